@@ -135,7 +135,15 @@ TEST_F(LorvanRecords, DeviceFieldsWritten) {
        1, {}, {{1025, std::string(32, 'o')}, {1054, "User"}}},
       {"owner name too long", [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'o', 33); d.sTrayModuleSelect = 2; }, 0,
        {{805, 1}}},
-      {"both passwords empty", [](DeviceInfo&) {}, 1, {},
+      {"written back unchanged, every pair and stored form is kept", [](DeviceInfo&) {}, 1, {},
+       {{1065, "was-1"}, {1052, "was-1b"}, {1064, "was-2"}, {36866, "pw"}}},
+      {"both passwords empty",
+       [](DeviceInfo& d) {
+         for (char* t : {d.text715, d.text739}) std::memset(t, 0, 24);
+         std::memset(d.text821, 0, sizeof d.text821);
+         std::memset(d.text838, 0, sizeof d.text838);
+       },
+       1, {},
        {{36867, ""}, {1065, ""}, {1052, ""}, {36866, ""}, {1064, ""}, {1056, ""}}},
       {"new password", [](DeviceInfo& d) { lstrcpynA(d.text715, "secret", 24); lstrcpynA(d.text821, "kept", 17); }, 1,
        {}, {{36867, "secret"}, {1065, "was-1"}}},
@@ -149,12 +157,6 @@ TEST_F(LorvanRecords, DeviceFieldsWritten) {
         SetText(1052, "was-1b");
         SetText(1064, "was-2");
         SetText(36866, "pw", kDdmClassWriteOnlyText);
-      },
-      [](DeviceInfo& d) {
-        // No password texts unless a case gives its own.
-        for (char* t : {d.text715, d.text739}) std::memset(t, 0, 24);
-        std::memset(d.text821, 0, sizeof d.text821);
-        std::memset(d.text838, 0, sizeof d.text838);
       });
 }
 

@@ -107,16 +107,18 @@ TEST_F(QT5200LKRecords, DeviceRecordWrites) {
           {"the stored form of a password", [](DeviceInfo& d) { lstrcpynA(d.text1534, "form-5", 18); }, 1, {},
            {{1086, "form-5"}, {36871, ""}}},
           {"a device rule refuses: the owner by name without a name", [](DeviceInfo& d) { d.sJobOwner = 8; }, 0},
-      },
-      {},
-      [](DeviceInfo& d) {
-        // No texts or passwords unless a case gives its own.
-        std::memset(d.jobOwnerName, 0, sizeof d.jobOwnerName);
-        std::memset(d.text1368, 0, sizeof d.text1368);
-        std::memset(d.text1746, 0, sizeof d.text1746);
-        std::memset(d.reserved1428, 0, sizeof d.reserved1428);
-        std::memset(d.text1534, 0, sizeof d.text1534);
       });
+  // Written back as read, the record keeps the stored texts, the password and its stored form.
+  RunDeviceCases({{"written back unchanged", [](DeviceInfo&) {}, 1, {},
+                   {{1025, "owner"}, {1070, "note"}, {1086, "was-5"}, {36871, "kept"}}},
+                  {"a field changed", [](DeviceInfo& d) { d.sSubstTray = 5; }, 1, {},
+                   {{1025, "owner"}, {1070, "note"}, {1086, "was-5"}, {36871, "kept"}}}},
+                 [] {
+                   SetText(1025, "owner");
+                   SetText(1070, "note");
+                   SetText(1086, "was-5");
+                   SetText(36871, "kept", kDdmClassWriteOnlyText);
+                 });
 }
 
 // The hard disk field is written as it is, with no trace text of its own.

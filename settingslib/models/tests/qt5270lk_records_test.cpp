@@ -140,14 +140,17 @@ TEST_F(QT5270LKRecords, DeviceRecordWrites) {
            {{36870, "kept"}}},
           {"a device rule refuses: the owner by name without a name", [](DeviceInfo& d) { d.sJobOwner = 8; }, 0},
       },
-      [] { SetText(36870, "kept", kDdmClassWriteOnlyText); },
-      [](DeviceInfo& d) {
-        // No texts or passwords unless a case gives its own.
-        std::memset(d.text774, 0, sizeof d.text774);
-        std::memset(d.text1746, 0, sizeof d.text1746);
-        std::memset(d.reserved1428, 0, sizeof d.reserved1428);
-        std::memset(d.text1442, 0, sizeof d.text1442);
-      });
+      [] { SetText(36870, "kept", kDdmClassWriteOnlyText); });
+  // Written back as read, the record keeps the stored texts, the password and its stored form.
+  RunDeviceCases({{"written back unchanged", [](DeviceInfo&) {}, 1, {},
+                   {{1033, "user"}, {1085, "was-4"}, {36870, "kept"}}},
+                  {"a field changed", [](DeviceInfo& d) { d.sMemorySelect = 5; }, 1, {{2048, 5}},
+                   {{1033, "user"}, {1085, "was-4"}, {36870, "kept"}}}},
+                 [] {
+                   SetText(1033, "user");
+                   SetText(1085, "was-4");
+                   SetText(36870, "kept", kDdmClassWriteOnlyText);
+                 });
 }
 
 TEST_F(QT5270LKRecords, AfterASettingString) {

@@ -19,16 +19,8 @@ class Vorlen : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::VorlenDriverName(), "6.7.0.10", LorvanItems); }
 
-  // The record with no new values for the second and third password pairs, then the change.
-  static void NoNewPasswords(DeviceInfo& d) {
-    for (char* t : {d.text715, d.text739}) std::memset(t, 0, 24);
-  }
-  int Apply(const std::function<void(DeviceInfo&)>& change) {
-    return ApplyDevice([&](DeviceInfo& d) {
-      NoNewPasswords(d);
-      change(d);
-    });
-  }
+  // The record as read, then the change.
+  int Apply(const std::function<void(DeviceInfo&)>& change) { return ApplyDevice(change); }
 };
 
 TEST_F(Vorlen, TheDriverSelectsTheModelAndItsMembersFollowLorvans) {
@@ -186,8 +178,7 @@ TEST_F(Vorlen, DeviceRecordWritten) {
         SetText(1065, "was");
         SetText(1052, "was");
         SetText(36867, "pw", kDdmClassWriteOnlyText);
-      },
-      NoNewPasswords);
+      });
 }
 
 // A status item value that its table lacks reads as 0.
@@ -232,7 +223,6 @@ TEST_F(Vorlen, PasswordPairsAndARefusedDeviceUpdate) {
         SetText(36866, "pw3", kDdmClassWriteOnlyText);
       },
       [](DeviceInfo& d) {
-        NoNewPasswords(d);
         std::memset(d.text1746, 0, sizeof d.text1746);
         std::memset(d.text804, 0, sizeof d.text804);
         lstrcpynA(d.text838, "was-3", 17);
