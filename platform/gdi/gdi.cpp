@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "platform/gdi/gdi_internal.h"
+#include "platform/machine/call_files.h"
 #include "platform/spool/spool_internal.h"
 #include "platform/text/text.h"
 
@@ -46,6 +47,7 @@ struct Job {
   std::u16string document, output;
   fs::path folder;
   int fd = -1;
+  std::string temp;  // the PDF until the job ends
   cairo_surface_t* surface = nullptr;
   cairo_t* page = nullptr;
   nlohmann::json pages = nlohmann::json::array();
@@ -93,13 +95,10 @@ struct DC {
     cairo_surface_finish(job->surface);
     ok = cairo_surface_status(job->surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(job->surface);
-    if (::fsync(job->fd) != 0) ok = false;
-    ::close(job->fd);
     const std::string id = std::to_string(job->id);
-    const fs::path part = job->folder / (id + ".pdf.part"), pdf = job->folder / (id + ".pdf");
+    const fs::path pdf = job->folder / (id + ".pdf");
+    if (!plat::callfiles::Commit(job->fd, job->temp, pdf.string())) ok = false;
     std::error_code ec;
-    fs::rename(part, pdf, ec);
-    if (ec) ok = false;
     // A job whose output could not be kept was not printed: its manifest says so.
     if (!ok && !aborted) {
       job->warnings.push_back({{"kind", "not printed"}, {"reason", "the spooler could not keep the job's output"}});
@@ -408,8 +407,8 @@ int StartDocW(HDC hdc, const DOCINFOW* docInfo) {
     SetLastError(ERROR_CANTWRITE);
     return SP_ERROR;
   }
-  plat::fs::path part = job->folder / (std::to_string(job->id) + ".pdf.part");
-  job->fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  const plat::fs::path pdf = job->folder / (std::to_string(job->id) + ".pdf");
+  job->fd = plat::callfiles::OpenTemp(pdf.string(), 0600, &job->temp);
   if (job->fd < 0) {
     SetLastError(ERROR_ACCESS_DENIED);
     return SP_ERROR;
@@ -418,8 +417,7 @@ int StartDocW(HDC hdc, const DOCINFOW* docInfo) {
                                                      Points(dc->geo.length));
   if (cairo_surface_status(job->surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(job->surface);
-    ::close(job->fd);
-    ::unlink(part.c_str());
+    plat::callfiles::Discard(job->fd, job->temp);
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return SP_ERROR;
   }

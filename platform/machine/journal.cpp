@@ -121,11 +121,14 @@ void End(bool failed) {
   if (--j.depth > 0) return;
   if (failed) Restore(j);
   j.entries.clear();
+  callfiles::OnCallEnd(failed);
 }
 
 }  // namespace
 
-StoreCall::StoreCall() { ++ThreadJournal().depth; }
+StoreCall::StoreCall() {
+  if (ThreadJournal().depth++ == 0) callfiles::OnCallStart();
+}
 
 StoreCall::~StoreCall() {
   if (!finished_) End(true);
@@ -172,30 +175,6 @@ void Wrote(const std::string& file, std::string_view bytes) {
 }
 
 }  // namespace journal
-
-namespace {
-
-bool ReplaceFile(const fs::path& file, std::string_view bytes, std::optional<mode_t> mode) {
-  std::string path = file.string();
-  std::error_code ec;
-  if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
-  if (!journal::WillWrite(path)) return false;
-  if (!mode) {
-    struct stat st {};
-    mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0600;
-  }
-  if (!WriteBytes(path, bytes, *mode)) return false;
-  journal::Wrote(path, bytes);
-  return true;
-}
-
-}  // namespace
-
-bool WriteFileAtomic(const fs::path& file, std::string_view bytes) { return ReplaceFile(file, bytes, {}); }
-
-bool WriteFileAtomic(const fs::path& file, std::string_view bytes, unsigned mode) {
-  return ReplaceFile(file, bytes, static_cast<mode_t>(mode));
-}
 
 }  // namespace plat
 

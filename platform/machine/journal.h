@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/machine/call_files.h"
 #include "platform/machine/machine.h"
 
 namespace plat {
@@ -29,12 +30,6 @@ class StoreCall {
 
 // True while this thread is inside a StoreCall.
 bool InStoreCall();
-
-// A file replaced by temp file, fsync and rename (mode 0600 for a new file, else its mode kept); journaled.
-// False when it cannot be written.
-bool WriteFileAtomic(const fs::path& file, std::string_view bytes);
-// The same with the file's mode set to `mode` whether it is new or not.
-bool WriteFileAtomic(const fs::path& file, std::string_view bytes, unsigned mode);
 
 namespace journal {
 // Writers of the machine's stores call this under the file's lock, before replacing `file`: it remembers the

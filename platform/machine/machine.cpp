@@ -118,7 +118,10 @@ void CopyMachineFolder(const fs::path& from, const fs::path& to) {
 
 fs::path MachineFolder() {
   std::string m = Env("LMD_MACHINE");
-  if (!m.empty()) return fs::path(m);
+  if (!m.empty()) {
+    callfiles::SweepOnce(m);
+    return fs::path(m);
+  }
   fs::path def = LocalAppDataFolder() / "lmd" / "machine";
   std::error_code ec;
   if (!fs::exists(def / "machine.json", ec)) {
@@ -132,11 +135,13 @@ fs::path MachineFolder() {
       EnsurePrivateFolder(def);
     }
   }
+  callfiles::SweepOnce(def.string());
   return def;
 }
 
 std::string MachinePath(std::string_view relative) {
   const char* m = std::getenv("LMD_MACHINE");
+  if (m && *m) callfiles::SweepOnce(m);
   std::string path = m && *m ? std::string(m) : MachineFolder().string();
   if (path.empty() || path.back() != '/') path += '/';
   path += relative;

@@ -98,10 +98,7 @@ void EnsureDriverFile(const Driver& d) {
   if (::stat(file.c_str(), &st) == 0 && current->valid && current->value == want) return;
   std::error_code ec;
   fs::create_directories(dir, ec);
-  if (!fs::exists(file, ec)) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) ::close(fd);
-  }
+  if (!fs::exists(file, ec)) plat::callfiles::CreateEmpty(file, 0600);
   if (!(current->valid && current->value == want)) WriteJsonFileAtomic(sidecar, want);
 }
 
@@ -369,6 +366,7 @@ BOOL OpenPrinterW(LPCWSTR printerName, HANDLE* phPrinter, const PRINTER_DEFAULTS
   }
   {
     plat::journal::Untracked upkeep;
+    plat::callfiles::Upkeep files;
     EnsurePrinterKeys(*p);
   }
   *phPrinter = NewPrinterHandle(HandleInfo{p->name, access});

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "platform/machine/call_files.h"
 #include "platform/machine/machine.h"
 #include "platform/text/text.h"
 #include "platform/win/path.h"
@@ -80,6 +81,7 @@ UINT TempFileName(const std::string& pathUtf8, const std::u16string& prefix16, U
     int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) {
       ::close(fd);
+      plat::callfiles::Made(candidate);
       *name = candidate;
       return n;
     }

@@ -1,11 +1,16 @@
 #include "settingslib/ddm/ddm_adapter.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
+#include "platform/machine/call_files.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
 #include "platform/win/module.h"
@@ -526,17 +531,19 @@ void MergeIntoModuleDevmode(std::vector<BYTE>& moduleDm, const DEVMODEA* given) 
   moduleDm = std::move(merged);
 }
 
+// The module's file can be written: an existing file opens for writing (its content untouched), a missing one
+// is made empty, 0600, as a new file of the call.
 bool OpenForWriting(const std::string& file) {
   std::string path = plat::NativePath(file);
-  std::error_code ec;
-  bool existed = std::filesystem::exists(path, ec);
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  if (!out) return false;
-  out.close();
-  if (!existed)
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace, ec);
-  return true;
+  if (path.empty()) return false;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) {
+    struct stat st {};
+    const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return plain;
+  }
+  return errno == ENOENT && plat::callfiles::CreateEmpty(path, 0600);
 }
 
 }  // namespace

@@ -8,8 +8,12 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 
+#include "platform/machine/call_files.h"
 #include "platform/text/text.h"
 #include "platform/win/fileapi.h"
 #include "platform/win/types.h"
@@ -41,6 +45,18 @@ std::string Ask(Query query) {
   return Trimmed(ToNative(buffer));
 }
 
+// The files CreateNew opened, by descriptor: their temp file and the file it replaces.
+struct PendingFile {
+  std::string temp;
+  std::string target;
+  bool failed = false;  // a write to it failed: it never replaces the file
+};
+std::mutex g_pendingMutex;
+std::map<int, PendingFile>& Pending() {
+  static std::map<int, PendingFile> files;
+  return files;
+}
+
 std::string PrivateName() { return "qvfax-" + std::to_string(static_cast<unsigned long>(::geteuid())); }
 
 // The folder's own file names are "qvfXXXX.tmp": the folder must leave room for them within MAX_PATH.
@@ -59,7 +75,9 @@ std::string PrivateIn(const std::string& base) {
   if (base.empty()) return {};
   std::string dir = Trimmed(base) + "/" + PrivateName();
   if (plat::Utf8ToUtf16(ToAnsi(dir)).size() + kNameRoom >= MAX_PATH) return {};
-  return MakePrivate(dir) ? dir : std::string();
+  if (!MakePrivate(dir)) return {};
+  plat::callfiles::SweepOnce(dir);
+  return dir;
 }
 
 std::string WindowsTempBase() {
@@ -145,8 +163,34 @@ std::string Accept(std::string_view path) {
 int CreateNew(const std::string& acceptedPath) {
   std::string native = ToNative(acceptedPath);
   if (!PlainFileOrMissing(native)) return -1;
-  if (::unlink(native.c_str()) != 0 && errno != ENOENT) return -1;
-  return ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  std::string temp;
+  const int fd = plat::callfiles::OpenTemp(native, 0600, &temp);
+  if (fd < 0) return -1;
+  std::lock_guard<std::mutex> lock(g_pendingMutex);
+  Pending()[fd] = {std::move(temp), std::move(native)};
+  return fd;
+}
+
+bool CloseNew(int fd, bool keep) {
+  if (fd < 0) return false;
+  std::optional<PendingFile> file;
+  {
+    std::lock_guard<std::mutex> lock(g_pendingMutex);
+    auto it = Pending().find(fd);
+    if (it != Pending().end()) {
+      file = std::move(it->second);
+      Pending().erase(it);
+    }
+  }
+  if (!file) {
+    ::close(fd);
+    return false;
+  }
+  if (!keep || file->failed || !PlainFileOrMissing(file->target)) {
+    plat::callfiles::Discard(fd, file->temp);
+    return false;
+  }
+  return plat::callfiles::Commit(fd, file->temp, file->target);
 }
 
 int OpenOrCreateForRead(const std::string& acceptedPath) {
@@ -178,7 +222,11 @@ bool WriteAll(int fd, const void* bytes, size_t size) {
   while (size > 0) {
     ssize_t n = ::write(fd, p, size);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) {
+      std::lock_guard<std::mutex> lock(g_pendingMutex);
+      if (auto it = Pending().find(fd); it != Pending().end()) it->second.failed = true;
+      return false;
+    }
     p += n;
     size -= static_cast<size_t>(n);
   }
@@ -186,7 +234,16 @@ bool WriteAll(int fd, const void* bytes, size_t size) {
 }
 
 void Close(int fd) {
-  if (fd >= 0) ::close(fd);
+  if (fd < 0) return;
+  bool pending = false;
+  {
+    std::lock_guard<std::mutex> lock(g_pendingMutex);
+    pending = Pending().count(fd) != 0;
+  }
+  if (pending)
+    CloseNew(fd, true);
+  else
+    ::close(fd);
 }
 
 bool Remove(std::string_view path) {

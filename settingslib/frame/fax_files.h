@@ -26,14 +26,19 @@ bool IsSafeName(std::string_view name);
 // so no link leads out) with a safe name, and an existing entry there is a plain file; else empty.
 std::string Accept(std::string_view path);
 
-// Replaces the accepted file with a new one (created exclusively, 0600) open for writing; -1 on failure.
+// The new content of the accepted file, open for writing: a temp file beside it (0600), which CloseNew puts
+// in its place; until then the file keeps its old content. -1 on failure.
 int CreateNew(const std::string& acceptedPath);
+// Ends what CreateNew opened: with `keep`, the new content replaces the file (synced, renamed, the folder
+// synced); else it is thrown away and the file stays as it was. True when the new content is in place.
+bool CloseNew(int fd, bool keep);
 // Opens the accepted file for reading, creating it (exclusively, 0600) when it is missing; -1 on failure.
 int OpenOrCreateForRead(const std::string& acceptedPath);
 // Opens the accepted file for reading when it exists as a plain file; -1 otherwise.
 int OpenExistingForRead(const std::string& acceptedPath);
-// Writes all bytes; false on a short or failed write.
+// Writes all bytes; false on a short or failed write, after which a file from CreateNew is never kept.
 bool WriteAll(int fd, const void* bytes, size_t size);
+// Closes a file opened for reading; one from CreateNew is kept as CloseNew(fd, true) keeps it.
 void Close(int fd);
 
 // Deletes the file when the path is accepted; false otherwise or when it could not be deleted.

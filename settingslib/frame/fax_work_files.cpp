@@ -215,7 +215,7 @@ int CDrvQvBase::CreateVexoPropFile() {
   bool written = head && nonDeviceSize <= GlobalSize(nonDevice) && faxfiles::WriteAll(file, head, nonDeviceSize) &&
                  faxfiles::WriteAll(file, tmb, tmbSize) && faxfiles::WriteAll(file, book.data(), book.size());
   if (head) GlobalUnlock(nonDevice);
-  faxfiles::Close(file);
+  written = faxfiles::CloseNew(file, written);
   release();
   if (!written) {
     scope.Trace(u"Write error.");
@@ -279,7 +279,7 @@ int CDrvQvBase::CreateOneTimeFile() {
   }
   bool written = kind_ == 101 ? faxfiles::WriteAll(file, block.data(), block.size())
                               : WriteFaxXPJLCommand(file, block.data(), blockSize) == 1;
-  faxfiles::Close(file);
+  written = faxfiles::CloseNew(file, written);
   if (!written) {
     scope.Trace(u"Write error.");
     return 0;
@@ -359,7 +359,7 @@ int CDrvQvBase::WritePropFileBlock(const HGLOBAL* block) {
   bool ok = file >= 0 && ::ftruncate(file, static_cast<off_t>(n)) == 0 && ::lseek(file, 0, SEEK_SET) == 0 &&
             faxfiles::WriteAll(file, bytes + 4, n);
   GlobalUnlock(*block);
-  faxfiles::Close(file);
+  ok = faxfiles::CloseNew(file, ok);
   if (!ok) return 0;
   SetData(path.c_str(), 374);
   savedFile_ = path;

@@ -395,7 +395,7 @@ int RtnWriteFaxAddressFile(LegacyPrinterHandle* handle, BYTE* book, std::string*
   int fd = path.empty() ? -1 : faxfiles::CreateNew(path);
   if (fd < 0) return 0;
   bool written = faxfiles::WriteAll(fd, data.data(), data.size());
-  faxfiles::Close(fd);
+  written = faxfiles::CloseNew(fd, written);
   if (!written) {
     ReportIf(handle->logFlags, kLevelWarning, 4784);
     faxfiles::Remove(path);

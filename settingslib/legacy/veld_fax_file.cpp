@@ -255,7 +255,7 @@ int NT40WriteFaxSendDataVeld(LegacyPrinterHandle* handle) {
     NT40FillFaxListAreaVeld(entryArea, d);
     written = faxfiles::WriteAll(fd, entryArea, kFileEntrySize);
   }
-  faxfiles::Close(fd);
+  written = faxfiles::CloseNew(fd, written);
   if (!written) {
     ReportIf(flags, kLevelError, 4315);
     faxfiles::Remove(accepted);
@@ -301,7 +301,7 @@ int Win95WriteFaxSendData(LegacyPrinterHandle* handle, VeldDeviceOptions95* bloc
     return 0;
   }
   bool written = faxfiles::WriteAll(fd, list, kList95Size);
-  faxfiles::Close(fd);
+  written = faxfiles::CloseNew(fd, written);
   if (!written) ReportIf(logFlags, kLevelError, 4315);
   if (!written || !block->record || !Win95WriteFaxRegistryVeld(handle->printerName, block->record, logFlags)) {
     faxfiles::Remove(accepted);

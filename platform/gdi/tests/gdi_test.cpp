@@ -228,6 +228,41 @@ TEST_F(GdiTest, AJobWhoseManifestCannotBeWrittenIsNotPrinted) {
   }
 }
 
+// A process that ends in the middle of a job leaves its unfinished PDF as a temp file, which the next process
+// to open the machine removes.
+TEST_F(GdiTest, AJobCutShortLeavesNothingOnceTheMachineIsOpenedAgain) {
+  // A copy of the machine that this process has not opened yet.
+  const std::filesystem::path copy = fx.folder().string() + "-copy";
+  std::filesystem::copy(fx.folder(), copy, std::filesystem::copy_options::recursive);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setenv("LMD_MACHINE", copy.c_str(), 1);
+    HDC dc = CreateDCW(u"WINSPOOL", u"Office", nullptr, nullptr);
+    DOCINFOW di{sizeof di, u"Cut short", nullptr, nullptr, 0};
+    const bool started = dc && StartDocW(dc, &di) > 0 && StartPage(dc) > 0;
+    ::_exit(started ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(copy / "spool" / "Office"))
+    if (e.is_regular_file()) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left.size(), 1u);  // the unfinished job's file
+  ::setenv("LMD_MACHINE", copy.c_str(), 1);
+  char16_t name[] = u"Office";
+  HANDLE printer = nullptr;
+  ASSERT_TRUE(OpenPrinterW(name, &printer, nullptr));
+  ClosePrinter(printer);
+  left.clear();
+  for (const auto& e : std::filesystem::directory_iterator(copy / "spool" / "Office"))
+    if (e.is_regular_file()) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>());
+  ::setenv("LMD_MACHINE", fx.folder().c_str(), 1);
+  std::error_code ec;
+  std::filesystem::remove_all(copy, ec);
+}
+
 TEST_F(GdiTest, BadUseGivesErrors) {
   HDC bad = reinterpret_cast<HDC>(0x1234);
   EXPECT_EQ(GetDeviceCaps(bad, HORZRES), 0);

@@ -1,11 +1,15 @@
 #include <fcntl.h>
 #include <stdlib.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -226,6 +230,64 @@ TEST(FaxFiles, PathsFromDriverDataMustStayInTheFolder) {
   EXPECT_TRUE(fs::exists(outside));
   EXPECT_TRUE(faxfiles::Remove(good));
   EXPECT_FALSE(fs::exists(Native(good)));
+}
+
+// The folder's files with their content.
+std::map<std::string, std::string> FolderFiles(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    std::ifstream in(e.path(), std::ios::binary);
+    out[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return out;
+}
+
+// A file replaced through CreateNew keeps its old content until the new one is whole: a write that fails
+// (the file-size limit) or a process that ends before closing leaves the old file, and the next process to
+// use the folder removes what the ended one left.
+TEST(FaxFiles, AReplacedFileKeepsItsContentUntilTheNewOneIsWhole) {
+  struct Case {
+    const char* what;
+    bool limited;  // the writer runs under a file-size limit below the new content
+    bool closes;   // the writer closes the file before it ends
+    const char* after;
+  };
+  const Case cases[] = {
+      {"written whole", false, true, "new content"},
+      {"a write that fails", true, true, "old"},
+      {"the writer ended before closing", false, false, "old"},
+  };
+  for (const Case& c : cases) {
+    ScopedTempDir temp;
+    const std::string record = temp.path() + "/name";
+    // The folder is used by the writer's process only, so this process's first use of it comes after.
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      std::string file = faxfiles::NewFile();
+      int fd = faxfiles::CreateNew(faxfiles::Accept(file));
+      bool ok = fd >= 0 && faxfiles::WriteAll(fd, "old", 3);
+      faxfiles::Close(fd);
+      std::ofstream(record) << fs::path(Native(file)).filename().string();
+      if (c.limited) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {4, 4};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+      }
+      fd = faxfiles::CreateNew(faxfiles::Accept(file));
+      const std::string content = c.limited ? std::string(4096, 'n') : std::string("new content");
+      ok = ok && fd >= 0 && faxfiles::WriteAll(fd, content.data(), content.size()) != c.limited;
+      if (c.closes) faxfiles::Close(fd);
+      ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.what;
+    std::ifstream in(record);
+    std::string name;
+    std::getline(in, name);
+    const std::string folder = Native(faxfiles::Folder());
+    EXPECT_EQ(FolderFiles(folder), (std::map<std::string, std::string>{{name, c.after}})) << c.what;
+  }
 }
 
 // ---- PJL destinations

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/machine/journal.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
 #include "platform/win/memory.h"
@@ -65,4 +66,25 @@ TEST(LegacySystem, TemporaryFiles) {
             std::filesystem::path(plat::NativePath((m.folder() / "windows" / "Temp").string())));
   std::filesystem::remove(plat::NativePath(a));
   std::filesystem::remove(plat::NativePath(c));
+}
+
+// The module's work files are files of the call that made them: a failed call removes them.
+TEST(LegacySystem, TemporaryFilesOfAFailedCallAreRemoved) {
+  plat::testing::MachineFixture m;
+  for (bool failed : {true, false}) {
+    char a[MAX_PATH] = {}, b[MAX_PATH] = {}, c[MAX_PATH] = {};
+    TempFileRecord rec{b};
+    {
+      plat::StoreCall call;
+      ASSERT_EQ(MakeTempFileAnywhere(a), 1);
+      ASSERT_EQ(MakeTempFileInWindowsTemp(&rec), 1);
+      ASSERT_EQ(MakeTempFileInTempPath(c), 1);
+      call.Finish(failed);
+    }
+    for (const char* f : {a, b, c}) {
+      EXPECT_EQ(std::filesystem::exists(plat::NativePath(f)), !failed) << f << (failed ? ", failed" : "");
+      std::error_code ec;
+      std::filesystem::remove(plat::NativePath(f), ec);
+    }
+  }
 }

@@ -1,0 +1,64 @@
+// Files that stay files (spool jobs, driver files, fax and module work files): each is written whole to a temp
+// file beside it, synced, renamed into place, and then its folder is synced. Inside a call (the outermost
+// plat::StoreCall of a thread) the files the call makes or replaces are remembered until it ends: a failed
+// call removes the files it made and puts back the ones it replaced (their old content is kept under a side
+// name until the call ends). A file that someone replaced again since is left as it is. Temp and side files
+// are named "<file>.lmd-tmp-<pid>-XXXXXX" and "<file>.lmd-old-<pid>-XXXXXX"; the next process to open the
+// machine removes those of a process that no longer runs (a crashed call keeps what it had renamed in place).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/machine/machine.h"
+
+namespace plat {
+
+// A file replaced atomically (mode 0600 for a new file, else its mode kept) and remembered by the call. The
+// machine's stores count it as one of their writes (plat::testing::FailStoreWrite). False when it cannot be
+// written; the file is then as it was.
+bool WriteFileAtomic(const fs::path& file, std::string_view bytes);
+// The same with the file's mode set to `mode` whether it is new or not.
+bool WriteFileAtomic(const fs::path& file, std::string_view bytes, unsigned mode);
+
+namespace callfiles {
+
+// Called by the outermost StoreCall of a thread when it starts, and when it ends with its answer.
+void OnCallStart();
+void OnCallEnd(bool failed);
+
+// A temp file beside `target`, open for writing, with `mode`; -1 on failure. `temp` receives its path.
+int OpenTemp(const std::string& target, unsigned mode, std::string* temp);
+// Syncs and closes `fd`, renames `temp` over `target` and syncs the folder; the call remembers the file.
+// On failure `temp` is removed and `target` is as it was.
+bool Commit(int fd, const std::string& temp, const std::string& target);
+// Closes `fd` and removes `temp`.
+void Discard(int fd, const std::string& temp);
+// An empty file made at `target` when nothing is there (never over an existing entry); true when a file is
+// there afterwards.
+bool CreateEmpty(const std::string& target, unsigned mode);
+// A file the caller made itself (created exclusively): its folder is synced and the call remembers it.
+void Made(const std::string& file);
+
+// The store's own upkeep (files a printer record implies): what is written in the scope stays whatever the
+// call answers.
+class Upkeep {
+ public:
+  Upkeep();
+  ~Upkeep();
+  Upkeep(const Upkeep&) = delete;
+  Upkeep& operator=(const Upkeep&) = delete;
+};
+
+// Syncs the folder that holds `file`.
+bool SyncFolderOf(const std::string& file);
+// Removes the temp and side files of processes that no longer run: below `folder` when `recursive`, else
+// directly in it.
+void RemoveLeftovers(const fs::path& folder, bool recursive);
+// The first use of a folder in this process (the machine folder when it is opened, a work-file folder)
+// removes the leftovers below it; later ones cost a compare.
+void SweepOnce(std::string_view folder);
+
+}  // namespace callfiles
+
+}  // namespace plat

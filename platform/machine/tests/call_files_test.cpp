@@ -1,0 +1,168 @@
+#include "platform/machine/call_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "platform/machine/journal.h"
+#include "platform/win/fileapi.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    std::string t = (fs::temp_directory_path() / "lmdcallXXXXXX").string();
+    path = ::mkdtemp(t.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+// Every file below `dir` by relative path, with its content; the stores' lock files left out.
+std::map<std::string, std::string> Files(const fs::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    if (!e.is_regular_file() || e.path().extension() == ".lock") continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    out[fs::relative(e.path(), dir).string()] = s.str();
+  }
+  return out;
+}
+
+void Put(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  ::waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+TEST(CallFiles, AFailedCallTakesBackTheFilesItMadeOrReplaced) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> call;
+    std::map<std::string, std::string> afterSuccess;  // besides old.txt ("old")
+  };
+  const Case cases[] = {
+      {"a new file", [](const fs::path& d) { plat::WriteFileAtomic(d / "new.txt", "new"); }, {{"new.txt", "new"}}},
+      {"a file replaced", [](const fs::path& d) { plat::WriteFileAtomic(d / "old.txt", "new"); },
+       {{"old.txt", "new"}}},
+      {"a file replaced twice",
+       [](const fs::path& d) {
+         plat::WriteFileAtomic(d / "old.txt", "one");
+         plat::WriteFileAtomic(d / "old.txt", "two");
+       },
+       {{"old.txt", "two"}}},
+      {"a temp file name taken",
+       [](const fs::path& d) {
+         char name[MAX_PATH] = {};
+         ASSERT_NE(GetTempFileNameA(d.c_str(), "qvf", 0, name), 0u);
+       },
+       {{"qvf", ""}}},
+      {"a nested call's file",
+       [](const fs::path& d) {
+         plat::StoreCall inner;
+         plat::WriteFileAtomic(d / "inner.txt", "inner");
+         inner.Finish(false);
+       },
+       {{"inner.txt", "inner"}}},
+  };
+  for (const Case& c : cases) {
+    for (bool failed : {true, false}) {
+      TempDir d;
+      Put(d.path / "old.txt", "old");
+      {
+        plat::StoreCall call;
+        c.call(d.path);
+        call.Finish(failed);
+      }
+      std::map<std::string, std::string> want = {{"old.txt", "old"}};
+      if (!failed)
+        for (const auto& [name, text] : c.afterSuccess) want[name] = text;
+      std::map<std::string, std::string> got = Files(d.path);
+      // A name taken by GetTempFileName is random: compared by its prefix.
+      std::map<std::string, std::string> named;
+      for (const auto& [name, text] : got) named[name.rfind("qvf", 0) == 0 ? "qvf" : name] = text;
+      EXPECT_EQ(named, want) << c.what << (failed ? ", failed" : ", succeeded");
+    }
+  }
+}
+
+TEST(CallFiles, ACallThatThrowsTakesBackItsFiles) {
+  TempDir d;
+  Put(d.path / "old.txt", "old");
+  try {
+    plat::StoreCall call;
+    plat::WriteFileAtomic(d.path / "old.txt", "new");
+    char name[MAX_PATH] = {};
+    GetTempFileNameA(d.path.c_str(), "qvf", 0, name);
+    throw std::runtime_error("cut short");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(Files(d.path), (std::map<std::string, std::string>{{"old.txt", "old"}}));
+}
+
+// A file replaced again by someone else after the call's write is theirs: the failed call leaves it.
+TEST(CallFiles, AFailedCallLeavesAFileReplacedSince) {
+  TempDir d;
+  Put(d.path / "old.txt", "old");
+  const std::string file = (d.path / "old.txt").string();
+  plat::StoreCall call;
+  std::string temp;
+  const int fd = plat::callfiles::OpenTemp(file, 0600, &temp);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "ours", 4), 4);
+  ASSERT_TRUE(plat::callfiles::Commit(fd, temp, file));
+  Put(d.path / "theirs.tmp", "theirs");
+  fs::rename(d.path / "theirs.tmp", d.path / "old.txt");
+  call.Finish(true);
+  EXPECT_EQ(Files(d.path), (std::map<std::string, std::string>{{"old.txt", "theirs"}}));
+}
+
+TEST(CallFiles, TheFirstOpenOfAMachineRemovesTheTempFilesOfEndedProcesses) {
+  TempDir d;
+  const fs::path machine = d.path / "machine";
+  fs::create_directories(machine / "spool" / "Office");
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string self = std::to_string(::getpid());
+  const std::map<std::string, bool> files = {  // name -> kept
+      {"registry.json", true},
+      {"registry.json.lmd-tmp-" + ended + "-a1b2c3", false},
+      {"spool/Office/3.pdf.lmd-tmp-" + ended + "-xyzxyz", false},
+      {"spool/Office/3.pdf.lmd-old-" + ended + "-xyzxyz", false},
+      {"spool/Office/4.pdf.lmd-tmp-" + self + "-xyzxyz", true},  // a running writer's
+      {"spool/Office/5.pdf.lmd-tmp-1-xyzxyz", true},
+      {"notes.lmd-tmp-", true},
+      {"notes.lmd-tmp-" + ended, true},
+  };
+  for (const auto& [name, kept] : files) Put(machine / name, "x");
+  const char* before = std::getenv("LMD_MACHINE");
+  const std::string previous = before ? before : "";
+  ::setenv("LMD_MACHINE", machine.c_str(), 1);
+  plat::GetMachineInfo();
+  std::map<std::string, std::string> want;
+  for (const auto& [name, kept] : files)
+    if (kept) want[name] = "x";
+  EXPECT_EQ(Files(machine), want);
+  if (before)
+    ::setenv("LMD_MACHINE", previous.c_str(), 1);
+  else
+    ::unsetenv("LMD_MACHINE");
+}
+
+}  // namespace
