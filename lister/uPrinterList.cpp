@@ -2,8 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
-
+#include "platform/machine/call_files.h"
 #include "platform/machine/machine.h"
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
@@ -201,12 +200,9 @@ void CPrinterList::saveFile(const std::u16string& text) {
   const std::filesystem::path path = getFileName();
   if (path.empty() || path.string().find(".txt") == std::string::npos) return;
   log_.debug(u"out", plat::Utf8ToUtf16(path.string()));
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw std::runtime_error("cannot create " + path.string());
-  out << plat::Utf16ToAnsi(text) << "\r\n";
-  out.flush();
-  out.close();
-  if (out.fail()) throw std::runtime_error("cannot write " + path.string());
+  // Replaced whole: a reader never meets half a list, and a list that cannot be written leaves the last one.
+  if (!plat::WriteFileAtomic(path, plat::Utf16ToAnsi(text) + "\r\n"))
+    throw std::runtime_error("cannot write " + path.string());
   log_.fin(u"out");
 }
 

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -116,6 +120,31 @@ TEST_F(ListerTest, NoPrinterInstalledWritesNoFile) {
   EXPECT_EQ(run({"pn.txt", "PrinterNames"}), "(none)");
   machine_.AddPrinter(PrinterSetup("Only hidden").Attributes(PRINTER_ATTRIBUTE_LOCAL | PRINTER_ATTRIBUTE_HIDDEN));
   EXPECT_EQ(run({"pn.txt", "PrinterNames"}), "(none)");
+}
+
+// A list that cannot be written whole (the file-size limit) leaves the one written before, and nothing else.
+TEST_F(ListerTest, AListThatCannotBeWrittenLeavesTheLastOne) {
+  office();
+  const std::filesystem::path folder = home_ / "lmd";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "pn.txt", std::ios::binary) << "last\r\n";
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = {16, 16};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    lmn::Run({"pn.txt", "PrinterNames"});
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  std::ifstream in(folder / "pn.txt", std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_EQ(bytes.str(), "last\r\n");
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    EXPECT_EQ(e.path().filename().string().rfind("pn.txt.", 0), std::string::npos) << e.path();
 }
 
 TEST_F(ListerTest, PrintersWithoutADefaultAreStillListed) {
