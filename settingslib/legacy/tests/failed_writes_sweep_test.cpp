@@ -251,7 +251,13 @@ const ExportCase kExportCases[] = {
      [](Engine e, bool nt) { return e == Engine::kVeld && nt; }},  // the NT VELD drivers keep it
     {"qvPAPI_DeleteFaxAddressInfo",
      [](WriteSweep& s, LegacyMachine& m) {
-       WithHandle(s, m, std::make_shared<State>(), {}, [](ApiHandle* h) { return qvPAPI_DeleteFaxAddressInfo(h) == 1; });
+       // A stored list to empty: a destination and a title set as the default.
+       WithHandle(s, m, std::make_shared<State>(),
+                  [](ApiHandle* h) {
+                    EXPECT_EQ(qvPAPI_SetEX(h, "FaxToName:Ann,FaxToNumber:\"0312[G3]\",FaxTitle:Quarter"), 1);
+                    EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+                  },
+                  [](ApiHandle* h) { return qvPAPI_DeleteFaxAddressInfo(h) == 1; });
      },
      [](Engine e, bool) { return e == Engine::kRtnFax; }},
     {"qvPAPI_SetFaxShowDialog",
@@ -328,7 +334,6 @@ const NoReach kNoReach[] = {
     {"qvPAPI_ResetDC", kAll, "", "the context takes the handle's device mode again; nothing is stored"},
     {"qvPAPI_DeleteDCNonDevFile", kAll, "", "removes the context's work file of non-device settings; nothing is stored"},
     {"qvPAPI_SetFaxShowDialog", kAll, "", "the show-dialog word is the handle's book until the default printer is set"},
-    {"qvPAPI_DeleteFaxAddressInfo", kAll, "", "empties the stored list: a printer without one keeps nothing to empty"},
     // The module-served printer.
     {"qvPAPI_SetDefaultPrinter after qvPAPI_SetEX", {Engine::kRtnModule}, "NT",
      "the module keeps the settings in its own store, the spooler's device mode as it was"},
