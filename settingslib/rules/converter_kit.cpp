@@ -181,11 +181,19 @@ bool WriteDeviceTexts(CDrvQvBase& o, const BYTE* record, std::span<const DeviceT
   return WriteDeviceTexts(o, record, texts, nullptr);
 }
 
+namespace {
+// The field still holds what was read back (a read-back text may be longer than the class writes).
+bool Kept(const BYTE* record, const BYTE* readBack, size_t offset, size_t size) {
+  return readBack && RecordText(record, offset, size) == RecordText(readBack, offset, size);
+}
+}  // namespace
+
 bool WriteDeviceTexts(CDrvQvBase& o, const BYTE* record, std::span<const DeviceText> texts, const BYTE* readBack) {
   for (const DeviceText& t : texts) {
+    // A text that still holds its read-back is neither written nor checked.
+    if (Kept(record, readBack, t.offset, t.size)) continue;
     std::string text;
     if (!FieldText(record, t.offset, t.size, text) || text.size() > t.maxChars) return false;
-    if (readBack && text == RecordText(readBack, t.offset, t.size)) continue;
     o.SetData(text.c_str(), t.id);
   }
   return true;
@@ -197,13 +205,13 @@ bool WriteDevicePassword(CDrvQvBase& o, const BYTE* record, const DevicePassword
 
 bool WriteDevicePassword(CDrvQvBase& o, const BYTE* record, const DevicePassword& p, const BYTE* readBack) {
   std::string fresh, stored, picked;
-  if (!FieldText(record, p.newAt, p.newSize, fresh)) return false;
-  const bool freshKept = readBack && fresh == RecordText(readBack, p.newAt, p.newSize);
-  if (freshKept) fresh.clear();
+  // A text that still holds its read-back is no new value and is not checked.
+  const bool freshKept = Kept(record, readBack, p.newAt, p.newSize);
+  if (!freshKept && !FieldText(record, p.newAt, p.newSize, fresh)) return false;
   // The stored form counts only without a new value.
   if (fresh.empty()) {
+    if (freshKept && Kept(record, readBack, p.storedAt, p.storedSize)) return true;
     if (!FieldText(record, p.storedAt, p.storedSize, stored)) return false;
-    if (freshKept && stored == RecordText(readBack, p.storedAt, p.storedSize)) return true;
   }
   switch (PickText(picked, fresh.c_str(), stored.c_str())) {
     case 0:

@@ -74,13 +74,13 @@ constexpr Seed kSeeds[] = {{351, 356, 257}, {359, 359, 10}};
 
 // How a pass fills the items (FillDeviceItems, then Fill's own): distinct texts of `length` characters (0:
 // empty). Texts of 12 characters are longer than some classes write back (the user name at 774 at most 8
-// characters, for one): those may refuse the unchanged record, which then leaves everything as well.
+// characters, for one): a text that still holds what the record read is neither written nor checked, so the
+// unchanged record is taken all the same.
 struct Pass {
   const char* name;
   size_t length;
-  bool mayRefuse = false;
 };
-constexpr Pass kPasses[] = {{"texts of 8", 8}, {"texts of 3", 3}, {"empty texts", 0}, {"texts of 12", 12, true}};
+constexpr Pass kPasses[] = {{"texts of 8", 8}, {"texts of 3", 3}, {"empty texts", 0}, {"texts of 12", 12}};
 
 // Items the class's round trips write that FillDeviceItems leaves out, with the value written: held as well
 // (integers at the value the class settles on, texts and passwords as the pass has them), so that what a
@@ -198,10 +198,8 @@ struct ChangedByRule {
 constexpr ChangedByRule kChangedByRule[] = {
     {"CQvDdmGrivoltMonoPL_aFAX", 807}, {"CQvDdmGrivoltPL_aFAX", 807}, {"CQvDdmQT5270LKFAX", 826},
     {"CQvDdmPesquinMF", 803}, {"CQvDdmSelmontHigh", 775}};
-// Classes that refuse every device record (no device update of their own), and classes that write the text at
-// 1746 back as a text item of at most 4 characters, which refuse a record holding a longer one.
+// Classes that refuse every device record (no device update of their own).
 constexpr const char* kRefusesEveryRecord[] = {"CQvDdmBaseVariant1"};
-constexpr const char* kFourCharacterText[] = {"CQvDdmPesquin", "CQvDdmWelmo"};
 
 bool Named(const std::string& className, const char* prefix) { return className.rfind(prefix, 0) == 0; }
 template <class List>
@@ -744,13 +742,7 @@ void RoundTrip::DeviceUnchanged(const RegisteredClass& c) {
     const int answer = ApplyDevice([](DeviceInfo&) {});
     Stored after = Take();
     LeaveOutRuleItems(c.className, before, after);
-    const bool refused = AnyNamed(c.className, kRefusesEveryRecord) ||
-                         (pass.length > 4 && AnyNamed(c.className, kFourCharacterText));
-    if (refused) {
-      EXPECT_EQ(answer, 0);
-    } else if (!(pass.mayRefuse && answer == 0)) {
-      EXPECT_EQ(answer, settled);
-    }
+    EXPECT_EQ(answer, AnyNamed(c.className, kRefusesEveryRecord) ? 0 : settled);
     EXPECT_EQ(Differences(before, after), "");
   }
 }

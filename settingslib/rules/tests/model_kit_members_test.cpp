@@ -324,6 +324,59 @@ TEST_F(KitRecords, APasswordPairKeepsWhatTheRecordReadBack) {
   }
 }
 
+// A device whose text at 1402 and stored form at 1442 read back longer than it writes them: 1083 up to its
+// field's 25 characters (the class takes 8), 1085 filling its 18 bytes without a zero.
+constexpr RecordTextField kLongReads[] = {{1402, 26, 1083}, {1442, 18, 1085}};
+constexpr StatusSpec kLongRead{{}, kLongReads};
+constexpr DeviceText kShortText[] = {{1402, 26, 1083, 8}};
+constexpr DevicePassword kLongPair[] = {{1428, 14, 1442, 18, 36870, 1085, 0, 0, 12}};
+constexpr DeviceSpec kLongDevice[] = {{{}, kShortText, kLongPair}};
+class CLongTextDevice : public CKitDevice {
+ public:
+  using CKitDevice::CKitDevice;
+  int GetDeviceInfo(DeviceInfo* d) override {
+    return DeviceInfoBody(*this, d, u"デバイス情報取得", u"CLongTextDevice::GetDeviceInfo()",
+                          [this](DeviceInfo* p) { return CDrvQvBase::GetDeviceInfo(p); }, kLongRead);
+  }
+  int SetDeviceInfo(DeviceInfo* d) override {
+    return SetDeviceInfoBody(*this, d, u"デバイス情報設定", u"CLongTextDevice::SetDeviceInfo()", kLongDevice);
+  }
+};
+
+// A text or stored form that still holds its read-back is neither written nor checked, however long; a changed
+// one is checked as before.
+TEST_F(KitRecords, ReadBackTextsLongerThanTheClassWritesAreKept) {
+  model.reset();
+  InstallUnregistered<CLongTextDevice> longer(machine, std::string(catalogue::kFixtel7100Pcl.name), "2.0.0.0",
+                                              kKindPrinter, 0, 1);
+  const std::string text(20, 't'), form(18, 'f');
+  auto put = [](DeviceInfo& d, size_t at, const std::string& t) {
+    std::memset(reinterpret_cast<BYTE*>(&d) + at, 0, t.size() + 1);
+    std::memcpy(reinterpret_cast<BYTE*>(&d) + at, t.data(), t.size());
+  };
+  struct Case {
+    const char* what;
+    std::function<void(DeviceInfo&)> change;
+    int result;
+    std::string text1083, form1085;
+  } cases[] = {
+      {"unchanged", [](DeviceInfo&) {}, 1, text, form},
+      {"the text changed to another too long for the class", [&](DeviceInfo& d) { put(d, 1402, "another-long"); },
+       0, text, form},
+      {"the text changed to one the class takes", [&](DeviceInfo& d) { put(d, 1402, "short"); }, 1, "short", form},
+      {"the stored form changed", [&](DeviceInfo& d) { put(d, 1442, "f2"); }, 1, text, "f2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CMemoryItems::items.clear();
+    GivenTexts({{36870, "old4", kDdmClassWriteOnlyText}, {1083, text}, {1085, form}});
+    EXPECT_EQ(ApplyDevice(c.change), c.result);
+    EXPECT_EQ(Text(1083), c.text1083);
+    EXPECT_EQ(Text(1085), c.form1085);
+    EXPECT_EQ(Text(36870), "old4");
+  }
+}
+
 // A pair without a second item clears its password and stored form only: no item 0 is added.
 TEST_F(KitRecords, APasswordPairWithoutASecondItem) {
   constexpr DevicePassword kLonePassword{1428, 14, 1442, 18, 36870, 1085, 0, 0, 12};
