@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "settingslib/frame/device_blocks.h"
 #include "settingslib/frame/export_support.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/registry.h"
@@ -61,10 +62,22 @@ QVPAPI int qvPAPI_GetStatus_ZGB2(ApiHandle* h, PrintStatus* status) {
 
 namespace {
 
+// A block and the record as it was handed out (then as last written): a record written back is compared with
+// what it read, not with what another client has stored since.
+struct LiveBlock {
+  HGLOBAL mem;
+  DeviceInfo handedOut;
+};
 std::mutex g_blocksLock;
-std::map<const DeviceInfo*, HGLOBAL>& LiveBlocks() {
-  static std::map<const DeviceInfo*, HGLOBAL> blocks;
+std::map<const DeviceInfo*, LiveBlock>& LiveBlocks() {
+  static std::map<const DeviceInfo*, LiveBlock> blocks;
   return blocks;
+}
+
+void KeepHandedOut(const DeviceInfo* info) {
+  std::lock_guard<std::mutex> lock(g_blocksLock);
+  auto it = LiveBlocks().find(info);
+  if (it != LiveBlocks().end()) it->second.handedOut = *info;
 }
 
 enum class DevicePath { kVeld, kRtn, kZgb, kOem };
@@ -115,7 +128,7 @@ DeviceInfo* CreateDevicePath(const char* name, DWORD flags, DevicePath path) {
   info->block = mem;
   info->logFlags = static_cast<WORD>(flags);
   std::lock_guard<std::mutex> lock(g_blocksLock);
-  LiveBlocks()[info] = mem;
+  LiveBlocks()[info] = LiveBlock{mem, *info};
   return info;
 }
 
@@ -130,6 +143,7 @@ int SetDevicePath(DeviceInfo* info, DevicePath path) {
   if (!obj) return 0;
   int result = PathTakes(path, obj->GetDriverType()) ? obj->SetDeviceInfo(info) : 0;
   obj->Release();
+  if (result == 1) KeepHandedOut(info);
   return result;
 }
 
@@ -152,13 +166,21 @@ int DestroyDevice(DeviceInfo* info) {
   auto it = LiveBlocks().find(info);
   if (it == LiveBlocks().end()) return 0;
   if (!CheckPrinterName(BlockName(info).c_str())) return 0;
-  HGLOBAL mem = it->second;
+  HGLOBAL mem = it->second.mem;
   LiveBlocks().erase(it);
   FreeGlobalBlock(mem);
   return 1;
 }
 
 }  // namespace
+
+bool HandedOutDeviceRecord(const DeviceInfo* info, DeviceInfo* out) {
+  std::lock_guard<std::mutex> lock(g_blocksLock);
+  auto it = LiveBlocks().find(info);
+  if (it == LiveBlocks().end()) return false;
+  *out = it->second.handedOut;
+  return true;
+}
 
 QVPAPI DeviceInfo* qvPAPI_CreateDevice_RTN(const char* printerName, DWORD logFlags) {
   return Guard<DeviceInfo*>(nullptr, [&] { return CreateDeviceChecked(printerName, logFlags, DevicePath::kRtn); });

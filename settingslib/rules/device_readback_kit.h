@@ -1,6 +1,6 @@
-// Device-record writers that leave what the record read back: `readBack` is the record as the object reads it
-// now, so a record written back unchanged keeps every text, password and stored form (and an unchanged record
-// cannot clear one).
+// Device-record writers that leave what the record read back: `readBack` is the record as it was handed out
+// (or last written), so a record written back unchanged keeps every text, password and stored form (and an
+// unchanged record cannot clear one), whatever another record has stored since.
 #pragma once
 
 #include "settingslib/rules/converter_kit.h"

@@ -6,6 +6,7 @@
 
 #include "platform/text/text.h"
 #include "platform/win/winbase.h"
+#include "settingslib/frame/device_blocks.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/device_readback_kit.h"
 
@@ -102,11 +103,12 @@ int SetDeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view capti
   Sleep(0);
   CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
   if (!info) return 0;
-  // The record as the object reads it now: a text or password pair that still holds it is left alone.
+  // The record as it was handed out (a record of the caller's own: as the object reads it now): a text or
+  // password pair that still holds it is left alone.
   DeviceInfo readBack{};
   if (std::any_of(parts.begin(), parts.end(),
                   [](const DeviceSpec& part) { return !part.texts.empty() || !part.passwords.empty(); }) &&
-      !o.GetDeviceInfo(&readBack))
+      !HandedOutDeviceRecord(info, &readBack) && !o.GetDeviceInfo(&readBack))
     readBack = DeviceInfo{};
   o.Initialize(o.OwnerWindow(), o.GetLogFlags());
   o.CreatePDInfo();

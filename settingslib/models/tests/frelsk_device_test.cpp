@@ -210,6 +210,38 @@ TEST_F(FrelskDevice, FirstSeriesPrinterWrites) {
       });
 }
 
+// Two clients read the record; one clears the first password, then the other writes back what it read: each
+// record is compared with what it read, so the other's write changes nothing. A record written again after
+// its own write is compared with what it wrote.
+TEST_F(FrelskDevice, EachRecordIsComparedWithWhatItRead) {
+  Use(0, false, kFirstVersion);
+  StartItems();
+  SetText(1034, "was-1b");
+  SetText(1063, "was-1");
+  DeviceInfo* a = qvPAPI_CreateDevice("Model", 0);
+  DeviceInfo* b = qvPAPI_CreateDevice("Model", 0);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  for (size_t at : {1746u, 804u}) At(*a, at)[0] = 0;
+  EXPECT_EQ(qvPAPI_SetDefaultDevice(a), 1);
+  EXPECT_EQ(Text(1063), "");
+  EXPECT_EQ(Text(1034), "");
+  EXPECT_EQ(qvPAPI_SetDefaultDevice(b), 1);
+  EXPECT_EQ(Text(1063), "");
+  EXPECT_EQ(Text(1034), "");
+  EXPECT_EQ(Text(36865), "");
+  // The first client sets a text, the other sets it back; the first one's record, written again, keeps it.
+  lstrcpynA(At(*a, 774), "first", 25);
+  EXPECT_EQ(qvPAPI_SetDefaultDevice(a), 1);
+  EXPECT_EQ(Text(1033), "first");
+  lstrcpynA(At(*b, 774), "second", 25);
+  EXPECT_EQ(qvPAPI_SetDefaultDevice(b), 1);
+  EXPECT_EQ(qvPAPI_SetDefaultDevice(a), 1);
+  EXPECT_EQ(Text(1033), "second");
+  EXPECT_EQ(qvPAPI_DestroyDevice(a), 1);
+  EXPECT_EQ(qvPAPI_DestroyDevice(b), 1);
+}
+
 TEST_F(FrelskDevice, FirstSeriesFaxWrites) {
   Use(0, true, kFirstVersion);
   RunDeviceCases(
