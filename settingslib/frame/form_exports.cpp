@@ -1,6 +1,7 @@
 // Form, job-owner and user-name exports: device-side settings of a printer, through a temporary object.
 #include <cstring>
 
+#include "settingslib/common/paper_units.h"
 #include "settingslib/frame/export_support.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/legacy/legacy_system.h"
@@ -15,7 +16,10 @@ int WithObject(const char* printerName, DWORD flags, F&& op) {
   CDrvQvBase* obj = PrtObjInfoList().CreateObjectLocked(nullptr, copy, flags);
   if (!obj) return 0;
   int result = op(*obj);
+  // Freeing the object may touch the last error; the client reads the one the operation's refusal left.
+  const DWORD lastError = GetLastError();
   obj->Release();
+  if (!result) SetLastError(lastError);
   return result;
 }
 
@@ -135,7 +139,7 @@ QVPAPI int qvPAPI_SetForm(ApiHandle* h, int n, LONG longEdgeMm, LONG shortEdgeMm
       SetLastError(GetLibraryLastError());
       return 0;
     }
-    return h->object->SetForm(n, longEdgeMm * 10, shortEdgeMm * 10, nullptr, -1);
+    return h->object->SetForm(n, MmToTenthsMm(longEdgeMm), MmToTenthsMm(shortEdgeMm), nullptr, -1);
   });
 }
 

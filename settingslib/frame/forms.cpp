@@ -8,6 +8,7 @@
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
 #include "settingslib/common/decimal_text.h"
+#include "settingslib/common/paper_units.h"
 #include "settingslib/ddm/ddm_adapter.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/printer_object.h"
@@ -18,9 +19,6 @@ namespace {
 constexpr const char* kMakerForms = "Software\\Halvern Pellago\\QV Print Driver Data\\CustomForms";
 constexpr const char* kOemForms = "Software\\Zorvek\\Zorvek Print Driver Data\\CustomForms";
 constexpr DWORD kMaxCustomForms = 20;
-
-// Hundredths of an inch to 0.1 mm, rounded to whole millimetres.
-LONG InchToTenthMm(LONG v) { return (v * 254 / 100 + 5) / 10 * 10; }
 
 std::u16string UserFormName(int n) { return u"ユーザー定義" + plat::AnsiToUtf16(std::to_string(n)); }
 
@@ -98,10 +96,17 @@ int CDrvQvBase::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, 
     return 0;
   }
   if (unit == 2) {
-    longEdge = InchToTenthMm(longEdge);
-    shortEdge = InchToTenthMm(shortEdge);
+    longEdge = HundredthsInchToTenthsMm(longEdge);
+    shortEdge = HundredthsInchToTenthsMm(shortEdge);
   }
-  int result = osCode_ & 0x200 ? PutSpoolerForm(printerName_, UserFormName(n), shortEdge * 100, longEdge * 100) : 1;
+  // A size whose spooler form would not fit 32 bits is no paper.
+  LONG formShort = 0, formLong = 0;
+  if (!TenthsMmToThousandths(shortEdge, &formShort) || !TenthsMmToThousandths(longEdge, &formLong)) {
+    EndFunction();
+    scope.TraceResult(u"Result", 0);
+    return 0;
+  }
+  int result = osCode_ & 0x200 ? PutSpoolerForm(printerName_, UserFormName(n), formShort, formLong) : 1;
   UserPaperItems items = ItemsOf(n);
   result &= WriteItemValue(shortEdge, items.shortEdge);
   result &= WriteItemValue(longEdge, items.longEdge);
@@ -126,11 +131,14 @@ int CDrvQvBase::SetForm_HJVer6(LONG length, LONG width, const char* name, int un
     return 0;
   }
   if (unit == 2) {
-    length = InchToTenthMm(length);
-    width = InchToTenthMm(width);
+    length = HundredthsInchToTenthsMm(length);
+    width = HundredthsInchToTenthsMm(width);
   }
-  length *= 100;
-  width *= 100;
+  if (!TenthsMmToThousandths(length, &length) || !TenthsMmToThousandths(width, &width)) {
+    EndFunction();
+    scope.TraceResult(u"Result", 0);
+    return 0;
+  }
   if (sharing == 2) return RegisterCustomForm(length, width, name);
   int result = osCode_ & 0x200 ? PutSpoolerForm(printerName_, plat::AnsiToUtf16(name), width, length) : 1;
   result &= SaveMaster();
@@ -396,7 +404,8 @@ int CDrvQvBase::CheckTrimmingSizeForRule(SHORT upper, SHORT lower, LONG x, SHORT
   return 0;
 }
 
-int CDrvQvBase::ClampTrimmingSizeForConverter(LONG upper, LONG lower, LONG x, LONG* value, LONG* result) {
+int CDrvQvBase::ClampTrimmingSizeForConverter(LONG upper, LONG lower, LONG x, LONG* value, LONG* result,
+                                              TrimmingWidth width) {
   if (!value || !result) return 0;
   LONG length = 0;
   if (GetOutputPaperLength(&length) != 1) return 0;
@@ -405,8 +414,11 @@ int CDrvQvBase::ClampTrimmingSizeForConverter(LONG upper, LONG lower, LONG x, LO
   // input is not the result, which changes only on success.
   LONG first = 0;
   if (!GetTrimmingInputs(half, x, &first, value)) return 0;
-  const SHORT amount = static_cast<SHORT>(half - static_cast<SHORT>(*value));
+  // The range is checked before the amount is narrowed: a number past 16 bits is no trimming of its low bits.
+  const int64_t amount = width == TrimmingWidth::kSigned16
+                             ? static_cast<SHORT>(half - static_cast<SHORT>(*value))
+                             : static_cast<int64_t>(half) - *value;
   if (amount < lower || amount > upper) return 0;
-  *result = amount;
+  *result = static_cast<LONG>(amount);
   return 1;
 }

@@ -191,12 +191,16 @@ class CDrvQvBase : public CMemberLists {
   LONG GetPaperMarginIndex(const char* paperName, int mode, int driverCode);
   int GetTrimmingInputs(LONG halfLength, LONG x, LONG* first, LONG* second);
   int CheckTrimmingSizeForRule(SHORT upper, SHORT lower, LONG x, SHORT* value, SHORT* other);
+  // How a trimming converter counts: the whole number, or (the families whose rules say so) the number's low
+  // 16 bits and the amount as a signed 16-bit value.
+  enum class TrimmingWidth { kWhole, kSigned16 };
   // The trimming amount of a converter: half the output paper's long side (0.1 mm, the fraction dropped) less
-  // the entered number's low 16 bits, as a signed 16-bit value. Without the trimmer unit (828) and the booklet
-  // tray (794) both nonzero the number becomes half less `x`, so the amount is `x`. 1 with the amount in
-  // `result` when it lies within [lower, upper]; 0, `result` untouched, when it does not, when the length
-  // cannot be found, or when 828 or 794 is absent.
-  int ClampTrimmingSizeForConverter(LONG upper, LONG lower, LONG x, LONG* value, LONG* result);
+  // the entered number. Without the trimmer unit (828) and the booklet tray (794) both nonzero the number
+  // becomes half less `x`, so the amount is `x`. 1 with the amount in `result` when it lies within
+  // [lower, upper]; 0, `result` untouched, when it does not, when the length cannot be found, or when 828 or
+  // 794 is absent.
+  int ClampTrimmingSizeForConverter(LONG upper, LONG lower, LONG x, LONG* value, LONG* result,
+                                    TrimmingWidth width = TrimmingWidth::kWhole);
 
   // The job owner: a fixed mode table, or the caller's (null: the default) following the account mode.
   virtual int GetJobOwner(int* mode, char* name);

@@ -2,7 +2,7 @@
 
 #include "settingslib/legacy/layoutmaps/map_common.h"
 #include "settingslib/legacy/layoutmaps/zgb_internal.h"
-#include "settingslib/legacy/legacy_units.h"
+#include "settingslib/common/paper_units.h"
 
 namespace {
 
@@ -101,8 +101,8 @@ int W95SetUserPaperZgb2(void* devmode, int index, int sizeA, int sizeB, const ch
     if (sizeA > 9000) sizeA = 9000;
   }
   if (unit == 1 || unit == 2) lmap::Write16(pv + at->unit, unit == 1 ? 0 : 1);
-  lmap::Write32(pv + at->b32 + 4 * index, static_cast<uint32_t>(sizeB * 100));
-  lmap::Write32(pv + at->a32 + 4 * index, static_cast<uint32_t>(sizeA * 100));
+  lmap::Write32(pv + at->b32 + 4 * index, static_cast<uint32_t>(int64_t{sizeB} * 100));
+  lmap::Write32(pv + at->a32 + 4 * index, static_cast<uint32_t>(int64_t{sizeA} * 100));
   lmap::Write16(pv + at->b16 + 2 * index, static_cast<uint16_t>(sizeB));
   lmap::Write16(pv + at->a16 + 2 * index, static_cast<uint16_t>(sizeA));
   if (name && *name) lmap::CopyText(reinterpret_cast<char*>(pv + at->names + 15 * (index - 1)), name, 15);

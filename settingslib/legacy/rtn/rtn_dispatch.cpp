@@ -19,7 +19,7 @@
 #include "settingslib/legacy/rtn/rtn_stores.h"
 #include "settingslib/legacy/rtn_fax.h"
 #include "settingslib/legacy/rtn_fax_sendlist.h"
-#include "settingslib/legacy/legacy_units.h"
+#include "settingslib/common/paper_units.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/registry/registry.h"
 #include "platform/spool/devmode.h"
 #include "platform/spool/winspool.h"
+#include "platform/testing/store_snapshot.h"
 #include "platform/text/text.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/trace.h"
@@ -20,6 +21,7 @@
 #include "settingslib/legacy/tests/spooler_forms.h"
 #include "settingslib/legacy/rtn_fax.h"
 #include "settingslib/legacy/rtn_fax_sendlist.h"
+#include "settingslib/legacy/tests/legacy_machine.h"
 #include "settingslib/legacy/tests/rtn_machine.h"
 #include "settingslib/legacy/tests/zgb_machine.h"
 
@@ -31,6 +33,8 @@ HDC qvPAPI_CreateDC(ApiHandle*);
 int qvPAPI_DeleteDC(ApiHandle*, HDC);
 int qvPAPI_Destroy(ApiHandle*);
 int qvPAPI_SetDefaultPrinter(ApiHandle*, int);
+int qvPAPI_SetForm_RTN(const char*, DWORD, int, LONG, LONG, const char*, int);
+int qvPAPI_SetForm_ZGB2(const char*, DWORD, int, LONG, LONG, const char*, int);
 }
 
 namespace {
@@ -230,3 +234,42 @@ TEST(LegacyExports, RtnFaxPrinterStaysUsableAfterAFailedSendListSave) {
   }
 }
 
+
+// A user form the form check refuses, through the family's form export: the client reads the check's code as
+// the last error and nothing is stored. A size in 0.01 inch past 32 bits in 0.1 mm is too long, not wrapped.
+TEST(LegacyExports, RefusedUserFormsReachTheClient) {
+  using legacytest::Engine;
+  struct Case {
+    int form;
+    LONG first, second;
+    int unit;
+    DWORD lastError, zgbLastError;  // ZGB names a size's limit by its unit
+  } cases[] = {
+      {0, 2970, 2100, 1, 4322, 4322},
+      {11, 2970, 2100, 1, 4322, 4322},
+      {5, 2100, 2970, 1, 4325, 4325},
+      {5, 99999, 2100, 1, 4323, 4334},
+      {5, 727101932, 827, 2, 4323, 4336},
+      {5, 2147483647, 827, 2, 4323, 4336},
+      {5, 1169, -2147483647 - 1, 2, 4324, 4337},
+      {5, -2147483647 - 1, -2147483647 - 1, 2, 4323, 4336},
+  };
+  for (Engine e : {Engine::kRtn, Engine::kRtnModule, Engine::kZgb}) {
+    for (bool nt : {true, false}) {
+      if (e == Engine::kRtnModule && !nt) continue;
+      SCOPED_TRACE(std::string(legacytest::Name(e)) + (nt ? " NT" : " 95"));
+      legacytest::LegacyMachine m(e, nt);
+      auto set = e == Engine::kZgb ? qvPAPI_SetForm_ZGB2 : qvPAPI_SetForm_RTN;
+      for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.form << " " << c.first << " " << c.second << " unit " << c.unit);
+        // ZGB papers are numbered 1 to 5 only.
+        const int form = e == Engine::kZgb && c.form == 11 ? 6 : c.form;
+        const auto before = plat::testing::StoreSnapshot::Take();
+        SetLastError(0);
+        EXPECT_EQ(set("P", kLogs, form, c.first, c.second, "No", c.unit), 0);
+        EXPECT_EQ(GetLastError(), e == Engine::kZgb ? c.zgbLastError : c.lastError);
+        EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "");
+      }
+    }
+  }
+}

@@ -9,7 +9,7 @@
 #include "settingslib/frame/messages.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
 #include "settingslib/legacy/legacy_spooler.h"
-#include "settingslib/legacy/legacy_units.h"
+#include "settingslib/common/paper_units.h"
 #include "settingslib/legacy/zgb/zgb_family.h"
 #include "settingslib/legacy/zgb/zgb_stores.h"
 

@@ -80,7 +80,8 @@ class AC_TrimmingSize : public CAttrConverter {
     CDrvQvBase* object = OwnerObject(owner_);
     // A number past 32 bits is no width.
     if (!object || !ReadNumber(value, &entered) ||
-        !object->ClampTrimmingSizeForConverter(kTrimmingMax, kTrimmingMin, kTrimmingDefault, &entered, &size))
+        !object->ClampTrimmingSizeForConverter(kTrimmingMax, kTrimmingMin, kTrimmingDefault, &entered, &size,
+                                               CDrvQvBase::TrimmingWidth::kSigned16))
       return CAttrConverter::Convert(keywordId, value, set);
     if (!set) return 1;
     const Arg values[] = {size};

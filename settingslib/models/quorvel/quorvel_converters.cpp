@@ -132,7 +132,8 @@ int AC_TrimmingSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   CDrvQvBase* object = OwnerObject(owner_);
   // A number past 32 bits is no width.
   if (!object || !ReadNumber(value, &entered) ||
-      !object->ClampTrimmingSizeForConverter(kTrimmingMax, kTrimmingMin, kTrimmingDefault, &entered, &size))
+      !object->ClampTrimmingSizeForConverter(kTrimmingMax, kTrimmingMin, kTrimmingDefault, &entered, &size,
+                                             CDrvQvBase::TrimmingWidth::kSigned16))
     return CAttrConverter::Convert(keywordId, value, set);
   const Arg values[] = {size};
   return WriteTargets(set, kTargets, values);

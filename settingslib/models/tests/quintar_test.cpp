@@ -194,6 +194,12 @@ TEST_F(QuintarTest, TrimmingSquareFoldAndCreep) {
       {"TrimmingSize:4294968581", {}, 0},
       {"TrimmingSize:1405", {{828, 0}}, 0},
       {"OutPaper:A3,TrimmingSize:1900", {}, 1, {{4125, 200}}},
+      // A number is no trimming of its low 16 bits: these would wrap to 100 on A3 and 80 on A4.
+      {"OutPaper:A3,TrimmingSize:67536", {{4125, 7}}, 0, {{4125, 7}}},
+      {"OutPaper:A3,TrimmingSize:-63536", {{4125, 7}}, 0, {{4125, 7}}},
+      {"TrimmingSize:66941", {{4125, 7}}, 0, {{4125, 7}}},
+      {"TrimmingSize:-64131", {{4125, 7}}, 0, {{4125, 7}}},
+      {"TrimmingSize:-2147483648", {{4125, 7}}, 0, {{4125, 7}}},
       {"SquareFold:Yes", {}, 1, {{975, 1}}},
       {"SquareFoldStrengh:Weakish", {}, 1, {{4126, 3}}},
       {"SquareFoldStrengh:Weakish", {{828, 0}}, 0},

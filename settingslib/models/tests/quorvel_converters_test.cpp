@@ -214,6 +214,8 @@ TEST_F(QuorvelConverters, Numbers) {
       {"OutPaper:A3,TrimmingSize:2090", {{828, 1}, {794, 1}}, 0},
       {"OutPaper:A3,TrimmingSize:1800", {{828, 1}, {794, 1}}, 0},
       {"OutPaper:A3,TrimmingSize:99999999999", {{828, 1}, {794, 1}}, 0},
+      // This model counts the number by its low 16 bits.
+      {"OutPaper:A3,TrimmingSize:67536", {{828, 1}, {794, 1}}, 1, {{4125, 100}}},
       {"OutPaper:A3,TrimmingSize:1", {{828, 1}, {794, 0}}, 1, {{4125, 80}}},
       {"OutPaper:A3,TrimmingSize:2000", {{828, 0}, {794, 1}}, 0},
   }, kWorkingOnly);

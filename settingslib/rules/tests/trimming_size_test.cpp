@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,10 +35,13 @@ class TrimmingSize : public ModelTest {
 // The converter's trimming amount. The custom paper's long side (556) is the output paper's length here;
 // without both units the entered number becomes half the length less the default.
 TEST_F(TrimmingSize, ByTheUnitsAndThePaper) {
+  using Width = CDrvQvBase::TrimmingWidth;
+  constexpr Width kWhole = Width::kWhole, k16 = Width::kSigned16;
   struct Case {
     LONG trimmer, booklet, longSide, entered;
     int answer;
     LONG result, number;
+    Width width = kWhole;
   } cases[] = {
       {1, 1, 4200, 2000, 1, 100, 2000},
       {1, 1, 4200, 1900, 1, 200, 1900},
@@ -49,17 +53,26 @@ TEST_F(TrimmingSize, ByTheUnitsAndThePaper) {
       {kAbsent, 1, 4200, 2000, 0, -7, 2000},
       {1, kAbsent, 4200, 2000, 0, -7, 2000},
       {1, 1, kAbsent, 2000, 0, -7, 2000},
-      // A number past 16 bits counts by its low 16 bits.
-      {1, 1, 4200, 2100 - 65536 - 100, 1, 100, 2100 - 65536 - 100},
+      {1, 1, 4200, 2000, 1, 100, 2000, k16},
+      // The whole number counts; in 16 bits only its low 16 bits.
+      {1, 1, 4200, 2100 - 65536 - 100, 0, -7, 2100 - 65536 - 100},
+      {1, 1, 4200, 2100 + 65536 - 100, 0, -7, 2100 + 65536 - 100},
+      {1, 1, 4200, 2100 - 65536 - 100, 1, 100, 2100 - 65536 - 100, k16},
+      {1, 1, 4200, 2100 + 65536 - 100, 1, 100, 2100 + 65536 - 100, k16},
+      {1, 1, 4200, INT32_MIN, 0, -7, INT32_MIN},
+      {1, 1, 4200, INT32_MAX, 0, -7, INT32_MAX},
+      {1, 1, 4200, INT32_MIN, 0, -7, INT32_MIN, k16},
+      {1, 1, INT32_MAX, INT32_MIN, 0, -7, INT32_MIN},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.trimmer << " " << c.booklet << " " << c.longSide << " " << c.entered);
+    SCOPED_TRACE(testing::Message() << c.trimmer << " " << c.booklet << " " << c.longSide << " " << c.entered
+                                    << (c.width == k16 ? " 16 bits" : ""));
     CMemoryItems::items.clear();
     Given({{8, 256}, {262, 267}, {9, c.longSide}, {556, c.longSide}, {828, c.trimmer}, {794, c.booklet}});
     ASSERT_NE(Open(), nullptr);
     ASSERT_EQ(h->object->CreatePDInfo(), 1);
     LONG result = -7, number = c.entered;
-    EXPECT_EQ(h->object->ClampTrimmingSizeForConverter(200, 20, 80, &number, &result), c.answer);
+    EXPECT_EQ(h->object->ClampTrimmingSizeForConverter(200, 20, 80, &number, &result, c.width), c.answer);
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(number, c.number);
     Close();
