@@ -35,6 +35,10 @@ struct DdmDataLocation {
   DdmLocationReaderWriter readerWriter = nullptr;
 };
 
+// The most a stored size word may give a block, as much as a driver's printer data ("PrinterDataSize"): its
+// records are a few kilobytes, and a larger word would be zeroed whole before anything is read.
+inline constexpr DWORD kDdmMaxStoredSize = 1u << 20;
+
 struct DdmDataBlock {
   int id = 0;
   std::vector<BYTE> buffer;  // at least `size` bytes

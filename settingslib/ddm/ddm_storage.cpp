@@ -7,13 +7,13 @@
 
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
+#include "settingslib/ddm/ddm_data.h"
 #include "settingslib/ddm/ddm_errors.h"
 #include "settingslib/ddm/ddm_sys.h"
 
 namespace {
 
-// The most printer data a driver keeps (its records are a few kilobytes).
-constexpr DWORD kMaxPrinterData = 1u << 20;
+constexpr DWORD kMaxPrinterData = kDdmMaxStoredSize;
 
 constexpr DWORD kErrReadFatal = kDdmFatal | kDdmErrRead;
 constexpr DWORD kErrWriteFatal = kDdmFatal | kDdmErrWrite;

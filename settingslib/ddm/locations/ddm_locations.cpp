@@ -7,6 +7,7 @@
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
 #include "settingslib/ddm/ddm_driver.h"
+#include "settingslib/ddm/ddm_errors.h"
 #include "settingslib/ddm/ddm_fonts.h"
 #include "settingslib/ddm/ddm_storage.h"
 #include "settingslib/ddm/ddm_sys.h"
@@ -137,6 +138,12 @@ int UserSettingText(int op, DdmDataLocation* l, DdmDataBlock* b) {
 
 std::string ChunkName(const char* base, long n) { return std::string(base) + std::to_string(n); }
 
+// A stored size word past what a driver stores: the block is not read.
+int RefuseStoredSize() {
+  qvMFAPI_SetLastError(kDdmFatal | kDdmErrRead);
+  return 0;
+}
+
 DWORD PrinterDword(HANDLE p, const char* name, bool* found) {
   DWORD type = 0;
   std::vector<BYTE> v;
@@ -151,7 +158,9 @@ int FontTableSize(DdmDataLocation* l) {
   if (!p) return 0;
   bool found = false;
   DWORD size = PrinterDword(p.h, "FontSubTableSize", &found);
-  l->size = found ? static_cast<int>(std::min<DWORD>(size, 0x7FFFFFFB) + 4) : 4;
+  if (!found) size = 0;
+  if (size > kDdmMaxStoredSize) return RefuseStoredSize();
+  l->size = static_cast<int>(size + 4);
   return 1;
 }
 
@@ -296,7 +305,8 @@ int SpInformation(int op, DdmDataLocation* l, DdmDataBlock* b) {
         RegQueryValueExA(k.h, "SPInfoSize", nullptr, &type, reinterpret_cast<BYTE*>(&size), &length) !=
             ERROR_SUCCESS)
       size = 0;
-    l->size = static_cast<int>(std::min<DWORD>(size, 0x7FFFFFF0));
+    if (size > kDdmMaxStoredSize) return RefuseStoredSize();
+    l->size = static_cast<int>(size);
     return 1;
   }
   if (GetOsVersionCode() == kOsNt4) return 1;
@@ -309,6 +319,7 @@ int SpInformation(int op, DdmDataLocation* l, DdmDataBlock* b) {
         ERROR_SUCCESS)
       return 0;
     if (size == 0) return 1;
+    if (size > kDdmMaxStoredSize) return RefuseStoredSize();
     std::vector<BYTE> record(size);
     if (RegQueryValueExA(k.h, "SPInfo", nullptr, &type, record.data(), &size) != ERROR_SUCCESS) return 1;
     DWORD payload = 0;

@@ -4,6 +4,8 @@
 
 #include "ddm_test_support.h"
 #include "platform/registry/registry.h"
+#include "settingslib/ddm/ddm_errors.h"
+#include "settingslib/ddm/ddm_sys.h"
 #include "settingslib/ddm/locations/ddm_locations.h"
 
 namespace {
@@ -188,6 +190,45 @@ TEST_F(DdmLocationsTest, SpInformationRecord) {
   Loaded z = Load(LocateModuleDriverDataNt, "P", 1000);
   ASSERT_TRUE(z.loaded);
   EXPECT_EQ(z.block.buffer[20], 0);
+}
+
+// A size word sizes its block before anything is read: up to what a driver's printer data may hold it sizes
+// the block, past it the block is not read (a failed read), and the location keeps its size.
+TEST_F(DdmLocationsTest, SizeWordsPastWhatADriverStores) {
+  AddPrinter("P");
+  struct Case {
+    int number;
+    DWORD word;
+    int sized, size;
+  } cases[] = {
+      {4, 0x100000, 1, 0x100004},  {4, 0x100001, 0, -7},    {4, 0x7FFFFFFB, 0, -7},  {4, 0xFFFFFFFF, 0, -7},
+      {1000, 0x100000, 1, 0x100000}, {1000, 0x100001, 0, -7}, {1000, 0x7FFFFFF0, 0, -7}, {1000, 0xFFFFFFFF, 0, -7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "location " << c.number << " size word " << c.word);
+    if (c.number == 4) {
+      HANDLE p = ddm::OpenPrinterAnsi("P", PRINTER_ALL_ACCESS, true);
+      ASSERT_NE(p, nullptr);
+      ddm::SetPrinterDataAnsi(p, "FontSubTableSize", REG_DWORD, reinterpret_cast<const BYTE*>(&c.word), 4);
+      ClosePrinter(p);
+    } else {
+      machine.SetRegistryDword(HKEY_CURRENT_USER, kMaker + "AB01", "SPInfoSize", c.word);
+    }
+    DdmDataLocation l;
+    l.number = c.number;
+    ASSERT_TRUE(LocateModuleDriverDataNt("P", nullptr, nullptr, 0, &l));
+    l.size = -7;
+    qvMFAPI_SetLastError(0);
+    EXPECT_EQ(l.readerWriter(0, &l, nullptr), c.sized);
+    EXPECT_EQ(l.size, c.size);
+    EXPECT_EQ(qvMFAPI_GetLastError(), c.sized ? 0u : (kDdmFatal | kDdmErrRead));
+    if (c.number == 1000 && c.word == 0x100001) {  // the load reads the word again
+      DdmDataBlock b;
+      b.buffer.assign(64, 0);
+      b.size = 64;
+      EXPECT_EQ(l.readerWriter(1, &l, &b), 0);
+    }
+  }
 }
 
 TEST_F(DdmLocationsTest, WatermarkDriverLocations) {

@@ -4,6 +4,7 @@
 #include "platform/registry/registry.h"
 #include "settingslib/catalogue/ntmisc_drivers.h"
 #include "settingslib/ddm/callbacks/ddm_paper_forms.h"
+#include "settingslib/ddm/ddm_errors.h"
 #include "settingslib/ddm/ddm_sys.h"
 #include "settingslib/layouts/winnt/veld_nt_layout.h"
 
@@ -415,6 +416,29 @@ TEST_F(NtVeldTest, FontSubstitutionBlockIsBoundedByItsSizeAndValue) {
     EXPECT_EQ(ddm::layouts::Get32(v->bytes.data()), 4 + c.ansi.size()) << n;
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(v->bytes.data()) + 4, v->size() - 4), c.ansi) << n;
     d->Release();
+  }
+}
+
+// The size word sizes the block before the table is read: past what a driver's printer data may hold, the
+// block is not read and the location keeps its size.
+TEST_F(NtVeldTest, FontSubstitutionSizeWordPastWhatADriverStores) {
+  struct Case {
+    DWORD word;
+    int sized, size;
+  } cases[] = {{0x100000, 1, 0x100004}, {0x100001, 0, -7}, {0x7FFFFFFB, 0, -7}, {0xFFFFFFFF, 0, -7}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    const std::string name = "W" + std::to_string(n++);
+    machine.AddPrinter(Printer(name, kPrintDriver).DataDword("TTFontSubTableSize", c.word));
+    DdmDataLocation l;
+    l.number = 3;
+    ASSERT_EQ(VeldNtLocationCallback(name.c_str(), nullptr, nullptr, 0, &l), 1);
+    l.size = -7;
+    qvMFAPI_SetLastError(0);
+    EXPECT_EQ(VeldNtFontSubstReader(0, &l, nullptr), c.sized);
+    EXPECT_EQ(l.size, c.size);
+    EXPECT_EQ(qvMFAPI_GetLastError(), c.sized ? 0u : (kDdmFatal | kDdmErrRead));
   }
 }
 

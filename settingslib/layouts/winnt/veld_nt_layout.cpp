@@ -1,7 +1,6 @@
 #include "settingslib/layouts/winnt/veld_nt_layout.h"
 
 #include <algorithm>
-#include <climits>
 #include <initializer_list>
 #include <cmath>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include "settingslib/ddm/callbacks/ddm_callback_util.h"
 #include "settingslib/ddm/callbacks/ddm_paper_forms.h"
 #include "settingslib/ddm/ddm_driver.h"
+#include "settingslib/ddm/ddm_errors.h"
 #include "settingslib/ddm/ddm_fonts.h"
 #include "settingslib/ddm/locations/ddm_location_util.h"
 
@@ -980,7 +980,12 @@ int VeldNtFontSubstReader(int operation, DdmDataLocation* location, DdmDataBlock
   if (operation == 0) {
     DWORD size = 0;
     if (!p.ReadDword("TTFontSubTableSize", &size)) size = 0;
-    location->size = static_cast<int>(std::min<DWORD>(size, INT_MAX - 4) + 4);
+    // A size past what a driver stores is not read (as its printer data's size).
+    if (size > kDdmMaxStoredSize) {
+      qvMFAPI_SetLastError(kDdmFatal | kDdmErrRead);
+      return 0;
+    }
+    location->size = static_cast<int>(size + 4);
     return 1;
   }
   return operation == 1 ? LoadFontSubstTable(p, block) : SaveFontSubstTable(p, location->keyPath, block);
