@@ -1,6 +1,8 @@
 // Little-endian 16- and 32-bit fields of stored records and driver data, at any alignment.
 #pragma once
 
+#include <string>
+
 #include "platform/win/types.h"
 
 namespace le {
@@ -25,6 +27,18 @@ inline void Put16(void* at, WORD v) {
 inline void Put32(void* at, DWORD v) {
   BYTE* b = static_cast<BYTE*>(at);
   for (int i = 0; i < 4; ++i) b[i] = static_cast<BYTE>(v >> (8 * i));
+}
+
+// Up to `units` UTF-16 units at any alignment, ending before the first zero.
+inline std::u16string GetUnits(const void* at, size_t units) {
+  std::u16string text;
+  const BYTE* b = static_cast<const BYTE*>(at);
+  for (size_t i = 0; i < units; ++i) {
+    const char16_t u = Get16(b + 2 * i);
+    if (!u) break;
+    text.push_back(u);
+  }
+  return text;
 }
 
 }  // namespace le

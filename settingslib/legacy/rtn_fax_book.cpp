@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/text/codepage.h"
+#include "settingslib/common/le_fields.h"
 #include "settingslib/frame/fax_records.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
@@ -174,11 +175,10 @@ struct Dm {
       std::memcpy(out, f, strnlen(reinterpret_cast<const char*>(f), room));
       return;
     }
-    const char16_t* w = reinterpret_cast<const char16_t*>(f);
-    size_t n = 0;
-    while (n < chars && w[n]) ++n;
-    WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<LPCWSTR>(w), static_cast<int>(n), out, static_cast<int>(room),
-                        nullptr, nullptr);
+    // The field lies at any byte of the device mode: its units are read by bytes.
+    const std::u16string w = le::GetUnits(f, chars);
+    WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<LPCWSTR>(w.c_str()), static_cast<int>(w.size()), out,
+                        static_cast<int>(room), nullptr, nullptr);
   }
 };
 

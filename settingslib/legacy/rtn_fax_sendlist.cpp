@@ -10,6 +10,7 @@
 
 #include "platform/spool/devmode.h"
 #include "platform/text/codepage.h"
+#include "settingslib/common/le_fields.h"
 #include "settingslib/frame/fax_files.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
@@ -71,8 +72,11 @@ void PutText(const Form& f, BYTE* at, size_t width, const char* text, size_t tex
     std::memcpy(at, text, std::min(n, width - 1));
     return;
   }
-  std::memset(at, 0, width * 2);
-  MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(n), reinterpret_cast<LPWSTR>(at), static_cast<int>(width) - 1);
+  // The field may lie at any byte of the device mode: its units are written by bytes.
+  std::vector<char16_t> units(width, 0);
+  MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(n), reinterpret_cast<LPWSTR>(units.data()),
+                      static_cast<int>(width) - 1);
+  std::memcpy(at, units.data(), width * 2);
 }
 
 void GetText(const Form& f, const BYTE* at, size_t width, char* out, size_t outWidth) {
@@ -81,10 +85,9 @@ void GetText(const Form& f, const BYTE* at, size_t width, char* out, size_t outW
     std::memcpy(out, at, std::min(strnlen(reinterpret_cast<const char*>(at), width), outWidth - 1));
     return;
   }
-  const char16_t* w = reinterpret_cast<const char16_t*>(at);
-  size_t n = 0;
-  while (n < width && w[n]) ++n;
-  WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<LPCWSTR>(w), static_cast<int>(n), out,
+  // The field may lie at any byte of the device mode (a stored public size may be odd): read by bytes.
+  const std::u16string w = le::GetUnits(at, width);
+  WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<LPCWSTR>(w.c_str()), static_cast<int>(w.size()), out,
                       static_cast<int>(outWidth) - 1, nullptr, nullptr);
 }
 

@@ -145,6 +145,7 @@ inline std::vector<Driver> ModelDrivers() {
 struct Stored {
   std::vector<BYTE> privatePart;                 // dmDriverExtra bytes
   std::optional<WORD> dmDriverVersion;           // else the driver's
+  std::optional<WORD> publicSize;                // the stored public part's size (UTF-16 form), else whole
   std::optional<std::vector<BYTE>> printerData;  // "PrinterData"
   std::optional<DWORD> printerDataSize;          // "PrinterDataSize"
   std::vector<std::vector<BYTE>> chunks;         // "PrinterData1", "PrinterData2", ...
@@ -184,6 +185,7 @@ inline void Install(plat::testing::MachineFixture& m, System s, const Driver& d,
                    .Paper(9, "A4", 2100, 2970)
                    .Paper(8, "A3", 2970, 4200);
   if (!d.file.empty()) setup.DriverFiles(d.file);
+  if (stored.publicSize) setup.Devmode("size", *stored.publicSize);
   if (stored.printerDataSize) setup.DataDword("PrinterDataSize", *stored.printerDataSize);
   if (stored.printerData) setup.Data("PrinterData", REG_BINARY, *stored.printerData);
   for (size_t i = 0; i < stored.chunks.size(); ++i)

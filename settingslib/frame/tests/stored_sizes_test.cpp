@@ -1,10 +1,12 @@
 // The size sweep of the drivers that the model classes serve: one driver per kind of driver data object (its
 // creator and system kind), the device mode's private part and the printer data at
 // the sizes 0, 1, 2, 3, 4, half, one short, exact, one over and twice a record's size, through qvPAPI_Create and
-// every export that reads them, and the printer data's size word past anything stored. Under the sanitizers: no report, every handle made at one size is made again,
-// and a second pass of reads changes nothing stored.
+// every export that reads them, the printer data's size word past anything stored, and the public part short and
+// at odd sizes. Under the sanitizers: no report, every handle made at one size is made again, and a second pass
+// of reads changes nothing stored.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -66,23 +68,33 @@ TEST_P(StoredSizesModel, EveryBlobAtEverySize) {
     const DataKind& k = DataKinds()[i];
     ++kinds;
     SCOPED_TRACE(k.driver.name + " " + k.driver.version + (k.system == System::Win98 ? " 9x" : " NT"));
-    for (int blob : {0, 1, 2}) {  // private part, printer data, its size word
+    // The private part, the printer data, its size word, and the public part (UTF-16 form) short and at odd
+    // sizes, so that every field behind it lies at an odd byte.
+    for (int blob : {0, 1, 2, 3}) {
       const bool privatePart = blob == 0;
       const size_t exact = privatePart ? kPrivateRecord : kDataRecord;
+      constexpr size_t kShortestPublic = offsetof(DEVMODEW, dmFields) + 4;
       const std::vector<size_t> sizes =
-          blob == 2 ? std::vector<size_t>{exact + 1, 0x10000, 0x7FFFFFFF, 0xFFFFFFFF} : SweepSizes(exact);
+          blob == 2   ? std::vector<size_t>{exact + 1, 0x10000, 0x7FFFFFFF, 0xFFFFFFFF}
+          : blob == 3 ? std::vector<size_t>{kShortestPublic, kShortestPublic + 1, sizeof(DEVMODEW) - 9,
+                                            sizeof(DEVMODEW) - 1}
+                      : SweepSizes(exact);
       for (size_t size : sizes) {
-        SCOPED_TRACE(std::string(blob == 0 ? "private part" : blob == 1 ? "printer data" : "size word") + " of " +
-                     std::to_string(size));
+        SCOPED_TRACE(std::string(blob == 0   ? "private part"
+                                 : blob == 1 ? "printer data"
+                                 : blob == 2 ? "size word"
+                                             : "public part") +
+                     " of " + std::to_string(size));
         Stored st;
         st.privatePart = std::vector<BYTE>(privatePart ? size : kPrivateRecord, 0);
         storeddata::SetPrinterData(k.driver, blob == 1 ? size : kDataRecord, &st);
         if (blob == 2) st.printerDataSize = static_cast<DWORD>(size);
+        if (blob == 3) st.publicSize = static_cast<WORD>(size);
         plat::testing::MachineFixture m;
         storeddata::Install(m, k.system, k.driver, st);
         ResetOsVersionCodeForTests();
         const storeddata::Answers first = storeddata::ReadEverything(Family::Model);
-        if (size == exact - 1) {
+        if (size == exact - 1 || (blob == 3 && size == sizeof(DEVMODEW) - 1)) {
           const auto before = plat::testing::StoreSnapshot::Take();
           const storeddata::Answers second = storeddata::ReadEverything(Family::Model);
           EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "");

@@ -1,11 +1,13 @@
 // The size sweep of the legacy families: every driver of VELD, RTN and ZGB on each system kind, each stored
 // blob it reads (the device mode's private part, printer data, the default device mode, the RTN fax send list and
 // senders) at the sizes 0, 1, 2, 3,
-// 4, half, one short, exact, one over and twice the layout's size, through the family's create export and every
+// 4, half, one short, exact, one over and twice the layout's size, and the device mode's public part short and at
+// odd sizes (so that every field behind it lies at an odd byte), through the family's create export and every
 // export that reads it. Under the sanitizers: no report; a second pass of reads changes nothing stored; a
 // private part shorter than a VELD layout is refused, a whole one is taken.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,13 +31,14 @@ using storeddata::Family;
 using storeddata::Stored;
 using storeddata::System;
 
-enum class Blob { Private, PrinterData, DefaultDevmode, SizeWord, SendList, Sender };
+enum class Blob { Private, PrinterData, DefaultDevmode, SizeWord, SendList, Sender, PublicSize };
 const char* BlobName(Blob b) {
   return b == Blob::Private         ? "private part"
          : b == Blob::PrinterData   ? "printer data"
          : b == Blob::SizeWord      ? "PrinterDataSize"
          : b == Blob::SendList      ? "fax send list"
          : b == Blob::Sender        ? "fax sender"
+         : b == Blob::PublicSize    ? "public part"
                                     : "Default DevMode";
 }
 
@@ -163,19 +166,24 @@ TEST_P(StoredSizes, EveryBlobAtEverySize) {
     const bool served = Served(d, shard.system, layout);
     // Each driver is served on each system kind, so that the sweep reaches its readers.
     EXPECT_TRUE(served);
-    for (Blob blob : {Blob::Private, Blob::PrinterData, Blob::DefaultDevmode, Blob::SizeWord, Blob::SendList, Blob::Sender}) {
+    for (Blob blob : {Blob::Private, Blob::PrinterData, Blob::DefaultDevmode, Blob::SizeWord, Blob::SendList, Blob::Sender,
+                      Blob::PublicSize}) {
       if ((blob == Blob::Private) != shard.privatePart) continue;
       const size_t exact = blob == Blob::Private       ? layout.privatePart
                            : blob == Blob::PrinterData ? layout.printerData
                            : blob == Blob::SizeWord    ? layout.printerData
                            : blob == Blob::SendList    ? layout.sendList
                            : blob == Blob::Sender      ? layout.sender
+                           : blob == Blob::PublicSize  ? sizeof(DEVMODEW)
                                                        : layout.defaultDevmode;
       if (!exact) continue;
       // The stored size word over the pieces of the layout's size: also far past anything stored.
+      // The public part (UTF-16 form) from the shortest the spooler keeps, odd and one short of whole.
+      constexpr size_t kShortestPublic = offsetof(DEVMODEW, dmFields) + 4;
       const std::vector<size_t> sizes =
-          blob == Blob::SizeWord ? std::vector<size_t>{exact - 1, exact + 1, 0x10000, 0x7FFFFFFF, 0xFFFFFFFF}
-                                 : SweepSizes(exact);
+          blob == Blob::SizeWord     ? std::vector<size_t>{exact - 1, exact + 1, 0x10000, 0x7FFFFFFF, 0xFFFFFFFF}
+          : blob == Blob::PublicSize ? std::vector<size_t>{kShortestPublic, kShortestPublic + 1, exact - 9, exact - 1}
+                                     : SweepSizes(exact);
       for (size_t size : sizes) {
         SCOPED_TRACE(std::string(BlobName(blob)) + " of " + std::to_string(size) + " bytes (layout " +
                      std::to_string(exact) + ")");
@@ -188,6 +196,7 @@ TEST_P(StoredSizes, EveryBlobAtEverySize) {
         }
         if (blob == Blob::DefaultDevmode) st.defaultDevmode = storeddata::DefaultDevmode(d, size);
         if (blob == Blob::SizeWord) st.printerDataSize = static_cast<DWORD>(size);
+        if (blob == Blob::PublicSize) st.publicSize = static_cast<WORD>(size);
         if (blob == Blob::SendList) {
           st.values.clear();
           st.dwords.clear();
@@ -212,7 +221,7 @@ TEST_P(StoredSizes, EveryBlobAtEverySize) {
           EXPECT_EQ(first.created, served && size >= exact);
         } else if (blob == Blob::Sender && size > exact) {
           EXPECT_FALSE(first.created);
-        } else if (size >= exact && blob != Blob::SizeWord) {
+        } else if (size >= exact && blob != Blob::SizeWord && blob != Blob::PublicSize) {
           EXPECT_EQ(first.created, served);
         } else if (!served) {
           EXPECT_FALSE(first.created);
