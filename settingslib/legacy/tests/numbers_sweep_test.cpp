@@ -1,0 +1,208 @@
+// Numbers at the edges of 16 and 32 bits (2^15 +- 1, 2^16 +- 1, 2^31 +- 1, 2^32 + k and their negatives) on the
+// legacy engines, each on both system kinds: in every keyword that takes a number, and in the form exports'
+// numeric arguments. A refused call leaves the working device mode and the machine folder as they were; an
+// accepted keyword stores the number itself in a field of the device mode (16 or 32 bits wide, as far as the
+// number fits), or does what it does with a value that is no number. Under the sanitizers an overflow on the
+// way ends the shard.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/testing/store_snapshot.h"
+#include "platform/win/errors.h"
+#include "settingslib/frame/messages.h"
+#include "settingslib/frame/trace.h"
+#include "settingslib/legacy/keyword_table.h"
+#include "settingslib/legacy/old_printers.h"
+#include "settingslib/legacy/tests/legacy_machine.h"
+
+extern "C" {
+int qvPAPI_SetEX(ApiHandle*, const char*);
+int qvPAPI_Destroy(ApiHandle*);
+int qvPAPI_SetForm(ApiHandle*, int, LONG, LONG);
+int qvPAPI_SetForm_RTN(const char*, DWORD, int, LONG, LONG, const char*, int);
+int qvPAPI_SetForm_ZGB2(const char*, DWORD, int, LONG, LONG, const char*, int);
+int qvPAPI_SetFormEX(const char*, DWORD, int, LONG, LONG, const char*, int);
+}
+
+namespace {
+
+using legacytest::Engine;
+using legacytest::LegacyMachine;
+
+constexpr DWORD kLogs = kLogError | kLogWarning;
+
+constexpr int64_t kEdges[] = {
+    32767,       32769,       65535,       65537,       2147483647,  2147483649,  4294967297,  4294967396,
+    -32767,      -32769,      -65535,      -65537,      -2147483647, -2147483649, -4294967297, -4294967396,
+};
+bool Fits32(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+
+std::vector<std::string> NumberKeywords() {
+  std::vector<std::string> out;
+  for (const KeywordEntry* e = kKeywordTable; e->id; ++e)
+    if (e->kind == kKindWord && !e->words) {
+      std::string text = LoadMessageTextA(static_cast<UINT>(e->id));
+      if (!text.empty()) out.push_back(text);
+    }
+  return out;
+}
+
+// The working device mode of a handle, public and private part.
+std::vector<BYTE> Working(ApiHandle* api) {
+  auto* o = api ? dynamic_cast<CQvOldPrinters*>(api->object) : nullptr;
+  const LegacyPrinterHandle* h = o ? o->legacyHandle() : nullptr;
+  if (!h || !h->workDevmode) return {};
+  const auto* dm = reinterpret_cast<const DEVMODEA*>(h->workDevmode);
+  return std::vector<BYTE>(h->workDevmode, h->workDevmode + dm->dmSize + dm->dmDriverExtra);
+}
+
+// A field around the changed bytes that holds the number: 16 bits when it fits them, else 32.
+bool HoldsNumber(const std::vector<BYTE>& before, const std::vector<BYTE>& after, int64_t n) {
+  if (!Fits32(n) || before.size() != after.size()) return false;
+  const bool narrow = n >= -32768 && n <= 65535;
+  const size_t width = narrow ? 2 : 4;
+  for (size_t i = 0; i < after.size(); ++i) {
+    if (before[i] == after[i]) continue;
+    for (size_t at = i >= width - 1 ? i - (width - 1) : 0; at <= i && at + width <= after.size(); ++at) {
+      int64_t v = 0;
+      if (narrow) {
+        uint16_t u = 0;
+        std::memcpy(&u, after.data() + at, 2);
+        v = n < 0 ? static_cast<int16_t>(u) : u;
+      } else {
+        int32_t x = 0;
+        std::memcpy(&x, after.data() + at, 4);
+        v = x;
+      }
+      if (v == n) return true;
+    }
+  }
+  return false;
+}
+
+struct Shard {
+  Engine engine;
+  bool nt;
+};
+
+std::string ShardText(const Shard& s);
+void PrintTo(const Shard& s, std::ostream* out);
+
+std::string ShardText(const Shard& s) {
+  std::string name = legacytest::Name(s.engine);
+  for (char& ch : name)
+    if (ch == ' ') ch = '_';
+  return name + (s.nt ? "_Nt" : "_95");
+}
+
+void PrintTo(const Shard& s, std::ostream* out) { *out << ShardText(s); }
+
+class LegacyNumbers : public ::testing::TestWithParam<Shard> {};
+
+TEST_P(LegacyNumbers, KeywordsAndFormArguments) {
+  const Shard shard = GetParam();
+  LegacyMachine m(shard.engine, shard.nt);
+  const auto create = m.create();
+  int cases = 0, refused = 0, asNumber = 0, asNoNumber = 0, unchanged = 0, formCases = 0;
+  ApiHandle* h = create(nullptr, "P", kLogs);
+  ASSERT_NE(h, nullptr);
+  const std::vector<BYTE> start = Working(h);
+  ASSERT_FALSE(start.empty());
+  auto fresh = [&] {
+    qvPAPI_Destroy(h);
+    h = create(nullptr, "P", kLogs);
+    ASSERT_NE(h, nullptr);
+  };
+  for (const std::string& k : NumberKeywords()) {
+    const int anchorAnswer = qvPAPI_SetEX(h, (k + ":x").c_str());
+    const std::vector<BYTE> anchor = Working(h);
+    if (anchorAnswer || anchor != start) fresh();
+    for (int64_t e : kEdges) {
+      const std::string text = k + ":" + std::to_string(e);
+      SCOPED_TRACE(text);
+      ++cases;
+      const auto folder = plat::testing::StoreSnapshot::Take();
+      const int answer = qvPAPI_SetEX(h, text.c_str());
+      const std::vector<BYTE> now = Working(h);
+      EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(folder), "") << "a setting string stored something";
+      if (!answer) {
+        ++refused;
+        EXPECT_TRUE(now == start) << "refused, yet the working device mode changed";
+      } else if (now == start) {
+        ++unchanged;
+      } else if (HoldsNumber(start, now, e)) {
+        ++asNumber;
+      } else if (anchorAnswer && now == anchor) {
+        ++asNoNumber;
+      } else {
+        ADD_FAILURE() << "taken as another number";
+      }
+      if (answer || now != start) fresh();
+    }
+  }
+  // The form exports: every edge in the number, each size and the unit is refused, and nothing is stored, but
+  // where the engine's rule may take the call.
+  for (int64_t e64 : kEdges) {
+    if (!Fits32(e64)) continue;
+    const LONG e = static_cast<LONG>(e64);
+    struct Call {
+      const char* what;
+      std::function<int()> call;
+      bool taken = false;  // a rule of the engine may take the call
+    };
+    // The RTN form operation converts 0.01 inch (unit 2) and takes any other unit as 0.1 mm (the module-served
+    // drivers' module may refuse it).
+    const bool rtn = legacytest::IsRtn(shard.engine);
+    auto named = legacytest::IsRtn(shard.engine) ? qvPAPI_SetForm_RTN : qvPAPI_SetForm_ZGB2;
+    std::vector<Call> calls = {
+        {"SetFormEX n", [&] { return qvPAPI_SetFormEX("P", kLogs, e, 2970, 2100, "N", 1); }},
+        {"SetFormEX long", [&] { return qvPAPI_SetFormEX("P", kLogs, 3, e, 2100, "N", 1); }},
+        {"SetFormEX short", [&] { return qvPAPI_SetFormEX("P", kLogs, 3, 2970, e, "N", 1); }},
+        {"SetFormEX long inch", [&] { return qvPAPI_SetFormEX("P", kLogs, 3, e, 827, "N", 2); }},
+        {"SetFormEX short inch", [&] { return qvPAPI_SetFormEX("P", kLogs, 3, 1169, e, "N", 2); }},
+        {"SetFormEX unit", [&] { return qvPAPI_SetFormEX("P", kLogs, 3, 2970, 2100, "N", e); }, rtn},
+        {"SetForm n", [&] { return qvPAPI_SetForm(h, e, 297, 210); }},
+        {"SetForm long", [&] { return qvPAPI_SetForm(h, 3, e, 210); }},
+        {"SetForm short", [&] { return qvPAPI_SetForm(h, 3, 297, e); }},
+    };
+    if (shard.engine != Engine::kVeld) {
+      calls.push_back({"named n", [&] { return named("P", kLogs, e, 2970, 2100, "N", 1); }});
+      calls.push_back({"named long", [&] { return named("P", kLogs, 3, e, 2100, "N", 1); }});
+      calls.push_back({"named short", [&] { return named("P", kLogs, 3, 2970, e, "N", 1); }});
+      calls.push_back({"named long inch", [&] { return named("P", kLogs, 3, e, 827, "N", 2); }});
+      calls.push_back({"named short inch", [&] { return named("P", kLogs, 3, 1169, e, "N", 2); }});
+    }
+    for (const Call& c : calls) {
+      SCOPED_TRACE(std::string(c.what) + " " + std::to_string(e));
+      ++formCases;
+      const auto folder = plat::testing::StoreSnapshot::Take();
+      const int answer = c.call();
+      if (!c.taken) EXPECT_EQ(answer, 0);
+      if (!answer) EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(folder), "");
+    }
+  }
+  qvPAPI_Destroy(h);
+  std::printf("[ numbers  ] %s: keywords %d cases: %d refused, %d stored as the number, %d as no number, %d "
+              "unchanged; form arguments %d cases, refused but where a rule takes them\n",
+              ShardText(shard).c_str(), cases, refused, asNumber, asNoNumber, unchanged, formCases);
+}
+
+std::vector<Shard> Shards() {
+  std::vector<Shard> out;
+  for (Engine e : {Engine::kVeld, Engine::kRtn, Engine::kRtnFax, Engine::kZgb})
+    for (bool nt : {true, false}) out.push_back({e, nt});
+  out.push_back({Engine::kRtnModule, true});
+  return out;
+}
+std::string ShardName(const ::testing::TestParamInfo<Shard>& info) { return ShardText(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(Engines, LegacyNumbers, ::testing::ValuesIn(Shards()), ShardName);
+
+}  // namespace
