@@ -11,6 +11,7 @@
 #include "platform/gdi/wingdi.h"
 #include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
+#include "platform/testing/store_snapshot.h"
 #include "platform/win/module.h"
 #include "settingslib/ddm/ddm_adapter.h"
 #include "settingslib/ddm/ddm_errors.h"
@@ -147,9 +148,8 @@ TEST_F(DemoModuleTest, PasswordsStayInTheSession) {
   std::vector<BYTE> stored = PrinterStore();
   ASSERT_FALSE(stored.empty());
   EXPECT_FALSE(Holds(stored, "90817263"));
-  for (const char* file : {"registry/HKLM.json", "registry/HKCU.json", "printers.json"}) {
-    std::ifstream in(machine.folder() / file, std::ios::binary);
-    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const plat::testing::StoreSnapshot now = plat::testing::StoreSnapshot::Take();
+  for (const auto& [file, all] : now.files()) {
     EXPECT_EQ(all.find("90817263"), std::string::npos) << file;
     EXPECT_EQ(all.find("3930383137323633"), std::string::npos) << file;  // the same in hex
   }

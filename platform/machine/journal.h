@@ -1,8 +1,9 @@
-// The journal of one call: every file of the machine folder that the stores write (registry, WIN.INI and
-// private profiles, printers.json with forms, printer data and device modes, files written through
-// WriteFileAtomic) is remembered as it was before the call's first write of it. A call that answers failure
-// puts each back, newest first, through the same locked atomic writes, so another process sees the state as
-// before. Calls nest per thread: only the outermost one keeps a journal and decides.
+// One call of the machine's stores. The outermost StoreCall of a thread is one transaction of the machine's
+// database (platform/machine/store_db.h): committed when the call answers success, rolled back when it answers
+// failure or ends by an exception. A call that may write takes the database's write lock at its first use of
+// the store, so no other writer comes between its reads and its writes; a call that only reads sees one
+// snapshot. Calls nest per thread: only the outermost one decides. The files that stay files follow the call
+// through platform/machine/call_files.h.
 #pragma once
 
 #include <string>
@@ -15,13 +16,14 @@ namespace plat {
 
 class StoreCall {
  public:
-  StoreCall();
-  // An outermost call that ends without Finish (an exception) puts its writes back.
+  // `writes`: the call may write the stores (an export that only reads passes false).
+  explicit StoreCall(bool writes = true);
+  // An outermost call that ends without Finish (an exception) takes its writes back.
   ~StoreCall();
   StoreCall(const StoreCall&) = delete;
   StoreCall& operator=(const StoreCall&) = delete;
 
-  // The call's answer: `failed` puts back what the outermost call wrote; nested calls leave it to it.
+  // The call's answer: `failed` takes back what the outermost call wrote; nested calls leave it to it.
   void Finish(bool failed);
 
  private:
@@ -32,12 +34,13 @@ class StoreCall {
 bool InStoreCall();
 
 namespace journal {
-// Writers of the machine's stores call this under the file's lock, before replacing `file`: it remembers the
-// file for the call's journal. False when the write must fail (plat::testing::FailStoreWrite); the writer
-// then changes nothing.
+// Writers of files call this before replacing `file`: it counts the write. False when the write must fail
+// (plat::testing::FailStoreWrite); the writer then changes nothing.
 bool WillWrite(const std::string& file);
 // The store's own upkeep (the spooler making the keys and driver files a printer record implies): writes in
-// the scope are neither journaled, counted nor failed.
+// the scope are neither counted nor failed. Inside a call that may write they join its transaction;
+// otherwise they are a short write transaction of their own (a read-only call's snapshot ends before it and a
+// new one begins after it, so the upkeep never meets a stale snapshot).
 class Untracked {
  public:
   Untracked();
@@ -45,7 +48,7 @@ class Untracked {
   Untracked(const Untracked&) = delete;
   Untracked& operator=(const Untracked&) = delete;
 };
-// What the writer put in `file` (lets a put-back keep another process's later changes of a JSON store).
+// What the writer put in `file` (kept for the file writers; the database needs no put-back).
 void Wrote(const std::string& file, std::string_view bytes);
 }  // namespace journal
 
@@ -59,6 +62,7 @@ int StoreWritesCounted();
 // The k-th write from now on (1: the next one) fails and changes nothing; 0 lets every write through.
 // The count restarts.
 void FailStoreWrite(int k);
-// The file of the write that FailStoreWrite failed since it was armed; empty when none failed.
+// The store (a path below the machine folder: "registry/HKLM", "printers", or a file) of the write that
+// FailStoreWrite failed since it was armed; empty when none failed.
 std::string FailedStoreWriteFile();
 }  // namespace plat::testing

@@ -123,7 +123,8 @@ std::shared_ptr<const void> ReadParsedFile(
   }
 
   // The version to read is the one open here: a rename by a writer cannot change it under us.
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking on a FIFO or device in the file's place: only a regular file is read.
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   struct stat st {};
   if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
     ::close(fd);

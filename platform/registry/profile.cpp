@@ -1,4 +1,7 @@
-// WIN.INI (<machine>/win.ini.json: {"section": {"key": "value"}}) and private profile files (INI text files).
+// WIN.INI (rows of the machine's database: ini_sections, ini_entries) and private profile files. A private
+// profile inside the machine folder is a row of the database holding its INI text (private_profiles, by its
+// path below the folder); until its first write the file there, if any, is read. Files elsewhere are INI text
+// files written in place.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -12,7 +15,7 @@
 
 #include "platform/machine/journal.h"
 #include "platform/machine/machine.h"
-#include "platform/machine/parsed_file.h"
+#include "platform/machine/store_db.h"
 #include "platform/registry/reg_text.h"
 #include "platform/registry/registry.h"
 #include "platform/win/path.h"
@@ -50,8 +53,6 @@ struct Target {
   plat::fs::path file;  // private profile file when !winIni
 };
 
-plat::fs::path WinIniJson() { return plat::MachineFolder() / "win.ini.json"; }
-
 // A bare name lives in the Windows folder; an absolute Linux path is used as is ("\\" read as "/"); a Windows path
 // ("C:\\x\\y.ini") keeps only its last element, in the Windows folder. "win.ini" there is WIN.INI itself. Names
 // match existing files without regard to ASCII case, as on Windows.
@@ -79,62 +80,103 @@ bool ResolveFile(const std::u16string* name, Target& t) {
 
 // ---- WIN.INI store
 
-Profile ParseWinIni(const json& j) {
+using plat::db::Connection;
+using plat::db::Query;
+
+std::string Folded(std::u16string_view s) { return plat::reg::Utf16To8(plat::reg::FoldName(s)); }
+
+struct StoreFailure {};
+
+void Check(int rc) {
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw StoreFailure{};
+}
+
+// The part of WIN.INI a lookup needs: the section `app` with its entries, or (no app) every section's name.
+// Sections and entries come in the order of their names.
+Profile ReadWinIni(Connection& c, const std::u16string* app) {
   Profile p;
-  if (!j.is_object()) return p;
-  for (auto s = j.begin(); s != j.end(); ++s) {
-    if (!s->is_object()) continue;
-    Section sec{plat::reg::Utf8To16(s.key()), {}};
-    for (auto e = s->begin(); e != s->end(); ++e) {
-      std::string v = e->is_string() ? e->get<std::string>() : e->dump();
-      sec.entries.push_back({plat::reg::Utf8To16(e.key()), plat::reg::Utf8To16(v)});
-    }
-    p.push_back(std::move(sec));
+  if (!app) {
+    Query q(c, "SELECT name FROM ini_sections ORDER BY name");
+    if (!q.ok()) throw StoreFailure{};
+    int rc;
+    while ((rc = q->Step()) == SQLITE_ROW) p.push_back({plat::reg::Utf8To16(q->Text(0)), {}});
+    Check(rc);
+    return p;
   }
+  Query q(c,
+          "SELECT s.name, e.key, e.value FROM ini_sections s LEFT JOIN ini_entries e ON e.section = s.id "
+          "WHERE s.folded = ? ORDER BY e.key");
+  if (!q.ok()) throw StoreFailure{};
+  q->Bind(1, Folded(*app));
+  int rc;
+  while ((rc = q->Step()) == SQLITE_ROW) {
+    if (p.empty()) p.push_back({plat::reg::Utf8To16(q->Text(0)), {}});
+    if (sqlite3_column_type(q->get(), 1) != SQLITE_NULL)
+      p.back().entries.push_back({plat::reg::Utf8To16(q->Text(1)), plat::reg::Utf8To16(q->Text(2))});
+  }
+  Check(rc);
   return p;
 }
 
-// Parsed once per version of win.ini.json.
-Profile ReadWinIni() {
-  return *plat::ReadParsed<Profile>(plat::MachinePath("win.ini.json"), "win.ini", [](const std::string* text) {
-    return std::make_shared<const Profile>(ParseWinIni(text ? json::parse(*text, nullptr, false) : json()));
-  });
-}
+bool WillWrite(const std::string& relative) { return plat::db::WillWrite(plat::MachinePath(relative)); }
 
-json::iterator FindJson(json& obj, std::u16string_view name) {
-  for (auto it = obj.begin(); it != obj.end(); ++it)
-    if (NamesEqual(plat::reg::Utf8To16(it.key()), name)) return it;
-  return obj.end();
-}
-
-bool WriteWinIni(const std::u16string& app, const std::u16string* key, const std::u16string* value) {
-  bool ok = plat::UpdateJsonFile(WinIniJson(), [&](json& j) {
-    if (!j.is_object()) j = json::object();
-    auto sec = FindJson(j, app);
-    if (!key) {
-      if (sec == j.end()) return false;
-      j.erase(sec);
-      return true;
-    }
-    if (!value) {
-      if (sec == j.end() || !sec->is_object()) return false;
-      auto e = FindJson(*sec, *key);
-      if (e == sec->end()) return false;
-      sec->erase(e);
-      return true;
-    }
-    if (sec == j.end() || !sec->is_object()) {
-      std::string name = sec == j.end() ? plat::reg::Utf16To8(app) : sec.key();
-      j[name] = json::object();
-      sec = j.find(name);
-    }
-    auto e = FindJson(*sec, *key);
-    std::string k = e == sec->end() ? plat::reg::Utf16To8(*key) : e.key();
-    (*sec)[k] = plat::reg::Utf16To8(*value);
+// Key null deletes the section, value null deletes the key. False when the write fails.
+bool WriteWinIni(Connection& c, const std::u16string& app, const std::u16string* key, const std::u16string* value) {
+  int64_t section = 0;
+  {
+    Query q(c, "SELECT id FROM ini_sections WHERE folded = ?");
+    if (!q.ok()) throw StoreFailure{};
+    q->Bind(1, Folded(app));
+    int rc = q->Step();
+    Check(rc);
+    if (rc == SQLITE_ROW) section = q->Int(0);
+  }
+  if (!key) {
+    if (!section) return true;
+    if (!WillWrite("win.ini")) return false;
+    Query e(c, "DELETE FROM ini_entries WHERE section = ?");
+    Query s(c, "DELETE FROM ini_sections WHERE id = ?");
+    if (!e.ok() || !s.ok()) throw StoreFailure{};
+    e->Bind(1, section);
+    Check(e->Step());
+    s->Bind(1, section);
+    Check(s->Step());
+    c.Changed();
     return true;
-  });
-  if (!ok) SetLastError(ERROR_CANTWRITE);
-  return ok;
+  }
+  if (!value) {
+    if (!section) return true;
+    Query f(c, "SELECT 1 FROM ini_entries WHERE section = ? AND folded = ?");
+    if (!f.ok()) throw StoreFailure{};
+    f->Bind(1, section).Bind(2, Folded(*key));
+    int rc = f->Step();
+    Check(rc);
+    if (rc != SQLITE_ROW) return true;
+    if (!WillWrite("win.ini")) return false;
+    Query d(c, "DELETE FROM ini_entries WHERE section = ? AND folded = ?");
+    if (!d.ok()) throw StoreFailure{};
+    d->Bind(1, section).Bind(2, Folded(*key));
+    Check(d->Step());
+    c.Changed();
+    return true;
+  }
+  if (!WillWrite("win.ini")) return false;
+  if (!section) {
+    Query add(c, "INSERT INTO ini_sections(name, folded) VALUES(?, ?)");
+    if (!add.ok()) throw StoreFailure{};
+    add->Bind(1, plat::reg::Utf16To8(app)).Bind(2, Folded(app));
+    Check(add->Step());
+    section = sqlite3_last_insert_rowid(c.handle());
+  }
+  // An entry set again keeps the first spelling of its key.
+  Query set(c,
+            "INSERT INTO ini_entries(section, key, folded, value) VALUES(?, ?, ?, ?) "
+            "ON CONFLICT(section, folded) DO UPDATE SET value = excluded.value");
+  if (!set.ok()) throw StoreFailure{};
+  set->Bind(1, section).Bind(2, plat::reg::Utf16To8(*key)).Bind(3, Folded(*key)).Bind(4, plat::reg::Utf16To8(*value));
+  Check(set->Step());
+  c.Changed();
+  return true;
 }
 
 // ---- INI text files
@@ -323,8 +365,64 @@ class Lock {
   int fd_ = -1;
 };
 
-Profile ReadProfile(const Target& t) {
-  if (t.winIni) return ReadWinIni();
+// The path of a private profile below the machine folder ("windows/app.ini"); empty for a file elsewhere.
+std::string StoredName(const plat::fs::path& file) {
+  std::string folder = plat::MachinePath("");
+  const std::string f = file.lexically_normal().string();
+  if (f.size() <= folder.size() || f.compare(0, folder.size(), folder) != 0) return std::string();
+  return f.substr(folder.size());
+}
+
+std::string FoldedPath(const std::string& relative) {
+  std::string out = relative;
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return out;
+}
+
+// A private profile's text: its row, else the file (missing: empty). False when the store cannot be read.
+bool ReadPrivateText(Connection& c, const plat::fs::path& file, const std::string& stored, std::string& bytes,
+                     bool& present) {
+  Query q(c, "SELECT bytes FROM private_profiles WHERE folded = ?");
+  if (!q.ok()) throw StoreFailure{};
+  q->Bind(1, FoldedPath(stored));
+  int rc = q->Step();
+  Check(rc);
+  if (rc == SQLITE_ROW) {
+    auto b = q->Blob(0);
+    bytes.assign(b.begin(), b.end());
+    present = true;
+    return true;
+  }
+  std::error_code ec;
+  present = plat::fs::is_regular_file(file, ec) && ReadFileBytes(file, bytes);
+  if (!present) bytes.clear();
+  return true;
+}
+
+// What a read answers when the store cannot be used.
+struct Unreadable {};
+
+Profile ReadProfile(const Target& t, const std::u16string* app) {
+  if (t.winIni || !StoredName(t.file).empty()) {
+    plat::db::Op op(false);
+    if (!op.db()) throw Unreadable{};
+    Profile p;
+    try {
+      if (t.winIni) {
+        p = ReadWinIni(*op.db(), app);
+      } else {
+        std::string bytes;
+        bool present = false;
+        ReadPrivateText(*op.db(), t.file, StoredName(t.file), bytes, present);
+        if (present) p = ParseIni(DecodeIni(bytes));
+      }
+    } catch (const StoreFailure&) {
+      throw Unreadable{};
+    }
+    op.Done(true);
+    return p;
+  }
   std::error_code ec;
   if (!plat::fs::exists(t.file, ec)) return {};
   Lock lock(t.file, false);
@@ -336,17 +434,59 @@ Profile ReadProfile(const Target& t) {
 BOOL WriteProfile(const Target& t, const std::u16string* app, const std::u16string* key,
                   const std::u16string* value) {
   if (!app) {
-    if (!key && !value) return TRUE;  // "flush the cache": every write is on disk already
+    if (!key && !value) return TRUE;  // "flush the cache": every write is stored already
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (t.winIni) return WriteWinIni(*app, key, value) ? TRUE : FALSE;
-  std::error_code ec;
-  plat::fs::path dir = t.file.parent_path();
-  if (dir == plat::WindowsFolder()) plat::EnsurePrivateFolder(dir);
-  if (!plat::fs::is_directory(dir, ec)) {
-    SetLastError(ERROR_PATH_NOT_FOUND);
-    return FALSE;
+  const std::string stored = t.winIni ? std::string() : StoredName(t.file);
+  if (!t.winIni) {
+    std::error_code ec;
+    plat::fs::path dir = t.file.parent_path();
+    if (dir == plat::WindowsFolder()) plat::EnsurePrivateFolder(dir);
+    if (!plat::fs::is_directory(dir, ec)) {
+      SetLastError(ERROR_PATH_NOT_FOUND);
+      return FALSE;
+    }
+  }
+  if (t.winIni || !stored.empty()) {
+    plat::db::Op op(true);
+    if (!op.db()) {
+      SetLastError(ERROR_BADDB);
+      return FALSE;
+    }
+    bool ok = false;
+    try {
+      if (t.winIni) {
+        ok = WriteWinIni(*op.db(), *app, key, value);
+      } else {
+        std::string bytes;
+        bool present = false;
+        ReadPrivateText(*op.db(), t.file, stored, bytes, present);
+        IniText text;
+        if (present) text = DecodeIni(bytes);
+        ok = true;
+        if (EditIni(text, *app, key, value)) {
+          ok = WillWrite(stored);
+          if (ok) {
+            const std::string out = EncodeIni(text);
+            Query q(*op.db(),
+                    "INSERT INTO private_profiles(folded, path, bytes) VALUES(?, ?, ?) "
+                    "ON CONFLICT(folded) DO UPDATE SET bytes = excluded.bytes");
+            if (!q.ok()) throw StoreFailure{};
+            q->Bind(1, FoldedPath(stored)).Bind(2, stored).BindBlob(3, out.data(), out.size());
+            Check(q->Step());
+            op.db()->Changed();
+          }
+        }
+      }
+    } catch (const StoreFailure&) {
+      ok = false;
+    }
+    if (!op.Done(ok)) {
+      SetLastError(ERROR_CANTWRITE);
+      return FALSE;
+    }
+    return TRUE;
   }
   Lock lock(t.file, true);
   if (!lock.ok()) {
@@ -455,7 +595,12 @@ DWORD GetString(const std::optional<std::u16string>& app, const std::optional<st
   }
   Answer a;
   try {
-    a = Lookup(ReadProfile(t), Ptr(app), Ptr(key), Ptr(def));
+    a = Lookup(ReadProfile(t, Ptr(app)), Ptr(app), Ptr(key), Ptr(def));
+  } catch (const Unreadable&) {
+    SetLastError(ERROR_BADDB);
+    if (out && size) out[0] = 0;
+    if (out && size > 1) out[1] = 0;
+    return 0;
   } catch (const std::exception&) {
     a = Lookup({}, Ptr(app), Ptr(key), Ptr(def));
   }

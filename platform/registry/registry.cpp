@@ -1,14 +1,17 @@
 #include "platform/registry/registry.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/machine/store_db.h"
 #include "platform/registry/reg_text.h"
 #include "platform/registry/store.h"
 
+using plat::db::Connection;
+using plat::db::Query;
 using plat::reg::Hive;
-using plat::reg::json;
 using plat::reg::Value;
 
 namespace {
@@ -76,23 +79,123 @@ std::vector<std::u16string> SplitPath(std::u16string_view sub) {
 std::u16string Str(LPCWSTR s) { return s ? std::u16string(s) : std::u16string(); }
 std::u16string Str(LPCSTR s) { return s ? plat::reg::AnsiTo16(s) : std::u16string(); }
 
-// The node of an open key in a loaded store; null with `rc` set when the key is gone.
-const json* NodeOf(const OpenKey& key, const json& root, LONG& rc) {
-  const json* node = plat::reg::FindNode(root, key.path);
-  if (!node && key.root) {
-    static const json kEmpty = json::object();
-    node = &kEmpty;
+// ---- the hives' rows: reg_keys (id, hive, parent, name, folded) and reg_values (key, seq, name, folded, type,
+// data); names are found by their folded form, so they compare as the registry compares them.
+
+// A statement of the store failed: the call answers `code`.
+struct StoreFailure {
+  LONG code;
+};
+
+constexpr int64_t kNoKey = -1;  // a predefined key not stored yet: reads as empty
+
+int64_t HiveRoot(Hive h) { return h == Hive::CurrentUser ? 1 : 2; }
+int HiveNumber(Hive h) { return h == Hive::CurrentUser ? 0 : 1; }
+std::string Folded(std::u16string_view name) { return plat::reg::Utf16To8(plat::reg::FoldName(name)); }
+
+void Check(int rc, LONG code = ERROR_CANTWRITE) {
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw StoreFailure{code};
+}
+
+// The key below `from` along `path`; 0 when one is missing.
+int64_t FindKey(Connection& c, int64_t from, const std::vector<std::u16string>& path, size_t count = SIZE_MAX) {
+  Query q(c, "SELECT id FROM reg_keys WHERE parent = ? AND folded = ?");
+  if (!q.ok()) throw StoreFailure{ERROR_BADDB};
+  int64_t id = from;
+  for (size_t i = 0; i < path.size() && i < count; ++i) {
+    q->Reset().Bind(1, id).Bind(2, Folded(path[i]));
+    int rc = q->Step();
+    if (rc != SQLITE_ROW) {
+      Check(rc, ERROR_BADDB);
+      return 0;
+    }
+    id = q->Int(0);
   }
-  rc = node ? ERROR_SUCCESS : ERROR_KEY_DELETED;
-  return node;
+  return id;
+}
+
+// Creates the missing keys along `path`; `created` tells whether the last one was new.
+int64_t CreateKeys(Connection& c, Hive hive, const std::vector<std::u16string>& path, bool& created) {
+  Query find(c, "SELECT id FROM reg_keys WHERE parent = ? AND folded = ?");
+  Query add(c, "INSERT INTO reg_keys(hive, parent, name, folded) VALUES(?, ?, ?, ?)");
+  if (!find.ok() || !add.ok()) throw StoreFailure{ERROR_BADDB};
+  int64_t id = HiveRoot(hive);
+  created = false;
+  for (const auto& name : path) {
+    const std::string folded = Folded(name);
+    find->Reset().Bind(1, id).Bind(2, folded);
+    int rc = find->Step();
+    if (rc == SQLITE_ROW) {
+      id = find->Int(0);
+      created = false;
+      continue;
+    }
+    Check(rc, ERROR_BADDB);
+    add->Reset().Bind(1, HiveNumber(hive)).Bind(2, id).Bind(3, plat::reg::Utf16To8(name)).Bind(4, folded);
+    Check(add->Step());
+    c.Changed();
+    id = sqlite3_last_insert_rowid(c.handle());
+    created = true;
+  }
+  return id;
+}
+
+std::vector<std::u16string> SubkeyNames(Connection& c, int64_t id) {
+  std::vector<std::pair<std::u16string, std::u16string>> names;
+  Query q(c, "SELECT name FROM reg_keys WHERE parent = ?");
+  if (!q.ok()) throw StoreFailure{ERROR_BADDB};
+  q->Bind(1, id);
+  int rc;
+  while ((rc = q->Step()) == SQLITE_ROW) {
+    std::u16string n = plat::reg::Utf8To16(q->Text(0));
+    names.emplace_back(plat::reg::FoldName(n), n);
+  }
+  Check(rc, ERROR_BADDB);
+  std::sort(names.begin(), names.end());
+  std::vector<std::u16string> out;
+  out.reserve(names.size());
+  for (auto& p : names) out.push_back(std::move(p.second));
+  return out;
+}
+
+bool ReadValue(Connection& c, int64_t key, std::u16string_view name, Value& v) {
+  Query q(c, "SELECT name, type, data FROM reg_values WHERE key = ? AND folded = ?");
+  if (!q.ok()) throw StoreFailure{ERROR_BADDB};
+  q->Bind(1, key).Bind(2, Folded(name));
+  int rc = q->Step();
+  if (rc != SQLITE_ROW) {
+    Check(rc, ERROR_BADDB);
+    return false;
+  }
+  v.name = plat::reg::Utf8To16(q->Text(0));
+  v.type = static_cast<DWORD>(q->Int(1));
+  v.data = q->Blob(2);
+  return true;
+}
+
+std::vector<Value> Values(Connection& c, int64_t key) {
+  std::vector<Value> out;
+  Query q(c, "SELECT name, type, data FROM reg_values WHERE key = ? ORDER BY seq");
+  if (!q.ok()) throw StoreFailure{ERROR_BADDB};
+  q->Bind(1, key);
+  int rc;
+  while ((rc = q->Step()) == SQLITE_ROW)
+    out.push_back(Value{plat::reg::Utf8To16(q->Text(0)), static_cast<DWORD>(q->Int(1)), q->Blob(2)});
+  Check(rc, ERROR_BADDB);
+  return out;
+}
+
+// Whether the write may be made (plat::testing::FailStoreWrite).
+void WillWrite(Hive hive) {
+  if (!plat::db::WillWrite(plat::MachinePath(plat::reg::HiveName(hive)))) throw StoreFailure{ERROR_CANTWRITE};
 }
 
 template <typename F>
 LONG Guard(F&& f) {
   try {
     return f();
-  } catch (const json::exception&) {
-    return ERROR_BADDB;
+  } catch (const StoreFailure& e) {
+    return e.code;
   } catch (const std::bad_alloc&) {
     return ERROR_OUTOFMEMORY;
   } catch (const std::exception&) {
@@ -100,41 +203,60 @@ LONG Guard(F&& f) {
   }
 }
 
-// Reads an open key's node: checks rights, loads the store and finds the key.
+// One registry call on the store: its own transaction, or a part of the thread's call.
 template <typename F>
-LONG WithNode(HKEY key, REGSAM need, F&& f) {
-  return Guard([&]() -> LONG {
-    OpenKey k;
-    LONG rc = Resolve(key, k);
-    if (rc != ERROR_SUCCESS) return rc;
-    if ((k.access & need) != need) return ERROR_ACCESS_DENIED;
-    std::shared_ptr<const json> root;
-    rc = plat::reg::LoadStore(k.hive, root);
-    if (rc != ERROR_SUCCESS) return rc;
-    const json* node = NodeOf(k, *root, rc);
-    if (!node) return rc;
-    return f(k, *node);
+LONG OnStore(bool writes, F&& f) {
+  plat::db::Op op(writes);
+  if (!op.db()) return ERROR_BADDB;
+  LONG rc = Guard([&]() -> LONG { return f(*op.db()); });
+  if (!op.Done(rc == ERROR_SUCCESS) && rc == ERROR_SUCCESS) rc = ERROR_CANTWRITE;
+  return rc;
+}
+
+// The stored key of an open key; kNoKey for a predefined key not stored yet, 0 (with `rc`) when it is gone.
+int64_t KeyOf(Connection& c, const OpenKey& key, LONG& rc) {
+  int64_t id = FindKey(c, HiveRoot(key.hive), key.path);
+  rc = ERROR_SUCCESS;
+  if (!id && key.root) return kNoKey;
+  if (!id) rc = ERROR_KEY_DELETED;
+  return id;
+}
+
+// Reads an open key: checks rights and finds the key.
+template <typename F>
+LONG WithKey(HKEY key, REGSAM need, F&& f) {
+  OpenKey k;
+  LONG rc = Resolve(key, k);
+  if (rc != ERROR_SUCCESS) return rc;
+  if ((k.access & need) != need) return ERROR_ACCESS_DENIED;
+  return OnStore(false, [&](Connection& c) -> LONG {
+    LONG rc2;
+    int64_t id = KeyOf(c, k, rc2);
+    if (!id) return rc2;
+    return f(c, id);
   });
 }
 
-// Changes an open key's node under the store lock.
+// Changes an open key in one transaction: `f` gets the key's id, kNoKey for a predefined key not stored yet
+// (made by MakeKey on its first write).
 template <typename F>
-LONG ChangeNode(HKEY key, REGSAM need, F&& f) {
-  return Guard([&]() -> LONG {
-    OpenKey k;
-    LONG rc = Resolve(key, k);
-    if (rc != ERROR_SUCCESS) return rc;
-    if ((k.access & need) != need) return ERROR_ACCESS_DENIED;
-    return plat::reg::UpdateStore(k.hive, [&](json& root, bool& changed) -> LONG {
-      json* node = plat::reg::FindNode(root, k.path);
-      if (!node && k.root) {
-        bool created = false;
-        node = plat::reg::CreateNode(root, k.path, created);
-      }
-      if (!node) return ERROR_KEY_DELETED;
-      return f(*node, changed);
-    });
+LONG ChangeKey(HKEY key, REGSAM need, F&& f) {
+  OpenKey k;
+  LONG rc = Resolve(key, k);
+  if (rc != ERROR_SUCCESS) return rc;
+  if ((k.access & need) != need) return ERROR_ACCESS_DENIED;
+  return OnStore(true, [&](Connection& c) -> LONG {
+    LONG rc2;
+    int64_t id = KeyOf(c, k, rc2);
+    if (!id) return rc2;
+    return f(c, k, id);
   });
+}
+
+int64_t MakeKey(Connection& c, const OpenKey& k, int64_t id) {
+  if (id != kNoKey) return id;
+  bool created = false;
+  return CreateKeys(c, k.hive, k.path, created);
 }
 
 // Text in the caller's form: UTF-16 units or ANSI bytes, with the sizes counted in those units.
@@ -182,49 +304,43 @@ LONG PutData(const std::vector<BYTE>& bytes, LPBYTE out, LPDWORD cb) {
 LONG OpenOrCreate(HKEY key, const std::u16string& sub, REGSAM sam, bool create, PHKEY result, LPDWORD disposition) {
   if (!result) return ERROR_INVALID_PARAMETER;
   *result = nullptr;
-  return Guard([&]() -> LONG {
-    OpenKey parent;
-    LONG rc = Resolve(key, parent);
-    if (rc != ERROR_SUCCESS) return rc;
-    OpenKey k = parent;
-    k.root = false;
-    k.access = Normalize(sam);
-    std::vector<std::u16string> rel = SplitPath(sub);
-    if (rel.empty() && parent.root) k.root = true;
-    std::vector<std::u16string> path = parent.path;
-    path.insert(path.end(), rel.begin(), rel.end());
-    bool created = false;
-    std::shared_ptr<const json> root;
-    rc = plat::reg::LoadStore(k.hive, root);
-    if (rc != ERROR_SUCCESS) return rc;
-    const json* found = plat::reg::FindNode(*root, path);
-    if (!found && !parent.root && !plat::reg::FindNode(*root, parent.path)) return ERROR_KEY_DELETED;
+  OpenKey parent;
+  LONG rc = Resolve(key, parent);
+  if (rc != ERROR_SUCCESS) return rc;
+  OpenKey k = parent;
+  k.root = false;
+  k.access = Normalize(sam);
+  std::vector<std::u16string> rel = SplitPath(sub);
+  if (rel.empty() && parent.root) k.root = true;
+  std::vector<std::u16string> path = parent.path;
+  path.insert(path.end(), rel.begin(), rel.end());
+  bool created = false;
+  rc = OnStore(create, [&](Connection& c) -> LONG {
+    const int64_t root = HiveRoot(k.hive);
+    int64_t found = FindKey(c, root, path);
+    if (!found && !parent.root && !FindKey(c, root, parent.path)) return ERROR_KEY_DELETED;
     if (!found && create) {
       if (!(parent.access & KEY_CREATE_SUB_KEY)) return ERROR_ACCESS_DENIED;
-      rc = plat::reg::UpdateStore(k.hive, [&](json& r, bool& changed) -> LONG {
-        if (!parent.root && !plat::reg::FindNode(r, parent.path)) return ERROR_KEY_DELETED;
-        plat::reg::CreateNode(r, path, created);
-        changed = created;
-        return ERROR_SUCCESS;
-      });
-      if (rc != ERROR_SUCCESS) return rc;
+      WillWrite(k.hive);
+      CreateKeys(c, k.hive, path, created);
     } else if (!found && !k.root) {
       return ERROR_FILE_NOT_FOUND;
     }
-    if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-    k.path = std::move(path);
-    *result = AddHandle(std::move(k));
     return ERROR_SUCCESS;
   });
+  if (rc != ERROR_SUCCESS) return rc;
+  if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+  k.path = std::move(path);
+  *result = AddHandle(std::move(k));
+  return ERROR_SUCCESS;
 }
 
 template <typename T>
 LONG QueryValue(HKEY key, const std::u16string& name, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD cb) {
   if (reserved) return ERROR_INVALID_PARAMETER;
-  return WithNode(key, KEY_QUERY_VALUE, [&](const OpenKey&, const json& node) -> LONG {
-    int i = plat::reg::FindValue(node, name);
-    if (i < 0) return ERROR_FILE_NOT_FOUND;
-    Value v = plat::reg::DecodeValue(node["values"][i]);
+  return WithKey(key, KEY_QUERY_VALUE, [&](Connection& c, int64_t id) -> LONG {
+    Value v;
+    if (!ReadValue(c, id, name, v)) return ERROR_FILE_NOT_FOUND;
     LONG rc = PutData(T::Data(v), data, cb);
     if (type && (rc == ERROR_SUCCESS || rc == ERROR_MORE_DATA)) *type = v.type;
     return rc;
@@ -242,57 +358,76 @@ bool WriteFails(const std::u16string& name) {
 LONG SetValue(HKEY key, const std::u16string& name, DWORD type, const BYTE* data, DWORD cb) {
   if (!data && cb) return ERROR_INVALID_PARAMETER;
   if (WriteFails(name)) return ERROR_ACCESS_DENIED;
-  json v = plat::reg::EncodeValue(name, type, data, cb);
-  return ChangeNode(key, KEY_SET_VALUE, [&](json& node, bool& changed) -> LONG {
-    int i = plat::reg::FindValue(node, name);
-    json& values = node["values"];
-    if (i >= 0) {
-      v["name"] = values[i]["name"];  // keeps the name's first spelling
-      values[i] = std::move(v);
-    } else {
-      values.push_back(std::move(v));
-    }
-    changed = true;
+  // The bytes as the store keeps them: text types in their stored form (a string gets its terminator).
+  std::vector<BYTE> stored;
+  try {
+    stored = plat::reg::DecodeValue(plat::reg::EncodeValue(name, type, data, cb)).data;
+  } catch (const std::exception&) {
+    return ERROR_INVALID_PARAMETER;
+  }
+  return ChangeKey(key, KEY_SET_VALUE, [&](Connection& c, const OpenKey& k, int64_t id) -> LONG {
+    WillWrite(k.hive);
+    id = MakeKey(c, k, id);
+    // A new value goes last; a value set again keeps its place and the first spelling of its name.
+    Query q(c,
+            "INSERT INTO reg_values(key, seq, name, folded, type, data) "
+            "VALUES(?1, (SELECT IFNULL(MAX(seq), 0) + 1 FROM reg_values WHERE key = ?1), ?2, ?3, ?4, ?5) "
+            "ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type, data = excluded.data");
+    if (!q.ok()) throw StoreFailure{ERROR_BADDB};
+    q->Bind(1, id).Bind(2, plat::reg::Utf16To8(name)).Bind(3, Folded(name)).Bind(4, static_cast<int64_t>(type));
+    q->BindBlob(5, stored.data(), stored.size());
+    Check(q->Step());
+    c.Changed();
     return ERROR_SUCCESS;
   });
 }
 
 LONG DeleteValue(HKEY key, const std::u16string& name) {
-  return ChangeNode(key, KEY_SET_VALUE, [&](json& node, bool& changed) -> LONG {
-    int i = plat::reg::FindValue(node, name);
-    if (i < 0) return ERROR_FILE_NOT_FOUND;
-    node["values"].erase(static_cast<size_t>(i));
-    changed = true;
+  return ChangeKey(key, KEY_SET_VALUE, [&](Connection& c, const OpenKey& k, int64_t id) -> LONG {
+    Value v;
+    if (id == kNoKey || !ReadValue(c, id, name, v)) return ERROR_FILE_NOT_FOUND;
+    WillWrite(k.hive);
+    Query q(c, "DELETE FROM reg_values WHERE key = ? AND folded = ?");
+    if (!q.ok()) throw StoreFailure{ERROR_BADDB};
+    q->Bind(1, id).Bind(2, Folded(name));
+    Check(q->Step());
+    c.Changed();
     return ERROR_SUCCESS;
   });
 }
 
 LONG DeleteKey(HKEY key, const std::u16string& sub) {
-  return Guard([&]() -> LONG {
-    OpenKey k;
-    LONG rc = Resolve(key, k);
-    if (rc != ERROR_SUCCESS) return rc;
-    std::vector<std::u16string> path = k.path;
-    std::vector<std::u16string> rel = SplitPath(sub);
-    if (rel.empty() && k.root) return ERROR_ACCESS_DENIED;
-    path.insert(path.end(), rel.begin(), rel.end());
-    if (path.empty()) return ERROR_ACCESS_DENIED;
-    return plat::reg::UpdateStore(k.hive, [&](json& root, bool& changed) -> LONG {
-      std::vector<std::u16string> parentPath(path.begin(), path.end() - 1);
-      json* parent = plat::reg::FindNode(root, parentPath);
-      json* target = parent ? plat::reg::FindNode(*parent, {path.back()}) : nullptr;
-      if (!target) return !k.root && !plat::reg::FindNode(root, k.path) ? ERROR_KEY_DELETED : ERROR_FILE_NOT_FOUND;
-      if (!plat::reg::SubkeyNames(*target).empty()) return ERROR_ACCESS_DENIED;
-      json& keys = (*parent)["keys"];
-      for (auto it = keys.begin(); it != keys.end(); ++it) {
-        if (plat::reg::NamesEqual(plat::reg::Utf8To16(it.key()), path.back())) {
-          keys.erase(it);
-          break;
-        }
-      }
-      changed = true;
-      return ERROR_SUCCESS;
-    });
+  OpenKey k;
+  LONG rc = Resolve(key, k);
+  if (rc != ERROR_SUCCESS) return rc;
+  std::vector<std::u16string> path = k.path;
+  std::vector<std::u16string> rel = SplitPath(sub);
+  if (rel.empty() && k.root) return ERROR_ACCESS_DENIED;
+  path.insert(path.end(), rel.begin(), rel.end());
+  if (path.empty()) return ERROR_ACCESS_DENIED;
+  return OnStore(true, [&](Connection& c) -> LONG {
+    const int64_t root = HiveRoot(k.hive);
+    int64_t target = FindKey(c, root, path);
+    if (!target)
+      return !k.root && !FindKey(c, root, k.path) ? ERROR_KEY_DELETED : ERROR_FILE_NOT_FOUND;
+    {
+      Query q(c, "SELECT 1 FROM reg_keys WHERE parent = ? LIMIT 1");
+      if (!q.ok()) throw StoreFailure{ERROR_BADDB};
+      q->Bind(1, target);
+      int step = q->Step();
+      Check(step, ERROR_BADDB);
+      if (step == SQLITE_ROW) return ERROR_ACCESS_DENIED;
+    }
+    WillWrite(k.hive);
+    Query values(c, "DELETE FROM reg_values WHERE key = ?");
+    Query keys(c, "DELETE FROM reg_keys WHERE id = ?");
+    if (!values.ok() || !keys.ok()) throw StoreFailure{ERROR_BADDB};
+    values->Bind(1, target);
+    Check(values->Step());
+    keys->Bind(1, target);
+    Check(keys->Step());
+    c.Changed();
+    return ERROR_SUCCESS;
   });
 }
 
@@ -300,8 +435,8 @@ template <typename T>
 LONG EnumKey(HKEY key, DWORD index, typename T::Char* name, LPDWORD cchName, LPDWORD reserved,
              typename T::Char* cls, LPDWORD cchClass, FILETIME* lastWrite) {
   if (reserved) return ERROR_INVALID_PARAMETER;
-  return WithNode(key, KEY_ENUMERATE_SUB_KEYS, [&](const OpenKey&, const json& node) -> LONG {
-    std::vector<std::u16string> names = plat::reg::SubkeyNames(node);
+  return WithKey(key, KEY_ENUMERATE_SUB_KEYS, [&](Connection& c, int64_t id) -> LONG {
+    std::vector<std::u16string> names = SubkeyNames(c, id);
     if (index >= names.size()) return ERROR_NO_MORE_ITEMS;
     LONG rc = PutName(T::Out(names[index]), name, cchName);
     if (rc != ERROR_SUCCESS) return rc;
@@ -316,10 +451,14 @@ template <typename T>
 LONG EnumValue(HKEY key, DWORD index, typename T::Char* name, LPDWORD cchName, LPDWORD reserved, LPDWORD type,
                LPBYTE data, LPDWORD cb) {
   if (reserved) return ERROR_INVALID_PARAMETER;
-  return WithNode(key, KEY_QUERY_VALUE, [&](const OpenKey&, const json& node) -> LONG {
-    auto values = node.find("values");
-    if (values == node.end() || index >= values->size()) return ERROR_NO_MORE_ITEMS;
-    Value v = plat::reg::DecodeValue((*values)[index]);
+  return WithKey(key, KEY_QUERY_VALUE, [&](Connection& c, int64_t id) -> LONG {
+    Query q(c, "SELECT name, type, data FROM reg_values WHERE key = ? ORDER BY seq LIMIT 1 OFFSET ?");
+    if (!q.ok()) throw StoreFailure{ERROR_BADDB};
+    q->Bind(1, id).Bind(2, static_cast<int64_t>(index));
+    int step = q->Step();
+    Check(step, ERROR_BADDB);
+    if (step != SQLITE_ROW) return ERROR_NO_MORE_ITEMS;
+    Value v{plat::reg::Utf8To16(q->Text(0)), static_cast<DWORD>(q->Int(1)), q->Blob(2)};
     LONG rc = PutName(T::Out(v.name), name, cchName);
     if (rc != ERROR_SUCCESS) return rc;
     rc = PutData(T::Data(v), data, cb);
@@ -333,17 +472,14 @@ LONG QueryInfo(HKEY key, typename T::Char* cls, LPDWORD cchClass, LPDWORD reserv
                LPDWORD maxSubKeyLen, LPDWORD maxClassLen, LPDWORD values, LPDWORD maxValueNameLen,
                LPDWORD maxValueLen, LPDWORD securityDescriptor, FILETIME* lastWrite) {
   if (reserved) return ERROR_INVALID_PARAMETER;
-  return WithNode(key, KEY_QUERY_VALUE, [&](const OpenKey&, const json& node) -> LONG {
-    std::vector<std::u16string> names = plat::reg::SubkeyNames(node);
+  return WithKey(key, KEY_QUERY_VALUE, [&](Connection& c, int64_t id) -> LONG {
+    std::vector<std::u16string> names = SubkeyNames(c, id);
     DWORD maxKey = 0, maxName = 0, maxData = 0, count = 0;
     for (const auto& n : names) maxKey = std::max<DWORD>(maxKey, static_cast<DWORD>(T::Out(n).size()));
-    if (auto vs = node.find("values"); vs != node.end()) {
-      for (const auto& j : *vs) {
-        Value v = plat::reg::DecodeValue(j);
-        maxName = std::max<DWORD>(maxName, static_cast<DWORD>(T::Out(v.name).size()));
-        maxData = std::max<DWORD>(maxData, static_cast<DWORD>(T::Data(v).size()));
-        ++count;
-      }
+    for (const Value& v : Values(c, id)) {
+      maxName = std::max<DWORD>(maxName, static_cast<DWORD>(T::Out(v.name).size()));
+      maxData = std::max<DWORD>(maxData, static_cast<DWORD>(T::Data(v).size()));
+      ++count;
     }
     if (cls && cchClass && *cchClass) cls[0] = 0;
     if (cchClass) *cchClass = 0;

@@ -1,22 +1,24 @@
-// A lock over several registry calls: a read-modify-write of values that no other thread or process changes
+// A scope over several registry calls: a read-modify-write of values that no other thread or process changes
 // in between.
 #pragma once
 
-#include "platform/machine/machine.h"
+#include "platform/machine/journal.h"
 #include "platform/registry/registry.h"
-#include "platform/registry/store.h"
 
 namespace plat::reg {
 
-// Holds the store lock of the hive of `root` (HKEY_CURRENT_USER, else the local machine) for the scope. The
-// calls of this thread inside the scope run as usual; writers elsewhere wait until it ends.
+// The calls of this thread inside the scope are one write transaction of the machine's store (or join the
+// thread's call); writers elsewhere wait until it ends. The hive argument is kept for the callers' sake: the
+// lock covers both hives.
 class RegistryLock {
  public:
-  explicit RegistryLock(HKEY root)
-      : lock_(StoreFile(root == HKEY_CURRENT_USER ? Hive::CurrentUser : Hive::LocalMachine)) {}
+  explicit RegistryLock(HKEY) {}
+  ~RegistryLock() { call_.Finish(false); }
+  RegistryLock(const RegistryLock&) = delete;
+  RegistryLock& operator=(const RegistryLock&) = delete;
 
  private:
-  ScopedJsonFileLock lock_;
+  StoreCall call_{true};
 };
 
 }  // namespace plat::reg

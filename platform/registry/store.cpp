@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/machine/parsed_file.h"
 #include "platform/registry/reg_text.h"
 #include "platform/registry/registry.h"
 #include "platform/win/errors.h"
@@ -28,7 +27,11 @@ json TypeToJson(DWORD type) {
 }
 
 DWORD TypeFromJson(const json& j) {
-  if (j.is_number_unsigned() || j.is_number_integer()) return static_cast<DWORD>(j.get<int64_t>());
+  if (j.is_number_unsigned() || j.is_number_integer()) {
+    if (j.is_number_integer() && (j.get<int64_t>() < 0 || j.get<int64_t>() > 0xFFFFFFFFll))
+      throw json::out_of_range::create(406, "registry value type outside 32 bits", &j);
+    return static_cast<DWORD>(j.get<int64_t>());
+  }
   if (j.is_string()) {
     std::string s = j.get<std::string>();
     for (const auto& t : kTypeNames)
@@ -87,144 +90,9 @@ bool AllNul(std::u16string_view s) {
   return std::all_of(s.begin(), s.end(), [](char16_t c) { return c == 0; });
 }
 
-// A stored (UTF-8) name against a wide one, as NamesEqual compares them; ASCII names without converting.
-bool SameName(const std::string& stored, std::u16string_view name) {
-  if (stored.size() < name.size()) return false;
-  if (std::all_of(stored.begin(), stored.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    if (stored.size() != name.size()) return false;
-    for (size_t i = 0; i < name.size(); ++i) {
-      const char16_t a = static_cast<char16_t>(stored[i]);
-      if (a != name[i] && !NamesEqual(std::u16string_view(&a, 1), name.substr(i, 1))) return false;
-    }
-    return true;
-  }
-  return NamesEqual(Utf8To16(stored), name);
-}
-
-const json& Keys(const json& node) {
-  static const json kEmpty = json::object();
-  auto it = node.find("keys");
-  if (it == node.end()) return kEmpty;
-  if (!it->is_object()) throw json::type_error::create(302, "keys must be an object", &node);
-  return *it;
-}
-
 }  // namespace
 
-fs::path StoreFile(Hive hive) {
-  return MachineFolder() / "registry" / (hive == Hive::CurrentUser ? "HKCU.json" : "HKLM.json");
-}
-
-namespace {
-
-// The store as read: missing is empty, text that is no JSON object is corrupt.
-LONG StoreOf(const std::shared_ptr<const JsonFile>& f, std::shared_ptr<const json>& root) {
-  if (!f->exists) {
-    static const auto kEmpty = std::make_shared<const json>(json::object());
-    root = kEmpty;
-    return ERROR_SUCCESS;
-  }
-  if (!f->valid || !f->value.is_object()) return ERROR_BADDB;
-  root = std::shared_ptr<const json>(f, &f->value);
-  return ERROR_SUCCESS;
-}
-
-}  // namespace
-
-LONG LoadStore(Hive hive, std::shared_ptr<const json>& root) {
-  const char* name = hive == Hive::CurrentUser ? "registry/HKCU.json" : "registry/HKLM.json";
-  return StoreOf(ReadJsonFileShared(MachinePath(name)), root);
-}
-
-LONG UpdateStore(Hive hive, const std::function<LONG(json& root, bool& changed)>& change) {
-  fs::path file = StoreFile(hive);
-  if (!EnsurePrivateFolder(file.parent_path())) return ERROR_CANTWRITE;
-  LONG rc = ERROR_SUCCESS;
-  bool ok = UpdateJsonFile(file, [&](json& root) {
-    // The lock is held here: a file that does not parse is corrupt, not empty, and is left alone.
-    std::shared_ptr<const json> current;
-    rc = StoreOf(ReadJsonFileShared(file), current);
-    if (rc != ERROR_SUCCESS) return false;
-    if (!root.is_object()) root = json::object();
-    bool changed = false;
-    try {
-      rc = change(root, changed);
-    } catch (const json::exception&) {
-      rc = ERROR_BADDB;
-    }
-    return rc == ERROR_SUCCESS && changed;
-  });
-  if (!ok && rc == ERROR_SUCCESS) rc = ERROR_CANTWRITE;
-  return rc;
-}
-
-const json* FindNode(const json& root, const std::vector<std::u16string>& path) {
-  const json* node = &root;
-  for (const auto& name : path) {
-    const json& keys = Keys(*node);
-    const json* next = nullptr;
-    for (auto it = keys.begin(); it != keys.end(); ++it) {
-      if (SameName(it.key(), name)) {
-        if (!it->is_object()) throw json::type_error::create(302, "a key must be an object", &*it);
-        next = &*it;
-        break;
-      }
-    }
-    if (!next) return nullptr;
-    node = next;
-  }
-  return node;
-}
-
-json* FindNode(json& root, const std::vector<std::u16string>& path) {
-  return const_cast<json*>(FindNode(static_cast<const json&>(root), path));
-}
-
-json* CreateNode(json& root, const std::vector<std::u16string>& path, bool& created) {
-  json* node = &root;
-  created = false;
-  for (const auto& name : path) {
-    Keys(*node);  // validates
-    json& keys = (*node)["keys"];
-    json* next = nullptr;
-    for (auto it = keys.begin(); it != keys.end(); ++it) {
-      if (SameName(it.key(), name)) {
-        if (!it->is_object()) throw json::type_error::create(302, "a key must be an object", &*it);
-        next = &*it;
-        break;
-      }
-    }
-    created = next == nullptr;
-    if (!next) next = &(keys[Utf16To8(name)] = json::object());
-    node = next;
-  }
-  return node;
-}
-
-std::vector<std::u16string> SubkeyNames(const json& node) {
-  std::vector<std::pair<std::u16string, std::u16string>> names;
-  const json& keys = Keys(node);
-  for (auto it = keys.begin(); it != keys.end(); ++it) {
-    std::u16string n = Utf8To16(it.key());
-    names.emplace_back(FoldName(n), n);
-  }
-  std::sort(names.begin(), names.end());
-  std::vector<std::u16string> out;
-  out.reserve(names.size());
-  for (auto& p : names) out.push_back(std::move(p.second));
-  return out;
-}
-
-int FindValue(const json& node, std::u16string_view name) {
-  auto it = node.find("values");
-  if (it == node.end()) return -1;
-  if (!it->is_array()) throw json::type_error::create(302, "values must be an array", &node);
-  for (size_t i = 0; i < it->size(); ++i) {
-    const json& v = (*it)[i];
-    if (SameName(v.at("name").get_ref<const std::string&>(), name)) return static_cast<int>(i);
-  }
-  return -1;
-}
+const char* HiveName(Hive hive) { return hive == Hive::CurrentUser ? "registry/HKCU" : "registry/HKLM"; }
 
 bool IsStringType(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
 
@@ -260,6 +128,9 @@ Value DecodeValue(const json& v) {
       DWORD n = 0;
       if (d != v.end()) {
         if (!d->is_number_integer()) throw json::type_error::create(302, "REG_DWORD data must be a number", &v);
+        if (d->is_number_unsigned() ? d->get<uint64_t>() > 0xFFFFFFFFull
+                                    : (d->get<int64_t>() < 0 || d->get<int64_t>() > 0xFFFFFFFFll))
+          throw json::out_of_range::create(406, "REG_DWORD data " + d->dump() + " outside 32 bits", &v);
         n = static_cast<DWORD>(d->get<int64_t>());
       }
       for (int i = 0; i < 4; ++i) out.data.push_back(static_cast<BYTE>(n >> (8 * i)));

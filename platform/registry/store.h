@@ -1,4 +1,5 @@
-// The registry stores: <machine>/registry/HKCU.json and HKLM.json.
+// The registry's JSON form: the seeds registry/HKCU.json and HKLM.json of a machine folder, and the form
+// tests show the stored hives in. The hives themselves are rows of the machine's database.
 //
 // A key is {"keys": {name: key, ...}, "values": [value, ...]}; both members are optional and the file's root is the
 // hive's root key. Subkeys enumerate in case-insensitive name order, values in the order they were first set.
@@ -24,22 +25,8 @@ using nlohmann::json;
 
 enum class Hive { CurrentUser, LocalMachine };
 
-fs::path StoreFile(Hive hive);
-
-// The store as it is on disk now (re-parsed only when the file changed). ERROR_BADDB when it is corrupt.
-LONG LoadStore(Hive hive, std::shared_ptr<const json>& root);
-// Read-modify-write under the store's lock; written when `change` answers ERROR_SUCCESS and sets `changed`.
-LONG UpdateStore(Hive hive, const std::function<LONG(json& root, bool& changed)>& change);
-
-// Key navigation; names compare case-insensitively. Null when missing.
-const json* FindNode(const json& root, const std::vector<std::u16string>& path);
-json* FindNode(json& root, const std::vector<std::u16string>& path);
-// Creates missing keys along `path`; `created` tells whether the last one was new.
-json* CreateNode(json& root, const std::vector<std::u16string>& path, bool& created);
-// Subkey names in enumeration order.
-std::vector<std::u16string> SubkeyNames(const json& node);
-// Index of the value named `name` in node["values"], or -1.
-int FindValue(const json& node, std::u16string_view name);
+// The hive's name in store messages and FailedStoreWriteFile: "registry/HKCU" or "registry/HKLM".
+const char* HiveName(Hive hive);
 
 // Value data as the wide functions see it.
 struct Value {
@@ -47,7 +34,7 @@ struct Value {
   DWORD type = 0;
   std::vector<BYTE> data;
 };
-// Throws nlohmann::json exceptions on malformed records.
+// Throws nlohmann::json exceptions on malformed records (out_of_range 406 for a number its field cannot hold).
 Value DecodeValue(const json& v);
 json EncodeValue(std::u16string_view name, DWORD type, const BYTE* data, DWORD size);
 

@@ -305,7 +305,7 @@ void PutNames(BYTE* at, std::u16string_view name, int chars) {
 int DeviceCapabilitiesW(LPCWSTR device, LPCWSTR, WORD capability, LPWSTR output, const DEVMODEW*) {
   auto p = device ? LoadPrinter(device) : std::nullopt;
   if (!p) {
-    SetLastError(ERROR_INVALID_PRINTER_NAME);
+    SetLastError(device && StoreFailed() ? RPC_S_SERVER_UNAVAILABLE : ERROR_INVALID_PRINTER_NAME);
     return -1;
   }
   const DEVMODEW& def = p->Defaults();

@@ -196,7 +196,7 @@ BOOL ChangeForm(HANDLE hPrinter, LPCWSTR name, const FORM_INFO_1W* f, FormChange
     }
   }
   DWORD error = ERROR_SUCCESS;
-  bool ok = plat::UpdateJsonFile(PrintersFile(), [&](nlohmann::json& root) {
+  bool ok = UpdatePrinterStore([&](nlohmann::json& root) {
     if (!root.is_object()) root = nlohmann::json::object();
     nlohmann::json& forms = root["forms"];
     if (!forms.is_array()) forms = nlohmann::json::array();

@@ -1,9 +1,11 @@
 #include "platform/spool/printers.h"
 
 #include <algorithm>
+#include <limits>
+#include <type_traits>
 #include <memory>
 
-#include "platform/machine/parsed_file.h"
+#include "platform/machine/store_db.h"
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
 
@@ -68,7 +70,6 @@ const Bin* Printer::FindBin(SHORT id) const {
   return nullptr;
 }
 
-fs::path PrintersFile() { return MachineFolder() / "printers.json"; }
 
 namespace {
 
@@ -161,48 +162,68 @@ DataSeed ParseSeed(const json& j) {
   return d;
 }
 
-POINT Pair(const json& j) { return POINT{j.at(0).get<LONG>(), j.at(1).get<LONG>()}; }
+// A number of a field of type T: one outside the field's width is refused, never cut. A signed field also
+// takes its bits written as an unsigned number (0xFFF0 for a SHORT).
+template <typename T>
+T Num(const json& j, const char* what) {
+  if (!j.is_number_integer()) return j.get<T>();  // a type error for anything else
+  using U = std::make_unsigned_t<T>;
+  const bool fits = j.is_number_unsigned()
+                        ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<U>::max())
+                        : j.get<int64_t>() >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                              j.get<int64_t>() <= static_cast<int64_t>(std::numeric_limits<U>::max());
+  if (!fits) throw json::out_of_range::create(406, std::string(what) + " " + j.dump() + " does not fit its field", &j);
+  return static_cast<T>(static_cast<U>(j.get<int64_t>()));
+}
+
+template <typename T>
+T Num(const json& obj, const char* key, T fallback) {
+  auto it = obj.find(key);
+  return it == obj.end() ? fallback : Num<T>(*it, key);
+}
+
+POINT Pair(const json& j) { return POINT{Num<LONG>(j.at(0), "size"), Num<LONG>(j.at(1), "size")}; }
 
 std::vector<BYTE> ParseDevmode(const json& d, const Printer& p) {
   std::vector<BYTE> priv;
   if (d.contains("private")) priv = FromHex(d.at("private").get<std::string>());
-  size_t extra = d.value("extra", priv.size());
-  if (extra > 0xFFFF) throw json::type_error::create(302, "private part too large", nullptr);
+  if (priv.size() > 0xFFFF) throw json::out_of_range::create(406, "private part too large", &d);
+  size_t extra = Num<WORD>(d, "extra", static_cast<WORD>(priv.size()));
   priv.resize(extra, 0);
-  WORD size = d.value("size", static_cast<WORD>(sizeof(DEVMODEW)));
+  WORD size = Num<WORD>(d, "size", static_cast<WORD>(sizeof(DEVMODEW)));
   if (size < offsetof(DEVMODEW, dmFields) + 4 || size > sizeof(DEVMODEW))
     throw json::type_error::create(302, "bad devmode size", nullptr);
 
   std::vector<BYTE> bytes(sizeof(DEVMODEW), 0);
   DEVMODEW* dm = reinterpret_cast<DEVMODEW*>(bytes.data());
   CopyName(dm->dmDeviceName, CCHDEVICENAME, p.name);
-  dm->dmSpecVersion = d.value("specVersion", DM_SPECVERSION);
-  dm->dmDriverVersion = d.value("driverVersion", static_cast<WORD>(1));
+  dm->dmSpecVersion = Num<WORD>(d, "specVersion", static_cast<WORD>(DM_SPECVERSION));
+  dm->dmDriverVersion = Num<WORD>(d, "driverVersion", static_cast<WORD>(1));
   dm->dmSize = size;
   dm->dmDriverExtra = static_cast<WORD>(extra);
-  dm->dmOrientation = d.value("orientation", DMORIENT_PORTRAIT);
-  dm->dmPaperSize = d.value("paper", p.papers.empty() ? DMPAPER_A4 : p.papers.front().id);
-  dm->dmPaperLength = d.value("paperLength", static_cast<SHORT>(0));
-  dm->dmPaperWidth = d.value("paperWidth", static_cast<SHORT>(0));
-  dm->dmScale = d.value("scale", static_cast<SHORT>(100));
-  dm->dmCopies = d.value("copies", static_cast<SHORT>(1));
-  dm->dmDefaultSource = d.value("source", p.bins.empty() ? DMBIN_AUTO : p.bins.front().id);
+  dm->dmOrientation = Num<SHORT>(d, "orientation", static_cast<SHORT>(DMORIENT_PORTRAIT));
+  dm->dmPaperSize = Num<SHORT>(d, "paper", static_cast<SHORT>(p.papers.empty() ? DMPAPER_A4 : p.papers.front().id));
+  dm->dmPaperLength = Num<SHORT>(d, "paperLength", static_cast<SHORT>(0));
+  dm->dmPaperWidth = Num<SHORT>(d, "paperWidth", static_cast<SHORT>(0));
+  dm->dmScale = Num<SHORT>(d, "scale", static_cast<SHORT>(100));
+  dm->dmCopies = Num<SHORT>(d, "copies", static_cast<SHORT>(1));
+  dm->dmDefaultSource = Num<SHORT>(d, "source", static_cast<SHORT>(p.bins.empty() ? DMBIN_AUTO : p.bins.front().id));
   SHORT q = p.resolutions.empty() ? 300 : static_cast<SHORT>(p.resolutions.front().x);
-  dm->dmPrintQuality = d.value("quality", q);
-  dm->dmYResolution = d.value(
-      "yResolution", p.resolutions.empty() ? q : static_cast<SHORT>(p.resolutions.front().y));
-  dm->dmColor = d.value("color", p.color ? DMCOLOR_COLOR : DMCOLOR_MONOCHROME);
-  dm->dmDuplex = d.value("duplex", DMDUP_SIMPLEX);
-  dm->dmCollate = d.value("collate", DMCOLLATE_FALSE);
-  dm->dmTTOption = d.value("ttOption", DMTT_DOWNLOAD);
-  dm->dmMediaType = d.value("mediaType", p.mediaTypes.empty() ? 0u : p.mediaTypes.front().id);
-  dm->dmDitherType = d.value("ditherType", 0u);
+  dm->dmPrintQuality = Num<SHORT>(d, "quality", q);
+  dm->dmYResolution =
+      Num<SHORT>(d, "yResolution", p.resolutions.empty() ? q : static_cast<SHORT>(p.resolutions.front().y));
+  dm->dmColor = Num<SHORT>(d, "color", static_cast<SHORT>(p.color ? DMCOLOR_COLOR : DMCOLOR_MONOCHROME));
+  dm->dmDuplex = Num<SHORT>(d, "duplex", static_cast<SHORT>(DMDUP_SIMPLEX));
+  dm->dmCollate = Num<SHORT>(d, "collate", static_cast<SHORT>(DMCOLLATE_FALSE));
+  dm->dmTTOption = Num<SHORT>(d, "ttOption", static_cast<SHORT>(DMTT_DOWNLOAD));
+  dm->dmMediaType = Num<DWORD>(d, "mediaType", p.mediaTypes.empty() ? 0u : p.mediaTypes.front().id);
+  dm->dmDitherType = Num<DWORD>(d, "ditherType", 0u);
   std::u16string form = Str(d, "formName");
   if (form.empty())
     if (const Paper* pp = p.FindPaper(dm->dmPaperSize)) form = pp->name;
   CopyName(dm->dmFormName, CCHFORMNAME, form);
 
-  DWORD fields = d.value("fields", 0u);
+  DWORD fields = Num<DWORD>(d, "fields", 0u);
   if (fields == 0) {
     fields = DM_ORIENTATION | DM_PAPERSIZE | DM_SCALE | DM_COPIES | DM_DEFAULTSOURCE | DM_PRINTQUALITY |
              DM_YRESOLUTION | DM_TTOPTION | DM_FORMNAME | DM_COLOR;
@@ -234,7 +255,7 @@ Printer ParsePrinter(const json& j) {
     if (a->is_array())
       for (const json& n : *a) p.attributes |= AttributeBit(n.get<std::string>());
     else
-      p.attributes = a->get<DWORD>();
+      p.attributes = Num<DWORD>(*a, "attributes");
   }
   bool connection = IsConnectionName(p.name);
   if (!connection && !IsValidLocalName(p.name)) throw json::type_error::create(302, "bad printer name", &j);
@@ -246,8 +267,8 @@ Printer ParsePrinter(const json& j) {
     if (p.share.empty()) p.share = p.name.substr(p.name.find(u'\\', 2) + 1);
   }
   p.attributes &= ~PRINTER_ATTRIBUTE_DEFAULT;  // the default printer is WIN.INI's
-  p.status = j.value("status", 0u);
-  p.jobs = j.value("jobs", 0u);
+  p.status = Num<DWORD>(j, "status", 0u);
+  p.jobs = Num<DWORD>(j, "jobs", 0u);
   p.admin = j.value("admin", true);
 
   if (auto d = j.find("driver"); d != j.end()) {
@@ -278,14 +299,15 @@ Printer ParsePrinter(const json& j) {
   if (auto a = j.find("papers"); a != j.end()) {
     for (const json& e : *a) {
       Paper pp;
-      pp.id = e.at("id").get<SHORT>();
+      pp.id = Num<SHORT>(e.at("id"), "paper id");
       pp.name = Str(e, "name");
       POINT s = Pair(e.at("size"));
       pp.width = s.x;
       pp.length = s.y;
       if (pp.width <= 0 || pp.length <= 0) throw json::type_error::create(302, "bad paper size", &e);
       if (auto r = e.find("printable"); r != e.end()) {
-        pp.printable = RECT{r->at(0).get<LONG>(), r->at(1).get<LONG>(), r->at(2).get<LONG>(), r->at(3).get<LONG>()};
+        pp.printable = RECT{Num<LONG>(r->at(0), "printable"), Num<LONG>(r->at(1), "printable"),
+                            Num<LONG>(r->at(2), "printable"), Num<LONG>(r->at(3), "printable")};
       } else {
         pp.printable = RECT{42, 42, pp.width - 42, pp.length - 42};
       }
@@ -301,9 +323,9 @@ Printer ParsePrinter(const json& j) {
     p.userSize = std::make_pair(SIZE{mn.x, mn.y}, SIZE{mx.x, mx.y});
   }
   if (auto u = j.find("userPaperCodes"); u != j.end())
-    for (const json& c : *u) p.userPaperCodes.push_back(c.get<SHORT>());
+    for (const json& c : *u) p.userPaperCodes.push_back(Num<SHORT>(c, "paper code"));
   if (auto a = j.find("bins"); a != j.end())
-    for (const json& e : *a) p.bins.push_back(Bin{e.at("id").get<SHORT>(), Str(e, "name")});
+    for (const json& e : *a) p.bins.push_back(Bin{Num<SHORT>(e.at("id"), "bin id"), Str(e, "name")});
   if (auto a = j.find("resolutions"); a != j.end())
     for (const json& e : *a) p.resolutions.push_back(Pair(e));
   if (auto a = j.find("mediaTypes"); a != j.end())
@@ -368,27 +390,183 @@ std::vector<Port> ParsePorts(const json& root) {
   return out;
 }
 
-std::shared_ptr<const PrinterStore> Store() {
-  return ReadParsed<PrinterStore>(MachinePath("printers.json"), "printers", [](const std::string* text) {
-    auto store = std::make_shared<PrinterStore>();
-    if (!text) return store;
-    const json root = json::parse(*text, nullptr, false);
-    if (!root.is_object()) return store;
-    if (auto it = root.find("printers"); it != root.end() && it->is_array()) {
-      for (const json& j : *it) {
-        try {
-          store->printers.push_back(ParsePrinter(j));
-        } catch (const json::exception&) {
-        }
+// The store's rows as one document, with the row numbers of each list's records.
+struct StoredDocument {
+  json root = json::object();
+  std::vector<int64_t> ords[3];  // printers, forms, ports
+  std::shared_ptr<const PrinterStore> parsed;
+};
+
+constexpr const char* kLists[3] = {"printers", "forms", "ports"};
+
+struct StoreFailure {};
+
+void Check(int rc) {
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw StoreFailure{};
+}
+
+std::shared_ptr<const StoredDocument> ReadDocument(db::Connection& c) {
+  static const char* const kSelect[3] = {"SELECT ord, record FROM printers ORDER BY ord",
+                                         "SELECT ord, record FROM forms ORDER BY ord",
+                                         "SELECT ord, record FROM ports ORDER BY ord"};
+  auto doc = std::make_shared<StoredDocument>();
+  {
+    db::Query q(c, "SELECT name, value FROM printer_store_other ORDER BY name");
+    if (!q.ok()) throw StoreFailure{};
+    int rc;
+    while ((rc = q->Step()) == SQLITE_ROW) doc->root[q->Text(0)] = json::parse(q->Text(1), nullptr, false);
+    Check(rc);
+  }
+  for (int l = 0; l < 3; ++l) {
+    db::Query q(c, kSelect[l]);
+    if (!q.ok()) throw StoreFailure{};
+    json list = json::array();
+    int rc;
+    while ((rc = q->Step()) == SQLITE_ROW) {
+      doc->ords[l].push_back(q->Int(0));
+      list.push_back(json::parse(q->Text(1), nullptr, false));
+    }
+    Check(rc);
+    if (!doc->ords[l].empty()) doc->root[kLists[l]] = std::move(list);
+  }
+  auto store = std::make_shared<PrinterStore>();
+  if (auto it = doc->root.find("printers"); it != doc->root.end() && it->is_array()) {
+    for (const json& j : *it) {
+      try {
+        store->printers.push_back(ParsePrinter(j));
+      } catch (const json::exception&) {
       }
     }
-    store->forms = ParseForms(root);
-    store->ports = ParsePorts(root);
-    return store;
-  });
+  }
+  store->forms = ParseForms(doc->root);
+  store->ports = ParsePorts(doc->root);
+  doc->parsed = std::move(store);
+  return doc;
+}
+
+thread_local bool tStoreFailed = false;
+
+// The document of the store, parsed once per version of the database; null when the store cannot be read.
+std::shared_ptr<const StoredDocument> Document(db::Connection& c) {
+  db::Connection::Cached& cached = c.Cache(0);
+  const uint64_t version = c.Version();
+  if (cached.value && cached.stamp == version) return std::static_pointer_cast<const StoredDocument>(cached.value);
+  auto doc = ReadDocument(c);
+  cached.value = doc;
+  cached.stamp = version;
+  return doc;
+}
+
+std::shared_ptr<const PrinterStore> Store() {
+  static const auto kEmpty = std::make_shared<const PrinterStore>();
+  tStoreFailed = false;
+  db::Op op(false);
+  if (!op.db()) {
+    tStoreFailed = true;
+    return kEmpty;
+  }
+  try {
+    auto doc = Document(*op.db());
+    op.Done(true);
+    return doc->parsed;
+  } catch (const StoreFailure&) {
+    tStoreFailed = true;
+    return kEmpty;
+  }
+}
+
+// Writes the lists of `after` that differ from `before`: records changed in place by their rows, a list that
+// grew or shrank as a whole.
+void WriteDocument(db::Connection& c, const StoredDocument& before, const json& after) {
+  static const char* const kUpdate[3] = {"UPDATE printers SET record = ? WHERE ord = ?",
+                                         "UPDATE forms SET record = ? WHERE ord = ?",
+                                         "UPDATE ports SET record = ? WHERE ord = ?"};
+  static const char* const kClear[3] = {"DELETE FROM printers", "DELETE FROM forms", "DELETE FROM ports"};
+  static const char* const kInsert[3] = {"INSERT INTO printers(ord, record) VALUES(?, ?)",
+                                         "INSERT INTO forms(ord, record) VALUES(?, ?)",
+                                         "INSERT INTO ports(ord, record) VALUES(?, ?)"};
+  static const json kNone = json::array();
+  for (int l = 0; l < 3; ++l) {
+    auto o = before.root.find(kLists[l]);
+    auto n = after.find(kLists[l]);
+    const json& old = o != before.root.end() ? *o : kNone;
+    const json& now = n != after.end() && n->is_array() ? *n : kNone;
+    if (old == now) continue;
+    if (old.size() == now.size() && before.ords[l].size() == old.size()) {
+      db::Query q(c, kUpdate[l]);
+      if (!q.ok()) throw StoreFailure{};
+      for (size_t i = 0; i < now.size(); ++i) {
+        if (now[i] == old[i]) continue;
+        q->Reset().Bind(1, now[i].dump()).Bind(2, before.ords[l][i]);
+        Check(q->Step());
+      }
+      continue;
+    }
+    db::Query clear(c, kClear[l]);
+    db::Query ins(c, kInsert[l]);
+    if (!clear.ok() || !ins.ok()) throw StoreFailure{};
+    Check(clear->Step());
+    for (size_t i = 0; i < now.size(); ++i) {
+      ins->Reset().Bind(1, static_cast<int64_t>(i) + 1).Bind(2, now[i].dump());
+      Check(ins->Step());
+    }
+  }
+  // Members of the store other than the three lists, as a seed had them.
+  db::Query del(c, "DELETE FROM printer_store_other WHERE name = ?");
+  db::Query put(c, "INSERT INTO printer_store_other(name, value) VALUES(?, ?) "
+                   "ON CONFLICT(name) DO UPDATE SET value = excluded.value");
+  if (!del.ok() || !put.ok()) throw StoreFailure{};
+  auto isList = [](const std::string& k) { return k == "printers" || k == "forms" || k == "ports"; };
+  for (auto it = before.root.begin(); it != before.root.end(); ++it)
+    if (!isList(it.key()) && !after.contains(it.key())) {
+      del->Reset().Bind(1, it.key());
+      Check(del->Step());
+    }
+  for (auto it = after.begin(); it != after.end(); ++it) {
+    if (isList(it.key())) continue;
+    auto was = before.root.find(it.key());
+    if (was != before.root.end() && *was == *it) continue;
+    put->Reset().Bind(1, it.key()).Bind(2, it->dump());
+    Check(put->Step());
+  }
+  c.Changed();
 }
 
 }  // namespace
+
+bool StoreFailed() { return tStoreFailed; }
+
+bool UpdatePrinterStore(const std::function<bool(json& root)>& change, bool* unreadable) {
+  if (unreadable) *unreadable = false;
+  db::Op op(true);
+  if (!op.db()) {
+    if (unreadable) *unreadable = true;
+    return false;
+  }
+  try {
+    auto before = Document(*op.db());
+    json root = before->root;
+    if (!change(root)) return op.Done(true);
+    if (!root.is_object()) return false;
+    if (!db::WillWrite(MachinePath("printers"))) return false;
+    WriteDocument(*op.db(), *before, root);
+    return op.Done(true);
+  } catch (const StoreFailure&) {
+    return false;
+  }
+}
+
+json ReadPrinterStore() {
+  db::Op op(false);
+  if (!op.db()) return json();
+  try {
+    json root = Document(*op.db())->root;
+    op.Done(true);
+    return root;
+  } catch (const StoreFailure&) {
+    return json();
+  }
+}
 
 std::vector<Printer> LoadPrinters() { return Store()->printers; }
 
@@ -408,7 +586,7 @@ bool PrinterExists(std::u16string_view name) {
 
 bool UpdatePrinterRecord(std::u16string_view name, const std::function<bool(json&)>& change) {
   bool found = false;
-  bool ok = UpdateJsonFile(PrintersFile(), [&](json& root) {
+  bool ok = UpdatePrinterStore([&](json& root) {
     auto it = root.find("printers");
     if (it == root.end() || !it->is_array()) return false;
     for (json& j : *it) {

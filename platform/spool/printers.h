@@ -1,6 +1,7 @@
-// The installed printers of the machine (printers.json) as the spooler and gdi read them.
+// The installed printers of the machine as the spooler and gdi read them. They are rows of the machine's
+// database (platform/machine/store_db.h): one JSON record per printer, form and port, in this form (which is
+// also the form of the seed printers.json):
 //
-// printers.json:
 // {
 //   "printers": [ {
 //     "name": "Office A4",                 local names hold no "\" or ","; "\\server\share" is a connection
@@ -63,6 +64,9 @@
 #include "platform/machine/machine.h"
 #include "platform/spool/devmode.h"
 #include "platform/win/types.h"
+
+// The spooler cannot be reached: its store cannot be used.
+inline constexpr DWORD RPC_S_SERVER_UNAVAILABLE = 1722;
 
 namespace plat::spool {
 
@@ -142,20 +146,27 @@ struct Port {
   DWORD type = 3;  // PORT_TYPE_WRITE | PORT_TYPE_READ
 };
 
-fs::path PrintersFile();
-
-// Every installed printer, in the order of printers.json; records that cannot be read are skipped. The file is
-// parsed once per version (platform/machine/parsed_file.h).
+// Every installed printer, in the order of the store; records that cannot be read are skipped. The records
+// are parsed once per version of the database, per connection.
 std::vector<Printer> LoadPrinters();
 // One printer by name (compared without regard to ASCII case).
 std::optional<Printer> LoadPrinter(std::u16string_view name);
 bool PrinterExists(std::u16string_view name);
-// Parses one record; throws nlohmann::json exceptions on malformed input.
+// Parses one record; throws nlohmann::json exceptions on malformed input (out_of_range 406 for a number its
+// field cannot hold).
 Printer ParsePrinter(const nlohmann::json& j);
 
-// Changes one printer's record in printers.json under the file's lock; `change` answers false for no change.
-// Answers false when the printer is missing or the file cannot be written.
+// Changes one printer's record in one transaction; `change` answers false for no change. Answers false when
+// the printer is missing or the store cannot be written.
 bool UpdatePrinterRecord(std::u16string_view name, const std::function<bool(nlohmann::json&)>& change);
+// Changes the store seen as one document {"printers": [...], "forms": [...], "ports": [...]} in one
+// transaction; only the records that changed are written. `change` answers false for no change. False when
+// the store cannot be read (`unreadable` set) or written.
+bool UpdatePrinterStore(const std::function<bool(nlohmann::json& root)>& change, bool* unreadable = nullptr);
+// The store as that document (tests and tools); null when it cannot be read.
+nlohmann::json ReadPrinterStore();
+// True when the last read of the printers on this thread met a store that cannot be used.
+bool StoreFailed();
 
 struct StandardPaper {
   SHORT id;

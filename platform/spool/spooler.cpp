@@ -56,7 +56,7 @@ std::optional<Printer> PrinterOfHandle(HANDLE h, HandleInfo* info) {
   }
   auto p = LoadPrinter(hi->name);
   if (!p) {
-    SetLastError(ERROR_INVALID_PRINTER_NAME);
+    SetLastError(StoreFailed() ? RPC_S_SERVER_UNAVAILABLE : ERROR_INVALID_PRINTER_NAME);
     return std::nullopt;
   }
   if (info) *info = *hi;
@@ -335,7 +335,13 @@ BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD c
   }
   std::vector<Printer> list;
   std::u16string def = (flags & PRINTER_ENUM_DEFAULT) ? DefaultPrinterName() : std::u16string();
-  for (Printer& p : LoadPrinters()) {
+  std::vector<Printer> all = LoadPrinters();
+  if (StoreFailed()) {
+    *pcbNeeded = 0;
+    SetLastError(RPC_S_SERVER_UNAVAILABLE);
+    return FALSE;
+  }
+  for (Printer& p : all) {
     bool net = p.attributes & PRINTER_ATTRIBUTE_NETWORK;
     bool take = (flags & PRINTER_ENUM_DEFAULT) ? NamesEqual(p.name, def) : (net ? connections : local);
     if (take) list.push_back(std::move(p));
@@ -356,7 +362,7 @@ BOOL OpenPrinterW(LPCWSTR printerName, HANDLE* phPrinter, const PRINTER_DEFAULTS
   *phPrinter = nullptr;
   auto p = printerName ? LoadPrinter(printerName) : std::nullopt;
   if (!p) {
-    SetLastError(ERROR_INVALID_PRINTER_NAME);
+    SetLastError(printerName && StoreFailed() ? RPC_S_SERVER_UNAVAILABLE : ERROR_INVALID_PRINTER_NAME);
     return FALSE;
   }
   DWORD access = defaults && defaults->DesiredAccess ? defaults->DesiredAccess : PRINTER_ACCESS_USE;
@@ -479,7 +485,7 @@ HANDLE AddPrinterW(LPWSTR, DWORD level, LPBYTE printer) {
     return nullptr;
   }
   DWORD error = ERROR_UNKNOWN_PRINTER_DRIVER;
-  bool written = plat::UpdateJsonFile(PrintersFile(), [&](nlohmann::json& root) {
+  bool written = UpdatePrinterStore([&](nlohmann::json& root) {
     if (!root.is_object()) root = nlohmann::json::object();
     nlohmann::json& list = root["printers"];
     if (!list.is_array()) list = nlohmann::json::array();
@@ -537,7 +543,7 @@ BOOL DeletePrinter(HANDLE hPrinter) {
     SetLastError(ERROR_ACCESS_DENIED);
     return FALSE;
   }
-  bool ok = plat::UpdateJsonFile(PrintersFile(), [&](nlohmann::json& root) {
+  bool ok = UpdatePrinterStore([&](nlohmann::json& root) {
     auto it = root.find("printers");
     if (it == root.end() || !it->is_array()) return false;
     for (size_t i = 0; i < it->size(); ++i) {
@@ -574,7 +580,7 @@ BOOL GetDefaultPrinterW(LPWSTR buffer, LPDWORD pcchBuffer) {
   }
   std::u16string name = DefaultPrinterName();
   if (name.empty() || !PrinterExists(name)) {
-    SetLastError(ERROR_FILE_NOT_FOUND);
+    SetLastError(StoreFailed() || GetLastError() == ERROR_BADDB ? RPC_S_SERVER_UNAVAILABLE : ERROR_FILE_NOT_FOUND);
     return FALSE;
   }
   DWORD need = static_cast<DWORD>(name.size() + 1);
@@ -596,7 +602,7 @@ BOOL SetDefaultPrinterW(LPCWSTR printerName) {
     if (!cur.empty() && PrinterExists(cur)) return TRUE;
     auto all = LoadPrinters();
     if (all.empty()) {
-      SetLastError(ERROR_INVALID_PRINTER_NAME);
+      SetLastError(StoreFailed() ? RPC_S_SERVER_UNAVAILABLE : ERROR_INVALID_PRINTER_NAME);
       return FALSE;
     }
     p = all.front();
@@ -604,7 +610,7 @@ BOOL SetDefaultPrinterW(LPCWSTR printerName) {
     p = LoadPrinter(printerName);
   }
   if (!p) {
-    SetLastError(ERROR_INVALID_PRINTER_NAME);
+    SetLastError(StoreFailed() ? RPC_S_SERVER_UNAVAILABLE : ERROR_INVALID_PRINTER_NAME);
     return FALSE;
   }
   std::u16string device = p->name + u",winspool," + p->port;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/machine/store_db.h"
 #include "platform/registry/reg_text.h"
 
 namespace plat::testing {
@@ -22,6 +23,7 @@ MachineFixture::MachineFixture() {
 
 MachineFixture::~MachineFixture() {
   FailRegistryValueWrites(u"");
+  db::CloseThreadConnections();
   std::error_code ec;
   std::filesystem::remove_all(folder_, ec);
   if (hadPrevious_)

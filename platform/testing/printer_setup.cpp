@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/machine/machine.h"
+#include "platform/spool/printers.h"
 #include "platform/text/text.h"
 
 namespace plat::testing {
@@ -133,7 +134,7 @@ json PrinterSetup::Record() const {
 
 MachineFixture& MachineFixture::AddPrinter(const PrinterSetup& printer, bool makeDefault) {
   json rec = printer.Record();
-  bool ok = UpdateJsonFile(folder_ / "printers.json", [&](json& root) {
+  bool ok = spool::UpdatePrinterStore([&](json& root) {
     if (!root.is_object()) root = json::object();
     json& list = root["printers"];
     if (!list.is_array()) list = json::array();
@@ -143,7 +144,7 @@ MachineFixture& MachineFixture::AddPrinter(const PrinterSetup& printer, bool mak
     list.push_back(rec);
     return true;
   });
-  if (!ok) throw std::runtime_error("AddPrinter " + printer.name() + ": printers.json not written");
+  if (!ok) throw std::runtime_error("AddPrinter " + printer.name() + ": the printers' store not written");
   const std::string key = "System\\CurrentControlSet\\Control\\Print\\Printers\\" + EscapeName(printer.name());
   // The printer's key exists from the start, so the spooler seeds nothing over these values.
   std::u16string dataKey = Utf8ToUtf16(key + "\\PrinterDriverData");
@@ -161,7 +162,7 @@ MachineFixture& MachineFixture::AddPrinter(const PrinterSetup& printer, bool mak
 
 MachineFixture& MachineFixture::SetDefaultPrinter(const std::string& name) {
   std::string port = "USB001";
-  json root = ReadJsonFile(folder_ / "printers.json");
+  json root = spool::ReadPrinterStore();
   if (root.contains("printers"))
     for (const json& p : root["printers"])
       if (p.value("name", std::string()) == name) port = p.value("port", port);

@@ -3,16 +3,150 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/machine/store_db.h"
+#include "platform/registry/reg_text.h"
+#include "platform/registry/store.h"
 
 namespace plat::testing {
 
 namespace {
 
+using nlohmann::json;
+
 bool IsLock(const std::string& rel) { return rel.size() >= 5 && rel.compare(rel.size() - 5, 5, ".lock") == 0; }
+
+// The database's own files: shown by their rows, not their bytes.
+bool IsDatabaseFile(const std::string& rel) {
+  return rel == "machine.db" || rel == "machine.db-wal" || rel == "machine.db-shm" ||
+         rel == "machine.db-journal" || rel.rfind(".machine.db.", 0) == 0;
+}
+
+constexpr const char* kTables[] = {"reg_keys",    "reg_values", "ini_sections", "ini_entries",
+                                   "private_profiles", "printers", "forms", "ports", "printer_store_other"};
+
+const char* OrderOf(const std::string& table) {
+  if (table == "reg_keys") return "id";
+  if (table == "reg_values") return "key, seq";
+  if (table == "ini_sections") return "id";
+  if (table == "ini_entries") return "section, folded";
+  if (table == "private_profiles" || table == "printer_store_other") return "1";
+  return "ord";
+}
+
+bool ReadTables(std::map<std::string, StoreSnapshot::Rows>& tables) {
+  db::Op op(false);
+  if (!op.db()) return false;
+  sqlite3* h = op.db()->handle();
+  for (const char* t : kTables) {
+    std::string sql = std::string("SELECT * FROM ") + t + " ORDER BY " + OrderOf(t);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return false;
+    StoreSnapshot::Rows& rows = tables[t];
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      std::vector<StoreSnapshot::Cell> row;
+      for (int c = 0; c < sqlite3_column_count(st); ++c) {
+        StoreSnapshot::Cell cell;
+        cell.type = sqlite3_column_type(st, c);
+        if (cell.type == SQLITE_INTEGER) {
+          cell.integer = sqlite3_column_int64(st, c);
+        } else if (cell.type != SQLITE_NULL) {
+          const void* p = cell.type == SQLITE_BLOB ? sqlite3_column_blob(st, c) : sqlite3_column_text(st, c);
+          cell.bytes.assign(static_cast<const char*>(p ? p : ""), static_cast<size_t>(sqlite3_column_bytes(st, c)));
+        }
+        row.push_back(std::move(cell));
+      }
+      rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(st);
+  }
+  op.Done(true);
+  return true;
+}
+
+std::string Dump(const json& j) {
+  std::string s = j.dump(1);
+  s.push_back('\n');
+  return s;
+}
+
+// The rows as the JSON forms of the seeds, in one canonical order.
+void Render(const std::map<std::string, StoreSnapshot::Rows>& t, std::map<std::string, std::string>& out) {
+  // Registry: keys by name, values in the order they were first set.
+  std::map<long long, json> nodes;
+  std::map<long long, std::vector<std::pair<std::string, long long>>> children;
+  for (const auto& r : t.at("reg_values")) {
+    std::u16string name = reg::Utf8To16(r[2].bytes);
+    json v = reg::EncodeValue(name, static_cast<DWORD>(r[4].integer),
+                              reinterpret_cast<const BYTE*>(r[5].bytes.data()), static_cast<DWORD>(r[5].bytes.size()));
+    nodes[r[0].integer]["values"].push_back(std::move(v));
+  }
+  for (const auto& r : t.at("reg_keys"))
+    if (r[2].integer > 0) children[r[2].integer].emplace_back(r[3].bytes, r[0].integer);
+  std::function<json(long long)> build = [&](long long id) {
+    json node = nodes.count(id) ? nodes[id] : json::object();
+    for (const auto& [name, child] : children[id]) node["keys"][name] = build(child);
+    return node;
+  };
+  out["db:registry/HKCU.json"] = Dump(build(1));
+  out["db:registry/HKLM.json"] = Dump(build(2));
+  json ini = json::object();
+  std::map<long long, std::string> sections;
+  for (const auto& r : t.at("ini_sections")) {
+    sections[r[0].integer] = r[1].bytes;
+    ini[r[1].bytes] = json::object();
+  }
+  for (const auto& r : t.at("ini_entries")) ini[sections[r[0].integer]][r[1].bytes] = r[3].bytes;
+  out["db:win.ini.json"] = Dump(ini);
+  json printers = json::object();
+  for (const char* list : {"printers", "forms", "ports"})
+    for (const auto& r : t.at(list)) printers[list].push_back(json::parse(r[1].bytes, nullptr, false));
+  for (const auto& r : t.at("printer_store_other")) printers[r[0].bytes] = json::parse(r[1].bytes, nullptr, false);
+  out["db:printers.json"] = Dump(printers);
+  for (const auto& r : t.at("private_profiles")) out["db:profiles/" + r[1].bytes] = r[2].bytes;
+}
+
+void WriteTables(const std::map<std::string, StoreSnapshot::Rows>& tables,
+                 const std::map<std::string, StoreSnapshot::Rows>& now) {
+  db::Op op(true);
+  if (!op.db()) return;
+  sqlite3* h = op.db()->handle();
+  for (const auto& [table, rows] : tables) {
+    auto n = now.find(table);
+    if (n != now.end() && n->second == rows) continue;
+    sqlite3_exec(h, ("DELETE FROM " + table).c_str(), nullptr, nullptr, nullptr);
+    for (const auto& row : rows) {
+      std::string sql = "INSERT INTO " + table + " VALUES(";
+      for (size_t i = 0; i < row.size(); ++i) sql += i ? ", ?" : "?";
+      sql += ")";
+      sqlite3_stmt* st = nullptr;
+      if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+      for (size_t i = 0; i < row.size(); ++i) {
+        const StoreSnapshot::Cell& c = row[i];
+        const int col = static_cast<int>(i) + 1;
+        if (c.type == SQLITE_INTEGER)
+          sqlite3_bind_int64(st, col, c.integer);
+        else if (c.type == SQLITE_TEXT)
+          sqlite3_bind_text(st, col, c.bytes.data(), static_cast<int>(c.bytes.size()), SQLITE_TRANSIENT);
+        else if (c.type == SQLITE_BLOB)
+          sqlite3_bind_blob(st, col, c.bytes.empty() ? "" : c.bytes.data(), static_cast<int>(c.bytes.size()),
+                            SQLITE_TRANSIENT);
+        else
+          sqlite3_bind_null(st, col);
+      }
+      sqlite3_step(st);
+      sqlite3_finalize(st);
+    }
+  }
+  op.db()->Changed();
+  op.Done(true);
+}
 
 std::string Bytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -74,10 +208,19 @@ StoreSnapshot StoreSnapshot::Take() {
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(s.folder_, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
+    if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
     std::string rel = fs::relative(it->path(), s.folder_, ec).string();
-    if (IsLock(rel)) continue;
+    if (IsLock(rel) || IsDatabaseFile(rel)) continue;
     s.files_[rel] = Bytes(it->path());
+    struct stat st {};
+    if (::stat(it->path().c_str(), &st) == 0) s.modes_[rel] = st.st_mode & 07777;
+  }
+  // Only a database that is there: taking a snapshot makes none.
+  struct stat st {};
+  const std::string db = db::DatabasePath();
+  if (::lstat(db.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ReadTables(s.tables_)) {
+    s.haveDb_ = true;
+    Render(s.tables_, s.files_);
   }
   return s;
 }
@@ -101,17 +244,39 @@ std::string StoreSnapshot::DiffFrom(const StoreSnapshot& before, const std::vect
   for (const auto& [rel, bytes] : files_)
     if (!before.files_.count(rel) && !Ignored(rel, ignored))
       out += rel + ": added (" + std::to_string(bytes.size()) + " bytes)\n";
+  for (const auto& [rel, mode] : modes_) {
+    auto it = before.modes_.find(rel);
+    if (it != before.modes_.end() && it->second != mode && !Ignored(rel, ignored)) {
+      char line[64];
+      std::snprintf(line, sizeof line, ": mode %o -> %o\n", it->second, mode);
+      out += rel + line;
+    }
+  }
   return out;
 }
 
 void StoreSnapshot::Restore() const {
   StoreSnapshot now = Take();
+  if (haveDb_) {
+    if (now.tables_ != tables_) WriteTables(tables_, now.tables_);
+  } else if (now.haveDb_) {
+    // The state before the database was made: no database (its seeds come back with the files below).
+    db::CloseThreadConnections();
+    const std::string db = db::DatabasePath();
+    for (const char* suffix : {"", "-wal", "-shm"}) ::unlink((db + suffix).c_str());
+  }
   for (const auto& [rel, bytes] : files_) {
+    if (rel.rfind("db:", 0) == 0) continue;
     auto it = now.files_.find(rel);
     if (it == now.files_.end() || it->second != bytes) Put(folder_ / rel, bytes);
+    auto m = modes_.find(rel);
+    auto n = now.modes_.find(rel);
+    if (m != modes_.end() && (n == now.modes_.end() || n->second != m->second || it == now.files_.end() ||
+                              it->second != bytes))
+      ::chmod((folder_ / rel).c_str(), m->second);
   }
   for (const auto& [rel, bytes] : now.files_)
-    if (!files_.count(rel)) ::unlink((folder_ / rel).c_str());
+    if (!files_.count(rel) && rel.rfind("db:", 0) != 0) ::unlink((folder_ / rel).c_str());
 }
 
 }  // namespace plat::testing

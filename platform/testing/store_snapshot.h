@@ -1,5 +1,5 @@
-// Tests: the whole stored state of the machine folder (registry, WIN.INI and profiles, printers.json with
-// printer data, device modes and forms, every other file), taken at once so two calls can be compared.
+// Tests: the whole stored state of the machine (the database's rows: registry, WIN.INI and profiles, printers
+// with forms and ports; every other file with its mode), taken at once so two calls can be compared.
 #pragma once
 
 #include <map>
@@ -12,23 +12,37 @@ namespace plat::testing {
 
 class StoreSnapshot {
  public:
-  // Every file below the current machine folder except the stores' lock files.
+  // The database's rows (shown as "db:registry/HKCU.json", "db:registry/HKLM.json", "db:win.ini.json",
+  // "db:printers.json" and "db:profiles/<path>") and every file below the current machine folder except the
+  // database's own files and the lock files.
   static StoreSnapshot Take();
 
-  // What differs from `before`, one line per change (JSON files by the path of each changed member);
-  // empty when the states are equal. Files whose relative path starts with an `ignored` prefix are left out.
+  // What differs from `before`, one line per change (JSON by the path of each changed member); empty when
+  // the states are equal. Entries whose name starts with an `ignored` prefix are left out.
   std::string DiffFrom(const StoreSnapshot& before, const std::vector<std::string>& ignored = {}) const;
-  bool operator==(const StoreSnapshot& other) const { return files_ == other.files_; }
+  bool operator==(const StoreSnapshot& other) const { return files_ == other.files_ && modes_ == other.modes_; }
 
-  // Puts the machine folder back to this state: files written again, files added since removed. Not through
-  // the stores, so it neither counts as writes nor meets a failing one.
+  // Puts the machine back to this state: the database's rows and the files written again, files added since
+  // removed. Not through the stores' interface, so it neither counts as writes nor meets a failing one.
   void Restore() const;
 
   const std::map<std::string, std::string>& files() const { return files_; }
 
+  // One row of a table, column by column (type, then integer or bytes).
+  struct Cell {
+    int type = 0;
+    long long integer = 0;
+    std::string bytes;
+    bool operator==(const Cell& o) const { return type == o.type && integer == o.integer && bytes == o.bytes; }
+  };
+  using Rows = std::vector<std::vector<Cell>>;
+
  private:
   fs::path folder_;
-  std::map<std::string, std::string> files_;  // relative path -> bytes
+  std::map<std::string, std::string> files_;  // relative path (or "db:" entry) -> bytes
+  std::map<std::string, unsigned> modes_;     // files only
+  bool haveDb_ = false;
+  std::map<std::string, Rows> tables_;
 };
 
 }  // namespace plat::testing

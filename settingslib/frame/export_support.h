@@ -50,13 +50,15 @@ bool IsFailureAnswer(FailureAnswer rule, R answer) {
   }
 }
 
-// Runs an export body; no exception leaves the library. The outermost export of a thread keeps a journal of
-// the machine's stores: when it answers its failure (or throws), every stored write of the call is put back.
+// Runs an export body; no exception leaves the library. The outermost export of a thread is one transaction
+// of the machine's stores: when it answers its failure (or throws), every stored write of the call is taken
+// back. An export that stores nothing reads one snapshot; the others take the write lock at their first use of
+// the stores, so no other writer comes between their reads and writes.
 // The failure is the row of `exportName`: a helper that guards for several exports passes the export's name.
 template <class R, class F>
 R Guard(R failure, F&& body, const char* exportName = __builtin_FUNCTION()) {
   const FailureAnswer rule = FailureAnswerOf(exportName);
-  plat::StoreCall call;
+  plat::StoreCall call(rule != FailureAnswer::kNone);
   try {
     EnsureThreadAttached();
     R answer = body();

@@ -1,5 +1,5 @@
-// Fuzz target of the registry store reader: the input is the per-user store file of a fresh machine; every
-// key is opened and enumerated and every value read through the wide and the ANSI functions. Properties: a
+// Fuzz target of the registry seed import and the store: the input is the per-user seed of a fresh machine
+// database; every key is opened and enumerated and every value read through the wide and the ANSI functions. Properties: a
 // value that decodes encodes back to a record that decodes to the same name, type and data, and a value
 // reads the same through RegEnumValueW and RegQueryValueExW.
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/machine/store_db.h"
 #include "platform/registry/reg_text.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/store.h"
@@ -96,12 +97,16 @@ void roundTrip(const nlohmann::json& node, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  (void)machine();  // first: the store file lies in the fixture's machine
-  const std::filesystem::path file = plat::reg::StoreFile(plat::reg::Hive::CurrentUser);
+  const std::filesystem::path folder = machine().folder();  // first: the seed lies in the fixture's machine
+  // A fresh database for each input: imported from the seed at the first call.
+  plat::db::CloseThreadConnections();
+  for (const char* f : {"machine.db", "machine.db-wal", "machine.db-shm", "registry/HKCU.json.imported"})
+    std::filesystem::remove(folder / f);
+  const std::filesystem::path file = folder / "registry" / "HKCU.json";
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
-  std::shared_ptr<const nlohmann::json> root;
-  if (plat::reg::LoadStore(plat::reg::Hive::CurrentUser, root) == ERROR_SUCCESS && root) roundTrip(*root, 0);
+  const nlohmann::json root = nlohmann::json::parse(data, data + size, nullptr, false);
+  if (!root.is_discarded()) roundTrip(root, 0);
   walk(HKEY_CURRENT_USER, 0);
   return 0;
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <fstream>
 #include <sstream>
 
 #include "platform/registry/reg_text.h"
 #include "platform/registry/registry.h"
 #include "platform/testing/fixture.h"
+#include "platform/testing/store_snapshot.h"
 
 namespace {
 
@@ -31,13 +34,22 @@ class ProfileTest : public ::testing::Test {
     return buf;
   }
   static std::u16string Value(const std::u16string& buf) { return buf.substr(0, buf.find(u'\0')); }
+  // WIN.INI as stored, and a private profile of the machine folder as stored (its text).
+  static nlohmann::json WinIni() {
+    return nlohmann::json::parse(plat::testing::StoreSnapshot::Take().files().at("db:win.ini.json"));
+  }
+  static std::string Stored(const std::string& relative) {
+    const auto files = plat::testing::StoreSnapshot::Take().files();
+    auto it = files.find("db:profiles/" + relative);
+    return it == files.end() ? std::string("(none)") : it->second;
+  }
   MachineFixture machine_;
 };
 
 TEST_F(ProfileTest, WinIniValues) {
   machine_.SetProfileString("windows", "device", "Demo Printer,winspool,LPT1:");
   EXPECT_EQ(Value(Get(u"Windows", u"DEVICE", u",,,")), u"Demo Printer,winspool,LPT1:");
-  auto j = plat::ReadJsonFile(machine_.folder() / "win.ini.json");
+  auto j = WinIni();
   EXPECT_EQ(j, (nlohmann::json{{"windows", {{"device", "Demo Printer,winspool,LPT1:"}}}}));
 
   SetLastError(0);
@@ -47,7 +59,7 @@ TEST_F(ProfileTest, WinIniValues) {
 
   // A second write keeps the first spelling of section and key.
   ASSERT_TRUE(WriteProfileStringW(u"WINDOWS", u"Device", u"Other,winspool,FILE:"));
-  j = plat::ReadJsonFile(machine_.folder() / "win.ini.json");
+  j = WinIni();
   EXPECT_EQ(j["windows"]["device"], "Other,winspool,FILE:");
 
   ASSERT_TRUE(WriteProfileStringW(u"windows", u"device", nullptr));
@@ -116,7 +128,8 @@ TEST_F(ProfileTest, AnsiForms) {
 TEST_F(ProfileTest, PrivateFilesResolveIntoTheWindowsFolder) {
   const auto ini = machine_.folder() / "windows" / "app.ini";
   ASSERT_TRUE(WritePrivateProfileStringW(u"Main", u"Key", u"Value", u"app.ini"));
-  EXPECT_EQ(ReadAll(ini), "[Main]\r\nKey=Value\r\n");
+  EXPECT_EQ(Stored("windows/app.ini"), "[Main]\r\nKey=Value\r\n");
+  EXPECT_FALSE(std::filesystem::exists(ini));
   std::u16string windowsDir;
   for (char c : (machine_.folder() / "windows").string()) windowsDir.push_back(static_cast<char16_t>(c));
   for (std::u16string name : {std::u16string(u"C:\\WINDOWS\\app.ini"), std::u16string(u"D:\\other\\dir\\APP.ini"),
@@ -141,7 +154,16 @@ TEST_F(ProfileTest, PrivateFilesResolveIntoTheWindowsFolder) {
   std::u16string absName;
   for (char c : abs.string()) absName.push_back(static_cast<char16_t>(c));
   ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"v", absName.c_str()));
-  EXPECT_EQ(ReadAll(abs), "[s]\r\nk=v\r\n");
+  EXPECT_EQ(Stored("elsewhere.ini"), "[s]\r\nk=v\r\n");
+  // Outside the machine folder it is a file of its own.
+  std::string dir = (std::filesystem::temp_directory_path() / "lmdiniXXXXXX").string();
+  ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+  const auto outside = std::filesystem::path(dir) / "outside.ini";
+  std::u16string outsideName;
+  for (char c : outside.string()) outsideName.push_back(static_cast<char16_t>(c));
+  ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"v", outsideName.c_str()));
+  EXPECT_EQ(ReadAll(outside), "[s]\r\nk=v\r\n");
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(ProfileTest, PrivateFileEditsKeepTheRest) {
@@ -152,11 +174,11 @@ TEST_F(ProfileTest, PrivateFileEditsKeepTheRest) {
   ASSERT_TRUE(WritePrivateProfileStringW(u"One", u"c", u"3", u"keep.ini"));
   ASSERT_TRUE(WritePrivateProfileStringW(u"Two", u"b", u"22", u"keep.ini"));
   ASSERT_TRUE(WritePrivateProfileStringW(u"Three", u"d", u"\u65e5", u"keep.ini"));
-  EXPECT_EQ(ReadAll(ini),
+  EXPECT_EQ(Stored("windows/keep.ini"),
             "; comment\r\n[One]\r\n  a = \"quoted\" \r\nc=3\r\n\r\n[Two]\r\nb=22\r\n\r\n[Three]\r\nd=\x93\xfa\r\n");
   ASSERT_TRUE(WritePrivateProfileStringW(u"One", nullptr, nullptr, u"keep.ini"));
   ASSERT_TRUE(WritePrivateProfileStringW(u"Two", u"b", nullptr, u"keep.ini"));
-  EXPECT_EQ(ReadAll(ini), "; comment\r\n[Two]\r\n\r\n[Three]\r\nd=\x93\xfa\r\n");
+  EXPECT_EQ(Stored("windows/keep.ini"), "; comment\r\n[Two]\r\n\r\n[Three]\r\nd=\x93\xfa\r\n");
   DWORD n = 0;
   EXPECT_EQ(Get(nullptr, nullptr, u"", 64, &n, u"keep.ini").substr(0, 11), std::u16string(u"Two\0Three\0\0", 11));
 }

@@ -2,9 +2,24 @@
 //   registry_test_child <key>                   reads HKCU <key> "fromParent", writes "fromChild" = "seen " + it
 //   registry_test_child <key> <prefix> <count>  writes DWORD values <prefix>0 .. <prefix><count-1>
 //   registry_test_child delete <key>            deletes HKCU <key> with its subkeys
+//   registry_test_child stop <key>              one call: writes "First", stops itself (SIGSTOP), writes
+//                                               "Second" and answers success
+//   registry_test_child fail <key>              one call: writes "First", stops itself, writes "Second" and
+//                                               answers failure
+//   registry_test_child nofile <key>            writes "Before"; then, with no file descriptor left, one call
+//                                               that writes "During" (which must fail) and answers failure
+//   registry_test_child fsize <key>             one call: writes "First"; then, with the files' size limit
+//                                               reached, a large "Second"; answers failure
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "platform/machine/journal.h"
+#include "platform/machine/store_db.h"
 #include "platform/registry/registry.h"
 
 namespace {
@@ -20,8 +35,43 @@ std::u16string Wide(const char* s) {
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 4) return 2;
   if (argc == 3) {
-    if (std::string(argv[1]) != "delete") return 2;
-    return plat::RegDeleteTree(HKEY_CURRENT_USER, Wide(argv[2])) == ERROR_SUCCESS ? 0 : 6;
+    const std::string mode = argv[1];
+    const std::u16string key = Wide(argv[2]);
+    if (mode == "delete") return plat::RegDeleteTree(HKEY_CURRENT_USER, key) == ERROR_SUCCESS ? 0 : 6;
+    if (mode == "stop" || mode == "fail") {
+      plat::StoreCall call;
+      if (plat::RegWriteDword(HKEY_CURRENT_USER, key, u"First", 1) != ERROR_SUCCESS) return 7;
+      ::raise(SIGSTOP);
+      if (plat::RegWriteDword(HKEY_CURRENT_USER, key, u"Second", 2) != ERROR_SUCCESS) return 8;
+      call.Finish(mode == "fail");
+      return 0;
+    }
+    if (mode == "nofile") {
+      if (plat::RegWriteDword(HKEY_CURRENT_USER, key, u"Before", 1) != ERROR_SUCCESS) return 7;
+      plat::db::CloseThreadConnections();
+      // Every descriptor from here on is taken.
+      std::vector<int> held;
+      for (int fd; (fd = ::dup(0)) >= 0;) held.push_back(fd);
+      plat::StoreCall call;
+      const bool wrote = plat::RegWriteDword(HKEY_CURRENT_USER, key, u"During", 2) == ERROR_SUCCESS;
+      call.Finish(true);
+      for (int fd : held) ::close(fd);
+      return wrote ? 9 : 0;
+    }
+    if (mode == "fsize") {
+      ::signal(SIGXFSZ, SIG_IGN);
+      plat::StoreCall call;
+      if (plat::RegWriteDword(HKEY_CURRENT_USER, key, u"First", 1) != ERROR_SUCCESS) return 7;
+      rlimit limit{0, 0};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = 4096;
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      std::vector<BYTE> big(1 << 20, 0x5A);
+      (void)plat::RegWriteBinary(HKEY_CURRENT_USER, key, u"Second", big.data(), big.size());
+      call.Finish(true);
+      return 0;
+    }
+    return 2;
   }
   std::u16string key = Wide(argv[1]);
   if (argc == 4) {

@@ -10,6 +10,7 @@
 
 #include "platform/registry/registry_lock.h"
 #include "platform/testing/fixture.h"
+#include "platform/testing/store_snapshot.h"
 
 extern char** environ;
 
@@ -140,11 +141,11 @@ TEST_F(RegistryTest, AnsiValuesRoundTrip) {
   RegCloseKey(sw);
 }
 
-TEST_F(RegistryTest, StoreIsReadableJson) {
+TEST_F(RegistryTest, StoreShowsAsJson) {
   machine_.SetRegistryString(HKEY_LOCAL_MACHINE, "Software\\Vendor", "Text", "x\xc3\xa9")
       .SetRegistryDword(HKEY_LOCAL_MACHINE, "Software\\Vendor", "Count", 7)
       .SetRegistryValue(HKEY_LOCAL_MACHINE, "Software\\Vendor", "Blob", REG_BINARY, {0xAB, 0x01});
-  auto j = plat::ReadJsonFile(machine_.folder() / "registry" / "HKLM.json");
+  auto j = nlohmann::json::parse(plat::testing::StoreSnapshot::Take().files().at("db:registry/HKLM.json"));
   const auto& values = j["keys"]["Software"]["keys"]["Vendor"]["values"];
   ASSERT_EQ(values.size(), 3u);
   EXPECT_EQ(values[0], (nlohmann::json{{"name", "Text"}, {"type", "REG_SZ"}, {"data", "x\xc3\xa9"}}));
@@ -326,6 +327,7 @@ TEST_F(RegistryTest, CorruptStoreIsReportedAndKept) {
   std::ifstream in(machine_.folder() / "registry" / "HKCU.json");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "{ not json");
+  EXPECT_FALSE(std::filesystem::exists(machine_.folder() / "machine.db"));
 }
 
 TEST_F(RegistryTest, ClassesRootIsMachineSoftwareClasses) {

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -174,15 +175,16 @@ TEST_F(StoreCallTest, OnlyTheOutermostCallDecides) {
   EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
 }
 
-TEST_F(StoreCallTest, PutBackKeepsAnotherWritersLaterChange) {
+TEST_F(StoreCallTest, RollbackKeepsAnotherWritersChange) {
   StoreSnapshot before = StoreSnapshot::Take();
   {
     plat::StoreCall call;
     ASSERT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, kKey, u"Mine", 1), ERROR_SUCCESS);
-    // Another process's write of the same store after ours (not through this call's journal).
+    // Another writer (its own connection) during the call: it waits for the call's end, and its write stays.
     std::thread other([] { ASSERT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, kKey, u"Theirs", 2), ERROR_SUCCESS); });
-    other.join();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     call.Finish(true);
+    other.join();
   }
   EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, kKey, u"Mine"), std::nullopt);
   EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, kKey, u"Theirs"), 2u);
@@ -203,11 +205,11 @@ TEST_F(StoreCallTest, SnapshotNamesWhatChanged) {
   ASSERT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, kKey, u"Old", 9), ERROR_SUCCESS);
   ASSERT_TRUE(plat::WriteFileAtomic(plat::WindowsFolder() / "new.dat", "x"));
   std::string diff = StoreSnapshot::Take().DiffFrom(before);
-  EXPECT_NE(diff.find("registry/HKCU.json: replace /keys/Software/keys/Probe/values/0/data = 9 (was 1)"),
+  EXPECT_NE(diff.find("db:registry/HKCU.json: replace /keys/Software/keys/Probe/values/0/data = 9 (was 1)"),
             std::string::npos)
       << diff;
   EXPECT_NE(diff.find("windows/new.dat: added"), std::string::npos) << diff;
-  EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before, {"registry/", "windows/"}), "");
+  EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before, {"db:registry/", "windows/"}), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/wingdi.h"
 #include "platform/spool/devmode.h"
+#include "platform/spool/printers.h"
 #include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
@@ -36,11 +37,10 @@ class VpPrinterTest : public ::testing::Test {
     return dm;
   }
   void addPort(const std::string& name) {
-    const auto path = machine_.folder() / "printers.json";
-    nlohmann::json j;
-    std::ifstream(path) >> j;
-    j["ports"].push_back({{"name", name}, {"monitor", "Local Port"}, {"description", "Local Port"}, {"type", 3}});
-    std::ofstream(path) << j.dump();
+    ASSERT_TRUE(plat::spool::UpdatePrinterStore([&](nlohmann::json& j) {
+      j["ports"].push_back({{"name", name}, {"monitor", "Local Port"}, {"description", "Local Port"}, {"type", 3}});
+      return true;
+    }));
   }
   plat::testing::MachineFixture machine_;
   std::unique_ptr<TVpPrinter> vp_;

@@ -132,10 +132,10 @@ TEST_F(FaxLocationsTest, SenderRecordsSaveReplacesTheOldValues) {
 
   // Sender data is private to the user.
   struct stat st{};
-  ASSERT_EQ(::stat((machine.folder() / "registry" / "HKCU.json").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);
-  ASSERT_EQ(::stat((machine.folder() / "registry").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  for (const char* file : {"machine.db", "machine.db-wal"}) {
+    ASSERT_EQ(::stat((machine.folder() / file).c_str(), &st), 0) << file;
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << file;
+  }
 }
 
 TEST_F(FaxLocationsTest, SenderValuesThatAreMissingCountAsDeleted) {

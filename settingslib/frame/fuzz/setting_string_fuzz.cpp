@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/machine/machine.h"
 #include "platform/testing/fixture.h"
+#include "platform/testing/store_snapshot.h"
 #include "platform/testing/fuzz/fuzz_check.h"
 #include "settingslib/ddm/ddm_module_choice.h"
 #include "settingslib/frame/exports.h"
@@ -34,14 +36,12 @@ const char* const kPrinters[] = {"Lorvan MFP", "Lorvan 5200", "Office Laser A4",
 
 std::unique_ptr<plat::testing::MachineFixture> machine;
 
-const char* const kStoredFiles[] = {"printers.json", "registry/HKCU.json", "registry/HKLM.json", "win.ini.json"};
-
-std::vector<std::string> stored() {
-  std::vector<std::string> all;
-  for (const char* f : kStoredFiles) {
-    std::ifstream in(machine->folder() / f, std::ios::binary);
-    all.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
+// The machine's stores (the database's rows as the snapshot shows them).
+std::map<std::string, std::string> stored() {
+  std::map<std::string, std::string> all;
+  const plat::testing::StoreSnapshot now = plat::testing::StoreSnapshot::Take();
+  for (const auto& [name, bytes] : now.files())
+    if (name.rfind("db:", 0) == 0) all[name] = bytes;
   return all;
 }
 
@@ -67,17 +67,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1 || size > 2048) return 0;
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::string settings = text.substr(0, text.find('\0'));
-  const std::vector<std::string> before = stored();
+  const std::map<std::string, std::string> before = stored();
   ApiHandle* h = qvPAPI_Create(nullptr, kPrinters[data[0] % 4], data[0] & 0x80 ? 3 : 0);
   if (!h) return 0;
   const int set = qvPAPI_SetEX(h, settings.c_str());
   LMD_FUZZ_CHECK(set == 0 || set == 1);
   (void)qvPAPI_Reset(h, settings.c_str());
   LMD_FUZZ_CHECK(qvPAPI_Destroy(h) == 1);
-  const std::vector<std::string> after = stored();
-  for (size_t i = 0; i < after.size(); ++i) {
-    if (after[i] != before[i]) std::fprintf(stderr, "changed: %s\n", kStoredFiles[i]);
-    LMD_FUZZ_CHECK(after[i] == before[i]);
+  const std::map<std::string, std::string> after = stored();
+  for (const auto& [name, bytes] : after) {
+    auto was = before.find(name);
+    if (was == before.end() || was->second != bytes) std::fprintf(stderr, "changed: %s\n", name.c_str());
   }
+  LMD_FUZZ_CHECK(after == before);
   return 0;
 }

@@ -1,0 +1,421 @@
+#include "platform/machine/store_db.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "platform/machine/machine.h"
+#include "platform/machine/store_seed.h"
+
+namespace plat::db {
+
+namespace {
+
+struct ThreadState {
+  std::map<std::string, std::unique_ptr<Connection>> connections;
+  int depth = 0;             // StoreCall nesting
+  bool callWrites = false;   // the outermost call may write: its transaction takes the write lock at once
+  int upkeep = 0;            // upkeep scopes
+  bool upkeepOwns = false;   // the open transaction is the upkeep's own
+  Connection* active = nullptr;  // the connection whose transaction the call (or upkeep) holds
+  int savepoints = 0;
+};
+
+// Set when the thread's state is destroyed (thread exit); a static object's destructor may still call in.
+thread_local bool tStateGone = false;
+
+struct StateHolder {
+  ThreadState state;
+  ~StateHolder() { tStateGone = true; }
+};
+
+ThreadState& State() {
+  if (tStateGone) {
+    thread_local ThreadState* late = nullptr;
+    if (!late) late = new ThreadState;  // kept to the end of the process
+    return *late;
+  }
+  thread_local StateHolder holder;
+  return holder.state;
+}
+
+std::mutex gMu;
+std::map<std::string, std::string>& Redirects() {
+  static auto* m = new std::map<std::string, std::string>;
+  return *m;
+}
+std::set<std::string>& Logged() {
+  static auto* s = new std::set<std::string>;
+  return *s;
+}
+
+void Log(const std::string& path, const std::string& why) {
+  {
+    std::lock_guard<std::mutex> lock(gMu);
+    if (!Logged().insert(path + "\n" + why).second) return;
+  }
+  std::fprintf(stderr, "lmd: the machine's store %s cannot be used: %s\n", path.c_str(), why.c_str());
+}
+
+std::atomic<int> gWrites{0};
+std::atomic<int> gFailAt{0};
+std::mutex gFailedMutex;
+std::string gFailedWhat;
+thread_local std::string tLastOpenError;
+
+bool Begin(Connection* c, bool immediate) {
+  if (!c->Exec(immediate ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED")) return false;
+  return true;
+}
+
+void End(Connection* c, bool commit) {
+  if (commit && c->Exec("COMMIT")) return;
+  if (commit) std::fprintf(stderr, "lmd: %s: commit failed: %s\n", c->path().c_str(), sqlite3_errmsg(c->handle()));
+  c->Exec("ROLLBACK");
+  c->Changed();
+}
+
+// True when the thread's ops join one transaction (a call, or an upkeep scope of its own).
+bool Joined(const ThreadState& s) { return s.depth > 0 || s.upkeepOwns; }
+
+}  // namespace
+
+// ---- connections
+
+Connection::~Connection() {
+  for (auto& [sql, st] : stmts_) sqlite3_finalize(st);
+  sqlite3_close_v2(db_);
+}
+
+sqlite3_stmt* Connection::Prepare(const char* sql) {
+  for (auto& [k, st] : stmts_)
+    if (k == sql) return st;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+    std::fprintf(stderr, "lmd: %s: %s in %s\n", path_.c_str(), sqlite3_errmsg(db_), sql);
+    return nullptr;
+  }
+  stmts_.emplace_back(sql, st);
+  return st;
+}
+
+bool Connection::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+uint64_t Connection::Version() {
+  Query q(*this, "PRAGMA data_version");
+  uint64_t v = q.ok() && q->Row() ? static_cast<uint64_t>(q->Int(0)) : 0;
+  return (v << 32) ^ ownWrites_;
+}
+
+Query::Query(Connection& c, const char* sql) : st_(c.Prepare(sql)) {}
+
+Query::~Query() {
+  if (st_.get()) {
+    sqlite3_reset(st_.get());
+    sqlite3_clear_bindings(st_.get());
+  }
+}
+
+std::string DatabasePath() {
+  std::string folder = MachinePath("");
+  {
+    std::lock_guard<std::mutex> lock(gMu);
+    auto& r = Redirects();
+    if (!r.empty()) {
+      std::string key = folder;
+      while (key.size() > 1 && key.back() == '/') key.pop_back();
+      auto it = r.find(key);
+      if (it != r.end()) return it->second;
+    }
+  }
+  return folder + "machine.db";
+}
+
+void UseDatabaseFor(const std::string& folder, const std::string& database) {
+  std::string key = folder;
+  while (key.size() > 1 && key.back() == '/') key.pop_back();
+  std::lock_guard<std::mutex> lock(gMu);
+  if (database.empty())
+    Redirects().erase(key);
+  else
+    Redirects()[key] = database;
+}
+
+std::string LastOpenError() { return tLastOpenError; }
+
+void CloseThreadConnections() {
+  if (tStateGone) return;
+  ThreadState& s = State();
+  if (s.active) return;
+  s.connections.clear();
+}
+
+Connection* OpenConnection(const std::string& path, std::string& error) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) {
+      error = "not a regular file";
+      return nullptr;
+    }
+  } else if (errno == ENOENT) {
+    if (!seed::CreateDatabase(path, MachinePath(""), error)) return nullptr;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+      error = "not a regular file";
+      return nullptr;
+    }
+  } else {
+    error = std::strerror(errno);
+    return nullptr;
+  }
+  sqlite3* h = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+  if (rc != SQLITE_OK) {
+    error = h ? sqlite3_errmsg(h) : sqlite3_errstr(rc);
+    sqlite3_close_v2(h);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(h, 10000);
+  sqlite3_extended_result_codes(h, 1);
+  std::unique_ptr<Connection> c(new Connection(h, path));
+  c->dev_ = st.st_dev;
+  c->ino_ = st.st_ino;
+  auto fail = [&](const std::string& why) -> Connection* {
+    error = why;
+    return nullptr;
+  };
+  if (!c->Exec("PRAGMA synchronous=NORMAL")) return fail(sqlite3_errmsg(h));
+  {
+    Query q(*c, "PRAGMA quick_check");
+    if (!q.ok()) return fail(sqlite3_errmsg(h));
+    int step = q->Step();
+    if (step != SQLITE_ROW) return fail(sqlite3_errmsg(h));
+    std::string answer = q->Text(0);
+    if (answer != "ok") return fail("corrupt: " + answer);
+  }
+  {
+    Query q(*c, "PRAGMA user_version");
+    if (!q.ok() || !q->Row()) return fail(sqlite3_errmsg(h));
+    if (q->Int(0) != seed::kSchemaVersion) return fail("unknown schema version " + std::to_string(q->Int(0)));
+  }
+  {
+    Query q(*c, "PRAGMA journal_mode");
+    if (!q.ok() || !q->Row()) return fail(sqlite3_errmsg(h));
+    if (q->Text(0) != "wal" && !c->Exec("PRAGMA journal_mode=WAL")) return fail(sqlite3_errmsg(h));
+  }
+  return c.release();
+}
+
+namespace {
+
+Connection* ThreadConnection(const std::string& path) {
+  ThreadState& s = State();
+  auto it = s.connections.find(path);
+  if (it != s.connections.end()) {
+    // The database file may have been replaced (a test's fresh machine in a reused folder).
+    return it->second.get();
+  }
+  std::string error;
+  Connection* c = OpenConnection(path, error);
+  if (!c) {
+    tLastOpenError = path + ": " + error;
+    Log(path, error);
+    return nullptr;
+  }
+  if (s.connections.size() >= 16) {
+    // Machines of finished tests: keep the set small, never dropping the one in use.
+    for (auto i = s.connections.begin(); i != s.connections.end(); ++i)
+      if (i->second.get() != s.active) {
+        s.connections.erase(i);
+        break;
+      }
+  }
+  s.connections.emplace(path, std::unique_ptr<Connection>(c));
+  return c;
+}
+
+}  // namespace
+
+// A cached connection whose file is gone or replaced (a folder removed and made again) is opened afresh.
+Connection* CurrentConnection() {
+  const std::string path = DatabasePath();
+  ThreadState& s = State();
+  auto it = s.connections.find(path);
+  if (it != s.connections.end() && it->second.get() != s.active) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_ino != it->second->ino_ ||
+        st.st_dev != it->second->dev_)
+      s.connections.erase(it);
+  }
+  return ThreadConnection(path);
+}
+
+// ---- transactions
+
+Op::Op(bool writes) : writes_(writes) {
+  ThreadState& s = State();
+  // A call joins the transaction of the machine it began on; another machine's store is a call of its own.
+  const bool joinActive = s.active && s.active->path() == DatabasePath();
+  if (joinActive || (Joined(s) && !s.active)) {
+    if (joinActive) {
+      db_ = s.active;
+    } else {
+      db_ = CurrentConnection();
+      if (!db_) return;
+      const bool immediate = s.upkeepOwns || s.callWrites || writes;
+      if (!Begin(db_, immediate)) {
+        Log(db_->path(), sqlite3_errmsg(db_->handle()));
+        db_ = nullptr;
+        return;
+      }
+      s.active = db_;
+    }
+    if (writes) {
+      char sp[32];
+      std::snprintf(sp, sizeof sp, "SAVEPOINT op%d", s.savepoints);
+      if (!db_->Exec(sp)) {
+        db_ = nullptr;
+        return;
+      }
+      ++s.savepoints;
+      savepoint_ = true;
+    }
+    return;
+  }
+  db_ = CurrentConnection();
+  if (!db_) return;
+  if (!Begin(db_, writes)) {
+    db_ = nullptr;
+    return;
+  }
+  own_ = true;
+  outer_ = s.active;
+  s.active = db_;
+}
+
+bool Op::Done(bool ok) {
+  if (done_) return ok;
+  done_ = true;
+  if (!db_) return false;
+  ThreadState& s = State();
+  if (own_) {
+    s.active = outer_;
+    if (!ok) {
+      End(db_, false);
+      return false;
+    }
+    if (db_->Exec("COMMIT")) return true;
+    std::fprintf(stderr, "lmd: %s: commit failed: %s\n", db_->path().c_str(), sqlite3_errmsg(db_->handle()));
+    End(db_, false);
+    return false;
+  }
+  if (savepoint_) {
+    --s.savepoints;
+    char sp[48];
+    if (!ok) {
+      std::snprintf(sp, sizeof sp, "ROLLBACK TO op%d", s.savepoints);
+      db_->Exec(sp);
+      db_->Changed();
+    }
+    std::snprintf(sp, sizeof sp, "RELEASE op%d", s.savepoints);
+    db_->Exec(sp);
+  }
+  return ok;
+}
+
+Op::~Op() { Done(false); }
+
+void BeginCall(bool writes) {
+  ThreadState& s = State();
+  if (s.depth++ == 0) {
+    s.callWrites = writes;
+  } else if (writes && !s.active) {
+    s.callWrites = true;
+  }
+}
+
+void EndCall(bool failed) {
+  ThreadState& s = State();
+  if (--s.depth > 0) return;
+  if (s.active && !s.upkeepOwns) {
+    Connection* c = s.active;
+    s.active = nullptr;
+    s.savepoints = 0;
+    End(c, !failed);
+  }
+  s.callWrites = false;
+}
+
+bool InCall() { return State().depth > 0; }
+
+void BeginUpkeep() {
+  ThreadState& s = State();
+  if (s.upkeep++ > 0) return;
+  // Inside a call that takes the write lock the upkeep joins it. Otherwise it writes in a short transaction of
+  // its own; a read-only call's snapshot ends first (it has written nothing) and a new one begins after.
+  if (s.depth > 0 && s.callWrites) return;
+  if (s.active) {
+    Connection* c = s.active;
+    s.active = nullptr;
+    End(c, true);
+  }
+  s.upkeepOwns = true;
+}
+
+void EndUpkeep() {
+  ThreadState& s = State();
+  if (--s.upkeep > 0 || !s.upkeepOwns) return;
+  s.upkeepOwns = false;
+  if (s.active) {
+    Connection* c = s.active;
+    s.active = nullptr;
+    s.savepoints = 0;
+    End(c, true);
+  }
+}
+
+bool WillWrite(std::string_view what) {
+  ThreadState& s = State();
+  if (s.upkeep) return true;
+  int at = gFailAt.load();
+  int n = ++gWrites;
+  if (at > 0 && n == at) {
+    std::lock_guard<std::mutex> lock(gFailedMutex);
+    gFailedWhat = std::string(what);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace plat::db
+
+namespace plat::testing {
+
+void CountStoreWrites() {
+  plat::db::gFailAt = 0;
+  plat::db::gWrites = 0;
+}
+
+int StoreWritesCounted() { return plat::db::gWrites.load(); }
+
+void FailStoreWrite(int k) {
+  plat::db::gWrites = 0;
+  plat::db::gFailAt = k;
+  std::lock_guard<std::mutex> lock(plat::db::gFailedMutex);
+  plat::db::gFailedWhat.clear();
+}
+
+std::string FailedStoreWriteFile() {
+  std::lock_guard<std::mutex> lock(plat::db::gFailedMutex);
+  return plat::db::gFailedWhat;
+}
+
+}  // namespace plat::testing

@@ -1,0 +1,167 @@
+// The machine's stores in one SQLite database, <machine>/machine.db: both registry hives, WIN.INI and the
+// private profiles of the machine folder, and the printers (records, forms, ports). Each thread has one
+// connection per machine folder. A platform call is one transaction, or joins the thread's StoreCall
+// (platform/machine/journal.h); each write of a call that joins runs in a savepoint, so a failed write leaves
+// nothing of itself.
+//
+// The first open of a folder without machine.db imports the JSON seeds of the folder (printers.json,
+// registry/HKCU.json and HKLM.json, win.ini.json, the .ini files of windows/) into a new database in one
+// transaction and renames each seed to "<name>.imported". A seed that cannot be read or holds what its field
+// cannot take stops the import: nothing is written and every call fails, as for a database that cannot be
+// opened or is corrupt. A path that is not a regular file is never opened for reading.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat::db {
+
+class Statement {
+ public:
+  explicit Statement(sqlite3_stmt* s) : s_(s) {}
+  Statement& Bind(int i, int64_t v) { sqlite3_bind_int64(s_, i, v); return *this; }
+  Statement& Bind(int i, std::string_view v) {
+    sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Statement& Bind(int i, const char* v) { return Bind(i, std::string_view(v)); }
+  Statement& Bind(int i, const std::string& v) { return Bind(i, std::string_view(v)); }
+  Statement& BindBlob(int i, const void* p, size_t n) {
+    sqlite3_bind_blob(s_, i, n ? p : "", static_cast<int>(n), SQLITE_TRANSIENT);
+    return *this;
+  }
+  // Ready to run again with new bindings.
+  Statement& Reset() {
+    sqlite3_reset(s_);
+    sqlite3_clear_bindings(s_);
+    return *this;
+  }
+  // SQLITE_ROW or SQLITE_DONE; anything else is an error.
+  int Step() { return sqlite3_step(s_); }
+  bool Row() { return Step() == SQLITE_ROW; }
+  // Runs a statement that returns no rows; true on success.
+  bool Run() {
+    int rc = Step();
+    return rc == SQLITE_DONE || rc == SQLITE_ROW;
+  }
+  int64_t Int(int col) { return sqlite3_column_int64(s_, col); }
+  std::string Text(int col) {
+    const unsigned char* p = sqlite3_column_text(s_, col);
+    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(s_, col)))
+             : std::string();
+  }
+  std::vector<unsigned char> Blob(int col) {
+    const auto* p = static_cast<const unsigned char*>(sqlite3_column_blob(s_, col));
+    return p ? std::vector<unsigned char>(p, p + sqlite3_column_bytes(s_, col)) : std::vector<unsigned char>();
+  }
+  sqlite3_stmt* get() const { return s_; }
+
+ private:
+  sqlite3_stmt* s_;
+};
+
+class Connection;
+Connection* OpenConnection(const std::string& path, std::string& error);
+Connection* CurrentConnection();
+
+// A prepared statement of the connection's cache, reset and unbound when the scope ends.
+class Query {
+ public:
+  Query(Connection& c, const char* sql);
+  ~Query();
+  Query(const Query&) = delete;
+  Query& operator=(const Query&) = delete;
+  Statement* operator->() { return &st_; }
+  Statement& operator*() { return st_; }
+  bool ok() const { return st_.get() != nullptr; }
+
+ private:
+  Statement st_;
+};
+
+// One connection to one machine's database.
+class Connection {
+ public:
+  ~Connection();
+  sqlite3* handle() const { return db_; }
+  const std::string& path() const { return path_; }
+  // Runs SQL without rows (several statements allowed); true on success.
+  bool Exec(const char* sql);
+  // Tells the connection's caches that this connection changed the database (or took a change back).
+  void Changed() { ++ownWrites_; }
+  // Changes when this or another connection has changed the database: compared to keep parsed state.
+  uint64_t Version();
+
+  // State kept parsed per connection (the printers), valid while Version() answers `stamp`.
+  struct Cached {
+    uint64_t stamp = ~uint64_t(0);
+    std::shared_ptr<const void> value;
+  };
+  Cached& Cache(int slot) { return cache_[slot]; }
+
+ private:
+  friend class Query;
+  friend Connection* OpenConnection(const std::string& path, std::string& error);
+  friend Connection* CurrentConnection();
+  Connection(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+  sqlite3_stmt* Prepare(const char* sql);
+
+  sqlite3* db_;
+  std::string path_;
+  unsigned long dev_ = 0, ino_ = 0;
+  uint64_t ownWrites_ = 0;
+  std::vector<std::pair<const char*, sqlite3_stmt*>> stmts_;
+  Cached cache_[2];
+};
+
+// Where a platform call reaches the store: joins the thread's call or runs its own transaction. When the
+// store cannot be used (cannot be opened, corrupt, a seed refused), db() is null and the reason was logged.
+class Op {
+ public:
+  explicit Op(bool writes);
+  ~Op();  // an Op not Done counts as failed
+  Op(const Op&) = delete;
+  Op& operator=(const Op&) = delete;
+  Connection* db() const { return db_; }
+  // The call's answer: a failed Op takes back what it wrote.
+  bool Done(bool ok);
+
+ private:
+  Connection* db_ = nullptr;
+  Connection* outer_ = nullptr;  // the thread's transaction on another machine, while this one runs
+  bool own_ = false;        // began its own transaction
+  bool savepoint_ = false;  // a write joined into the thread's transaction
+  bool writes_ = false;
+  bool done_ = false;
+};
+
+// A store write about to be made (counted; fails when plat::testing::FailStoreWrite says so). `what` names
+// the store ("registry/HKLM", "printers", ...). False: the writer changes nothing and fails.
+bool WillWrite(std::string_view what);
+
+// The thread's StoreCall and upkeep scopes (platform/machine/journal.cpp).
+void BeginCall(bool writes);
+void EndCall(bool failed);
+bool InCall();
+void BeginUpkeep();
+void EndUpkeep();
+
+// The database file of the current machine folder.
+std::string DatabasePath();
+
+// Points the store of the machine folder `folder` at another database file (a test or fuzz target may use a
+// file on a memory file system); empty `database` undoes it.
+void UseDatabaseFor(const std::string& folder, const std::string& database);
+
+// Why the last open of a database on this thread failed (the file, and for a seed the place and reason).
+std::string LastOpenError();
+
+// Closes this thread's connections (tests that replace the database file).
+void CloseThreadConnections();
+
+}  // namespace plat::db

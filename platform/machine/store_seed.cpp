@@ -1,0 +1,369 @@
+#include "platform/machine/store_seed.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/machine/machine.h"
+#include "platform/registry/reg_text.h"
+#include "platform/registry/store.h"
+#include "platform/spool/printers.h"
+
+namespace plat::db::seed {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE reg_keys(id INTEGER PRIMARY KEY, hive INTEGER NOT NULL, parent INTEGER NOT NULL,
+                      name TEXT NOT NULL, folded TEXT NOT NULL);
+CREATE UNIQUE INDEX reg_keys_name ON reg_keys(parent, folded);
+INSERT INTO reg_keys VALUES(1, 0, -1, '', ''), (2, 1, -2, '', '');
+CREATE TABLE reg_values(key INTEGER NOT NULL, seq INTEGER NOT NULL, name TEXT NOT NULL, folded TEXT NOT NULL,
+                        type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY(key, folded)) WITHOUT ROWID;
+CREATE INDEX reg_values_order ON reg_values(key, seq);
+CREATE TABLE ini_sections(id INTEGER PRIMARY KEY, name TEXT NOT NULL, folded TEXT NOT NULL UNIQUE);
+CREATE TABLE ini_entries(section INTEGER NOT NULL, key TEXT NOT NULL, folded TEXT NOT NULL, value TEXT NOT NULL,
+                         PRIMARY KEY(section, folded)) WITHOUT ROWID;
+CREATE TABLE private_profiles(folded TEXT PRIMARY KEY, path TEXT NOT NULL, bytes BLOB NOT NULL) WITHOUT ROWID;
+CREATE TABLE printers(ord INTEGER PRIMARY KEY, record TEXT NOT NULL);
+CREATE TABLE forms(ord INTEGER PRIMARY KEY, record TEXT NOT NULL);
+CREATE TABLE ports(ord INTEGER PRIMARY KEY, record TEXT NOT NULL);
+CREATE TABLE printer_store_other(name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
+PRAGMA user_version = 1;
+)sql";
+
+// A seed refused: the file, the place in it and the reason.
+struct Refused : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string PointerElement(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out.push_back(c);
+  }
+  return out;
+}
+
+class Importer {
+ public:
+  Importer(sqlite3* db, std::string file) : db_(db), file_(std::move(file)) {}
+
+  [[noreturn]] void Refuse(const std::string& place, const std::string& why) const {
+    throw Refused(file_ + " at " + (place.empty() ? std::string("/") : place) + ": " + why);
+  }
+
+  sqlite3_stmt* Stmt(const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) != SQLITE_OK) throw Refused(sqlite3_errmsg(db_));
+    stmts_.push_back(st);
+    return st;
+  }
+  ~Importer() {
+    for (sqlite3_stmt* st : stmts_) sqlite3_finalize(st);
+  }
+  void Step(sqlite3_stmt* st) {
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw Refused(std::string("cannot import: ") + sqlite3_errmsg(db_));
+  }
+  static void Text(sqlite3_stmt* st, int i, const std::string& s) {
+    sqlite3_bind_text(st, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+  }
+
+  // ---- registry hive
+  void Hive(const json& root, int hive) {
+    if (!root.is_object()) Refuse("", "a hive must be a JSON object");
+    insKey_ = Stmt("INSERT OR IGNORE INTO reg_keys(hive, parent, name, folded) VALUES(?, ?, ?, ?)");
+    findKey_ = Stmt("SELECT id FROM reg_keys WHERE parent = ? AND folded = ?");
+    insValue_ = Stmt(
+        "INSERT OR IGNORE INTO reg_values(key, seq, name, folded, type, data) VALUES(?, ?, ?, ?, ?, ?)");
+    Key(root, hive, hive == 0 ? 1 : 2, "");
+  }
+
+  void Key(const json& node, int hive, int64_t id, const std::string& place) {
+    if (auto v = node.find("values"); v != node.end()) {
+      if (!v->is_array()) Refuse(place + "/values", "values must be an array");
+      int64_t seq = 0;
+      for (size_t i = 0; i < v->size(); ++i) {
+        const std::string at = place + "/values/" + std::to_string(i);
+        reg::Value value;
+        try {
+          value = reg::DecodeValue((*v)[i]);
+        } catch (const json::exception& e) {
+          Refuse(at, e.what());
+        }
+        const std::string name = reg::Utf16To8(value.name);
+        sqlite3_bind_int64(insValue_, 1, id);
+        sqlite3_bind_int64(insValue_, 2, ++seq);
+        Text(insValue_, 3, name);
+        Text(insValue_, 4, reg::Utf16To8(reg::FoldName(value.name)));
+        sqlite3_bind_int64(insValue_, 5, value.type);
+        sqlite3_bind_blob(insValue_, 6, value.data.empty() ? "" : static_cast<const void*>(value.data.data()),
+                          static_cast<int>(value.data.size()), SQLITE_TRANSIENT);
+        Step(insValue_);
+      }
+    }
+    auto k = node.find("keys");
+    if (k == node.end()) return;
+    if (!k->is_object()) Refuse(place + "/keys", "keys must be an object");
+    for (auto it = k->begin(); it != k->end(); ++it) {
+      const std::string at = place + "/keys/" + PointerElement(it.key());
+      if (!it->is_object()) Refuse(at, "a key must be an object");
+      std::u16string wide;
+      if (!reg::Utf8To16(it.key(), wide)) Refuse(at, "the name is not UTF-8");
+      const std::string folded = reg::Utf16To8(reg::FoldName(wide));
+      sqlite3_bind_int64(insKey_, 1, hive);
+      sqlite3_bind_int64(insKey_, 2, id);
+      Text(insKey_, 3, it.key());
+      Text(insKey_, 4, folded);
+      Step(insKey_);
+      sqlite3_bind_int64(findKey_, 1, id);
+      Text(findKey_, 2, folded);
+      int64_t child = 0;
+      if (sqlite3_step(findKey_) == SQLITE_ROW) child = sqlite3_column_int64(findKey_, 0);
+      sqlite3_reset(findKey_);
+      sqlite3_clear_bindings(findKey_);
+      if (!child) Refuse(at, "key not stored");
+      Key(*it, hive, child, at);
+    }
+  }
+
+  // ---- WIN.INI
+  void WinIni(const json& root) {
+    if (!root.is_object()) Refuse("", "WIN.INI must be a JSON object");
+    sqlite3_stmt* sec = Stmt("INSERT OR IGNORE INTO ini_sections(name, folded) VALUES(?, ?)");
+    sqlite3_stmt* find = Stmt("SELECT id FROM ini_sections WHERE folded = ?");
+    sqlite3_stmt* ent = Stmt("INSERT OR IGNORE INTO ini_entries(section, key, folded, value) VALUES(?, ?, ?, ?)");
+    for (auto s = root.begin(); s != root.end(); ++s) {
+      if (!s->is_object()) continue;  // never read as a section
+      const std::string folded = reg::Utf16To8(reg::FoldName(reg::Utf8To16(s.key())));
+      Text(sec, 1, s.key());
+      Text(sec, 2, folded);
+      Step(sec);
+      Text(find, 1, folded);
+      int64_t id = sqlite3_step(find) == SQLITE_ROW ? sqlite3_column_int64(find, 0) : 0;
+      sqlite3_reset(find);
+      for (auto e = s->begin(); e != s->end(); ++e) {
+        sqlite3_bind_int64(ent, 1, id);
+        Text(ent, 2, e.key());
+        Text(ent, 3, reg::Utf16To8(reg::FoldName(reg::Utf8To16(e.key()))));
+        Text(ent, 4, e->is_string() ? e->get<std::string>() : e->dump());
+        Step(ent);
+      }
+    }
+  }
+
+  // ---- printers.json
+  void Printers(const json& root) {
+    if (!root.is_object()) Refuse("", "the printers' store must be a JSON object");
+    for (auto it = root.begin(); it != root.end(); ++it) {
+      const std::string& name = it.key();
+      if (name == "printers" || name == "forms" || name == "ports") {
+        if (!it->is_array()) Refuse("/" + name, "must be an array");
+        sqlite3_stmt* ins = Stmt(name == "printers" ? "INSERT INTO printers(ord, record) VALUES(?, ?)"
+                                 : name == "forms"  ? "INSERT INTO forms(ord, record) VALUES(?, ?)"
+                                                    : "INSERT INTO ports(ord, record) VALUES(?, ?)");
+        for (size_t i = 0; i < it->size(); ++i) {
+          const json& rec = (*it)[i];
+          if (name == "printers") CheckPrinter(rec, "/printers/" + std::to_string(i));
+          if (name == "forms") CheckForm(rec, "/forms/" + std::to_string(i));
+          sqlite3_bind_int64(ins, 1, static_cast<int64_t>(i) + 1);
+          Text(ins, 2, rec.dump());
+          Step(ins);
+        }
+      } else {
+        sqlite3_stmt* ins = Stmt("INSERT INTO printer_store_other(name, value) VALUES(?, ?)");
+        Text(ins, 1, name);
+        Text(ins, 2, it->dump());
+        Step(ins);
+      }
+    }
+  }
+
+  // A record the spooler would read is imported only when each number fits its field.
+  void CheckPrinter(const json& rec, const std::string& place) {
+    try {
+      spool::ParsePrinter(rec);
+    } catch (const json::out_of_range& e) {
+      if (e.id == 406) Refuse(place, e.what());
+    } catch (const json::exception&) {
+      // A record the spooler skips (as it always did) is kept as it is.
+    }
+  }
+
+  void CheckForm(const json& rec, const std::string& place) {
+    auto check = [&](const json& list, const char* member) {
+      if (!list.is_array()) return;
+      for (size_t i = 0; i < list.size(); ++i) {
+        const json& n = list[i];
+        if (n.is_number_integer() && (n.get<int64_t>() < INT32_MIN || n.get<int64_t>() > INT32_MAX))
+          Refuse(place + "/" + member + "/" + std::to_string(i), "number outside 32 bits");
+        if (n.is_number_unsigned() && n.get<uint64_t>() > INT32_MAX)
+          Refuse(place + "/" + member + "/" + std::to_string(i), "number outside 32 bits");
+      }
+    };
+    if (!rec.is_object()) return;
+    if (auto s = rec.find("size"); s != rec.end()) check(*s, "size");
+    if (auto a = rec.find("area"); a != rec.end()) check(*a, "area");
+  }
+
+ private:
+  sqlite3* db_;
+  std::string file_;
+  std::vector<sqlite3_stmt*> stmts_;
+  sqlite3_stmt* insKey_ = nullptr;
+  sqlite3_stmt* findKey_ = nullptr;
+  sqlite3_stmt* insValue_ = nullptr;
+};
+
+// A seed's text; false when missing. A path that is not a regular file is refused unopened.
+bool ReadSeed(const std::string& file, std::string& text) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0) {
+    if (errno == ENOENT) return false;
+    throw Refused(file + ": " + std::strerror(errno));
+  }
+  if (!S_ISREG(st.st_mode)) throw Refused(file + ": not a regular file");
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) throw Refused(file + ": " + std::strerror(errno));
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw Refused(file + ": not a regular file");
+  }
+  text.clear();
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int e = errno;
+      ::close(fd);
+      throw Refused(file + ": " + std::strerror(e));
+    }
+    if (n == 0) break;
+    text.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+json ParseSeed(const std::string& file, const std::string& text) {
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& e) {
+    throw Refused(file + " at byte " + std::to_string(e.byte) + ": not JSON (" + e.what() + ")");
+  }
+}
+
+bool SyncFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
+bool CreateSchema(sqlite3* db) { return sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+bool CreateDatabase(const std::string& database, const std::string& folder, std::string& error) {
+  std::string dir = folder;
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0) {
+    if (!EnsurePrivateFolder(dir)) {
+      error = "cannot make the machine folder " + dir;
+      return false;
+    }
+  }
+  struct Seed {
+    const char* relative;
+    int kind;  // 0 HKCU, 1 HKLM, 2 WIN.INI, 3 printers
+  };
+  const Seed kSeeds[] = {{"registry/HKCU.json", 0}, {"registry/HKLM.json", 1}, {"win.ini.json", 2},
+                         {"printers.json", 3}};
+  std::vector<std::string> imported;
+
+  const size_t slash = database.find_last_of('/');
+  std::string tmp = (slash == std::string::npos ? std::string() : database.substr(0, slash + 1)) + ".machine.db.XXXXXX";
+  int fd = ::mkstemp(tmp.data());
+  if (fd < 0) {
+    error = "cannot make " + tmp + ": " + std::strerror(errno);
+    return false;
+  }
+  ::close(fd);
+  sqlite3* db = nullptr;
+  auto cleanup = [&] {
+    if (db) sqlite3_close_v2(db);
+    db = nullptr;
+    ::unlink(tmp.c_str());
+    ::unlink((tmp + "-journal").c_str());
+    ::unlink((tmp + "-wal").c_str());
+    ::unlink((tmp + "-shm").c_str());
+  };
+  try {
+    if (sqlite3_open_v2(tmp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+      throw Refused(tmp + ": " + sqlite3_errmsg(db));
+    sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK || !CreateSchema(db))
+      throw Refused(tmp + ": " + sqlite3_errmsg(db));
+    for (const Seed& s : kSeeds) {
+      const std::string file = dir + "/" + s.relative;
+      std::string text;
+      if (!ReadSeed(file, text)) continue;
+      json root = ParseSeed(file, text);
+      Importer im(db, file);
+      if (s.kind <= 1)
+        im.Hive(root, s.kind);
+      else if (s.kind == 2)
+        im.WinIni(root);
+      else
+        im.Printers(root);
+      imported.push_back(file);
+    }
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+      throw Refused(tmp + ": " + sqlite3_errmsg(db));
+    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+      throw Refused(tmp + ": " + sqlite3_errmsg(db));
+    sqlite3_close_v2(db);
+    db = nullptr;
+    if (!imported.empty() && !SyncFile(tmp)) throw Refused(tmp + ": " + std::strerror(errno));
+  } catch (const Refused& e) {
+    error = e.what();
+    cleanup();
+    return false;
+  }
+  // Linked, not renamed: a database another process made meanwhile stays, and its import counts.
+  if (::link(tmp.c_str(), database.c_str()) != 0) {
+    int e = errno;
+    cleanup();
+    if (e == EEXIST) return true;
+    error = "cannot place " + database + ": " + std::strerror(e);
+    return false;
+  }
+  ::unlink(tmp.c_str());
+  if (!imported.empty()) {
+    SyncFile(dir);
+    for (const std::string& f : imported) ::rename(f.c_str(), (f + ".imported").c_str());
+  }
+  return true;
+}
+
+}  // namespace plat::db::seed

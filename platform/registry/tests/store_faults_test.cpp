@@ -1,0 +1,320 @@
+// Faults of the machine's store itself: what cannot be read is never written over, seeds that do not fit are
+// refused with their place, and a call is all or nothing across processes, failures and kills.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/machine/journal.h"
+#include "platform/machine/store_db.h"
+#include "platform/registry/registry.h"
+#include "platform/spool/printers.h"
+#include "platform/spool/winspool.h"
+#include "platform/testing/fixture.h"
+#include "platform/testing/printer_setup.h"
+#include "platform/testing/store_snapshot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plat::testing::MachineFixture;
+using plat::testing::PrinterSetup;
+using plat::testing::StoreSnapshot;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteAll(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+}
+
+constexpr char kPrinters[] =
+    R"({"printers": [{"name": "Office", "port": "USB001", "driver": {"name": "Office Driver"}}]})";
+constexpr char kHklm[] = R"({"keys": {"SOFTWARE": {"keys": {"Mine": {"values": [{"name": "v", "type": "REG_DWORD", "data": 7}]}}}}})";
+
+// A machine folder of an earlier version: the JSON stores, not opened yet.
+class SeedTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::db::CloseThreadConnections();
+    WriteAll(fx.folder() / "printers.json", kPrinters);
+    WriteAll(fx.folder() / "registry" / "HKLM.json", kHklm);
+    WriteAll(fx.folder() / "win.ini.json", R"({"windows": {"device": "Office,winspool,USB001"}, "intl": {"iCountry": "81"}})");
+  }
+  fs::path Db() const { return fx.folder() / "machine.db"; }
+  void RemoveDb() {
+    plat::db::CloseThreadConnections();
+    for (const char* f : {"machine.db", "machine.db-wal", "machine.db-shm"}) fs::remove(fx.folder() / f);
+  }
+  // Every facility refuses: registry 1009, the spooler its own error, WIN.INI 1009.
+  void ExpectEveryCallFails() {
+    HKEY k = nullptr;
+    EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE", 0, KEY_READ, &k), ERROR_BADDB);
+    EXPECT_EQ(plat::RegWriteDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"w", 1), ERROR_BADDB);
+    HANDLE h = nullptr;
+    EXPECT_FALSE(OpenPrinterW(const_cast<LPWSTR>(u"Office"), &h, nullptr));
+    EXPECT_EQ(GetLastError(), RPC_S_SERVER_UNAVAILABLE);
+    EXPECT_FALSE(SetDefaultPrinterW(u"Office"));
+    EXPECT_FALSE(WriteProfileStringW(u"intl", u"iCountry", u"1"));
+    EXPECT_EQ(GetLastError(), ERROR_BADDB);
+    DWORD need = 0, got = 0;
+    EXPECT_FALSE(EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &need, &got));
+    EXPECT_EQ(GetLastError(), RPC_S_SERVER_UNAVAILABLE);
+  }
+  MachineFixture fx;
+};
+
+TEST_F(SeedTest, AnEarlierFolderIsImportedOnceAndItsSeedsKept) {
+  EXPECT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"software\\MINE", u"V"), 7u);
+  EXPECT_TRUE(fs::is_regular_file(Db()));
+  for (const char* seed : {"printers.json", "registry/HKLM.json", "win.ini.json"}) {
+    EXPECT_FALSE(fs::exists(fx.folder() / seed)) << seed;
+    EXPECT_TRUE(fs::exists(fx.folder() / (std::string(seed) + ".imported"))) << seed;
+  }
+  HANDLE h = nullptr;
+  ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(u"Office"), &h, nullptr));
+  ClosePrinter(h);
+  WCHAR name[64];
+  DWORD n = 64;
+  ASSERT_TRUE(GetDefaultPrinterW(name, &n));
+  EXPECT_EQ(std::u16string(name), u"Office");
+  WCHAR country[8];
+  EXPECT_EQ(GetProfileStringW(u"intl", u"iCountry", u"", country, 8), 2u);
+}
+
+// Numbers a field cannot hold stop the import with the file and the place; nothing is written.
+TEST_F(SeedTest, NumbersOutsideTheirFieldStopTheImport) {
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* place;
+  };
+  const Case cases[] = {
+      {"registry/HKLM.json",
+       R"({"keys": {"SOFTWARE": {"keys": {"Mine": {"values": [{"name": "v", "type": "REG_DWORD", "data": 4294968320}]}}}}})",
+       "/keys/SOFTWARE/keys/Mine/values/0"},
+      {"printers.json", R"({"printers": [{"name": "Office", "devmode": {"size": 65756}}]})", "/printers/0"},
+      {"printers.json", R"({"printers": [{"name": "Office", "jobs": -1}]})", "/printers/0"},
+      {"registry/HKLM.json", R"({"keys": {"A": {"values": [{"name": "t", "type": 4294967296}]}}})", "/keys/A/values/0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + std::string(" ") + c.text);
+    RemoveDb();
+    WriteAll(fx.folder() / c.file, c.text);
+    const std::string seed = ReadAll(fx.folder() / c.file);
+    ExpectEveryCallFails();
+    EXPECT_FALSE(fs::exists(Db()));
+    EXPECT_EQ(ReadAll(fx.folder() / c.file), seed);
+    const std::string why = plat::db::LastOpenError();
+    EXPECT_NE(why.find(c.file), std::string::npos) << why;
+    EXPECT_NE(why.find(c.place), std::string::npos) << why;
+    SetUp();
+  }
+}
+
+// A cut WIN.INI seed or a cut database: SetDefaultPrinter refuses and every store stays as it was.
+TEST_F(SeedTest, ACutStoreIsRefusedAndKept) {
+  const std::string cut = R"({"windows": {"device": "Office,winspool,USB001"}, "devi)";
+  WriteAll(fx.folder() / "win.ini.json", cut);
+  ExpectEveryCallFails();
+  EXPECT_EQ(ReadAll(fx.folder() / "win.ini.json"), cut);
+  EXPECT_EQ(ReadAll(fx.folder() / "registry" / "HKLM.json"), kHklm);
+  EXPECT_FALSE(fs::exists(Db()));
+
+  // The same machine imported, then its database cut in half.
+  SetUp();
+  ASSERT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v"), 7u);
+  plat::db::CloseThreadConnections();
+  std::string bytes = ReadAll(Db());
+  ASSERT_GT(bytes.size(), 4096u);
+  bytes.resize(bytes.size() / 2);
+  bytes.replace(100, 16, 16, '\x7f');
+  fs::remove(fx.folder() / "machine.db-wal");
+  fs::remove(fx.folder() / "machine.db-shm");
+  WriteAll(Db(), bytes);
+  ExpectEveryCallFails();
+  EXPECT_EQ(ReadAll(Db()), bytes);
+}
+
+// A store that cannot be read (a directory in its place, a seed that cannot be opened) is never written over
+// by the spooler's upkeep or anything else.
+TEST_F(SeedTest, AnUnreadableStoreIsNotWrittenOver) {
+  fs::remove(fx.folder() / "registry" / "HKLM.json");
+  fs::create_directory(fx.folder() / "registry" / "HKLM.json");
+  ExpectEveryCallFails();
+  EXPECT_TRUE(fs::is_directory(fx.folder() / "registry" / "HKLM.json"));
+  EXPECT_FALSE(fs::exists(Db()));
+
+  fs::remove(fx.folder() / "registry" / "HKLM.json");
+  WriteAll(fx.folder() / "registry" / "HKLM.json", kHklm);
+  fs::create_directory(Db());
+  ExpectEveryCallFails();
+  EXPECT_TRUE(fs::is_directory(Db()));
+  EXPECT_EQ(ReadAll(fx.folder() / "registry" / "HKLM.json"), kHklm);
+}
+
+// A FIFO in place of the database or of a seed is refused without waiting for a writer.
+TEST_F(SeedTest, AFifoDoesNotBlock) {
+  for (const char* place : {"machine.db", "printers.json", "machine.json"}) {
+    SCOPED_TRACE(place);
+    fs::remove(fx.folder() / place);
+    ASSERT_EQ(::mkfifo((fx.folder() / place).c_str(), 0600), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      DWORD need = 0, got = 0;
+      EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &need, &got);
+      (void)plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v");
+      _exit(0);
+    }
+    int status = -1;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (::waitpid(pid, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (::waitpid(pid, &status, WNOHANG) == 0) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      ADD_FAILURE() << "blocked";
+    }
+    fs::remove(fx.folder() / place);
+    RemoveDb();
+    SetUp();
+  }
+}
+
+// ---- two processes, failures and kills
+
+pid_t SpawnChild(std::vector<std::string> args) {
+  std::string exe = std::string(LMD_BIN_DIR) + "/registry_test_child";
+  args.insert(args.begin(), exe);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  return posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+}
+
+int ExitCode(pid_t pid) {
+  int status = 0;
+  if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+bool Stopped(pid_t pid) {
+  int status = 0;
+  return waitpid(pid, &status, WUNTRACED) == pid && WIFSTOPPED(status);
+}
+
+constexpr char16_t kKey[] = u"Software\\calls";
+
+class CallTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fx.SetRegistryDword(HKEY_CURRENT_USER, "Software\\calls", "Old", 1);
+    fx.SetRegistryDword(HKEY_CURRENT_USER, "Software\\calls", "Old2", 2);
+  }
+  std::optional<DWORD> Read(const char16_t* name) { return plat::RegReadDword(HKEY_CURRENT_USER, kKey, name); }
+  MachineFixture fx;
+};
+
+// A process killed between two writes of one call leaves nothing of the call.
+TEST_F(CallTest, AKillBetweenTwoWritesLeavesNothing) {
+  pid_t child = SpawnChild({"stop", "Software\\calls"});
+  ASSERT_TRUE(Stopped(child));
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  EXPECT_EQ(Read(u"First"), std::nullopt);
+  EXPECT_EQ(Read(u"Second"), std::nullopt);
+  EXPECT_EQ(Read(u"Old"), 1u);
+  // The store goes on taking writes.
+  EXPECT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, kKey, u"After", 3), ERROR_SUCCESS);
+  EXPECT_EQ(Read(u"After"), 3u);
+}
+
+// Two processes keep their own changes; a failed call takes back only its own, and another process's write
+// made while it ran is kept.
+TEST_F(CallTest, AFailedCallTakesBackOnlyItsOwn) {
+  pid_t child = SpawnChild({"fail", "Software\\calls"});
+  ASSERT_TRUE(Stopped(child));
+  // Our delete and write while the child's call is between its two writes: they wait for the call and are then
+  // made.
+  std::thread ours([&] {
+    HKEY k = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_ALL_ACCESS, &k), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteValueW(k, u"Old"), ERROR_SUCCESS);
+    RegCloseKey(k);
+    EXPECT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, kKey, u"Theirs", 2), ERROR_SUCCESS);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ::kill(child, SIGCONT);
+  EXPECT_EQ(ExitCode(child), 0);
+  ours.join();
+  EXPECT_EQ(Read(u"First"), std::nullopt);
+  EXPECT_EQ(Read(u"Second"), std::nullopt);
+  EXPECT_EQ(Read(u"Theirs"), 2u);
+  EXPECT_EQ(Read(u"Old"), std::nullopt);
+  EXPECT_EQ(Read(u"Old2"), 2u);
+
+  // A call that answers success keeps both its writes.
+  child = SpawnChild({"stop", "Software\\calls"});
+  ASSERT_TRUE(Stopped(child));
+  ::kill(child, SIGCONT);
+  EXPECT_EQ(ExitCode(child), 0);
+  EXPECT_EQ(Read(u"First"), 1u);
+  EXPECT_EQ(Read(u"Second"), 2u);
+}
+
+// With the open-file table full a failing write loses nothing that was stored.
+TEST_F(CallTest, NoFileDescriptorLeftLosesNothing) {
+  EXPECT_EQ(ExitCode(SpawnChild({"nofile", "Software\\calls"})), 0);
+  EXPECT_EQ(Read(u"Before"), 1u);
+  EXPECT_EQ(Read(u"During"), std::nullopt);
+  EXPECT_EQ(Read(u"Old"), 1u);
+}
+
+// A call whose store reaches the files' size limit leaves nothing of itself, its first write included.
+TEST_F(CallTest, AFileSizeLimitLeavesNothingOfTheCall) {
+  std::vector<BYTE> bulk(16384, 0x11);
+  ASSERT_EQ(plat::RegWriteBinary(HKEY_CURRENT_USER, kKey, u"Bulk", bulk.data(), bulk.size()), ERROR_SUCCESS);
+  const StoreSnapshot before = StoreSnapshot::Take();
+  EXPECT_EQ(ExitCode(SpawnChild({"fsize", "Software\\calls"})), 0);
+  EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
+}
+
+// A write failing in the middle of a call leaves nothing of the call in any store.
+TEST_F(CallTest, AFailingWriteLeavesNothingOfTheCall) {
+  fx.AddPrinter(PrinterSetup("Office"));
+  const StoreSnapshot before = StoreSnapshot::Take();
+  for (int failing = 1; failing <= 3; ++failing) {
+    SCOPED_TRACE(failing);
+    plat::testing::FailStoreWrite(failing);
+    bool ok = true;
+    {
+      plat::StoreCall call;
+      ok = plat::RegWriteDword(HKEY_CURRENT_USER, kKey, u"A", 1) == ERROR_SUCCESS && ok;
+      ok = WriteProfileStringW(u"intl", u"iCountry", u"81") && ok;
+      ok = SetDefaultPrinterW(u"Office") && ok;
+      call.Finish(!ok);
+    }
+    plat::testing::FailStoreWrite(0);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
+  }
+}
+
+}  // namespace
