@@ -50,6 +50,7 @@ after(() => {
   if (root) fs.rmSync(root, { recursive: true, force: true });
 });
 
+const dbFile = () => path.join(root, 'machine', 'machine.db');
 const debugDir = () => path.join(root, 'data', 'lmd', 'lmd-debug');
 const logs = () => (fs.existsSync(debugDir()) ? fs.readdirSync(debugDir()).filter((f) => f.endsWith('.log')) : []);
 const lmdLog = (...args) => execFileSync(path.join(source, 'scripts', 'lmd-log'), args, { env }).toString();
@@ -61,9 +62,11 @@ test('trace, on and off switch the print program\'s log; the script tells where 
     ['off', 'off', false, false],
   ];
   for (const [arg, state, written, traced] of cases) {
+    // Before the machine's first open the registry is still its seed; after it, the database.
+    const where = fs.existsSync(dbFile()) ? dbFile() : path.join(root, 'machine', 'registry', 'HKCU.json');
     const said = lmdLog(arg);
     assert.match(said, new RegExp(`^print program log: ${state.replace(/[()]/g, '\\$&')}`, 'm'), arg);
-    assert.ok(said.includes(`registry: ${path.join(root, 'machine', 'registry', 'HKCU.json')}\n`), said);
+    assert.ok(said.includes(`registry: ${where}\n`), said);
     assert.ok(said.includes(`lister log: always on: ${path.join(root, 'data', 'lmd', 'lmn.log')}`), said);
     assert.ok(said.includes(`server log: always on: ${path.join(root, 'data', 'lmd', 'lm3.log')} (begun anew at each ` +
       `start; the log of the run before is kept as ${path.join(root, 'data', 'lmd', 'lm3.log.1')})\n`), said);
@@ -82,18 +85,24 @@ test('trace, on and off switch the print program\'s log; the script tells where 
   }
   assert.ok(fs.existsSync(path.join(debugDir(), 'src.txt')), 'the document as read, at trace level');
 
-  const store = JSON.parse(fs.readFileSync(path.join(root, 'machine', 'registry', 'HKCU.json')));
-  const lmd3 = store.keys.SOFTWARE.keys.LMD3;
-  assert.deepEqual(lmd3.values, [{ name: 'LOG', type: 'REG_SZ', data: '0' }, { name: 'level', type: 'REG_SZ', data: 'debug' }]);
-  assert.deepEqual(lmd3.keys.printers.keys['Office Laser A4'].values, [{ name: 'right', type: 'REG_SZ', data: '1.5' }]);
-  assert.deepEqual(store.keys.SOFTWARE.keys.Other.values, [{ name: 'x', type: 'REG_DWORD', data: 7 }]);
-  assert.deepEqual(Object.keys(store.keys.SOFTWARE.keys), ['LMD3', 'Other']);
-  assert.equal(fs.statSync(path.join(root, 'machine', 'registry', 'HKCU.json')).mode & 0o777, 0o600);
+  // What the store holds: the script's two values after the one that was there, the rest as it was.
+  const sql = (q) => execFileSync('sqlite3', ['-batch', '-separator', '|', dbFile(), q]).toString().trim().split('\n');
+  const text = (hex) => Buffer.from(hex, 'hex').toString('utf16le').replace(/\0$/, '');
+  const keyOf = (names) => names.reduce((id, n) => `(SELECT id FROM reg_keys WHERE hive = 0 AND parent = ${id} AND folded = '${n}')`, '1');
+  const values = (names) => sql(`SELECT name, type, hex(data) FROM reg_values WHERE key = ${keyOf(names)} ORDER BY seq`)
+    .map((row) => { const [name, type, hex] = row.split('|'); return { name, type: Number(type), data: text(hex) }; });
+  assert.deepEqual(values(['SOFTWARE', 'LMD3']), [{ name: 'LOG', type: 1, data: '0' }, { name: 'level', type: 1, data: 'debug' }]);
+  assert.deepEqual(values(['SOFTWARE', 'LMD3', 'PRINTERS', 'OFFICE LASER A4']), [{ name: 'right', type: 1, data: '1.5' }]);
+  assert.deepEqual(sql(`SELECT name, type, hex(data) FROM reg_values WHERE key = ${keyOf(['SOFTWARE', 'OTHER'])}`),
+    ['x|4|07000000']);
+  assert.deepEqual(sql(`SELECT name FROM reg_keys WHERE hive = 0 AND parent = ${keyOf(['SOFTWARE'])} ORDER BY folded`),
+    ['LMD3', 'Other']);
+  assert.equal(fs.statSync(dbFile()).mode & 0o077, 0);
 });
 
 test('an unknown word changes nothing', () => {
-  const before = fs.readFileSync(path.join(root, 'machine', 'registry', 'HKCU.json'));
+  const before = fs.readFileSync(dbFile());
   assert.throws(() => execFileSync(path.join(source, 'scripts', 'lmd-log'), ['loud'], { env, stdio: 'pipe' }),
     (e) => e.status === 2 && /usage: .*lmd-log \[on\|off\|trace\]/.test(e.stderr.toString()));
-  assert.deepEqual(fs.readFileSync(path.join(root, 'machine', 'registry', 'HKCU.json')), before);
+  assert.deepEqual(fs.readFileSync(dbFile()), before);
 });

@@ -184,8 +184,12 @@ TEST_P(LegacyNumbers, KeywordsAndFormArguments) {
       ++formCases;
       const auto folder = plat::testing::StoreSnapshot::Take();
       const int answer = c.call();
-      if (!c.taken) EXPECT_EQ(answer, 0);
-      if (!answer) EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(folder), "");
+      if (!c.taken) {
+        EXPECT_EQ(answer, 0);
+      }
+      if (!answer) {
+        EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(folder), "");
+      }
     }
   }
   qvPAPI_Destroy(h);
