@@ -47,6 +47,8 @@ class Untracked {
   ~Untracked();
   Untracked(const Untracked&) = delete;
   Untracked& operator=(const Untracked&) = delete;
+ private:
+  callfiles::Upkeep files_;  // the files it writes stay too
 };
 // What the writer put in `file` (kept for the file writers; the database needs no put-back).
 void Wrote(const std::string& file, std::string_view bytes);

@@ -372,7 +372,6 @@ BOOL OpenPrinterW(LPCWSTR printerName, HANDLE* phPrinter, const PRINTER_DEFAULTS
   }
   {
     plat::journal::Untracked upkeep;
-    plat::callfiles::Upkeep files;
     EnsurePrinterKeys(*p);
   }
   *phPrinter = NewPrinterHandle(HandleInfo{p->name, access});

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/registry/registry_lock.h"
+#include "platform/registry/tests/registry_child.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/store_snapshot.h"
 
@@ -338,21 +339,8 @@ TEST_F(RegistryTest, ClassesRootIsMachineSoftwareClasses) {
   RegCloseKey(m);
 }
 
-pid_t SpawnChild(std::vector<std::string> args) {
-  std::string exe = std::string(LMD_BIN_DIR) + "/registry_test_child";
-  args.insert(args.begin(), exe);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  return posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
-}
-
-int ExitCode(pid_t pid) {
-  int status = 0;
-  if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
+using regtest::ExitCode;
+using regtest::SpawnChild;
 
 // The child reads "fromParent" and answers with "fromChild"; the store is shared through the machine folder.
 TEST_F(RegistryTest, AnotherProcessSeesChangesAtOnce) {

@@ -18,6 +18,7 @@
 #include "platform/machine/journal.h"
 #include "platform/machine/store_db.h"
 #include "platform/registry/registry.h"
+#include "platform/registry/tests/registry_child.h"
 #include "platform/spool/printers.h"
 #include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
@@ -199,21 +200,8 @@ TEST_F(SeedTest, AFifoDoesNotBlock) {
 
 // ---- two processes, failures and kills
 
-pid_t SpawnChild(std::vector<std::string> args) {
-  std::string exe = std::string(LMD_BIN_DIR) + "/registry_test_child";
-  args.insert(args.begin(), exe);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  return posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
-}
-
-int ExitCode(pid_t pid) {
-  int status = 0;
-  if (pid <= 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
+using regtest::ExitCode;
+using regtest::SpawnChild;
 
 bool Stopped(pid_t pid) {
   int status = 0;
