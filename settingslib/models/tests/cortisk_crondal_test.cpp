@@ -141,9 +141,6 @@ TEST_F(Crondal, Records) {
 }
 
 TEST_F(Crondal, DeviceUpdate) {
-  auto noPasswords = [](DeviceInfo& d) {
-    for (size_t at : {715u, 739u, 821u, 838u}) std::memset(reinterpret_cast<BYTE*>(&d) + at, 0, 17);
-  };
   RunDeviceCases(
       {
           {"options", [](DeviceInfo& d) {
@@ -172,8 +169,7 @@ TEST_F(Crondal, DeviceUpdate) {
            {{1054, std::string(32, 'u')}}},
           {"a password of 13", [](DeviceInfo& d) { PutText(&d, 715, std::string(13, 'p')); }, 0},
           {"a password of 12", [](DeviceInfo& d) { PutText(&d, 715, std::string(12, 'p')); }, 1},
-      },
-      {}, noPasswords);
+      });
   Use9xFamily();
   RunDeviceCases({{"no header print or spooling on the 9x family",
                    [](DeviceInfo& d) {
@@ -181,8 +177,7 @@ TEST_F(Crondal, DeviceUpdate) {
                      d.sMetafileSpooling = 1;
                      d.sRestrictColorMode = 1;
                    },
-                   1, {{1042, 0}, {1026, 0}, {1106, 0}}}},
-                 {}, noPasswords);
+                   1, {{1042, 0}, {1026, 0}, {1106, 0}}}});
 }
 
 }  // namespace

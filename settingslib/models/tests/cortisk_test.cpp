@@ -269,9 +269,31 @@ TEST_F(Cortisk, DeviceUpdate) {
       {"a password of 12", [](DeviceInfo& d) { PutText(&d, 715, std::string(12, 'p')); }, 1},
       {"a password of 13", [](DeviceInfo& d) { PutText(&d, 739, std::string(13, 'p')); }, 0},
       {"a stored password text", [](DeviceInfo& d) { PutText(&d, 838, "kept"); }, 1, {}, {{1064, "kept"}}},
-  }, {}, [](DeviceInfo& d) {
-    for (size_t at : {715u, 739u, 821u, 838u}) std::memset(reinterpret_cast<BYTE*>(&d) + at, 0, 17);
   });
+}
+
+// Passwords through the record as read: written back unchanged, every password and stored form is kept; a
+// password set through the record leaves its empty stored form, so the next record reads the pair back empty,
+// and that record written back with another field changed keeps the password.
+TEST_F(Cortisk, PasswordsKeptByTheRecordsThatFollow) {
+  auto expect = [](const std::vector<std::pair<DWORD, std::string>>& texts) {
+    for (const auto& [id, text] : texts) EXPECT_EQ(Text(id), text) << id;
+  };
+  for (int k : {0, 1}) {
+    SCOPED_TRACE(k);
+    Use(k);
+    StartItems();
+    GivenTexts({{1052, "t2"}, {1056, "t3"}, {1065, "s2"}, {1064, "s3"}, {36867, "old2", kDdmClassWriteOnlyText},
+                {36866, "old3", kDdmClassWriteOnlyText}});
+    EXPECT_EQ(ApplyDevice([](DeviceInfo&) {}), 1);
+    expect({{1052, "t2"}, {1056, "t3"}, {1065, "s2"}, {1064, "s3"}, {36867, "old2"}, {36866, "old3"}});
+    GivenTexts({{1052, ""}, {1065, ""}});
+    EXPECT_EQ(ApplyDevice([](DeviceInfo& d) { PutText(&d, 715, "secret"); }), 1);
+    expect({{36867, "secret"}, {1065, ""}});
+    EXPECT_EQ(ApplyDevice([](DeviceInfo& d) { d.sAppLink = 1; }), 1);
+    EXPECT_EQ(Int(1028), 1);
+    expect({{36867, "secret"}, {1065, ""}, {1052, ""}, {1056, "t3"}, {1064, "s3"}, {36866, "old3"}});
+  }
 }
 
 // The job owner through the default table: the name only for kind 7; an unlisted kind answers 0.

@@ -136,7 +136,7 @@ TEST_F(LorvanRecords, DeviceFieldsWritten) {
       {"owner name too long", [](DeviceInfo& d) { std::memset(d.jobOwnerName, 'o', 33); d.sTrayModuleSelect = 2; }, 0,
        {{805, 1}}},
       {"written back unchanged, every pair and stored form is kept", [](DeviceInfo&) {}, 1, {},
-       {{1065, "was-1"}, {1052, "was-1b"}, {1064, "was-2"}, {36866, "pw"}}},
+       {{1065, "was-1"}, {1052, "was-1b"}, {1064, "was-2"}, {1056, "was-2b"}, {36867, "pw-1"}, {36866, "pw"}}},
       {"both passwords empty",
        [](DeviceInfo& d) {
          for (char* t : {d.text715, d.text739}) std::memset(t, 0, 24);
@@ -156,6 +156,8 @@ TEST_F(LorvanRecords, DeviceFieldsWritten) {
         SetText(1065, "was-1");
         SetText(1052, "was-1b");
         SetText(1064, "was-2");
+        SetText(1056, "was-2b");
+        SetText(36867, "pw-1", kDdmClassWriteOnlyText);
         SetText(36866, "pw", kDdmClassWriteOnlyText);
       });
 }

@@ -160,6 +160,23 @@ TEST_F(MorvickDevice, DeviceRecordWritten) {
       });
 }
 
+// Written back as read, every password and stored form is kept, also with item 1034 empty: the record reads
+// back neither the first pair's stored form nor, then, its first text.
+TEST_F(MorvickDevice, UnchangedRecordKeepsThePasswords) {
+  for (const char* first : {"text-1", ""}) {
+    SCOPED_TRACE(first);
+    const std::vector<std::pair<DWORD, std::string>> kept = {
+        {1034, first}, {1052, "t2"},   {1056, "t3"},   {1063, "was-1"}, {1065, "was-2"},
+        {1064, "was-3"}, {36865, "pw1"}, {36867, "pw2"}, {36866, "pw3"}};
+    RunDeviceCases({{"written back unchanged", [](DeviceInfo&) {}, 1, {}, kept},
+                    {"a field changed", [](DeviceInfo& d) { d.sRAMDisk = 2; }, 1, {{1429, 0}}, kept}},
+                   [&] {
+                     for (const auto& [id, text] : kept)
+                       SetText(id, text, id > 36864 ? kDdmClassWriteOnlyText : kDdmClassText);
+                   });
+  }
+}
+
 // A refused update then a good one: only the second one's items are stored.
 TEST_F(MorvickDevice, RefusedThenAccepted) {
   StartItems();
