@@ -196,7 +196,9 @@ bool CloseNew(int fd, bool keep) {
 int OpenOrCreateForRead(const std::string& acceptedPath) {
   std::string native = ToNative(acceptedPath);
   int fd = ::open(native.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) fd = ::open(native.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  // Made through the call's files, so a failed call removes it again.
+  if (fd < 0 && errno == ENOENT && plat::callfiles::CreateEmpty(native, 0600))
+    fd = ::open(native.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -32,7 +32,8 @@ int CreateNew(const std::string& acceptedPath);
 // Ends what CreateNew opened: with `keep`, the new content replaces the file (synced, renamed, the folder
 // synced); else it is thrown away and the file stays as it was. True when the new content is in place.
 bool CloseNew(int fd, bool keep);
-// Opens the accepted file for reading, creating it (exclusively, 0600) when it is missing; -1 on failure.
+// Opens the accepted file for reading, creating it (exclusively, 0600) when it is missing; a call that then
+// fails removes the file it made. -1 on failure.
 int OpenOrCreateForRead(const std::string& acceptedPath);
 // Opens the accepted file for reading when it exists as a plain file; -1 otherwise.
 int OpenExistingForRead(const std::string& acceptedPath);

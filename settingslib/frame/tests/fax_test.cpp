@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/machine/journal.h"
 #include "platform/text/text.h"
 #include "platform/win/memory.h"
 #include "settingslib/catalogue/driver_catalogue.h"
@@ -287,6 +288,38 @@ TEST(FaxFiles, AReplacedFileKeepsItsContentUntilTheNewOneIsWhole) {
     std::getline(in, name);
     const std::string folder = Native(faxfiles::Folder());
     EXPECT_EQ(FolderFiles(folder), (std::map<std::string, std::string>{{name, c.after}})) << c.what;
+  }
+}
+
+// A file that the read of a missing one made is removed when the call fails; a file that was there stays.
+TEST(FaxFiles, AFailedCallRemovesTheFileItsReadMade) {
+  struct Case {
+    const char* what;
+    bool existed;
+    bool failed;
+    bool after;  // the file is there after the call
+  };
+  const Case cases[] = {
+      {"made, the call failed", false, true, false},
+      {"made, the call succeeded", false, false, true},
+      {"there before, the call failed", true, true, true},
+  };
+  plat::testing::MachineFixture machine;
+  ScopedTempDir temp;
+  for (const Case& c : cases) {
+    const std::string file = faxfiles::Folder() + "/qvfread.tmp";
+    fs::remove(Native(file));
+    if (c.existed) std::ofstream(Native(file)) << "kept";
+    {
+      plat::StoreCall call;
+      const int fd = faxfiles::OpenOrCreateForRead(faxfiles::Accept(file));
+      ASSERT_GE(fd, 0) << c.what;
+      faxfiles::Close(fd);
+      call.Finish(c.failed);
+    }
+    EXPECT_EQ(fs::exists(Native(file)), c.after) << c.what;
+    if (c.existed) EXPECT_EQ(ReadAll(Native(file)), "kept") << c.what;
+    EXPECT_EQ(FolderFiles(Native(faxfiles::Folder())).size(), c.after ? 1u : 0u) << c.what;
   }
 }
 
