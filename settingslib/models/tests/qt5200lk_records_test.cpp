@@ -109,11 +109,11 @@ TEST_F(QT5200LKRecords, DeviceRecordWrites) {
           {"a device rule refuses: the owner by name without a name", [](DeviceInfo& d) { d.sJobOwner = 8; }, 0},
       });
   // Written back as read, the record keeps the stored texts, every password and stored form (the frame reads
-  // items 1034, 1052 and 1056 into the first texts of pairs 1 to 3).
+  // items 1034, 1052 and 1056 into the first texts of pairs 1 to 3); pair 4 reads back empty.
   const std::vector<std::pair<DWORD, std::string>> kept = {
       {1025, "owner"}, {1070, "note"}, {1034, "t1"},   {1052, "t2"},    {1056, "t3"},    {1063, "s1"},
       {1065, "s2"},    {1064, "s3"},   {1086, "was-5"}, {36865, "old1"}, {36867, "old2"}, {36866, "old3"},
-      {36871, "kept"}};
+      {36870, "old4"}, {36871, "kept"}};
   RunDeviceCases({{"written back unchanged", [](DeviceInfo&) {}, 1, {}, kept},
                   {"a field changed", [](DeviceInfo& d) { d.sSubstTray = 5; }, 1, {}, kept}},
                  [&] {

@@ -142,10 +142,11 @@ TEST_F(QT5270LKRecords, DeviceRecordWrites) {
       },
       [] { SetText(36870, "kept", kDdmClassWriteOnlyText); });
   // Written back as read, the record keeps the stored texts, the password and its stored form.
-  // (The frame reads items 1034, 1052 and 1056 into the first texts of pairs 1 to 3.)
+  // (The frame reads items 1034, 1052 and 1056 into the first texts of pairs 1 to 3; pair 5 reads back empty.)
   const std::vector<std::pair<DWORD, std::string>> kept = {
       {1033, "user"}, {1034, "t1"},    {1052, "t2"},    {1056, "t3"},    {1063, "s1"},  {1065, "s2"},
-      {1064, "s3"},   {1085, "was-4"}, {36865, "old1"}, {36867, "old2"}, {36866, "old3"}, {36870, "kept"}};
+      {1064, "s3"},   {1085, "was-4"}, {36865, "old1"}, {36867, "old2"}, {36866, "old3"}, {36870, "kept"},
+      {36871, "old5"}};
   RunDeviceCases({{"written back unchanged", [](DeviceInfo&) {}, 1, {}, kept},
                   {"a field changed", [](DeviceInfo& d) { d.sMemorySelect = 5; }, 1, {{2048, 5}}, kept}},
                  [&] {
