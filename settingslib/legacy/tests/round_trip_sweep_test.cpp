@@ -2,7 +2,9 @@
 // exports: written back unchanged, the whole stored state is byte for byte what it was; with one option of
 // the device record changed, the other options read back as they were and setting it back restores the
 // stored state. Job owners are stored with the longest names each kind takes and with names longer than
-// the engine's write keeps.
+// the engine's write keeps. Each case counts what it reached: answered success with at least one store write,
+// and for a one-field change the changed item read back and stored; a case that reaches nothing without a row
+// of kNoReach fails, as does a row whose case reaches the store.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/machine/journal.h"
 #include "platform/spool/winspool.h"
 #include "platform/testing/store_snapshot.h"
 #include "settingslib/frame/records.h"
@@ -68,6 +71,148 @@ constexpr legacytest::RtnDriver kClass0{"RTN Page 7700", "rtnpg0.dll", "1.3.0"};
 std::string Label(const Row& r) {
   return std::string(legacytest::Name(r.engine)) + (r.version ? std::string(" ") + r.version : r.nt ? " NT" : " 95") +
          (r.other ? std::string(" ") + r.other->name : "");
+}
+
+// ---- reach
+
+// Cases that answer success and store nothing, or answer failure, each with why. An empty engine list or
+// system names every one; "NT" and "9x" name a system family, else the row's version ("NT 4", "2000", "95"; XP
+// and 98 as "XP" and "98"). A name ending in "*" names every case it begins; with words, the option words of
+// the device record. A row names the RTN driver of class 0 alone, or the engines' own drivers alone.
+struct NoReach {
+  const char* what;
+  std::vector<Engine> engines;
+  const char* systems;
+  const char* why;
+  std::vector<int> words = {};
+  bool class0 = false;
+};
+
+const std::vector<Engine> kAll{};
+const std::vector<Engine> kRtnOwn{Engine::kRtn, Engine::kRtnFax};
+constexpr const char* kNotTaken = "reported by the engine's read, not taken by its write: nothing is stored";
+constexpr const char* kChecked = "the engine's checks refuse the change on the fixture's printer, which lacks the option";
+const NoReach kNoReach[] = {
+    // Device record: option words.
+    {"device record word", {Engine::kRtn}, "", kChecked, {272, 290, 296, 328}},
+    {"device record word", {Engine::kRtn}, "", kNotTaken, {278, 284, 288, 294, 316, 374, 396, 398}},
+    {"device record word", {Engine::kRtn}, "", kNotTaken, {272, 278, 284, 294, 320, 380}, true},
+    {"device record word", {Engine::kRtnFax}, "", kChecked, {328}},
+    {"device record word", {Engine::kRtnFax}, "", kNotTaken,
+     {272, 276, 278, 284, 286, 288, 290, 294, 296, 298, 316, 340, 374, 380, 396, 398}},
+    {"device record word", {Engine::kRtnModule}, "", "the module keeps the options in its own store; the record's word is not taken",
+     {272, 276, 278, 284, 286, 294, 296, 298, 300, 302, 314, 316, 318, 358, 360, 374, 376, 380, 386, 394, 396, 404, 406}},
+    {"device record word", {Engine::kVeld}, "", kChecked, {270, 272, 284, 286, 288, 290}},
+    {"device record word", {Engine::kVeld}, "NT", kChecked, {264}},
+    {"device record word", {Engine::kVeld}, "NT", kNotTaken, {268}},
+    {"device record word", {Engine::kZgb}, "", kChecked, {310, 312, 412}},
+    {"device record word", {Engine::kZgb}, "", kNotTaken,
+     {270, 278, 290, 294, 302, 304, 314, 316, 318, 328, 374, 398, 414}},
+    {"device record word", {Engine::kZgb}, "NT", kNotTaken, {342}},
+    // Job owners: the kinds each driver keeps.
+    {"job owner of kind 0*", kRtnOwn, "", "the driver class keeps owners of kinds 1 and 2 (and 5 on NT) only"},
+    {"job owner of kind 3*", kRtnOwn, "", "the driver class keeps owners of kinds 1 and 2 (and 5 on NT) only"},
+    {"job owner of kind 4*", kRtnOwn, "", "the driver class keeps owners of kinds 1 and 2 (and 5 on NT) only"},
+    {"job owner of kind 5*", kRtnOwn, "9x", "kind 5 is kept on NT only"},
+    {"job owner of kind 6*", {Engine::kRtn, Engine::kRtnFax, Engine::kVeld}, "", "no such kind"},
+    {"job owner of kind 3*", {Engine::kRtn}, "", "the layouts of class 0 keep no owner of the later kinds", {}, true},
+    {"job owner of kind 4*", {Engine::kRtn}, "", "the layouts of class 0 keep no owner of the later kinds", {}, true},
+    {"job owner of kind 5*", {Engine::kRtn}, "", "the layouts of class 0 keep no owner of the later kinds", {}, true},
+    {"job owner of kind 6*", {Engine::kRtn}, "", "no such kind", {}, true},
+    {"job owner of kind 0*", {Engine::kZgb}, "", "the engine keeps owner modes 1 and 2 only"},
+    {"job owner of kind 3*", {Engine::kZgb}, "", "the engine keeps owner modes 1 and 2 only"},
+    {"job owner of kind 4*", {Engine::kZgb}, "", "the engine keeps owner modes 1 and 2 only"},
+    {"job owner of kind 5*", {Engine::kZgb}, "", "the engine keeps owner modes 1 and 2 only"},
+    {"job owner of kind 6*", {Engine::kZgb}, "", "the engine keeps owner modes 1 and 2 only"},
+    {"job owner of kind 5*", {Engine::kVeld}, "", "the engine keeps kinds 0 to 4 only"},
+    {"job owner of kind 2, a name of 25", {Engine::kVeld}, "", "a name of kind 2 longer than 24 characters is refused"},
+    {"job owner of kind 2, a name of 32", {Engine::kVeld}, "", "a name of kind 2 longer than 24 characters is refused"},
+    {"job owner of kind 4, a name of 16", {Engine::kVeld}, "", "a name of kind 4 longer than 15 characters is refused"},
+    {"job owner of kind 4, a name of 24", {Engine::kVeld}, "", "a name of kind 4 longer than 15 characters is refused"},
+    {"job owner of kind 4, a name of 25", {Engine::kVeld}, "", "a name of kind 4 longer than 15 characters is refused"},
+    {"job owner of kind 4, a name of 32", {Engine::kVeld}, "", "a name of kind 4 longer than 15 characters is refused"},
+    // A kind that keeps no name: after its first name, another one stores nothing.
+    {"job owner of kind 0, a name of 1*", {Engine::kVeld}, "9x", "the kind keeps no name, and it was stored already"},
+    {"job owner of kind 0, a name of 2*", {Engine::kVeld}, "9x", "the kind keeps no name"},
+    {"job owner of kind 0, a name of 3*", {Engine::kVeld}, "9x", "the kind keeps no name"},
+    {"job owner of kind 0, a name of 16", {Engine::kRtnModule}, "", "the kind keeps no name"},
+    {"job owner of kind 0, a name of 2*", {Engine::kRtnModule}, "", "the kind keeps no name"},
+    {"job owner of kind 0, a name of 3*", {Engine::kRtnModule}, "", "the kind keeps no name"},
+    {"job owner of kind 1, a name of 16", {Engine::kVeld}, "9x", "the kind keeps no name"},
+    {"job owner of kind 1, a name of 2*", {Engine::kVeld}, "9x", "the kind keeps no name"},
+    {"job owner of kind 1, a name of 3*", {Engine::kVeld}, "9x", "the kind keeps no name"},
+    {"job owner of kind 1, a name of 16", {Engine::kRtnModule}, "", "the kind keeps no name"},
+    {"job owner of kind 1, a name of 2*", {Engine::kRtnModule}, "", "the kind keeps no name"},
+    {"job owner of kind 1, a name of 3*", {Engine::kRtnModule}, "", "the kind keeps no name"},
+    {"job owner of kind 3, a name of 16", {Engine::kVeld}, "9x", "the kind keeps no name"},
+    {"job owner of kind 3, a name of 2*", {Engine::kVeld}, "9x", "the kind keeps no name"},
+    {"job owner of kind 3, a name of 3*", {Engine::kVeld}, "9x", "the kind keeps no name"},
+    {"job owner of kind 3, a name of 16", {Engine::kRtnModule}, "", "the kind keeps no name"},
+    {"job owner of kind 3, a name of 2*", {Engine::kRtnModule}, "", "the kind keeps no name"},
+    {"job owner of kind 3, a name of 3*", {Engine::kRtnModule}, "", "the kind keeps no name"},
+    // Records of a handle.
+    {"settings set back and committed", {Engine::kRtnModule}, "9x",
+     "the module hands out its device mode in the NT form only: the settings are refused"},
+    {"header and footer set back and committed", {Engine::kVeld, Engine::kRtn, Engine::kRtnFax, Engine::kZgb}, "",
+     "the legacy engines keep the header and footer in the handle only: a new handle hands out none"},
+    {"header and footer set back and committed", {Engine::kRtn}, "",
+     "the legacy engines keep the header and footer in the handle only: a new handle hands out none", {}, true},
+    {"header and footer set back and committed", {Engine::kRtnModule}, "9x",
+     "the module hands out its device mode in the NT form only: the commit is refused"},
+    {"paper margins set back as read*", kRtnOwn, "", "margins equal to what the read gives store nothing"},
+    {"paper margins set back as read, none stored", {Engine::kRtn}, "",
+     "the class-0 driver reads no margins while none are stored", {}, true},
+    {"paper margins set back as read, none stored", {Engine::kRtnModule}, "", "refused on the module-served printer"},
+};
+
+std::string SystemOf(const Row& r) { return r.version ? r.version : r.nt ? "XP" : "98"; }
+
+bool Names(const NoReach& n, const Row& r, const std::string& what) {
+  const std::string w = n.what;
+  if (n.class0 != (r.other != nullptr)) return false;
+  if (!n.words.empty()) {
+    if (what.rfind(w + " ", 0) != 0) return false;
+    const int at = std::stoi(what.substr(w.size() + 1));
+    if (std::find(n.words.begin(), n.words.end(), at) == n.words.end()) return false;
+  } else if (!(w.back() == '*' ? what.rfind(w.substr(0, w.size() - 1), 0) == 0 : what == w)) {
+    return false;
+  }
+  if (!n.engines.empty() && std::find(n.engines.begin(), n.engines.end(), r.engine) == n.engines.end()) return false;
+  const std::string on = n.systems;
+  return on.empty() || on == SystemOf(r) || (on == "NT" && r.nt) || (on == "9x" && !r.nt);
+}
+
+// What the cases of one shard reached.
+struct Reach {
+  explicit Reach(const Row& r) : row(r) {}
+  Row row;
+  int cases = 0, reached = 0, named = 0;
+  std::string report;
+  // One case: its answer, the store writes of its call and, for a one-field change, whether the changed item
+  // reads back and is stored.
+  void Case(const std::string& what, bool answered, int writes, bool item = true) {
+    const NoReach* by = nullptr;
+    for (const NoReach& n : kNoReach)
+      if (Names(n, row, what)) by = &n;
+    const bool reach = answered && writes > 0 && item;
+    ++cases;
+    reached += reach;
+    named += by != nullptr;
+    if (!reach && !by)
+      report += what + ": " +
+                (!answered ? "answers failure" : writes == 0 ? "stores nothing" : "does not store the changed item") +
+                " and no row names why\n";
+    if (reach && by) report += what + ": reaches the store, yet a row says it does not\n";
+  }
+};
+
+// The call's answer, its store writes counted into `writes`.
+template <class Call>
+auto Counted(int& writes, Call call) {
+  plat::testing::CountStoreWrites();
+  const auto answer = call();
+  writes = plat::testing::StoreWritesCounted();
+  return answer;
 }
 
 struct Machine {
@@ -292,14 +437,17 @@ int WriteDevice(const LegacyMachine& m, const std::function<void(BYTE*)>& change
   return answer;
 }
 
-void DeviceRecord(const Row& row) {
+void DeviceRecord(const Row& row, Reach& reach) {
   Machine x(row);
   SCOPED_TRACE(Label(row) + ", device record");
   std::vector<BYTE> read;
   ASSERT_TRUE(ReadDevice(x.m, read));
   const StoreSnapshot before = StoreSnapshot::Take();
-  EXPECT_EQ(WriteDevice(x.m), 1);
+  int writes = 0;
+  const int unchanged = Counted(writes, [&] { return WriteDevice(x.m); });
+  EXPECT_EQ(unchanged, 1);
   EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "") << "written back unchanged";
+  reach.Case("device record written back unchanged", unchanged == 1, writes);
   int changed = 0;
   for (const Range& range : kOptionWords)
     for (size_t at = range.first; at <= range.last; at += 2) {
@@ -307,12 +455,17 @@ void DeviceRecord(const Row& row) {
       if (was == 0) continue;
       const std::vector<SHORT> tries = was == 1 ? std::vector<SHORT>{2} : was == 2 ? std::vector<SHORT>{1}
                                                 : std::vector<SHORT>{SHORT(was + 1), SHORT(was - 1)};
+      bool answered = false, item = false;
+      int wordWrites = 0;
       for (SHORT fresh : tries) {
         SCOPED_TRACE("word at " + std::to_string(at) + " from " + std::to_string(was) + " to " + std::to_string(fresh));
-        if (WriteDevice(x.m, [&](BYTE* r) { std::memcpy(r + at, &fresh, 2); }) != 1) {
+        if (Counted(wordWrites, [&] { return WriteDevice(x.m, [&](BYTE* r) { std::memcpy(r + at, &fresh, 2); }); }) !=
+            1) {
           Unchanged(before, "refused");
           continue;
         }
+        answered = true;
+        const bool stored = !StoreSnapshot::Take().DiffFrom(before).empty();
         std::vector<BYTE> again;
         ASSERT_TRUE(ReadDevice(x.m, again));
         // Set back: the options that read back changed, as they were read first.
@@ -335,9 +488,11 @@ void DeviceRecord(const Row& row) {
         Unchanged(before, "set back");
         if (WordAt(again, at) == fresh) {
           ++changed;
+          item = stored;
           break;
         }
       }
+      reach.Case("device record word " + std::to_string(at), answered, wordWrites, item);
     }
   std::printf("%s: %d options changed and set back\n", Label(row).c_str(), changed);
 }
@@ -348,7 +503,7 @@ void DeviceRecord(const Row& row) {
 const char* const kOwnerNames[] = {"fifteen-chars-1", "sixteen-chars-12", "twenty-four-characters-1",
                                    "twenty-five-characters-12", "thirty-two-characters-of-a-name1"};
 
-void JobOwner(const Row& row) {
+void JobOwner(const Row& row, Reach& reach) {
   Machine x(row);
   int set = 0;
   auto read = [&](int* kind, char (&name)[64]) {
@@ -360,31 +515,43 @@ void JobOwner(const Row& row) {
     SCOPED_TRACE(Label(row) + ", job owner as stored");
     x.StoreLongOwner();
     const StoreSnapshot before = StoreSnapshot::Take();
-    int kind = -1;
+    int kind = -1, writes = 0, answer = 0;
     char got[64];
     if (read(&kind, got)) {
-      EXPECT_EQ(qvPAPI_SetJobOwner("P", kind, got, kLogs), 1) << kind << " " << got;
+      answer = Counted(writes, [&] { return qvPAPI_SetJobOwner("P", kind, got, kLogs); });
+      EXPECT_EQ(answer, 1) << kind << " " << got;
       EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "") << "set back as read: " << kind << " " << got;
     }
+    reach.Case("job owner as stored, set back as read", answer == 1, writes);
   }
   for (int kind = 0; kind <= 6; ++kind)
     for (const char* name : kOwnerNames) {
-      SCOPED_TRACE(Label(row) + ", job owner of kind " + std::to_string(kind) + " " + name);
-      int readKind = -1;
+      const std::string what = "job owner of kind " + std::to_string(kind) + ", a name of " +
+                               std::to_string(std::strlen(name));
+      SCOPED_TRACE(Label(row) + ", " + what);
+      int readKind = -1, writes = 0;
       char got[64];
-      if (qvPAPI_SetJobOwner("P", kind, name, kLogs) != 1) continue;
+      const StoreSnapshot was = StoreSnapshot::Take();
+      if (Counted(writes, [&] { return qvPAPI_SetJobOwner("P", kind, name, kLogs); }) != 1) {
+        reach.Case(what, false, writes);
+        continue;
+      }
+      const bool stored = !StoreSnapshot::Take().DiffFrom(was).empty();
       x.ModuleKeepsOwnerKind();
       ++set;
       ASSERT_TRUE(read(&readKind, got));
       EXPECT_EQ(readKind, kind);
+      reach.Case(what, true, writes, stored && readKind == kind);
       // A name of kind 2 reads back as far as the read hands it out.
       const std::string text = got;
       if (kind == 2) {
         EXPECT_TRUE(!text.empty() && std::string(name).rfind(text, 0) == 0) << "read back: \"" << text << "\"";
       }
       const StoreSnapshot before = StoreSnapshot::Take();
-      EXPECT_EQ(qvPAPI_SetJobOwner("P", readKind, got, kLogs), 1);
+      const int back = Counted(writes, [&] { return qvPAPI_SetJobOwner("P", readKind, got, kLogs); });
+      EXPECT_EQ(back, 1);
       EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "") << "set back as read: " << readKind << " " << got;
+      reach.Case("set back as read: " + what, back == 1, writes);
     }
   std::printf("%s: %d job owners set back\n", Label(row).c_str(), set);
 }
@@ -403,15 +570,18 @@ struct Handle {
 // settings, and the commit fails (leaving the stored state as well).
 int Commits(const Row& row) { return row.engine == Engine::kRtnModule && !row.nt ? 0 : 1; }
 
-void Settings(const Row& row) {
+void Settings(const Row& row, Reach& reach) {
   Machine x(row);
   SCOPED_TRACE(Label(row) + ", settings");
   const StoreSnapshot before = StoreSnapshot::Take();
-  EXPECT_EQ(x.SettingsBack(), Commits(row));
+  int writes = 0;
+  const int answer = Counted(writes, [&] { return x.SettingsBack(); });
+  EXPECT_EQ(answer, Commits(row));
   EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
+  reach.Case("settings set back and committed", answer == 1, writes);
 }
 
-void HeaderFooter(const Row& row) {
+void HeaderFooter(const Row& row, Reach& reach) {
   Machine x(row);
   SCOPED_TRACE(Label(row) + ", header and footer");
   const StoreSnapshot before = StoreSnapshot::Take();
@@ -419,9 +589,17 @@ void HeaderFooter(const Row& row) {
     Handle a(x.m);
     ASSERT_NE(a.h, nullptr);
     BYTE record[212] = {};
-    if (qvPAPI_GetHeaderFooter(a.h, record) != 1) return;
-    qvPAPI_SetHeaderFooter(a.h, record);
-    EXPECT_EQ(qvPAPI_SetDefaultPrinter(a.h, 0), Commits(row));
+    int writes = 0;
+    if (qvPAPI_GetHeaderFooter(a.h, record) != 1) {
+      reach.Case("header and footer set back and committed", false, 0);
+      return;
+    }
+    const int answer = Counted(writes, [&] {
+      qvPAPI_SetHeaderFooter(a.h, record);
+      return qvPAPI_SetDefaultPrinter(a.h, 0);
+    });
+    EXPECT_EQ(answer, Commits(row));
+    reach.Case("header and footer set back and committed", answer == 1, writes);
     BYTE again[212] = {};
     ASSERT_EQ(qvPAPI_GetHeaderFooter(a.h, again), 1);
     EXPECT_EQ(std::memcmp(again, record, sizeof again), 0);
@@ -429,59 +607,81 @@ void HeaderFooter(const Row& row) {
   EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
 }
 
-void PaperMargins(const Row& row) {
+void PaperMargins(const Row& row, Reach& reach) {
   if (!legacytest::IsRtn(row.engine)) return;
   Machine x(row);
   SCOPED_TRACE(Label(row) + ", paper margins");
   for (bool stored : {false, true}) {
-    SCOPED_TRACE(stored ? "stored margins" : "no stored margins");
+    const std::string on = stored ? ", some stored" : ", none stored";
+    SCOPED_TRACE(on);
     Handle a(x.m);
     ASSERT_NE(a.h, nullptr);
-    if (stored && qvPAPI_SetPaperMargin(a.h, "10,20,30,40,A4") != 1) return;
+    if (stored && qvPAPI_SetPaperMargin(a.h, "10,20,30,40,A4") != 1) {
+      reach.Case("paper margins set" + on, false, 0);
+      return;
+    }
     const StoreSnapshot before = StoreSnapshot::Take();
     SHORT answer[5] = {};
     if (qvPAPI_GetPaperMargin(a.h, "A4", answer) != 1) {
       EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "") << "refused";
+      reach.Case("paper margins set back as read" + on, false, 0);
       return;
     }
     // The text gives the record's fourth, third, first and second margin, then the paper.
     const std::string text = std::to_string(answer[4]) + "," + std::to_string(answer[3]) + "," +
                              std::to_string(answer[1]) + "," + std::to_string(answer[2]) + ",A4";
-    EXPECT_EQ(qvPAPI_SetPaperMargin(a.h, text.c_str()), 1);
+    int writes = 0;
+    const int back = Counted(writes, [&] { return qvPAPI_SetPaperMargin(a.h, text.c_str()); });
+    EXPECT_EQ(back, 1);
     EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "") << text;
+    reach.Case("paper margins set back as read" + on, back == 1, writes);
     SHORT again[5] = {};
     ASSERT_EQ(qvPAPI_GetPaperMargin(a.h, "A4", again), 1);
     EXPECT_EQ(std::memcmp(again, answer, sizeof again), 0);
     // Other margins are stored.
-    ASSERT_EQ(qvPAPI_SetPaperMargin(a.h, "12,22,32,42,A4"), 1);
+    const int other = Counted(writes, [&] { return qvPAPI_SetPaperMargin(a.h, "12,22,32,42,A4"); });
+    ASSERT_EQ(other, 1);
     ASSERT_EQ(qvPAPI_GetPaperMargin(a.h, "A4", again), 1);
     EXPECT_EQ(again[4], 12);
-    EXPECT_NE(StoreSnapshot::Take().DiffFrom(before), "");
+    const bool changed = !StoreSnapshot::Take().DiffFrom(before).empty();
+    EXPECT_TRUE(changed);
+    reach.Case("paper margins changed" + on, other == 1, writes, changed && again[4] == 12);
   }
 }
 
-void UserNameAuthority(const Row& row) {
+void UserNameAuthority(const Row& row, Reach& reach) {
   if (row.engine != Engine::kVeld || !row.nt) return;
   Machine x(row);
-  for (LONG value : {0, 1}) {
-    SCOPED_TRACE(Label(row) + ", user-name authority " + std::to_string(value));
-    ASSERT_EQ(qvPAPI_SetUserNameAuthority("P", value, kLogs), 1);
+  for (LONG value : {1, 0}) {  // each a change of what is stored
+    const std::string what = "user-name authority " + std::to_string(value);
+    SCOPED_TRACE(Label(row) + ", " + what);
+    const StoreSnapshot was = StoreSnapshot::Take();
+    int writes = 0;
+    ASSERT_EQ(Counted(writes, [&] { return qvPAPI_SetUserNameAuthority("P", value, kLogs); }), 1);
+    const bool stored = !StoreSnapshot::Take().DiffFrom(was).empty();
     const StoreSnapshot before = StoreSnapshot::Take();
     LONG read = 7;
     ASSERT_EQ(qvPAPI_GetUserNameAuthority("P", &read, kLogs), 1);
     EXPECT_EQ(read, value);
-    EXPECT_EQ(qvPAPI_SetUserNameAuthority("P", read, kLogs), 1);
+    reach.Case(what + " set", true, writes, stored && read == value);
+    const int back = Counted(writes, [&] { return qvPAPI_SetUserNameAuthority("P", read, kLogs); });
+    EXPECT_EQ(back, 1);
     EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
+    reach.Case(what + " set back as read", back == 1, writes);
   }
 }
 
 void Sweep(const Row& row) {
-  DeviceRecord(row);
-  JobOwner(row);
-  Settings(row);
-  HeaderFooter(row);
-  PaperMargins(row);
-  UserNameAuthority(row);
+  Reach reach(row);
+  DeviceRecord(row, reach);
+  JobOwner(row, reach);
+  Settings(row, reach);
+  HeaderFooter(row, reach);
+  PaperMargins(row, reach);
+  UserNameAuthority(row, reach);
+  std::printf("%s: %d cases, %d reached, %d named as reaching nothing\n", Label(row).c_str(), reach.cases,
+              reach.reached, reach.named);
+  EXPECT_EQ(reach.report, "");
 }
 
 }  // namespace
