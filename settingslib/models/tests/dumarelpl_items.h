@@ -9,6 +9,7 @@
 #include "settingslib/catalogue/dumarel_drivers.h"
 #include "settingslib/models/dumarel/dumarelpl.h"
 #include "settingslib/models/tests/dumarel_items.h"
+#include "settingslib/models/tests/item_lists.h"
 #include "settingslib/models/tests/model_fixture.h"
 
 namespace modeltest {
@@ -61,10 +62,5 @@ class DumarelPLTest : public ModelTest {
  private:
   std::unique_ptr<InstallUnregistered<Class>> model_;
 };
-
-inline std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 }  // namespace modeltest

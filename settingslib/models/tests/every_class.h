@@ -22,6 +22,7 @@
 #include "settingslib/catalogue/driver_claims.h"
 #include "settingslib/ddm/ddm_registry.h"
 #include "settingslib/frame/registry_rows.h"
+#include "settingslib/models/tests/class_start_items.h"
 #include "settingslib/models/tests/model_fixture.h"
 
 namespace modeltest {
@@ -169,16 +170,26 @@ inline std::string TextFor(DWORD id, size_t length) {
 }
 }  // namespace device_items
 
-// The items in place of all: distinct texts of `textLength` characters (0: empty); passwords always hold a
-// value of their own; integers stay 0 (options off), which every class's device update takes as it stands.
-inline void FillDeviceItems(size_t textLength) {
+// The device records' items that `items` lacks: distinct texts of `textLength` characters (0: empty);
+// passwords always hold a value of their own; integers 0 (options off), which every class's device update
+// takes as it stands.
+inline void AddDeviceItems(size_t textLength) {
   using namespace device_items;
-  CMemoryItems::items.clear();
+  ItemBatch batch;
+  ItemMap& items = CMemoryItems::items;
   for (const IdRange& r : kIntegerItems)
     for (DWORD id = r.first; id <= r.last; ++id)
-      if (!IsText(id)) SetInt(id, 0);
-  for (DWORD id : kTextItems) SetText(id, TextFor(id, textLength));
-  for (DWORD id : kPasswordItems) SetText(id, "old" + std::to_string(id), kDdmClassWriteOnlyText);
+      if (!IsText(id) && !items.count(id)) SetInt(id, 0);
+  for (DWORD id : kTextItems)
+    if (!items.count(id)) SetText(id, TextFor(id, textLength));
+  for (DWORD id : kPasswordItems)
+    if (!items.count(id)) SetText(id, "old" + std::to_string(id), kDdmClassWriteOnlyText);
+}
+// The device records' items in place of all (AddDeviceItems over no items).
+inline void FillDeviceItems(size_t textLength) {
+  ItemBatch batch;
+  CMemoryItems::items.clear();
+  AddDeviceItems(textLength);
 }
 
 // A sweep shard: the test's parameter is a family; InstallClass puts a fresh printer "Model" of one class on
@@ -200,6 +211,17 @@ class EveryClassTest : public ModelTest, public ::testing::WithParamInterface<st
   // record); the update's answer.
   int FillSettled(size_t textLength) {
     FillDeviceItems(textLength);
+    return Settle();
+  }
+  // The class's own start items (those its family's tests start it from: StartItemsOf), the device items they
+  // lack added (AddDeviceItems), settled by the class's device update; the update's answer.
+  int StartSettled(const RegisteredClass& c, size_t textLength) {
+    {
+      ItemBatch batch;
+      CMemoryItems::items.clear();
+      if (ItemsFunction start = StartItemsOf(c.className)) start();
+      AddDeviceItems(textLength);
+    }
     return Settle();
   }
   // The class's device update over the stored items alone (no record); its answer.

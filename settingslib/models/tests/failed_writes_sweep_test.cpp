@@ -2,7 +2,8 @@
 // once to count its writes, then once per write with that write failing. A failed answer leaves the stored
 // state (registry, spooler forms, printer data, device modes, machine files) as it was; a success answer
 // means every write was made. An export a class does not offer must refuse without storing anything. The
-// items start filled and settled, so that most exports store on most classes.
+// driver's items are stored items (ModelTest::UseStoredItems), so their saves are store writes too; they start
+// filled and settled, so that most exports store on most classes.
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -55,6 +56,7 @@ using plat::testing::WriteSweep;
 // off, positions 1, a text and a size), a fax book of one record, and every other setting below the device
 // items at 0 (the paper converters ask for them).
 void AddExportItems() {
+  ItemBatch batch;
   SetInt(257, 0x5250);
   SetText(374, "");
   SetText(375, "");
@@ -184,12 +186,14 @@ class FailedWritesSweep : public EveryClassTest {
     return all;
   }
 
-  // Per export: the class x kind runs that stored (answered success), refused, and the failing writes swept.
+  // Per export: the class x kind runs that reached the store (answered success with a store write), answered
+  // success without one, refused, and the failing writes swept.
   struct Count {
-    int stored = 0, refused = 0, writes = 0;
+    int reached = 0, unwritten = 0, refused = 0, writes = 0;
   };
 
   void SweepFamily() {
+    UseStoredItems();
     int classes = 0;
     std::map<std::string, Count> counts;
     std::string report;
@@ -201,12 +205,10 @@ class FailedWritesSweep : public EveryClassTest {
       AddRegistryData();
       FillSettled(8);
       AddExportItems();
-      const std::map<DWORD, StoredItem> settled = CMemoryItems::items;
       for (const Export& e : Exports()) {
         WriteSweep s;
         s.mayRefuse = true;
-        s.before = [this, &e, &settled] {
-          CMemoryItems::items = settled;
+        s.before = [this, &e] {
           Open();
           if (e.steps) e.steps(*this);
         };
@@ -214,20 +216,22 @@ class FailedWritesSweep : public EveryClassTest {
         s.after = [this] { Free(); };
         const auto r = SweepFailingWrites(s);
         Count& n = counts[e.name];
-        (r.refused ? n.refused : n.stored) += 1;
+        (r.refused ? n.refused : r.writes ? n.reached : n.unwritten) += 1;
         n.writes += r.runs;
         for (const auto& f : r.faults) report += c.Label() + " " + e.name + ": " + f + "\n";
       }
     }
-    int stored = 0, refused = 0, writes = 0;
+    Count all;
     for (const auto& [name, n] : counts) {
-      std::printf("  %s: %d stored, %d refused, %d failing writes\n", name.c_str(), n.stored, n.refused, n.writes);
-      stored += n.stored;
-      refused += n.refused;
-      writes += n.writes;
+      std::printf("  %s: %d reached, %d without a write, %d refused, %d failing writes\n", name.c_str(), n.reached,
+                  n.unwritten, n.refused, n.writes);
+      all.reached += n.reached;
+      all.unwritten += n.unwritten;
+      all.refused += n.refused;
+      all.writes += n.writes;
     }
-    std::printf("%s: %d classes, %zu exports, %d stored, %d refused, %d failing writes swept\n", GetParam().c_str(),
-                classes, Exports().size(), stored, refused, writes);
+    std::printf("%s: %d classes, %zu exports, %d reached, %d without a write, %d refused, %d failing writes swept\n",
+                GetParam().c_str(), classes, Exports().size(), all.reached, all.unwritten, all.refused, all.writes);
     EXPECT_EQ(report, "");
     // Every guarded export of the sweep found its own failure row.
     EXPECT_EQ(ExportNamesWithoutRow(), std::vector<std::string>{});

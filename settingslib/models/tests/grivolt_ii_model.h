@@ -9,6 +9,7 @@
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivoltii.h"
 #include "settingslib/models/tests/grivolt_ii_items.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace modeltest {
 
@@ -28,12 +29,6 @@ class GrivoltIIModel : public ModelTest {
     ClosePrinter(printer);
   }
 };
-
-// The items of `a` followed by those of `b`.
-inline std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // The custom size's edges, short and long, as the paper size.
 inline std::vector<Item> Custom(LONG shortEdge, LONG longEdge, const std::vector<Item>& more = {}) {

@@ -49,48 +49,197 @@ struct StoredItem {
   DWORD valueClass;
   std::vector<BYTE> bytes;
 };
+using ItemMap = std::map<DWORD, StoredItem>;
 
+// Stored items: the items as printer data of the printer (key "ModelItems", value "Items": id, value class and
+// size, 4 bytes each, then the bytes, per item).
+namespace item_store {
+inline constexpr char kKey[] = "ModelItems";
+inline constexpr char kValue[] = "Items";
+
+inline std::vector<BYTE> Pack(const ItemMap& items) {
+  std::vector<BYTE> out;
+  auto put = [&](DWORD v) {
+    const BYTE* b = reinterpret_cast<const BYTE*>(&v);
+    out.insert(out.end(), b, b + 4);
+  };
+  for (const auto& [id, item] : items) {
+    put(id);
+    put(item.valueClass);
+    put(static_cast<DWORD>(item.bytes.size()));
+    out.insert(out.end(), item.bytes.begin(), item.bytes.end());
+  }
+  return out;
+}
+inline ItemMap Unpack(const std::vector<BYTE>& bytes) {
+  ItemMap out;
+  size_t at = 0;
+  auto get = [&](DWORD& v) {
+    if (bytes.size() - at < 4) return false;
+    std::memcpy(&v, bytes.data() + at, 4);
+    at += 4;
+    return true;
+  };
+  DWORD id = 0, cls = 0, size = 0;
+  while (at < bytes.size() && get(id) && get(cls) && get(size) && bytes.size() - at >= size) {
+    out[id] = {cls, std::vector<BYTE>(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + size))};
+    at += size;
+  }
+  return out;
+}
+// The printer's stored items as packed; false when the printer or its value cannot be read (a printer
+// without the value holds no items).
+inline bool Read(const std::string& printer, std::vector<BYTE>& bytes) {
+  bytes.clear();
+  HANDLE h = nullptr;
+  if (!OpenPrinterA(const_cast<char*>(printer.c_str()), &h, nullptr)) return false;
+  DWORD type = 0, need = 0;
+  DWORD rc = GetPrinterDataExA(h, kKey, kValue, &type, nullptr, 0, &need);
+  if (rc == ERROR_MORE_DATA || (rc == ERROR_SUCCESS && need)) {
+    bytes.resize(need);
+    rc = GetPrinterDataExA(h, kKey, kValue, &type, bytes.data(), need, &need);
+    bytes.resize(std::min<size_t>(bytes.size(), need));
+  }
+  ClosePrinter(h);
+  return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
+}
+// One store write; false when it failed.
+inline bool Write(const std::string& printer, const std::vector<BYTE>& bytes) {
+  HANDLE h = nullptr;
+  PRINTER_DEFAULTSA all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  if (!OpenPrinterA(const_cast<char*>(printer.c_str()), &h, &all)) return false;
+  const DWORD rc = SetPrinterDataExA(h, kKey, kValue, REG_BINARY, bytes.data(), static_cast<DWORD>(bytes.size()));
+  ClosePrinter(h);
+  return rc == ERROR_SUCCESS;
+}
+}  // namespace item_store
+
+// The driver data of printer "Model". By default the items are CMemoryItems::items itself, read and written
+// at once. In stored mode (ModelTest::UseStoredItems) they live in the machine's store (item_store): each
+// data object reads them there, takes item writes into its own copy and stores the copy whole when it saves
+// and it differs from the store, so a save is one store write, which a failing write stops and a failed call
+// takes back; CMemoryItems::items is then only the tests' copy (see ItemBatch and Items()).
 class CMemoryItems : public CDdmDevmodeOnly {
  public:
   using CDdmDevmodeOnly::CDdmDevmodeOnly;
-  static inline std::map<DWORD, StoredItem> items;
+  static inline ItemMap items;
   static inline int saves = 0;
+  static inline bool inStore = false;
 
   int RunItemTable(int accessType, DdmItemList* list, int) override {
+    if (inStore) return RunStored(accessType, list);
     if (accessType == kDdmAccessRead)
       for (const auto& [id, item] : items)
         list->Append(id, item.valueClass, item.bytes.data(), static_cast<DWORD>(item.bytes.size()));
-    if (accessType == kDdmAccessWrite)
-      for (size_t i = 0; i < list->Count(); ++i) {
-        const DdmItemValue* v = list->At(i);
-        auto it = items.find(v->accessId & 0xFFFF);
-        if (it != items.end() && it->second.valueClass == v->valueClass) it->second.bytes = v->bytes;
-      }
+    if (accessType == kDdmAccessWrite) Apply(items, list);
     return 1;
   }
   int Save() override {
     ++saves;
+    if (!inStore || !table_) return 1;
+    std::vector<BYTE> now;
+    if (!item_store::Read(printerName(), now)) return 0;
+    std::vector<BYTE> mine = item_store::Pack(*table_);
+    if (mine != now && !item_store::Write(printerName(), mine)) return 0;
+    changed_ = false;
     return 1;
   }
+
+ private:
+  // Writes reach only items the table holds, of the same value class.
+  static void Apply(ItemMap& table, const DdmItemList* list) {
+    for (size_t i = 0; i < list->Count(); ++i) {
+      const DdmItemValue* v = list->At(i);
+      auto it = table.find(v->accessId & 0xFFFF);
+      if (it != table.end() && it->second.valueClass == v->valueClass) it->second.bytes = v->bytes;
+    }
+  }
+  int RunStored(int accessType, DdmItemList* list) {
+    if (accessType != kDdmAccessRead && accessType != kDdmAccessWrite) return 1;
+    if (!table_ || !changed_) {  // a copy with unsaved writes is kept; else the store is read afresh
+      std::vector<BYTE> bytes;
+      if (!item_store::Read(printerName(), bytes)) return 0;
+      table_ = item_store::Unpack(bytes);
+    }
+    if (accessType == kDdmAccessRead)
+      for (const auto& [id, item] : *table_)
+        list->Append(id, item.valueClass, item.bytes.data(), static_cast<DWORD>(item.bytes.size()));
+    if (accessType == kDdmAccessWrite) {
+      Apply(*table_, list);
+      changed_ = true;
+    }
+    return 1;
+  }
+  std::optional<ItemMap> table_;
+  bool changed_ = false;
 };
 
+// Stored mode: the tests' copy of the items. Outside a batch each helper below reads the store afresh and
+// stores what it changes at once (one store write); inside a batch the copy is read once at its start, the
+// helpers and direct changes of CMemoryItems::items change the copy only, and the batch's end stores it.
+// Nothing in memory mode.
+class ItemBatch {
+ public:
+  ItemBatch() {
+    if (depth_++ == 0 && CMemoryItems::inStore) Load();
+  }
+  ~ItemBatch() {
+    if (--depth_ == 0 && CMemoryItems::inStore) Store();
+  }
+  ItemBatch(const ItemBatch&) = delete;
+  ItemBatch& operator=(const ItemBatch&) = delete;
+  static bool Open() { return depth_ > 0; }
+  // The stored items into the copy (an empty copy when printer "Model" holds none).
+  static void Load() {
+    std::vector<BYTE> bytes;
+    item_store::Read("Model", bytes);
+    CMemoryItems::items = item_store::Unpack(bytes);
+    loaded_ = std::move(bytes);
+  }
+  static void Store() {
+    std::vector<BYTE> bytes = item_store::Pack(CMemoryItems::items);
+    if (bytes == loaded_) return;
+    EXPECT_TRUE(item_store::Write("Model", bytes)) << "storing the items";
+    loaded_ = std::move(bytes);
+  }
+
+ private:
+  static inline int depth_ = 0;
+  static inline std::vector<BYTE> loaded_;
+};
+
+// The items as they are now: in stored mode read from the store (outside a batch). Read them through this,
+// not through CMemoryItems::items, in a test that may run in stored mode.
+inline const ItemMap& Items() {
+  if (CMemoryItems::inStore && !ItemBatch::Open()) ItemBatch::Load();
+  return CMemoryItems::items;
+}
+
 inline void SetInt(DWORD id, LONG value) {
+  ItemBatch batch;
   std::vector<BYTE> b(4);
   std::memcpy(b.data(), &value, 4);
   CMemoryItems::items[id] = {kDdmClassInt, b};
 }
 inline void SetText(DWORD id, const std::string& text, DWORD cls = kDdmClassText) {
+  ItemBatch batch;
   CMemoryItems::items[id] = {cls, std::vector<BYTE>(text.c_str(), text.c_str() + text.size() + 1)};
+}
+inline void EraseItem(DWORD id) {
+  ItemBatch batch;
+  CMemoryItems::items.erase(id);
 }
 inline LONG Int(DWORD id) {
   LONG v = -1;
-  auto it = CMemoryItems::items.find(id);
-  if (it != CMemoryItems::items.end() && it->second.bytes.size() >= 4) std::memcpy(&v, it->second.bytes.data(), 4);
+  const ItemMap& items = Items();
+  auto it = items.find(id);
+  if (it != items.end() && it->second.bytes.size() >= 4) std::memcpy(&v, it->second.bytes.data(), 4);
   return v;
 }
 inline std::string Text(DWORD id) {
-  auto it = CMemoryItems::items.find(id);
-  if (it == CMemoryItems::items.end()) return "<none>";
+  const ItemMap& items = Items();
+  auto it = items.find(id);
+  if (it == items.end()) return "<none>";
   const auto& b = it->second.bytes;
   return std::string(reinterpret_cast<const char*>(b.data()), strnlen(reinterpret_cast<const char*>(b.data()), b.size()));
 }
@@ -111,6 +260,7 @@ inline constexpr LONG kAbsent = -0x7FFFFFFF;  // a start value that removes the 
 
 // Start values on top of the defaults; kAbsent removes an item.
 inline void Given(const std::vector<Item>& items) {
+  ItemBatch batch;
   for (const Item& i : items) {
     if (i.value == kAbsent)
       CMemoryItems::items.erase(i.id);
@@ -119,6 +269,7 @@ inline void Given(const std::vector<Item>& items) {
   }
 }
 inline void GivenTexts(const std::vector<TextItem>& texts) {
+  ItemBatch batch;
   for (const TextItem& t : texts) SetText(t.id, t.text, t.valueClass);
 }
 
@@ -159,13 +310,15 @@ inline DWORD VersionKey(const std::string& version) {
 
 // Record `n` of the fax address book as stored (item 52994), or null past its end.
 inline const BYTE* StoredFaxRecord(int n) {
-  auto it = CMemoryItems::items.find(52994);
-  if (it == CMemoryItems::items.end() || n < 0) return nullptr;
+  const ItemMap& items = Items();
+  auto it = items.find(52994);
+  if (it == items.end() || n < 0) return nullptr;
   if ((static_cast<size_t>(n) + 1) * fax_record::kSize > it->second.bytes.size()) return nullptr;
   return it->second.bytes.data() + static_cast<size_t>(n) * fax_record::kSize;
 }
 // Stores the first records of the fax address book, each a number and a transmission mode, and their count.
 inline void GivenFaxBook(const std::vector<std::pair<std::string, SHORT>>& records) {
+  ItemBatch batch;
   std::vector<BYTE>& book = CMemoryItems::items[52994].bytes;
   for (size_t i = 0; i < records.size(); ++i) {
     if ((i + 1) * fax_record::kSize > book.size()) break;
@@ -502,9 +655,16 @@ class ModelTest : public ::testing::Test {
     data_.reset();  // a second install replaces the first printer and its data registration
     data_ = InstallModelPrinter(machine, driverName, version, VersionKey(version));
   }
+  // Stored items for the rest of the test (before Install): the driver's items live in printer "Model"'s
+  // printer data, so each save of them is a store write (counted and failed by the write sweep, taken back
+  // with a failed call, seen by the store snapshot). The helpers (SetInt, Given, StartItems, Int, Text,
+  // StoredFaxRecord...) read and write the store; a test reads the items through Items() and changes
+  // CMemoryItems::items directly only inside an ItemBatch, which stores them once at its end.
+  void UseStoredItems() { CMemoryItems::inStore = true; }
   void TearDown() override {
     Close();
     CMemoryItems::items.clear();
+    CMemoryItems::inStore = false;
     ResetOsVersionCodeForTests();
   }
   // Objects made from now on take the Windows 9x family's version code, while the printer's driver is still
@@ -545,6 +705,7 @@ class ModelTest : public ::testing::Test {
     return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
   }
   void StartItems() {
+    ItemBatch batch;
     CMemoryItems::items.clear();
     if (startItems) startItems();
   }
@@ -611,7 +772,7 @@ class ModelTest : public ::testing::Test {
   // An integer item as stored; kAbsent expects it not stored.
   static void ExpectStored(const Item& w) {
     if (w.value == kAbsent)
-      EXPECT_EQ(CMemoryItems::items.count(w.id), 0u) << w.id << " stored";
+      EXPECT_EQ(Items().count(w.id), 0u) << w.id << " stored";
     else
       EXPECT_EQ(Int(w.id), w.value) << w.id;
   }
@@ -832,7 +993,7 @@ class ModelTest : public ::testing::Test {
       StartItems();
       Given(c.given);
       GivenTexts(c.texts);
-      const std::map<DWORD, StoredItem> before = CMemoryItems::items;
+      const ItemMap before = Items();
       SinkScope s;
       ASSERT_NE(Open(kLogTrace), nullptr);
       ASSERT_EQ(h->object->CreatePDInfo(), 1);
@@ -841,8 +1002,10 @@ class ModelTest : public ::testing::Test {
       if (!c.refusedBy.empty()) {
         const auto lines = s.sink.Texts();
         EXPECT_NE(std::find(lines.begin(), lines.end(), c.refusedBy + ":False"), lines.end()) << c.refusedBy;
-        EXPECT_EQ(CMemoryItems::items.size(), before.size());
-        for (const auto& [id, item] : before) EXPECT_EQ(CMemoryItems::items[id].bytes, item.bytes) << id;
+        const ItemMap& now = Items();
+        EXPECT_EQ(now.size(), before.size());
+        for (const auto& [id, item] : before)
+          EXPECT_TRUE(now.count(id) && now.at(id).bytes == item.bytes) << id;
       }
       Close();
     }
