@@ -6,17 +6,11 @@
 
 #include "settingslib/catalogue/casdro_drivers.h"
 #include "settingslib/models/base_variant/base_variant1.h"
-#include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/models/tests/base_variant_items.h"
 
 namespace {
 
 using namespace modeltest;
-
-void BaseVariantItems() {
-  SetInt(7, 1);
-  SetInt(449, 0);
-  SetInt(19, 5);
-}
 
 class BaseVariantTest : public ModelTest {
  protected:

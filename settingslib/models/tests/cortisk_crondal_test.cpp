@@ -16,17 +16,6 @@ void PutText(void* record, size_t offset, const std::string& text) {
   std::memcpy(static_cast<BYTE*>(record) + offset, text.c_str(), text.size() + 1);
 }
 
-// Cortisk's items, and the custom size, duplex unit, tray module, colour restriction, screen and barcode
-// settings off.
-void CrondalItems() {
-  CortiskItems();
-  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
-           {9, 2970}, {10, 2100}, {555, 2100}, {556, 2970}, {775, 0}, {777, 0}, {1106, 0}, {4118, 0}, {470, 0},
-           {486, 0}, {488, 0}, {493, 0}, {453, 0}, {1068, 1}, {1069, 1}, {1072, 0}, {1073, 0}, {1074, 0},
-           {1075, 0}, {1107, 0}})
-    SetInt(id, v);
-}
-
 class Crondal : public ModelTest {
  protected:
   void SetUp() override { Use(0); }

@@ -34,4 +34,20 @@ class FostrelTest : public DumarelPLTest<Class> {
   }
 };
 
+// The line's items with the device record's options, texts and passwords.
+inline void FostrelLineItems() {
+  FostrelItems();
+  for (DWORD id : {773u, 803u, 811u, 1026u, 1028u, 1029u, 1032u, 1037u, 1042u, 1055u, 1072u, 1073u, 1074u, 1075u,
+                   1076u, 1077u, 1087u, 1107u})
+    SetInt(id, 0);
+  for (DWORD id : {1034u, 1052u, 1056u, 1063u, 1064u, 1065u, 1070u, 1071u, 1083u, 1084u, 1085u, 1086u}) SetText(id, "");
+  for (DWORD id : {36865u, 36866u, 36867u, 36870u, 36871u}) SetText(id, "", kDdmClassWriteOnlyText);
+}
+
+inline void FostrelLineFaxItems() {
+  FostrelLineItems();
+  for (DWORD id : {380u, 783u, 784u, 785u, 1043u, 1044u, 1046u, 1048u, 1049u, 1081u, 1310u}) SetInt(id, 0);
+  CMemoryItems::items[52994] = {kDdmClassBlock, std::vector<BYTE>(50 * 378, 0)};
+}
+
 }  // namespace modeltest

@@ -20,25 +20,10 @@ using namespace modeltest;
 using catalogue::FostrelDriverName;
 using catalogue::FostrelFaxDriverName;
 
-// The line's items with the device record's options, texts and passwords.
-void LineItems() {
-  FostrelItems();
-  for (DWORD id : {773u, 803u, 811u, 1026u, 1028u, 1029u, 1032u, 1037u, 1042u, 1055u, 1072u, 1073u, 1074u, 1075u,
-                   1076u, 1077u, 1087u, 1107u})
-    SetInt(id, 0);
-  for (DWORD id : {1034u, 1052u, 1056u, 1063u, 1064u, 1065u, 1070u, 1071u, 1083u, 1084u, 1085u, 1086u}) SetText(id, "");
-  for (DWORD id : {36865u, 36866u, 36867u, 36870u, 36871u}) SetText(id, "", kDdmClassWriteOnlyText);
-}
-void FaxLineItems() {
-  LineItems();
-  for (DWORD id : {380u, 783u, 784u, 785u, 1043u, 1044u, 1046u, 1048u, 1049u, 1081u, 1310u}) SetInt(id, 0);
-  CMemoryItems::items[52994] = {kDdmClassBlock, std::vector<BYTE>(50 * 378, 0)};
-}
-
 class FostrelLine : public FaxDestinationTest {
  protected:
   void Use(const std::string& name, const char* version, bool fax = false) {
-    Install(name, version, fax ? FaxLineItems : LineItems);
+    Install(name, version, fax ? FostrelLineFaxItems : FostrelLineItems);
     StartItems();
   }
 };
@@ -83,7 +68,7 @@ TEST_F(FostrelLine, RegistrationsByNameAndVersion) {
     cases.push_back({DumarelNameOf(d.id), "2.6.0.13", d.made, isFax ? 127 : 126, d.id, isFax ? kKindFax : kKindPrinter});
     cases.push_back({DumarelNameOf(d.id), "2.9.0.0", d.made, isFax ? 127 : 126, d.id});
   }
-  RunRegistrationCases(cases, LineItems);
+  RunRegistrationCases(cases, FostrelLineItems);
 }
 
 // The version-up class: the member lists' ends, and saddle stitching, the second fold and the duplex switch
@@ -216,9 +201,9 @@ TEST_F(FostrelLine, FaxDestinationsAndResolution) {
 // screen and the dashed-line cycle.
 TEST_F(FostrelLine, StatusRecord) {
   const DriverRow drivers[] = {
-      {"2.6.0.13", FostrelDriverName(2), "2.6.0.13", LineItems},
-      {"2.6.1.6", FostrelDriverName(2), "2.6.1.6", LineItems},
-      {"2.6.6.1", FostrelDriverName(2), "2.6.6.1", LineItems},
+      {"2.6.0.13", FostrelDriverName(2), "2.6.0.13", FostrelLineItems},
+      {"2.6.1.6", FostrelDriverName(2), "2.6.1.6", FostrelLineItems},
+      {"2.6.6.1", FostrelDriverName(2), "2.6.6.1", FostrelLineItems},
   };
   enum { kFirst, kSecond, kThird };
   const std::vector<OnDriver<RecordCase>> cases = {
@@ -237,13 +222,13 @@ TEST_F(FostrelLine, StatusRecord) {
 // The device record by model, type detail and kind.
 TEST_F(FostrelLine, DeviceRecord) {
   const DriverRow drivers[] = {
-      {"Fostrel 0 2.6.0.13", FostrelDriverName(0), "2.6.0.13", LineItems},
-      {"Fostrel 2 2.6.0.13", FostrelDriverName(2), "2.6.0.13", LineItems},
-      {"Dumarel 2.6.0.13", catalogue::DumarelDriverName(), "2.6.0.13", LineItems},
-      {"Fostrel fax 2 2.6.0.13", FostrelFaxDriverName(2), "2.6.0.13", FaxLineItems},
-      {"Fostrel fax 2 2.6.1.6", FostrelFaxDriverName(2), "2.6.1.6", FaxLineItems},
-      {"Fostrel 3 2.6.1.6", FostrelDriverName(3), "2.6.1.6", LineItems},
-      {"Fostrel 3 2.6.6.1", FostrelDriverName(3), "2.6.6.1", LineItems},
+      {"Fostrel 0 2.6.0.13", FostrelDriverName(0), "2.6.0.13", FostrelLineItems},
+      {"Fostrel 2 2.6.0.13", FostrelDriverName(2), "2.6.0.13", FostrelLineItems},
+      {"Dumarel 2.6.0.13", catalogue::DumarelDriverName(), "2.6.0.13", FostrelLineItems},
+      {"Fostrel fax 2 2.6.0.13", FostrelFaxDriverName(2), "2.6.0.13", FostrelLineFaxItems},
+      {"Fostrel fax 2 2.6.1.6", FostrelFaxDriverName(2), "2.6.1.6", FostrelLineFaxItems},
+      {"Fostrel 3 2.6.1.6", FostrelDriverName(3), "2.6.1.6", FostrelLineItems},
+      {"Fostrel 3 2.6.6.1", FostrelDriverName(3), "2.6.6.1", FostrelLineItems},
   };
   const std::vector<OnDriver<RecordCase>> cases = {
       {0, {"fixed units", {{775, 0}, {771, 0}}, {{270, 1}, {272, 1}, {290, 1}, {332, 0}}}},
@@ -302,11 +287,11 @@ TEST_F(FostrelLine, DeviceUpdate) {
 
   // The older printers' rows; models 1069 and 1134 write nothing for their fixed units (item 1 included).
   const DriverRow older[] = {
-      {"Dumarel 2.6.0.13", catalogue::DumarelDriverName(), "2.6.0.13", LineItems},
-      {"Dumarel third 2.6.0.13", catalogue::DumarelThirdDriverName(), "2.6.0.13", LineItems},
-      {"Fostrel 0 2.6.1.6", FostrelDriverName(0), "2.6.1.6", LineItems},
-      {"Fostrel 2 2.6.1.6", FostrelDriverName(2), "2.6.1.6", LineItems},
-      {"Fostrel 2 2.6.6.1", FostrelDriverName(2), "2.6.6.1", LineItems},
+      {"Dumarel 2.6.0.13", catalogue::DumarelDriverName(), "2.6.0.13", FostrelLineItems},
+      {"Dumarel third 2.6.0.13", catalogue::DumarelThirdDriverName(), "2.6.0.13", FostrelLineItems},
+      {"Fostrel 0 2.6.1.6", FostrelDriverName(0), "2.6.1.6", FostrelLineItems},
+      {"Fostrel 2 2.6.1.6", FostrelDriverName(2), "2.6.1.6", FostrelLineItems},
+      {"Fostrel 2 2.6.6.1", FostrelDriverName(2), "2.6.6.1", FostrelLineItems},
   };
   enum { kDumarel, kDumarelThird, kFostrel0, kFostrel2, kFostrel2Later };
   const std::vector<Item> fixedUnits = {{775, 0}, {771, 0}};

@@ -19,11 +19,6 @@ using namespace modeltest;
 using catalogue::FaxName;
 using catalogue::GrivoltIIDriverName;
 
-inline void GrivoltIIFaxItems() {
-  GrivoltIIItems();
-  GrivoltFaxItems();
-}
-
 // Each printer name makes the class from 2.6.0.4 on and its fax name the fax class, with their type details
 // and model ids; older drivers and those from 3.0.0.0 on get no model class.
 class GrivoltIIVersions : public ModelTest {};

@@ -11,11 +11,6 @@ namespace {
 
 using namespace modeltest;
 
-void PrinterItems() {
-  GrivoltPL2Items();
-  for (DWORD id : {799u, 803u}) SetInt(id, 0);
-}
-
 constexpr Item kBooklet{794, 1};
 
 class GrivoltPrinterVersions : public ModelTest {};
@@ -27,17 +22,17 @@ TEST_F(GrivoltPrinterVersions, OneNameFromItsVersion) {
           {name, "2.6.0.4", typeid(CQvDdmGrivoltPrinter), 143, 1142, kKindPrinter},
           {name, "2.7.1.0", typeid(CQvDdmGrivoltPrinter), 143, 1142},
       },
-      PrinterItems);
+      GrivoltPrinterItems);
   EXPECT_EQ(Working(19), -1);
 }
 
 class GrivoltPrinter : public ModelTest {
  protected:
-  void SetUp() override { Install(catalogue::GrivoltPrinterDriverName(), "2.6.0.4", PrinterItems); }
+  void SetUp() override { Install(catalogue::GrivoltPrinterDriverName(), "2.6.0.4", GrivoltPrinterItems); }
 };
 
 TEST_F(GrivoltPrinter, MembersEndTheirLists) {
-  PrinterItems();
+  GrivoltPrinterItems();
   ASSERT_NE(Open(), nullptr);
   const auto converters = Names(h->object->converters);
   ASSERT_GE(converters.size(), 9u);
@@ -76,7 +71,7 @@ TEST_F(GrivoltPrinter, ReplacedSettings) {
       {"UseSaddleStapler:No", {{320, 3}, {326, 259}, {4097, 4}}, 1, {{4112, 0}, {320, 3}, {326, 259}, {4097, 4}}},
       {"UseSaddleStapler:Fold", {kBooklet}, 1, {{4112, 1}, {4097, 5}}},
   }, kWorkingOnly);
-  PrinterItems();
+  GrivoltPrinterItems();
   ASSERT_NE(Open(), nullptr);
   for (CAttrConverter* c : h->object->converters) {
     const std::string name = c->name();

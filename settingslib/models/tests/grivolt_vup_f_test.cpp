@@ -18,19 +18,6 @@ using namespace modeltest;
 using catalogue::FaxName;
 using catalogue::GrivoltPL2DriverName;
 
-void VupItems() {
-  GrivoltIIItems();
-  for (DWORD id : {773u, 1031u, 1028u, 1032u, 1037u, 1026u, 1050u, 1055u, 1042u, 1067u, 1068u, 1072u, 1074u, 1076u,
-                   1069u, 1073u, 1075u, 1077u, 1087u, 1082u, 799u, 1106u, 1058u, 1107u, 811u, 271u})
-    SetInt(id, 0);
-  SetInt(803, 1);
-  SetInt(1029, 5);
-  SetInt(271, 264);
-  for (DWORD id : {1025u, 1033u, 1051u, 1054u, 1070u, 1083u, 1071u, 1084u}) SetText(id, "was");
-  for (DWORD id : {1063u, 1065u, 1064u, 1085u, 1086u, 1034u, 1052u, 1056u}) SetText(id, "was-stored");
-  for (DWORD id : {36865u, 36866u, 36867u, 36870u, 36871u}) SetText(id, "pw", kDdmClassWriteOnlyText);
-}
-
 // Names 3 to 5 make the class, 0 to 2 its variant, from 2.6.5.5 and from 2.6.11.0; their fax names the fax
 // variant from 2.6.5.5 on; below, the third class's own registrations.
 class GrivoltVupVersions : public ModelTest {};
@@ -50,7 +37,7 @@ TEST_F(GrivoltVupVersions, RegistrationByNameAndVersion) {
   cases.push_back({GrivoltPL2DriverName(3), "2.6.5.4", typeid(CQvDdmGrivoltPL2_aVariant1), 124, 1064});
   cases.push_back({FaxName(GrivoltPL2DriverName(0)), "2.6.5.4", typeid(CQvDdmGrivoltPL2_aFAX), 134, 1111});
   cases.push_back({GrivoltPL2DriverName(2), "3.0.0.0"});
-  RunRegistrationCases(cases, VupItems);
+  RunRegistrationCases(cases, GrivoltVupItems);
 }
 
 // One printer of each class: model 1064 (with the mail-box sorter) and model 1066 (without).
@@ -71,21 +58,21 @@ const Driver kDrivers[] = {
 // The same drivers for the runners' driver column.
 std::vector<DriverRow> DriverRows() {
   std::vector<DriverRow> rows;
-  for (const Driver& d : kDrivers) rows.push_back({d.what, GrivoltPL2DriverName(d.name), d.version, VupItems});
+  for (const Driver& d : kDrivers) rows.push_back({d.what, GrivoltPL2DriverName(d.name), d.version, GrivoltVupItems});
   return rows;
 }
 
 class GrivoltVup : public ModelTest {
  protected:
   void SetUp() override { Use(kFirst1064); }
-  void Use(int d) { Install(GrivoltPL2DriverName(kDrivers[d].name), kDrivers[d].version, VupItems); }
+  void Use(int d) { Install(GrivoltPL2DriverName(kDrivers[d].name), kDrivers[d].version, GrivoltVupItems); }
 };
 
 TEST_F(GrivoltVup, MemberLists) {
   for (int d : {kFirst1064, kFirst1066, kSecond1064, kSecond1066}) {
     SCOPED_TRACE(kDrivers[d].what);
     Use(d);
-    VupItems();
+    GrivoltVupItems();
     ASSERT_NE(Open(), nullptr);
     std::vector<std::string> own = {"AC_Folding", "AC_UseSaddleStapler", "AC_PrintMode", "AC_SwitchDuplexInJob",
                                     "AC_TabPrint"};

@@ -17,16 +17,6 @@ void PutText(DeviceInfo& d, size_t offset, const std::string& text) {
   std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, text.c_str(), text.size() + 1);
 }
 
-// The device items on top of the printer's: the job-owner, report and option items the device rules read.
-void MuskelDeviceItems() {
-  MuskelItems();
-  for (DWORD id : {773u,  803u,  1026u, 1028u, 1031u, 1032u, 1037u, 1042u, 1050u, 1055u, 1062u, 1067u,
-                   1068u, 1069u, 1072u, 1073u, 1074u, 1075u, 1076u, 1077u, 1082u, 1087u})
-    SetInt(id, 0);
-  for (DWORD id : {1034u, 1051u, 1052u, 1056u, 1063u, 1064u, 1065u, 1070u, 1071u}) SetText(id, "");
-  for (DWORD id : {36865u, 36866u, 36867u}) SetText(id, "", kDdmClassWriteOnlyText);
-}
-
 class MuskelDevice : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::MuskelDriverName(), "2.5.34.3", MuskelDeviceItems); }

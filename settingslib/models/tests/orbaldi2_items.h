@@ -38,4 +38,9 @@ inline void OrbaldiPItems() {
 // The OrbaldiP printers by model id: 1301, 1347, 4093, 4094.
 inline std::string OrbaldiPName(int n) { return catalogue::OrbaldiPDriverName(n); }
 
+inline void Orbaldi2PL2Items() {
+  Orbaldi2Items();
+  SetInt(9502, 0);
+}
+
 }  // namespace modeltest

@@ -13,10 +13,6 @@ namespace {
 
 using namespace modeltest;
 
-void Orbaldi2PL2Items() {
-  Orbaldi2Items();
-  SetInt(9502, 0);
-}
 // With the long-paper option.
 void Orbaldi2PL2LongItems() {
   Orbaldi2Items();

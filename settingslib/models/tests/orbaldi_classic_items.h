@@ -22,4 +22,15 @@ inline void OrbaldiClassicItems() {
 inline std::string OrbaldiClassicName(int n = 0) { return catalogue::OrbaldiClassicDriverName(n); }
 inline LONG OrbaldiClassicModelId(int n = 0) { return catalogue::kOrbaldiClassicFirstModelId + n; }
 
+// The printer's items, card type 1, the fax kits off, the fax texts empty and an empty book of 200 records.
+inline void OrbaldiClassicFaxItems() {
+  OrbaldiClassicItems();
+  for (DWORD id : {376u, 377u, 379u, 380u, 520u, 521u, 522u, 523u, 524u, 527u, 528u, 529u, 783u, 784u, 785u, 827u,
+                   1043u, 1044u, 1081u})
+    SetInt(id, 0);
+  SetInt(826, 1);
+  for (DWORD id : {378u, 525u, 526u, 539u, 540u, 541u, 542u, 543u, 568u, 40961u, 40962u}) SetText(id, "");
+  CMemoryItems::items[52994] = {kDdmClassBlock, std::vector<BYTE>(200 * fax_record::kSize, 0)};
+}
+
 }  // namespace modeltest

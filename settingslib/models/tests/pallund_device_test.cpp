@@ -21,12 +21,6 @@ void PutText(DeviceInfo& d, size_t offset, const std::string& text, bool termina
   if (terminated) reinterpret_cast<BYTE*>(&d)[offset + text.size()] = 0;
 }
 
-// Fax items on top of the printer's: the destination count and a book of 50 records.
-void PallundFaxItems() {
-  PallundItems();
-  SetInt(380, 0);
-  CMemoryItems::items[52994] = {kDdmClassBlock, std::vector<BYTE>(50 * fax_record::kSize, 0)};
-}
 // A stored book whose first records have these numbers and line kinds.
 void GivenBook(const std::vector<std::pair<std::string, SHORT>>& records) {
   std::vector<BYTE>& b = CMemoryItems::items[52994].bytes;

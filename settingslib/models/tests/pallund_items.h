@@ -25,4 +25,11 @@ inline void PallundItems() {
   for (DWORD id : {36865u, 36866u, 36867u, 36870u, 36871u}) SetText(id, "", kDdmClassWriteOnlyText);
 }
 
+// Fax items on top of the printer's: the destination count and a book of 50 records.
+inline void PallundFaxItems() {
+  PallundItems();
+  SetInt(380, 0);
+  CMemoryItems::items[52994] = {kDdmClassBlock, std::vector<BYTE>(50 * fax_record::kSize, 0)};
+}
+
 }  // namespace modeltest

@@ -18,16 +18,6 @@ void PutText(DeviceInfo& d, size_t offset, const std::string& text, bool termina
   if (terminated) reinterpret_cast<BYTE*>(&d)[offset + text.size()] = 0;
 }
 
-// The multifunction models with 192 MB, which their memory table reads back as it was.
-void PesquinMFItems() {
-  PesquinItems();
-  SetInt(803, 4);
-}
-void PesquinMFFaxItems() {
-  PesquinFaxItems();
-  SetInt(803, 4);
-}
-
 class PesquinDevice : public ModelTest {
  protected:
   void Use(const std::string& name, void (*items)() = PesquinItems, const char* version = kPesquinVersion) {

@@ -40,4 +40,15 @@ inline void PesquinFaxItems() {
 // The driver name and version of each class's fixture.
 inline constexpr const char* kPesquinVersion = "2.5.20.5";
 
+// The multifunction models with 192 MB, which their memory table reads back as it was.
+inline void PesquinMFItems() {
+  PesquinItems();
+  SetInt(803, 4);
+}
+
+inline void PesquinMFFaxItems() {
+  PesquinFaxItems();
+  SetInt(803, 4);
+}
+
 }  // namespace modeltest

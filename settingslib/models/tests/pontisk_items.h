@@ -19,4 +19,17 @@ inline void PontiskItems() {
   SetText(297, "");
 }
 
+// The Pontisk items, and no mailbox sorter, JBA, user prompt, dashed lines or second form name.
+inline void PontiskPL2Items() {
+  PontiskItems();
+  for (DWORD id : {1107u, 1108u, 772u, 811u, 812u, 4114u, 1041u}) SetInt(id, 0);
+  for (DWORD id = 813; id <= 822; ++id) SetInt(id, 0);
+  for (DWORD id : {4115u, 340u}) SetText(id, "");
+}
+
+inline void PontiskPLItems() {
+  PontiskItems();
+  SetInt(1107, 0);
+}
+
 }  // namespace modeltest

@@ -16,14 +16,6 @@ std::string DriverOf(int model, bool fax) {
   return fax ? catalogue::PontiskFaxDriverName(model) : catalogue::PontiskDriverName(model);
 }
 
-// The Pontisk items, and no mailbox sorter, JBA, user prompt, dashed lines or second form name.
-void PontiskPL2Items() {
-  PontiskItems();
-  for (DWORD id : {1107u, 1108u, 772u, 811u, 812u, 4114u, 1041u}) SetInt(id, 0);
-  for (DWORD id = 813; id <= 822; ++id) SetInt(id, 0);
-  for (DWORD id : {4115u, 340u}) SetText(id, "");
-}
-
 class PontiskPL2 : public ModelTest {
  protected:
   void SetUp() override { Use(0); }

@@ -15,11 +15,6 @@ std::string DriverOf(int model, bool fax) {
   return fax ? catalogue::PontiskFaxDriverName(model) : catalogue::PontiskDriverName(model);
 }
 
-void PontiskPLItems() {
-  PontiskItems();
-  SetInt(1107, 0);
-}
-
 class PontiskPL : public ModelTest {
  protected:
   void Use(int model, bool fax = false) { Install(DriverOf(model, fax), "2.6.9.1", PontiskPLItems); }

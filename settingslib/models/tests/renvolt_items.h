@@ -3,6 +3,7 @@
 // at 600 dpi, no finishing.
 #pragma once
 
+#include "settingslib/models/tests/grivolt_pl_items.h"
 #include "settingslib/models/tests/model_fixture.h"
 
 namespace modeltest {
@@ -24,6 +25,12 @@ inline void RenvoltItems() {
            {775, 1},  {4102, 48}})
     SetInt(id, v);
   for (DWORD id : {297u, 337u, 338u, 347u, 435u, 1025u, 1033u, 1051u, 1054u}) SetText(id, "");
+}
+
+// The printer's items, the fax settings and an empty book of 50 records.
+inline void RenvoltFaxItems() {
+  RenvoltItems();
+  GrivoltFaxItems();
 }
 
 }  // namespace modeltest

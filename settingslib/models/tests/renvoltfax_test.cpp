@@ -13,12 +13,6 @@ namespace {
 
 using namespace modeltest;
 
-// The printer's items, the fax settings and an empty book of 50 records.
-void RenvoltFaxItems() {
-  RenvoltItems();
-  GrivoltFaxItems();
-}
-
 class RenvoltFax : public ModelTest {
  protected:
   void SetUp() override {

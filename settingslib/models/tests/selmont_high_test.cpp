@@ -12,13 +12,6 @@ namespace {
 
 using namespace modeltest;
 
-// The family's items and those only the upper model reads: trapping and the screen.
-void SelmontHighItems() {
-  SelmontItems();
-  SetInt(493, 0);
-  SetInt(4123, 0);
-}
-
 void PutText(DeviceInfo& d, size_t offset, const std::string& text, bool terminated = true) {
   std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, text.data(), text.size());
   if (terminated) reinterpret_cast<BYTE*>(&d)[offset + text.size()] = 0;

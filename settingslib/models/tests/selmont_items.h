@@ -25,4 +25,11 @@ inline void SelmontItems() {
   for (DWORD id : {297u, 337u, 338u, 347u, 1025u, 1033u, 1051u, 1054u}) SetText(id, "");
 }
 
+// The family's items and those only the upper model reads: trapping and the screen.
+inline void SelmontHighItems() {
+  SelmontItems();
+  SetInt(493, 0);
+  SetInt(4123, 0);
+}
+
 }  // namespace modeltest

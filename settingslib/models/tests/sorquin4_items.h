@@ -20,4 +20,19 @@ class Sorquin4Model : public ModelTest {
   void SetUp() override { Install(catalogue::Sorquin4DriverName(0), "6.5.0.6", Sorquin4Items); }
 };
 
+// A Tembrol-line fax driver's items with fax card 1, SIP fax on, neither G4 kit nor extended memory.
+inline void Sorquin4FaxItems() {
+  TembrolFaxItems();
+  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
+           {826, 1}, {827, 1}, {784, 0}, {785, 0}, {783, 0}, {1114, 0}, {1115, 0}, {1116, 0}, {380, 0}})
+    SetInt(id, v);
+}
+
+// The Sorquin4 items with finisher 16, its punch unit 2 and the device preview.
+inline void Sorquin5Items() {
+  Sorquin4Items();
+  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{{807, 16}, {1058, 2}, {8277, 0}, {342, 0}})
+    SetInt(id, v);
+}
+
 }  // namespace modeltest

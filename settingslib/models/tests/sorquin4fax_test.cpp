@@ -10,20 +10,13 @@
 #include "settingslib/models/sorquin/sorquin4fax.h"
 #include "settingslib/models/tests/dumarel_items.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
+#include "settingslib/models/tests/sorquin4_items.h"
 #include "settingslib/models/tests/tembrol_items.h"
 
 namespace {
 
 using namespace modeltest;
 using namespace fax_record;
-
-// A Tembrol-line fax driver's items with fax card 1, SIP fax on, neither G4 kit nor extended memory.
-void Sorquin4FaxItems() {
-  TembrolFaxItems();
-  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
-           {826, 1}, {827, 1}, {784, 0}, {785, 0}, {783, 0}, {1114, 0}, {1115, 0}, {1116, 0}, {380, 0}})
-    SetInt(id, v);
-}
 
 class Sorquin4Fax : public FaxDestinationTest {
  protected:

@@ -11,13 +11,6 @@ namespace {
 
 using namespace modeltest;
 
-// The Sorquin4 items with finisher 16, its punch unit 2 and the device preview.
-void Sorquin5Items() {
-  Sorquin4Items();
-  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{{807, 16}, {1058, 2}, {8277, 0}, {342, 0}})
-    SetInt(id, v);
-}
-
 class Sorquin5 : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::Sorquin5DriverName(0), "6.9.0.6", Sorquin5Items); }

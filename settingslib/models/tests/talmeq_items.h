@@ -24,4 +24,10 @@ inline void TalmeqLaterItems() {
   SetText(9487, "");
 }
 
+inline void TalmeqPLItems() {
+  TalmeqItems();
+  for (DWORD id : {8242u, 9488u}) SetInt(id, 0);
+  SetText(9487, "");
+}
+
 }  // namespace modeltest

@@ -13,12 +13,6 @@ namespace {
 
 using namespace modeltest;
 
-void TalmeqPLItems() {
-  TalmeqItems();
-  for (DWORD id : {8242u, 9488u}) SetInt(id, 0);
-  SetText(9487, "");
-}
-
 class TalmeqPL : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::TalmeqDriverName(), "6.3.4.1", TalmeqPLItems); }

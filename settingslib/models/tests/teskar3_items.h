@@ -51,4 +51,12 @@ class TeskarIIIFaxTest : public ModelTest {
   CQvDdmTeskarIIIVariant1* Model() { return ObjectAs<CQvDdmTeskarIIIVariant1>(); }
 };
 
+// The fax driver's items with both units fitted and no SIP sender.
+inline void TeskarIIIPLFaxItems() {
+  TeskarIIIFaxItems();
+  SetInt(797, 1);
+  SetInt(827, 1);
+  SetText(568, "");
+}
+
 }  // namespace modeltest

@@ -15,18 +15,10 @@ using namespace modeltest;
 
 constexpr const char* kLater = "2.7.2.1";
 
-// The fax driver's items with both units fitted and no SIP sender.
-void LaterFaxItems() {
-  TeskarIIIFaxItems();
-  SetInt(797, 1);
-  SetInt(827, 1);
-  SetText(568, "");
-}
-
 class TeskarIIIPL : public ModelTest {
  protected:
   void SetUp() override {
-    Install(catalogue::Teskar3FaxDriverName(2), kLater, LaterFaxItems);
+    Install(catalogue::Teskar3FaxDriverName(2), kLater, TeskarIIIPLFaxItems);
     StartItems();
   }
 };
@@ -42,7 +34,7 @@ TEST_F(TeskarIIIPL, RegistrationByVersion) {
           {catalogue::Teskar3DriverName(0), "2.7.0.4", printer, 164, 1211},
           {catalogue::Teskar3DriverName(3), kLater, laterPrinter, 164, 1210, kKindPrinter},
       },
-      LaterFaxItems);
+      TeskarIIIPLFaxItems);
 }
 
 TEST_F(TeskarIIIPL, MemberLists) {
@@ -65,7 +57,7 @@ TEST_F(TeskarIIIPL, IgnoreTableTracedUnderItsCaption) {
   };
   for (const auto& [name, version] : drivers) {
     SCOPED_TRACE(name + " " + version);
-    Install(name, version, LaterFaxItems);
+    Install(name, version, TeskarIIIPLFaxItems);
     StartItems();
     ASSERT_NE(Open(kLogVerbose), nullptr);
     SinkScope s;
@@ -82,7 +74,7 @@ TEST_F(TeskarIIIPL, FaxSettingsByVersion) {
   for (const char* version : {"2.7.0.4", kLater}) {
     const bool later = std::string(version) == kLater;
     SCOPED_TRACE(version);
-    Install(catalogue::Teskar3FaxDriverName(2), version, LaterFaxItems);
+    Install(catalogue::Teskar3FaxDriverName(2), version, TeskarIIIPLFaxItems);
     RunSettings({
         {"FaxSendSheetType:Address", {}, later ? 1 : 0, {{377, later ? 2 : 0}}},
         {"FaxSendSheetType:User", {}, 1, {{377, 1}}},
@@ -154,7 +146,7 @@ TEST_F(TeskarIIIPL, SipRecordsWeighOne) {
   for (const char* version : {"2.7.0.4", kLater}) {
     const bool later = std::string(version) == kLater;
     SCOPED_TRACE(version);
-    Install(catalogue::Teskar3FaxDriverName(2), version, LaterFaxItems);
+    Install(catalogue::Teskar3FaxDriverName(2), version, TeskarIIIPLFaxItems);
     StartItems();
     FillBook(100);
     ASSERT_NE(Open(), nullptr);

@@ -21,4 +21,10 @@ inline void WistracItems() {
   for (DWORD id : {36865u, 36866u, 36867u}) SetText(id, "", kDdmClassWriteOnlyText);
 }
 
+// The Marzen printers with their trays 3 and 4, so that only the rule a case names refuses.
+inline void MarzenItems() {
+  WistracItems();
+  Given({{775, 1}, {771, 1}, {770, 1}, {796, 1}, {801, 1}, {802, 1}});
+}
+
 }  // namespace modeltest

@@ -22,12 +22,6 @@ void SetField(DeviceInfo& d, size_t offset, size_t size, const std::string& text
   std::memcpy(at, text.data(), std::min(size, text.size()));
 }
 
-// The Marzen printers with their trays 3 and 4, so that only the rule a case names refuses.
-void MarzenItems() {
-  WistracItems();
-  Given({{775, 1}, {771, 1}, {770, 1}, {796, 1}, {801, 1}, {802, 1}});
-}
-
 class MarzenTest : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::MarzenDriverName(), "2.4.4.0", MarzenItems); }
