@@ -183,6 +183,7 @@ class Importer {
           const json& rec = (*it)[i];
           if (name == "printers") CheckPrinter(rec, "/printers/" + std::to_string(i));
           if (name == "forms") CheckForm(rec, "/forms/" + std::to_string(i));
+          if (name == "ports") CheckPort(rec, "/ports/" + std::to_string(i));
           sqlite3_bind_int64(ins, 1, static_cast<int64_t>(i) + 1);
           Text(ins, 2, rec.dump());
           Step(ins);
@@ -207,20 +208,32 @@ class Importer {
     }
   }
 
+  // A number the spooler reads into a field of 32 bits (signed, or unsigned for `isUnsigned`).
+  void Check32(const json& n, const std::string& place, bool isUnsigned = false) {
+    const double low = isUnsigned ? 0 : INT32_MIN, high = isUnsigned ? UINT32_MAX : INT32_MAX;
+    bool fits = true;
+    if (n.is_number_unsigned())
+      fits = n.get<uint64_t>() <= static_cast<uint64_t>(high);
+    else if (n.is_number_integer())
+      fits = n.get<int64_t>() >= static_cast<int64_t>(low) && n.get<int64_t>() <= static_cast<int64_t>(high);
+    else if (n.is_number_float())
+      fits = n.get<double>() > low - 1 && n.get<double>() < high + 1;
+    if (!fits) Refuse(place, "number outside 32 bits");
+  }
+
   void CheckForm(const json& rec, const std::string& place) {
     auto check = [&](const json& list, const char* member) {
       if (!list.is_array()) return;
-      for (size_t i = 0; i < list.size(); ++i) {
-        const json& n = list[i];
-        if (n.is_number_integer() && (n.get<int64_t>() < INT32_MIN || n.get<int64_t>() > INT32_MAX))
-          Refuse(place + "/" + member + "/" + std::to_string(i), "number outside 32 bits");
-        if (n.is_number_unsigned() && n.get<uint64_t>() > INT32_MAX)
-          Refuse(place + "/" + member + "/" + std::to_string(i), "number outside 32 bits");
-      }
+      for (size_t i = 0; i < list.size(); ++i) Check32(list[i], place + "/" + member + "/" + std::to_string(i));
     };
     if (!rec.is_object()) return;
     if (auto s = rec.find("size"); s != rec.end()) check(*s, "size");
     if (auto a = rec.find("area"); a != rec.end()) check(*a, "area");
+  }
+
+  void CheckPort(const json& rec, const std::string& place) {
+    if (!rec.is_object()) return;
+    if (auto t = rec.find("type"); t != rec.end()) Check32(*t, place + "/type", true);
   }
 
  private:

@@ -115,8 +115,36 @@ DWORD AttributeBit(const std::string& n) {
   throw json::type_error::create(302, "unknown printer attribute " + n, nullptr);
 }
 
+// A number of a field of type T: one outside the field's width is refused, never cut. A signed field also
+// takes its bits written as an unsigned number (0xFFF0 for a SHORT).
+template <typename T>
+T Num(const json& j, const char* what) {
+  using U = std::make_unsigned_t<T>;
+  if (j.is_number_float()) {
+    // Whole part taken, as before; a value beyond the field (or not finite) is refused.
+    const double d = j.get<double>();
+    if (!(d > static_cast<double>(std::numeric_limits<T>::min()) - 1 &&
+          d < static_cast<double>(std::numeric_limits<U>::max()) + 1))
+      throw json::out_of_range::create(406, std::string(what) + " " + j.dump() + " does not fit its field", &j);
+    return d < 0 ? static_cast<T>(d) : static_cast<T>(static_cast<U>(d));
+  }
+  if (!j.is_number_integer()) return j.get<T>();  // a type error for anything else
+  const bool fits = j.is_number_unsigned()
+                        ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<U>::max())
+                        : j.get<int64_t>() >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+                              j.get<int64_t>() <= static_cast<int64_t>(std::numeric_limits<U>::max());
+  if (!fits) throw json::out_of_range::create(406, std::string(what) + " " + j.dump() + " does not fit its field", &j);
+  return static_cast<T>(static_cast<U>(j.get<int64_t>()));
+}
+
+template <typename T>
+T Num(const json& obj, const char* key, T fallback) {
+  auto it = obj.find(key);
+  return it == obj.end() ? fallback : Num<T>(*it, key);
+}
+
 DWORD RegType(const json& t) {
-  if (t.is_number_unsigned()) return t.get<DWORD>();
+  if (t.is_number()) return Num<DWORD>(t, "value type");
   std::string s = t.get<std::string>();
   if (s == "REG_SZ") return 1;
   if (s == "REG_EXPAND_SZ") return 2;
@@ -147,7 +175,7 @@ DataSeed ParseSeed(const json& j) {
       AppendUtf16Bytes(d.data, ToUtf16(v.get<std::string>()));
       break;
     case 4: {
-      DWORD x = v.get<DWORD>();
+      DWORD x = Num<DWORD>(v, "printer data");
       for (int i = 0; i < 4; ++i) d.data.push_back(static_cast<BYTE>(x >> (8 * i)));
       break;
     }
@@ -160,26 +188,6 @@ DataSeed ParseSeed(const json& j) {
       d.data = FromHex(v.get<std::string>());
   }
   return d;
-}
-
-// A number of a field of type T: one outside the field's width is refused, never cut. A signed field also
-// takes its bits written as an unsigned number (0xFFF0 for a SHORT).
-template <typename T>
-T Num(const json& j, const char* what) {
-  if (!j.is_number_integer()) return j.get<T>();  // a type error for anything else
-  using U = std::make_unsigned_t<T>;
-  const bool fits = j.is_number_unsigned()
-                        ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<U>::max())
-                        : j.get<int64_t>() >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
-                              j.get<int64_t>() <= static_cast<int64_t>(std::numeric_limits<U>::max());
-  if (!fits) throw json::out_of_range::create(406, std::string(what) + " " + j.dump() + " does not fit its field", &j);
-  return static_cast<T>(static_cast<U>(j.get<int64_t>()));
-}
-
-template <typename T>
-T Num(const json& obj, const char* key, T fallback) {
-  auto it = obj.find(key);
-  return it == obj.end() ? fallback : Num<T>(*it, key);
 }
 
 POINT Pair(const json& j) { return POINT{Num<LONG>(j.at(0), "size"), Num<LONG>(j.at(1), "size")}; }
@@ -329,14 +337,14 @@ Printer ParsePrinter(const json& j) {
   if (auto a = j.find("resolutions"); a != j.end())
     for (const json& e : *a) p.resolutions.push_back(Pair(e));
   if (auto a = j.find("mediaTypes"); a != j.end())
-    for (const json& e : *a) p.mediaTypes.push_back(MediaType{e.at("id").get<DWORD>(), Str(e, "name")});
+    for (const json& e : *a) p.mediaTypes.push_back(MediaType{Num<DWORD>(e.at("id"), "media type"), Str(e, "name")});
   if (auto a = j.find("fonts"); a != j.end())
     for (const json& e : *a) p.fonts.push_back(Font{Str(e, "face"), e.value("pitch", std::string()) == "fixed"});
-  p.maxCopies = std::clamp(j.value("maxCopies", 1), 1, 32767);
+  p.maxCopies = std::clamp(Num<int>(j, "maxCopies", 1), 1, 32767);
   p.duplex = j.value("duplex", false);
   p.color = j.value("color", false);
   p.collate = j.value("collate", false);
-  p.landscape = j.value("landscape", 90);
+  p.landscape = Num<int>(j, "landscape", 90);
   if (auto a = j.find("data"); a != j.end())
     for (const json& e : *a) p.data.push_back(ParseSeed(e));
 
@@ -365,7 +373,8 @@ std::vector<Form> ParseForms(const json& root) {
       POINT s = Pair(e.at("size"));
       f.size = SIZEL{s.x, s.y};
       if (auto a = e.find("area"); a != e.end())
-        f.area = RECTL{a->at(0).get<LONG>(), a->at(1).get<LONG>(), a->at(2).get<LONG>(), a->at(3).get<LONG>()};
+        f.area = RECTL{Num<LONG>(a->at(0), "area"), Num<LONG>(a->at(1), "area"), Num<LONG>(a->at(2), "area"),
+                       Num<LONG>(a->at(3), "area")};
       else
         f.area = RECTL{0, 0, s.x, s.y};
       if (!f.name.empty()) out.push_back(f);
@@ -383,7 +392,7 @@ std::vector<Port> ParsePorts(const json& root) {
     if (!e.is_object()) continue;
     try {
       out.push_back(Port{Str(e, "name"), e.contains("monitor") ? Str(e, "monitor") : u"Local Port",
-                         e.contains("description") ? Str(e, "description") : u"Local Port", e.value("type", 3u)});
+                         e.contains("description") ? Str(e, "description") : u"Local Port", Num<DWORD>(e, "type", 3u)});
     } catch (const json::exception&) {
     }
   }

@@ -112,6 +112,18 @@ TEST_F(SeedTest, NumbersOutsideTheirFieldStopTheImport) {
       {"printers.json", R"({"printers": [{"name": "Office", "devmode": {"size": 65756}}]})", "/printers/0"},
       {"printers.json", R"({"printers": [{"name": "Office", "jobs": -1}]})", "/printers/0"},
       {"registry/HKLM.json", R"({"keys": {"A": {"values": [{"name": "t", "type": 4294967296}]}}})", "/keys/A/values/0"},
+      // Written as floating point, or as unsigned numbers beyond the field.
+      {"printers.json", R"({"printers": [{"name": "Office", "devmode": {"paper": 1e20}}]})", "/printers/0"},
+      {"printers.json", R"({"printers": [{"name": "Office", "maxCopies": -1e300}]})", "/printers/0"},
+      {"printers.json", R"({"printers": [{"name": "Office", "papers": [{"id": 9, "size": [2.5e15, 2970]}]}]})",
+       "/printers/0"},
+      {"printers.json", R"({"printers": [{"name": "Office", "mediaTypes": [{"id": 4294967296, "name": "m"}]}]})",
+       "/printers/0"},
+      {"printers.json",
+       R"({"printers": [{"name": "Office", "data": [{"name": "d", "type": "REG_DWORD", "data": 4294967297}]}]})",
+       "/printers/0"},
+      {"printers.json", R"({"forms": [{"name": "F", "size": [100, 100], "area": [0, 0, 1e30, 5]}]})", "/forms/0/area/2"},
+      {"printers.json", R"({"ports": [{"name": "P:", "type": 1e20}]})", "/ports/0/type"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file + std::string(" ") + c.text);
