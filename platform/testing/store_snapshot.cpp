@@ -200,7 +200,29 @@ void JsonChanges(const std::string& rel, const std::string& before, const std::s
   }
 }
 
+// The database's rows, when there is a database: taking them makes none.
+bool TakeTables(std::map<std::string, StoreSnapshot::Rows>& tables) {
+  struct stat st {};
+  const std::string db = db::DatabasePath();
+  return ::lstat(db.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ReadTables(tables);
+}
+
 }  // namespace
+
+StoreSnapshot StoreSnapshot::TakeRows() {
+  StoreSnapshot s;
+  s.folder_ = MachineFolder();
+  s.rowsOnly_ = true;
+  s.haveDb_ = TakeTables(s.tables_);
+  return s;
+}
+
+std::string StoreSnapshot::RowsDiffFrom(const StoreSnapshot& before) const {
+  StoreSnapshot a, b;
+  if (before.haveDb_) Render(before.tables_, a.files_);
+  if (haveDb_) Render(tables_, b.files_);
+  return b.DiffFrom(a);
+}
 
 StoreSnapshot StoreSnapshot::Take() {
   StoreSnapshot s;
@@ -215,10 +237,7 @@ StoreSnapshot StoreSnapshot::Take() {
     struct stat st {};
     if (::stat(it->path().c_str(), &st) == 0) s.modes_[rel] = st.st_mode & 07777;
   }
-  // Only a database that is there: taking a snapshot makes none.
-  struct stat st {};
-  const std::string db = db::DatabasePath();
-  if (::lstat(db.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ReadTables(s.tables_)) {
+  if (TakeTables(s.tables_)) {
     s.haveDb_ = true;
     Render(s.tables_, s.files_);
   }
@@ -256,7 +275,7 @@ std::string StoreSnapshot::DiffFrom(const StoreSnapshot& before, const std::vect
 }
 
 void StoreSnapshot::Restore() const {
-  StoreSnapshot now = Take();
+  StoreSnapshot now = rowsOnly_ ? TakeRows() : Take();
   if (haveDb_) {
     if (now.tables_ != tables_) WriteTables(tables_, now.tables_);
   } else if (now.haveDb_) {
@@ -265,6 +284,7 @@ void StoreSnapshot::Restore() const {
     const std::string db = db::DatabasePath();
     for (const char* suffix : {"", "-wal", "-shm"}) ::unlink((db + suffix).c_str());
   }
+  if (rowsOnly_) return;
   for (const auto& [rel, bytes] : files_) {
     if (rel.rfind("db:", 0) == 0) continue;
     auto it = now.files_.find(rel);

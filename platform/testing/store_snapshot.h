@@ -16,6 +16,11 @@ class StoreSnapshot {
   // "db:printers.json" and "db:profiles/<path>") and every file below the current machine folder except the
   // database's own files and the lock files.
   static StoreSnapshot Take();
+  // Only the database's rows, unrendered (cheap enough around every call of a fuzz target); compared with
+  // SameRows, shown with RowsDiffFrom. Restore puts back the rows and leaves the files.
+  static StoreSnapshot TakeRows();
+  bool SameRows(const StoreSnapshot& other) const { return haveDb_ == other.haveDb_ && tables_ == other.tables_; }
+  std::string RowsDiffFrom(const StoreSnapshot& before) const;
 
   // What differs from `before`, one line per change (JSON by the path of each changed member); empty when
   // the states are equal. Entries whose name starts with an `ignored` prefix are left out.
@@ -42,6 +47,7 @@ class StoreSnapshot {
   std::map<std::string, std::string> files_;  // relative path (or "db:" entry) -> bytes
   std::map<std::string, unsigned> modes_;     // files only
   bool haveDb_ = false;
+  bool rowsOnly_ = false;
   std::map<std::string, Rows> tables_;
 };
 

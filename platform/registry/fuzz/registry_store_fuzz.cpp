@@ -1,11 +1,11 @@
 // Fuzz target of the registry seed import and the store: the input is the per-user seed of a fresh machine
-// database; every key is opened and enumerated and every value read through the wide and the ANSI functions. Properties: a
-// value that decodes encodes back to a record that decodes to the same name, type and data, and a value
-// reads the same through RegEnumValueW and RegQueryValueExW.
+// database on a memory file system; the import is held to the seeds' property (platform/testing/fuzz/
+// fuzz_store.h). When it is taken, every key is opened and enumerated and every value read through the wide
+// and the ANSI functions. Properties: a value that decodes encodes back to a record that decodes to the same
+// name, type and data, and a value reads the same through RegEnumValueW and RegQueryValueExW.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,18 +16,25 @@
 #include "platform/registry/store.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/fuzz/fuzz_check.h"
+#include "platform/testing/fuzz/fuzz_store.h"
 
 namespace {
 
 plat::testing::MachineFixture& machine() {
+  plat::testing::fuzz::UseMemoryTempFolder();
   static plat::testing::MachineFixture m;
   return m;
+}
+
+plat::testing::fuzz::FreshDatabase& store() {
+  static plat::testing::fuzz::FreshDatabase s(machine().folder());
+  return s;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  (void)machine();
+  (void)store();
   return 0;
 }
 
@@ -97,16 +104,10 @@ void roundTrip(const nlohmann::json& node, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::filesystem::path folder = machine().folder();  // first: the seed lies in the fixture's machine
-  // A fresh database for each input: imported from the seed at the first call.
-  plat::db::CloseThreadConnections();
-  for (const char* f : {"machine.db", "machine.db-wal", "machine.db-shm", "registry/HKCU.json.imported"})
-    std::filesystem::remove(folder / f);
-  const std::filesystem::path file = folder / "registry" / "HKCU.json";
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
-  const nlohmann::json root = nlohmann::json::parse(data, data + size, nullptr, false);
+  const std::string seed(reinterpret_cast<const char*>(data), size);
+  const nlohmann::json root = nlohmann::json::parse(seed, nullptr, false);
   if (!root.is_discarded()) roundTrip(root, 0);
+  if (!plat::testing::fuzz::ImportSeeds(machine().folder(), store(), {{"registry/HKCU.json", seed}})) return 0;
   walk(HKEY_CURRENT_USER, 0);
   return 0;
 }

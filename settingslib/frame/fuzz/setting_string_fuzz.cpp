@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "platform/testing/fixture.h"
 #include "platform/testing/store_snapshot.h"
 #include "platform/testing/fuzz/fuzz_check.h"
+#include "platform/testing/fuzz/fuzz_store.h"
 #include "settingslib/ddm/ddm_module_choice.h"
 #include "settingslib/frame/exports.h"
 
@@ -36,18 +36,10 @@ const char* const kPrinters[] = {"Lorvan MFP", "Lorvan 5200", "Office Laser A4",
 
 std::unique_ptr<plat::testing::MachineFixture> machine;
 
-// The machine's stores (the database's rows as the snapshot shows them).
-std::map<std::string, std::string> stored() {
-  std::map<std::string, std::string> all;
-  const plat::testing::StoreSnapshot now = plat::testing::StoreSnapshot::Take();
-  for (const auto& [name, bytes] : now.files())
-    if (name.rfind("db:", 0) == 0) all[name] = bytes;
-  return all;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  plat::testing::fuzz::UseMemoryTempFolder();  // the machine and its database
   machine = std::make_unique<plat::testing::MachineFixture>();
   plat::CopyMachineFolder(fs::path(LMD_BIN_DIR) / "demo" / "machine", machine->folder());
   // The drivers' data modules are loaded and freed by every handle. libFuzzer keeps the coverage counters of
@@ -67,18 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1 || size > 2048) return 0;
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::string settings = text.substr(0, text.find('\0'));
-  const std::map<std::string, std::string> before = stored();
+  const auto before = plat::testing::StoreSnapshot::TakeRows();
   ApiHandle* h = qvPAPI_Create(nullptr, kPrinters[data[0] % 4], data[0] & 0x80 ? 3 : 0);
   if (!h) return 0;
   const int set = qvPAPI_SetEX(h, settings.c_str());
   LMD_FUZZ_CHECK(set == 0 || set == 1);
   (void)qvPAPI_Reset(h, settings.c_str());
   LMD_FUZZ_CHECK(qvPAPI_Destroy(h) == 1);
-  const std::map<std::string, std::string> after = stored();
-  for (const auto& [name, bytes] : after) {
-    auto was = before.find(name);
-    if (was == before.end() || was->second != bytes) std::fprintf(stderr, "changed: %s\n", name.c_str());
-  }
-  LMD_FUZZ_CHECK(after == before);
+  const auto after = plat::testing::StoreSnapshot::TakeRows();
+  if (!after.SameRows(before)) std::fprintf(stderr, "changed:\n%s\n", after.RowsDiffFrom(before).c_str());
+  LMD_FUZZ_CHECK(after.SameRows(before));
   return 0;
 }

@@ -2,13 +2,16 @@
 // picks among the legacy families' drivers and the model registrations, with the device mode's private part,
 // driver version, printer data and its size, the default device mode, and further stored values (fax send lists
 // and senders, the device-option blob, the data manager's printer-data and registry values) taken from the
-// input. The printer's handle is made and every export that reads the stored data is called. Property: no
-// sanitizer report, and the reads change nothing of what the machine has stored (checked on a second pass).
+// input; or, with flag bit 5, a machine given by its seeds, imported at its first open. The printer's handle is
+// made and every export that reads the stored data is called. Property: no sanitizer report, the import is
+// held to the seeds' property (platform/testing/fuzz/fuzz_store.h), and the reads change nothing of what the
+// machine has stored (checked on a second pass).
 //
 // Input: byte 0 system kind, bytes 1-2 driver, byte 3 flags (bit 0 driver version from bytes 4-5, bit 1 a
-// stored size word, bit 2 a default device mode, bit 3 trace logging, bit 4 further values), then
+// stored size word, bit 2 a default device mode, bit 3 trace logging, bit 4 further values, bit 5 seeds), then
 // length-prefixed (16-bit) parts: private part, printer data, default device mode, size word; with bit 4, up to
-// 16 further values, each a byte choosing where it is stored (kValues) and a part.
+// 16 further values, each a byte choosing where it is stored (kValues) and a part. With bit 5 the parts are
+// the seeds instead: printers.json, registry/HKCU.json, registry/HKLM.json, win.ini.json (empty: none).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -21,8 +24,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/fuzz/fuzz_check.h"
+#include "platform/testing/fuzz/fuzz_store.h"
 #include "platform/testing/store_snapshot.h"
 #include "settingslib/frame/tests/stored_data.h"
 
@@ -91,9 +96,22 @@ const std::vector<Driver>& Drivers(System s) {
   return d;
 }
 
+// The reads change nothing: the spooler's upkeep (the keys and files a printer record implies, made at the
+// printer's first open) is done before the state is taken.
+void ReadChangesNothing(storeddata::Family family, uint8_t flags) {
+  HANDLE printer = nullptr;
+  if (OpenPrinterA(const_cast<char*>(storeddata::kPrinter), &printer, nullptr)) ClosePrinter(printer);
+  const auto before = plat::testing::StoreSnapshot::Take();
+  (void)storeddata::ReadEverything(family, flags & 8 ? 7 : 0);
+  const std::string changed = plat::testing::StoreSnapshot::Take().DiffFrom(before);
+  if (!changed.empty()) std::fprintf(stderr, "changed:\n%s\n", changed.c_str());
+  LMD_FUZZ_CHECK(changed.empty());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  plat::testing::fuzz::UseMemoryTempFolder();  // each input's machine and its database
   for (System s : storeddata::kSystems) (void)Drivers(s);
   return 0;
 }
@@ -106,6 +124,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Driver& driver = drivers[in.Word() % drivers.size()];
   const uint8_t flags = in.Byte();
   const uint16_t dmDriverVersion = in.Word();
+  if (flags & 32) {
+    plat::testing::MachineFixture machine;
+    plat::testing::fuzz::FreshDatabase store(machine.folder());
+    machine.SetMachine(storeddata::Info(system));
+    storeddata::AddDriverFiles(machine, system, driver);
+    std::vector<std::pair<std::string, std::string>> seeds;
+    for (const char* name : plat::testing::fuzz::kSeedNames) {
+      const std::vector<BYTE> part = in.Part();
+      if (!part.empty()) seeds.emplace_back(name, std::string(part.begin(), part.end()));
+    }
+    if (plat::testing::fuzz::ImportSeeds(machine.folder(), store, seeds)) ReadChangesNothing(driver.family, flags);
+    return 0;
+  }
   Stored stored;
   if (flags & 1) stored.dmDriverVersion = dmDriverVersion;
   stored.privatePart = in.Part();
@@ -148,12 +179,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const std::exception&) {
     return 0;  // the machine refuses the printer (a value too large for it)
   }
-  // The first pass may let the machine fill in what it derives from the printer (driver keys and files).
-  (void)storeddata::ReadEverything(driver.family, flags & 8 ? 7 : 0);
-  const auto before = plat::testing::StoreSnapshot::Take();
-  (void)storeddata::ReadEverything(driver.family, flags & 8 ? 7 : 0);
-  const std::string changed = plat::testing::StoreSnapshot::Take().DiffFrom(before);
-  if (!changed.empty()) std::fprintf(stderr, "changed:\n%s\n", changed.c_str());
-  LMD_FUZZ_CHECK(changed.empty());
+  ReadChangesNothing(driver.family, flags);
   return 0;
 }

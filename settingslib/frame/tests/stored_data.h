@@ -175,6 +175,14 @@ inline std::string DriverKey(System s, const std::string& driver) {
 
 inline constexpr const char* kPrinter = "Stored";
 
+inline std::string NtDriverFile(const Driver& d) { return d.file.empty() ? "VLDNT.DLL" : d.file; }
+
+// The driver's files with their versions (files, not stores: a machine given by its seeds needs them too).
+inline void AddDriverFiles(plat::testing::MachineFixture& m, System s, const Driver& d) {
+  if (d.family == Family::Model) m.AddDriverFile("drivers/" + d.file, d.version);
+  if (s == System::Nt4) m.AddDriverFile("windows/system32/spool/drivers/w32x86/2/" + NtDriverFile(d), d.version);
+}
+
 // Installs printer "Stored" (the default printer) of the driver with the stored data on the machine.
 inline void Install(plat::testing::MachineFixture& m, System s, const Driver& d, const Stored& stored) {
   m.SetMachine(Info(s));
@@ -193,15 +201,11 @@ inline void Install(plat::testing::MachineFixture& m, System s, const Driver& d,
   for (const auto& [name, bytes] : stored.values) setup.Data(name, REG_BINARY, bytes);
   for (const auto& [name, value] : stored.dwords) setup.DataDword(name, value);
   m.AddPrinter(setup, true);
-  if (d.family == Family::Model) m.AddDriverFile("drivers/" + d.file, d.version);
   if (d.family == Family::Rtn || d.family == Family::Zgb) m.SetRegistryString(HKEY_LOCAL_MACHINE, DriverKey(s, d.name), "Driver", d.file);
   // NT 4 keeps its drivers as version 2 (key "Version-2", folder w32x86\2), where the machine's spooler has
   // none: the driver's key and its versioned file go there, so that its version is read as on NT 4.
-  if (s == System::Nt4) {
-    const std::string file = d.file.empty() ? "VLDNT.DLL" : d.file;
-    m.SetRegistryString(HKEY_LOCAL_MACHINE, DriverKey(s, d.name), "Driver", file);
-    m.AddDriverFile("windows/system32/spool/drivers/w32x86/2/" + file, d.version);
-  }
+  if (s == System::Nt4) m.SetRegistryString(HKEY_LOCAL_MACHINE, DriverKey(s, d.name), "Driver", NtDriverFile(d));
+  AddDriverFiles(m, s, d);
   if (stored.defaultDevmode)
     m.SetRegistryValue(HKEY_LOCAL_MACHINE, PrinterKey(s, kPrinter), "Default DevMode", REG_BINARY,
                        *stored.defaultDevmode);
