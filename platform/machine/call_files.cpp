@@ -21,13 +21,14 @@ namespace {
 
 constexpr std::string_view kTempMark = ".lmd-tmp-";
 constexpr std::string_view kSideMark = ".lmd-old-";
+constexpr std::string_view kMadeMark = ".lmd-new-";
 // Room left for the marks in a file name of at most 255 bytes.
 constexpr size_t kNameKept = 200;
 
 // A file the running call made or replaced.
 struct Record {
   std::string file;
-  std::string side;  // the old content, when the call replaced a file
+  std::string side;  // the old content when the call replaced a file, else a mark that it made the file
   bool existed = false;
   dev_t dev = 0;  // the file the call put there
   ino_t ino = 0;
@@ -72,15 +73,17 @@ bool WriteAllTo(int fd, std::string_view bytes) {
   return true;
 }
 
-// A second name for `target`'s current content, or empty when none can be made.
-std::string LinkSide(const std::string& target) {
+// A second name for `from` beside `target`: "<target><mark><pid>-<ino>-XXXXXX", `ino` the file the call puts
+// at `target`, so that what an ended process left can be told from a later writer's file. Empty when none
+// can be made.
+std::string LinkSide(const std::string& from, const std::string& target, std::string_view mark, ino_t ino) {
   thread_local std::mt19937 rnd{std::random_device{}()};
   static const char* digits = "0123456789abcdefghijklmnopqrstuvwxyz";
-  const std::string stem = Stem(target, kSideMark);
+  const std::string stem = Stem(target, mark) + std::to_string(static_cast<unsigned long long>(ino)) + "-";
   for (int tries = 0; tries < 100; ++tries) {
     std::string side = stem;
     for (int i = 0; i < 6; ++i) side.push_back(digits[rnd() % 36]);
-    if (::link(target.c_str(), side.c_str()) == 0) return side;
+    if (::link(from.c_str(), side.c_str()) == 0) return side;
     if (errno != EEXIST) return {};
   }
   return {};
@@ -90,6 +93,10 @@ void Remember(const std::string& file, const std::string& side, bool existed, co
   CallState& s = State();
   if (!s.active || s.upkeep > 0) return;
   if (Record* r = Find(s, file)) {
+    if (!side.empty()) {
+      if (!r->side.empty()) ::unlink(r->side.c_str());
+      r->side = side;
+    }
     r->dev = st.st_dev;
     r->ino = st.st_ino;
     return;
@@ -97,17 +104,37 @@ void Remember(const std::string& file, const std::string& side, bool existed, co
   s.records.push_back({file, side, existed, st.st_dev, st.st_ino});
 }
 
-// The process id in a temp or side file's name, or 0 when the name is neither.
-long WriterOf(const std::string& name) {
-  for (std::string_view mark : {kTempMark, kSideMark}) {
-    const size_t at = name.rfind(mark);
-    if (at == std::string::npos) continue;
-    long pid = 0;
-    size_t i = at + mark.size();
-    for (; i < name.size() && name[i] >= '0' && name[i] <= '9' && pid < (1L << 40); ++i) pid = pid * 10 + (name[i] - '0');
-    if (i < name.size() && name[i] == '-' && pid > 0) return pid;
+// What a temp or side file's name tells: its writer (0 when the name is neither), its mark, the length of
+// the target's name before the mark and the inode the call put at the target (0 when not named).
+struct Leftover {
+  long pid = 0;
+  std::string_view mark;
+  size_t stem = 0;
+  unsigned long long ino = 0;
+};
+
+Leftover ParseLeftover(const std::string& name) {
+  // Digits up to a '-', which `i` is left on.
+  auto number = [&](size_t& i, unsigned long long& n) {
+    const size_t from = i;
+    for (n = 0; i < name.size() && name[i] >= '0' && name[i] <= '9' && n < (1ULL << 60); ++i)
+      n = n * 10 + static_cast<unsigned>(name[i] - '0');
+    return i > from && i < name.size() && name[i] == '-';
+  };
+  size_t at = std::string::npos;
+  std::string_view mark;
+  for (std::string_view m : {kTempMark, kSideMark, kMadeMark}) {
+    const size_t found = name.rfind(m);
+    if (found != std::string::npos && (at == std::string::npos || found > at)) at = found, mark = m;
   }
-  return 0;
+  if (at == std::string::npos) return {};
+  size_t i = at + mark.size();
+  unsigned long long pid = 0, ino = 0;
+  if (!number(i, pid) || pid == 0 || pid >= (1ULL << 40)) return {};
+  ++i;
+  Leftover l{static_cast<long>(pid), mark, at, 0};
+  if (mark != kTempMark && number(i, ino)) l.ino = ino;
+  return l;
 }
 
 bool Gone(long pid) { return pid != static_cast<long>(::getpid()) && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
@@ -155,7 +182,7 @@ void OnCallEnd(bool failed) {
     if (failed) {
       struct stat now {};
       const bool ours = ::lstat(r->file.c_str(), &now) == 0 && now.st_dev == r->dev && now.st_ino == r->ino;
-      if (ours && !r->side.empty()) {
+      if (ours && r->existed && !r->side.empty()) {
         if (::rename(r->side.c_str(), r->file.c_str()) == 0) SyncFolderOf(r->file);
       } else if (ours && !r->existed) {
         if (::unlink(r->file.c_str()) == 0) SyncFolderOf(r->file);
@@ -191,10 +218,20 @@ bool Commit(int fd, const std::string& temp, const std::string& target) {
   CallState& s = State();
   std::string side;
   bool existed = false;
-  if (s.active && s.upkeep == 0 && !Find(s, target)) {
-    struct stat old {};
-    existed = ::lstat(target.c_str(), &old) == 0;
-    if (existed && S_ISREG(old.st_mode)) side = LinkSide(target);
+  if (s.active && s.upkeep == 0) {
+    // The old content, or a mark that the call made the file, named after the file put there now.
+    if (const Record* r = Find(s, target)) {
+      existed = r->existed;
+      if (!r->existed || !r->side.empty())
+        side = LinkSide(r->existed ? r->side : temp, target, r->existed ? kSideMark : kMadeMark, made.st_ino);
+    } else {
+      struct stat old {};
+      existed = ::lstat(target.c_str(), &old) == 0;
+      if (existed && S_ISREG(old.st_mode))
+        side = LinkSide(target, target, kSideMark, made.st_ino);
+      else if (!existed)
+        side = LinkSide(temp, target, kMadeMark, made.st_ino);
+    }
   }
   if (::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
@@ -221,21 +258,26 @@ bool CreateEmpty(const std::string& target, unsigned mode) {
   struct stat made {};
   bool ok = ::fsync(fd) == 0 && ::fstat(fd, &made) == 0;
   ok = ::close(fd) == 0 && ok;
+  const CallState& s = State();
+  const std::string side = ok && s.active && s.upkeep == 0 ? LinkSide(temp, target, kMadeMark, made.st_ino) : "";
   const bool linked = ok && ::link(temp.c_str(), target.c_str()) == 0;
   ::unlink(temp.c_str());
   if (linked) {
     SyncFolderOf(target);
-    Remember(target, {}, false, made);
+    Remember(target, side, false, made);
     return true;
   }
+  if (!side.empty()) ::unlink(side.c_str());
   struct stat st {};
   return ::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 void Made(const std::string& file) {
-  SyncFolderOf(file);
   struct stat st {};
-  if (::lstat(file.c_str(), &st) == 0) Remember(file, {}, false, st);
+  const CallState& s = State();
+  if (::lstat(file.c_str(), &st) == 0 && s.active && s.upkeep == 0)
+    Remember(file, LinkSide(file, file, kMadeMark, st.st_ino), false, st);
+  SyncFolderOf(file);
 }
 
 bool SyncFolderOf(const std::string& file) {
@@ -248,20 +290,56 @@ bool SyncFolderOf(const std::string& file) {
   return ok;
 }
 
+namespace {
+
+// The file that the unfinished call of `l` (named `name` in `folder`) put in place, while it is still there:
+// the name before the mark, or for a name cut short the entry of the folder that starts so and holds the inode.
+std::string CallsFile(const fs::path& folder, const std::string& name, const Leftover& l) {
+  const std::string stem = name.substr(0, l.stem);
+  auto ours = [&](const std::string& file) {
+    struct stat st {};
+    return ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_ino == l.ino;
+  };
+  if (stem.size() < kNameKept) return ours((folder / stem).string()) ? (folder / stem).string() : "";
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    if (n.size() > stem.size() && n.compare(0, stem.size(), stem) == 0 && ParseLeftover(n).pid == 0 &&
+        ours(it->path().string()))
+      return it->path().string();
+  }
+  return "";
+}
+
+}  // namespace
+
 void RemoveLeftovers(const fs::path& folder, bool recursive) {
   std::error_code ec;
-  auto sweep = [](const fs::directory_entry& e) {
+  std::vector<fs::path> found;
+  auto note = [&](const fs::directory_entry& e) {
     std::error_code ec;
     if (!e.is_regular_file(ec) || e.is_symlink(ec)) return;
-    const long pid = WriterOf(e.path().filename().string());
-    if (pid > 0 && Gone(pid)) ::unlink(e.path().c_str());
+    const long pid = ParseLeftover(e.path().filename().string()).pid;
+    if (pid > 0 && Gone(pid)) found.push_back(e.path());
   };
   if (recursive) {
     for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
          !ec && it != end; it.increment(ec))
-      sweep(*it);
+      note(*it);
   } else {
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) sweep(*it);
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) note(*it);
+  }
+  // A file the unfinished call replaced gets its old content back, one it made goes; a later writer's stays.
+  for (const fs::path& p : found) {
+    const std::string name = p.filename().string();
+    const Leftover l = ParseLeftover(name);
+    const std::string file = l.ino ? CallsFile(p.parent_path(), name, l) : "";
+    if (!file.empty() && l.mark == kSideMark) {
+      if (::rename(p.c_str(), file.c_str()) == 0) SyncFolderOf(file);
+    } else if (!file.empty() && l.mark == kMadeMark) {
+      if (::unlink(file.c_str()) == 0) SyncFolderOf(file);
+    }
+    ::unlink(p.c_str());
   }
 }
 

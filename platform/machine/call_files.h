@@ -2,9 +2,11 @@
 // file beside it, synced, renamed into place, and then its folder is synced. Inside a call (the outermost
 // plat::StoreCall of a thread) the files the call makes or replaces are remembered until it ends: a failed
 // call removes the files it made and puts back the ones it replaced (their old content is kept under a side
-// name until the call ends). A file that someone replaced again since is left as it is. Temp and side files
-// are named "<file>.lmd-tmp-<pid>-XXXXXX" and "<file>.lmd-old-<pid>-XXXXXX"; the next process to open the
-// machine removes those of a process that no longer runs (a crashed call keeps what it had renamed in place).
+// name until the call ends). A file that someone replaced again since is left as it is. Temp files are named
+// "<file>.lmd-tmp-<pid>-XXXXXX"; the old content "<file>.lmd-old-<pid>-<ino>-XXXXXX" and a made file's mark
+// "<file>.lmd-new-<pid>-<ino>-XXXXXX", <ino> the file the call put in place. The next process to open the
+// machine finishes what a process that no longer runs left: a file that is still the one its call put there
+// gets its old content back, or goes when the call made it, and the temp and side files are removed.
 #pragma once
 
 #include <string>
@@ -52,8 +54,8 @@ class Upkeep {
 
 // Syncs the folder that holds `file`.
 bool SyncFolderOf(const std::string& file);
-// Removes the temp and side files of processes that no longer run: below `folder` when `recursive`, else
-// directly in it.
+// Takes back the unfinished calls of processes that no longer run and removes their temp and side files:
+// below `folder` when `recursive`, else directly in it.
 void RemoveLeftovers(const fs::path& folder, bool recursive);
 // The first use of a folder in this process (the machine folder when it is opened, a work-file folder)
 // removes the leftovers below it; later ones cost a compare.

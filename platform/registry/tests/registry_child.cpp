@@ -10,17 +10,24 @@
 //                                               that writes "During" (which must fail) and answers failure
 //   registry_test_child fsize <key>             one call: writes "First"; then, with the files' size limit
 //                                               reached, a large "Second"; answers failure
+//   registry_test_child files <folder>          one call: replaces "replaced", "twice" (two times), "later"
+//                                               and one of a 230-letter name ("l"), makes "made" and a temp
+//                                               file name, writes HKCU
+//                                               Software\calls "First", stops itself, writes "Second"
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/machine/call_files.h"
 #include "platform/machine/journal.h"
 #include "platform/machine/store_db.h"
 #include "platform/registry/registry.h"
+#include "platform/win/fileapi.h"
 
 namespace {
 
@@ -44,6 +51,22 @@ int main(int argc, char** argv) {
       ::raise(SIGSTOP);
       if (plat::RegWriteDword(HKEY_CURRENT_USER, key, u"Second", 2) != ERROR_SUCCESS) return 8;
       call.Finish(mode == "fail");
+      return 0;
+    }
+    if (mode == "files") {
+      const plat::fs::path dir = argv[2];
+      plat::StoreCall call;
+      const std::pair<std::string, const char*> writes[] = {{"replaced", "new"}, {"twice", "one"},
+                                                            {"twice", "two"},    {"later", "new"},
+                                                            {std::string(230, 'l'), "new"}, {"made", "made"}};
+      for (const auto& [name, text] : writes)
+        if (!plat::WriteFileAtomic(dir / name, text)) return 7;
+      char temp[MAX_PATH] = {};
+      if (GetTempFileNameA(argv[2], "qvf", 0, temp) == 0) return 7;
+      if (plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\calls", u"First", 1) != ERROR_SUCCESS) return 7;
+      ::raise(SIGSTOP);
+      if (plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\calls", u"Second", 2) != ERROR_SUCCESS) return 8;
+      call.Finish(false);
       return 0;
     }
     if (mode == "nofile") {

@@ -10,11 +10,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "platform/machine/call_files.h"
 #include "platform/machine/journal.h"
 #include "platform/machine/store_db.h"
 #include "platform/registry/registry.h"
@@ -244,6 +246,28 @@ TEST_F(CallTest, AKillBetweenTwoWritesLeavesNothing) {
   // The store goes on taking writes.
   EXPECT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, kKey, u"After", 3), ERROR_SUCCESS);
   EXPECT_EQ(Read(u"After"), 3u);
+}
+
+// A process killed in a call that replaced and made files: the next open of the machine puts back what the
+// call replaced and removes what it made, as the database takes back the call's rows; a file written again
+// after the kill is kept.
+TEST_F(CallTest, AKillInACallPutsBackItsFilesAtTheNextOpen) {
+  const fs::path dir = fx.folder() / "work";
+  const std::string longName(230, 'l');
+  for (const std::string& name : {std::string("replaced"), std::string("twice"), std::string("later"), longName})
+    WriteAll(dir / name, "old");
+  pid_t child = SpawnChild({"files", dir.string()});
+  ASSERT_TRUE(Stopped(child));
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ASSERT_TRUE(plat::WriteFileAtomic(dir / "later", "theirs"));
+  plat::callfiles::RemoveLeftovers(fx.folder(), true);
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(dir)) files[e.path().filename().string()] = ReadAll(e.path());
+  EXPECT_EQ(files, (std::map<std::string, std::string>{
+                       {"replaced", "old"}, {"twice", "old"}, {"later", "theirs"}, {longName, "old"}}));
+  EXPECT_EQ(Read(u"First"), std::nullopt);
+  EXPECT_EQ(Read(u"Old"), 1u);
 }
 
 // Two processes keep their own changes; a failed call takes back only its own, and another process's write
