@@ -26,7 +26,6 @@ struct ThreadState {
   int upkeep = 0;            // upkeep scopes
   bool upkeepOwns = false;   // the open transaction is the upkeep's own
   Connection* active = nullptr;  // the connection whose transaction the call (or upkeep) holds
-  int savepoints = 0;
 };
 
 // Set when the thread's state is destroyed (thread exit); a static object's destructor may still call in.
@@ -71,17 +70,22 @@ std::mutex gFailedMutex;
 std::string gFailedWhat;
 thread_local std::string tLastOpenError;
 
-bool Begin(Connection* c, bool immediate) {
-  if (!c->Exec(immediate ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED")) return false;
+}  // namespace
+
+bool Connection::Begin(bool immediate) {
+  if (!Run(immediate ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED")) return false;
+  begun_ = allChanges_;
   return true;
 }
 
-void End(Connection* c, bool commit) {
-  if (commit && c->Exec("COMMIT")) return;
-  if (commit) std::fprintf(stderr, "lmd: %s: commit failed: %s\n", c->path().c_str(), sqlite3_errmsg(c->handle()));
-  c->Exec("ROLLBACK");
-  c->Changed();
+void Connection::End(bool commit) {
+  if (commit && Run("COMMIT")) return;
+  if (commit) std::fprintf(stderr, "lmd: %s: commit failed: %s\n", path_.c_str(), sqlite3_errmsg(db_));
+  Run("ROLLBACK");
+  TakenBack(begun_);
 }
+
+namespace {
 
 // True when the thread's ops join one transaction (a call, or an upkeep scope of its own).
 bool Joined(const ThreadState& s) { return s.depth > 0 || s.upkeepOwns; }
@@ -109,10 +113,15 @@ sqlite3_stmt* Connection::Prepare(const char* sql) {
 
 bool Connection::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-uint64_t Connection::Version() {
+bool Connection::Run(const char* sql) {
+  Query q(*this, sql);
+  return q.ok() && q->Run();
+}
+
+uint64_t Connection::Version(Kept kept) {
   Query q(*this, "PRAGMA data_version");
   uint64_t v = q.ok() && q->Row() ? static_cast<uint64_t>(q->Int(0)) : 0;
-  return (v << 32) ^ ownWrites_;
+  return (v << 32) ^ changes_[kept];
 }
 
 Query::Query(Connection& c, const char* sql) : st_(c.Prepare(sql)) {}
@@ -271,7 +280,7 @@ Op::Op(bool writes) : writes_(writes) {
       db_ = CurrentConnection();
       if (!db_) return;
       const bool immediate = s.upkeepOwns || s.callWrites || writes;
-      if (!Begin(db_, immediate)) {
+      if (!db_->Begin(immediate)) {
         Log(db_->path(), sqlite3_errmsg(db_->handle()));
         db_ = nullptr;
         return;
@@ -279,20 +288,19 @@ Op::Op(bool writes) : writes_(writes) {
       s.active = db_;
     }
     if (writes) {
-      char sp[32];
-      std::snprintf(sp, sizeof sp, "SAVEPOINT op%d", s.savepoints);
-      if (!db_->Exec(sp)) {
+      // One name for all: savepoints nest, and each Op ends the most recent one.
+      if (!db_->Run("SAVEPOINT op")) {
         db_ = nullptr;
         return;
       }
-      ++s.savepoints;
       savepoint_ = true;
+      changes_ = db_->Changes();
     }
     return;
   }
   db_ = CurrentConnection();
   if (!db_) return;
-  if (!Begin(db_, writes)) {
+  if (!db_->Begin(writes)) {
     db_ = nullptr;
     return;
   }
@@ -309,24 +317,20 @@ bool Op::Done(bool ok) {
   if (own_) {
     s.active = outer_;
     if (!ok) {
-      End(db_, false);
+      db_->End(false);
       return false;
     }
-    if (db_->Exec("COMMIT")) return true;
+    if (db_->Run("COMMIT")) return true;
     std::fprintf(stderr, "lmd: %s: commit failed: %s\n", db_->path().c_str(), sqlite3_errmsg(db_->handle()));
-    End(db_, false);
+    db_->End(false);
     return false;
   }
   if (savepoint_) {
-    --s.savepoints;
-    char sp[48];
     if (!ok) {
-      std::snprintf(sp, sizeof sp, "ROLLBACK TO op%d", s.savepoints);
-      db_->Exec(sp);
-      db_->Changed();
+      db_->Run("ROLLBACK TO op");
+      db_->TakenBack(changes_);
     }
-    std::snprintf(sp, sizeof sp, "RELEASE op%d", s.savepoints);
-    db_->Exec(sp);
+    db_->Run("RELEASE op");
   }
   return ok;
 }
@@ -348,8 +352,7 @@ void EndCall(bool failed) {
   if (s.active && !s.upkeepOwns) {
     Connection* c = s.active;
     s.active = nullptr;
-    s.savepoints = 0;
-    End(c, !failed);
+    c->End(!failed);
   }
   s.callWrites = false;
 }
@@ -365,7 +368,7 @@ void BeginUpkeep() {
   if (s.active) {
     Connection* c = s.active;
     s.active = nullptr;
-    End(c, true);
+    c->End(true);
   }
   s.upkeepOwns = true;
 }
@@ -377,8 +380,7 @@ void EndUpkeep() {
   if (s.active) {
     Connection* c = s.active;
     s.active = nullptr;
-    s.savepoints = 0;
-    End(c, true);
+    c->End(true);
   }
 }
 

@@ -92,12 +92,32 @@ class Connection {
   const std::string& path() const { return path_; }
   // Runs SQL without rows (several statements allowed); true on success.
   bool Exec(const char* sql);
-  // Tells the connection's caches that this connection changed the database (or took a change back).
-  void Changed() { ++ownWrites_; }
-  // Changes when this or another connection has changed the database: compared to keep parsed state.
-  uint64_t Version();
+  // Runs one statement without rows, prepared once (`sql` a literal); true on success.
+  bool Run(const char* sql);
+  // A transaction (taking the write lock at once when `immediate`), and its end: committed, or taken back.
+  bool Begin(bool immediate);
+  void End(bool commit);
+  // What the connection's caches keep: the printers' tables, the registry's key ids.
+  enum Kept { kPrinters = 0, kRegistryKeys = 1 };
+  // Tells the caches that this connection changed what `kept` keeps (without an argument: all of it).
+  void Changed() {
+    for (uint64_t& n : changes_) ++n;
+    ++allChanges_;
+  }
+  void Changed(Kept kept) {
+    ++changes_[kept];
+    ++allChanges_;
+  }
+  // A transaction or savepoint taken back tells the caches only when it had changed what they keep since
+  // `changes` (Changes() when it began).
+  uint64_t Changes() const { return allChanges_; }
+  void TakenBack(uint64_t changes) {
+    if (allChanges_ != changes) Changed();
+  }
+  // Changes when this or another connection has changed what `kept` keeps: compared to keep parsed state.
+  uint64_t Version(Kept kept = kPrinters);
 
-  // State kept parsed per connection (the printers), valid while Version() answers `stamp`.
+  // State kept per connection, one slot per Kept, valid while Version(slot) answers `stamp`.
   struct Cached {
     uint64_t stamp = ~uint64_t(0);
     std::shared_ptr<const void> value;
@@ -114,7 +134,9 @@ class Connection {
   sqlite3* db_;
   std::string path_;
   unsigned long dev_ = 0, ino_ = 0;
-  uint64_t ownWrites_ = 0;
+  uint64_t changes_[2] = {};
+  uint64_t allChanges_ = 0;
+  uint64_t begun_ = 0;  // Changes() when the open transaction began
   std::vector<std::pair<const char*, sqlite3_stmt*>> stmts_;
   Cached cache_[2];
 };
@@ -134,6 +156,7 @@ class Op {
  private:
   Connection* db_ = nullptr;
   Connection* outer_ = nullptr;  // the thread's transaction on another machine, while this one runs
+  uint64_t changes_ = 0;         // the connection's Changes() when a savepoint began
   bool own_ = false;        // began its own transaction
   bool savepoint_ = false;  // a write joined into the thread's transaction
   bool writes_ = false;

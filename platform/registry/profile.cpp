@@ -141,7 +141,6 @@ bool WriteWinIni(Connection& c, const std::u16string& app, const std::u16string*
     Check(e->Step());
     s->Bind(1, section);
     Check(s->Step());
-    c.Changed();
     return true;
   }
   if (!value) {
@@ -157,7 +156,6 @@ bool WriteWinIni(Connection& c, const std::u16string& app, const std::u16string*
     if (!d.ok()) throw StoreFailure{};
     d->Bind(1, section).Bind(2, Folded(*key));
     Check(d->Step());
-    c.Changed();
     return true;
   }
   if (!WillWrite("win.ini")) return false;
@@ -175,7 +173,6 @@ bool WriteWinIni(Connection& c, const std::u16string& app, const std::u16string*
   if (!set.ok()) throw StoreFailure{};
   set->Bind(1, section).Bind(2, plat::reg::Utf16To8(*key)).Bind(3, Folded(*key)).Bind(4, plat::reg::Utf16To8(*value));
   Check(set->Step());
-  c.Changed();
   return true;
 }
 
@@ -475,7 +472,6 @@ BOOL WriteProfile(const Target& t, const std::u16string* app, const std::u16stri
             if (!q.ok()) throw StoreFailure{};
             q->Bind(1, FoldedPath(stored)).Bind(2, stored).BindBlob(3, out.data(), out.size());
             Check(q->Step());
-            op.db()->Changed();
           }
         }
       }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -97,12 +98,31 @@ void Check(int rc, LONG code = ERROR_CANTWRITE) {
   if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw StoreFailure{code};
 }
 
+// The ids of keys found, by their start and folded path, kept per connection until a key is made or deleted.
+struct KeyIds {
+  mutable std::unordered_map<std::u16string, int64_t> ids;  // by the path as asked for, each spelling apart
+};
+
 // The key below `from` along `path`; 0 when one is missing.
 int64_t FindKey(Connection& c, int64_t from, const std::vector<std::u16string>& path, size_t count = SIZE_MAX) {
+  const size_t n = std::min(count, path.size());
+  std::u16string whole(1, static_cast<char16_t>(from));
+  for (size_t i = 0; i < n; ++i) {
+    whole += u'\\';
+    whole += path[i];
+  }
+  Connection::Cached& cached = c.Cache(Connection::kRegistryKeys);
+  const uint64_t version = c.Version(Connection::kRegistryKeys);
+  if (!cached.value || cached.stamp != version) {
+    cached.value = std::make_shared<const KeyIds>();
+    cached.stamp = version;
+  }
+  auto& ids = static_cast<const KeyIds*>(cached.value.get())->ids;
+  if (auto it = ids.find(whole); it != ids.end()) return it->second;
   Query q(c, "SELECT id FROM reg_keys WHERE parent = ? AND folded = ?");
   if (!q.ok()) throw StoreFailure{ERROR_BADDB};
   int64_t id = from;
-  for (size_t i = 0; i < path.size() && i < count; ++i) {
+  for (size_t i = 0; i < n; ++i) {
     q->Reset().Bind(1, id).Bind(2, Folded(path[i]));
     int rc = q->Step();
     if (rc != SQLITE_ROW) {
@@ -111,6 +131,8 @@ int64_t FindKey(Connection& c, int64_t from, const std::vector<std::u16string>& 
     }
     id = q->Int(0);
   }
+  if (ids.size() >= 4096) ids.clear();
+  ids.emplace(std::move(whole), id);
   return id;
 }
 
@@ -133,7 +155,7 @@ int64_t CreateKeys(Connection& c, Hive hive, const std::vector<std::u16string>& 
     Check(rc, ERROR_BADDB);
     add->Reset().Bind(1, HiveNumber(hive)).Bind(2, id).Bind(3, plat::reg::Utf16To8(name)).Bind(4, folded);
     Check(add->Step());
-    c.Changed();
+    c.Changed(Connection::kRegistryKeys);
     id = sqlite3_last_insert_rowid(c.handle());
     created = true;
   }
@@ -377,7 +399,6 @@ LONG SetValue(HKEY key, const std::u16string& name, DWORD type, const BYTE* data
     q->Bind(1, id).Bind(2, plat::reg::Utf16To8(name)).Bind(3, Folded(name)).Bind(4, static_cast<int64_t>(type));
     q->BindBlob(5, stored.data(), stored.size());
     Check(q->Step());
-    c.Changed();
     return ERROR_SUCCESS;
   });
 }
@@ -391,7 +412,6 @@ LONG DeleteValue(HKEY key, const std::u16string& name) {
     if (!q.ok()) throw StoreFailure{ERROR_BADDB};
     q->Bind(1, id).Bind(2, Folded(name));
     Check(q->Step());
-    c.Changed();
     return ERROR_SUCCESS;
   });
 }
@@ -426,7 +446,7 @@ LONG DeleteKey(HKEY key, const std::u16string& sub) {
     Check(values->Step());
     keys->Bind(1, target);
     Check(keys->Step());
-    c.Changed();
+    c.Changed(Connection::kRegistryKeys);
     return ERROR_SUCCESS;
   });
 }

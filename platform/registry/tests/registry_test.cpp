@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/machine/journal.h"
 #include "platform/registry/registry_lock.h"
 #include "platform/registry/tests/registry_child.h"
 #include "platform/testing/fixture.h"
@@ -317,6 +318,31 @@ TEST_F(RegistryTest, DeleteKeys) {
   EXPECT_EQ(plat::RegDeleteTree(HKEY_LOCAL_MACHINE, u"Software\\Del\\a"), ERROR_SUCCESS);
   EXPECT_EQ(RegOpenKeyExW(parent, u"a", 0, KEY_READ, &k), ERROR_FILE_NOT_FOUND);
   RegCloseKey(parent);
+}
+
+// Keys made in a call that fails are gone after it, and made again they take values; a key deleted and
+// made again in one call is the new one.
+TEST_F(RegistryTest, KeysOfAFailedCallAreGone) {
+  {
+    plat::StoreCall call;
+    EXPECT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\Made\\Sub", u"v", 1), ERROR_SUCCESS);
+    EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\Made\\Sub", u"v"), 1u);
+    call.Finish(true);
+  }
+  HKEY k = nullptr;
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Made\\Sub", 0, KEY_READ, &k), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Made", 0, KEY_READ, &k), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\Made\\Sub", u"w", 2), ERROR_SUCCESS);
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\Made\\Sub", u"w"), 2u);
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\Made\\Sub", u"v"), std::nullopt);
+  {
+    plat::StoreCall call;
+    EXPECT_EQ(plat::RegDeleteTree(HKEY_CURRENT_USER, u"Software\\Made"), ERROR_SUCCESS);
+    EXPECT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\Made\\Sub", u"x", 3), ERROR_SUCCESS);
+    call.Finish(false);
+  }
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\Made\\Sub", u"w"), std::nullopt);
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\Made\\Sub", u"x"), 3u);
 }
 
 TEST_F(RegistryTest, CorruptStoreIsReportedAndKept) {
