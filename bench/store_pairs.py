@@ -4,7 +4,8 @@
 Each pair runs the benchmark binary of build A and of build B once each, as whole processes, the order turning
 from pair to pair, each on its own fresh copy of the demo machine. For every benchmark the script reports the
 medians of the pairs' wall and processor times per operation (Google Benchmark's real_time and cpu_time) of A
-and of B, and the median of the pairs' ratios B / A. With one build it reports that build's medians only.
+and of B, and the median of the pairs' ratios B / A, with the machine's load average (one minute) over the runs,
+since the machine may be busy. With one build it reports that build's medians only.
 
 The benchmarks: a printer object created and destroyed, the lister's printer list, a setting commit (a setting
 list of 34 entries, then saved as the printer's defaults), and 1000 writes of one registry value on one HKLM
@@ -52,16 +53,18 @@ def main():
     if pairs < 7:
         raise SystemExit("at least 7 pairs")
     runs = [[] for _ in builds]
+    loads = [os.getloadavg()[0]]
     for i in range(pairs):
         order = range(len(builds)) if i % 2 == 0 else reversed(range(len(builds)))
         for k in order:
             runs[k].append(run(builds[k], flt))
+        loads.append(os.getloadavg()[0])
         print("pair %d of %d done" % (i + 1, pairs), file=sys.stderr)
 
     names = list(runs[0][0].keys())
     med = lambda xs: statistics.median(xs)
-    print("builds: A = %s%s; %d pairs; medians per operation" % (
-        builds[0], ", B = %s" % builds[1] if len(builds) > 1 else "", pairs))
+    print("builds: A = %s%s; %d pairs; medians per operation; load average %.0f-%.0f on %d cores" % (
+        builds[0], ", B = %s" % builds[1] if len(builds) > 1 else "", pairs, min(loads), max(loads), os.cpu_count()))
     if len(builds) == 1:
         print("| benchmark | wall | processor | store KB |")
         print("|---|---|---|---|")
