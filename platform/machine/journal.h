@@ -67,4 +67,7 @@ void FailStoreWrite(int k);
 // The store (a path below the machine folder: "registry/HKLM", "printers", or a file) of the write that
 // FailStoreWrite failed since it was armed; empty when none failed.
 std::string FailedStoreWriteFile();
+// Counts the transactions of the machine's databases that any thread begins from now on.
+void CountStoreTransactions();
+int StoreTransactionsCounted();
 }  // namespace plat::testing

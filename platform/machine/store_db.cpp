@@ -66,6 +66,7 @@ void Log(const std::string& path, const std::string& why) {
 
 std::atomic<int> gWrites{0};
 std::atomic<int> gFailAt{0};
+std::atomic<int> gTransactions{0};
 std::mutex gFailedMutex;
 std::string gFailedWhat;
 thread_local std::string tLastOpenError;
@@ -74,6 +75,7 @@ thread_local std::string tLastOpenError;
 
 bool Connection::Begin(bool immediate) {
   if (!Run(immediate ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED")) return false;
+  gTransactions.fetch_add(1, std::memory_order_relaxed);
   begun_ = allChanges_;
   return true;
 }
@@ -419,5 +421,9 @@ std::string FailedStoreWriteFile() {
   std::lock_guard<std::mutex> lock(plat::db::gFailedMutex);
   return plat::db::gFailedWhat;
 }
+
+void CountStoreTransactions() { plat::db::gTransactions = 0; }
+
+int StoreTransactionsCounted() { return plat::db::gTransactions.load(); }
 
 }  // namespace plat::testing

@@ -27,6 +27,8 @@ std::u16string PrinterKeyPath(std::u16string_view printerName);
 // Seeds the printer's key (printer data of printers.json) and its driver's key when missing, and places the
 // driver's main file with its version resource (a "<file>.version.json" sidecar) in the driver folder.
 void EnsurePrinterKeys(const Printer& p);
+// Whether all of that is in place already (reads only).
+bool PrinterKeysInPlace(const Printer& p);
 
 // Device modes as stored: the printer's default (registry) and the user's (HKCU "Printers\DevModePerUser").
 // Both are validated against the driver; a missing or unusable one gives the level below.

@@ -81,23 +81,38 @@ void SetString(HKEY key, const char16_t* name, const std::u16string& value) {
                  static_cast<DWORD>((value.size() + 1) * 2));
 }
 
+// The driver's main file in the spooler's driver folder; empty when printers.json names none it may place.
+std::string DriverFilePath(const Driver& d) {
+  if (d.file.empty() || d.file.find_first_of(u"/\\") != std::u16string::npos || d.file == u"." || d.file == u"..")
+    return {};
+  const std::string dir =
+      plat::MachinePath(d.platform == u"Windows 4.0" ? "windows/system32" : "windows/system32/spool/drivers/w32x86/3");
+  return dir + "/" + ToUtf8(d.file);
+}
+
+nlohmann::json DriverVersionOf(const Driver& d) {
+  return {{"fileVersion", d.version}, {"productVersion", d.version}, {"fileType", 3}, {"fileSubtype", 1}};
+}
+
+// The file and its version sidecar both in place (the usual case): two stats.
+bool DriverFileInPlace(const std::string& file, const nlohmann::json& want) {
+  struct stat st {};
+  auto current = plat::ReadJsonFileShared(file + ".version.json");
+  return ::stat(file.c_str(), &st) == 0 && current->valid && current->value == want;
+}
+
 }  // namespace
 
 // The driver's main file in the spooler's driver folder, with the version resource printers.json names.
 void EnsureDriverFile(const Driver& d) {
-  if (d.file.empty() || d.file.find_first_of(u"/\\") != std::u16string::npos || d.file == u"." || d.file == u"..")
-    return;
-  const std::string dir =
-      plat::MachinePath(d.platform == u"Windows 4.0" ? "windows/system32" : "windows/system32/spool/drivers/w32x86/3");
-  const std::string file = dir + "/" + ToUtf8(d.file);
+  const std::string file = DriverFilePath(d);
+  if (file.empty()) return;
+  const nlohmann::json want = DriverVersionOf(d);
+  if (DriverFileInPlace(file, want)) return;
   const std::string sidecar = file + ".version.json";
-  nlohmann::json want = {{"fileVersion", d.version}, {"productVersion", d.version}, {"fileType", 3}, {"fileSubtype", 1}};
-  // Both in place already (the usual case): two stats.
-  struct stat st {};
   auto current = plat::ReadJsonFileShared(sidecar);
-  if (::stat(file.c_str(), &st) == 0 && current->valid && current->value == want) return;
   std::error_code ec;
-  fs::create_directories(dir, ec);
+  fs::create_directories(fs::path(file).parent_path(), ec);
   if (!fs::exists(file, ec)) plat::callfiles::CreateEmpty(file, 0600);
   if (!(current->valid && current->value == want)) WriteJsonFileAtomic(sidecar, want);
 }
@@ -159,6 +174,23 @@ void EnsurePrinterKeys(const Printer& p) {
   DWORD version = p.driver.cVersion();
   RegSetValueExW(key, u"Version", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&version), 4);
   RegCloseKey(key);
+}
+
+bool PrinterKeysInPlace(const Printer& p) {
+  const std::string file = DriverFilePath(p.driver);
+  if (!file.empty() && !DriverFileInPlace(file, DriverVersionOf(p.driver))) return false;
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, PrinterKeyPath(p.name).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return false;
+  DWORD type = 0;
+  const bool named = RegQueryValueExW(key, u"Name", nullptr, &type, nullptr, nullptr) == ERROR_SUCCESS;
+  RegCloseKey(key);
+  if (!named) return false;
+  if (p.driver.name.find(u'\\') != std::u16string::npos) return true;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, DriverKeyPath(p.driver).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return false;
+  RegCloseKey(key);
+  return true;
 }
 
 BYTE* Packer::Reserve(size_t n) {
@@ -360,6 +392,8 @@ BOOL OpenPrinterW(LPCWSTR printerName, HANDLE* phPrinter, const PRINTER_DEFAULTS
     return FALSE;
   }
   *phPrinter = nullptr;
+  // The printer and its keys are read in one snapshot (or in the caller's call).
+  plat::StoreCall call(false);
   auto p = printerName ? LoadPrinter(printerName) : std::nullopt;
   if (!p) {
     SetLastError(printerName && StoreFailed() ? RPC_S_SERVER_UNAVAILABLE : ERROR_INVALID_PRINTER_NAME);
@@ -370,10 +404,12 @@ BOOL OpenPrinterW(LPCWSTR printerName, HANDLE* phPrinter, const PRINTER_DEFAULTS
     SetLastError(ERROR_ACCESS_DENIED);
     return FALSE;
   }
-  {
+  // The upkeep takes the write lock only when something is missing; else its check reads in the call's snapshot.
+  if (!PrinterKeysInPlace(*p)) {
     plat::journal::Untracked upkeep;
     EnsurePrinterKeys(*p);
   }
+  call.Finish(false);
   *phPrinter = NewPrinterHandle(HandleInfo{p->name, access});
   return TRUE;
 }

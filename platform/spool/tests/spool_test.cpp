@@ -2,11 +2,14 @@
 #include <sys/wait.h>
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/machine/journal.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/printers.h"
 #include "platform/spool/winspool.h"
@@ -663,6 +666,47 @@ TEST_F(SpoolTest, DriverAndPorts) {
   ASSERT_TRUE(EnumPortsW(nullptr, 1, buf.data(), need, &need, &n));
   ASSERT_EQ(n, 2u);  // USB001 (twice, once listed) and LPT1:
   EXPECT_EQ(std::u16string(reinterpret_cast<PORT_INFO_1W*>(buf.data())[1].pName), u"LPT1:");
+}
+
+// A printer opened again reads what its upkeep would make in the one transaction of the open and writes
+// nothing; what is gone since (the key's name, the driver's key, the driver's version file) is made again.
+TEST_F(SpoolTest, AnOpenMakesOnlyWhatIsGone) {
+  { ASSERT_NE(Handle(u"Office").h, nullptr); }
+  plat::testing::CountStoreTransactions();
+  { ASSERT_NE(Handle(u"Office").h, nullptr); }
+  EXPECT_EQ(plat::testing::StoreTransactionsCounted(), 1);
+
+  const std::u16string printer = u"System\\CurrentControlSet\\Control\\Print\\Printers\\Office";
+  const std::u16string driver =
+      u"SYSTEM\\CurrentControlSet\\Control\\Print\\Environments\\Windows NT x86\\Drivers\\Version-3\\Office PCL";
+  const std::filesystem::path sidecar = fx.folder() / "windows/system32/spool/drivers/w32x86/3/OFFICEPC.DLL.version.json";
+  auto deleteValue = [](const std::u16string& key, const char16_t* name) {
+    HKEY k = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_ALL_ACCESS, &k), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteValueW(k, name), ERROR_SUCCESS);
+    RegCloseKey(k);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> remove;
+    std::function<bool()> there;
+  };
+  const Case cases[] = {
+      {"the printer key's name", [&] { deleteValue(printer, u"Name"); },
+       [&] { return plat::RegReadString(HKEY_LOCAL_MACHINE, printer, u"Name") == u"Office"; }},
+      {"the driver's key", [&] { EXPECT_EQ(RegDeleteKeyW(HKEY_LOCAL_MACHINE, driver.c_str()), ERROR_SUCCESS); },
+       [&] { return plat::RegReadString(HKEY_LOCAL_MACHINE, driver, u"Datatype") == u"RAW"; }},
+      {"the driver's version file", [&] { EXPECT_TRUE(std::filesystem::remove(sidecar)); },
+       [&] { return std::filesystem::exists(sidecar); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.there());
+    c.remove();
+    ASSERT_FALSE(c.there());
+    { ASSERT_NE(Handle(u"Office").h, nullptr); }
+    EXPECT_TRUE(c.there());
+  }
 }
 
 TEST(SpoolDemo, DemoMachineLoads) {
