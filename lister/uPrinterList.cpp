@@ -2,7 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/machine/call_files.h"
+#include "platform/machine/journal.h"
 #include "platform/machine/machine.h"
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
@@ -35,6 +39,16 @@ std::u16string array(const std::vector<std::u16string>& objects) {
     text += objects[i];
   }
   return text + u"]";
+}
+
+// Whether `file` is a regular file that holds `bytes` already.
+bool Holds(const std::filesystem::path& file, const std::string& bytes) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<size_t>(st.st_size) != bytes.size())
+    return false;
+  std::ifstream in(file, std::ios::binary);
+  const std::string now{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return !in.bad() && now == bytes;
 }
 
 std::u16string defaultPrinterName() {
@@ -200,8 +214,10 @@ void CPrinterList::saveFile(const std::u16string& text) {
   const std::filesystem::path path = getFileName();
   if (path.empty() || path.string().find(".txt") == std::string::npos) return;
   log_.debug(u"out", plat::Utf8ToUtf16(path.string()));
+  const std::string bytes = plat::Utf16ToAnsi(text) + "\r\n";
   // Replaced whole: a reader never meets half a list, and a list that cannot be written leaves the last one.
-  if (!plat::WriteFileAtomic(path, plat::Utf16ToAnsi(text) + "\r\n"))
+  // A list the file holds already is left as it is.
+  if (!Holds(path, bytes) && !plat::WriteFileAtomic(path, bytes))
     throw std::runtime_error("cannot write " + path.string());
   log_.fin(u"out");
 }
@@ -209,6 +225,8 @@ void CPrinterList::saveFile(const std::u16string& text) {
 int Run(const std::vector<std::string>& args) {
   try {
     const TAppParams params = TAppParams::Parse(args);
+    // The list is read in one snapshot of the machine's stores; it writes none of them.
+    plat::StoreCall call(false);
     lmp::ResetPrinter();
     lmp::TVpPrinter printer;
     CLog log;
@@ -219,6 +237,7 @@ int Run(const std::vector<std::string>& args) {
       CPrinterList(params, printer, log).main();
     } catch (...) {
     }
+    call.Finish(false);
   } catch (...) {
   }
   return 0;

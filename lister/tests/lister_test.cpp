@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include "lister/uAppParams.h"
 #include "lister/uPrinterList.h"
+#include "platform/machine/journal.h"
 #include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
@@ -145,6 +147,33 @@ TEST_F(ListerTest, AListThatCannotBeWrittenLeavesTheLastOne) {
   EXPECT_EQ(bytes.str(), "last\r\n");
   for (const auto& e : std::filesystem::directory_iterator(folder))
     EXPECT_EQ(e.path().filename().string().rfind("pn.txt.", 0), std::string::npos) << e.path();
+}
+
+// The list is read in one transaction of the machine's stores and writes none of them; a list the file holds
+// already is not written again, a changed one replaces it.
+TEST_F(ListerTest, AListIsOneReadAndAnUnchangedListIsNotWrittenAgain) {
+  office();
+  const std::filesystem::path file = home_ / "lmd" / "pn.txt";
+  ASSERT_NE(run({"pn.txt", "PrinterNames"}), "(none)");
+  struct stat before {};
+  ASSERT_EQ(::stat(file.c_str(), &before), 0);
+  plat::testing::CountStoreTransactions();
+  plat::testing::CountStoreWrites();
+  EXPECT_EQ(lmn::Run({"pn.txt", "PrinterNames"}), 0);
+  EXPECT_EQ(plat::testing::StoreTransactionsCounted(), 1);
+  EXPECT_EQ(plat::testing::StoreWritesCounted(), 0);
+  struct stat after {};
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+
+  machine_.AddPrinter(PrinterSetup("Second"));
+  EXPECT_EQ(lmn::Run({"pn.txt", "PrinterNames"}), 0);
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_NE(bytes.str().find("\"name\":\"Second\""), std::string::npos) << bytes.str();
 }
 
 TEST_F(ListerTest, PrintersWithoutADefaultAreStillListed) {
