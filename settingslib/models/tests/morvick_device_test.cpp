@@ -161,13 +161,14 @@ TEST_F(MorvickDevice, DeviceRecordWritten) {
 }
 
 // Written back as read, every password and stored form is kept, also with item 1034 empty: the record reads
-// back neither the first pair's stored form nor, then, its first text.
+// back neither the first pair's stored form nor, then, its first text. A stored user name longer than the
+// class writes (8 characters) is kept too.
 TEST_F(MorvickDevice, UnchangedRecordKeepsThePasswords) {
   for (const char* first : {"text-1", ""}) {
     SCOPED_TRACE(first);
     const std::vector<std::pair<DWORD, std::string>> kept = {
-        {1034, first}, {1052, "t2"},   {1056, "t3"},   {1063, "was-1"}, {1065, "was-2"},
-        {1064, "was-3"}, {36865, "pw1"}, {36867, "pw2"}, {36866, "pw3"}};
+        {1034, first},   {1052, "t2"},   {1056, "t3"},   {1063, "was-1"}, {1065, "was-2"},
+        {1064, "was-3"}, {36865, "pw1"}, {36867, "pw2"}, {36866, "pw3"}, {1033, "nine-char"}};
     RunDeviceCases({{"written back unchanged", [](DeviceInfo&) {}, 1, {}, kept},
                     {"a field changed", [](DeviceInfo& d) { d.sRAMDisk = 2; }, 1, {{1429, 0}}, kept}},
                    [&] {
