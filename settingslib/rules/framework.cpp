@@ -60,22 +60,31 @@ bool AttrValueIn(const CAttrSet* set, DWORD id, std::span<const LONG> values) {
 
 int AssignAttributeValues(CAttrSet* local, std::span<const Arg> values) {
   if (!local) return 1;
+  // The values are checked against their entries before any is written: a value an entry cannot take
+  // changes nothing. Values that run out write the entries they reach (callers write leading entries so).
   size_t next = 0;
+  for (const AttrPair& p : *local) {
+    if (next >= values.size()) break;
+    if (!p.value) return 0;
+    const DWORD type = p.value->GetType();
+    const Arg& a = values[next++];
+    if (a.s == nullptr && a.i == kAnyValue) continue;
+    const bool fits = type == kAttrInt ? a.s == nullptr : (type == kAttrString || type == kAttrPassword) && a.s;
+    if (!fits) return 0;
+  }
+  next = 0;
   for (AttrPair& p : *local) {
     if (!p.value || next >= values.size()) return 0;
     const DWORD type = p.value->GetType();
     const Arg& a = values[next++];
     if (a.s == nullptr && a.i == kAnyValue) continue;
     if (type == kAttrInt) {
-      if (a.s != nullptr) return 0;
       static_cast<CAttrIntValue*>(p.value)->SetValue(a.i);
-    } else if ((type == kAttrString || type == kAttrPassword) && a.s != nullptr) {
+    } else {
       // The entry keeps its own type: a password stays write-only.
       CAttrStringValue temp(a.s);
       temp.SetType(type);
       static_cast<CAttrStringValue*>(p.value)->Assign(temp);
-    } else {
-      return 0;
     }
   }
   return 1;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "settingslib/rules/common_colour.h"
+#include "settingslib/rules/common_job.h"
 #include "settingslib/rules/common_layout.h"
 #include "settingslib/rules/converter_kit.h"
 
@@ -15,6 +16,26 @@ class Owner : public CMemberLists {
 };
 
 void Put(CAttrSet& s, DWORD id, LONG v) { s.Add(id, std::make_unique<CAttrIntValue>(v)); }
+
+// A value refused part-way through its targets (a text for an item held as an integer) changes none of them:
+// the box password stays as it was.
+TEST(TargetWrites, ARefusedWriteChangesNoTarget) {
+  auto text = [](CAttrSet& set, DWORD id) { return static_cast<CAttrStringValue*>(FindAttr(&set, id))->text(); };
+  Owner o;
+  auto& password = o.Make<common::AC_SintenBoxPassword>();
+  CAttrSet set(true);
+  set.Add(36869, std::make_unique<CAttrPasswordValue>("old"));
+  Put(set, 552, 0);
+  EXPECT_EQ(password.Convert(1159, "1234", &set), 0);
+  EXPECT_EQ(text(set, 36869), "old");
+  EXPECT_EQ(GetAttrInt(&set, 552), 0);
+  CAttrSet texts(true);
+  texts.Add(36869, std::make_unique<CAttrPasswordValue>("old"));
+  texts.Add(552, std::make_unique<CAttrStringValue>("x"));
+  EXPECT_EQ(password.Convert(1159, "1234", &texts), 1);
+  EXPECT_EQ(text(texts, 36869), "1234");
+  EXPECT_EQ(text(texts, 552), "");
+}
 
 TEST(NupConverter, NineUpWordsOnlyWhereTheModelHasThem) {
   Owner o;

@@ -314,7 +314,10 @@ TEST(AttrHelpers, ValueInAndAssign) {
   local.Add(*set.Find(2));
   const Arg values[] = {8};
   EXPECT_EQ(AssignAttributeValues(&local, values), 0);
-  EXPECT_EQ(GetAttrInt(&set, 1), 8);  // written before the binary entry stopped it
+  EXPECT_EQ(GetAttrInt(&set, 1), 8);  // values that run out write the entries they reach
+  const Arg both[] = {9, 5};
+  EXPECT_EQ(AssignAttributeValues(&local, both), 0);
+  EXPECT_EQ(GetAttrInt(&set, 1), 8);  // a value the binary entry cannot take writes nothing
 }
 
 // Words known only while a gate holds, a member that refuses its keyword, and row groups a test chooses.

@@ -485,7 +485,7 @@ TEST(ModelKitMembers, SingleByteTextsAndTypedWrites) {
       {&AC_Name, "Sales", 1, 7, "Sales"},   {&AC_Name, "Sale\t", 0, 7, "old"}, {&AC_Name, "caf\xE9", 0, 7, "old"},
       {&AC_Name, "Sales1", 0, 7, "old"},    {&AC_Name, "", 1, 7, ""},
       {&AC_Mixed, "Bad", 0, 7, "old"},      {&AC_Mixed, "Keep", 1, 7, "old"},   {&AC_Mixed, "Good", 1, 1, "y"},
-      {&AC_Mixed2, "Bad", 0, 1, "old"},  // the number is written before the text entry refuses
+      {&AC_Mixed2, "Bad", 0, 7, "old"},  // the text entry refuses the whole write
   };
   for (const Case& c : cases) {
     auto set = Set({{94, 7}});
