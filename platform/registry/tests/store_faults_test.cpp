@@ -60,6 +60,13 @@ class SeedTest : public ::testing::Test {
     WriteAll(fx.folder() / "win.ini.json", R"({"windows": {"device": "Office,winspool,USB001"}, "intl": {"iCountry": "81"}})");
   }
   fs::path Db() const { return fx.folder() / "machine.db"; }
+  // Every file below the machine folder with its bytes.
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(fx.folder()))
+      if (e.is_regular_file()) files[fs::relative(e.path(), fx.folder()).string()] = ReadAll(e.path());
+    return files;
+  }
   void RemoveDb() {
     plat::db::CloseThreadConnections();
     for (const char* f : {"machine.db", "machine.db-wal", "machine.db-shm"}) fs::remove(fx.folder() / f);
@@ -132,12 +139,72 @@ TEST_F(SeedTest, NumbersOutsideTheirFieldStopTheImport) {
     RemoveDb();
     WriteAll(fx.folder() / c.file, c.text);
     const std::string seed = ReadAll(fx.folder() / c.file);
+    const auto files = Files();
     ExpectEveryCallFails();
     EXPECT_FALSE(fs::exists(Db()));
     EXPECT_EQ(ReadAll(fx.folder() / c.file), seed);
+    EXPECT_EQ(Files(), files);  // no seed renamed, nothing beside them
     const std::string why = plat::db::LastOpenError();
-    EXPECT_NE(why.find(c.file), std::string::npos) << why;
-    EXPECT_NE(why.find(c.place), std::string::npos) << why;
+    EXPECT_NE(why.find((fx.folder() / c.file).string() + " at " + c.place + ": "), std::string::npos) << why;
+    SetUp();
+  }
+}
+
+// Each kind of number past its field, in each seed that holds one, is named with the file, the place and the
+// reason; the folder keeps every file as it was.
+TEST_F(SeedTest, ANumberPastItsFieldIsNamedWithItsReason) {
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* place;
+    const char* reason;
+  };
+  const Case cases[] = {
+      // REG_DWORD data past 32 bits, or negative, in either hive.
+      {"registry/HKCU.json", R"({"keys": {"S": {"values": [{"name": "v", "type": "REG_DWORD", "data": 4294967296}]}}})",
+       "/keys/S/values/0", "REG_DWORD data 4294967296 outside 32 bits"},
+      {"registry/HKCU.json",
+       R"({"keys": {"S": {"values": [{"name": "v", "type": "REG_DWORD", "data": 18446744073709551615}]}}})",
+       "/keys/S/values/0", "outside 32 bits"},
+      {"registry/HKLM.json", R"({"keys": {"S": {"values": [{"name": "v", "type": "REG_DWORD", "data": -1}]}}})",
+       "/keys/S/values/0", "REG_DWORD data -1 outside 32 bits"},
+      {"registry/HKLM.json", R"({"keys": {"S": {"values": [{"name": "v", "type": -4}]}}})", "/keys/S/values/0",
+       "value type outside 32 bits"},
+      // A device mode's size or private size past 16 bits, or negative.
+      {"printers.json", R"({"printers": [{"name": "Office", "devmode": {"size": 65536}}]})", "/printers/0",
+       "size 65536 does not fit its field"},
+      {"printers.json", R"({"printers": [{"name": "Office", "devmode": {"size": 65536.0}}]})", "/printers/0",
+       "does not fit its field"},
+      {"printers.json", R"({"printers": [{"name": "Office", "devmode": {"size": -1}}]})", "/printers/0",
+       "size -1 does not fit its field"},
+      {"printers.json", R"({"printers": [{"name": "Office", "devmode": {"extra": 70000}}]})", "/printers/0",
+       "extra 70000 does not fit its field"},
+      {"printers.json", R"({"printers": [{"name": "Office", "devmode": {"extra": -2}}]})", "/printers/0",
+       "extra -2 does not fit its field"},
+      // Negative counts and negative unsigned numbers.
+      {"printers.json", R"({"printers": [{"name": "Office", "jobs": -3}]})", "/printers/0", "jobs -3 does not fit its field"},
+      {"printers.json", R"({"printers": [{"name": "Office", "jobs": -0.5e10}]})", "/printers/0", "does not fit its field"},
+      {"printers.json", R"({"printers": [{"name": "Office", "status": -1}]})", "/printers/0", "status -1 does not fit"},
+      {"printers.json",
+       R"({"printers": [{"name": "Office", "data": [{"name": "d", "type": "REG_DWORD", "data": -1}]}]})",
+       "/printers/0", "printer data -1 does not fit its field"},
+      {"printers.json", R"({"printers": [{"name": "Office", "mediaTypes": [{"id": -7, "name": "m"}]}]})",
+       "/printers/0", "media type -7 does not fit its field"},
+      {"printers.json", R"({"ports": [{"name": "P:", "type": -1}]})", "/ports/0/type", "number outside 32 bits"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + std::string(" ") + c.text);
+    RemoveDb();
+    WriteAll(fx.folder() / c.file, c.text);
+    const auto files = Files();
+    ExpectEveryCallFails();
+    EXPECT_EQ(Files(), files);  // no database, no seed renamed, every seed as it was
+    const std::string why = plat::db::LastOpenError();
+    const std::string named = (fx.folder() / c.file).string() + " at " + c.place + ": ";
+    const size_t at = why.find(named);
+    ASSERT_NE(at, std::string::npos) << why;
+    EXPECT_NE(why.find(c.reason, at + named.size()), std::string::npos) << why;
+    fs::remove(fx.folder() / "registry" / "HKCU.json");
     SetUp();
   }
 }
