@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/machine/machine.h"
 #include "platform/machine/store_db.h"
+#include "platform/testing/fixture.h"
 #include "platform/testing/fuzz/fuzz_check.h"
 
 namespace plat::testing::fuzz {
@@ -81,6 +83,27 @@ class FreshDatabase {
   fs::path machine_;
   fs::path folder_;
   fs::path database_;
+};
+
+// A machine kept for the whole run, whose machine.json is written once: read back as settled, it is not read
+// again at every call. Fresh() starts an input on it: the machine's folder holds only machine.json and the
+// next open makes a new database.
+class KeptMachine {
+ public:
+  explicit KeptMachine(const MachineInfo& info) : store_(fixture_.folder()) { fixture_.SetMachine(info); }
+  MachineFixture& Fresh() {
+    ::setenv("LMD_MACHINE", fixture_.folder().c_str(), 1);
+    store_.Reset();
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(fixture_.folder(), ec))
+      if (e.path().filename() != "machine.json") fs::remove_all(e.path(), ec);
+    return fixture_;
+  }
+  FreshDatabase& store() { return store_; }
+
+ private:
+  MachineFixture fixture_;
+  FreshDatabase store_;
 };
 
 inline std::string FileBytes(const fs::path& file) {

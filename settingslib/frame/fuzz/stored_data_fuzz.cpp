@@ -96,11 +96,29 @@ const std::vector<Driver>& Drivers(System s) {
   return d;
 }
 
+// One machine per system for the run; each input starts on it emptied.
+plat::testing::fuzz::KeptMachine& FreshMachine(System s) {
+  static std::unique_ptr<plat::testing::fuzz::KeptMachine> machines[3];
+  auto& m = machines[static_cast<int>(s)];
+  if (!m) m = std::make_unique<plat::testing::fuzz::KeptMachine>(storeddata::Info(s));
+  return *m;
+}
+
 // The reads change nothing: the spooler's upkeep (the keys and files a printer record implies, made at the
-// printer's first open) is done before the state is taken.
+// printer's first open) and the printer's first handle (the family's per-user keys it makes when missing)
+// come before the state is taken.
 void ReadChangesNothing(storeddata::Family family, uint8_t flags) {
   HANDLE printer = nullptr;
   if (OpenPrinterA(const_cast<char*>(storeddata::kPrinter), &printer, nullptr)) ClosePrinter(printer);
+  const DWORD log = flags & 8 ? 7 : 0;
+  using storeddata::Family;
+  if (family == Family::Rtn) {
+    if (ApiHandle* h = qvPAPI_Create_RTN(nullptr, storeddata::kPrinter, log)) qvPAPI_Destroy_RTN(h);
+  } else if (family == Family::Zgb) {
+    if (ApiHandle* h = qvPAPI_Create_ZGB2(nullptr, storeddata::kPrinter, log)) qvPAPI_Destroy_ZGB2(h);
+  } else if (ApiHandle* h = qvPAPI_Create(nullptr, storeddata::kPrinter, log)) {
+    qvPAPI_Destroy(h);
+  }
   const auto before = plat::testing::StoreSnapshot::Take();
   (void)storeddata::ReadEverything(family, flags & 8 ? 7 : 0);
   const std::string changed = plat::testing::StoreSnapshot::Take().DiffFrom(before);
@@ -124,10 +142,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Driver& driver = drivers[in.Word() % drivers.size()];
   const uint8_t flags = in.Byte();
   const uint16_t dmDriverVersion = in.Word();
+  plat::testing::fuzz::KeptMachine& kept = FreshMachine(system);
+  plat::testing::MachineFixture& machine = kept.Fresh();
   if (flags & 32) {
-    plat::testing::MachineFixture machine;
-    plat::testing::fuzz::FreshDatabase store(machine.folder());
-    machine.SetMachine(storeddata::Info(system));
+    plat::testing::fuzz::FreshDatabase& store = kept.store();
     storeddata::AddDriverFiles(machine, system, driver);
     std::vector<std::pair<std::string, std::string>> seeds;
     for (const char* name : plat::testing::fuzz::kSeedNames) {
@@ -167,9 +185,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
 
-  plat::testing::MachineFixture machine;
   try {
-    storeddata::Install(machine, system, driver, stored);
+    storeddata::InstallPrinter(machine, system, driver, stored);
     for (const auto& [place, bytes] : userValues) {
       if (IsNumber(*place, bytes))
         machine.SetRegistryDword(HKEY_CURRENT_USER, place->key, place->name, Number(bytes));

@@ -183,9 +183,14 @@ inline void AddDriverFiles(plat::testing::MachineFixture& m, System s, const Dri
   if (s == System::Nt4) m.AddDriverFile("windows/system32/spool/drivers/w32x86/2/" + NtDriverFile(d), d.version);
 }
 
-// Installs printer "Stored" (the default printer) of the driver with the stored data on the machine.
+// Installs printer "Stored" (the default printer) of the driver with the stored data on a machine of system
+// `s` (InstallPrinter: one whose machine.json already says so).
+inline void InstallPrinter(plat::testing::MachineFixture& m, System s, const Driver& d, const Stored& stored);
 inline void Install(plat::testing::MachineFixture& m, System s, const Driver& d, const Stored& stored) {
   m.SetMachine(Info(s));
+  InstallPrinter(m, s, d, stored);
+}
+inline void InstallPrinter(plat::testing::MachineFixture& m, System s, const Driver& d, const Stored& stored) {
   const bool w95 = s == System::Win98;
   auto setup = plat::testing::PrinterSetup(kPrinter)
                    .Driver(d.name, d.version, w95 ? "Windows 4.0" : "Windows NT x86")
