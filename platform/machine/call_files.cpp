@@ -45,6 +45,8 @@ CallState& State() {
   return s;
 }
 
+thread_local uint64_t tFilesWritten = 0;
+
 Record* Find(CallState& s, const std::string& file) {
   for (Record& r : s.records)
     if (r.file == file) return &r;
@@ -238,6 +240,7 @@ bool Commit(int fd, const std::string& temp, const std::string& target) {
     if (!side.empty()) ::unlink(side.c_str());
     return false;
   }
+  ++tFilesWritten;
   SyncFolderOf(target);
   Remember(target, side, existed, made);
   return true;
@@ -263,6 +266,7 @@ bool CreateEmpty(const std::string& target, unsigned mode) {
   const bool linked = ok && ::link(temp.c_str(), target.c_str()) == 0;
   ::unlink(temp.c_str());
   if (linked) {
+    ++tFilesWritten;
     SyncFolderOf(target);
     Remember(target, side, false, made);
     return true;
@@ -272,7 +276,10 @@ bool CreateEmpty(const std::string& target, unsigned mode) {
   return ::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+uint64_t FilesWritten() { return tFilesWritten; }
+
 void Made(const std::string& file) {
+  ++tFilesWritten;
   struct stat st {};
   const CallState& s = State();
   if (::lstat(file.c_str(), &st) == 0 && s.active && s.upkeep == 0)

@@ -52,6 +52,10 @@ class Upkeep {
   Upkeep& operator=(const Upkeep&) = delete;
 };
 
+// How many files this thread has put in place through these (a reader that keeps what it read for a call
+// compares it).
+uint64_t FilesWritten();
+
 // Syncs the folder that holds `file`.
 bool SyncFolderOf(const std::string& file);
 // Takes back the unfinished calls of processes that no longer run and removes their temp and side files:

@@ -10,6 +10,7 @@
 
 #include "platform/machine/journal.h"
 #include "platform/machine/parsed_file.h"
+#include "platform/machine/store_db.h"
 
 namespace plat {
 
@@ -202,11 +203,24 @@ nlohmann::json ReadJsonFileLocked(const fs::path& file, const nlohmann::json& fa
   return ReadJsonFile(file, fallback);
 }
 
+// Read once per call (the call sees one version of the machine, as it sees one snapshot of the stores), and
+// again after this thread wrote a file.
 std::shared_ptr<const MachineInfo> SharedMachineInfo() {
-  return ReadParsed<MachineInfo>(MachinePath("machine.json"), "machine", [](const std::string* text) {
+  struct Kept {
+    uint64_t call = 0, files = 0;
+    std::string file;
+    std::shared_ptr<const MachineInfo> info;
+  };
+  thread_local Kept kept;
+  std::string file = MachinePath("machine.json");
+  const uint64_t call = db::CurrentCall(), files = callfiles::FilesWritten();
+  if (call && kept.info && kept.call == call && kept.files == files && kept.file == file) return kept.info;
+  auto info = ReadParsed<MachineInfo>(file, "machine", [](const std::string* text) {
     auto j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     return std::make_shared<const MachineInfo>(ParseMachineInfo(j));
   });
+  if (call) kept = Kept{call, files, std::move(file), info};
+  return info;
 }
 
 MachineInfo GetMachineInfo() { return *SharedMachineInfo(); }

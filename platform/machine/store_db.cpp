@@ -22,6 +22,7 @@ namespace {
 struct ThreadState {
   std::map<std::string, std::unique_ptr<Connection>> connections;
   int depth = 0;             // StoreCall nesting
+  uint64_t calls = 0;        // outermost calls begun
   bool callWrites = false;   // the outermost call may write: its transaction takes the write lock at once
   int upkeep = 0;            // upkeep scopes
   bool upkeepOwns = false;   // the open transaction is the upkeep's own
@@ -342,6 +343,7 @@ Op::~Op() { Done(false); }
 void BeginCall(bool writes) {
   ThreadState& s = State();
   if (s.depth++ == 0) {
+    ++s.calls;
     s.callWrites = writes;
   } else if (writes && !s.active) {
     s.callWrites = true;
@@ -360,6 +362,11 @@ void EndCall(bool failed) {
 }
 
 bool InCall() { return State().depth > 0; }
+
+uint64_t CurrentCall() {
+  const ThreadState& s = State();
+  return s.depth > 0 ? s.calls : 0;
+}
 
 void BeginUpkeep() {
   ThreadState& s = State();

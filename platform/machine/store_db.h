@@ -171,6 +171,8 @@ bool WillWrite(std::string_view what);
 void BeginCall(bool writes);
 void EndCall(bool failed);
 bool InCall();
+// Tells the thread's outermost call from its earlier ones; 0 outside a call.
+uint64_t CurrentCall();
 void BeginUpkeep();
 void EndUpkeep();
 

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <vector>
+
+#include "platform/machine/journal.h"
 
 namespace {
 
@@ -36,6 +39,34 @@ TEST(MachineFolder, FollowsEnvironmentAndReadsMachineJson) {
   EXPECT_EQ(back.major, 4u);
   EXPECT_EQ(back.build, 1381u);
   EXPECT_EQ(back.servicePack, "Service Pack 6");
+  ::unsetenv("LMD_MACHINE");
+}
+
+// A call reads the machine once: a change another writer makes meanwhile is seen by the next call, one that
+// this thread writes at once.
+TEST(MachineFolder, ACallSeesOneVersionOfTheMachine) {
+  TempDir d;
+  ::setenv("LMD_MACHINE", d.path.c_str(), 1);
+  plat::MachineInfo info;
+  info.ansiCodePage = 932;
+  ASSERT_TRUE(plat::WriteJsonFileAtomic(d.path / "machine.json", plat::MachineInfoToJson(info)));
+  {
+    plat::StoreCall call(false);
+    EXPECT_EQ(plat::GetMachineInfo().ansiCodePage, 932u);
+    info.ansiCodePage = 1252;
+    std::ofstream(d.path / "machine.json", std::ios::trunc) << plat::MachineInfoToJson(info).dump();
+    EXPECT_EQ(plat::GetMachineInfo().ansiCodePage, 932u);
+    call.Finish(false);
+  }
+  EXPECT_EQ(plat::GetMachineInfo().ansiCodePage, 1252u);
+  {
+    plat::StoreCall call(false);
+    EXPECT_EQ(plat::GetMachineInfo().ansiCodePage, 1252u);
+    info.ansiCodePage = 936;
+    ASSERT_TRUE(plat::WriteJsonFileAtomic(d.path / "machine.json", plat::MachineInfoToJson(info)));
+    EXPECT_EQ(plat::GetMachineInfo().ansiCodePage, 936u);
+    call.Finish(false);
+  }
   ::unsetenv("LMD_MACHINE");
 }
 
