@@ -318,7 +318,9 @@ TEST(FaxFiles, AFailedCallRemovesTheFileItsReadMade) {
       call.Finish(c.failed);
     }
     EXPECT_EQ(fs::exists(Native(file)), c.after) << c.what;
-    if (c.existed) EXPECT_EQ(ReadAll(Native(file)), "kept") << c.what;
+    if (c.existed) {
+      EXPECT_EQ(ReadAll(Native(file)), "kept") << c.what;
+    }
     EXPECT_EQ(FolderFiles(Native(faxfiles::Folder())).size(), c.after ? 1u : 0u) << c.what;
   }
 }
