@@ -241,8 +241,16 @@ inline constexpr FamilyStart kFamilyStarts[] = {
     {"CQvDvmdParvenke", WideFormatItems},
     {"CQvDvmdRZ", OemRZItems},
     {"CQvDvmdRZ1680CWRSL", OemRZCWRSLItems},
-    {"CQvDvmdRZ36", OemRZCWRSLItems},
-    {"CQvDvmdRZ37", OemRZCWRSLItems},
+    {"CQvDvmdRZ2380", RZ2380Items},
+    {"CQvDvmdRZ2410", RZ2410Items},
+    {"CQvDvmdRZ2460", RZ2460Items},
+    {"CQvDvmdRZ3150", RZ3150Items},
+    {"CQvDvmdRZ3620", RZ3740Items},
+    {"CQvDvmdRZ3640", RZ3710Items},
+    {"CQvDvmdRZ3710", RZ3710Items},
+    {"CQvDvmdRZ3740", RZ3740Items},
+    {"CQvDvmdRZ4020", RZ4020Items},
+    {"CQvDvmdRZ4190", RZ4190Items},
 };
 
 // The start items of the class of that name (its family's row of the longest prefix), or null for a class

@@ -17,24 +17,6 @@ using namespace modeltest;
 
 void Put(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, &value, 2); }
 
-// The items of an RZ2380 printer at values every rule allows: A4 portrait from "Auto", one page per sheet,
-// face-down output, normal paper, no overlay, the large-capacity tray installed and the hopper options 0.
-void RZ2380Items() {
-  for (DWORD id : {25u,  95u,  98u,  115u, 120u, 122u, 123u, 124u, 145u, 147u, 151u, 152u, 153u, 156u, 160u, 162u,
-                   164u, 168u, 173u, 175u, 178u, 179u, 310u, 315u, 316u, 317u, 318u, 319u, 326u, 329u, 332u, 333u,
-                   336u, 339u, 348u, 349u, 350u, 356u, 357u, 358u, 359u, 361u, 362u, 363u, 364u, 365u, 371u, 373u,
-                   385u, 386u, 387u, 388u, 389u, 390u, 401u, 402u, 403u, 404u, 406u, 413u, 414u, 415u, 419u, 422u,
-                   424u, 425u, 426u, 430u, 435u, 440u, 603u, 604u, 613u, 614u, 618u, 622u, 624u, 627u, 637u, 639u,
-                   644u, 648u, 649u, 653u, 768u})
-    SetInt(id, 0);
-  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
-           {7, 1},     {8, 9},     {12, 1},    {13, 7},    {16, 1},    {20, 600},  {119, 100}, {121, 1},
-           {126, 0},   {127, 0},   {128, 0},   {129, 0},   {158, 3},   {305, 7},   {314, 100}, {405, 1},
-           {416, 1},   {427, 100}, {428, 100}, {429, 100}, {431, 6000}, {620, 0x8000}, {633, 1}})
-    SetInt(id, v);
-  for (DWORD id : {99u, 100u, 135u}) SetText(id, "");
-}
-
 const std::string kName = catalogue::NameOf(catalogue::RZ2380DriverNames()[0]);
 
 class OemRZ2380 : public TwoFamilyTest {

@@ -18,27 +18,6 @@ using namespace modeltest;
 
 void Put(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, &value, 2); }
 
-// The items of an RZ2410 printer at values every rule allows: A4 portrait from "Auto", one page per sheet,
-// output to the delivery tray, normal paper, no overlay, no print port, and no option installed.
-void RZ2410Items() {
-  for (DWORD id : {25u,  95u,  98u,  115u, 120u, 122u, 123u, 125u, 145u, 147u, 151u, 156u, 160u, 162u, 164u, 168u,
-                   173u, 175u, 178u, 179u, 305u, 310u, 315u, 317u, 318u, 319u, 326u, 327u, 328u, 332u, 333u, 336u,
-                   339u, 348u, 349u, 350u, 356u, 358u, 359u, 361u, 362u, 363u, 371u, 373u, 385u, 386u, 387u, 393u,
-                   394u, 395u, 401u, 402u, 403u, 410u, 411u, 413u, 414u, 415u, 419u, 422u, 424u, 425u, 426u, 430u,
-                   435u, 440u, 450u, 451u, 453u, 457u, 458u, 459u, 460u, 603u, 604u, 613u, 614u, 618u, 622u, 624u,
-                   626u, 627u, 629u, 630u, 633u, 636u, 644u, 649u, 653u, 657u, 660u, 768u, 769u, 771u, 818u, 819u,
-                   820u, 821u, 822u, 823u, 824u, 825u, 832u, 834u, 837u, 838u, 417u, 418u, 840u, 841u, 849u, 850u,
-                   855u, 856u})
-    SetInt(id, 0);
-  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
-           {7, 1},     {8, 9},      {12, 1},     {13, 7},     {16, 1},       {20, 600},   {119, 100},
-           {121, 1},   {126, 0},    {127, 0},    {128, 0},    {129, 0},      {314, 100},  {409, 1},
-           {427, 100}, {428, 100},  {429, 100},  {431, 6000}, {620, 262144}, {770, 100},  {772, 2500},
-           {833, 100}, {835, 2500}})
-    SetInt(id, v);
-  for (DWORD id : {99u, 100u, 135u, 452u, 461u, 462u}) SetText(id, "");
-}
-
 std::string NameOf(int i) { return catalogue::NameOf(catalogue::RZ2410DriverNames()[static_cast<size_t>(i)]); }
 
 class OemRZ2410 : public TwoFamilyTest {

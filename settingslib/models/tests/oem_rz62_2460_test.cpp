@@ -22,28 +22,6 @@ void PutText(DeviceInfo& d, size_t offset, size_t size, const std::string& text)
   std::memcpy(at, text.data(), std::min(size, text.size()));
 }
 
-constexpr LONG kNoHopper534 = 0x50006, kNoHopper535 = 0x50003;
-
-// The items of an RZ2460WRSL printer at values every rule allows: A4 portrait from "Auto", one page per sheet,
-// no output destination, normal paper, no finishing, no option installed, trays 3 and 4 without the A3 or A4
-// hopper.
-void RZ2460Items() {
-  for (DWORD id : {80u,  83u,  92u,  93u,  94u,  100u, 102u, 105u, 106u, 107u, 108u, 109u, 120u, 136u, 137u, 139u,
-                   140u, 142u, 143u, 144u, 145u, 188u, 190u, 191u, 194u, 195u, 215u, 216u, 220u, 221u, 228u, 229u,
-                   230u, 231u, 232u, 234u, 272u, 281u, 312u, 313u, 320u, 323u, 336u, 339u, 348u, 349u, 350u, 356u,
-                   358u, 361u, 362u, 363u, 365u, 420u, 421u, 423u, 424u, 425u, 426u, 427u, 428u, 429u, 430u, 431u,
-                   434u, 514u, 515u, 516u, 529u, 536u, 546u, 550u, 553u, 554u, 555u, 556u, 557u, 560u, 611u, 612u,
-                   613u, 614u, 618u, 619u, 620u, 1024u, 1026u})
-    SetInt(id, 0);
-  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
-           {7, 1},   {8, 9},   {12, 1},  {13, 7},   {16, 1},   {20, 600}, {131, 0},   {135, 100},
-           {138, 1}, {178, 7}, {183, 0}, {187, 100}, {189, 1}, {192, 1},  {222, 1},   {223, 300},
-           {224, 1}, {226, 4}, {227, 4}, {282, 1},   {283, 300}, {284, 4}, {285, 4},  {534, kNoHopper534},
-           {535, kNoHopper535}, {609, 2}, {610, 2}})
-    SetInt(id, v);
-  for (DWORD id : {84u, 85u, 151u, 233u, 432u, 433u, 435u, 558u, 559u}) SetText(id, "");
-}
-
 const std::string kName = catalogue::NameOf(catalogue::RZ2460WRSLDriverNames()[0]);
 
 class OemRZ2460WRSL : public TwoFamilyTest {

@@ -18,25 +18,6 @@ using namespace modeltest;
 
 void Put(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, &value, 2); }
 
-// The items of an RZ3150 printer at values every rule allows: A4 portrait from "Auto", one page per sheet,
-// the delivery tray face down, normal paper, no overlay, no print port, no option installed.
-void RZ3150Items() {
-  for (DWORD id : {25u,  95u,  98u,  115u, 120u, 122u, 123u, 124u, 145u, 147u, 151u, 152u, 153u, 156u, 160u, 162u,
-                   164u, 168u, 173u, 175u, 178u, 179u, 226u, 310u, 315u, 317u, 318u, 319u, 326u, 327u, 328u, 332u,
-                   333u, 336u, 339u, 348u, 349u, 350u, 356u, 357u, 358u, 359u, 361u, 362u, 363u, 364u, 365u, 371u,
-                   373u, 385u, 386u, 387u, 388u, 390u, 393u, 394u, 395u, 401u, 402u, 403u, 404u, 406u, 410u, 411u,
-                   413u, 414u, 415u, 416u, 419u, 422u, 424u, 425u, 426u, 430u, 434u, 435u, 440u, 450u, 451u, 453u,
-                   457u, 458u, 459u, 460u, 603u, 604u, 613u, 614u, 618u, 624u, 626u, 627u, 629u, 630u, 632u, 633u,
-                   636u, 637u, 639u, 644u, 649u, 653u, 657u, 660u, 768u, 769u, 771u})
-    SetInt(id, 0);
-  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
-           {7, 1},     {8, 9},     {12, 1},    {13, 7},     {16, 1},       {20, 600},  {119, 100}, {121, 1},
-           {126, 0},   {127, 0},   {128, 0},   {129, 0},    {305, 7},      {314, 100}, {389, 1},   {405, 1},
-           {409, 1},   {427, 100}, {428, 100}, {429, 100},  {431, 6000},   {620, 131072}, {770, 100}, {772, 2500}})
-    SetInt(id, v);
-  for (DWORD id : {99u, 100u, 135u, 452u, 461u, 462u}) SetText(id, "");
-}
-
 std::string NameOf(int i) { return catalogue::NameOf(catalogue::RZ3150DriverNames()[static_cast<size_t>(i)]); }
 
 class OemRZ3150 : public TwoFamilyTest {

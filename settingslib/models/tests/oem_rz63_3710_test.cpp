@@ -19,13 +19,6 @@ void PutText(DeviceInfo& d, size_t offset, size_t size, const std::string& text)
   std::memcpy(at, text.data(), std::min(size, text.size()));
 }
 
-// RZ1680CWRSL's items with the chroma, the paper-size error detection of every slot and no cassette; hoppers
-// 2 to 4 installed (2), no hard disk, no duplex unit.
-void RZ3710Items() {
-  OemRZCWRSLItems();
-  for (DWORD id : {298u, 302u, 304u, 305u, 306u, 770u}) SetInt(id, 0);
-}
-
 enum class Line { k3710N, k3640N, k3640 };
 constexpr Line kLine[] = {Line::k3710N, Line::k3640N, Line::k3640};
 constexpr LONG kModelId[] = {4091, 4090, 4089};

@@ -22,13 +22,6 @@ void PutText(DeviceInfo& d, size_t offset, size_t size, const std::string& text)
   std::memcpy(at, text.data(), std::min(size, text.size()));
 }
 
-// RZ1680CWRSL's items with the chroma and the paper-size error detection of every tray; hoppers 2 to 4
-// installed (2), no hard disk, no duplex unit.
-void RZ3740Items() {
-  OemRZCWRSLItems();
-  for (DWORD id : {298u, 302u, 304u, 305u, 306u}) SetInt(id, 0);
-}
-
 enum class Line { k3740, k3740Variant, k3620Variant, k3620 };
 constexpr Line kLine[] = {Line::k3740, Line::k3740Variant, Line::k3620Variant, Line::k3620};
 constexpr LONG kModelId[] = {4079, 4078, 4077, 4076};

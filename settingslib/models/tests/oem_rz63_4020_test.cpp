@@ -15,20 +15,6 @@ using namespace modeltest;
 
 void Put(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, &value, 2); }
 
-// The items of an RZ4020C printer at values every rule allows: A4 portrait from "Auto", face down, one page per
-// sheet, simplex, normal paper in colour, department sort on, no duplex unit.
-void RZ4020Items() {
-  for (DWORD id : {88u,  94u,  95u,  96u,  97u,  102u, 105u, 106u, 113u, 114u, 115u, 116u, 118u, 124u, 125u, 134u,
-                   135u, 139u, 140u, 141u, 144u, 145u, 152u, 153u, 154u, 155u, 162u, 167u, 174u, 175u, 176u, 177u,
-                   178u, 179u, 193u, 205u, 223u, 514u, 516u, 1027u, 1028u})
-    SetInt(id, 0);
-  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
-           {7, 1},     {8, 9},   {12, 1},   {13, 7},    {15, 2},   {16, 1},     {18, 1},   {101, 100},
-           {108, 1},   {137, 3}, {148, 1},  {149, 69},  {181, 9},  {183, 1},    {513, 64}, {517, 3},
-           {521, 1},   {1024, 1}, {1025, 1}, {1026, 2}})
-    SetInt(id, v);
-}
-
 const std::string kName = catalogue::NameOf(catalogue::RZ4020CDriverNames()[0]);
 
 class OemRZ4020C : public TwoFamilyTest {

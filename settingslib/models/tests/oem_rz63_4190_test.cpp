@@ -15,25 +15,6 @@ using namespace modeltest;
 
 void Put(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpret_cast<BYTE*>(&d) + offset, &value, 2); }
 
-// The items of an RZ4190C printer at values every rule allows: A4 portrait from "Auto", face down, one page per
-// sheet, simplex, normal paper in colour, department sort on, no options installed, the user papers 0 by 0
-// fed short edge first.
-void RZ4190Items() {
-  for (DWORD id : {88u,  94u,  96u,  97u,  102u, 105u, 106u, 113u, 114u, 115u, 116u, 118u, 124u,  125u,  126u,
-                   127u, 128u, 129u, 134u, 135u, 136u, 139u, 140u, 141u, 144u, 145u, 152u, 153u,  154u,  155u,
-                   156u, 174u, 175u, 176u, 177u, 178u, 179u, 183u, 194u, 196u, 205u, 223u, 512u,  514u,  515u,
-                   516u, 1027u, 1028u})
-    SetInt(id, 0);
-  for (DWORD id = 162; id <= 171; ++id) SetInt(id, 0);
-  for (DWORD id = 157; id <= 161; ++id) SetInt(id, 1);
-  for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{
-           {7, 1},    {8, 9},     {12, 1},  {13, 7},    {15, 2},    {16, 1},    {18, 1},   {95, 1},
-           {101, 100}, {108, 1},  {137, 0}, {148, 1},   {149, 69},  {181, 9},   {513, 128}, {517, 1},
-           {1024, 1}, {1025, 1},  {1026, 2}})
-    SetInt(id, v);
-  for (DWORD id : {130u, 206u, 207u}) SetText(id, "");
-}
-
 const std::string kName = catalogue::NameOf(catalogue::RZ4190CDriverNames()[0]);
 
 class OemRZ4190C : public TwoFamilyTest {
