@@ -63,7 +63,8 @@ int CDrvQvBase::SetJobOwner(int mode, const char* name) {
     result = WriteItemValue(row->driverA, 1031);
     if (row->driverA == 1) result = WriteItemPair(buffer, kNameSize, 1025) && result;
     if (row->driverA == 5) result = WriteItemPair(buffer, kNameSize, 1054) && result;
-    if (result) SaveMaster();
+    // A save that fails is the call's failure: the owner was not stored.
+    if (result) result = SaveMaster() & 1;
   }
   EndFunction();
   scope.TraceResult(u"Result", result);
@@ -117,7 +118,7 @@ int CDrvQvBase::SetJobOwnerHJ25(int mode, const char* name, const ValueMapEntry*
     if (const ValueMapEntry* row = ByInterface(table, rows, mode)) {
       result = WriteItemValue(row->driverA, modeItem);
       if (mode == 7) result = WriteItemPair(buffer, kNameSize, nameItem) && result;
-      if (result) SaveMaster();
+      if (result) result = SaveMaster() & 1;
     }
   }
   EndFunction();

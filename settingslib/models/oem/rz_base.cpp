@@ -74,7 +74,7 @@ int CQvDvmdRZ::SetForm(int n, LONG edge1, LONG edge2, const char*, int unit) {
       result &= WriteItemValue(shortEdge, b.shortItem2);
       result &= WriteItemValue(longEdge, b.longItem2);
     }
-    if (result) SaveMaster();
+    if (result) result = SaveMaster() & 1;
   }
   EndFunction();
   scope.TraceResult(u"Result", result);

@@ -214,13 +214,14 @@ class EveryClassTest : public ModelTest, public ::testing::WithParamInterface<st
     return Settle();
   }
   // The class's own start items (those its family's tests start it from: StartItemsOf), the device items they
-  // lack added (AddDeviceItems), settled by the class's device update; the update's answer.
-  int StartSettled(const RegisteredClass& c, size_t textLength) {
+  // lack added (AddDeviceItems), then `more`, settled by the class's device update; the update's answer.
+  int StartSettled(const RegisteredClass& c, size_t textLength, void (*more)() = nullptr) {
     {
       ItemBatch batch;
       CMemoryItems::items.clear();
       if (ItemsFunction start = StartItemsOf(c.className)) start();
       AddDeviceItems(textLength);
+      if (more) more();
     }
     return Settle();
   }

@@ -127,6 +127,7 @@ class CMemoryItems : public CDdmDevmodeOnly {
   static inline bool inStore = false;
 
   int RunItemTable(int accessType, DdmItemList* list, int) override {
+    if (inStore && accessType == kDdmAccessRegister) return RegisterDirect();
     if (inStore) return RunStored(accessType, list);
     if (accessType == kDdmAccessRead)
       for (const auto& [id, item] : items)
@@ -154,19 +155,74 @@ class CMemoryItems : public CDdmDevmodeOnly {
       if (it != table.end() && it->second.valueClass == v->valueClass) it->second.bytes = v->bytes;
     }
   }
+  // The copy to work on: one with unsaved writes is kept; else the store is read afresh.
+  bool Fresh() {
+    if (table_ && changed_) return true;
+    std::vector<BYTE> bytes;
+    if (!item_store::Read(printerName(), bytes)) return false;
+    table_ = item_store::Unpack(bytes);
+    return true;
+  }
   int RunStored(int accessType, DdmItemList* list) {
     if (accessType != kDdmAccessRead && accessType != kDdmAccessWrite) return 1;
-    if (!table_ || !changed_) {  // a copy with unsaved writes is kept; else the store is read afresh
-      std::vector<BYTE> bytes;
-      if (!item_store::Read(printerName(), bytes)) return 0;
-      table_ = item_store::Unpack(bytes);
-    }
+    if (!Fresh()) return 0;
     if (accessType == kDdmAccessRead)
       for (const auto& [id, item] : *table_)
         list->Append(id, item.valueClass, item.bytes.data(), static_cast<DWORD>(item.bytes.size()));
     if (accessType == kDdmAccessWrite) {
       Apply(*table_, list);
       changed_ = true;
+    }
+    return 1;
+  }
+  // Stored mode: every id below kDirectIds has a descriptor, so the writes straight into the driver data (a
+  // user paper's sizes and name, the job owner) reach the object's copy and are stored with its save, as a
+  // driver's device mode keeps them; reads give the copy's value.
+  static constexpr DWORD kDirectIds = 2048;
+  int RegisterDirect() {
+    DdmItemDescriptor d;
+    d.location = kDdmLocPublic;
+    d.storageType = kStCallback;
+    d.callback = DdmItemCallback(&Direct);
+    for (DWORD id = 1; id < kDirectIds; ++id) {
+      d.accessId = id;
+      if (!AccessItem(kDdmAccessRegister, nullptr, d)) return 0;
+    }
+    return 1;
+  }
+  static int Direct(const char*, DdmItemList*, int operation, DWORD id, BYTE*, int kind, void* value) {
+    auto* self = dynamic_cast<CMemoryItems*>(DdmCurrentCallbackView().owner);
+    return self ? self->DirectItem(operation, id & 0xFFFF, kind, value) : 0;
+  }
+  int DirectItem(int operation, DWORD id, int kind, void* value) {
+    if (!Fresh()) return 0;
+    auto it = table_->find(id);
+    if (operation == kCbWrite) {
+      if (!value) return 0;
+      StoredItem& item = (*table_)[id];
+      if (kind == kKindInt) {
+        item.valueClass = it != table_->end() ? item.valueClass : kDdmClassInt;
+        item.bytes.assign(static_cast<const BYTE*>(value), static_cast<const BYTE*>(value) + 4);
+      } else if (kind == kKindText) {
+        const char* text = static_cast<const char*>(value);
+        item.valueClass = it != table_->end() ? item.valueClass : kDdmClassText;
+        item.bytes.assign(text, text + std::strlen(text) + 1);
+      }
+      changed_ = true;
+      return 1;
+    }
+    if (it == table_->end()) return operation == kCbItemSize ? 1 : 0;
+    const std::vector<BYTE>& bytes = it->second.bytes;
+    const size_t length = strnlen(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (operation == kCbItemSize) return static_cast<int>(length) + 1;
+    if (operation != kCbRead || !value) return 1;
+    if (kind == kKindInt && bytes.size() >= 4) std::memcpy(value, bytes.data(), 4);
+    if (kind == kKindText) {
+      const size_t room = DdmCurrentCallbackView().valueSize;
+      if (room == 0) return 0;
+      const size_t n = std::min(length, room - 1);
+      std::memcpy(value, bytes.data(), n);
+      static_cast<char*>(value)[n] = 0;
     }
     return 1;
   }
