@@ -20,6 +20,7 @@
 #include "platform/testing/fuzz/fuzz_store.h"
 #include "settingslib/ddm/ddm_module_choice.h"
 #include "settingslib/frame/exports.h"
+#include "settingslib/frame/trace.h"
 
 extern "C" {
 ApiHandle* qvPAPI_Create(HWND, const char*, DWORD);
@@ -69,5 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto after = plat::testing::StoreSnapshot::TakeRows();
   if (!after.SameRows(before)) std::fprintf(stderr, "changed:\n%s\n", after.RowsDiffFrom(before).c_str());
   LMD_FUZZ_CHECK(after.SameRows(before));
+  // The trace window keeps its rows for the process; emptied here, an input that leaks nothing frees what it
+  // took, and the leak check runs only for inputs that do leak.
+  if (CMessageWindow* w = MessageWindow()) w->Clear();
   return 0;
 }
