@@ -151,11 +151,7 @@ const std::vector<Unreached>& UnreachedRows() {
        "the OEM base class takes no device record: it stores the settings as they are, unchanged"},
       {"qvPAPI_SetDefaultDevice", "CQvDvmdRZ2380_9x CQvDvmdRZ2410_9x CQvDvmdRZ3150_9x",
        "open: on Windows 9x the record as created, another owner name in it, changes nothing stored"},
-      {"qvPAPI_SetDefaultPrinter after qvPAPI_SetEX", "CQvDvmdRZ2380 CQvDvmdRZ2410 CQvDvmdRZ3150 CQvDvmdRZ4190C",
-       "open: the settings of the start with two copies are refused"},
-      {"qvPAPI_ResetDefaultPrinter", "CQvDvmdRZ2380 CQvDvmdRZ2410 CQvDvmdRZ3150 CQvDvmdRZ4190C",
-       "nothing to take back: the settings with two copies were refused"},
-      {"qvPAPI_SetFormEX", "CQvDvmdRZ2410 CQvDvmdRZ2460WRSL_NT CQvDvmdRZ4020C CQvDvmdRZ4190C",
+      {"qvPAPI_SetFormEX", "CQvDvmdRZ2460WRSL_NT CQvDvmdRZ4020C CQvDvmdRZ4190C",
        "open: user paper 100 of 297 x 210 mm is refused"},
       // Starts and records of the newer drivers.
       {kSettle, "CQvDdmOrbaldi2_QK47 CQvDdmOrbaldi2_PL2_QK47", "open: the class's device update refuses its family's start"},
