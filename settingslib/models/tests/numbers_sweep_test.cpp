@@ -4,9 +4,10 @@
 // authorities. A form that takes a small number gets every edge and that number moved by 2^16 and by 2^32,
 // which a value cut to 16 or 32 bits would take for the small one; a form that takes none gets the numbers
 // just past 16 and 32 bits whose low bits are of the other sign. The keywords run twice: with the device
-// options off, and on with an output paper to trim. A refused call leaves the working set, the driver items
-// and the machine folder as they were; a taken one holds the number itself (or the 32-bit end a number past
-// 32 bits is held at) in what it changed, besides what the small number changes as well. Under the
+// options off, and on with an output paper to trim, there in the forms that answer the small numbers otherwise
+// than with the options off (and the keywords counted in 16 bits). A refused call leaves the working set, the
+// driver items and the machine folder as they were; a taken one holds the number itself (or the 32-bit end a
+// number past 32 bits is held at) in what it changed, besides what the small number changes as well. Under the
 // sanitizers an overflow on the way ends the shard. A shard is a family, or a group of a large one's classes.
 #include <algorithm>
 #include <array>
@@ -226,7 +227,7 @@ constexpr Sixteen kSixteenBits[] = {{"CQvDdmQuorvel", "TrimmingSize"}, {"CQvDdmP
 // ---- a shard
 
 struct Counts {
-  int keywords = 0, numeric = 0, cases = 0, refused = 0, asNumber = 0, asNoNumber = 0, unchanged = 0, as16 = 0;
+  int keywords = 0, sameWithOptions = 0, numeric = 0, cases = 0, refused = 0, asNumber = 0, asNoNumber = 0, unchanged = 0, as16 = 0;
   int exportCases = 0, exportRefused = 0, exportStored = 0, exportUnchanged = 0;
   // Per keyword (and per export argument) that took an edge: cases, refused, taken.
   std::map<std::string, std::array<int, 3>> taken;
@@ -263,7 +264,11 @@ class NumbersSweep : public EveryClassTest {
     if (failures_++ < 60) report_ += label_ + " " + line + "\n";
   }
 
-  void SweepKeywords(Counts& n) {
+  // What a number form answers to the anchor and the small numbers, by keyword and form: the edges with the
+  // options on are given only where the options change these answers (or the keyword counts in 16 bits).
+  using Answers = std::map<std::pair<std::string, size_t>, std::string>;
+
+  void SweepKeywords(Counts& n, Answers& answers, bool optionsOn) {
     const State start = Fresh();
     ASSERT_NE(h, nullptr);
     ASSERT_FALSE(start.empty()) << label_ << ": no settings loaded";
@@ -281,12 +286,18 @@ class NumbersSweep : public EveryClassTest {
       const bool sixteen = std::any_of(std::begin(kSixteenBits), std::end(kSixteenBits), [&](const Sixteen& x) {
         return className_.rfind(x.classPrefix, 0) == 0 && k.text == x.keyword;
       });
+      size_t formIndex = 0;
       for (const numberforms::Form& f : numberforms::FormsOf(k.id, false)) {
         auto text = [&](const std::string& number) { return k.text + ":" + f.With(number.c_str()); };
         const int anchorAnswer = qvPAPI_SetEX(h, text("zq").c_str());
         const bool anchorChanged = !WorkingIs(h, start);
-        const State anchor = anchorChanged ? WorkingSet(h) : start;
-        if (anchorChanged) reset();
+        State anchor;
+        if (anchorChanged) {
+          anchor = WorkingSet(h);
+          reset();
+        }
+        std::string seen = std::to_string(anchorAnswer) + (anchorChanged ? Diff(start, anchor) : "") + ";";
+        const State& anchorState = anchorChanged ? anchor : start;
         // A small number taken, and whether its neighbours give other results (else the keyword takes any
         // number alike, and a number past the edges may give the same).
         std::optional<int64_t> small;
@@ -294,10 +305,12 @@ class NumbersSweep : public EveryClassTest {
         bool numberMatters = false;
         auto probe = [&](int64_t v) -> std::optional<State> {
           const int answer = qvPAPI_SetEX(h, text(std::to_string(v)).c_str());
+          seen += std::to_string(v) + "=" + std::to_string(answer);
           if (WorkingIs(h, start)) return std::nullopt;
           State now = WorkingSet(h);
+          seen += Diff(start, now) + ";";
           reset();
-          if (!answer || (anchorAnswer && now == anchor)) return std::nullopt;
+          if (!answer || (anchorAnswer && now == anchorState)) return std::nullopt;
           return now;
         };
         for (int64_t v : kSmall)
@@ -312,6 +325,14 @@ class NumbersSweep : public EveryClassTest {
               numberMatters = true;
               break;
             }
+        // With the options on, a form that answers the small numbers as it did with them off gets no edges.
+        std::string& off = answers[{k.text, formIndex++}];
+        if (!optionsOn) {
+          off = seen;
+        } else if (!sixteen && off == seen) {
+          ++n.sameWithOptions;
+          continue;
+        }
         std::vector<int64_t> edges(std::begin(kPastEdges), std::end(kPastEdges));
         if (small) {
           ++n.numeric;
@@ -335,7 +356,7 @@ class NumbersSweep : public EveryClassTest {
             Fail("\"" + t + "\" refused, yet the working set changed:" + Diff(start, now));
           } else if (HoldsNumber(start, now, smallState, e, f.With(number.c_str()))) {
             ++n.asNumber;
-          } else if ((anchorAnswer && now == anchor) || (small && !numberMatters && now == smallState)) {
+          } else if ((anchorAnswer && now == anchorState) || (small && !numberMatters && now == smallState)) {
             ++n.asNoNumber;
           } else if (sixteen && small && static_cast<int16_t>(e) == *small && now == smallState) {
             ++n.as16;
@@ -436,14 +457,15 @@ class NumbersSweep : public EveryClassTest {
         {"OperationNonDevInfo block", 0, [this](LONG e) { return qvPAPI_OperationNonDevInfo(h, e, 1); }, none},
         {"OperationNonDevInfo operation", 1, [this](LONG e) { return qvPAPI_OperationNonDevInfo(h, 0, e); }, none},
     };
+    // Every case starts from these: a case that changed nothing leaves them, one that stored puts them back.
+    const auto items = CMemoryItems::items;
+    const auto folder = plat::testing::StoreSnapshot::Take();
     for (const ExportArg& a : args) {
       std::vector<LONG> edges(std::begin(kExportEdges), std::end(kExportEdges));
       edges.insert(edges.end(), {a.usual + 65536, a.usual - 65536});
       for (LONG e : edges) {
         const std::string what = std::string(a.what) + " " + std::to_string(e);
         ++n.exportCases;
-        const auto items = CMemoryItems::items;
-        const auto folder = plat::testing::StoreSnapshot::Take();
         const int answer = a.call(e);
         const std::string changed = plat::testing::StoreSnapshot::Take().DiffFrom(folder);
         const bool itemsChanged = !SameItems(CMemoryItems::items, items);
@@ -454,6 +476,11 @@ class NumbersSweep : public EveryClassTest {
           ++n.exportRefused;
           if (itemsChanged) Fail(what + " refused, yet driver items changed");
           if (!changed.empty()) Fail(what + " refused, yet stored: " + changed);
+          if (itemsChanged || !changed.empty()) {
+            CMemoryItems::items = items;
+            folder.Restore();
+            Open();
+          }
           continue;
         }
         if (!itemsChanged && changed.empty()) {
@@ -497,20 +524,21 @@ class NumbersSweep : public EveryClassTest {
       label_ = c.Label();
       className_ = c.className;
       const ScopedSupportedDriver supported(c.registration.productName);
+      Answers answers;
       for (bool optionsOn : {false, true}) {
         label_ = c.Label() + (optionsOn ? " (options on)" : "");
         FillItems(optionsOn);
-        SweepKeywords(n);
+        SweepKeywords(n, answers, optionsOn);
       }
       label_ = c.Label();
       FillItems(false);
       SweepExports(n);
     }
-    std::printf("[ numbers  ] %s: %d classes, %d keywords, %d number forms taking a small number; %d cases: %d "
-                "refused, %d stored as the number, %d as its low 16 bits, %d as no number, %d unchanged; export "
-                "arguments %d cases: %d refused, %d stored as the number, %d taken storing nothing\n",
-                GetParam().c_str(), classes, n.keywords, n.numeric, n.cases, n.refused, n.asNumber, n.as16,
-                n.asNoNumber, n.unchanged, n.exportCases, n.exportRefused, n.exportStored, n.exportUnchanged);
+    std::printf("[ numbers  ] %s: %d classes, %d keywords, %d number forms answering alike with the options on, "
+                "%d number forms taking a small number; %d cases: %d refused, %d stored as the number, %d as its low "
+                "16 bits, %d as no number, %d unchanged; export arguments %d cases: %d refused, %d stored as the number, %d taken storing nothing\n",
+                GetParam().c_str(), classes, n.keywords, n.sameWithOptions, n.numeric, n.cases, n.refused, n.asNumber,
+                n.as16, n.asNoNumber, n.unchanged, n.exportCases, n.exportRefused, n.exportStored, n.exportUnchanged);
     for (const auto& [what, c] : n.taken)
       if (c[2]) std::printf("[ numbers  ]   %s: %d cases, %d refused, %d taken\n", what.c_str(), c[0], c[1], c[2]);
     EXPECT_EQ(report_, "") << failures_ << " failures";
