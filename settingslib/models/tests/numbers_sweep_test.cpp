@@ -227,7 +227,8 @@ constexpr Sixteen kSixteenBits[] = {{"CQvDdmQuorvel", "TrimmingSize"}, {"CQvDdmP
 // ---- a shard
 
 struct Counts {
-  int keywords = 0, sameWithOptions = 0, numeric = 0, cases = 0, refused = 0, asNumber = 0, asNoNumber = 0, unchanged = 0, as16 = 0;
+  int keywords = 0, sameWithOptions = 0, numeric = 0, cases = 0, refused = 0, asNumber = 0, asNoNumber = 0,
+      unchanged = 0, as16 = 0;
   int exportCases = 0, exportRefused = 0, exportStored = 0, exportUnchanged = 0;
   // Per keyword (and per export argument) that took an edge: cases, refused, taken.
   std::map<std::string, std::array<int, 3>> taken;
@@ -536,7 +537,8 @@ class NumbersSweep : public EveryClassTest {
     }
     std::printf("[ numbers  ] %s: %d classes, %d keywords, %d number forms answering alike with the options on, "
                 "%d number forms taking a small number; %d cases: %d refused, %d stored as the number, %d as its low "
-                "16 bits, %d as no number, %d unchanged; export arguments %d cases: %d refused, %d stored as the number, %d taken storing nothing\n",
+                "16 bits, %d as no number, %d unchanged; export arguments %d cases: %d refused, %d stored as the "
+                "number, %d taken storing nothing\n",
                 GetParam().c_str(), classes, n.keywords, n.sameWithOptions, n.numeric, n.cases, n.refused, n.asNumber,
                 n.as16, n.asNoNumber, n.unchanged, n.exportCases, n.exportRefused, n.exportStored, n.exportUnchanged);
     for (const auto& [what, c] : n.taken)
