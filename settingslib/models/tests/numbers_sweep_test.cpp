@@ -26,6 +26,7 @@
 #include "settingslib/common/paper_units.h"
 #include "settingslib/frame/attr.h"
 #include "settingslib/frame/tests/number_forms.h"
+#include "settingslib/models/tests/attr_state.h"
 #include "settingslib/models/tests/every_class.h"
 
 extern "C" {
@@ -60,80 +61,13 @@ LONG Held(int64_t v) { return static_cast<LONG>(v > INT32_MAX ? INT32_MAX : v < 
 
 // ---- the working set of a handle
 
-struct Value {
-  DWORD type = 0;
-  std::string bytes, second;
-  bool operator==(const Value&) const = default;
-};
-using State = std::vector<std::pair<DWORD, Value>>;
+using Value = AttrValueState;
+using State = AttrState;
 
-State WorkingSet(ApiHandle* h) {
-  State out;
-  out.reserve(h->object->workingSet().size());
-  for (const AttrPair& p : h->object->workingSet()) {
-    Value v;
-    if (p.value) {
-      v.type = p.value->GetType();
-      v.bytes.assign(static_cast<const char*>(p.value->GetData()), p.value->GetSize());
-      if (const auto* s = dynamic_cast<const CAttrStringValue*>(p.value)) v.second = s->second();
-    }
-    out.emplace_back(p.id, std::move(v));
-  }
-  return out;
-}
-
-// The working set equals `state`, compared in place (most calls change nothing).
-bool WorkingIs(ApiHandle* h, const State& state) {
-  const CAttrSet& set = h->object->workingSet();
-  if (set.size() != state.size()) return false;
-  auto at = state.begin();
-  for (const AttrPair& p : set) {
-    const auto& [id, v] = *at++;
-    if (p.id != id) return false;
-    if (!p.value) {
-      if (v.type) return false;
-      continue;
-    }
-    const DWORD type = p.value->GetType();
-    if (type != v.type) return false;
-    if (type == kAttrInt) {
-      if (p.value->GetSize() != 4 || v.bytes.size() != 4 || std::memcmp(p.value->GetData(), v.bytes.data(), 4) != 0)
-        return false;
-    } else if (const auto* s = dynamic_cast<const CAttrStringValue*>(p.value)) {
-      if (s->text() != v.bytes || s->second() != v.second) return false;
-    } else if (p.value->GetSize() != v.bytes.size() ||
-               std::memcmp(p.value->GetData(), v.bytes.data(), v.bytes.size()) != 0) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// Puts the working set back to `state` in place, entry by entry; false where it cannot (the set's entries,
-// a value's size or a text's second part differ), and a fresh handle is then made.
-bool Restore(ApiHandle* h, const State& state) {
-  CAttrSet& set = h->object->workingSet();
-  if (set.size() != state.size()) return false;
-  auto at = state.begin();
-  for (AttrPair& p : set) {
-    const auto& [id, v] = *at++;
-    if (p.id != id || !p.value) return false;
-    if (auto* n = dynamic_cast<CAttrIntValue*>(p.value)) {
-      if (v.bytes.size() != 4) return false;
-      LONG value;
-      std::memcpy(&value, v.bytes.data(), 4);
-      n->SetValue(value);
-    } else if (auto* s = dynamic_cast<CAttrStringValue*>(p.value)) {
-      if (!v.second.empty() || !s->second().empty() || v.bytes.find('\0') != std::string::npos) return false;
-      if (s->text() != v.bytes) s->Assign(CAttrStringValue(v.bytes));
-    } else if (p.value->GetSize() != v.bytes.size() ||
-               std::memcmp(p.value->GetData(), v.bytes.data(), v.bytes.size()) != 0) {
-      return false;
-    }
-    p.value->SetType(v.type);
-  }
-  return true;
-}
+State WorkingSet(ApiHandle* h) { return StateOf(h->object->workingSet()); }
+bool WorkingIs(ApiHandle* h, const State& state) { return StateIs(h->object->workingSet(), state); }
+// Where the set cannot be put back in place, a fresh handle is made.
+bool Restore(ApiHandle* h, const State& state) { return RestoreState(h->object->workingSet(), state); }
 
 std::string Shown(const Value& v) {
   if (v.type == kAttrInt && v.bytes.size() == 4) {
