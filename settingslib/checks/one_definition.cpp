@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,9 +37,14 @@ class ObjectFile {
   explicit ObjectFile(std::string path) : path_(std::move(path)) {}
 
   bool Read() {
-    std::ifstream in(path_, std::ios::binary);
+    std::ifstream in(path_, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read whole at once: the library's objects under the sanitizers come to some hundreds of megabytes.
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    data_.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data_.data()), size)) return false;
     if (data_.size() < sizeof(Elf64_Ehdr) || std::memcmp(data_.data(), ELFMAG, SELFMAG) != 0) return false;
     const auto* eh = At<Elf64_Ehdr>(0);
     if (!eh || eh->e_ident[EI_CLASS] != ELFCLASS64 || eh->e_shentsize != sizeof(Elf64_Shdr)) return false;
