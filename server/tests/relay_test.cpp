@@ -51,7 +51,10 @@ class RelayTest : public ServerTest {
   std::string sid_, token_;
 };
 
-TEST_F(RelayTest, PollTimesOutAfter30Seconds) {
+TEST_F(RelayTest, PollTimesOutWithNoEvent) {
+  // 30 s in the product; a short one here answers alike.
+  EXPECT_EQ(std::chrono::milliseconds(30000), Options{}.pollTimeout);
+  service_->context().options.pollTimeout = std::chrono::milliseconds(200);
   Reply r = Poll();
   EXPECT_EQ(200, r.status);
   EXPECT_EQ(R"({"code":400,"value":"","id":"","index":""})", r.body);
@@ -142,6 +145,9 @@ TEST_F(RelayTest, DownloadRoundTripKeepsBytes) {
 }
 
 TEST_F(RelayTest, DownloadTimesOutAndLateBodyIsDropped) {
+  // 30 s in the product; a short one here answers alike.
+  EXPECT_EQ(std::chrono::milliseconds(30000), Options{}.downloadTimeout);
+  service_->context().options.downloadTimeout = std::chrono::milliseconds(1000);
   auto download = StartDownload("https://shop.example/slow");
   std::string event = Poll().body;
   const std::string id = event.substr(event.find("\"id\":\"") + 6, 36);
