@@ -13,8 +13,10 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -91,15 +93,12 @@ inline const std::set<std::string>& NamesWith9xData() {
 // that name and version), in registration order.
 inline std::vector<PrtObjInfo> FirstRows() {
   const std::vector<PrtObjInfo> rows = RegisteredModelRows();
-  auto chosen = [&](const PrtObjInfo& r) -> const PrtObjInfo* {
-    for (const PrtObjInfo& o : rows)
-      if (o.productName == r.productName && o.minVersion == r.minVersion) return &o;
-    return nullptr;
-  };
+  std::set<std::pair<std::string_view, DWORD>> named;  // the names and versions of the rows before
   std::set<PrtObjCreator> seen;
   std::vector<PrtObjInfo> out;
   for (const PrtObjInfo& r : rows) {
-    if (!r.creator || chosen(r) != &r) continue;
+    const bool chosen = named.emplace(r.productName, r.minVersion).second;
+    if (!r.creator || !chosen) continue;
     if (seen.insert(r.creator).second) out.push_back(r);
   }
   return out;
