@@ -35,25 +35,30 @@ inline AttrState StateOf(const CAttrSet& set) {
   return out;
 }
 
-// The set equals `state`, compared in place (cheaper than taking the state again).
+// The set equals `state`, compared in place (cheaper than taking the state again). A sweep asks this after
+// every call: the loop walks both lists by pointer, with no more calls per entry than the values need.
 inline bool StateIs(const CAttrSet& set, const AttrState& state) {
-  if (set.size() != state.size()) return false;
-  auto at = state.begin();
-  for (const AttrPair& p : set) {
-    const auto& [id, v] = *at++;
-    if (p.id != id) return false;
-    if (!p.value) {
+  const size_t n = state.size();
+  if (set.size() != n) return false;
+  if (n == 0) return true;
+  const AttrPair* p = &*set.begin();
+  const std::pair<DWORD, AttrValueState>* at = state.data();
+  for (const AttrPair* const end = p + n; p != end; ++p, ++at) {
+    if (p->id != at->first) return false;
+    const AttrValueState& v = at->second;
+    const CAttrValue* const value = p->value;
+    if (!value) {
       if (v.type) return false;
       continue;
     }
-    const DWORD type = p.value->GetType();
+    const DWORD type = value->GetType();
     if (type != v.type) return false;
-    if (IsTextType(type)) {
-      const auto* s = static_cast<const CAttrStringValue*>(p.value);
+    if (type == kAttrString || type == kAttrPassword) {
+      const auto* s = static_cast<const CAttrStringValue*>(value);
       if (s->text() != v.bytes || s->second() != v.second) return false;
-    } else if (p.value->GetSize() != v.bytes.size() ||
-               std::memcmp(p.value->GetData(), v.bytes.data(), v.bytes.size()) != 0) {
-      return false;
+    } else {
+      const DWORD size = value->GetSize();
+      if (size != v.bytes.size() || std::memcmp(value->GetData(), v.bytes.data(), size) != 0) return false;
     }
   }
   return true;
