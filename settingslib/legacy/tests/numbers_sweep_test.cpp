@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -120,18 +121,23 @@ TEST_P(LegacyNumbers, KeywordsAndFormArguments) {
     h = create(nullptr, "P", kLogs);
     ASSERT_NE(h, nullptr);
   };
+  // The machine folder as the next call finds it: the one taken after a call, where nothing ran since.
+  std::optional<plat::testing::StoreSnapshot> folder;
   for (const std::string& k : NumberKeywords()) {
     const int anchorAnswer = qvPAPI_SetEX(h, (k + ":x").c_str());
     const std::vector<BYTE> anchor = Working(h);
     if (anchorAnswer || anchor != start) fresh();
+    folder.reset();
     for (int64_t e : kEdges) {
       const std::string text = k + ":" + std::to_string(e);
       SCOPED_TRACE(text);
       ++cases;
-      const auto folder = plat::testing::StoreSnapshot::Take();
+      if (!folder) folder = plat::testing::StoreSnapshot::Take();
       const int answer = qvPAPI_SetEX(h, text.c_str());
       const std::vector<BYTE> now = Working(h);
-      EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(folder), "") << "a setting string stored something";
+      auto after = plat::testing::StoreSnapshot::Take();
+      EXPECT_EQ(after.DiffFrom(*folder), "") << "a setting string stored something";
+      folder = std::move(after);
       if (!answer) {
         ++refused;
         EXPECT_TRUE(now == start) << "refused, yet the working device mode changed";
@@ -144,7 +150,10 @@ TEST_P(LegacyNumbers, KeywordsAndFormArguments) {
       } else {
         ADD_FAILURE() << "taken as another number";
       }
-      if (answer || now != start) fresh();
+      if (answer || now != start) {
+        fresh();
+        folder.reset();
+      }
     }
   }
   // The form exports: every edge in the number, each size and the unit is refused, and nothing is stored, but
@@ -182,13 +191,17 @@ TEST_P(LegacyNumbers, KeywordsAndFormArguments) {
     for (const Call& c : calls) {
       SCOPED_TRACE(std::string(c.what) + " " + std::to_string(e));
       ++formCases;
-      const auto folder = plat::testing::StoreSnapshot::Take();
+      if (!folder) folder = plat::testing::StoreSnapshot::Take();
       const int answer = c.call();
       if (!c.taken) {
         EXPECT_EQ(answer, 0);
       }
       if (!answer) {
-        EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(folder), "");
+        auto after = plat::testing::StoreSnapshot::Take();
+        EXPECT_EQ(after.DiffFrom(*folder), "");
+        folder = std::move(after);
+      } else {
+        folder.reset();
       }
     }
   }
