@@ -147,7 +147,7 @@ TEST_F(RelayTest, DownloadRoundTripKeepsBytes) {
 TEST_F(RelayTest, DownloadTimesOutAndLateBodyIsDropped) {
   // 30 s in the product; a short one here answers alike.
   EXPECT_EQ(std::chrono::milliseconds(30000), Options{}.downloadTimeout);
-  service_->context().options.downloadTimeout = std::chrono::milliseconds(1000);
+  service_->context().options.downloadTimeout = std::chrono::milliseconds(3000);
   auto download = StartDownload("https://shop.example/slow");
   std::string event = Poll().body;
   const std::string id = event.substr(event.find("\"id\":\"") + 6, 36);
