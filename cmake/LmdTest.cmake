@@ -14,6 +14,14 @@ function(_lmd_test_paths name dir)
   endforeach()
 endfunction()
 
+# Test programs link at a fixed address: with the sanitizers' data a position-independent one makes tens of
+# millions of relocations at every start, seconds per test process.
+function(_lmd_test_no_pie name)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_link_options(${name} PRIVATE -no-pie)
+  endif()
+endfunction()
+
 # lmd_add_tests(<name> DIR <dir> LIBS <libs...>)
 # One GoogleTest executable from every *_test.cpp in <dir>; registered with CTest.
 function(lmd_add_tests name)
@@ -28,6 +36,7 @@ function(lmd_add_tests name)
   endif()
   add_executable(${name} ${_srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  _lmd_test_no_pie(${name})
   _lmd_test_paths(${name} ${T_DIR})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "LMD_UI=headless")
@@ -47,6 +56,7 @@ function(lmd_add_gtk_tests name)
   endif()
   add_executable(${name} ${_srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  _lmd_test_no_pie(${name})
   _lmd_test_paths(${name} ${T_DIR})
   find_program(LMD_XVFB_RUN xvfb-run)
   set(_run)
