@@ -218,10 +218,32 @@ StoreSnapshot StoreSnapshot::TakeRows() {
 }
 
 std::string StoreSnapshot::RowsDiffFrom(const StoreSnapshot& before) const {
+  if (SameDb(before)) return {};
   StoreSnapshot a, b;
-  if (before.haveDb_) Render(before.tables_, a.files_);
-  if (haveDb_) Render(tables_, b.files_);
+  a.files_ = before.Rendered();
+  b.files_ = Rendered();
   return b.DiffFrom(a);
+}
+
+const std::map<std::string, std::string>& StoreSnapshot::Rendered() const {
+  if (!rendered_) {
+    if (haveDb_) Render(tables_, db_);
+    rendered_ = true;
+  }
+  return db_;
+}
+
+const std::map<std::string, std::string>& StoreSnapshot::files() const {
+  if (!allMade_) {
+    all_ = files_;
+    for (const auto& [name, bytes] : Rendered()) all_[name] = bytes;
+    allMade_ = true;
+  }
+  return all_;
+}
+
+bool StoreSnapshot::operator==(const StoreSnapshot& other) const {
+  return files_ == other.files_ && modes_ == other.modes_ && (SameDb(other) || Rendered() == other.Rendered());
 }
 
 StoreSnapshot StoreSnapshot::Take() {
@@ -237,19 +259,20 @@ StoreSnapshot StoreSnapshot::Take() {
     struct stat st {};
     if (::stat(it->path().c_str(), &st) == 0) s.modes_[rel] = st.st_mode & 07777;
   }
-  if (TakeTables(s.tables_)) {
-    s.haveDb_ = true;
-    Render(s.tables_, s.files_);
-  }
+  s.haveDb_ = TakeTables(s.tables_);
   return s;
 }
 
 std::string StoreSnapshot::DiffFrom(const StoreSnapshot& before, const std::vector<std::string>& ignored) const {
+  // Equal rows render equally: only differing rows are rendered and compared.
+  const bool sameDb = SameDb(before);
+  const auto& mine = sameDb ? files_ : files();
+  const auto& theirs = sameDb ? before.files_ : before.files();
   std::string out;
-  for (const auto& [rel, bytes] : before.files_) {
+  for (const auto& [rel, bytes] : theirs) {
     if (Ignored(rel, ignored)) continue;
-    auto it = files_.find(rel);
-    if (it == files_.end())
+    auto it = mine.find(rel);
+    if (it == mine.end())
       out += rel + ": removed\n";
     else if (it->second != bytes) {
       const bool json = rel.size() > 5 && rel.compare(rel.size() - 5, 5, ".json") == 0;
@@ -260,8 +283,8 @@ std::string StoreSnapshot::DiffFrom(const StoreSnapshot& before, const std::vect
                " bytes)\n";
     }
   }
-  for (const auto& [rel, bytes] : files_)
-    if (!before.files_.count(rel) && !Ignored(rel, ignored))
+  for (const auto& [rel, bytes] : mine)
+    if (!theirs.count(rel) && !Ignored(rel, ignored))
       out += rel + ": added (" + std::to_string(bytes.size()) + " bytes)\n";
   for (const auto& [rel, mode] : modes_) {
     auto it = before.modes_.find(rel);

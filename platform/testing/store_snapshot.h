@@ -25,13 +25,14 @@ class StoreSnapshot {
   // What differs from `before`, one line per change (JSON by the path of each changed member); empty when
   // the states are equal. Entries whose name starts with an `ignored` prefix are left out.
   std::string DiffFrom(const StoreSnapshot& before, const std::vector<std::string>& ignored = {}) const;
-  bool operator==(const StoreSnapshot& other) const { return files_ == other.files_ && modes_ == other.modes_; }
+  bool operator==(const StoreSnapshot& other) const;
 
   // Puts the machine back to this state: the database's rows and the files written again, files added since
   // removed. Not through the stores' interface, so it neither counts as writes nor meets a failing one.
   void Restore() const;
 
-  const std::map<std::string, std::string>& files() const { return files_; }
+  // Every entry: the files and the rows rendered as "db:" entries.
+  const std::map<std::string, std::string>& files() const;
 
   // One row of a table, column by column (type, then integer or bytes).
   struct Cell {
@@ -44,11 +45,19 @@ class StoreSnapshot {
 
  private:
   fs::path folder_;
-  std::map<std::string, std::string> files_;  // relative path (or "db:" entry) -> bytes
+  // The rows are rendered only when shown or when they differ from the other side's rows.
+  bool SameDb(const StoreSnapshot& other) const { return haveDb_ == other.haveDb_ && tables_ == other.tables_; }
+  const std::map<std::string, std::string>& Rendered() const;
+
+  std::map<std::string, std::string> files_;  // relative path -> bytes (files only)
   std::map<std::string, unsigned> modes_;     // files only
   bool haveDb_ = false;
   bool rowsOnly_ = false;
   std::map<std::string, Rows> tables_;
+  mutable bool rendered_ = false;
+  mutable std::map<std::string, std::string> db_;    // "db:" entry -> rendered rows
+  mutable std::map<std::string, std::string> all_;   // files_ and db_, for files()
+  mutable bool allMade_ = false;
 };
 
 }  // namespace plat::testing

@@ -213,3 +213,23 @@ TEST_F(StoreCallTest, SnapshotNamesWhatChanged) {
 }
 
 }  // namespace
+
+// Snapshots compare what the stores hold, not how the rows happen to be numbered.
+TEST_F(StoreCallTest, RowsThatReadTheSameCompareEqual) {
+  StoreSnapshot before = StoreSnapshot::Take();
+  // The key made again under a new row id; a key made and deleted meanwhile keeps the old id from coming back.
+  fx.SetRegistryDword(HKEY_CURRENT_USER, "Software\\Probe\\Meanwhile", "y", 1);
+  ASSERT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, u"Software\\Probe\\Gone"), ERROR_SUCCESS);
+  fx.SetRegistryDword(HKEY_CURRENT_USER, "Software\\Probe\\Gone", "x", 1);
+  ASSERT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, u"Software\\Probe\\Meanwhile"), ERROR_SUCCESS);
+  StoreSnapshot after = StoreSnapshot::Take();
+  EXPECT_FALSE(after.SameRows(before));
+  EXPECT_TRUE(after == before);
+  EXPECT_EQ(after.DiffFrom(before), "");
+  EXPECT_EQ(after.files().at("db:registry/HKCU.json"), before.files().at("db:registry/HKCU.json"));
+
+  ASSERT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, kKey, u"Old", 2), ERROR_SUCCESS);
+  StoreSnapshot changed = StoreSnapshot::Take();
+  EXPECT_FALSE(changed == before);
+  EXPECT_NE(changed.DiffFrom(before).find("db:registry/HKCU.json: replace"), std::string::npos);
+}
