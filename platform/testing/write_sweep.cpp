@@ -13,8 +13,10 @@ namespace {
 struct Run {
   bool ok = false;
   int writes = 0;
-  std::string changed;
   std::string failedFile;  // relative to the machine folder
+  StoreSnapshot start, end;
+  // What the call changed; worked out only where it is shown.
+  std::string Changed(const WriteSweep& s) const { return end.DiffFrom(start, s.ignored); }
 };
 
 bool IsIgnored(const std::string& rel, const std::vector<std::string>& ignored) {
@@ -26,12 +28,12 @@ bool IsIgnored(const std::string& rel, const std::vector<std::string>& ignored) 
 Run Once(const WriteSweep& s, const StoreSnapshot& base, int failing) {
   base.Restore();
   if (s.before) s.before();
-  const StoreSnapshot start = StoreSnapshot::Take();
+  Run r;
+  r.start = StoreSnapshot::Take();
   if (failing)
     FailStoreWrite(failing);
   else
     CountStoreWrites();
-  Run r;
   r.ok = s.call();
   r.writes = StoreWritesCounted();
   if (failing) {
@@ -39,7 +41,7 @@ Run Once(const WriteSweep& s, const StoreSnapshot& base, int failing) {
     r.failedFile = fs::relative(FailedStoreWriteFile(), MachineFolder(), ec).string();
   }
   CountStoreWrites();
-  r.changed = StoreSnapshot::Take().DiffFrom(start, s.ignored);
+  r.end = StoreSnapshot::Take();
   if (s.after) s.after();
   return r;
 }
@@ -51,12 +53,14 @@ WriteSweepResult SweepFailingWrites(const WriteSweep& s) {
   const StoreSnapshot base = StoreSnapshot::Take();
   const Run counted = Once(s, base, 0);
   out.writes = counted.writes;
-  if (std::getenv("LMD_SWEEP_VERBOSE")) std::fprintf(stderr, "counted %d writes:\n%s", counted.writes, counted.changed.c_str());
+  if (std::getenv("LMD_SWEEP_VERBOSE"))
+    std::fprintf(stderr, "counted %d writes:\n%s", counted.writes, counted.Changed(s).c_str());
   if (s.refuses || !counted.ok) {
     out.refused = !counted.ok;
     if (!s.refuses && !s.mayRefuse) out.faults.push_back("answers failure without a failing write");
     if (counted.ok) out.faults.push_back("answers success where it must refuse");
-    if (!counted.changed.empty()) out.faults.push_back("refused, yet stored:\n" + counted.changed);
+    if (const std::string changed = counted.Changed(s); !changed.empty())
+      out.faults.push_back("refused, yet stored:\n" + changed);
     base.Restore();
     return out;
   }
@@ -66,8 +70,8 @@ WriteSweepResult SweepFailingWrites(const WriteSweep& s) {
     const std::string which = "write " + std::to_string(k) + " of " + std::to_string(counted.writes) + " failing";
     if (r.ok && !IsIgnored(r.failedFile, s.ignored))
       out.faults.push_back(which + " (" + r.failedFile + "): answers success");
-    else if (!r.changed.empty())
-      out.faults.push_back(which + " (" + r.failedFile + "): answers failure, yet stored:\n" + r.changed);
+    else if (const std::string changed = r.Changed(s); !changed.empty())
+      out.faults.push_back(which + " (" + r.failedFile + "): answers failure, yet stored:\n" + changed);
   }
   base.Restore();
   return out;

@@ -14,6 +14,7 @@
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
 #include "platform/testing/store_snapshot.h"
+#include "platform/testing/write_sweep.h"
 
 namespace {
 
@@ -232,4 +233,46 @@ TEST_F(StoreCallTest, RowsThatReadTheSameCompareEqual) {
   StoreSnapshot changed = StoreSnapshot::Take();
   EXPECT_FALSE(changed == before);
   EXPECT_NE(changed.DiffFrom(before).find("db:registry/HKCU.json: replace"), std::string::npos);
+}
+
+// The sweep itself: each kind of fault it must report, with what was stored where that is shown.
+TEST_F(StoreCallTest, TheSweepReportsEachKindOfFault) {
+  auto write = [](const char16_t* name) { return plat::RegWriteDword(HKEY_CURRENT_USER, kKey, name, 5) == ERROR_SUCCESS; };
+  const std::string added =
+      "db:registry/HKCU.json: add /keys/Software/keys/Probe/values/- = {\"data\":5,\"name\":\"A\",\"type\":\"REG_DWORD\"}";
+  struct Case {
+    const char* name;
+    bool inCall;  // the call runs as one store call (a transaction)
+    std::function<bool()> call;
+    bool refuses;
+    std::vector<std::string> faults;  // the start of each fault line
+  } cases[] = {
+      {"sound", true, [&] { return write(u"A") && write(u"B"); }, false, {}},
+      {"a failed write ignored", true, [&] { write(u"A"); write(u"B"); return true; }, false,
+       {"write 1 of 2 failing (registry/HKCU): answers success",
+        "write 2 of 2 failing (registry/HKCU): answers success"}},
+      // Outside a call each write commits by itself: a failing second write leaves the first.
+      {"the first write kept", false, [&] { return write(u"A") && write(u"B"); }, false,
+       {"write 2 of 2 failing (registry/HKCU): answers failure, yet stored:\n" + added}},
+      {"a refusal that stores", false, [&] { write(u"A"); return false; }, true, {"refused, yet stored:\n" + added}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StoreSnapshot before = StoreSnapshot::Take();
+    plat::testing::WriteSweep sweep;
+    sweep.refuses = c.refuses;
+    sweep.call = [&c] {
+      if (!c.inCall) return c.call();
+      plat::StoreCall scope;
+      const bool ok = c.call();
+      scope.Finish(!ok);
+      return ok;
+    };
+    const plat::testing::WriteSweepResult r = plat::testing::SweepFailingWrites(sweep);
+    std::string all;
+    for (const auto& f : r.faults) all += f + "\n--\n";
+    ASSERT_EQ(r.faults.size(), c.faults.size()) << all;
+    for (size_t i = 0; i < c.faults.size(); ++i) EXPECT_EQ(r.faults[i].rfind(c.faults[i], 0), 0u) << r.faults[i];
+    EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
+  }
 }
