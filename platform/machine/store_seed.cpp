@@ -276,12 +276,43 @@ bool ReadSeed(const std::string& file, std::string& text) {
   return true;
 }
 
-json ParseSeed(const std::string& file, const std::string& text) {
+json ParseSeed(const std::string& file, const std::string& text, json::parser_callback_t take = nullptr) {
   try {
-    return json::parse(text);
+    return json::parse(text, take);
   } catch (const json::parse_error& e) {
     throw Refused(file + " at byte " + std::to_string(e.byte) + ": not JSON (" + e.what() + ")");
   }
+}
+
+// The numbers of a JSON text (one that parses) as they are written, in the order they appear.
+std::vector<std::string> NumbersAsWritten(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+      ++i;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      const size_t from = i;
+      while (i < text.size() && text[i] != 0 && std::strchr("+-.eE0123456789", text[i])) ++i;
+      out.push_back(text.substr(from, i - from));
+    } else {
+      ++i;
+    }
+  }
+  return out;
+}
+
+// WIN.INI holds text: each number of its seed is taken as the text it is written as ("1e2" stays "1e2").
+json ParseWinIniSeed(const std::string& file, const std::string& text) {
+  const std::vector<std::string> numbers = NumbersAsWritten(text);
+  size_t next = 0;
+  return ParseSeed(file, text, [&](int, json::parse_event_t event, json& parsed) {
+    if (event == json::parse_event_t::value && parsed.is_number() && next < numbers.size())
+      parsed = numbers[next++];
+    return true;
+  });
 }
 
 bool SyncFile(const std::string& path) {
@@ -341,7 +372,7 @@ bool CreateDatabase(const std::string& database, const std::string& folder, std:
       const std::string file = dir + "/" + s.relative;
       std::string text;
       if (!ReadSeed(file, text)) continue;
-      json root = ParseSeed(file, text);
+      json root = s.kind == 2 ? ParseWinIniSeed(file, text) : ParseSeed(file, text);
       Importer im(db, file);
       if (s.kind <= 1)
         im.Hive(root, s.kind);

@@ -26,6 +26,7 @@
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
 #include "platform/testing/store_snapshot.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -105,6 +106,31 @@ TEST_F(SeedTest, AnEarlierFolderIsImportedOnceAndItsSeedsKept) {
   EXPECT_EQ(std::u16string(name), u"Office");
   WCHAR country[8];
   EXPECT_EQ(GetProfileStringW(u"intl", u"iCountry", u"", country, 8), 2u);
+}
+
+// WIN.INI values are text: a number or a literal in the WIN.INI seed is imported as it is written there.
+TEST_F(SeedTest, AWinIniSeedKeepsItsValuesAsWritten) {
+  WriteAll(fx.folder() / "win.ini.json",
+           R"({"windows": {"device": "Office,winspool,USB001", "DeviceNotSelectedTimeout": 15,)"
+           R"( "TransmissionRetryTimeout": 1e2, "Beep": true, "Spooler": null},)"
+           R"( "intl": {"iCountry": 81, "sDecimal": "0.5", "Rate": 0.10, "Low": -0, "Big": 18446744073709551616,)"
+           R"( "Tiny": 1.5E-3, "Whole": 100.0}})");
+  const std::map<std::string, std::string> want = {
+      {"windows/DeviceNotSelectedTimeout", "15"}, {"windows/TransmissionRetryTimeout", "1e2"},
+      {"windows/Beep", "true"},  {"windows/Spooler", "null"},
+      {"intl/iCountry", "81"},   {"intl/sDecimal", "0.5"},
+      {"intl/Rate", "0.10"},     {"intl/Low", "-0"},
+      {"intl/Big", "18446744073709551616"}, {"intl/Tiny", "1.5E-3"},
+      {"intl/Whole", "100.0"}, {"windows/device", "Office,winspool,USB001"}};
+  for (const auto& [place, text] : want) {
+    const size_t slash = place.find('/');
+    const std::u16string section = plat::Utf8ToUtf16(place.substr(0, slash));
+    const std::u16string key = plat::Utf8ToUtf16(place.substr(slash + 1));
+    WCHAR got[64] = {};
+    GetProfileStringW(section.c_str(), key.c_str(), u"(none)", got, 64);
+    EXPECT_EQ(plat::Utf16ToUtf8(got), text) << place;
+  }
+  EXPECT_TRUE(fs::exists(fx.folder() / "win.ini.json.imported"));
 }
 
 // Numbers a field cannot hold stop the import with the file and the place; nothing is written.
