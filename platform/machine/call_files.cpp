@@ -32,6 +32,7 @@ struct Record {
   bool existed = false;
   dev_t dev = 0;  // the file the call put there
   ino_t ino = 0;
+  bool removed = false;  // the call removed it last
 };
 
 struct CallState {
@@ -101,9 +102,10 @@ void Remember(const std::string& file, const std::string& side, bool existed, co
     }
     r->dev = st.st_dev;
     r->ino = st.st_ino;
+    r->removed = false;
     return;
   }
-  s.records.push_back({file, side, existed, st.st_dev, st.st_ino});
+  s.records.push_back({file, side, existed, st.st_dev, st.st_ino, false});
 }
 
 // What a temp or side file's name tells: its writer (0 when the name is neither), its mark, the length of
@@ -181,7 +183,13 @@ void OnCallStart() {
 void OnCallEnd(bool failed) {
   CallState& s = State();
   for (auto r = s.records.rbegin(); r != s.records.rend(); ++r) {
-    if (failed) {
+    if (failed && r->removed) {
+      // Put back unless someone made the file again since.
+      struct stat now {};
+      if (r->existed && !r->side.empty() && ::lstat(r->file.c_str(), &now) != 0 && errno == ENOENT &&
+          ::rename(r->side.c_str(), r->file.c_str()) == 0)
+        SyncFolderOf(r->file);
+    } else if (failed) {
       struct stat now {};
       const bool ours = ::lstat(r->file.c_str(), &now) == 0 && now.st_dev == r->dev && now.st_ino == r->ino;
       if (ours && r->existed && !r->side.empty()) {
@@ -274,6 +282,34 @@ bool CreateEmpty(const std::string& target, unsigned mode) {
   if (!side.empty()) ::unlink(side.c_str());
   struct stat st {};
   return ::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool Remove(const std::string& file) {
+  CallState& s = State();
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0) return false;
+  if (!s.active || s.upkeep > 0 || !S_ISREG(st.st_mode)) {
+    if (::unlink(file.c_str()) != 0) return false;
+    SyncFolderOf(file);
+    return true;
+  }
+  Record* r = Find(s, file);
+  // The content before the call: kept by the record of a file the call wrote, else kept now under a side
+  // name (its inode left out of the name, so a later process never takes it back).
+  std::string side;
+  if (!r && (side = LinkSide(file, file, kSideMark, 0)).empty()) return false;
+  if (::unlink(file.c_str()) != 0) {
+    if (!side.empty()) ::unlink(side.c_str());
+    return false;
+  }
+  ++tFilesWritten;
+  SyncFolderOf(file);
+  if (!r) {
+    s.records.push_back({file, side, true, 0, 0, true});
+  } else {
+    r->removed = true;
+  }
+  return true;
 }
 
 uint64_t FilesWritten() { return tFilesWritten; }

@@ -1,8 +1,8 @@
 // Files that stay files (spool jobs, driver files, fax and module work files): each is written whole to a temp
 // file beside it, synced, renamed into place, and then its folder is synced. Inside a call (the outermost
-// plat::StoreCall of a thread) the files the call makes or replaces are remembered until it ends: a failed
-// call removes the files it made and puts back the ones it replaced (their old content is kept under a side
-// name until the call ends). A file that someone replaced again since is left as it is. Temp files are named
+// plat::StoreCall of a thread) the files the call makes, replaces or removes are remembered until it ends: a
+// failed call removes the files it made and puts back the ones it replaced or removed (their old content is
+// kept under a side name until the call ends). A file that someone replaced again since is left as it is. Temp files are named
 // "<file>.lmd-tmp-<pid>-XXXXXX"; the old content "<file>.lmd-old-<pid>-<ino>-XXXXXX" and a made file's mark
 // "<file>.lmd-new-<pid>-<ino>-XXXXXX", <ino> the file the call put in place. The next process to open the
 // machine finishes what a process that no longer runs left: a file that is still the one its call put there
@@ -41,6 +41,9 @@ void Discard(int fd, const std::string& temp);
 bool CreateEmpty(const std::string& target, unsigned mode);
 // A file the caller made itself (created exclusively): its folder is synced and the call remembers it.
 void Made(const std::string& file);
+// Removes the file at `file` (not a folder); a failed call puts a plain file back unless someone made the
+// file again since. False when nothing was removed.
+bool Remove(const std::string& file);
 
 // The store's own upkeep (files a printer record implies): what is written in the scope stays whatever the
 // call answers.

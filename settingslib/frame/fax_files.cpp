@@ -251,7 +251,8 @@ void Close(int fd) {
 bool Remove(std::string_view path) {
   std::string accepted = Accept(path);
   if (accepted.empty()) return false;
-  return ::unlink(ToNative(accepted).c_str()) == 0;
+  // Through the call's files: a call that then fails puts the file back.
+  return plat::callfiles::Remove(ToNative(accepted));
 }
 
 }  // namespace faxfiles

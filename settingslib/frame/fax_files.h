@@ -42,7 +42,8 @@ bool WriteAll(int fd, const void* bytes, size_t size);
 // Closes a file opened for reading; one from CreateNew is kept as CloseNew(fd, true) keeps it.
 void Close(int fd);
 
-// Deletes the file when the path is accepted; false otherwise or when it could not be deleted.
+// Deletes the file when the path is accepted (a call that then fails puts it back); false otherwise or when it
+// could not be deleted.
 bool Remove(std::string_view path);
 
 }  // namespace faxfiles

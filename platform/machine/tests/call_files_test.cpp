@@ -68,6 +68,15 @@ TEST(CallFiles, AFailedCallTakesBackTheFilesItMadeOrReplaced) {
          plat::WriteFileAtomic(d / "old.txt", "two");
        },
        {{"old.txt", "two"}}},
+      {"a work file committed",
+       [](const fs::path& d) {
+         std::string temp;
+         const int fd = plat::callfiles::OpenTemp((d / "work.dat").string(), 0600, &temp);
+         ASSERT_GE(fd, 0);
+         ASSERT_EQ(::write(fd, "work", 4), 4);
+         ASSERT_TRUE(plat::callfiles::Commit(fd, temp, (d / "work.dat").string()));
+       },
+       {{"work.dat", "work"}}},
       {"a temp file name taken",
        [](const fs::path& d) {
          char name[MAX_PATH] = {};
@@ -99,6 +108,59 @@ TEST(CallFiles, AFailedCallTakesBackTheFilesItMadeOrReplaced) {
       std::map<std::string, std::string> named;
       for (const auto& [name, text] : got) named[name.rfind("qvf", 0) == 0 ? "qvf" : name] = text;
       EXPECT_EQ(named, want) << c.what << (failed ? ", failed" : ", succeeded");
+    }
+  }
+}
+
+// A file the call removed is put back when the call fails, unless someone made the file again since.
+TEST(CallFiles, AFailedCallPutsBackTheFilesItRemoved) {
+  using FileMap = std::map<std::string, std::string>;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> call;
+    FileMap afterFailure, afterSuccess;
+  };
+  const std::string old = "old.txt";
+  const Case cases[] = {
+      {"a file removed", [](const fs::path& d) { EXPECT_TRUE(plat::callfiles::Remove((d / "old.txt").string())); },
+       {{old, "old"}}, {}},
+      {"a file replaced, then removed",
+       [](const fs::path& d) {
+         plat::WriteFileAtomic(d / "old.txt", "new");
+         EXPECT_TRUE(plat::callfiles::Remove((d / "old.txt").string()));
+       },
+       {{old, "old"}}, {}},
+      {"a file made, then removed",
+       [](const fs::path& d) {
+         plat::WriteFileAtomic(d / "new.txt", "new");
+         EXPECT_TRUE(plat::callfiles::Remove((d / "new.txt").string()));
+       },
+       {{old, "old"}}, {{old, "old"}}},
+      {"a file removed, then written again",
+       [](const fs::path& d) {
+         EXPECT_TRUE(plat::callfiles::Remove((d / "old.txt").string()));
+         plat::WriteFileAtomic(d / "old.txt", "again");
+       },
+       {{old, "old"}}, {{old, "again"}}},
+      {"a file removed, then made again by someone else",
+       [](const fs::path& d) {
+         EXPECT_TRUE(plat::callfiles::Remove((d / "old.txt").string()));
+         Put(d / "old.txt", "theirs");
+       },
+       {{old, "theirs"}}, {{old, "theirs"}}},
+      {"a file that is not there", [](const fs::path& d) { EXPECT_FALSE(plat::callfiles::Remove((d / "none").string())); },
+       {{old, "old"}}, {{old, "old"}}},
+  };
+  for (const Case& c : cases) {
+    for (bool failed : {true, false}) {
+      TempDir d;
+      Put(d.path / "old.txt", "old");
+      {
+        plat::StoreCall call;
+        c.call(d.path);
+        call.Finish(failed);
+      }
+      EXPECT_EQ(Files(d.path), failed ? c.afterFailure : c.afterSuccess) << c.what << (failed ? ", failed" : ", succeeded");
     }
   }
 }

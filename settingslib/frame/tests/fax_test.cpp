@@ -325,6 +325,25 @@ TEST(FaxFiles, AFailedCallRemovesTheFileItsReadMade) {
   }
 }
 
+// A work file removed by a call that then fails is put back with its content; one that succeeds removes it.
+TEST(FaxFiles, AFailedCallPutsBackTheFileItRemoved) {
+  plat::testing::MachineFixture machine;
+  ScopedTempDir temp;
+  for (bool failed : {true, false}) {
+    const std::string file = faxfiles::Folder() + "/qvfgone.tmp";
+    std::ofstream(Native(file)) << "kept";
+    {
+      plat::StoreCall call;
+      EXPECT_TRUE(faxfiles::Remove(file));
+      EXPECT_FALSE(fs::exists(Native(file)));
+      call.Finish(failed);
+    }
+    using FileMap = std::map<std::string, std::string>;
+    const FileMap want = failed ? FileMap{{"qvfgone.tmp", "kept"}} : FileMap{};
+    EXPECT_EQ(FolderFiles(Native(faxfiles::Folder())), want) << failed;
+  }
+}
+
 // ---- PJL destinations
 
 template <class F>
