@@ -192,8 +192,14 @@ HDC CreateDCImpl(ApiHandle* h) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
-  h->object->CreatePrinterDC(&h->dc);
-  return h->dc;
+  // A context made by an object that then answers failure (a work file not written) is not handed out.
+  HDC dc = nullptr;
+  if (!h->object->CreatePrinterDC(&dc)) {
+    if (dc) h->object->DeletePrinterDC(dc, 0);
+    return nullptr;
+  }
+  h->dc = dc;
+  return dc;
 }
 
 bool OwnContext(ApiHandle* h, HDC dc) {

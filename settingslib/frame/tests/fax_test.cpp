@@ -11,11 +11,13 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/gdi/wingdi.h"
 #include "platform/machine/journal.h"
 #include "platform/text/text.h"
 #include "platform/win/memory.h"
@@ -31,6 +33,8 @@
 
 extern "C" {
 ApiHandle* qvPAPI_Create(HWND, const char*, DWORD);
+HDC qvPAPI_CreateDC(ApiHandle*);
+int qvPAPI_DeleteDC(ApiHandle*, HDC);
 int qvPAPI_Destroy(ApiHandle*);
 LONG qvPAPI_GetFaxAddressNum(ApiHandle*);
 int qvPAPI_GetFaxAddressInfo(ApiHandle*, FaxAddressInfo*, LONG);
@@ -729,6 +733,63 @@ TEST_F(FaxTest, PropertyFileHoldsTheThreeBlocks) {
   char again[1025] = {};
   obj->GetData(again, sizeof again, 374);
   EXPECT_STREQ(again, path);
+}
+
+// A context made with its work file, as the model classes make theirs, and then answered with `answer` (a
+// later step failing); the contexts it has open are counted.
+class CContextTestObject : public CPropertyTestObject {
+ public:
+  using CPropertyTestObject::CPropertyTestObject;
+  int CreatePrinterDC(HDC* dc) override {
+    const int written = CreateVexoPropFile();
+    *dc = CreateDCA("WINSPOOL", "Fax", nullptr, nullptr);
+    if (*dc) ++open;
+    return written && *dc ? answer : 0;
+  }
+  int DeletePrinterDC(HDC dc, int) override {
+    if (!DeleteDC(dc)) return 0;
+    --open;
+    return 1;
+  }
+  int answer = 1;
+  int open = 0;
+};
+
+// A context the object made but answered failure for is not handed out: the export answers no context, no
+// context stays open, and the work file the call wrote is gone again.
+TEST_F(FaxTest, AContextAnsweredFailureIsNotHandedOut) {
+  ScopedTempDir temp;
+  Open(catalogue::kFixtel42Fax, kKindFax, "2.9.0.0", 1039, false, "Fax", CreatePrtObj<CContextTestObject>);
+  auto* object = dynamic_cast<CContextTestObject*>(obj);
+  ASSERT_NE(object, nullptr);
+  Book({Entry(0, "0312")});
+  auto names = [] {
+    std::set<std::string> out;
+    for (const auto& [name, bytes] : FolderFiles(Native(faxfiles::Folder()))) out.insert(name);
+    return out;
+  };
+  for (int answer : {1, 0}) {
+    obj->SetData("", 374);
+    object->answer = answer;
+    const std::set<std::string> before = names();
+    HDC dc = qvPAPI_CreateDC(h);
+    char path[1025] = {};
+    obj->GetData(path, sizeof path, 374);
+    ASSERT_NE(path[0], 0) << answer;  // the work file was written
+    if (answer) {
+      ASSERT_NE(dc, nullptr);
+      EXPECT_EQ(h->dc, dc);
+      EXPECT_EQ(object->open, 1);
+      EXPECT_EQ(names().size(), before.size() + 1);
+      EXPECT_EQ(qvPAPI_DeleteDC(h, dc), 1);
+      continue;
+    }
+    EXPECT_EQ(dc, nullptr);
+    EXPECT_EQ(h->dc, nullptr);
+    EXPECT_EQ(object->open, 0);
+    EXPECT_FALSE(fs::exists(Native(path)));
+    EXPECT_EQ(names(), before);
+  }
 }
 
 TEST_F(FaxTest, DeletingTheBookRemovesOnlyFilesOfTheFolder) {
