@@ -1,7 +1,13 @@
 // Records a client reads and writes back, over every registered class on each system kind it serves: written
 // back unchanged, the stored state (driver items and the whole machine folder) is byte for byte what it was;
-// with one field changed, only the items that take that field's new value change.
+// with one field changed, only the items that take that field's new value change. The driver's items are kept
+// in the printer's data (ModelTest::UseStoredItems), and each class starts from its family's start items,
+// settled by the class itself. Each case counts what it reached: answered success with at least one store
+// write, and for a one-field change the changed item stored; a case that reaches nothing without a row of
+// kUnreached fails, as does a row whose case reaches the store. Each shard prints its counts.
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -9,16 +15,22 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "platform/machine/journal.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
 #include "platform/testing/store_snapshot.h"
 #include "platform/win/memory.h"
+#include "settingslib/ddm/ddm_data.h"
 #include "settingslib/frame/fax_records.h"
 #include "settingslib/frame/nondevice.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/models/tests/every_class.h"
+#include "settingslib/models/tests/family_starts.h"
+#include "settingslib/rules/model_base.h"
 
 extern "C" {
 int qvPAPI_SetJobOwner(const char*, int, const char*, DWORD);
@@ -48,53 +60,145 @@ namespace {
 
 // ---- the stored items of a pass
 
-// The memory items, with the last value and class written to each item since the log was last cleared, stored
-// or not (an item not held, or held in another class, keeps what it was).
+// The stored items, with the last value and class written to each item since the log was last cleared, stored
+// or not (an item not held, or held in another class, keeps what it was). A save of items the object read
+// counts as a store write also when the store holds them already, as a driver's store writes what it saves
+// (writing the same bytes again would change nothing).
 class CLoggedItems : public CMemoryItems {
  public:
   using CMemoryItems::CMemoryItems;
   static inline std::map<DWORD, StoredItem> writes;  // the last value written to each
+  static inline long unchangedSaves = 0;             // saves of read items that the store held already
   int RunItemTable(int accessType, DdmItemList* list, int flags) override {
     if (accessType == kDdmAccessWrite)
-      for (size_t i = 0; i < list->Count(); ++i)
-        writes[list->At(i)->accessId & 0xFFFF] = {list->At(i)->valueClass, list->At(i)->bytes};
+      for (size_t i = 0; i < list->Count(); ++i) {
+        const DdmItemValue* v = list->At(i);
+        writes[v->accessId & 0xFFFF] = {v->valueClass, v->bytes};
+      }
+    if (accessType == kDdmAccessRead || accessType == kDdmAccessWrite) read_ = true;
     return CMemoryItems::RunItemTable(accessType, list, flags);
   }
+  int Save() override {
+    const int before = plat::testing::StoreWritesCounted();
+    const int answer = CMemoryItems::Save();
+    if (answer == 1 && inStore && read_ && plat::testing::StoreWritesCounted() == before) ++unchangedSaves;
+    return answer;
+  }
+
+ private:
+  bool read_ = false;
 };
+
+// The stored items as last read or put, while no store write has been made since (a snapshot's restore
+// forgets them): the sweep reads the store only after a write.
+struct KnownItems {
+  bool known = false;
+  int at = 0;  // the store writes counted when they were known
+  ItemMap items;
+  static KnownItems& Of() {
+    static KnownItems k;
+    return k;
+  }
+  void Forget() { known = false; }
+};
+
+// The items as stored now.
+const ItemMap& StoredItems() {
+  KnownItems& k = KnownItems::Of();
+  if (!k.known || k.at != plat::testing::StoreWritesCounted()) {
+    k.items = Items();
+    k.at = plat::testing::StoreWritesCounted();
+    k.known = true;
+  }
+  return k.items;
+}
+
+// The items put back as `items`: one store write, none when they are stored so.
+void Restore(const ItemMap& items) {
+  KnownItems& k = KnownItems::Of();
+  if (item_store::Pack(StoredItems()) == item_store::Pack(items)) return;
+  EXPECT_TRUE(item_store::Write("Model", item_store::Pack(items))) << "putting the items back";
+  CMemoryItems::items = k.items = items;
+  k.at = plat::testing::StoreWritesCounted();
+}
 
 using namespace device_items;
 
-// Integer items held at a value of their class's table rather than 0: the header and footer positions and
-// the text size (0 is no value of theirs, and a record holding it is refused whole).
-struct Seed {
-  DWORD first, last;
-  LONG value;
-};
-constexpr Seed kSeeds[] = {{351, 356, 257}, {359, 359, 10}};
-
-// How a pass fills the items (FillDeviceItems, then Fill's own): distinct texts of `length` characters (0:
-// empty). Texts of 12 characters are longer than some classes write back (the user name at 774 at most 8
-// characters, for one): a text that still holds what the record read is neither written nor checked, so the
-// unchanged record is taken all the same.
+// How a pass fills the items (the class's start items, the records' own, then Fill's): distinct texts of
+// `length` characters (0: empty). Texts of 12 characters are longer than some classes write back (the user
+// name at 774 at most 8 characters, for one): a text that still holds what the record read is neither written
+// nor checked, so the unchanged record is taken all the same.
 struct Pass {
   const char* name;
   size_t length;
 };
 constexpr Pass kPasses[] = {{"texts of 8", 8}, {"texts of 3", 3}, {"empty texts", 0}, {"texts of 12", 12}};
 
-// Items the class's round trips write that FillDeviceItems leaves out, with the value written: held as well
+// The margins held for A4 (driver code 9): left, top, right and bottom in 0.1 mm.
+constexpr LONG kA4Margins[4] = {50, 60, 70, 80};
+
+// Items the records read besides the start items', held where the start items leave them out: the header
+// and footer settings (switches off, positions 1, a text and a size), the paper-margin list holding A4's
+// margins with its flags set (so the margins read are the margins stored), the non-device data's version and
+// the job's work-file paths (none).
+void AddRecordItems(LONG typeDetail) {
+  auto hold = [](DWORD id, LONG value) {
+    if (!CMemoryItems::items.count(id)) SetInt(id, value);
+  };
+  for (DWORD id = 351; id <= 356; ++id) hold(id, 257);
+  for (DWORD id = 464; id <= 469; ++id) hold(id, 0);
+  if (Text(358).empty() || Text(358) == "<none>") SetText(358, "Head");
+  hold(359, 10);
+  hold(360, 0);
+  hold(361, 0);
+  hold(373, 0);
+  if (!CMemoryItems::items.count(0xC001)) {
+    std::vector<BYTE> list(8 + CAttrMarginList::kItemSize, 0);
+    list[0] = static_cast<BYTE>(list.size());
+    list[4] = 1;
+    list[8] = 9;
+    constexpr size_t kAt[4] = {2, 6, 14, 10};  // an entry's code, then its first, second, fourth and third margin
+    for (int i = 0; i < 4; ++i) std::memcpy(list.data() + 8 + kAt[i], &kA4Margins[i], 4);
+    CMemoryItems::items[0xC001] = {kDdmClassBlock, list};
+  }
+  hold(387, 1);
+  hold(0x2001, 1);
+  // Above type detail 1000 the stored margins count only while both flags are set, and setting margins sets
+  // them.
+  if (typeDetail > 1000) {
+    SetInt(387, 1);
+    SetInt(0x2001, 1);
+  }
+  hold(257, 0x5250);
+  for (DWORD id : {374u, 375u})
+    if (!CMemoryItems::items.count(id)) SetText(id, "");
+}
+
+// Items the class's round trips write that the start items leave out, with the value written: held as well
 // (integers at the value the class settles on, texts and passwords as the pass has them), so that what a
 // record writes to them is seen.
 using ItemClasses = std::map<DWORD, StoredItem>;
 
-void Fill(const Pass& pass, const ItemClasses& found = {}) {
-  FillDeviceItems(pass.length);
-  for (const auto& [id, written] : found) {
+// The class's start items, the records' items, then the pass's texts in every device text and password (held
+// where the start items leave them out).
+void Fill(const std::string& className, LONG typeDetail, const Pass& pass, const ItemClasses& found = {}) {
+  ItemBatch batch;
+  CMemoryItems::items.clear();
+  if (void (*start)() = FamilyStartOf(className)) start();
+  AddRecordItems(typeDetail);
+  for (const auto& [id, written] : found)
     if (written.valueClass == kDdmClassInt && !CMemoryItems::items.count(id)) CMemoryItems::items[id] = written;
+  auto heldIn = [](DWORD id, DWORD cls) {
+    auto it = CMemoryItems::items.find(id);
+    return it != CMemoryItems::items.end() && it->second.valueClass == cls;
+  };
+  for (DWORD id : kTextItems)
+    if (heldIn(id, kDdmClassText) || !CMemoryItems::items.count(id)) SetText(id, TextFor(id, pass.length));
+  for (const auto& [id, written] : found)
     if (written.valueClass == kDdmClassText) SetText(id, TextFor(id, pass.length));
-  }
-  for (const Seed& seed : kSeeds)
-    for (DWORD id = seed.first; id <= seed.last; ++id) SetInt(id, seed.value);
+  for (DWORD id : kPasswordItems)
+    if (heldIn(id, kDdmClassWriteOnlyText) || !CMemoryItems::items.count(id))
+      SetText(id, "old" + std::to_string(id), kDdmClassWriteOnlyText);
   for (const auto& [id, written] : found)
     if (written.valueClass == kDdmClassWriteOnlyText) SetText(id, "old" + std::to_string(id), kDdmClassWriteOnlyText);
 }
@@ -108,6 +212,19 @@ struct Stored {
   std::map<DWORD, StoredItem> items;
   plat::testing::StoreSnapshot files;
   std::map<DWORD, DWORD> lostWrites;
+  // The machine folder's differences from `before`'s, the items' printer data aside (the items are compared
+  // item by item).
+  std::string FilesFrom(const Stored& before) const {
+    const std::string all = files.DiffFrom(before.files);
+    std::string out;
+    for (size_t at = 0, end; at < all.size(); at = end + 1) {
+      end = all.find('\n', at);
+      if (end == std::string::npos) end = all.size();
+      const std::string line = all.substr(at, end - at);
+      if (line.find(std::string("/keys/") + item_store::kKey) == std::string::npos) out += line + "\n";
+    }
+    return out;
+  }
 };
 // Committing the settings empties the job's work-file paths for every printer but a fax printer whose dialog
 // is hidden: those two items are left out.
@@ -116,6 +233,7 @@ constexpr DWORD kWorkFilePaths[] = {374, 375};
 // The items of the non-device block: the newest data version, whose block holds every field; distinct texts
 // of up to `length` characters (0: empty) and distinct small numbers; the job's work-file paths empty (no job).
 void FillNonDeviceItems(size_t length) {
+  ItemBatch batch;
   SetInt(257, 0x5250);
   for (DWORD id : kWorkFilePaths) SetText(id, "");
   for (const NonDevField& f : NonDevFields()) {
@@ -124,11 +242,13 @@ void FillNonDeviceItems(size_t length) {
     else
       SetInt(f.item, static_cast<LONG>(f.item % 89 + 3));
   }
+  // A fax printer's commit writes the range option 826 into 572 at this data version.
+  SetInt(572, std::max<LONG>(Int(826), 0));
 }
 
 // `withFiles` false leaves the machine folder out (an empty snapshot).
 Stored Take(bool withFiles = true) {
-  Stored s{CMemoryItems::items, withFiles ? plat::testing::StoreSnapshot::Take() : plat::testing::StoreSnapshot{}, {}};
+  Stored s{StoredItems(), withFiles ? plat::testing::StoreSnapshot::Take() : plat::testing::StoreSnapshot{}, {}};
   for (DWORD id : kWorkFilePaths) s.items.erase(id);
   for (const auto& [id, written] : CLoggedItems::writes) {
     const DWORD cls = written.valueClass;
@@ -181,7 +301,7 @@ std::string Differences(const Stored& before, const Stored& after) {
   for (const auto& [id, cls] : after.lostWrites)
     out += "item " + std::to_string(id) + ": written in class " + std::to_string(cls) + ", held " +
            (before.items.count(id) ? "in class " + std::to_string(before.items.at(id).valueClass) : "not") + "\n";
-  return out + after.files.DiffFrom(before.files);
+  return out + after.FilesFrom(before);
 }
 
 // ---- what a class's own description has its device update do otherwise
@@ -190,18 +310,25 @@ std::string Differences(const Stored& before, const Stored& after) {
 // record: the Grivolt PL fax classes report no mailbox finisher and so write finisher kind 3 to 807; the
 // QT5270LK fax class reports a fixed card type that writes 2 to 826; the Pesquin multifunction class takes
 // the memory from its expansion fields when 803 has no row (0); Selmont High reports duplex whatever 775 holds
-// and writes it back.
+// and writes it back; the Vantoro 2 printers read both offset trays (284, 286) fitted from 770 0 while 832
+// pairs them with finisher kind 6, and their writes put 1 in 770.
 struct ChangedByRule {
   const char* classPrefix;
   DWORD item;
 };
 constexpr ChangedByRule kChangedByRule[] = {
     {"CQvDdmGrivoltMonoPL_aFAX", 807}, {"CQvDdmGrivoltPL_aFAX", 807}, {"CQvDdmQT5270LKFAX", 826},
-    {"CQvDdmPesquinMF", 803}, {"CQvDdmSelmontHigh", 775}};
+    {"CQvDdmPesquinMF", 803}, {"CQvDdmSelmontHigh", 775}, {"CQvDdmVantoro2$", 770}, {"CQvDdmVantoro2PL", 770},
+    {"CQvDdmVantoro2FO", 770}, {"CQvDdmVantoro3", 770}};
 // Classes that refuse every device record (no device update of their own).
 constexpr const char* kRefusesEveryRecord[] = {"CQvDdmBaseVariant1"};
 
-bool Named(const std::string& className, const char* prefix) { return className.rfind(prefix, 0) == 0; }
+// A class name prefix, or with a closing '$' the whole name.
+bool Named(const std::string& className, const char* prefix) {
+  const size_t n = std::strlen(prefix);
+  if (n && prefix[n - 1] == '$') return className == std::string_view(prefix, n - 1);
+  return className.rfind(prefix, 0) == 0;
+}
 template <class List>
 bool AnyNamed(const std::string& className, const List& prefixes) {
   for (const char* p : prefixes)
@@ -220,12 +347,209 @@ void LeaveOutRuleItems(const std::string& className, Stored& before, Stored& aft
 
 // Option words whose change a class's rule writes only one way: the QT5270LK and Pilvost 4 fax classes install
 // the fax unit (797) for card type 2 and write nothing for another card; the Welmo classes take the memory
-// (803) from the first expansion field while 803 has no row, and write nothing with that field off.
+// (803) from the first expansion field while 803 has no row, and write nothing with that field off; restricting
+// colour (952) makes the colour mode (270) black and white, and lifting it leaves the mode as it is; a Gorvic
+// without its tray module (948) takes the paper source (265) to the manual tray, and fitting it back leaves it;
+// an OrbaldiP without its finisher (336: 807 0) takes the output bin (266) from the finisher's trays (12, 23,
+// 24) to 1, and fitting it back leaves it.
 struct OneWayWord {
   const char* classPrefix;
   size_t offset;
 };
-constexpr OneWayWord kOneWayWords[] = {{"CQvDdmQT5270LKFAX", 996}, {"CQvDdmPilvost4FAX", 996}, {"CQvDdmWelmo", 298}};
+constexpr OneWayWord kOneWayWords[] = {
+    {"CQvDdmQT5270LKFAX", 996}, {"CQvDdmPilvost4FAX", 996}, {"CQvDdmWelmo", 298},
+    {"", 952},                  {"CQvDdmGorvic", 948},      {"CQvDdmOrbaldiP", 336}};
+
+// ---- what settling the start items changes
+
+// Settling is what a client's first calls do: the class's device update over the start items (no record), the
+// device record written back as read, then the settings read and committed. Each item that changes is set by
+// a rule of the class's own description; every other item settles as it starts.
+struct SettledByRule {
+  const char* labelPrefix;  // of the class's label ("<class>_NT", "<class>_9x")
+  DWORD item;
+  const char* rule;
+};
+constexpr const char* kFaxMemoryRange = "the fax memory field reads back 2 (no extended memory): 1310 := 0x101F4";
+constexpr const char* kFaxCardRange = "the fax card type reads back 2: the short-number range 1310 := 0x107D0";
+constexpr const char* kRZ2410Trays = "on the NT family the device update writes 13 to 626 and 629 and 67537 to 636";
+constexpr const char* kRZ3150Trays =
+    "on the NT family the device update writes 13 to 626, 629 and 632 and 67537 to 636";
+constexpr const char* kFaxSetting = "the fax registration's device update writes its fixed setting 0x107D0 to 1310";
+constexpr const char* kBook200 =
+    "the class's fax book holds 200 records (MaxFaxAddress200): the start's book of 50 is saved at 200";
+constexpr const char* kMemorySize = "the memory field writes its size to 1428 (2: 256, 4: 768)";
+constexpr const char* kFaxBooklet = "a fax class reads the booklet count back as 0 (no finisher) and writes it unchanged";
+constexpr const char* kPontiskFinisher =
+    "the record reads the staple finisher as 0 and the mailbox finisher from the finisher kind (807 0: none), "
+    "and writes 773 from them";
+const std::vector<SettledByRule> kSettledByRule = {
+    {"CQvDdmRhudal", 786, "the device record reports the manual-feed tray fitted, and its update writes it"},
+    {"CQvDdmCasdro4Me", 1309, "the collate item is 1 when a hard disk or a RAM disk is present"},
+    {"CQvDdmQT5270LK_", 2048, "the device record reports memory 12, which its update writes unmapped to 2048"},
+    {"CQvDdmQT5270LKFAX", 826, "the fax class reports a fixed card type, which writes 2 to 826"},
+    {"CQvDdmPesquinHantrel", 803, "803 3 has no row of the memory table: read back 0, the memory comes from the "
+                                  "expansion fields (298 fitted: 5)"},
+    {"CQvDdmDorvel_aVariant1", 803, "models 1038, 1040 and 1042 write memory 3 to 803"},
+    {"CQvDdmFrelskPL2_aVariant1", 803, "models 1038, 1040 and 1042 write memory 3 to 803"},
+    {"CQvDdmDorvel_aFAX", 1062, kFaxBooklet},
+    {"CQvDdmFrelskPL2_aFAX", 1062, kFaxBooklet},
+    {"CQvDdmGrivoltMonoPL_aFAX", 807, "the fax class reports no mailbox finisher and so writes finisher kind 3"},
+    {"CQvDdmGrivoltPL_aFAX", 807, "the fax class reports no mailbox finisher and so writes finisher kind 3"},
+    {"CQvDdmPontisk_a_", 773, kPontiskFinisher},
+    {"CQvDdmPontisk_aVariant1_", 773, kPontiskFinisher},
+    {"CQvDdmPontiskPL_", 773, kPontiskFinisher},
+    {"CQvDdmPontiskPL2_", 773, kPontiskFinisher},
+    {"CQvDvmdRZ2410_NT", 626, kRZ2410Trays},
+    {"CQvDvmdRZ2410_NT", 629, kRZ2410Trays},
+    {"CQvDvmdRZ2410_NT", 636, kRZ2410Trays},
+    {"CQvDvmdRZ3150_NT", 626, kRZ3150Trays},
+    {"CQvDvmdRZ3150_NT", 629, kRZ3150Trays},
+    {"CQvDvmdRZ3150_NT", 632, kRZ3150Trays},
+    {"CQvDvmdRZ3150_NT", 636, kRZ3150Trays},
+    {"CQvDdmQuessa", 1428, kMemorySize},
+    {"CQvDdmTalmeq", 1428, kMemorySize},
+    {"CQvDdmSorquin4_", 1428, kMemorySize},
+    {"CQvDdmDesprinFAX", 1310, kFaxMemoryRange},
+    {"CQvDdmDorvelMainteFAX", 1310, kFaxMemoryRange},
+    {"CQvDdmDorvelVup_FAX", 1310, kFaxMemoryRange},
+    {"CQvDdmDorvel_aFAX", 1310, kFaxMemoryRange},
+    {"CQvDdmDumarel_aFAX", 1310, kFaxMemoryRange},
+    {"CQvDdmFostrelKZT6PL_FAX", 1310, kFaxMemoryRange},
+    {"CQvDdmFostrelKZT6_FAX", 1310, kFaxMemoryRange},
+    {"CQvDdmFostrel_aFAX", 1310, kFaxMemoryRange},
+    {"CQvDdmFrelskPL2_aFAX", 1310, kFaxMemoryRange},
+    {"CQvDdmFrelsk_aFAX", 1310, kFaxMemoryRange},
+    {"CQvDdmGrivoltII_FAX", 1310, kFaxMemoryRange},
+    {"CQvDdmGrivoltMonoPL_aFAX", 1310, kFaxMemoryRange},
+    {"CQvDdmGrivoltPL_aFAX", 1310, kFaxMemoryRange},
+    {"CQvDdmPallund_aFAX", 1310, kFaxMemoryRange},
+    {"CQvDdmPontiskPL2FAX", 1310, kFaxMemoryRange},
+    {"CQvDdmPontiskPLFAX", 1310, kFaxMemoryRange},
+    {"CQvDdmPontisk_aFAX", 1310, kFaxMemoryRange},
+    {"CQvDdmRenvoltFAX", 1310, kFaxMemoryRange},
+    {"CQvDdmSorquinFAX", 1310, kFaxMemoryRange},
+    {"CQvDdmGrivoltIIIVariant1", 1310, kFaxCardRange},
+    {"CQvDdmGrivoltIII_PLVariant1", 1310, kFaxCardRange},
+    {"CQvDdmKetrov2FAX", 1310, kFaxCardRange},
+    {"CQvDdmKetrovFAX", 1310, kFaxCardRange},
+    {"CQvDdmOrbaldi2FAX", 1310, kFaxCardRange},
+    {"CQvDdmPilvost4FAX", 1310, "the device update writes the short-number range 0x107D0 to 1310 whatever the "
+                                "record holds"},
+    {"CQvDdmQT5270LKFAX", 1310, kFaxCardRange},
+    {"CQvDdmRenvoltIIIVariant1", 1310, kFaxCardRange},
+    {"CQvDdmRenvoltIII_PLVariant1", 1310, kFaxCardRange},
+    {"CQvDdmSorquin5FAX", 1310, kFaxCardRange},
+    {"CQvDdmSorquinIIIVariant1", 1310, kFaxCardRange},
+    {"CQvDdmSorquinIII_PLVariant1", 1310, kFaxCardRange},
+    {"CQvDdmTeskarIIIVariant1", 1310, kFaxSetting},
+    {"CQvDdmTolbriskIIIVariant1", 1310, kFaxSetting},
+    {"CQvDdmTolbriskIII_PLVariant1", 1310, kFaxSetting},
+    {"CQvDdmVantoroFAX_", 1310, kFaxCardRange},
+    {"CQvDdmVantoro2FAX_NT", 1310, kFaxCardRange},
+    {"CQvDdmVantoro2FAXVariant1_NT", 1310, kFaxCardRange},
+    {"CQvDdmVantoro2FAXVariant2_NT", 1310, kFaxCardRange},
+    {"CQvDdmUlmarteFAX_NT", 1310, kFaxCardRange},
+    {"CQvDdmTolbriskIII_NT", 52994, kBook200},
+    {"CQvDdmTolbriskIII_PL_NT", 52994, kBook200},
+    {"CQvDdmTeskarIII_PLVariant1", 1310, kFaxSetting},
+};
+
+// ---- what each case reaches
+
+// The records a class is swept through. A case reaches the store when its write answers success and the
+// store takes at least one written item; a one-field change when the changed field's item is stored so.
+enum Record : int {
+  kDeviceUnchanged,
+  kDeviceText,
+  kDeviceOption,
+  kJobOwnerUnchanged,
+  kJobOwnerName,
+  kSettingsUnchanged,
+  kMarginsUnchanged,
+  kHeaderFooterUnchanged,
+  kHeaderFooterWord,
+  kNonDeviceUnchanged,
+  kRegistryDataValue,
+  kUserPaper,
+  kNamedForm,
+  kFaxBookDeleted,
+  kRecordCount
+};
+constexpr const char* kRecordNames[kRecordCount] = {
+    "device record unchanged", "device record text",     "device record option", "job owner unchanged",
+    "job owner name",          "settings unchanged",     "A4 margins unchanged", "header/footer unchanged",
+    "header/footer word",      "non-device unchanged",   "registry data value",  "user paper",
+    "named form",              "fax book deleted"};
+
+// A record a class refuses on a system kind ("NT", "9x" or both: ""), and the rule of the class's description
+// that refuses it. Such a case must reach nothing; any other case must reach the store.
+struct Unreached {
+  const char* classPrefix;
+  Record record;
+  const char* kinds;
+  const char* rule;
+  LONG leastDetail = 0;  // only classes of this type detail or more
+};
+constexpr const char* kFrameBase = "the frame's base class (no model base) answers 0";
+constexpr const char* kNoDeviceTexts = "the class's device update writes none of the record's password pairs";
+constexpr const char* kNoJobOwner = "the OEM base keeps no job owner: reading and setting it answer 0";
+constexpr const char* kParvenkePosition =
+    "the start items hold the header and footer position 303 at 0, which the record reads as position 0 (the "
+    "class maps 257, 259, 769 and 771 to 1 to 4) and the class's setter refuses";
+constexpr const char* kTrayModuleFinisher =
+    "DEVCSR_TRAYMODULEtoFINISHER: the finishers of kinds 7 and 3 need the tray module, and the family's start "
+    "holds finisher kind 7 (807) without it (805 0), so the device update refuses the record as read";
+constexpr const char* kNoDeviceUpdate = "the class has no device update of its own: every record is refused";
+const std::vector<Unreached> kUnreached = {
+    {"", kRegistryDataValue, "", "the registry data is kept for type details below 1000 only", 1000},
+    {"", kUserPaper, "", "numbered user papers are refused above type detail 1000", 1001},
+    {"", kNonDeviceUnchanged, "", "above type detail 1000 the block is the driver's property file, none while "
+                                  "no file is named", 1001},
+    {"CQvDdmGorvic", kDeviceText, "", kNoDeviceTexts},
+    {"CQvDvmdRZ4020C", kUserPaper, "", "the class keeps one user paper, number 1: the OEM papers' 100 is refused"},
+    {"CQvDvmdRZ4190C", kUserPaper, "", "the class keeps user papers 1 to 3, 200 and 201: the OEM papers' 100 is "
+                                       "refused"},
+    {"CQvDvmdRZ2460WRSL", kUserPaper, "", "the OEM base holds no user-paper bounds for the model (4104): every "
+                                          "paper is refused"},
+    {"CQvDvmd", kRegistryDataValue, "", "the registry data is kept for the kinds 100 to 102 only"},
+    {"CQvDvmd", kNonDeviceUnchanged, "", kFrameBase},
+    {"CQvDvmdRZ", kHeaderFooterUnchanged, "", kFrameBase},
+    {"CQvDvmdRZ", kMarginsUnchanged, "", "the frame's base checks no margins by paper name"},
+    {"CQvDvmdRZ", kJobOwnerUnchanged, "", kNoJobOwner},
+    {"CQvDvmdRZ", kJobOwnerName, "", kNoJobOwner},
+    {"CQvDvmdRZ1170N$", kDeviceText, "", kNoDeviceTexts},
+    {"CQvDvmdRZ1170NTMB$", kDeviceText, "", kNoDeviceTexts},
+    {"CQvDvmdRZ1340N$", kDeviceText, "", kNoDeviceTexts},
+    {"CQvDvmdRZ1420N$", kDeviceText, "", kNoDeviceTexts},
+    {"CQvDvmdRZ1610N$", kDeviceText, "", kNoDeviceTexts},
+    {"CQvDvmdRZ1630N$", kDeviceText, "", kNoDeviceTexts},
+    {"CQvDvmdRZ1640N$", kDeviceText, "", kNoDeviceTexts},
+    {"CQvDvmdRZ1910N$", kDeviceText, "", kNoDeviceTexts},
+    {"CQvDvmdRZ1910NTMB$", kDeviceText, "", kNoDeviceTexts},
+    {"CQvDvmdRZ2070N$", kDeviceText, "", kNoDeviceTexts},
+    {"CQvDvmdRZ2380$", kDeviceText, "", kNoDeviceTexts},
+    {"CQvDvmdRZ2410$", kDeviceText, "", kNoDeviceTexts},
+    {"CQvDvmdRZ2790N$", kDeviceText, "", kNoDeviceTexts},
+    {"CQvDvmdRZ3150$", kDeviceText, "", kNoDeviceTexts},
+    {"CQvDvmdRZ4020C$", kDeviceText, "", kNoDeviceTexts},
+    {"CQvDvmdRZ4190C$", kDeviceText, "", kNoDeviceTexts},
+    {"CQvDvmdParvenke", kDeviceText, "", "the class's device update writes none of the record's password pairs: its "
+                                         "texts are the owner and job names (416, 679) and the file texts (1552, 1681)"},
+    {"CQvDvmdParvenke", kMarginsUnchanged, "", "the frame's base checks no margins by paper name"},
+    {"CQvDvmdParvenke", kHeaderFooterUnchanged, "", kParvenkePosition},
+    {"CQvDvmdParvenke", kHeaderFooterWord, "", kParvenkePosition},
+    {"CQvDvmdParvenke", kUserPaper, "", "the wide-format items hold no user paper (1313, 1323, 1333 for paper 3): "
+                                        "the frame's SetForm answers 0"},
+    {"CQvDdmOrbaldi2_QK47", kDeviceUnchanged, "", kTrayModuleFinisher},
+    {"CQvDdmOrbaldi2_QK47", kDeviceText, "", kTrayModuleFinisher},
+    {"CQvDdmOrbaldi2_PL2_QK47", kDeviceUnchanged, "", kTrayModuleFinisher},
+    {"CQvDdmOrbaldi2_PL2_QK47", kDeviceText, "", kTrayModuleFinisher},
+    {"CQvDdmBaseVariant1", kDeviceUnchanged, "", kNoDeviceUpdate},
+    {"CQvDdmBaseVariant1", kDeviceText, "", kNoDeviceUpdate},
+    {"CQvDdmBaseVariant1", kDeviceOption, "", kNoDeviceUpdate},
+    {"CQvDdmBaseVariant1", kMarginsUnchanged, "", "no converter of the class takes the paper A4"},
+};
 
 // ---- the device record
 
@@ -269,33 +593,6 @@ struct WordRecord {
 };
 
 // ---- user papers and fax books
-
-// The memory items, with every item below kDirectIds known to the direct writes into the driver data (a
-// user paper's sizes and name go straight there): such a write stores the item as written, as the store of a
-// driver that keeps them does.
-class CDirectItems : public CLoggedItems {
- public:
-  using CLoggedItems::CLoggedItems;
-  static constexpr DWORD kDirectIds = 2048;
-  int RunItemTable(int accessType, DdmItemList* list, int flags) override {
-    if (accessType != kDdmAccessRegister) return CLoggedItems::RunItemTable(accessType, list, flags);
-    DdmItemDescriptor d;
-    d.location = kDdmLocPublic;
-    d.storageType = kStCallback;
-    d.callback = DdmItemCallback(&Direct);
-    for (DWORD id = 1; id < kDirectIds; ++id) {
-      d.accessId = id;
-      if (!AccessItem(kDdmAccessRegister, nullptr, d)) return 0;
-    }
-    return 1;
-  }
-  static int Direct(const char*, DdmItemList*, int operation, DWORD id, BYTE*, int kind, void* value) {
-    if (operation != kCbWrite || !value) return 1;
-    if (kind == kKindInt) SetInt(id & 0xFFFF, *static_cast<const LONG*>(value));
-    if (kind == kKindText) SetText(id & 0xFFFF, static_cast<const char*>(value));
-    return 1;
-  }
-};
 
 // The machine's user forms as a client reads them through the printer (level 1): {width, length} by name, in
 // thousandths of a millimetre.
@@ -360,15 +657,45 @@ class RoundTrip : public EveryClassTest {
   int FillSettled(const Pass& pass) {
     auto it = settled_.find(pass.name);
     if (it != settled_.end()) {
-      CMemoryItems::items = it->second.second;
+      Restore(it->second.second);
       CLoggedItems::writes.clear();
       return it->second.first;
     }
-    Fill(pass, found_);
+    Fill(className_, typeDetail_, pass, found_);
+    const Stored start{StoredItems(), {}, {}};
     const int answer = Settle();
-    settled_[pass.name] = {answer, CMemoryItems::items};
+    ApplyDevice([](DeviceInfo&) {});
+    SettingsOnce();
+    // What settling changed: each item a rule of the class's sets.
+    const Stored settled{StoredItems(), {}, {}};
+    for (DWORD id : ChangedItems(start, settled)) {
+      const SettledByRule* row = nullptr;
+      for (const SettledByRule& r : kSettledByRule)
+        if (r.item == id && Named(label_, r.labelPrefix)) row = &r;
+      if (row)
+        settledRows_.insert(row);
+      else if (settledUnnamed_.insert(id).second)
+        ADD_FAILURE() << label_ << ": settling the start items (" << pass.name << ") changes item " << id << ": "
+                      << ShownAt(start, id) << " -> " << ShownAt(settled, id) << ", by no rule named";
+    }
+    settled_[pass.name] = {answer, settled.items};
     return answer;
   }
+  // Counts the case reached; `what` tells an unreached case's failure.
+  void Reach(Record r) { reached_.insert(r); }
+  void Serve(Record r) { served_.insert(r); }
+  // Every case the class served is reached, or has a row naming its rule (and then reaches nothing); every
+  // row of the class's settling was seen.
+  void CheckReached(const RegisteredClass& c);
+  // Whether the class reads and writes the header and footer record otherwise than the model base does.
+  bool HasOwnHeaderFooter(const RegisteredClass& c) {
+    if (!Open()) return false;
+    const bool base = dynamic_cast<CQvDdmBase*>(h->object) != nullptr;
+    Close();
+    return !base || Named(c.className, "CQvDvmdParvenke");
+  }
+  // The store writes so far: items written that the store took.
+  static long StoreWrites() { return plat::testing::StoreWritesCounted() + CLoggedItems::unchangedSaves; }
   // The items the class's round trips write that the filled items do not hold.
   void FindWrittenItems(const RegisteredClass& c);
 
@@ -423,13 +750,6 @@ class RoundTrip : public EveryClassTest {
   // The fax book and send sheet held: every fax read, and the send dialog switched as it stands, leave
   // everything; deleting an empty book changes nothing, deleting the book only the book.
   void FaxBooks(const RegisteredClass& c);
-  // Direct writes into the driver data stored, for the object's lifetime.
-  std::unique_ptr<ddm::testing::ScopedRegistration> DirectWrites(const RegisteredClass& c) {
-    return std::make_unique<ddm::testing::ScopedRegistration>(1, c.registration.productName.c_str(),
-                                                              VersionKey(c.version), kDdmPlatformNt,
-                                                              CreateLayout<CDirectItems>, nullptr,
-                                                              ddm::testing::Place::First);
-  }
   // Each word of the record changed on its own, where the record takes the new value; the changes taken.
   std::vector<std::pair<size_t, SHORT>> OneWordChanged(const WordRecord& r, const Stored& before,
                                                       const std::vector<BYTE>& read);
@@ -437,6 +757,7 @@ class RoundTrip : public EveryClassTest {
   // The class's printer served by the logged items.
   bool InstallLogged(const RegisteredClass& c) {
     logged_.reset();
+    KnownItems::Of().Forget();
     if (!InstallClass(c)) return false;
     logged_ = std::make_unique<ddm::testing::ScopedRegistration>(1, c.registration.productName.c_str(),
                                                                  VersionKey(c.version), kDdmPlatformNt,
@@ -451,8 +772,16 @@ class RoundTrip : public EveryClassTest {
 
   ItemClasses found_;
   std::map<std::string, std::pair<int, std::map<DWORD, StoredItem>>> settled_;  // by pass, for the class
-  std::string className_;
+  std::string className_, label_;
+  LONG typeDetail_ = 0;
+  std::set<Record> served_, reached_;  // of the class on its kind
+  std::set<const SettledByRule*> settledRows_;
+  std::set<DWORD> settledUnnamed_;
+  // Of the shard, by record: class-kinds served, reached, and refused by a row.
+  std::map<Record, std::array<int, 3>> counts_;
   std::set<bool> fieldsSwept_;  // the system kinds (9x or not) whose non-device fields were changed one by one
+  std::set<bool> headerFooterSwept_;  // the same for the header and footer record's words
+  bool faxPrinter_ = false;           // the class whose non-device fields are changed is a fax printer
   std::unique_ptr<ddm::testing::ScopedRegistration> logged_;
 };
 
@@ -464,13 +793,12 @@ void RoundTrip::FindWrittenItems(const RegisteredClass& c) {
   DeviceOnce();
   HeaderFooterOnce();
   NonDeviceOnce();
-  if (!c.win9x) {
-    JobOwnerOnce();
-    SettingsOnce();
-    PaperMarginsOnce();
-  }
+  JobOwnerOnce();
+  SettingsOnce();
+  PaperMarginsOnce();
+  (void)c;
   for (const auto& [id, written] : CLoggedItems::writes)
-    if (!CMemoryItems::items.count(id)) found_.emplace(id, written);
+    if (!StoredItems().count(id)) found_.emplace(id, written);
   CLoggedItems::writes.clear();
   settled_.clear();
 }
@@ -641,6 +969,7 @@ int RoundTrip::PaperMarginsOnce(const std::string& paper) {
     const std::string text = std::to_string(answer[4]) + "," + std::to_string(answer[3]) + "," +
                              std::to_string(answer[1]) + "," + std::to_string(answer[2]) + "," + paper;
     result = qvPAPI_SetPaperMargin(h, text.c_str());
+    if (result == 1) result = qvPAPI_SetDefaultPrinter(h, 0);
   }
   Close();
   return result;
@@ -687,7 +1016,7 @@ std::vector<std::pair<size_t, SHORT>> RoundTrip::OneWordChanged(const WordRecord
       for (SHORT fresh : tries) {
         SCOPED_TRACE(std::string(r.what) + ", word at " + std::to_string(at) + " from " + std::to_string(was) +
                      " to " + std::to_string(fresh));
-        CMemoryItems::items = before.items;
+        Restore(before.items);
         CLoggedItems::writes.clear();
         // Every try starts from the stored state the record was read from, so the record as read is written.
         const int answer = r.write(with(read, at, fresh));
@@ -726,8 +1055,8 @@ std::vector<std::pair<size_t, SHORT>> RoundTrip::OneWordChanged(const WordRecord
         break;
       }
     }
-  EXPECT_EQ(Take().files.DiffFrom(before.files), "") << r.what << ", its words changed and set back";
-  CMemoryItems::items = before.items;
+  EXPECT_EQ(Take().FilesFrom(before), "") << r.what << ", its words changed and set back";
+  Restore(before.items);
   CLoggedItems::writes.clear();
   return taken;
 }
@@ -735,11 +1064,14 @@ std::vector<std::pair<size_t, SHORT>> RoundTrip::OneWordChanged(const WordRecord
 // Written back unchanged, the device record leaves every stored item and file; it answers as the device
 // update over the items alone does.
 void RoundTrip::DeviceUnchanged(const RegisteredClass& c) {
+  Serve(kDeviceUnchanged);
   for (const Pass& pass : kPasses) {
     SCOPED_TRACE(c.Label() + ", device record, " + pass.name);
     const int settled = FillSettled(pass);
     Stored before = Take();
+    const long writes = StoreWrites();
     const int answer = ApplyDevice([](DeviceInfo&) {});
+    if (answer == 1 && StoreWrites() > writes) Reach(kDeviceUnchanged);
     Stored after = Take();
     LeaveOutRuleItems(c.className, before, after);
     EXPECT_EQ(answer, AnyNamed(c.className, kRefusesEveryRecord) ? 0 : settled);
@@ -750,19 +1082,22 @@ void RoundTrip::DeviceUnchanged(const RegisteredClass& c) {
 // One text of a password pair changed: every item that changes takes the new text; then a later write back
 // that changes another field only leaves the password so set. On the class's first system kind.
 void RoundTrip::DeviceOneTextChanged(const RegisteredClass& c) {
-  if (c.win9x || AnyNamed(c.className, kRefusesEveryRecord)) return;
-  const std::map<DWORD, StoredItem> settled = (FillSettled(kPasses[1]), CMemoryItems::items);
+  if (c.win9x) return;
+  Serve(kDeviceText);
+  const ItemMap settled = (FillSettled(kPasses[1]), StoredItems());
   for (const TextField& f : kPairTexts) {
     SCOPED_TRACE(c.Label() + ", device record, text at " + std::to_string(f.offset));
-    CMemoryItems::items = settled;
-    const std::string fresh = "n" + std::to_string(f.offset);
+    Restore(settled);
+    // Four characters: the fewest a class's pair text takes (a longer one is refused).
+    const std::string fresh = "n" + std::to_string(f.offset % 1000);
     Stored before = Take();
     if (ApplyDevice([&](DeviceInfo& d) { Put(d, f.offset, f.size, fresh); }) != 1) continue;
     Stored after = Take();
     LeaveOutRuleItems(c.className, before, after);
     const std::set<DWORD> changed = ChangedItems(before, after);
     for (DWORD id : changed) EXPECT_EQ(ShownAt(after, id), "\"" + fresh + "\"") << Differences(before, after);
-    EXPECT_EQ(after.files.DiffFrom(before.files), "");
+    if (!changed.empty()) Reach(kDeviceText);
+    EXPECT_EQ(after.FilesFrom(before), "");
     if (f.offset != 715) continue;
     ApplyDevice([](DeviceInfo& d) { d.sAppLink = d.sAppLink == 1 ? 2 : 1; });
     const Stored later = Take();
@@ -772,42 +1107,57 @@ void RoundTrip::DeviceOneTextChanged(const RegisteredClass& c) {
   }
 }
 
-// The job owner read and set back as it was leaves everything; a new name changes only items that take it.
+// The job owner read and set back as it was leaves everything; a new name changes only items that take it. The
+// owner is first set with a mode that carries a name, where the class has one (the newer drivers' 7, the
+// older drivers' 2 and 5), so that the name is read and written.
 void RoundTrip::JobOwner(const RegisteredClass& c) {
-  if (c.win9x) return;
+  Serve(kJobOwnerUnchanged);
+  Serve(kJobOwnerName);
   for (const Pass& pass : {kPasses[0], kPasses[2]}) {
     SCOPED_TRACE(c.Label() + ", job owner, " + pass.name);
     FillSettled(pass);
+    // The job owner is written straight into the driver data and saved.
+    for (int mode : {7, 2, 5})
+      if (qvPAPI_SetJobOwner(printer.c_str(), mode, "owner", 0) == 1) break;
     const Stored before = Take();
-    if (JobOwnerOnce() < 0) continue;
+    const long writes = StoreWrites();
+    const int answer = JobOwnerOnce();
+    if (answer < 0) continue;
+    if (answer == 1 && StoreWrites() > writes) Reach(kJobOwnerUnchanged);
     const Stored after = Take();
     EXPECT_EQ(Differences(before, after), "");
     JobOwnerOnce("nowner");
     const Stored changed = Take();
-    for (DWORD id : ChangedItems(after, changed))
+    const std::set<DWORD> named = ChangedItems(after, changed);
+    if (!named.empty()) Reach(kJobOwnerName);
+    for (DWORD id : named)
       EXPECT_EQ(ShownAt(changed, id), "\"nowner\"") << Differences(after, changed);
     EXPECT_TRUE(changed.lostWrites.empty()) << Differences(after, changed);
-    EXPECT_EQ(changed.files.DiffFrom(after.files), "");
+    EXPECT_EQ(changed.FilesFrom(after), "");
   }
 }
 
 // The settings as the handle reads them (its device mode), set back and committed, leave everything.
 void RoundTrip::Settings(const RegisteredClass& c) {
-  if (c.win9x) return;
+  Serve(kSettingsUnchanged);
   SCOPED_TRACE(c.Label() + ", settings");
   FillSettled(kPasses[0]);
   const Stored before = Take();
-  ASSERT_GE(SettingsOnce(), 0);
+  const long writes = StoreWrites();
+  const int answer = SettingsOnce();
+  ASSERT_GE(answer, 0);
+  if (answer == 1 && StoreWrites() > writes) Reach(kSettingsUnchanged);
   EXPECT_EQ(Differences(before, Take()), "");
 }
 
 // The paper margins of A4 read and set back leave everything.
 void RoundTrip::PaperMargins(const RegisteredClass& c) {
-  if (c.win9x) return;
+  Serve(kMarginsUnchanged);
   SCOPED_TRACE(c.Label() + ", paper margins");
   FillSettled(kPasses[0]);
   const Stored before = Take();
-  PaperMarginsOnce();
+  const long writes = StoreWrites();
+  if (PaperMarginsOnce() == 1 && StoreWrites() > writes) Reach(kMarginsUnchanged);
   EXPECT_EQ(Differences(before, Take()), "");
 }
 
@@ -815,16 +1165,24 @@ void RoundTrip::PaperMargins(const RegisteredClass& c) {
 // own reads back alone changed and, set back, leaves the stored state as it was.
 void RoundTrip::HeaderFooter(const RegisteredClass& c) {
   SCOPED_TRACE(c.Label() + ", header and footer");
+  Serve(kHeaderFooterUnchanged);
   FillSettled(kPasses[0]);
   const Stored before = Take();
   std::vector<BYTE> read;
   if (!ReadHeaderFooter(read)) return;
-  HeaderFooterOnce();
+  const long writes = StoreWrites();
+  if (HeaderFooterOnce() == 1 && StoreWrites() > writes) Reach(kHeaderFooterUnchanged);
   EXPECT_EQ(Differences(before, Take()), "");
   const WordRecord record{"header and footer", kHeaderFooterWords, kHeaderFooterWords,
                           [&](const std::vector<BYTE>& bytes) { return WriteHeaderFooter(bytes); },
                           [&](std::vector<BYTE>& out, const RecordEdit& edit) { return HeaderFooterBack(out, edit); }};
-  OneWordChanged(record, before, read);
+  // The record is read and written by the model base for every class but those of their own: its words are
+  // changed one by one on the first class of the shard that reads it, on each system kind, and on each class
+  // of a record of its own.
+  const bool own = HasOwnHeaderFooter(c);
+  if (!own && !headerFooterSwept_.insert(c.win9x).second) return;
+  Serve(kHeaderFooterWord);
+  if (!OneWordChanged(record, before, read).empty()) Reach(kHeaderFooterWord);
 }
 
 // The non-device block (the fax job settings and the book's work files), its items held at the newest data
@@ -832,6 +1190,7 @@ void RoundTrip::HeaderFooter(const RegisteredClass& c) {
 // changes its item alone and, set back, leaves the stored state as it was. A printer whose driver keeps the
 // block in its own property file hands out none while no file is named.
 void RoundTrip::NonDevice(const RegisteredClass& c) {
+  Serve(kNonDeviceUnchanged);
   for (const Pass& pass : {kPasses[0], kPasses[2]}) {
     SCOPED_TRACE(c.Label() + ", non-device data, " + pass.name);
     FillSettled(pass);
@@ -841,10 +1200,14 @@ void RoundTrip::NonDevice(const RegisteredClass& c) {
     std::vector<BYTE> block;
     if (!ReadNonDevice(block)) return;
     std::map<DWORD, std::string> working;
-    EXPECT_EQ(WriteNonDevice(block, nullptr, &working), 1);
+    const long writes = StoreWrites();
+    int committed = 0;
+    EXPECT_EQ(WriteNonDevice(block, &committed, &working), 1);
+    if (committed == 1 && StoreWrites() > writes) Reach(kNonDeviceUnchanged);
     EXPECT_EQ(Differences(before, Take()), "");
     // The block is built and taken by the one model base for every class: its fields are changed one by one
     // on the first class of the shard that hands one out on each system kind.
+    faxPrinter_ = c.registration.kind == 101;
     if (pass.length && fieldsSwept_.insert(c.win9x).second) NonDeviceFields(before, block, working);
   }
 }
@@ -871,7 +1234,7 @@ void RoundTrip::NonDeviceFields(const Stored& before, const std::vector<BYTE>& b
     } else {
       ++changed[at];  // the low byte: the values are far from a carry
     }
-    CMemoryItems::items = before.items;
+    Restore(before.items);
     int committed = 0;
     std::map<DWORD, std::string> now;
     if (WriteNonDevice(changed, &committed, &now) != 1) {
@@ -891,20 +1254,47 @@ void RoundTrip::NonDeviceFields(const Stored& before, const std::vector<BYTE>& b
       EXPECT_EQ(Differences(itemsBefore, stored), "") << "a refused commit";
       continue;
     }
+    // A fax printer's commit writes 826 into 572 whatever the block held.
+    if (f.item == 572 && faxPrinter_) {
+      EXPECT_EQ(Differences(itemsBefore, stored), "") << "572 committed from 826";
+      continue;
+    }
     EXPECT_EQ(ChangedItems(itemsBefore, stored), std::set<DWORD>{f.item}) << Differences(itemsBefore, stored);
     WriteNonDevice(block);
     EXPECT_EQ(Differences(itemsBefore, Take(false)), "") << "set back";
   }
-  EXPECT_EQ(Take().files.DiffFrom(before.files), "") << "non-device fields changed and set back";
-  CMemoryItems::items = before.items;
+  EXPECT_EQ(Take().FilesFrom(before), "") << "non-device fields changed and set back";
+  Restore(before.items);
   CLoggedItems::writes.clear();
 }
 
-// The registry data (the paper margins kept for the user), after margins of A4 and B5 are set, set back as
-// read leaves everything; the first value's data changed changes that value alone.
+// The printer's identifier and a paper margin kept for the user under it, under both brands' bases.
+void HoldRegistryData() {
+  HANDLE p = nullptr;
+  PRINTER_DEFAULTSA all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  ASSERT_TRUE(OpenPrinterA(const_cast<char*>("Model"), &p, &all));
+  BYTE id[2] = {0x12, 0x34};
+  SetPrinterDataA(p, const_cast<char*>("PRNID"), REG_BINARY, id, sizeof id);
+  ClosePrinter(p);
+  for (const char* base : {"Software\\Halvern Pellago\\QV Printer Driver Data\\1234\\Paper Margin",
+                           "Software\\Zorvek\\Zorvek Printer Driver Data\\1234\\Paper Margin"}) {
+    HKEY k = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, base, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
+              ERROR_SUCCESS);
+    BYTE margin[20] = {9};
+    RegSetValueExA(k, "9", 0, REG_BINARY, margin, sizeof margin);
+    RegCloseKey(k);
+  }
+}
+
+// The registry data (the paper margins kept for the user), held with a margin and after margins of A4 and B5
+// are set, set back as read leaves everything; the first value's data changed changes that value alone.
 void RoundTrip::RegistryData(const RegisteredClass& c) {
   SCOPED_TRACE(c.Label() + ", registry data");
+  Serve(kRegistryDataValue);
   FillSettled(kPasses[0]);
+  const plat::testing::StoreSnapshot machine = plat::testing::StoreSnapshot::Take();
+  HoldRegistryData();
   ASSERT_NE(Open(), nullptr);
   qvPAPI_SetPaperMargin(h, "10,20,30,40,A4");
   qvPAPI_SetPaperMargin(h, "11,21,31,41,B5");
@@ -921,8 +1311,11 @@ void RoundTrip::RegistryData(const RegisteredClass& c) {
     std::memcpy(&dataSize, p + 8 + 20, 4);
     if (dataSize > 0 && 8 + dataAt < size) ++p[8 + dataAt];
   });
-  const std::string diff = Take().files.DiffFrom(after.files);
+  const std::string diff = Take().FilesFrom(after);
   EXPECT_EQ(std::count(diff.begin(), diff.end(), '\n'), 1) << diff;
+  if (std::count(diff.begin(), diff.end(), '\n') == 1) Reach(kRegistryDataValue);
+  machine.Restore();
+  KnownItems::Of().Forget();
 }
 
 // The bytes of the device record that read back the same after an option's change: its texts. (Options may
@@ -930,7 +1323,7 @@ void RoundTrip::RegistryData(const RegisteredClass& c) {
 constexpr IdRange kDeviceTexts[] = {{416, 763}, {774, 855}, {1368, sizeof(DeviceInfo) - 1}};
 
 void RoundTrip::DeviceOptionsChanged(const RegisteredClass& c) {
-  if (AnyNamed(c.className, kRefusesEveryRecord)) return;
+  Serve(kDeviceOption);
   FillSettled(kPasses[1]);
   const Stored before = Take();
   std::vector<BYTE> read;
@@ -940,6 +1333,7 @@ void RoundTrip::DeviceOptionsChanged(const RegisteredClass& c) {
                           [&](const std::vector<BYTE>& bytes) { return WriteDevice(bytes); },
                           [&](std::vector<BYTE>& out, const RecordEdit& edit) { return DeviceBack(out, edit); }};
   const std::vector<std::pair<size_t, SHORT>> taken = OneWordChanged(record, before, read);
+  if (!taken.empty()) Reach(kDeviceOption);
   // The changes taken, together (or, refused so, one after another): options other than off, in a state the
   // class's rules accept. Every record written back unchanged there leaves it.
   SCOPED_TRACE(c.Label() + ", " + std::to_string(taken.size()) + " options changed");
@@ -948,28 +1342,36 @@ void RoundTrip::DeviceOptionsChanged(const RegisteredClass& c) {
   };
   CLoggedItems::writes.clear();
   if (DeviceOnce(putAll) != 1) {
-    CMemoryItems::items = before.items;
+    Restore(before.items);
     for (const auto& [at, value] : taken) DeviceOnce([&](DeviceInfo& d) { put(d, at, value); });
   }
   // Items the changes wrote that were not held are held as written, as a driver's store would keep them.
-  for (const auto& [id, written] : CLoggedItems::writes)
-    if (written.valueClass == kDdmClassInt && !CMemoryItems::items.count(id)) CMemoryItems::items[id] = written;
+  {
+    ItemBatch batch;
+    for (const auto& [id, written] : CLoggedItems::writes)
+      if (written.valueClass == kDdmClassInt && !CMemoryItems::items.count(id)) CMemoryItems::items[id] = written;
+  }
   const Stored changed = Take();
-  auto unchanged = [&](const char* what) {
+  auto unchanged = [&](const char* what, bool committed) {
     Stored was = changed, now = Take();
     LeaveOutRuleItems(c.className, was, now);
+    // A fax printer's commit writes the range option 826 into 572 (its address book update), which a change
+    // of 826 moves.
+    if (committed && c.registration.kind == 101 && now.items.count(826)) {
+      EXPECT_EQ(ShownAt(now, 572), ShownAt(now, 826)) << what;
+      was.items.erase(572);
+      now.items.erase(572);
+    }
     EXPECT_EQ(Differences(was, now), "") << what;
   };
   DeviceOnce();
-  unchanged("device record");
+  unchanged("device record", false);
   HeaderFooterOnce();
   NonDeviceOnce();
-  if (!c.win9x) {
-    JobOwnerOnce();
-    SettingsOnce();
-    PaperMarginsOnce();
-  }
-  unchanged("the other records");
+  JobOwnerOnce();
+  SettingsOnce();
+  PaperMarginsOnce();
+  unchanged("the other records", true);
 }
 
 namespace {
@@ -982,11 +1384,12 @@ struct Paper {
 
 void RoundTrip::UserPapers(const RegisteredClass& c) {
   SCOPED_TRACE(c.Label() + ", user paper");
+  Serve(kUserPaper);
   FillSettled(kPasses[0]);
-  const auto direct = DirectWrites(c);
   const plat::testing::StoreSnapshot machine = plat::testing::StoreSnapshot::Take();
   UserPaperRoundTrip(c);
   machine.Restore();
+  KnownItems::Of().Forget();
 }
 
 void RoundTrip::UserPaperRoundTrip(const RegisteredClass& c) {
@@ -1001,6 +1404,7 @@ void RoundTrip::UserPaperRoundTrip(const RegisteredClass& c) {
     return;
   }
   const Stored first = Take();
+  if (Differences(start, first) != "") Reach(kUserPaper);
   // Read back: the paper's spooler form gives its edges, not the name it was set with.
   const FormSizes forms = ClientForms();
   if (auto it = forms.find(UserPaperName(paper.n)); it != forms.end()) {
@@ -1034,7 +1438,7 @@ void RoundTrip::UserPaperRoundTrip(const RegisteredClass& c) {
     for (DWORD id : ChangedItems(prior, changed))
       EXPECT_EQ(ShownAt(changed, id), ch.shown) << Differences(prior, changed);
     EXPECT_TRUE(changed.lostWrites.empty()) << Differences(prior, changed);
-    EXPECT_TRUE(OnlyFormsDiffer(changed.files.DiffFrom(prior.files))) << changed.files.DiffFrom(prior.files);
+    EXPECT_TRUE(OnlyFormsDiffer(changed.FilesFrom(prior))) << changed.FilesFrom(prior);
     FormSizes others = ClientForms(), was = forms;
     others.erase(UserPaperName(paper.n));
     was.erase(UserPaperName(paper.n));
@@ -1057,6 +1461,7 @@ void RoundTrip::UserPaperRoundTrip(const RegisteredClass& c) {
 void RoundTrip::NamedForms(const RegisteredClass& c) {
   SCOPED_TRACE(c.Label() + ", named forms");
   FillSettled(kPasses[0]);
+  if (c.registration.typeDetail >= 1000) Serve(kNamedForm);
   if (c.registration.typeDetail < 1000) {
     // Older drivers take no named form.
     const Stored before = Take();
@@ -1064,7 +1469,6 @@ void RoundTrip::NamedForms(const RegisteredClass& c) {
     EXPECT_EQ(Differences(before, Take()), "") << "refused";
     return;
   }
-  const auto direct = DirectWrites(c);
   const plat::testing::StoreSnapshot machine = plat::testing::StoreSnapshot::Take();
   // The user's forms keys, as the driver's setup leaves them.
   for (const char* key : {"Software\\Halvern Pellago\\QV Print Driver Data\\CustomForms",
@@ -1106,6 +1510,7 @@ void RoundTrip::NamedForms(const RegisteredClass& c) {
       continue;
     }
     const Stored first = Take();
+    if (first.FilesFrom(before) != "") Reach(kNamedForm);
     const std::pair<LONG, LONG> got = read();
     if (got.first) {
       EXPECT_EQ(got, (std::pair<LONG, LONG>{2970, 2100}));
@@ -1118,7 +1523,7 @@ void RoundTrip::NamedForms(const RegisteredClass& c) {
     EXPECT_EQ(set(2980, 2100), 1);
     const Stored changed = Take();
     EXPECT_EQ(Differences(Stored{first.items, {}, {}}, Stored{changed.items, {}, changed.lostWrites}), "");
-    EXPECT_TRUE(OnlyFormsDiffer(changed.files.DiffFrom(first.files))) << changed.files.DiffFrom(first.files);
+    EXPECT_TRUE(OnlyFormsDiffer(changed.FilesFrom(first))) << changed.FilesFrom(first);
     if (got.first) {
       EXPECT_EQ(read(), (std::pair<LONG, LONG>{2980, 2100}));
     }
@@ -1127,11 +1532,12 @@ void RoundTrip::NamedForms(const RegisteredClass& c) {
     EXPECT_EQ(qvPAPI_DeleteForm(printer.c_str(), 0, f.name, f.sharing), c.win9x && f.sharing != 2 ? 0 : 1);
     const Stored deleted = Take();
     EXPECT_EQ(Differences(Stored{first.items, {}, {}}, Stored{deleted.items, {}, deleted.lostWrites}), "");
-    EXPECT_TRUE(OnlyFormsDiffer(deleted.files.DiffFrom(first.files))) << deleted.files.DiffFrom(first.files);
+    EXPECT_TRUE(OnlyFormsDiffer(deleted.FilesFrom(first))) << deleted.FilesFrom(first);
     EXPECT_EQ(read(), (std::pair<LONG, LONG>{0, 0}));
     EXPECT_EQ(ClientForms(), startForms);
   }
   machine.Restore();
+  KnownItems::Of().Forget();
 }
 
 namespace {
@@ -1153,8 +1559,17 @@ const TextItem kSheetTexts[] = {{525, "3"},     {40961, "Title"}, {40962, "Comme
                                 {533, "1234"},  {536, "1,2"},     {537, "11"},        {538, "22"}};
 constexpr DWORD kBookId = 52994, kBookCount = 380, kBookCount102 = 49157;
 
+// The fax options that keep every kind of book entry fitted, and 572 as a commit writes it.
+void HoldFittedFaxOptions() {
+  ItemBatch batch;
+  for (DWORD id : {826u, 827u})
+    if (Int(id) <= 0) SetInt(id, 1);
+  SetInt(572, Int(826));
+}
+
 // The book of `capacity` records with the first `count` of kFaxEntries, and its count.
 void HoldFaxBook(LONG capacity, size_t count) {
+  ItemBatch batch;
   std::vector<BYTE> book(static_cast<size_t>(capacity) * fax_record::kSize, 0);
   for (size_t i = 0; i < count && (i + 1) * fax_record::kSize <= book.size(); ++i) {
     BYTE* r = book.data() + i * fax_record::kSize;
@@ -1178,9 +1593,12 @@ void RoundTrip::FaxBooks(const RegisteredClass& c) {
   ASSERT_NE(Open(), nullptr);
   const LONG capacity = h->object->GetMaxFaxAddressCount();
   const LONG kind = h->object->GetDriverType();
-  const std::map<DWORD, StoredItem> settled = CMemoryItems::items;
+  const ItemMap settled = StoredItems();
   Given(std::vector<Item>(std::begin(kSheetItems), std::end(kSheetItems)));
   GivenTexts(std::vector<TextItem>(std::begin(kSheetTexts), std::end(kSheetTexts)));
+  // At this data version a fax printer's commit drops the entries its options cannot dial (a number without
+  // the range option 826, an address without 827) and writes 826 into 572: the options are fitted.
+  HoldFittedFaxOptions();
   HoldFaxBook(capacity, std::size(kFaxEntries));
   const Stored before = Take();
   if (kind != 101 && kind != 102) {
@@ -1198,6 +1616,7 @@ void RoundTrip::FaxBooks(const RegisteredClass& c) {
     EXPECT_EQ(Differences(before, Take()), "") << "the fax exports of a printer";
     return;
   }
+  Serve(kFaxBookDeleted);
   // Every read, of every entry and one past the last, on a handle that reads the book.
   ASSERT_NE(Open(), nullptr);
   const LONG count = qvPAPI_GetFaxAddressNum(h);
@@ -1233,12 +1652,13 @@ void RoundTrip::FaxBooks(const RegisteredClass& c) {
     EXPECT_EQ(ShownAt(cleared, kind == 102 ? kBookCount102 : kBookCount), "0");
     const std::vector<BYTE>& book = cleared.items.at(kBookId).bytes;
     EXPECT_TRUE(std::all_of(book.begin(), book.end(), [](BYTE b) { return b == 0; })) << "the book stored";
+    if (cleared.items.at(kBookId).bytes != before.items.at(kBookId).bytes) Reach(kFaxBookDeleted);
   } else {
     EXPECT_EQ(Differences(before, cleared), "") << "the delete refused";
   }
-  EXPECT_EQ(cleared.files.DiffFrom(before.files), "");
+  EXPECT_EQ(cleared.FilesFrom(before), "");
   // An empty book deleted, then committed, changes nothing.
-  CMemoryItems::items = settled;
+  Restore(settled);
   HoldFaxBook(capacity, 0);
   const Stored empty = Take();
   ASSERT_NE(Open(), nullptr);
@@ -1249,11 +1669,68 @@ void RoundTrip::FaxBooks(const RegisteredClass& c) {
   EXPECT_EQ(Differences(empty, Take()), "") << "an empty book deleted and committed";
 }
 
-// Every record of every class of the family, on each system kind the class serves.
+// The shards: one per family, a family of many registrations in parts of about kShardRows of them each
+// ("<family>_<part>").
+constexpr size_t kShardRows = 8;
+std::vector<std::string> Shards() {
+  std::map<std::string, size_t> rows;
+  for (const PrtObjInfo& r : every_class_detail::FirstRows()) ++rows[every_class_detail::FamilyOf(r.productName)];
+  std::vector<std::string> out;
+  for (const std::string& family : EveryFamily()) {
+    const size_t parts = (rows[family] + kShardRows - 1) / kShardRows;
+    if (parts <= 1) out.push_back(family);
+    for (size_t i = 0; parts > 1 && i < parts; ++i)
+      out.push_back(family + "_" + std::to_string(i + 1) + "of" + std::to_string(parts));
+  }
+  return out;
+}
+// A shard's family, part (from 0) and number of parts.
+std::tuple<std::string, size_t, size_t> ShardOf(const std::string& shard) {
+  const size_t of = shard.rfind("of"), cut = shard.rfind('_');
+  if (cut == std::string::npos || of == std::string::npos || of < cut) return {shard, 0, 1};
+  return {shard.substr(0, cut), std::stoul(shard.substr(cut + 1, of - cut - 1)) - 1, std::stoul(shard.substr(of + 2))};
+}
+
+void RoundTrip::CheckReached(const RegisteredClass& c) {
+  const std::string kind = c.win9x ? "9x" : "NT";
+  for (Record r : served_) {
+    const Unreached* row = nullptr;
+    for (const Unreached& u : kUnreached)
+      if (u.record == r && Named(c.className, u.classPrefix) && (!*u.kinds || kind == u.kinds) &&
+          c.registration.typeDetail >= u.leastDetail)
+        row = &u;
+    const bool reached = reached_.count(r) > 0;
+    std::array<int, 3>& n = counts_[r];
+    ++n[0];
+    if (reached) ++n[1];
+    if (row) ++n[2];
+    if (!reached && !row)
+      ADD_FAILURE() << c.Label() << ": " << kRecordNames[r] << " reaches nothing, and no row names the rule";
+    if (reached && row)
+      ADD_FAILURE() << c.Label() << ": " << kRecordNames[r] << " reaches the store, but a row has it refused by \""
+                    << row->rule << "\"";
+  }
+  for (const SettledByRule& r : kSettledByRule)
+    if (Named(c.Label(), r.labelPrefix) && !settledRows_.count(&r))
+      ADD_FAILURE() << c.Label() << ": settling leaves item " << r.item << ", which a row has set by \"" << r.rule
+                    << "\"";
+}
+
+// Every record of every class of the family, on each system kind the class serves; then the shard's counts.
 TEST_P(RoundTrip, Records) {
-  for (const RegisteredClass& c : ClassesOf(GetParam())) {
+  UseStoredItems();
+  const auto [family, part, parts] = ShardOf(GetParam());
+  const std::vector<RegisteredClass> classes = ClassesOf(family);
+  for (size_t i = classes.size() * part / parts; i < classes.size() * (part + 1) / parts; ++i) {
+    const RegisteredClass& c = classes[i];
     if (!InstallLogged(c)) continue;
     className_ = c.className;
+    label_ = c.Label();
+    typeDetail_ = c.registration.typeDetail;
+    served_.clear();
+    reached_.clear();
+    settledRows_.clear();
+    settledUnnamed_.clear();
     FindWrittenItems(c);
     DeviceUnchanged(c);
     DeviceOneTextChanged(c);
@@ -1267,10 +1744,13 @@ TEST_P(RoundTrip, Records) {
     UserPapers(c);
     NamedForms(c);
     FaxBooks(c);
+    CheckReached(c);
   }
+  std::printf("round trips of %s, reached / class-kinds (refused by a named rule):\n", GetParam().c_str());
+  for (const auto& [r, n] : counts_) std::printf("  %-24s %3d / %3d (%d)\n", kRecordNames[r], n[1], n[0], n[2]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, RoundTrip, ::testing::ValuesIn(EveryFamily()), FamilyName);
+INSTANTIATE_TEST_SUITE_P(Families, RoundTrip, ::testing::ValuesIn(Shards()), FamilyName);
 
 }  // namespace
 }  // namespace modeltest
