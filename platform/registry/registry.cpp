@@ -380,12 +380,17 @@ bool WriteFails(const std::u16string& name) {
 LONG SetValue(HKEY key, const std::u16string& name, DWORD type, const BYTE* data, DWORD cb) {
   if (!data && cb) return ERROR_INVALID_PARAMETER;
   if (WriteFails(name)) return ERROR_ACCESS_DENIED;
-  // The bytes as the store keeps them: text types in their stored form (a string gets its terminator).
+  // The bytes as the store keeps them: text types in their stored form (a string gets its terminator); the
+  // other types byte for byte, as their stored form gives them back.
   std::vector<BYTE> stored;
-  try {
-    stored = plat::reg::DecodeValue(plat::reg::EncodeValue(name, type, data, cb)).data;
-  } catch (const std::exception&) {
-    return ERROR_INVALID_PARAMETER;
+  if (!plat::reg::IsStringType(type)) {
+    if (data) stored.assign(data, data + cb);
+  } else {
+    try {
+      stored = plat::reg::DecodeValue(plat::reg::EncodeValue(name, type, data, cb)).data;
+    } catch (const std::exception&) {
+      return ERROR_INVALID_PARAMETER;
+    }
   }
   return ChangeKey(key, KEY_SET_VALUE, [&](Connection& c, const OpenKey& k, int64_t id) -> LONG {
     WillWrite(k.hive);

@@ -69,6 +69,9 @@ TEST_F(RegistryTest, WideValuesRoundTrip) {
       {REG_BINARY, {}, {}},
       {REG_NONE, {9, 8, 7}, {}},
       {REG_QWORD, {1, 2, 3, 4, 5, 6, 7, 8}, {}},
+      {REG_DWORD_BIG_ENDIAN, {0, 0, 1, 0}, {}},
+      {0x12345, {0xAB}, {}},  // a type without a name
+      {REG_BINARY, std::vector<BYTE>(70000, 0xA5), {}},
   };
   HKEY k = Create(HKEY_CURRENT_USER, u"Software\\lmd3\\types");
   for (size_t i = 0; i < std::size(cases); ++i) {
