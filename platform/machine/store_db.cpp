@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -78,6 +79,7 @@ bool Connection::Begin(bool immediate) {
   if (!Run(immediate ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED")) return false;
   gTransactions.fetch_add(1, std::memory_order_relaxed);
   begun_ = allChanges_;
+  begunRows_ = Rows();
   return true;
 }
 
@@ -85,7 +87,7 @@ void Connection::End(bool commit) {
   if (commit && Run("COMMIT")) return;
   if (commit) std::fprintf(stderr, "lmd: %s: commit failed: %s\n", path_.c_str(), sqlite3_errmsg(db_));
   Run("ROLLBACK");
-  TakenBack(begun_);
+  TakenBack(begun_, begunRows_);
 }
 
 namespace {
@@ -121,6 +123,20 @@ bool Connection::Run(const char* sql) {
   return q.ok() && q->Run();
 }
 
+Connection::Connection(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {
+  static std::atomic<uint64_t> serials{0};
+  serial_ = ++serials;
+}
+
+Connection::Generation Connection::CurrentGeneration() {
+  Query q(*this, "PRAGMA data_version");
+  Generation g;
+  g.data = q.ok() && q->Row() ? static_cast<uint64_t>(q->Int(0)) : 0;
+  g.rows = Rows();
+  g.takenBack = takenBack_;
+  return g;
+}
+
 uint64_t Connection::Version(Kept kept) {
   Query q(*this, "PRAGMA data_version");
   uint64_t v = q.ok() && q->Row() ? static_cast<uint64_t>(q->Int(0)) : 0;
@@ -136,7 +152,12 @@ Query::~Query() {
   }
 }
 
-std::string DatabasePath() {
+namespace {
+
+std::atomic<uint64_t> gRedirectsChanged{0};
+
+// The database file of the machine folder, worked out afresh.
+std::string FolderDatabasePath() {
   std::string folder = MachinePath("");
   {
     std::lock_guard<std::mutex> lock(gMu);
@@ -151,6 +172,25 @@ std::string DatabasePath() {
   return folder + "machine.db";
 }
 
+}  // namespace
+
+// Kept per thread for the machine folder LMD_MACHINE names, until a redirect changes.
+std::string DatabasePath() {
+  struct Kept {
+    std::string machine;
+    uint64_t redirects = 0;
+    std::string path;
+  };
+  thread_local Kept kept;
+  const char* machine = std::getenv("LMD_MACHINE");
+  const bool named = machine && *machine;
+  const uint64_t redirects = gRedirectsChanged.load(std::memory_order_acquire);  // before the redirects are read
+  if (named && !kept.path.empty() && kept.redirects == redirects && kept.machine == machine) return kept.path;
+  std::string path = FolderDatabasePath();
+  if (named) kept = Kept{machine, redirects, path};
+  return path;
+}
+
 void UseDatabaseFor(const std::string& folder, const std::string& database) {
   std::string key = folder;
   while (key.size() > 1 && key.back() == '/') key.pop_back();
@@ -159,6 +199,7 @@ void UseDatabaseFor(const std::string& folder, const std::string& database) {
     Redirects().erase(key);
   else
     Redirects()[key] = database;
+  gRedirectsChanged.fetch_add(1, std::memory_order_release);
 }
 
 std::string LastOpenError() { return tLastOpenError; }
@@ -298,6 +339,7 @@ Op::Op(bool writes) : writes_(writes) {
       }
       savepoint_ = true;
       changes_ = db_->Changes();
+      rows_ = db_->Rows();
     }
     return;
   }
@@ -331,7 +373,7 @@ bool Op::Done(bool ok) {
   if (savepoint_) {
     if (!ok) {
       db_->Run("ROLLBACK TO op");
-      db_->TakenBack(changes_);
+      db_->TakenBack(changes_, rows_);
     }
     db_->Run("RELEASE op");
   }

@@ -111,11 +111,24 @@ class Connection {
   // A transaction or savepoint taken back tells the caches only when it had changed what they keep since
   // `changes` (Changes() when it began).
   uint64_t Changes() const { return allChanges_; }
-  void TakenBack(uint64_t changes) {
+  // Rows() when a transaction or savepoint began tells, when it is taken back, whether it had written.
+  uint64_t Rows() const { return static_cast<uint64_t>(sqlite3_total_changes64(db_)); }
+  void TakenBack(uint64_t changes, uint64_t rows) {
+    if (Rows() != rows) ++takenBack_;
     if (allChanges_ != changes) Changed();
   }
   // Changes when this or another connection has changed what `kept` keeps: compared to keep parsed state.
   uint64_t Version(Kept kept = kPrinters);
+
+  // Whether anything in the database may have changed, as this connection sees it: the commits of other
+  // connections, this connection's row changes, its transactions and savepoints taken back. Two equal answers
+  // of one connection (Serial(), never reused in the process) mean that nothing changed in between.
+  struct Generation {
+    uint64_t data = 0, rows = 0, takenBack = 0;
+    bool operator==(const Generation&) const = default;
+  };
+  Generation CurrentGeneration();
+  uint64_t Serial() const { return serial_; }
 
   // State kept per connection, one slot per Kept, valid while Version(slot) answers `stamp`.
   struct Cached {
@@ -128,7 +141,7 @@ class Connection {
   friend class Query;
   friend Connection* OpenConnection(const std::string& path, std::string& error);
   friend Connection* CurrentConnection();
-  Connection(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+  Connection(sqlite3* db, std::string path);
   sqlite3_stmt* Prepare(const char* sql);
 
   sqlite3* db_;
@@ -137,6 +150,9 @@ class Connection {
   uint64_t changes_[2] = {};
   uint64_t allChanges_ = 0;
   uint64_t begun_ = 0;  // Changes() when the open transaction began
+  uint64_t begunRows_ = 0;  // Rows() then
+  uint64_t takenBack_ = 0;
+  uint64_t serial_ = 0;
   std::vector<std::pair<const char*, sqlite3_stmt*>> stmts_;
   Cached cache_[2];
 };
@@ -157,6 +173,7 @@ class Op {
   Connection* db_ = nullptr;
   Connection* outer_ = nullptr;  // the thread's transaction on another machine, while this one runs
   uint64_t changes_ = 0;         // the connection's Changes() when a savepoint began
+  uint64_t rows_ = 0;            // and its Rows()
   bool own_ = false;        // began its own transaction
   bool savepoint_ = false;  // a write joined into the thread's transaction
   bool writes_ = false;

@@ -10,6 +10,7 @@
 
 #include "platform/machine/journal.h"
 #include "platform/machine/parsed_file.h"
+#include "platform/machine/store_db.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/spool_internal.h"
 #include "platform/win/settingchange.h"
@@ -94,11 +95,21 @@ nlohmann::json DriverVersionOf(const Driver& d) {
   return {{"fileVersion", d.version}, {"productVersion", d.version}, {"fileType", 3}, {"fileSubtype", 1}};
 }
 
-// The file and its version sidecar both in place (the usual case): two stats.
-bool DriverFileInPlace(const std::string& file, const nlohmann::json& want) {
+// The file and its version sidecar both in place (the usual case): two stats. A version of the sidecar found
+// to hold the driver's version is not compared again.
+bool DriverFileInPlace(const std::string& file, const Driver& d) {
   struct stat st {};
   auto current = plat::ReadJsonFileShared(file + ".version.json");
-  return ::stat(file.c_str(), &st) == 0 && current->valid && current->value == want;
+  if (::stat(file.c_str(), &st) != 0) return false;
+  struct Matched {
+    std::shared_ptr<const plat::JsonFile> sidecar;
+    std::string version;
+  };
+  thread_local Matched matched;
+  if (current == matched.sidecar && d.version == matched.version) return true;
+  if (!current->valid || current->value != DriverVersionOf(d)) return false;
+  matched = Matched{current, d.version};
+  return true;
 }
 
 }  // namespace
@@ -107,8 +118,8 @@ bool DriverFileInPlace(const std::string& file, const nlohmann::json& want) {
 void EnsureDriverFile(const Driver& d) {
   const std::string file = DriverFilePath(d);
   if (file.empty()) return;
+  if (DriverFileInPlace(file, d)) return;
   const nlohmann::json want = DriverVersionOf(d);
-  if (DriverFileInPlace(file, want)) return;
   const std::string sidecar = file + ".version.json";
   auto current = plat::ReadJsonFileShared(sidecar);
   std::error_code ec;
@@ -176,9 +187,17 @@ void EnsurePrinterKeys(const Printer& p) {
   RegCloseKey(key);
 }
 
-bool PrinterKeysInPlace(const Printer& p) {
-  const std::string file = DriverFilePath(p.driver);
-  if (!file.empty() && !DriverFileInPlace(file, DriverVersionOf(p.driver))) return false;
+namespace {
+
+// Printers whose keys this thread found in place, with the connection and the database's generation then:
+// while the connection answers the same generation nothing was changed, and the keys are not looked at again.
+struct KeysFound {
+  uint64_t connection = 0;
+  db::Connection::Generation generation;
+  std::u16string printer;
+};
+
+bool RegistryKeysInPlace(const Printer& p) {
   HKEY key = nullptr;
   if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, PrinterKeyPath(p.name).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
     return false;
@@ -191,6 +210,28 @@ bool PrinterKeysInPlace(const Printer& p) {
     return false;
   RegCloseKey(key);
   return true;
+}
+
+}  // namespace
+
+bool PrinterKeysInPlace(const Printer& p) {
+  const std::string file = DriverFilePath(p.driver);
+  if (!file.empty() && !DriverFileInPlace(file, p.driver)) return false;
+  // The generation is read in the snapshot the keys are looked at in.
+  db::Op op(false);
+  if (!op.db()) return RegistryKeysInPlace(p);
+  const uint64_t connection = op.db()->Serial();
+  const db::Connection::Generation generation = op.db()->CurrentGeneration();
+  thread_local std::vector<KeysFound> found;
+  for (const KeysFound& f : found)
+    if (f.connection == connection && f.generation == generation && f.printer == p.name) return op.Done(true);
+  if (!RegistryKeysInPlace(p)) {
+    op.Done(true);
+    return false;
+  }
+  if (found.size() >= 8) found.erase(found.begin());
+  found.push_back(KeysFound{connection, generation, p.name});
+  return op.Done(true);
 }
 
 BYTE* Packer::Reserve(size_t n) {

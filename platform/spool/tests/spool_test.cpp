@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -701,6 +702,53 @@ TEST_F(SpoolTest, AnOpenMakesOnlyWhatIsGone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.there());
+    c.remove();
+    ASSERT_FALSE(c.there());
+    { ASSERT_NE(Handle(u"Office").h, nullptr); }
+    EXPECT_TRUE(c.there());
+  }
+}
+
+// Keys found in place at one open are looked at again when the store may have changed since: another
+// connection (a thread of its own, as another process) took them, or the call that put them back was taken back.
+TEST_F(SpoolTest, AnOpenPutsBackWhatWasTakenSinceTheLastOpen) {
+  const std::u16string printer = u"System\\CurrentControlSet\\Control\\Print\\Printers\\Office";
+  const std::u16string driver =
+      u"SYSTEM\\CurrentControlSet\\Control\\Print\\Environments\\Windows NT x86\\Drivers\\Version-3\\Office PCL";
+  auto named = [&] { return plat::RegReadString(HKEY_LOCAL_MACHINE, printer, u"Name") == u"Office"; };
+  auto driverKept = [&] { return plat::RegReadString(HKEY_LOCAL_MACHINE, driver, u"Datatype") == u"RAW"; };
+  auto deleteName = [&] {
+    HKEY k = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, printer.c_str(), 0, KEY_ALL_ACCESS, &k), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteValueW(k, u"Name"), ERROR_SUCCESS);
+    RegCloseKey(k);
+  };
+  auto elsewhere = [](const std::function<void()>& f) { std::thread(f).join(); };
+  struct Case {
+    const char* what;
+    std::function<void()> remove;
+    std::function<bool()> there;
+  };
+  const Case cases[] = {
+      {"the name, by another connection", [&] { elsewhere(deleteName); }, named},
+      {"the driver's key, by another connection",
+       [&] { elsewhere([&] { EXPECT_EQ(RegDeleteKeyW(HKEY_LOCAL_MACHINE, driver.c_str()), ERROR_SUCCESS); }); },
+       driverKept},
+      {"the name, put back by an open in a call taken back",
+       [&] {
+         deleteName();
+         plat::StoreCall call(true);
+         for (int open = 0; open < 2; ++open) ASSERT_NE(Handle(u"Office").h, nullptr);  // puts back, finds
+         EXPECT_TRUE(named());
+         call.Finish(true);
+       },
+       named},
+  };
+  { ASSERT_NE(Handle(u"Office").h, nullptr); }  // the first open gives the key its names
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    { ASSERT_NE(Handle(u"Office").h, nullptr); }  // finds everything in place
     ASSERT_TRUE(c.there());
     c.remove();
     ASSERT_FALSE(c.there());
