@@ -1,5 +1,7 @@
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 
+#include <strings.h>
+
 #include <cstring>
 #include <string>
 
@@ -233,29 +235,40 @@ const char* PaperCodeName(int code) {
 
 }  // namespace
 
-int16_t NT40FindFormIndexRtn(const char* printerName, const char* formName) {
+PrinterFormList::PrinterFormList(const char* printerName) {
   HANDLE printer = nullptr;
-  if (!OpenPrinterA(printerName, &printer, nullptr) || !printer) return 0;
-  DWORD needed = 0, count = 0;
-  EnumFormsA(printer, 1, nullptr, 0, &needed, &count);
-  int result = 0;
-  if (needed == 0) {
-    result = 1;  // no forms
-  } else if (HGLOBAL mem = GlobalAlloc(GMEM_FIXED, needed)) {
-    BYTE* list = static_cast<BYTE*>(GlobalLock(mem));
-    count = 0;
-    if (list && EnumFormsA(printer, 1, list, needed, &needed, &count))
-      result = FindFormName(formName, reinterpret_cast<const FORM_INFO_1A*>(list), count);
-    GlobalUnlock(mem);
-    GlobalFree(mem);
+  if (!OpenPrinterA(printerName, &printer, nullptr) || !printer) return;
+  opened_ = true;
+  DWORD needed = 0;
+  if (!EnumFormsW(printer, 1, nullptr, 0, &needed, &count_) && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
+    wide_.resize(needed);
+    if (!EnumFormsW(printer, 1, wide_.data(), needed, &needed, &count_)) wide_.clear();
   }
+  if (wide_.empty()) count_ = 0;  // no forms, or a list that cannot be read: answered as no forms
+  names_.resize(count_);
   ClosePrinter(printer);
-  return static_cast<int16_t>(result);
+}
+
+int16_t PrinterFormList::Position(const char* formName) const {
+  if (!opened_) return 0;
+  if (count_ == 0) return 1;
+  const auto* forms = reinterpret_cast<const FORM_INFO_1W*>(wide_.data());
+  for (DWORD i = 0; formName && i < count_; ++i) {
+    if (!forms[i].pName) continue;
+    if (!names_[i]) names_[i] = plat::Utf16ToAnsi(forms[i].pName);
+    if (strcasecmp(names_[i]->c_str(), formName) == 0) return static_cast<int16_t>(i + 1);
+  }
+  return static_cast<int16_t>(count_ + 1);
+}
+
+int16_t NT40FindFormIndexRtn(const char* printerName, const char* formName) {
+  return PrinterFormList(printerName).Position(formName);
 }
 
 int NT40MapOutPaperCode2Rtn(const char* printerName, int driverCode) {
+  const PrinterFormList forms(printerName);
   for (const FormCode& f : kFormCodes)
-    if (int16_t at = NT40FindFormIndexRtn(printerName, Ansi(f.name).c_str()); at != 0 && at == static_cast<int16_t>(driverCode))
+    if (int16_t at = forms.Position(Ansi(f.name).c_str()); at != 0 && at == static_cast<int16_t>(driverCode))
       return f.code;
   return RtnMapOutPaper(driverCode, 1, true, false);
 }

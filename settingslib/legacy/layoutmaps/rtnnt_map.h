@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/win/types.h"
 
@@ -51,6 +54,19 @@ BYTE* NT40GetPdField0x380ValueRtn(void* record, int unused, WORD* widths, WORD* 
 // 1-based position of the form in the printer's form list (one past the last when no name matches); 0 when
 // the printer cannot be opened or its form list cannot be read.
 int16_t NT40FindFormIndexRtn(const char* printerName, const char* formName);
+// The printer's form list read once for several lookups, each answered as NT40FindFormIndexRtn answers it; a
+// form's name is brought to the ANSI code page when a lookup first compares it.
+class PrinterFormList {
+ public:
+  explicit PrinterFormList(const char* printerName);
+  int16_t Position(const char* formName) const;
+
+ private:
+  bool opened_ = false;
+  std::vector<BYTE> wide_;  // FORM_INFO_1W records and their strings
+  DWORD count_ = 0;
+  mutable std::vector<std::optional<std::string>> names_;  // ANSI names, made on first use
+};
 // The interface output-paper code whose form has the position `driverCode`, else the code table's answer.
 int NT40MapOutPaperCode2Rtn(const char* printerName, int driverCode);
 // The form position of the form that an interface paper code names; 0 for a code without a name.

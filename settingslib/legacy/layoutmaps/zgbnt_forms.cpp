@@ -1,5 +1,6 @@
 // Paper codes of the ZGB NT 4 map and the printer's form positions.
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/text/codepage.h"
@@ -55,18 +56,27 @@ const char* FormNameFor(int driverType, int code, const char* callerText) {
   }
 }
 
+// The form position of `paperCode` in the printer's list, read at the first code that names a form.
+int PaperSizeText(int driverType, const char* printerName, int paperCode, const char* callerText,
+                  std::optional<PrinterFormList>& forms) {
+  const char* name = FormNameFor(driverType, paperCode, callerText);
+  if (!name || !printerName) return 0;
+  if (!forms) forms.emplace(printerName);
+  return forms->Position(Ansi(name).c_str());
+}
+
 }  // namespace
 
 int NT40GetPaperSizeTextZgb2(int driverType, const char* printerName, int paperCode, const char* callerText) {
-  const char* name = FormNameFor(driverType, paperCode, callerText);
-  if (!name || !printerName) return 0;
-  return NT40FindFormIndexRtn(printerName, Ansi(name).c_str());
+  std::optional<PrinterFormList> forms;
+  return PaperSizeText(driverType, printerName, paperCode, callerText, forms);
 }
 
 int NT40MatchUserPaperZgb2(int driverType, const char* printerName, int formPosition, const char* callerText) {
   static constexpr int kCodes[] = {15, 31, 30, 32, 33, 34, 35, 18, 19, 20, 21, 22};
+  std::optional<PrinterFormList> forms;
   for (int code : kCodes)
-    if (int at = NT40GetPaperSizeTextZgb2(driverType, printerName, code, callerText); at != 0 && at == formPosition)
+    if (int at = PaperSizeText(driverType, printerName, code, callerText, forms); at != 0 && at == formPosition)
       return code;
   return formPosition == 0 ? 0 : NT40MapOutPaperCodeZgb2(formPosition, 5);
 }
