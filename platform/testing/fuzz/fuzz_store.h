@@ -63,6 +63,7 @@ class FreshDatabase {
     plat::db::UseDatabaseFor(machine_.string(), "");
     std::error_code ec;
     fs::remove_all(folder_, ec);
+    if (!empty_.empty()) fs::remove(empty_, ec);
   }
   FreshDatabase(const FreshDatabase&) = delete;
   FreshDatabase& operator=(const FreshDatabase&) = delete;
@@ -77,17 +78,36 @@ class FreshDatabase {
       fs::remove(machine_ / (std::string(seed) + ".imported"), ec);
     }
   }
+  // No seeds, and the database the first open of the emptied folder (LMD_MACHINE naming it) would make: a copy
+  // of the one made at the first call.
+  void ResetEmpty() {
+    Reset();
+    std::error_code ec;
+    if (empty_.empty()) {
+      {
+        plat::db::Op op(false);
+        op.Done(op.db() != nullptr);
+      }
+      plat::db::CloseThreadConnections();
+      fs::path copy = folder_;
+      copy += ".empty.db";
+      if (fs::copy_file(database_, copy, fs::copy_options::overwrite_existing, ec)) empty_ = copy;
+      Reset();
+    }
+    if (!empty_.empty()) fs::copy_file(empty_, database_, ec);
+  }
   const fs::path& database() const { return database_; }
 
  private:
   fs::path machine_;
   fs::path folder_;
   fs::path database_;
+  fs::path empty_;  // the database of the emptied folder
 };
 
 // A machine kept for the whole run, whose machine.json is written once: read back as settled, it is not read
-// again at every call. Fresh() starts an input on it: the machine's folder holds only machine.json and the
-// next open makes a new database.
+// again at every call. Fresh() starts an input on it: the machine's folder holds only machine.json and its
+// database is the one the first open of that folder makes.
 class KeptMachine {
  public:
   explicit KeptMachine(const MachineInfo& info) : store_(fixture_.folder()) { fixture_.SetMachine(info); }
@@ -97,6 +117,7 @@ class KeptMachine {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(fixture_.folder(), ec))
       if (e.path().filename() != "machine.json") fs::remove_all(e.path(), ec);
+    store_.ResetEmpty();
     return fixture_;
   }
   FreshDatabase& store() { return store_; }

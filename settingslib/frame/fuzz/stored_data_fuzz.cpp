@@ -30,6 +30,8 @@
 #include "platform/testing/fuzz/fuzz_store.h"
 #include "platform/testing/store_snapshot.h"
 #include "settingslib/frame/tests/stored_data.h"
+#include "settingslib/frame/trace.h"
+#include "platform/machine/store_db.h"
 
 namespace {
 
@@ -144,6 +146,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint16_t dmDriverVersion = in.Word();
   plat::testing::fuzz::KeptMachine& kept = FreshMachine(system);
   plat::testing::MachineFixture& machine = kept.Fresh();
+  struct AfterInput {
+    ~AfterInput() {
+      if (CMessageWindow* w = MessageWindow()) w->Clear();
+      plat::db::CloseThreadConnections();
+    }
+  } after;
   if (flags & 32) {
     plat::testing::fuzz::FreshDatabase& store = kept.store();
     storeddata::AddDriverFiles(machine, system, driver);
