@@ -147,7 +147,6 @@ bool Replace(const fs::path& file, std::string_view bytes, std::optional<mode_t>
   const std::string path = file.string();
   std::error_code ec;
   if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
-  if (!journal::WillWrite(path)) return false;
   if (!mode) {
     struct stat st {};
     mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0600;
@@ -218,6 +217,10 @@ int OpenTemp(const std::string& target, unsigned mode, std::string* temp) {
 }
 
 bool Commit(int fd, const std::string& temp, const std::string& target) {
+  if (!journal::WillWrite(target)) {
+    Discard(fd, temp);
+    return false;
+  }
   struct stat made {};
   bool ok = ::fsync(fd) == 0 && ::fstat(fd, &made) == 0;
   ok = ::close(fd) == 0 && ok;

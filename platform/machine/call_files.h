@@ -32,7 +32,8 @@ void OnCallEnd(bool failed);
 // A temp file beside `target`, open for writing, with `mode`; -1 on failure. `temp` receives its path.
 int OpenTemp(const std::string& target, unsigned mode, std::string* temp);
 // Syncs and closes `fd`, renames `temp` over `target` and syncs the folder; the call remembers the file.
-// On failure `temp` is removed and `target` is as it was.
+// Counted as one of the stores' writes (plat::testing::FailStoreWrite). On failure `temp` is removed and
+// `target` is as it was.
 bool Commit(int fd, const std::string& temp, const std::string& target);
 // Closes `fd` and removes `temp`.
 void Discard(int fd, const std::string& temp);

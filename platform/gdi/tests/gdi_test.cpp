@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/gdi/wingdi.h"
+#include "platform/machine/journal.h"
 #include "platform/machine/machine.h"
 #include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
@@ -158,23 +160,38 @@ TEST_F(GdiTest, AbortAndJobIds) {
   EXPECT_EQ(m["aborted"], true);
 }
 
-// A job whose PDF cannot be kept fails its end, and its manifest says it was not printed.
+// A job whose PDF cannot be kept fails its end, and its manifest says it was not printed: its name held by
+// something else, or its write failing. No PDF and no temp file of it is left.
 TEST_F(GdiTest, AJobWhoseOutputCannotBeKeptIsNotPrinted) {
-  HDC dc = CreateDCW(u"WINSPOOL", u"Office", nullptr, nullptr);
-  ASSERT_NE(dc, nullptr);
-  DOCINFOW di{sizeof di, u"Blocked", nullptr, nullptr, 0};
-  const int id = StartDocW(dc, &di);
-  ASSERT_GT(id, 0);
-  // Something else holds the PDF's name.
-  std::filesystem::create_directories(plat::SpoolFolder() / "Office" / (std::to_string(id) + ".pdf") / "taken");
-  ASSERT_GT(StartPage(dc), 0);
-  ASSERT_GT(EndPage(dc), 0);
-  EXPECT_EQ(EndDoc(dc), SP_ERROR);
-  const nlohmann::json m = plat::ReadJsonFile(plat::SpoolFolder() / "Office" / (std::to_string(id) + ".json"));
-  EXPECT_EQ(m["aborted"], true);
-  EXPECT_EQ(m["warnings"], nlohmann::json::array({{{"kind", "not printed"},
-                                                   {"reason", "the spooler could not keep the job's output"}}}));
-  EXPECT_TRUE(DeleteDC(dc));
+  for (bool failing : {false, true}) {
+    SCOPED_TRACE(failing ? "its write failing" : "its name taken");
+    HDC dc = CreateDCW(u"WINSPOOL", u"Office", nullptr, nullptr);
+    ASSERT_NE(dc, nullptr);
+    DOCINFOW di{sizeof di, u"Blocked", nullptr, nullptr, 0};
+    const int id = StartDocW(dc, &di);
+    ASSERT_GT(id, 0);
+    const plat::fs::path folder = plat::SpoolFolder() / "Office", pdf = folder / (std::to_string(id) + ".pdf");
+    if (!failing) std::filesystem::create_directories(pdf / "taken");  // something else holds the PDF's name
+    ASSERT_GT(StartPage(dc), 0);
+    ASSERT_GT(EndPage(dc), 0);
+    if (failing) plat::testing::FailStoreWrite(1);  // the PDF's
+    EXPECT_EQ(EndDoc(dc), SP_ERROR);
+    const std::string failed = plat::testing::FailedStoreWriteFile();
+    plat::testing::CountStoreWrites();
+    if (failing) {
+      EXPECT_EQ(failed, pdf.string());
+    }
+    const nlohmann::json m = plat::ReadJsonFile(folder / (std::to_string(id) + ".json"));
+    EXPECT_EQ(m["aborted"], true);
+    EXPECT_EQ(m["warnings"], nlohmann::json::array({{{"kind", "not printed"},
+                                                     {"reason", "the spooler could not keep the job's output"}}}));
+    std::set<std::string> pdfs;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+      if (e.path().filename().string().find(".pdf") != std::string::npos) pdfs.insert(e.path().filename().string());
+    EXPECT_EQ(pdfs, failing ? std::set<std::string>{} : std::set<std::string>{pdf.filename().string()});
+    EXPECT_TRUE(DeleteDC(dc));
+    std::filesystem::remove_all(pdf);
+  }
 }
 
 // A job whose manifest cannot be written beside its PDF is not printed: the PDF goes and the aborted manifest

@@ -196,6 +196,40 @@ TEST(CallFiles, AFailedCallLeavesAFileReplacedSince) {
   EXPECT_EQ(Files(d.path), (std::map<std::string, std::string>{{"old.txt", "theirs"}}));
 }
 
+// A file put in place through OpenTemp and Commit is a store write: counted, and when it fails the file is as
+// it was and no temp file is left.
+TEST(CallFiles, ACommitIsACountedStoreWrite) {
+  for (bool existed : {false, true}) {
+    for (int failing : {0, 1}) {
+      TempDir d;
+      const std::string file = (d.path / "work.dat").string();
+      if (existed) Put(file, "old");
+      const std::map<std::string, std::string> before = Files(d.path);
+      std::string temp;
+      const int fd = plat::callfiles::OpenTemp(file, 0600, &temp);
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(::write(fd, "new", 3), 3);
+      if (failing)
+        plat::testing::FailStoreWrite(failing);
+      else
+        plat::testing::CountStoreWrites();
+      const bool ok = plat::callfiles::Commit(fd, temp, file);
+      const int counted = plat::testing::StoreWritesCounted();
+      const std::string failed = plat::testing::FailedStoreWriteFile();
+      plat::testing::CountStoreWrites();
+      const std::string what = std::string(existed ? "a file replaced" : "a new file") + (failing ? ", failing" : "");
+      EXPECT_EQ(counted, 1) << what;
+      EXPECT_EQ(ok, !failing) << what;
+      if (failing) {
+        EXPECT_EQ(failed, file) << what;
+        EXPECT_EQ(Files(d.path), before) << what;
+      } else {
+        EXPECT_EQ(Files(d.path), (std::map<std::string, std::string>{{"work.dat", "new"}})) << what;
+      }
+    }
+  }
+}
+
 TEST(CallFiles, TheFirstOpenOfAMachineRemovesTheTempFilesOfEndedProcesses) {
   TempDir d;
   const fs::path machine = d.path / "machine";
