@@ -328,10 +328,12 @@ struct NoReach {
 };
 
 const std::vector<Engine> kAll{};
+const std::vector<Engine> kPrinters{Engine::kVeld, Engine::kRtn, Engine::kRtnModule, Engine::kZgb};
 const NoReach kNoReach[] = {
     {"the engine's SetDevmodeInfo", kAll, "", "the device mode is the handle's until the default printer is set"},
-    {"qvPAPI_CreateDC", kAll, "", "a device context is made from the handle's device mode; nothing is stored"},
-    {"qvPAPI_ResetDC", kAll, "", "the context takes the handle's device mode again; nothing is stored"},
+    // The RTN fax drivers write the job's work file for the context.
+    {"qvPAPI_CreateDC", kPrinters, "", "a device context is made from the handle's device mode; nothing is stored"},
+    {"qvPAPI_ResetDC", kPrinters, "", "the context takes the handle's device mode again; nothing is stored"},
     {"qvPAPI_DeleteDCNonDevFile", kAll, "", "removes the context's work file of non-device settings; nothing is stored"},
     {"qvPAPI_SetFaxShowDialog", kAll, "", "the show-dialog word is the handle's book until the default printer is set"},
     // The module-served printer.

@@ -170,16 +170,16 @@ const std::vector<Unreached>& UnreachedRows() {
       {"qvPAPI_SetRegistryDataInfo", "detail>1000", "the per-user registry data belongs to the drivers of type detail below 1000"},
       {"qvPAPI_DeleteFaxAddressInfo", "printer", "the fax book belongs to the fax drivers; a printer driver answers 0"},
       // What changes the handle only: its settings reach the store with SetDefaultPrinter, whose failing
-      // writes the first case sweeps; its work files are plain files, which the store's write count does
-      // not see.
+      // writes the first case sweeps.
       {"qvPAPI_SetDevmodeInfo", "*", "a device mode given to the handle changes the handle's settings only"},
       {"qvPAPI_SetPaperMargin", "*", "margins are set in the handle's settings, which SetDefaultPrinter stores"},
       {"qvPAPI_DeletePaperMargin", "*", "a margin is removed from the handle's settings, which SetDefaultPrinter stores"},
       {"qvPAPI_SetHeaderFooter", "*", "the header and footer are set in the handle's settings, which SetDefaultPrinter stores"},
-      {"qvPAPI_SetNonDevInfo", "*", "the block changes the handle's settings and writes its work files only"},
+      {"qvPAPI_SetNonDevInfo", "detail>1000",
+       "the block goes to the property file its item names, and the start names none: the export answers -1"},
       {"qvPAPI_OperationNonDevInfo", "*", "discarding the block removes the handle's work files only"},
       {"qvPAPI_DeleteNonDevFile", "*", "removes the handle's work files only"},
-      {"qvPAPI_CreateDC", "*", "makes a device context and the handle's work files only"},
+      {"qvPAPI_CreateDC", "type=300 type=400", "the printer object's base makes the context without work files"},
       {"qvPAPI_ResetDC", "*", "hands the handle's settings to the device context without storing them"},
       {"qvPAPI_DeleteDCNonDevFile", "*", "deletes the device context and the handle's work files only"},
       {"qvPAPI_SetFaxShowDialog", "*", "sets the handle's dialog flag only (a printer driver's answers 1 and does nothing)"},
