@@ -52,6 +52,14 @@ pid_t EndedProcess() {
   return pid;
 }
 
+// A folder holding old.txt, and `call` run in it as one store call that ends failed or not.
+void CallOnOldFile(const fs::path& dir, const std::function<void(const fs::path&)>& call, bool failed) {
+  Put(dir / "old.txt", "old");
+  plat::StoreCall scope;
+  call(dir);
+  scope.Finish(failed);
+}
+
 TEST(CallFiles, AFailedCallTakesBackTheFilesItMadeOrReplaced) {
   struct Case {
     const char* what;
@@ -94,12 +102,7 @@ TEST(CallFiles, AFailedCallTakesBackTheFilesItMadeOrReplaced) {
   for (const Case& c : cases) {
     for (bool failed : {true, false}) {
       TempDir d;
-      Put(d.path / "old.txt", "old");
-      {
-        plat::StoreCall call;
-        c.call(d.path);
-        call.Finish(failed);
-      }
+      CallOnOldFile(d.path, c.call, failed);
       std::map<std::string, std::string> want = {{"old.txt", "old"}};
       if (!failed)
         for (const auto& [name, text] : c.afterSuccess) want[name] = text;
@@ -154,12 +157,7 @@ TEST(CallFiles, AFailedCallPutsBackTheFilesItRemoved) {
   for (const Case& c : cases) {
     for (bool failed : {true, false}) {
       TempDir d;
-      Put(d.path / "old.txt", "old");
-      {
-        plat::StoreCall call;
-        c.call(d.path);
-        call.Finish(failed);
-      }
+      CallOnOldFile(d.path, c.call, failed);
       EXPECT_EQ(Files(d.path), failed ? c.afterFailure : c.afterSuccess) << c.what << (failed ? ", failed" : ", succeeded");
     }
   }
