@@ -92,24 +92,6 @@ void AddExportItems() {
   for (DWORD id = 1; id < 760; ++id) addInt(id, 0);
 }
 
-// The printer's identifier and a stored paper margin of the per-user registry data, under both brands' bases.
-void AddRegistryData() {
-  HANDLE p = nullptr;
-  PRINTER_DEFAULTSA all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-  ASSERT_TRUE(OpenPrinterA(const_cast<char*>("Model"), &p, &all));
-  BYTE id[2] = {0x12, 0x34};
-  SetPrinterDataA(p, const_cast<char*>("PRNID"), REG_BINARY, id, sizeof id);
-  ClosePrinter(p);
-  for (const char* base : {"Software\\Halvern Pellago\\QV Printer Driver Data\\1234\\Paper Margin",
-                           "Software\\Zorvek\\Zorvek Printer Driver Data\\1234\\Paper Margin"}) {
-    HKEY k = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, base, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
-              ERROR_SUCCESS);
-    BYTE margin[20] = {9};
-    RegSetValueExA(k, "9", 0, REG_BINARY, margin, sizeof margin);
-    RegCloseKey(k);
-  }
-}
 
 // What a row's classes are told apart by: the class, its driver type and type detail.
 struct ClassFacts {

@@ -1268,25 +1268,6 @@ void RoundTrip::NonDeviceFields(const Stored& before, const std::vector<BYTE>& b
   CLoggedItems::writes.clear();
 }
 
-// The printer's identifier and a paper margin kept for the user under it, under both brands' bases.
-void HoldRegistryData() {
-  HANDLE p = nullptr;
-  PRINTER_DEFAULTSA all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-  ASSERT_TRUE(OpenPrinterA(const_cast<char*>("Model"), &p, &all));
-  BYTE id[2] = {0x12, 0x34};
-  SetPrinterDataA(p, const_cast<char*>("PRNID"), REG_BINARY, id, sizeof id);
-  ClosePrinter(p);
-  for (const char* base : {"Software\\Halvern Pellago\\QV Printer Driver Data\\1234\\Paper Margin",
-                           "Software\\Zorvek\\Zorvek Printer Driver Data\\1234\\Paper Margin"}) {
-    HKEY k = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, base, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
-              ERROR_SUCCESS);
-    BYTE margin[20] = {9};
-    RegSetValueExA(k, "9", 0, REG_BINARY, margin, sizeof margin);
-    RegCloseKey(k);
-  }
-}
-
 // The registry data (the paper margins kept for the user), held with a margin and after margins of A4 and B5
 // are set, set back as read leaves everything; the first value's data changed changes that value alone.
 void RoundTrip::RegistryData(const RegisteredClass& c) {
@@ -1294,7 +1275,7 @@ void RoundTrip::RegistryData(const RegisteredClass& c) {
   Serve(kRegistryDataValue);
   FillSettled(kPasses[0]);
   const plat::testing::StoreSnapshot machine = plat::testing::StoreSnapshot::Take();
-  HoldRegistryData();
+  AddRegistryData();
   ASSERT_NE(Open(), nullptr);
   qvPAPI_SetPaperMargin(h, "10,20,30,40,A4");
   qvPAPI_SetPaperMargin(h, "11,21,31,41,B5");
