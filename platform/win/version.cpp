@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/machine/parsed_file.h"
+#include "platform/text/codepage.h"
 #include "platform/text/text.h"
 #include "platform/win/path.h"
 #include "settingslib/common/decimal_text.h"
@@ -75,22 +76,15 @@ DWORD Fail(DWORD error) {
   return 0;
 }
 
-// Builds the block of `fileUtf8`; empty with the last error set on failure.
-std::vector<uint8_t> BuildBlock(const std::string& fileUtf8) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  std::string file = plat::NativePath(fileUtf8);
-  if (file.empty() || !fs::is_regular_file(file, ec)) return Fail(ERROR_FILE_NOT_FOUND), std::vector<uint8_t>{};
-  std::string sidecar = plat::NativePath(file + ".version.json");
-  if (!fs::is_regular_file(sidecar, ec)) return Fail(ERROR_RESOURCE_TYPE_NOT_FOUND), std::vector<uint8_t>{};
+// The block made of a sidecar's text in the machine's code page, or the error that stops it.
+struct Made {
+  DWORD error = 0;
+  std::vector<uint8_t> block;
+};
 
-  nlohmann::json j;
-  try {
-    std::ifstream in(sidecar, std::ios::binary);
-    j = nlohmann::json::parse(in);
-  } catch (const std::exception&) {
-    return Fail(ERROR_RESOURCE_DATA_NOT_FOUND), std::vector<uint8_t>{};
-  }
+Made MakeBlock(const std::string& text) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded()) return Made{ERROR_RESOURCE_DATA_NOT_FOUND, {}};
   Header h{};
   std::memcpy(h.magic, kMagic, sizeof kMagic);
   VS_FIXEDFILEINFO& f = h.fixed;
@@ -125,7 +119,7 @@ std::vector<uint8_t> BuildBlock(const std::string& fileUtf8) {
     if (j.contains("strings"))
       for (const auto& [name, value] : j.at("strings").items()) strings[name] = value.get<std::string>();
   } catch (const std::exception&) {
-    return Fail(ERROR_RESOURCE_DATA_NOT_FOUND), std::vector<uint8_t>{};
+    return Made{ERROR_RESOURCE_DATA_NOT_FOUND, {}};
   }
 
   std::vector<Entry> entries;
@@ -165,7 +159,27 @@ std::vector<uint8_t> BuildBlock(const std::string& fileUtf8) {
   }
   for (const Entry& e : entries) Append(block, &e, sizeof e);
   Append(block, pool.data(), pool.size());
-  return block;
+  return Made{0, std::move(block)};
+}
+
+// Builds the block of `fileUtf8`; empty with the last error set on failure. The sidecar is read and the block
+// made once per version of the sidecar and code page.
+std::vector<uint8_t> BuildBlock(const std::string& fileUtf8) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::string file = plat::NativePath(fileUtf8);
+  if (file.empty() || !fs::is_regular_file(file, ec)) return Fail(ERROR_FILE_NOT_FOUND), std::vector<uint8_t>{};
+  const std::string sidecar = plat::NativePath(file + ".version.json");
+  const std::string kind = "version block " + std::to_string(GetACP());
+  auto made = plat::ReadParsed<Made>(sidecar, kind, [&](const std::string* text) {
+    // A sidecar that is there but cannot be read is a resource that cannot be read.
+    if (!text) return std::make_shared<const Made>(Made{fs::is_regular_file(sidecar, ec)
+                                                             ? DWORD{ERROR_RESOURCE_DATA_NOT_FOUND}
+                                                             : DWORD{ERROR_RESOURCE_TYPE_NOT_FOUND}, {}});
+    return std::make_shared<const Made>(MakeBlock(*text));
+  });
+  if (made->error) return Fail(made->error), std::vector<uint8_t>{};
+  return made->block;
 }
 
 std::string Lower(std::string s) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -97,6 +98,31 @@ TEST(VersionResource, SidecarFields) {
   ASSERT_TRUE(VerQueryValueA(block.data(), "\\StringFileInfo\\040904E4\\FileVersion", reinterpret_cast<LPVOID*>(&text),
                              &len));
   EXPECT_STREQ(text, "v2");
+}
+
+// The block is kept per version of the sidecar: a sidecar written again, even at once and to the same size,
+// gives the new version; one taken away gives none.
+TEST(VersionResource, ASidecarWrittenAgainIsReadAgain) {
+  plat::testing::MachineFixture machine;
+  machine.AddDriverFile("drivers/ddm.so", "1.0.0.0");
+  const std::string path = (machine.folder() / "drivers/ddm.so").string();
+  auto fileVersionMS = [&] {
+    std::vector<BYTE> block = ReadBlock(path);
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT len = 0;
+    return !block.empty() && VerQueryValueA(block.data(), "\\", reinterpret_cast<LPVOID*>(&fixed), &len)
+               ? fixed->dwFileVersionMS
+               : 0u;
+  };
+  EXPECT_EQ(fileVersionMS(), 0x00010000u);
+  for (const char* version : {"2.0.0.0", "3.0.0.0"}) {
+    std::ofstream(machine.folder() / "drivers/ddm.so.version.json") << R"({"fileVersion":")" << version << R"("})";
+    EXPECT_EQ(fileVersionMS(), static_cast<DWORD>(version[0] - '0') << 16) << version;
+  }
+  std::filesystem::remove(machine.folder() / "drivers/ddm.so.version.json");
+  SetLastError(0);
+  EXPECT_EQ(GetFileVersionInfoSizeA(path.c_str(), nullptr), 0u);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_RESOURCE_TYPE_NOT_FOUND));
 }
 
 TEST(VersionResource, Missing) {
