@@ -208,18 +208,22 @@ nlohmann::json ReadJsonFileLocked(const fs::path& file, const nlohmann::json& fa
 std::shared_ptr<const MachineInfo> SharedMachineInfo() {
   struct Kept {
     uint64_t call = 0, files = 0;
-    std::string file;
+    std::string file, named;
     std::shared_ptr<const MachineInfo> info;
   };
   thread_local Kept kept;
-  std::string file = MachinePath("machine.json");
   const uint64_t call = db::CurrentCall(), files = callfiles::FilesWritten();
+  // Within one call, the same LMD_MACHINE names the same file: no path to build.
+  const char* named = std::getenv("LMD_MACHINE");
+  if (call && kept.info && kept.call == call && kept.files == files && named && *named && kept.named == named)
+    return kept.info;
+  std::string file = MachinePath("machine.json");
   if (call && kept.info && kept.call == call && kept.files == files && kept.file == file) return kept.info;
   auto info = ReadParsed<MachineInfo>(file, "machine", [](const std::string* text) {
     auto j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     return std::make_shared<const MachineInfo>(ParseMachineInfo(j));
   });
-  if (call) kept = Kept{call, files, std::move(file), info};
+  if (call) kept = Kept{call, files, std::move(file), named ? named : "", info};
   return info;
 }
 

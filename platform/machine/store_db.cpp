@@ -174,21 +174,25 @@ std::string FolderDatabasePath() {
 
 }  // namespace
 
-// Kept per thread for the machine folder LMD_MACHINE names, until a redirect changes.
-std::string DatabasePath() {
+// Kept per thread for the machine folder LMD_MACHINE names, until a redirect changes. The text answered
+// stays until this thread asks again.
+const std::string& DatabasePath() {
   struct Kept {
     std::string machine;
     uint64_t redirects = 0;
     std::string path;
+    bool named = false;
   };
   thread_local Kept kept;
   const char* machine = std::getenv("LMD_MACHINE");
   const bool named = machine && *machine;
   const uint64_t redirects = gRedirectsChanged.load(std::memory_order_acquire);  // before the redirects are read
-  if (named && !kept.path.empty() && kept.redirects == redirects && kept.machine == machine) return kept.path;
-  std::string path = FolderDatabasePath();
-  if (named) kept = Kept{machine, redirects, path};
-  return path;
+  if (named && kept.named && kept.redirects == redirects && kept.machine == machine) return kept.path;
+  kept.path = FolderDatabasePath();
+  kept.named = named;
+  kept.machine = named ? machine : "";
+  kept.redirects = redirects;
+  return kept.path;
 }
 
 void UseDatabaseFor(const std::string& folder, const std::string& database) {
@@ -299,7 +303,7 @@ Connection* ThreadConnection(const std::string& path) {
 
 // A cached connection whose file is gone or replaced (a folder removed and made again) is opened afresh.
 Connection* CurrentConnection() {
-  const std::string path = DatabasePath();
+  const std::string path = DatabasePath();  // a copy: opening may ask for the path again
   ThreadState& s = State();
   auto it = s.connections.find(path);
   if (it != s.connections.end() && it->second.get() != s.active) {

@@ -194,7 +194,7 @@ void BeginUpkeep();
 void EndUpkeep();
 
 // The database file of the current machine folder.
-std::string DatabasePath();
+const std::string& DatabasePath();
 
 // Points the store of the machine folder `folder` at another database file (a test or fuzz target may use a
 // file on a memory file system); empty `database` undoes it.
