@@ -165,7 +165,7 @@ HDC MakePrinterDC(LPCWSTR driver, LPCWSTR device, const DEVMODEW* devMode, Kind 
     dc->kind = Kind::Screen;
     return Register(std::move(dc));
   }
-  auto p = device ? spool::LoadPrinter(device) : std::nullopt;
+  auto p = device ? spool::LoadPrinter(device) : nullptr;
   if (!p) {
     SetLastError(ERROR_INVALID_PRINTER_NAME);
     return nullptr;

@@ -303,7 +303,7 @@ void PutNames(BYTE* at, std::u16string_view name, int chars) {
 }  // namespace
 
 int DeviceCapabilitiesW(LPCWSTR device, LPCWSTR, WORD capability, LPWSTR output, const DEVMODEW*) {
-  auto p = device ? LoadPrinter(device) : std::nullopt;
+  auto p = device ? LoadPrinter(device) : nullptr;
   if (!p) {
     SetLastError(device && StoreFailed() ? RPC_S_SERVER_UNAVAILABLE : ERROR_INVALID_PRINTER_NAME);
     return -1;

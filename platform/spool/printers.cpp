@@ -579,11 +579,12 @@ json ReadPrinterStore() {
 
 std::vector<Printer> LoadPrinters() { return Store()->printers; }
 
-std::optional<Printer> LoadPrinter(std::u16string_view name) {
-  if (name.empty()) return std::nullopt;
-  for (const Printer& p : Store()->printers)
-    if (NamesEqual(p.name, name)) return p;
-  return std::nullopt;
+std::shared_ptr<const Printer> LoadPrinter(std::u16string_view name) {
+  if (name.empty()) return nullptr;
+  std::shared_ptr<const PrinterStore> store = Store();
+  for (const Printer& p : store->printers)
+    if (NamesEqual(p.name, name)) return std::shared_ptr<const Printer>(store, &p);
+  return nullptr;
 }
 
 bool PrinterExists(std::u16string_view name) {

@@ -55,6 +55,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -149,8 +150,9 @@ struct Port {
 // Every installed printer, in the order of the store; records that cannot be read are skipped. The records
 // are parsed once per version of the database, per connection.
 std::vector<Printer> LoadPrinters();
-// One printer by name (compared without regard to ASCII case).
-std::optional<Printer> LoadPrinter(std::u16string_view name);
+// One printer by name (compared without regard to ASCII case); it shares the parsed records, so nothing is
+// copied. Null: no such printer.
+std::shared_ptr<const Printer> LoadPrinter(std::u16string_view name);
 bool PrinterExists(std::u16string_view name);
 // Parses one record; throws nlohmann::json exceptions on malformed input (out_of_range 406 for a number its
 // field cannot hold).

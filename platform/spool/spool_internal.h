@@ -1,6 +1,7 @@
 // Internals of the spooler: printer handles, the registry view of a printer, device-mode state.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ HANDLE NewPrinterHandle(const HandleInfo& info);
 std::optional<HandleInfo> LookupPrinterHandle(HANDLE h);
 bool ClosePrinterHandle(HANDLE h);
 // The printer of a handle, read afresh; sets ERROR_INVALID_HANDLE or ERROR_INVALID_PRINTER_NAME.
-std::optional<Printer> PrinterOfHandle(HANDLE h, HandleInfo* info = nullptr);
+std::shared_ptr<const Printer> PrinterOfHandle(HANDLE h, HandleInfo* info = nullptr);
 
 // HKLM "System\CurrentControlSet\Control\Print\Printers\<escaped name>"; the printer data is its
 // "PrinterDriverData" subkey, and "Default DevMode" its printer-default device mode.

@@ -49,16 +49,16 @@ bool ClosePrinterHandle(HANDLE h) {
   return Handles().erase(reinterpret_cast<uintptr_t>(h)) > 0;
 }
 
-std::optional<Printer> PrinterOfHandle(HANDLE h, HandleInfo* info) {
+std::shared_ptr<const Printer> PrinterOfHandle(HANDLE h, HandleInfo* info) {
   auto hi = LookupPrinterHandle(h);
   if (!hi) {
     SetLastError(ERROR_INVALID_HANDLE);
-    return std::nullopt;
+    return nullptr;
   }
   auto p = LoadPrinter(hi->name);
   if (!p) {
     SetLastError(StoreFailed() ? RPC_S_SERVER_UNAVAILABLE : ERROR_INVALID_PRINTER_NAME);
-    return std::nullopt;
+    return nullptr;
   }
   if (info) *info = *hi;
   return p;
@@ -435,7 +435,7 @@ BOOL OpenPrinterW(LPCWSTR printerName, HANDLE* phPrinter, const PRINTER_DEFAULTS
   *phPrinter = nullptr;
   // The printer and its keys are read in one snapshot (or in the caller's call).
   plat::StoreCall call(false);
-  auto p = printerName ? LoadPrinter(printerName) : std::nullopt;
+  auto p = printerName ? LoadPrinter(printerName) : nullptr;
   if (!p) {
     SetLastError(printerName && StoreFailed() ? RPC_S_SERVER_UNAVAILABLE : ERROR_INVALID_PRINTER_NAME);
     return FALSE;
@@ -672,7 +672,7 @@ BOOL GetDefaultPrinterW(LPWSTR buffer, LPDWORD pcchBuffer) {
 }
 
 BOOL SetDefaultPrinterW(LPCWSTR printerName) {
-  std::optional<Printer> p;
+  std::shared_ptr<const Printer> p;
   if (!printerName || !*printerName) {
     std::u16string cur = DefaultPrinterName();
     if (!cur.empty() && PrinterExists(cur)) return TRUE;
@@ -681,7 +681,7 @@ BOOL SetDefaultPrinterW(LPCWSTR printerName) {
       SetLastError(StoreFailed() ? RPC_S_SERVER_UNAVAILABLE : ERROR_INVALID_PRINTER_NAME);
       return FALSE;
     }
-    p = all.front();
+    p = std::make_shared<const Printer>(all.front());
   } else {
     p = LoadPrinter(printerName);
   }
