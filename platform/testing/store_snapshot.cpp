@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -43,11 +44,17 @@ const char* OrderOf(const std::string& table) {
 bool ReadTables(std::map<std::string, StoreSnapshot::Rows>& tables) {
   db::Op op(false);
   if (!op.db()) return false;
-  sqlite3* h = op.db()->handle();
-  for (const char* t : kTables) {
-    std::string sql = std::string("SELECT * FROM ") + t + " ORDER BY " + OrderOf(t);
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return false;
+  // Texts that live as long as the process: the connection keeps each one prepared.
+  static const std::vector<std::string>* const kReads = [] {
+    auto* sql = new std::vector<std::string>;
+    for (const char* t : kTables) sql->push_back(std::string("SELECT * FROM ") + t + " ORDER BY " + OrderOf(t));
+    return sql;
+  }();
+  for (size_t i = 0; i < std::size(kTables); ++i) {
+    const char* t = kTables[i];
+    db::Query q(*op.db(), (*kReads)[i].c_str());
+    if (!q.ok()) return false;
+    sqlite3_stmt* st = q->get();
     StoreSnapshot::Rows& rows = tables[t];
     while (sqlite3_step(st) == SQLITE_ROW) {
       std::vector<StoreSnapshot::Cell> row;
@@ -64,7 +71,6 @@ bool ReadTables(std::map<std::string, StoreSnapshot::Rows>& tables) {
       }
       rows.push_back(std::move(row));
     }
-    sqlite3_finalize(st);
   }
   op.Done(true);
   return true;
