@@ -1,9 +1,10 @@
-# lmd_add_fuzzer(<name> SOURCES <files...> LIBS <libs...> CORPUS <folder> [DEPENDS <targets...>])
-# A fuzz target (LLVMFuzzerTestOneInput) and its seed corpus.
+# lmd_add_fuzzer(<name> SOURCES <files...> LIBS <libs...> CORPUS <folder> [DEPENDS <targets...>]
+#                [OPTIONS <libFuzzer flags...>])
+# A fuzz target (LLVMFuzzerTestOneInput), its seed corpus, and the libFuzzer flags scripts/fuzz runs it with.
 #   -DLMD_FUZZ=ON with clang: a libFuzzer program (scripts/fuzz builds and runs these).
 #   otherwise, with the tests: the target linked with a replay main, and a test that runs every seed once.
 function(lmd_add_fuzzer name)
-  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS;DEPENDS;OPTIONS" ${ARGN})
   if(LMD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_executable(${name} ${F_SOURCES})
     target_link_libraries(${name} PRIVATE ${F_LIBS})
@@ -23,10 +24,11 @@ function(lmd_add_fuzzer name)
   if(F_DEPENDS)
     add_dependencies(${name} ${F_DEPENDS})
   endif()
-  set_property(GLOBAL APPEND PROPERTY LMD_FUZZERS "${name}|${F_CORPUS}")
+  string(REPLACE ";" " " _options "${F_OPTIONS}")
+  set_property(GLOBAL APPEND PROPERTY LMD_FUZZERS "${name}|${F_CORPUS}|${_options}")
 endfunction()
 
-# Writes <build>/fuzzers.txt, one "name|seed folder" line per fuzz target (read by scripts/fuzz).
+# Writes <build>/fuzzers.txt, one "name|seed folder|libFuzzer flags" line per fuzz target (read by scripts/fuzz).
 function(lmd_write_fuzzer_list)
   get_property(_list GLOBAL PROPERTY LMD_FUZZERS)
   string(REPLACE ";" "\n" _text "${_list}")

@@ -3,12 +3,15 @@
 // driver version, printer data and its size, the default device mode, and further stored values (fax send lists
 // and senders, the device-option blob, the data manager's printer-data and registry values) taken from the
 // input; or, with flag bit 5, a machine given by its seeds, imported at its first open. The printer's handle is
-// made and every export that reads the stored data is called. Property: no sanitizer report, the import is
-// held to the seeds' property (platform/testing/fuzz/fuzz_store.h), and the reads change nothing of what the
-// machine has stored (checked on a second pass).
+// made and the exports of one group of the readers of the stored data, which the input picks, are called.
+// Property: no sanitizer report, the import is held to the seeds' property (platform/testing/fuzz/fuzz_store.h),
+// and the reads change nothing of what the machine has stored (checked on a second pass). The seeds hold each
+// stored state once per group (a refused import, once).
 //
 // Input: byte 0 system kind, bytes 1-2 driver, byte 3 flags (bit 0 driver version from bytes 4-5, bit 1 a
-// stored size word, bit 2 a default device mode, bit 3 trace logging, bit 4 further values, bit 5 seeds), then
+// stored size word, bit 2 a default device mode, bit 3 trace logging, bit 4 further values, bit 5 seeds, bits 6-7
+// the readers: 0 the handle's records, 1 the handle's paper, page and device context, 2 the device's and the job
+// owner's, 3 the driver's kind and version), then
 // length-prefixed (16-bit) parts: private part, printer data, default device mode, size word; with bit 4, up to
 // 16 further values, each a byte choosing where it is stored (kValues) and a part. With bit 5 the parts are
 // the seeds instead: printers.json, registry/HKCU.json, registry/HKLM.json, win.ini.json (empty: none).
@@ -31,6 +34,7 @@
 #include "platform/testing/store_snapshot.h"
 #include "settingslib/frame/tests/stored_data.h"
 #include "settingslib/frame/trace.h"
+#include "platform/machine/journal.h"
 #include "platform/machine/store_db.h"
 
 namespace {
@@ -110,6 +114,8 @@ plat::testing::fuzz::KeptMachine& FreshMachine(System s) {
 // printer's first open) and the printer's first handle (the family's per-user keys it makes when missing)
 // come before the state is taken.
 void ReadChangesNothing(storeddata::Family family, uint8_t flags) {
+  constexpr unsigned kReads[] = {storeddata::kRecordReads, storeddata::kPageReads, storeddata::kOwnerReads,
+                                 storeddata::kDriverReads};
   HANDLE printer = nullptr;
   if (OpenPrinterA(const_cast<char*>(storeddata::kPrinter), &printer, nullptr)) ClosePrinter(printer);
   const DWORD log = flags & 8 ? 7 : 0;
@@ -122,7 +128,7 @@ void ReadChangesNothing(storeddata::Family family, uint8_t flags) {
     qvPAPI_Destroy(h);
   }
   const auto before = plat::testing::StoreSnapshot::Take();
-  (void)storeddata::ReadEverything(family, flags & 8 ? 7 : 0);
+  (void)storeddata::ReadEverything(family, flags & 8 ? 7 : 0, kReads[flags >> 6]);
   const std::string changed = plat::testing::StoreSnapshot::Take().DiffFrom(before);
   if (!changed.empty()) std::fprintf(stderr, "changed:\n%s\n", changed.c_str());
   LMD_FUZZ_CHECK(changed.empty());
@@ -194,6 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   try {
+    plat::StoreCall install;  // the machine is made in one transaction
     storeddata::InstallPrinter(machine, system, driver, stored);
     for (const auto& [place, bytes] : userValues) {
       if (IsNumber(*place, bytes))
@@ -201,6 +208,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       else
         machine.SetRegistryValue(HKEY_CURRENT_USER, place->key, place->name, REG_BINARY, bytes);
     }
+    install.Finish(false);
   } catch (const std::exception&) {
     return 0;  // the machine refuses the printer (a value too large for it)
   }

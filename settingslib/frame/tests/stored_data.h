@@ -247,15 +247,21 @@ struct Answers {
   int status = -1;
 };
 
+// The reads, in four groups: the handle's stored records, the handle's paper, page and device context, the
+// device's and the job owner's, and the driver's kind and version.
+enum ReadGroup : unsigned { kRecordReads = 1, kPageReads = 2, kOwnerReads = 4, kDriverReads = 8, kEveryRead = 15 };
+
 // Makes the printer's handle through the family's create export and calls every export that reads the stored
-// data, then the name-based reads; frees what they made.
-inline Answers ReadEverything(Family f, DWORD logFlags = 0) {
+// data, then the name-based reads (those of the groups in `reads`); frees what they made.
+inline Answers ReadEverything(Family f, DWORD logFlags = 0, unsigned reads = kEveryRead) {
   Answers a;
-  ApiHandle* h = f == Family::Rtn   ? qvPAPI_Create_RTN(nullptr, kPrinter, logFlags)
-                 : f == Family::Zgb ? qvPAPI_Create_ZGB2(nullptr, kPrinter, logFlags)
-                                    : qvPAPI_Create(nullptr, kPrinter, logFlags);
+  ApiHandle* h = nullptr;
+  if (reads & (kRecordReads | kPageReads))
+    h = f == Family::Rtn   ? qvPAPI_Create_RTN(nullptr, kPrinter, logFlags)
+        : f == Family::Zgb ? qvPAPI_Create_ZGB2(nullptr, kPrinter, logFlags)
+                           : qvPAPI_Create(nullptr, kPrinter, logFlags);
   a.created = h != nullptr;
-  if (h) {
+  if (h && (reads & kRecordReads)) {
     auto status = std::make_unique<PrintStatus>();
     a.status = f == Family::Rtn   ? qvPAPI_GetStatus_RTN(h, status.get())
                : f == Family::Zgb ? qvPAPI_GetStatus_ZGB2(h, status.get())
@@ -275,23 +281,30 @@ inline Answers ReadEverything(Family f, DWORD logFlags = 0) {
       data = 0;
       if (qvPAPI_GetRegistryDataInfo(h, &data, &size, kind) && data) GlobalFree(data);
     }
+  }
+  if (h && (reads & kPageReads)) {
     SHORT margins[8] = {};
     (void)qvPAPI_GetPaperMargin(h, "A4", margins);
     std::vector<BYTE> headerFooter(4096, 0);
     (void)qvPAPI_GetHeaderFooter(h, headerFooter.data());
     (void)qvPAPI_SetEX(h, "Copies:2");
     if (HDC dc = qvPAPI_CreateDC(h)) qvPAPI_DeleteDC(h, dc);
+  }
+  if (h) {
     (void)(f == Family::Rtn ? qvPAPI_Destroy_RTN(h) : f == Family::Zgb ? qvPAPI_Destroy_ZGB2(h) : qvPAPI_Destroy(h));
   }
-  DeviceInfo* device = f == Family::Rtn   ? qvPAPI_CreateDevice_RTN(kPrinter, logFlags)
-                       : f == Family::Zgb ? qvPAPI_CreateDevice_ZGB2(kPrinter, logFlags)
-                                          : qvPAPI_CreateDevice(kPrinter, logFlags);
-  if (device) qvPAPI_DestroyDevice(device);
-  int mode = 0;
-  char owner[260] = {};
-  (void)qvPAPI_GetJobOwner(kPrinter, &mode, owner, logFlags);
-  LONG authority = 0;
-  (void)qvPAPI_GetUserNameAuthority(kPrinter, &authority, logFlags);
+  if (reads & kOwnerReads) {
+    DeviceInfo* device = f == Family::Rtn   ? qvPAPI_CreateDevice_RTN(kPrinter, logFlags)
+                         : f == Family::Zgb ? qvPAPI_CreateDevice_ZGB2(kPrinter, logFlags)
+                                            : qvPAPI_CreateDevice(kPrinter, logFlags);
+    if (device) qvPAPI_DestroyDevice(device);
+    int mode = 0;
+    char owner[260] = {};
+    (void)qvPAPI_GetJobOwner(kPrinter, &mode, owner, logFlags);
+    LONG authority = 0;
+    (void)qvPAPI_GetUserNameAuthority(kPrinter, &authority, logFlags);
+  }
+  if (!(reads & kDriverReads)) return a;
   (void)qvPAPI_GetDriverType(kPrinter, logFlags);
   (void)qvPAPI_GetDriverID(kPrinter, logFlags);
   (void)qvPAPI_GetDriverTypeDetail_RTN(kPrinter, logFlags);
