@@ -30,9 +30,15 @@ run() {
   # shellcheck disable=SC2086 # the flags are words
   /usr/bin/time -f "%U %S" -o "$work.time" "$1/bin/$target" -max_total_time="$seconds" -timeout=25 \
     -rss_limit_mb=4096 -artifact_prefix="$work/" $flags "$work" "$seeds" > "$log" 2>&1
+  status=$?
   inputs=$(sed -n 's/^Done \([0-9]*\) runs in .*/\1/p' "$log" | tail -n 1)
   cov=$(sed -n 's/^#[0-9]*.*cov: \([0-9]*\).*/\1/p' "$log" | tail -n 1)
-  cpu=$(awk '{ printf "%.1f", $1 + $2 }' "$work.time")
+  cpu=$(tail -n 1 "$work.time" | awk '{ printf "%.1f", $1 + $2 }')
+  if [ "$status" -ne 0 ]; then
+    # A finding or a failure: its last words, and no count.
+    echo "$1: exit $status" >&2
+    tail -n 20 "$log" >&2
+  fi
   echo "${inputs:-0} ${cov:-0} $cpu" >> "$2"
   rm -rf "$work" "$log" "$work.time"
 }

@@ -156,7 +156,8 @@ MachineFixture& MachineFixture::AddPrinter(const PrinterSetup& printer, bool mak
   SetRegistryString(HKEY_LOCAL_MACHINE, key, "Name", printer.name());
   SetRegistryString(HKEY_LOCAL_MACHINE, key, "Printer Driver", rec.value("/driver/name"_json_pointer, std::string()));
   for (const auto& d : printer.data()) SetRegistryValue(HKEY_LOCAL_MACHINE, key + "\\" + d.key, d.name, d.type, d.bytes);
-  if (makeDefault) SetDefaultPrinter(printer.name());
+  // The record just stored names the port: no need to read the store back.
+  if (makeDefault) SetProfileString("windows", "device", printer.name() + ",winspool," + rec.value("port", "USB001"));
   return *this;
 }
 
