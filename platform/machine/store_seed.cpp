@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -276,11 +278,33 @@ bool ReadSeed(const std::string& file, std::string& text) {
   return true;
 }
 
+// Where the first number that no double holds (1e400) starts, counted from 1 as the parser counts; 0: none.
+size_t FirstNumberPastDouble(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+      ++i;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      const size_t from = i;
+      while (i < text.size() && text[i] != 0 && std::strchr("+-.eE0123456789", text[i])) ++i;
+      if (!std::isfinite(std::strtod(text.substr(from, i - from).c_str(), nullptr))) return from + 1;
+    } else {
+      ++i;
+    }
+  }
+  return 0;
+}
+
 json ParseSeed(const std::string& file, const std::string& text, json::parser_callback_t take = nullptr) {
   try {
     return json::parse(text, take);
   } catch (const json::parse_error& e) {
     throw Refused(file + " at byte " + std::to_string(e.byte) + ": not JSON (" + e.what() + ")");
+  } catch (const json::exception& e) {
+    // The parser's other refusal: a number no double holds.
+    throw Refused(file + " at byte " + std::to_string(FirstNumberPastDouble(text)) + ": not JSON (" + e.what() + ")");
   }
 }
 

@@ -235,6 +235,36 @@ TEST_F(SeedTest, ANumberPastItsFieldIsNamedWithItsReason) {
   }
 }
 
+// A number no double holds stops the import like any text that is not JSON: the seed and the number's place
+// are named, nothing is written, and the program goes on.
+TEST_F(SeedTest, ANumberNoDoubleHoldsIsRefused) {
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* place;
+  };
+  const Case cases[] = {
+      {"registry/HKCU.json", R"({"keys": {"S": {"values": [{"name": "v", "type": "REG_DWORD", "data": 1e400}]}}})",
+       " at byte 71: "},
+      {"registry/HKLM.json", R"({"keys": {"S": {"values": [{"name": "v", "type": "REG_DWORD", "data": -1e400}]}}})",
+       " at byte 71: "},
+      {"printers.json", R"({"printers": [{"name": "Office", "jobs": 6e99999}]})", " at byte 42: "},
+      {"win.ini.json", R"({"windows": {"x": 1e400}})", " at byte 19: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    RemoveDb();
+    WriteAll(fx.folder() / c.file, c.text);
+    const auto files = Files();
+    ExpectEveryCallFails();
+    EXPECT_EQ(Files(), files);
+    const std::string why = plat::db::LastOpenError();
+    EXPECT_NE(why.find((fx.folder() / c.file).string() + c.place + "not JSON"), std::string::npos) << why;
+    fs::remove(fx.folder() / "registry" / "HKCU.json");
+    SetUp();
+  }
+}
+
 // A cut WIN.INI seed or a cut database: SetDefaultPrinter refuses and every store stays as it was.
 TEST_F(SeedTest, ACutStoreIsRefusedAndKept) {
   const std::string cut = R"({"windows": {"device": "Office,winspool,USB001"}, "devi)";
