@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -278,8 +279,9 @@ bool ReadSeed(const std::string& file, std::string& text) {
   return true;
 }
 
-// Where the first number that no double holds (1e400) starts, counted from 1 as the parser counts; 0: none.
-size_t FirstNumberPastDouble(const std::string& text) {
+// The numbers of a JSON text as they are written, each with where it starts, in the order they appear.
+std::vector<std::pair<size_t, std::string>> NumbersAt(const std::string& text) {
+  std::vector<std::pair<size_t, std::string>> out;
   for (size_t i = 0; i < text.size();) {
     const char c = text[i];
     if (c == '"') {
@@ -289,11 +291,18 @@ size_t FirstNumberPastDouble(const std::string& text) {
     } else if (c == '-' || (c >= '0' && c <= '9')) {
       const size_t from = i;
       while (i < text.size() && text[i] != 0 && std::strchr("+-.eE0123456789", text[i])) ++i;
-      if (!std::isfinite(std::strtod(text.substr(from, i - from).c_str(), nullptr))) return from + 1;
+      out.emplace_back(from, text.substr(from, i - from));
     } else {
       ++i;
     }
   }
+  return out;
+}
+
+// Where the first number that no double holds (1e400) starts, counted from 1 as the parser counts; 0: none.
+size_t FirstNumberPastDouble(const std::string& text) {
+  for (const auto& [from, number] : NumbersAt(text))
+    if (!std::isfinite(std::strtod(number.c_str(), nullptr))) return from + 1;
   return 0;
 }
 
@@ -311,20 +320,7 @@ json ParseSeed(const std::string& file, const std::string& text, json::parser_ca
 // The numbers of a JSON text (one that parses) as they are written, in the order they appear.
 std::vector<std::string> NumbersAsWritten(const std::string& text) {
   std::vector<std::string> out;
-  for (size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    if (c == '"') {
-      for (++i; i < text.size() && text[i] != '"'; ++i)
-        if (text[i] == '\\') ++i;
-      ++i;
-    } else if (c == '-' || (c >= '0' && c <= '9')) {
-      const size_t from = i;
-      while (i < text.size() && text[i] != 0 && std::strchr("+-.eE0123456789", text[i])) ++i;
-      out.push_back(text.substr(from, i - from));
-    } else {
-      ++i;
-    }
-  }
+  for (auto& n : NumbersAt(text)) out.push_back(std::move(n.second));
   return out;
 }
 
