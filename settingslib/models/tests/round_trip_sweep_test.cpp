@@ -24,6 +24,7 @@
 #include "platform/spool/winspool.h"
 #include "platform/testing/store_snapshot.h"
 #include "platform/win/memory.h"
+#include "settingslib/rules/model_base_query.h"
 #include "settingslib/ddm/ddm_data.h"
 #include "settingslib/frame/fax_records.h"
 #include "settingslib/frame/nondevice.h"
@@ -690,7 +691,7 @@ class RoundTrip : public EveryClassTest {
   // Whether the class reads and writes the header and footer record otherwise than the model base does.
   bool HasOwnHeaderFooter(const RegisteredClass& c) {
     if (!Open()) return false;
-    const bool base = dynamic_cast<CQvDdmBase*>(h->object) != nullptr;
+    const bool base = ReadsThroughModelBase(h->object);
     Close();
     return !base || Named(c.className, "CQvDvmdParvenke");
   }

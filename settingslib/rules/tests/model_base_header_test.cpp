@@ -11,7 +11,9 @@
 #include "settingslib/ddm/tests/ddm_test_support.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/registry.h"
+#include "settingslib/legacy/old_printers.h"
 #include "settingslib/rules/model_base.h"
+#include "settingslib/rules/model_base_query.h"
 #include "settingslib/rules/tests/trace_lines.h"
 
 extern "C" {
@@ -142,6 +144,15 @@ TEST_F(ModelHeaderFooterTest, AnyBadFieldRollsTheWholeRecordBack) {
     EXPECT_EQ(obj->SetHeaderFooter(bad.data()), 0) << c.what;
     EXPECT_EQ(Get(), first) << c.what;
   }
+}
+
+// A model class reads its records through the model base; an object of the old printers does not.
+TEST_F(ModelHeaderFooterTest, TheModelBaseTellsItsObjects) {
+  EXPECT_TRUE(ReadsThroughModelBase(h->object));
+  CQvOldPrinters* old = new CQvOldPrinters(0, "Fax", "Other", 0, 0, 0, 0, 0);
+  EXPECT_FALSE(ReadsThroughModelBase(old));
+  old->Release();
+  EXPECT_FALSE(ReadsThroughModelBase(nullptr));
 }
 
 TEST_F(ModelHeaderFooterTest, UserFormExtents) {
