@@ -50,9 +50,26 @@ struct Job {
   std::string temp;  // the PDF until the job ends
   cairo_surface_t* surface = nullptr;
   cairo_t* page = nullptr;
+  bool greyscale = false;  // the open page's device mode prints no colour
   nlohmann::json pages = nlohmann::json::array();
   nlohmann::json warnings = nlohmann::json::array();
 };
+
+// What a monochrome device mode prints: the page's luminosity, kept as vectors (a paint that takes the
+// saturation of a grey over everything drawn).
+void ShowPage(Job& job) {
+  cairo_t* cr = job.page;
+  if (job.greyscale) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_reset_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
+    cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
+  cairo_show_page(cr);
+}
 
 struct DC {
   Kind kind = Kind::Screen;
@@ -88,7 +105,7 @@ struct DC {
   Finish FinishJob(bool aborted) {
     bool ok = true;
     if (job->page) {
-      if (!aborted) cairo_show_page(job->page);
+      if (!aborted) ShowPage(*job);
       cairo_destroy(job->page);
       job->page = nullptr;
     }
@@ -442,6 +459,7 @@ int StartPage(HDC hdc) {
   cairo_translate(cr, ToPixels(g.printable.left, g.dpiX), ToPixels(g.printable.top, g.dpiY));
   dc->job->page = cr;
   const DEVMODEW& d = dc->dm();
+  dc->job->greyscale = !(dc->printer.color && d.dmColor == DMCOLOR_COLOR);
   LONG w = g.landscape ? g.length : g.width, l = g.landscape ? g.width : g.length;
   dc->job->pages.push_back({{"paper", d.dmPaperSize},
                             {"size", {w, l}},
@@ -451,6 +469,7 @@ int StartPage(HDC hdc) {
                             {"collate", d.dmCollate},
                             {"duplex", d.dmDuplex},
                             {"color", d.dmColor},
+                            {"greyscale", dc->job->greyscale},
                             {"resolution", {g.dpiX, g.dpiY}}});
   return 1;
 }
@@ -463,7 +482,7 @@ int EndPage(HDC hdc) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return SP_ERROR;
   }
-  cairo_show_page(dc->job->page);
+  ShowPage(*dc->job);
   cairo_status_t st = cairo_status(dc->job->page);
   cairo_destroy(dc->job->page);
   dc->job->page = nullptr;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
@@ -138,6 +139,61 @@ TEST_F(GdiTest, PrintsTwoPagesAndAManifest) {
   EXPECT_EQ(m["pages"][0]["orientation"], DMORIENT_PORTRAIT);
   EXPECT_EQ(m["pages"][1]["orientation"], DMORIENT_LANDSCAPE);
   EXPECT_EQ(m["warnings"], nlohmann::json::parse(R"([{"page":1,"reason":"not drawn"},{"page":2}])"));
+}
+
+// A device mode that prints no colour (monochrome asked, or a printer without colour) gives a grey page, still
+// drawn as vectors, and the page's record says so; a colour printer asked for colour keeps the colours.
+TEST_F(GdiTest, AMonochromeDeviceModePrintsGrey) {
+  fx.AddPrinter(PrinterSetup("Colour").Paper(DMPAPER_A4, "A4", 2100, 2970).Bin(DMBIN_AUTO, "Auto Select")
+                    .Resolution(300, 300).Color());
+  const struct {
+    const char16_t* printer;
+    short color;
+    bool grey;
+    short stored;  // a printer without colour keeps monochrome
+  } cases[] = {{u"Colour", DMCOLOR_COLOR, false, DMCOLOR_COLOR},
+               {u"Colour", DMCOLOR_MONOCHROME, true, DMCOLOR_MONOCHROME},
+               {u"Office", DMCOLOR_COLOR, true, DMCOLOR_MONOCHROME}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.printer, c.printer + std::char_traits<char16_t>::length(c.printer)) + " " +
+                 std::to_string(c.color));
+    DEVMODEW d = Settings(DM_COLOR);
+    d.dmColor = c.color;
+    HDC dc = CreateDCW(u"WINSPOOL", c.printer, nullptr, &d);
+    ASSERT_NE(dc, nullptr);
+    DOCINFOW di{sizeof di, u"Red", nullptr, nullptr, 0};
+    const int job = StartDocW(dc, &di);
+    ASSERT_GT(job, 0);
+    ASSERT_GT(StartPage(dc), 0);
+    cairo_t* cr = plat::gdi::GetCairo(dc);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, 0, 0, 200, 200);  // points: the page's top left
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_fill(cr);
+    ASSERT_GT(EndPage(dc), 0);
+    ASSERT_GT(EndDoc(dc), 0);
+    EXPECT_TRUE(DeleteDC(dc));
+    const plat::fs::path folder = plat::gdi::JobFolder(c.printer);
+    const std::string pdf = (folder / (std::to_string(job) + ".pdf")).string();
+    // One pixel at 20 dpi, 1 inch in.
+    const std::string ppm = RunProgram({"pdftoppm", "-r", "20", "-x", "20", "-y", "20", "-W", "1", "-H", "1", pdf});
+    ASSERT_GE(ppm.size(), 3u) << ppm;
+    const auto rgb = [&](size_t i) { return static_cast<unsigned char>(ppm[ppm.size() - 3 + i]); };
+    if (c.grey) {
+      EXPECT_EQ(rgb(0), rgb(1));
+      EXPECT_EQ(rgb(1), rgb(2));
+      EXPECT_NEAR(rgb(0), 76, 3);  // the luminosity of red
+    } else {
+      EXPECT_EQ(rgb(0), 255);
+      EXPECT_EQ(rgb(1), 0);
+    }
+    // Vectors, no picture.
+    const std::string images = RunProgram({"pdfimages", "-list", pdf});
+    EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2) << images;
+    nlohmann::json m = plat::ReadJsonFile(folder / (std::to_string(job) + ".json"));
+    EXPECT_EQ(m["pages"][0]["greyscale"], c.grey);
+    EXPECT_EQ(m["pages"][0]["color"], c.stored);
+  }
 }
 
 TEST_F(GdiTest, AbortAndJobIds) {
