@@ -221,7 +221,10 @@ std::shared_ptr<CEventNodeAttr> CLmdNode::onEvent(EnumEventType type) {
   std::u16string url = event->reportUrl;
   url += url.find(u'?') == std::u16string::npos ? u"?" : u"&";
   url += u"lmver=" + version;
-  if (type == EVENT_TYPE_PRINTEND && !session.printedParams.empty()) url += u"&" + session.printedParams;
+  if (type == EVENT_TYPE_PRINTEND && !session.printedParams.empty()) {
+    url += u"&" + session.printedParams;
+    session.browser.setPrinted();
+  }
   if (!cancelParams.empty()) url += u"&" + cancelParams;
   const std::u16string answer = session.browser.downloadString(url);
   log.debug(kLoc, u"|onEvent.dl.", answer);

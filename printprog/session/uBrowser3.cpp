@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -35,6 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kAttempts = 101;
+constexpr int kTellAfter = 10;  // failed attempts, about a second, before a person is told why it waits
 
 struct Answer {
   enum Kind { Ok, HttpError, Failed } kind = Failed;
@@ -401,10 +403,27 @@ std::optional<TStream> CBrowser::accessToLocalServer(std::u16string_view url) {
     log.error(u"browser.webstream.", url);
     log.error(u"browser.webstream.code : ", vstr(a.kind == Answer::HttpError ? a.status : -a.code));
     if (a.kind == Answer::HttpError || a.permanent) break;
+    if (attempt == kTellAfter) tellNoServer();
     if (attempt < kAttempts) std::this_thread::sleep_for(std::chrono::milliseconds(retryPauseMs_));
   }
   log.fin(u"browser.accessToLocalServer.", u"failed");
   return std::nullopt;
+}
+
+// A person who started the program by hand sees why it waits, once, and once that the job has printed.
+void CBrowser::tellNoServer() {
+  if (toldPrinted_ || (toldNoServer_ && !printed_)) return;
+  const std::string server = plat::Utf16ToUtf8(apiUrl_);
+  const std::string tries = std::to_string(kAttempts) + " times, " + std::to_string(retryPauseMs_) + " ms apart";
+  if (printed_)
+    std::fprintf(stderr, "lmprint: the job has printed; no print server answers at %s, so each report to it is "
+                 "tried %s before the program ends\n", server.c_str(), tries.c_str());
+  else
+    std::fprintf(stderr, "lmprint: no print server answers at %s; each request to it is tried %s\n",
+                 server.c_str(), tries.c_str());
+  std::fflush(stderr);
+  toldNoServer_ = true;
+  toldPrinted_ = printed_;
 }
 
 std::optional<TStream> CBrowser::downloadStreamFromBrowser(std::u16string_view url) {

@@ -50,6 +50,9 @@ class CBrowser {
   // breaks off; an answer with an error status is final. The whole answer, or none.
   std::optional<TStream> accessToLocalServer(std::u16string_view url);
 
+  // The job has printed: a server that does not answer is then told on stderr with that.
+  void setPrinted() { printed_ = true; }
+
   // The URL's ANSI bytes in URL-safe Base64 without padding.
   static std::u16string encodeUrl(std::u16string_view url);
 
@@ -60,12 +63,16 @@ class CBrowser {
 
  private:
   std::u16string downloadRequest(std::u16string_view url) const;
+  void tellNoServer();
   std::filesystem::path cacheFile(std::u16string_view url);
 
   std::u16string locationUrlPath_;
   std::u16string apiUrl_;
   unsigned retryPauseMs_ = 100;
   std::filesystem::path cacheDir_;  // made on the first file download
+  bool printed_ = false;
+  bool toldNoServer_ = false;  // on stderr, once
+  bool toldPrinted_ = false;
 };
 
 // Percent-encoding of a query value: everything but the unreserved characters, over UTF-8.

@@ -17,6 +17,7 @@
 #include <httplib.h>
 
 #include "platform/testing/fixture.h"
+#include "platform/text/text.h"
 #include "platform/ui/event_loop.h"
 #include "printprog/session/uBrowser3.h"
 #include "printprog/session/uCommandParams.h"
@@ -291,6 +292,30 @@ TEST_F(BrowserTest, RetriesBrokenTransfers) {
   EXPECT_EQ(std::string(s->begin(), s->end()), "ok");
   EXPECT_EQ(dropping.count(), 4);
   EXPECT_EQ(errorLines() - before, 6u);
+}
+
+// Started by hand with no server: each request keeps its tries; stderr says once that no server answers, and
+// once more, with the next request that finds none, that the job has printed.
+TEST_F(BrowserTest, NoServerIsToldOnceAndThatTheJobPrinted) {
+  DroppingServer dropping(1000);
+  const auto lines = [](const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  std::string told;
+  for (int request = 1; request <= 4; ++request) {
+    if (request == 3) browser_.setPrinted();
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(browser_.accessToLocalServer(dropping.url()));
+    told += ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dropping.count(), 101 * request);
+    EXPECT_EQ(lines(told, "no print server answers at "), request < 3 ? 1u : 2u) << told;
+    EXPECT_EQ(lines(told, "the job has printed"), request < 3 ? 0u : 1u) << told;
+  }
+  EXPECT_EQ(lines(told, "\n"), 2u) << told;
+  EXPECT_NE(told.find("lmprint: no print server answers at " + plat::Utf16ToUtf8(browser_.apiUrl()) +
+                      "; each request to it is tried 101 times, 0 ms apart\n"), std::string::npos) << told;
 }
 
 TEST_F(BrowserTest, OnlyLoopback) {
