@@ -28,7 +28,32 @@ const DESCRIBE = {
   3: () => 'go back',
   4: () => 'close the page',
 };
-server.on('event', (e) => note(`code ${e.code}: ${(DESCRIBE[e.code] || (() => 'unknown'))(e)}`));
+// The reports of the example documents, told apart by their query ("report=open", "report=cancel"; the print
+// start and end reports fetch ok.txt without it, the end report with what was printed).
+function report(e) {
+  let url;
+  try {
+    url = new URL(e.value, location.href);
+  } catch (err) {
+    return null;
+  }
+  const q = url.searchParams;
+  if (q.get('report') === 'open') return 'report OPEN: the print program has read the document';
+  if (q.get('report') === 'cancel') {
+    return q.get('manifest') === 'none'
+      ? `report PRINTCANCEL: nothing was printed, and no manifest could be written: ${q.get('reason') || ''}`
+      : 'report PRINTCANCEL: nothing was printed (cancelled, or it could not print: the job\'s manifest in the ' +
+        'spool folder says why)';
+  }
+  if (q.has('copy')) return `report PRINTEND: printed pages ${q.get('from')} to ${q.get('to')}`;
+  return null;
+}
+
+server.on('event', (e) => {
+  note(`code ${e.code}: ${(DESCRIBE[e.code] || (() => 'unknown'))(e)}`);
+  const r = e.code === 1 ? report(e) : null;
+  if (r) note(r);
+});
 server.on('error', (e) => note(`error: ${e.message}`));
 
 // Papers and trays of the chosen printer, by its index in the printer list.

@@ -170,6 +170,32 @@ test('the invoice is previewed and printed on the chosen printer and tray', asyn
   assert.ok(transcript.some((e) => e.event === 'windowShown' && e.window === 'FormMain'), JSON.stringify(transcript));
 });
 
+test('a preview closed without printing: the page shows the invoice\'s open and cancel reports', async () => {
+  // No input: once the preview is idle the script closes it, as a person closing its window.
+  fs.writeFileSync(scriptFile, '');
+  fs.rmSync(transcriptFile, { force: true });
+  const jobs = manifests().length;
+  const before = (await eventsShown()).length;
+  await page.click('#invoice');
+  const shown = await until('the cancel report', async () => {
+    const lines = (await eventsShown()).slice(before);
+    return lines.some((l) => l.startsWith('report PRINTCANCEL')) ? lines : undefined;
+  });
+  assert.ok(shown.some((l) => l.startsWith(`code 1: fetch ${siteUrl}/ok.txt?report=open&lmver=3.0304 `)),
+    shown.join('\n'));
+  assert.ok(shown.some((l) => l === 'report OPEN: the print program has read the document'), shown.join('\n'));
+  assert.ok(shown.some((l) => l.startsWith(`code 1: fetch ${siteUrl}/ok.txt?report=cancel&lmver=3.0304 `)),
+    shown.join('\n'));
+  assert.ok(shown.indexOf(shown.find((l) => l.startsWith('report OPEN'))) <
+    shown.indexOf(shown.find((l) => l.startsWith('report PRINTCANCEL'))), shown.join('\n'));
+  assert.ok(!shown.some((l) => l.startsWith('error') || l.startsWith('report PRINTEND')), shown.join('\n'));
+  assert.ok(requests.some((r) => r === '/ok.txt?report=cancel&lmver=3.0304'), requests.join('\n'));
+  // The user's cancel leaves no job in the spooler.
+  assert.equal(manifests().length, jobs);
+  const transcript = fs.readFileSync(transcriptFile, 'utf8').trim().split('\n').map((l) => JSON.parse(l));
+  assert.ok(transcript.some((e) => e.event === 'scriptEnd'), JSON.stringify(transcript));
+});
+
 test('the label prints at once, without a window', async () => {
   fs.writeFileSync(scriptFile, '');
   fs.rmSync(transcriptFile, { force: true });
