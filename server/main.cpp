@@ -42,14 +42,6 @@ int main() {
     std::fprintf(stderr, "lm3service: no data folder: %s\n", err.c_str());
     return 1;
   }
-  log::Open(dataDir / "lm3.log");
-  log::Info({"started : ver.", kVersion, " release ", kRelease});
-  log::Debug({"exedir: ", ExeDir().string()});
-
-  const fs::path tempDir = TempDirPath();
-  log::Debug({489204, tempDir.string()});
-  if (std::string err = MakePrivateFolder(tempDir); !err.empty()) log::Warning({tempDir.string(), " ", log::Err{err}});
-
   Options options = ProductOptions(settings);
   std::string err = LoadTlsPair(settings, dataDir, options.certPem, options.keyPem);
   if (err.empty() && !IsMatchingPair(options.certPem, options.keyPem))
@@ -59,8 +51,27 @@ int main() {
     return 1;
   }
 
+  // Both ports first: a start that fails on them (another copy runs) leaves that copy's log and files alone,
+  // and says why on the terminal.
   Service service(options);
   service.SetWebHandler(MakeWebHandler(DocDir()));
+  err = service.Listen();
+  if (!err.empty()) {
+    if (int port = service.TakenPort())
+      std::fprintf(stderr, "lm3service: port %d is taken: is lm3service already running?\n", port);
+    else
+      std::fprintf(stderr, "lm3service: cannot listen: %s\n", err.c_str());
+    return 1;
+  }
+  // The log of the run before is kept as lm3.log.1, renamed only now that no other copy holds the ports.
+  log::Open(dataDir / "lm3.log");
+  log::Info({"started : ver.", kVersion, " release ", kRelease});
+  log::Debug({"exedir: ", ExeDir().string()});
+
+  const fs::path tempDir = TempDirPath();
+  log::Debug({489204, tempDir.string()});
+  if (std::string err = MakePrivateFolder(tempDir); !err.empty()) log::Warning({tempDir.string(), " ", log::Err{err}});
+
   err = service.Start();
   std::promise<void> stopped;
   if (err.empty()) {

@@ -199,7 +199,8 @@ void CutConnections(const std::vector<int>& ports) {
   ::closedir(dir);
 }
 
-std::string BindError(const std::string& host, int port) {
+// Why a port could not be bound; `taken` is set to the port when another socket holds it.
+std::string BindError(const std::string& host, int port, int& taken) {
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return std::strerror(errno);
   int yes = 1;
@@ -209,8 +210,12 @@ std::string BindError(const std::string& host, int port) {
   a.sin_port = htons(static_cast<uint16_t>(port));
   ::inet_pton(AF_INET, host.c_str(), &a.sin_addr);
   std::string err = "listen tcp " + host + ":" + std::to_string(port) + ": ";
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) err += std::strerror(errno);
-  else err += "cannot listen";
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    if (errno == EADDRINUSE) taken = port;
+    err += std::strerror(errno);
+  } else {
+    err += "cannot listen";
+  }
   ::close(fd);
   return err;
 }
@@ -358,6 +363,8 @@ struct Service::Impl {
   std::mutex mutex;
   std::condition_variable cv;
   int running = 0;
+  bool listening = false;
+  int takenPort = 0;  // a port another socket holds, when that failed the start
   std::string error;
   std::vector<std::thread> threads;
 
@@ -443,16 +450,54 @@ Service::~Service() {
     if (t.joinable()) t.join();
 }
 
+int Service::TakenPort() const { return impl_->takenPort; }
+
 bool Service::WaitIdle(std::chrono::milliseconds d) { return !impl_->hub || impl_->hub->WaitIdle(d); }
 
 void Service::SetWebHandler(RouteHandler handler) { impl_->web = std::move(handler); }
 
-std::string Service::Start() {
+std::string Service::Listen() {
+  if (impl_->listening) return {};
   ::signal(SIGPIPE, SIG_IGN);
   // A write past the file size limit fails (and is answered 507) instead of ending the server.
   ::signal(SIGXFSZ, SIG_IGN);
   // Large blocks (bodies, form values) go back to the system when freed, whatever sizes came before.
   ::mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  Options& o = ctx_->options;
+  impl_->plain = std::make_unique<PlainListener>();
+  impl_->Configure(*impl_->plain, *ctx_);
+  if (o.tlsPort >= 0) {
+    std::string cert = o.certPem, key = o.keyPem;
+    impl_->tls = std::make_unique<TlsListener>([cert, key](SSL_CTX& c) { return SetupTls(c, cert, key); });
+    if (!impl_->tls->is_valid()) return "tls: the certificate and the private key do not form a pair";
+    impl_->Configure(*impl_->tls, *ctx_);
+  }
+  auto bind = [&](auto& server, int port, int& bound) -> std::string {
+    if (port == 0) {
+      bound = server.bind_to_any_port(o.host);
+      if (bound <= 0) return BindError(o.host, 0, impl_->takenPort);
+    } else {
+      if (!server.bind_to_port(o.host, port)) return BindError(o.host, port, impl_->takenPort);
+      bound = port;
+    }
+    server.Tune();
+    return {};
+  };
+  if (auto err = bind(*impl_->plain, o.plainPort, ctx_->plainPort); !err.empty()) return err;
+  if (impl_->tls) {
+    if (auto err = bind(*impl_->tls, o.tlsPort, ctx_->tlsPort); !err.empty()) {
+      impl_->plain->stop();
+      return err;
+    }
+  }
+  impl_->listening = true;
+  return {};
+}
+
+std::string Service::Start() {
+  if (std::string err = Listen(); !err.empty()) return err;
+  // Only a server that holds both ports touches what an earlier run left: a second start while one runs
+  // must leave the running one's files alone.
   Options& o = ctx_->options;
   if (std::string err = LoadServerSecret(o.tempDir / "server-secret", ctx_->serverSecret); !err.empty())
     log::Warning({7310523, " no server secret: ", err});
@@ -509,34 +554,8 @@ std::string Service::Start() {
   };
   limits.refusalHeaders = [ctx = ctx_.get()](const httplib::Request& head) { return RefusalHeaders(*ctx, head); };
   impl_->hub = std::make_unique<ConnHub>(limits, o.workers, o.maxWorkers);
-  impl_->plain = std::make_unique<PlainListener>();
-  impl_->Configure(*impl_->plain, *ctx_);
   impl_->plain->UseHub(impl_->hub.get(), nullptr);
-  if (o.tlsPort >= 0) {
-    std::string cert = o.certPem, key = o.keyPem;
-    impl_->tls = std::make_unique<TlsListener>([cert, key](SSL_CTX& c) { return SetupTls(c, cert, key); });
-    if (!impl_->tls->is_valid()) return "tls: the certificate and the private key do not form a pair";
-    impl_->Configure(*impl_->tls, *ctx_);
-    impl_->tls->UseHub(impl_->hub.get(), impl_->tls->ssl_context());
-  }
-  auto bind = [&](auto& server, int port, int& bound) -> std::string {
-    if (port == 0) {
-      bound = server.bind_to_any_port(o.host);
-      if (bound <= 0) return BindError(o.host, 0);
-    } else {
-      if (!server.bind_to_port(o.host, port)) return BindError(o.host, port);
-      bound = port;
-    }
-    server.Tune();
-    return {};
-  };
-  if (auto err = bind(*impl_->plain, o.plainPort, ctx_->plainPort); !err.empty()) return err;
-  if (impl_->tls) {
-    if (auto err = bind(*impl_->tls, o.tlsPort, ctx_->tlsPort); !err.empty()) {
-      impl_->plain->stop();
-      return err;
-    }
-  }
+  if (impl_->tls) impl_->tls->UseHub(impl_->hub.get(), impl_->tls->ssl_context());
   return {};
 }
 

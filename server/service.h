@@ -173,7 +173,13 @@ class Service {
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
 
-  // Opens both listeners (plain first). Empty on success, else the error text; nothing is served then.
+  // Binds both listeners (plain first) and touches nothing else: no file, no log entry. Empty on success,
+  // else the error text; nothing is served then.
+  std::string Listen();
+  // The port that another socket held when Listen failed for it, else 0.
+  int TakenPort() const;
+  // Listens (unless done), then clears what an earlier run left and readies the connections. Empty on
+  // success, else the error text.
   std::string Start();
   // Serves until Stop; empty after a stop, else the error that ended serving.
   std::string Run();

@@ -28,6 +28,16 @@ Reply PrintAt(const ProgramRun& run, const std::string& origin) {
   return PostForm(run.Url("/api/lmd/1/print"), Upload{&doc, {}}, {"Origin: " + origin});
 }
 
+// The names of the files of a folder that begin with `prefix`, sorted.
+std::vector<std::string> Names(const fs::path& dir, const std::string& prefix) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().rfind(prefix, 0) == 0) out.push_back(it->path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 TEST_F(ProgramTest, MaxPrintProgramsComesFromTheEnvironment) {
   const fs::path release = root_ / "release";
   for (int cap : {2, 3}) {
@@ -81,6 +91,43 @@ TEST_F(ProgramTest, StoppedComesAfterTheRequestsAndTheLastLogIsKept) {
   ASSERT_NE(0, second.port());
   EXPECT_NE(std::string::npos, ReadAll(second.DataDir() / "lm3.log.1").find("msg=stopped "));
   EXPECT_EQ(std::string::npos, second.Log().find("msg=stopped "));
+}
+
+TEST_F(ProgramTest, ASecondStartLeavesTheRunningServersLogAndFilesAlone) {
+  const fs::path release = root_ / "release";
+  ProgramRun first(root_ / "run", {"LMD_PRINT_PROGRAM=" + Stub(), "LMD_STUB_HOLD=" + release.string()});
+  ASSERT_NE(0, first.port()) << first.Log();
+  // An upload its print program still reads.
+  ASSERT_EQ(200, PrintAt(first, "https://a.example").status);
+  const auto uploads = Names(first.TmpDir(), "zz");
+  ASSERT_EQ(1u, uploads.size());
+  struct stat before {};
+  ASSERT_EQ(0, ::stat((first.DataDir() / "lm3.log").c_str(), &before));
+  const std::string logBefore = first.Log();
+  // Twice: a third try once renamed over the log the second had moved aside.
+  for (int i = 0; i < 2; ++i) {
+    fs::path err = root_ / "stderr.txt";
+    std::string cmd = "timeout -s KILL 30 env XDG_DATA_HOME=" + (root_ / "run" / "data").string() +
+                      " XDG_RUNTIME_DIR=" + (root_ / "run" / "run").string() + " TMPDIR=" + first.TmpDir().string() +
+                      " LMD_HTTP_PORT=" + std::to_string(first.port()) + " LMD_HTTPS_PORT=" +
+                      std::to_string(first.tlsPort()) + " " + (fs::path(LMD_BIN_DIR) / "lm3service").string() +
+                      " 2>" + err.string();
+    int st = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << st;
+    EXPECT_EQ("lm3service: port " + std::to_string(first.port()) + " is taken: is lm3service already running?\n",
+              ReadAll(err));
+  }
+  struct stat after {};
+  ASSERT_EQ(0, ::stat((first.DataDir() / "lm3.log").c_str(), &after));
+  EXPECT_EQ(before.st_ino, after.st_ino) << "the running server's log is where it was";
+  EXPECT_FALSE(fs::exists(first.DataDir() / "lm3.log.1"));
+  EXPECT_EQ(0u, first.Log().rfind(logBefore, 0)) << "nothing of it was lost";
+  EXPECT_EQ(uploads, Names(first.TmpDir(), "zz")) << "its upload is still there";
+  // The running server still writes where it did.
+  EXPECT_EQ(200, Get(first.Url("/api/lmd/1/version"), {"Origin: https://a.example"}).status);
+  WriteAll(release, "");
+  EXPECT_EQ(0, first.Stop());
+  EXPECT_NE(std::string::npos, first.Log().find("msg=stopped ")) << first.Log();
 }
 
 TEST_F(ProgramTest, TheRuntimeFolderOnASmallFileSystemTakesNoBody) {

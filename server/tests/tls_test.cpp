@@ -165,18 +165,17 @@ TEST_F(TlsTest, TakenPortEndsTheProgram) {
   ASSERT_GE(held, 0);
   ASSERT_GE(other, 0);
   ::close(other);
-  auto [status, err] = RunServer(root_, "XDG_DATA_HOME=" + (root_ / "data").string() +
+  // A data folder of its own: this test's server logs into the other.
+  const fs::path data = root_ / "program";
+  auto [status, err] = RunServer(root_, "XDG_DATA_HOME=" + data.string() +
                                             " LMD_HTTP_PORT=" + std::to_string(plain) +
                                             " LMD_HTTPS_PORT=" + std::to_string(tls));
   ::close(held);
   EXPECT_EQ(1, status);
-  std::string log = ReadAll(root_ / "data" / "lmd" / "lm3.log");
-  EXPECT_NE(std::string::npos, log.find("level=error msg=\"961569Failed to start. Already running? \" \n")) << log;
-  EXPECT_NE(std::string::npos, log.find("level=warning msg=\"listen tcp 127.0.0.1:" + std::to_string(plain) + ": "))
-      << log;
-  EXPECT_EQ(std::string::npos, log.find("listening on")) << log;
-  EXPECT_EQ(0u, log.rfind("time=", 0));
-  EXPECT_NE(std::string::npos, log.find(" level=info msg=\"started : ver.3.0304 release 20190115\" \n"));
+  // Said on the terminal; the log is not touched, as it may be a running copy's.
+  EXPECT_EQ("lm3service: port " + std::to_string(plain) + " is taken: is lm3service already running?\n", err);
+  EXPECT_FALSE(fs::exists(data / "lmd" / "lm3.log"));
+  EXPECT_FALSE(fs::exists(data / "lmd" / "lm3.log.1"));
 }
 
 TEST_F(TlsTest, PortSettingsThatAreNoPortsStopTheStart) {
