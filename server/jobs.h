@@ -37,6 +37,10 @@ int SiteShare(int maxPrintPrograms);
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
                      bool ja, const std::string& printerName, const std::string& site = {}, int* ahead = nullptr);
 
+// A print program that has ended: the events of the downloads it still waited for are dropped from its page
+// session's queue, then their waits end.
+void EndJobDownloads(Context& ctx, const std::string& secret, const std::string& sessionId);
+
 enum class JobFailure {
   NoJob,  // no such job
   Aside,  // the program waits for the user without a print slot

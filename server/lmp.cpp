@@ -82,6 +82,22 @@ void Release(PrintJobs& jobs, std::atomic<int>& slots, const std::string& secret
 
 }  // namespace
 
+void EndJobDownloads(Context& ctx, const std::string& secret, const std::string& sessionId) {
+  // Their events go first: a page that polls once a wait has ended finds no download that nobody waits for.
+  auto queue = ctx.sessions.FindQueue(sessionId);
+  std::vector<std::string> ids = ctx.downloads.Owned(secret);
+  if (queue && !ids.empty()) queue->DropDownloads(ids);
+  std::vector<std::string> ended = ctx.downloads.CancelOwner(secret);
+  // One that came meanwhile.
+  std::vector<std::string> late;
+  for (const auto& id : ended)
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) late.push_back(id);
+  if (queue && !late.empty()) queue->DropDownloads(late);
+  if (!ended.empty())
+    log::Info({7310526, " print program of session ", sessionId, " ended; downloads dropped: ",
+               static_cast<long long>(ended.size())});
+}
+
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
                      bool ja, const std::string& printerName, const std::string& site, int* ahead) {
   const Options& o = ctx.options;
@@ -165,16 +181,8 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
     Reap(child.pid, [secrets, secret, marks = UploadMarks(ctx), file, release, link = ctx.link, sessionId](int) {
       if (auto s = secrets.lock()) s->Revoke(secret);
       {
-        // Downloads it still waited for end, and their events are offered to the page no more.
         std::lock_guard lock(link->mutex);
-        if (Context* c = link->ctx) {
-          std::vector<std::string> ids = c->downloads.CancelOwner(secret);
-          if (!ids.empty()) {
-            if (auto q = c->sessions.FindQueue(sessionId)) q->DropDownloads(ids);
-            log::Info({7310526, " print program of session ", sessionId, " ended; downloads dropped: ",
-                       static_cast<long long>(ids.size())});
-          }
-        }
+        if (Context* c = link->ctx) EndJobDownloads(*c, secret, sessionId);
       }
       RemoveUpload(marks, file);
       release();

@@ -277,20 +277,41 @@ void DownloadStore::Took(const std::string& owner, std::chrono::milliseconds wai
   took_[owner] += waited;
 }
 
-std::vector<std::string> DownloadStore::CancelOwner(const std::string& owner) {
+std::vector<std::string> DownloadStore::Owned(const std::string& owner) {
   std::vector<std::string> ids;
   if (owner.empty()) return ids;
   std::lock_guard lock(mutex_);
-  spent_.erase(owner);
-  took_.erase(owner);
   for (auto& [id, slot] : slots_) {
     std::lock_guard l(slot->mutex);
-    if (slot->owner != owner || slot->closed) continue;
-    slot->closed = true;
-    slot->cv.notify_all();
-    ids.push_back(id);
+    if (slot->owner == owner && !slot->closed) ids.push_back(id);
   }
   return ids;
+}
+
+std::vector<std::string> DownloadStore::CancelOwner(const std::string& owner) {
+  std::vector<std::string> ids;
+  if (owner.empty()) return ids;
+  std::function<void(const std::vector<std::string>&)> hook;
+  {
+    std::lock_guard lock(mutex_);
+    spent_.erase(owner);
+    took_.erase(owner);
+    for (auto& [id, slot] : slots_) {
+      std::lock_guard l(slot->mutex);
+      if (slot->owner != owner || slot->closed) continue;
+      slot->closed = true;
+      slot->cv.notify_all();
+      ids.push_back(id);
+    }
+    hook = onCancel_;
+  }
+  if (hook && !ids.empty()) hook(ids);
+  return ids;
+}
+
+void DownloadStore::OnCancel(std::function<void(const std::vector<std::string>&)> fn) {
+  std::lock_guard lock(mutex_);
+  onCancel_ = std::move(fn);
 }
 
 std::shared_ptr<DownloadStore::Slot> DownloadStore::Find(const std::string& id, const std::string& sessionId) {

@@ -115,8 +115,12 @@ class DownloadStore {
   // A new download id for a download of the page session `sessionId`, asked by the print program that
   // holds the job secret `owner` (empty: none).
   std::string Create(const std::string& sessionId = {}, const std::string& owner = {});
+  // The downloads of `owner` that still wait.
+  std::vector<std::string> Owned(const std::string& owner);
   // Ends the waits of the downloads of `owner` (a print program that has ended); answers their ids.
   std::vector<std::string> CancelOwner(const std::string& owner);
+  // Runs with the ids whose waits CancelOwner has just ended (a test seam).
+  void OnCancel(std::function<void(const std::vector<std::string>&)> fn);
   // A download of the session waits for its content now.
   bool Waits(const std::string& id, const std::string& sessionId);
   // What is left of the wait for unanswered downloads that `owner` may have (`budget` in all); none left
@@ -155,6 +159,7 @@ class DownloadStore {
   std::unordered_map<std::string, std::shared_ptr<Slot>> slots_;
   std::unordered_map<std::string, std::chrono::milliseconds> spent_;  // by owner, until it ends
   std::unordered_map<std::string, std::chrono::milliseconds> took_;   // so, answered or not
+  std::function<void(const std::vector<std::string>&)> onCancel_;
   bool stopped_ = false;
 };
 

@@ -241,10 +241,11 @@ TEST_F(HubTest, HeldPollsEndByTimeOutByLeavingAndByStop) {
   {
     Raw gone(service_->plainPort());
     ASSERT_TRUE(gone.Send(poll()));
-    for (int i = 0; i < 100 && queue->Waiters() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 1000 && queue->Waiters() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(1u, queue->Waiters());
   }
-  for (int i = 0; i < 100 && queue->Waiters() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(0u, queue->Waiters());
+  for (int i = 0; i < 1000 && queue->Waiters() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(0u, queue->Waiters());
   queue->Put(Event{4, "", "", ""}, std::chrono::milliseconds(0));
   Raw next(service_->plainPort());
   ASSERT_TRUE(next.Send(poll()));
@@ -254,7 +255,9 @@ TEST_F(HubTest, HeldPollsEndByTimeOutByLeavingAndByStop) {
   Raw a(service_->plainPort()), b(service_->plainPort()), c(service_->plainPort());
   ASSERT_TRUE(a.Send(poll()));
   ASSERT_TRUE(b.Send(poll()));
-  for (int i = 0; i < 100 && queue->Waiters() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // Both held before the third comes.
+  for (int i = 0; i < 1000 && queue->Waiters() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(2u, queue->Waiters());
   ASSERT_TRUE(c.Send(poll()));
   std::string refused = c.Answer(10);
   EXPECT_EQ(429, Raw::Status(refused));

@@ -467,6 +467,39 @@ TEST_F(PrintTest, AKilledProgramsDownloadsAreOfferedNoMore) {
   WriteAll(release, "");
 }
 
+// When a killed program's download waits end, the page finds their events gone already.
+TEST(EndJobDownloadsTest, EventsGoBeforeTheWaitsEnd) {
+  Context ctx;
+  const std::string sid = ctx.sessions.Create("https://shop.example").sessionId;
+  auto queue = ctx.sessions.Queue(sid);
+  std::vector<std::string> mine;
+  for (int i = 0; i < 2; ++i) {
+    mine.push_back(ctx.downloads.Create(sid, "secret"));
+    auto e = std::make_shared<Event>(Event{1, "u", mine.back(), ""});
+    queue->AddWaiting(e);
+    queue->Put(*e, std::chrono::milliseconds(0));
+  }
+  // Another program's download stays.
+  const std::string other = ctx.downloads.Create(sid, "other");
+  queue->Put(Event{1, "u", other, ""}, std::chrono::milliseconds(0));
+  size_t seenQueued = 99, seenWaiting = 99, calls = 0;
+  ctx.downloads.OnCancel([&](const std::vector<std::string>& ids) {
+    ++calls;
+    std::vector<std::string> sorted = ids, want = mine;
+    std::sort(sorted.begin(), sorted.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(want, sorted);
+    seenQueued = queue->Size();
+    seenWaiting = queue->ListWaiting().size();
+  });
+  EndJobDownloads(ctx, "secret", sid);
+  EXPECT_EQ(1u, calls);
+  EXPECT_EQ(1u, seenQueued) << "only the other program's event is queued when the waits end";
+  EXPECT_EQ(0u, seenWaiting);
+  EXPECT_TRUE(ctx.downloads.Waits(other, sid));
+  for (const auto& id : mine) EXPECT_FALSE(ctx.downloads.Waits(id, sid));
+}
+
 TEST_F(PrintTest, AnUploadThatFindsNoRoomIsRefusedAndRemoved) {
   Start();
   // The files this process writes may not grow past 1 MiB, as on a full disk.

@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
     const char* v = std::getenv(name);
     return std::string(v ? v : "");
   };
+  // The process id comes before the record: a test that has seen the record reads a whole pid file.
+  if (std::string pids = env("LMD_STUB_PIDS"); !pids.empty()) std::ofstream(pids, std::ios::app) << getpid() << "\n";
   if (std::string keep = env("LMD_STUB_KEEP"); !keep.empty() && argc > 1) {
     struct stat st {};
     if (::stat(argv[1], &st) == 0) {
@@ -46,7 +48,6 @@ int main(int argc, char** argv) {
     std::ofstream(record + ".signals", std::ios::app)
         << "SIGXFSZ=" << (xfsz.sa_handler == SIG_IGN ? "ignored" : "default") << "\n";
   }
-  if (std::string pids = env("LMD_STUB_PIDS"); !pids.empty()) std::ofstream(pids, std::ios::app) << getpid() << "\n";
   if (std::string hold = env("LMD_STUB_HOLD"); !hold.empty())
     for (int i = 0; i < 6000 && !std::filesystem::exists(hold); ++i) usleep(10000);
   std::string mode = env("LMD_STUB_LISTER");
