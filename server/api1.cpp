@@ -114,8 +114,13 @@ class Api {
       ListKind kind = action_ == "printers" ? ListKind::Printers
                       : action_ == "papers" ? ListKind::Papers
                                             : ListKind::Trays;
-      auto bytes = RunLister(ctx_, kind, req_.get_param_value("id"));
-      if (bytes) res_.set_content(*bytes, "application/json");
+      ListResult list = RunLister(ctx_, kind, req_.get_param_value("id"));
+      if (list.status != 200) {
+        log::Warning({7310562, " ", action_, " not listed: ", list.reason});
+        ErrorAnswer(res_, list.reason, list.status);
+      } else if (list.bytes) {
+        res_.set_content(*list.bytes, "application/json");
+      }
       return;
     }
     if (action_ == "print") {
@@ -164,8 +169,9 @@ class Api {
     }
     const std::string site = rawOrigin_.empty() ? std::string() : SiteOf(rawOrigin_);
     int ahead = 0;
+    std::string why;
     StartResult started =
-        StartLMP(ctx_, form_.dataFile, sessionId_, dataUrl_, lang_ == "ja", printerName_, site, &ahead);
+        StartLMP(ctx_, form_.dataFile, sessionId_, dataUrl_, lang_ == "ja", printerName_, site, &ahead, &why);
     handedOver_ = started == StartResult::Started;
     const std::string retry = std::to_string(std::max<long long>(1, ctx_.options.printRetryAfter.count()));
     if (started == StartResult::Busy || started == StartResult::BusyClaimed) {
@@ -203,6 +209,11 @@ class Api {
     }
     if (started == StartResult::TooLong) {
       ErrorAnswer(res_, "the printer name or the base URL is too long for the print program's command line", 400);
+      return false;
+    }
+    if (started == StartResult::Missing || started == StartResult::Failed) {
+      log::Warning({7310563, " print not started: ", why});
+      ErrorAnswer(res_, why, 500);
       return false;
     }
     nlohmann::ordered_json j;

@@ -34,8 +34,11 @@ enum class StartResult {
 int SiteShare(int maxPrintPrograms);
 // Starts the print program for a stored upload of the page site `site`, then pauses (not after a refused
 // start). For a refused site that claims a slot, `ahead` tells how many claims of other sites come first.
+// A program that cannot be found or started, or that ends with a failure during the pause, is Missing or
+// Failed, with the reason in `why`.
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
-                     bool ja, const std::string& printerName, const std::string& site = {}, int* ahead = nullptr);
+                     bool ja, const std::string& printerName, const std::string& site = {}, int* ahead = nullptr,
+                     std::string* why = nullptr);
 
 // A print program that has ended: the events of the downloads it still waited for are dropped from its page
 // session's queue, then their waits end.
@@ -52,7 +55,13 @@ enum class JobFailure {
 JobFailure JobFailed(Context& ctx, const std::string& secret);
 
 enum class ListKind { Printers, Papers, Trays };
-// Runs the lister and answers its result as UTF-8, or nothing.
-std::optional<std::string> RunLister(Context& ctx, ListKind kind, const std::string& id = {});
+// What a lister run gives: its result as UTF-8 (none when it wrote none: no printer, no such index), or
+// the status and reason of a failed run.
+struct ListResult {
+  std::optional<std::string> bytes;
+  int status = 200;
+  std::string reason;
+};
+ListResult RunLister(Context& ctx, ListKind kind, const std::string& id = {});
 
 }  // namespace lm3

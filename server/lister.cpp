@@ -1,5 +1,7 @@
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -48,17 +50,48 @@ struct RemoveOnExit {
   }
 };
 
+// The end of what the lister said on its standard error, on one line.
+std::string LastWords(int fd) {
+  constexpr off_t kKept = 512;
+  off_t size = ::lseek(fd, 0, SEEK_END);
+  if (size <= 0) return {};
+  off_t from = size > kKept ? size - kKept : 0;
+  std::string text(static_cast<size_t>(size - from), '\0');
+  ssize_t n = ::pread(fd, text.data(), text.size(), from);
+  text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  for (char& c : text)
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  size_t b = text.find_first_not_of(' '), e = text.find_last_not_of(' ');
+  return b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
+}
+
+struct Run {
+  std::string error;   // empty when it ended with status 0
+  bool killed = false; // at the time limit, or at a stop
+  std::string said;    // the end of its standard error
+};
+
 // Runs the lister and waits for it, killing it after the time limit or when the server stops.
-std::string RunAndWait(Context& ctx, const fs::path& program, const std::vector<std::string>& args) {
-  Spawned child = Spawn(program, args);
-  if (child.pid <= 0) return child.error;
+Run RunAndWait(Context& ctx, const fs::path& program, const std::vector<std::string>& args) {
+  Run run;
+  int err = ::memfd_create("lmn-stderr", MFD_CLOEXEC);
+  struct CloseFd {
+    int fd;
+    ~CloseFd() {
+      if (fd >= 0) ::close(fd);
+    }
+  } closeErr{err};
+  Spawned child = Spawn(program, args, {}, err);
+  if (child.pid <= 0) {
+    run.error = child.error;
+    return run;
+  }
   auto ended = std::make_shared<bool>(false);
   std::shared_future<int> status = Reap(child.pid, {}, [&ctx, ended] {
     std::lock_guard lock(ctx.stopMutex);
     *ended = true;
     ctx.stopCv.notify_all();
   });
-  bool killed = false;
   {
     conn::BlockingWait blocking;
     std::unique_lock lock(ctx.stopMutex);
@@ -66,29 +99,39 @@ std::string RunAndWait(Context& ctx, const fs::path& program, const std::vector<
     // Still running (not yet reaped, so the pid is still the child's): end it.
     if (!*ended) {
       ::kill(child.pid, SIGKILL);
-      killed = true;
+      run.killed = true;
     }
   }
   int st = status.get();
-  if (killed) return "lister killed after " + std::to_string(ctx.options.listerTimeout.count() / 1000) + " s (" +
-                     WaitStatusText(st) + ")";
-  if (WIFEXITED(st) && WEXITSTATUS(st) == 0) return {};
-  return WaitStatusText(st);
+  if (err >= 0) run.said = LastWords(err);
+  if (run.killed)
+    run.error = "lister killed after " + std::to_string(ctx.options.listerTimeout.count() / 1000) + " s (" +
+                WaitStatusText(st) + ")";
+  else if (!WIFEXITED(st) || WEXITSTATUS(st) != 0)
+    run.error = WaitStatusText(st);
+  if (!run.error.empty() && !run.said.empty()) run.error += ": " + run.said;
+  return run;
 }
 
 }  // namespace
 
-std::optional<std::string> RunLister(Context& ctx, ListKind kind, const std::string& id) {
+ListResult RunLister(Context& ctx, ListKind kind, const std::string& id) {
   Row row = RowOf(kind);
   log::Info({row.startTag});
+  ListResult result;
+  auto fail = [&](int status, std::string reason) {
+    result.status = status;
+    result.reason = std::move(reason);
+    return result;
+  };
   const fs::path program = ctx.options.listerProgram;
   if (!FileExists(program)) {
     log::Error({row.missingTag, ",", program.string()});
-    return std::nullopt;
+    return fail(500, "the printer lister is not installed");
   }
   if (kind != ListKind::Printers && !IsPrinterIndex(id)) {
     log::Error({row.runTag, " bad printer index: ", id});
-    return std::nullopt;
+    return fail(400, "the printer index is not a number: " + id.substr(0, 40));
   }
   // Each run has a result file of its own.
   std::string name = std::string(row.stem) + "-" + RandomHex(8) + ".txt";
@@ -96,30 +139,44 @@ std::optional<std::string> RunLister(Context& ctx, ListKind kind, const std::str
   std::vector<std::string> args = {name, row.query};
   if (kind != ListKind::Printers) args.push_back(id);
 
-  std::string err = RunAndWait(ctx, program, args);
-  if (!err.empty()) {
+  Run run = RunAndWait(ctx, program, args);
+  if (!run.error.empty()) {
     if (kind == ListKind::Printers) {
-      log::Error({log::Err{err}});
-      log::Error({row.runTag, log::Err{err}});
+      log::Error({log::Err{run.error}});
+      log::Error({row.runTag, log::Err{run.error}});
     } else {
-      log::Error({row.runTag});
+      log::Error({row.runTag, log::Err{run.error}});
     }
-    return std::nullopt;
+    if (run.killed && ctx.Stopping()) return fail(503, "the server is stopping");
+    if (run.killed)
+      return fail(504, "the printer lister did not end within " +
+                           std::to_string(ctx.options.listerTimeout.count() / 1000) + " s and was stopped");
+    return fail(500, "the printer lister failed: " + run.error);
   }
   std::ifstream in(cleanup.path, std::ios::binary);
   if (!in) {
-    log::Error({log::Err{"open " + cleanup.path.string() + ": " + std::strerror(errno)}});
+    const int e = errno;
+    log::Error({log::Err{"open " + cleanup.path.string() + ": " + std::strerror(e)}});
     log::Error({row.readTag});
-    return std::nullopt;
+    // No file: no printer, or no printer of that index, unless the lister said why (its store could not be
+    // read). Any other reason is a failure.
+    if (e == ENOENT && run.said.empty()) return result;
+    if (e == ENOENT) {
+      log::Error({row.readTag, " ", log::Err{run.said}});
+      return fail(500, "the printer lister wrote no list: " + run.said);
+    }
+    return fail(500, std::string("the printer lister's result could not be read: ") + std::strerror(e));
   }
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) {
-    log::Error({log::Err{"read " + cleanup.path.string() + ": " + std::strerror(errno)}});
+    const int e = errno;
+    log::Error({log::Err{"read " + cleanup.path.string() + ": " + std::strerror(e)}});
     log::Error({row.readTag});
-    return std::nullopt;
+    return fail(500, std::string("the printer lister's result could not be read: ") + std::strerror(e));
   }
-  return ShiftJisToUtf8(bytes.str());
+  result.bytes = ShiftJisToUtf8(bytes.str());
+  return result;
 }
 
 }  // namespace lm3

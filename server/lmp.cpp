@@ -99,7 +99,8 @@ void EndJobDownloads(Context& ctx, const std::string& secret, const std::string&
 }
 
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
-                     bool ja, const std::string& printerName, const std::string& site, int* ahead) {
+                     bool ja, const std::string& printerName, const std::string& site, int* ahead,
+                     std::string* why) {
   const Options& o = ctx.options;
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -112,6 +113,7 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
   log::Info({"start print"});
   if (!FileExists(program)) {
     log::Warning({program.string(), "not found"});
+    if (why) *why = "the print program is not installed";
     return StartResult::Missing;
   }
   // A bounded number of print programs run at once, and one site has at most its share of them.
@@ -170,26 +172,51 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
   Spawned child = Spawn(program, PrintArguments(file, o.starterWord, token, sessionId, baseUrl, ja, printerName),
                         {"LMD_JOB_TOKEN=" + secret, "LMD_HTTP_PORT=" + std::to_string(ctx.plainPort)});
   bool started = child.pid > 0;
+  // A program that ends with a failure during the pause is told to the page.
+  struct End {
+    bool ended = false;
+    int status = 0;
+  };
+  auto end = std::make_shared<End>();
   if (!started) {
     ctx.secrets->Revoke(secret);
     release();
     log::Warning({894829, log::Err{child.error}});
+    if (why) *why = "the print program could not be started: " + child.error;
     if (child.err == E2BIG) return StartResult::TooLong;
   } else {
     // The secret lives until its print program has been reaped; an upload it left goes then too.
     std::weak_ptr<JobSecrets> secrets = ctx.secrets;
-    Reap(child.pid, [secrets, secret, marks = UploadMarks(ctx), file, release, link = ctx.link, sessionId](int) {
+    Reap(child.pid, [secrets, secret, marks = UploadMarks(ctx), file, release, link = ctx.link, sessionId,
+                     end](int status) {
       if (auto s = secrets.lock()) s->Revoke(secret);
       {
         std::lock_guard lock(link->mutex);
-        if (Context* c = link->ctx) EndJobDownloads(*c, secret, sessionId);
+        if (Context* c = link->ctx) {
+          EndJobDownloads(*c, secret, sessionId);
+          std::lock_guard stop(c->stopMutex);
+          end->ended = true;
+          end->status = status;
+          c->stopCv.notify_all();
+        }
       }
       RemoveUpload(marks, file);
       release();
     });
   }
-  ctx.SleepFor(o.printPause);
-  return started ? StartResult::Started : StartResult::Failed;
+  if (!started) return StartResult::Failed;
+  {
+    conn::BlockingWait blocking;
+    std::unique_lock lock(ctx.stopMutex);
+    auto failed = [&] { return end->ended && !(WIFEXITED(end->status) && WEXITSTATUS(end->status) == 0); };
+    ctx.stopCv.wait_for(lock, o.printPause, [&] { return ctx.stopping || failed(); });
+    if (failed()) {
+      log::Warning({894829, " print program ended at once: ", WaitStatusText(end->status)});
+      if (why) *why = "the print program ended at once (" + WaitStatusText(end->status) + ")";
+      return StartResult::Failed;
+    }
+  }
+  return StartResult::Started;
 }
 
 JobFailure JobFailed(Context& ctx, const std::string& secret) {

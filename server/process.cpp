@@ -16,7 +16,7 @@ extern char** environ;
 namespace lm3 {
 
 Spawned Spawn(const std::filesystem::path& program, const std::vector<std::string>& args,
-              const std::vector<std::string>& extraEnv) {
+              const std::vector<std::string>& extraEnv, int stderrFd) {
   std::vector<std::string> env;
   for (char** e = environ; e && *e; ++e) {
     std::string entry = *e;
@@ -44,7 +44,8 @@ Spawned Spawn(const std::filesystem::path& program, const std::vector<std::strin
   posix_spawnattr_init(&attr);
   posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  if (stderrFd >= 0) posix_spawn_file_actions_adddup2(&fa, stderrFd, 2);
+  else posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addclosefrom_np(&fa, 3);
   sigset_t none, defaults;
   sigemptyset(&none);

@@ -19,10 +19,10 @@ struct Spawned {
 };
 
 // Starts `program` with `args` (argv[0] is the program path), the server's environment plus `extraEnv`
-// ("NAME=value", replacing variables of the same name), standard streams on /dev/null and no other
-// descriptors inherited.
+// ("NAME=value", replacing variables of the same name), standard streams on /dev/null (standard error on
+// `stderrFd` when one is given) and no other descriptors inherited.
 Spawned Spawn(const std::filesystem::path& program, const std::vector<std::string>& args,
-              const std::vector<std::string>& extraEnv = {});
+              const std::vector<std::string>& extraEnv = {}, int stderrFd = -1);
 
 // Reaps the child on a thread of its own. `exited` runs once the child has ended but before it is
 // reaped (its pid cannot be reused yet); `done` runs with the wait status after it is reaped.

@@ -101,10 +101,10 @@ class LocalPrintServer {
     return this.list(`tray?id=${encodeURIComponent(printerIndex)}`);
   }
 
-  // An empty answer means that the lister failed; it is given as an empty list.
+  // An empty answer means that there is nothing to list; a failed lister is an error with the server's reason.
   async list(action) {
     const answer = await fetch(`${this.base}/api/lmd/1/${action}`);
-    if (!answer.ok) throw new Error(`${action}: status ${answer.status}`);
+    if (!answer.ok) throw new Error(`${action}: status ${answer.status}: ${(await answer.text()).trim()}`);
     const text = await answer.text();
     return text.trim() === '' ? [] : JSON.parse(text);
   }

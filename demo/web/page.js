@@ -106,7 +106,12 @@ async function start() {
       await new Promise((r) => setTimeout(r, 3000));
     }
   }
-  printers = await server.printers();
+  try {
+    printers = await server.printers();
+  } catch (e) {
+    status(`The printers could not be listed: ${e.message}`, true);
+    return;
+  }
   fill($('printer'), printers.map((p) => [p.default ? `${p.name} (default)` : p.name, p.name]));
   const def = printers.find((p) => p.default);
   if (def) $('printer').value = def.name;
@@ -116,7 +121,7 @@ async function start() {
   document.body.dataset.ready = 'true';
 }
 
-$('printer').addEventListener('change', () => choosePrinter().catch((e) => note(`error: ${e.message}`)));
+$('printer').addEventListener('change', () => choosePrinter().catch((e) => status(`error: ${e.message}`, true)));
 for (const [id, file] of [['invoice', 'invoice.lmd'], ['label', 'label.lmd']]) {
   $(id).addEventListener('click', () => print(file).catch((e) => note(`error: ${e.message}`)));
 }

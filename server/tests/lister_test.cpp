@@ -46,28 +46,38 @@ TEST_F(ListerTest, ShiftJisResultIsConverted) {
   EXPECT_TRUE(Logged("msg=591023 "));
 }
 
-TEST_F(ListerTest, FailuresAnswerEmpty) {
+// A failed run answers an error status with its reason, also in the log; a run that wrote nothing (no
+// printer, no printer of that index) answers an empty list.
+TEST_F(ListerTest, FailuresAnswerTheirReason) {
   struct Case {
     std::string mode;
     std::string action;
+    int status;
+    std::string body;
     std::vector<std::string> logged;
   };
+  const std::string said = "exit status 3: lmn: the store cannot be read";
   const Case cases[] = {
-      {"fail", "printers", {"msg=\"exit status 3\"", "msg=\"98492 exit status 3\""}},
-      {"nofile", "printers", {"msg=837563 "}},
-      {"fail", "papers?id=0", {"msg=647422 "}},
-      {"nofile", "papers?id=99", {"msg=857411 "}},
-      {"nofile", "tray?id=-1", {"msg=857411 "}},
-      {"hang", "tray?id=1", {"msg=647422 "}},
+      {"fail", "printers", 500, "the printer lister failed: " + said + "\n",
+       {"msg=\"" + said + "\"", "msg=\"98492 " + said + "\""}},
+      {"nofile", "printers", 200, "", {"msg=837563 "}},
+      {"fail", "papers?id=0", 500, "the printer lister failed: " + said + "\n", {"msg=\"647422 " + said + "\""}},
+      {"nofile", "papers?id=99", 200, "", {"msg=857411 "}},
+      {"nofile", "tray?id=-1", 200, "", {"msg=857411 "}},
+      {"hang", "tray?id=1", 504, "the printer lister did not end within 1 s and was stopped\n",
+       {"msg=\"647422 lister killed after 1 s (signal: killed)\""}},
   };
   options_.listerTimeout = std::chrono::milliseconds(1000);
   Start();
   for (const auto& c : cases) {
     ::setenv("LMD_STUB_LISTER", c.mode.c_str(), 1);
     Reply r = Get(Url("/api/lmd/1/" + c.action), kOrigin);
-    EXPECT_EQ(200, r.status) << c.action;
-    EXPECT_EQ("", r.body) << c.mode << " " << c.action;
+    EXPECT_EQ(c.status, r.status) << c.mode << " " << c.action;
+    EXPECT_EQ(c.body, r.body) << c.mode << " " << c.action;
     for (const auto& text : c.logged) EXPECT_TRUE(Logged(text)) << text;
+    if (c.status != 200) {
+      EXPECT_TRUE(Logged(" not listed: " + c.body.substr(0, c.body.size() - 1))) << c.action;
+    }
     EXPECT_TRUE(ResultFiles().empty());
   }
 }
@@ -75,18 +85,22 @@ TEST_F(ListerTest, FailuresAnswerEmpty) {
 TEST_F(ListerTest, BadIndexRunsNothing) {
   Start();
   for (const std::string id : {"", "1;rm", "-", "1.5", "--1", "-pn"}) {
-    EXPECT_EQ("", Get(Url("/api/lmd/1/papers?id=" + id), kOrigin).body) << id;
+    Reply r = Get(Url("/api/lmd/1/papers?id=" + id), kOrigin);
+    EXPECT_EQ(400, r.status) << id;
+    EXPECT_EQ("the printer index is not a number: " + id + "\n", r.body) << id;
   }
   EXPECT_FALSE(fs::exists(record_));
   EXPECT_TRUE(Logged("bad printer index"));
 }
 
-TEST_F(ListerTest, MissingListerAnswersEmpty) {
+TEST_F(ListerTest, MissingListerIsAnError) {
   options_.listerProgram = root_ / "no-lmn";
   Start();
-  EXPECT_EQ("", Get(Url("/api/lmd/1/printers"), kOrigin).body);
+  Reply printers = Get(Url("/api/lmd/1/printers"), kOrigin);
+  EXPECT_EQ(500, printers.status);
+  EXPECT_EQ("the printer lister is not installed\n", printers.body);
   EXPECT_TRUE(Logged("msg=\"481010," + options_.listerProgram.string() + "\""));
-  EXPECT_EQ("", Get(Url("/api/lmd/1/tray?id=0"), kOrigin).body);
+  EXPECT_EQ(500, Get(Url("/api/lmd/1/tray?id=0"), kOrigin).status);
   EXPECT_TRUE(Logged("msg=\"1183902,"));
 }
 
@@ -128,6 +142,24 @@ TEST_F(ListerTest, HiddenDefaultPrinterThroughTheLister) {
   const nlohmann::json trays = nlohmann::json::parse(Get(Url("/api/lmd/1/tray?id=0"), kOrigin).body);
   ASSERT_GE(trays.size(), 2u);
   EXPECT_EQ("Manual Feed", trays[1]["name"]);  // Multi Paper Color's, not the hidden printer's
+  EXPECT_TRUE(ResultFiles().empty());
+}
+
+// The real lister on a machine whose store cannot be read: an error with the reason it gave, not an empty list.
+TEST_F(ListerTest, AStoreThatCannotBeReadIsAnError) {
+  plat::testing::MachineFixture machine;
+  plat::CopyMachineFolder(fs::path(LMD_BIN_DIR) / "demo" / "machine", machine.folder());
+  WriteAll(machine.folder() / "printers.json", "{\"printers\": [");
+  options_.listerProgram = fs::path(LMD_BIN_DIR) / "lmn";
+  Start();
+  for (const std::string action : {"printers", "papers?id=0"}) {
+    const Reply r = Get(Url("/api/lmd/1/" + action), kOrigin);
+    EXPECT_EQ(500, r.status) << action;
+    EXPECT_EQ(0u, r.body.rfind("the printer lister wrote no list: lmd: the machine's store ", 0)) << r.body;
+    EXPECT_NE(std::string::npos, r.body.find("cannot be used")) << r.body;
+  }
+  EXPECT_TRUE(Logged("msg=\"837563 lmd: the machine's store "));
+  EXPECT_TRUE(Logged(" not listed: the printer lister wrote no list: "));
   EXPECT_TRUE(ResultFiles().empty());
 }
 

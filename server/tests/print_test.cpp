@@ -673,8 +673,32 @@ TEST_F(PrintTest, MissingProgramAnswersAtOnceAndDropsTheUpload) {
   auto t0 = std::chrono::steady_clock::now();
   Reply r = Print("<lmd/>", {});
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(2000));
-  EXPECT_EQ("{\"session_id\":\"" + Sid() + "\"}", r.body);
+  EXPECT_EQ(500, r.status);
+  EXPECT_EQ("the print program is not installed\n", r.body);
   EXPECT_TRUE(Logged(options_.printProgram.string() + "not found"));
+  EXPECT_TRUE(Logged("print not started: the print program is not installed"));
+  EXPECT_TRUE(Files(options_.uploadDir).empty());
+}
+
+// A program that cannot be started, or that ends with a failure during the pause, is an error with its reason.
+TEST_F(PrintTest, AFailedPrintProgramIsAnError) {
+  options_.printPause = std::chrono::milliseconds(20000);
+  // Not a program: the start fails.
+  WriteAll(root_ / "not-a-program", "text");
+  fs::permissions(root_ / "not-a-program", fs::perms::owner_all);
+  options_.printProgram = root_ / "not-a-program";
+  Start();
+  Reply r = Print("<lmd/>", {});
+  EXPECT_EQ(500, r.status);
+  EXPECT_EQ(0u, r.body.rfind("the print program could not be started: fork/exec ", 0)) << r.body;
+  service_->context().options.printProgram = fs::path(LMD_BIN_DIR) / "lm3_stub_program";
+  ::setenv("LMD_STUB_LISTER", "fail", 1);
+  r = Print("<lmd/>", {});
+  ::unsetenv("LMD_STUB_LISTER");
+  EXPECT_EQ(500, r.status);
+  EXPECT_EQ("the print program ended at once (exit status 3)\n", r.body);
+  EXPECT_TRUE(Logged("print program ended at once: exit status 3"));
+  EXPECT_EQ(0, service_->context().printPrograms->load());
   EXPECT_TRUE(Files(options_.uploadDir).empty());
 }
 

@@ -80,7 +80,10 @@ TEST_F(ProgramTest, StoppedComesAfterTheRequestsAndTheLastLogIsKept) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     WriteAll(release, "");
     stopper.join();
-    EXPECT_EQ(200, list.get().status);
+    // Its lister is ended by the stop: the request is answered with the reason.
+    Reply listed = list.get();
+    EXPECT_EQ(503, listed.status);
+    EXPECT_EQ("the server is stopping\n", listed.body);
     std::string log = first.Log();
     size_t ended = log.rfind("msg=951849 ");
     size_t stopped = log.find("msg=stopped ");

@@ -6,7 +6,7 @@
 //                  its mode in octal appended (zzAb12Cd.600).
 //   LMD_STUB_HOLD: a file; the program waits until it exists (at most 60 s) before it ends.
 //   LMD_STUB_PIDS: file to which the program's process id is appended, one line per start.
-//   LMD_STUB_LISTER: "ok" (default), "fail" (exit status 3), "hang" (sleeps), "nofile" (writes nothing).
+//   LMD_STUB_LISTER: "ok" (default), "fail" (exit status 3, a reason on stderr), "hang" (sleeps), "nofile" (writes nothing).
 //   LMD_STUB_RESULT: file whose bytes the lister writes as its result; else [{"id":"<index>"}].
 //   LMD_STUB_RESULT_DIR: folder of results by query: <query>-<index>.json, else <query>.json
 //                        (used before LMD_STUB_RESULT).
@@ -51,7 +51,10 @@ int main(int argc, char** argv) {
   if (std::string hold = env("LMD_STUB_HOLD"); !hold.empty())
     for (int i = 0; i < 6000 && !std::filesystem::exists(hold); ++i) usleep(10000);
   std::string mode = env("LMD_STUB_LISTER");
-  if (mode == "fail") return 3;
+  if (mode == "fail") {
+    std::fputs("lmn: the store cannot be read\n", stderr);
+    return 3;
+  }
   if (mode == "hang") {
     for (int i = 0; i < 600; ++i) sleep(1);
     return 0;
