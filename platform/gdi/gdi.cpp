@@ -56,7 +56,8 @@ struct Job {
 };
 
 // What a monochrome device mode prints: the page's luminosity, kept as vectors (a paint that takes the
-// saturation of a grey over everything drawn).
+// saturation of a grey over everything drawn, on the white paper that StartPage lays under it: over nothing
+// the paint would leave its own grey).
 void ShowPage(Job& job) {
   cairo_t* cr = job.page;
   if (job.greyscale) {
@@ -460,6 +461,13 @@ int StartPage(HDC hdc) {
   dc->job->page = cr;
   const DEVMODEW& d = dc->dm();
   dc->job->greyscale = !(dc->printer.color && d.dmColor == DMCOLOR_COLOR);
+  if (dc->job->greyscale) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
   LONG w = g.landscape ? g.length : g.width, l = g.landscape ? g.width : g.length;
   dc->job->pages.push_back({{"paper", d.dmPaperSize},
                             {"size", {w, l}},

@@ -175,10 +175,13 @@ TEST_F(GdiTest, AMonochromeDeviceModePrintsGrey) {
     EXPECT_TRUE(DeleteDC(dc));
     const plat::fs::path folder = plat::gdi::JobFolder(c.printer);
     const std::string pdf = (folder / (std::to_string(job) + ".pdf")).string();
-    // One pixel at 20 dpi, 1 inch in.
+    // One pixel at 20 dpi, 1 inch in; and the paper beside the square, white.
     const std::string ppm = RunProgram({"pdftoppm", "-r", "20", "-x", "20", "-y", "20", "-W", "1", "-H", "1", pdf});
     ASSERT_GE(ppm.size(), 3u) << ppm;
     const auto rgb = [&](size_t i) { return static_cast<unsigned char>(ppm[ppm.size() - 3 + i]); };
+    const std::string paper = RunProgram({"pdftoppm", "-r", "20", "-x", "80", "-y", "80", "-W", "1", "-H", "1", pdf});
+    ASSERT_GE(paper.size(), 3u) << paper;
+    EXPECT_EQ(paper.substr(paper.size() - 3), "\xff\xff\xff");
     if (c.grey) {
       EXPECT_EQ(rgb(0), rgb(1));
       EXPECT_EQ(rgb(1), rgb(2));
