@@ -170,20 +170,29 @@ class Api {
     const std::string site = rawOrigin_.empty() ? std::string() : SiteOf(rawOrigin_);
     int ahead = 0;
     std::string why;
-    StartResult started =
-        StartLMP(ctx_, form_.dataFile, sessionId_, dataUrl_, lang_ == "ja", printerName_, site, &ahead, &why);
+    int waitingFailed = 0;
+    long long failedFreeIn = 0;
+    StartResult started = StartLMP(ctx_, form_.dataFile, sessionId_, dataUrl_, lang_ == "ja", printerName_, site,
+                                   &ahead, &why, &waitingFailed, &failedFreeIn);
     handedOver_ = started == StartResult::Started;
     const std::string retry = std::to_string(std::max<long long>(1, ctx_.options.printRetryAfter.count()));
+    if (started == StartResult::SiteFailed) {
+      const std::string in = std::to_string(std::max<long long>(1, failedFreeIn));
+      res_.set_header("Retry-After", in);
+      ErrorAnswer(res_,
+                  std::to_string(waitingFailed) + " print programs of " +
+                      (site.empty() ? std::string("this page") : site) +
+                      " could not read their document and wait for the user to close their error box, as many as "
+                      "one site may have; try again when one has been closed (the server ends the oldest within " +
+                      in + " s)",
+                  429);
+      return false;
+    }
     if (started == StartResult::Busy || started == StartResult::BusyClaimed) {
       res_.set_header("Retry-After", retry);
-      int failed = 0;
-      {
-        std::lock_guard lock(ctx_.printJobs->mutex);
-        failed = ctx_.printJobs->UnreadInSlots();
-      }
       ErrorAnswer(res_,
                   "too many print programs are running: " + std::to_string(ctx_.options.maxPrintPrograms) +
-                      ", the most the server runs at once" + WhatHoldsThem(failed) + "; " +
+                      ", the most the server runs at once" + WhatHoldsThem() + "; " +
                       (started == StartResult::BusyClaimed ? Kept(site, ahead) : std::string()) +
                       "try again in " + retry + " s",
                   429);
@@ -202,7 +211,7 @@ class Api {
       ErrorAnswer(res_,
                   "too many print programs are running for " + (site.empty() ? std::string("this page") : site) +
                       ": " + std::to_string(SiteShare(ctx_.options.maxPrintPrograms)) +
-                      ", the most one site may have at once" + WhatHoldsThem(0) +
+                      ", the most one site may have at once" + WhatHoldsThem() +
                       "; try again when one has ended",
                   429);
       return false;
@@ -231,13 +240,8 @@ class Api {
   }
 
   // Why print programs are still running, for a refused print.
-  static std::string WhatHoldsThem(int failed) {
-    std::string s =
-        " (each runs until its job has printed, or until the user has closed its preview or print dialog";
-    if (failed > 0)
-      s += "; " + std::to_string(failed) + " of them could not read their document and wait for the user to close "
-           "their error box";
-    return s + ")";
+  static std::string WhatHoldsThem() {
+    return " (each runs until its job has printed, or until the user has closed its preview or print dialog)";
   }
 
   void RemoveUpload() {

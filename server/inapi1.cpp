@@ -340,19 +340,9 @@ class InApi {
     std::string reason = ShiftJisToUtf8(Base64UrlDecode(req_.get_param_value("reason")).bytes.substr(0, 600));
     for (char& c : reason)
       if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
-    const JobFailure kept = JobFailed(ctx_, token);
-    std::string site;
-    if (kept == JobFailure::Kept) {
-      std::lock_guard lock(ctx_.printJobs->mutex);
-      auto it = ctx_.printJobs->jobs.find(token);
-      if (it != ctx_.printJobs->jobs.end()) site = it->second.site;
-    }
+    const JobFailure aside = JobFailed(ctx_, token);
     log::Warning({7310561, " the print job of session ", sessionId_, " failed: ", reason,
-                  kept == JobFailure::Aside ? "; it waits for the user without a print slot"
-                  : kept == JobFailure::Kept
-                      ? "; it keeps its print slot: the places of programs whose document could not be read are "
-                        "taken as far as " + (site.empty() ? std::string("this page") : site) + " may use them"
-                      : "; no such job"});
+                  aside == JobFailure::Aside ? "; it waits for the user without a print slot" : "; no such job"});
     res_.set_content("{}", "application/json");
   }
 

@@ -29,16 +29,18 @@ enum class StartResult {
   BusyClaimed,  // so, and the site (which runs fewer than its share) has the next free slot kept for it
   SiteBusy, // as many as one site may have are running for the site
   Claimed,  // the free slots are kept for sites that were refused one before this site asked
+  SiteFailed,  // the site's programs whose document could not be read hold its share of their places
 };
 // Print programs one site may have running at once: half of all, at least one.
 int SiteShare(int maxPrintPrograms);
 // Starts the print program for a stored upload of the page site `site`, then pauses (not after a refused
 // start). For a refused site that claims a slot, `ahead` tells how many claims of other sites come first.
 // A program that cannot be found or started, or that ends with a failure during the pause, is Missing or
-// Failed, with the reason in `why`.
+// Failed, with the reason in `why`. SiteFailed tells in `waitingFailed` how many of the site's programs wait,
+// and in `failedFreeIn` within how many seconds one of them is ended at the latest.
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
                      bool ja, const std::string& printerName, const std::string& site = {}, int* ahead = nullptr,
-                     std::string* why = nullptr);
+                     std::string* why = nullptr, int* waitingFailed = nullptr, long long* failedFreeIn = nullptr);
 
 // A print program that has ended: the events of the downloads it still waited for are dropped from its page
 // session's queue, then their waits end.
@@ -47,11 +49,11 @@ void EndJobDownloads(Context& ctx, const std::string& secret, const std::string&
 enum class JobFailure {
   NoJob,  // no such job
   Aside,  // the program waits for the user without a print slot
-  Kept,   // the places for such programs are taken as far as its site may use them: it keeps its slot
 };
 // The job of the print program with the job secret `secret` will print nothing (its document could not be
-// read): while the program waits for the user it takes one of the places of such programs instead of its print
-// slot, where its site has one left, else when one comes free.
+// read): while the program waits for the user it holds no print slot but one of the places of such programs,
+// for `failedProgramWait` at most. Past the number of places, the program that waited longest of the site
+// that holds the most of them is ended.
 JobFailure JobFailed(Context& ctx, const std::string& secret);
 
 enum class ListKind { Printers, Papers, Trays };

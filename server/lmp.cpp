@@ -1,8 +1,10 @@
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <thread>
 
 #include "server/crypto.h"
 #include "server/jobs.h"
@@ -36,12 +38,6 @@ std::vector<std::string> PrintArguments(const std::string& file, const std::stri
 
 int SiteShare(int maxPrintPrograms) { return std::max(1, maxPrintPrograms / 2); }
 
-int PrintJobs::UnreadInSlots() const {
-  return static_cast<int>(std::count_if(jobs.begin(), jobs.end(), [](const auto& j) {
-    return j.second.unread && !j.second.aside;
-  }));
-}
-
 namespace {
 
 void Drop(std::unordered_map<std::string, int>& bySite, const std::string& site) {
@@ -49,35 +45,40 @@ void Drop(std::unordered_map<std::string, int>& bySite, const std::string& site)
   if (it != bySite.end() && --it->second <= 0) bySite.erase(it);
 }
 
-// Moves a program whose document could not be read from its print slot to one of `places`, where its site
-// has one left. The caller holds the mutex.
-bool SetAside(PrintJobs& jobs, std::atomic<int>& slots, PrintJobs::Job& job, int places) {
-  auto it = jobs.asideBySite.find(job.site);
-  if (jobs.aside >= places || (it != jobs.asideBySite.end() && it->second >= SiteShare(places))) return false;
-  job.aside = true;
-  ++jobs.asideBySite[job.site];
-  ++jobs.aside;
-  Drop(jobs.bySite, job.site);
-  --slots;
-  return true;
+// Ends a program set aside (its error box waits) and gives back its place at once. The caller holds the mutex.
+void EndAside(PrintJobs& jobs, PrintJobs::Job& job, const char* why) {
+  if (!job.aside) return;
+  // Not yet reaped while pid is set, so the pid is still the program's.
+  if (job.pid > 0) ::kill(job.pid, SIGKILL);
+  job.aside = false;
+  job.ended = true;
+  Drop(jobs.asideBySite, job.site);
+  --jobs.aside;
+  log::Warning({7310564, " ended the print program of session ", job.sessionId, " of ", job.site,
+                ", whose document could not be read: ", why});
 }
 
-// Gives back what the job of `secret` holds; a place it leaves goes to one that waits for it.
-void Release(PrintJobs& jobs, std::atomic<int>& slots, const std::string& secret, int places) {
+// Ends the programs set aside whose time is up. The caller holds the mutex.
+void EndLate(PrintJobs& jobs, std::chrono::steady_clock::time_point now) {
+  for (auto& [secret, job] : jobs.jobs)
+    if (job.aside && job.asideUntil <= now) EndAside(jobs, job, "its error box waited as long as one may");
+}
+
+// Gives back what the job of `secret` holds.
+void Release(PrintJobs& jobs, std::atomic<int>& slots, const std::string& secret) {
   std::lock_guard lock(jobs.mutex);
   auto it = jobs.jobs.find(secret);
   if (it == jobs.jobs.end()) return;
   const PrintJobs::Job job = std::move(it->second);
   jobs.jobs.erase(it);
-  if (!job.aside) {
-    Drop(jobs.bySite, job.site);
-    --slots;
+  if (job.ended) return;
+  if (job.aside) {
+    Drop(jobs.asideBySite, job.site);
+    --jobs.aside;
     return;
   }
-  Drop(jobs.asideBySite, job.site);
-  --jobs.aside;
-  for (auto& [s, other] : jobs.jobs)
-    if (other.unread && !other.aside && SetAside(jobs, slots, other, places)) break;
+  Drop(jobs.bySite, job.site);
+  --slots;
 }
 
 }  // namespace
@@ -100,7 +101,7 @@ void EndJobDownloads(Context& ctx, const std::string& secret, const std::string&
 
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
                      bool ja, const std::string& printerName, const std::string& site, int* ahead,
-                     std::string* why) {
+                     std::string* why, int* waitingFailed, long long* failedFreeIn) {
   const Options& o = ctx.options;
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -134,6 +135,22 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
       else jobs.claims.push_back({site, now + o.printClaim});
       if (ahead) *ahead = static_cast<int>(before);
     };
+    // A site whose documents could not be read holds half of the places of such programs: its next one is
+    // refused, never another site's.
+    EndLate(jobs, now);
+    if (auto failed = jobs.asideBySite.find(site);
+        failed != jobs.asideBySite.end() && failed->second >= SiteShare(o.maxFailedPrograms)) {
+      auto soonest = std::chrono::steady_clock::time_point::max();
+      for (const auto& [s, job] : jobs.jobs)
+        if (job.aside && job.site == site) soonest = std::min(soonest, job.asideUntil);
+      if (waitingFailed) {
+        *waitingFailed = failed->second;
+        *failedFreeIn = std::chrono::duration_cast<std::chrono::seconds>(soonest - now).count() + 1;
+      }
+      log::Warning({7310565, " print refused: ", failed->second, " print programs of ", site,
+                    " could not read their document and wait for the user"});
+      return StartResult::SiteFailed;
+    }
     const int running = ctx.printPrograms->load(), mine = held(site), share = SiteShare(o.maxPrintPrograms);
     if (running >= o.maxPrintPrograms) {
       log::Warning({7310522, " print refused: ", running, " print programs are running, at most ",
@@ -161,12 +178,13 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
   std::string secret = ctx.secrets->Issue(sessionId);
   {
     std::lock_guard lock(jobs.mutex);
-    jobs.jobs[secret] = {site};
+    PrintJobs::Job& job = jobs.jobs[secret];
+    job.site = site;
+    job.sessionId = sessionId;
   }
   // What the job holds goes back once the program has ended.
-  auto release = [weak = std::weak_ptr<PrintJobs>(ctx.printJobs), secret, count = ctx.printPrograms,
-                  places = o.maxFailedPrograms] {
-    if (auto j = weak.lock()) Release(*j, *count, secret, places);
+  auto release = [weak = std::weak_ptr<PrintJobs>(ctx.printJobs), secret, count = ctx.printPrograms] {
+    if (auto j = weak.lock()) Release(*j, *count, secret);
   };
   // The program reaches the server on the plain port it listens on.
   Spawned child = Spawn(program, PrintArguments(file, o.starterWord, token, sessionId, baseUrl, ja, printerName),
@@ -187,6 +205,17 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
   } else {
     // The secret lives until its print program has been reaped; an upload it left goes then too.
     std::weak_ptr<JobSecrets> secrets = ctx.secrets;
+    {
+      std::lock_guard lock(jobs.mutex);
+      if (auto it = jobs.jobs.find(secret); it != jobs.jobs.end()) it->second.pid = child.pid;
+    }
+    // Once it has ended (before it is reaped) the server no longer ends it by its pid.
+    auto exited = [weak = std::weak_ptr<PrintJobs>(ctx.printJobs), secret] {
+      if (auto j = weak.lock()) {
+        std::lock_guard lock(j->mutex);
+        if (auto it = j->jobs.find(secret); it != j->jobs.end()) it->second.pid = 0;
+      }
+    };
     Reap(child.pid, [secrets, secret, marks = UploadMarks(ctx), file, release, link = ctx.link, sessionId,
                      end](int status) {
       if (auto s = secrets.lock()) s->Revoke(secret);
@@ -202,7 +231,7 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
       }
       RemoveUpload(marks, file);
       release();
-    });
+    }, exited);
   }
   if (!started) return StartResult::Failed;
   {
@@ -221,13 +250,44 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
 
 JobFailure JobFailed(Context& ctx, const std::string& secret) {
   auto& jobs = *ctx.printJobs;
+  const Options& o = ctx.options;
   std::lock_guard lock(jobs.mutex);
   auto it = jobs.jobs.find(secret);
-  if (it == jobs.jobs.end()) return JobFailure::NoJob;
-  it->second.unread = true;
-  if (it->second.aside || SetAside(jobs, *ctx.printPrograms, it->second, ctx.options.maxFailedPrograms))
-    return JobFailure::Aside;
-  return JobFailure::Kept;
+  if (it == jobs.jobs.end() || it->second.ended) return JobFailure::NoJob;
+  PrintJobs::Job& job = it->second;
+  if (job.aside) return JobFailure::Aside;
+  // It leaves its print slot for one of the places, for a bounded time.
+  const auto now = std::chrono::steady_clock::now();
+  job.aside = true;
+  job.asideUntil = now + o.failedProgramWait;
+  ++jobs.asideBySite[job.site];
+  ++jobs.aside;
+  Drop(jobs.bySite, job.site);
+  --*ctx.printPrograms;
+  EndLate(jobs, now);
+  // Past the bound: the one that waited longest of the site that holds the most places.
+  if (jobs.aside > std::max(1, o.maxFailedPrograms)) {
+    PrintJobs::Job* oldest = nullptr;
+    int most = 0;
+    for (auto& [s, other] : jobs.jobs) {
+      if (!other.aside) continue;
+      const int held = jobs.asideBySite[other.site];
+      if (held > most || (held == most && other.asideUntil < oldest->asideUntil)) {
+        most = held;
+        oldest = &other;
+      }
+    }
+    if (oldest) EndAside(jobs, *oldest, "the places of such programs were taken, and its site held the most");
+  }
+  // Ended when its time is up, also when no other request comes.
+  std::thread([weak = std::weak_ptr<PrintJobs>(ctx.printJobs), wait = o.failedProgramWait] {
+    std::this_thread::sleep_for(wait);
+    if (auto j = weak.lock()) {
+      std::lock_guard lock(j->mutex);
+      EndLate(*j, std::chrono::steady_clock::now());
+    }
+  }).detach();
+  return JobFailure::Aside;
 }
 
 }  // namespace lm3

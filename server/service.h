@@ -1,6 +1,8 @@
 // The local print server: both listeners, the router and the state the handlers share.
 #pragma once
 
+#include <sys/types.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -56,9 +58,11 @@ struct Options {
   size_t workers = 0;       // threads that serve requests; 0: sized to the machine
   size_t maxWorkers = 256;  // with the extra ones that stand in for workers in long waits
   int maxPrintPrograms = 8;  // print programs running at once
-  // Print programs whose document could not be read and that wait for the user without a print slot (one site
-  // at most half of them); past that such a program keeps its slot.
+  // Print programs whose document could not be read and that wait for the user (an error box) without a print
+  // slot. A site that holds half of these places gets its next document refused; past the bound, the one that
+  // waited longest of the site that holds the most is ended, and so is one that waited `failedProgramWait`.
   int maxFailedPrograms = 8;
+  std::chrono::milliseconds failedProgramWait{300000};
   size_t maxPollsPerSite = 128;  // long polls a site may hold waiting at once
   size_t maxSessions = 10000;    // page sessions the server keeps
   size_t maxSessionsPerSite = 64;
@@ -102,15 +106,17 @@ struct PrintJobs {
   // The running programs by job secret.
   struct Job {
     std::string site;
-    bool unread = false;  // its document could not be read: it waits for the user (an error box)
-    bool aside = false;   // so, and it holds no print slot but one of the places for such programs
+    std::string sessionId;
+    pid_t pid = 0;         // once started; 0 again once it has ended (not yet reaped)
+    bool aside = false;    // its document could not be read: it holds no print slot but one of the places
+                           // for such programs while it waits for the user (an error box)
+    bool ended = false;    // set aside and ended by the server: it holds nothing
+    std::chrono::steady_clock::time_point asideUntil;  // when it is ended, if still waiting
   };
   std::unordered_map<std::string, Job> jobs;
   // The places taken by programs set aside, by site and in all.
   std::unordered_map<std::string, int> asideBySite;
   int aside = 0;
-  // Programs whose document could not be read that still hold a print slot.
-  int UnreadInSlots() const;
 };
 
 struct Context;

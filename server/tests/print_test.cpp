@@ -317,15 +317,18 @@ TEST_F(PrintTest, FreedSlotsGoToTheClaimsInTheOrderTheyWereMade) {
 }
 
 // A print program whose document could not be read says so with its job secret: while it waits for the user
-// it holds no print slot but a place of its own, shared by site as the slots are; past that it keeps its slot.
+// it holds no print slot but one of a bounded number of places, for a bounded time. A site that holds half of
+// the places gets its next document refused, naming its waiting programs; other sites print at once, and past
+// the bound the oldest program of the site that holds the most places is ended.
 TEST_F(PrintTest, AJobThatFailedTakesNoPrintSlot) {
   options_.maxPrintPrograms = 4;
-  options_.maxFailedPrograms = 2;
+  options_.maxFailedPrograms = 4;
   Start();
-  auto& jobs = *service_->context().printJobs;
+  auto& ctx = service_->context();
+  auto& jobs = *ctx.printJobs;
   std::vector<std::string> tokens, sessions;
   // Each program waits for a file of its own: the name of its job.
-  auto print = [&](const std::string& site, const std::string& job) {
+  auto print = [&](const std::string& site, const std::string& job, std::string* body = nullptr) {
     ::setenv("LMD_STUB_HOLD", (root_ / job).c_str(), 1);
     Reply r = Print("<lmd>", {}, {"Origin: https://" + site}, site == "shop.example" ? std::nullopt : std::optional(""));
     ::unsetenv("LMD_STUB_HOLD");
@@ -334,78 +337,96 @@ TEST_F(PrintTest, AJobThatFailedTakesNoPrintSlot) {
       tokens.push_back(recs.back().back().substr(std::string("token=").size()));
       sessions.push_back(recs.back()[7]);
     }
+    if (body) *body = r.body;
     return r.status;
   };
   auto failed = [&](size_t job, std::vector<std::string> headers = {}) {
     if (headers.empty()) headers = {"X-Lmd-Job-Token: " + tokens[job]};
-    return Get(Url("/inapi/lmd/1/jobFailed?s=" + sessions[job] + "&reason=dW5yZWFkYWJsZQ"),
-               headers)
-        .status;
+    return Get(Url("/inapi/lmd/1/jobFailed?s=" + sessions[job] + "&reason=dW5yZWFkYWJsZQ"), headers).status;
   };
-  auto running = [&](int want) {
-    for (int i = 0; i < 500 && *service_->context().printPrograms != want; ++i)
+  struct Held {
+    int slots, aside;
+    std::map<std::string, int> bySite;
+  };
+  auto held = [&] {
+    std::lock_guard lock(jobs.mutex);
+    return Held{ctx.printPrograms->load(), jobs.aside, {jobs.asideBySite.begin(), jobs.asideBySite.end()}};
+  };
+  auto jobCount = [&](size_t want) {
+    for (int i = 0; i < 500; ++i) {
+      {
+        std::lock_guard lock(jobs.mutex);
+        if (jobs.jobs.size() == want) return want;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return service_->context().printPrograms->load();
+    }
+    std::lock_guard lock(jobs.mutex);
+    return jobs.jobs.size();
   };
   EXPECT_EQ(200, print("shop.example", "0"));
-  EXPECT_EQ(200, print("shop.example", "1"));
-  EXPECT_EQ(429, print("shop.example", "x"));
   // Neither a page nor a wrong secret speaks for the job.
   EXPECT_EQ(200, failed(0, {kOrigin, "X-Lmd-Job-Token: " + tokens[0]}));
   EXPECT_EQ(403, failed(0, {"X-Lmd-Job-Token: x" + tokens[0]}));
-  EXPECT_EQ(2, running(2));
+  EXPECT_EQ(1, held().slots);
   EXPECT_EQ(200, failed(0));
   EXPECT_TRUE(Logged("failed: unreadable; it waits for the user without a print slot"));
-  EXPECT_EQ(1, running(1));
-  // Told twice, it gives back one place.
+  // Told twice, it takes one place.
   EXPECT_EQ(200, failed(0));
-  EXPECT_EQ(200, print("shop.example", "2"));
-  EXPECT_EQ(429, print("shop.example", "x"));
-  // The site's share of the places for unreadable documents is taken: its next one keeps its slot.
-  EXPECT_EQ(200, failed(1));
-  EXPECT_TRUE(Logged("failed: unreadable; it keeps its print slot: the places of programs whose document could not "
-                     "be read are taken as far as shop.example may use them"));
-  EXPECT_EQ(2, running(2));
-  EXPECT_EQ(429, print("shop.example", "x"));
-  EXPECT_EQ(200, print("other.example", "3"));
-  EXPECT_EQ(200, print("other.example", "4"));
-  Reply all = Print("<lmd/>", {}, {"Origin: https://third.example"}, "");
-  EXPECT_EQ(429, all.status);
-  EXPECT_EQ("too many print programs are running: 4, the most the server runs at once (each runs until its job has "
-            "printed, or until the user has closed its preview or print dialog; 1 of them could not read their "
-            "document and wait for the user to close their error box); the next free one is kept for "
-            "third.example: try again in 5 s\n",
-            all.body);
-  // Another site's unreadable document takes the last place and frees its slot for the site that waited.
-  EXPECT_EQ(200, failed(3));
-  EXPECT_EQ(3, running(3));
-  EXPECT_EQ(200, print("third.example", "5"));
-  {
-    std::lock_guard lock(jobs.mutex);
-    EXPECT_EQ(2, jobs.aside);
-  }
-  // When the first one's box is closed, the one that kept its slot takes the place it left.
-  WriteAll(root_ / "0", "");
-  EXPECT_EQ(3, running(3));
-  {
-    std::lock_guard lock(jobs.mutex);
-    EXPECT_EQ(2, jobs.aside);
-    EXPECT_EQ(1, jobs.bySite["shop.example"]);
-  }
-  for (const char* job : {"1", "2", "3", "4", "5"}) WriteAll(root_ / job, "");
-  EXPECT_EQ(0, running(0));
-  for (int i = 0; i < 500; ++i) {
-    {
-      std::lock_guard lock(jobs.mutex);
-      if (jobs.jobs.empty()) break;
+  EXPECT_EQ(0, held().slots);
+  EXPECT_EQ(1, held().aside);
+  // Two sites' broken documents: each site's own are refused once it holds half of the places.
+  size_t job = 1;
+  for (const std::string site : {"evil-a.example", "evil-b.example"}) {
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(200, print(site, std::to_string(job)));
+      EXPECT_EQ(200, failed(job++));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::string body;
+    EXPECT_EQ(429, print(site, "x", &body)) << site;
+    EXPECT_EQ("2 print programs of " + site + " could not read their document and wait for the user to close "
+              "their error box, as many as one site may have; try again when one has been closed (the server ends "
+              "the oldest within 300 s)\n",
+              body);
   }
+  // Past the bound (five for four places) the longest waiting of the sites that hold the most went: evil-a's first.
+  Held now = held();
+  EXPECT_EQ(0, now.slots) << "no failed program holds a print slot";
+  EXPECT_EQ(4, now.aside);
+  EXPECT_EQ((std::map<std::string, int>{{"evil-a.example", 1}, {"evil-b.example", 2}, {"shop.example", 1}}),
+            now.bySite);
+  EXPECT_TRUE(Logged("ended the print program of session " + sessions[1] + " of evil-a.example, whose document "
+                     "could not be read: the places of such programs were taken, and its site held the most"));
+  EXPECT_EQ(4u, jobCount(4)) << "and it has ended";
+  // Every slot is free for the other sites: a site with no program running prints at once.
+  for (const std::string site : {"shop.example", "third.example", "fourth.example", "fifth.example"})
+    EXPECT_EQ(200, print(site, std::to_string(job++))) << site;
+  EXPECT_EQ(4, held().slots);
+  // One of them fails too: of the sites that hold the most, the one that waited longest goes (shop's first).
+  EXPECT_EQ(200, failed(5));
+  now = held();
+  EXPECT_EQ(3, now.slots);
+  EXPECT_EQ(4, now.aside);
+  EXPECT_EQ((std::map<std::string, int>{{"evil-a.example", 1}, {"evil-b.example", 2}, {"shop.example", 1}}),
+            now.bySite);
+  EXPECT_EQ(7u, jobCount(7));
+  // A place is held for a bounded time.
+  ctx.options.failedProgramWait = std::chrono::milliseconds(100);
+  EXPECT_EQ(200, failed(6));
+  for (int i = 0; i < 500 && held().bySite.count("third.example"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  now = held();
+  EXPECT_EQ(0, now.bySite.count("third.example"));
+  EXPECT_EQ((std::map<std::string, int>{{"evil-a.example", 1}, {"evil-b.example", 1}, {"shop.example", 1}}),
+            now.bySite);
+  EXPECT_EQ(5u, jobCount(5));
+  EXPECT_TRUE(Logged("of third.example, whose document could not be read: its error box waited as long as one may"));
+  for (size_t k = 0; k < job; ++k) WriteAll(root_ / std::to_string(k), "");
+  EXPECT_EQ(0u, jobCount(0));
   std::lock_guard lock(jobs.mutex);
+  EXPECT_EQ(0, ctx.printPrograms->load());
   EXPECT_EQ(0, jobs.aside);
   EXPECT_TRUE(jobs.asideBySite.empty());
   EXPECT_TRUE(jobs.bySite.empty());
-  EXPECT_TRUE(jobs.jobs.empty());
 }
 
 TEST_F(PrintTest, TheShareIsCountedBySiteNotByOrigin) {
