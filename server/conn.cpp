@@ -34,8 +34,11 @@ namespace {
 
 constexpr size_t kChunk = 16 * 1024;
 constexpr size_t kFlushAt = 64 * 1024;
-// Of an answer its client has not read yet, what is kept in memory before its worker waits for the client.
+// Of an answer its client has not read yet, what is kept in memory; the rest waits in a file of the spill
+// folder (in the room for bodies in files), so that no worker waits for the client.
 constexpr size_t kKeptAtMost = 512 * 1024;
+// What is read back from that file at a time.
+constexpr size_t kRefill = 256 * 1024;
 // What one wake-up of the poller reads of one body before it turns to the other connections.
 constexpr size_t kBodyReadPerTurn = 1u << 20;
 constexpr size_t kMaxChunkLine = 4096;
@@ -277,6 +280,10 @@ struct Conn {
   std::string in;          // bytes read and not yet taken; once a request is whole, its head
   size_t pos = 0;
   std::string out;         // answer bytes not yet sent
+  // The rest of a long answer whose client did not keep up: in an unlinked file, sent after `out`.
+  int outFile = -1;
+  uint64_t outFileSize = 0, outFilePos = 0;
+  size_t outFileHeld = 0;  // of the spill room
   Clock::time_point deadline;
   bool headStarted = false;
   size_t requests = 0;
@@ -377,12 +384,66 @@ struct Conn {
     return true;
   }
 
-  // Sends what `out` holds: all of it, waiting for the client up to the write time-out when `wait`, else
-  // what the socket takes now (the rest stays in `out`). False when the connection broke.
+  void DropOutFile() {
+    if (outFile >= 0) ::close(outFile);
+    outFile = -1;
+    outFileSize = outFilePos = 0;
+    if (limits->spillRoom && outFileHeld) limits->spillRoom->Give(outFileHeld);
+    outFileHeld = 0;
+  }
+
+  // Keeps what follows of the answer in a file; false (nothing kept) when no file or no room can be had.
+  bool KeepInFile(const char* d, size_t n) {
+    if (outFile < 0) {
+      std::filesystem::path dir = limits->spillDir.empty() ? std::filesystem::path("/tmp") : limits->spillDir;
+      std::string path = (dir / "lmanswerXXXXXX").string();
+      outFile = ::mkostemp(path.data(), O_CLOEXEC);
+      if (outFile < 0) return false;
+      ::unlink(path.c_str());
+    }
+    if (limits->spillRoom && !limits->spillRoom->Take(n)) return false;
+    if (limits->spillRoom) outFileHeld += n;
+    const uint64_t before = outFileSize;
+    for (size_t left = n; left > 0;) {
+      ssize_t w = ::pwrite(outFile, d + (n - left), left, static_cast<off_t>(outFileSize));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        // Nothing of this piece is kept: the caller sends it another way.
+        outFileSize = before;
+        if (::ftruncate(outFile, static_cast<off_t>(before)) != 0) broken = true;
+        if (limits->spillRoom) limits->spillRoom->Give(n);
+        if (limits->spillRoom) outFileHeld -= n;
+        return false;
+      }
+      outFileSize += static_cast<uint64_t>(w);
+      left -= static_cast<size_t>(w);
+    }
+    return true;
+  }
+
+  // Sends what `out` holds, then what waits in the file: all of it, waiting for the client up to the write
+  // time-out when `wait`, else what the socket takes now (the rest stays). False when the connection broke.
   bool Send(bool wait) {
     size_t done = 0;
     auto deadline = Clock::now() + ioTimeout;
-    while (!broken && done < out.size()) {
+    for (;;) {
+      if (!broken && done == out.size() && outFile >= 0) {
+        if (outFilePos == outFileSize) {
+          DropOutFile();
+        } else {
+          // The next piece of the file takes the place of what has left.
+          out.resize(static_cast<size_t>(std::min<uint64_t>(kRefill, outFileSize - outFilePos)));
+          done = 0;
+          ssize_t r = ::pread(outFile, out.data(), out.size(), static_cast<off_t>(outFilePos));
+          if (r <= 0) {
+            broken = true;
+            break;
+          }
+          out.resize(static_cast<size_t>(r));
+          outFilePos += static_cast<uint64_t>(r);
+        }
+      }
+      if (broken || done >= out.size()) break;
       if (ssl) {
         ERR_clear_error();
         int r = SSL_write(ssl, out.data() + done, static_cast<int>(std::min<size_t>(out.size() - done, 1 << 30)));
@@ -405,8 +466,12 @@ struct Conn {
       else if (!wait) break;
       else if (!WaitFd(fd, sendWants, deadline)) broken = true;
     }
-    if (broken) out.clear();
-    else out.erase(0, done);
+    if (broken) {
+      out.clear();
+      DropOutFile();
+    } else {
+      out.erase(0, done);
+    }
     return !broken;
   }
 
@@ -666,13 +731,23 @@ class ConnStream : public httplib::Stream {
   ssize_t write(const char* ptr, size_t size) override {
     if (c_.discard) return static_cast<ssize_t>(size);
     if (c_.broken) return -1;
-    c_.out.append(ptr, size);
     // What does not leave at once is kept, and once the answer is whole it waits for the client in the
-    // poller: only a long streamed answer holds its worker until the client has read most of it. Quick
-    // answers are small, and never wait.
+    // poller: past what memory keeps, in a file. Only when no file or no room can be had does the worker wait
+    // for the client, with another standing in for it meanwhile. Quick answers are small, and never wait.
+    if (c_.outFile >= 0) {
+      if (c_.KeepInFile(ptr, size)) return static_cast<ssize_t>(size);
+      conn::BlockingWait standIn;
+      if (!c_.Flush()) return -1;
+    }
+    c_.out.append(ptr, size);
     if (c_.out.size() >= kFlushAt) {
       if (!c_.Send(false)) return -1;
-      if (c_.out.size() > kKeptAtMost && !c_.noWait && !c_.Flush()) return -1;
+      if (c_.out.size() > kKeptAtMost && !c_.noWait) {
+        // From here on the answer goes to the file, behind what memory keeps.
+        if (c_.KeepInFile(nullptr, 0)) return static_cast<ssize_t>(size);
+        conn::BlockingWait standIn;
+        if (!c_.Flush()) return -1;
+      }
     }
     return static_cast<ssize_t>(size);
   }
@@ -1648,6 +1723,7 @@ void ConnHub::Close(Conn* c) {
     c->heldId = 0;
   }
   c->ReleaseBody();
+  c->DropOutFile();
   if (c->ssl) {
     if (SSL_is_init_finished(c->ssl) && !c->broken) SSL_shutdown(c->ssl);
     SSL_free(c->ssl);
@@ -1687,12 +1763,8 @@ void ConnHub::Sweep() {
     }
     more = it != parked_.end();
   }
-  // The time-outs answer (and log) on a worker, after the requests that wait now: all of them on one, so
-  // that many polls timing out together wake no more.
-  if (!timeouts.empty())
-    pool_->EnqueueLater([fns = std::move(timeouts)] {
-      for (const auto& fn : fns) fn();
-    });
+  // The time-outs answer here, whatever the workers do: an answer leaves at once, or waits in the poller.
+  for (const auto& fn : timeouts) fn();
   for (auto& [c, gone] : unanswered) {
     if (gone) gone();
     Close(c);

@@ -516,6 +516,76 @@ TEST_F(HubTest, AHeldPollIsAnsweredWhileEveryWorkerWaits) {
   EXPECT_EQ(200, download.get().status);
 }
 
+// A client that reads nothing of a large streamed answer holds no worker: the answer waits in the poller (past
+// what memory keeps, in a file), and a held poll times out with its answer while every worker is busy.
+TEST_F(HubTest, ALargeAnswerItsClientDoesNotReadHoldsNoWorker) {
+  options_.workers = 2;
+  options_.maxWorkers = 2;
+  options_.pollTimeout = std::chrono::milliseconds(300);
+  options_.listerTimeout = std::chrono::milliseconds(20000);
+  Start();
+  auto& ctx = service_->context();
+  const std::string sid = ctx.sessions.Create("https://shop.example").sessionId;
+  const std::string token = ctx.secrets->Issue(sid);
+  auto queue = ctx.sessions.Queue(sid);
+  const std::string download = "GET /inapi/lmd/1/download?s=" + sid +
+                               "&url=aHR0cHM6Ly9zaG9wLmV4YW1wbGUvYS5wbmc HTTP/1.1\r\nHost: x\r\nX-Lmd-Job-Token: " +
+                               token + "\r\n\r\n";
+  auto waiting = [&](size_t n) {
+    for (int i = 0; i < 1000 && queue->ListWaiting().size() < n; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return queue->ListWaiting().size();
+  };
+  // The print program asks for 8 MiB and reads none of it.
+  Raw hog(service_->plainPort(), 4096);
+  ASSERT_TRUE(hog.Send(download));
+  ASSERT_EQ(1u, waiting(1));
+  std::string content(8u << 20, '\0');
+  for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>((i * 131) ^ (i >> 9));
+  const std::string id = queue->ListWaiting().front()->id;
+  EXPECT_EQ(200, lm3::test::Post(Url("/inapi/lmd/1/downloaded?s=" + sid + "&e=" + id), content,
+                                 {"Origin: https://shop.example"})
+                     .status);
+  for (int i = 0; i < 1000 && !queue->ListWaiting().empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // Both workers are free for the other requests.
+  Call printers;
+  printers.url = Url("/api/lmd/1/printers");
+  printers.headers = {"Origin: https://shop.example"};
+  printers.timeoutSeconds = 10;
+  EXPECT_EQ(200, Do(printers).status);
+  // Now both workers wait: one for a download its page does not answer, one for a lister that hangs.
+  Raw second(service_->plainPort());
+  ASSERT_TRUE(second.Send(download));
+  ASSERT_EQ(1u, waiting(1));
+  ::setenv("LMD_STUB_LISTER", "hang", 1);
+  auto hung = std::async(std::launch::async, [&] { return Do(printers); });
+  // A worker took it: its lister runs (a second start entry), though the first client has read nothing.
+  auto listerRuns = [&] {
+    log::Sync();
+    const std::string log = ReadAll(root_ / "data" / "lmd" / "lm3.log");
+    size_t n = 0;
+    for (size_t at = log.find("msg=591023 "); at != std::string::npos; at = log.find("msg=591023 ", at + 1)) ++n;
+    return n;
+  };
+  for (int i = 0; i < 500 && listerRuns() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(2u, listerRuns());
+  ::unsetenv("LMD_STUB_LISTER");
+  // A held poll of another page is answered at its time-out.
+  const std::string other = ctx.sessions.Create("https://news.example").sessionId;
+  Raw poll(service_->plainPort());
+  ASSERT_TRUE(poll.Send("GET /inapi/lmd/1/event?s=" + other +
+                        " HTTP/1.1\r\nHost: x\r\nOrigin: https://news.example\r\n\r\n"));
+  EXPECT_EQ(R"({"code":400,"value":"","id":"","index":""})", Raw::BodyOf(poll.Answer(4)));
+  // The client reads at last: the whole answer, in order.
+  std::string got = hog.Answer(30);
+  EXPECT_EQ(200, Raw::Status(got));
+  EXPECT_TRUE(Raw::BodyOf(got) == content) << Raw::BodyOf(got).size() << " bytes";
+  EXPECT_TRUE(Files(options_.bodyDir, "lmanswer").empty());
+  service_->Stop();
+  hung.get();
+}
+
 // Answers that waited for their client: each read later, whole and in order, over plain and TLS connections,
 // through requests answered where they were read (preflights) and by a worker (bodyless POSTs).
 TEST_F(HubTest, AnswersThatWaitForTheirClientLeaveWholeAndInOrder) {
