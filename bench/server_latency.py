@@ -24,6 +24,14 @@ Bounded: it stops by itself. Installs Debian's nginx when it is missing (apt-get
 
 Usage: bench/server_latency.py <build-dir> [polls] [requests] [flood] [clients] [busy_runs] [only-busy]
   only-busy: "1" measures the polls alone and the busy machine, without the floods and handshakes.
+       bench/server_latency.py <build-dir> pinned [pairs] [requests] [polls]
+  pinned: the pinned busy setup. Both servers are pinned to the same two idle cores (the two that were idlest
+  over a second), each started with setsid, a busy loop of its own spins on each of those cores, the print
+  server holds `polls` long polls (1000), and the client (the measuring process, the poll keeper) runs on the
+  other cores. Each of `pairs` (9, at least 7) paired runs sends `requests` (8000) kept-alive `version`
+  requests to the print server and as many requests for the 100-byte file to nginx, alternating one by one;
+  it reports each pair's p50 and p99, the medians of the pairs' ratios (goal: at most 2), and per request the
+  time each server's threads waited on the run queue and their wake-ups.
 """
 import json
 import multiprocessing
@@ -416,8 +424,180 @@ def busy_machine(lm3, nginx, lm3_port, nginx_port, count, runs):
     return met
 
 
+def core_idle(cores, seconds=1.0):
+    """Idle share of each core over `seconds`, from /proc/stat."""
+    def snap():
+        out = {}
+        with open("/proc/stat") as f:
+            for line in f:
+                if line.startswith("cpu") and line[3].isdigit():
+                    parts = line.split()
+                    values = [int(v) for v in parts[1:]]
+                    out[int(parts[0][3:])] = (values[3] + values[4], sum(values))
+        return out
+    a = snap()
+    time.sleep(seconds)
+    b = snap()
+    return {c: (b[c][0] - a[c][0]) / max(1, b[c][1] - a[c][1]) for c in cores if c in a and c in b}
+
+
+def run_queue_wait(pid):
+    """Nanoseconds that the threads of the process and its children have waited on the run queue so far."""
+    total = 0
+    for p in process_tree(pid):
+        try:
+            tasks = os.listdir(f"/proc/{p}/task")
+        except OSError:
+            continue
+        for t in tasks:
+            try:
+                with open(f"/proc/{p}/task/{t}/schedstat") as f:
+                    total += int(f.read().split()[1])
+            except (OSError, IndexError, ValueError):
+                pass
+    return total
+
+
+def spin_on(core, parent):
+    os.sched_setaffinity(0, {core})
+    spin(parent)
+
+
+def measure_kept(lm3_port, nginx_port, count):
+    """`count` kept-alive requests to each server, one by one in turn; their latencies in ms."""
+    reqs = {lm3_port: b"GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nOrigin: https://bench0.example\r\n\r\n",
+            nginx_port: b"GET /small.txt HTTP/1.1\r\nHost: x\r\n\r\n"}
+    kept = {p: socket.create_connection((HOST, p)) for p in reqs}
+    for c in kept.values():
+        c.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+    times = {p: [] for p in reqs}
+    served = {p: 0 for p in reqs}
+    order = [lm3_port, nginx_port]
+    for i in range(count + 200):
+        for port in (order if i % 2 == 0 else order[::-1]):
+            # Both servers end a connection after 1000 requests: a new one is made before that, unmeasured.
+            if served[port] == 900:
+                kept[port].close()
+                kept[port] = socket.create_connection((HOST, port))
+                kept[port].setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+                served[port] = 0
+                kept[port].sendall(reqs[port])
+                assert read_answer(kept[port]) == 200
+            t0 = time.perf_counter()
+            kept[port].sendall(reqs[port])
+            assert read_answer(kept[port]) == 200
+            ms = (time.perf_counter() - t0) * 1000
+            served[port] += 1
+            if i >= 200:  # warm-up left out
+                times[port].append(ms)
+    for c in kept.values():
+        c.close()
+    return times[lm3_port], times[nginx_port]
+
+
+def pinned(build, pairs, count, polls):
+    ensure_nginx()
+    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
+    allowed = sorted(os.sched_getaffinity(0))
+    if len(allowed) < 3:
+        sys.exit("the pinned setup needs at least three cores")
+    idle = core_idle(allowed)
+    server_cores = sorted(sorted(idle, key=lambda c: -idle[c])[:2])
+    client_cores = [c for c in allowed if c not in server_cores]
+    # The client (this process, the poll keeper) on the other cores; each server on the two in a session of its
+    # own (setsid).
+    os.sched_setaffinity(0, client_cores)
+    pin = lambda: os.sched_setaffinity(0, server_cores)  # noqa: E731
+    tmp = tempfile.mkdtemp(prefix="lm3pin")
+    sessions_file = os.path.join(tmp, "sessions.json")
+    lm3 = subprocess.Popen([os.path.join(build, "bin", "lm3_bench_server"), "0", str(polls), sessions_file],
+                           stdout=subprocess.PIPE, text=True, start_new_session=True, preexec_fn=pin)
+    nginx_port = free_port()
+    os.sched_setaffinity(0, server_cores)
+    nginx = start_nginx(tmp, nginx_port)
+    os.sched_setaffinity(0, client_cores)
+    keeper = None
+    spinners = []
+    stop_polls = multiprocessing.Event()
+    renewed = multiprocessing.Value("l", 0)
+    try:
+        ready = lm3.stdout.readline().split()
+        lm3_port = int(ready[1])
+        sessions = json.load(open(sessions_file))
+        polls_ready = multiprocessing.Event()
+        keeper = multiprocessing.Process(target=keep_polls, args=(lm3_port, sessions, polls_ready, stop_polls, renewed),
+                                         daemon=True)
+        keeper.start()
+        polls_ready.wait(timeout=120)
+        for _ in range(100):
+            try:
+                socket.create_connection((HOST, nginx_port)).close()
+                break
+            except OSError:
+                time.sleep(0.05)
+        # A busy loop of its own on each of the servers' cores, for the whole run.
+        spinners = [multiprocessing.Process(target=spin_on, args=(c, os.getpid()), daemon=True) for c in server_cores]
+        for p in spinners:
+            p.start()
+        time.sleep(1.0)
+        print(f"pinned busy setup: both servers on cores {server_cores} (idle before: "
+              f"{', '.join(f'{idle[c] * 100:.0f} %' for c in server_cores)}), each in a session of its own, a busy "
+              f"loop on each of those cores; the client on cores {client_cores[0]}-{client_cores[-1]}; {polls} long "
+              f"polls held; {pairs} paired runs of {count} kept-alive requests each; load average "
+              f"{' '.join(f'{v:.1f}' for v in os.getloadavg())}")
+        ratios = {"p50": [], "p99": []}
+        waits = {"print server": [], "nginx": []}
+        wakes = {"print server": [], "nginx": []}
+        for run in range(pairs):
+            before = [(run_queue_wait(p.pid), wakeups(p.pid)) for p in (lm3, nginx)]
+            a, b = measure_kept(lm3_port, nginx_port, count)
+            after = [(run_queue_wait(p.pid), wakeups(p.pid)) for p in (lm3, nginx)]
+            n = count + 200
+            for name, x, y in (("print server", before[0], after[0]), ("nginx", before[1], after[1])):
+                waits[name].append((y[0] - x[0]) / n / 1000)
+                wakes[name].append((y[1] - x[1]) / n)
+            r50 = statistics.median(a) / statistics.median(b)
+            r99 = pct(a, 0.99) / pct(b, 0.99)
+            ratios["p50"].append(r50)
+            ratios["p99"].append(r99)
+            print(f"pair {run + 1}: print server p50 {statistics.median(a):.3f} ms p99 {pct(a, 0.99):.3f} ms | "
+                  f"nginx p50 {statistics.median(b):.3f} ms p99 {pct(b, 0.99):.3f} ms | ratio p50 {r50:.2f} "
+                  f"p99 {r99:.2f} | run-queue wait per request: print server {waits['print server'][-1]:.1f} us, "
+                  f"nginx {waits['nginx'][-1]:.1f} us")
+            sys.stdout.flush()
+        m50, m99 = statistics.median(ratios["p50"]), statistics.median(ratios["p99"])
+        met = m50 <= GOAL and m99 <= GOAL
+        print(f"pinned busy setup, medians of the {pairs} pairs' ratios (print server / nginx): p50 {m50:.2f}, "
+              f"p99 {m99:.2f} | " + ("goal met" if met else f"goal of {GOAL:g}x missed"))
+        print("per request (medians of the pairs): run-queue wait " +
+              ", ".join(f"{k} {statistics.median(v):.1f} us" for k, v in waits.items()) + "; thread wake-ups " +
+              ", ".join(f"{k} {statistics.median(v):.2f}" for k, v in wakes.items()))
+    finally:
+        for p in spinners:
+            p.terminate()
+        stop_polls.set()
+        if keeper:
+            keeper.join(timeout=10)
+            if keeper.is_alive():
+                keeper.terminate()
+        lm3.terminate()
+        nginx.terminate()
+        lm3.wait(timeout=20)
+        nginx.wait(timeout=20)
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
 def main():
     build = sys.argv[1]
+    if len(sys.argv) > 2 and sys.argv[2] == "pinned":
+        pairs = int(sys.argv[3]) if len(sys.argv) > 3 else 9
+        if pairs < 7:
+            sys.exit("at least 7 pairs")
+        count = int(sys.argv[4]) if len(sys.argv) > 4 else 8000
+        polls = int(sys.argv[5]) if len(sys.argv) > 5 else 1000
+        pinned(build, pairs, count, polls)
+        return
     polls = int(sys.argv[2]) if len(sys.argv) > 2 else 1000
     count = int(sys.argv[3]) if len(sys.argv) > 3 else 2000
     flood_size = int(sys.argv[4]) if len(sys.argv) > 4 else 4200
