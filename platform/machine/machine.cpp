@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <map>
 
@@ -220,7 +221,8 @@ std::shared_ptr<const MachineInfo> SharedMachineInfo() {
   std::string file = MachinePath("machine.json");
   if (call && kept.info && kept.call == call && kept.files == files && kept.file == file) return kept.info;
   auto info = ReadParsed<MachineInfo>(file, "machine", [](const std::string* text) {
-    auto j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    auto j = text && JsonDepth(*text, kJsonDepthLimit) <= kJsonDepthLimit ? nlohmann::json::parse(*text, nullptr, false)
+                                                                          : nlohmann::json();
     return std::make_shared<const MachineInfo>(ParseMachineInfo(j));
   });
   if (call) kept = Kept{call, files, std::move(file), named ? named : "", info};
@@ -234,6 +236,75 @@ nlohmann::json MachineInfoToJson(const MachineInfo& info) {
                         {"minor", info.minor},           {"build", info.build},
                         {"servicePack", info.servicePack}, {"ansiCodePage", info.ansiCodePage},
                         {"userName", info.userName},     {"computerName", info.computerName}};
+}
+
+namespace {
+
+// Opens the folders of `relative` up to its last element; the descriptor of the last folder, or -1 (errno).
+int WalkFolders(const std::string& folder, std::string_view relative, std::string_view& last) {
+  int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return -1;
+  for (;;) {
+    const size_t slash = relative.find('/');
+    if (slash == std::string_view::npos) break;
+    const std::string element(relative.substr(0, slash));
+    relative.remove_prefix(slash + 1);
+    if (element.empty() || element == ".") continue;
+    if (element == "..") {
+      ::close(dir);
+      errno = EACCES;
+      return -1;
+    }
+    int next = ::openat(dir, element.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int e = errno;
+    ::close(dir);
+    if (next < 0) {
+      errno = e == ENOTDIR ? ELOOP : e;  // a link or a file where a folder should be
+      return -1;
+    }
+    dir = next;
+  }
+  last = relative;
+  return dir;
+}
+
+}  // namespace
+
+int OpenBelow(const std::string& folder, std::string_view relative, int flags) {
+  std::string_view last;
+  int dir = WalkFolders(folder, relative, last);
+  if (dir < 0) return -1;
+  if (last.empty() || last == "." || last == "..") {
+    ::close(dir);
+    errno = EACCES;
+    return -1;
+  }
+  int fd = ::openat(dir, std::string(last).c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int e = errno;
+  ::close(dir);
+  errno = e;
+  return fd;
+}
+
+int OpenFolderBelow(const std::string& folder, std::string_view relative) {
+  std::string_view last;
+  return WalkFolders(folder, relative, last);
+}
+
+size_t JsonDepth(std::string_view text, size_t limit) {
+  size_t depth = 0, deepest = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+    } else if (c == '[' || c == '{') {
+      if (++depth > deepest && (deepest = depth) > limit) return limit + 1;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
 }
 
 std::string EscapeName(const std::string& name) {

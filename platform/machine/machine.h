@@ -80,6 +80,19 @@ class ScopedJsonFileLock {
 // Read under a shared lock.
 nlohmann::json ReadJsonFileLocked(const fs::path& file, const nlohmann::json& fallback = nlohmann::json::object());
 
+// Opens `relative` ("registry/HKLM.json") below the folder `folder` one element at a time, following no link:
+// each folder on the way must be a folder of the folder, the last element is opened with `flags` | O_NOFOLLOW.
+// The descriptor, or -1 with errno (ENOENT: not there; ELOOP: a link on the way).
+int OpenBelow(const std::string& folder, std::string_view relative, int flags);
+// The same for the folder that holds `relative`'s last element (O_DIRECTORY), for renameat and the like.
+int OpenFolderBelow(const std::string& folder, std::string_view relative);
+
+// How deep the JSON text nests arrays and objects, counted without parsing (no recursion); stops counting
+// past `limit` and answers limit + 1 then.
+size_t JsonDepth(std::string_view text, size_t limit);
+// The deepest nesting the stores' JSON (seeds, records, machine.json) may hold.
+inline constexpr size_t kJsonDepthLimit = 256;
+
 // Escaped form of a name for use as one path element or key element: no name can address another.
 std::string EscapeName(const std::string& name);
 std::string UnescapeName(const std::string& escaped);

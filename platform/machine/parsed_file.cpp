@@ -191,7 +191,9 @@ std::shared_ptr<const JsonFile> ReadJsonFileShared(const std::string& file) {
     auto f = std::make_shared<JsonFile>();
     if (!text) return f;
     f->exists = true;
-    f->value = nlohmann::json::parse(*text, nullptr, false);
+    // The parser recurses once per level: a file nested deeper is one that does not parse.
+    if (JsonDepth(*text, kJsonDepthLimit) <= kJsonDepthLimit) f->value = nlohmann::json::parse(*text, nullptr, false);
+    else f->value = nlohmann::json(nlohmann::json::value_t::discarded);
     f->valid = !f->value.is_discarded();
     if (!f->valid) f->value = nullptr;
     return f;

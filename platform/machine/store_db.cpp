@@ -72,6 +72,7 @@ std::atomic<int> gTransactions{0};
 std::mutex gFailedMutex;
 std::string gFailedWhat;
 thread_local std::string tLastOpenError;
+std::atomic<int> gLockWait{10000};
 
 }  // namespace
 
@@ -215,19 +216,48 @@ void CloseThreadConnections() {
   s.connections.clear();
 }
 
+namespace {
+
+// A file the store may open: a regular file with one name (a hard link's second folder would keep its own
+// -wal and -shm and lose the other's writes).
+bool Openable(const struct stat& st, std::string& error) {
+  if (!S_ISREG(st.st_mode)) {
+    error = "not a regular file";
+    return false;
+  }
+  if (st.st_nlink > 1) {
+    error = "the file has " + std::to_string(st.st_nlink) +
+            " hard links: one database reached by two names loses writes; copy it instead of linking";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 Connection* OpenConnection(const std::string& path, std::string& error) {
   struct stat st {};
+  const std::string folder = MachinePath("");
   if (::lstat(path.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) {
-      error = "not a regular file";
-      return nullptr;
-    }
+    seed::RemoveTempDatabases(path);
+    if (!Openable(st, error)) return nullptr;
   } else if (errno == ENOENT) {
-    if (!seed::CreateDatabase(path, MachinePath(""), error)) return nullptr;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-      error = "not a regular file";
+    seed::RemoveTempDatabases(path);
+    // Never a new empty machine in place of one that was imported.
+    const std::vector<std::string> imported = seed::ImportedSeeds(folder);
+    if (!imported.empty()) {
+      std::string names;
+      for (const std::string& n : imported) names += (names.empty() ? "" : ", ") + n;
+      error = "the database is missing beside the imported seeds (" + names +
+              "): restore it from a copy, or to import the seeds again rename each back without \".imported\"";
       return nullptr;
     }
+    if (!seed::CreateDatabase(path, folder, error)) return nullptr;
+    if (::lstat(path.c_str(), &st) != 0) {
+      error = std::strerror(errno);
+      return nullptr;
+    }
+    if (!Openable(st, error)) return nullptr;
   } else {
     error = std::strerror(errno);
     return nullptr;
@@ -240,7 +270,7 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
     sqlite3_close_v2(h);
     return nullptr;
   }
-  sqlite3_busy_timeout(h, 10000);
+  sqlite3_busy_timeout(h, gLockWait.load(std::memory_order_relaxed));
   sqlite3_extended_result_codes(h, 1);
   std::unique_ptr<Connection> c(new Connection(h, path));
   c->dev_ = st.st_dev;
@@ -268,6 +298,7 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
     if (!q.ok() || !q->Row()) return fail(sqlite3_errmsg(h));
     if (q->Text(0) != "wal" && !c->Exec("PRAGMA journal_mode=WAL")) return fail(sqlite3_errmsg(h));
   }
+  seed::RenameImportedSeeds(folder);
   return c.release();
 }
 
@@ -301,19 +332,30 @@ Connection* ThreadConnection(const std::string& path) {
 
 }  // namespace
 
-// A cached connection whose file is gone or replaced (a folder removed and made again) is opened afresh.
+// A cached connection whose file is gone or replaced while the program runs fails every later call: what it
+// stored is in the file that went, and a new or other file is not this machine.
 Connection* CurrentConnection() {
   const std::string path = DatabasePath();  // a copy: opening may ask for the path again
   ThreadState& s = State();
   auto it = s.connections.find(path);
   if (it != s.connections.end() && it->second.get() != s.active) {
+    Connection& c = *it->second;
+    if (c.gone_) return nullptr;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_ino != it->second->ino_ ||
-        st.st_dev != it->second->dev_)
-      s.connections.erase(it);
+    const bool gone = ::lstat(path.c_str(), &st) != 0;
+    if (gone || !S_ISREG(st.st_mode) || st.st_ino != c.ino_ || st.st_dev != c.dev_) {
+      c.gone_ = true;
+      const std::string why = gone ? "the database was removed while this program runs"
+                                   : "the database was replaced while this program runs";
+      tLastOpenError = path + ": " + why;
+      Log(path, why);
+      return nullptr;
+    }
   }
   return ThreadConnection(path);
 }
+
+void LogStore(const std::string& path, const std::string& why) { Log(path, why); }
 
 // ---- transactions
 
@@ -478,5 +520,11 @@ std::string FailedStoreWriteFile() {
 void CountStoreTransactions() { plat::db::gTransactions = 0; }
 
 int StoreTransactionsCounted() { return plat::db::gTransactions.load(); }
+
+void SetStoreLockWait(int ms) {
+  plat::db::gLockWait = ms;
+  if (plat::db::tStateGone) return;
+  for (auto& [path, c] : plat::db::State().connections) sqlite3_busy_timeout(c->handle(), ms);
+}
 
 }  // namespace plat::testing

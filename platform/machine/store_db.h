@@ -5,10 +5,14 @@
 // nothing of itself.
 //
 // The first open of a folder without machine.db imports the JSON seeds of the folder (printers.json,
-// registry/HKCU.json and HKLM.json, win.ini.json, the .ini files of windows/) into a new database in one
-// transaction and renames each seed to "<name>.imported". A seed that cannot be read or holds what its field
-// cannot take stops the import: nothing is written and every call fails, as for a database that cannot be
-// opened or is corrupt. A path that is not a regular file is never opened for reading.
+// registry/HKCU.json and HKLM.json, win.ini.json) into a new database in one transaction and renames each seed
+// to "<name>.imported". A private profile (.ini) of the folder is not imported then: it is read from its file
+// until its first write stores it in the database. A seed that cannot be read or holds what its field cannot
+// take, one larger than seed::kSeedBytes or nested deeper than kJsonDepthLimit, stops the import: nothing is
+// written and every call fails, as for a database that cannot be opened or is corrupt. A path that is not a
+// regular file of the folder (a link on its way) is never opened for reading. A database with more than one
+// hard link is refused; a missing database beside imported seeds is an error, never a new empty machine; a
+// database removed or replaced while a program runs fails that program's calls.
 #pragma once
 
 #include <sqlite3.h>
@@ -147,6 +151,7 @@ class Connection {
   sqlite3* db_;
   std::string path_;
   unsigned long dev_ = 0, ino_ = 0;
+  bool gone_ = false;  // its file was removed or replaced: every call fails
   uint64_t changes_[2] = {};
   uint64_t allChanges_ = 0;
   uint64_t begun_ = 0;  // Changes() when the open transaction began
@@ -203,7 +208,15 @@ void UseDatabaseFor(const std::string& folder, const std::string& database);
 // Why the last open of a database on this thread failed (the file, and for a seed the place and reason).
 std::string LastOpenError();
 
+// One log line about the store of `path` (once per reason in a process).
+void LogStore(const std::string& path, const std::string& why);
+
 // Closes this thread's connections (tests that replace the database file).
 void CloseThreadConnections();
 
 }  // namespace plat::db
+
+namespace plat::testing {
+// How long a store waits for another program's lock, for connections opened from now on and this thread's.
+void SetStoreLockWait(int ms);
+}  // namespace plat::testing

@@ -1,11 +1,17 @@
 #include "platform/machine/store_seed.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -99,51 +105,78 @@ class Importer {
     Key(root, hive, hive == 0 ? 1 : 2, "");
   }
 
-  void Key(const json& node, int hive, int64_t id, const std::string& place) {
-    if (auto v = node.find("values"); v != node.end()) {
-      if (!v->is_array()) Refuse(place + "/values", "values must be an array");
-      int64_t seq = 0;
-      for (size_t i = 0; i < v->size(); ++i) {
-        const std::string at = place + "/values/" + std::to_string(i);
-        reg::Value value;
-        try {
-          value = reg::DecodeValue((*v)[i]);
-        } catch (const json::exception& e) {
-          Refuse(at, e.what());
+  // One key after another from a stack, never a frame per level; a place is spelled only when refused.
+  void Key(const json& top, int hive, int64_t topId, const std::string&) {
+    struct Pending {
+      const json* node;
+      int64_t id;
+      size_t parent;      // index in `seen` of the key above, or npos
+      std::string name;   // the key's element of the place
+    };
+    std::vector<Pending> seen;
+    std::vector<size_t> todo;
+    seen.push_back({&top, topId, std::string::npos, ""});
+    todo.push_back(0);
+    auto placeOf = [&](size_t at, const std::string& tail) {
+      std::vector<const std::string*> names;
+      for (size_t i = at; i != std::string::npos; i = seen[i].parent) names.push_back(&seen[i].name);
+      std::string place;
+      for (auto it = names.rbegin(); it != names.rend(); ++it) place += **it;
+      return place + tail;
+    };
+    while (!todo.empty()) {
+      const size_t at = todo.back();
+      todo.pop_back();
+      const json& node = *seen[at].node;
+      const int64_t id = seen[at].id;
+      if (auto v = node.find("values"); v != node.end()) {
+        if (!v->is_array()) Refuse(placeOf(at, "/values"), "values must be an array");
+        int64_t seq = 0;
+        for (size_t i = 0; i < v->size(); ++i) {
+          reg::Value value;
+          try {
+            value = reg::DecodeValue((*v)[i]);
+          } catch (const json::exception& e) {
+            Refuse(placeOf(at, "/values/" + std::to_string(i)), e.what());
+          }
+          const std::string name = reg::Utf16To8(value.name);
+          sqlite3_bind_int64(insValue_, 1, id);
+          sqlite3_bind_int64(insValue_, 2, ++seq);
+          Text(insValue_, 3, name);
+          Text(insValue_, 4, reg::Utf16To8(reg::FoldName(value.name)));
+          sqlite3_bind_int64(insValue_, 5, value.type);
+          sqlite3_bind_blob(insValue_, 6, value.data.empty() ? "" : static_cast<const void*>(value.data.data()),
+                            static_cast<int>(value.data.size()), SQLITE_TRANSIENT);
+          Step(insValue_);
         }
-        const std::string name = reg::Utf16To8(value.name);
-        sqlite3_bind_int64(insValue_, 1, id);
-        sqlite3_bind_int64(insValue_, 2, ++seq);
-        Text(insValue_, 3, name);
-        Text(insValue_, 4, reg::Utf16To8(reg::FoldName(value.name)));
-        sqlite3_bind_int64(insValue_, 5, value.type);
-        sqlite3_bind_blob(insValue_, 6, value.data.empty() ? "" : static_cast<const void*>(value.data.data()),
-                          static_cast<int>(value.data.size()), SQLITE_TRANSIENT);
-        Step(insValue_);
       }
-    }
-    auto k = node.find("keys");
-    if (k == node.end()) return;
-    if (!k->is_object()) Refuse(place + "/keys", "keys must be an object");
-    for (auto it = k->begin(); it != k->end(); ++it) {
-      const std::string at = place + "/keys/" + PointerElement(it.key());
-      if (!it->is_object()) Refuse(at, "a key must be an object");
-      std::u16string wide;
-      if (!reg::Utf8To16(it.key(), wide)) Refuse(at, "the name is not UTF-8");
-      const std::string folded = reg::Utf16To8(reg::FoldName(wide));
-      sqlite3_bind_int64(insKey_, 1, hive);
-      sqlite3_bind_int64(insKey_, 2, id);
-      Text(insKey_, 3, it.key());
-      Text(insKey_, 4, folded);
-      Step(insKey_);
-      sqlite3_bind_int64(findKey_, 1, id);
-      Text(findKey_, 2, folded);
-      int64_t child = 0;
-      if (sqlite3_step(findKey_) == SQLITE_ROW) child = sqlite3_column_int64(findKey_, 0);
-      sqlite3_reset(findKey_);
-      sqlite3_clear_bindings(findKey_);
-      if (!child) Refuse(at, "key not stored");
-      Key(*it, hive, child, at);
+      auto k = node.find("keys");
+      if (k == node.end()) continue;
+      if (!k->is_object()) Refuse(placeOf(at, "/keys"), "keys must be an object");
+      const size_t firstChild = todo.size();
+      for (auto it = k->begin(); it != k->end(); ++it) {
+        const std::string element = "/keys/" + PointerElement(it.key());
+        if (!it->is_object()) Refuse(placeOf(at, element), "a key must be an object");
+        std::u16string wide;
+        if (!reg::Utf8To16(it.key(), wide)) Refuse(placeOf(at, element), "the name is not UTF-8");
+        const std::string folded = reg::Utf16To8(reg::FoldName(wide));
+        sqlite3_bind_int64(insKey_, 1, hive);
+        sqlite3_bind_int64(insKey_, 2, id);
+        Text(insKey_, 3, it.key());
+        Text(insKey_, 4, folded);
+        Step(insKey_);
+        sqlite3_bind_int64(findKey_, 1, id);
+        Text(findKey_, 2, folded);
+        int64_t child = 0;
+        if (sqlite3_step(findKey_) == SQLITE_ROW) child = sqlite3_column_int64(findKey_, 0);
+        sqlite3_reset(findKey_);
+        sqlite3_clear_bindings(findKey_);
+        if (!child) Refuse(placeOf(at, element), "key not stored");
+        seen.push_back({&*it, child, at, element});
+        todo.push_back(seen.size() - 1);
+      }
+      // Taken in the order they are written, as before.
+      std::reverse(todo.begin() + static_cast<ptrdiff_t>(firstChild), todo.end());
     }
   }
 
@@ -248,19 +281,24 @@ class Importer {
   sqlite3_stmt* insValue_ = nullptr;
 };
 
-// A seed's text; false when missing. A path that is not a regular file is refused unopened.
-bool ReadSeed(const std::string& file, std::string& text) {
-  struct stat st {};
-  if (::lstat(file.c_str(), &st) != 0) {
+// A seed's text; false when missing. A path that is not a regular file of the folder (a link on the way, a
+// folder, a FIFO) is refused unread, as is a seed larger than kSeedBytes or nested deeper than kJsonDepthLimit.
+bool ReadSeed(const std::string& folder, const std::string& relative, const std::string& file, std::string& text) {
+  int fd = OpenBelow(folder, relative, O_RDONLY | O_NONBLOCK);
+  if (fd < 0) {
     if (errno == ENOENT) return false;
+    if (errno == ELOOP) throw Refused(file + ": a link, not a file of the machine folder");
     throw Refused(file + ": " + std::strerror(errno));
   }
-  if (!S_ISREG(st.st_mode)) throw Refused(file + ": not a regular file");
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (fd < 0) throw Refused(file + ": " + std::strerror(errno));
+  struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     throw Refused(file + ": not a regular file");
+  }
+  if (static_cast<uint64_t>(st.st_size) > kSeedBytes) {
+    ::close(fd);
+    throw Refused(file + " at byte " + std::to_string(kSeedBytes + 1) + ": larger than " +
+                  std::to_string(kSeedBytes) + " bytes");
   }
   text.clear();
   char buf[65536];
@@ -274,9 +312,32 @@ bool ReadSeed(const std::string& file, std::string& text) {
     }
     if (n == 0) break;
     text.append(buf, static_cast<size_t>(n));
+    if (text.size() > kSeedBytes) {
+      ::close(fd);
+      throw Refused(file + " at byte " + std::to_string(kSeedBytes + 1) + ": larger than " +
+                    std::to_string(kSeedBytes) + " bytes");
+    }
   }
   ::close(fd);
   return true;
+}
+
+// Where the text first nests deeper than kJsonDepthLimit, counted from 1; 0: never.
+size_t TooDeepAt(const std::string& text) {
+  if (JsonDepth(text, kJsonDepthLimit) <= kJsonDepthLimit) return 0;
+  size_t depth = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+    } else if ((c == '[' || c == '{') && ++depth > kJsonDepthLimit) {
+      return i + 1;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return 0;
 }
 
 // The numbers of a JSON text as they are written, each with where it starts, in the order they appear.
@@ -307,6 +368,10 @@ size_t FirstNumberPastDouble(const std::string& text) {
 }
 
 json ParseSeed(const std::string& file, const std::string& text, json::parser_callback_t take = nullptr) {
+  // The parser and the records' dump recurse once per level: a deeper seed is refused before either runs.
+  if (const size_t at = TooDeepAt(text))
+    throw Refused(file + " at byte " + std::to_string(at) + ": nested deeper than " +
+                  std::to_string(kJsonDepthLimit) + " levels");
   try {
     return json::parse(text, take);
   } catch (const json::parse_error& e) {
@@ -347,6 +412,88 @@ bool SyncFile(const std::string& path) {
 
 bool CreateSchema(sqlite3* db) { return sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+namespace {
+
+struct Seed {
+  const char* relative;
+  int kind;  // 0 HKCU, 1 HKLM, 2 WIN.INI, 3 printers
+};
+constexpr Seed kSeeds[] = {{"registry/HKCU.json", 0}, {"registry/HKLM.json", 1}, {"win.ini.json", 2},
+                           {"printers.json", 3}};
+
+std::atomic<int> gStopAt{0};
+
+// A test's kill of the import at one of its steps.
+void Step(ImportStep step) {
+  if (gStopAt.load(std::memory_order_relaxed) == static_cast<int>(step)) ::raise(SIGKILL);
+}
+
+std::string FolderOf(const std::string& database) {
+  const size_t slash = database.find_last_of('/');
+  return slash == std::string::npos ? std::string(".") : database.substr(0, slash == 0 ? 1 : slash);
+}
+
+constexpr std::string_view kTempPrefix = ".machine.db.";
+
+// Renames the seed `relative` of the folder to "<name>.imported", by its own folder (no link followed).
+void RenameSeed(const std::string& dir, const std::string& relative) {
+  int fd = OpenFolderBelow(dir, relative);
+  if (fd < 0) return;
+  const std::string last = relative.substr(relative.find_last_of('/') + 1);
+  struct stat st {};
+  if (::fstatat(fd, last.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+    ::renameat(fd, last.c_str(), fd, (last + ".imported").c_str());
+  ::close(fd);
+}
+
+}  // namespace
+
+std::vector<std::string> ImportedSeeds(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const Seed& s : kSeeds) {
+    int fd = OpenBelow(folder, std::string(s.relative) + ".imported", O_RDONLY | O_NONBLOCK);
+    if (fd >= 0) {
+      ::close(fd);
+      found.push_back(s.relative + std::string(".imported"));
+    }
+  }
+  return found;
+}
+
+void RemoveTempDatabases(const std::string& database) {
+  const std::string dbDir = FolderOf(database);
+  // Temp databases no import holds (an import holds its file's lock to its end).
+  if (DIR* d = ::opendir(dbDir.c_str())) {
+    std::vector<std::string> names;
+    while (dirent* e = ::readdir(d)) {
+      std::string_view n = e->d_name;
+      if (n.substr(0, kTempPrefix.size()) == kTempPrefix) names.emplace_back(n);
+    }
+    ::closedir(d);
+    for (const std::string& n : names) {
+      std::string base = n;
+      for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const std::string_view sv = suffix;
+        if (base.size() > sv.size() && base.compare(base.size() - sv.size(), sv.size(), sv) == 0)
+          base.resize(base.size() - sv.size());
+      }
+      const std::string path = dbDir + "/" + base;
+      int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      if (fd < 0 && errno != ENOENT) continue;
+      if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        continue;  // an import at work
+      }
+      ::unlinkat(AT_FDCWD, (dbDir + "/" + n).c_str(), 0);
+      if (fd >= 0) ::close(fd);
+    }
+  }
+}
+
+void RenameImportedSeeds(const std::string& folder) {
+  for (const Seed& s : kSeeds) RenameSeed(folder, s.relative);
+}
+
 bool CreateDatabase(const std::string& database, const std::string& folder, std::string& error) {
   std::string dir = folder;
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
@@ -357,22 +504,17 @@ bool CreateDatabase(const std::string& database, const std::string& folder, std:
       return false;
     }
   }
-  struct Seed {
-    const char* relative;
-    int kind;  // 0 HKCU, 1 HKLM, 2 WIN.INI, 3 printers
-  };
-  const Seed kSeeds[] = {{"registry/HKCU.json", 0}, {"registry/HKLM.json", 1}, {"win.ini.json", 2},
-                         {"printers.json", 3}};
   std::vector<std::string> imported;
 
-  const size_t slash = database.find_last_of('/');
-  std::string tmp = (slash == std::string::npos ? std::string() : database.substr(0, slash + 1)) + ".machine.db.XXXXXX";
-  int fd = ::mkstemp(tmp.data());
+  std::string tmp = FolderOf(database) + "/" + std::string(kTempPrefix) + "XXXXXX";
+  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
     error = "cannot make " + tmp + ": " + std::strerror(errno);
     return false;
   }
-  ::close(fd);
+  // Held to the end, so that another program's open leaves the file alone (RemoveTempDatabases).
+  ::flock(fd, LOCK_EX);
+  Step(ImportStep::kTempMade);
   sqlite3* db = nullptr;
   auto cleanup = [&] {
     if (db) sqlite3_close_v2(db);
@@ -381,6 +523,8 @@ bool CreateDatabase(const std::string& database, const std::string& folder, std:
     ::unlink((tmp + "-journal").c_str());
     ::unlink((tmp + "-wal").c_str());
     ::unlink((tmp + "-shm").c_str());
+    if (fd >= 0) ::close(fd);
+    fd = -1;
   };
   try {
     if (sqlite3_open_v2(tmp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
@@ -391,7 +535,7 @@ bool CreateDatabase(const std::string& database, const std::string& folder, std:
     for (const Seed& s : kSeeds) {
       const std::string file = dir + "/" + s.relative;
       std::string text;
-      if (!ReadSeed(file, text)) continue;
+      if (!ReadSeed(dir, s.relative, file, text)) continue;
       json root = s.kind == 2 ? ParseWinIniSeed(file, text) : ParseSeed(file, text);
       Importer im(db, file);
       if (s.kind <= 1)
@@ -400,34 +544,51 @@ bool CreateDatabase(const std::string& database, const std::string& folder, std:
         im.WinIni(root);
       else
         im.Printers(root);
-      imported.push_back(file);
+      imported.push_back(s.relative);
+      Step(ImportStep::kSeedRead);
     }
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
       throw Refused(tmp + ": " + sqlite3_errmsg(db));
+    Step(ImportStep::kCommitted);
     if (sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK)
       throw Refused(tmp + ": " + sqlite3_errmsg(db));
     sqlite3_close_v2(db);
     db = nullptr;
-    if (!imported.empty() && !SyncFile(tmp)) throw Refused(tmp + ": " + std::strerror(errno));
+    if (!imported.empty() && ::fsync(fd) != 0) throw Refused(tmp + ": " + std::strerror(errno));
   } catch (const Refused& e) {
     error = e.what();
     cleanup();
     return false;
   }
-  // Linked, not renamed: a database another process made meanwhile stays, and its import counts.
-  if (::link(tmp.c_str(), database.c_str()) != 0) {
+  // Placed without replacing: a database another process made meanwhile stays, and its import counts. Moved,
+  // not linked where the file system can, so that the database never has a second name.
+  int placed = ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, database.c_str(), RENAME_NOREPLACE);
+  if (placed != 0 && (errno == EINVAL || errno == ENOSYS)) {
+    placed = ::link(tmp.c_str(), database.c_str());
+    if (placed == 0) ::unlink(tmp.c_str());
+  }
+  if (placed != 0) {
     int e = errno;
     cleanup();
     if (e == EEXIST) return true;
     error = "cannot place " + database + ": " + std::strerror(e);
     return false;
   }
-  ::unlink(tmp.c_str());
+  Step(ImportStep::kLinked);
+  ::close(fd);
+  fd = -1;
   if (!imported.empty()) {
     SyncFile(dir);
-    for (const std::string& f : imported) ::rename(f.c_str(), (f + ".imported").c_str());
+    for (const std::string& f : imported) {
+      RenameSeed(dir, f);
+      Step(ImportStep::kSeedRenamed);
+    }
   }
   return true;
 }
 
 }  // namespace plat::db::seed
+
+namespace plat::testing {
+void StopImportAt(int step) { plat::db::seed::gStopAt = step; }
+}  // namespace plat::testing

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -192,12 +193,48 @@ std::u16string Trim(std::u16string_view s) {
   return std::u16string(s.substr(b, e - b));
 }
 
+// A profile file that is there but cannot be read (a folder in its place, a link out of the machine folder,
+// no permission, a read error): the read and the write fail with `code`, and the file is never written over.
+struct FileUnreadable {
+  DWORD code;
+};
+
+[[noreturn]] void RefuseFile(const std::string& file, const std::string& why) {
+  plat::db::LogStore(file, why);
+  throw FileUnreadable{ERROR_ACCESS_DENIED};
+}
+
+// The bytes of an open profile file; closes it.
+void ReadOpenFile(int fd, const std::string& file, std::string& bytes) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    RefuseFile(file, "not a regular file");
+  }
+  bytes.clear();
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int e = errno;
+      ::close(fd);
+      RefuseFile(file, std::strerror(e));
+    }
+    if (n == 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+}
+
+// A profile file outside the machine folder; false when it is not there.
 bool ReadFileBytes(const plat::fs::path& file, std::string& bytes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  bytes = ss.str();
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return false;
+    RefuseFile(file.string(), std::strerror(errno));
+  }
+  ReadOpenFile(fd, file.string(), bytes);
   return true;
 }
 
@@ -391,9 +428,18 @@ bool ReadPrivateText(Connection& c, const plat::fs::path& file, const std::strin
     present = true;
     return true;
   }
-  std::error_code ec;
-  present = plat::fs::is_regular_file(file, ec) && ReadFileBytes(file, bytes);
-  if (!present) bytes.clear();
+  // The file below the machine folder, reached without following a link out of it.
+  int fd = plat::OpenBelow(plat::MachinePath(""), stored, O_RDONLY | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) {
+      present = false;
+      bytes.clear();
+      return true;
+    }
+    RefuseFile(file.string(), errno == ELOOP ? "a link, not a file of the machine folder" : std::strerror(errno));
+  }
+  ReadOpenFile(fd, file.string(), bytes);
+  present = true;
   return true;
 }
 
@@ -421,7 +467,7 @@ Profile ReadProfile(const Target& t, const std::u16string* app) {
     return p;
   }
   std::error_code ec;
-  if (!plat::fs::exists(t.file, ec)) return {};
+  if (!plat::fs::exists(t.file, ec) && !plat::fs::is_symlink(t.file, ec)) return {};
   Lock lock(t.file, false);
   std::string bytes;
   if (!ReadFileBytes(t.file, bytes)) return {};
@@ -597,6 +643,11 @@ DWORD GetString(const std::optional<std::u16string>& app, const std::optional<st
     if (out && size) out[0] = 0;
     if (out && size > 1) out[1] = 0;
     return 0;
+  } catch (const FileUnreadable& e) {
+    SetLastError(e.code);
+    if (out && size) out[0] = 0;
+    if (out && size > 1) out[1] = 0;
+    return 0;
   } catch (const std::exception&) {
     a = Lookup({}, Ptr(app), Ptr(key), Ptr(def));
   }
@@ -619,6 +670,9 @@ BOOL PutString(const std::optional<std::u16string>& app, const std::optional<std
   }
   try {
     return WriteProfile(t, Ptr(app), Ptr(key), Ptr(value));
+  } catch (const FileUnreadable& e) {
+    SetLastError(e.code);
+    return FALSE;
   } catch (const std::exception&) {
     SetLastError(ERROR_CANTWRITE);
     return FALSE;

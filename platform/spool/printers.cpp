@@ -414,6 +414,19 @@ void Check(int rc) {
   if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw StoreFailure{};
 }
 
+// A row's record; a row that does not parse (or nests deeper than the parser may go) fails the call with a
+// log line naming it, and is never written over.
+json ParseRow(db::Connection& c, const char* table, const std::string& row, const std::string& text) {
+  json j;
+  if (JsonDepth(text, kJsonDepthLimit) <= kJsonDepthLimit) j = json::parse(text, nullptr, false);
+  else j = json(json::value_t::discarded);
+  if (j.is_discarded()) {
+    db::LogStore(c.path(), std::string("table ") + table + " row " + row + " does not parse");
+    throw StoreFailure{};
+  }
+  return j;
+}
+
 std::shared_ptr<const StoredDocument> ReadDocument(db::Connection& c) {
   static const char* const kSelect[3] = {"SELECT ord, record FROM printers ORDER BY ord",
                                          "SELECT ord, record FROM forms ORDER BY ord",
@@ -423,7 +436,10 @@ std::shared_ptr<const StoredDocument> ReadDocument(db::Connection& c) {
     db::Query q(c, "SELECT name, value FROM printer_store_other ORDER BY name");
     if (!q.ok()) throw StoreFailure{};
     int rc;
-    while ((rc = q->Step()) == SQLITE_ROW) doc->root[q->Text(0)] = json::parse(q->Text(1), nullptr, false);
+    while ((rc = q->Step()) == SQLITE_ROW) {
+      const std::string name = q->Text(0);
+      doc->root[name] = ParseRow(c, "printer_store_other", "\"" + name + "\"", q->Text(1));
+    }
     Check(rc);
   }
   for (int l = 0; l < 3; ++l) {
@@ -433,7 +449,7 @@ std::shared_ptr<const StoredDocument> ReadDocument(db::Connection& c) {
     int rc;
     while ((rc = q->Step()) == SQLITE_ROW) {
       doc->ords[l].push_back(q->Int(0));
-      list.push_back(json::parse(q->Text(1), nullptr, false));
+      list.push_back(ParseRow(c, kLists[l], "ord " + std::to_string(q->Int(0)), q->Text(1)));
     }
     Check(rc);
     if (!doc->ords[l].empty()) doc->root[kLists[l]] = std::move(list);
@@ -553,7 +569,13 @@ bool UpdatePrinterStore(const std::function<bool(json& root)>& change, bool* unr
     return false;
   }
   try {
-    auto before = Document(*op.db());
+    std::shared_ptr<const StoredDocument> before;
+    try {
+      before = Document(*op.db());
+    } catch (const StoreFailure&) {
+      if (unreadable) *unreadable = true;
+      return false;
+    }
     json root = before->root;
     if (!change(root)) return op.Done(true);
     if (!root.is_object()) return false;

@@ -83,6 +83,8 @@ struct Made {
 };
 
 Made MakeBlock(const std::string& text) {
+  // The parser recurses once per level: a text nested deeper is one that does not parse.
+  if (plat::JsonDepth(text, plat::kJsonDepthLimit) > plat::kJsonDepthLimit) return Made{ERROR_RESOURCE_DATA_NOT_FOUND, {}};
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded()) return Made{ERROR_RESOURCE_DATA_NOT_FOUND, {}};
   Header h{};

@@ -1,0 +1,501 @@
+// What cannot be read is never a default and never written over; nothing outside the machine folder is read,
+// renamed or written; a database removed under a running program or missing beside its imported seeds is an
+// error; an import killed at any step, or given a seed too deep or too large, leaves a folder the next open
+// takes as it should.
+#include <fcntl.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/machine/store_db.h"
+#include "platform/machine/store_seed.h"
+#include "platform/registry/registry.h"
+#include "platform/spool/printers.h"
+#include "platform/spool/winspool.h"
+#include "platform/testing/fixture.h"
+#include "platform/testing/printer_setup.h"
+#include "platform/testing/store_snapshot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plat::testing::MachineFixture;
+using plat::testing::PrinterSetup;
+using plat::testing::StoreSnapshot;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteAll(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+}
+
+// Every file below `folder` with its bytes (links shown as "-> target").
+std::map<std::string, std::string> Files(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    const std::string rel = fs::relative(e.path(), folder).string();
+    if (e.is_symlink())
+      files[rel] = "-> " + fs::read_symlink(e.path()).string();
+    else if (e.is_regular_file())
+      files[rel] = ReadAll(e.path());
+  }
+  return files;
+}
+
+// Runs SQL on the database with a connection of its own, as sqlite3 would.
+void Sql(const fs::path& db, const std::string& sql) {
+  sqlite3* h = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+  sqlite3_close(h);
+}
+
+std::string Row(const fs::path& db, const std::string& sql) {
+  sqlite3* h = nullptr;
+  std::string out = "(none)";
+  if (sqlite3_open(db.c_str(), &h) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(h);
+  return out;
+}
+
+// ---- a store that cannot be read: no default taken, nothing written
+
+// Another program holding the database in exclusive locking mode.
+class Holder {
+ public:
+  explicit Holder(const fs::path& db) {
+    sqlite3_open(db.c_str(), &h_);
+    sqlite3_exec(h_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; CREATE TABLE held(x); COMMIT",
+                 nullptr, nullptr, nullptr);
+  }
+  ~Holder() { Release(); }
+  void Release() {
+    if (!h_) return;
+    sqlite3_exec(h_, "DROP TABLE held", nullptr, nullptr, nullptr);
+    sqlite3_close(h_);
+    h_ = nullptr;
+  }
+
+ private:
+  sqlite3* h_ = nullptr;
+};
+
+enum class Fault { kCorrupt, kUnreadable, kLocked };
+enum class Reader { kPrivateProfile, kWinIni, kPrinterRow };
+
+class FailClosedTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::testing::SetStoreLockWait(50);
+    fx.AddPrinter(PrinterSetup("Office"));
+    fx.AddPrinter(PrinterSetup("Other"));
+    fx.SetProfileString("intl", "iCountry", "81");
+    ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"stored", u"app.ini"));
+    ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(u"Other"), &other, nullptr));
+  }
+  void TearDown() override {
+    ClosePrinter(other);
+    plat::testing::SetStoreLockWait(10000);
+  }
+  fs::path Db() const { return fx.folder() / "machine.db"; }
+
+  // The reader's read: true when it answered no value and no default, with an error.
+  bool ReadRefused(Reader r) {
+    SetLastError(0);
+    switch (r) {
+      case Reader::kPrivateProfile:
+      case Reader::kWinIni: {
+        char16_t buf[32] = u"#";
+        const DWORD n = r == Reader::kWinIni ? GetProfileStringW(u"intl", u"iCountry", u"default", buf, 32)
+                                             : GetPrivateProfileStringW(u"s", u"k", u"default", buf, 32, u"app.ini");
+        const DWORD e = GetLastError();
+        EXPECT_EQ(std::u16string(buf), u"") << "answered";
+        return n == 0 && buf[0] == 0 && e != ERROR_SUCCESS && e != ERROR_FILE_NOT_FOUND;
+      }
+      case Reader::kPrinterRow: {
+        DWORD need = 0, got = 0;
+        const BOOL ok = EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &need, &got);
+        return !ok && GetLastError() == RPC_S_SERVER_UNAVAILABLE;
+      }
+    }
+    return false;
+  }
+  // The reader's write: true when it failed.
+  bool WriteRefused(Reader r) {
+    switch (r) {
+      case Reader::kPrivateProfile:
+        return !WritePrivateProfileStringW(u"s", u"k2", u"new", u"app.ini");
+      case Reader::kWinIni:
+        return !WriteProfileStringW(u"intl", u"sNew", u"new");
+      case Reader::kPrinterRow: {
+        FORM_INFO_1W label{FORM_USER, const_cast<LPWSTR>(u"Label"), {100000, 50000}, {0, 0, 100000, 50000}};
+        const BOOL ok = AddFormW(other, 1, reinterpret_cast<BYTE*>(&label));
+        return !ok && GetLastError() == RPC_S_SERVER_UNAVAILABLE;
+      }
+    }
+    return false;
+  }
+
+  MachineFixture fx;
+  HANDLE other = nullptr;
+};
+
+TEST_F(FailClosedTest, AStoreThatCannotBeReadIsNeitherADefaultNorWrittenOver) {
+  const Reader readers[] = {Reader::kPrivateProfile, Reader::kWinIni, Reader::kPrinterRow};
+  const Fault faults[] = {Fault::kCorrupt, Fault::kUnreadable, Fault::kLocked};
+  for (Reader r : readers) {
+    for (Fault f : faults) {
+      SCOPED_TRACE("reader " + std::to_string(static_cast<int>(r)) + " fault " + std::to_string(static_cast<int>(f)));
+      const StoreSnapshot before = StoreSnapshot::Take();
+      // The program starts now: no connection of before (with pages it read) goes on.
+      plat::db::CloseThreadConnections();
+      const std::string dbBytes = ReadAll(Db());
+      const fs::path kept = fx.folder() / "kept.db";
+      std::unique_ptr<Holder> holder;
+      std::string row;
+      switch (f) {
+        case Fault::kCorrupt: {
+          std::string bytes = dbBytes;
+          bytes.replace(0, 100, 100, '\0');
+          WriteAll(Db(), bytes);
+          break;
+        }
+        case Fault::kUnreadable:
+          // Root reads any file: a folder where the file should be cannot be read by anyone.
+          if (r == Reader::kPrivateProfile) {
+            Sql(Db(), "DELETE FROM private_profiles");
+            fs::create_directories(fx.folder() / "windows" / "app.ini");
+          } else if (r == Reader::kWinIni) {
+            fs::rename(Db(), kept);
+            fs::create_directory(Db());
+          } else {
+            // A row cut by one byte, and another nested past what the parser may take.
+            Sql(Db(), "UPDATE printers SET record = substr(record, 1, length(record) - 1) WHERE ord = 1");
+            row = Row(Db(), "SELECT record FROM printers WHERE ord = 1");
+          }
+          break;
+        case Fault::kLocked:
+          holder = std::make_unique<Holder>(Db());
+          break;
+      }
+      const StoreSnapshot faulted = f == Fault::kUnreadable && r != Reader::kWinIni ? StoreSnapshot::Take() : before;
+      plat::db::CloseThreadConnections();
+      ::testing::internal::CaptureStderr();
+      EXPECT_TRUE(ReadRefused(r));
+      EXPECT_TRUE(WriteRefused(r));
+      EXPECT_TRUE(ReadRefused(r));
+      const std::string log = ::testing::internal::GetCapturedStderr();
+      // Nothing written: the database's bytes, rows and the files as they were.
+      switch (f) {
+        case Fault::kCorrupt:
+          EXPECT_EQ(ReadAll(Db()), std::string(100, '\0') + dbBytes.substr(100));
+          WriteAll(Db(), dbBytes);
+          break;
+        case Fault::kUnreadable:
+          if (r == Reader::kWinIni) {
+            EXPECT_TRUE(fs::is_directory(Db()));
+            fs::remove(Db());
+            fs::rename(kept, Db());
+          } else if (r == Reader::kPrivateProfile) {
+            EXPECT_TRUE(fs::is_directory(fx.folder() / "windows" / "app.ini"));
+            EXPECT_NE(log.find("app.ini"), std::string::npos) << log;
+          } else {
+            EXPECT_EQ(Row(Db(), "SELECT record FROM printers WHERE ord = 1"), row);
+            EXPECT_NE(log.find("table printers row ord 1 does not parse"), std::string::npos) << log;
+          }
+          EXPECT_EQ(StoreSnapshot::Take().DiffFrom(faulted), "");
+          break;
+        case Fault::kLocked:
+          holder->Release();
+          break;
+      }
+      plat::db::CloseThreadConnections();
+      if (f != Fault::kUnreadable) {
+        EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
+      }
+      before.Restore();
+      fs::remove_all(fx.folder() / "windows" / "app.ini");
+      ASSERT_TRUE(ReadAll(Db()).size() > 0);
+    }
+  }
+}
+
+// A record nested past the parser's depth is a row that does not parse: the call fails, the program goes on.
+TEST_F(FailClosedTest, ARowTooDeepToParseFailsItsCall) {
+  plat::db::CloseThreadConnections();
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string record = Row(Db(), "SELECT record FROM printers WHERE ord = 2");
+  ASSERT_EQ(record[0], '{');
+  const std::string text = "{\"deep\":" + deep + "," + record.substr(1);
+  sqlite3* h = nullptr;
+  ASSERT_EQ(sqlite3_open(Db().c_str(), &h), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(h, "UPDATE printers SET record = ? WHERE ord = 2", -1, &st, nullptr), SQLITE_OK);
+  sqlite3_bind_text(st, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+  sqlite3_finalize(st);
+  sqlite3_close(h);
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(ReadRefused(Reader::kPrinterRow));
+  EXPECT_TRUE(WriteRefused(Reader::kPrinterRow));
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("table printers row ord 2 does not parse"),
+            std::string::npos);
+  EXPECT_EQ(Row(Db(), "SELECT record FROM printers WHERE ord = 2"), text);
+}
+
+// ---- links: nothing outside the folder read, renamed or written
+
+constexpr char kHklm[] =
+    R"({"keys": {"SOFTWARE": {"keys": {"Mine": {"values": [{"name": "v", "type": "REG_DWORD", "data": 7}]}}}}})";
+constexpr char kPrinters[] = R"({"printers": [{"name": "Office", "port": "USB001"}]})";
+
+TEST(LinkTest, NothingOutsideTheFolderIsReadRenamedOrWritten) {
+  struct Case {
+    const char* name;
+    // Makes the link from the machine folder to `outside`; `outside` holds what the link reaches.
+    std::function<void(const fs::path& folder, const fs::path& outside)> make;
+    // What the program does, and whether each call was refused as it should be.
+    std::function<void(const fs::path& folder)> use;
+  };
+  auto readsNoSecret = [](const fs::path&) {
+    char16_t buf[32] = u"#";
+    SetLastError(0);
+    EXPECT_EQ(GetPrivateProfileStringW(u"s", u"password", u"none", buf, 32, u"app.ini"), 0u);
+    EXPECT_EQ(std::u16string(buf), u"");
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_FALSE(WritePrivateProfileStringW(u"s", u"k", u"v", u"app.ini"));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  };
+  auto importRefused = [](const fs::path& folder) {
+    HKEY k = nullptr;
+    EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE", 0, KEY_READ, &k), ERROR_BADDB);
+    EXPECT_NE(plat::db::LastOpenError().find("a link, not a file of the machine folder"), std::string::npos)
+        << plat::db::LastOpenError();
+    EXPECT_FALSE(fs::exists(folder / "machine.db"));
+  };
+  const Case cases[] = {
+      {"registry/ a link to another folder",
+       [](const fs::path& folder, const fs::path& outside) {
+         WriteAll(outside / "HKLM.json", kHklm);
+         fs::create_directory_symlink(outside, folder / "registry");
+       },
+       importRefused},
+      {"a seed a link to a file elsewhere",
+       [](const fs::path& folder, const fs::path& outside) {
+         WriteAll(outside / "printers.json", kPrinters);
+         fs::create_symlink(outside / "printers.json", folder / "printers.json");
+       },
+       importRefused},
+      {"windows/ a link to another folder",
+       [](const fs::path& folder, const fs::path& outside) {
+         WriteAll(outside / "app.ini", "[s]\r\npassword=secret\r\n");
+         fs::create_directory_symlink(outside, folder / "windows");
+       },
+       readsNoSecret},
+      {"an .ini a link to a file elsewhere",
+       [](const fs::path& folder, const fs::path& outside) {
+         WriteAll(outside / "app.ini", "[s]\r\npassword=secret\r\n");
+         fs::create_directories(folder / "windows");
+         fs::create_symlink(outside / "app.ini", folder / "windows" / "app.ini");
+       },
+       readsNoSecret},
+      {"the database a hard link of another folder's",
+       [](const fs::path& folder, const fs::path& outside) {
+         ASSERT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\t", u"x", 1), ERROR_SUCCESS);
+         plat::db::CloseThreadConnections();
+         fs::create_hard_link(folder / "machine.db", outside / "machine.db");
+       },
+       [](const fs::path& folder) {
+         EXPECT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\t", u"x", 2), ERROR_BADDB);
+         const std::string why = plat::db::LastOpenError();
+         EXPECT_NE(why.find((folder / "machine.db").string() + ": the file has 2 hard links"), std::string::npos)
+             << why;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MachineFixture fx;
+    plat::db::CloseThreadConnections();
+    MachineFixture elsewhere;  // another folder, never this machine's
+    const fs::path outside = elsewhere.folder() / "out";
+    fs::create_directories(outside);
+    ::setenv("LMD_MACHINE", fx.folder().c_str(), 1);
+    c.make(fx.folder(), outside);
+    const auto there = Files(outside);
+    const std::string dbThere = fs::exists(outside / "machine.db") ? ReadAll(outside / "machine.db") : "";
+    c.use(fx.folder());
+    plat::db::CloseThreadConnections();
+    EXPECT_EQ(Files(outside), there);
+    if (!dbThere.empty()) {
+      EXPECT_EQ(ReadAll(outside / "machine.db"), dbThere);
+    }
+    fs::remove_all(outside);
+  }
+}
+
+// ---- a removed database
+
+class RemovedTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::db::CloseThreadConnections();
+    WriteAll(fx.folder() / "printers.json", kPrinters);
+    WriteAll(fx.folder() / "registry" / "HKLM.json", kHklm);
+    ASSERT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v"), 7u);
+    ASSERT_TRUE(fs::exists(fx.folder() / "printers.json.imported"));
+  }
+  fs::path Db() const { return fx.folder() / "machine.db"; }
+  void ExpectCallsFail() {
+    HKEY k = nullptr;
+    EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", 0, KEY_READ, &k), ERROR_BADDB);
+    DWORD need = 0, got = 0;
+    EXPECT_FALSE(EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &need, &got));
+    EXPECT_EQ(GetLastError(), RPC_S_SERVER_UNAVAILABLE);
+    EXPECT_EQ(plat::RegWriteDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"w", 1), ERROR_BADDB);
+  }
+  MachineFixture fx;
+};
+
+TEST_F(RemovedTest, ARemovedDatabaseFailsTheRunningProgramAndIsNeverMadeAgainEmpty) {
+  for (const char* f : {"machine.db", "machine.db-wal", "machine.db-shm"}) fs::remove(fx.folder() / f);
+  ::testing::internal::CaptureStderr();
+  ExpectCallsFail();
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find(Db().string() + " cannot be used: the database was removed while this program runs"),
+            std::string::npos)
+      << log;
+  EXPECT_FALSE(fs::exists(Db()));
+
+  // A program started now is told which file is missing and how to import the seeds again.
+  plat::db::CloseThreadConnections();
+  ExpectCallsFail();
+  const std::string why = plat::db::LastOpenError();
+  EXPECT_NE(why.find(Db().string() + ": the database is missing beside the imported seeds (registry/HKLM.json.imported, "
+                                     "printers.json.imported)"),
+            std::string::npos)
+      << why;
+  EXPECT_NE(why.find("rename each back without \".imported\""), std::string::npos) << why;
+  EXPECT_FALSE(fs::exists(Db()));
+
+  // Done so, the seeds are imported again.
+  for (const char* s : {"printers.json", "registry/HKLM.json"})
+    fs::rename(fx.folder() / (std::string(s) + ".imported"), fx.folder() / s);
+  EXPECT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v"), 7u);
+}
+
+TEST_F(RemovedTest, AReplacedDatabaseFailsTheRunningProgram) {
+  fs::copy_file(Db(), fx.folder() / "copy.db");
+  fs::rename(fx.folder() / "copy.db", Db());
+  ::testing::internal::CaptureStderr();
+  ExpectCallsFail();
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("the database was replaced while this program runs"), std::string::npos) << log;
+}
+
+// ---- an import killed at each of its steps
+
+TEST(ImportKillTest, AKilledImportIsTakenUpByTheNextOpen) {
+  using plat::db::seed::ImportStep;
+  for (ImportStep step : {ImportStep::kTempMade, ImportStep::kSeedRead, ImportStep::kCommitted, ImportStep::kLinked,
+                          ImportStep::kSeedRenamed}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    MachineFixture fx;
+    plat::db::CloseThreadConnections();
+    WriteAll(fx.folder() / "printers.json", kPrinters);
+    WriteAll(fx.folder() / "registry" / "HKLM.json", kHklm);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      plat::testing::StopImportAt(static_cast<int>(step));
+      (void)plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v");
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v"), 7u);
+    std::vector<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(fx.folder()))
+      if (!e.is_directory()) names.push_back(fs::relative(e.path(), fx.folder()).string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> want = {"machine.db", "machine.json", "printers.json.imported",
+                                     "registry/HKLM.json.imported"};
+    std::erase_if(names, [](const std::string& n) { return n == "machine.db-wal" || n == "machine.db-shm"; });
+    EXPECT_EQ(names, want);
+    HANDLE h = nullptr;
+    EXPECT_TRUE(OpenPrinterW(const_cast<LPWSTR>(u"Office"), &h, nullptr));
+    ClosePrinter(h);
+    plat::db::CloseThreadConnections();
+  }
+}
+
+// ---- deep and large seeds
+
+TEST(BoundedSeedTest, ASeedTooDeepOrTooLargeIsRefusedWithItsPlace) {
+  std::string deepHive;
+  for (int i = 0; i < 40000; ++i) deepHive += R"({"keys": {"k": )";
+  deepHive += "{}";
+  for (int i = 0; i < 40000; ++i) deepHive += "}}";
+  const std::string deepPrinters = R"({"printers": [{"name": "Office", "x": )" + std::string(100000, '[') +
+                                   std::string(100000, ']') + "}]}";
+  std::string justDeepEnough = R"({"keys": )";
+  // 255 levels in all are taken.
+  for (int i = 0; i < 126; ++i) justDeepEnough += R"({"k": {"keys": )";
+  justDeepEnough += "{}";
+  for (int i = 0; i < 126; ++i) justDeepEnough += "}}";
+  justDeepEnough += "}";
+  struct Case {
+    const char* file;
+    std::string text;
+    off_t size;  // a file of this size when the text is empty
+    std::string why;
+  };
+  const Case cases[] = {
+      {"registry/HKLM.json", deepHive, 0, " at byte 1921: nested deeper than 256 levels"},
+      {"printers.json", deepPrinters, 0, " at byte 292: nested deeper than 256 levels"},
+      {"printers.json", "", static_cast<off_t>(plat::db::seed::kSeedBytes + 1), " at byte 67108865: larger than 67108864 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    MachineFixture fx;
+    plat::db::CloseThreadConnections();
+    const fs::path seed = fx.folder() / c.file;
+    WriteAll(seed, c.text);
+    if (c.size) fs::resize_file(seed, static_cast<uintmax_t>(c.size));
+    const auto files = Files(fx.folder());
+    HKEY k = nullptr;
+    EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE", 0, KEY_READ, &k), ERROR_BADDB);
+    EXPECT_EQ(plat::db::LastOpenError(), (fx.folder() / "machine.db").string() + ": " + seed.string() + c.why);
+    EXPECT_EQ(Files(fx.folder()), files);
+  }
+  MachineFixture fx;
+  plat::db::CloseThreadConnections();
+  WriteAll(fx.folder() / "registry" / "HKCU.json", justDeepEnough);
+  HKEY k = nullptr;
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"k", 0, KEY_READ, &k), ERROR_SUCCESS);
+  RegCloseKey(k);
+}
+
+}  // namespace
