@@ -431,7 +431,13 @@ void OriginsApi(const Context& ctx, const httplib::Request& req, httplib::Respon
     ErrorAnswer(res, "the Sites list is shown and changed only by the settings pages of this server", 403);
     return;
   }
-  std::vector<std::string> list = AllowedOrigins();
+  const OriginList read = ReadOrigins();
+  if (!read.readable) {
+    // Never written over: a change would store the list without what could not be read.
+    ErrorAnswer(res, "the Sites list cannot be read from the registry: " + read.why, 500);
+    return;
+  }
+  std::vector<std::string> list = read.list;
   std::string add = req.get_param_value("add"), remove = req.get_param_value("remove");
   if (req.method == "POST" && (!add.empty() || !remove.empty())) {
     auto entry = ListEntry(add.empty() ? remove : add);

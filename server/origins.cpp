@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "platform/registry/registry.h"
+#include "server/log.h"
 #include "platform/text/text.h"
 
 namespace lm3 {
@@ -29,7 +30,7 @@ struct Cache {
   uint64_t changes = 0;  // by SetAllowedOrigins
   std::chrono::steady_clock::time_point readAt;
   std::string where;
-  std::vector<std::string> list;
+  OriginList list;
 };
 Cache& TheCache() {
   static Cache c;
@@ -47,35 +48,52 @@ std::string RegistryPlace() {
   return where;
 }
 
-std::vector<std::string> ReadAllowedOrigins() {
+// The list, or why it cannot be read. Only a missing key or value means "*".
+OriginList ReadAllowedOrigins() {
+  OriginList out;
+  auto unreadable = [&](const char* what, LONG rc) {
+    out.readable = false;
+    out.why = std::string(what) + " (error " + std::to_string(rc) + ")";
+    return out;
+  };
   HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return {"*"};
+  LONG rc = RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_QUERY_VALUE, &key);
+  if (rc == ERROR_FILE_NOT_FOUND) {
+    out.list = {"*"};
+    return out;
+  }
+  if (rc != ERROR_SUCCESS) return unreadable("the key cannot be opened", rc);
   DWORD type = 0, size = 0;
   std::u16string buf;
-  bool ok = RegQueryValueExW(key, kValue, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ;
-  if (ok) {
+  rc = RegQueryValueExW(key, kValue, nullptr, &type, nullptr, &size);
+  if (rc == ERROR_SUCCESS && type != REG_SZ) rc = ERROR_INVALID_DATA;
+  if (rc == ERROR_SUCCESS) {
     buf.assign(size / sizeof(char16_t) + 1, u'\0');
     DWORD cb = static_cast<DWORD>(buf.size() * sizeof(char16_t));
-    ok = RegQueryValueExW(key, kValue, nullptr, &type, reinterpret_cast<LPBYTE>(buf.data()), &cb) == ERROR_SUCCESS;
+    rc = RegQueryValueExW(key, kValue, nullptr, &type, reinterpret_cast<LPBYTE>(buf.data()), &cb);
+    if (rc == ERROR_SUCCESS && type != REG_SZ) rc = ERROR_INVALID_DATA;
     buf.resize(cb / sizeof(char16_t));
   }
   RegCloseKey(key);
-  if (!ok) return {"*"};
+  if (rc == ERROR_FILE_NOT_FOUND) {
+    out.list = {"*"};
+    return out;
+  }
+  if (rc != ERROR_SUCCESS) return unreadable("the value cannot be read", rc);
   std::string text = plat::Utf16ToUtf8(buf);
-  std::vector<std::string> list;
   size_t i = 0;
   while (i < text.size()) {
     size_t end = text.find_first_of(" \t\r\n,\0", i, 6);
     if (end == std::string::npos) end = text.size();
-    if (end > i) list.push_back(text.substr(i, end - i));
+    if (end > i) out.list.push_back(text.substr(i, end - i));
     i = end + 1;
   }
-  return list;
+  return out;
 }
 
 }  // namespace
 
-std::vector<std::string> AllowedOrigins() {
+OriginList ReadOrigins() {
   Cache& c = TheCache();
   const auto now = std::chrono::steady_clock::now();
   std::string where = RegistryPlace();
@@ -85,7 +103,10 @@ std::vector<std::string> AllowedOrigins() {
     if (c.valid && c.where == where && now - c.readAt < kReadAgain) return c.list;
     changes = c.changes;
   }
-  std::vector<std::string> list = ReadAllowedOrigins();
+  OriginList list = ReadAllowedOrigins();
+  if (!list.readable)
+    log::Warning({7310533, " allowed origins cannot be read, every site but the settings pages is refused: ",
+                  list.why});
   std::lock_guard lock(c.mutex);
   // A list read while the server changed it is not kept.
   if (c.changes != changes) return list;
@@ -95,6 +116,8 @@ std::vector<std::string> AllowedOrigins() {
   c.list = list;
   return list;
 }
+
+std::vector<std::string> AllowedOrigins() { return ReadOrigins().list; }
 
 bool SetAllowedOrigins(const std::vector<std::string>& origins) {
   std::string text;

@@ -19,7 +19,15 @@ std::string SiteOf(const std::string& origin);
 std::string StripScheme(std::string origin);
 
 // The value "allowedOrigins" under "Software\\lmd3" of the current user: origins separated by blanks;
-// "*" allows every origin and is what a missing value means.
+// "*" allows every origin and is what a missing key or value means. A list that cannot be read (a store that
+// cannot be opened or is locked, a value of another type) is empty and not readable: no site is let in but
+// the settings pages, and the reason is logged.
+struct OriginList {
+  std::vector<std::string> list;
+  bool readable = true;
+  std::string why;
+};
+OriginList ReadOrigins();
 std::vector<std::string> AllowedOrigins();
 // Stores the list; false when the registry refuses.
 bool SetAllowedOrigins(const std::vector<std::string>& origins);

@@ -2,6 +2,7 @@
 #include <functional>
 #include <regex>
 
+#include "platform/registry/registry.h"
 #include "platform/testing/fixture.h"
 #include "server/tests/harness.h"
 
@@ -259,6 +260,26 @@ TEST_F(OriginListTest, OnlyListedSitesUseThePublicInterface) {
 
 namespace lm3::test {
 namespace {
+
+// A list that cannot be read (here a value that is no text) lets no site in but the settings pages, which are
+// told why and cannot store a list over it.
+TEST_F(OriginListTest, AListThatCannotBeReadLetsOnlyTheSettingsPagesIn) {
+  const std::string own = "http://localhost:" + std::to_string(service_->plainPort());
+  ASSERT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\\\lmd3", u"allowedOrigins", 5), ERROR_SUCCESS);
+  for (const char* origin : {"https://evil.example", "https://shop.example"})
+    EXPECT_EQ(403, Get(Url("/api/lmd/1/printers"), {std::string("Origin: ") + origin}).status) << origin;
+  for (bool post : {false, true}) {
+    const Reply r = Settings(post ? "?add=https://evil.example" : "", post, own);
+    EXPECT_EQ(500, r.status);
+    EXPECT_NE(r.body.find("the Sites list cannot be read from the registry"), std::string::npos) << r.body;
+  }
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\\\lmd3", u"allowedOrigins"), 5u);
+  EXPECT_EQ(200, Raw::Status(Send(Request(
+                     "GET", "/api/lmd/1/other",
+                     {"Origin: https://localhost:" + std::to_string(service_->tlsPort()),
+                      "Referer: https://localhost:" + std::to_string(service_->tlsPort()) + "/lmd/"}))));
+  EXPECT_TRUE(Logged("allowed origins cannot be read"));
+}
 
 TEST_F(OriginListTest, PreflightsAnswerWhatThePathTakes) {
   auto preflight = [&](const std::string& path, const std::string& origin, std::vector<std::string> extra = {}) {
