@@ -26,6 +26,7 @@
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
 #include "platform/testing/store_snapshot.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -263,6 +264,24 @@ TEST_F(FailClosedTest, ARowTooDeepToParseFailsItsCall) {
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("table printers row ord 2 does not parse"),
             std::string::npos);
   EXPECT_EQ(Row(Db(), "SELECT record FROM printers WHERE ord = 2"), text);
+}
+
+// A profile file outside the machine folder that cannot be read (a folder in its place) answers no default.
+TEST(OutsideProfileTest, AFileThatCannotBeReadIsNoDefault) {
+  MachineFixture fx;
+  MachineFixture elsewhere;
+  ::setenv("LMD_MACHINE", fx.folder().c_str(), 1);
+  const fs::path file = elsewhere.folder() / "app.ini";
+  fs::create_directory(file);
+  const std::u16string name = plat::Utf8ToUtf16(file.string());
+  char16_t buf[32] = u"#";
+  SetLastError(0);
+  EXPECT_EQ(GetPrivateProfileStringW(u"s", u"k", u"default", buf, 32, name.c_str()), 0u);
+  EXPECT_EQ(std::u16string(buf), u"");
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_FALSE(WritePrivateProfileStringW(u"s", u"k", u"v", name.c_str()));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_TRUE(fs::is_directory(file));
 }
 
 // ---- links: nothing outside the folder read, renamed or written
