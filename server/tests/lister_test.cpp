@@ -146,14 +146,17 @@ TEST_F(ListerTest, HiddenDefaultPrinterThroughTheLister) {
 }
 
 // The real lister on a machine whose store cannot be read: an error with the reason it gave, not an empty list.
+// A site is refused before it (the allowed origins cannot be read either); the settings pages reach it.
 TEST_F(ListerTest, AStoreThatCannotBeReadIsAnError) {
   plat::testing::MachineFixture machine;
   plat::CopyMachineFolder(fs::path(LMD_BIN_DIR) / "demo" / "machine", machine.folder());
   WriteAll(machine.folder() / "printers.json", "{\"printers\": [");
   options_.listerProgram = fs::path(LMD_BIN_DIR) / "lmn";
   Start();
+  EXPECT_EQ(403, Get(Url("/api/lmd/1/printers"), kOrigin).status);
+  const std::vector<std::string> settingsPages = {"Origin: http://localhost:" + std::to_string(service_->plainPort())};
   for (const std::string action : {"printers", "papers?id=0"}) {
-    const Reply r = Get(Url("/api/lmd/1/" + action), kOrigin);
+    const Reply r = Get(Url("/api/lmd/1/" + action), settingsPages);
     EXPECT_EQ(500, r.status) << action;
     EXPECT_EQ(0u, r.body.rfind("the printer lister wrote no list: lmd: the machine's store ", 0)) << r.body;
     EXPECT_NE(std::string::npos, r.body.find("cannot be used")) << r.body;
