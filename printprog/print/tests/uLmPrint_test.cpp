@@ -57,8 +57,10 @@ std::string pages(int n, const std::vector<int>& copies = {}) {
 class LmPrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    machine_.AddPrinter(PrinterSetup("Plain").Paper(9, "A4", 2100, 2970).Paper(1, "Letter", 2159, 2794), true);
+    // Colour printers: the pages print as drawn (a monochrome one prints them grey).
+    machine_.AddPrinter(PrinterSetup("Plain").Paper(9, "A4", 2100, 2970).Paper(1, "Letter", 2159, 2794).Color(), true);
     machine_.AddPrinter(PrinterSetup("Papers")
+                            .Color()
                             .Paper(9, "A4", 2100, 2970)
                             .Paper(300, "Report", 2000, 2800)
                             .Paper(301, "REPORT", 1800, 2600)

@@ -159,8 +159,9 @@ using FnCalls = const char* (*)();
 class TrelmPrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    machine_.AddPrinter(PrinterSetup("Front"), true);
-    machine_.AddPrinter(PrinterSetup("Back"));
+    // Colour printers: the pages print as drawn (a monochrome one prints them grey).
+    machine_.AddPrinter(PrinterSetup("Front").Color(), true);
+    machine_.AddPrinter(PrinterSetup("Back").Color());
     ResetPrinter();
     ResetSecondPrinter();
     VpPrinter().AppHook(0x1A);

@@ -77,8 +77,9 @@ constexpr uint32_t R = 0xFF0000, G = 0x00FF00, B = 0x0000FF;
 class PrintDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    machine_.AddPrinter(PrinterSetup("Front"), true);
-    machine_.AddPrinter(PrinterSetup("Back"));
+    // Colour printers: the pages print as drawn (a monochrome one prints them grey).
+    machine_.AddPrinter(PrinterSetup("Front").Color(), true);
+    machine_.AddPrinter(PrinterSetup("Back").Color());
     ResetPrinter();
     ResetSecondPrinter();
     VpPrinter().AppHook(0x1A);
