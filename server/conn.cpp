@@ -1443,8 +1443,14 @@ bool ConnHub::ServeOne(Conn* c, bool here) {
   c->closeAfter = c->cut || c->framedTwice;  // the rest of its body was not read, or may be another request
   c->onLost.clear();
   c->noWait = here;
-  ConnStream stream(*c);
-  bool ok = (*c->serve)(stream, closeConn, clientClosed);
+  bool ok = true;
+  std::string answer;
+  if (limits_.answer && Quick(c) && limits_.answer(HeadRequest(c->in), closeConn, answer, clientClosed)) {
+    c->out = std::move(answer);
+  } else {
+    ConnStream stream(*c);
+    ok = (*c->serve)(stream, closeConn, clientClosed);
+  }
   t_current = nullptr;
   if (c->discard) {
     // Held: the answer comes later; the connection waits in the poller unless it came already.

@@ -86,6 +86,10 @@ struct ConnLimits {
   // A request that is answered at once (no body, no wait) from its method and target: served on the thread
   // that read it, with no hand-over to a worker.
   std::function<bool(std::string_view method, std::string_view target)> quick;
+  // Answers a quick request from its head without the HTTP layer's reading and writing: true with the whole
+  // answer in `answer`, and `close` set when the connection closes after it; false (nothing done): the HTTP
+  // layer serves it. `closeConn`: the connection closes after this answer in any case.
+  std::function<bool(const httplib::Request& head, bool closeConn, std::string& answer, bool& close)> answer;
   std::chrono::milliseconds linger{2000};          // a refused connection's unread bytes are dropped this long
   // A worker waits this long for the next request of a kept-alive connection before handing it to the poller.
   std::chrono::milliseconds keepHold{50};

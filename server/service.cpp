@@ -263,6 +263,71 @@ bool IsQuick(std::string_view method, std::string_view target) {
   return path == "/api/lmd/1/version" || path == "/inapi/lmd/1/event";
 }
 
+namespace {
+
+// The HTTP layer's reason phrases, for the statuses of the answers made here.
+const char* Reason(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 204: return "No Content";
+    case 301: return "Moved Permanently";
+    case 400: return "Bad Request";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool AnswerQuick(Context& ctx, const RouteHandler& web, const httplib::Request& req, bool closeConn,
+                 std::string& answer, bool& close) {
+  // The version and the interface's preflights: the requests a page sends most, answered from memory.
+  const bool version = req.method == "GET" && req.path == "/api/lmd/1/version";
+  const bool preflight =
+      req.method == "OPTIONS" && (req.path.rfind("/api/lmd/1/", 0) == 0 || req.path.rfind("/inapi/lmd/1/", 0) == 0);
+  if ((!version && !preflight) || req.headers.size() + kAddedHeaders > kMaxHeaders + kAddedHeaders) return false;
+  if (CleanPath(req.path) != req.path) return false;
+  httplib::Response res;
+  Body body(req, nullptr);
+  Route(ctx, web, req, res, body);
+  if (res.status == -1) res.status = 200;
+  const char* reason = Reason(res.status);
+  if (!reason || res.is_chunked_content_provider_ || res.content_length_) {
+    // Not made by these handlers; said plainly rather than through the layer, which did not read the request.
+    res.status = 500;
+    reason = "Internal Server Error";
+    res.body.clear();
+  }
+  // As the HTTP layer adds them: the connection's end, the body's type and length; headers in its order.
+  const std::string connection = req.get_header_value("Connection");
+  close = connection == "close" || (req.version == "HTTP/1.0" && connection != "Keep-Alive");
+  if (closeConn || connection == "close") res.set_header("Connection", "close");
+  else res.set_header("Keep-Alive", "timeout=" + std::to_string(kTimeoutSeconds) + ", max=" +
+                                        std::to_string(ConnLimits{}.maxRequests));
+  if (!res.has_header("Content-Type") && !res.body.empty()) res.set_header("Content-Type", "text/plain");
+  if (!res.has_header("Content-Length")) res.set_header("Content-Length", std::to_string(res.body.size()));
+  answer.reserve(256 + res.body.size());
+  answer = "HTTP/1.1 ";
+  answer += std::to_string(res.status);
+  answer += ' ';
+  answer += reason;
+  answer += "\r\n";
+  for (const auto& [name, value] : res.headers) {
+    answer += name;
+    answer += ": ";
+    answer += value;
+    answer += "\r\n";
+  }
+  answer += "\r\n";
+  answer += res.body;
+  return true;
+}
+
 bool Context::SleepFor(std::chrono::milliseconds d) {
   conn::BlockingWait blocking;
   std::unique_lock lock(stopMutex);
@@ -527,6 +592,10 @@ std::string Service::Start() {
   };
   limits.siteOf = [](const httplib::Request& head) { return BodySite(head); };
   limits.quick = [](std::string_view method, std::string_view target) { return IsQuick(method, target); };
+  if (o.answerQuick) limits.answer = [ctx = ctx_.get(), impl = impl_.get()](const httplib::Request& head, bool closeConn,
+                                                         std::string& answer, bool& close) {
+    return AnswerQuick(*ctx, impl->web, head, closeConn, answer, close);
+  };
   // What the handlers read of a head, and the HTTP layer for bodies: a browser's other headers (its agent,
   // its fetch metadata, what it accepts) would cost the layer's reading and finding and are never looked at.
   limits.headers = {"host",

@@ -55,6 +55,7 @@ struct Options {
   std::chrono::milliseconds printPause{2000};
   std::chrono::milliseconds headTimeout{5000};  // a request head must arrive whole within this
   std::chrono::milliseconds stopGrace{3000};  // for requests under way; then connections are cut
+  bool answerQuick = true;  // the version and preflights answered without the HTTP layer (false: a test seam)
   size_t workers = 0;       // threads that serve requests; 0: sized to the machine
   size_t maxWorkers = 256;  // with the extra ones that stand in for workers in long waits
   int maxPrintPrograms = 8;  // print programs running at once
@@ -218,6 +219,10 @@ uint64_t BodyLimit(const Context& ctx, const httplib::Request& head, std::string
 std::string BodySite(const httplib::Request& head);
 // A request answered at once, on the thread that read it.
 bool IsQuick(std::string_view method, std::string_view target);
+// Answers the version or a preflight of the interface from its head, as the HTTP layer would, without it: true
+// with the whole answer (status line, headers, body); false, nothing done, for any other request.
+bool AnswerQuick(Context& ctx, const RouteHandler& web, const httplib::Request& req, bool closeConn,
+                 std::string& answer, bool& close);
 
 // The canonical form of a path: no repeated slashes, "." or ".." segments; a trailing slash kept.
 std::string CleanPath(const std::string& path);

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <csignal>
 #include <future>
+#include <regex>
 
 #include "server/tests/harness.h"
 #include "server/web.h"
@@ -445,6 +446,48 @@ TEST_F(HubTest, LongWaitsOfRequestsDoNotHoldUpTheOthers) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(200, Version(Url("/api/lmd/1/version")).status) << i;
   service_->Stop();
   for (auto& d : downloads) EXPECT_EQ(200, d.get().status);
+}
+
+// The version and the interface's preflights, answered without the HTTP layer, are answered byte for byte as
+// the layer answers them (the new session's id aside), and their connections end alike.
+TEST_F(HubTest, QuickAnswersAreTheHttpLayersAnswers) {
+  Start();
+  Options layered = options_;
+  layered.answerQuick = false;
+  Service other(layered);
+  ASSERT_EQ("", other.Start());
+  std::thread runner([&] { other.Run(); });
+  const std::string print = "Access-Control-Request-Method: POST\r\nAccess-Control-Request-Headers: content-type\r\n";
+  const std::string cases[] = {
+      "GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nOrigin: https://shop.example\r\n\r\n",
+      "GET /api/lmd/1/version?x=1 HTTP/1.1\r\nHost: x\r\n\r\n",
+      "GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nOrigin: https://shop.example\r\nConnection: close\r\n\r\n",
+      "GET /api/lmd/1/version HTTP/1.0\r\nOrigin: https://shop.example\r\n\r\n",
+      "GET /api/lmd/1/version HTTP/1.0\r\nOrigin: https://shop.example\r\nConnection: Keep-Alive\r\n\r\n",
+      "GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nOrigin: null\r\n\r\n",
+      "OPTIONS /api/lmd/1/print HTTP/1.1\r\nHost: x\r\nOrigin: https://shop.example\r\n" + print + "\r\n",
+      "OPTIONS /inapi/lmd/1/downloaded?s=x HTTP/1.1\r\nHost: x\r\nOrigin: https://shop.example\r\n" + print +
+          "Access-Control-Request-Private-Network: true\r\n\r\n",
+      "OPTIONS /api/lmd/1/version HTTP/1.1\r\nHost: x\r\n\r\n",
+      "OPTIONS /api/lmd/1/nothing HTTP/1.1\r\nHost: x\r\nOrigin: https://evil.example\r\n\r\n",
+  };
+  static const std::regex uuid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+  for (const auto& request : cases) {
+    std::string answers[2];
+    bool closed[2];
+    int i = 0;
+    for (int port : {service_->plainPort(), other.plainPort()}) {
+      Raw c(port);
+      ASSERT_TRUE(c.Send(request));
+      answers[i] = std::regex_replace(c.Answer(10), uuid, "<id>");
+      closed[i++] = c.ClosedWithin(1);
+    }
+    EXPECT_NE("", answers[0]) << request;
+    EXPECT_EQ(answers[1], answers[0]) << request;
+    EXPECT_EQ(closed[1], closed[0]) << request;
+  }
+  other.Stop();
+  runner.join();
 }
 
 TEST_F(HubTest, QuickRequestsAreAnsweredOnTheThreadThatReadThem) {
