@@ -417,15 +417,22 @@ bool nativeCaps(const TGpPen& pen, bool dashed) {
   return c == pen.GetEndCap() && c != LineCapTriangle && (!dashed || capKind(c) == capKind(pen.GetDashCap()));
 }
 
-// The pen's width as stroked: to a hundredth of a unit (on a page a micrometre), as finer digits show on no
-// device and only lengthen output.
-double strokeWidth(const TGpPen& pen) {
-  const double width = std::round(double(pen.GetWidth()) * 100) / 100;
+// The pen's width as stroked: to a hundredth of a device unit (on a page a micrometre), as finer digits show on
+// no device and only lengthen output; under a turned or skewed user space, to a hundredth of a unit.
+double strokeWidth(cairo_t* cr, const TGpPen& pen) {
+  Pt u{1, 0}, v{0, 1};
+  cairo_user_to_device_distance(cr, &u.x, &u.y);
+  cairo_user_to_device_distance(cr, &v.x, &v.y);
+  const double s = len(u);
+  const bool uniform =
+      s > 0 && std::isfinite(s) && std::fabs(s - len(v)) <= 1e-9 * s && std::fabs(dot(u, v)) <= 1e-9 * s * s;
+  const double scale = uniform ? s : 1;
+  const double width = std::round(double(pen.GetWidth()) * scale * 100) / 100 / scale;
   return width > 0 ? width : pen.GetWidth();
 }
 
 void setStroke(cairo_t* cr, const TGpPen& pen, bool dashed) {
-  cairo_set_line_width(cr, strokeWidth(pen));
+  cairo_set_line_width(cr, strokeWidth(cr, pen));
   switch (pen.GetLineJoin()) {
     case LineJoinMiter: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
     case LineJoinRound: cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); break;
@@ -1013,7 +1020,7 @@ void strokeOnce(cairo_t* cr, const TGpPath& path, const TGpPen& pen, const TGpBr
     onGrid.SetPoint(i, {float(x), float(y)});
   }
   TGpPen stroked = pen;
-  stroked.SetWidth(float(strokeWidth(pen)));
+  stroked.SetWidth(float(strokeWidth(cr, pen)));
   const StrokePlan plan = planStroke(onGrid, stroked, tolerance);
   std::vector<const Excess*> cut;
   for (const Excess& e : plan.excess) cut.push_back(&e);

@@ -4,6 +4,7 @@
 #include <cairo-script.h>
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -325,6 +326,51 @@ TEST(SvgChildNode, StrokesAreOneStrokeOperation) {
     if (c.shape == kEllipse) {
       EXPECT_GE(occurrences(script, " c "), 4) << c.name;  // the ellipse's four curves
     }
+  }
+}
+
+// A stroke's width reaches the output to a hundredth of a device unit, also under a scale (or a turn), where the
+// width in user space has as many digits as the scale; under a skew, to a hundredth of a user unit.
+TEST(SvgChildNode, StrokeWidthsToAHundredthOfADeviceUnit) {
+  const struct {
+    const char* name;
+    cairo_matrix_t m;
+    double unit;  // a device unit in user units along the width
+  } cases[] = {
+      {"a scale", {3.9685, 0, 0, 3.9685, 0, 0}, 3.9685},
+      {"a turn and a scale", {2 * 0.8, 2 * 0.6, -2 * 0.6, 2 * 0.8, 0, 0}, 2},
+      {"a skew", {2, 0, 0.5, 3, 0, 0}, 1},
+  };
+  for (const auto& c : cases) {
+    std::string script;
+    cairo_device_t* device = cairo_script_create_for_stream(
+        [](void* out, const unsigned char* data, unsigned int length) {
+          static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+          return CAIRO_STATUS_SUCCESS;
+        },
+        &script);
+    cairo_surface_t* surface = cairo_script_surface_create(device, CAIRO_CONTENT_COLOR_ALPHA, 800, 800);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_matrix(cr, &c.m);
+    {
+      TGpGraphics g(cr);
+      TGpPen pen(0xFF000000u, 0.4237f);
+      TGpPath path;
+      path.AddLines({{10, 10}, {60, 40}, {100, 10}});
+      g.DrawPath(pen, path);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    cairo_device_finish(device);
+    cairo_device_destroy(device);
+    std::istringstream in(script);
+    std::vector<double> widths;
+    for (std::string last, word; in >> word; last = word)
+      if (word == "set-line-width") widths.push_back(std::stod(last));
+    ASSERT_EQ(widths.size(), 1u) << c.name << "\n" << script;
+    const double hundredths = widths[0] * c.unit * 100;
+    EXPECT_NEAR(hundredths, std::round(hundredths), 1e-4) << c.name << " " << widths[0];
+    EXPECT_NEAR(widths[0] * c.unit, 0.4237 * c.unit, 0.005 + 1e-6) << c.name;
   }
 }
 
