@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Print-program rendering benchmark: lmprint to PDF beside rsvg-convert to PDF on the same SVG, in paired runs.
 
-A4 pages: 2000 filled and stroked closed cubic paths with miter joins (their corners stay within the miter limit),
+A4 pages: 2000 closed paths of three cubic curves each whose points fall anywhere in a 200 x 200 user space scaled
+onto the page (curves crossing themselves and each other across the page, sharp corners past the miter limit, fill
+at fill-opacity 0.6, random stroke colours and widths of 0.3 to 2 under the scale), also with stroke-opacity 0.6;
+2000 filled and stroked closed cubic paths with miter joins (their corners stay within the miter limit),
 the same with stroke-opacity 0.6; 2000 and 800 random closed cubic paths (random fill colours at fill-opacity 0.6,
 a black stroke 0.8 wide, corners and loops of every kind), each also with stroke-opacity 0.6; 2000 open zigzags
 with miter joins, most corners far beyond the limit (cut miters, some near other parts of their own path), and the
@@ -11,8 +14,9 @@ demo machine, and converted by rsvg-convert; the two run in pairs (the order tur
 each page the medians of the wall times and of the processor times (user + system) of the pairs are reported with
 the medians of the pairs' ratios lmprint / rsvg-convert, beside the PDF sizes, the raster images in lmprint's PDF
 (pdfimages -list) and the peak resident memory.
-Goals: on every page at most 1.5 times rsvg-convert's processor time (the median of the pairs' ratios), and on the
-pages of many paths at most 1.5 times its PDF size with no image in the PDF. For the one-path job the system calls
+Goals: on every page at most 1.2 times rsvg-convert's processor time (the median of the pairs' ratios) and its PDF
+size, with no image in the PDF. The jobs print on the demo's colour printer ("Multi Paper Color"), as rsvg-convert
+writes colour (on a monochrome printer the page prints grey). For the one-path job the system calls
 of one run are counted with strace (fsyncs, stats, opens, renames), when strace is there. On a busy machine the
 wall times include waiting for a processor; the processor times do not, and the goals are judged on them.
 
@@ -27,6 +31,10 @@ import subprocess
 import sys
 import tempfile
 import time
+
+
+GOAL = 1.2
+PRINTER = "Multi Paper Color"
 
 
 def stroked_paths(n, seed=29, stroke_opacity=None):
@@ -85,6 +93,27 @@ def miter_paths(n, seed=31, stroke_opacity=None):
         opacity = ' stroke-opacity="%g"' % stroke_opacity if stroke_opacity is not None else ""
         out.append('<path d="%s" fill="none" stroke="%s" stroke-width="%.1f"%s/>'
                    % (d, colour, rnd.uniform(1.5, 4), opacity))
+    return "\n".join(out)
+
+
+def scaled_paths(n, seed=41, stroke_opacity=None):
+    """Closed paths of three cubic curves whose points and control points fall anywhere in a 200 x 200 user space,
+    scaled onto the page's width: curves that cross themselves and each other across the page, sharp corners past
+    the miter limit (default miter joins), a solid fill at fill-opacity 0.6, random stroke colours and widths of
+    0.3 to 2 (under the scale)."""
+    rnd = random.Random(seed)
+    point = lambda: (rnd.uniform(0, 200), rnd.uniform(0, 200))
+    out = ['<g transform="scale(3.9685)">']
+    for _ in range(n):
+        d = "M%.2f,%.2f" % point()
+        for _ in range(3):
+            d += " C%.2f,%.2f %.2f,%.2f %.2f,%.2f" % (point() + point() + point())
+        fill = "#%02x%02x%02x" % (rnd.randrange(256), rnd.randrange(256), rnd.randrange(256))
+        stroke = "#%02x%02x%02x" % (rnd.randrange(256), rnd.randrange(256), rnd.randrange(256))
+        opacity = ' stroke-opacity="%g"' % stroke_opacity if stroke_opacity is not None else ""
+        out.append('<path d="%s Z" fill="%s" fill-opacity="0.6" stroke="%s" stroke-width="%.2f"%s/>'
+                   % (d, fill, stroke, rnd.uniform(0.3, 2), opacity))
+    out.append("</g>")
     return "\n".join(out)
 
 
@@ -172,6 +201,8 @@ def main():
                  ("2000 random paths, stroke-opacity 0.6", random_paths(2000, stroke_opacity=0.6), True),
                  ("800 random paths", random_paths(800), True),
                  ("800 random paths, stroke-opacity 0.6", random_paths(800, stroke_opacity=0.6), True),
+                 ("2000 scaled page-wide paths", scaled_paths(2000), True),
+                 ("2000 scaled page-wide paths, stroke-opacity 0.6", scaled_paths(2000, stroke_opacity=0.6), True),
                  ("2000 miter paths", miter_paths(2000), True),
                  ("2000 miter paths, stroke-opacity 0.6", miter_paths(2000, stroke_opacity=0.6), True),
                  ("one path (whole process)", stroked_paths(1), False))
@@ -189,7 +220,7 @@ def main():
                 with open(lmd_file, "w") as f:
                     f.write('<lmd auto-print="true"><page>' + page + "</page></lmd>\n")
                 shutil.rmtree(spool, ignore_errors=True)
-                return measure([lmprint, lmd_file], env)
+                return measure([lmprint, lmd_file, "-pn", PRINTER], env)
 
             rsvg_pdf = os.path.join(tmp, "rsvg.pdf")
             rsvg = ["rsvg-convert", "-f", "pdf", "-o", rsvg_pdf, svg_file]
@@ -205,11 +236,9 @@ def main():
                 def print_counted():
                     with open(lmd_file, "w") as f:
                         f.write('<lmd auto-print="true"><page>' + page + "</page></lmd>\n")
-                    return syscalls([lmprint, lmd_file], env)
+                    return syscalls([lmprint, lmd_file, "-pn", PRINTER], env)
                 calls = (print_counted(), syscalls(rsvg))
-            met = got["cpu"][2] <= 1.5
-            if size_goal:
-                met = met and lm_size / rs_size <= 1.5 and lm_images == 0
+            met = got["cpu"][2] <= GOAL and lm_size / rs_size <= GOAL and lm_images == 0
             rows.append((name, got, lm_size, rs_size, lm_images, "met" if met else "MISSED"))
         print("%d pairs, medians; ratios are the medians of the pairs' ratios lmprint / rsvg-convert" % pairs)
         print()
