@@ -94,7 +94,7 @@ DWORD InstalledDriverVersion(const char* printerName) {
   return key;
 }
 
-const RecordField kFaxEntryFields[14] = {
+const FaxEntryField kFaxEntryFields[14] = {
     {false, 0, 2, 0, 2},       {true, 2, 129, 2, 258},    {false, 131, 2, 260, 2},  {true, 133, 41, 262, 82},
     {true, 174, 83, 344, 166}, {false, 257, 2, 510, 2},   {false, 259, 2, 512, 2},  {false, 261, 2, 514, 2},
     {true, 263, 9, 516, 18},   {false, 272, 2, 534, 2},   {false, 274, 2, 536, 2},  {true, 276, 60, 538, 120},
@@ -102,7 +102,7 @@ const RecordField kFaxEntryFields[14] = {
 };
 
 void FaxEntryAnsiToWide(const BYTE* ansi, BYTE* wide) {
-  for (const RecordField& f : kFaxEntryFields) {
+  for (const FaxEntryField& f : kFaxEntryFields) {
     if (!f.text) {
       std::memcpy(wide + f.wideOffset, ansi + f.ansiOffset, 2);
       continue;
@@ -112,7 +112,7 @@ void FaxEntryAnsiToWide(const BYTE* ansi, BYTE* wide) {
 }
 
 void FaxEntryWideToAnsi(const BYTE* wide, BYTE* ansi) {
-  for (const RecordField& f : kFaxEntryFields) {
+  for (const FaxEntryField& f : kFaxEntryFields) {
     if (!f.text) {
       std::memcpy(ansi + f.ansiOffset, wide + f.wideOffset, 2);
       continue;

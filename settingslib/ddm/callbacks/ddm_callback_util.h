@@ -52,7 +52,7 @@ DWORD InstalledDriverVersion(const char* printerName);
 
 // One field of a record kept in two forms: a 16-bit number, or a text of `size` bytes (ANSI) or `size` / 2
 // characters (UTF-16).
-struct RecordField {
+struct FaxEntryField {
   bool text;
   size_t ansiOffset, ansiSize;
   size_t wideOffset, wideSize;
@@ -62,7 +62,7 @@ struct RecordField {
 inline constexpr size_t kFaxEntryAnsi = 378;
 inline constexpr size_t kFaxEntryWide = 742;
 inline constexpr size_t kFaxEntryWideLong = 768;
-extern const RecordField kFaxEntryFields[14];
+extern const FaxEntryField kFaxEntryFields[14];
 
 // Converts one entry field by field; texts stop at their zero and stay inside their fields.
 void FaxEntryAnsiToWide(const BYTE* ansi, BYTE* wide);

@@ -254,7 +254,7 @@ int ConvertFaxEntries9x(const char* printerName, DdmItemList* list, int operatio
   for (size_t i = 0; i < count; ++i) {
     const BYTE* fe = d.from + i * kFaxEntryAnsi;
     BYTE* te = d.to + i * kFaxEntryAnsi;
-    for (const RecordField& f : kFaxEntryFields) {
+    for (const FaxEntryField& f : kFaxEntryFields) {
       if (f.text) {
         std::memcpy(te + f.ansiOffset, fe + f.ansiOffset, strnlen(reinterpret_cast<const char*>(fe + f.ansiOffset), f.ansiSize));
         continue;
