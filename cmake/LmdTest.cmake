@@ -15,20 +15,41 @@ function(_lmd_test_paths name dir)
 endfunction()
 
 # Test programs link at a fixed address: with the sanitizers' data a position-independent one makes tens of
-# millions of relocations at every start, seconds per test process.
+# millions of relocations at every start, seconds per test process. They link with lld where it is installed:
+# the model tests' program (a gigabyte with the sanitizers' data) takes the default linker about a minute,
+# the last step of a clean build.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld LMD_HAVE_LLD)
 function(_lmd_test_no_pie name)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     target_link_options(${name} PRIVATE -no-pie)
   endif()
+  if(LMD_HAVE_LLD)
+    target_link_options(${name} PRIVATE -fuse-ld=lld)
+  endif()
 endfunction()
 
-# lmd_add_tests(<name> DIR <dir> LIBS <libs...>)
-# One GoogleTest executable from every *_test.cpp in <dir>; registered with CTest.
+# With LMD_PCH: the test framework, the standard headers most tests use and the target's own `headers`
+# (include paths as the sources write them) precompiled for the target.
+function(_lmd_test_pch name)
+  if(NOT LMD_PCH)
+    return()
+  endif()
+  set(_h <algorithm> <cstring> <functional> <map> <memory> <set> <string> <vector> <gtest/gtest.h> <gmock/gmock.h>)
+  foreach(_f ${ARGN})
+    list(APPEND _h "\"${_f}\"")
+  endforeach()
+  target_precompile_headers(${name} PRIVATE ${_h})
+endfunction()
+
+# lmd_add_tests(<name> DIR <dir> LIBS <libs...> [PCH <headers...>])
+# One GoogleTest executable from every *_test.cpp in <dir>; registered with CTest. PCH: headers most of its
+# sources include, precompiled with LMD_PCH.
 function(lmd_add_tests name)
   if(NOT LMD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "DIR" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(T "" "DIR" "LIBS;SOURCES;PCH" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS ${T_DIR}/*_test.cpp)
   list(APPEND _srcs ${T_SOURCES})
   if(NOT _srcs)
@@ -38,6 +59,7 @@ function(lmd_add_tests name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   _lmd_test_no_pie(${name})
   _lmd_test_paths(${name} ${T_DIR})
+  _lmd_test_pch(${name} ${T_PCH})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "LMD_UI=headless")
 endfunction()
