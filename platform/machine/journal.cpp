@@ -1,6 +1,7 @@
 #include "platform/machine/journal.h"
 
 #include "platform/machine/store_db.h"
+#include "platform/win/errors.h"
 
 namespace plat {
 
@@ -16,11 +17,14 @@ Calls& ThreadCalls() {
   return c;
 }
 
-void End(bool failed) {
+// True when the call's writes were kept (or it answered failure and took them back).
+bool End(bool failed) {
   Calls& c = ThreadCalls();
-  db::EndCall(failed);
-  if (--c.depth > 0) return;
-  callfiles::OnCallEnd(failed);
+  const bool kept = db::EndCall(failed);
+  if (--c.depth > 0) return true;
+  callfiles::OnCallEnd(failed || !kept);
+  if (!kept) SetLastError(db::CommitFailure() ? db::CommitFailure() : ERROR_WRITE_FAULT);
+  return kept;
 }
 
 }  // namespace
@@ -34,10 +38,10 @@ StoreCall::~StoreCall() {
   if (!finished_) End(true);
 }
 
-void StoreCall::Finish(bool failed) {
-  if (finished_) return;
+bool StoreCall::Finish(bool failed) {
+  if (finished_) return true;
   finished_ = true;
-  End(failed);
+  return End(failed);
 }
 
 bool InStoreCall() { return ThreadCalls().depth > 0; }

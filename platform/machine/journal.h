@@ -23,8 +23,10 @@ class StoreCall {
   StoreCall(const StoreCall&) = delete;
   StoreCall& operator=(const StoreCall&) = delete;
 
-  // The call's answer: `failed` takes back what the outermost call wrote; nested calls leave it to it.
-  void Finish(bool failed);
+  // The call's answer: `failed` takes back what the outermost call wrote; nested calls leave it to it. False
+  // when the outermost call answered success and its COMMIT failed: its writes and files are taken back and
+  // the last error tells why (ERROR_DISK_FULL, ...); the caller then answers its failure.
+  bool Finish(bool failed);
 
  private:
   bool finished_ = false;

@@ -15,6 +15,7 @@
 
 #include "platform/machine/machine.h"
 #include "platform/machine/store_seed.h"
+#include "platform/win/errors.h"
 
 namespace plat::db {
 
@@ -27,6 +28,7 @@ struct ThreadState {
   bool callWrites = false;   // the outermost call may write: its transaction takes the write lock at once
   int upkeep = 0;            // upkeep scopes
   bool upkeepOwns = false;   // the open transaction is the upkeep's own
+  bool lost = false;         // a commit inside the outermost call failed: the call fails
   Connection* active = nullptr;  // the connection whose transaction the call (or upkeep) holds
 };
 
@@ -73,10 +75,21 @@ std::mutex gFailedMutex;
 std::string gFailedWhat;
 thread_local std::string tLastOpenError;
 std::atomic<int> gLockWait{10000};
+thread_local uint32_t tCommitFailure = 0;
+
+// The Windows code of the connection's last error, `err` the system's error then.
+uint32_t CodeOf(sqlite3* db, int err) {
+  const int rc = sqlite3_extended_errcode(db) & 0xFF;
+  if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return ERROR_BUSY;
+  if (rc == SQLITE_FULL || err == ENOSPC || err == EFBIG || err == EDQUOT) return ERROR_DISK_FULL;
+  if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) return ERROR_BADDB;
+  return ERROR_WRITE_FAULT;
+}
 
 }  // namespace
 
 bool Connection::Begin(bool immediate) {
+  tCommitFailure = 0;
   if (!Run(immediate ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED")) return false;
   gTransactions.fetch_add(1, std::memory_order_relaxed);
   begun_ = allChanges_;
@@ -84,12 +97,23 @@ bool Connection::Begin(bool immediate) {
   return true;
 }
 
-void Connection::End(bool commit) {
-  if (commit && Run("COMMIT")) return;
-  if (commit) std::fprintf(stderr, "lmd: %s: commit failed: %s\n", path_.c_str(), sqlite3_errmsg(db_));
-  Run("ROLLBACK");
+bool Connection::End(bool commit) {
+  errno = 0;
+  if (commit && Run("COMMIT")) return true;
+  if (commit) {
+    // SQLite keeps no system error for every failed write: errno still tells (a file-size limit's EFBIG).
+    const int err = sqlite3_system_errno(db_) ? sqlite3_system_errno(db_) : errno;
+    tCommitFailure = CodeOf(db_, err);
+    std::fprintf(stderr, "lmd: the machine's store %s did not keep a call's changes: %s%s%s\n", path_.c_str(),
+                 sqlite3_errmsg(db_), err ? ": " : "", err ? std::strerror(err) : "");
+  }
+  // A failed COMMIT may have ended the transaction already.
+  if (!sqlite3_get_autocommit(db_)) Run("ROLLBACK");
   TakenBack(begun_, begunRows_);
+  return false;
 }
+
+uint32_t CommitFailure() { return tCommitFailure; }
 
 namespace {
 
@@ -293,11 +317,13 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
     if (!q.ok() || !q->Row()) return fail(sqlite3_errmsg(h));
     if (q->Int(0) != seed::kSchemaVersion) return fail("unknown schema version " + std::to_string(q->Int(0)));
   }
+  bool wal = false;
   {
     Query q(*c, "PRAGMA journal_mode");
     if (!q.ok() || !q->Row()) return fail(sqlite3_errmsg(h));
-    if (q->Text(0) != "wal" && !c->Exec("PRAGMA journal_mode=WAL")) return fail(sqlite3_errmsg(h));
+    wal = q->Text(0) == "wal";
   }
+  if (!wal && !c->Exec("PRAGMA journal_mode=WAL")) return fail(sqlite3_errmsg(h));
   seed::RenameImportedSeeds(folder);
   return c.release();
 }
@@ -360,6 +386,7 @@ void LogStore(const std::string& path, const std::string& why) { Log(path, why);
 // ---- transactions
 
 Op::Op(bool writes) : writes_(writes) {
+  tCommitFailure = 0;
   ThreadState& s = State();
   // A call joins the transaction of the machine it began on; another machine's store is a call of its own.
   const bool joinActive = s.active && s.active->path() == DatabasePath();
@@ -407,14 +434,7 @@ bool Op::Done(bool ok) {
   ThreadState& s = State();
   if (own_) {
     s.active = outer_;
-    if (!ok) {
-      db_->End(false);
-      return false;
-    }
-    if (db_->Run("COMMIT")) return true;
-    std::fprintf(stderr, "lmd: %s: commit failed: %s\n", db_->path().c_str(), sqlite3_errmsg(db_->handle()));
-    db_->End(false);
-    return false;
+    return db_->End(ok) && ok;
   }
   if (savepoint_) {
     if (!ok) {
@@ -433,20 +453,25 @@ void BeginCall(bool writes) {
   if (s.depth++ == 0) {
     ++s.calls;
     s.callWrites = writes;
+    s.lost = false;
   } else if (writes && !s.active) {
     s.callWrites = true;
   }
 }
 
-void EndCall(bool failed) {
+bool EndCall(bool failed) {
   ThreadState& s = State();
-  if (--s.depth > 0) return;
+  if (--s.depth > 0) return true;
+  failed = failed || s.lost;
+  bool kept = !s.lost;
   if (s.active && !s.upkeepOwns) {
     Connection* c = s.active;
     s.active = nullptr;
-    c->End(!failed);
+    if (!c->End(!failed) && !failed) kept = false;
   }
   s.callWrites = false;
+  s.lost = false;
+  return kept;
 }
 
 bool InCall() { return State().depth > 0; }
@@ -465,7 +490,7 @@ void BeginUpkeep() {
   if (s.active) {
     Connection* c = s.active;
     s.active = nullptr;
-    c->End(true);
+    if (!c->End(true)) s.lost = s.depth > 0;
   }
   s.upkeepOwns = true;
 }
@@ -477,7 +502,7 @@ void EndUpkeep() {
   if (s.active) {
     Connection* c = s.active;
     s.active = nullptr;
-    c->End(true);
+    if (!c->End(true)) s.lost = s.depth > 0;
   }
 }
 

@@ -99,8 +99,10 @@ class Connection {
   // Runs one statement without rows, prepared once (`sql` a literal); true on success.
   bool Run(const char* sql);
   // A transaction (taking the write lock at once when `immediate`), and its end: committed, or taken back.
+  // True when it was committed; a COMMIT that fails takes the transaction back, logs the database and the
+  // reason and keeps the reason for CommitFailure().
   bool Begin(bool immediate);
-  void End(bool commit);
+  bool End(bool commit);
   // What the connection's caches keep: the printers' tables, the registry's key ids.
   enum Kept { kPrinters = 0, kRegistryKeys = 1 };
   // Tells the caches that this connection changed what `kept` keeps (without an argument: all of it).
@@ -189,9 +191,16 @@ class Op {
 // the store ("registry/HKLM", "printers", ...). False: the writer changes nothing and fails.
 bool WillWrite(std::string_view what);
 
-// The thread's StoreCall and upkeep scopes (platform/machine/journal.cpp).
+// The Windows code of the failed COMMIT of this thread's last transaction (ERROR_DISK_FULL for a full disk or
+// a file-size limit, ERROR_BUSY for a lock not given, else ERROR_WRITE_FAULT); 0 when it did not fail.
+uint32_t CommitFailure();
+// The code a failed write of an Op answers: CommitFailure(), or `otherwise` when its COMMIT did not fail.
+inline uint32_t WriteFailure(uint32_t otherwise) { return CommitFailure() ? CommitFailure() : otherwise; }
+
+// The thread's StoreCall and upkeep scopes (platform/machine/journal.cpp). EndCall answers whether the
+// outermost call's writes were kept: false when its COMMIT (or an upkeep's inside it) failed.
 void BeginCall(bool writes);
-void EndCall(bool failed);
+bool EndCall(bool failed);
 bool InCall();
 // Tells the thread's outermost call from its earlier ones; 0 outside a call.
 uint64_t CurrentCall();

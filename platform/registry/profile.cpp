@@ -525,7 +525,7 @@ BOOL WriteProfile(const Target& t, const std::u16string* app, const std::u16stri
       ok = false;
     }
     if (!op.Done(ok)) {
-      SetLastError(ERROR_CANTWRITE);
+      SetLastError(plat::db::WriteFailure(ERROR_CANTWRITE));
       return FALSE;
     }
     return TRUE;

@@ -231,7 +231,7 @@ LONG OnStore(bool writes, F&& f) {
   plat::db::Op op(writes);
   if (!op.db()) return ERROR_BADDB;
   LONG rc = Guard([&]() -> LONG { return f(*op.db()); });
-  if (!op.Done(rc == ERROR_SUCCESS) && rc == ERROR_SUCCESS) rc = ERROR_CANTWRITE;
+  if (!op.Done(rc == ERROR_SUCCESS) && rc == ERROR_SUCCESS) rc = static_cast<LONG>(plat::db::WriteFailure(ERROR_CANTWRITE));
   return rc;
 }
 

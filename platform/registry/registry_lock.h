@@ -9,11 +9,16 @@ namespace plat::reg {
 
 // The calls of this thread inside the scope are one write transaction of the machine's store (or join the
 // thread's call); writers elsewhere wait until it ends. The hive argument is kept for the callers' sake: the
-// lock covers both hives.
+// lock covers both hives. A scope left without Answer keeps its writes.
 class RegistryLock {
  public:
   explicit RegistryLock(HKEY) {}
   ~RegistryLock() { call_.Finish(false); }
+  // The scope's answer: 0 takes its writes back; a success answer becomes 0 when they cannot be kept.
+  template <class R>
+  R Answer(R answer) {
+    return call_.Finish(answer == 0) ? answer : R{};
+  }
   RegistryLock(const RegistryLock&) = delete;
   RegistryLock& operator=(const RegistryLock&) = delete;
 

@@ -450,7 +450,7 @@ BOOL OpenPrinterW(LPCWSTR printerName, HANDLE* phPrinter, const PRINTER_DEFAULTS
     plat::journal::Untracked upkeep;
     EnsurePrinterKeys(*p);
   }
-  call.Finish(false);
+  if (!call.Finish(false)) return FALSE;
   *phPrinter = NewPrinterHandle(HandleInfo{p->name, access});
   return TRUE;
 }
@@ -474,7 +474,9 @@ BOOL GetPrinterW(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWO
   return PackInto(buffer, cbBuf, pcbNeeded, rs, [&](Packer& pk, BYTE* rec) { PackPrinter(pk, rec, level, *p); });
 }
 
-BOOL SetPrinterW(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD command) {
+namespace {
+
+BOOL SetPrinterOnce(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD command) {
   HandleInfo hi;
   auto p = PrinterOfHandle(hPrinter, &hi);
   if (!p) return FALSE;
@@ -537,7 +539,7 @@ BOOL SetPrinterW(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD command) {
   return TRUE;
 }
 
-HANDLE AddPrinterW(LPWSTR, DWORD level, LPBYTE printer) {
+HANDLE AddPrinterOnce(DWORD level, LPBYTE printer) {
   if (level != 2) {
     SetLastError(ERROR_INVALID_LEVEL);
     return nullptr;
@@ -605,13 +607,19 @@ HANDLE AddPrinterW(LPWSTR, DWORD level, LPBYTE printer) {
     SetLastError(ERROR_INVALID_PRINTER_NAME);
     return nullptr;
   }
-  EnsurePrinterKeys(*p);
-  if (info->pDevMode && plat::DevmodeSizesValid(info->pDevMode))
-    StorePrinterDefaultDevmode(*p, MergeDevmode(*p, p->defaultDevmode, info->pDevMode));
+  {
+    plat::journal::Untracked upkeep;  // the keys the record implies, as at every open
+    EnsurePrinterKeys(*p);
+  }
+  if (info->pDevMode && plat::DevmodeSizesValid(info->pDevMode) &&
+      !StorePrinterDefaultDevmode(*p, MergeDevmode(*p, p->defaultDevmode, info->pDevMode))) {
+    SetLastError(ERROR_CANTWRITE);
+    return nullptr;
+  }
   return NewPrinterHandle(HandleInfo{p->name, PRINTER_ALL_ACCESS});
 }
 
-BOOL DeletePrinter(HANDLE hPrinter) {
+BOOL DeletePrinterOnce(HANDLE hPrinter) {
   HandleInfo hi;
   auto p = PrinterOfHandle(hPrinter, &hi);
   if (!p) return FALSE;
@@ -636,17 +644,47 @@ BOOL DeletePrinter(HANDLE hPrinter) {
     return FALSE;
   }
   const std::u16string key = PrinterKeyPath(p->name);
-  RegDeleteKeyW(HKEY_LOCAL_MACHINE, (key + u"\\PrinterDriverData").c_str());
-  RegDeleteKeyW(HKEY_LOCAL_MACHINE, key.c_str());
-  StoreUserDefaultDevmode(*p, nullptr);
+  for (const std::u16string& k : {key + u"\\PrinterDriverData", key}) {
+    const LONG rc = RegDeleteKeyW(HKEY_LOCAL_MACHINE, k.c_str());
+    if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) {
+      SetLastError(static_cast<DWORD>(rc));
+      return FALSE;
+    }
+  }
+  if (!StoreUserDefaultDevmode(*p, nullptr)) {
+    SetLastError(ERROR_CANTWRITE);
+    return FALSE;
+  }
   if (NamesEqual(DefaultPrinterName(), p->name)) {
     auto rest = LoadPrinters();
-    if (rest.empty())
-      WriteProfileStringW(u"windows", u"device", nullptr);
-    else
-      WriteProfileStringW(u"windows", u"device", (rest.front().name + u",winspool," + rest.front().port).c_str());
+    const std::u16string next = rest.empty() ? u"" : rest.front().name + u",winspool," + rest.front().port;
+    if (!WriteProfileStringW(u"windows", u"device", rest.empty() ? nullptr : next.c_str())) return FALSE;
   }
   return TRUE;
+}
+
+}  // namespace
+
+// Each of these writes several rows: one transaction (or a part of the thread's call), which answers success
+// only once it is committed.
+BOOL SetPrinterW(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD command) {
+  plat::StoreCall call;
+  const BOOL ok = SetPrinterOnce(hPrinter, level, buffer, command);
+  return call.Finish(!ok) && ok;
+}
+
+HANDLE AddPrinterW(LPWSTR, DWORD level, LPBYTE printer) {
+  plat::StoreCall call;
+  HANDLE h = AddPrinterOnce(level, printer);
+  if (call.Finish(!h)) return h;
+  ClosePrinterHandle(h);
+  return nullptr;
+}
+
+BOOL DeletePrinter(HANDLE hPrinter) {
+  plat::StoreCall call;
+  const BOOL ok = DeletePrinterOnce(hPrinter);
+  return call.Finish(!ok) && ok;
 }
 
 BOOL GetDefaultPrinterW(LPWSTR buffer, LPDWORD pcchBuffer) {

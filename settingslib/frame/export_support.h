@@ -52,8 +52,10 @@ bool IsFailureAnswer(FailureAnswer rule, R answer) {
 
 // Runs an export body; no exception leaves the library. The outermost export of a thread is one transaction
 // of the machine's stores: when it answers its failure (or throws), every stored write of the call is taken
-// back. An export that stores nothing reads one snapshot; the others take the write lock at their first use of
-// the stores, so no other writer comes between their reads and writes.
+// back. Its answer is its commit: when the COMMIT fails, the call's writes and files are taken back and the
+// export answers its failure, the last error telling why (ERROR_DISK_FULL, ...). An export that stores
+// nothing reads one snapshot; the others take the write lock at their first use of the stores, so no other
+// writer comes between their reads and writes.
 // The failure is the row of `exportName`: a helper that guards for several exports passes the export's name.
 template <class R, class F>
 R Guard(R failure, F&& body, const char* exportName = __builtin_FUNCTION()) {
@@ -62,7 +64,7 @@ R Guard(R failure, F&& body, const char* exportName = __builtin_FUNCTION()) {
   try {
     EnsureThreadAttached();
     R answer = body();
-    call.Finish(IsFailureAnswer(rule, answer));
+    if (!call.Finish(IsFailureAnswer(rule, answer))) return failure;
     return answer;
   } catch (...) {
     call.Finish(true);

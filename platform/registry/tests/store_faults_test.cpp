@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -25,6 +26,7 @@
 #include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
+#include "platform/testing/store_faults.h"
 #include "platform/testing/store_snapshot.h"
 #include "platform/text/text.h"
 
@@ -441,6 +443,70 @@ TEST_F(CallTest, AFileSizeLimitLeavesNothingOfTheCall) {
   const StoreSnapshot before = StoreSnapshot::Take();
   EXPECT_EQ(ExitCode(SpawnChild({"fsize", "Software\\calls"})), 0);
   EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
+}
+
+// How many lines of `log` name `what`.
+int LinesNaming(const std::string& log, const std::string& what) {
+  int n = 0;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) n += line.find(what) != std::string::npos;
+  return n;
+}
+
+// A call that answered success and whose COMMIT meets the files' size limit or a full disk answers failure
+// with ERROR_DISK_FULL, takes back its files, logs one line naming the database, and leaves every row and
+// file as it was; a write outside any call answers the same.
+TEST_F(CallTest, ACommitThatFailsAnswersFailureAndLeavesAllAsItWas) {
+  const fs::path work = fx.folder() / "work";
+  WriteAll(work / "replaced", "old");
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\calls", 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+  std::string skipped;
+  for (const char* fault : {"file size", "full disk"}) {
+    SCOPED_TRACE(fault);
+    std::optional<plat::testing::FullDisk> full;
+    if (std::string(fault) == "full disk") {
+      full.emplace();
+      if (!full->ok()) {
+        skipped = full->why();
+        continue;
+      }
+    }
+    const StoreSnapshot before = StoreSnapshot::Take();
+    const std::string database = plat::db::DatabasePath();
+    std::optional<plat::testing::FileSizeLimit> limit;
+    if (full) full->Fill();
+    else limit.emplace();
+    plat::testing::CountStoreWrites();
+    ::testing::internal::CaptureStderr();
+    bool answered = true;
+    bool kept = true;
+    {
+      plat::StoreCall call;
+      const DWORD a = 1, b = 2;
+      answered = RegSetValueExA(key, "A", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&a), 4) == ERROR_SUCCESS;
+      answered = RegSetValueExA(key, "B", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&b), 4) == ERROR_SUCCESS &&
+                 answered;
+      answered = plat::WriteFileAtomic(work / "replaced", "new") && answered;
+      answered = plat::WriteFileAtomic(work / "made", "made") && answered;
+      SetLastError(0);
+      kept = call.Finish(!answered);
+    }
+    const DWORD error = GetLastError();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(answered);  // every write of the call answered success
+    EXPECT_EQ(plat::testing::StoreWritesCounted(), 4);
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(error, ERROR_DISK_FULL);
+    EXPECT_EQ(LinesNaming(log, database), 1) << log;
+    // One value outside any call.
+    const DWORD c = 3;
+    EXPECT_EQ(RegSetValueExA(key, "C", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&c), 4), ERROR_DISK_FULL);
+    limit.reset();
+    EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
+  }
+  RegCloseKey(key);
+  if (!skipped.empty()) GTEST_SKIP() << "no full disk here: " << skipped;
 }
 
 // A write failing in the middle of a call leaves nothing of the call in any store.

@@ -16,6 +16,7 @@
 #include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
+#include "platform/testing/write_sweep.h"
 #include "platform/win/version.h"
 
 extern char** environ;
@@ -544,6 +545,57 @@ TEST_F(SpoolTest, AddAndDeletePrinter) {
   Handle use(u"Office");
   EXPECT_FALSE(DeletePrinter(use.h));
   EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+}
+
+// The spooler calls that write several rows are one transaction each: a write failing anywhere leaves nothing
+// of the call, and one that answers success made every write.
+TEST_F(SpoolTest, CallsOfSeveralWritesAreAllOrNothing) {
+  std::vector<BYTE> dm;
+  {
+    Handle office(u"Office");
+    dm = CurrentDevmode(office.h);
+  }
+  auto* d = reinterpret_cast<DEVMODEW*>(dm.data());
+  d->dmFields = DM_PAPERSIZE;
+  d->dmPaperSize = DMPAPER_A5;
+  PRINTER_INFO_2W add{};
+  add.pPrinterName = const_cast<LPWSTR>(u"Third");
+  add.pDriverName = const_cast<LPWSTR>(u"Office PCL");
+  add.pPortName = const_cast<LPWSTR>(u"LPT1:");
+  add.pDevMode = d;
+  PRINTER_INFO_2W change{};
+  change.pComment = const_cast<LPWSTR>(u"Changed");
+  change.pDevMode = d;
+  HANDLE h = nullptr;
+  auto open = [&] {
+    PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+    OpenPrinterW(u"Office", &h, &all);
+  };
+  auto close = [&] {
+    if (h) ClosePrinter(h);
+    h = nullptr;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+    std::function<bool()> call;
+  } cases[] = {
+      {"AddPrinterW", {}, [&] { return (h = AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&add))) != nullptr; }},
+      {"SetPrinterW 2", open, [&] { return SetPrinterW(h, 2, reinterpret_cast<BYTE*>(&change), 0) == TRUE; }},
+      {"DeletePrinter", open, [&] { return DeletePrinter(h) == TRUE; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::testing::WriteSweep sweep;
+    sweep.before = c.before;
+    sweep.call = c.call;
+    sweep.after = close;
+    const plat::testing::WriteSweepResult r = plat::testing::SweepFailingWrites(sweep);
+    std::string all;
+    for (const auto& f : r.faults) all += f + "\n--\n";
+    EXPECT_GT(r.writes, 1);
+    EXPECT_EQ(all, "");
+  }
 }
 
 TEST_F(SpoolTest, ChangesReachAnotherProcess) {

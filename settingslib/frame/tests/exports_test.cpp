@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/machine/journal.h"
 #include "platform/spool/devmode.h"
 #include "platform/spool/winspool.h"
+#include "platform/testing/store_faults.h"
+#include "platform/testing/store_snapshot.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/ddm/ddm_registry.h"
 #include "settingslib/ddm/ddm_storage.h"
@@ -315,6 +319,43 @@ TEST_F(ExportsTest, TheDriversDialogAfterTheSettings) {
     EXPECT_EQ(DuplexAndOrientation(), c.stored);
   }
   plat::SetDriverPropertyHook(nullptr);
+}
+
+// A setting whose COMMIT meets the files' size limit or a full disk: the export answers its failure with
+// ERROR_DISK_FULL, and the printer keeps its settings.
+TEST_F(ExportsTest, ASettingWhoseCommitFailsAnswersFailure) {
+  std::string skipped;
+  for (const char* fault : {"file size", "full disk"}) {
+    SCOPED_TRACE(fault);
+    std::optional<plat::testing::FullDisk> full;
+    if (std::string(fault) == "full disk") {
+      full.emplace();
+      if (!full->ok()) {
+        skipped = full->why();
+        continue;
+      }
+    }
+    const std::pair<int, int> stored = DuplexAndOrientation();
+    ApiHandle* h = qvPAPI_Create(nullptr, "Office", 0);
+    ASSERT_NE(h, nullptr);
+    const plat::testing::StoreSnapshot before = plat::testing::StoreSnapshot::Take();
+    {
+      std::optional<plat::testing::FileSizeLimit> limit;
+      if (full) full->Fill();
+      else limit.emplace();
+      plat::testing::CountStoreWrites();
+      EXPECT_EQ(qvPAPI_SetEX(h, "Duplex:LongEdge,Orientation:Port"), 1);
+      SetLastError(0);
+      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 0);
+      EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
+      EXPECT_GT(plat::testing::StoreWritesCounted(), 0);  // it wrote, and answered success before
+    }
+    EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "");
+    EXPECT_EQ(qvPAPI_Destroy(h), 1);
+    EXPECT_EQ(DuplexAndOrientation(), stored);
+    EXPECT_NE(stored.first, 2);
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "no full disk here: " << skipped;
 }
 
 // The device-context exports report a refusal of the printer object themselves.

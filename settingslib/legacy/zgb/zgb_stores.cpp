@@ -49,7 +49,7 @@ int ChangePd(const char* printerName, Change change, const std::function<bool()>
   std::vector<BYTE> buffer = ReadPd(printerName, &size);
   if (buffer.empty() || !change(buffer.data()) || !NothingBeyondStored(buffer, size)) return 0;
   if (alongside && !alongside()) return 0;
-  if (WritePrinterDataChunksZgb2(printerName, buffer.data(), Pieces(size))) return 1;
+  if (WritePrinterDataChunksZgb2(printerName, buffer.data(), Pieces(size))) return lock.Answer(1);
   if (undo) undo();
   return 0;
 }
@@ -75,7 +75,7 @@ int ChangeDm95(const char* printerName, Change change) {
   DWORD read = 0;
   std::vector<BYTE> dm = ReadDm95(printerName, &read);
   if (dm.empty() || !change(dm.data()) || !NothingBeyondStored(dm, read)) return 0;
-  return WriteDefaultDevModeToRegistry(printerName, dm.data(), read);
+  return lock.Answer(WriteDefaultDevModeToRegistry(printerName, dm.data(), read));
 }
 
 DWORD ValueOf(const std::vector<BYTE>& area, DWORD (*get)(void*)) {
@@ -191,7 +191,7 @@ int W95SetPrinterDefaultDevModeZgb2(const char* printerName, const DEVMODEA* dev
   if (!ReadDefaultDevModeFromRegistryZgb2(printerName, buffer.data(), capacity, &read)) return 0;
   size_t n = std::min<size_t>(size_t{devmode->dmSize} + devmode->dmDriverExtra, capacity);
   std::memcpy(buffer.data(), devmode, n);
-  return WriteDefaultDevModeToRegistry(printerName, buffer.data(), read);
+  return lock.Answer(WriteDefaultDevModeToRegistry(printerName, buffer.data(), read));
 }
 
 // ---- the default device mode against the installed options ----
@@ -348,5 +348,5 @@ int W95AdjustDefaultDevModeToOptionsZgb2(const char* printerName, int model, con
   std::vector<BYTE> dm = ReadDm95(printerName, &read);
   if (dm.empty()) return 0;
   Adjust(dm.data(), read, printerName, model, info, false);
-  return WriteDefaultDevModeToRegistry(printerName, dm.data(), read);
+  return lock.Answer(WriteDefaultDevModeToRegistry(printerName, dm.data(), read));
 }

@@ -1,0 +1,46 @@
+// Tests: real faults of the store's files around a call, so that a COMMIT meets them.
+#pragma once
+
+#include <string>
+
+#include "platform/machine/machine.h"
+
+namespace plat::testing {
+
+// While it lives, no file of this process grows past 4 KiB (RLIMIT_FSIZE, SIGXFSZ ignored): the next
+// transaction that reaches the database's log fails there.
+class FileSizeLimit {
+ public:
+  FileSizeLimit();
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long long was_ = 0;
+  void (*handler_)(int) = nullptr;
+};
+
+// Moves the current machine's database onto a small memory file system of this process's own (a mount
+// namespace of its own) and, on Fill, fills that file system, so that the next transaction that reaches the
+// log finds the disk full. ok() is false where no such file system can be mounted (the test then skips).
+// The database goes back to the machine folder's own file when it ends.
+class FullDisk {
+ public:
+  FullDisk();
+  ~FullDisk();
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  bool ok() const { return ok_; }
+  const std::string& why() const { return why_; }
+  // Takes every free block of the file system.
+  void Fill();
+
+ private:
+  bool ok_ = false;
+  std::string why_;
+  fs::path mount_;
+  std::string folder_;
+};
+
+}  // namespace plat::testing
