@@ -46,6 +46,26 @@ bool StoreCall::Finish(bool failed) {
 
 bool InStoreCall() { return ThreadCalls().depth > 0; }
 
+uint64_t StoreLockTimeouts() { return db::LockTimeouts(); }
+
+StoreCallPause::StoreCallPause() {
+  Calls& c = ThreadCalls();
+  if (c.depth == 0) return;
+  paused_ = true;
+  ok_ = db::BeginInterlude();
+  callfiles::OnCallEnd(!ok_);
+  if (!ok_) SetLastError(db::CommitFailure() ? db::CommitFailure() : ERROR_WRITE_FAULT);
+  depth_ = c.depth;
+  c.depth = 0;
+}
+
+StoreCallPause::~StoreCallPause() {
+  if (!paused_) return;
+  ThreadCalls().depth = depth_;
+  db::EndInterlude();
+  callfiles::OnCallStart();
+}
+
 namespace journal {
 
 Untracked::Untracked() {

@@ -34,6 +34,26 @@ class StoreCall {
 
 // True while this thread is inside a StoreCall.
 bool InStoreCall();
+// How many waits for another program's lock of the stores this thread gave up (each answered ERROR_BUSY).
+uint64_t StoreLockTimeouts();
+
+// A pause of the thread's call while a dialog is shown, so that no lock of the stores is held meanwhile: what
+// the call stored so far is committed and its files kept; in the pause the stores are used as outside any
+// call; after it the call goes on in a new transaction. Outside a call it does nothing.
+class StoreCallPause {
+ public:
+  StoreCallPause();
+  ~StoreCallPause();
+  StoreCallPause(const StoreCallPause&) = delete;
+  StoreCallPause& operator=(const StoreCallPause&) = delete;
+  // False when what the call stored before could not be kept (the call then fails; last error set).
+  bool ok() const { return ok_; }
+
+ private:
+  bool paused_ = false;
+  bool ok_ = true;
+  int depth_ = 0;
+};
 
 namespace journal {
 // Writers of files call this before replacing `file`: it counts the write. False when the write must fail

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -29,6 +30,11 @@ struct ThreadState {
   int upkeep = 0;            // upkeep scopes
   bool upkeepOwns = false;   // the open transaction is the upkeep's own
   bool lost = false;         // a commit inside the outermost call failed: the call fails
+  struct Paused {
+    int depth;
+    bool writes, lost;
+  };
+  std::vector<Paused> paused;  // the calls an interlude set aside
   Connection* active = nullptr;  // the connection whose transaction the call (or upkeep) holds
 };
 
@@ -71,11 +77,13 @@ void Log(const std::string& path, const std::string& why) {
 std::atomic<int> gWrites{0};
 std::atomic<int> gFailAt{0};
 std::atomic<int> gTransactions{0};
+std::atomic<int> gWholeChecks{0};
 std::mutex gFailedMutex;
 std::string gFailedWhat;
 thread_local std::string tLastOpenError;
 std::atomic<int> gLockWait{10000};
 thread_local uint32_t tCommitFailure = 0;
+thread_local uint64_t tLockTimeouts = 0;
 
 // The Windows code of the connection's last error, `err` the system's error then.
 uint32_t CodeOf(sqlite3* db, int err) {
@@ -88,9 +96,23 @@ uint32_t CodeOf(sqlite3* db, int err) {
 
 }  // namespace
 
-bool Connection::Begin(bool immediate) {
+bool Connection::Begin(bool immediate, bool wait) {
   tCommitFailure = 0;
-  if (!Run(immediate ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED")) return false;
+  const int lockWait = wait ? gLockWait.load(std::memory_order_relaxed) : 0;
+  if (lockWait != lockWait_) sqlite3_busy_timeout(db_, lockWait_ = lockWait);
+  if (!Run(immediate ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED")) {
+    const bool busy = CodeOf(db_, 0) == ERROR_BUSY;
+    failure_ = busy ? ERROR_BUSY : ERROR_BADDB;
+    if (busy) ++tLockTimeouts;
+    if (busy && lockWait > 0)
+      std::fprintf(stderr, "lmd: the machine's store %s is held by another program: gave up after %d ms\n",
+                   path_.c_str(), lockWait);
+    else if (!busy)
+      Log(path_, sqlite3_errmsg(db_));
+    const int rc = sqlite3_extended_errcode(db_) & 0xFF;
+    if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) ForgetCheck(path_);
+    return false;
+  }
   gTransactions.fetch_add(1, std::memory_order_relaxed);
   begun_ = allChanges_;
   begunRows_ = Rows();
@@ -104,6 +126,7 @@ bool Connection::End(bool commit) {
     // SQLite keeps no system error for every failed write: errno still tells (a file-size limit's EFBIG).
     const int err = sqlite3_system_errno(db_) ? sqlite3_system_errno(db_) : errno;
     tCommitFailure = CodeOf(db_, err);
+    if (tCommitFailure == ERROR_BADDB) ForgetCheck(path_);
     std::fprintf(stderr, "lmd: the machine's store %s did not keep a call's changes: %s%s%s\n", path_.c_str(),
                  sqlite3_errmsg(db_), err ? ": " : "", err ? std::strerror(err) : "");
   }
@@ -114,6 +137,8 @@ bool Connection::End(bool commit) {
 }
 
 uint32_t CommitFailure() { return tCommitFailure; }
+
+uint64_t LockTimeouts() { return tLockTimeouts; }
 
 namespace {
 
@@ -259,6 +284,45 @@ bool Openable(const struct stat& st, std::string& error) {
 
 }  // namespace
 
+namespace {
+
+// What the last whole check of a database saw: this boot, the file and its size. Kept with the file itself (an
+// extended attribute, so that no other file comes beside it); removed when SQLite reports the database
+// corrupt. Where the file system keeps no such attribute every open checks the whole file.
+constexpr char kCheckedName[] = "user.lmd.checked";
+
+std::string CheckedMark(const struct stat& st) {
+  static const std::string boot = [] {
+    std::string id;
+    int fd = ::open("/proc/sys/kernel/random/boot_id", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      char buf[64];
+      ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n > 0) id.assign(buf, static_cast<size_t>(n));
+      ::close(fd);
+    }
+    while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+    return id;
+  }();
+  if (boot.empty()) return "";
+  return boot + " " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " +
+         std::to_string(st.st_size);
+}
+
+std::string ReadMark(const std::string& database) {
+  char buf[256];
+  const ssize_t n = ::lgetxattr(database.c_str(), kCheckedName, buf, sizeof buf);
+  return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+void WriteMark(const std::string& database, const std::string& mark) {
+  ::lsetxattr(database.c_str(), kCheckedName, mark.data(), mark.size(), 0);
+}
+
+}  // namespace
+
+void ForgetCheck(const std::string& database) { ::lremovexattr(database.c_str(), kCheckedName); }
+
 Connection* OpenConnection(const std::string& path, std::string& error) {
   struct stat st {};
   const std::string folder = MachinePath("");
@@ -297,6 +361,7 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
   sqlite3_busy_timeout(h, gLockWait.load(std::memory_order_relaxed));
   sqlite3_extended_result_codes(h, 1);
   std::unique_ptr<Connection> c(new Connection(h, path));
+  c->lockWait_ = gLockWait.load(std::memory_order_relaxed);
   c->dev_ = st.st_dev;
   c->ino_ = st.st_ino;
   auto fail = [&](const std::string& why) -> Connection* {
@@ -305,17 +370,26 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
   };
   if (!c->Exec("PRAGMA synchronous=NORMAL")) return fail(sqlite3_errmsg(h));
   {
+    Query q(*c, "PRAGMA user_version");
+    if (!q.ok() || !q->Row()) return fail(sqlite3_errmsg(h));
+    if (q->Int(0) != seed::kSchemaVersion) return fail("unknown schema version " + std::to_string(q->Int(0)));
+  }
+  {
+    // The schema as the header and the first page hold it.
+    Query q(*c, "SELECT count(*) FROM sqlite_schema");
+    if (!q.ok() || !q->Row()) return fail(sqlite3_errmsg(h));
+  }
+  // The whole file is checked once per boot and file, and again after SQLite found it corrupt.
+  const std::string mark = CheckedMark(st);
+  if (mark.empty() || ReadMark(path) != mark) {
+    gWholeChecks.fetch_add(1, std::memory_order_relaxed);
     Query q(*c, "PRAGMA quick_check");
     if (!q.ok()) return fail(sqlite3_errmsg(h));
     int step = q->Step();
     if (step != SQLITE_ROW) return fail(sqlite3_errmsg(h));
     std::string answer = q->Text(0);
     if (answer != "ok") return fail("corrupt: " + answer);
-  }
-  {
-    Query q(*c, "PRAGMA user_version");
-    if (!q.ok() || !q->Row()) return fail(sqlite3_errmsg(h));
-    if (q->Int(0) != seed::kSchemaVersion) return fail("unknown schema version " + std::to_string(q->Int(0)));
+    if (!mark.empty()) WriteMark(path, mark);
   }
   bool wal = false;
   {
@@ -397,11 +471,18 @@ Op::Op(bool writes) : writes_(writes) {
       db_ = CurrentConnection();
       if (!db_) return;
       const bool immediate = s.upkeepOwns || s.callWrites || writes;
-      if (!db_->Begin(immediate)) {
-        Log(db_->path(), sqlite3_errmsg(db_->handle()));
+      // An upkeep that found the database held waits once; while nobody has committed since, it waits no more.
+      const bool wait = !(s.upkeepOwns && db_->upkeepHeld_ && db_->upkeepHeldAt_ == db_->Version());
+      if (!db_->Begin(immediate, wait)) {
+        error_ = db_->failure_;
+        if (s.upkeepOwns && error_ == ERROR_BUSY) {
+          db_->upkeepHeld_ = true;
+          db_->upkeepHeldAt_ = db_->Version();
+        }
         db_ = nullptr;
         return;
       }
+      if (s.upkeepOwns) db_->upkeepHeld_ = false;
       s.active = db_;
     }
     if (writes) {
@@ -419,6 +500,7 @@ Op::Op(bool writes) : writes_(writes) {
   db_ = CurrentConnection();
   if (!db_) return;
   if (!db_->Begin(writes)) {
+    error_ = db_->failure_;
     db_ = nullptr;
     return;
   }
@@ -472,6 +554,30 @@ bool EndCall(bool failed) {
   s.callWrites = false;
   s.lost = false;
   return kept;
+}
+
+bool BeginInterlude() {
+  ThreadState& s = State();
+  bool kept = true;
+  if (s.active && !s.upkeepOwns) {
+    Connection* c = s.active;
+    s.active = nullptr;
+    kept = c->End(!s.lost);
+    if (!kept) s.lost = true;
+  }
+  s.paused.push_back({s.depth, s.callWrites, s.lost});
+  s.depth = 0;
+  s.callWrites = false;
+  return kept && !s.lost;
+}
+
+void EndInterlude() {
+  ThreadState& s = State();
+  if (s.paused.empty()) return;
+  s.depth = s.paused.back().depth;
+  s.callWrites = s.paused.back().writes;
+  s.lost = s.paused.back().lost;
+  s.paused.pop_back();
 }
 
 bool InCall() { return State().depth > 0; }
@@ -545,6 +651,10 @@ std::string FailedStoreWriteFile() {
 void CountStoreTransactions() { plat::db::gTransactions = 0; }
 
 int StoreTransactionsCounted() { return plat::db::gTransactions.load(); }
+
+void CountWholeStoreChecks() { plat::db::gWholeChecks = 0; }
+
+int WholeStoreChecksCounted() { return plat::db::gWholeChecks.load(); }
 
 void SetStoreLockWait(int ms) {
   plat::db::gLockWait = ms;

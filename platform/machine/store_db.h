@@ -101,7 +101,9 @@ class Connection {
   // A transaction (taking the write lock at once when `immediate`), and its end: committed, or taken back.
   // True when it was committed; a COMMIT that fails takes the transaction back, logs the database and the
   // reason and keeps the reason for CommitFailure().
-  bool Begin(bool immediate);
+  // A lock not given within the wait (none when `wait` is false) logs the database, and the failure is
+  // ERROR_BUSY; any other failure to begin is ERROR_BADDB.
+  bool Begin(bool immediate, bool wait = true);
   bool End(bool commit);
   // What the connection's caches keep: the printers' tables, the registry's key ids.
   enum Kept { kPrinters = 0, kRegistryKeys = 1 };
@@ -145,6 +147,7 @@ class Connection {
 
  private:
   friend class Query;
+  friend class Op;
   friend Connection* OpenConnection(const std::string& path, std::string& error);
   friend Connection* CurrentConnection();
   Connection(sqlite3* db, std::string path);
@@ -154,6 +157,10 @@ class Connection {
   std::string path_;
   unsigned long dev_ = 0, ino_ = 0;
   bool gone_ = false;  // its file was removed or replaced: every call fails
+  int lockWait_ = 0;   // the busy time-out set, in ms
+  uint32_t failure_ = 0;  // why the last Begin failed
+  bool upkeepHeld_ = false;  // an upkeep found the database held by another writer, at Version() then
+  uint64_t upkeepHeldAt_ = 0;
   uint64_t changes_[2] = {};
   uint64_t allChanges_ = 0;
   uint64_t begun_ = 0;  // Changes() when the open transaction began
@@ -173,6 +180,8 @@ class Op {
   Op(const Op&) = delete;
   Op& operator=(const Op&) = delete;
   Connection* db() const { return db_; }
+  // Why db() is null: ERROR_BUSY when another program held the lock past the wait, else ERROR_BADDB.
+  uint32_t error() const { return error_; }
   // The call's answer: a failed Op takes back what it wrote.
   bool Done(bool ok);
 
@@ -185,6 +194,7 @@ class Op {
   bool savepoint_ = false;  // a write joined into the thread's transaction
   bool writes_ = false;
   bool done_ = false;
+  uint32_t error_ = 1009;  // ERROR_BADDB
 };
 
 // A store write about to be made (counted; fails when plat::testing::FailStoreWrite says so). `what` names
@@ -194,6 +204,8 @@ bool WillWrite(std::string_view what);
 // The Windows code of the failed COMMIT of this thread's last transaction (ERROR_DISK_FULL for a full disk or
 // a file-size limit, ERROR_BUSY for a lock not given, else ERROR_WRITE_FAULT); 0 when it did not fail.
 uint32_t CommitFailure();
+// How many waits for another program's lock this thread gave up.
+uint64_t LockTimeouts();
 // The code a failed write of an Op answers: CommitFailure(), or `otherwise` when its COMMIT did not fail.
 inline uint32_t WriteFailure(uint32_t otherwise) { return CommitFailure() ? CommitFailure() : otherwise; }
 
@@ -201,6 +213,11 @@ inline uint32_t WriteFailure(uint32_t otherwise) { return CommitFailure() ? Comm
 // outermost call's writes were kept: false when its COMMIT (or an upkeep's inside it) failed.
 void BeginCall(bool writes);
 bool EndCall(bool failed);
+// An interlude of the thread's call (a dialog shown in it): the call's transaction so far ends, committed
+// (false when that commit failed: the call then fails), and until EndInterlude the store is used as outside any
+// call; the call's next use of the store begins a new transaction.
+bool BeginInterlude();
+void EndInterlude();
 bool InCall();
 // Tells the thread's outermost call from its earlier ones; 0 outside a call.
 uint64_t CurrentCall();
@@ -220,6 +237,10 @@ std::string LastOpenError();
 // One log line about the store of `path` (once per reason in a process).
 void LogStore(const std::string& path, const std::string& why);
 
+// Forgets that `database` was checked whole: its next open checks every page again (SQLite found it corrupt).
+// Every open checks the header and the schema; the whole file is checked once per boot and file.
+void ForgetCheck(const std::string& database);
+
 // Closes this thread's connections (tests that replace the database file).
 void CloseThreadConnections();
 
@@ -228,4 +249,7 @@ void CloseThreadConnections();
 namespace plat::testing {
 // How long a store waits for another program's lock, for connections opened from now on and this thread's.
 void SetStoreLockWait(int ms);
+// Counts the checks of every page of a database (PRAGMA quick_check) at its opens from now on.
+void CountWholeStoreChecks();
+int WholeStoreChecksCounted();
 }  // namespace plat::testing

@@ -444,12 +444,14 @@ bool ReadPrivateText(Connection& c, const plat::fs::path& file, const std::strin
 }
 
 // What a read answers when the store cannot be used.
-struct Unreadable {};
+struct Unreadable {
+  DWORD code = ERROR_BADDB;
+};
 
 Profile ReadProfile(const Target& t, const std::u16string* app) {
   if (t.winIni || !StoredName(t.file).empty()) {
     plat::db::Op op(false);
-    if (!op.db()) throw Unreadable{};
+    if (!op.db()) throw Unreadable{op.error()};
     Profile p;
     try {
       if (t.winIni) {
@@ -494,7 +496,7 @@ BOOL WriteProfile(const Target& t, const std::u16string* app, const std::u16stri
   if (t.winIni || !stored.empty()) {
     plat::db::Op op(true);
     if (!op.db()) {
-      SetLastError(ERROR_BADDB);
+      SetLastError(op.error());
       return FALSE;
     }
     bool ok = false;
@@ -638,8 +640,8 @@ DWORD GetString(const std::optional<std::u16string>& app, const std::optional<st
   Answer a;
   try {
     a = Lookup(ReadProfile(t, Ptr(app)), Ptr(app), Ptr(key), Ptr(def));
-  } catch (const Unreadable&) {
-    SetLastError(ERROR_BADDB);
+  } catch (const Unreadable& e) {
+    SetLastError(e.code);
     if (out && size) out[0] = 0;
     if (out && size > 1) out[1] = 0;
     return 0;

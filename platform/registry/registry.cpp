@@ -95,6 +95,7 @@ int HiveNumber(Hive h) { return h == Hive::CurrentUser ? 0 : 1; }
 std::string Folded(std::u16string_view name) { return plat::reg::Utf16To8(plat::reg::FoldName(name)); }
 
 void Check(int rc, LONG code = ERROR_CANTWRITE) {
+  if ((rc & 0xFF) == SQLITE_BUSY) throw StoreFailure{ERROR_BUSY};  // a lock not given in time
   if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw StoreFailure{code};
 }
 
@@ -229,7 +230,7 @@ LONG Guard(F&& f) {
 template <typename F>
 LONG OnStore(bool writes, F&& f) {
   plat::db::Op op(writes);
-  if (!op.db()) return ERROR_BADDB;
+  if (!op.db()) return static_cast<LONG>(op.error());
   LONG rc = Guard([&]() -> LONG { return f(*op.db()); });
   if (!op.Done(rc == ERROR_SUCCESS) && rc == ERROR_SUCCESS) rc = static_cast<LONG>(plat::db::WriteFailure(ERROR_CANTWRITE));
   return rc;

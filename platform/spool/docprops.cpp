@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstring>
 
+#include "platform/machine/journal.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/spool_internal.h"
 
@@ -267,6 +268,9 @@ LONG DocumentPropertiesW(HWND hWnd, HANDLE hPrinter, LPCWSTR, DEVMODEW* pDevMode
   if (fMode & DM_IN_PROMPT) {
     if (plat::DriverPropertyHook hook = g_hook.load()) {
       std::vector<BYTE> edit = merged;
+      // No lock of the stores is held while the dialog is up.
+      plat::StoreCallPause pause;
+      if (!pause.ok()) return -1;
       if (hook(hWnd, p->name, edit) == IDOK) {
         if (edit.size() >= offsetof(DEVMODEW, dmFields) + 4) {
           edit.resize(std::max(edit.size(), sizeof(DEVMODEW)), 0);
@@ -305,7 +309,7 @@ void PutNames(BYTE* at, std::u16string_view name, int chars) {
 int DeviceCapabilitiesW(LPCWSTR device, LPCWSTR, WORD capability, LPWSTR output, const DEVMODEW*) {
   auto p = device ? LoadPrinter(device) : nullptr;
   if (!p) {
-    SetLastError(device && StoreFailed() ? RPC_S_SERVER_UNAVAILABLE : ERROR_INVALID_PRINTER_NAME);
+    SetLastError(device && StoreFailed() ? StoreFailureCode() : ERROR_INVALID_PRINTER_NAME);
     return -1;
   }
   const DEVMODEW& def = p->Defaults();

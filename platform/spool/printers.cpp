@@ -470,6 +470,7 @@ std::shared_ptr<const StoredDocument> ReadDocument(db::Connection& c) {
 }
 
 thread_local bool tStoreFailed = false;
+thread_local bool tStoreBusy = false;  // and why: another program held the lock past the wait
 
 // The document of the store, parsed once per version of the database; null when the store cannot be read.
 std::shared_ptr<const StoredDocument> Document(db::Connection& c) {
@@ -485,9 +486,11 @@ std::shared_ptr<const StoredDocument> Document(db::Connection& c) {
 std::shared_ptr<const PrinterStore> Store() {
   static const auto kEmpty = std::make_shared<const PrinterStore>();
   tStoreFailed = false;
+  tStoreBusy = false;
   db::Op op(false);
   if (!op.db()) {
     tStoreFailed = true;
+    tStoreBusy = op.error() == ERROR_BUSY;
     return kEmpty;
   }
   try {
@@ -560,6 +563,8 @@ void WriteDocument(db::Connection& c, const StoredDocument& before, const json& 
 }  // namespace
 
 bool StoreFailed() { return tStoreFailed; }
+
+DWORD StoreFailureCode() { return tStoreBusy ? ERROR_BUSY : RPC_S_SERVER_UNAVAILABLE; }
 
 bool UpdatePrinterStore(const std::function<bool(json& root)>& change, bool* unreadable) {
   if (unreadable) *unreadable = false;

@@ -169,6 +169,9 @@ bool UpdatePrinterStore(const std::function<bool(nlohmann::json& root)>& change,
 nlohmann::json ReadPrinterStore();
 // True when the last read of the printers on this thread met a store that cannot be used.
 bool StoreFailed();
+// The last error such a call answers: ERROR_BUSY when another program held the store's lock past the wait,
+// else RPC_S_SERVER_UNAVAILABLE.
+DWORD StoreFailureCode();
 
 struct StandardPaper {
   SHORT id;

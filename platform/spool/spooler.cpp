@@ -57,7 +57,7 @@ std::shared_ptr<const Printer> PrinterOfHandle(HANDLE h, HandleInfo* info) {
   }
   auto p = LoadPrinter(hi->name);
   if (!p) {
-    SetLastError(StoreFailed() ? RPC_S_SERVER_UNAVAILABLE : ERROR_INVALID_PRINTER_NAME);
+    SetLastError(StoreFailed() ? StoreFailureCode() : ERROR_INVALID_PRINTER_NAME);
     return nullptr;
   }
   if (info) *info = *hi;
@@ -411,7 +411,7 @@ BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD c
   std::vector<Printer> all = LoadPrinters();
   if (StoreFailed()) {
     *pcbNeeded = 0;
-    SetLastError(RPC_S_SERVER_UNAVAILABLE);
+    SetLastError(StoreFailureCode());
     return FALSE;
   }
   for (Printer& p : all) {
@@ -437,7 +437,7 @@ BOOL OpenPrinterW(LPCWSTR printerName, HANDLE* phPrinter, const PRINTER_DEFAULTS
   plat::StoreCall call(false);
   auto p = printerName ? LoadPrinter(printerName) : nullptr;
   if (!p) {
-    SetLastError(printerName && StoreFailed() ? RPC_S_SERVER_UNAVAILABLE : ERROR_INVALID_PRINTER_NAME);
+    SetLastError(printerName && StoreFailed() ? StoreFailureCode() : ERROR_INVALID_PRINTER_NAME);
     return FALSE;
   }
   DWORD access = defaults && defaults->DesiredAccess ? defaults->DesiredAccess : PRINTER_ACCESS_USE;
@@ -694,7 +694,11 @@ BOOL GetDefaultPrinterW(LPWSTR buffer, LPDWORD pcchBuffer) {
   }
   std::u16string name = DefaultPrinterName();
   if (name.empty() || !PrinterExists(name)) {
-    SetLastError(StoreFailed() || GetLastError() == ERROR_BADDB ? RPC_S_SERVER_UNAVAILABLE : ERROR_FILE_NOT_FOUND);
+    const DWORD read = GetLastError();
+    SetLastError(StoreFailed()             ? StoreFailureCode()
+                 : read == ERROR_BUSY      ? ERROR_BUSY
+                 : read == ERROR_BADDB     ? RPC_S_SERVER_UNAVAILABLE
+                                           : ERROR_FILE_NOT_FOUND);
     return FALSE;
   }
   DWORD need = static_cast<DWORD>(name.size() + 1);
@@ -716,7 +720,7 @@ BOOL SetDefaultPrinterW(LPCWSTR printerName) {
     if (!cur.empty() && PrinterExists(cur)) return TRUE;
     auto all = LoadPrinters();
     if (all.empty()) {
-      SetLastError(StoreFailed() ? RPC_S_SERVER_UNAVAILABLE : ERROR_INVALID_PRINTER_NAME);
+      SetLastError(StoreFailed() ? StoreFailureCode() : ERROR_INVALID_PRINTER_NAME);
       return FALSE;
     }
     p = std::make_shared<const Printer>(all.front());
@@ -724,7 +728,7 @@ BOOL SetDefaultPrinterW(LPCWSTR printerName) {
     p = LoadPrinter(printerName);
   }
   if (!p) {
-    SetLastError(StoreFailed() ? RPC_S_SERVER_UNAVAILABLE : ERROR_INVALID_PRINTER_NAME);
+    SetLastError(StoreFailed() ? StoreFailureCode() : ERROR_INVALID_PRINTER_NAME);
     return FALSE;
   }
   std::u16string device = p->name + u",winspool," + p->port;

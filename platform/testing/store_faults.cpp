@@ -128,4 +128,23 @@ FullDisk::~FullDisk() {
   fs::remove(mount_, ec);
 }
 
+StoreLockHolder::StoreLockHolder() {
+  if (sqlite3_open_v2(db::DatabasePath().c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return;
+  ok_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+StoreLockHolder::~StoreLockHolder() {
+  if (ok_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(db_);
+}
+
+bool StoreWriteLockFree() {
+  sqlite3* h = nullptr;
+  bool free = sqlite3_open_v2(db::DatabasePath().c_str(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+              sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (free) sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(h);
+  return free;
+}
+
 }  // namespace plat::testing

@@ -5,6 +5,8 @@
 
 #include "platform/machine/machine.h"
 
+struct sqlite3;
+
 namespace plat::testing {
 
 // While it lives, no file of this process grows past 4 KiB (RLIMIT_FSIZE, SIGXFSZ ignored): the next
@@ -42,5 +44,23 @@ class FullDisk {
   fs::path mount_;
   std::string folder_;
 };
+
+// Another writer of the current machine's database (a connection of its own, as another program's): while it
+// lives it holds the write lock, as a transaction that has begun to write.
+class StoreLockHolder {
+ public:
+  StoreLockHolder();
+  ~StoreLockHolder();
+  StoreLockHolder(const StoreLockHolder&) = delete;
+  StoreLockHolder& operator=(const StoreLockHolder&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool ok_ = false;
+};
+
+// Whether another writer could take the write lock of the current machine's database at once.
+bool StoreWriteLockFree();
 
 }  // namespace plat::testing

@@ -112,7 +112,61 @@ constexpr ExportAnswerRow kExportAnswers[] = {
     {"qvPAPI_Set_ZGB2", kZero},
 };
 
+// The exports that store nothing: they read one snapshot of the stores and take no write lock (what a printer
+// object of theirs must keep up, such as a printer's keys, is written by the store's upkeep in a short
+// transaction of its own). Settings given to a handle are held in the handle until an export stores them.
+constexpr const char* kReadingExports[] = {
+    "qvPAPI_CheckDriverType",
+    "qvPAPI_Create",
+    "qvPAPI_Create_RTN",
+    "qvPAPI_Create_ZGB2",
+    "qvPAPI_Get",
+    "qvPAPI_GetDriverID",
+    "qvPAPI_GetDriverType",
+    "qvPAPI_GetDriverTypeDetail_RTN",
+    "qvPAPI_GetDriverTypeDetail_ZGB2",
+    "qvPAPI_GetDriverType_RTN",
+    "qvPAPI_GetDriverType_ZGB2",
+    "qvPAPI_GetFaxAddressInfo",
+    "qvPAPI_GetFaxAddressInfo2",
+    "qvPAPI_GetFaxAddressNum",
+    "qvPAPI_GetFaxSendSheet",
+    "qvPAPI_GetHeaderFooter",
+    "qvPAPI_GetJobOwner",
+    "qvPAPI_GetJobType",
+    "qvPAPI_GetPaperMargin",
+    "qvPAPI_GetRegistryDataInfo",
+    "qvPAPI_GetStamp",
+    "qvPAPI_GetStampEX",
+    "qvPAPI_GetStampNameList",
+    "qvPAPI_GetStatus",
+    "qvPAPI_GetStatus_RTN",
+    "qvPAPI_GetStatus_ZGB2",
+    "qvPAPI_GetUserNameAuthority",
+    "qvPAPI_GetVersionFromDevmode",
+    "qvPAPI_GetVersionFromDevmode_RTN",
+    "qvPAPI_GetVersionFromDevmode_ZGB2",
+    "qvPAPI_GetVersionFromName",
+    "qvPAPI_GetVersionFromName_RTN",
+    "qvPAPI_GetVersionFromName_ZGB2",
+    "qvPAPI_Get_RTN",
+    "qvPAPI_Get_ZGB2",
+    "qvPAPI_Set",
+    "qvPAPI_SetApplication",
+    "qvPAPI_SetApplication_RTN",
+    "qvPAPI_SetApplication_ZGB2",
+    "qvPAPI_SetEX",
+    "qvPAPI_Set_RTN",
+    "qvPAPI_Set_ZGB2",
+};
+
 }  // namespace
+
+bool ExportStores(const char* exportName) {
+  for (const char* name : kReadingExports)
+    if (std::strcmp(name, exportName) == 0) return false;
+  return true;
+}
 
 namespace {
 std::mutex gWithoutRowLock;

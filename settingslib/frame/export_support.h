@@ -24,6 +24,8 @@ enum class FailureAnswer {
 FailureAnswer FailureAnswerOf(const char* exportName);
 // The names looked up so far that have no row (a guarded body not named as its export), in order.
 std::vector<std::string> ExportNamesWithoutRow();
+// Whether the export can store (else it reads one snapshot and takes no write lock), by its name.
+bool ExportStores(const char* exportName);
 // Every row, for the check against the library's export list.
 struct ExportAnswerRow {
   const char* name;
@@ -55,16 +57,21 @@ bool IsFailureAnswer(FailureAnswer rule, R answer) {
 // back. Its answer is its commit: when the COMMIT fails, the call's writes and files are taken back and the
 // export answers its failure, the last error telling why (ERROR_DISK_FULL, ...). An export that stores
 // nothing reads one snapshot; the others take the write lock at their first use of the stores, so no other
-// writer comes between their reads and writes.
+// writer comes between their reads and writes. A failure that met another program's lock past the wait
+// answers ERROR_BUSY.
 // The failure is the row of `exportName`: a helper that guards for several exports passes the export's name.
 template <class R, class F>
 R Guard(R failure, F&& body, const char* exportName = __builtin_FUNCTION()) {
   const FailureAnswer rule = FailureAnswerOf(exportName);
-  plat::StoreCall call(rule != FailureAnswer::kNone);
+  plat::StoreCall call(ExportStores(exportName));
   try {
     EnsureThreadAttached();
+    const uint64_t lockTimeouts = plat::StoreLockTimeouts();
     R answer = body();
-    if (!call.Finish(IsFailureAnswer(rule, answer))) return failure;
+    const bool failed = IsFailureAnswer(rule, answer);
+    if (!call.Finish(failed)) return failure;
+    // A failure that met another program's lock past the wait says so.
+    if (failed && plat::StoreLockTimeouts() != lockTimeouts) SetLastError(ERROR_BUSY);
     return answer;
   } catch (...) {
     call.Finish(true);

@@ -5,11 +5,13 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -507,6 +509,80 @@ TEST_F(CallTest, ACommitThatFailsAnswersFailureAndLeavesAllAsItWas) {
   }
   RegCloseKey(key);
   if (!skipped.empty()) GTEST_SKIP() << "no full disk here: " << skipped;
+}
+
+// Beside another program holding the write lock past the wait, every write answers ERROR_BUSY (never the
+// corrupt store's 1009 or the spooler's 1722) with one log line naming the database and stores nothing; a read
+// answers at once from its snapshot.
+TEST_F(CallTest, ALockWaitAnswersItsOwnCode) {
+  fx.AddPrinter(PrinterSetup("Office"));
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\calls", 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+  const StoreSnapshot before = StoreSnapshot::Take();
+  const std::string ini = (plat::WindowsFolder() / "app.ini").string();
+  const DWORD one = 1;
+  auto set = [&] { return RegSetValueExA(key, "A", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4); };
+  auto code = [](BOOL ok) { return ok ? DWORD{ERROR_SUCCESS} : GetLastError(); };
+  struct Case {
+    const char* name;
+    std::function<DWORD()> call;
+  } cases[] = {
+      {"RegSetValueExA", [&] { return static_cast<DWORD>(set()); }},
+      {"in a call", [&] {
+         plat::StoreCall call;
+         const LONG rc = set();
+         call.Finish(rc != ERROR_SUCCESS);
+         return static_cast<DWORD>(rc);
+       }},
+      {"WriteProfileStringW", [&] { return code(WriteProfileStringW(u"intl", u"iCountry", u"81")); }},
+      {"WritePrivateProfileStringA", [&] { return code(WritePrivateProfileStringA("app", "k", "v", ini.c_str())); }},
+      {"SetDefaultPrinterW", [&] { return code(SetDefaultPrinterW(u"Office")); }},
+  };
+  plat::testing::SetStoreLockWait(50);
+  {
+    plat::testing::StoreLockHolder holder;
+    ASSERT_TRUE(holder.ok());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      ::testing::internal::CaptureStderr();
+      SetLastError(0);
+      EXPECT_EQ(c.call(), ERROR_BUSY);
+      const std::string log = ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(LinesNaming(log, plat::db::DatabasePath()), 1) << log;
+    }
+    EXPECT_EQ(Read(u"Old"), 1u);
+  }
+  plat::testing::SetStoreLockWait(10000);
+  RegCloseKey(key);
+  EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
+}
+
+// An open checks the header and the schema; every page only once per boot and file, again after the database
+// was found corrupt, and for another file in its place.
+TEST_F(CallTest, AnOpenChecksEveryPageOncePerFile) {
+  const std::string db = plat::db::DatabasePath();
+  auto opens = [] {
+    plat::db::CloseThreadConnections();
+    plat::testing::CountWholeStoreChecks();
+    plat::db::Op op(false);
+    EXPECT_NE(op.db(), nullptr);
+    op.Done(true);
+    return plat::testing::WholeStoreChecksCounted();
+  };
+  char mark[8];
+  if (::getxattr(db.c_str(), "user.lmd.checked", mark, sizeof mark) < 0 && errno == ENOTSUP)
+    GTEST_SKIP() << "no extended attributes here";
+  EXPECT_EQ(opens(), 0);
+  EXPECT_EQ(opens(), 0);
+  plat::db::ForgetCheck(db);
+  EXPECT_EQ(opens(), 1);
+  EXPECT_EQ(opens(), 0);
+  // A copy in its place.
+  plat::db::CloseThreadConnections();
+  fs::copy_file(db, db + ".copy");
+  fs::rename(db + ".copy", db);
+  EXPECT_EQ(opens(), 1);
+  EXPECT_EQ(Read(u"Old"), 1u);
 }
 
 // A write failing in the middle of a call leaves nothing of the call in any store.

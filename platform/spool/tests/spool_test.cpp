@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "platform/spool/printers.h"
 #include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
+#include "platform/machine/store_db.h"
 #include "platform/testing/printer_setup.h"
+#include "platform/testing/store_faults.h"
 #include "platform/testing/write_sweep.h"
 #include "platform/win/version.h"
 
@@ -596,6 +599,34 @@ TEST_F(SpoolTest, CallsOfSeveralWritesAreAllOrNothing) {
     EXPECT_GT(r.writes, 1);
     EXPECT_EQ(all, "");
   }
+}
+
+// Beside another program holding the write lock, opening printers whose keys are missing waits for the lock
+// once, not once per printer, and each open answers; once the lock is free the keys are made.
+TEST_F(SpoolTest, TheUpkeepWaitsOutALockOnce) {
+  const std::u16string keys = u"System\\CurrentControlSet\\Control\\Print\\Printers\\";
+  for (const char16_t* name : {u"Office", u"Plain"})
+    ASSERT_EQ(plat::RegDeleteTree(HKEY_LOCAL_MACHINE, keys + name), ERROR_SUCCESS);
+  plat::testing::SetStoreLockWait(50);
+  {
+    plat::testing::StoreLockHolder holder;
+    ASSERT_TRUE(holder.ok());
+    ::testing::internal::CaptureStderr();
+    for (int round = 0; round < 3; ++round)
+      for (const char16_t* name : {u"Office", u"Plain"}) {
+        Handle h(name);
+        EXPECT_NE(h.h, nullptr);
+      }
+    std::istringstream log(::testing::internal::GetCapturedStderr());
+    int waits = 0;
+    for (std::string line; std::getline(log, line);) waits += line.find(plat::db::DatabasePath()) != std::string::npos;
+    EXPECT_EQ(waits, 1);
+  }
+  plat::testing::SetStoreLockWait(10000);
+  { Handle h(u"Office"); }
+  HKEY k = nullptr;
+  EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, (keys + u"Office").c_str(), 0, KEY_READ, &k), ERROR_SUCCESS);
+  RegCloseKey(k);
 }
 
 TEST_F(SpoolTest, ChangesReachAnotherProcess) {

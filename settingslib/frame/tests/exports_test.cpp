@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/machine/journal.h"
+#include "platform/machine/store_db.h"
 #include "platform/spool/devmode.h"
 #include "platform/spool/winspool.h"
 #include "platform/testing/store_faults.h"
@@ -302,12 +303,18 @@ int EditToLandscape(HWND, const std::u16string&, std::vector<BYTE>& dm) {
   return IDOK;
 }
 int CancelTheDialog(HWND, const std::u16string&, std::vector<BYTE>&) { return IDCANCEL; }
+// A cancel that notes whether another writer could take the store's write lock while the dialog was up.
+int gLockFree = -1;
+int CancelWithTheLockLooked(HWND w, const std::u16string& printer, std::vector<BYTE>& dm) {
+  gLockFree = plat::testing::StoreWriteLockFree();
+  return CancelTheDialog(w, printer, dm);
+}
 
 TEST_F(ExportsTest, TheDriversDialogAfterTheSettings) {
   struct Case {
     plat::DriverPropertyHook hook;
     std::pair<int, int> stored;
-  } cases[] = {{CancelTheDialog, {2, 1}}, {EditToLandscape, {2, 2}}};
+  } cases[] = {{CancelWithTheLockLooked, {2, 1}}, {CancelTheDialog, {2, 1}}, {EditToLandscape, {2, 2}}};
   for (const Case& c : cases) {
     plat::SetDriverPropertyHook(c.hook);
     ApiHandle* h = qvPAPI_Create(nullptr, "Office", 0);
@@ -319,6 +326,31 @@ TEST_F(ExportsTest, TheDriversDialogAfterTheSettings) {
     EXPECT_EQ(DuplexAndOrientation(), c.stored);
   }
   plat::SetDriverPropertyHook(nullptr);
+  EXPECT_EQ(gLockFree, 1);  // no lock held while the dialog is shown
+}
+
+// Beside another program holding the store's write lock, the exports that store nothing answer from their
+// snapshot without waiting; one that stores answers ERROR_BUSY after the wait.
+TEST_F(ExportsTest, ReadingExportsDoNotWaitForAWriter) {
+  EXPECT_EQ(DuplexAndOrientation().first, 1);  // the printer's upkeep is done
+  plat::testing::SetStoreLockWait(50);
+  ApiHandle* h = nullptr;
+  {
+    plat::testing::StoreLockHolder holder;
+    ASSERT_TRUE(holder.ok());
+    h = qvPAPI_Create(nullptr, "Office", 0);
+    ASSERT_NE(h, nullptr);
+    DriverInfoRecord r{};
+    EXPECT_EQ(qvPAPI_Get(h, &r), 1);
+    EXPECT_GE(qvPAPI_GetDriverType("Office", 0), 0);
+    EXPECT_EQ(qvPAPI_SetEX(h, "Duplex:LongEdge"), 1);
+    SetLastError(0);
+    EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 0);
+    EXPECT_EQ(GetLastError(), ERROR_BUSY);
+  }
+  plat::testing::SetStoreLockWait(10000);
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+  EXPECT_EQ(DuplexAndOrientation().first, 1);
 }
 
 // A setting whose COMMIT meets the files' size limit or a full disk: the export answers its failure with
