@@ -140,11 +140,14 @@ void CLmMetafile::play(cairo_t* cr, double x, double y, double w, double h) cons
       picture = nullptr;
     }
   }
-  if (!picture) {
-    cairo_set_source_surface(cr, fMeta, 0, 0);
-    cairo_rectangle(cr, 0, 0, width_, height_);
+  if (!picture) cairo_set_source_surface(cr, fMeta, 0, 0);
+  if (!picture && cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE) {
+    // A paint of the page's own bounds: a PDF gets no clip around it.
+    cairo_paint(cr);
+  } else {
+    if (!picture) cairo_rectangle(cr, 0, 0, width_, height_);
+    cairo_fill(cr);
   }
-  cairo_fill(cr);
   cairo_restore(cr);
   if (picture) cairo_surface_destroy(picture);
 }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cairo-pdf.h>
 #include <cairo.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "printprog/model/tests/modelTestUtil.h"
 #include "printprog/model/uLmMetafile.h"
@@ -205,6 +208,45 @@ TEST(LmMetafile, Includes) {
   EXPECT_TRUE(lines.has("<include> must have \"file\" attribute.")) << lines.all();
   // The include was replaced in the document.
   EXPECT_STREQ(d.model->getPageXml(1).first_child().name(), "svg");
+}
+
+// The streams of a PDF file, inflated.
+std::vector<std::string> pdfStreams(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> out;
+  for (size_t at = pdf.find("stream\n"); at != std::string::npos; at = pdf.find("stream\n", at)) {
+    at += 7;
+    const size_t end = pdf.find("endstream", at);
+    if (end == std::string::npos) break;
+    std::string text(1 << 20, '\0');
+    uLongf size = text.size();
+    if (uncompress(reinterpret_cast<Bytef*>(text.data()), &size, reinterpret_cast<const Bytef*>(pdf.data() + at),
+                   end - at) == Z_OK)
+      out.push_back(text.substr(0, size));
+    at = end + 9;
+  }
+  return out;
+}
+
+// On a PDF the page is one paint of its own bounds, not the fill of a rectangle, which a PDF writes as a clip around
+// the page's picture; on an image it is drawn as before.
+TEST(LmMetafile, PlaysOntoAPdfWithoutAClipAroundThePage) {
+  Doc d("<lmd><page>" + svg(rect("#ff0000", 10, 10, 50, 30)) + "</page></lmd>");
+  CLmMetafile meta(*d.model, 1, false);
+  const fs::path file = fs::path(LMD_BINARY_DIR) / "lmmeta_paint.pdf";
+  cairo_surface_t* pdf = cairo_pdf_surface_create(file.c_str(), 595.28, 841.89);
+  cairo_t* cr = cairo_create(pdf);
+  meta.play(cr, 0.36, 0.36, 595.2, 841.8);
+  cairo_destroy(cr);
+  cairo_surface_destroy(pdf);
+  const std::vector<std::string> streams = pdfStreams(file);
+  ASSERT_EQ(streams.size(), 2u);  // the page's content and the page's picture
+  EXPECT_EQ(streams[0].find(" re"), std::string::npos) << streams[0];
+  EXPECT_NE(streams[0].find(" Do"), std::string::npos) << streams[0];
+  EXPECT_NE(streams[1].find(" re"), std::string::npos) << streams[1];  // the red rectangle
+  EXPECT_EQ(Image(meta).at(30, 20), kRed);
+  EXPECT_EQ(Image(meta).at(70, 20), kWhite);
 }
 
 TEST(LmMetafile, TooManySvgElementsEndThePage) {
