@@ -1,6 +1,7 @@
 #include "printprog/session/uBooks.h"
 
 #include <exception>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -107,11 +108,27 @@ std::shared_ptr<CEventNodeAttr> CBook::onEvent(EnumEventType type) {
   CReportScope scope(*this);
   log.start(u"book.onEvent.");
   if (log.isDebug()) log.debug(kLoc, u"|onEvent.eventType.:", eventTypeName(type));
-  if (!lmd) {
+  std::shared_ptr<CEventNodeAttr> event =
+      lmd ? lmd->getEvent(type) : std::make_shared<CEventNodeAttr>(pugi::xml_node());
+  // They go with the first cancel report after the job that left them.
+  const std::u16string extra =
+      lmd && type == EVENT_TYPE_PRINTCANCEL ? std::exchange(cancelParams, std::u16string()) : std::u16string();
+  event->reportOk = true;
+  event->reportMessage.clear();
+  if (event->reportUrl.empty()) {
     log.fin(u"book.onEvent.2.");
-    return std::make_shared<CEventNodeAttr>(pugi::xml_node());
+    return event;
   }
-  std::shared_ptr<CEventNodeAttr> event = lmd->onEvent(type);
+  std::u16string url = event->reportUrl;
+  url += url.find(u'?') == std::u16string::npos ? u"?" : u"&";
+  url += u"lmver=" + version;
+  if (!extra.empty()) url += u"&" + extra;
+  const std::u16string answer = browser.downloadString(url);
+  log.debug(u"book.onEvent.dl.", answer);
+  if (answer.compare(0, 2, u"ok") != 0) {
+    event->reportOk = false;
+    event->reportMessage = answer;
+  }
   log.fin(u"book.onEvent.");
   return event;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -282,6 +284,40 @@ TEST_F(LmPrintTest, EndsThatAreNotNormal) {
     load(pages(1));
     EXPECT_TRUE(print(u"Plain", 1, 1, 1, false));
   }
+}
+
+// The session's own report of an event writes its own trace lines, and only those.
+TEST_F(LmPrintTest, TheSessionsReportTracesItsSteps) {
+  const fs::path data = fs::temp_directory_path() / ("lmdreport" + std::to_string(::getpid()));
+  fs::create_directories(data);
+  ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+  machine_.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "log", "1");
+  machine_.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "level", "trace");
+  lmp::log.configure();
+  ASSERT_TRUE(lmp::log.isTrace());
+  load("<event type=\"PRINTSTART\" report=\"http://h.test/start\"/><event type=\"OPEN\" to=\"_BACK\"/>" + pages(1));
+  EXPECT_TRUE(book->onEvent(EVENT_TYPE_PRINTSTART)->reportOk);
+  EXPECT_EQ(book->onEvent(EVENT_TYPE_OPEN)->nextAction, EVENT_NEXT_BACK);
+  const fs::path file = lmp::log.fileName();
+  lmp::log.close();
+  ::unsetenv("XDG_DATA_HOME");
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (l.size() > 13 && l.find("onEvent") != std::string::npos) lines.push_back(l.substr(13));
+  }
+  fs::remove_all(data);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "TRACE[>book.onEvent.] : ",
+                       "DEBUG[CBook]|onEvent.eventType.::EVENT_TYPE_PRINTSTART",
+                       "DEBUG[book.onEvent.dl.]ok:",
+                       "TRACE[<book.onEvent.] : ",
+                       "TRACE[>book.onEvent.] : ",
+                       "DEBUG[CBook]|onEvent.eventType.::EVENT_TYPE_OPEN",
+                       "TRACE[<book.onEvent.2.] : ",
+                   }));
+  EXPECT_EQ(reports_.take(), (std::vector<std::string>{"http://h.test/start"}));
 }
 
 // The spooler cannot finish the job: it is not reported as printed, nor cancelled.
