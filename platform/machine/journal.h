@@ -60,9 +60,9 @@ namespace journal {
 // (plat::testing::FailStoreWrite); the writer then changes nothing.
 bool WillWrite(const std::string& file);
 // The store's own upkeep (the spooler making the keys and driver files a printer record implies): writes in
-// the scope are neither counted nor failed. Inside a call that may write they join its transaction;
-// otherwise they are a short write transaction of their own (a read-only call's snapshot ends before it and a
-// new one begins after it, so the upkeep never meets a stale snapshot).
+// the scope are neither counted nor failed. Inside a call that may write (or has written) they join its
+// transaction; otherwise they are a short write transaction of their own (a read-only call's snapshot ends
+// before it and a new one begins after it, so the upkeep never meets a stale snapshot).
 class Untracked {
  public:
   Untracked();

@@ -593,6 +593,8 @@ void BeginUpkeep() {
   // Inside a call that takes the write lock the upkeep joins it. Otherwise it writes in a short transaction of
   // its own; a read-only call's snapshot ends first (it has written nothing) and a new one begins after.
   if (s.depth > 0 && s.callWrites) return;
+  // A call that said it reads but has written keeps its writes to its own answer: the upkeep joins it.
+  if (s.depth > 0 && s.active && s.active->WroteSinceBegin()) return;
   if (s.active) {
     Connection* c = s.active;
     s.active = nullptr;

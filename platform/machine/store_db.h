@@ -121,6 +121,8 @@ class Connection {
   uint64_t Changes() const { return allChanges_; }
   // Rows() when a transaction or savepoint began tells, when it is taken back, whether it had written.
   uint64_t Rows() const { return static_cast<uint64_t>(sqlite3_total_changes64(db_)); }
+  // Whether the open transaction has changed rows.
+  bool WroteSinceBegin() const { return Rows() != begunRows_; }
   void TakenBack(uint64_t changes, uint64_t rows) {
     if (Rows() != rows) ++takenBack_;
     if (allChanges_ != changes) Changed();

@@ -585,6 +585,23 @@ TEST_F(CallTest, AnOpenChecksEveryPageOncePerFile) {
   EXPECT_EQ(Read(u"Old"), 1u);
 }
 
+// A call that said it only reads and yet wrote keeps its writes to its own answer: an upkeep in it (which
+// ends a reading call's snapshot) does not commit them.
+TEST_F(CallTest, AnUpkeepInAReadingCallThatWroteCommitsNothingOfIt) {
+  const StoreSnapshot before = StoreSnapshot::Take();
+  {
+    plat::StoreCall call(false);
+    EXPECT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, kKey, u"Written", 1), ERROR_SUCCESS);
+    {
+      plat::journal::Untracked upkeep;
+      EXPECT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, kKey, u"Upkeep", 2), ERROR_SUCCESS);
+    }
+    call.Finish(true);
+  }
+  EXPECT_EQ(Read(u"Written"), std::nullopt);
+  EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");  // the upkeep joined the call
+}
+
 // A write failing in the middle of a call leaves nothing of the call in any store.
 TEST_F(CallTest, AFailingWriteLeavesNothingOfTheCall) {
   fx.AddPrinter(PrinterSetup("Office"));
