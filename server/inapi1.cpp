@@ -455,7 +455,9 @@ class InApi {
         log::Warning({1903912, " the page's content could not be stored: ", failure_.reason});
         ErrorAnswer(res_, "the page's content could not be stored: " + failure_.reason, failure_.status);
       } else {
-        log::Warning({1903912, " no content came for the download"});
+        // No file came: there is none to open, nor to remove.
+        log::Warning({1903912, " ", std::string("open : ") + std::strerror(ENOENT), " ", file});
+        log::Warning({5828938, log::Err{std::string("remove : ") + std::strerror(ENOENT)}});
       }
       return;
     }

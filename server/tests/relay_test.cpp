@@ -294,7 +294,9 @@ TEST_F(RelayTest, DownloadWithoutSessionAnswersAtOnce) {
   EXPECT_EQ(200, r.status);
   EXPECT_EQ("", r.body);
   EXPECT_TRUE(Logged("msg=938482 "));
-  EXPECT_TRUE(Logged("msg=\"1903912 "));
+  // No file to open, and none to remove.
+  EXPECT_TRUE(Logged("msg=\"1903912 open : No such file or directory \""));
+  EXPECT_TRUE(Logged("msg=\"5828938 remove : No such file or directory\""));
   // No event is queued for the empty session id either.
   Program("actionBack", noSession);
   EXPECT_EQ(0u, service_->context().sessions.Queue("")->Size());
