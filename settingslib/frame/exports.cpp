@@ -476,6 +476,7 @@ QVPAPI int qvPAPI_Set_ZGB2(ApiHandle* h, const char* settings) {
 static int ResetPath(ApiHandle* h, const char* list, std::initializer_list<LONG> kinds, LONG own, const char* head) {
   if (!CheckedHandle(h)) return 0;
   if (own ? !OwnKind(h, own) : !Served(h, kinds)) return 0;
+  if (!own && h->kind == 2) head = "IN qvPAPI_Reset_RTN: ";  // the generic export hands kind 2 to its variant
   DWORD flags = FlagsOf(h);
   if (EmptyString(flags, list)) return 0;
   TraceString(flags, head, list);
@@ -557,7 +558,7 @@ QVPAPI int qvPAPI_DeleteDCNonDevFile(ApiHandle* h, HDC dc, int deleteFiles) {
 QVPAPI int qvPAPI_SetDevmodeInfo(ApiHandle* h, const DEVMODEA* dm) {
   return Guard(0, [&] {
     if (!CheckedHandle(h) || !Served(h, {1, 2, 3, 100})) return 0;
-    if (h->kind != 100) TraceId(h, 4145);
+    if (h->kind != 100) TraceId(h, h->kind == 2 ? 4148 : h->kind == 3 ? 4152 : 4145);
     return h->object->SetDevmode(dm);
   });
 }

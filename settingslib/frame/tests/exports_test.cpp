@@ -33,6 +33,7 @@ int qvPAPI_ResetDefaultPrinter(ApiHandle*);
 int qvPAPI_Destroy(ApiHandle*);
 int qvPAPI_Get(ApiHandle*, DriverInfoRecord*);
 int qvPAPI_Reset(ApiHandle*, const char*);
+int qvPAPI_SetDevmodeInfo(ApiHandle*, const DEVMODEA*);
 int qvPAPI_ResetDC(ApiHandle*, HDC);
 LONG qvPAPI_GetDriverType(const char*, DWORD);
 int qvPAPI_GetVersionFromName_RTN(const char*, char*);
@@ -245,6 +246,35 @@ TEST_F(ExportsTest, ResetOfTheFaxTextRows) {
   EXPECT_EQ(qvPAPI_Reset(h, "FaxToName"), 1);
   ASSERT_EQ(h->object->GetData(title, sizeof title, 0xA001), 1);
   EXPECT_STREQ(title, "Kept");
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+}
+
+// The generic exports hand kinds 2 and 3 to the family variants, which trace their own texts (the reset
+// variant of kind 3 traces the generic text).
+TEST_F(ExportsTest, GenericExportsTraceThePathTaken) {
+  SinkScope s;
+  ApiHandle* h = qvPAPI_Create(nullptr, "Office", kLogTrace);
+  ASSERT_NE(h, nullptr);
+  const struct {
+    LONG kind;
+    const char* reset;
+    const char* devmode;
+  } cases[] = {{1, "IN qvPAPI_Reset: FaxTitle", "IN qvPAPI_SetDevmodeInfo()"},
+               {2, "IN qvPAPI_Reset_RTN: FaxTitle", "IN qvPAPI_SetDevmodeInfo_RTN()"},
+               {3, "IN qvPAPI_Reset: FaxTitle", "IN qvPAPI_SetDevmodeInfo_ZGB2()"}};
+  for (const auto& c : cases) {
+    s.sink.rows.clear();
+    h->kind = c.kind;
+    EXPECT_EQ(qvPAPI_Reset(h, "FaxTitle"), 1) << c.kind;
+    std::vector<std::string> texts = s.sink.Texts();
+    texts.resize(2);  // the export's line and the walk's; the object's own lines follow
+    EXPECT_EQ(texts, (std::vector<std::string>{c.reset, "IN qvPAPI_Reset: FaxTitle"})) << c.kind;
+    s.sink.rows.clear();
+    EXPECT_EQ(qvPAPI_SetDevmodeInfo(h, nullptr), 0) << c.kind;
+    ASSERT_FALSE(s.sink.rows.empty()) << c.kind;
+    EXPECT_EQ(s.sink.Texts().front(), c.devmode) << c.kind;
+  }
+  h->kind = 1;
   EXPECT_EQ(qvPAPI_Destroy(h), 1);
 }
 
