@@ -1,4 +1,5 @@
 // Status and device exports: the print status of a handle, and device blocks of a printer in global memory.
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -62,11 +63,12 @@ QVPAPI int qvPAPI_GetStatus_ZGB2(ApiHandle* h, PrintStatus* status) {
 
 namespace {
 
-// A block and the record as it was handed out (then as last written): a record written back is compared with
-// what it read, not with what another client has stored since.
+// A block, the record as it was handed out (then as last written), and the record as the store read then: a
+// record written back is compared with what it read, not with what another client has stored since.
 struct LiveBlock {
   HGLOBAL mem;
   DeviceInfo handedOut;
+  DeviceInfo storedThen;
 };
 std::mutex g_blocksLock;
 std::map<const DeviceInfo*, LiveBlock>& LiveBlocks() {
@@ -74,10 +76,65 @@ std::map<const DeviceInfo*, LiveBlock>& LiveBlocks() {
   return blocks;
 }
 
-void KeepHandedOut(const DeviceInfo* info) {
+void KeepHandedOut(const DeviceInfo* info, const DeviceInfo& storedThen) {
   std::lock_guard<std::mutex> lock(g_blocksLock);
   auto it = LiveBlocks().find(info);
-  if (it != LiveBlocks().end()) it->second.handedOut = *info;
+  if (it != LiveBlocks().end()) {
+    it->second.handedOut = *info;
+    it->second.storedThen = storedThen;
+  }
+}
+
+bool FindLiveBlock(const DeviceInfo* info, LiveBlock* out) {
+  std::lock_guard<std::mutex> lock(g_blocksLock);
+  auto it = LiveBlocks().find(info);
+  if (it == LiveBlocks().end()) return false;
+  *out = it->second;
+  return true;
+}
+
+// The record's named text fields, each one unit; every other unit is a 16-bit word from the first option on.
+struct TextSpan {
+  size_t offset, size;
+};
+constexpr TextSpan kRecordTexts[] = {
+    {offsetof(DeviceInfo, jobOwnerName), sizeof DeviceInfo::jobOwnerName},
+    {offsetof(DeviceInfo, text550), sizeof DeviceInfo::text550},
+    {offsetof(DeviceInfo, accountJobOwnerName), sizeof DeviceInfo::accountJobOwnerName},
+    {offsetof(DeviceInfo, text715), sizeof DeviceInfo::text715},
+    {offsetof(DeviceInfo, text739), sizeof DeviceInfo::text739},
+    {offsetof(DeviceInfo, text774), sizeof DeviceInfo::text774},
+    {offsetof(DeviceInfo, text804), sizeof DeviceInfo::text804},
+    {offsetof(DeviceInfo, text821), sizeof DeviceInfo::text821},
+    {offsetof(DeviceInfo, text838), sizeof DeviceInfo::text838},
+};
+constexpr size_t kFirstOption = offsetof(DeviceInfo, sMailBoxUsage);
+
+bool InText(size_t at) {
+  for (const TextSpan& t : kRecordTexts)
+    if (at >= t.offset && at < t.offset + t.size) return true;
+  return false;
+}
+
+// What another client stored since the record was read: a unit the caller left as it read it takes the
+// store's value where the store has changed it since, in the record and in what the record counts as read
+// (so the kit's read-back rule leaves it as kept). A unit the caller changed stays the caller's.
+void TakeStoredSince(BYTE* record, BYTE* read, const BYTE* then, const BYTE* now) {
+  auto take = [&](size_t at, size_t n) {
+    if (std::memcmp(record + at, read + at, n) != 0 || std::memcmp(now + at, then + at, n) == 0) return;
+    std::memcpy(record + at, now + at, n);
+    std::memcpy(read + at, now + at, n);
+  };
+  for (const TextSpan& t : kRecordTexts) take(t.offset, t.size);
+  for (size_t at = kFirstOption; at < sizeof(DeviceInfo); at += 2) {
+    const bool first = !InText(at), second = at + 1 < sizeof(DeviceInfo) && !InText(at + 1);
+    if (first && second)
+      take(at, 2);
+    else if (first)
+      take(at, 1);
+    else if (second)
+      take(at + 1, 1);
+  }
 }
 
 enum class DevicePath { kVeld, kRtn, kZgb, kOem };
@@ -128,7 +185,7 @@ DeviceInfo* CreateDevicePath(const char* name, DWORD flags, DevicePath path) {
   info->block = mem;
   info->logFlags = static_cast<WORD>(flags);
   std::lock_guard<std::mutex> lock(g_blocksLock);
-  LiveBlocks()[info] = LiveBlock{mem, *info};
+  LiveBlocks()[info] = LiveBlock{mem, *info, *info};
   return info;
 }
 
@@ -141,9 +198,35 @@ int SetDevicePath(DeviceInfo* info, DevicePath path) {
   std::string name = BlockName(info);
   CDrvQvBase* obj = PrtObjInfoList().CreateObjectLocked(nullptr, name.c_str(), 0);
   if (!obj) return 0;
-  int result = PathTakes(path, obj->GetDriverType()) ? obj->SetDeviceInfo(info) : 0;
+  if (!PathTakes(path, obj->GetDriverType())) {
+    obj->Release();
+    return 0;
+  }
+  // A record handed out: what the caller left as read takes what another client stored since, so only what
+  // the caller changed is written, over the store as it is now.
+  LiveBlock live;
+  DeviceInfo now{};
+  const auto* nowBytes = reinterpret_cast<const BYTE*>(&now);
+  if (FindLiveBlock(info, &live) && obj->GetDeviceInfo(&now) == 1 &&
+      std::memcmp(nowBytes + kFirstOption, reinterpret_cast<const BYTE*>(&live.storedThen) + kFirstOption,
+                  sizeof now - kFirstOption) != 0) {
+    TakeStoredSince(reinterpret_cast<BYTE*>(info), reinterpret_cast<BYTE*>(&live.handedOut),
+                    reinterpret_cast<const BYTE*>(&live.storedThen), nowBytes);
+    live.storedThen = now;
+    std::lock_guard<std::mutex> lock(g_blocksLock);
+    auto it = LiveBlocks().find(info);
+    if (it != LiveBlocks().end()) {
+      it->second.handedOut = live.handedOut;
+      it->second.storedThen = live.storedThen;
+    }
+  }
+  const int result = obj->SetDeviceInfo(info);
+  if (result == 1) {
+    DeviceInfo after{};
+    if (obj->GetDeviceInfo(&after) != 1) after = *info;
+    KeepHandedOut(info, after);
+  }
   obj->Release();
-  if (result == 1) KeepHandedOut(info);
   return result;
 }
 

@@ -29,8 +29,6 @@ const ValueMapEntry* ByInterface(const ValueMapEntry* table, int rows, LONG mode
 
 }  // namespace
 
-int CDrvQvBase::SaveMaster() { return masterData_ ? masterData_->Save() : 0; }
-
 int CDrvQvBase::GetJobOwner(int* mode, char* name) {
   CTraceScope scope(u"ジョブオーナー名の取得", u"CDrvQvBase::GetJobOwner()", owner_, logFlags_);
   Initialize(owner_, logFlags_);

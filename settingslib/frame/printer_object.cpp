@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include "platform/gdi/wingdi.h"
 #include "platform/spool/devmode.h"
@@ -122,9 +124,99 @@ int CDrvQvBase::Terminate() {
   return 1;
 }
 
+// ---- what each master data object read
+
+namespace {
+
+// The items a master data object read (then as it last saved them), by id.
+struct ReadItem {
+  DWORD valueClass;
+  std::vector<BYTE> bytes;
+};
+using ReadItems = std::map<DWORD, ReadItem>;
+std::mutex g_readLock;
+std::map<const CDdmDataBase*, ReadItems>& ReadByObject() {
+  static std::map<const CDdmDataBase*, ReadItems> read;
+  return read;
+}
+
+ReadItems ItemsOf(const DdmItemList& list) {
+  ReadItems out;
+  for (size_t i = 0; i < list.Count(); ++i) {
+    const DdmItemValue* v = list.At(i);
+    out.insert_or_assign(v->accessId & 0xFFFF, ReadItem{v->valueClass, v->bytes});
+  }
+  return out;
+}
+
+void KeepRead(const CDdmDataBase* data, ReadItems items) {
+  std::lock_guard<std::mutex> lock(g_readLock);
+  ReadByObject()[data] = std::move(items);
+}
+
+void ForgetRead(const CDdmDataBase* data) {
+  std::lock_guard<std::mutex> lock(g_readLock);
+  ReadByObject().erase(data);
+}
+
+bool ReadOf(const CDdmDataBase* data, ReadItems* out) {
+  std::lock_guard<std::mutex> lock(g_readLock);
+  auto it = ReadByObject().find(data);
+  if (it == ReadByObject().end()) return false;
+  *out = it->second;
+  return true;
+}
+
+bool Same(const ReadItem& a, const ReadItem& b) { return a.valueClass == b.valueClass && a.bytes == b.bytes; }
+
+// Each item the object still holds as it read it takes what the store holds now, so a save writes only what
+// the object changed over what other clients stored since; what the object then holds counts as read.
+void TakeStoredSinceRead(const char* printerName, CDdmDataBase* data) {
+  ReadItems read;
+  if (!ReadOf(data, &read) || read.empty()) return;
+  DdmSession* session = nullptr;
+  if (!DdmOpenSession(printerName, &session) || !session) return;
+  ReadItems held;
+  if (DdmReadItems(session, data)) held = ItemsOf(session->items);
+  session->items.Clear();
+  DdmItemList taken;
+  if (CDdmDataBase* stored = held.empty() ? nullptr : DdmCreateDataObject(session)) {
+    if (DdmReadItems(session, stored))
+      for (size_t i = 0; i < session->items.Count(); ++i) {
+        const DdmItemValue* v = session->items.At(i);
+        const ReadItem now{v->valueClass, v->bytes};
+        auto mine = held.find(v->accessId & 0xFFFF);
+        auto was = read.find(v->accessId & 0xFFFF);
+        if (mine == held.end() || was == read.end() || !Same(mine->second, was->second) || Same(mine->second, now))
+          continue;
+        taken.Append(v->accessId, v->valueClass, v->bytes.data(), v->size());
+        mine->second = now;
+      }
+    stored->Release();
+  }
+  DdmCloseSession(session);
+  if (taken.Count()) data->RunItemTable(kDdmAccessWrite, &taken, 1);
+  KeepRead(data, std::move(held));
+}
+
+}  // namespace
+
 void CDrvQvBase::ReleaseMaster() {
-  if (masterData_) masterData_->Release();
+  if (masterData_) {
+    ForgetRead(masterData_);
+    masterData_->Release();
+  }
   masterData_ = nullptr;
+}
+
+int CDrvQvBase::SaveMaster() {
+  if (!masterData_) return 0;
+  ReadItems before;
+  const bool known = ReadOf(masterData_, &before);
+  TakeStoredSinceRead(printerName_, masterData_);
+  const int saved = masterData_->Save();
+  if (!saved && known) KeepRead(masterData_, std::move(before));
+  return saved;
 }
 
 void CDrvQvBase::ReleaseRollback() {
@@ -177,6 +269,7 @@ int CDrvQvBase::CreatePDInfo() {
   if (session && !masterData_) {
     masterData_ = DdmCreateDataObject(session);
     result = result && masterData_ && DdmReadItems(session, masterData_);
+    if (result) KeepRead(masterData_, ItemsOf(session->items));
     if (result && applicationValue_ == 3 && masterData_) masterData_->MarkDevmodeReplaced();
     master_.Clear();
     LoadAttributeSet(&session->items, &master_, ignore);
@@ -399,7 +492,7 @@ int CDrvQvBase::UpdatePrinter(int dialog, int save) {
     StoreAttributeSet(&master_, &items);
     masterData_->RunItemTable(kDdmAccessWrite, &items, 1);
     if (kind_ != 102) MergeFaxAddressEntry();
-    if (save) result = masterData_->Save() & 1;
+    if (save) result = SaveMaster() & 1;
     applied_.clear();
     if (dialog) {
       HANDLE printer = nullptr;
@@ -424,7 +517,7 @@ int CDrvQvBase::UpdatePrinter(int dialog, int save) {
           result = masterData_->SetDevmode(reinterpret_cast<const DEVMODEA*>(dm.data()), 0) && result;
           if (hasProp) SetData(prop, 374);
           if (hasOnce) SetData(once, 375);
-          if (save) result = (masterData_->Save() & 1) && result;
+          if (save) result = (SaveMaster() & 1) && result;
           ReleaseMaster();
           CreatePDInfo();
         }
@@ -453,7 +546,7 @@ int CDrvQvBase::UpdateComdevInfo() {
   DdmItemList items;
   StoreAttributeSet(&working_, &items);
   masterData_->RunItemTable(kDdmAccessWrite, &items, 1);
-  int result = masterData_->Save() ? 1 : 0;
+  int result = SaveMaster() ? 1 : 0;
   scope.TraceResult(u"Result", result);
   return result;
 }

@@ -192,6 +192,32 @@ TEST_F(WideFormat, DeviceRecord) {
                    1, {{1031, 1}}, {{1054, ""}}}});
 }
 
+// The job name (1025) goes by the device record's read-back on both families: a record read before another
+// client set the name writes back no old name, and an unchanged record keeps a stored name of 32 to 35
+// characters, longer than the record sets.
+TEST_F(WideFormat, TheJobNameKeepsWhatAnotherClientStored) {
+  for (Family f : {Family::Nt, Family::W9x}) {
+    SCOPED_TRACE(FamilyName(f));
+    Model(0);
+    if (f == Family::W9x) Use9xFamily();
+    StartItems();
+    GivenTexts({{1025, "old"}});
+    DeviceInfo* before = qvPAPI_CreateDevice(printer.c_str(), 0);
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(ApplyDevice([](DeviceInfo& i) { PutText(&i, 416, "first"); }), 1);
+    EXPECT_EQ(Text(1025), "first");
+    EXPECT_EQ(qvPAPI_SetDefaultDevice(before), 1);
+    EXPECT_EQ(Text(1025), "first");
+    qvPAPI_DestroyDevice(before);
+    for (size_t n : {32u, 35u}) {
+      StartItems();
+      GivenTexts({{1025, std::string(n, 'j')}});
+      EXPECT_EQ(ApplyDevice([](DeviceInfo&) {}), 1) << n;
+      EXPECT_EQ(Text(1025), std::string(n, 'j'));
+    }
+  }
+}
+
 TEST_F(WideFormat, HeaderFooterRoundTrip) {
   Model(0);
   StartItems();

@@ -77,36 +77,26 @@ constexpr RecordTextField kNtOwnerText[] = {{679, 36, 1054}};
 constexpr RecordTextField kDeviceTexts[] = {{416, 36, 1025}, {1552, 129, 1051}, {1681, 65, 49155}};
 
 // The job owner by the running family, then (NT) its name, each name within its field and 31 characters.
-void WriteJobOwner(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
-  scope.Trace(u"lpInfo->sJobOwner");
-  SHORT mode = 0;
-  std::memcpy(&mode, reinterpret_cast<const BYTE*>(info) + 328, 2);
-  const bool nt = (o.osCode() & 0x100) == 0;
-  const std::span<const ValueMapEntry> table = nt ? std::span<const ValueMapEntry>(kOwnerNt) : kOwner9x;
-  o.SetShortDataByTable(mode, 1031, 0, table.data(), static_cast<DWORD>(table.size_bytes()));
-}
+constexpr DeviceField kOwner9xWrite[] = {{"sJobOwner", 328, 1031, kOwner9x}};
+constexpr DeviceField kOwnerNtWrite[] = {{"sJobOwner", 328, 1031, kOwnerNt}};
 // The Windows NT family's owner name, into both its items.
 constexpr DeviceText kNtOwnerName[] = {{679, 36, 1054, 31}, {679, 36, 12289, 31}};
-bool WriteJobName(CDrvQvBase& o, CTraceScope&, const DeviceInfo* info) {
-  std::string name;
-  if (!FieldText(reinterpret_cast<const BYTE*>(info), 416, 36, name) || name.size() > 31) return false;
-  o.SetData(name.c_str(), 1025);
-  return true;
-}
 constexpr DeviceField kDeviceWrites[] = {
     {"sJobParameterSetting", 934, 1032, kYesNo},
     {"sPFFileNameSetting", 936, 1037, kPFName},
     {"sPFExistingFile", 938, 1039, kPFExist},
     {"sPFAddJobParameter", 940, 1040, kYesNo},
 };
-constexpr DeviceText kDeviceTextWrites[] = {{1552, 129, 1051, 128}, {1552, 129, 12290, 128}, {1681, 65, 49155, 64}};
+// The job name first: a name over 31 characters refuses the update.
+constexpr DeviceText kDeviceTextWrites[] = {
+    {416, 36, 1025, 31}, {1552, 129, 1051, 128}, {1552, 129, 12290, 128}, {1681, 65, 49155, 64}};
 constexpr DeviceSpec kDeviceUpdateNt[] = {
-    {{}, kNtOwnerName, {}, WriteJobOwner},
-    {kDeviceWrites, kDeviceTextWrites, {}, nullptr, WriteJobName},
+    {kOwnerNtWrite, kNtOwnerName},
+    {kDeviceWrites, kDeviceTextWrites},
 };
 constexpr DeviceSpec kDeviceUpdate9x[] = {
-    {{}, {}, {}, WriteJobOwner},
-    {kDeviceWrites, kDeviceTextWrites, {}, nullptr, WriteJobName},
+    {kOwner9xWrite},
+    {kDeviceWrites, kDeviceTextWrites},
 };
 
 // The header/footer record.
