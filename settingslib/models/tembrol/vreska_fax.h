@@ -123,12 +123,23 @@ inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, 
 inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
 
 // The destinations: 200 records weighed to 600 with SIP destinations as dialled numbers; "G4" with the G4 kit
-// and card type 2 only; SIP texts of up to 128 characters split at their last "[".
-using fax2::AC_FaxToGAISEN;
-using fax2::AC_FaxToNAISEN;
-using fax2::AC_FaxToNumber;
+// and card type 2 only; SIP texts of up to 128 characters split at their last "["; box and relay numbers by
+// their low 16 bits (65537 is box 1).
+inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true, .g4Gates = fax_variant::kG4WithCardTwo};
+inline constexpr FaxDestinationSyntax kSipDestination{.maxNumber = 128,
+                                                      .numberChar = IsPrintableAscii,
+                                                      .optionLow16 = true,
+                                                      .splitAtLast = true,
+                                                      .g4Gates = fax_variant::kG4WithCardTwo};
+inline constexpr FaxDestinationSpec AC_FaxToNAISEN{"AC_FaxToNAISEN", 1014, 1, fax_record::kDialled, &fax_variant::kBook,
+                                                   &kDestination, fax::kNumberGates};
+inline constexpr FaxDestinationSpec AC_FaxToGAISEN{"AC_FaxToGAISEN", 1015, 2, fax_record::kDialled, &fax_variant::kBook,
+                                                   &kDestination, fax::kNumberGates};
+inline constexpr FaxDestinationSpec AC_FaxToNumber{"AC_FaxToNumber", 1016, 0, fax_record::kDialled, &fax_variant::kBook,
+                                                   &kDestination, fax::kNumberGates};
 using fax2::AC_FaxToShortNumber;
-using fax2::AC_FaxToSipNumber;
+inline constexpr FaxDestinationSpec AC_FaxToSipNumber{"AC_FaxToSipNumber", 1408, 0, fax_record::kSip, &fax_variant::kBook,
+                                                      &kSipDestination, {.refusedAtZero = fax_variant::kSipGate}};
 
 // The user-paper rule of the fax line, asking this class's fact.
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{

@@ -90,6 +90,10 @@ TEST_F(QT5200LKType2Fax, DestinationsIntoTheBook) {
   EXPECT_EQ(Working(380), 1);
   EXPECT_EQ(fax_record::GetShort(FaxBookRecord(0), fax_record::kMailbox), 999);
   EXPECT_EQ(fax_record::GetShort(FaxBookRecord(0), fax_record::kLine), 1);
+  // Box numbers by their low 16 bits, as the fax class takes them.
+  EXPECT_EQ(qvPAPI_SetEX(h, "FaxToNumber:6[G3,SHINTEN/65537]"), 1);
+  EXPECT_EQ(Working(380), 2);
+  EXPECT_EQ(fax_record::GetShort(FaxBookRecord(1), fax_record::kMailbox), 1);
 }
 
 TEST_F(QT5200LKType2Fax, PaperSizeGroupKeepsTheEnvelopes) {

@@ -48,6 +48,11 @@ TEST_F(QT5200LKFax, DestinationsIntoTheBook) {
       {"FaxToNumber:5[G3,SHINTEN/1000]", {}, false},
       {"FaxToNumber:5[G3,SHINTEN/999]", {}, true, {"5", "", "", 0, 1, 999, "", 0, 0, ""}, 0, 0},
       {"FaxToNumber:5[G3,SHINTEN/12abc]", {}, true, {"5", "", "", 0, 1, 12, "", 0, 0, ""}, 0, 0},
+      // Box and relay numbers by their low 16 bits.
+      {"FaxToNumber:5[G3,SHINTEN/65537]", {}, true, {"5", "", "", 0, 1, 1, "", 0, 0, ""}, 0, 0},
+      {"FaxToNumber:5[G3,SHINTEN/66535]", {}, true, {"5", "", "", 0, 1, 999, "", 0, 0, ""}, 0, 0},
+      {"FaxToNumber:5[G3,SHINTEN/65536]", {}, false},
+      {"FaxToNumber:5[G3,CHUUKEI/65541/1/TRUE]", {}, true, {"5", "", "", 0, 2, 0, "", 5, 1, "1"}, 0, 0},
       {"FaxToNumber:5[G3,SHINTEN/]", {}, false},
       {"FaxToNumber:5[G3,SHINTEN/12/042]", {}, false},
       {"FaxToNumber:5[G3,CHUUKEI/5/01,2,#3/TRUE]", {}, true, {"5", "", "", 0, 2, 0, "", 5, 1, "01,2,#3"}, 0, 0},
@@ -144,6 +149,23 @@ TEST_F(QT5200LKFax, G4DestinationsLeaveWithoutTheKit) {
   EXPECT_EQ(fax_record::GetText(FaxBookRecord(0), fax_record::kNumber), "1");
   EXPECT_EQ(fax_record::GetText(FaxBookRecord(1), fax_record::kNumber), "3");
   EXPECT_EQ(fax_record::GetText(FaxBookRecord(2), fax_record::kNumber), "");
+}
+
+// A destination count that cannot be read counts as 0: the purge goes on and writes that count.
+TEST_F(QT5200LKFax, G4PurgeWithoutACount) {
+  QT5200LKFaxItems();
+  Given({{380, kAbsent}});
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
+  ASSERT_EQ(Working(380), -1);
+  CAttrConverter* purge = nullptr;
+  for (CAttrConverter* c : h->object->deviceConverters)
+    if (c->name() == "DEVAC_G4FAX") purge = c;
+  ASSERT_NE(purge, nullptr);
+  CAttrSet noKit(true);
+  noKit.Add(784, std::make_unique<CAttrIntValue>(0));
+  EXPECT_EQ(purge->Convert(0, nullptr, &noKit), 1);
+  EXPECT_EQ(Working(380), 0);
 }
 
 TEST_F(QT5200LKFax, FaxBranchesOfTheDeviceRecords) {

@@ -233,6 +233,12 @@ const std::vector<DestinationCase> kDestinations = {
     {"FaxToNumber:0312345678[G3,SHINTEN/12/123]", {}, false},
     {"FaxToNumber:0312345678[G3,SHINTEN/0]", {}, false},
     {"FaxToNumber:0312345678[G3,SHINTEN/1000]", {}, false},
+    // Box and relay numbers by their low 16 bits.
+    {"FaxToNumber:0312345678[G3,SHINTEN/65537]", {}, true, {"0312345678", "", "", 0, 1, 1, "", 0, 0, ""}},
+    {"FaxToNumber:0312345678[G3,SHINTEN/65536]", {}, false},
+    {"FaxToSipNumber:1234[G3,SHINTEN/66535]", {}, true, {"1234", "", "", 0, 1, 999, "", 0, 0, ""}, kSip},
+    {Quoted("FaxToNumber", "0312345678[G3,CHUUKEI/65541/1/TRUE]"), {}, true,
+     {"0312345678", "", "", 0, 2, 0, "", 5, 1, "1"}},
     {Quoted("FaxToNumber", "0312345678[G3,CHUUKEI/5/01,#2,3*/TRUE]"), {}, true,
      {"0312345678", "", "", 0, 2, 0, "", 5, 1, "01,#2,3*"}},
     {Quoted("FaxToNumber", "0312345678[G3,CHUUKEI/5/00/TRUE]"), {}, false},
