@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/win/winbase.h"
+#include "settingslib/rules/model_base.h"
+#include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace finishing {
@@ -44,6 +46,27 @@ LONG UnspecifiedOutputBin(const CAttrSet* set, std::initializer_list<LONG> stack
     return 24;
   }
   return Is(set, 798, 1) ? 26 : 1;
+}
+
+void ShortPapersToBin1(CQvDdmBase& o) {
+  constexpr LONG kSra3 = 261, kShortLongEdge = 1400;
+  int finisher = 0, bin = 0, output = 0, paper = 0;
+  if (!o.GetData(&finisher, 807) || finisher != 3) return;
+  if (!o.GetData(&bin, 266) || (bin != 1 && bin != 23 && bin != 28)) return;
+  if (!o.GetData(&output, 262)) return;
+  if (output == words::kSameAsPaperSize || output == 0) {
+    if (!o.GetData(&paper, 8)) return;
+    output = paper;
+  }
+  if (output == kSra3) {
+    o.SetData(1, 266);
+    return;
+  }
+  const int k = UserSizeIndex(output);
+  if (k < 0) return;
+  WORD longEdge = 0, shortEdge = 0;
+  if (!o.GetUserFormExtent(k + 1, &longEdge, &shortEdge)) longEdge = 0;
+  if (longEdge < kShortLongEdge) o.SetData(1, 266);
 }
 
 }  // namespace finishing

@@ -8,6 +8,8 @@
 
 #include "settingslib/rules/framework.h"
 
+class CQvDdmBase;
+
 namespace finishing {
 
 // A position word with its portrait and landscape codes, and whether it has LAND and PORT forms.
@@ -53,5 +55,11 @@ bool TurnedPages(const CAttrSet* set, DWORD pagesPerSheet);
 // tray (794 = 1) with a folding mode (4112 not 0), else 12 with staples, 23 with punching or folding type 6,
 // 20 with folding type 2 or 3, else 24; without those finishers 26 with the inner tray (798 = 1), else 1.
 LONG UnspecifiedOutputBin(const CAttrSet* set, std::initializer_list<LONG> stacking, std::initializer_list<LONG> plain);
+
+// After a setting string: the main tray of finisher 3 (807; output bins 1, 23 and 28 are that tray) takes
+// neither SRA3 nor a user paper whose long edge is below 140.0 mm, which go to output bin 1 (266 := 1). The
+// output size (262) gives way to the paper size (8) while it is "SameAsPaperSize" (267 or 0); an item that
+// cannot be read is no value, so it changes nothing.
+void ShortPapersToBin1(CQvDdmBase& object);
 
 }  // namespace finishing

@@ -12,6 +12,7 @@
 #include "settingslib/models/frelsk/frelskpl2_print.h"
 #include "settingslib/models/frelsk/frelskpl2_rules.h"
 #include "settingslib/rules/fax_destination.h"
+#include "settingslib/rules/finishing_kit.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace frelsk::pl2 {
@@ -148,11 +149,6 @@ static_assert(std::size(kFaxMembers) == 2);
 constexpr LONG kFormMm[4] = {1000, 4830, 1000, 3050};
 constexpr LONG kFormInch[4] = {394, 1900, 394, 1201};
 
-// Output bins of the main tray, and the papers that leave the main tray of finisher 3 for output bin 1.
-constexpr LONG kMainTrayBins[] = {1, 23, 28};
-constexpr LONG kSra3 = 261;
-constexpr LONG kShortUserPaper = 1400;
-
 }  // namespace
 }  // namespace frelsk::pl2
 
@@ -186,27 +182,7 @@ void CQvDdmFrelskPL2_a::SetAttributeTrueFunc() {
   ShortPapersToBin1();
 }
 
-void CQvDdmFrelskPL2_a::ShortPapersToBin1() {
-  int finisher = 0, bin = 0, output = 0, paper = 0;
-  if (!GetData(&finisher, 807) || finisher != 3) return;
-  if (!GetData(&bin, 266)) return;
-  if (std::find(std::begin(kMainTrayBins), std::end(kMainTrayBins), bin) == std::end(kMainTrayBins)) return;
-  if (!GetData(&output, 262)) return;
-  // "SameAsPaperSize" takes the paper size.
-  if (output == words::kSameAsPaperSize || output == 0) {
-    if (!GetData(&paper, 8)) return;
-    output = paper;
-  }
-  if (output == kSra3) {
-    SetData(1, 266);
-    return;
-  }
-  const int k = UserSizeIndex(output);
-  if (k < 0) return;
-  WORD longEdge = 0, shortEdge = 0;
-  GetUserFormExtent(k + 1, &longEdge, &shortEdge);
-  if (longEdge < kShortUserPaper) SetData(1, 266);
-}
+void CQvDdmFrelskPL2_a::ShortPapersToBin1() { finishing::ShortPapersToBin1(*this); }
 
 void CQvDdmFrelskPL2_a::CreateIgnoreIDTable() {
   Sleep(0);

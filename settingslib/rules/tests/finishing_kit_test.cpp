@@ -3,7 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/models/tests/model_fixture.h"
 #include "settingslib/rules/finishing_kit.h"
+#include "settingslib/rules/model_base.h"
 
 namespace {
 
@@ -90,6 +93,57 @@ TEST(FinishingWords, UnspecifiedOutputBin) {
     for (DWORD id : {326u, 344u, 4097u, 794u, 4112u, 798u})
       if (!set.Find(id)) set.Add(id, std::make_unique<CAttrIntValue>(0));
     EXPECT_EQ(UnspecifiedOutputBin(&set, {11}, {7, 17}), c.bin) << c.items.size() << " " << c.bin;
+  }
+}
+
+// After a setting string, SRA3 and user papers shorter than 140.0 mm leave the main tray of finisher 3.
+class CMainTrayObject : public CQvDdmBase {
+ public:
+  using CQvDdmBase::CQvDdmBase;
+  void SetAttributeTrueFunc() override { ShortPapersToBin1(*this); }
+};
+
+class MainTrayObject : public modeltest::ModelTest {
+ protected:
+  void SetUp() override {
+    model = std::make_unique<modeltest::InstallUnregistered<CMainTrayObject>>(
+        machine, std::string(catalogue::kFixtel7100Pcl.name), "2.0.0.0", kKindPrinter, 0, 1);
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model.reset();
+  }
+  std::unique_ptr<modeltest::InstallUnregistered<CMainTrayObject>> model;
+};
+
+TEST_F(MainTrayObject, ShortPapersGoToBin1) {
+  using modeltest::kAbsent;
+  // User paper 3 (264) of long edge 1399, user paper 4 (265) of 1400; 0 is "SameAsPaperSize" as 267 is.
+  struct Case {
+    std::vector<modeltest::Item> given;
+    LONG bin;
+  } cases[] = {
+      {{{807, 3}, {266, 23}, {8, 261}, {262, 267}}, 1},
+      {{{807, 3}, {266, 28}, {8, 261}, {262, 0}}, 1},
+      {{{807, 3}, {266, 1}, {8, 9}, {262, 261}}, 1},
+      {{{807, 3}, {266, 23}, {8, 264}, {262, 267}}, 1},
+      {{{807, 3}, {266, 23}, {8, 265}, {262, 267}}, 23},
+      {{{807, 3}, {266, 23}, {8, 266}, {262, 267}}, 1},  // not defined: no long edge
+      {{{807, 3}, {266, 23}, {8, 9}, {262, 267}}, 23},
+      {{{807, 1}, {266, 23}, {8, 261}, {262, 267}}, 23},
+      {{{807, 3}, {266, 12}, {8, 261}, {262, 267}}, 12},
+      {{{807, kAbsent}, {266, 23}, {8, 261}, {262, 267}}, 23},
+      {{{807, 3}, {266, 23}, {8, 261}, {262, kAbsent}}, 23},
+      {{{807, 3}, {266, 23}, {8, kAbsent}, {262, 267}}, 23},
+  };
+  for (const Case& c : cases) {
+    modeltest::CMemoryItems::items.clear();
+    modeltest::Given({{12, 1}, {1313, 1000}, {1323, 1399}, {1314, 1000}, {1324, 1400}});
+    modeltest::Given(c.given);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
+    EXPECT_EQ(Working(266), c.bin) << "case " << (&c - cases);
+    Close();
   }
 }
 
