@@ -9,6 +9,7 @@
 #include "settingslib/frame/device_blocks.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/device_readback_kit.h"
+#include "settingslib/rules/record_trace_kit.h"
 
 namespace {
 
@@ -136,8 +137,13 @@ int SetDeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view capti
 
 int SetFormChecked(CDrvQvBase& o, std::u16string_view detail, const LONG mm[4], const LONG inch[4], int n,
                    LONG longEdge, LONG shortEdge, const char* name, int unit) {
+  return SetFormChecked(o, u"", detail, mm, inch, n, longEdge, shortEdge, name, unit);
+}
+
+int SetFormChecked(CDrvQvBase& o, std::u16string_view caption, std::u16string_view detail, const LONG mm[4],
+                   const LONG inch[4], int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
   Sleep(0);
-  CTraceScope scope(u"", detail, o.OwnerWindow(), o.GetLogFlags());
+  CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
   if (!o.initialised()) return 0;
   if (!o.CheckUserFormSize(1, 20, mm, inch, n, longEdge, shortEdge, unit)) {
     scope.TraceResult(u"Result", 0);

@@ -11,6 +11,7 @@
 #include "settingslib/models/frelsk/frelsk_facts.h"
 #include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_trace_kit.h"
 
 namespace dorvel {
 namespace {
@@ -142,8 +143,8 @@ CQvDdmDorvel_aFAX::CQvDdmDorvel_aFAX(DWORD logFlags, const char* printerName, co
 }
 
 int CQvDdmDorvel_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmDorvel_a::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
-                        name, unit);
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録", u"CQvDdmDorvel_a::SetForm()", kFormMm, kFormInch, n, longEdge,
+                        shortEdge, name, unit);
 }
 
 void CQvDdmDorvel_a::SetAttributeTrueFunc() {

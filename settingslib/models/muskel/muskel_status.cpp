@@ -7,7 +7,9 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/muskel/muskel.h"
 #include "settingslib/models/muskel/muskel_records.h"
+#include "settingslib/rules/finishing_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_trace_kit.h"
 #include "settingslib/rules/status_count_kit.h"
 
 namespace muskel {
@@ -54,14 +56,15 @@ using namespace muskel;
 
 int CQvDdmMuskel_31::GetStatus(PrintStatus* status) {
   const int result = StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmMuskel_31::GetStatus()",
-                                [this](PrintStatus* s) { CDrvQvBase::GetStatus(s); }, kStatus);
+                                [this](PrintStatus* s) { CDrvQvBase::GetStatus(s); }, kStatus, ResultLine::Traced);
   if (result) CountInsertPositions(status);
   return result;
 }
 
 int CQvDdmMuskel_31::GetDeviceInfo(DeviceInfo* info) {
   const int result = DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmMuskel_31::GetDeviceInfo()",
-                                    [this](DeviceInfo* d) { CDrvQvBase::GetDeviceInfo(d); }, kDevice);
+                                    [this](DeviceInfo* d) { CDrvQvBase::GetDeviceInfo(d); }, kDevice,
+                                    ResultLine::Traced);
   if (result) info->sMailBoxFinisher = info->sStapleFinisher = info->sFinisherTray == 2 ? 2 : 1;
   return result;
 }
@@ -73,22 +76,5 @@ int CQvDdmMuskel_31::SetDeviceInfo(DeviceInfo* info) {
 void CQvDdmMuskel_31::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmMuskel_31::SetAttributeTrueFunc()", owner_, logFlags_);
-  LONG finisher = 0, bin = 0, paper = 0, output = 0;
-  if (!GetData(&finisher, 807)) finisher = 0;
-  if (!GetData(&bin, 266)) bin = 0;
-  if (!GetData(&paper, 8)) paper = 0;
-  if (!GetData(&output, 262)) output = 0;
-  // The finisher (3) with its main tray (the bins 1, 23 and 28 read as the main tray).
-  if (finisher != 3 || (bin != 1 && bin != 23 && bin != 28)) return;
-  // "SameAsPaperSize" (267, and 0 reads as it too) takes the paper size.
-  const LONG size = output == 267 || output == 0 ? paper : output;
-  if (size == 261) {
-    SetData(1, 266);
-    return;
-  }
-  const int k = UserSizeIndex(size);
-  if (k < 0) return;
-  WORD longEdge = 0, shortEdge = 0;
-  if (!GetUserFormExtent(k + 1, &longEdge, &shortEdge)) longEdge = 0;
-  if (longEdge < 1400) SetData(1, 266);
+  finishing::ShortPapersToBin1(*this);
 }

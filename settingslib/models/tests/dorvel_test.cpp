@@ -14,6 +14,7 @@
 #include "settingslib/models/dorvel/dorvel.h"
 #include "settingslib/models/tests/dorvel_items.h"
 #include "settingslib/rules/fax_destination.h"
+#include "settingslib/rules/tests/trace_lines.h"
 
 namespace {
 
@@ -325,6 +326,17 @@ TEST_F(Dorvel, FaxDeviceRecordAndG4Destinations) {
   EXPECT_EQ(fax_record::GetText(after.data(), fax_record::kNumber), "0");
   EXPECT_EQ(fax_record::GetText(after.data() + fax_record::kSize, fax_record::kNumber), "2");
   EXPECT_EQ(fax_record::GetText(after.data() + 2 * fax_record::kSize, fax_record::kNumber), "");
+}
+
+// The user-paper scope carries its purpose text as its caption, so its result is traced.
+TEST_F(Dorvel, UserFormTraceCaption) {
+  Use(0);
+  StartItems();
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  SinkScope s;
+  const int depth = TraceDepth();
+  EXPECT_EQ(h->object->SetForm(21, 2000, 1500, "Paper", 1), 0);
+  EXPECT_EQ(OwnTraceLines(s.sink, depth), (std::vector<std::string>{"ユーザー定義用紙の登録{", "Result:False", "}"}));
 }
 
 TEST_F(Dorvel, UserFormsAndTheHookAfterASettingString) {

@@ -6,6 +6,7 @@
 #include "settingslib/catalogue/muskel_drivers.h"
 #include "settingslib/models/muskel/muskel.h"
 #include "settingslib/models/tests/muskel_items.h"
+#include "settingslib/rules/tests/trace_lines.h"
 
 namespace {
 
@@ -145,12 +146,35 @@ TEST_F(MuskelDevice, DeviceRecordWritten) {
       });
 }
 
+// The status and device readers end with their answer as a "Result" line.
+TEST_F(MuskelDevice, ReadersTraceTheirResult) {
+  StartItems();
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  using Lines = std::vector<std::string>;
+  {
+    SinkScope s;
+    const int depth = TraceDepth();
+    PrintStatus status{};
+    EXPECT_EQ(h->object->GetStatus(&status), 1);
+    EXPECT_EQ(OwnTraceLines(s.sink, depth), (Lines{"サポート可能な全印刷情報の取得{", "Result:True", "}"}));
+  }
+  {
+    SinkScope s;
+    const int depth = TraceDepth();
+    DeviceInfo info{};
+    EXPECT_EQ(h->object->GetDeviceInfo(&info), 1);
+    EXPECT_EQ(OwnTraceLines(s.sink, depth), (Lines{"デバイス情報取得{", "Result:True", "}"}));
+  }
+}
+
 // After a set, the finisher's main tray gives way to the printer's main tray for SRA3 and short user papers.
 TEST_F(MuskelDevice, OutputBinAfterSet) {
   RunSettings(
       {
           {"PaperSize:SRA3", {{807, 3}, {266, 23}}, 1, {{266, 1}}},
           {"PaperSize:SRA3", {{266, 23}}, 1, {{266, 23}}},
+          // An output size that cannot be read is none: the paper size does not stand in for it.
+          {"PaperSize:SRA3", {{807, 3}, {266, 23}, {262, kAbsent}}, 1, {{266, 23}}},
           {"PaperSize:A4", {{807, 3}, {266, 23}}, 1, {{266, 23}}},
           {"PaperSize:User20", {{807, 3}, {266, 23}, {1439, 1399}, {1545, 1000}}, 1, {{266, 1}}},
           {"PaperSize:User20", {{807, 3}, {266, 23}, {1439, 1400}, {1545, 1000}}, 1, {{266, 23}}},
