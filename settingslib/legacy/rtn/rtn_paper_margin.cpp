@@ -79,16 +79,20 @@ int ReadRegistry(const BYTE* devmode, int paper, RtnMargins* out, int model, boo
   const size_t size = nt ? 20 : 18, at = nt ? 4 : 2;
   int result = 3;
   for (DWORD i = 0; result == 3; ++i) {
-    char name[64] = {};
+    char name[MAX_PATH + 1] = {};
     DWORD nameLen = sizeof name, type = 0;
     BYTE data[32] = {};
     DWORD dataLen = sizeof data;
     const LONG rc = RegEnumValueA(key, i, name, &nameLen, nullptr, &type, data, &dataLen);
     if (rc == static_cast<LONG>(ERROR_NO_MORE_ITEMS)) break;
+    // Values that are not records (another type, longer data or name: the partner driver's own values) are
+    // passed over.
+    if (rc == static_cast<LONG>(ERROR_MORE_DATA)) continue;
     if (rc != static_cast<LONG>(ERROR_SUCCESS)) {
       result = 2;
       break;
     }
+    if (type != REG_BINARY || dataLen > size) continue;
     uint16_t p = 0;
     if (dataLen < 2) continue;
     std::memcpy(&p, data, 2);
@@ -142,6 +146,23 @@ void WriteDevMode(const MarginFields& f, BYTE* devmode, int paper, RtnMargins m)
     }
 }
 
+// Whether the device mode's margin fields hold the paper and its margins as WriteDevMode puts them (a field
+// beyond the private part is never written, so it holds them).
+bool DevModeHolds(const MarginFields& f, const BYTE* devmode, int paper, RtnMargins m) {
+  if (const BYTE* p = Field(f.paper, devmode, 2)) {
+    uint16_t stored = 0;
+    std::memcpy(&stored, p, 2);
+    if (stored != static_cast<uint16_t>(paper)) return false;
+  }
+  for (int i = 0; i < 4; ++i)
+    if (const BYTE* p = Field(f.margin[i], devmode, 4)) {
+      int32_t v = 0;
+      std::memcpy(&v, p, 4);
+      if (v != m.m[i]) return false;
+    }
+  return true;
+}
+
 int ReadDevMode(const MarginFields& f, const BYTE* devmode, int paper, RtnMargins* out) {
   uint16_t stored = 0;
   if (const BYTE* p = Field(f.paper, devmode, 2)) std::memcpy(&stored, p, 2);
@@ -190,10 +211,12 @@ int SetPaperMarginRtn(const char* printerName, BYTE* devmode, int paper, RtnMarg
     return 0;
   }
   const bool nt = os == 1;
-  // Margins as they read already (stored, or the device mode's) store nothing.
+  // Margins that the registry and the device mode both hold already store nothing.
   RtnMargins now{};
-  if (GetPaperMarginRtn(printerName, devmode, paper, &now, model, logFlags) &&
-      std::equal(std::begin(now.m), std::end(now.m), std::begin(m.m)))
+  const int found = nt ? NT40ReadPaperMarginRegistryRtn(printerName, devmode, paper, &now, model)
+                       : Win95ReadPaperMarginRegistryRtn(printerName, devmode, paper, &now, model);
+  if (found == 1 && std::equal(std::begin(now.m), std::end(now.m), std::begin(m.m)) &&
+      DevModeHolds(nt ? kNt : k95, devmode, paper, m))
     return 1;
   if (!WriteRegistry(printerName, devmode, paper, m, model, logFlags, nt)) return 0;
   WriteDevMode(nt ? kNt : k95, devmode, paper, m);

@@ -159,7 +159,8 @@ const NoReach kNoReach[] = {
      "the legacy engines keep the header and footer in the handle only: a new handle hands out none", {}, true},
     {"header and footer set back and committed", {Engine::kRtnModule}, "9x",
      "the module hands out its device mode in the NT form only: the commit is refused"},
-    {"paper margins set back as read*", kRtnOwn, "", "margins equal to what the read gives store nothing"},
+    {"paper margins set back as read, some stored", kRtnOwn, "",
+     "margins the registry and the device mode both hold store nothing"},
     {"paper margins set back as read, none stored", {Engine::kRtn}, "",
      "the class-0 driver reads no margins while none are stored", {}, true},
     {"paper margins set back as read, none stored", {Engine::kRtnModule}, "", "refused on the module-served printer"},
@@ -633,7 +634,9 @@ void PaperMargins(const Row& row, Reach& reach) {
     int writes = 0;
     const int back = Counted(writes, [&] { return qvPAPI_SetPaperMargin(a.h, text.c_str()); });
     EXPECT_EQ(back, 1);
-    EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "") << text;
+    // Margins the registry and the device mode both hold store nothing; the margins the device mode answers
+    // with for a paper the registry lacks are stored for that paper.
+    EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before).empty(), stored) << text;
     reach.Case("paper margins set back as read" + on, back == 1, writes);
     SHORT again[5] = {};
     ASSERT_EQ(qvPAPI_GetPaperMargin(a.h, "A4", again), 1);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "platform/machine/journal.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/devmode.h"
 #include "platform/testing/fixture.h"
@@ -84,4 +86,68 @@ TEST(RtnPaperMargin, Refusals) {
   RtnMargins out{};
   EXPECT_EQ(GetPaperMarginRtn("RTN", small.data(), 9, &out, 1, 0), 1);
   EXPECT_EQ(out.m[2], 3);
+}
+
+// Values that are not records ahead of the paper's record (the partner driver's own values in its key) are
+// passed over, on both generations and in both keys.
+TEST(RtnPaperMargin, OtherValuesAheadOfTheRecord) {
+  for (bool nt : {true, false})
+    for (int model : {1, 1000}) {
+      SCOPED_TRACE(std::string(nt ? "NT " : "95 ") + std::to_string(model));
+      plat::testing::MachineFixture m;
+      m.SetMachine(nt ? rtntest::Xp() : rtntest::Win98());
+      rtntest::UseLayout(nt ? 1 : 3, 9);
+      const char* key = model == 1000 ? "Software\\Partner\\Partner Color 1000 Printer Driver" : kKey;
+      HKEY k = nullptr;
+      ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &k, nullptr), 0);
+      const std::string text(100, 'd');
+      RegSetValueExA(k, "0Driver", 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                     static_cast<DWORD>(text.size() + 1));
+      const DWORD nine = 9;  // starts as a record of paper 9 would
+      RegSetValueExA(k, "0Number", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&nine), sizeof nine);
+      std::vector<BYTE> blob(64, 0);
+      blob[0] = 9;
+      RegSetValueExA(k, "0Blob", 0, REG_BINARY, blob.data(), static_cast<DWORD>(blob.size()));
+      RegCloseKey(k);
+      std::vector<BYTE> dm = DevMode(1);
+      ASSERT_EQ(SetPaperMarginRtn("RTN", dm.data(), 9, RtnMargins{{10, 20, 30, 40}}, model, 0), 1);
+      // Read with a device mode that holds no margins: the registry's record answers.
+      std::vector<BYTE> fresh = DevMode(1);
+      RtnMargins out{};
+      ASSERT_EQ(GetPaperMarginRtn("RTN", fresh.data(), 9, &out, model, 0), 1);
+      EXPECT_EQ(out.m[0], 10);
+      EXPECT_EQ(out.m[1], 20);
+      EXPECT_EQ(out.m[2], 30);
+      EXPECT_EQ(out.m[3], 40);
+    }
+}
+
+// Margins equal to what the reader gives for a paper the registry lacks are stored, and the device mode moves
+// to that paper; margins both already hold store nothing.
+TEST(RtnPaperMargin, MarginsAsReadMoveTheDeviceModeToTheirPaper) {
+  for (bool nt : {true, false}) {
+    SCOPED_TRACE(nt ? "NT" : "95");
+    plat::testing::MachineFixture m;
+    m.SetMachine(nt ? rtntest::Xp() : rtntest::Win98());
+    rtntest::UseLayout(nt ? 1 : 3, 9);
+    std::vector<BYTE> dm = DevMode(1);
+    ASSERT_EQ(SetPaperMarginRtn("RTN", dm.data(), 8, RtnMargins{{10, 20, 30, 40}}, 1, 0), 1);
+    RtnMargins out{};
+    ASSERT_EQ(GetPaperMarginRtn("RTN", dm.data(), 9, &out, 1, 0), 1);
+    ASSERT_EQ(out.m[0], 46);
+    EXPECT_EQ(SetPaperMarginRtn("RTN", dm.data(), 9, out, 1, 0), 1);
+    EXPECT_EQ(RecordSize(kKey, "9"), nt ? 20u : 18u);
+    (nt ? NT40ReadPaperMarginDevModeRtn : Win95ReadPaperMarginDevModeRtn)(dm.data(), 8, &out);
+    EXPECT_EQ(out.m[0], 46);  // the device mode holds paper 9 now
+    // Held by both: nothing is written.
+    plat::testing::CountStoreWrites();
+    EXPECT_EQ(SetPaperMarginRtn("RTN", dm.data(), 9, RtnMargins{{46, 46, 46, 46}}, 1, 0), 1);
+    EXPECT_EQ(plat::testing::StoreWritesCounted(), 0);
+    // Held by the registry only (another device mode): the device mode takes them.
+    std::vector<BYTE> other = DevMode(1);
+    EXPECT_EQ(SetPaperMarginRtn("RTN", other.data(), 8, RtnMargins{{10, 20, 30, 40}}, 1, 0), 1);
+    (nt ? NT40ReadPaperMarginDevModeRtn : Win95ReadPaperMarginDevModeRtn)(other.data(), 8, &out);
+    EXPECT_EQ(out.m[0], 10);
+    EXPECT_EQ(out.m[3], 40);
+  }
 }
