@@ -16,8 +16,6 @@ bool FormOverlayFileExists(const char* folder, const char* name, const FormFileS
   if (!folder || !name) return false;
   const size_t folderLength = std::strlen(folder), nameLength = std::strlen(name);
   if (folderLength == 0 || folderLength > spec.maxFolder || nameLength == 0 || nameLength > spec.maxName) return false;
-  // The name stays a name: no separator, no step up.
-  if (std::strpbrk(name, "\\/:") || std::strstr(name, "..")) return false;
   char path[256];
   const int n = std::snprintf(path, sizeof path, "%s\\%s%s", folder, name, spec.extension);
   if (n < 0 || static_cast<size_t>(n) >= sizeof path) return false;

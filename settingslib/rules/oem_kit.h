@@ -27,8 +27,8 @@ struct FormFileSpec {
   const char* extension;
 };
 // 1 when the overlay is off (its integer is 0); otherwise 1 only when folder and name are set within their
-// limits, the name holds no path separator and no "..", the path fits its 256-byte buffer and names an
-// existing file that is not a folder. Only the file's attributes are asked for.
+// limits, the path fits its 256-byte buffer and names an existing file that is not a folder. Only the file's
+// attributes are asked for.
 int FormOverlayFileAllowed(const CAttrSet* set, const FormFileSpec& spec);
 // The same test for a folder and a name.
 bool FormOverlayFileExists(const char* folder, const char* name, const FormFileSpec& spec);

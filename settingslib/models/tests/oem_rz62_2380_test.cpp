@@ -280,7 +280,7 @@ TEST_F(OemRZ2380, FormFile) {
       {"FormMake:OverlayPrint", {}, "", overlay(folder127, "F")},
       {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(folder128, "F")},
       {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(forms, std::string(14, 'F'))},
-      {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(base, "forms\\F")},
+      {"FormMake:OverlayPrint", {}, "", overlay(base, "forms\\F")},
       {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(forms + "/x", "..\\F")},
       {"FormMake:None", {}, "", overlay("", "")},
       {"Orientation:Port", {{95, kAbsent}}, "FORMFILE", overlay(forms, "G")},

@@ -282,7 +282,7 @@ TEST_F(OemRZ2410, FormFileAndPrintPort) {
       {"FormMake:OverlayPrint", {}, "", overlay(forms, "F")},
       {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(forms, "G")},
       {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(forms, "Dir")},
-      {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(base, "forms\\F")},
+      {"FormMake:OverlayPrint", {}, "", overlay(base, "forms\\F")},
       {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(forms + "/x", "..\\F")},
       {"FormMake:None", {}, "", overlay("", "")},
       // The print port's directory, a separator and the file name fit in 255 bytes.

@@ -239,7 +239,7 @@ TEST_F(OemRZRules, FormFile) {
       {"FormMake:OverlayPrint", {}, "FORMFILE", overlay("", "F")},
       {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(forms, "")},
       {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(forms, std::string(14, 'F'))},
-      {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(base, "forms\\F")},
+      {"FormMake:OverlayPrint", {}, "", overlay(base, "forms\\F")},
       {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(forms + "/x", "..\\F")},
       {"FormMake:None", {}, "", overlay("", "")},
       // Without the switch the overlay counts as on.
