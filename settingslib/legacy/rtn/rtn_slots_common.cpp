@@ -259,7 +259,6 @@ int Win95SetConfName(PrnAPIEntry* e, BYTE* dm, LONG value, const char* text) {
 int NT40SetGraphicDisposalRtn(PrnAPIEntry* e, BYTE* dm, LONG, const char*) {
   Call c = Make(e, dm, true);
   ReportIf(c.flags, kLevelWarning, 4352);
-  SetLibraryLastError(ERROR_INVALID_PARAMETER);
   return 0;
 }
 int Win95SetGraphicDisposalRtn(PrnAPIEntry* e, BYTE* dm, LONG value, const char* text) {

@@ -166,9 +166,11 @@ TEST(RtnSlots, SettingStringsReachTheirSetters) {
   }
   Handle x(true, "RTN Color 900");
   SinkScope sink;
+  SetLibraryLastError(1234);
   ASSERT_EQ(LO_SetDispatch(x.h, "GraphicDisposal:Yes"), 0);
   EXPECT_TRUE(Has(sink.sink.Texts(), Text(4352)));
   EXPECT_EQ(x.S().graphicDisposal, 0);
+  EXPECT_EQ(GetLibraryLastError(), 1234u);  // the warning alone: no last error of its own
 }
 
 // The mailbox password goes into the block and never into a trace.
