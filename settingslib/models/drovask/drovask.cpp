@@ -9,6 +9,7 @@
 #include "settingslib/models/drovask/drovask_records.h"
 #include "settingslib/models/drovask/drovask_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_margin_kit.h"
 
 namespace drovask {
 namespace {
@@ -105,4 +106,8 @@ int CQvDdmDrovask::GetDeviceInfo(DeviceInfo* info) {
 
 int CQvDdmDrovask::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmDrovask::SetDeviceInfo()", kDeviceUpdate);
+}
+
+int CQvDdmDrovask::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  return CheckPaperMarginsByNumber(*this, paperName, margins, zubrin::kPapers, kMarginsUpTo500);
 }

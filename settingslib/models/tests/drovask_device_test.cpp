@@ -172,6 +172,7 @@ TEST_F(DrovaskDevice, MarginsByPaperName) {
       {"User4", {0, 0, 0, 0}, 0},
       {"User21", {0, 0, 0, 0}, 0},
       {"User0", {0, 0, 0, 0}, 0},
+      {"User03", {449, 0, 450, 0}, 1},  // the number after "User"
   });
 }
 

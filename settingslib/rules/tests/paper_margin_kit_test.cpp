@@ -55,4 +55,27 @@ TEST_F(PaperMarginKit, UserPapersPastTheCountAreRefused) {
   EXPECT_EQ(CheckPaperMarginsUpTo(*h->object, nullptr, margins, kPapers, kMarginsUpTo500, 10), 0);
 }
 
+// A user paper by the number after "User"; CheckPaperMargins compares the whole name.
+TEST_F(PaperMarginKit, UserPapersByTheirNumber) {
+  HANDLE p = nullptr;
+  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  ASSERT_TRUE(OpenPrinterW(u"Model", &p, &all));
+  std::u16string name = u"ユーザー定義3";
+  FORM_INFO_1W form{0, name.data(), {210000, 297000}, {0, 0, 210000, 297000}};
+  ASSERT_TRUE(AddFormW(p, 1, reinterpret_cast<LPBYTE>(&form)));
+  ClosePrinter(p);
+  CMemoryItems::items.clear();
+  ASSERT_NE(Open(), nullptr);
+  const LONG margins[4] = {10, 10, 10, 10};
+  struct Case {
+    const char* paper;
+    int want;
+  } cases[] = {{"User3", 1}, {"User03", 1}, {"USER003", 1}, {"User4", 0}, {"User0", 0}, {"User23", 0},
+               {"User", 0},  {"A4", 1},     {"A5", 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CheckPaperMarginsByNumber(*h->object, c.paper, margins, kPapers, kMarginsUpTo500), c.want) << c.paper;
+  EXPECT_EQ(CheckPaperMargins(*h->object, "User03", margins, kPapers, kMarginsUpTo500), 0);
+  EXPECT_EQ(CheckPaperMarginsByNumber(*h->object, nullptr, margins, kPapers, kMarginsUpTo500), 0);
+}
+
 }  // namespace
