@@ -30,6 +30,7 @@ struct Location {
   const char* locator;
   DdmLocationCallback cb;
   int number;
+  const char* printer = "P";
 };
 
 // The locators and the numbers each describes.
@@ -52,6 +53,8 @@ const Location kLocations[] = {
     {"9x", LocateModuleDriverData9x, 4},     {"9x", LocateModuleDriverData9x, 5},
     {"9x", LocateModuleDriverData9x, 6},     {"9x", LocateModuleDriverData9x, 7},
     {"9x", LocateModuleDriverData9x, 8},     {"9x", LocateModuleDriverData9x, 102},
+    // A printer whose user-setting key does not exist yet.
+    {"9x", LocateModuleDriverData9x, 102, "Q"},
     {"OEM 9x", LocateOemLanguageDriverData9x, 39}, {"OEM 9x", LocateOemLanguageDriverData9x, 40},
     {"OEM 9x", LocateOemLanguageDriverData9x, 41}, {"OEM 9x", LocateOemLanguageDriverData9x, 42},
     {"OEM 9x", LocateOemLanguageDriverData9x, 43}, {"ZGB 9x", LocateZgbDriverData9x, 1},
@@ -62,11 +65,13 @@ const Location kLocations[] = {
     {"VELD NT", VeldNtLocationCallback, 5},
 };
 
-// The locations whose save makes no write from the sweep's start, each with why.
+// The locations whose save makes no write from the sweep's start, or is refused, each with why.
 struct NoWrite {
   const char* locator;
   int number;
   const char* why;
+  const char* printer = "P";
+  bool refused = false;
 };
 
 const NoWrite kNoWrite[] = {
@@ -79,11 +84,13 @@ const NoWrite kNoWrite[] = {
     {"OEM 9x", 40, "the substitution table is read, never saved"},
     {"OEM 9x", 41, "the output-paper table is read, never saved"},
     {"OEM 9x", 43, "an 8-byte block that is never read or written"},
+    {"9x", 102, "the record is changed in place: a printer without one is refused before anything is made", "Q",
+     true},
 };
 
 const NoWrite* NoWriteRow(const Location& l) {
   for (const NoWrite& n : kNoWrite)
-    if (n.number == l.number && std::string(n.locator) == l.locator) return &n;
+    if (n.number == l.number && std::string(n.locator) == l.locator && std::string(n.printer) == l.printer) return &n;
   return nullptr;
 }
 
@@ -236,7 +243,7 @@ TEST_P(DdmFailedWrites, EveryLocationSave) {
     WriteSweep s;
     s.mayRefuse = true;
     s.before = [&] {
-      loaded = ddmtest::LoadLocation(l.cb, "P", l.number);
+      loaded = ddmtest::LoadLocation(l.cb, l.printer, l.number);
       Change(l, loaded);
     };
     s.call = [&] {
@@ -250,7 +257,8 @@ TEST_P(DdmFailedWrites, EveryLocationSave) {
     ++locations;
     writes += r.runs;
     refused += r.refused;
-    const std::string label = std::string(l.locator) + " location " + std::to_string(l.number);
+    const std::string label =
+        std::string(l.locator) + " location " + std::to_string(l.number) + " of " + l.printer;
     for (const auto& f : r.faults) report += label + ": " + f + "\n";
     // Reached: the save answered success and wrote the store.
     const bool reach = !r.refused && r.writes > 0;
@@ -260,6 +268,11 @@ TEST_P(DdmFailedWrites, EveryLocationSave) {
     if (!reach && !row)
       report += label + ": " + (r.refused ? "refused" : "no write") + " and no row names why\n";
     if (reach && row) report += label + ": reaches the store, yet a row says it cannot: " + row->why + "\n";
+    if (!reach && row && row->refused != r.refused)
+      report += label + ": " + (r.refused ? "refused" : "makes no write") + ", yet its row says otherwise: " + row->why + "\n";
+    // A save its row has refused makes nothing first (which the export's journal would only put back).
+    if (row && row->refused && r.writes > 0)
+      report += label + ": refused after " + std::to_string(r.writes) + " writes, yet its row says: " + row->why + "\n";
     if (std::getenv("LMD_SWEEP_VERBOSE"))
       std::printf("  %s: %s, %d writes\n", label.c_str(), r.refused ? "refused" : "success", r.writes);
   }

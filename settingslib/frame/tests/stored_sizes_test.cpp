@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -63,7 +64,7 @@ std::vector<size_t> SweepSizes(size_t exact) { return {0, 1, 2, 3, 4, exact / 2,
 class StoredSizesModel : public ::testing::TestWithParam<int> {};
 
 TEST_P(StoredSizesModel, EveryBlobAtEverySize) {
-  int kinds = 0;
+  int kinds = 0, runs = 0, created = 0;
   for (size_t i = static_cast<size_t>(GetParam()); i < DataKinds().size(); i += kShards) {
     const DataKind& k = DataKinds()[i];
     ++kinds;
@@ -94,6 +95,8 @@ TEST_P(StoredSizesModel, EveryBlobAtEverySize) {
         storeddata::Install(m, k.system, k.driver, st);
         ResetOsVersionCodeForTests();
         const storeddata::Answers first = storeddata::ReadEverything(Family::Model);
+        ++runs;
+        created += first.created;
         if (size == exact - 1 || (blob == 3 && size == sizeof(DEVMODEW) - 1)) {
           const auto before = plat::testing::StoreSnapshot::Take();
           const storeddata::Answers second = storeddata::ReadEverything(Family::Model);
@@ -107,6 +110,8 @@ TEST_P(StoredSizesModel, EveryBlobAtEverySize) {
     }
   }
   EXPECT_GT(kinds, 0);
+  std::printf("[ sizes    ] shard %d: %d of %zu kinds of data object, %d runs (%d made a handle)\n", GetParam(), kinds,
+              DataKinds().size(), runs, created);
 }
 
 INSTANTIATE_TEST_SUITE_P(DataObjects, StoredSizesModel, ::testing::Range(0, kShards));

@@ -68,6 +68,8 @@ struct ExportCase {
   bool (*offered)(Engine, bool nt) = nullptr;  // null: every engine on both kinds
   // A one-field change: true when the changed item is stored (read right after the counted call).
   bool (*stored)(Engine) = nullptr;
+  // Where it is not offered, the case is run all the same and must reach nothing: why.
+  const char* notOffered = nullptr;
 };
 
 struct State {
@@ -190,18 +192,30 @@ const ExportCase kExportCases[] = {
     {"qvPAPI_SetDefaultPrinter with a send list",
      [](WriteSweep& s, LegacyMachine& m) {
        WithHandle(s, m, std::make_shared<State>(),
-                  [](ApiHandle* h) { EXPECT_EQ(qvPAPI_SetEX(h, "FaxToName:Ann,FaxToNumber:\"0312[G3]\",FaxTitle:Quarter"), 1); },
+                  [fax = m.engine == Engine::kRtnFax](ApiHandle* h) {
+                    const int set = qvPAPI_SetEX(h, "FaxToName:Ann,FaxToNumber:\"0312[G3]\",FaxTitle:Quarter");
+                    if (fax) {
+                      EXPECT_EQ(set, 1);
+                    }
+                  },
                   [](ApiHandle* h) { return qvPAPI_SetDefaultPrinter(h, 0) == 1; });
      },
      [](Engine e, bool) { return e == Engine::kRtnFax; },
-     [](Engine) { return PrinterDataHeld("FaxSendListSize"); }},
+     [](Engine) { return PrinterDataHeld("FaxSendListSize"); },
+     "a send list belongs to the RTN fax drivers: the printers refuse its settings and store no list"},
     {"qvPAPI_SetDefaultPrinter with a sender",
      [](WriteSweep& s, LegacyMachine& m) {
        WithHandle(s, m, std::make_shared<State>(),
-                  [](ApiHandle* h) { EXPECT_EQ(qvPAPI_SetEX(h, "FaxSendEntryName:Desk,FaxFromName:Sender"), 1); },
+                  [fax = m.engine == Engine::kRtnFax](ApiHandle* h) {
+                    const int set = qvPAPI_SetEX(h, "FaxSendEntryName:Desk,FaxFromName:Sender");
+                    if (fax) {
+                      EXPECT_EQ(set, 1);
+                    }
+                  },
                   [](ApiHandle* h) { return qvPAPI_SetDefaultPrinter(h, 0) == 1; });
      },
-     [](Engine e, bool) { return e == Engine::kRtnFax; }, [](Engine) { return SenderHeld(); }},
+     [](Engine e, bool) { return e == Engine::kRtnFax; }, [](Engine) { return SenderHeld(); },
+     "a sender belongs to the RTN fax drivers: the printers refuse its settings and store no sender"},
     {"qvPAPI_ResetDefaultPrinter",
      [](WriteSweep& s, LegacyMachine& m) {
        // The module hands out its device mode in the NT form only: on Windows 9x the settings are refused.
@@ -235,36 +249,46 @@ const ExportCase kExportCases[] = {
     {"qvPAPI_SetJobOwner",
      [](WriteSweep& s, LegacyMachine&) { s.call = [] { return qvPAPI_SetJobOwner("P", 1, "Owner", kLogs) == 1; }; },
      // The Windows 95 VELD drivers keep no job owner.
-     [](Engine e, bool nt) { return nt || e != Engine::kVeld; }},
+     [](Engine e, bool nt) { return nt || e != Engine::kVeld; }, nullptr,
+     "the Windows 9x VELD drivers keep no job owner"},
     {"qvPAPI_SetFormEX",
      [](WriteSweep& s, LegacyMachine&) { s.call = [] { return qvPAPI_SetFormEX("P", kLogs, 4, 2970, 2100, "Wide", 1) == 1; }; },
      // VELD's forms go through its handle (qvPAPI_SetForm above).
-     [](Engine e, bool) { return e != Engine::kVeld; }},
+     [](Engine e, bool) { return e != Engine::kVeld; }, nullptr,
+     "VELD's forms go through its handle (the engine's SetForm): the named form export is not VELD's"},
     {"qvPAPI_SetPaperMargin",
      [](WriteSweep& s, LegacyMachine& m) {
        WithHandle(s, m, std::make_shared<State>(), {},
                   [](ApiHandle* h) { return qvPAPI_SetPaperMargin(h, "10,20,30,40,A4") == 1; });
      },
-     [](Engine e, bool) { return IsRtn(e); }},  // the RTN drivers keep paper margins
+     [](Engine e, bool) { return IsRtn(e); }, nullptr,  // the RTN drivers keep paper margins
+     "paper margins are kept by the RTN drivers only"},
     {"qvPAPI_SetUserNameAuthority",
      [](WriteSweep& s, LegacyMachine&) { s.call = [] { return qvPAPI_SetUserNameAuthority("P", 1, kLogs) == 1; }; },
-     [](Engine e, bool nt) { return e == Engine::kVeld && nt; }},  // the NT VELD drivers keep it
+     [](Engine e, bool nt) { return e == Engine::kVeld && nt; }, nullptr,  // the NT VELD drivers keep it
+     "the user-name authority is kept by the NT VELD drivers only"},
     {"qvPAPI_DeleteFaxAddressInfo",
      [](WriteSweep& s, LegacyMachine& m) {
        // A stored list to empty: a destination and a title set as the default.
        WithHandle(s, m, std::make_shared<State>(),
-                  [](ApiHandle* h) {
-                    EXPECT_EQ(qvPAPI_SetEX(h, "FaxToName:Ann,FaxToNumber:\"0312[G3]\",FaxTitle:Quarter"), 1);
-                    EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+                  [fax = m.engine == Engine::kRtnFax](ApiHandle* h) {
+                    const int set = qvPAPI_SetEX(h, "FaxToName:Ann,FaxToNumber:\"0312[G3]\",FaxTitle:Quarter");
+                    const int stored = qvPAPI_SetDefaultPrinter(h, 0);
+                    if (fax) {
+                      EXPECT_EQ(set, 1);
+                      EXPECT_EQ(stored, 1);
+                    }
                   },
                   [](ApiHandle* h) { return qvPAPI_DeleteFaxAddressInfo(h) == 1; });
      },
-     [](Engine e, bool) { return e == Engine::kRtnFax; }},
+     [](Engine e, bool) { return e == Engine::kRtnFax; }, nullptr,
+     "the fax address book belongs to the RTN fax drivers"},
     {"qvPAPI_SetFaxShowDialog",
      [](WriteSweep& s, LegacyMachine& m) {
        WithHandle(s, m, std::make_shared<State>(), {}, [](ApiHandle* h) { return qvPAPI_SetFaxShowDialog(h, 1) == 1; });
      },
-     [](Engine e, bool) { return e == Engine::kRtnFax; }},
+     [](Engine e, bool) { return e == Engine::kRtnFax; }, nullptr,
+     "the fax dialog belongs to the RTN fax drivers"},
     {"the engine's SetDevmodeInfo",
      [](WriteSweep& s, LegacyMachine& m) {
        auto set = m.engine == Engine::kVeld  ? qvPAPI_SetDevmodeInfo
@@ -357,17 +381,18 @@ bool Names(const NoReach& r, const ExportCase& c, Engine e, const System& sys) {
 }
 
 void SweepEngine(Engine e, const System& sys) {
-  int exports = 0, writes = 0, faults = 0, reached = 0, named = 0;
+  int exports = 0, writes = 0, faults = 0, reached = 0, named = 0, notOffered = 0, notOfferedRefused = 0;
   std::string report;
   for (const ExportCase& c : kExportCases) {
-    if (c.offered && !c.offered(e, sys.nt())) continue;
+    // An export the engine does not offer is run all the same: it must reach nothing.
+    const bool offered = !c.offered || c.offered(e, sys.nt());
     LegacyMachine m(e, sys.info, 0, e == Engine::kRtnModule ? legacytest::ModuleStore() : nlohmann::json::object());
     const NoReach* row = nullptr;
     for (const NoReach& n : kNoReach)
       if (Names(n, c, e, sys)) row = &n;
     WriteSweep s;
     c.make(s, m);
-    s.mayRefuse = row != nullptr;  // a named refusal: only the unchanged state is checked
+    s.mayRefuse = row != nullptr || !offered;  // a named refusal: only the unchanged state is checked
     // The counted run (the first) tells whether the changed item was stored.
     auto first = std::make_shared<int>(0);
     auto item = std::make_shared<bool>(false);
@@ -383,6 +408,12 @@ void SweepEngine(Engine e, const System& sys) {
     faults += static_cast<int>(r.faults.size());
     for (const auto& f : r.faults) report += std::string(c.name) + ": " + f + "\n";
     const bool reach = !r.refused && r.writes > 0 && *item;
+    if (!offered) {
+      ++notOffered;
+      notOfferedRefused += r.refused;
+      if (reach) report += std::string(c.name) + ": reaches the store where it is not offered (" + c.notOffered + ")\n";
+      continue;
+    }
     reached += reach;
     named += row != nullptr;
     if (!reach && !row)
@@ -391,8 +422,10 @@ void SweepEngine(Engine e, const System& sys) {
                 " and no row names why\n";
     if (reach && row) report += std::string(c.name) + ": reaches the store, yet a row says it does not\n";
   }
-  std::printf("%s %s: %d exports, %d reached, %d named as storing nothing, %d failing writes swept, %d faults\n",
-              Name(e), sys.label, exports, reached, named, writes, faults);
+  std::printf("%s %s: %d exports, %d reached, %d named as storing nothing, %d not offered (%d refused, %d without a "
+              "write), %d failing writes swept, %d faults\n",
+              Name(e), sys.label, exports, reached, named, notOffered, notOfferedRefused, notOffered - notOfferedRefused,
+              writes, faults);
   EXPECT_EQ(report, "");
   // Every guarded export of the sweep found its own failure row.
   EXPECT_EQ(ExportNamesWithoutRow(), std::vector<std::string>{});

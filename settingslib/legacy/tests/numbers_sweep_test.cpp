@@ -1,6 +1,7 @@
 // Numbers at the edges of 16 and 32 bits (2^15 +- 1, 2^16 +- 1, 2^31 +- 1, 2^32 + k and their negatives) on the
-// legacy engines, each on both system kinds: in every keyword that takes a number, and in the form exports'
-// numeric arguments. A refused call leaves the working device mode and the machine folder as they were; an
+// legacy engines, each on both system kinds: in every keyword that takes a number, plain and in each of its
+// number forms (the bracketed values "word[number]" with every word of the keyword's list, the send time's
+// forms), and in the form exports' numeric arguments. A refused call leaves the working device mode and the machine folder as they were; an
 // accepted keyword stores the number itself in a field of the device mode (16 or 32 bits wide, as far as the
 // number fits), or does what it does with a value that is no number. Under the sanitizers an overflow on the
 // way ends the shard.
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -18,9 +20,12 @@
 #include "platform/testing/store_snapshot.h"
 #include "platform/win/errors.h"
 #include "settingslib/frame/messages.h"
+#include "settingslib/frame/tests/number_forms.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/keyword_table.h"
+#include "settingslib/legacy/legacy_handle.h"
 #include "settingslib/legacy/old_printers.h"
+#include "settingslib/legacy/veld/legacy_settings.h"
 #include "settingslib/legacy/tests/legacy_machine.h"
 
 extern "C" {
@@ -45,23 +50,40 @@ constexpr int64_t kEdges[] = {
 };
 bool Fits32(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
-std::vector<std::string> NumberKeywords() {
-  std::vector<std::string> out;
-  for (const KeywordEntry* e = kKeywordTable; e->id; ++e)
+// The keywords that take a number, each with its number forms: a plain number where the keyword's value is
+// one, and the forms that hold a number inside (numberforms::FormsOf) for the text keywords.
+struct NumberKeyword {
+  std::string text;
+  std::vector<numberforms::Form> forms;
+};
+std::vector<NumberKeyword> NumberKeywords() {
+  std::vector<NumberKeyword> out;
+  for (const KeywordEntry* e = kKeywordTable; e->id; ++e) {
+    const std::string text = LoadMessageTextA(static_cast<UINT>(e->id));
+    if (text.empty()) continue;
     if (e->kind == kKindWord && !e->words) {
-      std::string text = LoadMessageTextA(static_cast<UINT>(e->id));
-      if (!text.empty()) out.push_back(text);
+      out.push_back({text, {{"", ""}}});
+    } else if (e->kind == kKindText) {
+      std::vector<numberforms::Form> forms = numberforms::FormsOf(e->id, false);
+      forms.erase(forms.begin());  // a text keyword's plain value is a text
+      if (!forms.empty()) out.push_back({text, forms});
     }
+  }
   return out;
 }
 
-// The working device mode of a handle, public and private part.
+// The working device mode of a handle, public and private part, then the settings block that the RTN and ZGB
+// handlers fill before the device mode is written (but its first word, which marks the handler's system kind
+// even for a value the handler leaves with a warning).
 std::vector<BYTE> Working(ApiHandle* api) {
   auto* o = api ? dynamic_cast<CQvOldPrinters*>(api->object) : nullptr;
   const LegacyPrinterHandle* h = o ? o->legacyHandle() : nullptr;
   if (!h || !h->workDevmode) return {};
   const auto* dm = reinterpret_cast<const DEVMODEA*>(h->workDevmode);
-  return std::vector<BYTE>(h->workDevmode, h->workDevmode + dm->dmSize + dm->dmDriverExtra);
+  std::vector<BYTE> out(h->workDevmode, h->workDevmode + dm->dmSize + dm->dmDriverExtra);
+  if (h->entry && h->entry->settings)
+    out.insert(out.end(), h->entry->settings + sizeof(uint32_t), h->entry->settings + kLegacySettingsSize);
+  return out;
 }
 
 // A field around the changed bytes that holds the number: 16 bits when it fits them, else 32.
@@ -111,7 +133,7 @@ TEST_P(LegacyNumbers, KeywordsAndFormArguments) {
   const Shard shard = GetParam();
   LegacyMachine m(shard.engine, shard.nt);
   const auto create = m.create();
-  int cases = 0, refused = 0, asNumber = 0, asNoNumber = 0, unchanged = 0, formCases = 0;
+  int forms = 0, cases = 0, refused = 0, asNumber = 0, asNoNumber = 0, unchanged = 0, formCases = 0;
   ApiHandle* h = create(nullptr, "P", kLogs);
   ASSERT_NE(h, nullptr);
   const std::vector<BYTE> start = Working(h);
@@ -123,42 +145,51 @@ TEST_P(LegacyNumbers, KeywordsAndFormArguments) {
   };
   // The machine folder as the next call finds it: the one taken after a call, where nothing ran since.
   std::optional<plat::testing::StoreSnapshot> folder;
-  for (const std::string& k : NumberKeywords()) {
-    const int anchorAnswer = qvPAPI_SetEX(h, (k + ":x").c_str());
-    const std::vector<BYTE> anchor = Working(h);
-    if (anchorAnswer || anchor != start) fresh();
-    folder.reset();
-    for (int64_t e : kEdges) {
-      const std::string text = k + ":" + std::to_string(e);
-      SCOPED_TRACE(text);
-      ++cases;
-      if (!folder) folder = plat::testing::StoreSnapshot::Take();
-      const int answer = qvPAPI_SetEX(h, text.c_str());
-      const std::vector<BYTE> now = Working(h);
-      auto after = plat::testing::StoreSnapshot::Take();
-      EXPECT_EQ(after.DiffFrom(*folder), "") << "a setting string stored something";
-      folder = std::move(after);
-      if (!answer) {
-        ++refused;
-        EXPECT_TRUE(now == start) << "refused, yet the working device mode changed";
-      } else if (now == start) {
-        ++unchanged;
-      } else if (HoldsNumber(start, now, e)) {
-        ++asNumber;
-      } else if (anchorAnswer && now == anchor) {
-        ++asNoNumber;
-      } else {
-        ADD_FAILURE() << "taken as another number";
-      }
-      if (answer || now != start) {
-        fresh();
-        folder.reset();
+  for (const NumberKeyword& k : NumberKeywords()) {
+    for (const numberforms::Form& f : k.forms) {
+      ++forms;
+      const int anchorAnswer = qvPAPI_SetEX(h, (k.text + ":" + f.With("x")).c_str());
+      const std::vector<BYTE> anchor = Working(h);
+      if (anchorAnswer || anchor != start) fresh();
+      folder.reset();
+      for (int64_t e : kEdges) {
+        const std::string text = k.text + ":" + f.With(std::to_string(e).c_str());
+        SCOPED_TRACE(text);
+        ++cases;
+        if (!folder) folder = plat::testing::StoreSnapshot::Take();
+        const int answer = qvPAPI_SetEX(h, text.c_str());
+        const std::vector<BYTE> now = Working(h);
+        auto after = plat::testing::StoreSnapshot::Take();
+        EXPECT_EQ(after.DiffFrom(*folder), "") << "a setting string stored something";
+        folder = std::move(after);
+        if (!answer) {
+          ++refused;
+          EXPECT_TRUE(now == start) << "refused, yet the working device mode changed";
+        } else if (now == start) {
+          ++unchanged;
+        } else if (HoldsNumber(start, now, e)) {
+          ++asNumber;
+        } else if (anchorAnswer && now == anchor) {
+          ++asNoNumber;
+        } else {
+          std::string changed;
+          for (size_t i = 0; i < now.size() && i < start.size(); ++i)
+            if (now[i] != start[i])
+              changed += " " + std::to_string(i) + ":" + std::to_string(start[i]) + "->" + std::to_string(now[i]);
+          ADD_FAILURE() << "taken as another number:" << changed;
+        }
+        if (answer || now != start) {
+          fresh();
+          folder.reset();
+        }
       }
     }
   }
   // The form exports: every edge in the number, each size and the unit is refused, and nothing is stored, but
   // where the engine's rule may take the call.
-  for (int64_t e64 : kEdges) {
+  std::vector<int64_t> argumentEdges(std::begin(kEdges), std::end(kEdges));
+  argumentEdges.push_back(INT32_MIN);
+  for (int64_t e64 : argumentEdges) {
     if (!Fits32(e64)) continue;
     const LONG e = static_cast<LONG>(e64);
     struct Call {
@@ -206,9 +237,9 @@ TEST_P(LegacyNumbers, KeywordsAndFormArguments) {
     }
   }
   qvPAPI_Destroy(h);
-  std::printf("[ numbers  ] %s: keywords %d cases: %d refused, %d stored as the number, %d as no number, %d "
-              "unchanged; form arguments %d cases, refused but where a rule takes them\n",
-              ShardText(shard).c_str(), cases, refused, asNumber, asNoNumber, unchanged, formCases);
+  std::printf("[ numbers  ] %s: keywords %d number forms, %d cases: %d refused, %d stored as the number, %d as no "
+              "number, %d unchanged; form arguments %d cases, refused but where a rule takes them\n",
+              ShardText(shard).c_str(), forms, cases, refused, asNumber, asNoNumber, unchanged, formCases);
 }
 
 std::vector<Shard> Shards() {

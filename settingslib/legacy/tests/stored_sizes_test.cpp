@@ -7,6 +7,9 @@
 // private part shorter than a VELD layout is refused, a whole one is taken.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
+
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -157,7 +160,8 @@ class StoredSizes : public ::testing::TestWithParam<Shard> {};
 
 TEST_P(StoredSizes, EveryBlobAtEverySize) {
   const Shard shard = GetParam();
-  int drivers = 0, runs = 0;
+  int drivers = 0, runs = 0, created = 0, servedDrivers = 0;
+  std::map<std::string, int> blobRuns;
   for (const Driver& d : storeddata::LegacyDrivers(shard.system)) {
     if (d.family != shard.family) continue;
     ++drivers;
@@ -166,6 +170,7 @@ TEST_P(StoredSizes, EveryBlobAtEverySize) {
     const bool served = Served(d, shard.system, layout);
     // Each driver is served on each system kind, so that the sweep reaches its readers.
     EXPECT_TRUE(served);
+    servedDrivers += served;
     for (Blob blob : {Blob::Private, Blob::PrinterData, Blob::DefaultDevmode, Blob::SizeWord, Blob::SendList, Blob::Sender,
                       Blob::PublicSize}) {
       if ((blob == Blob::Private) != shard.privatePart) continue;
@@ -234,11 +239,17 @@ TEST_P(StoredSizes, EveryBlobAtEverySize) {
           EXPECT_EQ(first.status, 1);
         }
         ++runs;
+        created += first.created;
+        ++blobRuns[BlobName(blob)];
       }
     }
   }
   EXPECT_GT(drivers, 0);
   RecordProperty("runs", runs);
+  std::printf("[ sizes    ] %s: %d drivers (%d served), %d runs (%d made a handle):", ShardText(shard).c_str(), drivers,
+              servedDrivers, runs, created);
+  for (const auto& [blob, n] : blobRuns) std::printf(" %s %d", blob.c_str(), n);
+  std::printf("\n");
 }
 
 std::string ShardName(const ::testing::TestParamInfo<Shard>& info) { return ShardText(info.param); }
