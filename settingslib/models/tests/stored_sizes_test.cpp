@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <map>
 #include <ostream>
@@ -154,10 +155,13 @@ TEST_P(StoredSizesEveryClass, EveryBlobAtEverySize) {
   std::vector<RegisteredClass> classes;
   for (size_t i = shard.index; i < all.size(); i += shard.count) classes.push_back(all[i]);
   ASSERT_FALSE(classes.empty());
-  int runs = 0;
+  // The shard's reach: classes by who keeps their data, runs by blob, and those whose handle was made.
+  int runs = 0, kept = 0, created = 0;
+  std::map<std::string, int> blobRuns;
   for (const RegisteredClass& c : classes) {
     SCOPED_TRACE(c.Label());
     const Layout layout = LayoutOf(c);
+    kept += layout.kept;
     bool served = false;
     if (layout.kept) {
       plat::testing::MachineFixture m;
@@ -192,10 +196,17 @@ TEST_P(StoredSizesEveryClass, EveryBlobAtEverySize) {
           EXPECT_TRUE(first.status == 0 || first.status == 1);
         }
         ++runs;
+        created += first.created;
+        ++blobRuns[blob == Blob::Private ? "private part" : blob == Blob::PrinterData ? "printer data" : "values"];
       }
     }
   }
   RecordProperty("runs", runs);
+  std::printf("[ sizes    ] %s: %zu class-kinds (%d whose data the library keeps, %zu the driver's module), %d runs "
+              "(%d made a handle):",
+              ShardName({shard, 0}).c_str(), classes.size(), kept, classes.size() - kept, runs, created);
+  for (const auto& [blob, n] : blobRuns) std::printf(" %s %d", blob.c_str(), n);
+  std::printf("\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, StoredSizesEveryClass, ::testing::ValuesIn(Shards()), ShardName);
