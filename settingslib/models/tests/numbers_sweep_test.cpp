@@ -52,8 +52,9 @@ constexpr int64_t kEdges[] = {
 constexpr int64_t kPastEdges[] = {32769, 2147483649, -32769, -2147483649};
 // Small numbers tried for a number the keyword takes; the first taken is kept.
 constexpr int64_t kSmall[] = {1, 100, 2000, 0, 10};
-// The export arguments' edges within 32 bits, sampled (each export also gets its usual value moved by 2^16).
-constexpr LONG kExportEdges[] = {32769, 65537, 2147483647, -32769, -2147483647};
+// The export arguments' edges within 32 bits (each export also gets its usual value moved by 2^16).
+constexpr LONG kExportEdges[] = {32767,  32769,  65535,  65537,       2147483647, -32767,
+                                 -32769, -65535, -65537, -2147483647, INT32_MIN};
 constexpr int64_t k16 = int64_t{1} << 16, k32 = int64_t{1} << 32;
 
 // The value a number is stored as: itself, or past 32 bits the end it is held at.
