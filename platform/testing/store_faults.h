@@ -1,6 +1,8 @@
 // Tests: real faults of the store's files around a call, so that a COMMIT meets them.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/machine/machine.h"
@@ -44,6 +46,41 @@ class FullDisk {
   fs::path mount_;
   std::string folder_;
 };
+
+// One of the faults a COMMIT meets: the files' size limit, or a full disk. Arm puts it in place; Disarm takes
+// the size limit away (a full disk lasts as long as the object).
+class CommitFault {
+ public:
+  explicit CommitFault(bool fullDisk) {
+    if (fullDisk) full_.emplace();
+  }
+  const char* name() const { return full_ ? "full disk" : "file size"; }
+  bool ok() const { return !full_ || full_->ok(); }
+  std::string why() const { return full_ ? full_->why() : std::string(); }
+  void Arm() {
+    if (full_) full_->Fill();
+    else limit_.emplace();
+  }
+  void Disarm() { limit_.reset(); }
+
+ private:
+  std::optional<FullDisk> full_;
+  std::optional<FileSizeLimit> limit_;
+};
+
+// Runs `body` under each fault in turn; answers why no full disk could be made, or "" when both ran.
+inline std::string ForEachCommitFault(const std::function<void(CommitFault&)>& body) {
+  std::string skipped;
+  for (bool fullDisk : {false, true}) {
+    CommitFault fault(fullDisk);
+    if (!fault.ok()) {
+      skipped = fault.why();
+      continue;
+    }
+    body(fault);
+  }
+  return skipped;
+}
 
 // Another writer of the current machine's database (a connection of its own, as another program's): while it
 // lives it holds the write lock, as a transaction that has begun to write.

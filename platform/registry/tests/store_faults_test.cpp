@@ -463,22 +463,11 @@ TEST_F(CallTest, ACommitThatFailsAnswersFailureAndLeavesAllAsItWas) {
   WriteAll(work / "replaced", "old");
   HKEY key = nullptr;
   ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\calls", 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
-  std::string skipped;
-  for (const char* fault : {"file size", "full disk"}) {
-    SCOPED_TRACE(fault);
-    std::optional<plat::testing::FullDisk> full;
-    if (std::string(fault) == "full disk") {
-      full.emplace();
-      if (!full->ok()) {
-        skipped = full->why();
-        continue;
-      }
-    }
+  const std::string skipped = plat::testing::ForEachCommitFault([&](plat::testing::CommitFault& fault) {
+    SCOPED_TRACE(fault.name());
     const StoreSnapshot before = StoreSnapshot::Take();
     const std::string database = plat::db::DatabasePath();
-    std::optional<plat::testing::FileSizeLimit> limit;
-    if (full) full->Fill();
-    else limit.emplace();
+    fault.Arm();
     plat::testing::CountStoreWrites();
     ::testing::internal::CaptureStderr();
     bool answered = true;
@@ -504,9 +493,9 @@ TEST_F(CallTest, ACommitThatFailsAnswersFailureAndLeavesAllAsItWas) {
     // One value outside any call.
     const DWORD c = 3;
     EXPECT_EQ(RegSetValueExA(key, "C", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&c), 4), ERROR_DISK_FULL);
-    limit.reset();
+    fault.Disarm();
     EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
-  }
+  });
   RegCloseKey(key);
   if (!skipped.empty()) GTEST_SKIP() << "no full disk here: " << skipped;
 }

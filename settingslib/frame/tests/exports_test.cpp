@@ -386,37 +386,25 @@ TEST_F(ExportsTest, ReadingExportsDoNotWaitForAWriter) {
 // A setting whose COMMIT meets the files' size limit or a full disk: the export answers its failure with
 // ERROR_DISK_FULL, and the printer keeps its settings.
 TEST_F(ExportsTest, ASettingWhoseCommitFailsAnswersFailure) {
-  std::string skipped;
-  for (const char* fault : {"file size", "full disk"}) {
-    SCOPED_TRACE(fault);
-    std::optional<plat::testing::FullDisk> full;
-    if (std::string(fault) == "full disk") {
-      full.emplace();
-      if (!full->ok()) {
-        skipped = full->why();
-        continue;
-      }
-    }
+  const std::string skipped = plat::testing::ForEachCommitFault([&](plat::testing::CommitFault& fault) {
+    SCOPED_TRACE(fault.name());
     const std::pair<int, int> stored = DuplexAndOrientation();
     ApiHandle* h = qvPAPI_Create(nullptr, "Office", 0);
     ASSERT_NE(h, nullptr);
     const plat::testing::StoreSnapshot before = plat::testing::StoreSnapshot::Take();
-    {
-      std::optional<plat::testing::FileSizeLimit> limit;
-      if (full) full->Fill();
-      else limit.emplace();
-      plat::testing::CountStoreWrites();
-      EXPECT_EQ(qvPAPI_SetEX(h, "Duplex:LongEdge,Orientation:Port"), 1);
-      SetLastError(0);
-      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 0);
-      EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
-      EXPECT_GT(plat::testing::StoreWritesCounted(), 0);  // it wrote, and answered success before
-    }
+    fault.Arm();
+    plat::testing::CountStoreWrites();
+    EXPECT_EQ(qvPAPI_SetEX(h, "Duplex:LongEdge,Orientation:Port"), 1);
+    SetLastError(0);
+    EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 0);
+    EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
+    EXPECT_GT(plat::testing::StoreWritesCounted(), 0);  // it wrote, and answered success before
+    fault.Disarm();
     EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "");
     EXPECT_EQ(qvPAPI_Destroy(h), 1);
     EXPECT_EQ(DuplexAndOrientation(), stored);
     EXPECT_NE(stored.first, 2);
-  }
+  });
   if (!skipped.empty()) GTEST_SKIP() << "no full disk here: " << skipped;
 }
 
