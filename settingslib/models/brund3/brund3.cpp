@@ -9,6 +9,7 @@
 #include "settingslib/models/brund3/brund3_records.h"
 #include "settingslib/models/brund3/brund3_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_margin_kit.h"
 
 namespace brund3 {
 namespace {
@@ -183,5 +184,5 @@ CQvDdmBrund3::CQvDdmBrund3(DWORD logFlags, const char* printerName, const char* 
 CQvDdmBrund3::~CQvDdmBrund3() = default;
 
 int CQvDdmBrund3::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, brund3::kPapers, kMarginsUpTo500);
+  return CheckPaperMarginsByNumber(*this, paperName, margins, brund3::kPapers, kMarginsUpTo500);
 }

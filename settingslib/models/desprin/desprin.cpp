@@ -15,6 +15,7 @@
 #include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/paper_margin_kit.h"
 
 namespace desprin {
 namespace {
@@ -256,7 +257,7 @@ int CQvDdmDesprin::SetForm(int n, LONG longEdge, LONG shortEdge, const char* nam
 }
 
 int CQvDdmDesprin::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmDesprin::CreateIgnoreIDTable() {

@@ -10,6 +10,7 @@
 #include "settingslib/models/kelvaro/kelvaro_records.h"
 #include "settingslib/models/kelvaro/kelvaro_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_margin_kit.h"
 
 namespace kelvaro {
 namespace {
@@ -227,7 +228,7 @@ int CQvDdmKelvaro_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* n
 }
 
 int CQvDdmKelvaro_a::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmKelvaro_a::CreateIgnoreIDTable() {

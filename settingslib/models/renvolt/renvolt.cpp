@@ -13,6 +13,7 @@
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/record_maps.h"
+#include "settingslib/rules/paper_margin_kit.h"
 
 namespace renvolt {
 namespace {
@@ -246,7 +247,7 @@ int CQvDdmRenvolt::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmRenvolt::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmRenvolt::SetAttributeTrueFunc() {

@@ -11,6 +11,7 @@
 #include "settingslib/models/teskar4/teskar4_print.h"
 #include "settingslib/models/teskar4/teskar4fax_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_margin_kit.h"
 
 namespace teskar4::fax {
 namespace {
@@ -98,7 +99,7 @@ CQvDdmTeskar4FAX::CQvDdmTeskar4FAX(DWORD logFlags, const char* printerName, cons
 CQvDdmTeskar4FAX::~CQvDdmTeskar4FAX() = default;
 
 int CQvDdmTeskar4FAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, teskar4::kFaxPapers, kMarginsUpTo500);
+  return CheckPaperMarginsByNumber(*this, paperName, margins, teskar4::kFaxPapers, kMarginsUpTo500);
 }
 
 void CQvDdmTeskar4FAX::CreateIgnoreIDTable() {

@@ -10,6 +10,7 @@
 #include "settingslib/models/tolvar/tolvar_fax.h"
 #include "settingslib/models/tolvar/tolvarfax.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_margin_kit.h"
 
 namespace tolvar::fax {
 namespace {
@@ -70,5 +71,5 @@ int CQvDdmTolvarFAX::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmTolvarFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, tolvar::fax::kPapers, kMarginsUpTo500);
+  return CheckPaperMarginsByNumber(*this, paperName, margins, tolvar::fax::kPapers, kMarginsUpTo500);
 }

@@ -9,6 +9,7 @@
 #include "settingslib/models/wistrac/marzen.h"
 #include "settingslib/models/wistrac/marzen_tables.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_margin_kit.h"
 
 namespace marzenk {
 namespace {
@@ -214,7 +215,7 @@ int CQvDdmMarzenK::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmMarzenK::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 int CQvDdmMarzenK::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,

@@ -75,6 +75,9 @@ TEST_F(PaperMarginKit, UserPapersByTheirNumber) {
   for (const Case& c : cases)
     EXPECT_EQ(CheckPaperMarginsByNumber(*h->object, c.paper, margins, kPapers, kMarginsUpTo500), c.want) << c.paper;
   EXPECT_EQ(CheckPaperMargins(*h->object, "User03", margins, kPapers, kMarginsUpTo500), 0);
+  // A model with fewer user papers: past its count the number answers 0.
+  EXPECT_EQ(CheckPaperMarginsByNumber(*h->object, "User03", margins, kPapers, kMarginsUpTo500, 3), 1);
+  EXPECT_EQ(CheckPaperMarginsByNumber(*h->object, "User03", margins, kPapers, kMarginsUpTo500, 2), 0);
   EXPECT_EQ(CheckPaperMarginsByNumber(*h->object, nullptr, margins, kPapers, kMarginsUpTo500), 0);
 }
 
