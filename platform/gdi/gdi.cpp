@@ -192,7 +192,11 @@ HDC MakePrinterDC(LPCWSTR driver, LPCWSTR device, const DEVMODEW* devMode, Kind 
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  spool::EnsurePrinterKeys(*p);
+  // The printer's keys as at an open: put off while another program holds the store, else a failure fails.
+  if (const DWORD kept = spool::EnsurePrinterKeys(*p); kept != ERROR_SUCCESS && kept != ERROR_BUSY) {
+    SetLastError(kept);
+    return nullptr;
+  }
   auto dc = std::make_unique<DC>();
   dc->kind = kind;
   dc->printer = std::move(*p);

@@ -72,9 +72,15 @@ Untracked::Untracked() {
   ++ThreadCalls().untracked;
   db::BeginUpkeep();
 }
-Untracked::~Untracked() {
-  db::EndUpkeep();
+Untracked::~Untracked() { Finish(); }
+
+bool Untracked::Finish() {
+  if (finished_) return true;
+  finished_ = true;
+  const bool kept = db::EndUpkeep();
   --ThreadCalls().untracked;
+  if (!kept) SetLastError(db::CommitFailure() ? db::CommitFailure() : ERROR_WRITE_FAULT);
+  return kept;
 }
 
 bool WillWrite(const std::string& file) {

@@ -69,7 +69,12 @@ class Untracked {
   ~Untracked();
   Untracked(const Untracked&) = delete;
   Untracked& operator=(const Untracked&) = delete;
+  // Ends the scope: false when the COMMIT of its own transaction failed (last error set); inside a call the
+  // call's answer keeps or takes back what it wrote.
+  bool Finish();
+
  private:
+  bool finished_ = false;
   callfiles::Upkeep files_;  // the files it writes stay too
 };
 // What the writer put in `file` (kept for the file writers; the database needs no put-back).

@@ -603,15 +603,19 @@ void BeginUpkeep() {
   s.upkeepOwns = true;
 }
 
-void EndUpkeep() {
+bool EndUpkeep() {
   ThreadState& s = State();
-  if (--s.upkeep > 0 || !s.upkeepOwns) return;
+  if (--s.upkeep > 0 || !s.upkeepOwns) return true;
   s.upkeepOwns = false;
   if (s.active) {
     Connection* c = s.active;
     s.active = nullptr;
-    if (!c->End(true)) s.lost = s.depth > 0;
+    if (!c->End(true)) {
+      s.lost = s.depth > 0;
+      return false;
+    }
   }
+  return true;
 }
 
 bool WillWrite(std::string_view what) {

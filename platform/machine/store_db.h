@@ -224,7 +224,8 @@ bool InCall();
 // Tells the thread's outermost call from its earlier ones; 0 outside a call.
 uint64_t CurrentCall();
 void BeginUpkeep();
-void EndUpkeep();
+// False when the upkeep's own transaction was not committed.
+bool EndUpkeep();
 
 // The database file of the current machine folder.
 const std::string& DatabasePath();

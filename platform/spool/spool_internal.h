@@ -26,8 +26,11 @@ std::shared_ptr<const Printer> PrinterOfHandle(HANDLE h, HandleInfo* info = null
 // "PrinterDriverData" subkey, and "Default DevMode" its printer-default device mode.
 std::u16string PrinterKeyPath(std::u16string_view printerName);
 // Seeds the printer's key (printer data of printers.json) and its driver's key when missing, and places the
-// driver's main file with its version resource (a "<file>.version.json" sidecar) in the driver folder.
-void EnsurePrinterKeys(const Printer& p);
+// driver's main file with its version resource (a "<file>.version.json" sidecar) in the driver folder: the
+// store's upkeep, in a short transaction of its own (or the thread's writing call), nothing of it kept when
+// one of its writes fails. ERROR_SUCCESS; ERROR_BUSY when another program holds the store (the upkeep is put
+// off to a later open); else why a write or its commit failed.
+DWORD EnsurePrinterKeys(const Printer& p);
 // Whether all of that is in place already (reads only).
 bool PrinterKeysInPlace(const Printer& p);
 

@@ -77,9 +77,9 @@ std::u16string DriverKeyPath(const Driver& d) {
          (d.cVersion() == 3 ? u"3" : u"2") + u"\\" + d.name;
 }
 
-void SetString(HKEY key, const char16_t* name, const std::u16string& value) {
-  RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                 static_cast<DWORD>((value.size() + 1) * 2));
+LONG SetString(HKEY key, const char16_t* name, const std::u16string& value) {
+  return RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                        static_cast<DWORD>((value.size() + 1) * 2));
 }
 
 // The driver's main file in the spooler's driver folder; empty when printers.json names none it may place.
@@ -115,76 +115,113 @@ bool DriverFileInPlace(const std::string& file, const Driver& d) {
 }  // namespace
 
 // The driver's main file in the spooler's driver folder, with the version resource printers.json names.
-void EnsureDriverFile(const Driver& d) {
+bool EnsureDriverFile(const Driver& d) {
   const std::string file = DriverFilePath(d);
-  if (file.empty()) return;
-  if (DriverFileInPlace(file, d)) return;
+  if (file.empty()) return true;
+  if (DriverFileInPlace(file, d)) return true;
   const nlohmann::json want = DriverVersionOf(d);
   const std::string sidecar = file + ".version.json";
   auto current = plat::ReadJsonFileShared(sidecar);
   std::error_code ec;
   fs::create_directories(fs::path(file).parent_path(), ec);
-  if (!fs::exists(file, ec)) plat::callfiles::CreateEmpty(file, 0600);
-  if (!(current->valid && current->value == want)) WriteJsonFileAtomic(sidecar, want);
+  if (!fs::exists(file, ec) && !plat::callfiles::CreateEmpty(file, 0600)) return false;
+  return (current->valid && current->value == want) || WriteJsonFileAtomic(sidecar, want);
 }
 
-void EnsurePrinterKeys(const Printer& p) {
-  EnsureDriverFile(p.driver);
+namespace {
+
+// The keys the record implies, where missing; the first failure's code.
+DWORD MakePrinterKeys(const Printer& p) {
+  LONG rc = ERROR_SUCCESS;
+  auto keep = [&rc](LONG r) {
+    if (rc == ERROR_SUCCESS) rc = r;
+  };
   const std::u16string path = PrinterKeyPath(p.name);
   HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {
+  LONG opened = RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_ALL_ACCESS, &key);
+  if (opened == ERROR_SUCCESS) {
     DWORD type = 0;
-    bool named = RegQueryValueExW(key, u"Name", nullptr, &type, nullptr, nullptr) == ERROR_SUCCESS;
-    RegCloseKey(key);
+    const LONG named = RegQueryValueExW(key, u"Name", nullptr, &type, nullptr, nullptr);
     // A key made before the printer was known (by a test's printer data) gets its names now.
-    if (!named && RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS) {
-      SetString(key, u"Name", p.name);
-      SetString(key, u"Printer Driver", p.driver.name);
-      RegCloseKey(key);
+    if (named == ERROR_FILE_NOT_FOUND) {
+      keep(SetString(key, u"Name", p.name));
+      keep(SetString(key, u"Printer Driver", p.driver.name));
+    } else if (named != ERROR_SUCCESS) {
+      keep(named);
     }
-  } else if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                             nullptr) == ERROR_SUCCESS) {
+    RegCloseKey(key);
+  } else if (opened != ERROR_FILE_NOT_FOUND) {
+    return static_cast<DWORD>(opened);
+  } else if ((rc = RegCreateKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                                   nullptr)) == ERROR_SUCCESS) {
     // The printer's own key names the printer and its driver.
-    SetString(key, u"Name", p.name);
-    SetString(key, u"Printer Driver", p.driver.name);
+    keep(SetString(key, u"Name", p.name));
+    keep(SetString(key, u"Printer Driver", p.driver.name));
     RegCloseKey(key);
     HKEY data = nullptr;
-    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, (path + u"\\PrinterDriverData").c_str(), 0, nullptr, 0,
-                        KEY_ALL_ACCESS, nullptr, &data, nullptr) == ERROR_SUCCESS)
-      RegCloseKey(data);
+    keep(RegCreateKeyExW(HKEY_LOCAL_MACHINE, (path + u"\\PrinterDriverData").c_str(), 0, nullptr, 0,
+                         KEY_ALL_ACCESS, nullptr, &data, nullptr));
+    if (data) RegCloseKey(data);
     for (const DataSeed& d : p.data) {
       HKEY k = nullptr;
-      if (d.key.empty() || RegCreateKeyExW(HKEY_LOCAL_MACHINE, (path + u"\\" + d.key).c_str(), 0, nullptr, 0,
-                                           KEY_ALL_ACCESS, nullptr, &k, nullptr) != ERROR_SUCCESS)
-        continue;
-      RegSetValueExW(k, d.name.c_str(), 0, d.type, d.data.data(), static_cast<DWORD>(d.data.size()));
+      if (d.key.empty()) continue;
+      const LONG made = RegCreateKeyExW(HKEY_LOCAL_MACHINE, (path + u"\\" + d.key).c_str(), 0, nullptr, 0,
+                                        KEY_ALL_ACCESS, nullptr, &k, nullptr);
+      keep(made);
+      if (made != ERROR_SUCCESS) continue;
+      keep(RegSetValueExW(k, d.name.c_str(), 0, d.type, d.data.data(), static_cast<DWORD>(d.data.size())));
       RegCloseKey(k);
     }
   }
+  if (rc != ERROR_SUCCESS) return static_cast<DWORD>(rc);
 
-  if (p.driver.name.find(u'\\') != std::u16string::npos) return;
+  if (p.driver.name.find(u'\\') != std::u16string::npos) return ERROR_SUCCESS;
   const std::u16string dpath = DriverKeyPath(p.driver);
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, dpath.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {
+  opened = RegOpenKeyExW(HKEY_LOCAL_MACHINE, dpath.c_str(), 0, KEY_READ, &key);
+  if (opened == ERROR_SUCCESS) {
     RegCloseKey(key);
-    return;
+    return ERROR_SUCCESS;
   }
-  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, dpath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
-      ERROR_SUCCESS)
-    return;
-  SetString(key, u"Driver", p.driver.file);
-  SetString(key, u"Data File", p.driver.dataFile);
-  SetString(key, u"Configuration File", p.driver.configFile);
-  SetString(key, u"Help File", p.driver.helpFile);
-  SetString(key, u"Monitor", p.driver.monitor);
-  SetString(key, u"Datatype", p.driver.defaultDataType);
+  if (opened != ERROR_FILE_NOT_FOUND) return static_cast<DWORD>(opened);
+  rc = RegCreateKeyExW(HKEY_LOCAL_MACHINE, dpath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+  if (rc != ERROR_SUCCESS) return static_cast<DWORD>(rc);
+  keep(SetString(key, u"Driver", p.driver.file));
+  keep(SetString(key, u"Data File", p.driver.dataFile));
+  keep(SetString(key, u"Configuration File", p.driver.configFile));
+  keep(SetString(key, u"Help File", p.driver.helpFile));
+  keep(SetString(key, u"Monitor", p.driver.monitor));
+  keep(SetString(key, u"Datatype", p.driver.defaultDataType));
   std::u16string deps;
   for (const auto& f : p.driver.dependentFiles) deps += f + u'\0';
   deps += u'\0';
-  RegSetValueExW(key, u"Dependent Files", 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(deps.data()),
-                 static_cast<DWORD>(deps.size() * 2));
+  keep(RegSetValueExW(key, u"Dependent Files", 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(deps.data()),
+                      static_cast<DWORD>(deps.size() * 2)));
   DWORD version = p.driver.cVersion();
-  RegSetValueExW(key, u"Version", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&version), 4);
+  keep(RegSetValueExW(key, u"Version", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&version), 4));
   RegCloseKey(key);
+  return static_cast<DWORD>(rc);
+}
+
+}  // namespace
+
+DWORD EnsurePrinterKeys(const Printer& p) {
+  if (PrinterKeysInPlace(p)) return ERROR_SUCCESS;
+  {
+    plat::journal::Untracked upkeep;
+    DWORD error = ERROR_SUCCESS;
+    {
+      // One savepoint: a write that fails leaves nothing of the others.
+      db::Op op(true);
+      if (!op.db()) return op.error();
+      error = MakePrinterKeys(p);
+      if (!op.Done(error == ERROR_SUCCESS) && error == ERROR_SUCCESS) error = db::WriteFailure(ERROR_CANTWRITE);
+    }
+    if (!upkeep.Finish() && error == ERROR_SUCCESS) error = db::WriteFailure(ERROR_WRITE_FAULT);
+    if (error != ERROR_SUCCESS) return error;
+  }
+  // The driver's files once its keys are kept.
+  plat::journal::Untracked files;
+  return EnsureDriverFile(p.driver) ? ERROR_SUCCESS : ERROR_CANTWRITE;
 }
 
 namespace {
@@ -446,9 +483,12 @@ BOOL OpenPrinterW(LPCWSTR printerName, HANDLE* phPrinter, const PRINTER_DEFAULTS
     return FALSE;
   }
   // The upkeep takes the write lock only when something is missing; else its check reads in the call's snapshot.
-  if (!PrinterKeysInPlace(*p)) {
-    plat::journal::Untracked upkeep;
-    EnsurePrinterKeys(*p);
+  // Put off while another program holds the lock; a write that fails fails the open.
+  const DWORD kept = EnsurePrinterKeys(*p);
+  if (kept != ERROR_SUCCESS && kept != ERROR_BUSY) {
+    call.Finish(true);
+    SetLastError(kept);
+    return FALSE;
   }
   if (!call.Finish(false)) return FALSE;
   *phPrinter = NewPrinterHandle(HandleInfo{p->name, access});
@@ -607,9 +647,10 @@ HANDLE AddPrinterOnce(DWORD level, LPBYTE printer) {
     SetLastError(ERROR_INVALID_PRINTER_NAME);
     return nullptr;
   }
-  {
-    plat::journal::Untracked upkeep;  // the keys the record implies, as at every open
-    EnsurePrinterKeys(*p);
+  // The keys the record implies, as at every open.
+  if (const DWORD kept = EnsurePrinterKeys(*p); kept != ERROR_SUCCESS) {
+    SetLastError(kept);
+    return nullptr;
   }
   if (info->pDevMode && plat::DevmodeSizesValid(info->pDevMode) &&
       !StorePrinterDefaultDevmode(*p, MergeDevmode(*p, p->defaultDevmode, info->pDevMode))) {

@@ -15,9 +15,13 @@
 #include "platform/gdi/wingdi.h"
 #include "platform/machine/journal.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/store_db.h"
+#include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
+#include "platform/testing/store_faults.h"
+#include "platform/testing/store_snapshot.h"
 
 extern char** environ;
 
@@ -337,6 +341,64 @@ TEST_F(GdiTest, AJobCutShortLeavesNothingOnceTheMachineIsOpenedAgain) {
   ::setenv("LMD_MACHINE", fx.folder().c_str(), 1);
   std::error_code ec;
   std::filesystem::remove_all(copy, ec);
+}
+
+// A DC or a handle of a printer whose keys are gone makes them in the store's upkeep: not counted against the
+// caller, and a write or COMMIT that fails fails the call with its code and keeps none of them. Beside another
+// program holding the store the keys are put off and the call answers.
+TEST_F(GdiTest, APrinterDcOrOpenMakesThePrintersKeysOrFails) {
+  const std::u16string keys = u"System\\CurrentControlSet\\Control\\Print\\Printers\\Office";
+  auto keysThere = [&] {
+    HKEY k = nullptr;
+    const bool there = RegOpenKeyExW(HKEY_LOCAL_MACHINE, keys.c_str(), 0, KEY_READ, &k) == ERROR_SUCCESS;
+    if (there) RegCloseKey(k);
+    return there;
+  };
+  const struct Case {
+    const char* name;
+    bool (*call)();
+  } cases[] = {
+      {"CreateDCW",
+       [] {
+         HDC dc = CreateDCW(u"WINSPOOL", u"Office", nullptr, nullptr);
+         return dc && DeleteDC(dc);
+       }},
+      {"OpenPrinterW",
+       [] {
+         HANDLE h = nullptr;
+         return OpenPrinterW(u"Office", &h, nullptr) && ClosePrinter(h);
+       }},
+  };
+  std::string skipped;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(plat::RegDeleteTree(HKEY_LOCAL_MACHINE, keys), ERROR_SUCCESS);
+    skipped = plat::testing::ForEachCommitFault([&](plat::testing::CommitFault& fault) {
+      SCOPED_TRACE(fault.name());
+      const plat::testing::StoreSnapshot before = plat::testing::StoreSnapshot::Take();
+      fault.Arm();
+      SetLastError(0);
+      const bool answered = c.call();
+      const DWORD error = GetLastError();
+      fault.Disarm();
+      EXPECT_FALSE(answered);
+      EXPECT_EQ(error, ERROR_DISK_FULL);
+      EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "");
+    });
+    plat::testing::SetStoreLockWait(50);
+    {
+      plat::testing::StoreLockHolder holder;
+      ASSERT_TRUE(holder.ok());
+      EXPECT_TRUE(c.call());
+    }
+    plat::testing::SetStoreLockWait(10000);
+    EXPECT_FALSE(keysThere());
+    plat::testing::CountStoreWrites();
+    EXPECT_TRUE(c.call());
+    EXPECT_EQ(plat::testing::StoreWritesCounted(), 0);
+    EXPECT_TRUE(keysThere());
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "no full disk here: " << skipped;
 }
 
 TEST_F(GdiTest, BadUseGivesErrors) {
