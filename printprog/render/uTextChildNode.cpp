@@ -127,7 +127,6 @@ void CTextChildNode2::setRelativePosition_tspan(pugi::xml_node node, CSvgAttr& p
   child.readAttrs(node);
   const CCss& cc = *child.css;
   const double textLength = cc.textLength;
-  const EnumLengthAdjust mode = cc.lengthAdjust;
 
   size_t k = textPositions.size() - 1;
   size_t start = k;
@@ -160,7 +159,11 @@ void CTextChildNode2::setRelativePosition_tspan(pugi::xml_node node, CSvgAttr& p
   k = textPositions.size() - 1;
   textPositions[k].changeFont = true;
   textPositions[k].attr = &parent;
-  if (textLength > 0) adjustLength(start, k, textLength, mode, true);
+  // The range fits by the adjustment of the text's first entry: a tspan's own lengthAdjust is not read.
+  if (textLength > 0) {
+    const CSvgAttr* first = textPositions[0].attr ? textPositions[0].attr : &parent;
+    adjustLength(start, k, textLength, first->css->lengthAdjust, true);
+  }
   --depth;
 }
 

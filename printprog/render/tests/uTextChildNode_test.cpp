@@ -146,6 +146,11 @@ TEST(TextLayout, RunsAndUnits) {
       {R"(<text %F x="0">A <tspan> W</tspan></text>)", {u"A W"}, {{0, 68, 100, 199}}},
       // textLength of a tspan fits its own range.
       {R"(<text %F x="0">A<tspan textLength="200">WA</tspan>W</text>)", {u"AWAW"}, {{0, 68, 200, 268, 367}}},
+      // It fits by the adjustment of the text's first entry, not by its own.
+      {R"(<text %F x="0">A<tspan textLength="200" lengthAdjust="spacingAndGlyphs">WA</tspan>W</text>)", {u"AWAW"},
+       {{0, 68, 200, 268, 367}}},
+      {R"(<text %F x="0" lengthAdjust="spacingAndGlyphs">A<tspan textLength="200">WA</tspan>W</text>)", {u"AWAW"},
+       {{0, 68, 68 + 99 * 200.0 / 167, 268, 367}}},
       // Comments, CDATA and other elements are passed over.
       {R"(<text %F x="0">A<!-- c --><a>W</a><![CDATA[W]]>A</text>)", {u"AA"}, {{0, 68, 136}}},
   };
