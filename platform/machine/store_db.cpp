@@ -16,6 +16,7 @@
 
 #include "platform/machine/machine.h"
 #include "platform/machine/store_seed.h"
+#include "platform/registry/profile_rows.h"
 #include "platform/win/errors.h"
 
 namespace plat::db {
@@ -323,6 +324,29 @@ void WriteMark(const std::string& database, const std::string& mark) {
 
 void ForgetCheck(const std::string& database) { ::lremovexattr(database.c_str(), kCheckedName); }
 
+namespace {
+
+// Schema 1 to 2: the private profiles' whole texts become rows of lines. Under the write lock, so that two
+// programs opening at once convert once.
+bool Upgrade(Connection& c, std::string& why) {
+  if (!c.Begin(true)) {
+    why = "cannot convert it from schema 1: " + std::string(sqlite3_errmsg(c.handle()));
+    return false;
+  }
+  int64_t version = -1;
+  {
+    Query q(c, "PRAGMA user_version");
+    if (q.ok() && q->Row()) version = q->Int(0);
+  }
+  const bool ok = version == seed::kSchemaVersion ||
+                  (version == 1 && plat::reg::ConvertProfileTexts(c) && c.Exec("PRAGMA user_version = 2"));
+  if (!ok) why = "cannot convert it from schema 1: " + std::string(sqlite3_errmsg(c.handle()));
+  if (!c.End(ok) && ok) why = "cannot convert it from schema 1: the commit failed";
+  return ok && why.empty();
+}
+
+}  // namespace
+
 Connection* OpenConnection(const std::string& path, std::string& error) {
   struct stat st {};
   const std::string folder = MachinePath("");
@@ -369,10 +393,13 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
     return nullptr;
   };
   if (!c->Exec("PRAGMA synchronous=NORMAL")) return fail(sqlite3_errmsg(h));
+  int64_t version = 0;
   {
     Query q(*c, "PRAGMA user_version");
     if (!q.ok() || !q->Row()) return fail(sqlite3_errmsg(h));
-    if (q->Int(0) != seed::kSchemaVersion) return fail("unknown schema version " + std::to_string(q->Int(0)));
+    version = q->Int(0);
+    if (version != 1 && version != seed::kSchemaVersion)
+      return fail("unknown schema version " + std::to_string(version));
   }
   {
     // The schema as the header and the first page hold it.
@@ -398,6 +425,10 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
     wal = q->Text(0) == "wal";
   }
   if (!wal && !c->Exec("PRAGMA journal_mode=WAL")) return fail(sqlite3_errmsg(h));
+  if (version != seed::kSchemaVersion) {
+    std::string why;
+    if (!Upgrade(*c, why)) return fail(why);
+  }
   seed::RenameImportedSeeds(folder);
   return c.release();
 }

@@ -42,12 +42,11 @@ CREATE INDEX reg_values_order ON reg_values(key, seq);
 CREATE TABLE ini_sections(id INTEGER PRIMARY KEY, name TEXT NOT NULL, folded TEXT NOT NULL UNIQUE);
 CREATE TABLE ini_entries(section INTEGER NOT NULL, key TEXT NOT NULL, folded TEXT NOT NULL, value TEXT NOT NULL,
                          PRIMARY KEY(section, folded)) WITHOUT ROWID;
-CREATE TABLE private_profiles(folded TEXT PRIMARY KEY, path TEXT NOT NULL, bytes BLOB NOT NULL) WITHOUT ROWID;
 CREATE TABLE printers(ord INTEGER PRIMARY KEY, record TEXT NOT NULL);
 CREATE TABLE forms(ord INTEGER PRIMARY KEY, record TEXT NOT NULL);
 CREATE TABLE ports(ord INTEGER PRIMARY KEY, record TEXT NOT NULL);
 CREATE TABLE printer_store_other(name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 )sql";
 
 // A seed refused: the file, the place in it and the reason.
@@ -410,7 +409,10 @@ bool SyncFile(const std::string& path) {
 
 }  // namespace
 
-bool CreateSchema(sqlite3* db) { return sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool CreateSchema(sqlite3* db) {
+  return sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+         sqlite3_exec(db, kProfileTables, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 namespace {
 

@@ -9,7 +9,25 @@
 
 namespace plat::db::seed {
 
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
+
+// The private profiles, line by line: each file of the folder stored (its path, its encoding: 0 ANSI, 1 UTF-8,
+// 2 UTF-16; `lfs` when a line of it follows a line feed alone), its blocks in order (the lines before the first
+// section, then each section from its header line: `folded` the header's name), each block's lines in order as
+// bytes of the file's encoding (`folded` an entry's key, `blank` a line of blanks only, `lf` when the line
+// before ends in a line feed alone, not CR LF, as a value written with a line break leaves it). Schema 1 kept a
+// profile as one row of its whole text.
+inline constexpr const char* kProfileTables = R"sql(
+CREATE TABLE private_profiles(id INTEGER PRIMARY KEY, folded TEXT NOT NULL UNIQUE, path TEXT NOT NULL,
+                              encoding INTEGER NOT NULL, lfs INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE profile_blocks(id INTEGER PRIMARY KEY, profile INTEGER NOT NULL, pos INTEGER NOT NULL, folded TEXT,
+                            UNIQUE(profile, pos));
+CREATE INDEX profile_blocks_name ON profile_blocks(profile, folded, pos);
+CREATE TABLE profile_lines(block INTEGER NOT NULL, pos INTEGER NOT NULL, line BLOB NOT NULL, folded TEXT,
+                           blank INTEGER NOT NULL, lf INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(block, pos))
+                           WITHOUT ROWID;
+CREATE INDEX profile_lines_key ON profile_lines(block, folded, pos);
+)sql";
 
 // The largest seed file imported.
 inline constexpr uint64_t kSeedBytes = 64ull << 20;

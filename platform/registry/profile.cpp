@@ -1,7 +1,7 @@
 // WIN.INI (rows of the machine's database: ini_sections, ini_entries) and private profile files. A private
-// profile inside the machine folder is a row of the database holding its INI text (private_profiles, by its
-// path below the folder); until its first write the file there, if any, is read. Files elsewhere are INI text
-// files written in place.
+// profile inside the machine folder is rows of the database, line by line (private_profiles, profile_blocks,
+// profile_lines, by its path below the folder), so that a write does not grow with the file; until its first
+// write the file there, if any, is read. Files elsewhere are INI text files written in place.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,12 +11,16 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "platform/machine/journal.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/store_db.h"
+#include "platform/machine/store_seed.h"
+#include "platform/registry/profile_rows.h"
 #include "platform/registry/reg_text.h"
 #include "platform/registry/registry.h"
 #include "platform/win/path.h"
@@ -264,27 +268,54 @@ IniText DecodeIni(const std::string& bytes) {
   return t;
 }
 
-std::string EncodeIni(const IniText& t) {
-  std::u16string text;
-  for (const auto& l : t.lines) {
-    text += l;
-    text += u"\r\n";
-  }
-  switch (t.enc) {
+// One line's bytes in the file's encoding, and back.
+std::string EncodeLine(Encoding enc, std::u16string_view line) {
+  switch (enc) {
     case Encoding::Utf16: {
-      std::string out = "\xFF\xFE";
-      for (char16_t c : text) {
+      std::string out;
+      out.reserve(line.size() * 2);
+      for (char16_t c : line) {
         out.push_back(static_cast<char>(c & 0xFF));
         out.push_back(static_cast<char>(c >> 8));
       }
       return out;
     }
     case Encoding::Utf8:
-      return "\xEF\xBB\xBF" + plat::reg::Utf16To8(text);
+      return plat::reg::Utf16To8(line);
     case Encoding::Ansi:
       break;
   }
-  return plat::reg::Utf16ToAnsi(text);
+  return plat::reg::Utf16ToAnsi(line);
+}
+
+std::u16string DecodeLine(Encoding enc, std::string_view bytes) {
+  switch (enc) {
+    case Encoding::Utf16: {
+      std::u16string out;
+      for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        out.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                            (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+      return out;
+    }
+    case Encoding::Utf8:
+      return plat::reg::Utf8To16(bytes);
+    case Encoding::Ansi:
+      break;
+  }
+  return plat::reg::AnsiTo16(bytes);
+}
+
+const char* Bom(Encoding enc) {
+  return enc == Encoding::Utf16 ? "\xFF\xFE" : enc == Encoding::Utf8 ? "\xEF\xBB\xBF" : "";
+}
+
+std::string EncodeIni(const IniText& t) {
+  std::u16string text;
+  for (const auto& l : t.lines) {
+    text += l;
+    text += u"\r\n";
+  }
+  return Bom(t.enc) + EncodeLine(t.enc, text);
 }
 
 // Section header name, if the line is one.
@@ -414,34 +445,378 @@ std::string FoldedPath(const std::string& relative) {
   return out;
 }
 
-// A private profile's text: its row, else the file (missing: empty). False when the store cannot be read.
-bool ReadPrivateText(Connection& c, const plat::fs::path& file, const std::string& stored, std::string& bytes,
-                     bool& present) {
-  Query q(c, "SELECT bytes FROM private_profiles WHERE folded = ?");
+// ---- private profiles of the machine folder: rows of lines
+
+// A profile stored as rows: its id in private_profiles and its file's encoding.
+struct Stored {
+  int64_t id = 0;
+  Encoding enc = Encoding::Ansi;
+  bool lfs = false;
+};
+
+std::optional<Stored> FindStored(Connection& c, const std::string& relative) {
+  Query q(c, "SELECT id, encoding, lfs FROM private_profiles WHERE folded = ?");
   if (!q.ok()) throw StoreFailure{};
-  q->Bind(1, FoldedPath(stored));
-  int rc = q->Step();
+  q->Bind(1, FoldedPath(relative));
+  const int rc = q->Step();
   Check(rc);
-  if (rc == SQLITE_ROW) {
-    auto b = q->Blob(0);
-    bytes.assign(b.begin(), b.end());
-    present = true;
-    return true;
-  }
-  // The file below the machine folder, reached without following a link out of it.
+  if (rc != SQLITE_ROW) return std::nullopt;
+  const int64_t enc = q->Int(1);
+  if (enc < 0 || enc > 2) throw StoreFailure{};
+  return Stored{q->Int(0), static_cast<Encoding>(enc), q->Int(2) != 0};
+}
+
+// The file below the machine folder, reached without following a link out of it; false when it is not there.
+bool ReadFolderFile(const plat::fs::path& file, const std::string& stored, std::string& bytes) {
   int fd = plat::OpenBelow(plat::MachinePath(""), stored, O_RDONLY | O_NONBLOCK);
   if (fd < 0) {
-    if (errno == ENOENT) {
-      present = false;
-      bytes.clear();
-      return true;
-    }
+    if (errno == ENOENT) return false;
     RefuseFile(file.string(), errno == ELOOP ? "a link, not a file of the machine folder" : std::strerror(errno));
   }
   ReadOpenFile(fd, file.string(), bytes);
-  present = true;
   return true;
 }
+
+int64_t AddBlock(Connection& c, int64_t profile, int64_t pos, const std::optional<std::u16string>& header) {
+  Query q(c, "INSERT INTO profile_blocks(profile, pos, folded) VALUES(?, ?, ?)");
+  if (!q.ok()) throw StoreFailure{};
+  q->Bind(1, profile).Bind(2, pos);
+  if (header) q->Bind(3, Folded(*header));
+  Check(q->Step());
+  return sqlite3_last_insert_rowid(c.handle());
+}
+
+void AddLine(Connection& c, int64_t block, int64_t pos, const std::string& bytes, const std::u16string& text,
+             bool lf = false) {
+  Query q(c, "INSERT INTO profile_lines(block, pos, line, folded, blank, lf) VALUES(?, ?, ?, ?, ?, ?)");
+  if (!q.ok()) throw StoreFailure{};
+  q->Bind(1, block).Bind(2, pos).BindBlob(3, bytes.data(), bytes.size());
+  if (!HeaderOf(text))
+    if (auto e = EntryOf(text)) q->Bind(4, Folded(e->key));
+  q->Bind(5, int64_t{Trim(text).empty()}).Bind(6, int64_t{lf});
+  Check(q->Step());
+}
+
+// The lines of an INI text as rows of `profile`, which has none. A line an edit made with line breaks in it is
+// the lines its file reads back as, each after a line feed alone unless a CR came before it.
+void AddLines(Connection& c, int64_t profile, const IniText& t) {
+  int64_t block = 0, blocks = 0, pos = 0;
+  bool lfs = false;
+  for (const auto& edited : t.lines) {
+    const std::u16string back = DecodeLine(t.enc, EncodeLine(t.enc, edited));
+    size_t start = 0;
+    bool lf = false;
+    for (;;) {
+      size_t end = back.find(u'\n', start);
+      std::u16string line = back.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
+      const bool last = end == std::u16string::npos;
+      const bool cr = !last && !line.empty() && line.back() == u'\r';
+      if (cr) line.pop_back();
+      auto h = HeaderOf(line);
+      if (h || blocks == 0) {
+        block = AddBlock(c, profile, blocks++, h);
+        pos = 0;
+      }
+      AddLine(c, block, pos++, EncodeLine(t.enc, line), line, lf);
+      lfs = lfs || lf;
+      if (last) break;
+      lf = !cr;
+      start = end + 1;
+    }
+  }
+  if (lfs) {
+    Query q(c, "UPDATE private_profiles SET lfs = 1 WHERE id = ?");
+    if (!q.ok()) throw StoreFailure{};
+    q->Bind(1, profile);
+    Check(q->Step());
+  }
+}
+
+// A new profile's row and its lines.
+void AddProfile(Connection& c, const std::string& relative, const IniText& t) {
+  Query q(c, "INSERT INTO private_profiles(folded, path, encoding) VALUES(?, ?, ?)");
+  if (!q.ok()) throw StoreFailure{};
+  q->Bind(1, FoldedPath(relative)).Bind(2, relative).Bind(3, static_cast<int64_t>(t.enc));
+  Check(q->Step());
+  const int64_t id = sqlite3_last_insert_rowid(c.handle());
+  // Blocks left by a profile row removed by hand are not this profile's.
+  Query d(c, "DELETE FROM profile_lines WHERE block IN (SELECT id FROM profile_blocks WHERE profile = ?)");
+  Query b(c, "DELETE FROM profile_blocks WHERE profile = ?");
+  if (!d.ok() || !b.ok()) throw StoreFailure{};
+  d->Bind(1, id);
+  Check(d->Step());
+  b->Bind(1, id);
+  Check(b->Step());
+  AddLines(c, id, t);
+}
+
+IniText AllLines(Connection& c, const Stored& p) {
+  IniText t;
+  t.enc = p.enc;
+  Query q(c,
+          "SELECT l.line FROM profile_blocks b JOIN profile_lines l ON l.block = b.id WHERE b.profile = ? "
+          "ORDER BY b.pos, l.pos");
+  if (!q.ok()) throw StoreFailure{};
+  q->Bind(1, p.id);
+  int rc;
+  while ((rc = q->Step()) == SQLITE_ROW) {
+    auto b = q->Blob(0);
+    t.lines.push_back(DecodeLine(p.enc, std::string(b.begin(), b.end())));
+  }
+  Check(rc);
+  return t;
+}
+
+// What ParseIni makes of the text, read from the rows: the section `app` (merged from every block of its
+// name, each key's first entry), or (no app) every section's name.
+Profile ReadRows(Connection& c, const Stored& p, const std::u16string* app) {
+  Profile out;
+  std::set<std::string> seen;
+  if (!app) {
+    Query q(c,
+            "SELECT b.folded, l.line FROM profile_blocks b JOIN profile_lines l ON l.block = b.id AND l.pos = 0 "
+            "WHERE b.profile = ? AND b.folded IS NOT NULL ORDER BY b.pos");
+    if (!q.ok()) throw StoreFailure{};
+    q->Bind(1, p.id);
+    int rc;
+    while ((rc = q->Step()) == SQLITE_ROW) {
+      if (!seen.insert(q->Text(0)).second) continue;
+      auto b = q->Blob(1);
+      auto h = HeaderOf(DecodeLine(p.enc, std::string(b.begin(), b.end())));
+      if (!h) throw StoreFailure{};
+      out.push_back({*h, {}});
+    }
+    Check(rc);
+    return out;
+  }
+  Query q(c,
+          "SELECT l.pos, l.line, l.folded FROM profile_blocks b JOIN profile_lines l ON l.block = b.id "
+          "WHERE b.profile = ? AND b.folded = ? AND (l.pos = 0 OR l.folded IS NOT NULL) ORDER BY b.pos, l.pos");
+  if (!q.ok()) throw StoreFailure{};
+  q->Bind(1, p.id).Bind(2, Folded(*app));
+  int rc;
+  while ((rc = q->Step()) == SQLITE_ROW) {
+    auto b = q->Blob(1);
+    const std::u16string line = DecodeLine(p.enc, std::string(b.begin(), b.end()));
+    if (q->Int(0) == 0) {
+      auto h = HeaderOf(line);
+      if (!h) throw StoreFailure{};
+      if (out.empty()) out.push_back({*h, {}});
+      continue;
+    }
+    auto e = EntryOf(line);
+    if (!e || out.empty()) throw StoreFailure{};
+    if (seen.insert(q->Text(2)).second) out.back().entries.push_back({e->key, Unquote(e->value)});
+  }
+  Check(rc);
+  return out;
+}
+
+// A line as the file would hold it and read it back; false when it would read back as more than one line.
+bool AsLine(Encoding enc, const std::u16string& text, std::string& bytes, std::u16string& back) {
+  bytes = EncodeLine(enc, text);
+  back = DecodeLine(enc, bytes);
+  return back.find(u'\n') == std::u16string::npos;
+}
+
+enum class Edit { kUnchanged, kChanged, kRefused };
+
+// EditIni on the rows: the same lines as EditIni would leave, changing only the lines it changes. `may` is
+// asked once before the first change. A new line that would read back as more than one line, or as a section
+// header, takes the whole text through EditIni.
+Edit EditRows(Connection& c, const Stored& p, const std::u16string& app, const std::u16string* key,
+              const std::u16string* value, const std::function<bool()>& may) {
+  auto whole = [&] {
+    IniText t = AllLines(c, p);
+    if (!EditIni(t, app, key, value)) return Edit::kUnchanged;
+    if (!may()) return Edit::kRefused;
+    Query d(c, "DELETE FROM profile_lines WHERE block IN (SELECT id FROM profile_blocks WHERE profile = ?)");
+    Query b(c, "DELETE FROM profile_blocks WHERE profile = ?");
+    if (!d.ok() || !b.ok()) throw StoreFailure{};
+    d->Bind(1, p.id);
+    Check(d->Step());
+    b->Bind(1, p.id);
+    Check(b->Step());
+    Query l(c, "UPDATE private_profiles SET lfs = 0 WHERE id = ?");
+    if (!l.ok()) throw StoreFailure{};
+    l->Bind(1, p.id);
+    Check(l->Step());
+    AddLines(c, p.id, t);
+    return Edit::kChanged;
+  };
+  // A change writes the file anew: every line ends in CR LF then.
+  auto change = [&] {
+    if (!may()) return false;
+    if (!p.lfs) return true;
+    Query u(c, "UPDATE profile_lines SET lf = 0 WHERE lf = 1 AND block IN (SELECT id FROM profile_blocks WHERE profile = ?)");
+    Query l(c, "UPDATE private_profiles SET lfs = 0 WHERE id = ?");
+    if (!u.ok() || !l.ok()) throw StoreFailure{};
+    u->Bind(1, p.id);
+    Check(u->Step());
+    l->Bind(1, p.id);
+    Check(l->Step());
+    return true;
+  };
+  int64_t block = 0;
+  {
+    Query q(c, "SELECT id FROM profile_blocks WHERE profile = ? AND folded = ? ORDER BY pos LIMIT 1");
+    if (!q.ok()) throw StoreFailure{};
+    q->Bind(1, p.id).Bind(2, Folded(app));
+    const int rc = q->Step();
+    Check(rc);
+    if (rc == SQLITE_ROW) block = q->Int(0);
+  }
+  if (!key) {
+    if (!block) return Edit::kUnchanged;
+    if (!change()) return Edit::kRefused;
+    Query d(c, "DELETE FROM profile_lines WHERE block = ?");
+    Query b(c, "DELETE FROM profile_blocks WHERE id = ?");
+    if (!d.ok() || !b.ok()) throw StoreFailure{};
+    d->Bind(1, block);
+    Check(d->Step());
+    b->Bind(1, block);
+    Check(b->Step());
+    return Edit::kChanged;
+  }
+  std::string bytes;
+  std::u16string back;
+  if (block) {
+    int64_t pos = -1;
+    std::u16string line;
+    {
+      Query q(c, "SELECT pos, line FROM profile_lines WHERE block = ? AND folded = ? AND pos > 0 ORDER BY pos LIMIT 1");
+      if (!q.ok()) throw StoreFailure{};
+      q->Bind(1, block).Bind(2, Folded(*key));
+      const int rc = q->Step();
+      Check(rc);
+      if (rc == SQLITE_ROW) {
+        pos = q->Int(0);
+        auto b = q->Blob(1);
+        line = DecodeLine(p.enc, std::string(b.begin(), b.end()));
+      }
+    }
+    if (pos > 0) {
+      if (!value) {
+        if (!change()) return Edit::kRefused;
+        Query d(c, "DELETE FROM profile_lines WHERE block = ? AND pos = ?");
+        if (!d.ok()) throw StoreFailure{};
+        d->Bind(1, block).Bind(2, pos);
+        Check(d->Step());
+        return Edit::kChanged;
+      }
+      auto e = EntryOf(line);
+      if (!e) throw StoreFailure{};
+      if (!AsLine(p.enc, e->key + u"=" + *value, bytes, back) || HeaderOf(back)) return whole();
+      if (!change()) return Edit::kRefused;
+      Query d(c, "DELETE FROM profile_lines WHERE block = ? AND pos = ?");
+      if (!d.ok()) throw StoreFailure{};
+      d->Bind(1, block).Bind(2, pos);
+      Check(d->Step());
+      AddLine(c, block, pos, bytes, back);
+      return Edit::kChanged;
+    }
+  }
+  if (!value) return Edit::kUnchanged;
+  if (!AsLine(p.enc, *key + u"=" + *value, bytes, back) || HeaderOf(back)) return whole();
+  if (!block) {
+    // A new section at the end, after a blank line.
+    std::string header;
+    std::u16string headerBack;
+    if (!AsLine(p.enc, u"[" + app + u"]", header, headerBack)) return whole();
+    int64_t last = 0, lastPos = -1;
+    {
+      Query q(c, "SELECT id, pos FROM profile_blocks WHERE profile = ? ORDER BY pos DESC LIMIT 1");
+      if (!q.ok()) throw StoreFailure{};
+      q->Bind(1, p.id);
+      const int rc = q->Step();
+      Check(rc);
+      if (rc == SQLITE_ROW) {
+        last = q->Int(0);
+        lastPos = q->Int(1);
+      }
+    }
+    if (!change()) return Edit::kRefused;
+    if (last) {
+      Query q(c, "SELECT pos, blank FROM profile_lines WHERE block = ? ORDER BY pos DESC LIMIT 1");
+      if (!q.ok()) throw StoreFailure{};
+      q->Bind(1, last);
+      const int rc = q->Step();
+      Check(rc);
+      if (rc == SQLITE_ROW && !q->Int(1)) {
+        const int64_t at = q->Int(0) + 1;
+        q->Reset();
+        AddLine(c, last, at, std::string(), u"");
+      }
+    }
+    const int64_t added = AddBlock(c, p.id, lastPos + 1, HeaderOf(headerBack));
+    AddLine(c, added, 0, header, headerBack);
+    AddLine(c, added, 1, bytes, back);
+    return Edit::kChanged;
+  }
+  // Into the section, before its last blank lines: those move down by one.
+  std::vector<int64_t> blanks;
+  int64_t at = 1;
+  {
+    Query q(c, "SELECT pos, blank FROM profile_lines WHERE block = ? ORDER BY pos DESC");
+    if (!q.ok()) throw StoreFailure{};
+    q->Bind(1, block);
+    int rc;
+    while ((rc = q->Step()) == SQLITE_ROW) {
+      if (!q->Int(1)) {
+        at = q->Int(0) + 1;
+        break;
+      }
+      blanks.push_back(q->Int(0));
+    }
+    if (rc != SQLITE_ROW) Check(rc);
+  }
+  if (!change()) return Edit::kRefused;
+  for (int64_t pos : blanks) {
+    Query u(c, "UPDATE profile_lines SET pos = pos + 1 WHERE block = ? AND pos = ?");
+    if (!u.ok()) throw StoreFailure{};
+    u->Bind(1, block).Bind(2, pos);
+    Check(u->Step());
+  }
+  AddLine(c, block, at, bytes, back);
+  return Edit::kChanged;
+}
+
+}  // namespace
+
+bool plat::reg::ConvertProfileTexts(Connection& c) {
+  try {
+    if (!c.Exec("ALTER TABLE private_profiles RENAME TO private_profile_texts") ||
+        !c.Exec(plat::db::seed::kProfileTables))
+      return false;
+    {
+      Query q(c, "SELECT path, bytes FROM private_profile_texts ORDER BY folded");
+      if (!q.ok()) return false;
+      int rc;
+      while ((rc = q->Step()) == SQLITE_ROW) {
+        auto b = q->Blob(1);
+        AddProfile(c, q->Text(0), DecodeIni(std::string(b.begin(), b.end())));
+      }
+      Check(rc);
+    }
+    return c.Exec("DROP TABLE private_profile_texts");
+  } catch (const StoreFailure&) {
+    return false;
+  }
+}
+
+std::string plat::reg::ProfileFileBytes(int encoding, const std::vector<ProfileLine>& lines) {
+  const auto enc = static_cast<Encoding>(encoding);
+  std::string out = Bom(enc);
+  const std::string crlf = EncodeLine(enc, u"\r\n"), lf = EncodeLine(enc, u"\n");
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) out += lines[i].lf ? lf : crlf;
+    out += lines[i].bytes;
+  }
+  if (!lines.empty()) out += crlf;
+  return out;
+}
+
+namespace {
 
 // What a read answers when the store cannot be used.
 struct Unreadable {
@@ -457,10 +832,12 @@ Profile ReadProfile(const Target& t, const std::u16string* app) {
       if (t.winIni) {
         p = ReadWinIni(*op.db(), app);
       } else {
+        const std::string stored = StoredName(t.file);
         std::string bytes;
-        bool present = false;
-        ReadPrivateText(*op.db(), t.file, StoredName(t.file), bytes, present);
-        if (present) p = ParseIni(DecodeIni(bytes));
+        if (auto rows = FindStored(*op.db(), stored))
+          p = ReadRows(*op.db(), *rows, app);
+        else if (ReadFolderFile(t.file, stored, bytes))
+          p = ParseIni(DecodeIni(bytes));
       }
     } catch (const StoreFailure&) {
       throw Unreadable{};
@@ -504,22 +881,18 @@ BOOL WriteProfile(const Target& t, const std::u16string* app, const std::u16stri
       if (t.winIni) {
         ok = WriteWinIni(*op.db(), *app, key, value);
       } else {
-        std::string bytes;
-        bool present = false;
-        ReadPrivateText(*op.db(), t.file, stored, bytes, present);
-        IniText text;
-        if (present) text = DecodeIni(bytes);
-        ok = true;
-        if (EditIni(text, *app, key, value)) {
-          ok = WillWrite(stored);
-          if (ok) {
-            const std::string out = EncodeIni(text);
-            Query q(*op.db(),
-                    "INSERT INTO private_profiles(folded, path, bytes) VALUES(?, ?, ?) "
-                    "ON CONFLICT(folded) DO UPDATE SET bytes = excluded.bytes");
-            if (!q.ok()) throw StoreFailure{};
-            q->Bind(1, FoldedPath(stored)).Bind(2, stored).BindBlob(3, out.data(), out.size());
-            Check(q->Step());
+        auto may = [&] { return WillWrite(stored); };
+        if (auto rows = FindStored(*op.db(), stored)) {
+          ok = EditRows(*op.db(), *rows, *app, key, value, may) != Edit::kRefused;
+        } else {
+          // The first write stores the file's lines, if there is one, with the change.
+          std::string bytes;
+          IniText text;
+          if (ReadFolderFile(t.file, stored, bytes)) text = DecodeIni(bytes);
+          ok = true;
+          if (EditIni(text, *app, key, value)) {
+            ok = may();
+            if (ok) AddProfile(*op.db(), stored, text);
           }
         }
       }

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/machine/store_db.h"
+#include "platform/registry/profile_rows.h"
 #include "platform/registry/reg_text.h"
 #include "platform/registry/store.h"
 
@@ -29,15 +30,18 @@ bool IsDatabaseFile(const std::string& rel) {
          rel == "machine.db-journal" || rel.rfind(".machine.db.", 0) == 0;
 }
 
-constexpr const char* kTables[] = {"reg_keys",    "reg_values", "ini_sections", "ini_entries",
-                                   "private_profiles", "printers", "forms", "ports", "printer_store_other"};
+constexpr const char* kTables[] = {"reg_keys",       "reg_values",    "ini_sections", "ini_entries",
+                                   "private_profiles", "profile_blocks", "profile_lines", "printers",
+                                   "forms",          "ports",         "printer_store_other"};
 
 const char* OrderOf(const std::string& table) {
   if (table == "reg_keys") return "id";
   if (table == "reg_values") return "key, seq";
   if (table == "ini_sections") return "id";
   if (table == "ini_entries") return "section, folded";
-  if (table == "private_profiles" || table == "printer_store_other") return "1";
+  if (table == "private_profiles" || table == "profile_blocks") return "id";
+  if (table == "profile_lines") return "block, pos";
+  if (table == "printer_store_other") return "1";
   return "ord";
 }
 
@@ -115,7 +119,17 @@ void Render(const std::map<std::string, StoreSnapshot::Rows>& t, std::map<std::s
     for (const auto& r : t.at(list)) printers[list].push_back(json::parse(r[1].bytes, nullptr, false));
   for (const auto& r : t.at("printer_store_other")) printers[r[0].bytes] = json::parse(r[1].bytes, nullptr, false);
   out["db:printers.json"] = Dump(printers);
-  for (const auto& r : t.at("private_profiles")) out["db:profiles/" + r[1].bytes] = r[2].bytes;
+  // Private profiles: each file's text as its lines make it, blocks in order.
+  std::map<long long, std::vector<reg::ProfileLine>> lines;
+  for (const auto& r : t.at("profile_lines")) lines[r[0].integer].push_back({r[2].bytes, r[5].integer != 0});
+  std::map<long long, std::map<long long, long long>> blocks;
+  for (const auto& r : t.at("profile_blocks")) blocks[r[1].integer][r[2].integer] = r[0].integer;
+  for (const auto& r : t.at("private_profiles")) {
+    std::vector<reg::ProfileLine> text;
+    for (const auto& [pos, block] : blocks[r[0].integer])
+      for (const auto& l : lines[block]) text.push_back(l);
+    out["db:profiles/" + r[2].bytes] = reg::ProfileFileBytes(static_cast<int>(r[3].integer), text);
+  }
 }
 
 void WriteTables(const std::map<std::string, StoreSnapshot::Rows>& tables,

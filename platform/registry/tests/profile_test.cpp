@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 
+#include "platform/machine/journal.h"
+#include "platform/machine/store_db.h"
 #include "platform/registry/reg_text.h"
 #include "platform/registry/registry.h"
 #include "platform/testing/fixture.h"
+#include "platform/testing/store_faults.h"
 #include "platform/testing/store_snapshot.h"
 
 namespace {
@@ -186,6 +193,159 @@ TEST_F(ProfileTest, PrivateFileEditsKeepTheRest) {
 TEST_F(ProfileTest, WriteIntoMissingFolderFails) {
   EXPECT_FALSE(WritePrivateProfileStringW(u"s", u"k", u"v", u"/nonexistent-folder-lmd/x.ini"));
   EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+}
+
+// A profile of the machine folder is stored line by line: each write leaves the text, the answers and the
+// lists that the same writes leave in a file outside the folder (written whole), seed texts of every kind.
+TEST_F(ProfileTest, StoredProfilesAnswerAsFilesDo) {
+  std::string dir = (std::filesystem::temp_directory_path() / "lmdiniXXXXXX").string();
+  ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+  std::filesystem::create_directories(plat::WindowsFolder());
+  struct Write {
+    const char16_t *app, *key, *value;
+  };
+  struct Case {
+    const char* name;
+    std::string seed;  // "(none)": no file
+    std::vector<Write> writes;
+  };
+  const std::string utf16 = std::string("\xFF\xFE[\0a\0]\0\r\0\n\0k\0=\0\x34\x12\r\0\n\0", 22);
+  const Case cases[] = {
+      {"no file", "(none)", {{u"A", u"k", u"1"}, {u"B", u"k", u"2"}, {u"a", u"j", u"3"}, {u"A", u"K", u"4"}}},
+      {"comments and blanks", "; top\n\n[One]\n ; c\n a = \"q\" \n\n\n[Two]\nb=2\n  \t\n",
+       {{u"one", u"new", u"n"}, {u"One", u"A", u"x"}, {u"Two", u"c", u"3"}, {u"two", u"b", nullptr},
+        {u"One", u"new", nullptr}, {u"Three", u"d", u"4"}}},
+      {"sections twice", "[S]\na=1\n[T]\nx=1\n[s]\na=2\nb=3\n",
+       {{u"S", u"b", u"9"}, {u"s", u"a", nullptr}, {u"S", u"a", u"5"}, {u"S", nullptr, nullptr},
+        {u"S", u"b", u"7"}, {u"S", nullptr, nullptr}}},
+      {"no headers", "loose\nk=v", {{u"N", u"k", u"1"}, {u"", u"e", u"2"}, {u"N", nullptr, nullptr}}},
+      {"lines of their own", "[S]\na=1\n",
+       {{u"S", u"a", u"x\ny"}, {u"S", u"b", u"1\n[T]\nc=2"}, {u"T", u"c", u"3"}, {u"S", u"[k", u"v"},
+        {u"S", u";c", u"v"}, {u"x]y", u"k", u"v"}, {u"x]y", u"k", u"w"}, {u"S\nT", u"k", u"v"},
+        {u"S", u"a", u"\u65e5\u00e9"}, {u"S", u"e", u"a=b"}, {u"S", u"e", u"c\r"}}},
+      {"encodings", "\xEF\xBB\xBF[\xE6\x97\xA5]\r\nk=\xC3\xA9\r\n\r\n",
+       {{u"\u65e5", u"j", u"\u00e8"}, {u"\u65e5", u"k", nullptr}, {u"z", u"k", u"\u20ac"}}},
+      {"utf-16", utf16, {{u"a", u"k", u"\u4e2d"}, {u"b", u"k", u"v"}}},
+      {"emptied", "[S]\nk=1\n", {{u"S", nullptr, nullptr}, {u"S", u"k", u"2"}}},
+  };
+  auto answers = [&](const char16_t* file) {
+    std::u16string all;
+    const char16_t* apps[] = {nullptr, u"A", u"one", u"two", u"S", u"T", u"N", u"", u"x]y", u"\u65e5", u"a", u"z"};
+    const char16_t* keys[] = {nullptr, u"k", u"a", u"b", u"new", u"e", u"[k", u"j", u"K"};
+    for (const char16_t* app : apps)
+      for (const char16_t* key : keys) {
+        DWORD n = 0;
+        const std::u16string got = Get(app, key, u"dflt", 64, &n, file);
+        all += got.substr(0, n + 2) + u"|" + std::u16string(1, static_cast<char16_t>(GetLastError())) + u"\n";
+      }
+    return all;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each case a profile of its own.
+    const std::string name = "case" + std::to_string(&c - cases) + ".ini";
+    const std::u16string insideName = plat::reg::Utf8To16(name);
+    const auto inside = plat::WindowsFolder() / name;
+    const auto outside = std::filesystem::path(dir) / name;
+    const std::u16string outsideName = plat::reg::Utf8To16(outside.string());
+    if (c.seed != "(none)") {
+      std::ofstream(inside, std::ios::binary) << c.seed;
+      std::ofstream(outside, std::ios::binary) << c.seed;
+    }
+    for (const Write& w : c.writes) {
+      SCOPED_TRACE(plat::reg::Utf16To8(w.app) + "/" + (w.key ? plat::reg::Utf16To8(w.key) : "(null)"));
+      EXPECT_EQ(WritePrivateProfileStringW(w.app, w.key, w.value, insideName.c_str()),
+                WritePrivateProfileStringW(w.app, w.key, w.value, outsideName.c_str()));
+      const std::string stored = Stored("windows/" + name);
+      EXPECT_EQ(stored, std::filesystem::exists(outside) ? ReadAll(outside) : "(none)");
+      EXPECT_EQ(answers(insideName.c_str()), answers(outsideName.c_str()));
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// The pages one write adds to the database's log, counted from an empty log.
+long WalPagesOfOneWrite(const char16_t* app, const char16_t* key, const char16_t* value, const char16_t* file) {
+  plat::db::Connection* c = plat::db::CurrentConnection();
+  if (!c || sqlite3_wal_checkpoint_v2(c->handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+    return -1;
+  if (!WritePrivateProfileStringW(app, key, value, file)) return -1;
+  struct stat st {};
+  if (::stat((plat::db::DatabasePath() + "-wal").c_str(), &st) != 0) return -1;
+  return static_cast<long>(st.st_size / 4096);
+}
+
+// A write to a large profile writes no more of the database than one to a small profile.
+TEST_F(ProfileTest, AWriteDoesNotGrowWithTheProfile) {
+  auto fill = [](const char16_t* file, int entries) {
+    std::string text = "; settings\r\n[Main]\r\n";
+    for (int i = 0; i < entries; ++i) text += "key" + std::to_string(i) + "=value number " + std::to_string(i) + "\r\n";
+    text += "\r\n[Tail]\r\nt=1\r\n";
+    std::ofstream(plat::WindowsFolder() / plat::reg::Utf16To8(file), std::ios::binary) << text;
+    return WritePrivateProfileStringW(u"Main", u"key0", u"first", file);
+  };
+  std::filesystem::create_directories(plat::WindowsFolder());
+  ASSERT_TRUE(fill(u"small.ini", 10));
+  ASSERT_TRUE(fill(u"large.ini", 3000));
+  struct Edit {
+    const char16_t *app, *key, *value;
+  } edits[] = {{u"Main", u"key5", u"changed"}, {u"Main", u"added", u"new"}, {u"Tail", u"t", u"2"},
+               {u"New", u"k", u"v"}, {u"Main", u"key6", nullptr}};
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(plat::reg::Utf16To8(e.app) + "/" + plat::reg::Utf16To8(e.key));
+    const long small = WalPagesOfOneWrite(e.app, e.key, e.value, u"small.ini");
+    const long large = WalPagesOfOneWrite(e.app, e.key, e.value, u"large.ini");
+    ASSERT_GT(small, 0);
+    EXPECT_LE(large, small + 2);
+  }
+  const std::string text = Stored("windows/large.ini");
+  EXPECT_NE(text.find("[Main]\r\nkey0=first\r\nkey1=value number 1\r\n"), std::string::npos);
+  EXPECT_NE(text.find("key2999=value number 2999\r\nadded=new\r\n\r\n[Tail]\r\nt=2\r\n\r\n[New]\r\nk=v\r\n"),
+            std::string::npos);
+}
+
+// A database of the schema that kept each private profile as one row of its whole text is converted at its
+// first open: each profile answers and reads back as it did, and the next write changes only its lines.
+TEST_F(ProfileTest, AProfileKeptAsOneTextIsConvertedAtOpen) {
+  const std::string ansi = "; c\r\n[One]\r\n a = \"q\" \r\n\r\n[Two]\r\nb=\x93\xfa\r\n";
+  const std::string wide = std::string("\xFF\xFE[\0W\0]\0\r\0\n\0k\0=\0\x34\x12\r\0\n\0", 22);
+  ASSERT_TRUE(WriteProfileStringW(u"intl", u"iCountry", u"81"));
+  plat::db::CloseThreadConnections();
+  sqlite3* h = nullptr;
+  ASSERT_EQ(sqlite3_open(plat::db::DatabasePath().c_str(), &h), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(h,
+                         "DROP TABLE IF EXISTS profile_lines; DROP TABLE IF EXISTS profile_blocks; "
+                         "DROP TABLE private_profiles; CREATE TABLE private_profiles(folded TEXT PRIMARY KEY, "
+                         "path TEXT NOT NULL, bytes BLOB NOT NULL) WITHOUT ROWID; PRAGMA user_version = 1;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(h);
+  for (const auto& [path, bytes] : {std::pair{std::string("windows/old.ini"), ansi}, std::pair{std::string("windows/wide.ini"), wide}}) {
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h, "INSERT INTO private_profiles VALUES(upper(?1), ?1, ?2)", -1, &st, nullptr), SQLITE_OK);
+    sqlite3_bind_text(st, 1, path.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_blob(st, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(h);
+
+  EXPECT_EQ(Value(Get(u"one", u"A", u"", 64, nullptr, u"old.ini")), u"q");
+  EXPECT_EQ(Value(Get(u"w", u"k", u"", 64, nullptr, u"wide.ini")), u"\u1234");
+  EXPECT_EQ(Value(Get(u"intl", u"iCountry")), u"81");
+  EXPECT_EQ(Stored("windows/old.ini"), ansi);
+  EXPECT_EQ(Stored("windows/wide.ini"), wide);
+  {
+    plat::db::Op op(false);
+    ASSERT_NE(op.db(), nullptr);
+    plat::db::Query q(*op.db(), "PRAGMA user_version");
+    ASSERT_TRUE(q.ok() && q->Row());
+    EXPECT_EQ(q->Int(0), 2);
+    op.Done(true);
+  }
+  ASSERT_TRUE(WritePrivateProfileStringW(u"One", u"c", u"3", u"old.ini"));
+  EXPECT_EQ(Stored("windows/old.ini"), "; c\r\n[One]\r\n a = \"q\" \r\nc=3\r\n\r\n[Two]\r\nb=\x93\xfa\r\n");
+  EXPECT_FALSE(std::filesystem::exists(machine_.folder() / "windows" / "old.ini"));
 }
 
 }  // namespace
