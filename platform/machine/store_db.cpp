@@ -97,6 +97,23 @@ uint32_t CodeOf(sqlite3* db, int err) {
 
 }  // namespace
 
+namespace {
+
+// The log line of a lock not given within `ms`.
+void LogLockWait(const std::string& path, int ms) {
+  ++tLockTimeouts;
+  std::fprintf(stderr, "lmd: the machine's store %s is held by another program: gave up after %d ms\n", path.c_str(),
+               ms);
+}
+
+}  // namespace
+
+uint32_t Connection::LockConflict() {
+  if (CodeOf(db_, 0) != ERROR_BUSY) return 0;
+  LogLockWait(path_, lockWait_);
+  return ERROR_BUSY;
+}
+
 bool Connection::Begin(bool immediate, bool wait) {
   tCommitFailure = 0;
   const int lockWait = wait ? gLockWait.load(std::memory_order_relaxed) : 0;
@@ -104,12 +121,13 @@ bool Connection::Begin(bool immediate, bool wait) {
   if (!Run(immediate ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED")) {
     const bool busy = CodeOf(db_, 0) == ERROR_BUSY;
     failure_ = busy ? ERROR_BUSY : ERROR_BADDB;
-    if (busy) ++tLockTimeouts;
-    if (busy && lockWait > 0)
-      std::fprintf(stderr, "lmd: the machine's store %s is held by another program: gave up after %d ms\n",
-                   path_.c_str(), lockWait);
-    else if (!busy)
+    if (busy && lockWait > 0) {
+      LogLockWait(path_, lockWait);
+    } else if (busy) {
+      ++tLockTimeouts;
+    } else {
       Log(path_, sqlite3_errmsg(db_));
+    }
     const int rc = sqlite3_extended_errcode(db_) & 0xFF;
     if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB) ForgetCheck(path_);
     return false;

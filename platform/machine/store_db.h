@@ -105,6 +105,9 @@ class Connection {
   // ERROR_BUSY; any other failure to begin is ERROR_BADDB.
   bool Begin(bool immediate, bool wait = true);
   bool End(bool commit);
+  // When the last statement failed for a lock another program holds (met inside a transaction): logs the
+  // database as a lock wait does and answers ERROR_BUSY; else 0.
+  uint32_t LockConflict();
   // What the connection's caches keep: the printers' tables, the registry's key ids.
   enum Kept { kPrinters = 0, kRegistryKeys = 1 };
   // Tells the caches that this connection changed what `kept` keeps (without an argument: all of it).

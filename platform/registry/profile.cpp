@@ -840,7 +840,8 @@ Profile ReadProfile(const Target& t, const std::u16string* app) {
           p = ParseIni(DecodeIni(bytes));
       }
     } catch (const StoreFailure&) {
-      throw Unreadable{};
+      const uint32_t busy = op.db()->LockConflict();
+      throw Unreadable{busy ? busy : DWORD{ERROR_BADDB}};
     }
     op.Done(true);
     return p;
@@ -877,6 +878,7 @@ BOOL WriteProfile(const Target& t, const std::u16string* app, const std::u16stri
       return FALSE;
     }
     bool ok = false;
+    uint32_t busy = 0;
     try {
       if (t.winIni) {
         ok = WriteWinIni(*op.db(), *app, key, value);
@@ -897,10 +899,12 @@ BOOL WriteProfile(const Target& t, const std::u16string* app, const std::u16stri
         }
       }
     } catch (const StoreFailure&) {
+      // Another program's lock met inside the call's transaction is the lock wait's failure.
+      busy = op.db()->LockConflict();
       ok = false;
     }
     if (!op.Done(ok)) {
-      SetLastError(plat::db::WriteFailure(ERROR_CANTWRITE));
+      SetLastError(busy ? busy : plat::db::WriteFailure(ERROR_CANTWRITE));
       return FALSE;
     }
     return TRUE;

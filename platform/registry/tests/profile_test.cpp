@@ -348,4 +348,57 @@ TEST_F(ProfileTest, AProfileKeptAsOneTextIsConvertedAtOpen) {
   EXPECT_FALSE(std::filesystem::exists(machine_.folder() / "windows" / "old.ini"));
 }
 
+// Another program's lock met inside a call's transaction (it holds the write lock, or committed since the
+// call's snapshot): a profile write answers ERROR_BUSY with the lock wait's one log line and stores nothing.
+TEST_F(ProfileTest, ALockMetInsideACallAnswersBusy) {
+  ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"old", u"app.ini"));
+  ASSERT_TRUE(WriteProfileStringW(u"w", u"k", u"old"));
+  const std::string db = plat::db::DatabasePath();
+  struct Case {
+    const char* name;
+    std::function<BOOL()> write;
+  } cases[] = {
+      {"private entry", [] { return WritePrivateProfileStringW(u"s", u"k", u"new", u"app.ini"); }},
+      {"private section", [] { return WritePrivateProfileStringW(u"t", u"k", u"new", u"app.ini"); }},
+      {"WIN.INI", [] { return WriteProfileStringW(u"w", u"k", u"new"); }},
+  };
+  plat::testing::SetStoreLockWait(50);
+  for (bool holds : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (holds ? ", lock held" : ", committed since"));
+      const plat::testing::StoreSnapshot before = plat::testing::StoreSnapshot::Take();
+      plat::StoreCall call(false);
+      EXPECT_EQ(Value(Get(u"s", u"k", u"", 64, nullptr, u"app.ini")), u"old");
+      std::unique_ptr<plat::testing::StoreLockHolder> holder;
+      if (holds) {
+        holder = std::make_unique<plat::testing::StoreLockHolder>();
+        ASSERT_TRUE(holder->ok());
+      } else {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+        // Two commits that change a value and put it back.
+        EXPECT_EQ(sqlite3_exec(h,
+                               "UPDATE ini_entries SET value = value || 'x'; "
+                               "UPDATE ini_entries SET value = substr(value, 1, length(value) - 1)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(h);
+      }
+      ::testing::internal::CaptureStderr();
+      SetLastError(0);
+      EXPECT_FALSE(c.write());
+      EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BUSY));
+      const std::string log = ::testing::internal::GetCapturedStderr();
+      size_t lines = 0;
+      for (size_t at = log.find(db); at != std::string::npos; at = log.find(db, at + 1)) ++lines;
+      EXPECT_EQ(lines, 1u) << log;
+      EXPECT_NE(log.find("is held by another program"), std::string::npos) << log;
+      call.Finish(true);
+      holder.reset();
+      EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "");
+    }
+  }
+  plat::testing::SetStoreLockWait(10000);
+}
+
 }  // namespace
