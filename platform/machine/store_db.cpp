@@ -27,6 +27,7 @@ struct ThreadState {
   std::map<std::string, std::unique_ptr<Connection>> connections;
   int depth = 0;             // StoreCall nesting
   uint64_t calls = 0;        // outermost calls begun
+  uint64_t stage = 0;        // changes at each outermost call and after each interlude: the file is checked once in it
   bool callWrites = false;   // the outermost call may write: its transaction takes the write lock at once
   int upkeep = 0;            // upkeep scopes
   bool upkeepOwns = false;   // the open transaction is the upkeep's own
@@ -79,6 +80,7 @@ std::atomic<int> gWrites{0};
 std::atomic<int> gFailAt{0};
 std::atomic<int> gTransactions{0};
 std::atomic<int> gWholeChecks{0};
+std::atomic<int> gFileChecks{0};
 std::mutex gFailedMutex;
 std::string gFailedWhat;
 thread_local std::string tLastOpenError;
@@ -487,9 +489,15 @@ Connection* CurrentConnection() {
   const std::string path = DatabasePath();  // a copy: opening may ask for the path again
   ThreadState& s = State();
   auto it = s.connections.find(path);
-  if (it != s.connections.end() && it->second.get() != s.active) {
+  // Checked once per call: a call's later transactions (after an upkeep of its own) go on with the same file.
+  const uint64_t stage = s.depth > 0 ? s.stage : 0;
+  const bool known = it != s.connections.end();
+  if (it != s.connections.end() && it->second.get() != s.active &&
+      (stage == 0 || it->second->checkedStage_ != stage)) {
     Connection& c = *it->second;
     if (c.gone_) return nullptr;
+    c.checkedStage_ = stage;
+    gFileChecks.fetch_add(1, std::memory_order_relaxed);
     struct stat st {};
     const bool gone = ::lstat(path.c_str(), &st) != 0;
     if (gone || !S_ISREG(st.st_mode) || st.st_ino != c.ino_ || st.st_dev != c.dev_) {
@@ -501,7 +509,9 @@ Connection* CurrentConnection() {
       return nullptr;
     }
   }
-  return ThreadConnection(path);
+  Connection* c = ThreadConnection(path);
+  if (c && !known) c->checkedStage_ = stage;  // opened now: checked at its open
+  return c;
 }
 
 void LogStore(const std::string& path, const std::string& why) { Log(path, why); }
@@ -583,6 +593,7 @@ void BeginCall(bool writes) {
   ThreadState& s = State();
   if (s.depth++ == 0) {
     ++s.calls;
+    ++s.stage;
     s.callWrites = writes;
     s.lost = false;
   } else if (writes && !s.active) {
@@ -627,6 +638,7 @@ void EndInterlude() {
   s.callWrites = s.paused.back().writes;
   s.lost = s.paused.back().lost;
   s.paused.pop_back();
+  ++s.stage;  // a dialog was shown: the file is checked again
 }
 
 bool InCall() { return State().depth > 0; }
@@ -710,6 +722,10 @@ int StoreTransactionsCounted() { return plat::db::gTransactions.load(); }
 void CountWholeStoreChecks() { plat::db::gWholeChecks = 0; }
 
 int WholeStoreChecksCounted() { return plat::db::gWholeChecks.load(); }
+
+void CountStoreFileChecks() { plat::db::gFileChecks = 0; }
+
+int StoreFileChecksCounted() { return plat::db::gFileChecks.load(); }
 
 void SetStoreLockWait(int ms) {
   plat::db::gLockWait = ms;

@@ -162,6 +162,7 @@ class Connection {
   std::string path_;
   unsigned long dev_ = 0, ino_ = 0;
   bool gone_ = false;  // its file was removed or replaced: every call fails
+  uint64_t checkedStage_ = 0;  // the thread's call stage its file was last checked in
   int lockWait_ = 0;   // the busy time-out set, in ms
   uint32_t failure_ = 0;  // why the last Begin failed
   bool upkeepHeld_ = false;  // an upkeep found the database held by another writer, at Version() then
@@ -258,4 +259,7 @@ void SetStoreLockWait(int ms);
 // Counts the checks of every page of a database (PRAGMA quick_check) at its opens from now on.
 void CountWholeStoreChecks();
 int WholeStoreChecksCounted();
+// Counts the checks that the database file is still the one opened (an lstat of it), one per call at most.
+void CountStoreFileChecks();
+int StoreFileChecksCounted();
 }  // namespace plat::testing

@@ -5,9 +5,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "platform/machine/journal.h"
+#include "platform/machine/store_db.h"
+#include "platform/registry/registry.h"
+#include "platform/testing/fixture.h"
 
 namespace {
 
@@ -96,6 +100,65 @@ TEST(EscapeName, KeepsEveryNameInsideOneElement) {
     EXPECT_NE(e, "..");
     EXPECT_EQ(plat::UnescapeName(e), n);
   }
+}
+
+// The database file is checked to be the one opened (an lstat) once per call: not again for each transaction of
+// the call, as after an upkeep that wrote in a transaction of its own; again after a dialog's pause.
+TEST(StoreFileCheck, OncePerCall) {
+  plat::testing::MachineFixture fx;
+  ASSERT_TRUE(WriteProfileStringW(u"s", u"k", u"0"));
+  auto read = [] {
+    char16_t buf[8];
+    GetProfileStringW(u"s", u"k", u"", buf, 8);
+  };
+  auto upkeep = [] {
+    plat::journal::Untracked u;
+    WriteProfileStringW(u"s", u"u", u"1");
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> body;
+    int checks;
+  } cases[] = {
+      {"three calls", [&] { read(), read(), WriteProfileStringW(u"s", u"k", u"1"); }, 3},
+      {"a reading call with upkeeps", [&] {
+         plat::StoreCall call(false);
+         read(), upkeep(), read(), upkeep(), read();
+         call.Finish(false);
+       }, 1},
+      {"a writing call with upkeeps", [&] {
+         plat::StoreCall call;
+         WriteProfileStringW(u"s", u"k", u"2"), upkeep(), read(), WriteProfileStringW(u"s", u"k", u"3");
+         call.Finish(false);
+       }, 1},
+      {"nested calls", [&] {
+         plat::StoreCall call(false);
+         read();
+         {
+           plat::StoreCall inner;
+           upkeep(), WriteProfileStringW(u"s", u"k", u"4");
+           inner.Finish(false);
+         }
+         read();
+         call.Finish(false);
+       }, 1},
+      {"a call with a pause", [&] {
+         plat::StoreCall call;
+         read();
+         { plat::StoreCallPause pause; }
+         WriteProfileStringW(u"s", u"k", u"5");
+         call.Finish(false);
+       }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::testing::CountStoreFileChecks();
+    c.body();
+    EXPECT_EQ(plat::testing::StoreFileChecksCounted(), c.checks);
+  }
+  char16_t buf[8];
+  GetProfileStringW(u"s", u"k", u"", buf, 8);
+  EXPECT_EQ(std::u16string(buf), u"5");
 }
 
 }  // namespace
