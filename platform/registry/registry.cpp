@@ -6,6 +6,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/machine/journal.h"
 #include "platform/machine/store_db.h"
 #include "platform/registry/reg_text.h"
 #include "platform/registry/store.h"
@@ -634,15 +635,19 @@ LONG ReadRaw(HKEY root, std::u16string_view path, std::u16string_view name, DWOR
   return rc;
 }
 
+// The key and its value in one call: a value that cannot be set leaves no new key.
 LONG WriteRaw(HKEY root, std::u16string_view path, std::u16string_view name, DWORD type, const void* data,
               size_t size) {
+  StoreCall call;
   HKEY k = nullptr;
   std::u16string p(path), n(name);
   LONG rc = RegCreateKeyExW(root, p.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &k,
                             nullptr);
-  if (rc != ERROR_SUCCESS) return rc;
-  rc = RegSetValueExW(k, n.c_str(), 0, type, static_cast<const BYTE*>(data), static_cast<DWORD>(size));
-  RegCloseKey(k);
+  if (rc == ERROR_SUCCESS) {
+    rc = RegSetValueExW(k, n.c_str(), 0, type, static_cast<const BYTE*>(data), static_cast<DWORD>(size));
+    RegCloseKey(k);
+  }
+  if (!call.Finish(rc != ERROR_SUCCESS) && rc == ERROR_SUCCESS) rc = static_cast<LONG>(GetLastError());
   return rc;
 }
 
@@ -693,7 +698,9 @@ LONG RegWriteBinary(HKEY root, std::u16string_view path, std::u16string_view nam
   return WriteRaw(root, path, name, type, data, size);
 }
 
-LONG RegDeleteTree(HKEY root, std::u16string_view path) {
+namespace {
+
+LONG DeleteTree(HKEY root, std::u16string_view path) {
   HKEY k = nullptr;
   std::u16string p(path);
   LONG rc = RegOpenKeyExW(root, p.c_str(), 0, KEY_READ, &k);
@@ -708,15 +715,29 @@ LONG RegDeleteTree(HKEY root, std::u16string_view path) {
       cch = static_cast<DWORD>(name.size());
       e = RegEnumKeyExW(k, i, name.data(), &cch, nullptr, nullptr, nullptr, nullptr);
     }
-    if (e != ERROR_SUCCESS) break;
+    if (e == ERROR_NO_MORE_ITEMS) break;
+    if (e != ERROR_SUCCESS) {
+      RegCloseKey(k);
+      return e;
+    }
     subs.emplace_back(name.data(), cch);
   }
   RegCloseKey(k);
   for (const auto& s : subs) {
-    rc = RegDeleteTree(root, p + u"\\" + s);
+    rc = DeleteTree(root, p + u"\\" + s);
     if (rc != ERROR_SUCCESS) return rc;
   }
   return RegDeleteKeyW(root, p.c_str());
+}
+
+}  // namespace
+
+// The tree listed and removed in one call: all of it, or none when a part cannot be removed.
+LONG RegDeleteTree(HKEY root, std::u16string_view path) {
+  StoreCall call;
+  LONG rc = DeleteTree(root, path);
+  if (!call.Finish(rc != ERROR_SUCCESS) && rc == ERROR_SUCCESS) rc = static_cast<LONG>(GetLastError());
+  return rc;
 }
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 // Printer data and forms.
 #include <cstring>
 
+#include "platform/machine/journal.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/spool_internal.h"
 #include "platform/text/text.h"
@@ -54,14 +55,18 @@ DWORD GetPrinterDataW(HANDLE hPrinter, LPCWSTR valueName, LPDWORD pType, LPBYTE 
   return GetPrinterDataExW(hPrinter, SPLDS_DRIVER_KEY_DEFAULT, valueName, pType, pData, nSize, pcbNeeded);
 }
 
+// The writes below find the printer and change its key in one call.
 DWORD SetPrinterDataExW(HANDLE hPrinter, LPCWSTR keyName, LPCWSTR valueName, DWORD type, const BYTE* pData,
                         DWORD cbData) {
   if (!pData && cbData) return ERROR_INVALID_PARAMETER;
+  plat::StoreCall call;
   HKEY key = nullptr;
   DWORD r = OpenDataKey(hPrinter, keyName, true, &key);
-  if (r != ERROR_SUCCESS) return r;
-  r = static_cast<DWORD>(RegSetValueExW(key, valueName, 0, type, pData, cbData));
-  RegCloseKey(key);
+  if (r == ERROR_SUCCESS) {
+    r = static_cast<DWORD>(RegSetValueExW(key, valueName, 0, type, pData, cbData));
+    RegCloseKey(key);
+  }
+  if (!call.Finish(r != ERROR_SUCCESS) && r == ERROR_SUCCESS) r = GetLastError();
   return r;
 }
 
@@ -70,11 +75,14 @@ DWORD SetPrinterDataW(HANDLE hPrinter, LPCWSTR valueName, DWORD type, const BYTE
 }
 
 DWORD DeletePrinterDataW(HANDLE hPrinter, LPCWSTR valueName) {
+  plat::StoreCall call;
   HKEY key = nullptr;
   DWORD r = OpenDataKey(hPrinter, SPLDS_DRIVER_KEY_DEFAULT, true, &key);
-  if (r != ERROR_SUCCESS) return r;
-  r = static_cast<DWORD>(RegDeleteValueW(key, valueName));
-  RegCloseKey(key);
+  if (r == ERROR_SUCCESS) {
+    r = static_cast<DWORD>(RegDeleteValueW(key, valueName));
+    RegCloseKey(key);
+  }
+  if (!call.Finish(r != ERROR_SUCCESS) && r == ERROR_SUCCESS) r = GetLastError();
   return r;
 }
 
@@ -182,7 +190,7 @@ nlohmann::json FormJson(const FORM_INFO_1W* f) {
 enum class FormChange { Add, Set, Delete };
 
 // Changes the user forms in printers.json; built-in forms (the printer's papers) cannot be changed.
-BOOL ChangeForm(HANDLE hPrinter, LPCWSTR name, const FORM_INFO_1W* f, FormChange what) {
+BOOL ChangeFormOnce(HANDLE hPrinter, LPCWSTR name, const FORM_INFO_1W* f, FormChange what) {
   auto p = PrinterOfHandle(hPrinter);
   if (!p) return FALSE;
   if (!name || !*name) {
@@ -230,6 +238,13 @@ BOOL ChangeForm(HANDLE hPrinter, LPCWSTR name, const FORM_INFO_1W* f, FormChange
     return FALSE;
   }
   return TRUE;
+}
+
+// The printer's papers and the forms read and written in one call.
+BOOL ChangeForm(HANDLE hPrinter, LPCWSTR name, const FORM_INFO_1W* f, FormChange what) {
+  plat::StoreCall call;
+  const BOOL ok = ChangeFormOnce(hPrinter, name, f, what);
+  return call.Finish(!ok) && ok;
 }
 
 }  // namespace

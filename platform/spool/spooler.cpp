@@ -754,7 +754,9 @@ BOOL GetDefaultPrinterW(LPWSTR buffer, LPDWORD pcchBuffer) {
   return TRUE;
 }
 
-BOOL SetDefaultPrinterW(LPCWSTR printerName) {
+namespace {
+
+BOOL SetDefaultPrinterOnce(LPCWSTR printerName) {
   std::shared_ptr<const Printer> p;
   if (!printerName || !*printerName) {
     std::u16string cur = DefaultPrinterName();
@@ -773,7 +775,16 @@ BOOL SetDefaultPrinterW(LPCWSTR printerName) {
     return FALSE;
   }
   std::u16string device = p->name + u",winspool," + p->port;
-  if (!WriteProfileStringW(u"windows", u"device", device.c_str())) return FALSE;
+  return WriteProfileStringW(u"windows", u"device", device.c_str());
+}
+
+}  // namespace
+
+// The default read and written in one call, so that no other program's choice comes between.
+BOOL SetDefaultPrinterW(LPCWSTR printerName) {
+  plat::StoreCall call;
+  const BOOL ok = SetDefaultPrinterOnce(printerName);
+  if (!call.Finish(!ok) || !ok) return FALSE;
   plat::NotifySettingChange(u"windows");
   return TRUE;
 }

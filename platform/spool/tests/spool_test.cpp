@@ -629,6 +629,44 @@ TEST_F(SpoolTest, TheUpkeepWaitsOutALockOnce) {
   RegCloseKey(k);
 }
 
+// Each call that reads what it then writes (the default printer and the printer it names, printer data and
+// forms with their printer, a key with its value, a tree with its keys) is one transaction, so that no other
+// program's write comes between.
+TEST_F(SpoolTest, AReadAndItsWriteAreOneTransaction) {
+  Handle admin(u"Office", PRINTER_ALL_ACCESS);
+  ASSERT_NE(admin.h, nullptr);
+  const DWORD v = 5;
+  FORM_INFO_1W form{0, const_cast<LPWSTR>(u"Card"), {1000, 1500}, {0, 0, 1000, 1500}};
+  auto data = [&] { return SetPrinterDataW(admin.h, u"Mode", REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4); };
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+    std::function<bool()> call;
+  } cases[] = {
+      {"SetDefaultPrinterW", {}, [] { return SetDefaultPrinterW(u"Plain") == TRUE; }},
+      {"SetDefaultPrinterW of none", [] { WriteProfileStringW(u"windows", u"device", nullptr); },
+       [] { return SetDefaultPrinterW(nullptr) == TRUE; }},
+      {"SetPrinterDataW", {}, [&] { return data() == ERROR_SUCCESS; }},
+      {"DeletePrinterDataW", {}, [&] { return DeletePrinterDataW(admin.h, u"Mode") == ERROR_SUCCESS; }},
+      {"AddFormW", {}, [&] { return AddFormW(admin.h, 1, reinterpret_cast<BYTE*>(&form)) == TRUE; }},
+      {"SetFormW", {}, [&] { return SetFormW(admin.h, u"Card", 1, reinterpret_cast<BYTE*>(&form)) == TRUE; }},
+      {"DeleteFormW", {}, [&] { return DeleteFormW(admin.h, u"Card") == TRUE; }},
+      {"RegWriteDword", {}, [] { return plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\a\\b", u"A", 1) == 0; }},
+      {"RegDeleteTree", {}, [] { return plat::RegDeleteTree(HKEY_CURRENT_USER, u"Software\\a") == 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.before) c.before();
+    plat::testing::CountStoreTransactions();
+    EXPECT_TRUE(c.call());
+    EXPECT_EQ(plat::testing::StoreTransactionsCounted(), 1);
+  }
+  WCHAR dev[128];
+  GetProfileStringW(u"windows", u"device", u"", dev, 128);
+  EXPECT_EQ(std::u16string(dev), u"Office,winspool,USB001");
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\a\\b", u"A"), std::nullopt);
+}
+
 TEST_F(SpoolTest, ChangesReachAnotherProcess) {
   Handle admin(u"Office", PRINTER_ALL_ACCESS);
   const std::u16string hello = u"hello";
