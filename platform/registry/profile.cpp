@@ -684,7 +684,8 @@ Edit EditRows(Connection& c, const Stored& p, const std::u16string& app, const s
     int64_t pos = -1;
     std::u16string line;
     {
-      Query q(c, "SELECT pos, line FROM profile_lines WHERE block = ? AND folded = ? AND pos > 0 ORDER BY pos LIMIT 1");
+      Query q(c, "SELECT pos, line FROM profile_lines INDEXED BY profile_lines_key WHERE block = ? AND folded = ? "
+                 "ORDER BY pos LIMIT 1");
       if (!q.ok()) throw StoreFailure{};
       q->Bind(1, block).Bind(2, Folded(*key));
       const int rc = q->Step();

@@ -264,15 +264,25 @@ TEST_F(ProfileTest, StoredProfilesAnswerAsFilesDo) {
   std::filesystem::remove_all(dir);
 }
 
-// The pages one write adds to the database's log, counted from an empty log.
-long WalPagesOfOneWrite(const char16_t* app, const char16_t* key, const char16_t* value, const char16_t* file) {
+// What one write costs the database: the pages it adds to the log (counted from an empty log), and the steps its
+// statements run.
+struct WriteCost {
+  long pages = -1, steps = 0;
+};
+WriteCost CostOfOneWrite(const char16_t* app, const char16_t* key, const char16_t* value, const char16_t* file) {
+  WriteCost cost;
   plat::db::Connection* c = plat::db::CurrentConnection();
   if (!c || sqlite3_wal_checkpoint_v2(c->handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
-    return -1;
-  if (!WritePrivateProfileStringW(app, key, value, file)) return -1;
+    return cost;
+  for (sqlite3_stmt* st = sqlite3_next_stmt(c->handle(), nullptr); st; st = sqlite3_next_stmt(c->handle(), st))
+    sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 1);
+  if (!WritePrivateProfileStringW(app, key, value, file)) return cost;
+  for (sqlite3_stmt* st = sqlite3_next_stmt(c->handle(), nullptr); st; st = sqlite3_next_stmt(c->handle(), st))
+    cost.steps += sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 0);
   struct stat st {};
-  if (::stat((plat::db::DatabasePath() + "-wal").c_str(), &st) != 0) return -1;
-  return static_cast<long>(st.st_size / 4096);
+  if (::stat((plat::db::DatabasePath() + "-wal").c_str(), &st) != 0) return cost;
+  cost.pages = static_cast<long>(st.st_size / 4096);
+  return cost;
 }
 
 // A write to a large profile writes no more of the database than one to a small profile.
@@ -293,10 +303,11 @@ TEST_F(ProfileTest, AWriteDoesNotGrowWithTheProfile) {
                {u"New", u"k", u"v"}, {u"Main", u"key6", nullptr}};
   for (const Edit& e : edits) {
     SCOPED_TRACE(plat::reg::Utf16To8(e.app) + "/" + plat::reg::Utf16To8(e.key));
-    const long small = WalPagesOfOneWrite(e.app, e.key, e.value, u"small.ini");
-    const long large = WalPagesOfOneWrite(e.app, e.key, e.value, u"large.ini");
-    ASSERT_GT(small, 0);
-    EXPECT_LE(large, small + 2);
+    const WriteCost small = CostOfOneWrite(e.app, e.key, e.value, u"small.ini");
+    const WriteCost large = CostOfOneWrite(e.app, e.key, e.value, u"large.ini");
+    ASSERT_GT(small.pages, 0);
+    EXPECT_LE(large.pages, small.pages + 2);
+    EXPECT_LE(large.steps, small.steps + small.steps / 2) << small.steps;
   }
   const std::string text = Stored("windows/large.ini");
   EXPECT_NE(text.find("[Main]\r\nkey0=first\r\nkey1=value number 1\r\n"), std::string::npos);
