@@ -1,14 +1,18 @@
 // Time of the platform's hot paths on a copy of the demo machine: one printer object of the settings library
 // (loaded as the print program loads it) created and destroyed, the lister's printer list, a registry value
 // written again and again on one key (on the demo's store, and on one grown to about 300 KB), and a setting
-// commit (a setting list of 34 entries applied, then saved as the printer's defaults).
+// commit (a setting list of 34 entries applied, then saved as the printer's defaults), an entry of a private
+// profile of 10 and of 3000 entries written again, and beside them a bare one-row SQLite upsert transaction on a
+// database of its own set up as the machine's (bench/store_pairs.py prints the ratios between them).
 //   scripts/build build/rel -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLMD_TESTS=OFF -DLMD_BENCH=ON
 //   build/rel/bin/platform_bench
 // Two builds in paired runs: bench/store_pairs.py. Instruction counts in fresh processes: bench/callgrind_costs.sh.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "platform/machine/machine.h"
 #include "platform/registry/registry.h"
 #include "platform/text/text.h"
+#include "platform/win/path.h"
 #include "platform/win/module.h"
 
 namespace {
@@ -45,6 +50,7 @@ class DemoMachine {
     ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
     return fs::exists(root_ / "machine" / "printers.json") || fs::exists(root_ / "machine" / "machine.db");
   }
+  const fs::path& root() const { return root_; }
   // Bytes of the machine's stores on disk (the hive files, or the database and its log).
   double StoreBytes() const {
     double n = 0;
@@ -207,6 +213,85 @@ void SettingCommit(benchmark::State& state) {
   }
 }
 
+// One entry in the middle of a private profile of the machine folder (one section of `entries` entries, stored
+// in the database by a first write) written again, each time with other text.
+void ProfileWrite(benchmark::State& state) {
+  const int entries = static_cast<int>(state.range(0));
+  if (!Demo().Use()) {
+    state.SkipWithError("no demo machine");
+    return;
+  }
+  const std::string name = "bench" + std::to_string(entries) + ".ini";
+  const fs::path file = plat::WindowsFolder() / name;
+  std::error_code ec;
+  if (!fs::exists(file, ec)) {
+    fs::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary);
+    out << "; bench\r\n[Main]\r\n";
+    for (int i = 0; i < entries; ++i) out << "key" << i << "=value number " << i << "\r\n";
+    out << "\r\n[Tail]\r\nt=1\r\n";
+  }
+  const std::string key = "key" + std::to_string(entries / 2);
+  if (!WritePrivateProfileStringA("Main", key.c_str(), "first", name.c_str())) {
+    state.SkipWithError("WritePrivateProfileStringA failed");
+    return;
+  }
+  std::string text = "Bench value 0000000";
+  unsigned n = 0;
+  for (auto _ : state) {
+    text.replace(text.size() - 7, 7, std::to_string(1000000 + (n++ % 9000000)).substr(0, 7));
+    if (!WritePrivateProfileStringA("Main", key.c_str(), text.c_str(), name.c_str())) {
+      state.SkipWithError("WritePrivateProfileStringA failed");
+      break;
+    }
+  }
+}
+
+// What a value write costs at the least: one row upserted in a transaction of its own, on a database of one
+// table set up as the machine's (write-ahead log, synchronous NORMAL), with prepared statements.
+void BareUpsert(benchmark::State& state) {
+  if (!Demo().Use()) {
+    state.SkipWithError("no demo machine");
+    return;
+  }
+  sqlite3* db = nullptr;
+  const std::string file = (Demo().root() / "bare.db").string();
+  if (sqlite3_open(file.c_str(), &db) != SQLITE_OK ||
+      sqlite3_exec(db,
+                   "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE IF NOT EXISTS v(name TEXT "
+                   "PRIMARY KEY, data BLOB NOT NULL) WITHOUT ROWID",
+                   nullptr, nullptr, nullptr) != SQLITE_OK) {
+    state.SkipWithError("no database");
+    sqlite3_close(db);
+    return;
+  }
+  sqlite3_stmt *begin = nullptr, *set = nullptr, *commit = nullptr;
+  sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr);
+  sqlite3_prepare_v2(db, "INSERT INTO v VALUES('Value', ?) ON CONFLICT(name) DO UPDATE SET data = excluded.data", -1,
+                     &set, nullptr);
+  sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
+  std::string text = "Bench value 0000000";
+  unsigned n = 0;
+  for (auto _ : state) {
+    text.replace(text.size() - 7, 7, std::to_string(1000000 + (n++ % 9000000)).substr(0, 7));
+    bool ok = sqlite3_step(begin) == SQLITE_DONE;
+    sqlite3_bind_blob(set, 1, text.c_str(), static_cast<int>(text.size() + 1), SQLITE_TRANSIENT);
+    ok = sqlite3_step(set) == SQLITE_DONE && ok;
+    ok = sqlite3_step(commit) == SQLITE_DONE && ok;
+    sqlite3_reset(begin);
+    sqlite3_reset(set);
+    sqlite3_reset(commit);
+    if (!ok) {
+      state.SkipWithError(sqlite3_errmsg(db));
+      break;
+    }
+  }
+  sqlite3_finalize(begin);
+  sqlite3_finalize(set);
+  sqlite3_finalize(commit);
+  sqlite3_close(db);
+}
+
 }  // namespace
 
 BENCHMARK(PrinterObject)->Unit(benchmark::kMicrosecond);
@@ -214,5 +299,7 @@ BENCHMARK(PrinterNames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SettingCommit)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RegistryValueWrite, demo, &Demo)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RegistryValueWrite, grown, &Grown)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareUpsert)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ProfileWrite)->Arg(10)->Arg(3000)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

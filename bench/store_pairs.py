@@ -9,7 +9,11 @@ since the machine may be busy. With one build it reports that build's medians on
 
 The benchmarks: a printer object created and destroyed, the lister's printer list, a setting commit (a setting
 list of 34 entries, then saved as the printer's defaults), and 1000 writes of one registry value on one HKLM
-key, on the demo machine's store and on a store grown to about 300 KB (store_kb: its size on disk).
+key, on the demo machine's store and on a store grown to about 300 KB (store_kb: its size on disk), a bare
+one-row SQLite upsert transaction on a database of its own, and 1000 writes of one entry of a private profile of
+10 and of 3000 entries. Two ratios are also reported for each build, each the median of the runs' ratios (the two
+benchmarks of a ratio run in the same process, one after the other): the demo's value write over the bare upsert
+(goal: at most 1.5) and the 3000-entry profile write over the 10-entry one (goal: at most 1.2).
 
 Usage: bench/store_pairs.py <build-A> [<build-B>] [pairs, at least 7 (default 7)] [benchmark filter]
        (optimised builds with -DLMD_BENCH=ON, for instance
@@ -86,6 +90,20 @@ def main():
                     "%.1f %s" % (med(cpus[0]), unit), "%.1f %s" % (med(cpus[1]), unit), "%.2f" % ratio(cpus),
                     " / ".join(kb) if any(kb) else ""]
         print("| %s | %s |" % (name, " | ".join(cols)))
+
+    # Ratios between two benchmarks of one run, each run a pair.
+    ratios = [("RegistryValueWrite/demo", "BareUpsert", 1.5), ("ProfileWrite/3000", "ProfileWrite/10", 1.2)]
+    find = lambda prefix: next((n for n in names if n == prefix or n.startswith(prefix + "/")), None)
+    shown = [(find(a), find(b), goal) for a, b, goal in ratios if find(a) and find(b)]
+    if shown:
+        print()
+        print("| ratio (median of the runs' ratios) | build | wall | processor | goal |")
+        print("|---|---|---|---|---|")
+        for a, b, goal in shown:
+            for k in range(len(builds)):
+                wall = med([r[a][0] / r[b][0] for r in runs[k] if r[b][0] > 0])
+                cpu = med([r[a][1] / r[b][1] for r in runs[k] if r[b][1] > 0])
+                print("| %s / %s | %s | %.2f | %.2f | at most %.1f |" % (a, b, "AB"[k], wall, cpu, goal))
 
 
 if __name__ == "__main__":
