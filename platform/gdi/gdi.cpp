@@ -12,6 +12,7 @@
 
 #include "platform/gdi/gdi_internal.h"
 #include "platform/machine/call_files.h"
+#include "platform/machine/store_db.h"
 #include "platform/spool/spool_internal.h"
 #include "platform/text/text.h"
 
@@ -292,6 +293,7 @@ std::vector<BYTE> GetDevmode(HDC hdc) {
 using namespace plat::gdi;
 
 HDC CreateDCW(LPCWSTR driver, LPCWSTR device, LPCWSTR, const DEVMODEW* devMode) {
+  plat::db::FileCheckScope check;  // its transactions check the database file once
   return MakePrinterDC(driver, device, devMode, Kind::Printer);
 }
 

@@ -60,6 +60,7 @@ StoreCallPause::StoreCallPause() {
 }
 
 StoreCallPause::~StoreCallPause() {
+  db::CheckFileAgain();
   if (!paused_) return;
   ThreadCalls().depth = depth_;
   db::EndInterlude();

@@ -28,6 +28,7 @@ struct ThreadState {
   int depth = 0;             // StoreCall nesting
   uint64_t calls = 0;        // outermost calls begun
   uint64_t stage = 0;        // changes at each outermost call and after each interlude: the file is checked once in it
+  int checkScopes = 0;       // FileCheckScope nesting
   bool callWrites = false;   // the outermost call may write: its transaction takes the write lock at once
   int upkeep = 0;            // upkeep scopes
   bool upkeepOwns = false;   // the open transaction is the upkeep's own
@@ -490,7 +491,7 @@ Connection* CurrentConnection() {
   ThreadState& s = State();
   auto it = s.connections.find(path);
   // Checked once per call: a call's later transactions (after an upkeep of its own) go on with the same file.
-  const uint64_t stage = s.depth > 0 ? s.stage : 0;
+  const uint64_t stage = s.depth > 0 || s.checkScopes > 0 ? s.stage : 0;
   const bool known = it != s.connections.end();
   if (it != s.connections.end() && it->second.get() != s.active &&
       (stage == 0 || it->second->checkedStage_ != stage)) {
@@ -593,7 +594,7 @@ void BeginCall(bool writes) {
   ThreadState& s = State();
   if (s.depth++ == 0) {
     ++s.calls;
-    ++s.stage;
+    if (s.checkScopes == 0) ++s.stage;
     s.callWrites = writes;
     s.lost = false;
   } else if (writes && !s.active) {
@@ -640,6 +641,15 @@ void EndInterlude() {
   s.paused.pop_back();
   ++s.stage;  // a dialog was shown: the file is checked again
 }
+
+void CheckFileAgain() { ++State().stage; }
+
+FileCheckScope::FileCheckScope() {
+  ThreadState& s = State();
+  if (s.checkScopes++ == 0 && s.depth == 0) ++s.stage;
+}
+
+FileCheckScope::~FileCheckScope() { --State().checkScopes; }
 
 bool InCall() { return State().depth > 0; }
 

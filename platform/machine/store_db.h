@@ -231,6 +231,18 @@ void BeginUpkeep();
 // False when the upkeep's own transaction was not committed.
 bool EndUpkeep();
 
+// A platform call that runs several transactions one after another outside any StoreCall (a spooler call that
+// reads the printer, then its keys): the database file is checked to be the one opened once in it, as in a
+// StoreCall. CheckFileAgain (after a dialog) has the next transaction check it again.
+class FileCheckScope {
+ public:
+  FileCheckScope();
+  ~FileCheckScope();
+  FileCheckScope(const FileCheckScope&) = delete;
+  FileCheckScope& operator=(const FileCheckScope&) = delete;
+};
+void CheckFileAgain();
+
 // The database file of the current machine folder.
 const std::string& DatabasePath();
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/machine/journal.h"
+#include "platform/machine/store_db.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/spool_internal.h"
 
@@ -251,6 +252,7 @@ using namespace plat::spool;
 
 LONG DocumentPropertiesW(HWND hWnd, HANDLE hPrinter, LPCWSTR, DEVMODEW* pDevModeOutput,
                          const DEVMODEW* pDevModeInput, DWORD fMode) {
+  plat::db::FileCheckScope check;  // its transactions check the database file once
   auto p = PrinterOfHandle(hPrinter);
   if (!p) return -1;
   const DEVMODEW& def = p->Defaults();
@@ -307,6 +309,7 @@ void PutNames(BYTE* at, std::u16string_view name, int chars) {
 }  // namespace
 
 int DeviceCapabilitiesW(LPCWSTR device, LPCWSTR, WORD capability, LPWSTR output, const DEVMODEW*) {
+  plat::db::FileCheckScope check;  // its transactions check the database file once
   auto p = device ? LoadPrinter(device) : nullptr;
   if (!p) {
     SetLastError(device && StoreFailed() ? StoreFailureCode() : ERROR_INVALID_PRINTER_NAME);

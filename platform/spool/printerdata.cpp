@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "platform/machine/journal.h"
+#include "platform/machine/store_db.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/spool_internal.h"
 #include "platform/text/text.h"
@@ -28,6 +29,7 @@ DWORD OpenDataKey(HANDLE hPrinter, LPCWSTR keyName, bool write, HKEY* key) {
 
 DWORD GetPrinterDataExW(HANDLE hPrinter, LPCWSTR keyName, LPCWSTR valueName, LPDWORD pType, LPBYTE pData,
                         DWORD nSize, LPDWORD pcbNeeded) {
+  plat::db::FileCheckScope check;  // its transactions check the database file once
   if (!pcbNeeded) return ERROR_INVALID_PARAMETER;
   *pcbNeeded = 0;
   HKEY key = nullptr;
@@ -250,6 +252,7 @@ BOOL ChangeForm(HANDLE hPrinter, LPCWSTR name, const FORM_INFO_1W* f, FormChange
 }  // namespace
 
 BOOL EnumFormsW(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWORD pcbNeeded, LPDWORD pcReturned) {
+  plat::db::FileCheckScope check;  // its transactions check the database file once
   if (!pcbNeeded || !pcReturned) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
@@ -271,6 +274,7 @@ BOOL EnumFormsW(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWOR
 }
 
 BOOL GetFormW(HANDLE hPrinter, LPCWSTR formName, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWORD pcbNeeded) {
+  plat::db::FileCheckScope check;  // its transactions check the database file once
   auto p = PrinterOfHandle(hPrinter);
   if (!p) return FALSE;
   if (level != 1) {

@@ -420,6 +420,7 @@ using namespace plat::spool;
 
 BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWORD pcbNeeded,
                    LPDWORD pcReturned) {
+  plat::db::FileCheckScope check;  // its transactions check the database file once
   if (!pcbNeeded || !pcReturned) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
@@ -465,6 +466,7 @@ BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD c
 }
 
 BOOL OpenPrinterW(LPCWSTR printerName, HANDLE* phPrinter, const PRINTER_DEFAULTSW* defaults) {
+  plat::db::FileCheckScope check;  // its transactions check the database file once
   if (!phPrinter) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
@@ -504,6 +506,7 @@ BOOL ClosePrinter(HANDLE hPrinter) {
 }
 
 BOOL GetPrinterW(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWORD pcbNeeded) {
+  plat::db::FileCheckScope check;  // its transactions check the database file once
   auto p = PrinterOfHandle(hPrinter);
   if (!p) return FALSE;
   const size_t rs = RecordSize(level);
@@ -729,6 +732,7 @@ BOOL DeletePrinter(HANDLE hPrinter) {
 }
 
 BOOL GetDefaultPrinterW(LPWSTR buffer, LPDWORD pcchBuffer) {
+  plat::db::FileCheckScope check;  // its transactions check the database file once
   if (!pcchBuffer) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;

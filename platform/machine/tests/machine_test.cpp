@@ -11,7 +11,9 @@
 #include "platform/machine/journal.h"
 #include "platform/machine/store_db.h"
 #include "platform/registry/registry.h"
+#include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
+#include "platform/testing/printer_setup.h"
 
 namespace {
 
@@ -103,10 +105,14 @@ TEST(EscapeName, KeepsEveryNameInsideOneElement) {
 }
 
 // The database file is checked to be the one opened (an lstat) once per call: not again for each transaction of
-// the call, as after an upkeep that wrote in a transaction of its own; again after a dialog's pause.
+// the call, as after an upkeep that wrote in a transaction of its own, nor for each transaction of a spooler call
+// that reads the printer and then its keys; again after a dialog's pause.
 TEST(StoreFileCheck, OncePerCall) {
   plat::testing::MachineFixture fx;
+  fx.AddPrinter(plat::testing::PrinterSetup("Office"), true);
   ASSERT_TRUE(WriteProfileStringW(u"s", u"k", u"0"));
+  HANDLE printer = nullptr;
+  ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(u"Office"), &printer, nullptr));
   auto read = [] {
     char16_t buf[8];
     GetProfileStringW(u"s", u"k", u"", buf, 8);
@@ -142,6 +148,18 @@ TEST(StoreFileCheck, OncePerCall) {
          read();
          call.Finish(false);
        }, 1},
+      {"GetDefaultPrinterW", [] {
+         char16_t name[64];
+         DWORD size = 64;
+         EXPECT_TRUE(GetDefaultPrinterW(name, &size));
+       }, 1},
+      {"DocumentPropertiesW", [&] {
+         std::vector<char> dm(static_cast<size_t>(DocumentPropertiesW(nullptr, printer, nullptr, nullptr, nullptr, 0)));
+         plat::testing::CountStoreFileChecks();
+         EXPECT_EQ(DocumentPropertiesW(nullptr, printer, nullptr, reinterpret_cast<DEVMODEW*>(dm.data()), nullptr,
+                                       DM_OUT_BUFFER),
+                   IDOK);
+       }, 1},
       {"a call with a pause", [&] {
          plat::StoreCall call;
          read();
@@ -156,6 +174,7 @@ TEST(StoreFileCheck, OncePerCall) {
     c.body();
     EXPECT_EQ(plat::testing::StoreFileChecksCounted(), c.checks);
   }
+  ClosePrinter(printer);
   char16_t buf[8];
   GetProfileStringW(u"s", u"k", u"", buf, 8);
   EXPECT_EQ(std::u16string(buf), u"5");
