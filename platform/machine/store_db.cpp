@@ -149,8 +149,11 @@ bool Connection::End(bool commit) {
     const int err = sqlite3_system_errno(db_) ? sqlite3_system_errno(db_) : errno;
     tCommitFailure = CodeOf(db_, err);
     if (tCommitFailure == ERROR_BADDB) ForgetCheck(path_);
-    std::fprintf(stderr, "lmd: the machine's store %s did not keep a call's changes: %s%s%s\n", path_.c_str(),
-                 sqlite3_errmsg(db_), err ? ": " : "", err ? std::strerror(err) : "");
+    if (tCommitFailure == ERROR_BUSY)
+      LogLockWait(path_, lockWait_);
+    else
+      std::fprintf(stderr, "lmd: the machine's store %s did not keep a call's changes: %s%s%s\n", path_.c_str(),
+                   sqlite3_errmsg(db_), err ? ": " : "", err ? std::strerror(err) : "");
   }
   // A failed COMMIT may have ended the transaction already.
   if (!sqlite3_get_autocommit(db_)) Run("ROLLBACK");

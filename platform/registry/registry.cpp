@@ -233,6 +233,8 @@ LONG OnStore(bool writes, F&& f) {
   plat::db::Op op(writes);
   if (!op.db()) return static_cast<LONG>(op.error());
   LONG rc = Guard([&]() -> LONG { return f(*op.db()); });
+  // Another program's lock met inside the transaction (a write after a reading start) is the lock wait's failure.
+  if (rc == ERROR_BUSY) op.db()->LockConflict();
   if (!op.Done(rc == ERROR_SUCCESS) && rc == ERROR_SUCCESS) rc = static_cast<LONG>(plat::db::WriteFailure(ERROR_CANTWRITE));
   return rc;
 }

@@ -245,7 +245,9 @@ BOOL ChangeFormOnce(HANDLE hPrinter, LPCWSTR name, const FORM_INFO_1W* f, FormCh
 // The printer's papers and the forms read and written in one call.
 BOOL ChangeForm(HANDLE hPrinter, LPCWSTR name, const FORM_INFO_1W* f, FormChange what) {
   plat::StoreCall call;
+  const uint64_t waits = plat::StoreLockTimeouts();
   const BOOL ok = ChangeFormOnce(hPrinter, name, f, what);
+  if (!ok) BusyIfLockMet(waits);
   return call.Finish(!ok) && ok;
 }
 

@@ -588,6 +588,7 @@ bool UpdatePrinterStore(const std::function<bool(json& root)>& change, bool* unr
     WriteDocument(*op.db(), *before, root);
     return op.Done(true);
   } catch (const StoreFailure&) {
+    op.db()->LockConflict();  // another program's lock met inside the transaction: the lock wait's log line
     return false;
   }
 }

@@ -31,6 +31,9 @@ std::u16string PrinterKeyPath(std::u16string_view printerName);
 // one of its writes fails. ERROR_SUCCESS; ERROR_BUSY when another program holds the store (the upkeep is put
 // off to a later open); else why a write or its commit failed.
 DWORD EnsurePrinterKeys(const Printer& p);
+// After a failed write: the last error becomes ERROR_BUSY when the write met another program's lock since
+// `lockTimeouts` (plat::StoreLockTimeouts() before it).
+void BusyIfLockMet(uint64_t lockTimeouts);
 // Whether all of that is in place already (reads only).
 bool PrinterKeysInPlace(const Printer& p);
 

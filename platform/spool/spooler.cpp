@@ -709,17 +709,26 @@ BOOL DeletePrinterOnce(HANDLE hPrinter) {
 
 }  // namespace
 
+void plat::spool::BusyIfLockMet(uint64_t lockTimeouts) {
+  if (plat::StoreLockTimeouts() != lockTimeouts) SetLastError(ERROR_BUSY);
+}
+
 // Each of these writes several rows: one transaction (or a part of the thread's call), which answers success
 // only once it is committed.
+
 BOOL SetPrinterW(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD command) {
   plat::StoreCall call;
+  const uint64_t waits = plat::StoreLockTimeouts();
   const BOOL ok = SetPrinterOnce(hPrinter, level, buffer, command);
+  if (!ok) BusyIfLockMet(waits);
   return call.Finish(!ok) && ok;
 }
 
 HANDLE AddPrinterW(LPWSTR, DWORD level, LPBYTE printer) {
   plat::StoreCall call;
+  const uint64_t waits = plat::StoreLockTimeouts();
   HANDLE h = AddPrinterOnce(level, printer);
+  if (!h) BusyIfLockMet(waits);
   if (call.Finish(!h)) return h;
   ClosePrinterHandle(h);
   return nullptr;
@@ -727,7 +736,9 @@ HANDLE AddPrinterW(LPWSTR, DWORD level, LPBYTE printer) {
 
 BOOL DeletePrinter(HANDLE hPrinter) {
   plat::StoreCall call;
+  const uint64_t waits = plat::StoreLockTimeouts();
   const BOOL ok = DeletePrinterOnce(hPrinter);
+  if (!ok) BusyIfLockMet(waits);
   return call.Finish(!ok) && ok;
 }
 

@@ -546,6 +546,54 @@ TEST_F(CallTest, ALockWaitAnswersItsOwnCode) {
   EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
 }
 
+// A call that began by reading and then writes beside another program holding the write lock (the lock met
+// inside its transaction) answers ERROR_BUSY with the lock wait's one log line naming the database, as a
+// lock met at the start does, and stores nothing.
+TEST_F(CallTest, ALockMetInsideACallAnswersItsOwnCode) {
+  fx.AddPrinter(PrinterSetup("Office"));
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\calls", 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+  HANDLE printer = nullptr;
+  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  ASSERT_TRUE(OpenPrinterW(u"Office", &printer, &all));
+  const StoreSnapshot before = StoreSnapshot::Take();
+  const DWORD one = 1;
+  FORM_INFO_1W form{0, const_cast<LPWSTR>(u"Card"), {1000, 1500}, {0, 0, 1000, 1500}};
+  PRINTER_INFO_2W change{};
+  change.pComment = const_cast<LPWSTR>(u"Changed");
+  auto code = [](BOOL ok) { return ok ? DWORD{ERROR_SUCCESS} : GetLastError(); };
+  struct Case {
+    const char* name;
+    std::function<DWORD()> call;
+  } cases[] = {
+      {"RegSetValueExA",
+       [&] { return static_cast<DWORD>(RegSetValueExA(key, "A", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4)); }},
+      {"SetPrinterDataW",
+       [&] { return SetPrinterDataW(printer, u"Mode", REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4); }},
+      {"AddFormW", [&] { return code(AddFormW(printer, 1, reinterpret_cast<BYTE*>(&form))); }},
+      {"SetPrinterW 2", [&] { return code(SetPrinterW(printer, 2, reinterpret_cast<BYTE*>(&change), 0)); }},
+  };
+  plat::testing::SetStoreLockWait(50);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::StoreCall call(false);
+    EXPECT_EQ(Read(u"Old"), 1u);  // the call's snapshot
+    plat::testing::StoreLockHolder holder;
+    ASSERT_TRUE(holder.ok());
+    ::testing::internal::CaptureStderr();
+    SetLastError(0);
+    EXPECT_EQ(c.call(), ERROR_BUSY);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(LinesNaming(log, plat::db::DatabasePath()), 1) << log;
+    EXPECT_NE(log.find("is held by another program"), std::string::npos) << log;
+    call.Finish(true);
+  }
+  plat::testing::SetStoreLockWait(10000);
+  ClosePrinter(printer);
+  RegCloseKey(key);
+  EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
+}
+
 // An open checks the header and the schema; every page only once per boot and file, again after the database
 // was found corrupt, and for another file in its place.
 TEST_F(CallTest, AnOpenChecksEveryPageOncePerFile) {
