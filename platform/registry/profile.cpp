@@ -666,6 +666,16 @@ Edit EditRows(Connection& c, const Stored& p, const std::u16string& app, const s
     Check(rc);
     if (rc == SQLITE_ROW) block = q->Int(0);
   }
+  if (block) {
+    // The section's header as its rows hold it: rows that do not read as one are not edited.
+    Query q(c, "SELECT line FROM profile_lines WHERE block = ? AND pos = 0");
+    if (!q.ok()) throw StoreFailure{};
+    q->Bind(1, block);
+    if (q->Step() != SQLITE_ROW) throw StoreFailure{};
+    auto b = q->Blob(0);
+    auto h = HeaderOf(DecodeLine(p.enc, std::string(b.begin(), b.end())));
+    if (!h || Folded(*h) != Folded(app)) throw StoreFailure{};
+  }
   if (!key) {
     if (!block) return Edit::kUnchanged;
     if (!change()) return Edit::kRefused;

@@ -412,4 +412,35 @@ TEST_F(ProfileTest, ALockMetInsideACallAnswersBusy) {
   plat::testing::SetStoreLockWait(10000);
 }
 
+// A stored profile whose rows cannot be read (an encoding it does not know, a row changed by hand): the read
+// and the write fail with an error and its rows stay as they are.
+TEST_F(ProfileTest, StoredRowsThatCannotBeReadAreNeitherADefaultNorWrittenOver) {
+  ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"stored", u"app.ini"));
+  const char* faults[] = {"UPDATE private_profiles SET encoding = 7",
+                          "UPDATE profile_lines SET line = X'6b3d76' WHERE pos = 0 AND block IN "
+                          "(SELECT id FROM profile_blocks WHERE folded IS NOT NULL)"};
+  for (const char* fault : faults) {
+    SCOPED_TRACE(fault);
+    const plat::testing::StoreSnapshot good = plat::testing::StoreSnapshot::Take();
+    {
+      plat::db::Op op(true);
+      ASSERT_NE(op.db(), nullptr);
+      ASSERT_EQ(sqlite3_exec(op.db()->handle(), fault, nullptr, nullptr, nullptr), SQLITE_OK);
+      op.Done(true);
+    }
+    const plat::testing::StoreSnapshot faulted = plat::testing::StoreSnapshot::Take();
+    ::testing::internal::CaptureStderr();
+    SetLastError(0);
+    DWORD n = 99;
+    EXPECT_EQ(Value(Get(u"s", u"k", u"default", 64, &n, u"app.ini")), u"");
+    EXPECT_EQ(n, 0u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BADDB));
+    EXPECT_FALSE(WritePrivateProfileStringW(u"s", u"other", u"new", u"app.ini"));
+    EXPECT_NE(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(faulted), "");
+    good.Restore();
+  }
+}
+
 }  // namespace
