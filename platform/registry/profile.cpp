@@ -657,24 +657,23 @@ Edit EditRows(Connection& c, const Stored& p, const std::u16string& app, const s
     Check(l->Step());
     return true;
   };
+  // The section's first block, with its header as its rows hold it: rows that do not read as one are not edited.
   int64_t block = 0;
   {
-    Query q(c, "SELECT id FROM profile_blocks WHERE profile = ? AND folded = ? ORDER BY pos LIMIT 1");
+    Query q(c,
+            "SELECT b.id, l.line FROM profile_blocks b LEFT JOIN profile_lines l ON l.block = b.id AND l.pos = 0 "
+            "WHERE b.profile = ? AND b.folded = ? ORDER BY b.pos LIMIT 1");
     if (!q.ok()) throw StoreFailure{};
     q->Bind(1, p.id).Bind(2, Folded(app));
     const int rc = q->Step();
     Check(rc);
-    if (rc == SQLITE_ROW) block = q->Int(0);
-  }
-  if (block) {
-    // The section's header as its rows hold it: rows that do not read as one are not edited.
-    Query q(c, "SELECT line FROM profile_lines WHERE block = ? AND pos = 0");
-    if (!q.ok()) throw StoreFailure{};
-    q->Bind(1, block);
-    if (q->Step() != SQLITE_ROW) throw StoreFailure{};
-    auto b = q->Blob(0);
-    auto h = HeaderOf(DecodeLine(p.enc, std::string(b.begin(), b.end())));
-    if (!h || Folded(*h) != Folded(app)) throw StoreFailure{};
+    if (rc == SQLITE_ROW) {
+      block = q->Int(0);
+      if (sqlite3_column_type(q->get(), 1) == SQLITE_NULL) throw StoreFailure{};
+      auto b = q->Blob(1);
+      auto h = HeaderOf(DecodeLine(p.enc, std::string(b.begin(), b.end())));
+      if (!h || Folded(*h) != Folded(app)) throw StoreFailure{};
+    }
   }
   if (!key) {
     if (!block) return Edit::kUnchanged;
@@ -718,12 +717,13 @@ Edit EditRows(Connection& c, const Stored& p, const std::u16string& app, const s
       auto e = EntryOf(line);
       if (!e) throw StoreFailure{};
       if (!AsLine(p.enc, e->key + u"=" + *value, bytes, back) || HeaderOf(back)) return whole();
+      auto now = EntryOf(back);
+      if (!now || Folded(now->key) != Folded(*key)) return whole();
       if (!change()) return Edit::kRefused;
-      Query d(c, "DELETE FROM profile_lines WHERE block = ? AND pos = ?");
-      if (!d.ok()) throw StoreFailure{};
-      d->Bind(1, block).Bind(2, pos);
-      Check(d->Step());
-      AddLine(c, block, pos, bytes, back);
+      Query u(c, "UPDATE profile_lines SET line = ?, blank = ? WHERE block = ? AND pos = ?");
+      if (!u.ok()) throw StoreFailure{};
+      u->BindBlob(1, bytes.data(), bytes.size()).Bind(2, int64_t{Trim(back).empty()}).Bind(3, block).Bind(4, pos);
+      Check(u->Step());
       return Edit::kChanged;
     }
   }
