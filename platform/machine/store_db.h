@@ -7,9 +7,10 @@
 // The first open of a folder without machine.db imports the JSON seeds of the folder (printers.json,
 // registry/HKCU.json and HKLM.json, win.ini.json) into a new database in one transaction and renames each seed
 // to "<name>.imported". A private profile (.ini) of the folder is not imported then: it is read from its file
-// until its first write stores its lines in the database (the file is left as it is, and no longer read). A seed that cannot be read or holds what its field cannot
-// take, one larger than seed::kSeedBytes or nested deeper than kJsonDepthLimit, stops the import: nothing is
-// written and every call fails, as for a database that cannot be opened or is corrupt. A path that is not a
+// until its first write stores its lines in the database (the file is left as it is, and no longer read). A
+// seed that cannot be read or holds what its field cannot take, one larger than seed::kSeedBytes or nested
+// deeper than kJsonDepthLimit, stops the import: nothing is written and every call fails, as for a database
+// that cannot be opened or is corrupt. A path that is not a
 // regular file of the folder (a link on its way) is never opened for reading. A database with more than one
 // hard link is refused; a missing database beside imported seeds is an error, never a new empty machine; a
 // database removed or replaced while a program runs fails that program's calls.

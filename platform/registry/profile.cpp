@@ -648,7 +648,9 @@ Edit EditRows(Connection& c, const Stored& p, const std::u16string& app, const s
   auto change = [&] {
     if (!may()) return false;
     if (!p.lfs) return true;
-    Query u(c, "UPDATE profile_lines SET lf = 0 WHERE lf = 1 AND block IN (SELECT id FROM profile_blocks WHERE profile = ?)");
+    Query u(c,
+            "UPDATE profile_lines SET lf = 0 WHERE lf = 1 AND block IN "
+            "(SELECT id FROM profile_blocks WHERE profile = ?)");
     Query l(c, "UPDATE private_profiles SET lfs = 0 WHERE id = ?");
     if (!u.ok() || !l.ok()) throw StoreFailure{};
     u->Bind(1, p.id);

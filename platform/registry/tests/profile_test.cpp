@@ -331,9 +331,11 @@ TEST_F(ProfileTest, AProfileKeptAsOneTextIsConvertedAtOpen) {
                          nullptr, nullptr, nullptr),
             SQLITE_OK)
       << sqlite3_errmsg(h);
-  for (const auto& [path, bytes] : {std::pair{std::string("windows/old.ini"), ansi}, std::pair{std::string("windows/wide.ini"), wide}}) {
+  for (const auto& [path, bytes] :
+       {std::pair{std::string("windows/old.ini"), ansi}, std::pair{std::string("windows/wide.ini"), wide}}) {
     sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(h, "INSERT INTO private_profiles VALUES(upper(?1), ?1, ?2)", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_prepare_v2(h, "INSERT INTO private_profiles VALUES(upper(?1), ?1, ?2)", -1, &st, nullptr),
+              SQLITE_OK);
     sqlite3_bind_text(st, 1, path.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_blob(st, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
     ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
