@@ -150,6 +150,9 @@ void CQvDdmBase::MergeFaxAddressEntry() {
   CTraceScope scope(u"CQvDdmBase::MergeFaxAddressEntry()", u"", owner_, logFlags_);
   CDdmDllAdapter* adapter = ModuleAdapter();
   if (kind_ != 101 || !adapter || !adapter->session() || !adapter->capabilities().accessibleData[0]) return;
+  // Without the address book the module's list stays as it is.
+  CAttrRecordArray* book = FaxBook();
+  if (!book) return;
   const DdmModuleFunctions& fn = adapter->functions();
   using namespace fax_record;
   SHORT stored = 0;
@@ -179,9 +182,6 @@ void CQvDdmBase::MergeFaxAddressEntry() {
   keepText(538, kSubAddressPassword);
 
   if (fn.DeleteAllData) fn.DeleteAllData(adapter->session(), kAddressList);
-  AttrPair* p = master_.Find(kBookId);
-  if (!p || !p->value || p->value->GetType() != kAttrRecordArray) return;
-  auto* book = static_cast<CAttrRecordArray*>(p->value);
   // The count never reaches past the book.
   const LONG n = std::clamp<LONG>(stored, 0, std::min(book->count(), GetMaxFaxAddressCount()));
   std::vector<BYTE> copy(static_cast<size_t>(std::max<LONG>(GetMaxFaxAddressCount(), n)) * kSize, 0);

@@ -62,7 +62,7 @@ class Model : public CQvDdmBase {
   int LoadAttributeSet(DdmItemList* items, CAttrSet* set, const LONG* ignore) override {
     const int r = CDrvQvBase::LoadAttributeSet(items, set, ignore);
     if (set == &master_) {
-      set->Add(0xCF02, std::make_unique<CAttrRecordArray>(nullptr, 0, GetMaxFaxAddressCount()));
+      if (withBook) set->Add(0xCF02, std::make_unique<CAttrRecordArray>(nullptr, 0, GetMaxFaxAddressCount()));
       if (withSenders) {
         std::vector<BYTE> senders(kSendersSize, 0), texts(kTextsSize, 0);
         senders[0] = 0xAA;  // the first four bytes are not the list's
@@ -73,7 +73,7 @@ class Model : public CQvDdmBase {
     }
     return r;
   }
-  static inline bool withSenders = true, withTexts = true;
+  static inline bool withSenders = true, withTexts = true, withBook = true;
 };
 
 json Text(DWORD size, const std::string& text = "") { return {{"size", size}, {"text", text}}; }
@@ -98,7 +98,7 @@ class ModelFaxTest : public ::testing::Test {
                                                                 {542, 31}, {543, 31}, {568, 129}, {374, 260},
                                                                 {375, 260}})
       ModuleLayout::table.push_back(ddmtab::ModuleText(id, size));
-    Model::withSenders = Model::withTexts = true;
+    Model::withSenders = Model::withTexts = Model::withBook = true;
   }
   void TearDown() override { Close(); }
 
@@ -129,7 +129,7 @@ class ModelFaxTest : public ::testing::Test {
                      {"537", Text(21, "55")}, {"538", Text(21, "66")}, {"539", Text(41)}, {"540", Text(41)},
                      {"541", Text(209)}, {"542", Text(31)}, {"543", Text(31)}, {"568", Text(129)},
                      {"374", Text(260)}, {"375", Text(260)}}},
-        {"lists", {{"3", list}, {"7", texts}}},
+        {"lists", {{"3", list}, {"7", texts}, {"5", moreAddresses}}},
         {"unsupported", unsupported}};
     store["values"].update(moreValues);
     store["strings"].update(moreStrings);
@@ -213,7 +213,7 @@ class ModelFaxTest : public ::testing::Test {
   CAttrRecordArray& Book() { return *static_cast<CAttrRecordArray*>(obj->masterSet().Find(0xCF02)->value); }
 
   json unsupported = json::array();
-  json moreValues = json::object(), moreStrings = json::object();
+  json moreValues = json::object(), moreStrings = json::object(), moreAddresses = json::array();
   std::string moduleBuild = "full";  // "minimal": without the optional exports
   plat::testing::MachineFixture machine;
   ddm::testing::ScopedRegistration data{1, Driver(), 0x02000000, kDdmPlatformNt, CreateModuleLayout};
@@ -414,6 +414,19 @@ TEST_F(ModelFaxTest, AddressBookEdges) {
     EXPECT_EQ(now["strings"]["536"]["text"], "1,2");
     Close();
   }
+}
+
+TEST_F(ModelFaxTest, WithoutTheAddressBookTheModulesListStays) {
+  moreAddresses = json::array({{{"name", ""}, {"strings", {{"515", Text(129, "0312")}}}}});
+  Model::withBook = false;
+  Install();
+  obj->SetData(1, 380);
+  obj->MergeFaxAddressEntry();
+  ASSERT_EQ(obj->masterData()->Save(), 1);
+  const json list = Kept()["lists"]["5"];
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(KeptText(list[0], "515"), "0312");
+  EXPECT_EQ(Kept()["strings"]["515"]["text"], "999");
 }
 
 TEST_F(ModelFaxTest, OnlyFaxDriversWithDataListsAreTouched) {
