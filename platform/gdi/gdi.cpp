@@ -208,13 +208,15 @@ HDC MakePrinterDC(LPCWSTR driver, LPCWSTR device, const DEVMODEW* devMode, Kind 
 
 int NextJobId() {
   int id = 0;
-  UpdateJsonFile(SpoolFolder() / "jobs.json", [&](nlohmann::json& j) {
-    if (!j.is_object()) j = nlohmann::json::object();
-    id = j.value("nextJob", 1);
-    if (id < 1) id = 1;
-    j["nextJob"] = id + 1;
-    return true;
-  });
+  // A number not kept (jobs.json cannot be read or written) is no number: it would be given again.
+  if (!UpdateJsonFile(SpoolFolder() / "jobs.json", [&](nlohmann::json& j) {
+        if (!j.is_object()) j = nlohmann::json::object();
+        id = j.value("nextJob", 1);
+        if (id < 1) id = 1;
+        j["nextJob"] = id + 1;
+        return true;
+      }))
+    return 0;
   return id;
 }
 

@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <mutex>
+#include <set>
 
 #include "platform/machine/journal.h"
 #include "platform/machine/parsed_file.h"
@@ -104,6 +107,7 @@ fs::path DemoMachineFolder() {
 }
 
 bool EnsurePrivateFolder(const fs::path& dir) {
+  if (!NoLinkInMachineFolder(dir.string())) return false;
   std::error_code ec;
   if (fs::is_directory(dir, ec)) return true;
   fs::create_directories(dir, ec);
@@ -161,16 +165,21 @@ nlohmann::json ReadJsonFile(const fs::path& file, const nlohmann::json& fallback
 }
 
 bool WriteJsonFileAtomic(const fs::path& file, const nlohmann::json& value) {
+  if (!NoLinkInMachineFolder(file.string())) return false;
   std::string text = value.dump(1);
   text.push_back('\n');
   return WriteFileAtomic(file, text, 0600);
 }
 
 bool UpdateJsonFile(const fs::path& file, const std::function<bool(nlohmann::json&)>& change) {
+  // A link below the machine folder is neither read nor written over, nor is its lock made.
+  if (!NoLinkInMachineFolder(file.string())) return false;
   std::error_code ec;
   if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
   FileLock lock(file, true);
-  nlohmann::json j = ReadJsonFile(file, nlohmann::json::object());
+  auto read = ReadJsonFileShared(file);
+  if (read->unreadable) return false;
+  nlohmann::json j = read->valid ? read->value : nlohmann::json::object();
   if (!change(j)) return true;
   return WriteJsonFileAtomic(file, j);
 }
@@ -289,6 +298,44 @@ int OpenBelow(const std::string& folder, std::string_view relative, int flags) {
 int OpenFolderBelow(const std::string& folder, std::string_view relative) {
   std::string_view last;
   return WalkFolders(folder, relative, last);
+}
+
+bool BelowMachineFolder(const std::string& file, std::string& relative) {
+  const std::string folder = MachinePath("");
+  if (folder.size() < 2 || file.size() <= folder.size() || file.compare(0, folder.size(), folder) != 0) return false;
+  relative = file.substr(folder.size());
+  return true;
+}
+
+void LogLinkRefused(const std::string& file) {
+  struct stat st {};
+  const bool last = ::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+  const std::string why = last ? ": a link, not a file of the machine folder: not followed"
+                               : ": a link on its way, not a file of the machine folder: not followed";
+  static std::mutex mu;
+  static auto* logged = new std::set<std::string>;
+  {
+    std::lock_guard<std::mutex> lock(mu);
+    if (!logged->insert(file + why).second) return;
+  }
+  std::fprintf(stderr, "lmd: %s%s\n", file.c_str(), why.c_str());
+}
+
+bool NoLinkInMachineFolder(const std::string& file) {
+  std::string relative;
+  if (!BelowMachineFolder(file, relative)) return true;
+  // O_PATH with O_NOFOLLOW opens a link itself.
+  const int fd = OpenBelow(MachinePath(""), relative, O_PATH);
+  if (fd < 0) {
+    if (errno != ELOOP) return true;  // not there yet, or a failure the open itself meets
+    LogLinkRefused(file);
+    return false;
+  }
+  struct stat st {};
+  const bool link = ::fstat(fd, &st) == 0 && S_ISLNK(st.st_mode);
+  ::close(fd);
+  if (link) LogLinkRefused(file);
+  return !link;
 }
 
 size_t JsonDepth(std::string_view text, size_t limit) {

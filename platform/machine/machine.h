@@ -55,7 +55,7 @@ fs::path SystemFolder();        // <machine>/windows/system32
 fs::path ProgramFilesFolder();  // <machine>/program files
 fs::path SpoolFolder();         // <machine>/spool
 
-// Creates a folder (and parents) with mode 0700.
+// Creates a folder (and parents) with mode 0700; below the machine folder, not through a link (false then).
 bool EnsurePrivateFolder(const fs::path& dir);
 
 // JSON state files. Reads give `fallback` when the file is missing or unreadable.
@@ -86,6 +86,14 @@ nlohmann::json ReadJsonFileLocked(const fs::path& file, const nlohmann::json& fa
 int OpenBelow(const std::string& folder, std::string_view relative, int flags);
 // The same for the folder that holds `relative`'s last element (O_DIRECTORY), for renameat and the like.
 int OpenFolderBelow(const std::string& folder, std::string_view relative);
+// `file`'s path below the current machine folder, or false for a path elsewhere.
+bool BelowMachineFolder(const std::string& file, std::string& relative);
+// Whether `file`, when below the machine folder, is reached with no link on its way or in its place (a file
+// not there yet is fine); a link is refused with one log line naming the file. A path elsewhere is not looked at.
+bool NoLinkInMachineFolder(const std::string& file);
+// The log line of a link refused below the machine folder, in its place or on its way (once per file and
+// reason in a process).
+void LogLinkRefused(const std::string& file);
 
 // How deep the JSON text nests arrays and objects, counted without parsing (no recursion); stops counting
 // past `limit` and answers limit + 1 then.

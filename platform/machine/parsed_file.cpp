@@ -103,7 +103,8 @@ bool ReadAll(int fd, std::string& text) {
 
 std::shared_ptr<const void> ReadParsedFile(
     const std::string& file, std::string_view kind,
-    const std::function<std::shared_ptr<const void>(const std::string*)>& parse) {
+    const std::function<std::shared_ptr<const void>(const std::string*)>& parse, bool* refused) {
+  if (refused) *refused = false;
   Cache& cache = TheCache();
   const Key key{file, std::string(kind)};
   timespec readAt{};
@@ -112,10 +113,11 @@ std::shared_ptr<const void> ReadParsedFile(
   // A version kept and settled: one stat tells whether the path still names it.
   {
     struct stat st {};
-    const bool present = ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const bool found = ::lstat(file.c_str(), &st) == 0;
+    const bool present = found && S_ISREG(st.st_mode);
     std::lock_guard<std::mutex> lock(cache.mu);
     auto it = cache.entries.find(key);
-    if (it != cache.entries.end() && it->second.exists == present &&
+    if (!(found && S_ISLNK(st.st_mode)) && it != cache.entries.end() && it->second.exists == present &&
         (!present || (it->second.settled && it->second.stamp == StampOf(st)))) {
       it->second.used = ++cache.clock;
       return it->second.value;
@@ -124,7 +126,16 @@ std::shared_ptr<const void> ReadParsedFile(
 
   // The version to read is the one open here: a rename by a writer cannot change it under us.
   // Not blocking on a FIFO or device in the file's place: only a regular file is read.
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  std::string relative;
+  const bool ours = BelowMachineFolder(file, relative);
+  int fd = ours ? OpenBelow(MachinePath(""), relative, O_RDONLY | O_NONBLOCK)
+                : ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0 && ours && errno == ELOOP) {
+    // Nothing of a link is read, and nothing is kept: the next read looks again.
+    LogLinkRefused(file);
+    if (refused) *refused = true;
+    return parse(nullptr);
+  }
   struct stat st {};
   if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
     ::close(fd);
@@ -187,7 +198,8 @@ std::shared_ptr<const void> ReadParsedFile(
 }
 
 std::shared_ptr<const JsonFile> ReadJsonFileShared(const std::string& file) {
-  return ReadParsed<JsonFile>(file, "json", [](const std::string* text) {
+  bool refused = false;
+  auto read = ReadParsed<JsonFile>(file, "json", [](const std::string* text) {
     auto f = std::make_shared<JsonFile>();
     if (!text) return f;
     f->exists = true;
@@ -197,7 +209,11 @@ std::shared_ptr<const JsonFile> ReadJsonFileShared(const std::string& file) {
     f->valid = !f->value.is_discarded();
     if (!f->valid) f->value = nullptr;
     return f;
-  });
+  }, &refused);
+  if (!refused) return read;
+  auto f = std::make_shared<JsonFile>();
+  f->unreadable = true;
+  return f;
 }
 
 void ForgetParsedFiles() {

@@ -18,18 +18,22 @@ namespace plat {
 
 // What `parse` made of the file's text (null text: the file is missing or cannot be read). `kind` names the
 // parsing, so one file may be kept in more than one form. `parse` runs without any lock of the cache held
-// and may throw; nothing is kept then.
+// and may throw; nothing is kept then. A file below the machine folder is opened with no link followed on its
+// way or in its place: a link is refused (logged, naming the file), its text null and `*refused` set.
 std::shared_ptr<const void> ReadParsedFile(const std::string& file, std::string_view kind,
-                                           const std::function<std::shared_ptr<const void>(const std::string*)>& parse);
+                                           const std::function<std::shared_ptr<const void>(const std::string*)>& parse,
+                                           bool* refused = nullptr);
 
 template <typename T, typename Parse>
-std::shared_ptr<const T> ReadParsed(const std::string& file, std::string_view kind, Parse&& parse) {
-  return std::static_pointer_cast<const T>(
-      ReadParsedFile(file, kind, [&](const std::string* text) -> std::shared_ptr<const void> { return parse(text); }));
+std::shared_ptr<const T> ReadParsed(const std::string& file, std::string_view kind, Parse&& parse,
+                                    bool* refused = nullptr) {
+  return std::static_pointer_cast<const T>(ReadParsedFile(
+      file, kind, [&](const std::string* text) -> std::shared_ptr<const void> { return parse(text); }, refused));
 }
 
 struct JsonFile {
   bool exists = false;  // false: missing or cannot be read
+  bool unreadable = false;  // there, but refused: a link below the machine folder
   bool valid = false;   // the text is JSON
   nlohmann::json value;
 };

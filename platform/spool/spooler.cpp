@@ -100,7 +100,7 @@ nlohmann::json DriverVersionOf(const Driver& d) {
 bool DriverFileInPlace(const std::string& file, const Driver& d) {
   struct stat st {};
   auto current = plat::ReadJsonFileShared(file + ".version.json");
-  if (::stat(file.c_str(), &st) != 0) return false;
+  if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   struct Matched {
     std::shared_ptr<const plat::JsonFile> sidecar;
     std::string version;
@@ -122,6 +122,8 @@ bool EnsureDriverFile(const Driver& d) {
   const nlohmann::json want = DriverVersionOf(d);
   const std::string sidecar = file + ".version.json";
   auto current = plat::ReadJsonFileShared(sidecar);
+  // A link in the driver folder is neither read nor written over.
+  if (current->unreadable || !plat::NoLinkInMachineFolder(file)) return false;
   std::error_code ec;
   fs::create_directories(fs::path(file).parent_path(), ec);
   if (!fs::exists(file, ec) && !plat::callfiles::CreateEmpty(file, 0600)) return false;

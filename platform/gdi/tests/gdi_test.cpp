@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
@@ -399,6 +402,70 @@ TEST_F(GdiTest, APrinterDcOrOpenMakesThePrintersKeysOrFails) {
     EXPECT_TRUE(keysThere());
   }
   if (!skipped.empty()) GTEST_SKIP() << "no full disk here: " << skipped;
+}
+
+// A file of the machine folder that is a link (machine.json, spool/jobs.json, a driver's version file), or one
+// reached through a link (a spool folder that is one), is refused with a log line naming it: nothing outside
+// is read, written or put in its place, and the link stays.
+TEST_F(GdiTest, NoLinkOutOfTheMachineFolderIsFollowed) {
+  namespace fs = std::filesystem;
+  const fs::path outside = fx.folder().string() + "-outside";
+  const std::string text = R"({"nextJob": 77, "userName": "outside", "fileVersion": "9.9.9.9"})";
+  fs::create_directories(outside);
+  {
+    HANDLE h = nullptr;
+    ASSERT_TRUE(OpenPrinterW(u"Office", &h, nullptr));  // the driver's files in place
+    ClosePrinter(h);
+    std::FILE* f = std::fopen((outside / "file.json").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+  }
+  auto printed = [] {
+    HDC dc = CreateDCW(u"WINSPOOL", u"Office", nullptr, nullptr);
+    if (!dc) return true;  // refused before the job
+    DOCINFOW di{sizeof di, u"Linked", nullptr, nullptr, 0};
+    const bool started = StartDocW(dc, &di) > 0;
+    if (started) AbortDoc(dc);
+    DeleteDC(dc);
+    return started;
+  };
+  const struct Case {
+    const char* place;
+    bool folder;
+    std::function<bool()> followed;  // the call answered from or through the link
+  } cases[] = {
+      {"machine.json", false, [] { return plat::GetMachineInfo().userName == "outside"; }},
+      {"spool/jobs.json", false, printed},
+      {"windows/system32/spool/drivers/w32x86/3/GENERICP.DLL.version.json", false,
+       [] {
+         HANDLE h = nullptr;
+         const bool opened = OpenPrinterW(u"Office", &h, nullptr);
+         if (opened) ClosePrinter(h);
+         return opened;
+       }},
+      {"spool", true, printed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    const fs::path place = fx.folder() / c.place, was = place.string() + ".was";
+    fs::create_directories(place.parent_path());
+    if (fs::exists(place)) fs::rename(place, was);
+    fs::create_symlink(c.folder ? outside : outside / "file.json", place);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(c.followed());
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(place.string()), std::string::npos) << log;
+    EXPECT_TRUE(fs::is_symlink(place));
+    std::set<std::string> there;
+    for (const auto& e : fs::directory_iterator(outside)) there.insert(e.path().filename().string());
+    EXPECT_EQ(there, std::set<std::string>{"file.json"});
+    std::ifstream in(outside / "file.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+    fs::remove(place);
+    if (fs::exists(was)) fs::rename(was, place);
+  }
+  fs::remove_all(outside);
 }
 
 TEST_F(GdiTest, BadUseGivesErrors) {
