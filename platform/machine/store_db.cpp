@@ -416,7 +416,11 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
     error = why;
     return nullptr;
   };
-  if (!c->Exec("PRAGMA synchronous=NORMAL")) return fail(sqlite3_errmsg(h));
+  // -wal and -shm stay when the last program closes (the log emptied to no bytes), so a program does not
+  // make and remove them again at every start.
+  int persist = 1;
+  sqlite3_file_control(h, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+  if (!c->Exec("PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=0")) return fail(sqlite3_errmsg(h));
   int64_t version = 0;
   {
     Query q(*c, "PRAGMA user_version");

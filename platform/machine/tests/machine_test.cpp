@@ -1,6 +1,7 @@
 #include "platform/machine/machine.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -178,6 +179,42 @@ TEST(StoreFileCheck, OncePerCall) {
   char16_t buf[8];
   GetProfileStringW(u"s", u"k", u"", buf, 8);
   EXPECT_EQ(std::u16string(buf), u"5");
+}
+
+// When a program closes its store, -wal and -shm stay (the log emptied to no bytes, all of it in machine.db),
+// so the next program does not make them again; machine.db copied alone holds every write.
+TEST(StoreFiles, LogAndIndexStayEmptyAfterTheLastClose) {
+  plat::testing::MachineFixture fx;
+  const std::string db = plat::db::DatabasePath();
+  auto inode = [](const std::string& f) {
+    struct stat st {};
+    return ::lstat(f.c_str(), &st) == 0 ? std::pair<ino_t, off_t>(st.st_ino, st.st_size)
+                                        : std::pair<ino_t, off_t>(0, -1);
+  };
+  ASSERT_TRUE(WriteProfileStringW(u"s", u"k", u"1"));
+  plat::db::CloseThreadConnections();
+  const auto wal = inode(db + "-wal"), shm = inode(db + "-shm");
+  ASSERT_NE(wal.first, 0u);
+  ASSERT_NE(shm.first, 0u);
+  EXPECT_EQ(wal.second, 0);
+  ASSERT_TRUE(WriteProfileStringW(u"s", u"j", u"2"));
+  plat::db::CloseThreadConnections();
+  EXPECT_EQ(inode(db + "-wal"), wal);
+  EXPECT_EQ(inode(db + "-shm").first, shm.first);
+
+  TempDir copy;
+  plat::fs::copy_file(db, copy.path / "machine.db");
+  sqlite3* h = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((copy.path / "machine.db").c_str(), &h, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(h, "SELECT group_concat(key || '=' || value, ',') FROM "
+                                  "(SELECT key, value FROM ini_entries JOIN ini_sections ON section = id "
+                                  "WHERE ini_sections.name = 's' ORDER BY key)", -1, &st, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))), "j=2,k=1");
+  sqlite3_finalize(st);
+  sqlite3_close(h);
 }
 
 }  // namespace
