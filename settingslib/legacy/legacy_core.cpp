@@ -152,6 +152,7 @@ LegacyPrinterHandle* Finish(Made* m) {
                     std::string("PrinterDriver Version : [") +
                         std::string(m->handle->driverVersion, strnlen(m->handle->driverVersion, 12)) + "]");
   ClosePrinter(m->printer);
+  KeepLegacyRead(m->handle);
   return m->handle;
 }
 
@@ -164,6 +165,7 @@ int GenerationDeviceOptions(HANDLE printer, LegacyPrinterHandle* handle) {
 // Destroys a handle of any family after the family's own steps.
 int DestroyCommon(LegacyPrinterHandle* handle, int32_t family) {
   if (!UnlockPrnAPIEntry(handle, family)) return 0;
+  ForgetLegacyRead(handle);
   FreeBlock(handle->savedDevmodeMemory);
   FreeBlock(handle->workDevmodeMemory);
   FreeLegacyHandle(handle);

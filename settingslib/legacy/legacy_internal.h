@@ -40,3 +40,11 @@ int DeleteRtnFaxAddressInfo(LegacyPrinterHandle* handle);
 // The data-manager branch of the RTN handle creation: option bits and words, the header and footer block and
 // the model code, read through the driver's module; 0 when the module cannot be bound or opened.
 int ReadRtnHandleFromModule(LegacyPrinterHandle* handle);
+
+// What a handle read of its printer's device mode, with the default as stored then: kept when it is made and
+// after each commit; forgotten when it is destroyed.
+void KeepLegacyRead(const LegacyPrinterHandle* handle);
+void ForgetLegacyRead(const LegacyPrinterHandle* handle);
+// Before a commit: what of the work device mode the client left as read takes what the store holds now, where
+// another client has changed it since, so that only what the client changed is written.
+void TakeStoredSinceRead(LegacyPrinterHandle* handle);

@@ -213,6 +213,7 @@ int LO_SetDefaultPrinterDispatch(LegacyPrinterHandle* handle, int showDialog) {
       return RefuseUnknownFamily(handle->logFlags);
   }
   MakeLegacyHandleCurrent(handle);
+  TakeStoredSinceRead(handle);
   if (ModuleServed(handle)) {
     if (!ApplyThroughModule(handle, Connection::kSave)) return 0;
   } else if (!CheckAndUpdateFor(handle)) {
@@ -227,7 +228,9 @@ int LO_SetDefaultPrinterDispatch(LegacyPrinterHandle* handle, int showDialog) {
     }
     if (handle->entry && handle->entry->settings) ClearLegacySettings(handle->entry->settings);
   }
-  return DefaultThroughDriver(handle, showDialog);
+  const int result = DefaultThroughDriver(handle, showDialog);
+  if (result) KeepLegacyRead(handle);
+  return result;
 }
 
 int LO_ResetDefaultPrinterDispatch(LegacyPrinterHandle* handle) {

@@ -30,6 +30,7 @@ extern "C" {
 int qvPAPI_Destroy(ApiHandle*);
 int qvPAPI_DestroyDevice(DeviceInfo*);
 int qvPAPI_SetDefaultPrinter(ApiHandle*, int);
+int qvPAPI_SetEX(ApiHandle*, const char*);
 int qvPAPI_Get(ApiHandle*, DriverInfoRecord*);
 int qvPAPI_SetDevmodeInfo(ApiHandle*, const DEVMODEA*);
 int qvPAPI_SetDevmodeInfo_RTN(ApiHandle*, const DEVMODEA*);
@@ -687,6 +688,85 @@ void Sweep(const Row& row) {
   EXPECT_EQ(reach.report, "");
 }
 
+// ---- two clients
+
+// Setting strings client A commits through a handle.
+const char* const kSettingsByA[] = {"Copies:3", "Orientation:Land", "Duplex:LongEdge", "Res:300", "Collate:Yes"};
+
+// Client B reads its device record and makes a handle; client A changes one option, through its own record
+// (each option word) or through a handle's setting string and commit; B writes its record back unchanged (after
+// A's record), then commits its handle unchanged: each leaves the store as A left it. Counted: A's change stored (and, through
+// the record, read back), and each of B's writes answering success.
+void TwoClients(const Row& row) {
+  Machine x(row);
+  SCOPED_TRACE(Label(row) + ", two clients");
+  std::vector<BYTE> read;
+  ASSERT_TRUE(ReadDevice(x.m, read));
+  const StoreSnapshot start = StoreSnapshot::Take();
+  int tried = 0, stored = 0, records = 0, handles = 0;
+  std::string lost;
+  // One change by A: whether it was stored; the store is as at the start again after.
+  auto twoClients = [&](const std::string& what, const std::function<bool()>& byA, bool record) {
+    DeviceInfo* b = x.m.createDevice()("P", kLogs);
+    Handle hb(x.m);
+    if (!b || !hb.h) {
+      ADD_FAILURE() << what << ": B reads nothing";
+      qvPAPI_DestroyDevice(b);
+      return false;
+    }
+    const bool taken = byA() && !StoreSnapshot::Take().DiffFrom(start).empty();
+    if (taken) {
+      ++stored;
+      const StoreSnapshot byAStored = StoreSnapshot::Take();
+      auto check = [&](const char* how) {
+        const std::string diff = StoreSnapshot::Take().DiffFrom(byAStored);
+        EXPECT_EQ(diff, "") << what << ": a stale " << how << " puts back what A stored";
+        if (!diff.empty()) lost += " " + what + " (" + how + ")";
+        byAStored.Restore();
+      };
+      if (record && x.m.setDevice()(b) == 1) {
+        ++records;
+        check("record");
+      }
+      if (qvPAPI_SetDefaultPrinter(hb.h, 0) == 1) {
+        ++handles;
+        check("handle");
+      }
+    }
+    qvPAPI_DestroyDevice(b);
+    start.Restore();
+    return taken;
+  };
+  for (const Range& range : kOptionWords)
+    for (size_t at = range.first; at <= range.last; at += 2) {
+      const SHORT was = WordAt(read, at);
+      if (was == 0) continue;
+      ++tried;
+      const std::vector<SHORT> tries = was == 1 ? std::vector<SHORT>{2} : was == 2 ? std::vector<SHORT>{1}
+                                                : std::vector<SHORT>{SHORT(was + 1), SHORT(was - 1)};
+      for (SHORT fresh : tries)
+        if (twoClients("word " + std::to_string(at) + " := " + std::to_string(fresh), [&] {
+              std::vector<BYTE> again;
+              return WriteDevice(x.m, [&](BYTE* r) { std::memcpy(r + at, &fresh, 2); }) == 1 &&
+                     ReadDevice(x.m, again) && WordAt(again, at) == fresh;
+            }, true))
+          break;
+    }
+  for (const char* text : kSettingsByA) {
+    ++tried;
+    twoClients(text, [&] {
+      Handle a(x.m);
+      return a.h && qvPAPI_SetEX(a.h, text) == 1 && qvPAPI_SetDefaultPrinter(a.h, 0) == 1;
+    }, false);
+  }
+  std::printf("%s: two clients: %d changes tried, A's change stored on %d; a stale record written back on %d, a "
+              "stale handle committed on %d\n",
+              Label(row).c_str(), tried, stored, records, handles);
+  if (!lost.empty()) std::printf("  put back:%s\n", lost.c_str());
+  EXPECT_GT(stored, 0);
+  EXPECT_GT(records + handles, 0);
+}
+
 }  // namespace
 
 TEST(LegacyRoundTrips, VeldNt) { Sweep({Engine::kVeld, true}); }
@@ -716,3 +796,15 @@ TEST(LegacyRoundTrips, RtnModuleWin95) { Sweep({Engine::kRtnModule, false, nullp
 TEST(LegacyRoundTrips, ZgbNt4) { Sweep({Engine::kZgb, true, nullptr, "NT 4"}); }
 TEST(LegacyRoundTrips, ZgbNt2000) { Sweep({Engine::kZgb, true, nullptr, "2000"}); }
 TEST(LegacyRoundTrips, ZgbWin95) { Sweep({Engine::kZgb, false, nullptr, "95"}); }
+TEST(LegacyTwoClients, VeldNt) { TwoClients({Engine::kVeld, true}); }
+TEST(LegacyTwoClients, Veld95) { TwoClients({Engine::kVeld, false}); }
+TEST(LegacyTwoClients, RtnNt) { TwoClients({Engine::kRtn, true}); }
+TEST(LegacyTwoClients, Rtn95) { TwoClients({Engine::kRtn, false}); }
+TEST(LegacyTwoClients, RtnClass0Nt) { TwoClients({Engine::kRtn, true, &kClass0}); }
+TEST(LegacyTwoClients, RtnClass095) { TwoClients({Engine::kRtn, false, &kClass0}); }
+TEST(LegacyTwoClients, RtnFaxNt) { TwoClients({Engine::kRtnFax, true}); }
+TEST(LegacyTwoClients, RtnFax95) { TwoClients({Engine::kRtnFax, false}); }
+TEST(LegacyTwoClients, RtnModuleNt) { TwoClients({Engine::kRtnModule, true}); }
+TEST(LegacyTwoClients, RtnModule95) { TwoClients({Engine::kRtnModule, false}); }
+TEST(LegacyTwoClients, ZgbNt) { TwoClients({Engine::kZgb, true}); }
+TEST(LegacyTwoClients, Zgb95) { TwoClients({Engine::kZgb, false}); }
