@@ -284,6 +284,16 @@ LONG DocumentPropertiesW(HWND hWnd, HANDLE hPrinter, LPCWSTR, DEVMODEW* pDevMode
       }
     }
   }
+  // DM_UPDATE (DM_OUT_DEFAULT): the settings become the user's default, which the next call hands out; its rows
+  // are one transaction (or a part of the thread's call).
+  if ((fMode & DM_UPDATE) && result == IDOK) {
+    plat::StoreCall call;
+    const bool stored = StoreUserDefaultDevmode(*p, &merged);
+    if (!call.Finish(!stored) || !stored) {
+      SetLastError(ERROR_CANTWRITE);
+      return -1;
+    }
+  }
   if (fMode & DM_OUT_BUFFER) std::memcpy(pDevModeOutput, merged.data(), merged.size());
   return result;
 }

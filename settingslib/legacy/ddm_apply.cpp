@@ -442,7 +442,8 @@ int Apply::WriteHeaderFooter() const {
   if (!h_->headerFooterMemory) return 1;
   auto* hf = static_cast<const HeaderFooterInfo*>(GlobalLock(h_->headerFooterMemory));
   if (!hf) return 1;
-  const int ok = WriteRtnHeaderFooterToModule(b_, hf);
+  HeaderFooterInfo read{};
+  const int ok = WriteRtnHeaderFooterToModule(b_, hf, LegacyHeaderFooterAsRead(h_, &read) ? &read : nullptr);
   GlobalUnlock(h_->headerFooterMemory);
   return ok;
 }

@@ -222,5 +222,7 @@ int ApplyRtnSettingsDdm(DdmDllBinding* binding, LegacyPrinterHandle* handle);
 int CheckOutputSelectionRtn(const LegacyPrinterHandle* handle, const LegacySettings* settings, int paperSize,
                             int outPaper, int outputSelection, DWORD optionFlags, int model, DWORD logFlags);
 // The header and footer record into the module's items, through the tables the handle's creation reads them
-// with; a field without a driver value is not written. 0 when the module refuses a write.
-int WriteRtnHeaderFooterToModule(DdmDllBinding* binding, const HeaderFooterInfo* record);
+// with; a field without a driver value, or (with `read`) left as the handle read it, is not written. 0 when the
+// module refuses a write.
+int WriteRtnHeaderFooterToModule(DdmDllBinding* binding, const HeaderFooterInfo* record,
+                                 const HeaderFooterInfo* read = nullptr);

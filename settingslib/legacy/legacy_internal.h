@@ -6,6 +6,8 @@
 #include "platform/win/types.h"
 #include "settingslib/legacy/legacy_handle.h"
 
+struct HeaderFooterInfo;
+
 // One debug line of the library's message window ("SHOW_MESSAGEBOX_DEBUG"); the caller tests log bit 2.
 void LegacyDebugLine(DWORD logFlags, const std::string& text);
 std::u16string AnsiText(const std::string& text);
@@ -44,6 +46,8 @@ int ReadRtnHandleFromModule(LegacyPrinterHandle* handle);
 // What a handle read of its printer's device mode, with the default as stored then: kept when it is made and
 // after each commit; forgotten when it is destroyed.
 void KeepLegacyRead(const LegacyPrinterHandle* handle);
+// The header and footer record as the handle read it (then as it last committed it); false when none was read.
+bool LegacyHeaderFooterAsRead(const LegacyPrinterHandle* handle, HeaderFooterInfo* out);
 void ForgetLegacyRead(const LegacyPrinterHandle* handle);
 // Before a commit: what of the work device mode the client left as read takes what the store holds now, where
 // another client has changed it since, so that only what the client changed is written.

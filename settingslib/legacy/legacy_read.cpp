@@ -1,26 +1,29 @@
 // What each handle read of its printer's device mode, so that a commit writes only what its client changed
 // over the device mode as it is stored at the commit.
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <vector>
 
-#include "platform/spool/devmode.h"
 #include "platform/registry/registry.h"
+#include "platform/spool/devmode.h"
 #include "platform/spool/winspool.h"
+#include "platform/win/memory.h"
 #include "platform/win/winbase.h"
-#include "settingslib/legacy/legacy_stores.h"
-#include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/ddm_bridge.h"
 #include "settingslib/legacy/legacy_internal.h"
+#include "settingslib/legacy/legacy_stores.h"
+#include "settingslib/legacy/legacy_system.h"
+#include "settingslib/legacy/old_printers.h"
 
 namespace {
 
 // The work device mode as the handle read it (then as it last committed it), and the stored one as read then.
 struct Read {
   std::vector<BYTE> work, stored;
+  std::vector<BYTE> headerFooter;  // the header and footer record, where the handle keeps one
 };
 std::mutex g_readLock;
 std::map<const LegacyPrinterHandle*, Read>& Reads() {
@@ -33,7 +36,11 @@ size_t WholeSize(const BYTE* devmode) {
   return static_cast<size_t>(dm->dmSize) + dm->dmDriverExtra;
 }
 
-std::vector<BYTE> Whole(const BYTE* devmode) { return {devmode, devmode + WholeSize(devmode)}; }
+// The handle's work device mode, at most its block.
+std::vector<BYTE> Work(const LegacyPrinterHandle* handle) {
+  const size_t n = std::min<size_t>(WholeSize(handle->workDevmode), GlobalSize(handle->workDevmodeMemory));
+  return {handle->workDevmode, handle->workDevmode + n};
+}
 
 // The first `size` bytes of a stored device mode; empty when it is shorter or of another shape than `like`.
 std::vector<BYTE> Cut(const BYTE* stored, size_t have, const std::vector<BYTE>& like) {
@@ -44,7 +51,8 @@ std::vector<BYTE> Cut(const BYTE* stored, size_t have, const std::vector<BYTE>& 
 }
 
 // The printer's default device mode where a commit writes it: the driver module's for a printer it serves, the
-// Windows 95 RTN and ZGB drivers' own value in the printer key, else the spooler's printer default; cut to the shape of `like`, empty when unreadable.
+// Windows 95 RTN and ZGB drivers' own value in the printer key, else the spooler's printer default; cut to the
+// shape of `like`, empty when unreadable.
 std::vector<BYTE> StoredNow(const LegacyPrinterHandle* handle, const std::vector<BYTE>& like) {
   if (handle->family == kFamilyRtn && GetDdmDriverCode(handle->driverName)) {  // the module's own device mode
     DdmDllBinding b;
@@ -89,12 +97,25 @@ std::vector<BYTE> StoredNow(const LegacyPrinterHandle* handle, const std::vector
 }  // namespace
 
 void KeepLegacyRead(const LegacyPrinterHandle* handle) {
-  if (!handle || !handle->workDevmode || !handle->savedDevmode) return;
+  if (!handle || !handle->workDevmode) return;
   Read r;
-  r.work = Whole(handle->workDevmode);
+  r.work = Work(handle);
   r.stored = StoredNow(handle, r.work);
+  if (handle->headerFooterMemory)
+    if (const auto* hf = static_cast<const BYTE*>(GlobalLock(handle->headerFooterMemory))) {
+      r.headerFooter.assign(hf, hf + sizeof(HeaderFooterInfo));
+      GlobalUnlock(handle->headerFooterMemory);
+    }
   std::lock_guard<std::mutex> lock(g_readLock);
   Reads()[handle] = std::move(r);
+}
+
+bool LegacyHeaderFooterAsRead(const LegacyPrinterHandle* handle, HeaderFooterInfo* out) {
+  std::lock_guard<std::mutex> lock(g_readLock);
+  auto it = Reads().find(handle);
+  if (it == Reads().end() || it->second.headerFooter.size() != sizeof *out) return false;
+  std::memcpy(out, it->second.headerFooter.data(), sizeof *out);
+  return true;
 }
 
 void ForgetLegacyRead(const LegacyPrinterHandle* handle) {
@@ -113,7 +134,7 @@ void TakeStoredSinceRead(LegacyPrinterHandle* handle) {
   }
   const std::vector<BYTE> now = StoredNow(handle, r.work);
   BYTE* mine = handle->workDevmode;
-  if (now.empty() || now.size() != r.stored.size() || WholeSize(mine) != now.size() ||
+  if (now.empty() || now.size() != r.stored.size() || Work(handle).size() != now.size() ||
       std::memcmp(mine + offsetof(DEVMODEA, dmSize), now.data() + offsetof(DEVMODEA, dmSize), 4) != 0)
     return;
   // Each run of bytes that either side changed: the store's where the client changed none of it; a run both

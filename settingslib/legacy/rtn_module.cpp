@@ -60,17 +60,26 @@ int Put(DdmDllBinding* b, WORD id, SHORT field, const ValueMapEntry (&table)[N])
 
 }  // namespace
 
-int WriteRtnHeaderFooterToModule(DdmDllBinding* b, const HeaderFooterInfo* r) {
+int WriteRtnHeaderFooterToModule(DdmDllBinding* b, const HeaderFooterInfo* r, const HeaderFooterInfo* read) {
   if (!r) return 1;
+  // A field left as the handle read it is not written.
+  auto changed = [&](const void* mine, const void* was, size_t n) { return !read || std::memcmp(mine, was, n) != 0; };
   for (int i = 0; i < 6; ++i) {
-    if (!Put(b, static_cast<WORD>(464 + i), r->elements[i].enabled, kSwitches) ||
-        !Put(b, static_cast<WORD>(351 + i), r->elements[i].position, kPositions))
+    const auto& e = r->elements[i];
+    const auto* w = read ? &read->elements[i] : nullptr;
+    if ((changed(&e.enabled, w ? &w->enabled : nullptr, 2) &&
+         !Put(b, static_cast<WORD>(464 + i), e.enabled, kSwitches)) ||
+        (changed(&e.position, w ? &w->position : nullptr, 2) &&
+         !Put(b, static_cast<WORD>(351 + i), e.position, kPositions)))
       return 0;
   }
   char text[33] = {};
   std::memcpy(text, r->text, strnlen(r->text, 32));
-  return DdmSetStringRaw(b, 358, text, 32) && DdmSetValueMapped(b, 359, r->size, nullptr, 0) &&
-         Put(b, 360, r->weight, kWeights) && Put(b, 361, r->second, kSwitches) && Put(b, 373, r->colour, kColours);
+  return (!changed(r->text, read ? read->text : nullptr, sizeof r->text) || DdmSetStringRaw(b, 358, text, 32)) &&
+         (!changed(&r->size, read ? &read->size : nullptr, 2) || DdmSetValueMapped(b, 359, r->size, nullptr, 0)) &&
+         (!changed(&r->weight, read ? &read->weight : nullptr, 2) || Put(b, 360, r->weight, kWeights)) &&
+         (!changed(&r->second, read ? &read->second : nullptr, 2) || Put(b, 361, r->second, kSwitches)) &&
+         (!changed(&r->colour, read ? &read->colour : nullptr, 2) || Put(b, 373, r->colour, kColours));
 }
 
 int ReadRtnHandleFromModule(LegacyPrinterHandle* h) {

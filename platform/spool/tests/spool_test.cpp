@@ -468,6 +468,25 @@ TEST_F(SpoolTest, PrinterNamesCannotAddressAnotherKey) {
             1u);
 }
 
+// DM_UPDATE stores the settings as the user's default, which the next call hands out; a failing write answers
+// -1 and stores nothing.
+TEST_F(SpoolTest, DocumentPropertiesUpdateStoresTheUsersDefault) {
+  Handle use(u"Office");
+  std::vector<BYTE> dm = CurrentDevmode(use.h);
+  auto* d = reinterpret_cast<DEVMODEW*>(dm.data());
+  ASSERT_EQ(d->dmPaperSize, DMPAPER_A4);
+  d->dmFields = DM_PAPERSIZE;
+  d->dmPaperSize = DMPAPER_LETTER;
+  ASSERT_EQ(DocumentPropertiesW(nullptr, use.h, nullptr, nullptr, d, DM_IN_BUFFER), IDOK);
+  EXPECT_EQ(Dm(CurrentDevmode(use.h)).dmPaperSize, DMPAPER_A4);
+  auto update = [&] { return DocumentPropertiesW(nullptr, use.h, nullptr, nullptr, d, DM_IN_BUFFER | DM_UPDATE); };
+  const auto sweep = plat::testing::SweepFailingWrites({{}, [&] { return update() == IDOK; }, {}, false, false, {}});
+  EXPECT_EQ(sweep.writes, 2);
+  EXPECT_EQ(sweep.faults, std::vector<std::string>{});
+  ASSERT_EQ(update(), IDOK);
+  EXPECT_EQ(Dm(CurrentDevmode(use.h)).dmPaperSize, DMPAPER_LETTER);
+}
+
 TEST_F(SpoolTest, SetPrinterLevels) {
   Handle use(u"Office");
   std::vector<BYTE> dm = CurrentDevmode(use.h);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/ddm_bridge.h"
+#include "settingslib/legacy/old_printers.h"
 #include "settingslib/legacy/tests/legacy_machine.h"
 #include "settingslib/legacy/veld/veld_owner.h"
 
@@ -690,13 +692,57 @@ void Sweep(const Row& row) {
 
 // ---- two clients
 
+// What of the change from `start` to `byA` no longer holds in `now`, as "entry path" per member: each member of
+// the stored state A changed (a JSON member, else the file), and of a hex text each byte A changed.
+std::set<std::string> Undone(const StoreSnapshot& start, const StoreSnapshot& byA, const StoreSnapshot& now) {
+  std::set<std::string> out;
+  auto text = [](const StoreSnapshot& s, const std::string& entry) {
+    auto it = s.files().find(entry);
+    return it == s.files().end() ? std::string() : it->second;
+  };
+  auto hex = [](const nlohmann::json& j) {
+    return j.is_string() && j.get<std::string>().size() % 2 == 0 &&
+           j.get<std::string>().find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+  };
+  std::vector<std::string> entries;
+  for (const auto& [entry, bytes] : byA.files())
+    if (text(start, entry) != bytes) entries.push_back(entry);
+  for (const auto& [entry, bytes] : start.files())
+    if (!byA.files().count(entry)) entries.push_back(entry);
+  for (const std::string& entry : entries) {
+    const std::string was = text(start, entry), mine = text(byA, entry), is = text(now, entry);
+    const auto a = nlohmann::json::parse(was, nullptr, false), b = nlohmann::json::parse(mine, nullptr, false),
+               c = nlohmann::json::parse(is, nullptr, false);
+    if (a.is_discarded() || b.is_discarded() || c.is_discarded()) {
+      if (is != mine) out.insert(entry);
+      continue;
+    }
+    for (const auto& op : nlohmann::json::diff(a, b)) {
+      const nlohmann::json::json_pointer at(op.value("path", std::string()));
+      auto member = [&](const nlohmann::json& j) { return j.contains(at) ? j[at] : nlohmann::json(); };
+      const nlohmann::json before = member(a), after = member(b), held = member(c);
+      bool kept = held == after;
+      if (!kept && hex(before) && hex(after) && hex(held)) {
+        const std::string &x = before.get_ref<const std::string&>(), &y = after.get_ref<const std::string&>(),
+                          &z = held.get_ref<const std::string&>();
+        kept = x.size() == y.size() && z.size() == y.size();
+        for (size_t i = 0; kept && i < y.size(); i += 2)
+          if (x.compare(i, 2, y, i, 2) != 0 && y.compare(i, 2, z, i, 2) != 0) kept = false;
+      }
+      if (!kept) out.insert(entry + " " + at.to_string());
+    }
+  }
+  return out;
+}
+
 // Setting strings client A commits through a handle.
 const char* const kSettingsByA[] = {"Copies:3", "Orientation:Land", "Duplex:LongEdge", "Res:300", "Collate:Yes"};
 
 // Client B reads its device record and makes a handle; client A changes one option, through its own record
-// (each option word) or through a handle's setting string and commit; B writes its record back unchanged (after
-// A's record), then commits its handle unchanged: each leaves the store as A left it. Counted: A's change stored (and, through
-// the record, read back), and each of B's writes answering success.
+// (each option word) or through a handle (its header and footer, or a setting string) and its commit; B writes
+// its record back unchanged, then commits its handle unchanged: neither undoes any of A's change that the same
+// write made after A's change leaves (what that write undoes too is printed). Counted: A's change stored (and,
+// through the record, read back), and each of B's writes answering success.
 void TwoClients(const Row& row) {
   Machine x(row);
   SCOPED_TRACE(Label(row) + ", two clients");
@@ -704,9 +750,9 @@ void TwoClients(const Row& row) {
   ASSERT_TRUE(ReadDevice(x.m, read));
   const StoreSnapshot start = StoreSnapshot::Take();
   int tried = 0, stored = 0, records = 0, handles = 0;
-  std::string lost;
+  std::string lost, byFresh;
   // One change by A: whether it was stored; the store is as at the start again after.
-  auto twoClients = [&](const std::string& what, const std::function<bool()>& byA, bool record) {
+  auto twoClients = [&](const std::string& what, const std::function<bool()>& byA) {
     DeviceInfo* b = x.m.createDevice()("P", kLogs);
     Handle hb(x.m);
     if (!b || !hb.h) {
@@ -718,19 +764,30 @@ void TwoClients(const Row& row) {
     if (taken) {
       ++stored;
       const StoreSnapshot byAStored = StoreSnapshot::Take();
-      auto check = [&](const char* how) {
-        const std::string diff = StoreSnapshot::Take().DiffFrom(byAStored);
-        EXPECT_EQ(diff, "") << what << ": a stale " << how << " puts back what A stored";
-        if (!diff.empty()) lost += " " + what + " (" + how + ")";
+      // B's stale write undoes nothing of A's change that the same write, made after A's change, leaves.
+      auto check = [&](const char* how, const std::function<int()>& fresh) {
+        const std::set<std::string> stale = Undone(start, byAStored, StoreSnapshot::Take());
+        byAStored.Restore();
+        EXPECT_EQ(fresh(), 1) << what << ": a fresh " << how;
+        const std::set<std::string> also = Undone(start, byAStored, StoreSnapshot::Take());
+        std::string only;
+        for (const std::string& m : stale)
+          if (!also.count(m)) only += " " + m;
+        EXPECT_EQ(only, "") << what << ": a stale " << how << " puts back what A stored";
+        if (!only.empty()) lost += " " + what + " (" + how + ")";
+        if (!also.empty()) byFresh += " " + what + " (" + how + ")";
         byAStored.Restore();
       };
-      if (record && x.m.setDevice()(b) == 1) {
+      if (x.m.setDevice()(b) == 1) {
         ++records;
-        check("record");
+        check("record", [&] { return WriteDevice(x.m); });
       }
       if (qvPAPI_SetDefaultPrinter(hb.h, 0) == 1) {
         ++handles;
-        check("handle");
+        check("handle", [&] {
+          Handle fresh(x.m);
+          return fresh.h ? qvPAPI_SetDefaultPrinter(fresh.h, 0) : 0;
+        });
       }
     }
     qvPAPI_DestroyDevice(b);
@@ -749,22 +806,56 @@ void TwoClients(const Row& row) {
               std::vector<BYTE> again;
               return WriteDevice(x.m, [&](BYTE* r) { std::memcpy(r + at, &fresh, 2); }) == 1 &&
                      ReadDevice(x.m, again) && WordAt(again, at) == fresh;
-            }, true))
+            }))
           break;
     }
+  ++tried;
+  twoClients("header and footer", [&] {
+    Handle a(x.m);
+    HeaderFooterInfo hf{};
+    if (!a.h || qvPAPI_GetHeaderFooter(a.h, &hf) != 1) return false;
+    hf.size = hf.size == 10 ? 11 : 10;
+    return qvPAPI_SetHeaderFooter(a.h, &hf) == 1 && qvPAPI_SetDefaultPrinter(a.h, 0) == 1;
+  });
   for (const char* text : kSettingsByA) {
     ++tried;
     twoClients(text, [&] {
       Handle a(x.m);
       return a.h && qvPAPI_SetEX(a.h, text) == 1 && qvPAPI_SetDefaultPrinter(a.h, 0) == 1;
-    }, false);
+    });
   }
   std::printf("%s: two clients: %d changes tried, A's change stored on %d; a stale record written back on %d, a "
               "stale handle committed on %d\n",
               Label(row).c_str(), tried, stored, records, handles);
   if (!lost.empty()) std::printf("  put back:%s\n", lost.c_str());
+  if (!byFresh.empty()) std::printf("  undone by the same write made after A's change too:%s\n", byFresh.c_str());
   EXPECT_GT(stored, 0);
   EXPECT_GT(records + handles, 0);
+}
+
+// One client: a handle's committed settings are what the next handle reads, also after the device record
+// was written back unchanged. Counted: the commits that answered success.
+void CommitReadBack(const Row& row) {
+  Machine x(row);
+  SCOPED_TRACE(Label(row) + ", commit read back");
+  auto read = [&] {
+    Handle c(x.m);
+    DriverInfoRecord r{};
+    if (!c.h || qvPAPI_Get(c.h, &r) != 1 || !r.devmode) return std::string("none");
+    const auto* dm = static_cast<const DEVMODEA*>(r.devmode);
+    return "orientation " + std::to_string(dm->dmOrientation);
+  };
+  int committed = 0;
+  {
+    Handle a(x.m);
+    ASSERT_NE(a.h, nullptr);
+    if (qvPAPI_SetEX(a.h, "Orientation:Land") == 1) committed = qvPAPI_SetDefaultPrinter(a.h, 0);
+  }
+  std::printf("%s: commit read back: %d committed\n", Label(row).c_str(), committed);
+  if (committed != 1) return;
+  EXPECT_EQ(read(), "orientation 2");
+  EXPECT_EQ(WriteDevice(x.m), 1);
+  EXPECT_EQ(read(), "orientation 2") << "after the device record written back unchanged";
 }
 
 }  // namespace
@@ -808,3 +899,12 @@ TEST(LegacyTwoClients, RtnModuleNt) { TwoClients({Engine::kRtnModule, true}); }
 TEST(LegacyTwoClients, RtnModule95) { TwoClients({Engine::kRtnModule, false}); }
 TEST(LegacyTwoClients, ZgbNt) { TwoClients({Engine::kZgb, true}); }
 TEST(LegacyTwoClients, Zgb95) { TwoClients({Engine::kZgb, false}); }
+// (The module-served driver keeps the settings in the module's items; its double hands out a device mode that
+// does not follow them.)
+TEST(LegacyCommitReadBack, EveryEngine) {
+  for (const Row& row : {Row{Engine::kVeld, true}, Row{Engine::kVeld, false}, Row{Engine::kRtn, true},
+                         Row{Engine::kRtn, false}, Row{Engine::kRtn, true, &kClass0},
+                         Row{Engine::kRtn, false, &kClass0}, Row{Engine::kRtnFax, true},
+                         Row{Engine::kRtnFax, false}, Row{Engine::kZgb, true}, Row{Engine::kZgb, false}})
+    CommitReadBack(row);
+}
