@@ -201,7 +201,12 @@ HDC MakePrinterDC(LPCWSTR driver, LPCWSTR device, const DEVMODEW* devMode, Kind 
   auto dc = std::make_unique<DC>();
   dc->kind = kind;
   dc->printer = std::move(*p);
-  std::vector<BYTE> base = spool::UserDefaultDevmode(dc->printer);
+  DWORD unread = ERROR_SUCCESS;
+  std::vector<BYTE> base = spool::UserDefaultDevmode(dc->printer, unread);
+  if (unread != ERROR_SUCCESS) {
+    SetLastError(unread);
+    return nullptr;
+  }
   dc->SetDevmode(devMode ? spool::MergeDevmode(dc->printer, base, devMode) : base);
   return Register(std::move(dc));
 }

@@ -15,18 +15,24 @@ namespace {
 constexpr char16_t kUserDevmodeKey[] = u"Printers\\DevModePerUser";
 constexpr char16_t kDefaultDevmodeValue[] = u"Default DevMode";
 
-std::vector<BYTE> ReadBinary(HKEY root, const std::u16string& path, const char16_t* value) {
+// The stored bytes (none for a value of another type), read in one snapshot; the registry's code:
+// ERROR_FILE_NOT_FOUND when the key or value is not there, another failure when it cannot be read.
+LONG ReadBinary(HKEY root, const std::u16string& path, const char16_t* value, std::vector<BYTE>& out) {
+  plat::StoreCall call(false);
   HKEY key = nullptr;
-  std::vector<BYTE> out;
-  if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return out;
+  LONG rc = RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key);
+  if (rc != ERROR_SUCCESS) return rc;
   DWORD type = 0, cb = 0;
-  if (RegQueryValueExW(key, value, nullptr, &type, nullptr, &cb) == ERROR_SUCCESS && type == REG_BINARY && cb) {
+  rc = RegQueryValueExW(key, value, nullptr, &type, nullptr, &cb);
+  if (rc == ERROR_SUCCESS && type == REG_BINARY && cb) {
     out.resize(cb);
-    if (RegQueryValueExW(key, value, nullptr, &type, out.data(), &cb) != ERROR_SUCCESS) out.clear();
+    rc = RegQueryValueExW(key, value, nullptr, &type, out.data(), &cb);
+    if (rc != ERROR_SUCCESS) out.clear();
     out.resize(std::min<size_t>(cb, out.size()));
   }
   RegCloseKey(key);
-  return out;
+  call.Finish(false);
+  return rc;
 }
 
 bool WriteBinary(HKEY root, const std::u16string& path, const char16_t* value, const std::vector<BYTE>* data) {
@@ -61,15 +67,19 @@ std::atomic<DriverPropertyHook> g_hook{nullptr};
 
 }  // namespace
 
-std::vector<BYTE> PrinterDefaultDevmode(const Printer& p) {
-  std::vector<BYTE> stored = ReadBinary(HKEY_LOCAL_MACHINE, PrinterKeyPath(p.name), kDefaultDevmodeValue);
+std::vector<BYTE> PrinterDefaultDevmode(const Printer& p, DWORD& error) {
+  std::vector<BYTE> stored;
+  const LONG rc = ReadBinary(HKEY_LOCAL_MACHINE, PrinterKeyPath(p.name), kDefaultDevmodeValue, stored);
+  if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) error = static_cast<DWORD>(rc);
   if (!UsableStored(p, stored)) return p.defaultDevmode;
   return Revalidate(p, p.defaultDevmode, std::move(stored));
 }
 
-std::vector<BYTE> UserDefaultDevmode(const Printer& p) {
-  std::vector<BYTE> base = PrinterDefaultDevmode(p);
-  std::vector<BYTE> stored = ReadBinary(HKEY_CURRENT_USER, kUserDevmodeKey, p.name.c_str());
+std::vector<BYTE> UserDefaultDevmode(const Printer& p, DWORD& error) {
+  std::vector<BYTE> base = PrinterDefaultDevmode(p, error);
+  std::vector<BYTE> stored;
+  const LONG rc = ReadBinary(HKEY_CURRENT_USER, kUserDevmodeKey, p.name.c_str(), stored);
+  if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) error = static_cast<DWORD>(rc);
   if (!UsableStored(p, stored)) return base;
   return Revalidate(p, base, std::move(stored));
 }
@@ -263,7 +273,12 @@ LONG DocumentPropertiesW(HWND hWnd, HANDLE hPrinter, LPCWSTR, DEVMODEW* pDevMode
     SetLastError(ERROR_INVALID_PARAMETER);
     return -1;
   }
-  std::vector<BYTE> merged = UserDefaultDevmode(*p);
+  DWORD unread = ERROR_SUCCESS;
+  std::vector<BYTE> merged = UserDefaultDevmode(*p, unread);
+  if (unread != ERROR_SUCCESS) {
+    SetLastError(unread);
+    return -1;
+  }
   if (takeInput) merged = MergeDevmode(*p, merged, pDevModeInput);
 
   LONG result = IDOK;

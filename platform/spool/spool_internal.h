@@ -39,8 +39,10 @@ bool PrinterKeysInPlace(const Printer& p);
 
 // Device modes as stored: the printer's default (registry) and the user's (HKCU "Printers\DevModePerUser").
 // Both are validated against the driver; a missing or unusable one gives the level below.
-std::vector<BYTE> PrinterDefaultDevmode(const Printer& p);
-std::vector<BYTE> UserDefaultDevmode(const Printer& p);
+// A stored one that cannot be read (another failure than "not there") sets `error` to the registry's code; the
+// caller fails with it and writes nothing.
+std::vector<BYTE> PrinterDefaultDevmode(const Printer& p, DWORD& error);
+std::vector<BYTE> UserDefaultDevmode(const Printer& p, DWORD& error);
 bool StorePrinterDefaultDevmode(const Printer& p, const std::vector<BYTE>& dm);
 bool StoreUserDefaultDevmode(const Printer& p, const std::vector<BYTE>* dm);  // null removes it
 

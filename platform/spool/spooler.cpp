@@ -348,7 +348,8 @@ size_t RecordSize(DWORD level) {
   }
 }
 
-void PackPrinter(Packer& pk, BYTE* rec, DWORD level, const Printer& p) {
+// A device mode that cannot be read sets `unread`.
+void PackPrinter(Packer& pk, BYTE* rec, DWORD level, const Printer& p, DWORD& unread) {
   const bool w = rec != nullptr;
   switch (level) {
     case 1: {
@@ -369,7 +370,7 @@ void PackPrinter(Packer& pk, BYTE* rec, DWORD level, const Printer& p) {
       r.pDriverName = pk.String(p.driver.name);
       r.pComment = pk.String(p.comment);
       r.pLocation = pk.String(p.location);
-      r.pDevMode = PackDevmode(pk, w ? PrinterDefaultDevmode(p) : p.defaultDevmode);
+      r.pDevMode = PackDevmode(pk, w ? PrinterDefaultDevmode(p, unread) : p.defaultDevmode);
       r.pSepFile = pk.String(u"");
       r.pPrintProcessor = pk.String(u"WinPrint");
       r.pDatatype = pk.String(p.driver.defaultDataType);
@@ -402,12 +403,12 @@ void PackPrinter(Packer& pk, BYTE* rec, DWORD level, const Printer& p) {
       break;
     }
     case 8: {
-      PRINTER_INFO_8W r{PackDevmode(pk, w ? PrinterDefaultDevmode(p) : p.defaultDevmode)};
+      PRINTER_INFO_8W r{PackDevmode(pk, w ? PrinterDefaultDevmode(p, unread) : p.defaultDevmode)};
       if (w) std::memcpy(rec, &r, sizeof r);
       break;
     }
     case 9: {
-      PRINTER_INFO_9W r{PackDevmode(pk, w ? UserDefaultDevmode(p) : p.defaultDevmode)};
+      PRINTER_INFO_9W r{PackDevmode(pk, w ? UserDefaultDevmode(p, unread) : p.defaultDevmode)};
       if (w) std::memcpy(rec, &r, sizeof r);
       break;
     }
@@ -460,9 +461,15 @@ BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD c
     if (take) list.push_back(std::move(p));
   }
   const size_t rs = RecordSize(level);
+  DWORD unread = ERROR_SUCCESS;
   BOOL ok = PackInto(buffer, cbBuf, pcbNeeded, rs * list.size(), [&](Packer& pk, BYTE* recs) {
-    for (size_t i = 0; i < list.size(); ++i) PackPrinter(pk, recs ? recs + i * rs : nullptr, level, list[i]);
+    for (size_t i = 0; i < list.size(); ++i)
+      PackPrinter(pk, recs ? recs + i * rs : nullptr, level, list[i], unread);
   });
+  if (ok && unread != ERROR_SUCCESS) {
+    SetLastError(unread);
+    return FALSE;
+  }
   if (ok) *pcReturned = static_cast<DWORD>(list.size());
   return ok;
 }
@@ -516,7 +523,14 @@ BOOL GetPrinterW(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD cbBuf, LPDWO
     SetLastError(ERROR_INVALID_LEVEL);
     return FALSE;
   }
-  return PackInto(buffer, cbBuf, pcbNeeded, rs, [&](Packer& pk, BYTE* rec) { PackPrinter(pk, rec, level, *p); });
+  DWORD unread = ERROR_SUCCESS;
+  const BOOL ok =
+      PackInto(buffer, cbBuf, pcbNeeded, rs, [&](Packer& pk, BYTE* rec) { PackPrinter(pk, rec, level, *p, unread); });
+  if (ok && unread != ERROR_SUCCESS) {
+    SetLastError(unread);
+    return FALSE;
+  }
+  return ok;
 }
 
 namespace {
@@ -549,7 +563,12 @@ BOOL SetPrinterOnce(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD command) 
       return FALSE;
     }
     std::vector<BYTE> merged;
-    if (dm) merged = MergeDevmode(*p, UserDefaultDevmode(*p), dm);
+    DWORD unread = ERROR_SUCCESS;
+    if (dm) merged = MergeDevmode(*p, UserDefaultDevmode(*p, unread), dm);
+    if (unread != ERROR_SUCCESS) {
+      SetLastError(unread);
+      return FALSE;
+    }
     if (!StoreUserDefaultDevmode(*p, dm ? &merged : nullptr)) {
       SetLastError(ERROR_CANTWRITE);
       return FALSE;
@@ -577,7 +596,13 @@ BOOL SetPrinterOnce(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD command) 
       return FALSE;
     }
   }
-  if (dm && !StorePrinterDefaultDevmode(*p, MergeDevmode(*p, PrinterDefaultDevmode(*p), dm))) {
+  DWORD unread = ERROR_SUCCESS;
+  const std::vector<BYTE> base = dm ? PrinterDefaultDevmode(*p, unread) : std::vector<BYTE>();
+  if (unread != ERROR_SUCCESS) {
+    SetLastError(unread);
+    return FALSE;
+  }
+  if (dm && !StorePrinterDefaultDevmode(*p, MergeDevmode(*p, base, dm))) {
     SetLastError(ERROR_CANTWRITE);
     return FALSE;
   }

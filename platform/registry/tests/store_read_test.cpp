@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -246,6 +247,70 @@ TEST_F(FailClosedTest, AStoreThatCannotBeReadIsNeitherADefaultNorWrittenOver) {
       ASSERT_TRUE(ReadAll(Db()).size() > 0);
     }
   }
+}
+
+// A stored device mode that cannot be read (the registry's values corrupt, the printers' rows whole) is no
+// default: every reader of a printer's or a user's device mode fails with the store's code, and a change
+// that merges over it writes nothing.
+TEST_F(FailClosedTest, ADeviceModeThatCannotBeReadIsNoDefault) {
+  char mark[8];
+  if (::getxattr(Db().c_str(), "user.lmd.checked", mark, sizeof mark) < 0 && errno == ENOTSUP)
+    GTEST_SKIP() << "no extended attributes here: every open checks every page";
+  HANDLE admin = nullptr;
+  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  ASSERT_TRUE(OpenPrinterW(const_cast<LPWSTR>(u"Other"), &admin, &all));
+  std::vector<BYTE> dm(4096);
+  auto* d = reinterpret_cast<DEVMODEW*>(dm.data());
+  ASSERT_EQ(DocumentPropertiesW(nullptr, admin, nullptr, d, nullptr, DM_OUT_BUFFER), IDOK);
+  auto get = [&](DWORD level) {
+    DWORD need = 0;
+    GetPrinterW(other, level, nullptr, 0, &need);
+    std::vector<BYTE> b(need + 1);
+    return GetPrinterW(other, level, b.data(), need, &need) == TRUE;
+  };
+  PRINTER_INFO_8W eight{d};
+  PRINTER_INFO_9W nine{d};
+  const struct Case {
+    const char* name;
+    std::function<bool()> call;
+  } cases[] = {
+      {"DocumentPropertiesW", [&] { return DocumentPropertiesW(nullptr, other, nullptr, d, nullptr, DM_OUT_BUFFER) >= 0; }},
+      {"GetPrinterW 2", [&] { return get(2); }},
+      {"GetPrinterW 8", [&] { return get(8); }},
+      {"GetPrinterW 9", [&] { return get(9); }},
+      {"EnumPrintersW 2",
+       [&] {
+         DWORD need = 0, got = 0;
+         EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &need, &got);
+         std::vector<BYTE> b(need + 1);
+         return EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, b.data(), need, &need, &got) == TRUE;
+       }},
+      {"SetPrinterW 8", [&] { return SetPrinterW(admin, 8, reinterpret_cast<BYTE*>(&eight), 0) == TRUE; }},
+      {"SetPrinterW 9", [&] { return SetPrinterW(admin, 9, reinterpret_cast<BYTE*>(&nine), 0) == TRUE; }},
+  };
+  ASSERT_TRUE(SetPrinterW(admin, 8, reinterpret_cast<BYTE*>(&eight), 0));  // both device modes stored
+  ASSERT_TRUE(SetPrinterW(admin, 9, reinterpret_cast<BYTE*>(&nine), 0));
+  const StoreSnapshot before = StoreSnapshot::Take();
+  plat::db::CloseThreadConnections();
+  Sql(Db(), "PRAGMA wal_checkpoint(TRUNCATE)");
+  const std::string kept = ReadAll(Db());
+  const size_t root = std::stoul(Row(Db(), "SELECT rootpage FROM sqlite_schema WHERE name = 'reg_values'"));
+  const size_t page = std::stoul(Row(Db(), "PRAGMA page_size"));
+  ASSERT_GT(root, 1u);
+  std::string bytes = kept;
+  bytes[(root - 1) * page] = '\x01';  // no kind of page: the values cannot be read
+  WriteAll(Db(), bytes);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetLastError(0);
+    EXPECT_FALSE(c.call());
+    EXPECT_EQ(GetLastError(), ERROR_BADDB);
+  }
+  plat::db::CloseThreadConnections();
+  EXPECT_EQ(ReadAll(Db()), bytes);  // nothing written
+  WriteAll(Db(), kept);
+  ClosePrinter(admin);
+  EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
 }
 
 // A record nested past the parser's depth is a row that does not parse: the call fails, the program goes on.
