@@ -239,6 +239,8 @@ void CLmPrint::adjustPaperPosition() {
   const std::vector<std::u16string>& names = vp.PrinterNames();
   if (index >= 0 && index < static_cast<int>(names.size())) {
     const CPrinterSettings s(names[static_cast<size_t>(index)]);
+    // A correction that cannot be read is none to print with.
+    if (s.readError) throw EVpPrinter("the print position correction of the printer cannot be read");
     AdjustW = s.settingWidth;
     AdjustH = s.settingHeight;
     right = s.settingRight;
