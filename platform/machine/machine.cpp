@@ -106,8 +106,10 @@ fs::path DemoMachineFolder() {
 #endif
 }
 
-bool EnsurePrivateFolder(const fs::path& dir) {
-  if (!NoLinkInMachineFolder(dir.string())) return false;
+namespace {
+
+// The folder itself or one above it: no machine folder to check against yet.
+bool MakePrivateFolder(const fs::path& dir) {
   std::error_code ec;
   if (fs::is_directory(dir, ec)) return true;
   fs::create_directories(dir, ec);
@@ -116,10 +118,21 @@ bool EnsurePrivateFolder(const fs::path& dir) {
   return true;
 }
 
-void CopyMachineFolder(const fs::path& from, const fs::path& to) {
+void CopyInto(const fs::path& from, const fs::path& to) {
   std::error_code ec;
-  EnsurePrivateFolder(to);
   fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+}
+
+}  // namespace
+
+bool EnsurePrivateFolder(const fs::path& dir) {
+  if (!NoLinkInMachineFolder(dir.string())) return false;
+  return MakePrivateFolder(dir);
+}
+
+void CopyMachineFolder(const fs::path& from, const fs::path& to) {
+  EnsurePrivateFolder(to);
+  CopyInto(from, to);
 }
 
 fs::path MachineFolder() {
@@ -134,11 +147,11 @@ fs::path MachineFolder() {
     fs::path demo = DemoMachineFolder();
     if (fs::exists(demo / "machine.json", ec)) {
       // Seed under a lock so two first starts do not copy over each other.
-      EnsurePrivateFolder(def.parent_path());
+      MakePrivateFolder(def.parent_path());
       FileLock lock(def, true);
-      if (!fs::exists(def / "machine.json", ec)) CopyMachineFolder(demo, def);
+      if (!fs::exists(def / "machine.json", ec) && MakePrivateFolder(def)) CopyInto(demo, def);
     } else {
-      EnsurePrivateFolder(def);
+      MakePrivateFolder(def);
     }
   }
   callfiles::SweepOnce(def.string());

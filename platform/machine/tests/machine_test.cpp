@@ -49,6 +49,24 @@ TEST(MachineFolder, FollowsEnvironmentAndReadsMachineJson) {
   ::unsetenv("LMD_MACHINE");
 }
 
+// Without LMD_MACHINE the folder is the user's own, made on first use (from the demo machine when there is one).
+TEST(MachineFolder, TheUsersFolderIsMadeOnFirstUse) {
+  for (const bool demo : {false, true}) {
+    SCOPED_TRACE(demo ? "from the demo machine" : "empty");
+    TempDir data, source;
+    if (demo) std::ofstream(source.path / "machine.json") << "{}";
+    ::unsetenv("LMD_MACHINE");
+    ::setenv("XDG_DATA_HOME", data.path.c_str(), 1);
+    ::setenv("LMD_DEMO_MACHINE", source.path.c_str(), 1);
+    const plat::fs::path folder = plat::MachineFolder();
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("LMD_DEMO_MACHINE");
+    EXPECT_EQ(folder, data.path / "lmd" / "machine");
+    EXPECT_TRUE(plat::fs::is_directory(folder));
+    EXPECT_EQ(plat::fs::exists(folder / "machine.json"), demo);
+  }
+}
+
 // A call reads the machine once: a change another writer makes meanwhile is seen by the next call, one that
 // this thread writes at once.
 TEST(MachineFolder, ACallSeesOneVersionOfTheMachine) {
