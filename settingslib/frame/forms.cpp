@@ -156,8 +156,9 @@ std::string CDrvQvBase::CustomFormsKey() {
 int CDrvQvBase::RegisterCustomForm(LONG length, LONG width, const char* name) {
   if (!name) return 0;
   HKEY key = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, CustomFormsKey().c_str(), 0, nullptr, 0,
-                      KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+  // The driver's setup makes the key; without it there is no place for the form.
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, CustomFormsKey().c_str(), 0, KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE,
+                    &key) != ERROR_SUCCESS)
     return 0;
   std::string encoded = EncodeCustomFormName(plat::AnsiToUtf16(name));
   DWORD i = 0;

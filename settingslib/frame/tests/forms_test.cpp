@@ -80,6 +80,13 @@ class FormsTest : public ::testing::Test {
     ClosePrinter(p);
     return out;
   }
+  // The user's forms key, as the driver's setup leaves it.
+  static void MakeFormsKey() {
+    HKEY k = nullptr;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, kFormsKey.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr) ==
+        ERROR_SUCCESS)
+      RegCloseKey(k);
+  }
   std::optional<DWORD> Registered(const std::string& subkey, const char16_t* value) {
     return plat::RegReadDword(HKEY_CURRENT_USER, plat::AnsiToUtf16(kFormsKey + "\\" + subkey), value);
   }
@@ -148,6 +155,7 @@ TEST_F(FormsTest, NamedFormsOfTheNewerDrivers) {
     std::u16string name;
     std::string subkey;
   } cases[] = {{u"A5W", "004100350057"}, {u"用紙", "75287d19"}};
+  MakeFormsKey();
   for (const Case& c : cases) {
     EXPECT_EQ(obj->SetForm_HJVer6(850, 1100, plat::Utf16ToAnsi(c.name).c_str(), 2, 2), 1) << c.subkey;
     EXPECT_EQ(Registered(c.subkey, u"FormLength"), 216000u) << c.subkey;
@@ -160,8 +168,18 @@ TEST_F(FormsTest, NamedFormsOfTheNewerDrivers) {
   EXPECT_EQ(SpoolerForm(plat::AnsiToUtf16(std::string(31, 'n'))).first, -1);
 }
 
+TEST_F(FormsTest, WithoutTheFormsKeyNoPerUserFormIsMade) {
+  Open(1200);
+  EXPECT_EQ(obj->SetForm_HJVer6(2970, 2100, "A5W", 1, 2), 0);
+  EXPECT_EQ(obj->RegisterCustomForm(297000, 210000, "A5W"), 0);
+  HKEY k = nullptr;
+  EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, kFormsKey.c_str(), 0, KEY_READ, &k), ERROR_SUCCESS);
+  if (k) RegCloseKey(k);
+}
+
 TEST_F(FormsTest, TwentyPerUserFormsAtMost) {
   Open(1200);
+  MakeFormsKey();
   for (int i = 0; i < 20; ++i) ASSERT_EQ(obj->RegisterCustomForm(1000 + i, 900, ("F" + std::to_string(i)).c_str()), 1);
   EXPECT_EQ(obj->RegisterCustomForm(5000, 4000, "F20"), 0);
   EXPECT_EQ(obj->RegisterCustomForm(5000, 4000, "F7"), 1);  // an existing form is overwritten
