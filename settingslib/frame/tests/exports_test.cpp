@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -381,6 +382,36 @@ TEST_F(ExportsTest, ReadingExportsDoNotWaitForAWriter) {
   plat::testing::SetStoreLockWait(10000);
   EXPECT_EQ(qvPAPI_Destroy(h), 1);
   EXPECT_EQ(DuplexAndOrientation().first, 1);
+}
+
+// An export that stores, called in a call that began by reading, meets another program's lock inside that
+// call's transaction: it answers ERROR_BUSY with the lock wait's one log line, and the printer keeps its
+// settings.
+TEST_F(ExportsTest, AStoringExportThatMeetsALockInsideACallAnswersBusy) {
+  const std::pair<int, int> stored = DuplexAndOrientation();
+  ApiHandle* h = qvPAPI_Create(nullptr, "Office", 0);
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Duplex:LongEdge"), 1);
+  plat::testing::SetStoreLockWait(50);
+  {
+    plat::StoreCall call(false);
+    EXPECT_EQ(DuplexAndOrientation(), stored);  // the call's snapshot
+    plat::testing::StoreLockHolder holder;
+    ASSERT_TRUE(holder.ok());
+    ::testing::internal::CaptureStderr();
+    SetLastError(0);
+    EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 0);
+    EXPECT_EQ(GetLastError(), ERROR_BUSY);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    int lines = 0;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) lines += line.find(plat::db::DatabasePath()) != std::string::npos;
+    EXPECT_EQ(lines, 1) << log;
+    call.Finish(true);
+  }
+  plat::testing::SetStoreLockWait(10000);
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+  EXPECT_EQ(DuplexAndOrientation(), stored);
 }
 
 // A setting whose COMMIT meets the files' size limit or a full disk: the export answers its failure with
