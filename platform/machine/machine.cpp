@@ -56,10 +56,17 @@ class FileLock {
     fs::path lock = file;
     lock += ".lock";
     // Within this thread's own scoped lock the file is already held: taking it again would wait for ourselves.
-    if (HeldLocks().count(lock.string())) return;
-    fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (HeldLocks().count(lock.string())) {
+      held_ = true;
+      return;
+    }
+    // A lock file is ours: a link in its place is never opened (nor made through).
+    fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd_ < 0 && errno == ELOOP) LogLinkRefused(lock.string());
     if (fd_ >= 0) ::flock(fd_, exclusive ? LOCK_EX : LOCK_SH);
   }
+  // Whether the lock is held (by this object or this thread's scoped lock).
+  bool ok() const { return held_ || fd_ >= 0; }
   ~FileLock() {
     if (fd_ >= 0) {
       ::flock(fd_, LOCK_UN);
@@ -71,6 +78,7 @@ class FileLock {
 
  private:
   int fd_ = -1;
+  bool held_ = false;
 };
 
 }  // namespace
@@ -190,6 +198,7 @@ bool UpdateJsonFile(const fs::path& file, const std::function<bool(nlohmann::jso
   std::error_code ec;
   if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
   FileLock lock(file, true);
+  if (!lock.ok()) return false;
   auto read = ReadJsonFileShared(file);
   if (read->unreadable) return false;
   nlohmann::json j = read->valid ? read->value : nlohmann::json::object();
@@ -205,7 +214,8 @@ ScopedJsonFileLock::ScopedJsonFileLock(const fs::path& file) {
   if (depth++ > 0) return;
   std::error_code ec;
   if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
-  fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd_ < 0 && errno == ELOOP) LogLinkRefused(lock.string());
   if (fd_ >= 0) ::flock(fd_, LOCK_EX);
 }
 

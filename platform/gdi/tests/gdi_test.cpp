@@ -404,9 +404,9 @@ TEST_F(GdiTest, APrinterDcOrOpenMakesThePrintersKeysOrFails) {
   if (!skipped.empty()) GTEST_SKIP() << "no full disk here: " << skipped;
 }
 
-// A file of the machine folder that is a link (machine.json, spool/jobs.json, a driver's version file), or one
-// reached through a link (a spool folder that is one), is refused with a log line naming it: nothing outside
-// is read, written or put in its place, and the link stays.
+// A file of the machine folder that is a link (machine.json, spool/jobs.json or its lock, a driver's version
+// file), or one reached through a link (a spool folder that is one), is refused with a log line naming it:
+// nothing outside is read, written or put in its place, and the link stays.
 TEST_F(GdiTest, NoLinkOutOfTheMachineFolderIsFollowed) {
   namespace fs = std::filesystem;
   const fs::path outside = fx.folder().string() + "-outside";
@@ -437,6 +437,7 @@ TEST_F(GdiTest, NoLinkOutOfTheMachineFolderIsFollowed) {
   } cases[] = {
       {"machine.json", false, [] { return plat::GetMachineInfo().userName == "outside"; }},
       {"spool/jobs.json", false, printed},
+      {"spool/jobs.json.lock", false, printed},
       {"windows/system32/spool/drivers/w32x86/3/GENERICP.DLL.version.json", false,
        [] {
          HANDLE h = nullptr;
