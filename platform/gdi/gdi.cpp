@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -213,11 +215,20 @@ HDC MakePrinterDC(LPCWSTR driver, LPCWSTR device, const DEVMODEW* devMode, Kind 
 
 int NextJobId() {
   int id = 0;
-  // A number not kept (jobs.json cannot be read or written) is no number: it would be given again.
-  if (!UpdateJsonFile(SpoolFolder() / "jobs.json", [&](nlohmann::json& j) {
-        if (!j.is_object()) j = nlohmann::json::object();
-        id = j.value("nextJob", 1);
-        if (id < 1) id = 1;
+  // A number not kept (jobs.json cannot be read or written) is no number: it would be given again. Nor is
+  // one taken from a file that holds none: starting again at 1 would give a job's number twice.
+  const fs::path file = SpoolFolder() / "jobs.json";
+  if (!UpdateJsonFile(file, [&](nlohmann::json& j) {
+        const auto next = j.is_object() ? j.find("nextJob") : j.end();
+        if (j.is_object() && next == j.end()) {
+          id = 1;
+        } else if (next != j.end() && next->is_number_integer() && *next >= 1 &&
+                   *next < std::numeric_limits<int>::max()) {
+          id = next->get<int>();
+        } else {
+          std::fprintf(stderr, "lmd: %s: holds no next job number: not changed\n", file.c_str());
+          return false;
+        }
         j["nextJob"] = id + 1;
         return true;
       }))

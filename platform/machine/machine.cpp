@@ -201,6 +201,16 @@ bool UpdateJsonFile(const fs::path& file, const std::function<bool(nlohmann::jso
   if (!lock.ok()) return false;
   auto read = ReadJsonFileShared(file);
   if (read->unreadable) return false;
+  // Only a file not there starts empty: one that cannot be read or does not parse is never written over.
+  struct stat st {};
+  if (!read->exists && (::lstat(file.c_str(), &st) == 0 || errno != ENOENT)) {
+    std::fprintf(stderr, "lmd: %s: cannot be read: not changed\n", file.c_str());
+    return false;
+  }
+  if (read->exists && !read->valid) {
+    std::fprintf(stderr, "lmd: %s: not JSON: not changed\n", file.c_str());
+    return false;
+  }
   nlohmann::json j = read->valid ? read->value : nlohmann::json::object();
   if (!change(j)) return true;
   return WriteJsonFileAtomic(file, j);

@@ -63,6 +63,8 @@ nlohmann::json ReadJsonFile(const fs::path& file, const nlohmann::json& fallback
 // Temp file in the same folder, fsync, rename; mode 0600. Returns false on failure.
 bool WriteJsonFileAtomic(const fs::path& file, const nlohmann::json& value);
 // Read-modify-write under an exclusive lock on "<file>.lock"; the change is written when `change` returns true.
+// `change` starts from {} only for a file not there; a file that cannot be read or is not JSON is left as it
+// is, with a log line naming it, and the answer is false.
 bool UpdateJsonFile(const fs::path& file, const std::function<bool(nlohmann::json&)>& change);
 // Holds the exclusive lock of UpdateJsonFile on `file` for the scope: other threads and processes wait for it,
 // while this thread's own updates and locked reads of the file inside the scope go ahead. Scopes nest.

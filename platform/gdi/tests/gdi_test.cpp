@@ -469,6 +469,44 @@ TEST_F(GdiTest, NoLinkOutOfTheMachineFolderIsFollowed) {
   fs::remove_all(outside);
 }
 
+// A jobs.json that cannot be read, does not parse or holds no usable next number gives no job number: the
+// job does not start, a log line names the file, the file stays as it was and no job file is made.
+TEST_F(GdiTest, UnusableJobsFileStartsNoJob) {
+  namespace fs = std::filesystem;
+  const fs::path jobs = fx.folder() / "spool" / "jobs.json";
+  const struct Case {
+    const char* text;  // null: a folder in the file's place
+  } cases[] = {{R"({"nextJob": 41)"}, {"[41]"}, {R"({"nextJob": "41"})"}, {R"({"nextJob": 41.5})"},
+               {R"({"nextJob": 0})"}, {R"({"nextJob": 4294967296})"}, {nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text ? c.text : "a folder");
+    fs::remove_all(fx.folder() / "spool");
+    fs::create_directories(jobs.parent_path());
+    if (c.text) std::ofstream(jobs) << c.text;
+    else fs::create_directory(jobs);
+    HDC dc = CreateDCW(u"WINSPOOL", u"Office", nullptr, nullptr);
+    ASSERT_NE(dc, nullptr);
+    DOCINFOW di{sizeof di, u"Numbered", nullptr, nullptr, 0};
+    ::testing::internal::CaptureStderr();
+    const int started = StartDocW(dc, &di);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    if (started > 0) AbortDoc(dc);
+    DeleteDC(dc);
+    EXPECT_LE(started, 0);
+    EXPECT_NE(log.find(jobs.string()), std::string::npos) << log;
+    if (c.text) {
+      std::ifstream in(jobs);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text);
+    } else {
+      EXPECT_TRUE(fs::is_directory(jobs));
+    }
+    size_t files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(fx.folder() / "spool"))
+      if (e.is_regular_file() && e.path() != jobs && e.path().filename() != "jobs.json.lock") ++files;
+    EXPECT_EQ(files, 0u);
+  }
+}
+
 TEST_F(GdiTest, BadUseGivesErrors) {
   HDC bad = reinterpret_cast<HDC>(0x1234);
   EXPECT_EQ(GetDeviceCaps(bad, HORZRES), 0);
