@@ -13,6 +13,8 @@ class CQvDdmTalmeq : public CQvDdmTembrol {
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;
+  // Refused: user papers only through SetForm_HJVer6.
+  int SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) override;
   // User papers within the family's edge limits.
   int SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) override;
   int GetStatus(PrintStatus* status) override;

@@ -22,6 +22,13 @@ int CQvDdmTalmeq::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmTalmeq::SetDeviceInfo()", kUpdate);
 }
 
+int CQvDdmTalmeq::SetForm(int, LONG, LONG, const char*, int) {
+  Sleep(0);
+  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmTalmeq::SetForm()", owner_, logFlags_);
+  if (initialised()) scope.TraceResult(u"Result", 0);
+  return 0;
+}
+
 int CQvDdmTalmeq::SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) {
   return SetFormHJVer6Checked(*this, u"ユーザー定義用紙の登録 CQvDdmTalmeq::SetForm_HJVer6()", kFormMm, kFormInch,
                               length, width, name, unit, sharing);

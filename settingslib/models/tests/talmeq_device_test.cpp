@@ -160,6 +160,23 @@ TEST_P(TalmeqDevice, UserForms) {
   }, /*numberedRefused=*/true);
 }
 
+// SetForm refuses under the class's own name, for the later drivers of both names too.
+TEST_P(TalmeqDevice, SetFormRefusesUnderItsOwnName) {
+  for (const char* version : {"6.3.0.0", "6.3.4.1"}) {
+    Install(GetParam().oem ? catalogue::TalmeqOemDriverName() : catalogue::TalmeqDriverName(), version,
+            [] { TalmeqItems(); });
+    StartItems();
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+    EXPECT_EQ(h->object->SetForm(3, 2000, 1000, "Paper", 1), 0);
+    const auto lines = s.sink.Texts();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.find("ユーザー定義用紙の登録 CQvDdmTalmeq::SetForm()") != std::string::npos;
+    })) << version;
+    Close();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Talmeq, TalmeqDevice,
                          ::testing::Values(Model{"Maker", false, 1274}, Model{"Oem", true, 4092}),
                          [](const auto& info) { return std::string(info.param.what); });
