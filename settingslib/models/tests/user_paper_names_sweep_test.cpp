@@ -60,7 +60,9 @@ TEST_P(UserPaperNames, ByNumberOrByWord) {
     EXPECT_TRUE(DeleteFormW(p, name.data()));
     ClosePrinter(p);
     if (kByNumber.count(c.className)) {
-      if (!c.win9x) EXPECT_EQ(word, 1) << c.Label();  // the 9x forms are the device mode's
+      if (!c.win9x) {  // the 9x forms are the device mode's
+        EXPECT_EQ(word, 1) << c.Label();
+      }
       EXPECT_EQ(padded, word) << c.Label();
       EXPECT_EQ(upper, word) << c.Label();
     } else {
