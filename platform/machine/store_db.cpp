@@ -696,17 +696,32 @@ bool EndUpkeep() {
   return true;
 }
 
-bool WillWrite(std::string_view what) {
+namespace {
+
+// Counts the write; false for the one made to fail, whose store `what()` names.
+template <typename F>
+bool CountWrite(F&& what) {
   ThreadState& s = State();
   if (s.upkeep) return true;
   int at = gFailAt.load();
   int n = ++gWrites;
   if (at > 0 && n == at) {
+    std::string name(what());
     std::lock_guard<std::mutex> lock(gFailedMutex);
-    gFailedWhat = std::string(what);
+    gFailedWhat = std::move(name);
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool WillWrite(std::string_view what) {
+  return CountWrite([&] { return what; });
+}
+
+bool WillWriteMachineFile(std::string_view relative) {
+  return CountWrite([&] { return MachinePath(relative); });
 }
 
 }  // namespace plat::db

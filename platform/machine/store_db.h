@@ -207,6 +207,8 @@ class Op {
 // A store write about to be made (counted; fails when plat::testing::FailStoreWrite says so). `what` names
 // the store ("registry/HKLM", "printers", ...). False: the writer changes nothing and fails.
 bool WillWrite(std::string_view what);
+// WillWrite(MachinePath(relative)), the path made only for the write made to fail.
+bool WillWriteMachineFile(std::string_view relative);
 
 // The Windows code of the failed COMMIT of this thread's last transaction (ERROR_DISK_FULL for a full disk or
 // a file-size limit, ERROR_BUSY for a lock not given, else ERROR_WRITE_FAULT); 0 when it did not fail.

@@ -123,7 +123,7 @@ Profile ReadWinIni(Connection& c, const std::u16string* app) {
   return p;
 }
 
-bool WillWrite(const std::string& relative) { return plat::db::WillWrite(plat::MachinePath(relative)); }
+bool WillWrite(const std::string& relative) { return plat::db::WillWriteMachineFile(relative); }
 
 // Key null deletes the section, value null deletes the key. False when the write fails.
 bool WriteWinIni(Connection& c, const std::u16string& app, const std::u16string* key, const std::u16string* value) {

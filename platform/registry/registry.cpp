@@ -10,6 +10,8 @@
 #include "platform/machine/store_db.h"
 #include "platform/registry/reg_text.h"
 #include "platform/registry/store.h"
+#include "platform/text/codepage.h"
+#include "platform/text/text.h"
 
 using plat::db::Connection;
 using plat::db::Query;
@@ -211,7 +213,7 @@ std::vector<Value> Values(Connection& c, int64_t key) {
 
 // Whether the write may be made (plat::testing::FailStoreWrite).
 void WillWrite(Hive hive) {
-  if (!plat::db::WillWrite(plat::MachinePath(plat::reg::HiveName(hive)))) throw StoreFailure{ERROR_CANTWRITE};
+  if (!plat::db::WillWriteMachineFile(plat::reg::HiveName(hive))) throw StoreFailure{ERROR_CANTWRITE};
 }
 
 template <typename F>
@@ -387,25 +389,27 @@ LONG SetValue(HKEY key, const std::u16string& name, DWORD type, const BYTE* data
   // The bytes as the store keeps them: text types in their stored form (a string gets its terminator); the
   // other types byte for byte, as their stored form gives them back.
   std::vector<BYTE> stored;
-  if (!plat::reg::IsStringType(type)) {
-    if (data) stored.assign(data, data + cb);
-  } else {
-    try {
-      stored = plat::reg::DecodeValue(plat::reg::EncodeValue(name, type, data, cb)).data;
-    } catch (const std::exception&) {
-      return ERROR_INVALID_PARAMETER;
-    }
+  try {
+    stored = plat::reg::StoredData(type, data, cb);
+  } catch (const std::bad_alloc&) {
+    return ERROR_OUTOFMEMORY;
   }
   return ChangeKey(key, KEY_SET_VALUE, [&](Connection& c, const OpenKey& k, int64_t id) -> LONG {
     WillWrite(k.hive);
     id = MakeKey(c, k, id);
-    // A new value goes last; a value set again keeps its place and the first spelling of its name.
+    const std::string folded = Folded(name);
+    // A value set again keeps its place and the first spelling of its name; a new value goes last.
+    Query set(c, "UPDATE reg_values SET type = ?3, data = ?4 WHERE key = ?1 AND folded = ?2");
+    if (!set.ok()) throw StoreFailure{ERROR_BADDB};
+    set->Bind(1, id).Bind(2, folded).Bind(3, static_cast<int64_t>(type));
+    set->BindBlob(4, stored.data(), stored.size());
+    Check(set->Step());
+    if (sqlite3_changes(c.handle()) > 0) return ERROR_SUCCESS;
     Query q(c,
             "INSERT INTO reg_values(key, seq, name, folded, type, data) "
-            "VALUES(?1, (SELECT IFNULL(MAX(seq), 0) + 1 FROM reg_values WHERE key = ?1), ?2, ?3, ?4, ?5) "
-            "ON CONFLICT(key, folded) DO UPDATE SET type = excluded.type, data = excluded.data");
+            "VALUES(?1, (SELECT IFNULL(MAX(seq), 0) + 1 FROM reg_values WHERE key = ?1), ?2, ?3, ?4, ?5)");
     if (!q.ok()) throw StoreFailure{ERROR_BADDB};
-    q->Bind(1, id).Bind(2, plat::reg::Utf16To8(name)).Bind(3, Folded(name)).Bind(4, static_cast<int64_t>(type));
+    q->Bind(1, id).Bind(2, plat::reg::Utf16To8(name)).Bind(3, folded).Bind(4, static_cast<int64_t>(type));
     q->BindBlob(5, stored.data(), stored.size());
     Check(q->Step());
     return ERROR_SUCCESS;
@@ -525,10 +529,10 @@ LONG QueryInfo(HKEY key, typename T::Char* cls, LPDWORD cchClass, LPDWORD reserv
 }
 
 // String data given to RegSetValueExA, converted to the wide form the store keeps.
-std::vector<BYTE> WideData(DWORD type, const BYTE* data, DWORD cb) {
+std::vector<BYTE> WideData(DWORD type, const BYTE* data, DWORD cb, UINT acp) {
   std::vector<BYTE> out;
   if (!plat::reg::IsStringType(type) || !data) return std::vector<BYTE>(data, data + (data ? cb : 0));
-  std::u16string u = plat::reg::AnsiTo16(std::string_view(reinterpret_cast<const char*>(data), cb));
+  std::u16string u = plat::FromCodePage(std::string_view(reinterpret_cast<const char*>(data), cb), acp);
   for (char16_t c : u) {
     out.push_back(static_cast<BYTE>(c & 0xFF));
     out.push_back(static_cast<BYTE>(c >> 8));
@@ -571,8 +575,10 @@ LONG RegSetValueExW(HKEY key, LPCWSTR name, DWORD, DWORD type, const BYTE* data,
 }
 LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD, DWORD type, const BYTE* data, DWORD cbData) {
   if (!data && cbData) return ERROR_INVALID_PARAMETER;
-  std::vector<BYTE> wide = WideData(type, data, cbData);
-  return SetValue(key, Str(name), type, wide.data(), static_cast<DWORD>(wide.size()));
+  const UINT acp = GetACP();  // once for the name and the data
+  std::vector<BYTE> wide = WideData(type, data, cbData, acp);
+  return SetValue(key, name ? plat::FromCodePage(name, acp) : std::u16string(), type, wide.data(),
+                  static_cast<DWORD>(wide.size()));
 }
 LONG RegDeleteValueW(HKEY key, LPCWSTR name) { return DeleteValue(key, Str(name)); }
 LONG RegDeleteValueA(HKEY key, LPCSTR name) { return DeleteValue(key, Str(name)); }

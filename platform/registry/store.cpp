@@ -186,4 +186,31 @@ json EncodeValue(std::u16string_view name, DWORD type, const BYTE* data, DWORD s
   return v;
 }
 
+std::vector<BYTE> StoredData(DWORD type, const BYTE* data, DWORD size) {
+  if (!data) size = 0;
+  if ((type == REG_SZ || type == REG_EXPAND_SZ) && size % 2 == 0) {
+    const size_t units = size / 2;
+    auto unit = [&](size_t i) { return static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8)); };
+    size_t end = 0;
+    while (end < units && unit(end) != 0) ++end;
+    bool whole = true;
+    for (size_t i = end; i < units && whole; ++i) whole = unit(i) == 0;
+    // A lone surrogate has no UTF-8 form: the bytes are kept as they are.
+    for (size_t i = 0; i < end && whole; ++i) {
+      const char16_t c = unit(i);
+      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < end && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF)
+        ++i;
+      else if (c >= 0xD800 && c <= 0xDFFF)
+        whole = false;
+    }
+    if (whole) {
+      std::vector<BYTE> out(data, data + 2 * end);
+      out.push_back(0);
+      out.push_back(0);
+      return out;
+    }
+  }
+  return std::vector<BYTE>(data, data + size);
+}
+
 }  // namespace plat::reg

@@ -37,6 +37,10 @@ struct Value {
 // Throws nlohmann::json exceptions on malformed records (out_of_range 406 for a number its field cannot hold).
 Value DecodeValue(const json& v);
 json EncodeValue(std::u16string_view name, DWORD type, const BYTE* data, DWORD size);
+// The bytes a value is stored with, as DecodeValue(EncodeValue(...)) gives them, without the JSON: a REG_SZ or
+// REG_EXPAND_SZ of whole UTF-16 text up to its first NUL, with only NULs after, keeps its text and one terminator;
+// anything else is kept byte for byte.
+std::vector<BYTE> StoredData(DWORD type, const BYTE* data, DWORD size);
 
 bool IsStringType(DWORD type);
 

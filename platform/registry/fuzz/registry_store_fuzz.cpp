@@ -96,6 +96,9 @@ void roundTrip(const nlohmann::json& node, int depth) {
                                                             static_cast<DWORD>(value.data.size()));
       const plat::reg::Value back = plat::reg::DecodeValue(encoded);
       LMD_FUZZ_CHECK(back.name == value.name && back.type == value.type && back.data == value.data);
+      // The form a write stores, made without the JSON, is the same.
+      LMD_FUZZ_CHECK(plat::reg::StoredData(value.type, value.data.data(), static_cast<DWORD>(value.data.size())) ==
+                     back.data);
     }
   if (auto k = node.find("keys"); k != node.end() && k->is_object())
     for (const auto& [name, sub] : k->items()) roundTrip(sub, depth + 1);

@@ -58,6 +58,12 @@ TEST_F(RegistryTest, WideValuesRoundTrip) {
       {REG_EXPAND_SZ, Bytes(std::u16string_view(u"%TEMP%\\x\0", 9)), {}},
       {REG_SZ, Bytes(std::u16string_view(u"a\0b\0", 4)), {}},  // bytes after the terminator are kept
       {REG_SZ, {0x41, 0x00, 0x42}, {}},                         // odd size
+      {REG_SZ, Bytes(std::u16string_view(u"two NULs\0\0\0", 11)), Bytes(std::u16string_view(u"two NULs\0", 9))},
+      {REG_EXPAND_SZ, Bytes(u"\U0001F600"), Bytes(std::u16string_view(u"\U0001F600\0", 3))},  // a surrogate pair
+      // A lone surrogate has no text form: its bytes are kept as they are.
+      {REG_SZ, Bytes(std::u16string_view(u"a\xD800\0", 3)), {}},
+      {REG_SZ, Bytes(std::u16string_view(u"\xDC00" u"b", 2)), {}},
+      {REG_SZ, Bytes(std::u16string_view(u"\xD800\xD800\xDC00\0", 4)), {}},
       {REG_MULTI_SZ, Bytes(std::u16string_view(u"one\0two\0\0", 9)), {}},
       {REG_MULTI_SZ, Bytes(std::u16string_view(u"\0\0", 2)), {}},
       // An empty text before the end, and a lone terminator, keep their exact bytes.
@@ -77,6 +83,9 @@ TEST_F(RegistryTest, WideValuesRoundTrip) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     std::u16string name = u"v" + std::u16string(1, static_cast<char16_t>(u'a' + i));
+    // Made, then set again over a value of another type.
+    const DWORD other = 7;
+    ASSERT_EQ(RegSetValueExW(k, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&other), 4), ERROR_SUCCESS);
     ASSERT_EQ(RegSetValueExW(k, name.c_str(), 0, c.type, c.in.data(), static_cast<DWORD>(c.in.size())),
               ERROR_SUCCESS);
     DWORD type = 99;
@@ -84,6 +93,11 @@ TEST_F(RegistryTest, WideValuesRoundTrip) {
         << "case " << i;
     EXPECT_EQ(type, c.type) << "case " << i;
   }
+  DWORD values = 0;
+  ASSERT_EQ(RegQueryInfoKeyW(k, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr,
+                             nullptr, nullptr),
+            ERROR_SUCCESS);
+  EXPECT_EQ(values, std::size(cases));
   RegCloseKey(k);
 }
 
