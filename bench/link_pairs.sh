@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Wall and CPU seconds to link one program of a build with the default linker and with lld, in alternating
 # pairs; medians. The build's objects must be there (built once):
-#   bench/link_pairs.sh <build dir> <program, e.g. bin/settingslib_models_tests> [pairs, default 7]
+#   bench/link_pairs.sh <build dir> <program, e.g. bin/settingslib_models_tests_1> [pairs, default 7]
 set -euo pipefail
 build=$(cd "$1" && pwd) target=$2 pairs=${3:-7}
 work=$(mktemp -d)

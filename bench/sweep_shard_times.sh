@@ -1,6 +1,6 @@
 #!/bin/sh
 # Wall time of sweep shards, one after another: sweep_shard_times.sh <test binary> <suite> [<shard>...]
-# e.g. bench/sweep_shard_times.sh build/test/bin/settingslib_models_tests Families/RoundTrip.Records Frelsk_1of2
+# e.g. bench/sweep_shard_times.sh build/test/bin/settingslib_models_tests_6 Families/RoundTrip.Records Frelsk_1of2
 # Without shards, every shard of the suite. The sanitizer and UI settings are those of the test runs.
 set -u
 binary=$1
