@@ -7,7 +7,8 @@
 #     build/test/.ninja_log, scripts/test's output (test.out) and Testing/Temporary/LastTest.log for the detail.
 #   bench/ci_time.sh --start <program a> <program b> [gtest filter, default NoSuchTest.None] [pairs, default 7]
 #     One test process's start and end: the filter's tests run in a then in b, in pairs, as ctest runs them
-#     (scripts/test's environment); the medians of the wall and CPU seconds, and of b's over a's per pair.
+#     (scripts/test's environment); the sizes of their data, the medians of the wall and CPU seconds, and of
+#     b's over a's per pair.
 #   bench/ci_time.sh --sum <jobs> <every nth> <gtest filter> <programs a, by commas> <programs b, by commas>
 #     The tests' time as ctest adds it up: each test the filter names (every nth of them in name order) run as
 #     a process of its own, in a's program that holds it, then in b's, <jobs> tests at a time; the sums of the
@@ -37,6 +38,10 @@ tests_of() {
 if [ "${1:-}" = --start ]; then
   a=${2:?program a} b=${3:?program b} filter=${4:-NoSuchTest.None} pairs=${5:-7}
   echo "start of $filter: a $a, b $b, $pairs pairs, load $(load)"
+  for p in "$a" "$b"; do  # what each process maps, registers and leak-checks
+    size -A "$p" | awk -v p="$p" '$1 == ".data" {d = $2} $1 == ".bss" {b = $2}
+      END {printf "%s: .data %.0f MB, .bss %.0f MB\n", p, d / 1e6, b / 1e6}'
+  done
   rows=$(mktemp)
   for _ in $(seq "$pairs"); do
     echo "$(timed "$a" "$filter") $(timed "$b" "$filter")" >>"$rows"
