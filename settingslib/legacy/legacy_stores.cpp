@@ -18,15 +18,21 @@ struct Before {
   std::vector<BYTE> bytes;
 };
 
-Before Keep(HKEY data, const std::string& name) {
+// The value as it is, for a put-back; false when it is there but cannot be read (only a missing one is none).
+bool Keep(HKEY data, const std::string& name, std::vector<Before>& before) {
   Before b;
   b.name = name;
   DWORD len = 0;
-  if (RegQueryValueExA(data, name.c_str(), nullptr, &b.type, nullptr, &len) != kOk) return b;
-  b.bytes.resize(len);
-  b.present = RegQueryValueExA(data, name.c_str(), nullptr, &b.type, b.bytes.data(), &len) == kOk;
-  b.bytes.resize(len);
-  return b;
+  const LONG rc = RegQueryValueExA(data, name.c_str(), nullptr, &b.type, nullptr, &len);
+  if (rc != kOk && rc != static_cast<LONG>(ERROR_FILE_NOT_FOUND)) return false;
+  if (rc == kOk) {
+    b.bytes.resize(len);
+    if (RegQueryValueExA(data, name.c_str(), nullptr, &b.type, b.bytes.data(), &len) != kOk) return false;
+    b.bytes.resize(len);
+    b.present = true;
+  }
+  before.push_back(std::move(b));
+  return true;
 }
 
 void PutBack(HKEY data, const std::vector<Before>& values) {
@@ -107,7 +113,10 @@ bool WritePieces(HKEY data, const PieceStore& store, const BYTE* buffer, DWORD s
   DWORD written = 0;
   for (DWORD i = 1; i <= pieces; ++i) {
     const std::string name = PieceName(store, i);
-    before.push_back(Keep(data, name));
+    if (!Keep(data, name, before)) {
+      PutBack(data, before);
+      return false;
+    }
     const DWORD len = size > written ? std::min(kLegacyStorePiece, size - written) : 0;
     const bool ok = g_failPiece.load() != i &&
                     RegSetValueExA(data, name.c_str(), 0, store.pieceType, buffer + written, len) == kOk;
@@ -118,8 +127,8 @@ bool WritePieces(HKEY data, const PieceStore& store, const BYTE* buffer, DWORD s
     written += len;
   }
   if (writeSize) {
-    before.push_back(Keep(data, store.sizeValue));
-    if (RegSetValueExA(data, store.sizeValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&written),
+    if (!Keep(data, store.sizeValue, before) ||
+        RegSetValueExA(data, store.sizeValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&written),
                        sizeof written) != kOk) {
       PutBack(data, before);
       return false;

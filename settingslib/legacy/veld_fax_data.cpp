@@ -54,7 +54,9 @@ int FaxModelGate(int model, DWORD logFlags) {
 }
 
 
-HKEY OpenFaxKey(const char* printerName, REGSAM sam) { return OpenVeldDriverData95(printerName, sam); }
+HKEY OpenFaxKey(const char* printerName, REGSAM sam, LONG* rc = nullptr) {
+  return OpenVeldDriverData95(printerName, sam, rc);
+}
 
 }  // namespace
 
@@ -327,10 +329,17 @@ int Win95ReadFaxRegistryVeld(const char* printerName, DWORD logFlags, char* exte
     if (words) words[0] = words[1] = words[2] = 0;
     return 1;
   };
-  HKEY key = OpenFaxKey(printerName, KEY_READ);
+  // Only a record not there is the default: one that cannot be read fails, as its write would replace it.
+  LONG opened = ERROR_SUCCESS;
+  HKEY key = OpenFaxKey(printerName, KEY_READ, &opened);
   if (!key) {
-    TraceLine(logFlags, "RegOpenKeyEx ERROR!\nSo set default value to FAX structure");
-    return empty();
+    if (opened == ERROR_FILE_NOT_FOUND) {
+      TraceLine(logFlags, "RegOpenKeyEx ERROR!\nSo set default value to FAX structure");
+      return empty();
+    }
+    TraceLine(logFlags, "RegOpenKeyEx ERROR!");
+    SetLibraryLastError(static_cast<DWORD>(opened));
+    return 0;
   }
   std::vector<BYTE> record;
   try {
@@ -344,8 +353,13 @@ int Win95ReadFaxRegistryVeld(const char* printerName, DWORD logFlags, char* exte
   LONG rc = RegQueryValueExA(key, "FAX", nullptr, &type, record.data(), &size);
   RegCloseKey(key);
   if (rc != ERROR_SUCCESS) {
-    TraceLine(logFlags, "RegQueryValueEx ERROR!\nSet default value to FAX structure");
-    return empty();
+    if (rc == ERROR_FILE_NOT_FOUND) {
+      TraceLine(logFlags, "RegQueryValueEx ERROR!\nSet default value to FAX structure");
+      return empty();
+    }
+    TraceLine(logFlags, "RegQueryValueEx ERROR!");
+    SetLibraryLastError(static_cast<DWORD>(rc));
+    return 0;
   }
   if (extensionPrefix) std::memcpy(extensionPrefix, record.data() + rec95::kExtensionPrefix, 6);
   if (outsidePrefix) std::memcpy(outsidePrefix, record.data() + rec95::kOutsidePrefix, 6);

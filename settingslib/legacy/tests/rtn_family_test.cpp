@@ -8,6 +8,7 @@
 #include "platform/registry/registry.h"
 #include "platform/testing/fixture.h"
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
+#include "settingslib/legacy/legacy_stores.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
@@ -278,6 +279,26 @@ TEST(RtnStores, AFailedWriteRestoresTheEarlierPieces) {
     EXPECT_EQ(fresh.Piece(nt, 1).second, Bytes(768, 1));
     EXPECT_EQ(fresh.Piece(nt, 3).first, -1);
   }
+}
+
+// A piece whose value before cannot be read (a key opened to write only) is not written: a failure after it
+// could not put it back, and would take it away. Nothing is written then.
+TEST(RtnStores, AWriteThatCannotReadWhatItReplacesWritesNothing) {
+  Stores st;
+  const std::vector<std::vector<BYTE>> pieces = {Bytes(768, 1), Bytes(232, 2)};
+  st.Put(true, 1000, pieces);
+  HKEY h = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, st.Key(true).c_str(), 0, KEY_SET_VALUE, &h), 0);
+  std::vector<BYTE> buffer(3 * 768, 0x77);
+  for (DWORD failAt : {0u, 2u}) {
+    SCOPED_TRACE(failAt);
+    SetPieceWriteFailureForTest(failAt);
+    EXPECT_FALSE(WritePieces(h, kPrinterDataPieces, buffer.data(), 3 * 768, 3, true));
+    SetPieceWriteFailureForTest(0);
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(st.Piece(true, i).second, pieces[i - 1]) << i;
+    EXPECT_EQ(st.Piece(true, 3).first, -1);
+  }
+  RegCloseKey(h);
 }
 
 TEST(RtnStores, FieldWrappersChangeOneFieldOfTheStore) {

@@ -455,6 +455,31 @@ TEST(VeldFax, StaleFilesAreRemovedByTheNextWrite) {
   EXPECT_TRUE(has("qvtA003.tmp"));
 }
 
+// The Windows 95 fax record is the default only when it is not there: one stored that cannot be read (larger
+// than the record) fails the read, so the record the handle writes back never replaces it.
+TEST(VeldFax, W95FaxRecordThatCannotBeReadIsNoDefault) {
+  FaxPrinter p(false);
+  const std::string key = "System\\CurrentControlSet\\control\\Print\\Printers\\Fax\\PrinterDriverData";
+  const std::vector<BYTE> stored(kRecord95Size + 8, 0x5A);
+  HKEY h = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr), 0);
+  ASSERT_EQ(RegSetValueExA(h, "FAX", 0, REG_BINARY, stored.data(), static_cast<DWORD>(stored.size())), 0);
+  char ext[6] = "x", out[6] = "x", multi[29] = "x";
+  int16_t words[3] = {1, 1, 1};
+  EXPECT_EQ(Win95ReadFaxRegistryVeld("Fax", 0, ext, out, multi, words), 0);
+  EXPECT_STREQ(ext, "x");
+  std::vector<BYTE> now(stored.size() + 8, 0);
+  DWORD type = 0, size = static_cast<DWORD>(now.size());
+  ASSERT_EQ(RegQueryValueExA(h, "FAX", nullptr, &type, now.data(), &size), 0);
+  now.resize(size);
+  EXPECT_EQ(now, stored);
+  // Not there: the default, empty prefixes.
+  ASSERT_EQ(RegDeleteValueA(h, "FAX"), 0);
+  RegCloseKey(h);
+  EXPECT_EQ(Win95ReadFaxRegistryVeld("Fax", 0, ext, out, multi, words), 1);
+  EXPECT_STREQ(ext, "");
+}
+
 TEST(VeldFax, W95FileRegistryAndQueries) {
   FaxPrinter p(false);
   FaxSendSheet sheet;

@@ -54,11 +54,14 @@ HKEY OpenDriverDataNt(const char* printerName, REGSAM sam) {
 
 }  // namespace
 
-HKEY OpenVeldDriverData95(const char* printerName, REGSAM sam) {
+HKEY OpenVeldDriverData95(const char* printerName, REGSAM sam, LONG* rc) {
+  if (rc) *rc = ERROR_FILE_NOT_FOUND;
   if (!printerName) return nullptr;
   std::string path = std::string(kPrinters95) + printerName + "\\PrinterDriverData";
   HKEY data = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, sam, &data) != ERROR_SUCCESS) return nullptr;
+  const LONG opened = RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, sam, &data);
+  if (rc) *rc = opened;
+  if (opened != ERROR_SUCCESS) return nullptr;
   return data;
 }
 

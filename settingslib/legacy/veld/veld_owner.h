@@ -20,8 +20,8 @@ int ReadVeldPrinterDataOrDefaultNt(const char* printerName, int16_t model, std::
                                    DWORD logFlags);
 // The record and "PrinterDataSize", by which the handles read it.
 int StoreVeldPrinterDataNt(const char* printerName, const std::vector<BYTE>& record, DWORD logFlags);
-// The Windows 95 printer's "PrinterDriverData" key, or null.
-HKEY OpenVeldDriverData95(const char* printerName, REGSAM sam);
+// The Windows 95 printer's "PrinterDriverData" key, or null (the open's code in `*rc` when given).
+HKEY OpenVeldDriverData95(const char* printerName, REGSAM sam, LONG* rc = nullptr);
 // The 42-byte Windows 95 record "PrivateEnv" of the printer's "PrinterDriverData" key.
 inline constexpr DWORD kVeldPrivateEnvSize = 42;
 int ReadVeldPrivateEnv95(const char* printerName, std::vector<BYTE>* record, DWORD logFlags);
