@@ -152,7 +152,9 @@ bool Connection::End(bool commit) {
     if (tCommitFailure == ERROR_BUSY)
       LogLockWait(path_, lockWait_);
     else
-      std::fprintf(stderr, "lmd: the machine's store %s did not keep a call's changes: %s%s%s\n", path_.c_str(),
+      std::fprintf(stderr, "lmd: the machine's store %s %s: %s%s%s\n", path_.c_str(),
+                   WroteSinceBegin() ? "did not keep a call's changes"
+                                     : "could not be read to the end of a call that changed nothing",
                    sqlite3_errmsg(db_), err ? ": " : "", err ? std::strerror(err) : "");
   }
   // A failed COMMIT may have ended the transaction already.

@@ -639,6 +639,21 @@ TEST_F(CallTest, AnUpkeepInAReadingCallThatWroteCommitsNothingOfIt) {
   EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");  // the upkeep joined the call
 }
 
+// A reading call whose end fails (a read error SQLite met has ended its transaction) lost no change: its log
+// line says the store could not be read, not that changes were lost.
+TEST_F(CallTest, AReadingCallWhoseEndFailsLostNoChange) {
+  ::testing::internal::CaptureStderr();
+  {
+    plat::db::Op op(false);
+    ASSERT_NE(op.db(), nullptr);
+    ASSERT_TRUE(op.db()->Exec("ROLLBACK"));
+    op.Done(true);
+  }
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(log.find("changes"), std::string::npos) << log;
+  EXPECT_NE(log.find("could not be read to the end of a call that changed nothing"), std::string::npos) << log;
+}
+
 // A write failing in the middle of a call leaves nothing of the call in any store.
 TEST_F(CallTest, AFailingWriteLeavesNothingOfTheCall) {
   fx.AddPrinter(PrinterSetup("Office"));
