@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/machine/journal.h"
+#include "platform/machine/machine.h"
 #include "platform/machine/store_db.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/spool_internal.h"
@@ -15,16 +16,23 @@ namespace {
 constexpr char16_t kUserDevmodeKey[] = u"Printers\\DevModePerUser";
 constexpr char16_t kDefaultDevmodeValue[] = u"Default DevMode";
 
-// The stored bytes (none for a value of another type), read in one snapshot; the registry's code:
-// ERROR_FILE_NOT_FOUND when the key or value is not there, another failure when it cannot be read.
-LONG ReadBinary(HKEY root, const std::u16string& path, const char16_t* value, std::vector<BYTE>& out) {
+// Windows 95, 98 and Me keep one default device mode per printer, whole and in the ANSI form, in its key's
+// "Default DevMode" value, which the drivers there also write themselves (as REG_NONE, at times longer than the
+// device mode); no user has a default of its own while that value is missing or of the driver's shape.
+bool Win9x() { return plat::GetMachineInfo().platformId == 1; }
+
+// The stored bytes (none for a value of another type than binary, or untyped where `untyped`), read in one
+// snapshot; the registry's code: ERROR_FILE_NOT_FOUND when the key or value is not there, another failure when it
+// cannot be read.
+LONG ReadBinary(HKEY root, const std::u16string& path, const char16_t* value, std::vector<BYTE>& out,
+                bool untyped = false) {
   plat::StoreCall call(false);
   HKEY key = nullptr;
   LONG rc = RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key);
   if (rc != ERROR_SUCCESS) return rc;
   DWORD type = 0, cb = 0;
   rc = RegQueryValueExW(key, value, nullptr, &type, nullptr, &cb);
-  if (rc == ERROR_SUCCESS && type == REG_BINARY && cb) {
+  if (rc == ERROR_SUCCESS && (type == REG_BINARY || (untyped && type == REG_NONE)) && cb) {
     out.resize(cb);
     rc = RegQueryValueExW(key, value, nullptr, &type, out.data(), &cb);
     if (rc != ERROR_SUCCESS) out.clear();
@@ -67,16 +75,47 @@ std::atomic<DriverPropertyHook> g_hook{nullptr};
 
 }  // namespace
 
-std::vector<BYTE> PrinterDefaultDevmode(const Printer& p, DWORD& error) {
+namespace {
+
+// The printer's stored default in the wide form; on Windows 95, 98 and Me the value's ANSI form where it is one
+// of the driver's shape (`ansi` then true).
+std::vector<BYTE> StoredPrinterDefault(const Printer& p, DWORD& error, bool* ansi = nullptr) {
   std::vector<BYTE> stored;
-  const LONG rc = ReadBinary(HKEY_LOCAL_MACHINE, PrinterKeyPath(p.name), kDefaultDevmodeValue, stored);
+  const bool win9x = Win9x();
+  const LONG rc = ReadBinary(HKEY_LOCAL_MACHINE, PrinterKeyPath(p.name), kDefaultDevmodeValue, stored, win9x);
   if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) error = static_cast<DWORD>(rc);
+  if (ansi) *ansi = win9x && rc == ERROR_FILE_NOT_FOUND;
+  if (win9x && stored.size() >= sizeof(DEVMODEA)) {
+    const auto* a = reinterpret_cast<const DEVMODEA*>(stored.data());
+    if (plat::DevmodeSizesValid(a) && plat::DevmodeTotalSize(a) <= stored.size()) {
+      std::vector<BYTE> w = plat::DevmodeAToW(a);
+      if (UsableStored(p, w)) {
+        if (ansi) *ansi = true;
+        return w;
+      }
+    }
+  }
+  return stored;
+}
+
+}  // namespace
+
+bool OneDefaultDevmode(const Printer& p) {
+  DWORD error = ERROR_SUCCESS;
+  bool ansi = false;
+  StoredPrinterDefault(p, error, &ansi);
+  return ansi && error == ERROR_SUCCESS;
+}
+
+std::vector<BYTE> PrinterDefaultDevmode(const Printer& p, DWORD& error) {
+  std::vector<BYTE> stored = StoredPrinterDefault(p, error);
   if (!UsableStored(p, stored)) return p.defaultDevmode;
   return Revalidate(p, p.defaultDevmode, std::move(stored));
 }
 
 std::vector<BYTE> UserDefaultDevmode(const Printer& p, DWORD& error) {
   std::vector<BYTE> base = PrinterDefaultDevmode(p, error);
+  if (OneDefaultDevmode(p)) return base;
   std::vector<BYTE> stored;
   const LONG rc = ReadBinary(HKEY_CURRENT_USER, kUserDevmodeKey, p.name.c_str(), stored);
   if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) error = static_cast<DWORD>(rc);
@@ -85,7 +124,29 @@ std::vector<BYTE> UserDefaultDevmode(const Printer& p, DWORD& error) {
 }
 
 bool StorePrinterDefaultDevmode(const Printer& p, const std::vector<BYTE>& dm) {
-  return WriteBinary(HKEY_LOCAL_MACHINE, PrinterKeyPath(p.name), kDefaultDevmodeValue, &dm);
+  if (!OneDefaultDevmode(p)) return WriteBinary(HKEY_LOCAL_MACHINE, PrinterKeyPath(p.name), kDefaultDevmodeValue, &dm);
+  // The ANSI form over the stored value, whose type and further bytes stay.
+  std::vector<BYTE> a = plat::DevmodeWToA(reinterpret_cast<const DEVMODEW*>(dm.data()));
+  HKEY key = nullptr;
+  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, PrinterKeyPath(p.name).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                      KEY_READ | KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return false;
+  DWORD type = REG_BINARY, cb = 0;
+  std::vector<BYTE> was;
+  LONG rc = RegQueryValueExW(key, kDefaultDevmodeValue, nullptr, &type, nullptr, &cb);
+  if (rc == ERROR_SUCCESS && cb > a.size()) {
+    was.resize(cb);
+    rc = RegQueryValueExW(key, kDefaultDevmodeValue, nullptr, &type, was.data(), &cb);
+    if (rc == ERROR_SUCCESS && cb > a.size()) a.insert(a.end(), was.begin() + a.size(), was.begin() + cb);
+  }
+  if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) {
+    RegCloseKey(key);
+    return false;
+  }
+  if (rc != ERROR_SUCCESS || (type != REG_NONE && type != REG_BINARY)) type = REG_BINARY;
+  rc = RegSetValueExW(key, kDefaultDevmodeValue, 0, type, a.data(), static_cast<DWORD>(a.size()));
+  RegCloseKey(key);
+  return rc == ERROR_SUCCESS;
 }
 
 bool StoreUserDefaultDevmode(const Printer& p, const std::vector<BYTE>* dm) {
@@ -299,11 +360,12 @@ LONG DocumentPropertiesW(HWND hWnd, HANDLE hPrinter, LPCWSTR, DEVMODEW* pDevMode
       }
     }
   }
-  // DM_UPDATE (DM_OUT_DEFAULT): the settings become the user's default, which the next call hands out; its rows
-  // are one transaction (or a part of the thread's call).
+  // DM_UPDATE (DM_OUT_DEFAULT): the settings become the user's default (on Windows 95, 98 and Me the printer's),
+  // which the next call hands out; its rows are one transaction (or a part of the thread's call).
   if ((fMode & DM_UPDATE) && result == IDOK) {
     plat::StoreCall call;
-    const bool stored = StoreUserDefaultDevmode(*p, &merged);
+    const bool stored =
+        OneDefaultDevmode(*p) ? StorePrinterDefaultDevmode(*p, merged) : StoreUserDefaultDevmode(*p, &merged);
     if (!call.Finish(!stored) || !stored) {
       SetLastError(ERROR_CANTWRITE);
       return -1;

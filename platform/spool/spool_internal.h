@@ -44,6 +44,9 @@ bool PrinterKeysInPlace(const Printer& p);
 std::vector<BYTE> PrinterDefaultDevmode(const Printer& p, DWORD& error);
 std::vector<BYTE> UserDefaultDevmode(const Printer& p, DWORD& error);
 bool StorePrinterDefaultDevmode(const Printer& p, const std::vector<BYTE>& dm);
+// Windows 95, 98 and Me with the printer's default value missing or of the driver's shape: that value is the
+// one default of every user.
+bool OneDefaultDevmode(const Printer& p);
 bool StoreUserDefaultDevmode(const Printer& p, const std::vector<BYTE>* dm);  // null removes it
 
 // Merges the fields of `in` named by its dmFields into `base` and validates the result against the printer's

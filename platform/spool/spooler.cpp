@@ -569,7 +569,9 @@ BOOL SetPrinterOnce(HANDLE hPrinter, DWORD level, LPBYTE buffer, DWORD command) 
       SetLastError(unread);
       return FALSE;
     }
-    if (!StoreUserDefaultDevmode(*p, dm ? &merged : nullptr)) {
+    // Windows 95, 98 and Me keep no user's own default: the printer's one default is the user's.
+    const bool one = OneDefaultDevmode(*p);
+    if (one ? dm && !StorePrinterDefaultDevmode(*p, merged) : !StoreUserDefaultDevmode(*p, dm ? &merged : nullptr)) {
       SetLastError(ERROR_CANTWRITE);
       return FALSE;
     }

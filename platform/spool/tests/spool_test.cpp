@@ -13,6 +13,7 @@
 
 #include "platform/machine/journal.h"
 #include "platform/registry/registry.h"
+#include "platform/spool/devmode.h"
 #include "platform/spool/printers.h"
 #include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
@@ -948,6 +949,55 @@ TEST(SpoolWin9x, LocalPrintersIncludeConnectionsAndDriversLiveInTheSystemFolder)
                                 u"System\\CurrentControlSet\\control\\Print\\Environments\\Windows 4.0\\Drivers\\Old Driver",
                                 u"Driver"),
             u"OLDDRIVE.DLL");
+}
+
+// On Windows 95, 98 and Me the printer's "Default DevMode" value, in the ANSI form and as the drivers write it
+// (untyped, at times longer), is the default every caller reads; DM_UPDATE writes it there, its type and further
+// bytes kept, and stores no user's default.
+TEST(SpoolWin9x, TheDefaultDevModeValueIsThePrintersOneDefault) {
+  MachineFixture fx;
+  plat::MachineInfo info;
+  info.platformId = 1;
+  info.major = 4;
+  info.minor = 10;
+  fx.SetMachine(info);
+  fx.AddPrinter(PrinterSetup("Local").Driver("Old Driver", "4.0.1.0", "Windows 4.0"));
+  Handle h(u"Local");
+  ASSERT_NE(h.h, nullptr);
+  const std::u16string key = u"System\\CurrentControlSet\\control\\Print\\Printers\\Local";
+  std::vector<BYTE> dm = CurrentDevmode(h.h);
+  ASSERT_EQ(Dm(dm).dmOrientation, DMORIENT_PORTRAIT);
+  std::vector<BYTE> stored = plat::DevmodeWToA(reinterpret_cast<const DEVMODEW*>(dm.data()));
+  const size_t whole = stored.size();
+  reinterpret_cast<DEVMODEA*>(stored.data())->dmOrientation = DMORIENT_LANDSCAPE;
+  stored.insert(stored.end(), {1, 2, 3, 4});
+  ASSERT_EQ(plat::RegWriteBinary(HKEY_LOCAL_MACHINE, key, u"Default DevMode", stored.data(), stored.size(), REG_NONE),
+            ERROR_SUCCESS);
+  EXPECT_EQ(Dm(CurrentDevmode(h.h)).dmOrientation, DMORIENT_LANDSCAPE);
+
+  auto* d = reinterpret_cast<DEVMODEW*>(dm.data());
+  d->dmFields = DM_ORIENTATION;
+  d->dmOrientation = DMORIENT_PORTRAIT;
+  ASSERT_EQ(DocumentPropertiesW(nullptr, h.h, nullptr, nullptr, d, DM_IN_BUFFER | DM_UPDATE), IDOK);
+  DWORD type = 0;
+  const auto now = plat::RegReadBinary(HKEY_LOCAL_MACHINE, key, u"Default DevMode", &type);
+  ASSERT_TRUE(now);
+  EXPECT_EQ(type, static_cast<DWORD>(REG_NONE));
+  ASSERT_EQ(now->size(), stored.size());
+  EXPECT_EQ(reinterpret_cast<const DEVMODEA*>(now->data())->dmOrientation, DMORIENT_PORTRAIT);
+  EXPECT_EQ(std::vector<BYTE>(now->begin() + whole, now->end()), (std::vector<BYTE>{1, 2, 3, 4}));
+  EXPECT_FALSE(plat::RegReadBinary(HKEY_CURRENT_USER, u"Printers\\DevModePerUser", u"Local"));
+  EXPECT_EQ(Dm(CurrentDevmode(h.h)).dmOrientation, DMORIENT_PORTRAIT);
+  // A user's own default (level 9) is the printer's one default too.
+  d->dmOrientation = DMORIENT_LANDSCAPE;
+  PRINTER_INFO_9W nine{d};
+  ASSERT_TRUE(SetPrinterW(h.h, 9, reinterpret_cast<BYTE*>(&nine), 0));
+  const auto nine9x = plat::RegReadBinary(HKEY_LOCAL_MACHINE, key, u"Default DevMode", &type);
+  ASSERT_TRUE(nine9x);
+  ASSERT_EQ(nine9x->size(), stored.size());
+  EXPECT_EQ(reinterpret_cast<const DEVMODEA*>(nine9x->data())->dmOrientation, DMORIENT_LANDSCAPE);
+  EXPECT_FALSE(plat::RegReadBinary(HKEY_CURRENT_USER, u"Printers\\DevModePerUser", u"Local"));
+  EXPECT_EQ(Dm(CurrentDevmode(h.h)).dmOrientation, DMORIENT_LANDSCAPE);
 }
 
 // The printer's key names the printer and its driver, also when the key was made before the printer opened.

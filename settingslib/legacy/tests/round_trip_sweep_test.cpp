@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -738,10 +739,20 @@ std::set<std::string> Undone(const StoreSnapshot& start, const StoreSnapshot& by
 // Setting strings client A commits through a handle.
 const char* const kSettingsByA[] = {"Copies:3", "Orientation:Land", "Duplex:LongEdge", "Res:300", "Collate:Yes"};
 
+// What a write made after A's change may undo too, and why: the fixture's printer driver has no 300 dpi, no
+// collation and no duplex, and hands its default out without them; a device record without a duplex unit
+// sets the default back to one-sided. Anything else undone by a fresh write is a loss.
+const std::map<std::string, const char*> kUndoneByRule = {
+    {"Res:300 (handle)", "the driver has no 300 dpi"},
+    {"Collate:Yes (handle)", "the driver does not collate"},
+    {"Duplex:LongEdge (handle)", "the driver has no duplex"},
+    {"Duplex:LongEdge (record)", "the record has no duplex unit"},
+};
+
 // Client B reads its device record and makes a handle; client A changes one option, through its own record
 // (each option word) or through a handle (its header and footer, or a setting string) and its commit; B writes
 // its record back unchanged, then commits its handle unchanged: neither undoes any of A's change that the same
-// write made after A's change leaves (what that write undoes too is printed). Counted: A's change stored (and,
+// write made after A's change leaves, and that write undoes nothing of it but by a rule named above. Counted: A's change stored (and,
 // through the record, read back), and each of B's writes answering success.
 void TwoClients(const Row& row) {
   Machine x(row);
@@ -775,7 +786,10 @@ void TwoClients(const Row& row) {
           if (!also.count(m)) only += " " + m;
         EXPECT_EQ(only, "") << what << ": a stale " << how << " puts back what A stored";
         if (!only.empty()) lost += " " + what + " (" + how + ")";
-        if (!also.empty()) byFresh += " " + what + " (" + how + ")";
+        const std::string named = what + " (" + how + ")";
+        const auto rule = kUndoneByRule.find(named);
+        EXPECT_TRUE(also.empty() || rule != kUndoneByRule.end()) << what << ": a fresh " << how << " undoes A's change";
+        if (!also.empty() && rule != kUndoneByRule.end()) byFresh += " " + named + " [" + rule->second + "]";
         byAStored.Restore();
       };
       if (x.m.setDevice()(b) == 1) {
@@ -828,7 +842,8 @@ void TwoClients(const Row& row) {
               "stale handle committed on %d\n",
               Label(row).c_str(), tried, stored, records, handles);
   if (!lost.empty()) std::printf("  put back:%s\n", lost.c_str());
-  if (!byFresh.empty()) std::printf("  undone by the same write made after A's change too:%s\n", byFresh.c_str());
+  if (!byFresh.empty())
+    std::printf("  undone by the same write made after A's change too, by rule:%s\n", byFresh.c_str());
   EXPECT_GT(stored, 0);
   EXPECT_GT(records + handles, 0);
 }

@@ -6,7 +6,9 @@
 
 #include "platform/win/memory.h"
 #include "platform/win/module.h"
+#include "platform/registry/registry.h"
 #include "settingslib/legacy/legacy_engine.h"
+#include "settingslib/legacy/legacy_stores.h"
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/rtn/rtn_device_info.h"
 #include "settingslib/legacy/rtn/rtn_dispatch.h"
@@ -43,9 +45,16 @@ rtntest::Printer Win9xPrinter(int16_t layout) {
   return p;
 }
 
-// Adds the printer with its default device mode in the registry, as Windows 9x keeps it.
+// Adds the printer with its default device mode in the registry, as Windows 9x keeps it (the value of an
+// earlier add, which the spooler would hand out, removed first).
 void AddWin9x(rtntest::Machine& m, int16_t layout) {
   m.Add(Win9xPrinter(layout));
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, (std::string(kLegacyPrintersKey95) + "RTN").c_str(), 0, KEY_ALL_ACCESS,
+                    &key) == ERROR_SUCCESS) {
+    RegDeleteValueA(key, "Default DevMode");
+    RegCloseKey(key);
+  }
   HGLOBAL block = 0;
   BYTE* dm = nullptr;
   ASSERT_EQ(GetPrinterDevModeBlockRtn("RTN", &block, &dm, 0), 1);
