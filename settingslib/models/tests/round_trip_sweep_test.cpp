@@ -456,6 +456,19 @@ const std::vector<SettledByRule> kSettledByRule = {
     {"CQvDdmTeskarIII_PLVariant1", 1310, kFaxSetting},
 };
 
+// Items a class's rule sets after every setting string (its SetAttributeTrueFunc), so that the settings text
+// stores them the first time through: the QT5200LK classes and those derived from them (QT5270LK, Casdro4Me)
+// set the second collate flag 450 to 1 and 438 from the orientation (2 portrait, else 1).
+struct SetBySettingsText {
+  const char* classPrefix;
+  std::array<DWORD, 2> items;
+  const char* rule;
+};
+constexpr const char* k438450 = "438/450 once through the settings text: 450 := 1, 438 := 2 portrait, else 1";
+constexpr SetBySettingsText kSetBySettingsText[] = {
+    {"CQvDdmQT5200LK", {450, 438}, k438450}, {"CQvDdmQT5270LK", {450, 438}, k438450},
+    {"CQvDdmCasdro4Me", {450, 438}, k438450}};
+
 // ---- what each case reaches
 
 // The records a class is swept through. A case reaches the store when its write answers success and the
@@ -502,6 +515,10 @@ constexpr const char* kTrayModuleFinisher =
     "DEVCSR_TRAYMODULEtoFINISHER: the finishers of kinds 7 and 3 need the tray module, and the family's start "
     "holds finisher kind 7 (807) without it (805 0), so the device update refuses the record as read";
 constexpr const char* kNoDeviceUpdate = "the class has no device update of its own: every record is refused";
+// Why the header and footer words of a class are not changed one by one on it.
+constexpr const char* kHeaderFooterByBase =
+    "the model base reads and writes the record alike for every class without a record of its own: its words are "
+    "changed one by one on the shard's first such class of each system kind";
 const std::vector<Unreached> kUnreached = {
     {"", kRegistryDataValue, "", "the registry data is kept for type details below 1000 only", 1000},
     {"", kUserPaper, "", "numbered user papers are refused above type detail 1000", 1001},
@@ -685,6 +702,8 @@ class RoundTrip : public EveryClassTest {
   // Counts the case reached; `what` tells an unreached case's failure.
   void Reach(Record r) { reached_.insert(r); }
   void Serve(Record r) { served_.insert(r); }
+  // The case is not run on the class: `why` names the class of the shard whose run covers it.
+  void Cover(Record r, const char* why) { covered_[r] = why; }
   // Every case the class served is reached, or has a row naming its rule (and then reaches nothing); every
   // row of the class's settling was seen.
   void CheckReached(const RegisteredClass& c);
@@ -776,10 +795,12 @@ class RoundTrip : public EveryClassTest {
   std::string className_, label_;
   LONG typeDetail_ = 0;
   std::set<Record> served_, reached_;  // of the class on its kind
+  std::map<Record, const char*> covered_;  // of the class on its kind: cases run on another class, and why
   std::set<const SettledByRule*> settledRows_;
+  std::set<const SetBySettingsText*> settingsTextRows_;
   std::set<DWORD> settledUnnamed_;
-  // Of the shard, by record: class-kinds served, reached, and refused by a row.
-  std::map<Record, std::array<int, 3>> counts_;
+  // Of the shard, by record: class-kinds served, reached, refused by a row, and covered by another class's run.
+  std::map<Record, std::array<int, 4>> counts_;
   std::set<bool> fieldsSwept_;  // the system kinds (9x or not) whose non-device fields were changed one by one
   std::set<bool> headerFooterSwept_;  // the same for the header and footer record's words
   bool faxPrinter_ = false;           // the class whose non-device fields are changed is a fax printer
@@ -1081,9 +1102,8 @@ void RoundTrip::DeviceUnchanged(const RegisteredClass& c) {
 }
 
 // One text of a password pair changed: every item that changes takes the new text; then a later write back
-// that changes another field only leaves the password so set. On the class's first system kind.
+// that changes another field only leaves the password so set. On each system kind the class serves.
 void RoundTrip::DeviceOneTextChanged(const RegisteredClass& c) {
-  if (c.win9x) return;
   Serve(kDeviceText);
   const ItemMap settled = (FillSettled(kPasses[1]), StoredItems());
   for (const TextField& f : kPairTexts) {
@@ -1138,7 +1158,9 @@ void RoundTrip::JobOwner(const RegisteredClass& c) {
   }
 }
 
-// The settings as the handle reads them (its device mode), set back and committed, leave everything.
+// The settings as the handle reads them (its device mode), set back and committed, leave everything. Then once
+// through the settings text: the copies as they stand, committed, change only the items a rule of the class's
+// sets after every setting string (kSetBySettingsText).
 void RoundTrip::Settings(const RegisteredClass& c) {
   Serve(kSettingsUnchanged);
   SCOPED_TRACE(c.Label() + ", settings");
@@ -1148,7 +1170,22 @@ void RoundTrip::Settings(const RegisteredClass& c) {
   const int answer = SettingsOnce();
   ASSERT_GE(answer, 0);
   if (answer == 1 && StoreWrites() > writes) Reach(kSettingsUnchanged);
-  EXPECT_EQ(Differences(before, Take()), "");
+  const Stored after = Take();
+  EXPECT_EQ(Differences(before, after), "");
+  if (!Open()) return;
+  const int text = qvPAPI_SetEX(h, ("Copies:" + std::to_string(std::max<LONG>(Working(12), 1))).c_str());
+  if (text == 1) qvPAPI_SetDefaultPrinter(h, 0);
+  Close();
+  Stored was = after, now = Take();
+  for (const SetBySettingsText& r : kSetBySettingsText)
+    if (Named(c.className, r.classPrefix))
+      for (DWORD id : r.items) {
+        if (ChangedItems(was, now).count(id)) settingsTextRows_.insert(&r);
+        was.items.erase(id);
+        now.items.erase(id);
+        now.lostWrites.erase(id);
+      }
+  EXPECT_EQ(Differences(was, now), "") << "once through the settings text";
 }
 
 // The paper margins of A4 read and set back leave everything.
@@ -1181,8 +1218,11 @@ void RoundTrip::HeaderFooter(const RegisteredClass& c) {
   // changed one by one on the first class of the shard that reads it, on each system kind, and on each class
   // of a record of its own.
   const bool own = HasOwnHeaderFooter(c);
-  if (!own && !headerFooterSwept_.insert(c.win9x).second) return;
   Serve(kHeaderFooterWord);
+  if (!own && !headerFooterSwept_.insert(c.win9x).second) {
+    Cover(kHeaderFooterWord, kHeaderFooterByBase);
+    return;
+  }
   if (!OneWordChanged(record, before, read).empty()) Reach(kHeaderFooterWord);
 }
 
@@ -1682,8 +1722,12 @@ void RoundTrip::CheckReached(const RegisteredClass& c) {
           c.registration.typeDetail >= u.leastDetail)
         row = &u;
     const bool reached = reached_.count(r) > 0;
-    std::array<int, 3>& n = counts_[r];
+    std::array<int, 4>& n = counts_[r];
     ++n[0];
+    if (covered_.count(r)) {
+      ++n[3];
+      continue;
+    }
     if (reached) ++n[1];
     if (row) ++n[2];
     if (!reached && !row)
@@ -1692,6 +1736,10 @@ void RoundTrip::CheckReached(const RegisteredClass& c) {
       ADD_FAILURE() << c.Label() << ": " << kRecordNames[r] << " reaches the store, but a row has it refused by \""
                     << row->rule << "\"";
   }
+  for (const SetBySettingsText& r : kSetBySettingsText)
+    if (Named(c.className, r.classPrefix) && !settingsTextRows_.count(&r))
+      ADD_FAILURE() << c.Label() << ": the settings text leaves items " << r.items[0] << " and " << r.items[1]
+                    << ", which a row has set by \"" << r.rule << "\"";
   for (const SettledByRule& r : kSettledByRule)
     if (Named(c.Label(), r.labelPrefix) && !settledRows_.count(&r))
       ADD_FAILURE() << c.Label() << ": settling leaves item " << r.item << ", which a row has set by \"" << r.rule
@@ -1711,7 +1759,9 @@ TEST_P(RoundTrip, Records) {
     typeDetail_ = c.registration.typeDetail;
     served_.clear();
     reached_.clear();
+    covered_.clear();
     settledRows_.clear();
+    settingsTextRows_.clear();
     settledUnnamed_.clear();
     FindWrittenItems(c);
     DeviceUnchanged(c);
@@ -1728,8 +1778,12 @@ TEST_P(RoundTrip, Records) {
     FaxBooks(c);
     CheckReached(c);
   }
-  std::printf("round trips of %s, reached / class-kinds (refused by a named rule):\n", GetParam().c_str());
-  for (const auto& [r, n] : counts_) std::printf("  %-24s %3d / %3d (%d)\n", kRecordNames[r], n[1], n[0], n[2]);
+  std::printf("round trips of %s, reached / class-kinds (refused by a named rule; run on another class):\n",
+              GetParam().c_str());
+  for (const auto& [r, n] : counts_)
+    std::printf("  %-24s %3d / %3d (%d; %d)\n", kRecordNames[r], n[1], n[0], n[2], n[3]);
+  if (counts_.count(kHeaderFooterWord) && counts_[kHeaderFooterWord][3])
+    std::printf("  %s run on another class: %s\n", kRecordNames[kHeaderFooterWord], kHeaderFooterByBase);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, RoundTrip, ::testing::ValuesIn(Shards()), FamilyName);
