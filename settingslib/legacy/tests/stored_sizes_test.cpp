@@ -201,7 +201,12 @@ TEST_P(StoredSizes, EveryBlobAtEverySize) {
         }
         if (blob == Blob::DefaultDevmode) st.defaultDevmode = storeddata::DefaultDevmode(d, size);
         if (blob == Blob::SizeWord) st.printerDataSize = static_cast<DWORD>(size);
-        if (blob == Blob::PublicSize) st.publicSize = static_cast<WORD>(size);
+        // A public part short of whole, behind a private part grown by what it lacks: the device mode still
+        // holds the layout's whole size, which VELD on the 9x family takes and no less.
+        if (blob == Blob::PublicSize) {
+          st.publicSize = static_cast<WORD>(size);
+          st.privatePart = storeddata::PrivateOf(d, layout.privatePart + (exact - size));
+        }
         if (blob == Blob::SendList) {
           st.values.clear();
           st.dwords.clear();
@@ -220,13 +225,16 @@ TEST_P(StoredSizes, EveryBlobAtEverySize) {
           EXPECT_EQ(first.created, second.created);
         }
         // VELD takes no private part shorter than its layout; a blob of the layout's size or more is taken
-        // wherever the family serves the driver; a shorter one is refused or read as the defaults. A fax
+        // wherever the family serves the driver, and so is a short public part behind the grown private part;
+        // a shorter blob is refused or read as the defaults. A fax
         // sender is read into a record of its size: a larger one cannot be read, and the handle is refused.
         if (blob == Blob::Private && d.family == Family::Veld) {
           EXPECT_EQ(first.created, served && size >= exact);
         } else if (blob == Blob::Sender && size > exact) {
           EXPECT_FALSE(first.created);
-        } else if (size >= exact && blob != Blob::SizeWord && blob != Blob::PublicSize) {
+        } else if (blob == Blob::PublicSize) {
+          EXPECT_EQ(first.created, served);
+        } else if (size >= exact && blob != Blob::SizeWord) {
           EXPECT_EQ(first.created, served);
         } else if (!served) {
           EXPECT_FALSE(first.created);
