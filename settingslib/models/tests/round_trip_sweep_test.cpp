@@ -138,6 +138,13 @@ constexpr Pass kPasses[] = {{"texts of 8", 8}, {"texts of 3", 3}, {"empty texts"
 // The margins held for A4 (driver code 9): left, top, right and bottom in 0.1 mm.
 constexpr LONG kA4Margins[4] = {50, 60, 70, 80};
 
+// The field flags held (item 6): those of the machine's device modes (orientation, paper size, scale, copies,
+// default source, print quality, colour, y resolution, TrueType option, form name) with the paper's length
+// and width, as a device mode last set to a user paper holds them.
+constexpr LONG kHeldFieldFlags = DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH | DM_SCALE | DM_COPIES |
+                                 DM_DEFAULTSOURCE | DM_PRINTQUALITY | DM_COLOR | DM_YRESOLUTION | DM_TTOPTION |
+                                 DM_FORMNAME;
+
 // Items the records read besides the start items', held where the start items leave them out: the header
 // and footer settings (switches off, positions 1, a text and a size), the paper-margin list holding A4's
 // margins with its flags set (so the margins read are the margins stored), the non-device data's version and
@@ -171,6 +178,9 @@ void AddRecordItems(LONG typeDetail) {
     SetInt(0x2001, 1);
   }
   hold(257, 0x5250);
+  // The device mode's field flags, which a driver's store always holds: paper size, length, width and form
+  // name among them, so that a rule that sets or clears them after a setting string changes the item.
+  hold(6, kHeldFieldFlags);
   for (DWORD id : {374u, 375u})
     if (!CMemoryItems::items.count(id)) SetText(id, "");
 }
@@ -457,17 +467,39 @@ const std::vector<SettledByRule> kSettledByRule = {
 };
 
 // Items a class's rule sets after every setting string (its SetAttributeTrueFunc), so that the settings text
-// stores them the first time through: the QT5200LK classes and those derived from them (QT5270LK, Casdro4Me)
-// set the second collate flag 450 to 1 and 438 from the orientation (2 portrait, else 1).
+// answers success and changes them the first time through (a row whose items stay fails): the QT5200LK classes
+// and those derived from them (QT5270LK, Casdro4Me) set the second collate flag 450 to 1 and 438 from the
+// orientation (2 portrait, else 1); the field flags rule clears the paper's length and width from item 6 for A4.
 struct SetBySettingsText {
-  const char* classPrefix;
-  std::array<DWORD, 2> items;
+  const char* labelPrefix;     // of the class's label ("<class>_NT", "<class>_9x")
+  std::array<DWORD, 2> items;  // 0: none
   const char* rule;
 };
 constexpr const char* k438450 = "438/450 once through the settings text: 450 := 1, 438 := 2 portrait, else 1";
+// The field flags rule (SetAttributeTrueFunc, "lFields"): item 6 takes 0x4 and 0x8 (paper length and width)
+// for the class's user paper and loses them for another paper, the start's A4.
+constexpr const char* kFieldFlags = "the field flags after every setting string (lFields): item 6 takes 0x4 and 0x8 "
+                                    "for the user paper and loses them for another, the start's A4";
 constexpr SetBySettingsText kSetBySettingsText[] = {
     {"CQvDdmQT5200LK", {450, 438}, k438450}, {"CQvDdmQT5270LK", {450, 438}, k438450},
-    {"CQvDdmCasdro4Me", {450, 438}, k438450}};
+    {"CQvDdmCasdro4Me", {450, 438}, k438450},
+    {"CQvDdmBrund3_NT", {6}, kFieldFlags}, {"CQvDdmDumarelVup_a", {6}, kFieldFlags},
+    {"CQvDdmEstvol_NT", {6}, kFieldFlags}, {"CQvDdmEstvol2_NT", {6}, kFieldFlags},
+    {"CQvDdmEstvolEnh_NT", {6}, kFieldFlags}, {"CQvDdmFostrel", {6}, kFieldFlags},
+    {"CQvDdmIlmavar_NT", {6}, kFieldFlags}, {"CQvDdmKetrov_NT", {6}, kFieldFlags},
+    {"CQvDdmKetrov2_NT", {6}, kFieldFlags}, {"CQvDdmKetrovFO_NT", {6}, kFieldFlags},
+    {"CQvDdmOrbaldi2_", {6}, kFieldFlags}, {"CQvDdmOrbaldiPL_uKRW_NT", {6}, kFieldFlags},
+    {"CQvDdmOrbaldiP_", {6}, kFieldFlags}, {"CQvDdmPrazel_NT", {6}, kFieldFlags}, {"CQvDdmQuessa", {6}, kFieldFlags},
+    {"CQvDdmQuintar", {6}, kFieldFlags}, {"CQvDdmSorquin4_NT", {6}, kFieldFlags},
+    {"CQvDdmSorquin5_NT", {6}, kFieldFlags}, {"CQvDdmTalmeq", {6}, kFieldFlags},
+    {"CQvDdmTembrol_NT", {6}, kFieldFlags}, {"CQvDdmTembrol2_NT", {6}, kFieldFlags},
+    {"CQvDdmTeskar4_NT", {6}, kFieldFlags}, {"CQvDdmTeskarIII", {6}, kFieldFlags},
+    {"CQvDdmTolvar_NT", {6}, kFieldFlags}, {"CQvDdmUlmarte_NT", {6}, kFieldFlags},
+    {"CQvDdmVantoro_NT", {6}, kFieldFlags}, {"CQvDdmVantoroPL_NT", {6}, kFieldFlags},
+    {"CQvDdmVantoro2_NT", {6}, kFieldFlags}, {"CQvDdmVantoro2PL_NT", {6}, kFieldFlags},
+    {"CQvDdmVantoro2FO_NT", {6}, kFieldFlags}, {"CQvDdmVantoro3_NT", {6}, kFieldFlags},
+    {"CQvDdmVreska_NT", {6}, kFieldFlags}, {"CQvDdmYostra_NT", {6}, kFieldFlags},
+    {"CQvDdmZimeko_NT", {6}, kFieldFlags}};
 
 // ---- what each case reaches
 
@@ -1178,9 +1210,13 @@ void RoundTrip::Settings(const RegisteredClass& c) {
   Close();
   Stored was = after, now = Take();
   for (const SetBySettingsText& r : kSetBySettingsText)
-    if (Named(c.className, r.classPrefix))
+    if (Named(c.Label(), r.labelPrefix))
       for (DWORD id : r.items) {
+        if (!id) continue;
         if (ChangedItems(was, now).count(id)) settingsTextRows_.insert(&r);
+        if (r.rule == kFieldFlags) {
+          EXPECT_EQ(ShownAt(now, id), std::to_string(kHeldFieldFlags & ~(DM_PAPERLENGTH | DM_PAPERWIDTH))) << r.rule;
+        }
         was.items.erase(id);
         now.items.erase(id);
         now.lostWrites.erase(id);
@@ -1737,9 +1773,10 @@ void RoundTrip::CheckReached(const RegisteredClass& c) {
                     << row->rule << "\"";
   }
   for (const SetBySettingsText& r : kSetBySettingsText)
-    if (Named(c.className, r.classPrefix) && !settingsTextRows_.count(&r))
-      ADD_FAILURE() << c.Label() << ": the settings text leaves items " << r.items[0] << " and " << r.items[1]
-                    << ", which a row has set by \"" << r.rule << "\"";
+    if (Named(c.Label(), r.labelPrefix) && !settingsTextRows_.count(&r))
+      ADD_FAILURE() << c.Label() << ": the settings text leaves item " << r.items[0]
+                    << (r.items[1] ? " and " + std::to_string(r.items[1]) : std::string()) << ", which a row has set by \""
+                    << r.rule << "\"";
   for (const SettledByRule& r : kSettledByRule)
     if (Named(c.Label(), r.labelPrefix) && !settledRows_.count(&r))
       ADD_FAILURE() << c.Label() << ": settling leaves item " << r.item << ", which a row has set by \"" << r.rule
