@@ -2,15 +2,15 @@
 // class's driver data reads, at the sizes 0, 1, 2, 3, 4, half, one short, exact, one over and twice its own
 // layout's size, through qvPAPI_Create and every export that reads it. The layout is the class's data object's:
 // the end of its items in the device mode's private part and in the printer data, and the size of each
-// printer-data and registry value it reads. A class whose data the driver's module keeps lays out no part of
-// the device mode here (it is read whole): it is swept with an empty private part.
+// printer-data and registry value it reads. A class whose data the driver's module keeps lays out none here:
+// its private part and printer data are swept about the records the frame's data-object sweep takes (1024 and
+// 1536 bytes).
 // Under the sanitizers: no report; a blob of its layout's size or more is served where the whole one is; a
 // second pass of reads changes nothing stored. In shards of at most six classes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <map>
 #include <ostream>
 #include <string>
@@ -39,10 +39,13 @@ struct Value {
   size_t size;
 };
 
+// The records a module-kept class's blobs are swept about: the private part's and the printer data's.
+constexpr size_t kModulePrivatePart = 1024, kModulePrinterData = 1536;
+
 struct Layout {
-  bool kept = false;                      // the library keeps the class's data (else the driver's module)
-  size_t privatePart = sizeof(DEVMODEA);  // a module-kept class lays out none
-  size_t printerData = 0;                 // 0: the class lays out no printer data
+  bool kept = false;                         // the library keeps the class's data (else the driver's module)
+  size_t privatePart = kModulePrivatePart;   // a module-kept class lays out none
+  size_t printerData = kModulePrinterData;   // 0: the class lays out no printer data
   std::vector<Value> values;
 };
 
@@ -65,7 +68,7 @@ bool Registered(const RegisteredClass& c) {
 // The class's layout, read from the data object made over blobs larger than any layout.
 Layout LayoutOf(const RegisteredClass& c) {
   Layout l;
-  if (!Registered(c)) return l;  // the driver's module keeps the data
+  if (!Registered(c)) return l;  // the driver's module keeps the data (else: a registration with no data object)
   plat::testing::MachineFixture m;
   Stored big;
   big.privatePart.assign(8192, 0);
@@ -76,6 +79,7 @@ Layout LayoutOf(const RegisteredClass& c) {
   CDdmDataBase* data = h && h->object && h->object->CreatePDInfo() ? h->object->masterData() : nullptr;
   if (data) {
     l.kept = true;
+    l.printerData = 0;
     DEVMODEA head{};
     data->GetDevmode(reinterpret_cast<BYTE*>(&head), sizeof head);
     const DdmBlockRef pub = data->LocateBlock(0, kDdmLocPublic, -1), priv = data->LocateBlock(0, kDdmLocPrivate, -1);
@@ -103,9 +107,6 @@ Layout LayoutOf(const RegisteredClass& c) {
 enum class Blob { Private, PrinterData, Values };
 
 std::vector<size_t> SweepSizes(size_t exact) { return {0, 1, 2, 3, 4, exact / 2, exact - 1, exact, exact + 1, 2 * exact}; }
-// The steps a module-kept class is swept at: its device mode takes the one road of every such class (swept at
-// every size by the data-object sweep of the frame), so the empty private part suffices.
-constexpr size_t kModuleSteps[] = {0};
 
 // The class's stored data, every blob at its layout's size except `blob` at step `step` of its sweep.
 void InstallAt(plat::testing::MachineFixture& m, const RegisteredClass& c, const Layout& l, Blob blob, size_t step) {
@@ -156,25 +157,27 @@ TEST_P(StoredSizesEveryClass, EveryBlobAtEverySize) {
   for (size_t i = shard.index; i < all.size(); i += shard.count) classes.push_back(all[i]);
   ASSERT_FALSE(classes.empty());
   // The shard's reach: classes by who keeps their data, runs by blob, and those whose handle was made.
-  int runs = 0, kept = 0, created = 0;
+  int runs = 0, kept = 0, created = 0, moduleRuns = 0, moduleCreated = 0;
   std::map<std::string, int> blobRuns;
   for (const RegisteredClass& c : classes) {
     SCOPED_TRACE(c.Label());
     const Layout layout = LayoutOf(c);
     kept += layout.kept;
     bool served = false;
-    if (layout.kept) {
+    {
       plat::testing::MachineFixture m;
       InstallAt(m, c, layout, Blob::Private, 7);  // every blob whole
       ResetOsVersionCodeForTests();
       served = storeddata::ReadEverything(Family::Model).created;
     }
+    // A class that makes no handle over its whole blobs reaches nothing at any size.
+    EXPECT_TRUE(served);
+    const int runsBefore = runs;
     for (Blob blob : {Blob::Private, Blob::PrinterData, Blob::Values}) {
       if ((blob == Blob::PrinterData && !layout.printerData) || (blob == Blob::Values && layout.values.empty())) continue;
       const size_t exact = blob == Blob::Private ? layout.privatePart : blob == Blob::PrinterData ? layout.printerData : 1;
       std::vector<size_t> steps(SweepSizes(exact).size());
       for (size_t i = 0; i < steps.size(); ++i) steps[i] = i;
-      if (!layout.kept) steps.assign(std::begin(kModuleSteps), std::end(kModuleSteps));
       for (size_t step : steps) {
         if (blob != Blob::Values) SCOPED_TRACE(std::to_string(SweepSizes(exact)[step]) + " of " + std::to_string(exact));
         SCOPED_TRACE(std::string(blob == Blob::Private ? "private part" : blob == Blob::PrinterData ? "printer data" : "values") +
@@ -183,13 +186,13 @@ TEST_P(StoredSizesEveryClass, EveryBlobAtEverySize) {
         InstallAt(m, c, layout, blob, step);
         ResetOsVersionCodeForTests();
         const storeddata::Answers first = storeddata::ReadEverything(Family::Model);
-        if (layout.kept && step == 6) {  // one short: a second pass stores nothing
+        if (step == 6) {  // one short: a second pass stores nothing
           const auto before = plat::testing::StoreSnapshot::Take();
           const storeddata::Answers second = storeddata::ReadEverything(Family::Model);
           EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "");
           EXPECT_EQ(first.created, second.created);
         }
-        if (layout.kept && step >= 7) {
+        if (step >= 7) {
           EXPECT_EQ(first.created, served);
         }
         if (first.created) {
@@ -197,14 +200,21 @@ TEST_P(StoredSizesEveryClass, EveryBlobAtEverySize) {
         }
         ++runs;
         created += first.created;
+        if (!layout.kept) {
+          ++moduleRuns;
+          moduleCreated += first.created;
+        }
         ++blobRuns[blob == Blob::Private ? "private part" : blob == Blob::PrinterData ? "printer data" : "values"];
       }
     }
+    // A module-kept class: its private part and printer data at every size.
+    if (!layout.kept) EXPECT_EQ(runs - runsBefore, static_cast<int>(2 * SweepSizes(kModulePrivatePart).size()));
   }
   RecordProperty("runs", runs);
   std::printf("[ sizes    ] %s: %zu class-kinds (%d whose data the library keeps, %zu the driver's module), %d runs "
-              "(%d made a handle):",
-              ShardName({shard, 0}).c_str(), classes.size(), kept, classes.size() - kept, runs, created);
+              "(%d made a handle; of the driver's module's %d runs, %d):",
+              ShardName({shard, 0}).c_str(), classes.size(), kept, classes.size() - kept, runs, created, moduleRuns,
+              moduleCreated);
   for (const auto& [blob, n] : blobRuns) std::printf(" %s %d", blob.c_str(), n);
   std::printf("\n");
 }
