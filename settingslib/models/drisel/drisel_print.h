@@ -274,91 +274,86 @@ inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, k
 inline constexpr LONG kLand[] = {2, kListEnd};
 inline constexpr LONG kTurningPages[] = {2, 8, 32, kListEnd};
 inline constexpr ConvGate kLandUnturned[] = {{7, kLand}, {295, kTurningPages, true}};
+inline constexpr ConvGate kLandTurned[] = {{7, kLand}, {295, kTurningPages}};
 inline constexpr ConvGate kPortTurned[] = {{7, kLand, true}, {295, kTurningPages}};
 
-// A position: its value, the edges it names on a portrait and on a landscape sheet, its mixed-size flag.
+// A position: its value, the edges it names on a portrait and on a landscape sheet, its mixed-size flag, and
+// its words that also set the orientation (none when null).
 struct FinishPosition {
   const char* word;
   LONG position, portrait, landscape, mixed;
+  const char* land = nullptr;
+  const char* port = nullptr;
 };
-// The rows of the positions for one effective orientation, then the words that fix the orientation.
-template <const auto& Positions, const auto& Fixed, bool Landscape>
-constexpr auto FinishRows() {
-  std::array<Arg, 5 * std::size(Positions) + std::size(Fixed)> rows{};
-  size_t at = 0;
+// The rows for one orientation (7), the pages `Turned` or not: a plain word keeps the orientation; a LAND or
+// PORT word sets it and takes the edges as the plain word would in the orientation it sets.
+template <size_t Words, const auto& Positions, bool Turned, bool Land>
+inline constexpr auto kFinishRows = words::GeneratedRows<5, Words>([](auto line) {
+  auto edges = [](const FinishPosition& p, bool landscape) { return landscape ? p.landscape : p.portrait; };
+  for (const FinishPosition& p : Positions) line({p.word, p.position, edges(p, Land != Turned), p.mixed, X});
   for (const FinishPosition& p : Positions)
-    for (Arg v : {Arg(p.word), Arg(p.position), Arg(Landscape ? p.landscape : p.portrait), Arg(p.mixed), Arg(X)})
-      rows[at++] = v;
-  for (const Arg& a : Fixed) rows[at++] = a;
-  return rows;
-}
+    if (p.land) {
+      line({p.land, p.position, edges(p, !Turned), 0, words::kLandscape});
+      line({p.port, p.position, edges(p, Turned), 0, words::kPortrait});
+    }
+});
 
 inline constexpr FinishPosition kStaplePositions[] = {
     {"None",         0,  0,    0,    0},
-    {"LeftDouble",   1,  771,  514,  0},
-    {"UpperLeft",    2,  259,  515,  0},
-    {"UpperDouble",  3,  257,  771,  0},
-    {"UpperRight",   4,  260,  259,  0},
-    {"RightDouble",  5,  1028, 257,  0},
+    {"LeftDouble",   1,  771,  514,  0, "LeftDoubleLAND",  "LeftDoublePORT"},
+    {"UpperLeft",    2,  259,  515,  0, "UpperLeftLAND",   "UpperLeftPORT"},
+    {"UpperDouble",  3,  257,  771,  0, "UpperDoubleLAND", "UpperDoublePORT"},
+    {"UpperRight",   4,  260,  259,  0, "UpperRightLAND",  "UpperRightPORT"},
+    {"RightDouble",  5,  1028, 257,  0, "RightDoubleLAND", "RightDoublePORT"},
     {"BottomRight",  6,  516,  260,  0},
     {"BottomDouble", 7,  514,  1028, 0},
     {"BottomLeft",   8,  515,  516,  0},
     {"MixSize",      9,  1542, 1542, 1},
     {"MixSize2",     10, 1799, 1799, 1},
 };
-// Positions with the orientation they set and the edges of that orientation.
-inline constexpr Arg kStapleFixedRows[] = {
-    "LeftDoubleLAND",  1, 514,  0, 2,
-    "UpperLeftLAND",   2, 515,  0, 2,
-    "UpperDoubleLAND", 3, 771,  0, 2,
-    "UpperRightLAND",  4, 259,  0, 2,
-    "RightDoubleLAND", 5, 257,  0, 2,
-    "LeftDoublePORT",  1, 771,  0, 1,
-    "UpperLeftPORT",   2, 259,  0, 1,
-    "UpperDoublePORT", 3, 257,  0, 1,
-    "UpperRightPORT",  4, 260,  0, 1,
-    "RightDoublePORT", 5, 1028, 0, 1,
-};
+inline constexpr const auto& kStapleLandUnturnedRows = kFinishRows<21, kStaplePositions, false, true>;
+inline constexpr const auto& kStapleLandTurnedRows = kFinishRows<21, kStaplePositions, true, true>;
+inline constexpr const auto& kStaplePortTurnedRows = kFinishRows<21, kStaplePositions, true, false>;
+inline constexpr const auto& kStaplePortUnturnedRows = kFinishRows<21, kStaplePositions, false, false>;
 inline constexpr DWORD kStapleT[] = {320, 326, 342, 7};
-inline constexpr auto kStaplePortraitRows = FinishRows<kStaplePositions, kStapleFixedRows, false>();
-inline constexpr auto kStapleLandscapeRows = FinishRows<kStaplePositions, kStapleFixedRows, true>();
 // Every position but "None" needs the finisher.
 inline constexpr WordGate kStapleNeedsFinisher[] = {{"LeftDouble", "RightDoublePORT", kFinisher}};
-inline constexpr ConverterSpec kStapleLandUnturned{"AC_Staple", 1006, kStapleT, kStapleLandscapeRows, kLandUnturned,
+inline constexpr ConverterSpec kStapleLandUnturned{"AC_Staple", 1006, kStapleT, kStapleLandUnturnedRows, kLandUnturned,
                                                    kStapleNeedsFinisher};
-inline constexpr ConverterSpec kStaplePortTurned{"AC_Staple", 1006, kStapleT, kStapleLandscapeRows, kPortTurned,
+inline constexpr ConverterSpec kStapleLandTurned{"AC_Staple", 1006, kStapleT, kStapleLandTurnedRows, kLandTurned,
                                                  kStapleNeedsFinisher};
-inline constexpr ConverterSpec kStaplePortrait{"AC_Staple", 1006, kStapleT, kStaplePortraitRows, {},
-                                               kStapleNeedsFinisher};
-inline constexpr ConverterChoice kStapleChoices[] = {{&kStapleLandUnturned}, {&kStaplePortTurned}, {&kStaplePortrait}};
+inline constexpr ConverterSpec kStaplePortTurned{"AC_Staple", 1006, kStapleT, kStaplePortTurnedRows, kPortTurned,
+                                                 kStapleNeedsFinisher};
+inline constexpr ConverterSpec kStaplePortUnturned{"AC_Staple", 1006, kStapleT, kStaplePortUnturnedRows, {},
+                                                   kStapleNeedsFinisher};
+inline constexpr ConverterChoice kStapleChoices[] = {
+    {&kStapleLandUnturned}, {&kStapleLandTurned}, {&kStaplePortTurned}, {&kStaplePortUnturned}};
 inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
 
 inline constexpr FinishPosition kPunchPositions[] = {
     {"None",    0, 0,    0,    0},
-    {"Left",    1, 771,  514,  0},
-    {"Upper",   2, 257,  771,  0},
-    {"Right",   3, 1028, 257,  0},
+    {"Left",    1, 771,  514,  0, "LeftLAND",  "LeftPORT"},
+    {"Upper",   2, 257,  771,  0, "UpperLAND", "UpperPORT"},
+    {"Right",   3, 1028, 257,  0, "RightLAND", "RightPORT"},
     {"Bottom",  4, 514,  1028, 0},
     {"MixSize", 5, 1542, 1542, 1},
 };
-inline constexpr Arg kPunchFixedRows[] = {
-    "LeftLAND",  1, 514,  0, 2,
-    "UpperLAND", 2, 771,  0, 2,
-    "RightLAND", 3, 257,  0, 2,
-    "LeftPORT",  1, 771,  0, 1,
-    "UpperPORT", 2, 257,  0, 1,
-    "RightPORT", 3, 1028, 0, 1,
-};
+inline constexpr const auto& kPunchLandUnturnedRows = kFinishRows<12, kPunchPositions, false, true>;
+inline constexpr const auto& kPunchLandTurnedRows = kFinishRows<12, kPunchPositions, true, true>;
+inline constexpr const auto& kPunchPortTurnedRows = kFinishRows<12, kPunchPositions, true, false>;
+inline constexpr const auto& kPunchPortUnturnedRows = kFinishRows<12, kPunchPositions, false, false>;
 inline constexpr DWORD kPunchT[] = {341, 344, 343, 7};
-inline constexpr auto kPunchPortraitRows = FinishRows<kPunchPositions, kPunchFixedRows, false>();
-inline constexpr auto kPunchLandscapeRows = FinishRows<kPunchPositions, kPunchFixedRows, true>();
 inline constexpr WordGate kPunchNeedsFinisher[] = {{"Left", "RightPORT", kFinisher}};
-inline constexpr ConverterSpec kPunchLandUnturned{"AC_Punch", 1042, kPunchT, kPunchLandscapeRows, kLandUnturned,
+inline constexpr ConverterSpec kPunchLandUnturned{"AC_Punch", 1042, kPunchT, kPunchLandUnturnedRows, kLandUnturned,
                                                   kPunchNeedsFinisher};
-inline constexpr ConverterSpec kPunchPortTurned{"AC_Punch", 1042, kPunchT, kPunchLandscapeRows, kPortTurned,
+inline constexpr ConverterSpec kPunchLandTurned{"AC_Punch", 1042, kPunchT, kPunchLandTurnedRows, kLandTurned,
                                                 kPunchNeedsFinisher};
-inline constexpr ConverterSpec kPunchPortrait{"AC_Punch", 1042, kPunchT, kPunchPortraitRows, {}, kPunchNeedsFinisher};
-inline constexpr ConverterChoice kPunchChoices[] = {{&kPunchLandUnturned}, {&kPunchPortTurned}, {&kPunchPortrait}};
+inline constexpr ConverterSpec kPunchPortTurned{"AC_Punch", 1042, kPunchT, kPunchPortTurnedRows, kPortTurned,
+                                                kPunchNeedsFinisher};
+inline constexpr ConverterSpec kPunchPortUnturned{"AC_Punch", 1042, kPunchT, kPunchPortUnturnedRows, {},
+                                                  kPunchNeedsFinisher};
+inline constexpr ConverterChoice kPunchChoices[] = {
+    {&kPunchLandUnturned}, {&kPunchLandTurned}, {&kPunchPortTurned}, {&kPunchPortUnturned}};
 inline constexpr ChoiceSpec AC_Punch{"AC_Punch", kPunchChoices};
 
 // ---- output selection: with the finisher the stacker and the output tray; "NotSpecified" takes the
