@@ -210,7 +210,9 @@ TEST(VeldEntry, DeviceOptionsOfWindowsNt4) {
       ASSERT_EQ(NT40GetDeviceOptionsVeld(p.printer, &p.handle), 1);
       ASSERT_EQ(GlobalSize(p.block.printerDataMemory), static_cast<SIZE_T>(layout)) << c.stored;
       EXPECT_EQ(p.block.printerDataSize, layout) << c.stored;
-      if (c.taken) EXPECT_EQ(std::memcmp(p.block.printerData, record.data(), layout), 0);
+      if (c.taken) {
+        EXPECT_EQ(std::memcmp(p.block.printerData, record.data(), layout), 0);
+      }
       else EXPECT_EQ(At16(p.block.printerData, 114), 1) << c.stored;
     }
   }

@@ -208,7 +208,9 @@ TEST_P(StoredSizesEveryClass, EveryBlobAtEverySize) {
       }
     }
     // A module-kept class: its private part and printer data at every size.
-    if (!layout.kept) EXPECT_EQ(runs - runsBefore, static_cast<int>(2 * SweepSizes(kModulePrivatePart).size()));
+    if (!layout.kept) {
+      EXPECT_EQ(runs - runsBefore, static_cast<int>(2 * SweepSizes(kModulePrivatePart).size()));
+    }
   }
   RecordProperty("runs", runs);
   std::printf("[ sizes    ] %s: %zu class-kinds (%d whose data the library keeps, %zu the driver's module), %d runs "
