@@ -516,8 +516,10 @@ enum Record : int {
   kHeaderFooterUnchanged,
   kHeaderFooterWord,
   kNonDeviceUnchanged,
+  kNonDeviceField,
   kRegistryDataValue,
   kUserPaper,
+  kUserPaperMargins,
   kNamedForm,
   kFaxBookDeleted,
   kRecordCount
@@ -525,8 +527,8 @@ enum Record : int {
 constexpr const char* kRecordNames[kRecordCount] = {
     "device record unchanged", "device record text",     "device record option", "job owner unchanged",
     "job owner name",          "settings unchanged",     "A4 margins unchanged", "header/footer unchanged",
-    "header/footer word",      "non-device unchanged",   "registry data value",  "user paper",
-    "named form",              "fax book deleted"};
+    "header/footer word",      "non-device unchanged",   "non-device field",     "registry data value",
+    "user paper",              "user paper margins",     "named form",           "fax book deleted"};
 
 // A record a class refuses on a system kind ("NT", "9x" or both: ""), and the rule of the class's description
 // that refuses it. Such a case must reach nothing; any other case must reach the store.
@@ -551,6 +553,17 @@ constexpr const char* kNoDeviceUpdate = "the class has no device update of its o
 constexpr const char* kHeaderFooterByBase =
     "the model base reads and writes the record alike for every class without a record of its own: its words are "
     "changed one by one on the shard's first such class of each system kind";
+// Why a word of a record holding 0 is not changed.
+constexpr const char* kZeroWordsLeft =
+    "in the device record 0 is \"nothing reported\" (the class has no such option); most words of both records "
+    "hold 0, and changing each would more than double the sweep's time";
+// Why the fields of a class's non-device block are not changed one by one on it.
+constexpr const char* kNonDeviceByBase =
+    "the model base builds and takes the block alike for every class: its fields are changed one by one on the "
+    "shard's first NT class that hands one out";
+constexpr const char* kNonDevice9xWait =
+    "on the 9x family each block taken makes the property file, which waits ten times 100 ms for the fax book "
+    "the class does not hold: the block's fields, changed and set back, would take minutes a class";
 const std::vector<Unreached> kUnreached = {
     {"", kRegistryDataValue, "", "the registry data is kept for type details below 1000 only", 1000},
     {"", kUserPaper, "", "numbered user papers are refused above type detail 1000", 1001},
@@ -736,6 +749,8 @@ class RoundTrip : public EveryClassTest {
   void Serve(Record r) { served_.insert(r); }
   // The case is not run on the class: `why` names the class of the shard whose run covers it.
   void Cover(Record r, const char* why) { covered_[r] = why; }
+  // The case is not run, for the reason `why`.
+  void Leave(Record r, const char* why) { left_[r] = why; }
   // Every case the class served is reached, or has a row naming its rule (and then reaches nothing); every
   // row of the class's settling was seen.
   void CheckReached(const RegisteredClass& c);
@@ -788,8 +803,8 @@ class RoundTrip : public EveryClassTest {
   void HeaderFooter(const RegisteredClass& c);
   void NonDevice(const RegisteredClass& c);
   // Each field of the block as read from `before` (taken with the working values `working`) changed on its
-  // own, then set back.
-  void NonDeviceFields(const Stored& before, const std::vector<BYTE>& block,
+  // own, then set back: whether a change was stored.
+  bool NonDeviceFields(const Stored& before, const std::vector<BYTE>& block,
                        const std::map<DWORD, std::string>& working);
   void RegistryData(const RegisteredClass& c);
   // A numbered user paper set through the form export, read back as a client can (the spooler's form on the
@@ -828,11 +843,17 @@ class RoundTrip : public EveryClassTest {
   LONG typeDetail_ = 0;
   std::set<Record> served_, reached_;  // of the class on its kind
   std::map<Record, const char*> covered_;  // of the class on its kind: cases run on another class, and why
+  std::map<Record, const char*> left_;     // of the class on its kind: cases not run, and why
   std::set<const SettledByRule*> settledRows_;
   std::set<const SetBySettingsText*> settingsTextRows_;
   std::set<DWORD> settledUnnamed_;
-  // Of the shard, by record: class-kinds served, reached, refused by a row, and covered by another class's run.
-  std::map<Record, std::array<int, 4>> counts_;
+  // Of the shard, by record: class-kinds served, reached, refused by a row, covered by another class's run, and
+  // left with a reason.
+  std::map<Record, std::array<int, 5>> counts_;
+  // Of the shard: why cases were run on another class, and why cases were left.
+  std::map<Record, std::set<const char*>> coverReasons_, leftReasons_;
+  // Of the shard, by word record: the words read, those changed, and those holding 0 (not changed).
+  std::map<std::string, std::array<long, 3>> words_;
   std::set<bool> fieldsSwept_;  // the system kinds (9x or not) whose non-device fields were changed one by one
   std::set<bool> headerFooterSwept_;  // the same for the header and footer record's words
   bool faxPrinter_ = false;           // the class whose non-device fields are changed is a fax printer
@@ -1060,10 +1081,16 @@ std::vector<std::pair<size_t, SHORT>> RoundTrip::OneWordChanged(const WordRecord
     std::memcpy(record.data() + at, &value, 2);
     return record;
   };
-  for (const IdRange& range : r.words)
+  std::array<long, 3>& counted = words_[r.what];
+  for (const IdRange& range : r.words) {
+    counted[0] += static_cast<long>((range.last - range.first) / 2 + 1);
     for (size_t at = range.first; at + 2 <= range.last + 2; at += 2) {
       const SHORT was = WordAt(read, at);
-      if (was == 0) continue;
+      if (was == 0) {
+        ++counted[2];
+        continue;
+      }
+      ++counted[1];
       // An option's yes and no are 1 and 2; other codes try their neighbours.
       const std::vector<SHORT> tries = was == 1 ? std::vector<SHORT>{2} : was == 2 ? std::vector<SHORT>{1}
                                                                   : std::vector<SHORT>{SHORT(was + 1), SHORT(was - 1)};
@@ -1109,6 +1136,7 @@ std::vector<std::pair<size_t, SHORT>> RoundTrip::OneWordChanged(const WordRecord
         break;
       }
     }
+  }
   EXPECT_EQ(Take().FilesFrom(before), "") << r.what << ", its words changed and set back";
   Restore(before.items);
   CLoggedItems::writes.clear();
@@ -1283,17 +1311,29 @@ void RoundTrip::NonDevice(const RegisteredClass& c) {
     if (committed == 1 && StoreWrites() > writes) Reach(kNonDeviceUnchanged);
     EXPECT_EQ(Differences(before, Take()), "");
     // The block is built and taken by the one model base for every class: its fields are changed one by one
-    // on the first class of the shard that hands one out on each system kind.
+    // on the first NT class of the shard that hands one out.
     faxPrinter_ = c.registration.kind == 101;
-    if (pass.length && fieldsSwept_.insert(c.win9x).second) NonDeviceFields(before, block, working);
+    if (!pass.length) continue;
+    Serve(kNonDeviceField);
+    if (c.win9x) {
+      Leave(kNonDeviceField, kNonDevice9xWait);
+      continue;
+    }
+    if (!fieldsSwept_.insert(c.win9x).second) {
+      Cover(kNonDeviceField, kNonDeviceByBase);
+      continue;
+    }
+    if (NonDeviceFields(before, block, working)) Reach(kNonDeviceField);
   }
 }
 
 // Each field changed on its own: the block taken changes that item's working value alone, and the commit (where
 // the class's rules allow the settings at all) that item's stored value alone; set back, the stored state is as
 // it was.
-void RoundTrip::NonDeviceFields(const Stored& before, const std::vector<BYTE>& block,
+bool RoundTrip::NonDeviceFields(const Stored& before, const std::vector<BYTE>& block,
                                 const std::map<DWORD, std::string>& working) {
+  bool taken = false;
+  const ItemMap start = StoredItems();  // with the job's work-file paths, which the snapshots leave out
   const bool narrow = block.size() >= 8 && std::memcmp(block.data(), "NDEV001", 8) == 0;
   const size_t header = NonDevHeaderSize(!narrow);
   const Stored itemsBefore{before.items, {}, {}};
@@ -1301,7 +1341,8 @@ void RoundTrip::NonDeviceFields(const Stored& before, const std::vector<BYTE>& b
     SCOPED_TRACE("non-device field of item " + std::to_string(f.item));
     const size_t at = header + (narrow ? f.narrowAt : f.wideAt);
     const size_t bytes = f.kind != NonDevField::kText ? static_cast<size_t>(f.size) : (narrow ? 1 : 2) * f.size;
-    ASSERT_LE(at + bytes, block.size());
+    EXPECT_LE(at + bytes, block.size());
+    if (at + bytes > block.size()) return taken;
     std::vector<BYTE> changed = block;
     std::string fresh;
     if (f.kind == NonDevField::kText) {
@@ -1311,7 +1352,7 @@ void RoundTrip::NonDeviceFields(const Stored& before, const std::vector<BYTE>& b
     } else {
       ++changed[at];  // the low byte: the values are far from a carry
     }
-    Restore(before.items);
+    Restore(start);
     int committed = 0;
     std::map<DWORD, std::string> now;
     if (WriteNonDevice(changed, &committed, &now) != 1) {
@@ -1331,18 +1372,20 @@ void RoundTrip::NonDeviceFields(const Stored& before, const std::vector<BYTE>& b
       EXPECT_EQ(Differences(itemsBefore, stored), "") << "a refused commit";
       continue;
     }
-    // A fax printer's commit writes 826 into 572 whatever the block held.
-    if (f.item == 572 && faxPrinter_) {
+    // A fax printer's commit writes 826, where held, into 572 whatever the block held.
+    if (f.item == 572 && faxPrinter_ && itemsBefore.items.count(826)) {
       EXPECT_EQ(Differences(itemsBefore, stored), "") << "572 committed from 826";
       continue;
     }
     EXPECT_EQ(ChangedItems(itemsBefore, stored), std::set<DWORD>{f.item}) << Differences(itemsBefore, stored);
+    if (ChangedItems(itemsBefore, stored) == std::set<DWORD>{f.item}) taken = true;
     WriteNonDevice(block);
     EXPECT_EQ(Differences(itemsBefore, Take(false)), "") << "set back";
   }
   EXPECT_EQ(Take().FilesFrom(before), "") << "non-device fields changed and set back";
-  Restore(before.items);
+  Restore(start);
   CLoggedItems::writes.clear();
+  return taken;
 }
 
 // The registry data (the paper margins kept for the user), held with a margin and after margins of A4 and B5
@@ -1443,6 +1486,7 @@ struct Paper {
 void RoundTrip::UserPapers(const RegisteredClass& c) {
   SCOPED_TRACE(c.Label() + ", user paper");
   Serve(kUserPaper);
+  Serve(kUserPaperMargins);
   FillSettled(kPasses[0]);
   const plat::testing::StoreSnapshot machine = plat::testing::StoreSnapshot::Take();
   UserPaperRoundTrip(c);
@@ -1503,8 +1547,7 @@ void RoundTrip::UserPaperRoundTrip(const RegisteredClass& c) {
     EXPECT_EQ(others, was) << "other forms";
     prior = std::move(changed);
   }
-  // The paper's margins read and set back leave everything.
-  if (c.win9x || paper.n > 20) return;
+  // The paper's margins set, then read and set back, leave everything.
   const std::string name = "User" + std::to_string(paper.n);
   if (Open()) {
     qvPAPI_SetPaperMargin(h, ("10,20,30,40," + name).c_str());
@@ -1512,7 +1555,8 @@ void RoundTrip::UserPaperRoundTrip(const RegisteredClass& c) {
     Close();
   }
   const Stored margins = Take();
-  PaperMarginsOnce(name);
+  const long writes = StoreWrites();
+  if (PaperMarginsOnce(name) == 1 && StoreWrites() > writes) Reach(kUserPaperMargins);
   EXPECT_EQ(Differences(margins, Take()), "") << "margins of " << name;
 }
 
@@ -1753,15 +1797,22 @@ void RoundTrip::CheckReached(const RegisteredClass& c) {
   const std::string kind = c.win9x ? "9x" : "NT";
   for (Record r : served_) {
     const Unreached* row = nullptr;
+    // A row refusing the user paper refuses its margins too.
     for (const Unreached& u : kUnreached)
-      if (u.record == r && Named(c.className, u.classPrefix) && (!*u.kinds || kind == u.kinds) &&
-          c.registration.typeDetail >= u.leastDetail)
+      if ((u.record == r || (r == kUserPaperMargins && u.record == kUserPaper)) && Named(c.className, u.classPrefix) &&
+          (!*u.kinds || kind == u.kinds) && c.registration.typeDetail >= u.leastDetail)
         row = &u;
     const bool reached = reached_.count(r) > 0;
-    std::array<int, 4>& n = counts_[r];
+    std::array<int, 5>& n = counts_[r];
     ++n[0];
     if (covered_.count(r)) {
       ++n[3];
+      coverReasons_[r].insert(covered_.at(r));
+      continue;
+    }
+    if (left_.count(r)) {
+      ++n[4];
+      leftReasons_[r].insert(left_.at(r));
       continue;
     }
     if (reached) ++n[1];
@@ -1797,6 +1848,7 @@ TEST_P(RoundTrip, Records) {
     served_.clear();
     reached_.clear();
     covered_.clear();
+    left_.clear();
     settledRows_.clear();
     settingsTextRows_.clear();
     settledUnnamed_.clear();
@@ -1815,12 +1867,23 @@ TEST_P(RoundTrip, Records) {
     FaxBooks(c);
     CheckReached(c);
   }
-  std::printf("round trips of %s, reached / class-kinds (refused by a named rule; run on another class):\n",
+  std::printf("round trips of %s, reached / class-kinds (refused by a named rule; run on another class; left with "
+              "its reason):\n",
               GetParam().c_str());
-  for (const auto& [r, n] : counts_)
-    std::printf("  %-24s %3d / %3d (%d; %d)\n", kRecordNames[r], n[1], n[0], n[2], n[3]);
-  if (counts_.count(kHeaderFooterWord) && counts_[kHeaderFooterWord][3])
-    std::printf("  %s run on another class: %s\n", kRecordNames[kHeaderFooterWord], kHeaderFooterByBase);
+  // Every case served is reached, refused by a row, run on another class or left with its reason.
+  for (const auto& [r, n] : counts_) {
+    std::printf("  %-24s %3d / %3d (%d; %d; %d)\n", kRecordNames[r], n[1], n[0], n[2], n[3], n[4]);
+    EXPECT_EQ(n[1] + n[2] + n[3] + n[4], n[0]) << kRecordNames[r];
+  }
+  for (const auto& [r, reasons] : coverReasons_)
+    for (const char* why : reasons) std::printf("  %s run on another class: %s\n", kRecordNames[r], why);
+  for (const auto& [r, reasons] : leftReasons_)
+    for (const char* why : reasons) std::printf("  %s left: %s\n", kRecordNames[r], why);
+  for (const auto& [what, n] : words_) {
+    std::printf("  %s words: %ld changed, %ld holding 0 left (%s), of %ld\n", what.c_str(), n[1], n[2],
+                kZeroWordsLeft, n[0]);
+    EXPECT_EQ(n[1] + n[2], n[0]) << what;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, RoundTrip, ::testing::ValuesIn(Shards()), FamilyName);
