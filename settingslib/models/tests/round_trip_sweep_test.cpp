@@ -579,6 +579,7 @@ const std::vector<Unreached> kUnreached = {
     {"CQvDvmd", kNonDeviceUnchanged, "", kFrameBase},
     {"CQvDvmdRZ", kHeaderFooterUnchanged, "", kFrameBase},
     {"CQvDvmdRZ", kMarginsUnchanged, "", "the frame's base checks no margins by paper name"},
+    {"CQvDvmdRZ", kUserPaperMargins, "", "the frame's base checks no margins by paper name"},
     {"CQvDvmdRZ", kJobOwnerUnchanged, "", kNoJobOwner},
     {"CQvDvmdRZ", kJobOwnerName, "", kNoJobOwner},
     {"CQvDvmdRZ1170N$", kDeviceText, "", kNoDeviceTexts},
