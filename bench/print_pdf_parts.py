@@ -142,12 +142,7 @@ def main():
              ("one path", print_render.stroked_paths(1)))
     tmp = tempfile.mkdtemp(prefix="lmpparts")
     try:
-        machine = os.path.join(tmp, "machine")
-        shutil.copytree(os.path.join(build, "bin", "demo", "machine"), machine)
-        env = dict(os.environ, LMD_MACHINE=machine, LMD_UI="headless", HOME=tmp, XDG_RUNTIME_DIR=tmp)
-        env.pop("LMD_UI_SCRIPT", None)
-        env.pop("LMD_UI_TRANSCRIPT", None)
-        spool = os.path.join(machine, "spool")
+        env, spool = print_render.job_machine(build, tmp)
         print("| page | program | file | streams | without extra fills | without clips | without clip boxes | forms "
               "| strokes | fills | fills with strokes | extra fills | clips | clip figures | clip boxes |")
         print("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")

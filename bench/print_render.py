@@ -121,6 +121,16 @@ def svg(body):
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="210mm" height="297mm">\n' + body + "\n</svg>\n")
 
 
+def job_machine(build, tmp):
+    """A copy of the demo machine in tmp and a headless print program's environment on it: (env, spool folder)."""
+    machine = os.path.join(tmp, "machine")
+    shutil.copytree(os.path.join(build, "bin", "demo", "machine"), machine)
+    env = dict(os.environ, LMD_MACHINE=machine, LMD_UI="headless", HOME=tmp, XDG_RUNTIME_DIR=tmp)
+    env.pop("LMD_UI_SCRIPT", None)
+    env.pop("LMD_UI_TRANSCRIPT", None)
+    return env, os.path.join(machine, "spool")
+
+
 def measure(argv, env=None):
     """Wall time and processor time (user + system) in seconds and peak resident memory in MB of one run."""
     start = time.perf_counter()
@@ -187,12 +197,7 @@ def main():
     only = sys.argv[3] if len(sys.argv) > 3 else None  # a part of the page names, to run some pages only
     tmp = tempfile.mkdtemp(prefix="lmprender")
     try:
-        machine = os.path.join(tmp, "machine")
-        shutil.copytree(os.path.join(build, "bin", "demo", "machine"), machine)
-        env = dict(os.environ, LMD_MACHINE=machine, LMD_UI="headless", HOME=tmp, XDG_RUNTIME_DIR=tmp)
-        env.pop("LMD_UI_SCRIPT", None)
-        env.pop("LMD_UI_TRANSCRIPT", None)
-        spool = os.path.join(machine, "spool")
+        env, spool = job_machine(build, tmp)
         rows = []
         calls = None
         pages = (("2000 stroked paths", stroked_paths(2000), True),
