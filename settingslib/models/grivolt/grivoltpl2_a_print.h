@@ -116,11 +116,19 @@ inline constexpr ConverterSpec kPaperSize2Plain{"AC_PaperSize", 1041, kPaperSize
 inline constexpr ConvGate kInGroup2WideOnly[] = {{804, grivolt::kGroup2}, {806, kZero, true, true}};
 inline constexpr ConverterSpec kPaperSize2Wide{"AC_PaperSize", 1041, kPaperSizeT,
                                                kGroupRows<kPaperCommonRows, kGroup2WideRows>, kInGroup2WideOnly};
+// Without a readable variant item group 2 keeps the sizes that need no variant.
+inline constexpr Arg kGroup2BareRows[] = {
+    "B4",  12,  13,
+    "4X6", 278, X,
+};
+inline constexpr ConvGate kInGroup2Bare[] = {{804, grivolt::kGroup2}};
+inline constexpr ConverterSpec kPaperSize2Bare{"AC_PaperSize", 1041, kPaperSizeT,
+                                               kGroupRows<kPaperCommonRows, kGroup2BareRows>, kInGroup2Bare};
 inline constexpr ConverterSpec kPaperSize034{"AC_PaperSize", 1041, kPaperSizeT,
                                              kGroupRows<kPaperCommonRows, kPaperGroup034Rows>, kInGroup034};
 inline constexpr ConverterSpec kPaperSizeCommon{"AC_PaperSize", 1041, kPaperSizeT, kPaperCommonRows};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {
-    {&kPaperSize1}, {&kPaperSize2Plain}, {&kPaperSize2Wide}, {&kPaperSize034}, {&kPaperSizeCommon}};
+inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSize1},     {&kPaperSize2Plain}, {&kPaperSize2Wide},
+                                                        {&kPaperSize2Bare}, {&kPaperSize034},    {&kPaperSizeCommon}};
 inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
 
 // The custom size's edges in 0.1 mm, each to the device mode's item and the driver's own.

@@ -84,6 +84,10 @@ TEST_F(GrivoltPL2Converters, DefaultsColourAndPaperSizes) {
       {"PaperSize:16KAIW", {{804, 2}, {806, 1}}, 1, {{8, 283}, {327, 282}}},
       {"PaperSize:16KAIW", {{804, 2}, {806, kAbsent}}, 0},
       {"PaperSize:8KAIW", {{804, 2}, {806, kAbsent}}, 0},
+      {"PaperSize:8KAI", {{804, 2}, {806, kAbsent}}, 0},
+      {"PaperSize:B4", {{804, 2}, {806, kAbsent}}, 1, {{8, 12}, {327, 13}}},
+      {"PaperSize:4X6", {{804, 2}, {806, kAbsent}}, 1, {{8, 278}}},
+      {"PaperSize:Hagaki", {{804, 2}, {806, kAbsent}}, 0},
       {"PaperSize:8.46X12.4", {{804, 3}}, 1, {{8, 280}}},
       {"PaperSize:4X6", {{804, 5}}, 0},
   }, kWorkingOnly);
