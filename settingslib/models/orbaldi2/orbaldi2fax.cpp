@@ -10,7 +10,6 @@
 #include "settingslib/models/vantoro/vantorofax_fax.h"
 #include "settingslib/rules/common_fax.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace orbaldi2::fax {
 
@@ -98,7 +97,7 @@ CQvDdmOrbaldi2FAX::CQvDdmOrbaldi2FAX(DWORD logFlags, const char* printerName, co
 CQvDdmOrbaldi2FAX::~CQvDdmOrbaldi2FAX() = default;
 
 int CQvDdmOrbaldi2FAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmOrbaldi2FAX::CreateIgnoreIDTable() {

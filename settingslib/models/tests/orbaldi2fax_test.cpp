@@ -109,6 +109,8 @@ TEST_F(Orbaldi2FaxTest, UserPaperRuleMarginsAndForms) {
       {"JENVKAKU2", {0, 0, 0, 0}, 1},
       {"User1", {0, 0, 0, 0}, 1},
       {"User3", {0, 0, 0, 0}, 0},
+      {"User01", {0, 0, 0, 0}, 0},
+      {"user1", {0, 0, 0, 0}, 1},
   });
   Close();
   RunUserForms({{20, 1902, 350, 2, true}, {21, 1902, 350, 2, false}, {1, 4830, 3200, 1, true},

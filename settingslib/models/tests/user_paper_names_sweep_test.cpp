@@ -22,7 +22,7 @@ const std::set<std::string> kByNumber = {
     "CQvDdmKelvaroEnhance_aVariant1", "CQvDdmKelvaro_a", "CQvDdmKelvaro_aVariant1", "CQvDdmKetrov2FAX",
     "CQvDdmKetrovFAX", "CQvDdmKetrovFAXVariant1", "CQvDdmMarzen", "CQvDdmMarzenK", "CQvDdmMirvash",
     "CQvDdmMirvashOskelt", "CQvDdmMuskelLow", "CQvDdmMuskelLowVariant1", "CQvDdmMuskelMainte", "CQvDdmMuskel_31",
-    "CQvDdmMuskel_31Variant1", "CQvDdmOrbaldi", "CQvDdmOrbaldi2FAX", "CQvDdmOrbaldiFAX", "CQvDdmOrbaldiFAXVariant1",
+    "CQvDdmMuskel_31Variant1", "CQvDdmOrbaldi", "CQvDdmOrbaldiFAX", "CQvDdmOrbaldiFAXVariant1",
     "CQvDdmOrbaldiVariant1", "CQvDdmPallund_a", "CQvDdmPallund_aFAX", "CQvDdmPallund_aFAXVariant1",
     "CQvDdmPallund_aVariant1", "CQvDdmPalven_15", "CQvDdmPalven_15Variant1", "CQvDdmPalven_15Variant2",
     "CQvDdmPalven_15Variant3", "CQvDdmPesquin", "CQvDdmPesquinHantrel", "CQvDdmPesquinMF", "CQvDdmPesquinMF_FAX",
@@ -36,7 +36,7 @@ const std::set<std::string> kByNumber = {
     "CQvDdmTolbriskIII_PLVariant1", "CQvDdmTolvarFAX", "CQvDdmTrovin", "CQvDdmUlmarte", "CQvDdmUlmarteFAX",
     "CQvDdmV7QA", "CQvDdmV7QA_rc", "CQvDdmVantoro", "CQvDdmVantoro2FAX", "CQvDdmVantoro2FAXVariant1",
     "CQvDdmVantoro2FAXVariant2", "CQvDdmVantoroPL", "CQvDdmWelmo", "CQvDdmWelmoVariant1", "CQvDdmWistrac",
-    "CQvDdmYostra", "CQvDdmZimekoFAX",
+    "CQvDdmYostra", "CQvDdmZimekoFAX", "CQvDdmZubrinFAX", "CQvDdmZubrinFAXVariant1",
 };
 
 class UserPaperNames : public EveryClassTest {};

@@ -218,7 +218,8 @@ TEST_F(ZubrinFaxTest, MarginsByPaperNameByClass) {
       {{"16KAI", {0, 0, 0, 0}}, {0, 1}},       {{"JENVCHOU4", {0, 0, 0, 0}}, {0, 0}},
       {{"user1", {385, 0, 384, 0}}, {1, 1}},   {{"User1", {385, 0, 385, 0}}, {0, 0}},
       {{"User10", {0, 0, 0, 0}}, {0, 0}},      {{"User21", {0, 0, 0, 0}}, {0, 0}},
-      {{"UserSetting", {0, 0, 0, 0}}, {0, 0}},
+      {{"UserSetting", {0, 0, 0, 0}}, {0, 0}},  {{"User01", {385, 0, 384, 0}}, {1, 1}},
+      {{"USER001", {385, 0, 385, 0}}, {0, 0}},
   };
   UserPapers();
   for (int c : {kZubrin, kKetrov}) {
