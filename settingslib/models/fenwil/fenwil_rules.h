@@ -365,11 +365,6 @@ inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT =
     common::OwnedBy(dumarel::CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT, kOwner);
 
 // 31. Mixed-size finishing needs one page per sheet.
-inline constexpr auto kMixNupRows = GeneratedRows<4, 15>([](auto line) {
-  for (LONG n : {2, 4, 8, 16, 32}) line({9, X, n, P});
-  for (LONG n : {2, 4, 8, 16, 32}) line({10, X, n, P});
-  for (LONG n : {2, 4, 8, 16, 32}) line({X, 5, n, P});
-});
 inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER =
     common::OwnedBy(dumarel::CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER, kOwner);
 
@@ -411,29 +406,6 @@ inline constexpr RuleSpec CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER =
     common::OwnedBy(dumarel::CSR_PUNCHPOSITION_PUNCH_MIXSIZEtoOUTPAPER, kOwner);
 
 // 37. Staple positions away from the punched edge.
-inline constexpr RuleInput kPunchStapleIn[] = {{341}, {320}};
-inline constexpr Arg kPunchStapleRows[] = {
-    1, 3, P,
-    1, 4, P,
-    1, 5, P,
-    1, 6, P,
-    1, 7, P,
-    2, 1, P,
-    2, 5, P,
-    2, 6, P,
-    2, 7, P,
-    2, 8, P,
-    3, 1, P,
-    3, 2, P,
-    3, 3, P,
-    3, 7, P,
-    3, 8, P,
-    4, 1, P,
-    4, 2, P,
-    4, 3, P,
-    4, 4, P,
-    4, 5, P,
-};
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION =
     common::OwnedBy(common::CSR_STAPLEPOSITIONtoPUNCHPOSITION, kOwner);
 
