@@ -167,7 +167,7 @@ fs::path MachineFolder() {
 }
 
 std::string MachinePath(std::string_view relative) {
-  const char* m = std::getenv("LMD_MACHINE");
+  const char* m = db::MachineNamed();
   if (m && *m) callfiles::SweepOnce(m);
   std::string path = m && *m ? std::string(m) : MachineFolder().string();
   if (path.empty() || path.back() != '/') path += '/';
@@ -247,27 +247,35 @@ nlohmann::json ReadJsonFileLocked(const fs::path& file, const nlohmann::json& fa
 }
 
 // Read once per call (the call sees one version of the machine, as it sees one snapshot of the stores), and
-// again after this thread wrote a file.
+// again after this thread wrote a file. Between calls the version last read is kept while the same LMD_MACHINE
+// names the folder and one lstat finds the file as it was read.
 std::shared_ptr<const MachineInfo> SharedMachineInfo() {
   struct Kept {
     uint64_t call = 0, files = 0;
     std::string file, named;
     std::shared_ptr<const MachineInfo> info;
+    ParsedVersion version;  // outside a call
   };
   thread_local Kept kept;
   const uint64_t call = db::CurrentCall(), files = callfiles::FilesWritten();
   // Within one call, the same LMD_MACHINE names the same file: no path to build.
-  const char* named = std::getenv("LMD_MACHINE");
-  if (call && kept.info && kept.call == call && kept.files == files && named && *named && kept.named == named)
-    return kept.info;
+  const char* named = db::MachineNamed();
+  const bool sameFolder = named && *named && kept.info && kept.named == named;
+  if (call && sameFolder && kept.call == call && kept.files == files) return kept.info;
+  if (!call && sameFolder && kept.call == 0 && StillParsedVersion(kept.file, kept.version)) return kept.info;
   std::string file = MachinePath("machine.json");
   if (call && kept.info && kept.call == call && kept.files == files && kept.file == file) return kept.info;
-  auto info = ReadParsed<MachineInfo>(file, "machine", [](const std::string* text) {
-    auto j = text && JsonDepth(*text, kJsonDepthLimit) <= kJsonDepthLimit ? nlohmann::json::parse(*text, nullptr, false)
-                                                                          : nlohmann::json();
-    return std::make_shared<const MachineInfo>(ParseMachineInfo(j));
-  });
-  if (call) kept = Kept{call, files, std::move(file), named ? named : "", info};
+  ParsedVersion version;
+  auto info = std::static_pointer_cast<const MachineInfo>(ReadParsedFileVersion(
+      file, "machine",
+      [](const std::string* text) -> std::shared_ptr<const void> {
+        auto j = text && JsonDepth(*text, kJsonDepthLimit) <= kJsonDepthLimit
+                     ? nlohmann::json::parse(*text, nullptr, false)
+                     : nlohmann::json();
+        return std::make_shared<const MachineInfo>(ParseMachineInfo(j));
+      },
+      &version));
+  kept = Kept{call, files, std::move(file), named ? named : "", info, call ? ParsedVersion{} : version};
   return info;
 }
 

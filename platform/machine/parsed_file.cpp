@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <map>
@@ -59,13 +60,19 @@ using Key = std::pair<std::string, std::string>;
 
 constexpr size_t kMaxEntries = 48;
 
+// Files the cache has let go (closed their pin): a version answered before may have lost its pin since.
+std::atomic<uint64_t> gLetGo{0};
+
 struct Cache {
   std::mutex mu;
   std::map<Key, Entry> entries;
   uint64_t clock = 0;
 
   static void Unpin(Entry& e) {
-    if (e.pin >= 0) ::close(e.pin);
+    if (e.pin >= 0) {
+      gLetGo.fetch_add(1, std::memory_order_release);
+      ::close(e.pin);
+    }
     e.pin = -1;
   }
   // Makes room for one more entry: drops the least recently used (machines of finished tests).
@@ -99,11 +106,26 @@ bool ReadAll(int fd, std::string& text) {
   }
 }
 
-}  // namespace
+// The version `e` holds, when a caller may keep it (called with the cache's lock held).
+void Tell(const Entry& e, ParsedVersion* version) {
+  if (!version) return;
+  *version = ParsedVersion{};
+  if (!e.exists || !e.settled || e.pin < 0) return;
+  version->kept = true;
+  version->dev = e.stamp.dev;
+  version->ino = e.stamp.ino;
+  version->size = e.stamp.size;
+  version->mtimeSec = e.stamp.mtime.tv_sec;
+  version->mtimeNsec = e.stamp.mtime.tv_nsec;
+  version->ctimeSec = e.stamp.ctime.tv_sec;
+  version->ctimeNsec = e.stamp.ctime.tv_nsec;
+  version->pins = gLetGo.load(std::memory_order_relaxed);
+}
 
-std::shared_ptr<const void> ReadParsedFile(
-    const std::string& file, std::string_view kind,
-    const std::function<std::shared_ptr<const void>(const std::string*)>& parse, bool* refused) {
+std::shared_ptr<const void> Read(const std::string& file, std::string_view kind,
+                                 const std::function<std::shared_ptr<const void>(const std::string*)>& parse,
+                                 bool* refused, ParsedVersion* version) {
+  if (version) *version = ParsedVersion{};
   if (refused) *refused = false;
   Cache& cache = TheCache();
   const Key key{file, std::string(kind)};
@@ -120,6 +142,7 @@ std::shared_ptr<const void> ReadParsedFile(
     if (!(found && S_ISLNK(st.st_mode)) && it != cache.entries.end() && it->second.exists == present &&
         (!present || (it->second.settled && it->second.stamp == StampOf(st)))) {
       it->second.used = ++cache.clock;
+      Tell(it->second, version);
       return it->second.value;
     }
   }
@@ -167,6 +190,7 @@ std::shared_ptr<const void> ReadParsedFile(
         e.text.shrink_to_fit();
       }
       ::close(fd);
+      Tell(e, version);
       return e.value;
     }
   }
@@ -194,7 +218,34 @@ std::shared_ptr<const void> ReadParsedFile(
   e.value = value;
   e.pin = haveText ? fd : -1;
   e.used = ++cache.clock;
+  Tell(e, version);
   return value;
+}
+
+}  // namespace
+
+std::shared_ptr<const void> ReadParsedFile(
+    const std::string& file, std::string_view kind,
+    const std::function<std::shared_ptr<const void>(const std::string*)>& parse, bool* refused) {
+  return Read(file, kind, parse, refused, nullptr);
+}
+
+std::shared_ptr<const void> ReadParsedFileVersion(
+    const std::string& file, std::string_view kind,
+    const std::function<std::shared_ptr<const void>(const std::string*)>& parse, ParsedVersion* version) {
+  return Read(file, kind, parse, nullptr, version);
+}
+
+bool StillParsedVersion(const std::string& file, const ParsedVersion& version) {
+  if (!version.kept) return false;
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const bool same = static_cast<unsigned long long>(st.st_dev) == version.dev &&
+                    static_cast<unsigned long long>(st.st_ino) == version.ino && st.st_size == version.size &&
+                    st.st_mtim.tv_sec == version.mtimeSec && st.st_mtim.tv_nsec == version.mtimeNsec &&
+                    st.st_ctim.tv_sec == version.ctimeSec && st.st_ctim.tv_nsec == version.ctimeNsec;
+  // Its pin held through the lstat: the inode seen is the file the cache keeps open.
+  return same && gLetGo.load(std::memory_order_acquire) == version.pins;
 }
 
 std::shared_ptr<const JsonFile> ReadJsonFileShared(const std::string& file) {

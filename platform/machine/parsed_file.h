@@ -5,6 +5,7 @@
 // another process is therefore seen by the next read.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,22 @@ namespace plat {
 std::shared_ptr<const void> ReadParsedFile(const std::string& file, std::string_view kind,
                                            const std::function<std::shared_ptr<const void>(const std::string*)>& parse,
                                            bool* refused = nullptr);
+
+// The version of a file that a read answered, for a caller that keeps the value itself: while the cache keeps
+// that version, one lstat tells whether the path still names it.
+struct ParsedVersion {
+  bool kept = false;  // a settled version of a regular file, kept open by the cache
+  unsigned long long dev = 0, ino = 0;
+  long long size = 0, mtimeSec = 0, mtimeNsec = 0, ctimeSec = 0, ctimeNsec = 0;
+  uint64_t pins = 0;  // the cache's count of files let go, then
+};
+// ReadParsedFile that also tells which version it answered (`version->kept` false when that cannot be kept).
+std::shared_ptr<const void> ReadParsedFileVersion(
+    const std::string& file, std::string_view kind,
+    const std::function<std::shared_ptr<const void>(const std::string*)>& parse, ParsedVersion* version);
+// True when `file` still names `version` and the cache still holds it open, so that a read would answer the
+// value it answered then.
+bool StillParsedVersion(const std::string& file, const ParsedVersion& version);
 
 template <typename T, typename Parse>
 std::shared_ptr<const T> ReadParsed(const std::string& file, std::string_view kind, Parse&& parse,

@@ -136,14 +136,27 @@ bool Connection::Begin(bool immediate, bool wait) {
     return false;
   }
   gTransactions.fetch_add(1, std::memory_order_relaxed);
+  ++begins_;
+  immediate_ = immediate;
   begun_ = allChanges_;
   begunRows_ = Rows();
   return true;
 }
 
 bool Connection::End(bool commit) {
+  const bool versionKnown = versionStage_ == begins_;
+  ++begins_;
+  // The pager's version counts this connection's commits as well as the others': unchanged at the next
+  // transaction, nobody else has committed since.
+  auto mark = [&] {
+    versionMarked_ = versionKnown;
+    if (versionKnown) markedAt_ = PagerVersion();
+  };
   errno = 0;
-  if (commit && Run("COMMIT")) return true;
+  if (commit && Run("COMMIT")) {
+    mark();
+    return true;
+  }
   if (commit) {
     // SQLite keeps no system error for every failed write: errno still tells (a file-size limit's EFBIG).
     const int err = sqlite3_system_errno(db_) ? sqlite3_system_errno(db_) : errno;
@@ -159,6 +172,7 @@ bool Connection::End(bool commit) {
   }
   // A failed COMMIT may have ended the transaction already.
   if (!sqlite3_get_autocommit(db_)) Run("ROLLBACK");
+  mark();
   TakenBack(begun_, begunRows_);
   return false;
 }
@@ -214,10 +228,27 @@ Connection::Generation Connection::CurrentGeneration() {
   return g;
 }
 
+unsigned Connection::PagerVersion() {
+  unsigned v = 0;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &v) != SQLITE_OK) versionMarked_ = false;
+  return v;
+}
+
+// Inside a transaction the snapshot (taken by the first read, data_version's own) sees no other commit:
+// data_version is asked once per transaction, and not at all when the pager's version is as this connection's
+// last transaction left it (known only once the snapshot is taken, at a begin that takes the write lock).
 uint64_t Connection::Version(Kept kept) {
-  Query q(*this, "PRAGMA data_version");
-  uint64_t v = q.ok() && q->Row() ? static_cast<uint64_t>(q->Int(0)) : 0;
-  return (v << 32) ^ changes_[kept];
+  const bool open = !sqlite3_get_autocommit(db_);
+  if (!open || versionStage_ != begins_) {
+    if (open && immediate_ && versionMarked_ && PagerVersion() == markedAt_ && versionMarked_) {
+      versionStage_ = begins_;
+    } else {
+      Query q(*this, "PRAGMA data_version");
+      dataVersion_ = q.ok() && q->Row() ? static_cast<uint64_t>(q->Int(0)) : 0;
+      versionStage_ = open ? begins_ : 0;
+    }
+  }
+  return (dataVersion_ << 32) ^ changes_[kept];
 }
 
 Query::Query(Connection& c, const char* sql) : st_(c.Prepare(sql)) {}
@@ -225,7 +256,7 @@ Query::Query(Connection& c, const char* sql) : st_(c.Prepare(sql)) {}
 Query::~Query() {
   if (st_.get()) {
     sqlite3_reset(st_.get());
-    sqlite3_clear_bindings(st_.get());
+    if (sqlite3_bind_parameter_count(st_.get()) > 0) sqlite3_clear_bindings(st_.get());
   }
 }
 
@@ -251,6 +282,29 @@ std::string FolderDatabasePath() {
 
 }  // namespace
 
+const char* MachineNamed() {
+  static constexpr char kName[] = "LMD_MACHINE=";
+  constexpr size_t kLength = sizeof kName - 1;
+  // The entry's place: setenv puts a new value in the same place, and anything that moves or removes the
+  // entry leaves another in that place or another array.
+  thread_local char** array = nullptr;
+  thread_local size_t place = 0;
+  char** env = environ;
+  if (env && env == array) {
+    const char* entry = env[place];
+    if (entry && std::strncmp(entry, kName, kLength) == 0) return entry + kLength;
+  }
+  array = nullptr;
+  if (!env) return nullptr;
+  for (size_t i = 0; env[i]; ++i)
+    if (std::strncmp(env[i], kName, kLength) == 0) {
+      array = env;
+      place = i;
+      return env[i] + kLength;
+    }
+  return nullptr;
+}
+
 // Kept per thread for the machine folder LMD_MACHINE names, until a redirect changes. The text answered
 // stays until this thread asks again.
 const std::string& DatabasePath() {
@@ -261,7 +315,7 @@ const std::string& DatabasePath() {
     bool named = false;
   };
   thread_local Kept kept;
-  const char* machine = std::getenv("LMD_MACHINE");
+  const char* machine = MachineNamed();
   const bool named = machine && *machine;
   const uint64_t redirects = gRedirectsChanged.load(std::memory_order_acquire);  // before the redirects are read
   if (named && kept.named && kept.redirects == redirects && kept.machine == machine) return kept.path;
@@ -496,7 +550,7 @@ Connection* ThreadConnection(const std::string& path) {
 // A cached connection whose file is gone or replaced while the program runs fails every later call: what it
 // stored is in the file that went, and a new or other file is not this machine.
 Connection* CurrentConnection() {
-  const std::string path = DatabasePath();  // a copy: opening may ask for the path again
+  const std::string& path = DatabasePath();  // kept until this thread asks again: copied before an open
   ThreadState& s = State();
   auto it = s.connections.find(path);
   // Checked once per call: a call's later transactions (after an upkeep of its own) go on with the same file.
@@ -519,8 +573,9 @@ Connection* CurrentConnection() {
       return nullptr;
     }
   }
-  Connection* c = ThreadConnection(path);
-  if (c && !known) c->checkedStage_ = stage;  // opened now: checked at its open
+  if (known) return it->second.get();
+  Connection* c = ThreadConnection(std::string(path));
+  if (c) c->checkedStage_ = stage;  // opened now: checked at its open
   return c;
 }
 

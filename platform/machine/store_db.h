@@ -40,6 +40,15 @@ class Statement {
     sqlite3_bind_blob(s_, i, n ? p : "", static_cast<int>(n), SQLITE_TRANSIENT);
     return *this;
   }
+  // The same without a copy: the bytes stay as they are until the statement is reset.
+  Statement& BindKept(int i, std::string_view v) {
+    sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+    return *this;
+  }
+  Statement& BindBlobKept(int i, const void* p, size_t n) {
+    sqlite3_bind_blob(s_, i, n ? p : "", static_cast<int>(n), SQLITE_STATIC);
+    return *this;
+  }
   // Ready to run again with new bindings.
   Statement& Reset() {
     sqlite3_reset(s_);
@@ -174,6 +183,13 @@ class Connection {
   uint64_t begunRows_ = 0;  // Rows() then
   uint64_t takenBack_ = 0;
   uint64_t serial_ = 0;
+  uint64_t begins_ = 0;        // transactions begun and ended: each is a stage of its own
+  uint64_t versionStage_ = 0;  // begins_ when dataVersion_ was known inside a transaction; 0: not kept
+  uint64_t dataVersion_ = 0;   // PRAGMA data_version's answer
+  bool immediate_ = false;     // the open transaction took the write lock at its begin (its snapshot is current)
+  bool versionMarked_ = false;  // dataVersion_ holds while the pager's data version is still markedAt_
+  unsigned markedAt_ = 0;
+  unsigned PagerVersion();
   std::vector<std::pair<const char*, sqlite3_stmt*>> stmts_;
   Cached cache_[2];
 };
@@ -248,6 +264,8 @@ void CheckFileAgain();
 
 // The database file of the current machine folder.
 const std::string& DatabasePath();
+// getenv("LMD_MACHINE"), read where the environment held it last time while it is still there.
+const char* MachineNamed();
 
 // Points the store of the machine folder `folder` at another database file (a test or fuzz target may use a
 // file on a memory file system); empty `database` undoes it.

@@ -1,6 +1,7 @@
 #include "platform/registry/registry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -27,8 +28,11 @@ struct OpenKey {
   bool root = false;  // a predefined key: never deleted, created on first write
 };
 
+// Open keys are shared, never changed: a call takes its key without copying its path.
+using KeyRef = std::shared_ptr<const OpenKey>;
+
 std::mutex gHandleMutex;
-std::unordered_map<uintptr_t, OpenKey> gHandles;
+std::unordered_map<uintptr_t, KeyRef> gHandles;
 uintptr_t gNextHandle = 0x1000;
 
 constexpr uintptr_t kRootCR = 0x80000000u, kRootCU = 0x80000001u, kRootLM = 0x80000002u;
@@ -40,14 +44,22 @@ REGSAM Normalize(REGSAM sam) {
   return sam;
 }
 
-LONG Resolve(HKEY key, OpenKey& out) {
+KeyRef RootKey(Hive hive, std::vector<std::u16string> path) {
+  auto k = std::make_shared<OpenKey>();
+  k->hive = hive;
+  k->path = std::move(path);
+  k->access = KEY_ALL_ACCESS;
+  k->root = true;
+  return k;
+}
+
+LONG Resolve(HKEY key, KeyRef& out) {
   auto v = reinterpret_cast<uintptr_t>(key);
   if (v == kRootCU || v == kRootLM || v == kRootCR) {
-    out.hive = v == kRootCU ? Hive::CurrentUser : Hive::LocalMachine;
-    out.path.clear();
-    if (v == kRootCR) out.path = {u"Software", u"Classes"};
-    out.access = KEY_ALL_ACCESS;
-    out.root = true;
+    static const KeyRef cu = RootKey(Hive::CurrentUser, {});
+    static const KeyRef lm = RootKey(Hive::LocalMachine, {});
+    static const KeyRef cr = RootKey(Hive::LocalMachine, {u"Software", u"Classes"});
+    out = v == kRootCU ? cu : v == kRootLM ? lm : cr;
     return ERROR_SUCCESS;
   }
   std::lock_guard<std::mutex> lock(gHandleMutex);
@@ -63,7 +75,7 @@ HKEY AddHandle(OpenKey key) {
     gNextHandle += 4;
     if (gNextHandle >= 0x7FFFFFF0u) gNextHandle = 0x1004;
   } while (gHandles.count(gNextHandle));
-  gHandles.emplace(gNextHandle, std::move(key));
+  gHandles.emplace(gNextHandle, std::make_shared<const OpenKey>(std::move(key)));
   return reinterpret_cast<HKEY>(gNextHandle);
 }
 
@@ -110,7 +122,9 @@ struct KeyIds {
 // The key below `from` along `path`; 0 when one is missing.
 int64_t FindKey(Connection& c, int64_t from, const std::vector<std::u16string>& path, size_t count = SIZE_MAX) {
   const size_t n = std::min(count, path.size());
-  std::u16string whole(1, static_cast<char16_t>(from));
+  thread_local std::u16string tWhole;  // its room kept from call to call
+  std::u16string& whole = tWhole;
+  whole.assign(1, static_cast<char16_t>(from));
   for (size_t i = 0; i < n; ++i) {
     whole += u'\\';
     whole += path[i];
@@ -136,7 +150,7 @@ int64_t FindKey(Connection& c, int64_t from, const std::vector<std::u16string>& 
     id = q->Int(0);
   }
   if (ids.size() >= 4096) ids.clear();
-  ids.emplace(std::move(whole), id);
+  ids.emplace(whole, id);
   return id;
 }
 
@@ -253,9 +267,10 @@ int64_t KeyOf(Connection& c, const OpenKey& key, LONG& rc) {
 // Reads an open key: checks rights and finds the key.
 template <typename F>
 LONG WithKey(HKEY key, REGSAM need, F&& f) {
-  OpenKey k;
-  LONG rc = Resolve(key, k);
+  KeyRef ref;
+  LONG rc = Resolve(key, ref);
   if (rc != ERROR_SUCCESS) return rc;
+  const OpenKey& k = *ref;
   if ((k.access & need) != need) return ERROR_ACCESS_DENIED;
   return OnStore(false, [&](Connection& c) -> LONG {
     LONG rc2;
@@ -269,9 +284,10 @@ LONG WithKey(HKEY key, REGSAM need, F&& f) {
 // (made by MakeKey on its first write).
 template <typename F>
 LONG ChangeKey(HKEY key, REGSAM need, F&& f) {
-  OpenKey k;
-  LONG rc = Resolve(key, k);
+  KeyRef ref;
+  LONG rc = Resolve(key, ref);
   if (rc != ERROR_SUCCESS) return rc;
+  const OpenKey& k = *ref;
   if ((k.access & need) != need) return ERROR_ACCESS_DENIED;
   return OnStore(true, [&](Connection& c) -> LONG {
     LONG rc2;
@@ -332,9 +348,10 @@ LONG PutData(const std::vector<BYTE>& bytes, LPBYTE out, LPDWORD cb) {
 LONG OpenOrCreate(HKEY key, const std::u16string& sub, REGSAM sam, bool create, PHKEY result, LPDWORD disposition) {
   if (!result) return ERROR_INVALID_PARAMETER;
   *result = nullptr;
-  OpenKey parent;
-  LONG rc = Resolve(key, parent);
+  KeyRef parentRef;
+  LONG rc = Resolve(key, parentRef);
   if (rc != ERROR_SUCCESS) return rc;
+  const OpenKey& parent = *parentRef;
   OpenKey k = parent;
   k.root = false;
   k.access = Normalize(sam);
@@ -377,20 +394,29 @@ LONG QueryValue(HKEY key, const std::u16string& name, LPDWORD reserved, LPDWORD 
 
 std::mutex gFailMutex;
 std::u16string gFailName;  // empty: no write fails
+std::atomic<bool> gFailArmed{false};  // gFailName is not empty
 
 bool WriteFails(const std::u16string& name) {
+  if (!gFailArmed.load(std::memory_order_acquire)) return false;
   std::lock_guard<std::mutex> lock(gFailMutex);
   return !gFailName.empty() && plat::reg::NamesEqual(gFailName, name);
 }
 
-LONG SetValue(HKEY key, const std::u16string& name, DWORD type, const BYTE* data, DWORD cb) {
+// `owned`, when given, holds the data (`data`, `cb`) and may be taken.
+LONG SetValue(HKEY key, const std::u16string& name, DWORD type, const BYTE* data, DWORD cb,
+              std::vector<BYTE>* owned = nullptr) {
   if (!data && cb) return ERROR_INVALID_PARAMETER;
   if (WriteFails(name)) return ERROR_ACCESS_DENIED;
   // The bytes as the store keeps them: text types in their stored form (a string gets its terminator); the
   // other types byte for byte, as their stored form gives them back.
   std::vector<BYTE> stored;
   try {
-    stored = plat::reg::StoredData(type, data, cb);
+    if (owned) {
+      plat::reg::KeepStoredForm(type, *owned);
+      stored = std::move(*owned);
+    } else {
+      stored = plat::reg::StoredData(type, data, cb);
+    }
   } catch (const std::bad_alloc&) {
     return ERROR_OUTOFMEMORY;
   }
@@ -401,8 +427,8 @@ LONG SetValue(HKEY key, const std::u16string& name, DWORD type, const BYTE* data
     // A value set again keeps its place and the first spelling of its name; a new value goes last.
     Query set(c, "UPDATE reg_values SET type = ?3, data = ?4 WHERE key = ?1 AND folded = ?2");
     if (!set.ok()) throw StoreFailure{ERROR_BADDB};
-    set->Bind(1, id).Bind(2, folded).Bind(3, static_cast<int64_t>(type));
-    set->BindBlob(4, stored.data(), stored.size());
+    set->Bind(1, id).BindKept(2, folded).Bind(3, static_cast<int64_t>(type));
+    set->BindBlobKept(4, stored.data(), stored.size());
     Check(set->Step());
     if (sqlite3_changes(c.handle()) > 0) return ERROR_SUCCESS;
     Query q(c,
@@ -430,9 +456,10 @@ LONG DeleteValue(HKEY key, const std::u16string& name) {
 }
 
 LONG DeleteKey(HKEY key, const std::u16string& sub) {
-  OpenKey k;
-  LONG rc = Resolve(key, k);
+  KeyRef ref;
+  LONG rc = Resolve(key, ref);
   if (rc != ERROR_SUCCESS) return rc;
+  const OpenKey& k = *ref;
   std::vector<std::u16string> path = k.path;
   std::vector<std::u16string> rel = SplitPath(sub);
   if (rel.empty() && k.root) return ERROR_ACCESS_DENIED;
@@ -530,12 +557,12 @@ LONG QueryInfo(HKEY key, typename T::Char* cls, LPDWORD cchClass, LPDWORD reserv
 
 // String data given to RegSetValueExA, converted to the wide form the store keeps.
 std::vector<BYTE> WideData(DWORD type, const BYTE* data, DWORD cb, UINT acp) {
-  std::vector<BYTE> out;
   if (!plat::reg::IsStringType(type) || !data) return std::vector<BYTE>(data, data + (data ? cb : 0));
-  std::u16string u = plat::FromCodePage(std::string_view(reinterpret_cast<const char*>(data), cb), acp);
-  for (char16_t c : u) {
-    out.push_back(static_cast<BYTE>(c & 0xFF));
-    out.push_back(static_cast<BYTE>(c >> 8));
+  const std::u16string u = plat::FromCodePage(std::string_view(reinterpret_cast<const char*>(data), cb), acp);
+  std::vector<BYTE> out(u.size() * 2);
+  for (size_t i = 0; i < u.size(); ++i) {
+    out[2 * i] = static_cast<BYTE>(u[i] & 0xFF);
+    out[2 * i + 1] = static_cast<BYTE>(u[i] >> 8);
   }
   return out;
 }
@@ -578,7 +605,7 @@ LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD, DWORD type, const BYTE* data, 
   const UINT acp = GetACP();  // once for the name and the data
   std::vector<BYTE> wide = WideData(type, data, cbData, acp);
   return SetValue(key, name ? plat::FromCodePage(name, acp) : std::u16string(), type, wide.data(),
-                  static_cast<DWORD>(wide.size()));
+                  static_cast<DWORD>(wide.size()), &wide);
 }
 LONG RegDeleteValueW(HKEY key, LPCWSTR name) { return DeleteValue(key, Str(name)); }
 LONG RegDeleteValueA(HKEY key, LPCSTR name) { return DeleteValue(key, Str(name)); }
@@ -753,4 +780,5 @@ LONG RegDeleteTree(HKEY root, std::u16string_view path) {
 void plat::testing::FailRegistryValueWrites(std::u16string_view name) {
   std::lock_guard<std::mutex> lock(gFailMutex);
   gFailName = std::u16string(name);
+  gFailArmed.store(!gFailName.empty(), std::memory_order_release);
 }

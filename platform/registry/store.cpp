@@ -186,31 +186,46 @@ json EncodeValue(std::u16string_view name, DWORD type, const BYTE* data, DWORD s
   return v;
 }
 
+namespace {
+
+// For a text kept as text (see StoredData): its units up to the first NUL; npos for bytes kept as they are.
+size_t StoredTextUnits(DWORD type, const BYTE* data, DWORD size) {
+  if (!data) size = 0;
+  if ((type != REG_SZ && type != REG_EXPAND_SZ) || size % 2 != 0) return std::string::npos;
+  const size_t units = size / 2;
+  auto unit = [&](size_t i) { return static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8)); };
+  size_t end = 0;
+  while (end < units && unit(end) != 0) ++end;
+  for (size_t i = end; i < units; ++i)
+    if (unit(i) != 0) return std::string::npos;
+  // A lone surrogate has no UTF-8 form: the bytes are kept as they are.
+  for (size_t i = 0; i < end; ++i) {
+    const char16_t c = unit(i);
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < end && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF)
+      ++i;
+    else if (c >= 0xD800 && c <= 0xDFFF)
+      return std::string::npos;
+  }
+  return end;
+}
+
+}  // namespace
+
 std::vector<BYTE> StoredData(DWORD type, const BYTE* data, DWORD size) {
   if (!data) size = 0;
-  if ((type == REG_SZ || type == REG_EXPAND_SZ) && size % 2 == 0) {
-    const size_t units = size / 2;
-    auto unit = [&](size_t i) { return static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8)); };
-    size_t end = 0;
-    while (end < units && unit(end) != 0) ++end;
-    bool whole = true;
-    for (size_t i = end; i < units && whole; ++i) whole = unit(i) == 0;
-    // A lone surrogate has no UTF-8 form: the bytes are kept as they are.
-    for (size_t i = 0; i < end && whole; ++i) {
-      const char16_t c = unit(i);
-      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < end && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF)
-        ++i;
-      else if (c >= 0xD800 && c <= 0xDFFF)
-        whole = false;
-    }
-    if (whole) {
-      std::vector<BYTE> out(data, data + 2 * end);
-      out.push_back(0);
-      out.push_back(0);
-      return out;
-    }
-  }
-  return std::vector<BYTE>(data, data + size);
+  const size_t end = StoredTextUnits(type, data, size);
+  if (end == std::string::npos) return std::vector<BYTE>(data, data + size);
+  std::vector<BYTE> out(data, data + 2 * end);
+  out.push_back(0);
+  out.push_back(0);
+  return out;
+}
+
+void KeepStoredForm(DWORD type, std::vector<BYTE>& bytes) {
+  const size_t end = StoredTextUnits(type, bytes.data(), static_cast<DWORD>(bytes.size()));
+  if (end == std::string::npos) return;
+  bytes.resize(2 * end + 2);
+  bytes[2 * end] = bytes[2 * end + 1] = 0;
 }
 
 }  // namespace plat::reg

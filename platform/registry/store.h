@@ -41,6 +41,8 @@ json EncodeValue(std::u16string_view name, DWORD type, const BYTE* data, DWORD s
 // REG_EXPAND_SZ of whole UTF-16 text up to its first NUL, with only NULs after, keeps its text and one terminator;
 // anything else is kept byte for byte.
 std::vector<BYTE> StoredData(DWORD type, const BYTE* data, DWORD size);
+// The same in place.
+void KeepStoredForm(DWORD type, std::vector<BYTE>& bytes);
 
 bool IsStringType(DWORD type);
 

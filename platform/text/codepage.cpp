@@ -98,15 +98,26 @@ std::unique_ptr<CodePage> Build(UINT cp) {
   return page;
 }
 
+// Pages are built once and never freed: each thread keeps the one it used last.
 const CodePage* GetPage(UINT cp) {
+  thread_local UINT lastId = 0;
+  thread_local const CodePage* last = nullptr;
+  if (last && lastId == cp) return last;
   static std::mutex mu;
   static std::map<UINT, std::unique_ptr<CodePage>> pages;
   std::lock_guard<std::mutex> lock(mu);
   auto it = pages.find(cp);
-  if (it != pages.end()) return it->second.get();
+  if (it != pages.end()) {
+    lastId = cp;
+    return last = it->second.get();
+  }
   auto page = Build(cp);
   const CodePage* result = page.get();
-  if (page) pages.emplace(cp, std::move(page));
+  if (page) {
+    pages.emplace(cp, std::move(page));
+    lastId = cp;
+    last = result;
+  }
   return result;
 }
 
@@ -299,6 +310,7 @@ std::u16string FromCodePage(std::string_view bytes, UINT codePage) {
   if (cp == CP_UTF8) return Utf8ToUtf16(bytes);
   const CodePage* page = GetPage(cp);
   std::u16string out;
+  out.reserve(bytes.size());
   if (page) DecodePage(*page, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out);
   return out;
 }

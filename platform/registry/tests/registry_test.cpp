@@ -160,6 +160,52 @@ TEST_F(RegistryTest, AnsiValuesRoundTrip) {
   RegCloseKey(sw);
 }
 
+// Each ANSI call converts in the code page of the machine as it is then, and writes to that machine's store:
+// machine.json rewritten in place (the same size) at once and long after its last change, LMD_MACHINE pointed
+// at another machine and back.
+TEST_F(RegistryTest, AnsiWritesFollowTheMachineOfEachCall) {
+  MachineFixture other;  // code page 932
+  const std::string first = machine_.folder().string(), second = other.folder().string();
+  struct Step {
+    UINT rewrite;  // machine.json of the first machine rewritten with this code page first; 0: not
+    bool settle;   // then both machine.json files left to settle (their times well in the past)
+    bool onSecond;
+    char16_t want;  // what "\xC9" becomes
+  };
+  const Step steps[] = {
+      {1252, true, false, u'\u00C9'}, {0, false, false, u'\u00C9'}, {1253, false, false, u'\u0399'},
+      {0, true, false, u'\u0399'},    {0, false, false, u'\u0399'}, {1252, false, false, u'\u00C9'},
+      {0, true, true, u'\uFF89'},     {0, false, false, u'\u00C9'}, {0, false, false, u'\u00C9'},
+      {1253, false, false, u'\u0399'},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const Step& step = steps[i];
+    SCOPED_TRACE(i);
+    if (step.rewrite) {
+      plat::MachineInfo info;
+      info.ansiCodePage = step.rewrite;
+      std::ofstream(machine_.folder() / "machine.json", std::ios::trunc) << plat::MachineInfoToJson(info).dump();
+    }
+    if (step.settle) std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    ::setenv("LMD_MACHINE", (step.onSecond ? second : first).c_str(), 1);
+    const std::string name = "v" + std::to_string(i);
+    ASSERT_EQ(RegSetValueExA(HKEY_CURRENT_USER, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>("\xC9"), 2),
+              ERROR_SUCCESS);
+    std::vector<BYTE> data(8, 0);
+    DWORD size = static_cast<DWORD>(data.size());
+    const std::u16string wname(name.begin(), name.end());
+    ASSERT_EQ(RegQueryValueExW(HKEY_CURRENT_USER, wname.c_str(), nullptr, nullptr, data.data(), &size),
+              ERROR_SUCCESS);
+    data.resize(size);
+    EXPECT_EQ(data, Bytes(std::u16string({step.want, u'\0'})));
+    // The other machine's store has no such value.
+    ::setenv("LMD_MACHINE", (step.onSecond ? first : second).c_str(), 1);
+    EXPECT_EQ(RegQueryValueExW(HKEY_CURRENT_USER, wname.c_str(), nullptr, nullptr, nullptr, &size),
+              ERROR_FILE_NOT_FOUND);
+  }
+  ::setenv("LMD_MACHINE", first.c_str(), 1);
+}
+
 TEST_F(RegistryTest, StoreShowsAsJson) {
   machine_.SetRegistryString(HKEY_LOCAL_MACHINE, "Software\\Vendor", "Text", "x\xc3\xa9")
       .SetRegistryDword(HKEY_LOCAL_MACHINE, "Software\\Vendor", "Count", 7)
