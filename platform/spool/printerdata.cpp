@@ -29,8 +29,9 @@ DWORD OpenDataKey(HANDLE hPrinter, LPCWSTR keyName, bool write, HKEY* key) {
 
 DWORD GetPrinterDataExW(HANDLE hPrinter, LPCWSTR keyName, LPCWSTR valueName, LPDWORD pType, LPBYTE pData,
                         DWORD nSize, LPDWORD pcbNeeded) {
-  plat::db::FileCheckScope check;  // its transactions check the database file once
   if (!pcbNeeded) return ERROR_INVALID_PARAMETER;
+  // The size and the data from one snapshot: a writer in between cannot make them disagree.
+  plat::StoreCall call(false);
   *pcbNeeded = 0;
   HKEY key = nullptr;
   DWORD r = OpenDataKey(hPrinter, keyName, false, &key);
@@ -49,6 +50,7 @@ DWORD GetPrinterDataExW(HANDLE hPrinter, LPCWSTR keyName, LPCWSTR valueName, LPD
     }
   }
   RegCloseKey(key);
+  call.Finish(false);
   return r;
 }
 

@@ -687,6 +687,26 @@ TEST_F(SpoolTest, AReadAndItsWriteAreOneTransaction) {
   EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\a\\b", u"A"), std::nullopt);
 }
 
+// A value's size and its data are read in one snapshot, so no writer can come between them: one transaction.
+TEST_F(SpoolTest, APrinterDataReadIsOneSnapshot) {
+  Handle admin(u"Office", PRINTER_ALL_ACCESS);
+  ASSERT_NE(admin.h, nullptr);
+  const DWORD v = 5;
+  ASSERT_EQ(SetPrinterDataW(admin.h, u"Mode", REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4), ERROR_SUCCESS);
+  for (bool ex : {false, true}) {
+    SCOPED_TRACE(ex ? "GetPrinterDataExW" : "GetPrinterDataW");
+    DWORD type = 0, need = 0, got = 0;
+    plat::testing::CountStoreTransactions();
+    const DWORD rc = ex ? GetPrinterDataExW(admin.h, u"PrinterDriverData", u"Mode", &type,
+                                            reinterpret_cast<BYTE*>(&got), 4, &need)
+                        : GetPrinterDataW(admin.h, u"Mode", &type, reinterpret_cast<BYTE*>(&got), 4, &need);
+    EXPECT_EQ(rc, static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_EQ(plat::testing::StoreTransactionsCounted(), 1);
+    EXPECT_EQ(got, 5u);
+    EXPECT_EQ(type, REG_DWORD);
+  }
+}
+
 TEST_F(SpoolTest, ChangesReachAnotherProcess) {
   Handle admin(u"Office", PRINTER_ALL_ACCESS);
   const std::u16string hello = u"hello";
