@@ -805,8 +805,11 @@ namespace {
 
 // `createFailed` (when given) tells that the last component was missing and could not be made for another
 // reason than access: a failed write, not a key the user may not reach.
-HKEY OpenKeyPath(HKEY root, const std::string& path, bool create, bool* createFailed = nullptr) {
+// `openFailed` tells why a key that is not made could not be opened (ERROR_FILE_NOT_FOUND: it is not there).
+HKEY OpenKeyPath(HKEY root, const std::string& path, bool create, bool* createFailed = nullptr,
+                 LONG* openFailed = nullptr) {
   if (createFailed) *createFailed = false;
+  if (openFailed) *openFailed = ERROR_SUCCESS;
   std::vector<std::string> parts = ddm::SplitKeyPath(path);
   HKEY cur = root;
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -821,14 +824,20 @@ HKEY OpenKeyPath(HKEY root, const std::string& path, bool create, bool* createFa
       if (createFailed) *createFailed = rc != ERROR_SUCCESS && rc != ERROR_ACCESS_DENIED;
     }
     if (cur != root) RegCloseKey(cur);
-    if (rc != ERROR_SUCCESS) return nullptr;
+    if (rc != ERROR_SUCCESS) {
+      if (openFailed) *openFailed = rc;
+      return nullptr;
+    }
     cur = next;
   }
   if (cur == root) {
     // An empty path names the root itself; hand out a handle that the caller may close.
     HKEY self = nullptr;
-    if (RegOpenKeyExA(root, "", 0, create ? (KEY_READ | KEY_WRITE) : KEY_READ, &self) != ERROR_SUCCESS)
+    const LONG rc = RegOpenKeyExA(root, "", 0, create ? (KEY_READ | KEY_WRITE) : KEY_READ, &self);
+    if (rc != ERROR_SUCCESS) {
+      if (openFailed) *openFailed = rc;
       return nullptr;
+    }
     return self;
   }
   return cur;
@@ -846,6 +855,14 @@ int CDdmDataBase::LoadBlock(DdmDataLocation* location) {
     auto zeroed = [&](size_t n) {
       block.buffer.assign(n + 2, 0);
       block.size = static_cast<DWORD>(n);
+    };
+    // A value that is there but cannot be read: no default, and the block is never saved over it.
+    auto unreadable = [&] {
+      qvMFAPI_SetLastError(kErrReadFatal);
+      block.buffer.clear();
+      block.size = 0;
+      block.unreadable = true;
+      result = 0;
     };
     size_t locSize = static_cast<size_t>(std::max(location->size, 0));
     switch (location->kind) {
@@ -874,6 +891,7 @@ int CDdmDataBase::LoadBlock(DdmDataLocation* location) {
         HANDLE h = ddm::OpenPrinterAnsi(printerName_, 0, false);
         if (!h) {
           qvMFAPI_SetLastError(kErrReadFatal);
+          block.unreadable = true;
           break;
         }
         std::vector<BYTE> value;
@@ -891,20 +909,28 @@ int CDdmDataBase::LoadBlock(DdmDataLocation* location) {
           block.present = 1;
           block.stored = std::move(value);
         } else if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND) {
-          qvMFAPI_SetLastError(kDdmErrRead);
+          // Only a value not there is the zeroed default.
+          qvMFAPI_SetLastError(kErrReadFatal);
+          block.unreadable = true;
+          result = 0;
         }
         break;
       }
       case kDdmKindRegistry: {
         zeroed(locSize);
         result = 1;
-        HKEY key = OpenKeyPath(location->root, location->keyPath, false);
-        if (!key) break;
+        LONG openFailed = ERROR_SUCCESS;
+        HKEY key = OpenKeyPath(location->root, location->keyPath, false, nullptr, &openFailed);
+        if (!key) {
+          if (openFailed != ERROR_FILE_NOT_FOUND) unreadable();
+          break;
+        }
         DWORD type = 0, need = 0;
         LONG rc = RegQueryValueExA(key, location->valueName.c_str(), nullptr, &type, nullptr, &need);
         if (rc != ERROR_SUCCESS) {
           block.regType = 0;
           RegCloseKey(key);
+          if (rc != ERROR_FILE_NOT_FOUND) unreadable();
           break;
         }
         size_t n = std::max<size_t>(locSize, need);
@@ -913,10 +939,7 @@ int CDdmDataBase::LoadBlock(DdmDataLocation* location) {
         rc = RegQueryValueExA(key, location->valueName.c_str(), nullptr, &type, block.buffer.data(), &got);
         RegCloseKey(key);
         if (rc != ERROR_SUCCESS) {
-          qvMFAPI_SetLastError(kErrReadFatal);
-          block.buffer.clear();
-          block.size = 0;
-          result = 0;
+          unreadable();
           break;
         }
         block.size = static_cast<DWORD>(n);
@@ -936,10 +959,7 @@ int CDdmDataBase::LoadBlock(DdmDataLocation* location) {
         size_t n = std::max<size_t>(locSize, len > 0 ? static_cast<size_t>(len) : 0);
         block.buffer.assign(n + 2, 0);
         if (len > 0 && !in.read(reinterpret_cast<char*>(block.buffer.data()), len)) {
-          qvMFAPI_SetLastError(kErrReadFatal);
-          block.buffer.clear();
-          block.size = 0;
-          result = 0;
+          unreadable();
           break;
         }
         block.size = static_cast<DWORD>(n);
@@ -1077,6 +1097,11 @@ int CDdmDataBase::SaveAllBlocks() {
     }
     DdmDataBlock* b = FindDataBlock(l.number);
     if (!b || !b->valid) continue;
+    // Marked valid by a write after its read failed: saving it would replace what could not be read.
+    if (b->unreadable) {
+      qvMFAPI_SetLastError(kErrWriteFatal);
+      return 0;
+    }
     // A save that changes nothing writes nothing: a short value is not grown to its location's size.
     if (l.kind != kDdmKindCustom && StillStored(*b)) continue;
     if (SaveBlock(l, *b) != 1) return 0;

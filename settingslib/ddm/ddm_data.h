@@ -49,6 +49,8 @@ struct DdmDataBlock {
   // The value as read from its store (printer data, registry, file); a block that still holds it, zeros
   // behind, is not saved.
   std::optional<std::vector<BYTE>> stored;
+  // The store holds a value that could not be read: the block is no default, and is never saved over it.
+  bool unreadable = false;
 };
 
 // The bytes an item may touch: positions from `origin` map to `data`, up to `size` bytes.

@@ -246,6 +246,8 @@ bool KeyRemovedOrMissing(const DdmDataLocation* l) {
 int PaperMargins(int op, DdmDataLocation* l, DdmDataBlock* b) {
   if (op == 2) {
     if (l->keyPath.empty()) return 1;
+    // The records are replaced only by a block that read them: one whose load failed would take them away.
+    if (!b || !b->present) return 0;
     // Records the block no longer holds must go: a key that stays would keep them.
     if (!KeyRemovedOrMissing(l)) return 0;
     const DWORD length = std::min<DWORD>(GetDword(b, 0), b ? static_cast<DWORD>(b->buffer.size()) : 0);
@@ -267,7 +269,9 @@ int PaperMargins(int op, DdmDataLocation* l, DdmDataBlock* b) {
     PutDword(b, 4, 0);
   }
   Key k;
-  if (!k.Open(l->root, l->keyPath, KEY_READ)) return 1;
+  // Only a key not there is no records; one that cannot be opened fails the load.
+  const LONG opened = RegOpenKeyExA(l->root, l->keyPath.c_str(), 0, KEY_READ, &k.h);
+  if (opened != ERROR_SUCCESS) return opened == ERROR_FILE_NOT_FOUND ? 1 : 0;
   size_t at = 8;
   DWORD count = 0;
   for (DWORD i = 0;; ++i) {
@@ -421,6 +425,7 @@ int FontTable9x(int op, DdmDataLocation* l, DdmDataBlock* b) {
 int PaperMargins9x(int op, DdmDataLocation* l, DdmDataBlock* b) {
   if (op != 2) return PaperMargins(op, l, b);
   if (l->keyPath.empty()) return 1;
+  if (!b || !b->present) return 0;
   if (!KeyRemovedOrMissing(l)) return 0;
   const DWORD length = std::min<DWORD>(GetDword(b, 0), b ? static_cast<DWORD>(b->buffer.size()) : 0);
   if (length <= 8) return 1;

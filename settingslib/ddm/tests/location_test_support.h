@@ -37,6 +37,7 @@ inline Loaded LoadLocation(DdmLocationCallback cb, const char* printer, int numb
   r.block.buffer.assign(static_cast<size_t>(std::max(r.location.size, 0)) + 2, 0);
   r.block.size = static_cast<DWORD>(std::max(r.location.size, 0));
   if (r.sized) r.loaded = r.location.readerWriter(1, &r.location, &r.block);
+  r.block.present = r.loaded ? 1 : 0;  // as LoadBlock marks a block read
   return r;
 }
 

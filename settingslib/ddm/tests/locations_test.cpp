@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ddm_test_support.h"
+#include "platform/machine/journal.h"
+#include "platform/machine/store_db.h"
 #include "platform/registry/registry.h"
+#include "platform/testing/store_faults.h"
 #include "settingslib/ddm/ddm_errors.h"
 #include "settingslib/ddm/ddm_sys.h"
 #include "settingslib/ddm/locations/ddm_locations.h"
@@ -35,6 +38,7 @@ Loaded Load(DdmLocationCallback cb, const char* printer, int number, DWORD flags
   r.block.buffer.assign(static_cast<size_t>(std::max(r.location.size, 0)) + 2, 0);
   r.block.size = static_cast<DWORD>(std::max(r.location.size, 0));
   if (r.sized) r.loaded = r.location.readerWriter(1, &r.location, &r.block);
+  r.block.present = r.loaded ? 1 : 0;
   return r;
 }
 
@@ -137,6 +141,38 @@ TEST_F(DdmLocationsTest, PaperMarginsLoadAndSave) {
   ASSERT_TRUE(m.location.readerWriter(2, &m.location, &m.block));
   HKEY h = nullptr;
   EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &h), ERROR_SUCCESS);
+}
+
+// Paper margins that cannot be read (another program holds the store) fail the load, and a save of a block
+// that was not read leaves the stored records as they are.
+TEST_F(DdmLocationsTest, PaperMarginsThatCannotBeReadAreNeitherNoneNorReplaced) {
+  AddPrinter("P");
+  const std::string key = kMaker + "AB01\\Paper Margin";
+  std::vector<BYTE> rec(20, 0);
+  rec[0] = 9;
+  machine.SetRegistryValue(HKEY_CURRENT_USER, key, "9", REG_BINARY, rec);
+  DdmDataLocation l;
+  l.number = 5;
+  ASSERT_TRUE(LocateModuleDriverDataNt("P", nullptr, nullptr, 0, &l));
+  DdmDataBlock b;
+  b.buffer.assign(10, 0);
+  b.size = 8;
+  plat::testing::SetStoreLockWait(0);
+  {
+    plat::testing::StoreLockHolder other;
+    ASSERT_TRUE(other.ok());
+    plat::StoreCall call;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(l.readerWriter(0, &l, nullptr), 0);
+    EXPECT_EQ(l.readerWriter(1, &l, &b), 0);
+    ::testing::internal::GetCapturedStderr();
+    call.Finish(true);
+  }
+  plat::testing::SetStoreLockWait(10000);
+  DWORD empty[2] = {8, 0};
+  std::memcpy(b.buffer.data(), empty, 8);
+  EXPECT_EQ(l.readerWriter(2, &l, &b), 0);
+  EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, key, "9"), rec);
 }
 
 TEST_F(DdmLocationsTest, FontTableChunks) {

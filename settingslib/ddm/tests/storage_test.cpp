@@ -7,8 +7,10 @@
 
 #include "ddm_test_support.h"
 #include "platform/machine/journal.h"
+#include "platform/machine/store_db.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
+#include "platform/testing/store_faults.h"
 #include "platform/testing/write_sweep.h"
 #include "platform/text/text.h"
 #include "settingslib/ddm/ddm_storage.h"
@@ -334,6 +336,50 @@ TEST_F(DdmStorageTest, AnUnchangedSaveLeavesShortValuesAsTheyAre) {
   EXPECT_EQ(*v, (std::vector<BYTE>{1, 2, 3, 4}));
   std::ifstream in(g_file, std::ios::binary);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "dial");
+}
+
+// A value that is there but cannot be read (another program holds the store) is no default: its load fails,
+// and a save after a write to its block fails as well, leaving the stored value as it was.
+TEST_F(DdmStorageTest, AStoredValueThatCannotBeReadIsNeitherADefaultNorWrittenOver) {
+  const std::string key = "Software\\Halvern Pellago\\QV Printer Driver Data\\T1\\N_Dev";
+  const std::vector<BYTE> options = {1, 2, 3, 4, 5, 6, 7, 8}, fax = {5, 6};
+  machine.SetRegistryValue(HKEY_CURRENT_USER, key, "Options", REG_BINARY, options);
+  machine.AddPrinter(ddmtest::DriverPrinter("B", catalogue::kFixtel42Pcl, "2.0.0.0").Data("FaxInfo", REG_BINARY, fax));
+  const std::vector<DdmItemDescriptor> table = {Item(5, 11, 1, kDdmClassInt, 4, 4, kStInt32),
+                                                Item(5, 13, 4, kDdmClassInt, 6, 1, kStUInt8)};
+  struct Case {
+    const char* name;
+    int location;
+    DWORD item;
+  };
+  for (const Case& c : {Case{"registry value", 11, 1}, Case{"printer data", 13, 4}}) {
+    SCOPED_TRACE(c.name);
+    auto* d = Attach<DevOnly3>("B", table, Locations, {11, 13});
+    ASSERT_NE(d, nullptr);
+    DdmDataLocation* l = nullptr;
+    for (DdmDataLocation& each : d->CDdmDataBase::locations())
+      if (each.number == c.location) l = &each;
+    ASSERT_NE(l, nullptr);
+    plat::testing::SetStoreLockWait(0);
+    {
+      plat::testing::StoreLockHolder other;
+      ASSERT_TRUE(other.ok());
+      plat::StoreCall call;
+      ::testing::internal::CaptureStderr();
+      EXPECT_EQ(d->LoadBlock(l), 0);
+      ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(qvMFAPI_GetLastError(), static_cast<DWORD>(kDdmFatal | kDdmErrRead));
+      call.Finish(true);
+    }
+    plat::testing::SetStoreLockWait(10000);
+    DdmItemList w;
+    w.AppendInt(c.item, 9);
+    d->RunItemTable(kDdmAccessWrite, &w, 1);
+    EXPECT_EQ(d->SaveAllBlocks(), 0);
+    d->Release();
+    EXPECT_EQ(plat::RegReadBinary(HKEY_CURRENT_USER, plat::Utf8ToUtf16(key), u"Options"), options);
+    EXPECT_EQ(PrinterData("B", "FaxInfo"), fax);
+  }
 }
 
 // A save of blocks in the registry, a file and printer data, with each of its writes failing once inside an
