@@ -144,21 +144,27 @@ int RefuseStoredSize() {
   return 0;
 }
 
-DWORD PrinterDword(HANDLE p, const char* name, bool* found) {
+// The first 32 bits of a printer-data value, 0 when it is not there; false when it is there but cannot be read
+// as a number (a failed read, fewer than 4 bytes).
+bool PrinterDword(HANDLE p, const char* name, DWORD* value) {
   DWORD type = 0;
   std::vector<BYTE> v;
-  *found = ddm::GetPrinterDataAnsi(p, name, &type, v) == ERROR_SUCCESS && v.size() >= 4;
-  DWORD value = 0;
-  if (*found) std::memcpy(&value, v.data(), 4);
-  return value;
+  *value = 0;
+  const DWORD rc = ddm::GetPrinterDataAnsi(p, name, &type, v);
+  if (rc == ERROR_FILE_NOT_FOUND) return true;
+  if (rc != ERROR_SUCCESS || v.size() < 4) return false;
+  std::memcpy(value, v.data(), 4);
+  return true;
 }
 
 int FontTableSize(DdmDataLocation* l) {
   Printer p(l->keyPath, 0);
   if (!p) return 0;
-  bool found = false;
-  DWORD size = PrinterDword(p.h, "FontSubTableSize", &found);
-  if (!found) size = 0;
+  DWORD size = 0;
+  if (!PrinterDword(p.h, "FontSubTableSize", &size)) {
+    qvMFAPI_SetLastError(kDdmFatal | kDdmErrRead);
+    return 0;
+  }
   if (size > kDdmMaxStoredSize) return RefuseStoredSize();
   l->size = static_cast<int>(size + 4);
   return 1;
@@ -166,6 +172,8 @@ int FontTableSize(DdmDataLocation* l) {
 
 // Writes the packed table of the block's bytes after its header: size 0, the chunks or one value, the size.
 int SaveFontTable(DdmDataLocation* l, DdmDataBlock* b, bool chunked, bool wide) {
+  // Only a block that read the table replaces it: one whose load failed would store it empty.
+  if (!b || !b->present) return 0;
   Printer p(l->keyPath, PRINTER_ALL_ACCESS);
   if (!p) return 1;
   const size_t have = b && b->buffer.size() > 4 ? std::min<size_t>(b->size, b->buffer.size()) : 0;

@@ -200,6 +200,29 @@ TEST_F(DdmLocationsTest, FontTableChunks) {
   EXPECT_EQ(e.location.size, 4);
 }
 
+// A table size that is there but cannot be read as a number (2 bytes) fails the size, and a save of the block
+// that was not read leaves the stored table and its size as they are.
+TEST_F(DdmLocationsTest, AFontTableSizeThatCannotBeReadIsNoEmptyTable) {
+  const std::vector<BYTE> table = Bytes(768, 1), size = {0, 3};
+  machine.AddPrinter(ddmtest::DriverPrinter("F", catalogue::kFixtel42Pcl, "2.5.0.0")
+                         .Data("FontSubTableSize", REG_BINARY, size)
+                         .Data("FontSubTable1", REG_BINARY, table));
+  Loaded f = Load(LocateModuleDriverDataNt, "F", 4);
+  ASSERT_TRUE(f.described);
+  EXPECT_FALSE(f.sized);
+  EXPECT_EQ(qvMFAPI_GetLastError(), static_cast<DWORD>(kDdmFatal | kDdmErrRead));
+  EXPECT_EQ(f.location.readerWriter(2, &f.location, &f.block), 0);
+  HANDLE h = ddm::OpenPrinterAnsi("F", 0, false);
+  ASSERT_NE(h, nullptr);
+  DWORD type = 0;
+  std::vector<BYTE> got;
+  EXPECT_EQ(ddm::GetPrinterDataAnsi(h, "FontSubTableSize", &type, got), static_cast<DWORD>(ERROR_SUCCESS));
+  EXPECT_EQ(got, size);
+  EXPECT_EQ(ddm::GetPrinterDataAnsi(h, "FontSubTable1", &type, got), static_cast<DWORD>(ERROR_SUCCESS));
+  EXPECT_EQ(got, table);
+  ClosePrinter(h);
+}
+
 TEST_F(DdmLocationsTest, SpInformationRecord) {
   AddPrinter("P");
   const std::string key = kMaker + "AB01";
