@@ -18,33 +18,64 @@ using selmont::OutPaperRows;
 using selmont::PaperRows;
 using words::kOne;
 
-// ---- paper sizes
+// ---- paper sizes: Renvolt's words of every group but "SRA3" (261) and "12X18" (260), which this family does
+// not take; group 1 (804 = 1) offers "JENVCHOU3YOU"
 
-// Group 1 (804 = 1) offers "JENVCHOU3YOU"; the other groups are Renvolt's.
+constexpr bool TakenSize(LONG code) { return code != 261 && code != 260; }
+// The lines of `rows` (`Stride` values each, the size code second) whose size this family takes.
+template <size_t Stride, const auto& Rows>
+constexpr auto TakenSizeRows() {
+  return words::GeneratedRows<Stride, std::size(Rows) / Stride - 2>([](auto line) {
+    for (size_t at = 0; at < std::size(Rows); at += Stride) {
+      if (!TakenSize(Rows[at + 1].i)) continue;
+      if constexpr (Stride == 3) line({Rows[at], Rows[at + 1], Rows[at + 2]});
+      else line({Rows[at], Rows[at + 1]});
+    }
+  });
+}
+inline constexpr auto kPaperAlwaysRows = TakenSizeRows<3, selmont::kPaperAlwaysRows>();
+inline constexpr auto kOutAlwaysRows = TakenSizeRows<2, renvolt::kOutAlwaysRows>();
+
 inline constexpr selmont::SizeWord kGroup1Sizes[] = {
     {"B4", 12, 13}, {"B6", 88}, {"Hagaki", 43}, {"OhhukuHagakiYoko", 82}, {"JENVCHOU3YOU", 269},
 };
-inline constexpr auto kPaperGroup1Rows = words::Rows(selmont::kPaperAlwaysRows, PaperRows(kGroup1Sizes));
+inline constexpr auto kPaperGroup1Rows = words::Rows(kPaperAlwaysRows, PaperRows(kGroup1Sizes));
+inline constexpr auto kPaperGroup2With8KRows =
+    words::Rows(words::Rows(kPaperAlwaysRows, PaperRows(selmont::kGroup2Sizes)), PaperRows(selmont::k8KSizes));
+inline constexpr auto kPaperGroup2Rows =
+    words::Rows(words::Rows(kPaperAlwaysRows, PaperRows(selmont::kGroup2Sizes)), PaperRows(selmont::k8KWideSizes));
+inline constexpr auto kPaperGroupInchRows = words::Rows(kPaperAlwaysRows, PaperRows(selmont::kGroupInchSizes));
 inline constexpr ConverterSpec kPaperGroup1{"AC_PaperSize", 1041, selmont::kPaperSizeT, kPaperGroup1Rows,
                                             selmont::kInGroup1};
+inline constexpr ConverterSpec kPaperGroup2With8K{"AC_PaperSize", 1041, selmont::kPaperSizeT, kPaperGroup2With8KRows,
+                                                  selmont::kInGroup2With8K};
+inline constexpr ConverterSpec kPaperGroup2{"AC_PaperSize", 1041, selmont::kPaperSizeT, kPaperGroup2Rows,
+                                            selmont::kInGroup2};
+inline constexpr ConverterSpec kPaperGroupInch{"AC_PaperSize", 1041, selmont::kPaperSizeT, kPaperGroupInchRows,
+                                               selmont::kInGroupInch};
+inline constexpr ConverterSpec kPaperAlways{"AC_PaperSize", 1041, selmont::kPaperSizeT, kPaperAlwaysRows};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {
-    {&kPaperGroup1},
-    {&selmont::kPaperGroup2With8K},
-    {&selmont::kPaperGroup2},
-    {&selmont::kPaperGroupInch},
-    {&selmont::kPaperAlways},
+    {&kPaperGroup1}, {&kPaperGroup2With8K}, {&kPaperGroup2}, {&kPaperGroupInch}, {&kPaperAlways},
 };
 inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
 
-inline constexpr auto kOutGroup1Rows = words::Rows(renvolt::kOutAlwaysRows, OutPaperRows(kGroup1Sizes));
+inline constexpr auto kOutGroup1Rows = words::Rows(kOutAlwaysRows, OutPaperRows(kGroup1Sizes));
+inline constexpr auto kOutGroup2With8KRows = words::Rows(
+    words::Rows(kOutAlwaysRows, OutPaperRows(selmont::kGroup2Sizes)), OutPaperRows(selmont::k8KSizes));
+inline constexpr auto kOutGroup2Rows = words::Rows(words::Rows(kOutAlwaysRows, OutPaperRows(selmont::kGroup2Sizes)),
+                                                   OutPaperRows(selmont::k8KWideSizes));
+inline constexpr auto kOutGroupInchRows = words::Rows(kOutAlwaysRows, OutPaperRows(selmont::kGroupInchSizes));
 inline constexpr ConverterSpec kOutGroup1{"AC_OutPaperSize", 1002, renvolt::kOutPaperSizeT, kOutGroup1Rows,
                                           selmont::kInGroup1};
+inline constexpr ConverterSpec kOutGroup2With8K{"AC_OutPaperSize", 1002, renvolt::kOutPaperSizeT,
+                                                kOutGroup2With8KRows, selmont::kInGroup2With8K};
+inline constexpr ConverterSpec kOutGroup2{"AC_OutPaperSize", 1002, renvolt::kOutPaperSizeT, kOutGroup2Rows,
+                                          selmont::kInGroup2};
+inline constexpr ConverterSpec kOutGroupInch{"AC_OutPaperSize", 1002, renvolt::kOutPaperSizeT, kOutGroupInchRows,
+                                             selmont::kInGroupInch};
+inline constexpr ConverterSpec kOutAlways{"AC_OutPaperSize", 1002, renvolt::kOutPaperSizeT, kOutAlwaysRows};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {
-    {&kOutGroup1},
-    {&renvolt::kOutGroup2With8K},
-    {&renvolt::kOutGroup2},
-    {&renvolt::kOutGroupInch},
-    {&renvolt::kOutAlways},
+    {&kOutGroup1}, {&kOutGroup2With8K}, {&kOutGroup2}, {&kOutGroupInch}, {&kOutAlways},
 };
 inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
 

@@ -78,7 +78,8 @@ TEST_F(GlimsaConverters, RefusedKeywords) {
   RunSettings(cases, kWorkingOnly);
 }
 
-// Paper sizes with this family's group 1, trays with the tray module, custom edges, print mode, resolution.
+// Paper sizes with this family's group 1 and without "SRA3" and "12X18", trays with the tray module, custom
+// edges, print mode, resolution.
 TEST_F(GlimsaConverters, PaperAndTrays) {
   RunSettings(
       {
@@ -90,6 +91,11 @@ TEST_F(GlimsaConverters, PaperAndTrays) {
           {"PaperSize:16KAI", {{804, 2}, {806, 1}}, 0},
           {"PaperSize:16KAIW", {{804, 2}, {806, 1}}, 1, {{8, 283}}},
           {"OutPaper:A1", {}, 0},
+          {"PaperSize:SRA3", {{804, 3}}, 0, {{8, 9}}},
+          {"PaperSize:12X18", {{804, 1}}, 0, {{8, 9}}},
+          {"PaperSize:11X17", {{804, 2}, {806, 0}}, 1, {{8, 3}, {327, 1}}},
+          {"OutPaper:SRA3", {{804, 2}, {806, 0}}, 0, {{262, 267}}},
+          {"OutPaper:12X18", {}, 0, {{262, 267}}},
           {"OutPaper:JENVCHOU3YOU", {{804, 1}}, 1, {{262, 269}}},
           {"PaperSource:Tray4", {{805, 1}}, 1, {{265, 257}}},
           {"PaperSource:Tray4", {{805, 0}}, 0},
