@@ -17,7 +17,9 @@ using value_tests::IsAny;
 using value_tests::OneOf;
 
 int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId == 1041 && set) {
+  // A set without every target is refused untouched.
+  CAttrSet targets(false);
+  if (keywordId == 1041 && set && GatherTargets(set, kPaperSizeT, targets)) {
     if (Is(set, 8232, 0) && Is(set, 498, 1)) {
       static constexpr DWORD kRotation[] = {437};
       const Arg cleared[] = {0};

@@ -1,5 +1,6 @@
 // The Casdro4Me printer class: its registrations, member lists, converters and rules.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -78,6 +79,22 @@ TEST_F(Casdro4MeTest, Papers) {
       {"OutPaper:User1", {}, 0},
       {"OutPaper:LongAx3", {}, 0},
   });
+}
+
+// The paper size over a set that lacks one of its targets: refused, and the steps before the word change
+// nothing either.
+TEST_F(Casdro4MeTest, PaperSizeWithATargetMissing) {
+  Casdro4MeItems();
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* paperSize = nullptr;
+  for (CAttrConverter* c : h->object->converters)
+    if (c->name() == "AC_PaperSize") paperSize = c;
+  ASSERT_NE(paperSize, nullptr);
+  const std::vector<Item> kItems = {{8, 307}, {321, 1}, {296, 259}, {437, 2}, {498, 1}, {8232, 0}};
+  CAttrSet set(true);
+  for (const Item& i : kItems) set.Add(i.id, std::make_unique<CAttrIntValue>(i.value));
+  EXPECT_EQ(paperSize->Convert(1041, "A4", &set), 0);
+  for (const Item& i : kItems) EXPECT_EQ(GetAttrInt(&set, i.id), i.value) << i.id;
 }
 
 TEST_F(Casdro4MeTest, PrintTypesTonerAndWithdrawnKeywords) {
