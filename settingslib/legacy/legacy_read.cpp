@@ -17,6 +17,7 @@
 #include "settingslib/legacy/legacy_stores.h"
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/old_printers.h"
+#include "settingslib/legacy/rtn_fax_sendlist.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ std::vector<BYTE> StoredNow(const LegacyPrinterHandle* handle, const std::vector
 
 void KeepLegacyRead(const LegacyPrinterHandle* handle) {
   if (!handle || !handle->workDevmode) return;
+  if (handle->family == kFamilyRtn) RtnKeepFaxListRead(handle);
   Read r;
   r.work = Work(handle);
   r.stored = StoredNow(handle, r.work);
@@ -119,6 +121,7 @@ bool LegacyHeaderFooterAsRead(const LegacyPrinterHandle* handle, HeaderFooterInf
 }
 
 void ForgetLegacyRead(const LegacyPrinterHandle* handle) {
+  RtnForgetFaxListRead(handle);
   std::lock_guard<std::mutex> lock(g_readLock);
   Reads().erase(handle);
 }

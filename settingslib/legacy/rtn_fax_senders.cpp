@@ -7,6 +7,7 @@
 #include "platform/text/codepage.h"
 #include "settingslib/legacy/legacy_checks.h"
 #include "settingslib/legacy/legacy_handle.h"
+#include "settingslib/legacy/rtn/rtn_settings.h"
 #include "settingslib/legacy/rtn_fax.h"
 
 using namespace rtnfax;
@@ -93,7 +94,8 @@ int ReadSenders(const char* table, BYTE* out, int count, bool nt) {
   return 1;
 }
 
-int FindSender(const BYTE* book, int* place, int count, bool nt) {
+// `found`, when given, takes the stored record of the place found.
+int FindSender(const BYTE* book, int* place, int count, bool nt, std::vector<BYTE>* found = nullptr) {
   *place = 0;
   Key key;
   if (!OpenKey(HKEY_CURRENT_USER, kSenderKey, nt ? KEY_ALL_ACCESS : KEY_READ, nt, &key)) return 0;
@@ -106,10 +108,36 @@ int FindSender(const BYTE* book, int* place, int count, bool nt) {
     if (r < 0) return 0;
     if (strcasecmp(EntryNameOf(record.data(), nt).c_str(), wanted.c_str()) == 0) {
       *place = p;
+      if (found) *found = record;
       return 1;
     }
   }
   return 1;
+}
+
+// The texts after the entry name, with the change bit of each.
+struct SenderText {
+  const SenderField& field;
+  ChangeBit bit;
+};
+const SenderText kTextsAfterName[] = {{kSenderFields[1], rtnbits::kFaxFromName},
+                                      {kSenderFields[2], rtnbits::kFaxFromAddInfo},
+                                      {kSenderFields[3], rtnbits::kFaxFromTelNum},
+                                      {kSenderFields[4], rtnbits::kFaxFromFaxNum}};
+
+// Over the stored sender of the same entry name, only the texts the client set since its last commit are
+// written: the others keep what is stored, so that choosing a sender by its entry name, or another client's
+// stale handle, puts back none of its texts. Without the settings block every text counts as set.
+void KeepTextsNotSet(const LegacyPrinterHandle* handle, const std::vector<BYTE>& stored, std::vector<BYTE>* record,
+                     bool nt) {
+  const BYTE* settings = handle->entry->settings;
+  if (!settings || stored.size() != record->size()) return;
+  const auto& s = *reinterpret_cast<const LegacySettings*>(settings);
+  for (const SenderText& t : kTextsAfterName) {
+    if (HasChange(s, t.bit)) continue;
+    const size_t at = nt ? t.field.offsetW : t.field.offset, bytes = nt ? 2 * t.field.chars : t.field.chars;
+    std::memcpy(record->data() + at, stored.data() + at, bytes);
+  }
 }
 
 int StoreSender(LegacyPrinterHandle* handle, const BYTE* book, bool nt) {
@@ -118,8 +146,9 @@ int StoreSender(LegacyPrinterHandle* handle, const BYTE* book, bool nt) {
   int count = 0;
   if (!CountFaxSenders(handle->printerName, HKEY_CURRENT_USER, kSenderKey, &count)) return 0;
   int place = 1;
+  std::vector<BYTE> same;  // the stored sender of the book's entry name
   if (count > 0) {
-    if (!FindSender(book, &place, count, nt)) return 0;
+    if (!FindSender(book, &place, count, nt, &same)) return 0;
     if (!place) {
       if (count < kMaxSenders) {
         place = count + 1;
@@ -129,6 +158,7 @@ int StoreSender(LegacyPrinterHandle* handle, const BYTE* book, bool nt) {
     }
   }
   std::vector<BYTE> stored = StoredForm(book + kSender, nt);
+  if (!same.empty()) KeepTextsNotSet(handle, same, &stored, nt);
   Key key;
   if (!OpenKey(HKEY_CURRENT_USER, kSenderKey, KEY_WRITE, false, &key)) return 0;
   return RegSetValueExA(key.h, ValueName(place).c_str(), 0, REG_BINARY, stored.data(),

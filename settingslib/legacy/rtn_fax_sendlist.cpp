@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/spool/devmode.h"
@@ -264,7 +267,94 @@ bool InGroup(const LegacyPrinterHandle* handle) {
   return handle && handle->entry && IsRtnModelGroupA(LegacyOptionModel(handle->entry));
 }
 
+// ---- what a handle read ----
+
+// The handle's book as it read it (then as it last committed it), and the stored list as read then (its answer
+// of ReadStored and its data).
+struct ListRead {
+  std::vector<BYTE> book;
+  int state = 0;
+  std::vector<BYTE> stored;
+};
+std::mutex g_listLock;
+std::map<const LegacyPrinterHandle*, ListRead>& ListReads() {
+  static std::map<const LegacyPrinterHandle*, ListRead> reads;
+  return reads;
+}
+
+// The stored list (ReadStored's answer and data) over a copy of `book`: false when it cannot be had.
+bool ListOver(const Form& f, int state, const std::vector<BYTE>& data, std::vector<BYTE>& book) {
+  if (state == 3) {  // none stored: an empty list
+    PutShort(book.data() + kCount, 0);
+    std::memset(book.data() + kTitle, 0, 41);
+    std::memset(book.data() + kComment, 0, 671);
+    return true;
+  }
+  return state == 1 && Decode(f, data.data(), data.size(), book.data());
+}
+
+// The destinations of a book: its count and records.
+std::vector<BYTE> Destinations(const BYTE* book) {
+  const SHORT count = std::clamp<SHORT>(GetShort(book + kCount), 0, kMaxRecords);
+  std::vector<BYTE> out(book + kCount, book + kCount + 2);
+  out.insert(out.end(), book + kRecords, book + kRecords + static_cast<size_t>(count) * kRecordSize);
+  return out;
+}
+
+// Before a save: each part of the list (title, comment, the destinations) that the client left as read takes
+// the stored one, where another client has stored another since; a part the client changed stays its own
+// whole. False when the stored list cannot be read.
+bool TakeStoredListSinceRead(LegacyPrinterHandle* handle, bool nt) {
+  ListRead r;
+  {
+    std::lock_guard<std::mutex> lock(g_listLock);
+    auto it = ListReads().find(handle);
+    if (it == ListReads().end()) return true;
+    r = it->second;
+  }
+  std::vector<BYTE> now;
+  const int state = ReadStored(handle->printerName, nt, &now);
+  if (state == 2) return false;
+  if (state == r.state && now == r.stored) return true;
+  const Form& f = FormOf(nt);
+  std::vector<BYTE> base = r.book, theirs = r.book;
+  // A list that could not be read then, or that does not convert now, leaves the client's list as it is.
+  if (!ListOver(f, r.state, r.stored, base) || !ListOver(f, state, now, theirs)) return true;
+  BYTE* mine = handle->entry->fax;
+  const BYTE* read = r.book.data();
+  auto same = [](const BYTE* a, const BYTE* b, size_t at, size_t n) { return std::memcmp(a + at, b + at, n) == 0; };
+  for (const auto& [at, n] : {std::pair<size_t, size_t>{kTitle, 41}, {kComment, 671}})
+    if (same(mine, read, at, n) && !same(theirs.data(), base.data(), at, n)) std::memcpy(mine + at, theirs.data() + at, n);
+  if (Destinations(mine) == Destinations(read) && Destinations(theirs.data()) != Destinations(base.data())) {
+    // The entry being prepared (the one after the last) stays the one after the last.
+    const SHORT was = std::clamp<SHORT>(GetShort(mine + kCount), 0, kMaxRecords);
+    const SHORT count = std::clamp<SHORT>(GetShort(theirs.data() + kCount), 0, kMaxRecords);
+    std::vector<BYTE> prepared(kRecordSize, 0);
+    if (was < kMaxRecords) std::memcpy(prepared.data(), mine + kRecords + was * kRecordSize, kRecordSize);
+    std::memset(mine + kRecords, 0, kMaxRecords * kRecordSize);
+    std::memcpy(mine + kRecords, theirs.data() + kRecords, static_cast<size_t>(count) * kRecordSize);
+    if (count < kMaxRecords) std::memcpy(mine + kRecords + count * kRecordSize, prepared.data(), kRecordSize);
+    PutShort(mine + kCount, count);
+  }
+  return true;
+}
+
 }  // namespace
+
+void RtnKeepFaxListRead(const LegacyPrinterHandle* handle) {
+  const int os = GetOSType();
+  if (!InGroup(handle) || !handle->entry->fax || (os != 1 && os != 3)) return;
+  ListRead r;
+  r.book.assign(handle->entry->fax, handle->entry->fax + kBookSize);
+  r.state = ReadStored(handle->printerName, os == 1, &r.stored);
+  std::lock_guard<std::mutex> lock(g_listLock);
+  ListReads()[handle] = std::move(r);
+}
+
+void RtnForgetFaxListRead(const LegacyPrinterHandle* handle) {
+  std::lock_guard<std::mutex> lock(g_listLock);
+  ListReads().erase(handle);
+}
 
 BYTE* RtnDmField(BYTE* (*field)(void*), BYTE* devmode, size_t bytes) {
   BYTE* at = field(devmode);
@@ -297,6 +387,7 @@ int RtnLoadFaxSendList(const char* printerName, BYTE* book, bool nt) {
 
 int RtnSaveFaxSendList(LegacyPrinterHandle* handle, bool nt) {
   if (!InGroup(handle)) return 1;
+  if (!TakeStoredListSinceRead(handle, nt)) return 0;
   std::vector<BYTE> data = Encode(FormOf(nt), handle->entry->fax);
   if (data.empty()) return 0;
   DWORD size = static_cast<DWORD>(data.size());

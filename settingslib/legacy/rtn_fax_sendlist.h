@@ -14,8 +14,14 @@ int RtnGetFaxSendListSize(const char* printerName, DWORD* size, bool nt);
 // A stored count above 50, a size beyond the data or a bad code refuses the data and leaves the book as it was.
 int RtnDecodeFaxSendList(const BYTE* data, size_t size, BYTE* book, bool nt);
 int RtnLoadFaxSendList(const char* printerName, BYTE* book, bool nt);
-// The book of the handle's entry into the registry; 1 without writing for a model outside the fax group.
+// The book of the handle's entry into the registry; 1 without writing for a model outside the fax group. Only
+// the parts of the list (title, comment, the destinations) the client changed since it read the list are
+// written: the others take the list as stored at the save. 0 when the stored list cannot be read.
 int RtnSaveFaxSendList(LegacyPrinterHandle* handle, bool nt);
+// What a handle read of the stored list, with its book then: kept when the handle is made and after each
+// commit; forgotten when it is destroyed.
+void RtnKeepFaxListRead(const LegacyPrinterHandle* handle);
+void RtnForgetFaxListRead(const LegacyPrinterHandle* handle);
 // Removes the address-book file and empties the stored list (count, title and comment), keeping its records.
 int RtnDeleteStoredFaxAddressInfo(LegacyPrinterHandle* handle, bool nt);
 // The stored list, then the device mode's current destination into the entry at index count.

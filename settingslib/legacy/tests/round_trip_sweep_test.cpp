@@ -26,6 +26,8 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/ddm_bridge.h"
 #include "settingslib/legacy/old_printers.h"
+#include "settingslib/legacy/rtn_fax.h"
+#include "settingslib/legacy/rtn_fax_sendlist.h"
 #include "settingslib/legacy/tests/legacy_machine.h"
 #include "settingslib/legacy/veld/veld_owner.h"
 
@@ -848,6 +850,156 @@ void TwoClients(const Row& row) {
   EXPECT_GT(records + handles, 0);
 }
 
+// ---- two clients of the fax send list and senders
+
+// The stored send list (over an empty book) and senders (in their stored form, by place).
+struct FaxStored {
+  std::vector<BYTE> book = std::vector<BYTE>(rtnfax::kBookSize, 0);
+  std::vector<std::vector<BYTE>> senders;
+};
+FaxStored StoredFax(bool nt) {
+  FaxStored out;
+  EXPECT_EQ(RtnLoadFaxSendList("P", out.book.data(), nt), 1);
+  HKEY k = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, rtnfax::kSenderKey, 0, KEY_READ, &k) != ERROR_SUCCESS) return out;
+  for (int place = 1; place <= rtnfax::kMaxSenders; ++place) {
+    std::vector<BYTE> record(nt ? rtnfax::kSenderSizeW : rtnfax::kSenderSize, 0);
+    DWORD size = static_cast<DWORD>(record.size()), type = 0;
+    if (RegQueryValueExA(k, ("RTN_FAX_SENDER" + std::to_string(place)).c_str(), nullptr, &type, record.data(), &size) !=
+        ERROR_SUCCESS)
+      break;
+    out.senders.push_back(record);
+  }
+  RegCloseKey(k);
+  return out;
+}
+
+// A text of a book, or of a stored sender (UTF-16 on NT).
+std::string BookText(const FaxStored& f, size_t at, size_t width) {
+  const char* p = reinterpret_cast<const char*>(f.book.data() + at);
+  return std::string(p, strnlen(p, width));
+}
+std::string SenderText(const std::vector<BYTE>& record, size_t field, bool nt) {
+  const rtnfax::SenderField& f = rtnfax::kSenderFields[field];
+  std::string out;
+  for (size_t i = 0; i < f.chars; ++i) {
+    const BYTE c = nt ? record[f.offsetW + 2 * i] : record[f.offset + i];
+    if (!c) break;
+    out += static_cast<char>(c);
+  }
+  return out;
+}
+
+// A part of what is stored, shown.
+using FaxPart = std::function<std::string(const FaxStored&, bool nt)>;
+const FaxPart kTitle = [](const FaxStored& f, bool) { return BookText(f, rtnfax::kTitle, 41); };
+const FaxPart kComment = [](const FaxStored& f, bool) { return BookText(f, rtnfax::kComment, 671); };
+const FaxPart kDestinations = [](const FaxStored& f, bool) {
+  SHORT count = 0;
+  std::memcpy(&count, f.book.data() + rtnfax::kCount, 2);
+  std::string out = std::to_string(count);
+  for (SHORT i = 0; i < count && i < rtnfax::kMaxRecords; ++i) {
+    const size_t at = rtnfax::kRecords + static_cast<size_t>(i) * rtnfax::kRecordSize;
+    out += " " + BookText(f, at + rtnfax::rec::kNumber, 129) + "/" + BookText(f, at + rtnfax::rec::kName, 41);
+  }
+  return out;
+};
+// Text `field` (1 name, 3 telephone, 4 fax number) of the stored sender of that entry name.
+FaxPart Sender(const char* entry, size_t field) {
+  return [entry, field](const FaxStored& f, bool nt) {
+    for (const std::vector<BYTE>& r : f.senders)
+      if (SenderText(r, 0, nt) == entry) return SenderText(r, field, nt);
+    return std::string("none");
+  };
+}
+std::string Shown(const FaxStored& f, bool nt) {
+  std::string out = "title \"" + kTitle(f, nt) + "\", comment \"" + kComment(f, nt) + "\", destinations " +
+                    kDestinations(f, nt) + ", senders";
+  for (const std::vector<BYTE>& r : f.senders)
+    for (size_t field = 0; field < std::size(rtnfax::kSenderFields); ++field)
+      out += (field ? "/" : " ") + SenderText(r, field, nt);
+  return out;
+}
+
+// Client A's settings, committed, and the part of the store they change; then client B's.
+struct FaxChange {
+  const char* byA;
+  FaxPart partOfA;
+  const char* byB;
+  FaxPart partOfB;
+};
+const FaxChange kFaxChanges[] = {
+    {"FaxToName:Ann,FaxToNumber:\"0312[G3]\"", kDestinations, "FaxTitle:Bee", kTitle},
+    {"FaxTitle:Quarter", kTitle, "FaxComment:Note", kComment},
+    {"FaxComment:Note", kComment, "FaxToName:Bob,FaxToNumber:\"0399[G3]\"", kDestinations},
+    {"FaxSendEntryName:Desk,FaxFromTelNum:0311", Sender("Desk", 3), "FaxSendEntryName:Desk,FaxFromFaxNum:0322",
+     Sender("Desk", 4)},
+    {"FaxSendEntryName:Desk,FaxFromName:Ann", Sender("Desk", 1), "FaxSendEntryName:Home,FaxFromName:Bob",
+     Sender("Home", 1)},
+};
+
+// Client B makes a handle; client A changes a part of the send list or a sender and commits; B changes
+// another part and commits its handle: A's part is stored as A left it, B's as B set it, and the whole list and
+// senders as the same change by a handle made after A's commit leaves them. One client alone that names a
+// stored sender by its entry name leaves the sender as stored. Counted: A's change stored, B's commits.
+void FaxTwoClients(const Row& row) {
+  Machine x(row);
+  SCOPED_TRACE(Label(row) + ", two clients of the fax send list and senders");
+  const StoreSnapshot start = StoreSnapshot::Take();
+  int stored = 0, committed = 0;
+  auto commit = [&](ApiHandle* h, const char* text) {
+    return h && qvPAPI_SetEX(h, text) == 1 && qvPAPI_SetDefaultPrinter(h, 0) == 1;
+  };
+  for (const FaxChange& c : kFaxChanges) {
+    SCOPED_TRACE(std::string(c.byA) + ", then " + c.byB);
+    const FaxStored before = StoredFax(row.nt);
+    {
+      Handle b(x.m);
+      bool byA = false;
+      {
+        Handle a(x.m);
+        byA = commit(a.h, c.byA);
+      }
+      const FaxStored afterA = StoredFax(row.nt);
+      if (!byA || c.partOfA(afterA, row.nt) == c.partOfA(before, row.nt)) {
+        start.Restore();
+        continue;
+      }
+      ++stored;
+      const StoreSnapshot byAStored = StoreSnapshot::Take();
+      ASSERT_TRUE(commit(b.h, c.byB)) << "B's commit";
+      ++committed;
+      const FaxStored stale = StoredFax(row.nt);
+      EXPECT_EQ(c.partOfA(stale, row.nt), c.partOfA(afterA, row.nt)) << "A's change, after B's stale commit";
+      EXPECT_NE(c.partOfB(stale, row.nt), c.partOfB(afterA, row.nt)) << "B's change";
+      byAStored.Restore();
+      {
+        Handle fresh(x.m);
+        ASSERT_TRUE(commit(fresh.h, c.byB)) << "a fresh commit of B's change";
+      }
+      EXPECT_EQ(Shown(stale, row.nt), Shown(StoredFax(row.nt), row.nt)) << "stale and fresh";
+    }
+    start.Restore();
+  }
+  // One client, then another: a stored sender named by its entry name alone is left as stored.
+  {
+    Handle a(x.m);
+    if (commit(a.h, "FaxSendEntryName:Desk,FaxFromName:Ann,FaxFromTelNum:0311")) {
+      const FaxStored was = StoredFax(row.nt);
+      Handle b(x.m);
+      EXPECT_TRUE(commit(b.h, "FaxSendEntryName:Desk"));
+      EXPECT_EQ(Shown(StoredFax(row.nt), row.nt), Shown(was, row.nt)) << "the sender named alone";
+    }
+  }
+  start.Restore();
+  std::printf("%s: fax send list and senders, two clients: %zu changes tried, A's change stored on %d, B's stale "
+              "handle committed on %d\n",
+              Label(row).c_str(), std::size(kFaxChanges), stored, committed);
+  if (row.engine == Engine::kRtnFax) {
+    EXPECT_EQ(stored, static_cast<int>(std::size(kFaxChanges)));
+  }
+}
+
 // One client: a handle's committed settings are what the next handle reads, also after the device record
 // was written back unchanged. Counted: the commits that answered success.
 void CommitReadBack(const Row& row) {
@@ -910,6 +1062,8 @@ TEST(LegacyTwoClients, RtnClass0Nt) { TwoClients({Engine::kRtn, true, &kClass0})
 TEST(LegacyTwoClients, RtnClass095) { TwoClients({Engine::kRtn, false, &kClass0}); }
 TEST(LegacyTwoClients, RtnFaxNt) { TwoClients({Engine::kRtnFax, true}); }
 TEST(LegacyTwoClients, RtnFax95) { TwoClients({Engine::kRtnFax, false}); }
+TEST(LegacyTwoClients, RtnFaxSendListAndSendersNt) { FaxTwoClients({Engine::kRtnFax, true}); }
+TEST(LegacyTwoClients, RtnFaxSendListAndSenders95) { FaxTwoClients({Engine::kRtnFax, false}); }
 TEST(LegacyTwoClients, RtnModuleNt) { TwoClients({Engine::kRtnModule, true}); }
 TEST(LegacyTwoClients, RtnModule95) { TwoClients({Engine::kRtnModule, false}); }
 TEST(LegacyTwoClients, ZgbNt) { TwoClients({Engine::kZgb, true}); }
