@@ -223,6 +223,14 @@ struct Stored {
   std::map<DWORD, StoredItem> items;
   plat::testing::StoreSnapshot files;
   std::map<DWORD, DWORD> lostWrites;
+  // The items left out of `items` (the job's work-file paths), as stored.
+  std::map<DWORD, StoredItem> leftOut = {};
+  // The items as stored: what a put-back of this state writes.
+  ItemMap AsStored() const {
+    ItemMap all = items;
+    all.insert(leftOut.begin(), leftOut.end());
+    return all;
+  }
   // The machine folder's differences from `before`'s, the items' printer data aside (the items are compared
   // item by item).
   std::string FilesFrom(const Stored& before) const {
@@ -260,7 +268,11 @@ void FillNonDeviceItems(size_t length) {
 // `withFiles` false leaves the machine folder out (an empty snapshot).
 Stored Take(bool withFiles = true) {
   Stored s{StoredItems(), withFiles ? plat::testing::StoreSnapshot::Take() : plat::testing::StoreSnapshot{}, {}};
-  for (DWORD id : kWorkFilePaths) s.items.erase(id);
+  for (DWORD id : kWorkFilePaths)
+    if (auto it = s.items.find(id); it != s.items.end()) {
+      s.leftOut.insert(*it);
+      s.items.erase(it);
+    }
   for (const auto& [id, written] : CLoggedItems::writes) {
     const DWORD cls = written.valueClass;
     auto it = s.items.find(id);
@@ -855,6 +867,12 @@ class RoundTrip : public EveryClassTest {
   std::map<Record, std::set<const char*>> coverReasons_, leftReasons_;
   // Of the shard, by word record: the words read, those changed, and those holding 0 (not changed).
   std::map<std::string, std::array<long, 3>> words_;
+  // Of the shard, by word record: the values tried, those whose write was refused, those answered success
+  // storing nothing, and those stored.
+  std::map<std::string, std::array<long, 4>> tries_;
+  // Of the shard: the records written back unchanged after the device options' changes (header and footer,
+  // non-device block, job owner, settings, A4 margins), each {written, answered success}.
+  std::array<std::array<int, 2>, 5> afterOptions_{};
   std::set<bool> fieldsSwept_;  // the system kinds (9x or not) whose non-device fields were changed one by one
   std::set<bool> headerFooterSwept_;  // the same for the header and footer record's words
   bool faxPrinter_ = false;           // the class whose non-device fields are changed is a fax printer
@@ -1083,6 +1101,7 @@ std::vector<std::pair<size_t, SHORT>> RoundTrip::OneWordChanged(const WordRecord
     return record;
   };
   std::array<long, 3>& counted = words_[r.what];
+  std::array<long, 4>& tried = tries_[r.what];
   for (const IdRange& range : r.words) {
     counted[0] += static_cast<long>((range.last - range.first) / 2 + 1);
     for (size_t at = range.first; at + 2 <= range.last + 2; at += 2) {
@@ -1098,18 +1117,24 @@ std::vector<std::pair<size_t, SHORT>> RoundTrip::OneWordChanged(const WordRecord
       for (SHORT fresh : tries) {
         SCOPED_TRACE(std::string(r.what) + ", word at " + std::to_string(at) + " from " + std::to_string(was) +
                      " to " + std::to_string(fresh));
-        Restore(before.items);
+        Restore(before.AsStored());
         CLoggedItems::writes.clear();
         // Every try starts from the stored state the record was read from, so the record as read is written.
         const int answer = r.write(with(read, at, fresh));
         Stored first = itemsBefore, changed = Take(false);
+        ++tried[0];
         if (answer != 1) {
+          ++tried[1];
           EXPECT_EQ(Differences(first, changed), "") << "a refused write";
           continue;
         }
         // Nothing stored changed: the record reads back as it was read, so the new value is not taken, and
         // setting it back is the unchanged write already compared.
-        if (ChangedItems(first, changed).empty() && changed.lostWrites.empty()) continue;
+        if (ChangedItems(first, changed).empty() && changed.lostWrites.empty()) {
+          ++tried[2];
+          continue;
+        }
+        ++tried[3];
         LeaveOutRuleItems(className_, first, changed);
         // Read back, then set back as read with the first value.
         std::vector<BYTE> again;
@@ -1139,7 +1164,7 @@ std::vector<std::pair<size_t, SHORT>> RoundTrip::OneWordChanged(const WordRecord
     }
   }
   EXPECT_EQ(Take().FilesFrom(before), "") << r.what << ", its words changed and set back";
-  Restore(before.items);
+  Restore(before.AsStored());
   CLoggedItems::writes.clear();
   return taken;
 }
@@ -1446,7 +1471,7 @@ void RoundTrip::DeviceOptionsChanged(const RegisteredClass& c) {
   };
   CLoggedItems::writes.clear();
   if (DeviceOnce(putAll) != 1) {
-    Restore(before.items);
+    Restore(before.AsStored());
     for (const auto& [at, value] : taken) DeviceOnce([&](DeviceInfo& d) { put(d, at, value); });
   }
   // Items the changes wrote that were not held are held as written, as a driver's store would keep them.
@@ -1470,11 +1495,12 @@ void RoundTrip::DeviceOptionsChanged(const RegisteredClass& c) {
   };
   DeviceOnce();
   unchanged("device record", false);
-  HeaderFooterOnce();
-  NonDeviceOnce();
-  JobOwnerOnce();
-  SettingsOnce();
-  PaperMarginsOnce();
+  // The other records written back over the changes: each write's answer counted (-1: nothing read).
+  const int answers[] = {HeaderFooterOnce(), NonDeviceOnce(), JobOwnerOnce(), SettingsOnce(), PaperMarginsOnce()};
+  for (size_t i = 0; i < std::size(answers); ++i) {
+    afterOptions_[i][0] += answers[i] >= 0;
+    afterOptions_[i][1] += answers[i] == 1;
+  }
   unchanged("the other records", true);
 }
 
@@ -1882,10 +1908,19 @@ TEST_P(RoundTrip, Records) {
     for (const char* why : reasons) std::printf("  %s run on another class: %s\n", kRecordNames[r], why);
   for (const auto& [r, reasons] : leftReasons_)
     for (const char* why : reasons) std::printf("  %s left: %s\n", kRecordNames[r], why);
+  constexpr const char* kAfterOptions[] = {"header/footer", "non-device", "job owner", "settings", "A4 margins"};
+  std::printf("  written back unchanged after the device options' changes, answered success / written:");
+  for (size_t i = 0; i < std::size(kAfterOptions); ++i)
+    std::printf(" %s %d / %d;", kAfterOptions[i], afterOptions_[i][1], afterOptions_[i][0]);
+  std::printf("\n");
   for (const auto& [what, n] : words_) {
     std::printf("  %s words: %ld changed, %ld holding 0 left (%s), of %ld\n", what.c_str(), n[1], n[2],
                 kZeroWordsLeft, n[0]);
     EXPECT_EQ(n[1] + n[2], n[0]) << what;
+    const std::array<long, 4>& t = tries_[what];
+    std::printf("  %s values tried: %ld, refused %ld, stored nothing %ld, stored %ld\n", what.c_str(), t[0], t[1],
+                t[2], t[3]);
+    EXPECT_EQ(t[1] + t[2] + t[3], t[0]) << what;
   }
 }
 
