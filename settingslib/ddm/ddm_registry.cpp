@@ -1,7 +1,9 @@
 #include "settingslib/ddm/ddm_registry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <new>
 
 #include "platform/win/winbase.h"
@@ -20,6 +22,45 @@ struct RegistrationList {
 RegistrationList& List() {
   static RegistrationList list;
   return list;
+}
+
+// Registrars run at the first look-up, each placed where it was deferred among the registrations made at once.
+struct DeferredRegistrars {
+  struct Entry {
+    size_t at;
+    void (*registrar)();
+  };
+  std::mutex lock;
+  std::vector<Entry> entries;
+  std::atomic<bool> done{false};
+};
+
+DeferredRegistrars& Deferred() {
+  static DeferredRegistrars deferred;
+  return deferred;
+}
+
+// The list with every deferred registrar run.
+RegistrationList& Registered() {
+  DeferredRegistrars& d = Deferred();
+  if (!d.done.load(std::memory_order_acquire)) {
+    std::lock_guard<std::mutex> guard(d.lock);
+    if (!d.done.load(std::memory_order_relaxed)) {
+      auto& items = List().items;
+      size_t moved = 0;
+      for (const DeferredRegistrars::Entry& e : d.entries) {
+        const size_t before = items.size();
+        e.registrar();
+        const auto at = items.begin() + static_cast<long>(std::min(e.at + moved, before));
+        std::rotate(at, items.begin() + static_cast<long>(before), items.end());
+        moved += items.size() - before;
+      }
+      d.entries.clear();
+      d.entries.shrink_to_fit();
+      d.done.store(true, std::memory_order_release);
+    }
+  }
+  return List();
 }
 
 DdmDriverRegistration* Make(LONG itemSet, const char* driverName, DWORD minVersion, LONG platform, DdmCreator creator,
@@ -53,7 +94,19 @@ RegisterDriverData::RegisterDriverData(LONG itemSet, const char* driverName, DWO
   }
 }
 
-const std::vector<DdmDriverRegistration*>& DdmDriverRegistrations() { return List().items; }
+void DeferDriverRegistrations(void (*registrar)()) {
+  DeferredRegistrars& d = Deferred();
+  {
+    std::lock_guard<std::mutex> guard(d.lock);
+    if (!d.done.load(std::memory_order_relaxed)) {
+      d.entries.push_back({List().items.size(), registrar});
+      return;
+    }
+  }
+  registrar();
+}
+
+const std::vector<DdmDriverRegistration*>& DdmDriverRegistrations() { return Registered().items; }
 
 int FindDriverRegistration(const char* driverName, DWORD wantedVersion, size_t* index) {
   OSVERSIONINFOA os{};
@@ -61,7 +114,7 @@ int FindDriverRegistration(const char* driverName, DWORD wantedVersion, size_t* 
   GetVersionExA(&os);
   const LONG platform = static_cast<LONG>(os.dwPlatformId);
   const std::string name = driverName ? driverName : "";
-  const auto& regs = List().items;
+  const auto& regs = Registered().items;
   bool seen = false;
   DWORD best = 0;
   size_t bestIndex = 0;
@@ -94,12 +147,12 @@ ScopedRegistration::ScopedRegistration(LONG itemSet, const char* driverName, DWO
                                        DdmCreator creator, DdmLocationCallback locationCallback, Place place)
     : reg_(Make(itemSet, driverName, minVersion, platform, creator, locationCallback)) {
   if (!reg_) return;
-  auto& items = List().items;
+  auto& items = Registered().items;
   items.insert(place == Place::First ? items.begin() : items.end(), reg_);
 }
 
 ScopedRegistration::~ScopedRegistration() {
-  auto& items = List().items;
+  auto& items = Registered().items;
   items.erase(std::remove(items.begin(), items.end(), reg_), items.end());
   delete reg_;
 }

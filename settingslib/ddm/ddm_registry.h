@@ -31,6 +31,11 @@ class RegisterDriverData {
                      DdmLocationCallback locationCallback);
 };
 
+// Defers registrations to the first look-up of the list: `registrar` (which makes them with RegisterDriverData)
+// runs then, and its registrations stand where this call stands among the others. Run at once after the first
+// look-up.
+void DeferDriverRegistrations(void (*registrar)());
+
 // The list in registration order.
 const std::vector<DdmDriverRegistration*>& DdmDriverRegistrations();
 

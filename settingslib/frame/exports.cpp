@@ -321,6 +321,7 @@ namespace {
 // The RTN-family drivers of the maker's list; rows are added with the driver catalogue.
 std::vector<SupportedDriverRow>& SupportedRows() {
   static std::vector<SupportedDriverRow> rows{{nullptr, 0, 0, 0}};
+  MakeDeferredRegistrations();
   return rows;
 }
 }  // namespace

@@ -2,7 +2,9 @@
 #include "settingslib/frame/registry_rows.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <mutex>
 
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/frame/messages.h"
@@ -26,19 +28,81 @@ std::vector<const PrtObjInfo*>& ProcessRows() {
   static std::vector<const PrtObjInfo*> rows;
   return rows;
 }
+
+CPrtObjInfoList& Registry() {
+  static CPrtObjInfoList registry;
+  return registry;
+}
+
+// The registrations asked for and not made yet, in order. A registration made makes no other, but it uses the
+// registry, which comes back here on the same thread (the lock is recursive; `making` ends the visit).
+struct DeferredQueue {
+  std::recursive_mutex lock;
+  CDeferredRegistration* first = nullptr;
+  CDeferredRegistration* last = nullptr;
+  bool making = false;
+  std::atomic<bool> made{false};
+};
+DeferredQueue& Queue() {
+  static DeferredQueue queue;
+  return queue;
+}
 }  // namespace
 
+void MakeDeferredRegistrations() {
+  DeferredQueue& q = Queue();
+  if (q.made.load(std::memory_order_acquire)) return;
+  std::lock_guard<std::recursive_mutex> guard(q.lock);
+  if (q.made.load(std::memory_order_relaxed) || q.making) return;
+  q.making = true;
+  while (CDeferredRegistration* r = q.first) {
+    q.first = r->next_;
+    if (q.first) q.first->previous_ = nullptr;
+    else q.last = nullptr;
+    r->next_ = nullptr;
+    r->queued_ = false;
+    r->Make();
+  }
+  q.making = false;
+  q.made.store(true, std::memory_order_release);
+}
+
+void CDeferredRegistration::Defer() {
+  DeferredQueue& q = Queue();
+  {
+    std::lock_guard<std::recursive_mutex> guard(q.lock);
+    if (!q.made.load(std::memory_order_relaxed) && !q.making) {
+      queued_ = true;
+      previous_ = q.last;
+      (q.last ? q.last->next_ : q.first) = this;
+      q.last = this;
+      return;
+    }
+  }
+  Make();
+}
+
+CDeferredRegistration::~CDeferredRegistration() {
+  if (!queued_) return;
+  DeferredQueue& q = Queue();
+  std::lock_guard<std::recursive_mutex> guard(q.lock);
+  (previous_ ? previous_->next_ : q.first) = next_;
+  (next_ ? next_->previous_ : q.last) = previous_;
+  queued_ = false;
+}
+
 void CPrtObjInfoList::Add(std::unique_ptr<PrtObjInfo> info) {
-  if (this == &PrtObjInfoList()) ProcessRows().push_back(info.get());
+  if (this == &Registry()) ProcessRows().push_back(info.get());
   list_.push_back(std::move(info));
 }
 
 void CPrtObjInfoList::Remove(const PrtObjInfo* info) {
-  if (this == &PrtObjInfoList()) std::erase(ProcessRows(), info);
+  if (this == &Registry()) std::erase(ProcessRows(), info);
   std::erase_if(list_, [&](const std::unique_ptr<PrtObjInfo>& p) { return p.get() == info; });
 }
 
 std::vector<PrtObjInfo> RegisteredModelRows() {
+  MakeDeferredRegistrations();
   std::vector<PrtObjInfo> out;
   for (const PrtObjInfo* row : ProcessRows()) out.push_back(*row);
   return out;
@@ -127,8 +191,8 @@ LONG CPrtObjInfoList::GetDriverType(const char* printerName) {
 }
 
 CPrtObjInfoList& PrtObjInfoList() {
-  static CPrtObjInfoList registry;
-  return registry;
+  MakeDeferredRegistrations();
+  return Registry();
 }
 
 RegisterPrtObjInfo::RegisterPrtObjInfo(const char* productName, LONG kind, LONG typeDetail, LONG modelId,

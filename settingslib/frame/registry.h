@@ -60,8 +60,35 @@ class CPrtObjInfoList {
   CRITICAL_SECTION queryLock_;
 };
 
-// The one registry of the process; it exists before the first registration.
+// The one registry of the process; it exists before the first registration. Its first use makes the deferred
+// registrations.
 CPrtObjInfoList& PrtObjInfoList();
+
+// A registration that a file-static object asks for at load and that is made at the first use of the registry
+// or of the supported-driver list, in the order the objects asked; once the registry was used, at once.
+class CDeferredRegistration {
+ public:
+  CDeferredRegistration(const CDeferredRegistration&) = delete;
+  CDeferredRegistration& operator=(const CDeferredRegistration&) = delete;
+
+ protected:
+  CDeferredRegistration() = default;
+  // A registration not made yet is dropped.
+  ~CDeferredRegistration();
+  // Called at the end of the derived constructor: queues the registration, or makes it now.
+  void Defer();
+  // Adds the rows (the registry's and the supported-driver list's).
+  virtual void Make() = 0;
+
+ private:
+  friend void MakeDeferredRegistrations();
+  CDeferredRegistration* next_ = nullptr;
+  CDeferredRegistration* previous_ = nullptr;
+  bool queued_ = false;
+};
+
+// Makes the queued registrations, once, in order.
+void MakeDeferredRegistrations();
 
 // A model file's registration, made by a file-static marker object.
 class RegisterPrtObjInfo {

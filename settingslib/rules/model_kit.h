@@ -209,9 +209,10 @@ struct SupportedWindow {
   DWORD first, end;
 };
 
-// A model class's registration and its row of the supported-driver list, made by one file-static object.
+// A model class's registration and its row of the supported-driver list, asked for by one file-static object
+// and made at the registry's first use.
 template <class Class>
-class RegisterModel {
+class RegisterModel : CDeferredRegistration {
  public:
   RegisterModel(std::string name, LONG kind, LONG typeDetail, LONG modelId, DWORD minVersion, LONG margin,
                 DWORD versionEnd)
@@ -220,17 +221,33 @@ class RegisterModel {
   RegisterModel(std::string name, LONG kind, LONG typeDetail, LONG modelId, DWORD minVersion, LONG margin,
                 SupportedWindow window)
       : name_(std::move(name)),
-        registration_(name_.c_str(), kind, typeDetail, modelId, minVersion, margin, CreatePrtObj<Class>) {
-    AddSupportedDriver({name_.c_str(), 0xFFFFFFFF, window.first, window.end});
+        kind_(kind),
+        typeDetail_(typeDetail),
+        modelId_(modelId),
+        minVersion_(minVersion),
+        margin_(margin),
+        window_(window) {
+    Defer();
   }
-  RegisterModel(const RegisterModel&) = delete;
-  RegisterModel& operator=(const RegisterModel&) = delete;
-  const PrtObjInfo* info() const { return registration_.info(); }
+  const PrtObjInfo* info() const {
+    MakeDeferredRegistrations();
+    return info_;
+  }
   const std::string& name() const { return name_; }
 
  private:
+  void Make() override {
+    info_ = RegisterPrtObjInfo(name_.c_str(), kind_, typeDetail_, modelId_, minVersion_, margin_,
+                               CreatePrtObj<Class>).info();
+    AddSupportedDriver({name_.c_str(), 0xFFFFFFFF, window_.first, window_.end});
+  }
+
   std::string name_;
-  RegisterPrtObjInfo registration_;
+  LONG kind_, typeDetail_, modelId_;
+  DWORD minVersion_;
+  LONG margin_;
+  SupportedWindow window_;
+  const PrtObjInfo* info_ = nullptr;
 };
 
 // ---- user-paper flags

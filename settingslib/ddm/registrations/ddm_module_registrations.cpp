@@ -208,9 +208,12 @@ std::vector<ModuleRegistrationRow> Build() {
   return rows;
 }
 
+// Built and registered at the first look-up of a driver registration, not at load.
 const bool kRegistered = [] {
-  for (const ModuleRegistrationRow& r : ModuleRegistrationRows())
-    RegisterDriverData(r.itemSet, r.driverName.c_str(), r.minVersion, r.platform, r.creator, r.locationCallback);
+  DeferDriverRegistrations([] {
+    for (const ModuleRegistrationRow& r : ModuleRegistrationRows())
+      RegisterDriverData(r.itemSet, r.driverName.c_str(), r.minVersion, r.platform, r.creator, r.locationCallback);
+  });
   return true;
 }();
 
