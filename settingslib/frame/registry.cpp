@@ -61,13 +61,14 @@ void MakeDeferredRegistrations() {
     else q.last = nullptr;
     r->next_ = nullptr;
     r->queued_ = false;
-    r->Make();
+    r->make_(*r);
   }
   q.making = false;
   q.made.store(true, std::memory_order_release);
 }
 
-void CDeferredRegistration::Defer() {
+void CDeferredRegistration::Defer(MakeFn make) {
+  make_ = make;
   DeferredQueue& q = Queue();
   {
     std::lock_guard<std::recursive_mutex> guard(q.lock);
@@ -79,7 +80,7 @@ void CDeferredRegistration::Defer() {
       return;
     }
   }
-  Make();
+  make_(*this);
 }
 
 CDeferredRegistration::~CDeferredRegistration() {

@@ -75,13 +75,15 @@ class CDeferredRegistration {
   CDeferredRegistration() = default;
   // A registration not made yet is dropped.
   ~CDeferredRegistration();
+  // Adds the rows (the registry's and the supported-driver list's); a function, not a virtual, so that the
+  // registrations have no tables the loader relocates.
+  using MakeFn = void (*)(CDeferredRegistration&);
   // Called at the end of the derived constructor: queues the registration, or makes it now.
-  void Defer();
-  // Adds the rows (the registry's and the supported-driver list's).
-  virtual void Make() = 0;
+  void Defer(MakeFn make);
 
  private:
   friend void MakeDeferredRegistrations();
+  MakeFn make_ = nullptr;
   CDeferredRegistration* next_ = nullptr;
   CDeferredRegistration* previous_ = nullptr;
   bool queued_ = false;

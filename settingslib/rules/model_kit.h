@@ -227,7 +227,7 @@ class RegisterModel : CDeferredRegistration {
         minVersion_(minVersion),
         margin_(margin),
         window_(window) {
-    Defer();
+    Defer([](CDeferredRegistration& r) { static_cast<RegisterModel&>(r).Make(); });
   }
   const PrtObjInfo* info() const {
     MakeDeferredRegistrations();
@@ -236,7 +236,7 @@ class RegisterModel : CDeferredRegistration {
   const std::string& name() const { return name_; }
 
  private:
-  void Make() override {
+  void Make() {
     info_ = RegisterPrtObjInfo(name_.c_str(), kind_, typeDetail_, modelId_, minVersion_, margin_,
                                CreatePrtObj<Class>).info();
     AddSupportedDriver({name_.c_str(), 0xFFFFFFFF, window_.first, window_.end});
