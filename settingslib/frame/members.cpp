@@ -35,7 +35,7 @@ int CConstraintRule::SetColumns(std::span<const Arg> values) {
     if (last.type == kAttrInt)
       columns_.push_back({last.id, last.type, v.i, nullptr});
     else if (last.type == kAttrString)
-      columns_.push_back({last.id, last.type, 0, v.s});
+      columns_.push_back({last.id, last.type, 0, v.text()});
     else
       columns_.push_back({last.id, last.type, 0, nullptr});
   }
@@ -63,13 +63,15 @@ int CConstraintRule::EvaluateRow(CAttrSet* set, int* result, std::span<const Arg
   bool withColumns = !columns_.empty();
   size_t condInputs = withColumns && n > 0 ? n - 1 : n;
   size_t next = 0;
-  auto take = [&]() -> Arg { return next < values.size() ? values[next++] : Arg(0); };
+  static constexpr Arg kZero(0);
+  // The conditions keep the texts of the values themselves, not of copies.
+  auto take = [&]() -> const Arg& { return next < values.size() ? values[next++] : kZero; };
   std::vector<Condition> conds;
   for (size_t i = 0; i < condInputs; ++i) {
     const RuleInput& in = inputs_[i];
-    Arg v = take();
-    if (v.s == nullptr && v.i == kAnyValue) continue;
-    conds.push_back({in.id, in.type, v.i, v.s});
+    const Arg& v = take();
+    if (!v.text() && v.i == kAnyValue) continue;
+    conds.push_back({in.id, in.type, v.i, v.text()});
   }
   int last = 0;
   if (!withColumns) {

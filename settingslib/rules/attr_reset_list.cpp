@@ -35,7 +35,7 @@ int CAttrResetList::Apply() {
   if (!target_ || !work_) return 1;
   work_->Clear();
   for (const Item& item : items_) {
-    if (item.value.s == nullptr && item.value.i == kAnyValue) continue;
+    if (!item.value.text() && item.value.i == kAnyValue) continue;
     AttrPair* pair = target_->Find(item.attributeId);
     if (!pair) continue;
     work_->Add(*pair);

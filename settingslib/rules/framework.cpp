@@ -68,8 +68,8 @@ int AssignAttributeValues(CAttrSet* local, std::span<const Arg> values) {
     if (!p.value) return 0;
     const DWORD type = p.value->GetType();
     const Arg& a = values[next++];
-    if (a.s == nullptr && a.i == kAnyValue) continue;
-    const bool fits = type == kAttrInt ? a.s == nullptr : (type == kAttrString || type == kAttrPassword) && a.s;
+    if (!a.text() && a.i == kAnyValue) continue;
+    const bool fits = type == kAttrInt ? !a.text() : (type == kAttrString || type == kAttrPassword) && a.text();
     if (!fits) return 0;
   }
   next = 0;
@@ -77,12 +77,12 @@ int AssignAttributeValues(CAttrSet* local, std::span<const Arg> values) {
     if (!p.value || next >= values.size()) return 0;
     const DWORD type = p.value->GetType();
     const Arg& a = values[next++];
-    if (a.s == nullptr && a.i == kAnyValue) continue;
+    if (!a.text() && a.i == kAnyValue) continue;
     if (type == kAttrInt) {
       static_cast<CAttrIntValue*>(p.value)->SetValue(a.i);
     } else {
       // The entry keeps its own type: a password stays write-only.
-      CAttrStringValue temp(a.s);
+      CAttrStringValue temp(a.text());
       temp.SetType(type);
       static_cast<CAttrStringValue*>(p.value)->Assign(temp);
     }
@@ -181,7 +181,7 @@ namespace {
 // Value words compare whole and without regard to case; their texts are ASCII. A row word is a string-table
 // id, or a literal text for words the table does not hold.
 bool IsWord(const char* value, const Arg& word) {
-  if (word.s) return value && lstrcmpiA(value, word.s) == 0;
+  if (const char* w = word.text()) return value && lstrcmpiA(value, w) == 0;
   LONG wordId = word.i;
   const char16_t* p = nullptr;
   DWORD saved = GetLastError();

@@ -187,7 +187,7 @@ struct ConverterSpec {
   // The line of a literal row word, or npos.
   constexpr size_t RowOf(const char* word) const {
     for (size_t line = 0; line * stride() < rows.size(); ++line)
-      if (const char* w = rows[line * stride()].s; w && std::string_view(w) == word) return line;
+      if (const Arg& w = rows[line * stride()]; w.IsText() && std::string_view(w.text()) == word) return line;
     return npos;
   }
 };

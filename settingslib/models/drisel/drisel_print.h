@@ -148,7 +148,7 @@ inline constexpr auto kOutPaperSizeRows = [] {
   rows[at++] = "SameAsPaperSize";
   rows[at++] = words::kSameAsPaperSize;
   for (size_t line = 0; line < kLines; ++line) {
-    const std::string_view word = kPaperSizeRows[3 * line].s;
+    const std::string_view word = kPaperSizeRows[3 * line].text();
     bool dropped = false;
     for (std::string_view d : kNoOutputSize) dropped = dropped || d == word;
     if (dropped) continue;

@@ -96,7 +96,7 @@ constexpr auto FirstValuesWithout(std::string_view skipped) {
   std::array<Arg, std::size(Rows) / 3 * 2 - 2> out{};
   size_t at = 0;
   for (size_t line = 0; line < std::size(Rows) / 3; ++line) {
-    if (skipped == Rows[3 * line].s) continue;
+    if (skipped == Rows[3 * line].text()) continue;
     if (at + 2 > out.size()) throw "the skipped word is not in the rows";
     out[at++] = Rows[3 * line];
     out[at++] = Rows[3 * line + 1];

@@ -83,7 +83,7 @@ inline constexpr auto kOutPaperSizeRows = [] {
   rows[at++] = "SameAsPaperSize";
   rows[at++] = words::kSameAsPaperSize;
   for (size_t line = 0; line < kLines; ++line) {
-    const std::string_view word = kPaperSizeRows[2 * line].s;
+    const std::string_view word = kPaperSizeRows[2 * line].text();
     bool drop = false;
     for (std::string_view d : kNoOutputSize) drop = drop || d == word;
     if (drop) continue;

@@ -251,7 +251,7 @@ inline constexpr auto kOutPaperSizeRows = [] {
   std::array<Arg, 2 * (kLines - kUsers)> rows{};
   size_t at = 0;
   for (size_t line = 0; line < kLines; ++line) {
-    if (std::string_view(dumarel::kOutPaperSizeRows[2 * line].s).starts_with("User")) continue;
+    if (std::string_view(dumarel::kOutPaperSizeRows[2 * line].text()).starts_with("User")) continue;
     rows[at++] = dumarel::kOutPaperSizeRows[2 * line];
     rows[at++] = dumarel::kOutPaperSizeRows[2 * line + 1];
   }

@@ -24,7 +24,7 @@ constexpr std::array<Arg, Out> WithoutChou3(std::span<const Arg> rows) {
   std::array<Arg, Out> out{};
   size_t at = 0;
   for (size_t line = 0; line * Stride < rows.size(); ++line) {
-    if (std::string_view(rows[line * Stride].s) == "JENVCHOU3YOU") continue;
+    if (std::string_view(rows[line * Stride].text()) == "JENVCHOU3YOU") continue;
     if (at + Stride > Out) throw "JENVCHOU3YOU is not in the family's words";
     for (size_t k = 0; k < Stride; ++k) out[at++] = rows[line * Stride + k];
   }

@@ -27,7 +27,7 @@ constexpr auto PaperRows() {
   std::array<Arg, 4 * kLines> rows{};
   for (size_t line = 0; line < kLines; ++line) {
     const Arg* from = &rhudal::kPaperSizeRows[3 * line];
-    const std::string_view word = from[0].s;
+    const std::string_view word = from[0].text();
     Arg companion = from[2];
     if (word == "B4" && !AfterLongPaper) companion = X;
     if ((word == "16KAI" || word == "8KAI") && AfterLongPaper) companion = X;

@@ -95,7 +95,7 @@ constexpr auto OutputSizeRows(const Arg (&paperRows)[N], const std::string_view 
   rows[at++] = "SameAsPaperSize";
   rows[at++] = words::kSameAsPaperSize;
   for (size_t line = 0; line < kLines; ++line) {
-    const std::string_view word = paperRows[3 * line].s;
+    const std::string_view word = paperRows[3 * line].text();
     bool drop = false;
     for (std::string_view d : dropped) drop = drop || d == word;
     if (drop) continue;

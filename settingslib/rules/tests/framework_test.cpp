@@ -1,3 +1,6 @@
+#include <string>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "settingslib/rules/framework.h"
@@ -68,6 +71,60 @@ TEST(TableRule, PlainRowsAndGroups) {
   EXPECT_EQ(plain.Check(&set), 1);
   EXPECT_EQ(grouped.Check(&set), 1);
   EXPECT_EQ(o.rules.size(), 2u);
+}
+
+// Media type (20, a text) and source (10); the text conditions and text columns come from constant tables.
+constexpr RuleInput kTextIn[] = {{20, kAttrString}, {10}};
+constexpr Arg kTextRows[] = {
+    "Recycled", 2, P,
+    "Plain",    X, A,
+};
+constexpr RuleSpec CSR_TEXT{"CSR_TEXT", "CQvDdmTest", kTextIn, {}, kTextRows, 0};
+constexpr RuleInput kTextColIn[] = {{10}, {20, kAttrString}};
+constexpr Arg kTextCols[] = {"Plain", "Recycled"};
+constexpr Arg kTextColRows[] = {
+    2, A, P,
+};
+constexpr RuleSpec CSR_TEXTCOLS{"CSR_TEXTCOLS", "CQvDdmTest", kTextColIn, kTextCols, kTextColRows, 1};
+
+TEST(TableRule, TextConditionsAndColumnsOfConstantTables) {
+  struct Case {
+    const char* media;
+    LONG source;
+    int plain, columns;
+  } cases[] = {
+      {"Recycled", 2, 0, 0}, {"Recycled", 1, 0, 1}, {"Plain", 2, 1, 1}, {"Plain", 1, 1, 1}, {"Glossy", 2, 0, 1},
+  };
+  Owner o;
+  CTableRule& plain = o.Make<CTableRule>(CSR_TEXT);
+  CTableRule& columns = o.Make<CTableRule>(CSR_TEXTCOLS);
+  for (const auto& c : cases) {
+    CAttrSet set(true);
+    set.Add(20, std::make_unique<CAttrStringValue>(c.media));
+    Put(set, 10, c.source);
+    EXPECT_EQ(plain.Check(&set), c.plain) << c.media << " " << c.source;
+    EXPECT_EQ(columns.Check(&set), c.columns) << c.media << " " << c.source;
+  }
+}
+
+// A constant table holds its texts in its values, so a copy reads the same text from its own bytes; a text
+// given at run time is pointed to.
+constexpr Arg kHeldRows[] = {"SameAsPaperSize", 1, "12345678901234567890123456", 2};
+static_assert(std::string_view(kHeldRows[0].text()) == "SameAsPaperSize" && !kHeldRows[1].IsText());
+static_assert(std::string_view(kHeldRows[2].text()).size() == Arg::kHeldText);
+
+TEST(RowValues, ConstantTextsAreHeldRunTimeTextsPointedTo) {
+  const Arg copy = kHeldRows[0];
+  EXPECT_STREQ(copy.text(), "SameAsPaperSize");
+  EXPECT_NE(copy.text(), kHeldRows[0].text());
+  const std::string made(40, 'x');
+  const Arg pointed(made.c_str());
+  EXPECT_EQ(pointed.text(), made.c_str());
+  const Arg pointedCopy = pointed;
+  EXPECT_EQ(pointedCopy.text(), made.c_str());
+  EXPECT_EQ(Arg(7).text(), nullptr);
+  EXPECT_EQ(Arg(static_cast<const char*>(nullptr)).text(), nullptr);
+  EXPECT_EQ(Arg(7).i, 7);
 }
 
 // Source (10) and a password (40): a password takes its row value like any input.

@@ -321,7 +321,7 @@ constexpr Arg kBase[] = {"A", 1, "B", 2};
 constexpr Arg kExtra[] = {"C", 3};
 constexpr auto kJoined = words::Rows(kBase, kExtra);
 constexpr auto kTwice = words::Rows(kJoined, kExtra);
-static_assert(kJoined.size() == 6 && kJoined[4].s == kExtra[0].s && kJoined[5].i == 3);
+static_assert(kJoined.size() == 6 && std::string_view(kJoined[4].text()) == kExtra[0].text() && kJoined[5].i == 3);
 static_assert(kTwice.size() == 8);
 static_assert(words::IsUserSize(262) && words::IsUserSize(301) && !words::IsUserSize(267) && !words::IsUserSize(286));
 static_assert(words::kUserSizeList.back() == kListEnd && std::size(words::kUserSizes) == 20);
@@ -331,7 +331,7 @@ constexpr auto kGenerated = words::GeneratedRows<2, 3>([](auto line) {
   for (LONG v : {5, 6}) line({v, v * 10});
   line({"W", 1});
 });
-static_assert(kGenerated.size() == 6 && kGenerated[0].i == 5 && kGenerated[3].i == 60 && kGenerated[4].s != nullptr &&
+static_assert(kGenerated.size() == 6 && kGenerated[0].i == 5 && kGenerated[3].i == 60 && kGenerated[4].IsText() &&
               kGenerated[5].i == 1);
 
 // One line per listed value, in the list's order, from a C array or a std::array alike.
