@@ -242,6 +242,7 @@ CQvDdmGrivoltMono_a::CQvDdmGrivoltMono_a(DWORD logFlags, const char* printerName
     : CQvDdmBase(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, kMembers);
   DeclarePasswordItems(*this, kMonoPasswords);
+  DeclareSecretItems(kMonoSecretTexts);
   CQvDdmGrivoltMono_a::CreateIgnoreIDTable();
 }
 

@@ -59,7 +59,9 @@ inline constexpr RecordField kMonoLaterFields[] = {
 inline constexpr auto kMonoStatusFields =
     words::Rows(words::Rows(kMonoFinishingFields, kInsertPositionFields), kMonoLaterFields);
 // The box password's stored text; the mailbox password item itself is never copied into the record.
+// Both are traced masked.
 inline constexpr RecordTextField kMonoStatusTexts[] = {{3625, 30, 552}};
+inline constexpr DWORD kMonoSecretTexts[] = {552, 36869};
 inline constexpr size_t kMonoStatusCleared[] = {1134};
 inline constexpr StatusSpec kMonoStatus{kMonoStatusFields, kMonoStatusTexts, kMonoStatusCleared};
 

@@ -118,15 +118,23 @@ TEST_F(GrivoltMonoRecords, StatusFields) {
   });
 }
 
+// The box password reaches the record, the mailbox password item does not, and neither reaches the trace.
 TEST_F(GrivoltMonoRecords, StatusTexts) {
   GrivoltMonoItems();
   SetText(552, "box-password");
   SetText(36869, "item-password");
   PrintStatus s{};
-  ASSERT_NE(Open(), nullptr);
+  SinkScope sink;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
   EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
   EXPECT_EQ(TextAt(&s, 3625, 30), "box-password");
   EXPECT_EQ(TextAt(&s, 3603, 22), "");  // the mailbox password stays out of the record
+  const auto lines = sink.sink.Texts();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("CQvDdmGrivoltMono_a::GetStatus()") != std::string::npos;
+  }));
+  for (const std::string& t : lines)
+    for (const char* secret : {"box-password", "item-password"}) EXPECT_EQ(t.find(secret), std::string::npos) << t;
 }
 
 TEST_F(GrivoltMonoRecords, DeviceFieldsRead) {
