@@ -1,13 +1,39 @@
 #include "settingslib/frame/members.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+// One list's names. The lists are open to their users, who may take members out or put them in by hand (a
+// rule moved to another list): a list whose size or last member is not what the last join left is read anew.
+struct ListNames {
+  std::unordered_map<std::string_view, const void*> names;
+  size_t size = 0;
+  const void* last = nullptr;
+};
+
+struct CMemberLists::NameIndex {
+  ListNames converters, rules, deviceConverters, deviceRules;
+};
 
 namespace {
 
+// Appends the member and takes every other member of its name out of the list.
 template <class M>
-void JoinList(std::vector<M*>& list, M* member) {
+void JoinList(std::vector<M*>& list, ListNames& index, M* member) {
+  if (index.size != list.size() || (list.empty() ? nullptr : list.back()) != index.last) {
+    index.names.clear();
+    for (M* m : list) index.names[m->name()] = m;
+  }
+  const auto [at, fresh] = index.names.try_emplace(member->name(), member);
   list.push_back(member);
-  std::erase_if(list, [&](M* m) { return m != member && m->name() == member->name(); });
+  if (!fresh) {
+    std::erase_if(list, [&](M* m) { return m != member && m->name() == member->name(); });
+    index.names.erase(at);
+    index.names.emplace(member->name(), member);
+  }
+  index.size = list.size();
+  index.last = member;
 }
 
 bool Starts(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
@@ -92,17 +118,27 @@ int CConstraintRule::EvaluateRow(CAttrSet* set, int* result, std::span<const Arg
   return last;
 }
 
+CMemberLists::CMemberLists() : index_(std::make_unique<NameIndex>()) {}
+
+CMemberLists::~CMemberLists() = default;
+
 void CMemberLists::Join(CAttrConverter* member, MemberList list) {
   bool device = Starts(member->name(), "DEVAC_");
   if (list == MemberList::Converters || list == MemberList::DeviceConverters)
     device = list == MemberList::DeviceConverters;
-  JoinList(device ? deviceConverters : converters, member);
+  if (device)
+    JoinList(deviceConverters, index_->deviceConverters, member);
+  else
+    JoinList(converters, index_->converters, member);
 }
 
 void CMemberLists::Join(CConstraintRule* member, MemberList list) {
   bool device = Starts(member->name(), "DEVCSR_");
   if (list == MemberList::Rules || list == MemberList::DeviceRules) device = list == MemberList::DeviceRules;
-  JoinList(device ? deviceRules : rules, member);
+  if (device)
+    JoinList(deviceRules, index_->deviceRules, member);
+  else
+    JoinList(rules, index_->rules, member);
 }
 
 void CMemberLists::ClearMemberLists() {
@@ -110,4 +146,5 @@ void CMemberLists::ClearMemberLists() {
   rules.clear();
   deviceConverters.clear();
   deviceRules.clear();
+  *index_ = NameIndex();
 }

@@ -78,7 +78,10 @@ enum class MemberList { ByPrefix, Converters, Rules, DeviceConverters, DeviceRul
 // printer object owns the members it made.
 class CMemberLists {
  public:
-  virtual ~CMemberLists() = default;
+  CMemberLists();
+  virtual ~CMemberLists();
+  CMemberLists(const CMemberLists&) = delete;
+  CMemberLists& operator=(const CMemberLists&) = delete;
   virtual DWORD GetLogFlags() = 0;
   virtual HWND OwnerWindow() const = 0;
 
@@ -113,4 +116,7 @@ class CMemberLists {
   void Own(std::unique_ptr<CConstraintRule> m) { ownedRules_.push_back(std::move(m)); }
   std::vector<std::unique_ptr<CAttrConverter>> ownedConverters_;
   std::vector<std::unique_ptr<CConstraintRule>> ownedRules_;
+  // The names each list holds, so that a join finds an earlier member of its name without a walk.
+  struct NameIndex;
+  std::unique_ptr<NameIndex> index_;
 };
