@@ -1,6 +1,9 @@
 #include "platform/testing/fixture.h"
 
+#include <linux/magic.h>
 #include <stdlib.h>
+#include <sys/statfs.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -10,13 +13,27 @@
 
 namespace plat::testing {
 
-MachineFixture::MachineFixture() {
+namespace {
+
+std::filesystem::path BaseFolder(MachineFixture::Place place) {
+  struct statfs fs {};
+  if (place == MachineFixture::Place::Memory && ::statfs("/dev/shm", &fs) == 0 && fs.f_type == TMPFS_MAGIC &&
+      ::access("/dev/shm", W_OK | X_OK) == 0)
+    return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
+}  // namespace
+
+MachineFixture::MachineFixture(Place place) {
   if (const char* p = std::getenv("LMD_MACHINE")) {
     previous_ = p;
     hadPrevious_ = true;
   }
-  std::string t = (std::filesystem::temp_directory_path() / "lmdfixXXXXXX").string();
-  folder_ = ::mkdtemp(t.data());
+  std::string t = (BaseFolder(place) / "lmdfixXXXXXX").string();
+  const char* made = ::mkdtemp(t.data());
+  if (!made) throw std::runtime_error("MachineFixture: cannot make " + t);
+  folder_ = made;
   ::setenv("LMD_MACHINE", folder_.c_str(), 1);
   SetMachine(MachineInfo{});
 }

@@ -14,8 +14,12 @@ class PrinterSetup;  // platform/testing/printer_setup.h
 
 class MachineFixture {
  public:
+  // Where the folder is made: in the temp directory, or in memory (a folder of /dev/shm, where that is a
+  // writable memory file system, else the temp directory) for tests that write the store often; the files
+  // made are the same.
+  enum class Place { Temp, Memory };
   // Makes an empty machine (Windows 10, code page 932) and points LMD_MACHINE at it.
-  MachineFixture();
+  explicit MachineFixture(Place place = Place::Temp);
   ~MachineFixture();
   MachineFixture(const MachineFixture&) = delete;
   MachineFixture& operator=(const MachineFixture&) = delete;

@@ -703,6 +703,7 @@ struct WorkingRuleCase {
 
 // One printer "Model" of the given driver name and version, served by the memory items; Open opens `printer`.
 // `startItems` sets the family's items at values every rule allows; each case of the runners starts there.
+// The machine is made in memory.
 class ModelTest : public ::testing::Test {
  protected:
   void Install(const std::string& driverName, const std::string& version, void (*items)() = nullptr) {
@@ -1162,7 +1163,7 @@ class ModelTest : public ::testing::Test {
     return p ? static_cast<CAttrRecordArray*>(p->value)->GetItem(n) : nullptr;
   }
 
-  plat::testing::MachineFixture machine;
+  plat::testing::MachineFixture machine{plat::testing::MachineFixture::Place::Memory};
   std::string printer = "Model";
   ApiHandle* h = nullptr;
   void (*startItems)() = nullptr;
