@@ -126,106 +126,25 @@ class CMemoryItems : public CDdmDevmodeOnly {
   static inline int saves = 0;
   static inline bool inStore = false;
 
-  int RunItemTable(int accessType, DdmItemList* list, int) override {
-    if (inStore && accessType == kDdmAccessRegister) return RegisterDirect();
-    if (inStore) return RunStored(accessType, list);
-    if (accessType == kDdmAccessRead)
-      for (const auto& [id, item] : items)
-        list->Append(id, item.valueClass, item.bytes.data(), static_cast<DWORD>(item.bytes.size()));
-    if (accessType == kDdmAccessWrite) Apply(items, list);
-    return 1;
-  }
-  int Save() override {
-    ++saves;
-    if (!inStore || !table_) return 1;
-    std::vector<BYTE> now;
-    if (!item_store::Read(printerName(), now)) return 0;
-    std::vector<BYTE> mine = item_store::Pack(*table_);
-    if (mine != now && !item_store::Write(printerName(), mine)) return 0;
-    changed_ = false;
-    return 1;
-  }
+  int RunItemTable(int accessType, DdmItemList* list, int) override;
+  int Save() override;
 
  private:
   // Writes reach only items the table holds, of the same value class.
-  static void Apply(ItemMap& table, const DdmItemList* list) {
-    for (size_t i = 0; i < list->Count(); ++i) {
-      const DdmItemValue* v = list->At(i);
-      auto it = table.find(v->accessId & 0xFFFF);
-      if (it != table.end() && it->second.valueClass == v->valueClass) it->second.bytes = v->bytes;
-    }
-  }
+  static void Apply(ItemMap& table, const DdmItemList* list);
   // The copy to work on: one with unsaved writes is kept; else the store is read afresh.
-  bool Fresh() {
-    if (table_ && changed_) return true;
-    std::vector<BYTE> bytes;
-    if (!item_store::Read(printerName(), bytes)) return false;
-    table_ = item_store::Unpack(bytes);
-    return true;
-  }
-  int RunStored(int accessType, DdmItemList* list) {
-    if (accessType != kDdmAccessRead && accessType != kDdmAccessWrite) return 1;
-    if (!Fresh()) return 0;
-    if (accessType == kDdmAccessRead)
-      for (const auto& [id, item] : *table_)
-        list->Append(id, item.valueClass, item.bytes.data(), static_cast<DWORD>(item.bytes.size()));
-    if (accessType == kDdmAccessWrite) {
-      Apply(*table_, list);
-      changed_ = true;
-    }
-    return 1;
-  }
+  bool Fresh();
+  int RunStored(int accessType, DdmItemList* list);
   // Stored mode: every id below kDirectIds has a descriptor, so the writes straight into the driver data (a
   // user paper's sizes and name, the job owner) reach the object's copy and are stored with its save, as a
   // driver's device mode keeps them; reads give the copy's value.
   static constexpr DWORD kDirectIds = 2048;
-  int RegisterDirect() {
-    DdmItemDescriptor d;
-    d.location = kDdmLocPublic;
-    d.storageType = kStCallback;
-    d.callback = DdmItemCallback(&Direct);
-    for (DWORD id = 1; id < kDirectIds; ++id) {
-      d.accessId = id;
-      if (!AccessItem(kDdmAccessRegister, nullptr, d)) return 0;
-    }
-    return 1;
-  }
+  int RegisterDirect();
   static int Direct(const char*, DdmItemList*, int operation, DWORD id, BYTE*, int kind, void* value) {
     auto* self = dynamic_cast<CMemoryItems*>(DdmCurrentCallbackView().owner);
     return self ? self->DirectItem(operation, id & 0xFFFF, kind, value) : 0;
   }
-  int DirectItem(int operation, DWORD id, int kind, void* value) {
-    if (!Fresh()) return 0;
-    auto it = table_->find(id);
-    if (operation == kCbWrite) {
-      if (!value) return 0;
-      StoredItem& item = (*table_)[id];
-      if (kind == kKindInt) {
-        item.valueClass = it != table_->end() ? item.valueClass : kDdmClassInt;
-        item.bytes.assign(static_cast<const BYTE*>(value), static_cast<const BYTE*>(value) + 4);
-      } else if (kind == kKindText) {
-        const char* text = static_cast<const char*>(value);
-        item.valueClass = it != table_->end() ? item.valueClass : kDdmClassText;
-        item.bytes.assign(text, text + std::strlen(text) + 1);
-      }
-      changed_ = true;
-      return 1;
-    }
-    if (it == table_->end()) return operation == kCbItemSize ? 1 : 0;
-    const std::vector<BYTE>& bytes = it->second.bytes;
-    const size_t length = strnlen(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (operation == kCbItemSize) return static_cast<int>(length) + 1;
-    if (operation != kCbRead || !value) return 1;
-    if (kind == kKindInt && bytes.size() >= 4) std::memcpy(value, bytes.data(), 4);
-    if (kind == kKindText) {
-      const size_t room = DdmCurrentCallbackView().valueSize;
-      if (room == 0) return 0;
-      const size_t n = std::min(length, room - 1);
-      std::memcpy(value, bytes.data(), n);
-      static_cast<char*>(value)[n] = 0;
-    }
-    return 1;
-  }
+  int DirectItem(int operation, DWORD id, int kind, void* value);
   std::optional<ItemMap> table_;
   bool changed_ = false;
 };
@@ -706,36 +625,17 @@ struct WorkingRuleCase {
 // The machine is made in memory.
 class ModelTest : public ::testing::Test {
  protected:
-  void Install(const std::string& driverName, const std::string& version, void (*items)() = nullptr) {
-    startItems = items;
-    Close();
-    data_.reset();  // a second install replaces the first printer and its data registration
-    data_ = InstallModelPrinter(machine, driverName, version, VersionKey(version));
-  }
+  void Install(const std::string& driverName, const std::string& version, void (*items)() = nullptr);
   // Stored items for the rest of the test (before Install): the driver's items live in printer "Model"'s
   // printer data, so each save of them is a store write (counted and failed by the write sweep, taken back
   // with a failed call, seen by the store snapshot). The helpers (SetInt, Given, StartItems, Int, Text,
   // StoredFaxRecord...) read and write the store; a test reads the items through Items() and changes
   // CMemoryItems::items directly only inside an ItemBatch, which stores them once at its end.
   void UseStoredItems() { CMemoryItems::inStore = true; }
-  void TearDown() override {
-    Close();
-    CMemoryItems::items.clear();
-    CMemoryItems::inStore = false;
-    ResetOsVersionCodeForTests();
-  }
+  void TearDown() override;
   // Objects made from now on take the Windows 9x family's version code, while the printer's driver is still
   // found where the NT family keeps it (the fixture installs drivers there only); TearDown ends it.
-  void Use9xFamily() {
-    plat::MachineInfo info;
-    info.platformId = 1;
-    info.major = 4;
-    info.minor = 10;
-    machine.SetMachine(info);
-    ResetOsVersionCodeForTests();
-    ASSERT_NE(GetOsVersionCode() & 0x100, 0u);
-    machine.SetMachine(plat::MachineInfo{});
-  }
+  void Use9xFamily();
   ApiHandle* Open(DWORD flags = 0) {
     Close();
     h = qvPAPI_Create(nullptr, printer.c_str(), flags);
@@ -768,50 +668,11 @@ class ModelTest : public ::testing::Test {
   }
 
   // Each case on a fresh printer: the answer, the working values, and after committing the stored items.
-  void RunSettings(const std::vector<SettingCase>& cases, bool stored = true) {
-    for (const SettingCase& c : cases) {
-      SCOPED_TRACE(c.settings);
-      StartItems();
-      Given(c.given);
-      GivenTexts(c.texts);
-      ASSERT_NE(Open(), nullptr);
-      EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), c.result);
-      for (const Item& w : c.written) EXPECT_EQ(Working(w.id), w.value) << "working " << w.id;
-      for (const TextItem& w : c.writtenTexts) EXPECT_EQ(WorkingText(w.id), w.text) << "working text " << w.id;
-      if (stored && c.result) {
-        EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
-        for (const Item& w : c.written) EXPECT_EQ(Int(w.id), w.value) << "stored " << w.id;
-        for (const TextItem& w : c.writtenTexts) EXPECT_EQ(Text(w.id), w.text) << "stored text " << w.id;
-      }
-      Close();
-    }
-  }
+  void RunSettings(const std::vector<SettingCase>& cases, bool stored = true);
 
   // Each case on a fresh printer, traced: the settings are taken, then committing them is allowed with no
   // rule refusing, or refused with the named rule's refusal in the trace.
-  void RunRules(const std::vector<RuleCase>& cases) {
-    for (const RuleCase& c : cases) {
-      SCOPED_TRACE(c.settings);
-      StartItems();
-      Given(c.given);
-      GivenTexts(c.texts);
-      for (const UserPaper& p : c.papers) ASSERT_TRUE(StoreUserPaper(p)) << "user paper " << p.n;
-      SinkScope s;
-      ASSERT_NE(Open(kLogTrace), nullptr);
-      EXPECT_EQ(qvPAPI_SetEX(h, c.settings.c_str()), 1);
-      EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), c.refusedBy.empty() ? 1 : 0);
-      const auto texts = s.sink.Texts();
-      if (c.refusedBy.empty()) {
-        for (const std::string& line : texts)
-          EXPECT_FALSE(line.size() > 6 && line.ends_with(":False") && line.find("Result") == std::string::npos)
-              << line;
-      } else {
-        EXPECT_NE(std::find(texts.begin(), texts.end(), c.refusedBy + ":False"), texts.end()) << c.refusedBy;
-      }
-      Close();
-      for (const UserPaper& p : c.papers) RemoveUserPaper(p.n);
-    }
-  }
+  void RunRules(const std::vector<RuleCase>& cases);
 
   // The device record as the model reads it, changed and applied: the answer, or -1 without a record.
   // `after` reads the caller's record once the update is done.
@@ -827,12 +688,7 @@ class ModelTest : public ::testing::Test {
     return result;
   }
   // An integer item as stored; kAbsent expects it not stored.
-  static void ExpectStored(const Item& w) {
-    if (w.value == kAbsent)
-      EXPECT_EQ(Items().count(w.id), 0u) << w.id << " stored";
-    else
-      EXPECT_EQ(Int(w.id), w.value) << w.id;
-  }
+  static void ExpectStored(const Item& w);
 
   // Each case from the start items, then `prepare`; the record changed by `before`, then by the case.
   void RunDeviceCases(const std::vector<DeviceCase>& cases, const std::function<void()>& prepare = {},
@@ -856,126 +712,27 @@ class ModelTest : public ::testing::Test {
 
   // The status record of a fresh printer from the start items and `given`.
   // The record starts filled with `fill`, so a field the model leaves is seen.
-  PrintStatus Status(const std::vector<Item>& given, const std::vector<TextItem>& texts = {}, BYTE fill = 0) {
-    StartItems();
-    Given(given);
-    GivenTexts(texts);
-    PrintStatus s;
-    std::memset(&s, fill, sizeof s);
-    EXPECT_NE(Open(), nullptr);
-    if (h) {
-      EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
-    }
-    Close();
-    return s;
-  }
+  PrintStatus Status(const std::vector<Item>& given, const std::vector<TextItem>& texts = {}, BYTE fill = 0);
   // The device record as the model fills it from the start items and `given`; empty when none was made.
-  std::vector<BYTE> Device(const std::vector<Item>& given, const std::vector<TextItem>& texts = {}) {
-    StartItems();
-    Given(given);
-    GivenTexts(texts);
-    DeviceInfo* d = qvPAPI_CreateDevice(printer.c_str(), 0);
-    EXPECT_NE(d, nullptr);
-    if (!d) return {};
-    std::vector<BYTE> out(reinterpret_cast<BYTE*>(d), reinterpret_cast<BYTE*>(d) + sizeof(DeviceInfo));
-    qvPAPI_DestroyDevice(d);
-    return out;
-  }
-  void RunStatusFields(const std::vector<RecordFieldCase>& cases, BYTE fill = 0) {
-    for (const RecordFieldCase& c : cases) {
-      const PrintStatus s = Status(c.given, {}, fill);
-      EXPECT_EQ(FieldAt(&s, c.offset, c.bytes), c.want) << "offset " << c.offset;
-    }
-  }
-  void RunDeviceFields(const std::vector<RecordFieldCase>& cases) {
-    for (const RecordFieldCase& c : cases) {
-      const std::vector<BYTE> d = Device(c.given);
-      ASSERT_FALSE(d.empty());
-      EXPECT_EQ(FieldAt(d.data(), c.offset, c.bytes), c.want) << "offset " << c.offset;
-    }
-  }
+  std::vector<BYTE> Device(const std::vector<Item>& given, const std::vector<TextItem>& texts = {});
+  void RunStatusFields(const std::vector<RecordFieldCase>& cases, BYTE fill = 0);
+  void RunDeviceFields(const std::vector<RecordFieldCase>& cases);
   // Every field of a case in one record: the status record (filled with `fill` first), the device record the
   // model makes, or the open object's GetDeviceInfo into a record filled with `fill` (answer 1).
-  void RunStatusRecords(const std::vector<RecordCase>& cases, BYTE fill = 0) {
-    for (const RecordCase& c : cases) {
-      SCOPED_TRACE(c.what);
-      const PrintStatus s = Status(c.given, c.texts, fill);
-      ExpectRecordFields(reinterpret_cast<const BYTE*>(&s), c);
-    }
-  }
-  void RunDeviceRecords(const std::vector<RecordCase>& cases) {
-    for (const RecordCase& c : cases) {
-      SCOPED_TRACE(c.what);
-      const std::vector<BYTE> d = Device(c.given, c.texts);
-      ASSERT_FALSE(d.empty());
-      ExpectRecordFields(d.data(), c);
-    }
-  }
-  void RunObjectDeviceRecords(const std::vector<RecordCase>& cases, BYTE fill = 0) {
-    for (const RecordCase& c : cases) {
-      SCOPED_TRACE(c.what);
-      StartItems();
-      Given(c.given);
-      GivenTexts(c.texts);
-      ASSERT_NE(Open(), nullptr);
-      DeviceInfo d;
-      std::memset(&d, fill, sizeof d);
-      ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
-      ExpectRecordFields(reinterpret_cast<const BYTE*>(&d), c);
-      Close();
-    }
-  }
-  static void ExpectRecordFields(const BYTE* record, const RecordCase& c) {
-    for (const FieldWant& f : c.fields)
-      EXPECT_EQ(FieldAt(record, f.offset, f.bytes), f.want) << "offset " << f.offset;
-    for (const TextFieldWant& t : c.textFields)
-      EXPECT_EQ(TextAt(record, t.offset, t.size), t.text) << "text at " << t.offset;
-  }
+  void RunStatusRecords(const std::vector<RecordCase>& cases, BYTE fill = 0);
+  void RunDeviceRecords(const std::vector<RecordCase>& cases);
+  void RunObjectDeviceRecords(const std::vector<RecordCase>& cases, BYTE fill = 0);
+  static void ExpectRecordFields(const BYTE* record, const RecordCase& c);
 
   // Each case on a fresh printer: the flags item's working value after SetAttributeTrueFunc.
-  void RunFieldFlags(const std::vector<FlagCase>& cases, DWORD id = 6) {
-    for (const FlagCase& c : cases) {
-      SCOPED_TRACE(testing::Message() << "case " << (&c - cases.data()));
-      StartItems();
-      Given(c.given);
-      ASSERT_NE(Open(), nullptr);
-      ASSERT_EQ(h->object->CreatePDInfo(), 1);
-      h->object->SetAttributeTrueFunc();
-      int flags = 0;
-      ASSERT_TRUE(h->object->GetData(&flags, id));
-      EXPECT_EQ(flags, c.want);
-      Close();
-    }
-  }
+  void RunFieldFlags(const std::vector<FlagCase>& cases, DWORD id = 6);
 
   // Each case from the start items and its items on a fresh traced printer, through SetForm; `after` runs on
   // the open object after each call.
-  void RunUserForms(const std::vector<UserFormCase>& cases, const std::function<void()>& after = {}) {
-    for (const UserFormCase& c : cases)
-      CheckUserForm(
-          testing::Message() << c.n << " ", c.passes, "CDrvQvBase::SetForm()",
-          [&] {
-            const int result = h->object->SetForm(c.n, c.longEdge, c.shortEdge, "Paper", c.unit);
-            if (after) after();
-            return result;
-          },
-          c.longEdge, c.shortEdge, c.unit, c.given, c.answer);
-  }
+  void RunUserForms(const std::vector<UserFormCase>& cases, const std::function<void()>& after = {});
   // Each case the same way through SetForm_HJVer6; with `numberedRefused` the numbered SetForm of the same
   // size must answer 0 as well.
-  void RunUserFormsHJVer6(const std::vector<UserSizeCase>& cases, bool numberedRefused = false) {
-    for (const UserSizeCase& c : cases)
-      CheckUserForm(
-          testing::Message(), c.passes, "CDrvQvBase::SetForm_HJVer6()",
-          [&] {
-            const int result = h->object->SetForm_HJVer6(c.longEdge, c.shortEdge, "Paper", c.unit, 0);
-            if (numberedRefused) {
-              EXPECT_EQ(h->object->SetForm(1, c.longEdge, c.shortEdge, "Paper", c.unit), 0) << "numbered";
-            }
-            return result;
-          },
-          c.longEdge, c.shortEdge, c.unit, c.given, c.answer);
-  }
+  void RunUserFormsHJVer6(const std::vector<UserSizeCase>& cases, bool numberedRefused = false);
 
   void CheckUserForm(testing::Message what, bool passes, const char* frame, const std::function<int()>& call,
                      LONG longEdge, LONG shortEdge, int unit, const std::vector<Item>& given = {},
@@ -1000,73 +757,17 @@ class ModelTest : public ::testing::Test {
 
   // Each case on a fresh printer from the start items and its items: SetForm(n, first, second, name, unit)
   // on the open object, its answer and the integer items stored.
-  void RunNumberedForms(const std::vector<NumberedFormCase>& cases, const char* name = "Paper", int unit = 0) {
-    for (const NumberedFormCase& c : cases) {
-      SCOPED_TRACE(c.what);
-      StartItems();
-      Given(c.given);
-      ASSERT_NE(Open(), nullptr);
-      EXPECT_EQ(h->object->SetForm(c.n, c.first, c.second, name, unit), c.answer);
-      for (const Item& w : c.stored) ExpectStored(w);
-      Close();
-    }
-  }
+  void RunNumberedForms(const std::vector<NumberedFormCase>& cases, const char* name = "Paper", int unit = 0);
 
   // Each case through the open object's margin check by paper name.
-  void RunMarginCases(const std::vector<MarginCase>& cases) {
-    ASSERT_NE(h, nullptr);
-    for (const MarginCase& c : cases)
-      EXPECT_EQ(h->object->GetPaperSizeByName(c.paper, c.margins), c.result)
-          << c.paper << " " << c.margins[0] << " " << c.margins[1] << " " << c.margins[2] << " " << c.margins[3];
-  }
+  void RunMarginCases(const std::vector<MarginCase>& cases);
 
   // Each case on its own printer of that driver name and version, from `items`.
-  void RunRegistrationCases(const std::vector<RegistrationCase>& cases, void (*items)()) {
-    for (const RegistrationCase& c : cases) {
-      SCOPED_TRACE(c.name + " " + c.version);
-      Install(c.name, c.version, items);
-      StartItems();
-      Open();
-      if (c.made == typeid(void)) {
-        EXPECT_TRUE(!h || std::type_index(typeid(*h->object)) == typeid(CDrvQvBase));
-        continue;
-      }
-      ASSERT_NE(h, nullptr);
-      EXPECT_EQ(std::type_index(typeid(*h->object)), c.made);
-      EXPECT_EQ(h->object->GetDriverTypeDetail(), c.typeDetail);
-      EXPECT_EQ(h->object->GetDriverID(), c.modelId);
-      if (c.kind) {
-        EXPECT_EQ(h->object->GetDriverType(), c.kind);
-      }
-      for (DWORD id : c.ignored) EXPECT_EQ(Working(id), -1) << "ignored " << id;
-    }
-  }
+  void RunRegistrationCases(const std::vector<RegistrationCase>& cases, void (*items)());
 
   // Each case from the start items and texts, traced: the device update's answer and the items it stored; a
   // refused case names the rule seen refusing and leaves the stored items as they were.
-  void RunOptionCases(const std::vector<OptionCase>& cases) {
-    for (const OptionCase& c : cases) {
-      SCOPED_TRACE(c.what);
-      StartItems();
-      Given(c.given);
-      GivenTexts(c.texts);
-      const ItemMap before = Items();
-      SinkScope s;
-      ASSERT_NE(Open(kLogTrace), nullptr);
-      ASSERT_EQ(h->object->CreatePDInfo(), 1);
-      EXPECT_EQ(h->object->UpdateComdevInfo(), c.result);
-      for (const Item& w : c.stored) ExpectStored(w);
-      if (!c.refusedBy.empty()) {
-        const auto lines = s.sink.Texts();
-        EXPECT_NE(std::find(lines.begin(), lines.end(), c.refusedBy + ":False"), lines.end()) << c.refusedBy;
-        const ItemMap& now = Items();
-        EXPECT_EQ(now.size(), before.size());
-        for (const auto& [id, item] : before)
-          EXPECT_TRUE(now.count(id) && now.at(id).bytes == item.bytes) << id;
-      }
-      Close();
-    }
-  }
+  void RunOptionCases(const std::vector<OptionCase>& cases);
 
   // Each case on the driver of its index (`driver`), installed afresh, through `run`: a runner above taking
   // the case (an OnDriver's `c`, else the whole row) alone or in a list of one.
@@ -1102,59 +803,10 @@ class ModelTest : public ::testing::Test {
   }
 
   // Each case from the start items, the call's items and the case's: the answer, the mode and the name.
-  void RunJobOwners(const std::vector<JobOwnerCase>& cases, const JobOwnerCall& call = {}) {
-    for (const JobOwnerCase& c : cases) {
-      SCOPED_TRACE(c.name + " " + std::to_string(c.result) + " mode " + std::to_string(c.mode));
-      StartItems();
-      Given(call.given);
-      GivenTexts(call.texts);
-      Given(c.given);
-      GivenTexts(c.texts);
-      const DWORD flags = call.traced.empty() ? 0 : kLogTrace | kLogVerbose;
-      SinkScope s;
-      int mode = call.mode;
-      char name[33] = {};
-      std::strncpy(name, call.name, sizeof name - 1);
-      if (call.onObject) {
-        ASSERT_NE(Open(flags), nullptr);
-        EXPECT_EQ(h->object->GetJobOwner(&mode, name), c.result);
-      } else {
-        EXPECT_EQ(qvPAPI_GetJobOwner(printer.c_str(), &mode, name, flags), c.result);
-      }
-      EXPECT_EQ(mode, c.mode);
-      EXPECT_EQ(std::string(name), c.name);
-      if (!call.traced.empty()) {
-        const auto lines = s.sink.Texts();
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [&](const std::string& l) { return l.find(call.traced) != std::string::npos; }))
-            << call.traced;
-      }
-      Close();
-    }
-  }
+  void RunJobOwners(const std::vector<JobOwnerCase>& cases, const JobOwnerCall& call = {});
 
   // Each case on a fresh printer: the named rule (a constraint or device-option rule) over the working set.
-  void RunWorkingRuleAnswers(const std::vector<WorkingRuleCase>& cases) {
-    for (const WorkingRuleCase& c : cases) {
-      SCOPED_TRACE(testing::Message() << c.rule << " " << c.what << " (case " << (&c - cases.data()) << ")");
-      StartItems();
-      Given(c.given);
-      GivenTexts(c.texts);
-      for (const UserPaper& p : c.papers) ASSERT_TRUE(StoreUserPaper(p)) << "user paper " << p.n;
-      ASSERT_NE(Open(), nullptr);
-      ASSERT_EQ(h->object->CreatePDInfo(), 1);
-      CConstraintRule* rule = nullptr;
-      for (CConstraintRule* r : h->object->rules)
-        if (r->name() == c.rule) rule = r;
-      if (!rule)
-        for (CConstraintRule* r : h->object->deviceRules)
-          if (r->name() == c.rule) rule = r;
-      ASSERT_NE(rule, nullptr);
-      EXPECT_EQ(rule->Check(&h->object->workingSet()), c.answer);
-      Close();
-      for (const UserPaper& p : c.papers) RemoveUserPaper(p.n);
-    }
-  }
+  void RunWorkingRuleAnswers(const std::vector<WorkingRuleCase>& cases);
 
   // Record `n` of the open object's master fax address book, or null: the book the destination settings fill
   // and committing them stores. What a commit did store is StoredFaxRecord.
