@@ -16,11 +16,26 @@
 #include <vector>
 
 #include "platform/machine/machine.h"
+#include "platform/win/simulated_sleep.h"
 #include "platform/text/text.h"
 #include "settingslib/common/decimal_text.h"
 
+namespace {
+std::atomic<bool> gSimulatedSleep{false};
+std::atomic<uint64_t> gSleptMilliseconds{0};
+}  // namespace
+
+void plat::testing::SimulateSleep(bool on) { gSimulatedSleep.store(on, std::memory_order_relaxed); }
+
+uint64_t plat::testing::SimulatedSleptMilliseconds() { return gSleptMilliseconds.load(std::memory_order_relaxed); }
+
 void Sleep(DWORD milliseconds) {
   if (milliseconds == 0) {
+    std::this_thread::yield();
+    return;
+  }
+  if (milliseconds != INFINITE && gSimulatedSleep.load(std::memory_order_relaxed)) {
+    gSleptMilliseconds.fetch_add(milliseconds, std::memory_order_relaxed);
     std::this_thread::yield();
     return;
   }

@@ -9,6 +9,7 @@
 #include "platform/machine/presets.h"
 #include "platform/testing/fixture.h"
 #include "platform/text/text.h"
+#include "platform/win/simulated_sleep.h"
 
 namespace {
 
@@ -289,6 +290,19 @@ TEST(DebugOutput, Hook) {
   EXPECT_EQ(seen, (std::vector<std::u16string>{u"日", u"line"}));
   Sleep(0);
   Sleep(1);
+}
+
+TEST(Sleep, SimulatedSleepAddsItsTimeWithoutWaiting) {
+  const uint64_t before = plat::testing::SimulatedSleptMilliseconds();
+  {
+    plat::testing::ScopedSimulatedSleep simulated;
+    Sleep(100);
+    Sleep(0);
+    Sleep(250);
+    EXPECT_EQ(plat::testing::SimulatedSleptMilliseconds() - before, 350u);
+  }
+  Sleep(1);  // sleeps again
+  EXPECT_EQ(plat::testing::SimulatedSleptMilliseconds() - before, 350u);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/machine/journal.h"
 #include "platform/text/text.h"
 #include "platform/win/memory.h"
+#include "platform/win/simulated_sleep.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/ddm/tests/ddm_test_support.h"
 #include "settingslib/frame/exports.h"
@@ -578,6 +579,50 @@ TEST_F(FaxTest, SingleByteAddressMemoryOfTheSecondLanguage) {
   EXPECT_STREQ(reinterpret_cast<const char*>(block.data()), "TFAX001");
   EXPECT_STREQ(reinterpret_cast<const char*>(block.data() + fax_memory::kCommentAt), "Comment");
   EXPECT_STREQ(reinterpret_cast<const char*>(block.data() + fax_memory::kHeader + 378 + 2), "7");
+}
+
+// The single-byte address memory (kind 102 on any system, every kind on the 9x family) looks for the book ten
+// times, 100 ms after each miss; the wide one looks once.
+TEST_F(FaxTest, TheSingleByteAddressMemoryWaitsForAMissingBook) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  struct Case {
+    const catalogue::DriverRow* row;
+    LONG kind;
+    bool win9x;
+    bool book;
+    uint64_t slept;
+  } cases[] = {
+      {&catalogue::kFixtel7100Pcl, kKindSecondLanguage, false, false, 1000},
+      {&catalogue::kFixtel7100Pcl, kKindSecondLanguage, false, true, 0},
+      {&catalogue::kFixtel42Fax, kKindFax, false, false, 0},
+      {&catalogue::kFixtel7100Pcl, kKindPrinter, true, false, 1000},
+      {&catalogue::kFixtel42Fax, kKindFax, true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << (c.win9x ? " 9x" : " NT") << (c.book ? " with" : " without"));
+    Close();
+    if (c.win9x) {
+      plat::MachineInfo info;
+      info.platformId = 1;
+      info.major = 4;
+      info.minor = 10;
+      machine.SetMachine(info);
+    }
+    ResetOsVersionCodeForTests();
+    ASSERT_EQ((GetOsVersionCode() & 0x100) != 0, c.win9x);
+    machine.SetMachine(plat::MachineInfo{});  // the driver stays where the NT family keeps it
+    Open(*c.row, c.kind);
+    if (c.book) Book({Entry(0, "0312")});
+    std::vector<BYTE> block;
+    DWORD size = 0;
+    const uint64_t before = plat::testing::SimulatedSleptMilliseconds();
+    EXPECT_EQ(obj->GetFaxAddressMem(&block, &size), 0);
+    EXPECT_EQ(plat::testing::SimulatedSleptMilliseconds() - before, c.slept);
+    EXPECT_EQ(size, block.size());
+    EXPECT_GT(size, 0u);
+  }
+  Close();
+  ResetOsVersionCodeForTests();
 }
 
 TEST_F(FaxTest, SendSheet) {

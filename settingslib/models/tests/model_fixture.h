@@ -18,6 +18,7 @@
 
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
+#include "platform/win/simulated_sleep.h"
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/ddm/ddm_registry.h"
 #include "settingslib/ddm/ddm_storage.h"
@@ -622,7 +623,8 @@ struct WorkingRuleCase {
 
 // One printer "Model" of the given driver name and version, served by the memory items; Open opens `printer`.
 // `startItems` sets the family's items at values every rule allows; each case of the runners starts there.
-// The machine is made in memory.
+// The machine is made in memory. A pause of the classes (the fax book's retries) takes no time here: it is
+// counted (plat::testing::SimulatedSleptMilliseconds).
 class ModelTest : public ::testing::Test {
  protected:
   void Install(const std::string& driverName, const std::string& version, void (*items)() = nullptr);
@@ -815,6 +817,7 @@ class ModelTest : public ::testing::Test {
     return p ? static_cast<CAttrRecordArray*>(p->value)->GetItem(n) : nullptr;
   }
 
+  plat::testing::ScopedSimulatedSleep simulatedSleep;
   plat::testing::MachineFixture machine{plat::testing::MachineFixture::Place::Memory};
   std::string printer = "Model";
   ApiHandle* h = nullptr;
