@@ -572,10 +572,7 @@ constexpr const char* kZeroWordsLeft =
 // Why the fields of a class's non-device block are not changed one by one on it.
 constexpr const char* kNonDeviceByBase =
     "the model base builds and takes the block alike for every class: its fields are changed one by one on the "
-    "shard's first NT class that hands one out";
-constexpr const char* kNonDevice9xWait =
-    "on the 9x family each block taken makes the property file, which waits ten times 100 ms for the fax book "
-    "the class does not hold: the block's fields, changed and set back, would take minutes a class";
+    "shard's first class of each system kind that hands one out";
 const std::vector<Unreached> kUnreached = {
     {"", kRegistryDataValue, "", "the registry data is kept for type details below 1000 only", 1000},
     {"", kUserPaper, "", "numbered user papers are refused above type detail 1000", 1001},
@@ -1337,14 +1334,10 @@ void RoundTrip::NonDevice(const RegisteredClass& c) {
     if (committed == 1 && StoreWrites() > writes) Reach(kNonDeviceUnchanged);
     EXPECT_EQ(Differences(before, Take()), "");
     // The block is built and taken by the one model base for every class: its fields are changed one by one
-    // on the first NT class of the shard that hands one out.
+    // on the first class of the shard of each system kind that hands one out.
     faxPrinter_ = c.registration.kind == 101;
     if (!pass.length) continue;
     Serve(kNonDeviceField);
-    if (c.win9x) {
-      Leave(kNonDeviceField, kNonDevice9xWait);
-      continue;
-    }
     if (!fieldsSwept_.insert(c.win9x).second) {
       Cover(kNonDeviceField, kNonDeviceByBase);
       continue;
