@@ -17,11 +17,12 @@ namespace {
 using plat::testing::MachineFixture;
 namespace fs = std::filesystem;
 
-// The files of a folder by path below it, with their bytes.
+// The files of a folder by path below it, with their bytes; not the store's shared-memory index, whose salts
+// differ from one machine to the next.
 std::map<std::string, std::string> FilesOf(const fs::path& folder) {
   std::map<std::string, std::string> out;
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    if (!e.is_regular_file()) continue;
+    if (!e.is_regular_file() || e.path().string().ends_with("-shm")) continue;
     std::ifstream in(e.path(), std::ios::binary);
     out[fs::relative(e.path(), folder).string()] = std::string(std::istreambuf_iterator<char>(in), {});
   }
@@ -45,7 +46,9 @@ TEST(MachineFixture, AMachineInMemoryHoldsTheFilesOfOneInTheTempDirectory) {
   const auto inMemory = MadeIn(MachineFixture::Place::Memory, &memory);
   EXPECT_EQ(temp.parent_path(), fs::temp_directory_path());
   struct statfs shm {};
-  if (::statfs("/dev/shm", &shm) == 0 && shm.f_type == TMPFS_MAGIC) EXPECT_EQ(memory.parent_path(), "/dev/shm");
+  if (::statfs("/dev/shm", &shm) == 0 && shm.f_type == TMPFS_MAGIC) {
+    EXPECT_EQ(memory.parent_path(), "/dev/shm");
+  }
   EXPECT_FALSE(fs::exists(temp));
   EXPECT_FALSE(fs::exists(memory));
   EXPECT_TRUE(inTemp.count("machine.db"));
