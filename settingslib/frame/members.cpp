@@ -4,8 +4,9 @@
 #include <string_view>
 #include <unordered_map>
 
-// One list's names. The lists are open to their users, who may take members out or put them in by hand (a
-// rule moved to another list): a list whose size or last member is not what the last join left is read anew.
+// One list's names, each with the one member the list holds under it (null: members of that name put in by
+// hand). The lists are open to their users, who may take members out or put them in by hand (a rule moved to
+// another list): a list whose size or last member is not what the last join left is read anew.
 struct ListNames {
   std::unordered_map<std::string_view, const void*> names;
   size_t size = 0;
@@ -23,12 +24,18 @@ template <class M>
 void JoinList(std::vector<M*>& list, ListNames& index, M* member) {
   if (index.size != list.size() || (list.empty() ? nullptr : list.back()) != index.last) {
     index.names.clear();
-    for (M* m : list) index.names[m->name()] = m;
+    for (M* m : list) {
+      const auto [at, fresh] = index.names.try_emplace(m->name(), m);
+      if (!fresh && at->second != m) at->second = nullptr;
+    }
   }
   const auto [at, fresh] = index.names.try_emplace(member->name(), member);
   list.push_back(member);
-  if (!fresh) {
-    std::erase_if(list, [&](M* m) { return m != member && m->name() == member->name(); });
+  if (!fresh && at->second != member) {
+    if (const M* earlier = static_cast<const M*>(at->second))
+      std::erase(list, earlier);
+    else
+      std::erase_if(list, [&](M* m) { return m != member && m->name() == member->name(); });
     index.names.erase(at);
     index.names.emplace(member->name(), member);
   }

@@ -86,6 +86,15 @@ TEST(MemberLists, MembersPutInOrTakenOutByHand) {
   CConstraintRule& later = lists.Make<CConstraintRule>("CSR_E");
   EXPECT_EQ(Names(lists.rules), (V{"CSR_C", "CSR_A", "CSR_E"}));
   EXPECT_EQ(lists.rules.back(), &later);
+
+  // Two members of one name put in by hand both leave for a later one.
+  CConstraintRule& f1 = lists.MakeIn<CConstraintRule>(MemberList::DeviceRules, "CSR_F");
+  CConstraintRule& f2 = lists.MakeIn<CConstraintRule>(MemberList::DeviceRules, "CSR_F");
+  lists.rules.push_back(&f1);
+  lists.rules.push_back(&f2);
+  CConstraintRule& f3 = lists.Make<CConstraintRule>("CSR_F");
+  EXPECT_EQ(lists.rules, (std::vector<CConstraintRule*>{lists.rules[0], &a, &later, &f3}));
+  EXPECT_EQ(Names(lists.deviceRules), (V{"CSR_A", "CSR_E", "CSR_F"}));
 }
 
 // Many joins of new members and of members already made, over few names, against the rule itself: each join
