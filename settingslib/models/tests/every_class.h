@@ -257,4 +257,32 @@ inline void AddRegistryData() {
 // The parameter's name as a test name.
 inline std::string FamilyName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
+// Sweep shards: one per family, a family of more than `rows` registrations in parts of about `rows` of them
+// each ("<family>_<part>of<parts>").
+inline std::vector<std::string> FamilyShards(size_t rows) {
+  std::map<std::string, size_t> counts;
+  for (const PrtObjInfo& r : every_class_detail::FirstRows()) ++counts[every_class_detail::FamilyOf(r.productName)];
+  std::vector<std::string> out;
+  for (const std::string& family : EveryFamily()) {
+    const size_t parts = (counts[family] + rows - 1) / rows;
+    if (parts <= 1) out.push_back(family);
+    for (size_t i = 0; parts > 1 && i < parts; ++i)
+      out.push_back(family + "_" + std::to_string(i + 1) + "of" + std::to_string(parts));
+  }
+  return out;
+}
+// A shard's family, part (from 0) and number of parts.
+inline std::tuple<std::string, size_t, size_t> ShardOf(const std::string& shard) {
+  const size_t of = shard.rfind("of"), cut = shard.rfind('_');
+  if (cut == std::string::npos || of == std::string::npos || of < cut) return {shard, 0, 1};
+  return {shard.substr(0, cut), std::stoul(shard.substr(cut + 1, of - cut - 1)) - 1, std::stoul(shard.substr(of + 2))};
+}
+// The classes of a shard: its part of its family's classes.
+inline std::vector<RegisteredClass> ClassesOfShard(const std::string& shard) {
+  const auto [family, part, parts] = ShardOf(shard);
+  const std::vector<RegisteredClass> classes = ClassesOf(family);
+  return {classes.begin() + static_cast<long>(classes.size() * part / parts),
+          classes.begin() + static_cast<long>(classes.size() * (part + 1) / parts)};
+}
+
 }  // namespace modeltest

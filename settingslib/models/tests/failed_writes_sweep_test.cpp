@@ -499,7 +499,7 @@ class FailedWritesSweep : public EveryClassTest {
     int classes = 0;
     std::map<std::string, Count> counts;
     std::string report;
-    for (const RegisteredClass& c : ClassesOf(GetParam())) {
+    for (const RegisteredClass& c : ClassesOfShard(GetParam())) {
       if (!InstallClass(c)) continue;
       ++classes;
       // Inside the supported window, so the exports that ask for it run.
@@ -621,7 +621,8 @@ class FailedWritesSweep : public EveryClassTest {
 
 TEST_P(FailedWritesSweep, EveryClassOfTheFamily) { SweepFamily(); }
 
-INSTANTIATE_TEST_SUITE_P(Families, FailedWritesSweep, ::testing::ValuesIn(EveryFamily()), FamilyName);
+// A family of more than four registrations is swept in parts of about four.
+INSTANTIATE_TEST_SUITE_P(Families, FailedWritesSweep, ::testing::ValuesIn(FamilyShards(4)), FamilyName);
 
 }  // namespace
 }  // namespace modeltest

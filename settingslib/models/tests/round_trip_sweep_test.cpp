@@ -1793,27 +1793,8 @@ void RoundTrip::FaxBooks(const RegisteredClass& c) {
   EXPECT_EQ(Differences(empty, Take()), "") << "an empty book deleted and committed";
 }
 
-// The shards: one per family, a family of many registrations in parts of about kShardRows of them each
-// ("<family>_<part>").
+// The shards: one per family, a family of many registrations in parts of about kShardRows of them each.
 constexpr size_t kShardRows = 8;
-std::vector<std::string> Shards() {
-  std::map<std::string, size_t> rows;
-  for (const PrtObjInfo& r : every_class_detail::FirstRows()) ++rows[every_class_detail::FamilyOf(r.productName)];
-  std::vector<std::string> out;
-  for (const std::string& family : EveryFamily()) {
-    const size_t parts = (rows[family] + kShardRows - 1) / kShardRows;
-    if (parts <= 1) out.push_back(family);
-    for (size_t i = 0; parts > 1 && i < parts; ++i)
-      out.push_back(family + "_" + std::to_string(i + 1) + "of" + std::to_string(parts));
-  }
-  return out;
-}
-// A shard's family, part (from 0) and number of parts.
-std::tuple<std::string, size_t, size_t> ShardOf(const std::string& shard) {
-  const size_t of = shard.rfind("of"), cut = shard.rfind('_');
-  if (cut == std::string::npos || of == std::string::npos || of < cut) return {shard, 0, 1};
-  return {shard.substr(0, cut), std::stoul(shard.substr(cut + 1, of - cut - 1)) - 1, std::stoul(shard.substr(of + 2))};
-}
 
 void RoundTrip::CheckReached(const RegisteredClass& c) {
   const std::string kind = c.win9x ? "9x" : "NT";
@@ -1859,10 +1840,7 @@ void RoundTrip::CheckReached(const RegisteredClass& c) {
 // Every record of every class of the family, on each system kind the class serves; then the shard's counts.
 TEST_P(RoundTrip, Records) {
   UseStoredItems();
-  const auto [family, part, parts] = ShardOf(GetParam());
-  const std::vector<RegisteredClass> classes = ClassesOf(family);
-  for (size_t i = classes.size() * part / parts; i < classes.size() * (part + 1) / parts; ++i) {
-    const RegisteredClass& c = classes[i];
+  for (const RegisteredClass& c : ClassesOfShard(GetParam())) {
     if (!InstallLogged(c)) continue;
     className_ = c.className;
     label_ = c.Label();
@@ -1917,7 +1895,7 @@ TEST_P(RoundTrip, Records) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, RoundTrip, ::testing::ValuesIn(Shards()), FamilyName);
+INSTANTIATE_TEST_SUITE_P(Families, RoundTrip, ::testing::ValuesIn(FamilyShards(kShardRows)), FamilyName);
 
 }  // namespace
 }  // namespace modeltest
