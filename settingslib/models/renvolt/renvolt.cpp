@@ -253,7 +253,7 @@ int CQvDdmRenvolt::GetPaperSizeByName(const char* paperName, const LONG* margins
 void CQvDdmRenvolt::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmRenvolt::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsHook(*this, scope, kCustomPaperCode, 77, 0, UnmappedPaper::None, UnreadableFlags::Skip);
+  PaperFieldFlagsHook(*this, scope, kCustomPaperCode, 77, 0, UnmappedPaper::None);
 }
 
 void CQvDdmRenvolt::CreateIgnoreIDTable() {

@@ -325,7 +325,7 @@ TEST_F(RenvoltDevice, FormFlagsAfterASet) {
           {"Copies:2", {{8, 9}, {6, 0xF}}, 1, {{6, 0x3}}},
           {"Copies:2", {{8, 77}, {6, 0xC}}, 1, {{6, 0x0}}},
           {"Copies:2", {{8, 65536 + 256}, {6, 0xC}}, 1, {{6, 0x0}}},
-          {"Copies:2", {{8, 256}, {6, kAbsent}}, 1, {{6, -1}}},
+          {"Copies:2", {{8, 256}, {6, kAbsent}}, 1, {{6, 0xC}}},  // unreadable flags start from 0
       },
       kWorkingOnly);
 }

@@ -181,13 +181,10 @@ TEST_F(TembrolRecords, FormFlagsFollowThePaperSize) {
       {"Copies:1", {{8, 256}, {6, 0x10001}}, 1, {{6, 0x000D}}},    // the user size: length and width, no form name
       {"PaperSize:a4", {{6, 0x000D}}, 1, {{6, 0x10001}}},           // A4: the form name
       {"Copies:1", {{8, 9999}, {6, 0x000D}}, 1, {{6, 0x10001}}},   // no row: the raw value, not the user size
+      // Without the flags item they start from 0 and are written.
+      {"PaperSize:a4", {{6, kAbsent}}, 1, {{6, 0x10000}}},
+      {"Copies:1", {{8, 256}, {6, kAbsent}}, 1, {{6, 0x000C}}},
   }, kWorkingOnly);
-  // Without the flags item nothing is written.
-  StartItems();
-  CMemoryItems::items.erase(6);
-  ASSERT_NE(Open(), nullptr);
-  EXPECT_EQ(qvPAPI_SetEX(h, "PaperSize:a4"), 1);
-  EXPECT_EQ(Working(6), -1);
 }
 
 // ---- status records
