@@ -15,10 +15,10 @@ void WriteFaxMemorySize(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
   // High word 1, low word the memory's size.
   if (info->sFaxExtMemory == 1) {
     scope.Trace(u"0x000103e7");
-    o.SetData(static_cast<LONG>(0x103E7), 1310);
+    o.SetLongDataByTable(0x103E7, 1310, 0, nullptr, 0);
   } else if (info->sFaxExtMemory == 2) {
     scope.Trace(u"0x000101f4");
-    o.SetData(static_cast<LONG>(0x101F4), 1310);
+    o.SetLongDataByTable(0x101F4, 1310, 0, nullptr, 0);
   }
 }
 

@@ -1,5 +1,6 @@
 // The registrations of the Dumarel printers and faxes for both driver generations, and the status and device
 // records, user papers and device update of CQvDdmDumarel_a and CQvDdmDumarelPL_a.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <typeindex>
@@ -340,6 +341,31 @@ TEST_F(DumarelRecords, HeaderPrintOnlyOnTheNtFamily) {
     if (on9x) Use9xFamily();
     RunDeviceCases({{"header print", [](DeviceInfo& d) { d.sHeaderPrintSetting = 1; }, 1, {{1042, on9x ? 0 : 1}}}},
                    [] { Given({{1042, 0}}); });
+  }
+}
+
+// The fax memory size goes to its item as a 32-bit value.
+TEST_F(DumarelRecords, FaxMemorySizeIsWrittenAsALong) {
+  InstallModel(1074);
+  for (SHORT memory : {1, 2}) {
+    SCOPED_TRACE(memory);
+    StartItems();
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    DeviceInfo d{};
+    d.sFaxExtMemory = memory;
+    h->object->SetDeviceInfo(&d);
+    const auto lines = s.sink.Texts();
+    const std::string label = memory == 1 ? "0x000103e7" : "0x000101f4";
+    const auto at = std::find_if(lines.begin(), lines.end(),
+                                 [&](const std::string& l) { return l.find(label) != std::string::npos; });
+    ASSERT_NE(at, lines.end());
+    const auto write = std::find_if(at, lines.end(), [](const std::string& l) {
+      return l.find("CDrvQvBase::SetData(") != std::string::npos;
+    });
+    ASSERT_NE(write, lines.end());
+    EXPECT_NE(write->find("SetData( long )"), std::string::npos) << *write;
+    Close();
   }
 }
 
