@@ -14,18 +14,19 @@ inline constexpr RefusedSpec AC_AdjustColorBalance{"AC_AdjustColorBalance", 1401
 // "200", "300", "600" and "Auto" (600), without 1200 dpi.
 inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, production::kResT, production::kResRows};
 
-// 50 records, boxes to 999 and relay stations to 99, no weight budget; a call without a set is refused.
+// 50 records, boxes to 999 and relay stations to 99 read whole, no weight budget; a call without a set is
+// refused.
 inline constexpr FaxBookParams kBook = [] {
   FaxBookParams p = iii_fax::book50::kBook;
   p.withoutSet = FaxWithoutSet::Refuse;
   return p;
 }();
 inline constexpr FaxDestinationSpec AC_FaxToNAISEN{.name = "AC_FaxToNAISEN", .keywordId = 1014, .line = 1,
-                                                   .book = &kBook, .syntax = &iii_fax::kDestination};
+                                                   .book = &kBook};
 inline constexpr FaxDestinationSpec AC_FaxToGAISEN{.name = "AC_FaxToGAISEN", .keywordId = 1015, .line = 2,
-                                                   .book = &kBook, .syntax = &iii_fax::kDestination};
+                                                   .book = &kBook};
 inline constexpr FaxDestinationSpec AC_FaxToNumber{.name = "AC_FaxToNumber", .keywordId = 1016, .line = 0,
-                                                   .book = &kBook, .syntax = &iii_fax::kDestination};
+                                                   .book = &kBook};
 
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", "CQvDdmGrivoltII_FAX", {}, {}, {}};
 

@@ -113,6 +113,9 @@ TEST_F(GrivoltIIFax, Destinations) {
       {"FaxToNumber:0312[G3,SHINTEN/1000]", {}, false},
       {"FaxToNumber:0312[G3,CHUUKEI/99/01,2*/TRUE]", {}, true, {"0312", "", "", 0, 2, 0, "", 99, 1, "01,2*"}},
       {"FaxToNumber:0312[G3,CHUUKEI/100/1/TRUE]", {}, false},
+      // Box and station numbers count whole: 65537 and 65635 are out of range, not 1 and 99.
+      {"FaxToNumber:0312[G3,SHINTEN/65537]", {}, false},
+      {"FaxToNumber:0312[G3,CHUUKEI/65635/1/TRUE]", {}, false},
       // The 50th entry fills the book; the 51st and a count below 0 are refused.
       {"FaxToNumber:0312[G3]", {{380, 49}}, true, {"0312", "", "", 0, 0, 0, "", 0, 0, ""}},
       {"FaxToNAISEN:0312[G3]", {{380, 50}}, false},
