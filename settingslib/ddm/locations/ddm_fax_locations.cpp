@@ -116,11 +116,21 @@ int SenderRecords(int op, DdmDataLocation* l, DdmDataBlock* b, size_t record, si
   const size_t slots = held > 4 ? std::min(kSenderCount, (held - 4) / record) : 0;
   BYTE* data = b->buffer.data();
   if (op == 1) {
+    // Only a key or record not there ends the records; one that cannot be read keeps the save from storing
+    // the block over them.
     Key k;
-    if (!k.Open(l->root, l->keyPath, KEY_READ)) return 1;
+    const LONG opened = RegOpenKeyExA(l->root, l->keyPath.c_str(), 0, KEY_READ, &k.h);
+    if (opened != ERROR_SUCCESS) {
+      if (opened != ERROR_FILE_NOT_FOUND) b->unreadable = true;
+      return 1;
+    }
     for (size_t n = 0; n < slots; ++n) {
       std::vector<BYTE> value;
-      if (!k.Read(SenderName(n + 1).c_str(), value)) break;
+      LONG failed = ERROR_SUCCESS;
+      if (!k.Read(SenderName(n + 1).c_str(), value, nullptr, &failed)) {
+        if (failed != ERROR_FILE_NOT_FOUND) b->unreadable = true;
+        break;
+      }
       CopyOut(value, 0, data + 4 + record * n, record);
     }
     return 1;

@@ -34,12 +34,14 @@ struct Key {
     return RegCreateKeyExA(root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, &disposition) ==
            ERROR_SUCCESS;
   }
-  // The value's bytes; false when it cannot be read.
-  bool Read(const char* name, std::vector<BYTE>& data, DWORD* type = nullptr) const {
+  // The value's bytes; false when it cannot be read (`failed` tells why).
+  bool Read(const char* name, std::vector<BYTE>& data, DWORD* type = nullptr, LONG* failed = nullptr) const {
     DWORD t = 0, size = 0;
-    if (RegQueryValueExA(h, name, nullptr, &t, nullptr, &size) != ERROR_SUCCESS) return false;
-    data.assign(size, 0);
-    if (size && RegQueryValueExA(h, name, nullptr, &t, data.data(), &size) != ERROR_SUCCESS) return false;
+    LONG rc = RegQueryValueExA(h, name, nullptr, &t, nullptr, &size);
+    if (rc == ERROR_SUCCESS) data.assign(size, 0);
+    if (rc == ERROR_SUCCESS && size) rc = RegQueryValueExA(h, name, nullptr, &t, data.data(), &size);
+    if (failed) *failed = rc;
+    if (rc != ERROR_SUCCESS) return false;
     data.resize(std::min<size_t>(size, data.size()));
     if (type) *type = t;
     return true;

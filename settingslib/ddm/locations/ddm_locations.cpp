@@ -71,14 +71,31 @@ DWORD GetDword(const DdmDataBlock* b, size_t at) {
   return v;
 }
 
+// A failed read of the user setting record: only one not there is no record; one that is there but cannot be
+// read marks the block, so that no save stores over it.
+int RecordNotRead(DdmDataBlock* b, LONG rc) {
+  if (rc != ERROR_FILE_NOT_FOUND && b) {
+    b->unreadable = true;
+    qvMFAPI_SetLastError(kDdmFatal | kDdmErrRead);
+  }
+  return 0;
+}
+
 // The maker-base key of the printer with "PRNID" in lower-case hexadecimal, read at most 32 bytes.
-// 1 with the key; 0 when the identifier cannot be read; -1 when the printer does not open.
-int UserSettingKey(const std::string& printerName, std::string& key) {
+// 1 with the key; 0 when the identifier cannot be read (`failed` tells why); -1 when the printer does not open.
+int UserSettingKey(const std::string& printerName, std::string& key, LONG* failed = nullptr) {
   Printer p(printerName, 0);
-  if (!p) return -1;
+  if (!p) {
+    if (failed) *failed = static_cast<LONG>(GetLastError());
+    return -1;
+  }
   DWORD type = 0;
   std::vector<BYTE> id;
-  if (ddm::GetPrinterDataAnsi(p.h, "PRNID", &type, id) != ERROR_SUCCESS || id.size() > 32) return 0;
+  const DWORD rc = ddm::GetPrinterDataAnsi(p.h, "PRNID", &type, id);
+  if (rc != ERROR_SUCCESS || id.size() > 32) {
+    if (failed) *failed = rc != ERROR_SUCCESS ? static_cast<LONG>(rc) : ERROR_MORE_DATA;
+    return 0;
+  }
   key = kMakerBase;
   char hex[3];
   for (BYTE c : id) {
@@ -95,14 +112,20 @@ int UserSettingWhole(int op, DdmDataLocation* l, DdmDataBlock* b) {
     return 1;
   }
   std::string key;
-  int id = UserSettingKey(l->keyPath, key);
+  LONG failed = ERROR_SUCCESS;
+  int id = UserSettingKey(l->keyPath, key, &failed);
+  // A printer that is there but cannot be opened leaves a zero block that no save stores.
+  if (id < 0 && op == 1 && b && failed != ERROR_INVALID_PRINTER_NAME) b->unreadable = true;
   if (id < 0) return 1;
-  if (id == 0 || !b) return 0;
+  if (!b) return 0;
+  if (id == 0) return op == 1 ? RecordNotRead(b, failed) : 0;
   Key k;
   if (op == 1) {
-    if (!k.Open(HKEY_CURRENT_USER, key, KEY_READ)) return 0;
+    const LONG opened = RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &k.h);
+    if (opened != ERROR_SUCCESS) return RecordNotRead(b, opened);
     DWORD type = 0, size = static_cast<DWORD>(std::min<size_t>(b->buffer.size(), kUserSettingSize + 1));
-    return RegQueryValueExA(k.h, "UserSettingInfo", nullptr, &type, b->buffer.data(), &size) == ERROR_SUCCESS;
+    const LONG rc = RegQueryValueExA(k.h, "UserSettingInfo", nullptr, &type, b->buffer.data(), &size);
+    return rc == ERROR_SUCCESS ? 1 : RecordNotRead(b, rc);
   }
   if (!k.Create(HKEY_CURRENT_USER, key) || b->buffer.size() < kUserSettingSize) return 0;
   return RegSetValueExA(k.h, "UserSettingInfo", 0, REG_BINARY, b->buffer.data(), kUserSettingSize) == ERROR_SUCCESS;
@@ -386,16 +409,23 @@ int UserSetting9x(int op, DdmDataLocation* l, DdmDataBlock* b) {
   }
   if (!whole && l->keyPath.empty()) return 0;
   std::string key;
-  int id = UserSettingKey(l->keyPath, key);
+  LONG failed = ERROR_SUCCESS;
+  int id = UserSettingKey(l->keyPath, key, &failed);
+  if (id < 0 && whole && op == 1 && b && failed != ERROR_INVALID_PRINTER_NAME) b->unreadable = true;
   if (id < 0) return 1;
-  if (id == 0 || !b) return 0;
+  if (!b) return 0;
+  if (id == 0) return whole && op == 1 ? RecordNotRead(b, failed) : 0;
   Key k;
   std::vector<BYTE> record(248, 0);
   DWORD type = REG_BINARY, size = 248;
   if (whole && op == 1) {
-    if (!k.Create(HKEY_CURRENT_USER, key)) return 0;
+    DWORD disposition = 0;
+    const LONG opened = RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                        &k.h, &disposition);
+    if (opened != ERROR_SUCCESS) return RecordNotRead(b, opened);
     size = static_cast<DWORD>(std::min<size_t>(248, b->buffer.size()));
-    return RegQueryValueExA(k.h, "UserSettingInfo", nullptr, &type, b->buffer.data(), &size) == ERROR_SUCCESS;
+    const LONG rc = RegQueryValueExA(k.h, "UserSettingInfo", nullptr, &type, b->buffer.data(), &size);
+    return rc == ERROR_SUCCESS ? 1 : RecordNotRead(b, rc);
   }
   if (whole) {
     if (!k.Open(HKEY_CURRENT_USER, key, KEY_ALL_ACCESS) || b->buffer.size() < 248) return 0;

@@ -15,6 +15,7 @@
 #include "platform/text/text.h"
 #include "settingslib/ddm/ddm_storage.h"
 #include "settingslib/ddm/ddm_sys.h"
+#include "settingslib/ddm/locations/ddm_locations.h"
 
 using ddmtest::Item;
 using ddmtest::TableLayout;
@@ -379,6 +380,55 @@ TEST_F(DdmStorageTest, AStoredValueThatCannotBeReadIsNeitherADefaultNorWrittenOv
     d->Release();
     EXPECT_EQ(plat::RegReadBinary(HKEY_CURRENT_USER, plat::Utf8ToUtf16(key), u"Options"), options);
     EXPECT_EQ(PrinterData("B", "FaxInfo"), fax);
+  }
+}
+
+// A user setting record or sender records that cannot be read (another program holds the store) load as a zero
+// block, but are no default: a save after a write to the block fails, leaving what is stored as it was.
+TEST_F(DdmStorageTest, RecordsThatCannotBeReadAreNotWrittenOver) {
+  const std::string user = "Software\\Halvern Pellago\\QV Printer Driver Data\\ab01",
+                    senders = "Software\\Halvern Pellago\\QV RTN Printer Driver\\Telvane\\SenderInfo";
+  machine.AddPrinter(
+      ddmtest::DriverPrinter("U", catalogue::kFixtel42Pcl, "2.0.0.0").Data("PRNID", REG_BINARY, {0xAB, 0x01}));
+  struct Case {
+    const char* name;
+    DdmLocationCallback locations;
+    int location;
+    const std::string& key;
+    const char16_t* value;
+    size_t size;
+  };
+  for (const Case& c : {Case{"NT user setting", LocateModuleDriverDataNt, 3, user, u"UserSettingInfo", 484},
+                        Case{"9x user setting", LocateModuleDriverData9x, 3, user, u"UserSettingInfo", 248},
+                        Case{"NT senders", LocateModuleDriverDataNt, 2, senders, u"RTN_FAX_SENDER1", 706},
+                        Case{"9x senders", LocateModuleDriverData9x, 2, senders, u"RTN_FAX_SENDER1", 353}}) {
+    SCOPED_TRACE(c.name);
+    const std::vector<BYTE> record = Bytes(c.size, 7);
+    machine.SetRegistryValue(HKEY_CURRENT_USER, c.key, plat::Utf16ToUtf8(c.value), REG_BINARY, record);
+    auto* d = Attach<DevOnly3>("U", {Item(5, c.location, 1, kDdmClassInt, 4, 4, kStInt32)}, c.locations,
+                               {c.location});
+    ASSERT_NE(d, nullptr);
+    DdmDataLocation* l = nullptr;
+    for (DdmDataLocation& each : d->CDdmDataBase::locations())
+      if (each.number == c.location) l = &each;
+    ASSERT_NE(l, nullptr);
+    plat::testing::SetStoreLockWait(0);
+    {
+      plat::testing::StoreLockHolder other;
+      ASSERT_TRUE(other.ok());
+      plat::StoreCall call;
+      ::testing::internal::CaptureStderr();
+      EXPECT_EQ(d->LoadBlock(l), 1);
+      ::testing::internal::GetCapturedStderr();
+      call.Finish(true);
+    }
+    plat::testing::SetStoreLockWait(10000);
+    DdmItemList w;
+    w.AppendInt(1, 9);
+    d->RunItemTable(kDdmAccessWrite, &w, 1);
+    EXPECT_EQ(d->SaveAllBlocks(), 0);
+    d->Release();
+    EXPECT_EQ(plat::RegReadBinary(HKEY_CURRENT_USER, plat::Utf8ToUtf16(c.key), c.value), record);
   }
 }
 
