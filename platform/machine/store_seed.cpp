@@ -424,6 +424,7 @@ constexpr Seed kSeeds[] = {{"registry/HKCU.json", 0}, {"registry/HKLM.json", 1},
                            {"printers.json", 3}};
 
 std::atomic<int> gStopAt{0};
+std::atomic<void (*)(const char*)> gTempMade{nullptr};
 
 // A test's kill of the import at one of its steps.
 void Step(ImportStep step) {
@@ -508,14 +509,28 @@ bool CreateDatabase(const std::string& database, const std::string& folder, std:
   }
   std::vector<std::string> imported;
 
-  std::string tmp = FolderOf(database) + "/" + std::string(kTempPrefix) + "XXXXXX";
-  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-  if (fd < 0) {
-    error = "cannot make " + tmp + ": " + std::strerror(errno);
-    return false;
+  // The file's lock is held to the end, so that another program's open leaves the file alone
+  // (RemoveTempDatabases). That program may remove the file between its making and the lock: then make another.
+  std::string tmp;
+  int fd = -1;
+  for (int tries = 0; fd < 0; ++tries) {
+    tmp = FolderOf(database) + "/" + std::string(kTempPrefix) + "XXXXXX";
+    fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) {
+      error = "cannot make " + tmp + ": " + std::strerror(errno);
+      return false;
+    }
+    if (auto* hook = gTempMade.load()) hook(tmp.c_str());
+    ::flock(fd, LOCK_EX);
+    struct stat held {};
+    if (::fstat(fd, &held) == 0 && held.st_nlink > 0) break;
+    ::close(fd);
+    fd = -1;
+    if (tries == 100) {
+      error = "cannot make " + tmp + ": another program removed it each time";
+      return false;
+    }
   }
-  // Held to the end, so that another program's open leaves the file alone (RemoveTempDatabases).
-  ::flock(fd, LOCK_EX);
   Step(ImportStep::kTempMade);
   sqlite3* db = nullptr;
   auto cleanup = [&] {
@@ -593,4 +608,5 @@ bool CreateDatabase(const std::string& database, const std::string& folder, std:
 
 namespace plat::testing {
 void StopImportAt(int step) { plat::db::seed::gStopAt = step; }
+void OnImportTempMade(void (*hook)(const char* temp)) { plat::db::seed::gTempMade = hook; }
 }  // namespace plat::testing

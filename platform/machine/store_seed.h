@@ -56,4 +56,6 @@ bool CreateSchema(sqlite3* db);
 namespace plat::testing {
 // The import of this process kills it (SIGKILL) when it reaches `step` (an ImportStep); 0: never.
 void StopImportAt(int step);
+// Called with the temp database's path between its making and its lock (nullptr: none).
+void OnImportTempMade(void (*hook)(const char* temp));
 }  // namespace plat::testing

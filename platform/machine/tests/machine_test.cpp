@@ -11,6 +11,7 @@
 
 #include "platform/machine/journal.h"
 #include "platform/machine/store_db.h"
+#include "platform/machine/store_seed.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
@@ -29,6 +30,25 @@ struct TempDir {
     plat::fs::remove_all(path, ec);
   }
 };
+
+// Another program's removal of leftover temp databases, run between an import's making of its temp database
+// and its lock, takes that file: the import makes another and ends with its database.
+std::string gSweptBeside;
+int gSweeps = 0;
+TEST(StoreImport, ALeftoverSweepBeforeTheLockTakesNoImport) {
+  TempDir d;
+  gSweptBeside = (d.path / "machine.db").string();
+  gSweeps = 0;
+  plat::testing::OnImportTempMade([](const char*) {
+    if (gSweeps++ == 0) plat::db::seed::RemoveTempDatabases(gSweptBeside);
+  });
+  std::string error;
+  const bool made = plat::db::seed::CreateDatabase(gSweptBeside, d.path.string(), error);
+  plat::testing::OnImportTempMade(nullptr);
+  EXPECT_TRUE(made) << error;
+  EXPECT_EQ(gSweeps, 2);
+  EXPECT_TRUE(plat::fs::is_regular_file(gSweptBeside));
+}
 
 TEST(MachineFolder, FollowsEnvironmentAndReadsMachineJson) {
   TempDir d;
