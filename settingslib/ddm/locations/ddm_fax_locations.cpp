@@ -454,10 +454,20 @@ int AddressHistory(int op, DdmDataLocation* l, DdmDataBlock* b) {
   }
   const size_t held = Held(b);
   if (op == 1) {
+    // Only a switch that is not there loads as 0; one that cannot be read marks the block, so no save stores 0.
     Key k;
-    if (k.Open(l->root, l->keyPath, KEY_READ) && held > 0) {
+    const LONG opened = RegOpenKeyExA(l->root, l->keyPath.c_str(), 0, KEY_READ, &k.h);
+    if (opened != ERROR_SUCCESS) {
+      if (opened != ERROR_FILE_NOT_FOUND && b) b->unreadable = true;
+      return 1;
+    }
+    if (held > 0) {
       std::vector<BYTE> value;
-      if (k.Read("USE_ADDRESS_HISTORY", value)) CopyBytes(b->buffer.data(), value.data(), std::min({value.size(), held, size_t{4}}));
+      LONG failed = ERROR_SUCCESS;
+      if (k.Read("USE_ADDRESS_HISTORY", value, nullptr, &failed))
+        CopyBytes(b->buffer.data(), value.data(), std::min({value.size(), held, size_t{4}}));
+      else if (failed != ERROR_FILE_NOT_FOUND)
+        b->unreadable = true;
     }
     return 1;
   }

@@ -117,10 +117,19 @@ int UiOpenSwitch(int op, DdmDataLocation* l, DdmDataBlock* b) {
   if (held < 4) return op == 1 ? 1 : 0;
   if (op == 1) {
     PutDword(b, 0, 0);
+    // Only a switch that is not there loads as 0; one that cannot be read marks the block, so no save stores 0.
     Key k;
-    if (!k.Open(l->root, l->keyPath, KEY_QUERY_VALUE)) return 1;
+    const LONG opened = RegOpenKeyExA(l->root, l->keyPath.c_str(), 0, KEY_QUERY_VALUE, &k.h);
+    if (opened != ERROR_SUCCESS) {
+      if (opened != ERROR_FILE_NOT_FOUND) b->unreadable = true;
+      return 1;
+    }
     std::vector<BYTE> value;
-    if (k.Read(l->valueName.c_str(), value)) CopyBytes(b->buffer.data(), value.data(), std::min<size_t>(value.size(), 4));
+    LONG failed = ERROR_SUCCESS;
+    if (k.Read(l->valueName.c_str(), value, nullptr, &failed))
+      CopyBytes(b->buffer.data(), value.data(), std::min<size_t>(value.size(), 4));
+    else if (failed != ERROR_FILE_NOT_FOUND)
+      b->unreadable = true;
     return 1;
   }
   // A save answers success only when every write was made.

@@ -397,15 +397,19 @@ TEST_F(DdmStorageTest, RecordsThatCannotBeReadAreNotWrittenOver) {
     const std::string& key;
     const char16_t* value;
     size_t size;
+    int position = 4;
   };
+  const std::string history = user + "\\Telvane\\AddressHistory", uiOpen = "Software\\Zorvek\\TRAVUSK\\U";
   for (const Case& c : {Case{"NT user setting", LocateModuleDriverDataNt, 3, user, u"UserSettingInfo", 484},
                         Case{"9x user setting", LocateModuleDriverData9x, 3, user, u"UserSettingInfo", 248},
                         Case{"NT senders", LocateModuleDriverDataNt, 2, senders, u"RTN_FAX_SENDER1", 706},
-                        Case{"9x senders", LocateModuleDriverData9x, 2, senders, u"RTN_FAX_SENDER1", 353}}) {
+                        Case{"9x senders", LocateModuleDriverData9x, 2, senders, u"RTN_FAX_SENDER1", 353},
+                        Case{"address history", LocateModuleDriverDataNt, 1102, history, u"USE_ADDRESS_HISTORY", 4, 0},
+                        Case{"UI open switch", LocateOemLanguageDriverDataNt, 37, uiOpen, u"TRAVUSK_UIOpen", 4, 0}}) {
     SCOPED_TRACE(c.name);
     const std::vector<BYTE> record = Bytes(c.size, 7);
     machine.SetRegistryValue(HKEY_CURRENT_USER, c.key, plat::Utf16ToUtf8(c.value), REG_BINARY, record);
-    auto* d = Attach<DevOnly3>("U", {Item(5, c.location, 1, kDdmClassInt, 4, 4, kStInt32)}, c.locations,
+    auto* d = Attach<DevOnly3>("U", {Item(5, c.location, 1, kDdmClassInt, c.position, 4, kStInt32)}, c.locations,
                                {c.location});
     ASSERT_NE(d, nullptr);
     DdmDataLocation* l = nullptr;
