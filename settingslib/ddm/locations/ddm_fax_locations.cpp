@@ -147,13 +147,18 @@ int SenderRecords(int op, DdmDataLocation* l, DdmDataBlock* b, size_t record, si
   return 1;
 }
 
-// The sender records of the maker's sender key, up to the first that cannot be read. False without the key.
+// The sender records of the maker's sender key, up to the first that is not there. False without the key, or
+// when a record is there but cannot be read.
 bool ReadMakerSenders(std::vector<std::vector<BYTE>>& senders) {
   Key k;
   if (!k.Open(HKEY_CURRENT_USER, kMakerSenderKey, KEY_READ)) return false;
   for (size_t n = 1; n <= kSenderCount; ++n) {
     std::vector<BYTE> value;
-    if (!k.Read(SenderName(n).c_str(), value)) break;
+    LONG failed = ERROR_SUCCESS;
+    if (!k.Read(SenderName(n).c_str(), value, nullptr, &failed)) {
+      if (failed != ERROR_FILE_NOT_FOUND) return false;
+      break;
+    }
     value.resize(kSenderStored, 0);
     senders.push_back(std::move(value));
   }
@@ -402,10 +407,16 @@ int SenderTexts(int op, DdmDataLocation* l, DdmDataBlock* b) {
   const size_t held = Held(b);
   const size_t slots = held > 4 ? std::min(kSenderCount, (held - 4) / kSecondText) : 0;
   BYTE* data = b->buffer.data();
+  // Only texts that are not there load as none; ones that cannot be read mark the block, so no save stores
+  // over them.
   {
     Key second;
-    if (!second.Open(l->root, l->keyPath, KEY_READ)) {
-      if (op == 1) PutDword(b, 0, static_cast<DWORD>(held));
+    const LONG opened = RegOpenKeyExA(l->root, l->keyPath.c_str(), 0, KEY_READ, &second.h);
+    if (opened != ERROR_SUCCESS) {
+      if (op == 1) {
+        PutDword(b, 0, static_cast<DWORD>(held));
+        if (opened != ERROR_FILE_NOT_FOUND) b->unreadable = true;
+      }
       return 1;
     }
   }
@@ -414,11 +425,19 @@ int SenderTexts(int op, DdmDataLocation* l, DdmDataBlock* b) {
   if (op == 1) {
     PutDword(b, 0, static_cast<DWORD>(held));
     Key second;
-    if (!second.Open(l->root, l->keyPath, KEY_READ)) return 1;
+    const LONG opened = RegOpenKeyExA(l->root, l->keyPath.c_str(), 0, KEY_READ, &second.h);
+    if (opened != ERROR_SUCCESS) {
+      if (opened != ERROR_FILE_NOT_FOUND) b->unreadable = true;
+      return 1;
+    }
     std::vector<std::vector<BYTE>> records;
     for (size_t n = 1; n <= kSenderCount; ++n) {
       std::vector<BYTE> value;
-      if (!second.Read(SenderName(n).c_str(), value)) break;
+      LONG failed = ERROR_SUCCESS;
+      if (!second.Read(SenderName(n).c_str(), value, nullptr, &failed)) {
+        if (failed != ERROR_FILE_NOT_FOUND) b->unreadable = true;
+        break;
+      }
       value.resize(kSecondRecord, 0);
       records.push_back(std::move(value));
     }

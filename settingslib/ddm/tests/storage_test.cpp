@@ -399,13 +399,16 @@ TEST_F(DdmStorageTest, RecordsThatCannotBeReadAreNotWrittenOver) {
     size_t size;
     int position = 4;
   };
-  const std::string history = user + "\\Telvane\\AddressHistory", uiOpen = "Software\\Zorvek\\TRAVUSK\\U";
+  const std::string history = user + "\\Telvane\\AddressHistory", uiOpen = "Software\\Zorvek\\TRAVUSK\\U",
+                    senderTexts = senders + "2";
   for (const Case& c : {Case{"NT user setting", LocateModuleDriverDataNt, 3, user, u"UserSettingInfo", 484},
                         Case{"9x user setting", LocateModuleDriverData9x, 3, user, u"UserSettingInfo", 248},
                         Case{"NT senders", LocateModuleDriverDataNt, 2, senders, u"RTN_FAX_SENDER1", 706},
                         Case{"9x senders", LocateModuleDriverData9x, 2, senders, u"RTN_FAX_SENDER1", 353},
                         Case{"address history", LocateModuleDriverDataNt, 1102, history, u"USE_ADDRESS_HISTORY", 4, 0},
-                        Case{"UI open switch", LocateOemLanguageDriverDataNt, 37, uiOpen, u"TRAVUSK_UIOpen", 4, 0}}) {
+                        Case{"UI open switch", LocateOemLanguageDriverDataNt, 37, uiOpen, u"TRAVUSK_UIOpen", 4, 0},
+                        // The texts of the senders above, matched by their first text.
+                        Case{"sender texts", LocateModuleDriverDataNt, 1100, senderTexts, u"RTN_FAX_SENDER1", 968}}) {
     SCOPED_TRACE(c.name);
     const std::vector<BYTE> record = Bytes(c.size, 7);
     machine.SetRegistryValue(HKEY_CURRENT_USER, c.key, plat::Utf16ToUtf8(c.value), REG_BINARY, record);
