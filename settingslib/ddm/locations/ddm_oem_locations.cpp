@@ -152,9 +152,17 @@ int StampList(int op, DdmDataLocation* l, DdmDataBlock* b) {
   if (!b || held < 4) return op == 1 ? 1 : 0;
   if (op == 1) {
     PutDword(b, 0, 0);
+    // Only a list that is not there loads as none; one that cannot be read marks the block, so no save stores
+    // over it.
     Key k;
     std::vector<BYTE> value;
-    if (!k.Open(l->root, l->keyPath, KEY_READ) || !k.Read(kName, value) || value.size() > held - 4) return 1;
+    const LONG opened = RegOpenKeyExA(l->root, l->keyPath.c_str(), 0, KEY_READ, &k.h);
+    LONG failed = opened;
+    if (opened != ERROR_SUCCESS || !k.Read(kName, value, nullptr, &failed)) {
+      if (failed != ERROR_FILE_NOT_FOUND) b->unreadable = true;
+      return 1;
+    }
+    if (value.size() > held - 4) return 1;
     CopyBytes(b->buffer.data() + 4, value.data(), value.size());
     PutDword(b, 0, static_cast<DWORD>(value.size()));
     return 1;
@@ -194,12 +202,23 @@ int JobOwner(int op, DdmDataLocation* l, DdmDataBlock* b) {
   if (!b) return 0;
   if (op == 1) {
     PutDword(b, 0, 0);
+    // Only values that are not there load as none; ones that cannot be read mark the block, so no save stores
+    // over them.
     Key k;
-    if (!k.Open(l->root, l->keyPath, KEY_READ)) return 1;
+    const LONG opened = RegOpenKeyExA(l->root, l->keyPath.c_str(), 0, KEY_READ, &k.h);
+    if (opened != ERROR_SUCCESS) {
+      if (opened != ERROR_FILE_NOT_FOUND) b->unreadable = true;
+      return 1;
+    }
     PutDword(b, 0, static_cast<DWORD>(kJobOwnerBlock - 4));
     for (const OwnerField& f : kOwnerFields) {
       std::vector<BYTE> value;
-      if (f.at + f.width > held || !k.Read(f.name, value)) continue;
+      LONG failed = ERROR_SUCCESS;
+      if (f.at + f.width > held) continue;
+      if (!k.Read(f.name, value, nullptr, &failed)) {
+        if (failed != ERROR_FILE_NOT_FOUND) b->unreadable = true;
+        continue;
+      }
       CopyBytes(b->buffer.data() + f.at, value.data(), std::min(value.size(), f.width));
     }
     return 1;

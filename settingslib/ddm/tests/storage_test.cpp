@@ -400,7 +400,7 @@ TEST_F(DdmStorageTest, RecordsThatCannotBeReadAreNotWrittenOver) {
     int position = 4;
   };
   const std::string history = user + "\\Telvane\\AddressHistory", uiOpen = "Software\\Zorvek\\TRAVUSK\\U",
-                    senderTexts = senders + "2";
+                    senderTexts = senders + "2", stamps = "Software\\Zorvek\\STAMP\\U";
   for (const Case& c : {Case{"NT user setting", LocateModuleDriverDataNt, 3, user, u"UserSettingInfo", 484},
                         Case{"9x user setting", LocateModuleDriverData9x, 3, user, u"UserSettingInfo", 248},
                         Case{"NT senders", LocateModuleDriverDataNt, 2, senders, u"RTN_FAX_SENDER1", 706},
@@ -408,7 +408,9 @@ TEST_F(DdmStorageTest, RecordsThatCannotBeReadAreNotWrittenOver) {
                         Case{"address history", LocateModuleDriverDataNt, 1102, history, u"USE_ADDRESS_HISTORY", 4, 0},
                         Case{"UI open switch", LocateOemLanguageDriverDataNt, 37, uiOpen, u"TRAVUSK_UIOpen", 4, 0},
                         // The texts of the senders above, matched by their first text.
-                        Case{"sender texts", LocateModuleDriverDataNt, 1100, senderTexts, u"RTN_FAX_SENDER1", 968}}) {
+                        Case{"sender texts", LocateModuleDriverDataNt, 1100, senderTexts, u"RTN_FAX_SENDER1", 968},
+                        Case{"stamp list", LocateOemLanguageDriverDataNt, 45, stamps, u"STAMP_Info", 20},
+                        Case{"job owner", LocateOemLanguageDriverDataNt, 58, stamps, u"DAT_Set_UserID", 72, 20}}) {
     SCOPED_TRACE(c.name);
     const std::vector<BYTE> record = Bytes(c.size, 7);
     machine.SetRegistryValue(HKEY_CURRENT_USER, c.key, plat::Utf16ToUtf8(c.value), REG_BINARY, record);
