@@ -339,6 +339,28 @@ TEST_F(DdmStorageTest, AnUnchangedSaveLeavesShortValuesAsTheyAre) {
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "dial");
 }
 
+// Loads block `location` of `d` while another connection holds the store; LoadBlock's answer.
+static int LoadWhileTheStoreIsHeld(CDdmDataBase* d, int location) {
+  DdmDataLocation* l = nullptr;
+  for (DdmDataLocation& each : d->CDdmDataBase::locations())
+    if (each.number == location) l = &each;
+  EXPECT_NE(l, nullptr);
+  if (!l) return -1;
+  plat::testing::SetStoreLockWait(0);
+  int loaded = -1;
+  {
+    plat::testing::StoreLockHolder other;
+    EXPECT_TRUE(other.ok());
+    plat::StoreCall call;
+    ::testing::internal::CaptureStderr();
+    loaded = d->LoadBlock(l);
+    ::testing::internal::GetCapturedStderr();
+    call.Finish(true);
+  }
+  plat::testing::SetStoreLockWait(10000);
+  return loaded;
+}
+
 // A value that is there but cannot be read (another program holds the store) is no default: its load fails,
 // and a save after a write to its block fails as well, leaving the stored value as it was.
 TEST_F(DdmStorageTest, AStoredValueThatCannotBeReadIsNeitherADefaultNorWrittenOver) {
@@ -357,22 +379,8 @@ TEST_F(DdmStorageTest, AStoredValueThatCannotBeReadIsNeitherADefaultNorWrittenOv
     SCOPED_TRACE(c.name);
     auto* d = Attach<DevOnly3>("B", table, Locations, {11, 13});
     ASSERT_NE(d, nullptr);
-    DdmDataLocation* l = nullptr;
-    for (DdmDataLocation& each : d->CDdmDataBase::locations())
-      if (each.number == c.location) l = &each;
-    ASSERT_NE(l, nullptr);
-    plat::testing::SetStoreLockWait(0);
-    {
-      plat::testing::StoreLockHolder other;
-      ASSERT_TRUE(other.ok());
-      plat::StoreCall call;
-      ::testing::internal::CaptureStderr();
-      EXPECT_EQ(d->LoadBlock(l), 0);
-      ::testing::internal::GetCapturedStderr();
-      EXPECT_EQ(qvMFAPI_GetLastError(), static_cast<DWORD>(kDdmFatal | kDdmErrRead));
-      call.Finish(true);
-    }
-    plat::testing::SetStoreLockWait(10000);
+    EXPECT_EQ(LoadWhileTheStoreIsHeld(d, c.location), 0);
+    EXPECT_EQ(qvMFAPI_GetLastError(), static_cast<DWORD>(kDdmFatal | kDdmErrRead));
     DdmItemList w;
     w.AppendInt(c.item, 9);
     d->RunItemTable(kDdmAccessWrite, &w, 1);
@@ -417,21 +425,7 @@ TEST_F(DdmStorageTest, RecordsThatCannotBeReadAreNotWrittenOver) {
     auto* d = Attach<DevOnly3>("U", {Item(5, c.location, 1, kDdmClassInt, c.position, 4, kStInt32)}, c.locations,
                                {c.location});
     ASSERT_NE(d, nullptr);
-    DdmDataLocation* l = nullptr;
-    for (DdmDataLocation& each : d->CDdmDataBase::locations())
-      if (each.number == c.location) l = &each;
-    ASSERT_NE(l, nullptr);
-    plat::testing::SetStoreLockWait(0);
-    {
-      plat::testing::StoreLockHolder other;
-      ASSERT_TRUE(other.ok());
-      plat::StoreCall call;
-      ::testing::internal::CaptureStderr();
-      EXPECT_EQ(d->LoadBlock(l), 1);
-      ::testing::internal::GetCapturedStderr();
-      call.Finish(true);
-    }
-    plat::testing::SetStoreLockWait(10000);
+    EXPECT_EQ(LoadWhileTheStoreIsHeld(d, c.location), 1);
     DdmItemList w;
     w.AppendInt(1, 9);
     d->RunItemTable(kDdmAccessWrite, &w, 1);
