@@ -951,8 +951,15 @@ int CDdmDataBase::LoadBlock(DdmDataLocation* location) {
       case kDdmKindFile: {
         zeroed(locSize);
         result = 1;
-        std::ifstream in(plat::NativePath(location->keyPath), std::ios::binary);
-        if (!in) break;
+        const std::string path = plat::NativePath(location->keyPath);
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+          // Only a file not there is the zeroed default.
+          std::error_code ec;
+          if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found)
+            unreadable();
+          break;
+        }
         in.seekg(0, std::ios::end);
         std::streamoff len = in.tellg();
         in.seekg(0, std::ios::beg);

@@ -1,3 +1,7 @@
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -389,6 +393,31 @@ TEST_F(DdmStorageTest, AStoredValueThatCannotBeReadIsNeitherADefaultNorWrittenOv
     EXPECT_EQ(plat::RegReadBinary(HKEY_CURRENT_USER, plat::Utf8ToUtf16(key), u"Options"), options);
     EXPECT_EQ(PrinterData("B", "FaxInfo"), fax);
   }
+}
+
+// A file that is there but cannot be opened (here a socket) is no default either: the load fails and the save
+// does not put a file of zeros in its place.
+TEST_F(DdmStorageTest, AFileThatCannotBeOpenedIsNeitherADefaultNorReplaced) {
+  machine.AddPrinter(ddmtest::DriverPrinter("B", catalogue::kFixtel42Pcl, "2.0.0.0"));
+  g_file = (machine.folder() / "fax.sock").string();
+  int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  ASSERT_LT(g_file.size(), sizeof addr.sun_path);
+  std::strcpy(addr.sun_path, g_file.c_str());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  auto* d = Attach<DevOnly3>("B", {Item(5, 12, 2, kDdmClassText, 0, 16, kStAnsi)}, Locations, {12});
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->FindDataBlock(12)->unreadable);
+  EXPECT_EQ(qvMFAPI_GetLastError(), static_cast<DWORD>(kDdmFatal | kDdmErrRead));
+  DdmItemList w;
+  w.AppendText(2, "dial 0");
+  d->RunItemTable(kDdmAccessWrite, &w, 1);
+  EXPECT_EQ(d->SaveAllBlocks(), 0);
+  d->Release();
+  ::close(sock);
+  EXPECT_EQ(std::filesystem::symlink_status(g_file).type(), std::filesystem::file_type::socket);
 }
 
 // A user setting record or sender records that cannot be read (another program holds the store) load as a zero
