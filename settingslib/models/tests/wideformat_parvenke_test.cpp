@@ -192,6 +192,44 @@ TEST_F(WideFormat, DeviceRecord) {
                    1, {{1031, 1}}, {{1054, ""}}}});
 }
 
+// A job name over 31 characters refuses the record before the job parameters are written: none of them is
+// traced, and the object holds none of them, on both families.
+TEST_F(WideFormat, ATooLongJobNameWritesNoJobParameter) {
+  for (Family f : {Family::Nt, Family::W9x}) {
+    SCOPED_TRACE(FamilyName(f));
+    Model(0);
+    if (f == Family::W9x) Use9xFamily();
+    StartItems();
+    SetInt(1032, 1);
+    SetInt(1040, 1);
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    DeviceInfo info{};
+    ASSERT_EQ(h->object->GetDeviceInfo(&info), 1);
+    Put(&info, 328, 3);
+    Put(&info, 934, 2);
+    Put(&info, 936, 2);
+    Put(&info, 938, 3);
+    Put(&info, 940, 2);
+    PutText(&info, 416, std::string(32, 'o'));
+    s.sink.rows.clear();
+    EXPECT_EQ(h->object->SetDeviceInfo(&info), 0);
+    EXPECT_EQ(Working(1031), 1);
+    for (auto [id, v] : std::initializer_list<std::pair<DWORD, LONG>>{{1032, 1}, {1037, 0}, {1039, 0}, {1040, 1}})
+      EXPECT_EQ(Working(id), v) << id;
+    bool ownerTraced = false;
+    for (const std::string& line : s.sink.Texts()) {
+      ownerTraced = ownerTraced || line.find("lpInfo->sJobOwner") != std::string::npos;
+      EXPECT_EQ(line.find("lpInfo->sJobParameterSetting"), std::string::npos) << line;
+      EXPECT_EQ(line.find("lpInfo->sPFAddJobParameter"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(ownerTraced);
+    Close();
+    EXPECT_EQ(Int(1032), 1);
+    EXPECT_EQ(Int(1031), 0);
+  }
+}
+
 // The job name (1025) goes by the device record's read-back on both families: a record read before another
 // client set the name writes back no old name, and an unchanged record keeps a stored name of 32 to 35
 // characters, longer than the record sets.

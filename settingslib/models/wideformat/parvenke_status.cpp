@@ -87,15 +87,18 @@ constexpr DeviceField kDeviceWrites[] = {
     {"sPFExistingFile", 938, 1039, kPFExist},
     {"sPFAddJobParameter", 940, 1040, kYesNo},
 };
-// The job name first: a name over 31 characters refuses the update.
-constexpr DeviceText kDeviceTextWrites[] = {
-    {416, 36, 1025, 31}, {1552, 129, 1051, 128}, {1552, 129, 12290, 128}, {1681, 65, 49155, 64}};
+// The job name before the job parameters: a name over 31 characters refuses the update with none of them
+// written.
+constexpr DeviceText kJobNameWrite[] = {{416, 36, 1025, 31}};
+constexpr DeviceText kDeviceTextWrites[] = {{1552, 129, 1051, 128}, {1552, 129, 12290, 128}, {1681, 65, 49155, 64}};
 constexpr DeviceSpec kDeviceUpdateNt[] = {
     {kOwnerNtWrite, kNtOwnerName},
+    {{}, kJobNameWrite},
     {kDeviceWrites, kDeviceTextWrites},
 };
 constexpr DeviceSpec kDeviceUpdate9x[] = {
     {kOwner9xWrite},
+    {{}, kJobNameWrite},
     {kDeviceWrites, kDeviceTextWrites},
 };
 
