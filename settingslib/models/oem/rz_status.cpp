@@ -221,13 +221,18 @@ bool WriteRZDeviceFields(CDrvQvBase& o, CTraceScope& scope, const BYTE* record, 
         scope.Trace(name);
         o.SetLongDataByTable(word, f.id, 0, f.table.data(), bytes);
         break;
+      // A value out of its window is neither written nor traced.
       case DeviceWrite::Gamma:
-        scope.Trace(name);
-        if (value >= 100 && value <= 65500) o.SetData(static_cast<long>(value), f.id);
+        if (value >= 100 && value <= 65500) {
+          scope.Trace(name);
+          o.SetData(static_cast<long>(value), f.id);
+        }
         break;
       case DeviceWrite::Luminosity:
-        scope.Trace(name);
-        if (value >= 2500 && value <= 40000) o.SetData(static_cast<long>(value), f.id);
+        if (value >= 2500 && value <= 40000) {
+          scope.Trace(name);
+          o.SetData(static_cast<long>(value), f.id);
+        }
         break;
       case DeviceWrite::HalftonePixel:
         if (word >= -1800 && word <= -100) {

@@ -432,6 +432,40 @@ TEST_F(OemRZ61, DeviceRecords) {
   });
 }
 
+// A gamma or luminosity out of its window is neither written nor traced; one inside it is traced before it is
+// written.
+TEST_F(OemRZ61, HalftoneWindowsTraceOnlyWhatTheyWrite) {
+  for (RZ m : {k1420N, k1170N}) {
+    SCOPED_TRACE(RZName(m));
+    InstallRZ(m, Family::Nt);
+    for (bool inside : {false, true}) {
+      SCOPED_TRACE(inside ? "inside" : "outside");
+      StartItems();
+      SinkScope s;
+      ASSERT_NE(Open(kLogTrace), nullptr);
+      DeviceInfo d{};
+      h->object->GetDeviceInfo(&d);
+      PutLong(d, 864, inside ? 100 : 99);
+      PutLong(d, 868, inside ? 40000 : 40001);
+      PutLong(d, 1304, inside ? 65500 : 65501);
+      PutLong(d, 1308, inside ? 2500 : 2499);
+      s.sink.rows.clear();
+      EXPECT_EQ(h->object->SetDeviceInfo(&d), 1);
+      std::vector<std::string> traced;
+      for (const std::string& line : s.sink.Texts())
+        if (line.find("DevGamma") != std::string::npos || line.find("Luminosity") != std::string::npos)
+          traced.push_back(line);
+      std::vector<std::string> want;
+      if (inside) {
+        want = {"lpInfo->lHalfToneDevGamma", "lpInfo->lHalfToneLuminosity"};
+        if (m == k1420N) want.insert(want.end(), {"lpInfo->lRZHalfToneDevGamma1200", "lpInfo->lRZHalfToneLuminosity1200"});
+      }
+      EXPECT_EQ(traced, want);
+      Close();
+    }
+  }
+}
+
 // Without the driver data the status answers 0 and leaves the record, the device update writes nothing.
 TEST_F(OemRZ61, WithoutTheDriverData) {
   const auto run = [&]<class C>(const char* what) {
