@@ -112,6 +112,7 @@ SHORT WordOf(const BYTE* record, size_t at) {
 
 using namespace oem::rz2460;
 using oem::PutRecordWord;
+using oem::RZDeviceReadBack;
 
 int CQvDvmdRZ2460WRSL::GetStatus(PrintStatus* status) {
   return oem::RZTableStatusBody(*this, status, u"CQvDvmdRZ2460WRSL::GetStatus()", kStatus, PutStatusTail);
@@ -126,6 +127,9 @@ int CQvDvmdRZ2460WRSL::SetDeviceInfo(DeviceInfo* info) {
   Sleep(0);
   CTraceScope scope(u"デバイス情報設定", u"CQvDvmdRZ2460WRSL::SetDeviceInfo()", OwnerWindow(), GetLogFlags());
   if (!info) return 0;
+  // A text left as the record was read is kept.
+  DeviceInfo readBack{};
+  RZDeviceReadBack(*this, info, kWritesAccount, &readBack);
   Initialize(OwnerWindow(), GetLogFlags());
   int result = 0;
   // Nothing is written without the driver data.
@@ -143,7 +147,8 @@ int CQvDvmdRZ2460WRSL::SetDeviceInfo(DeviceInfo* info) {
       scope.Trace(line);
       SetData(static_cast<long>(t4), 535);
     }
-    if (WriteRZDeviceFields(*this, scope, record, kWritesAccount)) result = UpdateComdevInfo() & 1;
+    if (WriteRZDeviceFields(*this, scope, record, kWritesAccount, reinterpret_cast<const BYTE*>(&readBack)))
+      result = UpdateComdevInfo() & 1;
   }
   EndFunction();
   scope.TraceResult(u"Result", result);

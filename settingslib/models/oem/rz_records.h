@@ -184,11 +184,17 @@ struct RZDeviceField {
   DeviceWrite kind = DeviceWrite::Short;
   size_t size = 0, limit = 0;  // texts
 };
-// Writes the fields in order, each but the texts after its trace line; false at a text that is too long.
+// The record as the device export handed it out, or (a record of the caller's own) as the object reads it
+// now; zero without text fields or when it cannot be read.
+void RZDeviceReadBack(CDrvQvBase& object, const DeviceInfo* info, std::span<const RZDeviceField> fields,
+                      DeviceInfo* readBack);
+// Writes the fields in order, each but the texts after its trace line; false at a text that is too long. A
+// text that still holds what `readBack` (null: nothing) holds is neither checked nor written.
 bool WriteRZDeviceFields(CDrvQvBase& object, CTraceScope& scope, const BYTE* record,
-                         std::span<const RZDeviceField> fields);
-// SetDeviceInfo: 0 without writing when the driver data cannot be built; else the fields, then the device
-// update, whose lowest bit is the answer; EndFunction on every path.
+                         std::span<const RZDeviceField> fields, const BYTE* readBack = nullptr);
+// SetDeviceInfo: 0 without writing when the driver data cannot be built; else the fields (a text left as the
+// record was handed out, or as the object reads it now, is kept), then the device update, whose lowest bit is
+// the answer; EndFunction on every path.
 int RZSetDeviceInfoBody(CQvDvmdRZ& object, DeviceInfo* info, std::u16string_view detail,
                         std::span<const RZDeviceField> fields);
 

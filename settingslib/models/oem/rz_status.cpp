@@ -1,12 +1,15 @@
 // The status and device records of the OEM brand's classes.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/text/text.h"
 #include "platform/win/winbase.h"
+#include "settingslib/frame/device_blocks.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/oem/rz_models.h"
 #include "settingslib/models/oem/rz_records.h"
+#include "settingslib/rules/device_readback_kit.h"
 #include "settingslib/rules/oem_kit.h"
 
 namespace oem {
@@ -195,16 +198,28 @@ int RZSetDeviceInfoBody(CQvDvmdRZ& o, DeviceInfo* info, std::u16string_view deta
   Sleep(0);
   CTraceScope scope(u"デバイス情報設定", detail, o.OwnerWindow(), o.GetLogFlags());
   if (!info) return 0;
+  DeviceInfo readBack{};
+  RZDeviceReadBack(o, info, fields, &readBack);
   o.Initialize(o.OwnerWindow(), o.GetLogFlags());
   int result = 0;
-  if (o.CreatePDInfo() && WriteRZDeviceFields(o, scope, reinterpret_cast<const BYTE*>(info), fields))
+  if (o.CreatePDInfo() && WriteRZDeviceFields(o, scope, reinterpret_cast<const BYTE*>(info), fields,
+                                              reinterpret_cast<const BYTE*>(&readBack)))
     result = o.UpdateComdevInfo() & 1;
   o.EndFunction();
   scope.TraceResult(u"Result", result);
   return result;
 }
 
-bool WriteRZDeviceFields(CDrvQvBase& o, CTraceScope& scope, const BYTE* record, std::span<const RZDeviceField> fields) {
+void RZDeviceReadBack(CDrvQvBase& o, const DeviceInfo* info, std::span<const RZDeviceField> fields,
+                      DeviceInfo* readBack) {
+  *readBack = DeviceInfo{};
+  if (std::none_of(fields.begin(), fields.end(), [](const RZDeviceField& f) { return f.kind == DeviceWrite::Text; }))
+    return;
+  if (!HandedOutDeviceRecord(info, readBack) && !o.GetDeviceInfo(readBack)) *readBack = DeviceInfo{};
+}
+
+bool WriteRZDeviceFields(CDrvQvBase& o, CTraceScope& scope, const BYTE* record, std::span<const RZDeviceField> fields,
+                         const BYTE* readBack) {
   for (const RZDeviceField& f : fields) {
     SHORT word = 0;
     LONG value = 0;
@@ -247,10 +262,9 @@ bool WriteRZDeviceFields(CDrvQvBase& o, CTraceScope& scope, const BYTE* record, 
         }
         break;
       case DeviceWrite::Text: {
-        const char* text = reinterpret_cast<const char*>(record + f.offset);
-        const size_t length = strnlen(text, f.size);
-        if (length >= f.size || length > f.limit) return false;
-        o.SetData(text, f.id);
+        // A text that still holds its read-back is neither checked nor written.
+        const DeviceText text[] = {{f.offset, f.size, f.id, f.limit}};
+        if (!WriteDeviceTexts(o, record, text, readBack)) return false;
         break;
       }
     }

@@ -670,6 +670,29 @@ TEST_F(OemRZ61, DeviceOptionsOfRZ1680CWRSL) {
   });
 }
 
+// A device text that still holds what the record read is neither checked nor written: an unchanged record
+// keeps stored texts longer than the class writes (and is not refused for them), while a changed text is
+// written as before.
+TEST_F(OemRZ61, AnUnchangedRecordKeepsLongerStoredTextsOfRZ1680CWRSL) {
+  for (Family f : {Family::Nt, Family::W9x}) {
+    SCOPED_TRACE(FamilyName(f));
+    const DWORD owner = f == Family::Nt ? 559 : 441, account = f == Family::Nt ? 558 : 442;
+    const std::vector<TextItem> stored = {{432, std::string(30, 'u')}, {433, std::string(20, 'c')},
+                                          {owner, std::string(40, 'o')}, {account, std::string(20, 'a')}};
+    InstallRZ(k1680CWRSL, f);
+    StartItems();
+    GivenTexts(stored);
+    EXPECT_EQ(ApplyDevice([](DeviceInfo&) {}), 1);
+    for (const TextItem& t : stored) EXPECT_EQ(Text(t.id), t.text) << t.id;
+    StartItems();
+    GivenTexts(stored);
+    EXPECT_EQ(ApplyDevice([](DeviceInfo& i) { PutText(i, 774, "new"); }), 1);
+    EXPECT_EQ(Text(432), "new");
+    EXPECT_EQ(Text(owner), std::string(40, 'o'));
+    EXPECT_EQ(Text(433), std::string(20, 'c'));
+  }
+}
+
 TEST_F(OemRZ61, RecordsOfRZ1680CWRSL) {
   InstallRZ(k1680CWRSL, Family::Nt);
   RunStatusFields({

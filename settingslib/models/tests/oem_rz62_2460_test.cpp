@@ -344,6 +344,22 @@ TEST_F(OemRZ2460WRSL, DeviceUpdateWithoutTheTexts) {
   });
 }
 
+// An unchanged record keeps stored texts longer than the class writes; a changed text is written.
+TEST_F(OemRZ2460WRSL, AnUnchangedRecordKeepsLongerStoredTexts) {
+  Use(Family::Nt);
+  const std::vector<TextItem> stored = {
+      {432, std::string(30, 'u')}, {433, std::string(20, 'c')}, {559, std::string(40, 'o')}, {558, std::string(20, 'a')}};
+  StartItems();
+  GivenTexts(stored);
+  EXPECT_EQ(ApplyDevice([](DeviceInfo&) {}), 1);
+  for (const TextItem& t : stored) EXPECT_EQ(Text(t.id), t.text) << t.id;
+  StartItems();
+  GivenTexts(stored);
+  EXPECT_EQ(ApplyDevice([](DeviceInfo& i) { PutText(i, 715, 24, "new"); }), 1);
+  EXPECT_EQ(Text(558), "new");
+  EXPECT_EQ(Text(559), std::string(40, 'o'));
+}
+
 TEST_F(OemRZ2460WRSL, Records) {
   for (Family f : {Family::Nt, Family::W9x}) {
     SCOPED_TRACE(FamilyName(f));
