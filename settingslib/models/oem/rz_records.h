@@ -170,8 +170,8 @@ int RZDeviceInfoBody(CQvDvmdRZ& object, DeviceInfo* info, std::u16string_view de
 enum class DeviceWrite {
   Short,          // the 16-bit field through its table
   Long,           // the 16-bit field through its table, as a 32-bit item
-  Gamma,          // the 32-bit field when 100 to 65500
-  Luminosity,     // the 32-bit field when 2500 to 40000
+  Gamma,          // the 32-bit field when 100 to 65500, traced only then
+  Luminosity,     // the 32-bit field when 2500 to 40000, traced only then
   HalftonePixel,  // -1800..-100 negated, 0, or 333..6000 with bit 15 set
   Text,           // the text of a field of `size` bytes, at most `limit` bytes; a longer one (or one without
                   // its zero inside the field) stops the update

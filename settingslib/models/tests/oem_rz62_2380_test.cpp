@@ -350,4 +350,32 @@ TEST_F(OemRZ2380, Records) {
   }
 }
 
+// The bounded half-tone values are traced only when they are written.
+TEST_F(OemRZ2380, HalftoneBoundsTraceWhatTheyWrite) {
+  const struct {
+    LONG gamma, luminosity;
+    bool written;
+  } cases[] = {{99, 2499, false}, {65501, 40001, false}, {100, 2500, true}, {65500, 40000, true}};
+  Use(Family::Nt);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gamma << " " << c.luminosity);
+    StartItems();
+    Given({{770, 7}, {772, 8}});
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    DeviceInfo d{};
+    ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+    d.lHalfToneDevGamma = c.gamma;
+    d.lHalfToneLuminosity = c.luminosity;
+    SinkScope s;
+    EXPECT_EQ(h->object->SetDeviceInfo(&d), 1);
+    const auto lines = s.sink.Texts();
+    const auto traced = [&](const char* t) { return std::find(lines.begin(), lines.end(), t) != lines.end(); };
+    EXPECT_EQ(traced("lpInfo->lHalfToneDevGamma"), c.written);
+    EXPECT_EQ(traced("lpInfo->lHalfToneLuminosity"), c.written);
+    Close();
+    ExpectStored({770, c.written ? c.gamma : 7});
+    ExpectStored({772, c.written ? c.luminosity : 8});
+  }
+}
+
 }  // namespace
