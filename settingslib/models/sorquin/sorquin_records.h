@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settingslib/models/grivolt/grivolt_pl_records.h"
+#include "settingslib/rules/device_field_kit.h"
 #include "settingslib/rules/record_maps.h"
 
 namespace sorquin {
@@ -73,7 +74,8 @@ inline constexpr DeviceField kMemoryWrite1158[] = {
     {"sMemorySelect", offsetof(DeviceInfo, sMemorySelect), 803, kMemoryLine1158}};
 inline constexpr DeviceField kMemoryWrite1161[] = {
     {"sMemorySelect", offsetof(DeviceInfo, sMemorySelect), 803, kMemoryLine1161}};
-inline constexpr DeviceField kMemoryTraceOnly[] = {{"sMemorySelect", offsetof(DeviceInfo, sMemorySelect), 803, {}}};
+inline constexpr DeviceField kMemoryTraceOnly[] = {
+    {"sMemorySelect", offsetof(DeviceInfo, sMemorySelect), 803, device_fields::kNoRow}};
 
 namespace setters = grivolt::pl;
 inline constexpr DeviceField kOptionWrites[] = {

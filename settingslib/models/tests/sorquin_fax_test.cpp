@@ -100,10 +100,14 @@ TEST_F(SorquinFaxTest, DeviceRecordOfAFaxDriver) {
       {{{1107, 1}}, offsetof(DeviceInfo, sEnableJBA), 0},
       {{{812, 2}}, offsetof(DeviceInfo, sCustomizeUserPrompt), 3},
   });
+  // The fax drivers belong to neither product line: the memory option is traced and never written, so the
+  // 0 the record reports does not clear the stored option.
   RunDeviceCases({
       {"fax kits written", [](DeviceInfo& d) { d.sFaxG4Kit = 1, d.sFaxExtMemory = 2, d.sFaxLineExtentionKit = 2; }, 1,
-       {{784, 1}, {785, 0}, {1310, 0x101F4}, {1046, 0}}},
-  }, [] { Given({{1046, 5}}); });
+       {{784, 1}, {785, 0}, {1310, 0x101F4}, {1046, 0}, {803, 3}}},
+      {"the memory option as read", [](DeviceInfo&) {}, 1, {{803, 3}}},
+      {"a memory option of either line", [](DeviceInfo& d) { d.sMemorySelect = 4; }, 1, {{803, 3}}},
+  }, [] { Given({{1046, 5}, {803, 3}}); });
 }
 
 }  // namespace

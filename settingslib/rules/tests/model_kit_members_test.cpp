@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/rules/device_field_kit.h"
 #include "settingslib/rules/model_base.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_kit.h"
@@ -150,6 +152,30 @@ TEST_F(KitRecords, ARefusedThenASuccessfulDeviceUpdate) {
   std::memset(d.jobOwnerName, 'p', sizeof d.jobOwnerName);
   EXPECT_EQ(h->object->SetDeviceInfo(&d), 0);
   EXPECT_EQ(Text(1025), "oooooooo");
+}
+
+// A field with the table no record value matches is traced and never written; an empty table would write the
+// value as it is.
+constexpr DeviceField kTraceOnlyWrites[] = {{"sTrayModuleSelect", 902, 805, device_fields::kNoRow}};
+constexpr DeviceField kAsItIsWrites[] = {{"sTrayModuleSelect", 902, 805, {}}};
+TEST_F(KitRecords, AFieldTracedAndNeverWritten) {
+  SetInt(805, 3);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  h->object->CreatePDInfo();
+  CTraceScope scope(u"", u"fields", nullptr, kLogTrace);
+  for (SHORT value : {SHORT(0), SHORT(1), SHORT(2), SHORT(-1), SHORT(0x7FFF), SHORT(-0x8000)}) {
+    DeviceInfo d{};
+    d.sTrayModuleSelect = value;
+    WriteDeviceFields(*h->object, scope, reinterpret_cast<const BYTE*>(&d), kTraceOnlyWrites);
+    EXPECT_EQ(Working(805), 3) << value;
+  }
+  const std::vector<std::string> lines = s.sink.Texts();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "lpInfo->sTrayModuleSelect"), 6);
+  DeviceInfo d{};
+  d.sTrayModuleSelect = 7;
+  WriteDeviceFields(*h->object, scope, reinterpret_cast<const BYTE*>(&d), kAsItIsWrites);
+  EXPECT_EQ(Working(805), 7);
 }
 
 // A part's step runs before its fields: it may change the caller's record, which the fields then read, and
