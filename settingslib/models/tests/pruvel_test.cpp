@@ -65,6 +65,22 @@ TEST_F(Pruvel, MemberLists) {
   EXPECT_EQ(Working(19), -1);  // ignored
 }
 
+// The first generation traces its ignore-ID table under its purpose text; the later generations' own tables
+// trace nothing while only trace logging is on, so each object writes the scope once.
+TEST(PruvelClasses, IgnoreTableTrace) {
+  SinkScope s;
+  const auto scopes = [&] {
+    const auto lines = s.sink.Texts();
+    return std::count(lines.begin(), lines.end(), std::string("無視IDテーブル生成{"));
+  };
+  { CQvDdmPruvel object(kLogTrace, "Model", "D", kKindPrinter, 159, 1196, catalogue::kPruvelMinVersion, 46); }
+  EXPECT_EQ(scopes(), 1);
+  { CQvDdmPruvelPL object(kLogTrace, "Model", "D", kKindPrinter, 159, 1196, catalogue::kPruvelPLMinVersion, 46); }
+  EXPECT_EQ(scopes(), 2);
+  { CQvDdmPruvelPL2 object(kLogTrace, "Model", "D", kKindPrinter, 159, 1196, catalogue::kPruvelPL2MinVersion, 46); }
+  EXPECT_EQ(scopes(), 3);
+}
+
 TEST_F(Pruvel, PaperWords) {
   RunSettings({
       {"PaperSize:a4", {{327, 0}}, 1, {{8, 9}, {327, 8}}},
