@@ -54,7 +54,10 @@ int FindNtPrinterKey(const char* printerName, std::string* path) {
   for (DWORD i = 0; !found; ++i) {
     char sub[MAX_PATH] = {};
     DWORD len = sizeof sub;
-    if (RegEnumKeyExA(root, i, sub, &len, nullptr, nullptr, nullptr, nullptr) != kOk) break;
+    const LONG e = RegEnumKeyExA(root, i, sub, &len, nullptr, nullptr, nullptr, nullptr);
+    // A subkey whose name does not fit is not a printer's: the search goes on past it.
+    if (e == static_cast<LONG>(ERROR_MORE_DATA)) continue;
+    if (e != kOk) break;
     HKEY h = nullptr;
     if (RegOpenKeyExA(root, sub, 0, KEY_QUERY_VALUE, &h) != kOk) continue;
     char name[MAX_PATH + 1] = {};

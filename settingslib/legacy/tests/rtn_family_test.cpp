@@ -254,6 +254,18 @@ TEST(RtnStores, StoresThatDoNotHoldTogetherAreNotRead) {
   EXPECT_EQ(NT40GetPrinterDataSizeRtn("Printer 7"), 0u);  // a key name, not a printer name
 }
 
+// A printers' subkey with a name longer than a path is passed over: the printers after it are still found.
+TEST(RtnStores, ALongSubkeyNameDoesNotEndTheSearchForThePrinter) {
+  Stores st;
+  st.m.SetRegistryString(HKEY_LOCAL_MACHINE, kW95Printers + std::string(300, 'A'), "Name", "Other");
+  st.Put(true, 1000, {Bytes(768, 1), Bytes(232, 2)});
+  EXPECT_EQ(NT40GetPrinterDataSizeRtn("RTN NT"), 1000u);
+  std::vector<BYTE> buffer(2 * 768, 0);
+  EXPECT_EQ(NT40ReadPrinterDataChunksRtn("RTN NT", buffer.data(), 2), 1);
+  EXPECT_EQ(buffer[0], 1);
+  EXPECT_EQ(buffer[768], 2);
+}
+
 // A write that fails part-way puts back what it had written, so no reader joins new and old pieces.
 TEST(RtnStores, AFailedWriteRestoresTheEarlierPieces) {
   for (bool nt : {true, false}) {
