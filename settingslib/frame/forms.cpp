@@ -165,7 +165,10 @@ int CDrvQvBase::RegisterCustomForm(LONG length, LONG width, const char* name) {
   for (;; ++i) {
     char sub[256];
     DWORD size = sizeof sub;
-    if (RegEnumKeyExA(key, i, sub, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    const LONG rc = RegEnumKeyExA(key, i, sub, &size, nullptr, nullptr, nullptr, nullptr);
+    // A name longer than the buffer is not the form's, but it is one of the forms counted.
+    if (rc == ERROR_MORE_DATA) continue;
+    if (rc != ERROR_SUCCESS) break;
     if (strcasecmp(sub, encoded.c_str()) == 0) break;
   }
   if (i >= kMaxCustomForms) {

@@ -186,6 +186,22 @@ TEST_F(FormsTest, TwentyPerUserFormsAtMost) {
   EXPECT_EQ(Registered(EncodeCustomFormName(u"F7"), u"FormLength"), 5000u);
 }
 
+// A subkey whose name is longer than the name buffer still counts among the twenty.
+TEST_F(FormsTest, ALongSubkeyNameCountsAmongTheTwenty) {
+  Open(1200);
+  MakeFormsKey();
+  HKEY k = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, (kFormsKey + "\\" + std::string(300, 'A')).c_str(), 0, nullptr, 0,
+                            KEY_WRITE, nullptr, &k, nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(k);
+  for (int i = 0; i < 19; ++i) ASSERT_EQ(obj->RegisterCustomForm(1000 + i, 900, ("F" + std::to_string(i)).c_str()), 1);
+  EXPECT_EQ(obj->RegisterCustomForm(5000, 4000, "F19"), 0);
+  EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, (kFormsKey + "\\" + EncodeCustomFormName(u"F19")).c_str(), 0, KEY_READ,
+                          &k),
+            ERROR_FILE_NOT_FOUND);
+}
+
 TEST_F(FormsTest, SizeChecksAndUserPaperCodes) {
   Open(120);
   const LONG mm[4] = {980, 4830, 890, 3200};
