@@ -225,14 +225,21 @@ int OwnerKind(SHORT code, Family f) {
 
 bool Nt() { return GetOSType() == 1; }
 
-// The installed-option flags of the printer-data families and the job-owner kind.
+std::vector<BYTE> PrinterData(const char* printerName, DWORD* size);
+
+// The installed-option flags of the printer-data families and the job-owner kind; false when a store they are
+// kept in cannot be read (its readers would answer 0, which reads as no option installed).
 bool ReadStores(const char* printerName, Family f, DWORD* flags, int* owner) {
+  (void)f;
+  const int layout = Nt() ? 0 : W95GetDmLayoutRtn();
+  DWORD size = 0, dmSize = 0;
+  if ((Nt() || layout > 4) && PrinterData(printerName, &size).empty()) return false;
+  if (!Nt() && layout <= 6 && Win95ReadDefaultDevModeBufferRtn(printerName, &dmSize).empty()) return false;
   *flags = GetDeviceOptionFlagsRtn(printerName);
   if (Nt()) *owner = static_cast<int>(NT40ReadPdField0x10Rtn(printerName));
-  else *owner = static_cast<int>(W95GetDmLayoutRtn() <= 6 ? Win95ReadDmField0x2C5Rtn(printerName)
-                                                            : Win95ReadPdField0xCRtn(printerName));
-  (void)f;
-  return Nt() ? NT40GetPrinterDataSizeRtn(printerName) != 0 : true;
+  else *owner = static_cast<int>(layout <= 6 ? Win95ReadDmField0x2C5Rtn(printerName)
+                                             : Win95ReadPdField0xCRtn(printerName));
+  return true;
 }
 
 // The installed-option flags and the job-owner kind (-1: kept) into the stores' buffers: the printer data, and

@@ -12,6 +12,7 @@
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/legacy_engine.h"
+#include "settingslib/legacy/legacy_stores.h"
 #include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/rtn/rtn_classify.h"
 #include "settingslib/legacy/rtn/rtn_current_model.h"
@@ -246,3 +247,35 @@ TEST(RtnClassify, ARefusedDeviceInformationChangeWritesNothing) {
   EXPECT_EQ(NT40ReadPdField0x10Rtn("RTN"), 2u);
 }
 
+
+// Option flags that cannot be read are no options at all: the record is not filled with "not installed".
+TEST(RtnClassify, DeviceInformationFromUnreadableStoresFails) {
+  {  // NT: the printer data lacks its second piece.
+    rtntest::Machine x(rtntest::Xp());
+    rtntest::Printer p;
+    x.Add(p);
+    ASSERT_EQ(ClassifyPrinterRtn("RTN", 0), 1);
+    ASSERT_EQ(NT40WritePdField0x8Rtn("RTN", 0x4 | 0x40), 1);
+    HKEY data = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, (LegacyPrinterKey("RTN", true) + "\\PrinterDriverData").c_str(), 0,
+                            KEY_ALL_ACCESS, &data),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegDeleteValueA(data, "PrinterData2"), ERROR_SUCCESS);
+    RegCloseKey(data);
+    DeviceInfo info{};
+    EXPECT_EQ(GetDeviceInfoRtn("RTN", &info, 0), 0);
+    EXPECT_EQ(Field(info, 290), 0);  // the hard disk is not reported as absent
+  }
+  {  // Windows 95, a layout of the printer data: no printer data at all.
+    rtntest::Machine x(rtntest::Win98());
+    rtntest::Printer p;
+    p.mainFile = "rtnpg2.drv";
+    p.dataSize = 0;
+    x.Add(p);
+    ASSERT_EQ(ClassifyPrinterRtn("RTN", 0), 1);
+    ASSERT_GT(W95GetDmLayoutRtn(), 6);
+    DeviceInfo info{};
+    EXPECT_EQ(GetDeviceInfoRtn("RTN", &info, 0), 0);
+    EXPECT_EQ(Field(info, 290), 0);
+  }
+}
