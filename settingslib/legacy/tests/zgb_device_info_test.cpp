@@ -199,4 +199,38 @@ TEST(ZgbDeviceInfo, JobOwner) {
   }
 }
 
+// Options and a job owner that cannot be read are not handed out: no block, no kind, the caller's name kept.
+TEST(ZgbDeviceInfo, UnreadableStoresGiveNothing) {
+  {  // NT: no printer data.
+    Machine machine(zgbtest::Xp());
+    Printer p;
+    p.dataSize = 0;
+    machine.Add(p);
+    EXPECT_EQ(LO_GetDeviceInfoDispatch("ZGB", 0), 0u);
+    int kind = -1;
+    char name[64] = "kept";
+    EXPECT_EQ(LO_GetJobOwnerDispatch("ZGB", &kind, name, 0), 0);
+    EXPECT_EQ(kind, -1);
+    EXPECT_STREQ(name, "kept");
+  }
+  {  // Windows 95: no default device mode.
+    Machine machine(zgbtest::Win98());
+    machine.Add(Printer{});
+    ASSERT_EQ(ClassifyPrinterZgb2("ZGB", 0), 1);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\control\\Print\\Printers\\ZGB", 0,
+                            KEY_ALL_ACCESS, &key),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegDeleteValueA(key, "Default DevMode"), ERROR_SUCCESS);
+    RegCloseKey(key);
+    DeviceInfo info{};
+    std::strcpy(info.printerName, "ZGB");
+    EXPECT_EQ(GetDeviceInfoZgb2(&info, 0), 0);
+    EXPECT_EQ(Get(&info, kDuplex), 0);
+    int kind = -1;
+    EXPECT_EQ(GetJobOwnerZgb2(&info, &kind, nullptr), 0);
+    EXPECT_EQ(kind, -1);
+  }
+}
+
 }  // namespace

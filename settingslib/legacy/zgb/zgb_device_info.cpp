@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "platform/spool/winspool.h"
 #include "platform/win/memory.h"
@@ -96,6 +97,22 @@ void Zero(DeviceInfo* info, std::initializer_list<size_t> fields) {
   for (size_t at : fields) Put(info, at, 0);
 }
 
+// The store the items are read from can be read: the printer data on NT 4, the default device mode on
+// Windows 95. Its readers answer 0 otherwise, which would read as options not installed.
+bool StoreReadable(const char* printerName) {
+  if (GetOSType() == 1) {
+    const DWORD size = GetPrinterDataSizeZgb2(printerName);
+    if (size > (1u << 20)) return false;
+    std::vector<BYTE> buffer((size / 768 + 1) * 768, 0);
+    return ReadPrinterDataChunksZgb2(printerName, buffer.data(), size / 768 + 1) != 0;
+  }
+  const int capacity = W95GetDmTotalSizeZgb2();
+  if (capacity <= 0) return false;
+  std::vector<BYTE> dm(static_cast<size_t>(capacity), 0);
+  DWORD read = 0;
+  return ReadDefaultDevModeZgb2(printerName, dm.data(), &read) != 0;
+}
+
 bool Warn(DWORD logFlags, UINT id) {
   ReportIf(logFlags, kLevelWarning, id);
   return false;
@@ -107,6 +124,7 @@ int GetDeviceInfoZgb2(DeviceInfo* info, DWORD) {
   const Items* it = ItemsOfSystem();
   if (!info || !it) return 1;
   const char* name = info->printerName;
+  if (!StoreReadable(name)) return 0;
   const int model = GetCurrentModelCodeZgb2();
   const int type = GetDriverTypeZgb2();
   const DWORD w = it->options(name);
@@ -274,6 +292,7 @@ int CheckDeviceInfoConflictsZgb2(const DeviceInfo* info, int model, DWORD logFla
 int GetJobOwnerZgb2(const DeviceInfo* info, int* mode, char* name) {
   const Items* it = ItemsOfSystem();
   if (!info || !it) return 1;
+  if (!StoreReadable(info->printerName)) return 0;
   char text[260] = {};
   if (name && it->ownerName(info->printerName, text)) CopyText(name, 33, text);
   switch (it->ownerMode(info->printerName)) {

@@ -34,7 +34,8 @@ inline char* Text(DeviceInfo* info, size_t at) { return reinterpret_cast<char*>(
 inline const char* Text(const DeviceInfo* info, size_t at) { return reinterpret_cast<const char*>(info) + at; }
 }  // namespace zgbinfo
 
-// The device block from the printer data of the running generation (current model code and driver type); 1.
+// The device block from the printer data of the running generation (current model code and driver type); 1, or
+// 0 with the block untouched when that store cannot be read.
 int GetDeviceInfoZgb2(DeviceInfo* info, DWORD logFlags);
 // The block's options and values into the printer data; 1 when every write succeeded. A timer value outside
 // 1-9 (0: leave) is refused before anything is written.
@@ -43,8 +44,8 @@ int SetDeviceInfoZgb2(DeviceInfo* info, int model);
 void ClearUnsupportedDeviceInfoZgb2(DeviceInfo* info, int model);
 // 1, or 0 after the warning of the first conflict.
 int CheckDeviceInfoConflictsZgb2(const DeviceInfo* info, int model, DWORD logFlags);
-// Job owner of the printer data: modes 0, 1, 2 read as 1, 2, 0; set takes 1 or 2 and a name of at most 32
-// characters.
+// Job owner of the printer data: modes 0, 1, 2 read as 1, 2, 0 (get: 0 when the store cannot be read); set takes
+// 1 or 2 and a name of at most 32 characters.
 int GetJobOwnerZgb2(const DeviceInfo* info, int* mode, char* name);
 int SetJobOwnerZgb2(const DeviceInfo* info, int mode, const char* name);
 

@@ -95,7 +95,11 @@ HGLOBAL GetDeviceInfo(const char* printerName, DWORD logFlags) {
   std::memcpy(info->printerName, name.c_str(), std::min(name.size(), sizeof info->printerName - 1));
   info->block = memory;
   info->logFlags = static_cast<WORD>(logFlags);
-  GetDeviceInfoZgb2(info, logFlags);
+  // Options that cannot be read are not handed out as not installed.
+  if (!GetDeviceInfoZgb2(info, logFlags)) {
+    FreeGlobalBlock(memory);
+    return 0;
+  }
   return memory;
 }
 
