@@ -237,8 +237,8 @@ const ValueWord* RtnMarginPaperWords(int driverClass) {
 
 int GetJobOwnerRtn(const char* printerName, int* kind, char* name, DWORD) {
   const int os = GetOSType();
-  if (os == 1) NT40GetJobOwnerRtn(printerName, kind, name);
-  else if (os == 3) Win95GetJobOwnerRtn(printerName, kind, name);
+  if (os == 1) return NT40GetJobOwnerRtn(printerName, kind, name);
+  if (os == 3) return Win95GetJobOwnerRtn(printerName, kind, name);
   return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/win/errors.h"
 #include "settingslib/frame/messages.h"
@@ -85,6 +86,9 @@ int RtnInterfaceOwnerKind(int stored) {
 
 int NT40GetJobOwnerRtn(const char* printerName, int* kind, char* name) {
   const int layout = NT40GetDmLayoutRtn();
+  // The readers answer 0 and an empty name for a store they cannot read: that is no job owner.
+  std::vector<BYTE> data;
+  if (!ReadRtnPrinterData(printerName, true, &data)) return 0;
   const int stored = static_cast<int>(NT40ReadPdField0x10Rtn(printerName));
   char text[260] = {};
   if (FirstNameLayout(layout, 8)) NT40ReadPdField0x12Rtn(printerName, text);
@@ -101,6 +105,11 @@ int Win95GetJobOwnerRtn(const char* printerName, int* kind, char* name) {
   const int layout = W95GetDmLayoutRtn();
   char text[260] = {};
   int stored = 0;
+  std::vector<BYTE> data;
+  DWORD size = 0;
+  if (layout >= 1 && layout <= 6 ? Win95ReadDefaultDevModeBufferRtn(printerName, &size).empty()
+                                 : !ReadRtnPrinterData(printerName, false, &data))
+    return 0;
   if (layout >= 1 && layout <= 6) {
     stored = static_cast<int>(Win95ReadDmField0x2C5Rtn(printerName));
     Win95ReadDmField0x2C7Rtn(printerName, text);

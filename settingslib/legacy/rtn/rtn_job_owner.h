@@ -5,8 +5,8 @@
 
 #include "platform/win/types.h"
 
-// Always 1; the kind is left alone when the stored one is unknown, `name` (at least 33 bytes) receives the
-// stored name (empty when none).
+// 1; the kind is left alone when the stored one is unknown, `name` (at least 33 bytes) receives the stored name
+// (empty when none). 0 with both left alone when the store that keeps them cannot be read.
 int NT40GetJobOwnerRtn(const char* printerName, int* kind, char* name);
 int Win95GetJobOwnerRtn(const char* printerName, int* kind, char* name);
 // 1 when stored; a name over 32 characters, a kind outside 0 to 5, a kind the driver class or layout does not

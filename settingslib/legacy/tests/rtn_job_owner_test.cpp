@@ -85,3 +85,20 @@ TEST(RtnJobOwner, Windows95) {
   EXPECT_EQ(Win95SetJobOwnerRtn("C0", 3, "Three"), 0);  // layouts 1 to 6 keep stored kinds 0 to 2
   EXPECT_EQ(GetLibraryLastError(), 87u);
 }
+
+// A job-owner store that cannot be read gives no job owner: 0, and the caller's kind and name stay.
+TEST(RtnJobOwner, AnUnreadableStoreGivesNoOwner) {
+  for (const auto& system : {rtntest::Xp(), rtntest::Win98()}) {
+    rtntest::Machine machine(system);
+    rtntest::Printer p = Of("C0", machine.w95 ? "rtnpg0.drv" : "rtnpg0.dll");
+    p.dataSize = 0;
+    machine.Add(p);
+    Open({"C0"});
+    rtntest::UseLayout(machine.w95 ? 3 : 1, 9);
+    int kind = -1;
+    char name[64] = "kept";
+    EXPECT_EQ(machine.w95 ? Win95GetJobOwnerRtn("C0", &kind, name) : NT40GetJobOwnerRtn("C0", &kind, name), 0);
+    EXPECT_EQ(kind, -1);
+    EXPECT_STREQ(name, "kept");
+  }
+}
