@@ -106,4 +106,29 @@ TEST(ZgbStatus, PendingSettingsThenTheDeviceMode) {
   }
 }
 
+// The colour balance is reported colour by colour (red of all, text, graphics, image, then green, then blue),
+// as the device mode keeps it; a pending value shows in its own place.
+TEST(ZgbStatus, ColourBalanceInTheDeviceModesOrder) {
+  for (const auto& system : {zgbtest::Xp(), zgbtest::Win98()}) {
+    Handle x(system);
+    ASSERT_NE(x.h, nullptr);
+    for (int k = 0; k < 12; ++k) x.Field(zgbdm::kColorBalance[k], 0);
+    x.Field(zgbdm::kColorBalance[0], 7);  // red of all objects, from the device mode
+    LegacySettings& s = x.s();
+    s.colorBalance[3] = 10;  // TextColorRed
+    SetChange(s, zgbbits::kColorBalance[3]);
+    s.colorBalance[1] = 20;  // AllColorGreen
+    SetChange(s, zgbbits::kColorBalance[1]);
+    s.colorBalance[11] = 30;  // ImageColorBlue
+    SetChange(s, zgbbits::kColorBalance[11]);
+    PrintStatus st = x.Status();
+    const size_t kBalance = 158;
+    EXPECT_EQ(At(st, kBalance + 2 * 0), 7);
+    EXPECT_EQ(At(st, kBalance + 2 * 1), 10);  // TextColorRed
+    EXPECT_EQ(At(st, kBalance + 2 * 4), 20);  // AllColorGreen
+    EXPECT_EQ(At(st, kBalance + 2 * 11), 30);
+    for (int k : {2, 3, 5, 6, 7, 8, 9, 10}) EXPECT_EQ(At(st, kBalance + 2 * static_cast<size_t>(k)), 0) << k;
+  }
+}
+
 }  // namespace

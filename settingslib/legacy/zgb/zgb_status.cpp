@@ -153,7 +153,10 @@ void Fill(const Query& q) {
     q.Put(at, static_cast<int>((static_cast<unsigned>(inch) * 10u / 254u + 5u) / 10u));
   q.Put(kTtBitmap, PickStoredTTBitmapZgb2(s, q.Raw(zgbdm::kTtBitmap), g));
   q.Put(kRopProtect, PickStoredRopProtectZgb2(s, q.Raw(zgbdm::kRopProtect), g));
-  for (int i = 0; i < 12; ++i) q.Put(kColorBalance + 2 * i, PickStoredColorBalanceZgb2(s, i, q.Raw(zgbdm::kColorBalance[i])));
+  // The record and the device mode go colour by colour (red of all, text, graphics, image, then green and
+  // blue); the settings block keeps red, green and blue per object.
+  for (int i = 0; i < 12; ++i)
+    q.Put(kColorBalance + 2 * i, PickStoredColorBalanceZgb2(s, i % 4 * 3 + i / 4, q.Raw(zgbdm::kColorBalance[i])));
   const int bits = q.Raw(zgbdm::kOptionBits);
   q.Put(kImageMode1, q.nt ? 2 : PickStoredImageModeZgb2(s, bits, g));
   // The second image-mode field: ImageMode again, its device source bit 0x02 of the switch word.
