@@ -250,16 +250,22 @@ int DdmReplaceDevmode(DdmDllBinding* b, const BYTE* devmode) {
   return b->replaceDevmode(b->connection, static_cast<DWORD>(m.size()), m.data()) == kDdmOk ? 1 : 0;
 }
 
-DWORD ReadDdmOptionBits(DdmDllBinding* b) {
-  DWORD bits = 0;
+int ReadDdmOptionBitsChecked(DdmDllBinding* b, DWORD* bits) {
+  DWORD read = 0;
   for (const Run& r : OptionRuns(GetRtnDriverClass()))
     for (int i = 0; i < r.count; ++i) {
       WORD id = static_cast<WORD>(r.first + i);
       LONG value = 0;
       if (!b || !b->getValue || b->getValue(b->connection, id, &value) != kDdmOk) return 0;
-      if (value == 1) bits |= 1u << (id - 769);
+      if (value == 1) read |= 1u << (id - 769);
     }
-  return bits;
+  if (bits) *bits = read;
+  return 1;
+}
+
+DWORD ReadDdmOptionBits(DdmDllBinding* b) {
+  DWORD bits = 0;
+  return ReadDdmOptionBitsChecked(b, &bits) ? bits : 0;
 }
 
 int WriteDdmOptionBits(DdmDllBinding* b, DWORD bits) {

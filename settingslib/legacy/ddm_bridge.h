@@ -51,8 +51,10 @@ int DdmSaveAndClose(DdmDllBinding* binding);
 // has no room for the other side's private part (`callerSize`: bytes the caller's buffer holds).
 int DdmExtractDevmode(DdmDllBinding* binding, BYTE* devmode, size_t callerSize);
 int DdmReplaceDevmode(DdmDllBinding* binding, const BYTE* devmode);
-// The installed-option bits of the current RTN driver class, one item per bit from item 769.
+// The installed-option bits of the current RTN driver class, one item per bit from item 769 (0 when an item
+// cannot be read; the checked form answers 0 then and leaves `bits`).
 DWORD ReadDdmOptionBits(DdmDllBinding* binding);
+int ReadDdmOptionBitsChecked(DdmDllBinding* binding, DWORD* bits);
 int WriteDdmOptionBits(DdmDllBinding* binding, DWORD bits);
 // The RTN model code of the handle's driver into its option block; 0 with 4321 and 1801 when none.
 int CheckRtnModelCode(LegacyPrinterHandle* handle);

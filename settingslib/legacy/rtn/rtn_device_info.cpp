@@ -448,9 +448,10 @@ int GetDeviceInfoRtn(const char* printerName, DeviceInfo* info, int layout) {
       UnbindDdmDll(&b);
       return 0;
     }
-    flags = ReadDdmOptionBits(&b);
+    const int read = ReadDdmOptionBitsChecked(&b, &flags);
     DdmClose(&b);
     UnbindDdmDll(&b);
+    if (!read) return 0;
   } else if (!ReadStores(printerName, family, &flags, &owner)) {
     return 0;
   }
@@ -493,7 +494,12 @@ int SetDeviceInfoRtn(const char* printerName, const DeviceInfo* info, int layout
       UnbindDdmDll(&b);
       return 0;
     }
-    flags = ReadDdmOptionBits(&b);
+    // Bits that cannot be read would be written back as options not installed.
+    if (!ReadDdmOptionBitsChecked(&b, &flags)) {
+      DdmClose(&b);
+      UnbindDdmDll(&b);
+      return 0;
+    }
   } else if (!ReadStores(printerName, family, &flags, &owner)) {
     return 0;
   }

@@ -19,6 +19,8 @@
 #include "settingslib/legacy/layoutmaps/rtn95_map.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/legacy_engine.h"
+#include "settingslib/legacy/rtn/rtn_classify.h"
+#include "settingslib/legacy/rtn/rtn_device_info.h"
 #include "settingslib/legacy/rtn/rtn_dispatch.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
 #include "settingslib/legacy/rtn/rtn_user_settings.h"
@@ -308,4 +310,28 @@ TEST(RtnPrinterOps, KindFiveOwnerRenamesThePerUserRecord) {
   ASSERT_EQ(LO_GetJobOwnerDispatch("RTN", &kind, name, kLogs), 1);
   EXPECT_EQ(kind, 5);
   EXPECT_STREQ(name, "After");
+}
+
+// An option item the module cannot read fails the device information: the get hands out no record, and the
+// set writes nothing, so the options that were installed stay installed.
+TEST(RtnPrinterOps, AnOptionItemTheModuleCannotReadFailsTheDeviceInformation) {
+  json values = json::object();
+  for (int id = 769; id <= 800; ++id) values[std::to_string(id)] = 0;
+  values["771"] = 1;     // the hard disk
+  values.erase("785");   // an option item the module does not answer
+  ModuleMachine x(json{{"values", values}});
+  ASSERT_EQ(ClassifyPrinterRtn("Module", 0), 1);
+  const int layout = NT40GetDmLayoutRtn();
+  ASSERT_GE(layout, 600);
+  DeviceInfo info{};
+  std::strcpy(reinterpret_cast<char*>(info.printerName), "Module");
+  EXPECT_EQ(GetDeviceInfoRtn("Module", &info, layout), 0);
+  SHORT hardDisk = 0;
+  std::memcpy(&hardDisk, reinterpret_cast<BYTE*>(&info) + 290, 2);
+  EXPECT_EQ(hardDisk, 0);  // not reported as absent
+  DeviceInfo leave{};    // every field 0: nothing to change
+  std::strcpy(reinterpret_cast<char*>(leave.printerName), "Module");
+  EXPECT_EQ(SetDeviceInfoRtn("Module", &leave, layout), 0);
+  EXPECT_EQ(x.Stored()["values"]["771"], 1);
+  EXPECT_EQ(x.Stored()["values"]["769"], 0);
 }
