@@ -302,7 +302,9 @@ int GetRtnJobOwnerDdm(DdmDllBinding* binding, int* kind, char* text) {
     WORD textItem;  // 0: no text
   };
   static constexpr Row kRows[] = {{1, 0}, {2, 1025}, {0, 0}, {3, 0}, {4, 1025}, {5, 1054}, {6, 1054}};
-  const LONG stored = DdmGetItem<1027>(binding);
+  // A kind the module does not hand out is no kind (its getter would answer 0, which names kind 1).
+  LONG stored = 0;
+  if (!binding || !binding->getValue || binding->getValue(binding->connection, 1027, &stored) != kDdmOk) return 0;
   if (stored < 0 || stored > 6) return 0;
   const Row& r = kRows[stored];
   char buffer[33] = {};

@@ -335,3 +335,15 @@ TEST(RtnPrinterOps, AnOptionItemTheModuleCannotReadFailsTheDeviceInformation) {
   EXPECT_EQ(x.Stored()["values"]["771"], 1);
   EXPECT_EQ(x.Stored()["values"]["769"], 0);
 }
+
+// A job-owner kind the module does not hand out is no job owner: 0, the caller's kind and name kept.
+TEST(RtnPrinterOps, AJobOwnerKindTheModuleCannotReadGivesNoOwner) {
+  json values = json::object();
+  for (int id = 769; id <= 800; ++id) values[std::to_string(id)] = 0;
+  ModuleMachine x(json{{"values", values}, {"strings", {{"1025", {{"size", 33}, {"text", "Owner"}}}}}});
+  int kind = -1;
+  char name[64] = "kept";
+  EXPECT_EQ(LO_GetJobOwnerDispatch("Module", &kind, name, kLogs), 0);
+  EXPECT_EQ(kind, -1);
+  EXPECT_STREQ(name, "kept");
+}
