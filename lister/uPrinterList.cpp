@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -217,8 +218,12 @@ void CPrinterList::saveFile(const std::u16string& text) {
   const std::string bytes = plat::Utf16ToAnsi(text) + "\r\n";
   // Replaced whole: a reader never meets half a list, and a list that cannot be written leaves the last one.
   // A list the file holds already is left as it is.
-  if (!Holds(path, bytes) && !plat::WriteFileAtomic(path, bytes))
-    throw std::runtime_error("cannot write " + path.string());
+  // The failure is said on standard error: the server, finding no file, would answer an empty list.
+  if (!Holds(path, bytes) && !plat::WriteFileAtomic(path, bytes)) {
+    const std::string why = "lmn: the list cannot be written to " + path.string();
+    std::fprintf(stderr, "%s\n", why.c_str());
+    throw std::runtime_error(why);
+  }
   log_.fin(u"out");
 }
 

@@ -149,6 +149,23 @@ TEST_F(ListerTest, AListThatCannotBeWrittenLeavesTheLastOne) {
     EXPECT_EQ(e.path().filename().string().rfind("pn.txt.", 0), std::string::npos) << e.path();
 }
 
+// A list that cannot be written (a folder in place of its file) says so on standard error, where the server
+// looks for why no file was written, and leaves what is there as it was.
+TEST_F(ListerTest, AListThatCannotBeWrittenSaysWhy) {
+  office();
+  const std::filesystem::path folder = home_ / "lmd";
+  std::filesystem::create_directories(folder / "pn.txt");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(lmn::Run({"pn.txt", "PrinterNames"}), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("lmn: the list cannot be written to " + (folder / "pn.txt").string()), std::string::npos)
+      << said;
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "pn.txt"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder / "pn.txt"));
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    EXPECT_EQ(e.path().filename().string().rfind("pn.txt.", 0), std::string::npos) << e.path();
+}
+
 // The list is read in one transaction of the machine's stores and writes none of them; a list the file holds
 // already is not written again, a changed one replaces it.
 TEST_F(ListerTest, AListIsOneReadAndAnUnchangedListIsNotWrittenAgain) {
