@@ -25,7 +25,8 @@ std::map<std::string, std::u16string> TFormAdjust::EnglishCaptions() {
   return {{"LabelPrinter", u"Printer"}, {"LabelWidth", u"Width"},     {"LabelHeight", u"Height"},
           {"LabelRight", u"Right"},     {"LabelDown", u"Down"},       {"LabelWidthUnit", u"%"},
           {"LabelHeightUnit", u"%"},    {"LabelRightUnit", u"mm"},    {"LabelDownUnit", u"mm"},
-          {"ButtonOK", u"OK"},          {"ButtonCancel", u"Cancel"}};
+          {"ButtonOK", u"OK"},          {"ButtonCancel", u"Cancel"},
+          {"MessageNotStored", u"The print position correction could not be stored."}};
 }
 
 void TFormAdjust::toEn() {
@@ -38,7 +39,8 @@ void TFormAdjust::toJa() {
   Caption = u"印刷位置調整";
   static const std::pair<const char*, const char16_t*> ja[] = {
       {"LabelPrinter", u"プリンタ"}, {"LabelWidth", u"横幅"},     {"LabelHeight", u"縦幅"},
-      {"LabelRight", u"右に移動"},   {"LabelDown", u"下に移動"}, {"ButtonCancel", u"キャンセル"}};
+      {"LabelRight", u"右に移動"},   {"LabelDown", u"下に移動"}, {"ButtonCancel", u"キャンセル"},
+      {"MessageNotStored", u"印刷位置の調整を保存できませんでした。"}};
   for (const auto& [name, text] : ja) Captions[name] = text;
 }
 
@@ -69,19 +71,25 @@ void TFormAdjust::LoadSetting(const std::u16string& printer) {
   EditDown = vstr(printerSettings->settingDown);
 }
 
-void TFormAdjust::SaveSetting() {
+bool TFormAdjust::SaveSetting() {
   if (!printerSettings) printerSettings = std::make_unique<CPrinterSettings>(u"");
   readNumber(EditRight, printerSettings->settingRight);
   readNumber(EditDown, printerSettings->settingDown);
   readNumber(EditWidth, printerSettings->settingWidth);
   readNumber(EditHeight, printerSettings->settingHeight);
   const std::u16string name = selectedPrinter();
-  if (name.empty()) return;
+  if (name.empty()) return true;
   printerSettings->printerName = name;
-  printerSettings->saveSettings();
+  return printerSettings->saveSettings();
 }
 
-void TFormAdjust::ButtonOKClick() { SaveSetting(); }
+void TFormAdjust::ButtonOKClick() {
+  // Refused (what was loaded could not be read) or failed: the user is told, nothing was stored.
+  if (SaveSetting()) return;
+  const auto it = Captions.find("MessageNotStored");
+  const std::u16string text = it == Captions.end() ? std::u16string() : it->second;
+  MessageBoxW(nullptr, text.c_str(), Caption.c_str(), MB_OK | MB_ICONERROR);
+}
 
 int TFormAdjust::ShowModal() {
   using plat::Utf16ToUtf8;

@@ -18,7 +18,8 @@ class TFormAdjust {
   int ShowModal();
 
   void LoadSetting(const std::u16string& printer);
-  void SaveSetting();
+  // False when a printer was selected but its values could not be stored.
+  bool SaveSetting();
   void ButtonOKClick();
   void ButtonCancelClick() {}
 
@@ -28,7 +29,7 @@ class TFormAdjust {
   std::u16string Caption = kCaption;
   // The texts of the labels and buttons by control name: LabelPrinter, LabelWidth, LabelHeight, LabelRight,
   // LabelDown, the unit labels LabelWidthUnit, LabelHeightUnit, LabelRightUnit, LabelDownUnit, ButtonOK and
-  // ButtonCancel.
+  // ButtonCancel; MessageNotStored is the message shown when OK could not store the values.
   std::map<std::string, std::u16string> Captions = EnglishCaptions();
   static std::map<std::string, std::u16string> EnglishCaptions();
   // The title and captions in English or Japanese.

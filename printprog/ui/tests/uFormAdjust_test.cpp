@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "platform/machine/store_db.h"
 #include "platform/registry/registry.h"
 #include "platform/testing/fixture.h"
+#include "platform/testing/store_faults.h"
 #include "platform/testing/printer_setup.h"
 #include "platform/ui/backend.h"
 #include "printprog/print/uPrinters.h"
@@ -93,6 +97,55 @@ TEST_F(FormAdjustTest, CancelKeepsTheTypedTextsAndStoresNothing) {
   EXPECT_EQ(form.ShowModal(), plat::ui::kIdCancel);
   EXPECT_EQ(form.EditDown, u"7");
   EXPECT_EQ(stored(u"Front", u"down"), u"(none)");
+}
+
+// OK that cannot store the boxes (the values loaded for the printer could not be read, or another program holds
+// the store at OK) says so in a message, and what was stored stays.
+TEST_F(FormAdjustTest, OkThatCannotStoreSaysSo) {
+  plat::testing::SetStoreLockWait(50);
+  for (const bool unreadAtLoad : {true, false}) {
+    SCOPED_TRACE(unreadAtLoad ? "load failed" : "store held at OK");
+    CPrinterSettings earlier(u"Front");
+    earlier.settingRight = 7;
+    ASSERT_TRUE(earlier.saveSettings());
+    TFormAdjust form;
+    form.FormCreate();
+    ASSERT_EQ(form.EditRight, u"7");
+    if (unreadAtLoad) {
+      // Another program holds the store in exclusive locking mode while the printer's values load.
+      plat::db::CloseThreadConnections();
+      sqlite3* holder = nullptr;
+      ASSERT_EQ(sqlite3_open((machine_.folder() / "machine.db").c_str(), &holder), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; CREATE TABLE held(x); COMMIT",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+      form.LoadSetting(u"Front");
+      sqlite3_exec(holder, "DROP TABLE held", nullptr, nullptr, nullptr);
+      sqlite3_close(holder);
+      plat::db::CloseThreadConnections();
+      ASSERT_NE(form.printerSettings->readError, 0);
+    }
+    std::remove(transcript_.c_str());
+    answers(R"({"kind": "dialog", "name": "adjustPosition", "answer": "ok", "right": "3", "width": "90"})" "\n");
+    {
+      std::optional<plat::testing::StoreLockHolder> holder;
+      if (!unreadAtLoad) {
+        holder.emplace();
+        ASSERT_TRUE(holder->ok());
+      }
+      EXPECT_EQ(form.ShowModal(), plat::ui::kIdOk);
+    }
+    EXPECT_EQ(stored(u"Front", u"right"), u"7");
+    EXPECT_EQ(stored(u"Front", u"width"), u"100");
+    std::ifstream in(transcript_);
+    std::string line, shown;
+    while (std::getline(in, line)) {
+      const nlohmann::json event = nlohmann::json::parse(line);
+      if (event.value("event", "") == "messageBox") shown = event.value("text", "");
+    }
+    EXPECT_EQ(shown, "The print position correction could not be stored.");
+  }
+  plat::testing::SetStoreLockWait(10000);
 }
 
 TEST_F(FormAdjustTest, CaptionsInBothLanguages) {
