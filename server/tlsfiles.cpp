@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "server/crypto.h"
 
@@ -15,17 +13,40 @@ namespace lm3 {
 
 namespace {
 
-bool ReadFile(const fs::path& path, std::string& out, std::string& err) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    err = "open " + path.string() + ": " + std::strerror(errno);
-    return false;
+enum class Read { ok, absent, failed };
+
+// The whole of a regular file; `absent` only when nothing is there.
+Read ReadWhole(const fs::path& path, std::string& out, std::string& err) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    const int e = errno;
+    err = "open " + path.string() + ": " + std::strerror(e);
+    return e == ENOENT ? Read::absent : Read::failed;
   }
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    err = "open " + path.string() + ": not a regular file";
+    return Read::failed;
+  }
+  out.clear();
+  char buf[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      err = "read " + path.string() + ": " + std::strerror(errno);
+      ::close(fd);
+      return Read::failed;
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return Read::ok;
 }
+
+bool ReadFile(const fs::path& path, std::string& out, std::string& err) { return ReadWhole(path, out, err) == Read::ok; }
 
 bool WritePrivate(const fs::path& path, const std::string& data, mode_t mode, std::string& err) {
   fs::path tmp = path;
@@ -81,10 +102,12 @@ std::string LoadTlsPair(const Settings& s, const fs::path& dataDir, std::string&
   }
   const fs::path certFile = dataDir / "lm3-cert.pem";
   const fs::path keyFile = dataDir / "lm3-key.pem";
-  std::string readErr;
-  if (ReadFile(certFile, certPem, readErr) && ReadFile(keyFile, keyPem, readErr) && CertStillValid(certPem) &&
-      IsMatchingPair(certPem, keyPem))
-    return {};
+  // Only a pair not there, out of date or not matching is made again: one there but unreadable is kept.
+  const Read cert = ReadWhole(certFile, certPem, err);
+  if (cert == Read::failed) return err;
+  const Read key = ReadWhole(keyFile, keyPem, err);
+  if (key == Read::failed) return err;
+  if (cert == Read::ok && key == Read::ok && CertStillValid(certPem) && IsMatchingPair(certPem, keyPem)) return {};
   if (!MakeSelfSignedPair(certPem, keyPem)) return "cannot make a self-signed certificate";
   if (!WritePrivate(keyFile, keyPem, 0600, err) || !WritePrivate(certFile, certPem, 0644, err)) return err;
   return {};

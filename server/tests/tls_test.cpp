@@ -3,9 +3,11 @@
 #include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <future>
 
 #include "server/tests/harness.h"
@@ -201,6 +203,35 @@ TEST_F(TlsTest, SelfSignedPairIsMadeOnceAndKeptPrivate) {
   ASSERT_EQ("", LoadTlsPair(Settings{}, dir, cert2, key2));
   EXPECT_EQ(cert1, cert2);
   EXPECT_EQ(key1, key2);
+}
+
+// A file of the kept pair that is there but cannot be read (a socket in its place) is no missing pair: the start
+// fails with why, and neither file is written over.
+TEST_F(TlsTest, AKeptPairThatCannotBeReadIsNotMadeAgain) {
+  for (const char* unreadable : {"lm3-key.pem", "lm3-cert.pem"}) {
+    SCOPED_TRACE(unreadable);
+    const fs::path dir = root_ / ("kept-" + std::string(unreadable));
+    fs::create_directories(dir);
+    std::string cert, key;
+    ASSERT_EQ("", LoadTlsPair(Settings{}, dir, cert, key));
+    const std::string other = unreadable == std::string("lm3-key.pem") ? "lm3-cert.pem" : "lm3-key.pem";
+    const std::string kept = ReadAll(dir / other);
+    fs::remove(dir / unreadable);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const std::string path = (dir / unreadable).string();
+    ASSERT_LT(path.size(), sizeof a.sun_path);
+    std::memcpy(a.sun_path, path.c_str(), path.size() + 1);
+    ASSERT_EQ(0, ::bind(sock, reinterpret_cast<sockaddr*>(&a), sizeof a));
+    std::string c, k;
+    const std::string err = LoadTlsPair(Settings{}, dir, c, k);
+    EXPECT_NE(std::string::npos, err.find(path)) << err;
+    EXPECT_EQ(kept, ReadAll(dir / other));
+    EXPECT_TRUE(fs::is_socket(dir / unreadable));
+    EXPECT_FALSE(fs::exists(dir / (std::string(unreadable) + ".tmp")));
+    ::close(sock);
+  }
 }
 
 TEST_F(TlsTest, PairFromFilesAndBlobs) {
