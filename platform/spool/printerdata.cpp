@@ -154,11 +154,14 @@ DWORD SetPrinterDataExA(HANDLE hPrinter, LPCSTR keyName, LPCSTR valueName, DWORD
                         DWORD cbData) {
   if (!pData && cbData) return ERROR_INVALID_PARAMETER;
   std::u16string wkey = keyName ? plat::AnsiToUtf16(keyName) : std::u16string();
+  plat::StoreCall call;
   HKEY key = nullptr;
   DWORD r = OpenDataKey(hPrinter, keyName ? wkey.c_str() : nullptr, true, &key);
-  if (r != ERROR_SUCCESS) return r;
-  r = static_cast<DWORD>(RegSetValueExA(key, valueName, 0, type, pData, cbData));
-  RegCloseKey(key);
+  if (r == ERROR_SUCCESS) {
+    r = static_cast<DWORD>(RegSetValueExA(key, valueName, 0, type, pData, cbData));
+    RegCloseKey(key);
+  }
+  if (!call.Finish(r != ERROR_SUCCESS) && r == ERROR_SUCCESS) r = GetLastError();
   return r;
 }
 

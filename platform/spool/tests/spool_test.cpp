@@ -606,6 +606,12 @@ TEST_F(SpoolTest, CallsOfSeveralWritesAreAllOrNothing) {
       {"AddPrinterW", {}, [&] { return (h = AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&add))) != nullptr; }},
       {"SetPrinterW 2", open, [&] { return SetPrinterW(h, 2, reinterpret_cast<BYTE*>(&change), 0) == TRUE; }},
       {"DeletePrinter", open, [&] { return DeletePrinter(h) == TRUE; }},
+      {"SetPrinterDataExA in a new key", open,
+       [&] {
+         const DWORD v = 5;
+         return SetPrinterDataExA(h, "New\\Key", "Mode", REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4) ==
+                ERROR_SUCCESS;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
