@@ -274,6 +274,8 @@ bool KeyRemovedOrMissing(const DdmDataLocation* l) {
 }
 
 // Location 5: one 20-byte value per paper below "\Paper Margin".
+constexpr DWORD kMarginRecordSize = 20;
+
 int PaperMargins(int op, DdmDataLocation* l, DdmDataBlock* b) {
   if (op == 2) {
     if (l->keyPath.empty()) return 1;
@@ -285,12 +287,14 @@ int PaperMargins(int op, DdmDataLocation* l, DdmDataBlock* b) {
     if (length <= 8) return 1;
     Key k;
     if (!k.Create(l->root, l->keyPath)) return 0;
-    const DWORD count = std::min<DWORD>(GetDword(b, 4), (length - 8) / 20);
+    const DWORD count = std::min<DWORD>(GetDword(b, 4), (length - 8) / kMarginRecordSize);
     for (DWORD i = 0; i < count; ++i) {
-      const BYTE* record = b->buffer.data() + 8 + 20 * i;
+      const BYTE* record = b->buffer.data() + 8 + kMarginRecordSize * i;
       LONG paper = 0;
       std::memcpy(&paper, record, 4);
-      if (RegSetValueExA(k.h, std::to_string(paper).c_str(), 0, REG_BINARY, record, 20) != ERROR_SUCCESS) return 0;
+      if (RegSetValueExA(k.h, std::to_string(paper).c_str(), 0, REG_BINARY, record, kMarginRecordSize) !=
+          ERROR_SUCCESS)
+        return 0;
     }
     return 1;
   }
@@ -311,6 +315,9 @@ int PaperMargins(int op, DdmDataLocation* l, DdmDataBlock* b) {
     LONG rc = RegEnumValueA(k.h, i, name, &nameLength, nullptr, &type, nullptr, &size);
     if (rc == ERROR_NO_MORE_ITEMS) break;
     if (rc != ERROR_SUCCESS) return 0;
+    // A value that is no record would put the records behind it out of step, and a save would store them
+    // under wrong papers: it fails the load, as a name too long for the buffer does.
+    if (size != kMarginRecordSize) return 0;
     if (op == 0) {
       l->size += static_cast<int>(size);
       continue;

@@ -175,6 +175,54 @@ TEST_F(DdmLocationsTest, PaperMarginsThatCannotBeReadAreNeitherNoneNorReplaced) 
   EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, key, "9"), rec);
 }
 
+// A value of the margins key that is no 20-byte record, or whose name does not fit the enumeration's buffer,
+// fails the load: the records behind it would be read out of step and saved under wrong papers. A save of the
+// block that was not read leaves every stored value as it was.
+TEST_F(DdmLocationsTest, PaperMarginsWithAValueThatIsNoRecordAreNotLoaded) {
+  AddPrinter("P");
+  const std::string key = kMaker + "AB01\\Paper Margin";
+  std::vector<BYTE> rec(20, 0);
+  rec[0] = 9;
+  rec[4] = 0x44;
+  struct Case {
+    const char* what;
+    std::string name;
+    size_t size;
+  } cases[] = {
+      {"a shorter value", "8", 8},
+      {"a longer value", "11", 24},
+      {"an empty value", "12", 0},
+      {"a name longer than the buffer", std::string(300, '7'), 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LONG cleared = RegDeleteKeyA(HKEY_CURRENT_USER, key.c_str());
+    ASSERT_TRUE(cleared == ERROR_SUCCESS || cleared == ERROR_FILE_NOT_FOUND);
+    const std::vector<BYTE> other(c.size, 0x11);
+    machine.SetRegistryValue(HKEY_CURRENT_USER, key, c.name, REG_BINARY, other);
+    machine.SetRegistryValue(HKEY_CURRENT_USER, key, "9", REG_BINARY, rec);
+    Loaded m = Load(LocateModuleDriverDataNt, "P", 5);
+    EXPECT_FALSE(m.sized && m.loaded);
+    if (m.block.buffer.size() >= 8) {
+      const DWORD header[2] = {m.block.buffer.size() >= 28 ? 28u : 8u, 1};
+      std::memcpy(m.block.buffer.data(), header, 8);
+    }
+    EXPECT_EQ(m.location.readerWriter(2, &m.location, &m.block), 0);
+    HKEY h = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &h), ERROR_SUCCESS);
+    DWORD values = 0;
+    RegQueryInfoKeyA(h, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr, nullptr,
+                     nullptr);
+    DWORD type = 0, size = 0;
+    EXPECT_EQ(RegQueryValueExA(h, c.name.c_str(), nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    RegCloseKey(h);
+    EXPECT_EQ(values, 2u);
+    EXPECT_EQ(size, c.size);
+    if (c.size) EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, key, c.name.c_str()), other);
+    EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, key, "9"), rec);
+  }
+}
+
 TEST_F(DdmLocationsTest, FontTableChunks) {
   std::vector<BYTE> table = Bytes(1536, 1);
   machine.AddPrinter(ddmtest::DriverPrinter("F", catalogue::kFixtel42Pcl, "2.5.0.0")
