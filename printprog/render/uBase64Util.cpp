@@ -81,6 +81,8 @@ bool CBase64Util::Base64ToTmpFile(std::u16string_view payload, std::u16string& f
   }
   std::ofstream f(plat::Utf16ToUtf8(tmpFileName_), std::ios::binary | std::ios::trunc);
   f.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+  // What the stream still buffers is written at its close: only then is the whole payload known to be there.
+  f.close();
   if (!f) return false;
   fileName = tmpFileName_;
   return true;

@@ -1,6 +1,9 @@
 #include "printprog/render/uBase64Util.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -84,6 +87,30 @@ TEST(Base64Util, TemporaryFileIsMadeByItsFirstWriteAndDeletedAtTheEnd) {
   EXPECT_EQ(files(), 0);
   if (old) ::setenv("TMPDIR", saved.c_str(), 1);
   else ::unsetenv("TMPDIR");
+  std::filesystem::remove_all(dir);
+}
+
+// A file that cannot take the whole payload (the file-size limit, met only when the stream's buffer is
+// written out at its close) is no success.
+TEST(Base64Util, ATemporaryFileThatCannotBeWrittenWholeIsNoSuccess) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("b64w-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setenv("TMPDIR", dir.c_str(), 1);
+    ::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit = {16, 16};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    CBase64Util util;
+    std::u16string name;
+    // 48 bytes: far less than the stream's buffer, three times the limit.
+    const bool answered = util.Base64ToTmpFile(u"QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVphYmNkZWZnaGlqa2xtbm9wcXJzdHV2", name);
+    ::_exit(answered ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a file cut at 16 bytes was answered as written";
   std::filesystem::remove_all(dir);
 }
 
