@@ -431,28 +431,33 @@ void OriginsApi(const Context& ctx, const httplib::Request& req, httplib::Respon
     ErrorAnswer(res, "the Sites list is shown and changed only by the settings pages of this server", 403);
     return;
   }
-  const OriginList read = ReadOrigins();
+  std::string add = req.get_param_value("add"), remove = req.get_param_value("remove");
+  const bool change = req.method == "POST" && (!add.empty() || !remove.empty());
+  OriginList read;
+  std::optional<std::string> entry;
+  if (change) {
+    entry = ListEntry(add.empty() ? remove : add);
+    if (!entry) {
+      ErrorAnswer(res, "not an origin: use * or http://host[:port] or https://host[:port]", 400);
+      return;
+    }
+    // From the list as stored, not the one read for requests a moment ago.
+    OriginChange changed = ChangeAllowedOrigins(*entry, !add.empty());
+    read = std::move(changed.list);
+    if (read.readable && !changed.stored) {
+      ErrorAnswer(res, "the list could not be stored in the registry", 500);
+      return;
+    }
+  } else {
+    read = ReadOrigins();
+  }
   if (!read.readable) {
     // Never written over: a change would store the list without what could not be read.
     ErrorAnswer(res, "the Sites list cannot be read from the registry: " + read.why, 500);
     return;
   }
-  std::vector<std::string> list = read.list;
-  std::string add = req.get_param_value("add"), remove = req.get_param_value("remove");
-  if (req.method == "POST" && (!add.empty() || !remove.empty())) {
-    auto entry = ListEntry(add.empty() ? remove : add);
-    if (!entry) {
-      ErrorAnswer(res, "not an origin: use * or http://host[:port] or https://host[:port]", 400);
-      return;
-    }
-    std::erase(list, *entry);
-    if (!add.empty()) list.push_back(*entry);
-    if (!SetAllowedOrigins(list)) {
-      ErrorAnswer(res, "the list could not be stored in the registry", 500);
-      return;
-    }
-    log::Info({7310532, " allowed origins: ", list});
-  }
+  const std::vector<std::string>& list = read.list;
+  if (change) log::Info({7310532, " allowed origins: ", list});
   nlohmann::ordered_json j;
   j["origins"] = list;
   res.set_content(j.dump(), "application/json");

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/machine/journal.h"
 #include "platform/registry/registry.h"
 #include "server/log.h"
 #include "platform/text/text.h"
@@ -133,6 +134,30 @@ bool SetAllowedOrigins(const std::vector<std::string>& origins) {
   TheCache().valid = false;
   ++TheCache().changes;
   return ok;
+}
+
+OriginChange ChangeAllowedOrigins(const std::string& entry, bool add) {
+  static std::mutex changing;
+  std::lock_guard serial(changing);
+  OriginChange out;
+  bool ok = false;
+  {
+    // Read and write under the store's write lock, so that no other writer comes between them.
+    plat::StoreCall call;
+    out.list = ReadAllowedOrigins();
+    if (out.list.readable) {
+      std::erase(out.list.list, entry);
+      if (add) out.list.list.push_back(entry);
+      ok = SetAllowedOrigins(out.list.list);
+    }
+    ok = call.Finish(!ok) && ok;
+  }
+  // A request that read the list before the commit must not keep it.
+  std::lock_guard lock(TheCache().mutex);
+  TheCache().valid = false;
+  ++TheCache().changes;
+  out.stored = ok;
+  return out;
 }
 
 std::string OriginKey(const std::string& origin) {

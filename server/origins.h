@@ -31,6 +31,14 @@ OriginList ReadOrigins();
 std::vector<std::string> AllowedOrigins();
 // Stores the list; false when the registry refuses.
 bool SetAllowedOrigins(const std::vector<std::string>& origins);
+// Adds `entry` at the end of the list (or removes it), starting from the list as stored now, in one call of the
+// stores: a change another program or request made meanwhile is kept. `stored` false when the list could not
+// be read (list.readable false, list.why) or stored.
+struct OriginChange {
+  bool stored = false;
+  OriginList list;
+};
+OriginChange ChangeAllowedOrigins(const std::string& entry, bool add);
 // The Origin header is on the list (by scheme, host and port), or the list holds "*".
 bool OriginAllowed(const std::vector<std::string>& list, const std::string& origin);
 // An entry the list may hold, in the form it is kept: "*", or an http: or https: origin with nothing

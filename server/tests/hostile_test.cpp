@@ -281,6 +281,25 @@ TEST_F(OriginListTest, AListThatCannotBeReadLetsOnlyTheSettingsPagesIn) {
   EXPECT_TRUE(Logged("allowed origins cannot be read"));
 }
 
+// A change starts from the list as stored, not from the one read for requests a moment ago: what another
+// program stored meanwhile stays.
+TEST_F(OriginListTest, AChangeKeepsWhatAnotherProgramStoredMeanwhile) {
+  const std::string own = "http://localhost:" + std::to_string(service_->plainPort());
+  ASSERT_EQ(R"({"origins":["*","https://shop.example"]})", Settings("?add=https://shop.example", true, own).body);
+  ASSERT_EQ(R"({"origins":["https://shop.example"]})", Settings("?remove=*", true, own).body);
+  // The server has just read the list; another program adds a site.
+  ASSERT_EQ(200, Get(Url("/api/lmd/1/printers"), {"Origin: https://shop.example"}).status);
+  ASSERT_EQ(plat::RegWriteString(HKEY_CURRENT_USER, u"Software\\\\lmd3", u"allowedOrigins",
+                                 u"https://shop.example https://other.example"),
+            ERROR_SUCCESS);
+  EXPECT_EQ(R"({"origins":["https://shop.example","https://other.example","https://third.example"]})",
+            Settings("?add=https://third.example", true, own).body);
+  EXPECT_EQ(plat::RegReadString(HKEY_CURRENT_USER, u"Software\\\\lmd3", u"allowedOrigins"),
+            u"https://shop.example https://other.example https://third.example");
+  EXPECT_EQ(R"({"origins":["https://other.example","https://third.example"]})",
+            Settings("?remove=https://shop.example", true, own).body);
+}
+
 TEST_F(OriginListTest, PreflightsAnswerWhatThePathTakes) {
   auto preflight = [&](const std::string& path, const std::string& origin, std::vector<std::string> extra = {}) {
     Call c;
