@@ -186,6 +186,57 @@ TEST(VeldSetters, PaperSourceOutputAndFinishing) {
   for (const Case& c : cases) Check(c);
 }
 
+// A refused setting after an accepted one of the same keyword: the accepted code stays pending.
+TEST(VeldSetters, ARefusedSettingKeepsTheAcceptedOne) {
+  struct Again {
+    const char* what;
+    int16_t model;
+    std::vector<Word> words;
+    Slot slot;
+    LONG accepted, refused;
+    std::function<int(const LegacySettings&)> field;
+    int stored;
+    ChangeBit bit;
+  };
+  const Again cases[] = {
+      {"PaperSource Tray6 on model 6", 6, {}, NT40SetPaperSourceVeld, 2002, 2010, FIELD(paperSource), 3,
+       veldbits::kPaperSource},
+      {"PaperSize Long on model 6", 6, {}, NT40SetPaperSizeVeld, 2072, 2112, FIELD(paperSize), 3, veldbits::kPaperSize},
+      {"OutPaper Long on model 6", 6, {}, NT40SetOutPaperVeld, 2072, 2112, FIELD(outPaper), 3, veldbits::kOutPaper},
+      {"2Up-Jun-PORT on model 3", 3, {}, NT40SetFitToOutPaperVeld, 2210, 2217, FIELD(nupCode), 1,
+       veldbits::kFitToOutPaper},
+      {"PageRotate yes on model 3", 3, {}, NT40SetPageRotateVeld, 0, 1, FIELD(pageRotate), 2, veldbits::kPageRotate},
+      {"FaceDownJOBOCT on model 6", 6, {{142, 0}}, NT40SetOutBinVeld, 2024, 2022, FIELD(outBin), 5, veldbits::kOutBin},
+      {"OutBinEX MainTray with the staple finisher", 14, {{116, 4}}, NT40SetOutBinEXVeld, 2045, 2024, FIELD(outBinEx),
+       26, veldbits::kOutBinEx},
+      {"OffsetCatch Set without the tray", 6, {{142, 1}}, NT40SetOffsetCatchVeld, 2902, 2442, FIELD(offsetCatch), 1,
+       veldbits::kOffsetCatch},
+      {"LongEdge without the duplex unit", 6, {{134, 1}}, NT40SetDuplexVeld, 2902, 2251, FIELD(duplex), 1,
+       veldbits::kDuplex},
+      {"UpperLeftLAND without the finisher", 6, {{172, 1}}, NT40SetStapleVeld, 2902, 2451, FIELD(staple), 1,
+       veldbits::kStaple},
+      {"LeftLAND without the finisher", 14, {{116, 0}}, NT40SetPunchVeld, 2902, 2481, FIELD(punch), 1,
+       veldbits::kPunch},
+      {"Collate yes without the hard disk", 6, {{164, 1}}, NT40SetCollateVeld, 0, 1, FIELD(collate), 2,
+       veldbits::kCollate},
+      {"Res 400 on model 1", 1, {}, NT40SetResVeld, 300, 400, FIELD(res), 300, veldbits::kRes},
+      {"TT-Substitute Printer on Windows NT", 6, {}, NT40SetTTSubstituteVeld, 2591, 2830, FIELD(ttSubstitute), 2,
+       veldbits::kTtSubstitute},
+      {"PrintUserName OwnerName without an owner", 6, {}, NT40SetPrintUserNameVeld, 2902, 2561, FIELD(printUserName), 1,
+       veldbits::kPrintUserName},
+  };
+  for (const Again& c : cases) {
+    Veld v(true);
+    v.SetModel(c.model);
+    for (const Word& w : c.words) v.PdWord(w.offset, w.value);
+    SinkScope s;
+    ASSERT_EQ(c.slot(&v.e, v.Dm(), c.accepted, nullptr), 1) << c.what;
+    EXPECT_EQ(c.slot(&v.e, v.Dm(), c.refused, nullptr), 0) << c.what;
+    EXPECT_EQ(c.field(v.S()), c.stored) << c.what;
+    EXPECT_TRUE(HasChange(v.S(), c.bit)) << c.what;
+  }
+}
+
 TEST(VeldSetters, PaperSourceMarksTheDeviceModeField) {
   Veld v(false);
   v.SetModel(16);

@@ -114,5 +114,27 @@ struct ChangeBit {
 };
 inline void SetChange(LegacySettings& s, ChangeBit b) { s.changes[b.word - 1] |= 1u << b.bit; }
 inline bool HasChange(const LegacySettings& s, ChangeBit b) { return s.changes[b.word - 1] >> b.bit & 1u; }
+// A code put into its field before a setter's checks. A refused setting takes it back when the keyword
+// already had an accepted code pending (its change bit set), so a refusal never replaces that code; with the
+// bit clear the refused code stays in the field, unused. `Keep` marks the setting accepted.
+class ParkedCode {
+ public:
+  ParkedCode(const LegacySettings& s, ChangeBit bit, int16_t& field, int16_t code)
+      : field_(field), before_(field), pending_(HasChange(s, bit)) {
+    field = code;
+  }
+  ParkedCode(const ParkedCode&) = delete;
+  ParkedCode& operator=(const ParkedCode&) = delete;
+  ~ParkedCode() {
+    if (pending_ && !kept_) field_ = before_;
+  }
+  void Keep() { kept_ = true; }
+
+ private:
+  int16_t& field_;
+  const int16_t before_;
+  const bool pending_;
+  bool kept_ = false;
+};
 // The origin mark of a store from a handler of OS kind `osKind` (3: Windows 95).
 inline void MarkOrigin(LegacySettings& s, int osKind) { s.origin |= osKind == 3 ? 2u : 1u; }

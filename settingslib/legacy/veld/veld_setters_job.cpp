@@ -102,20 +102,22 @@ long Decimal(const char* text) {
 int CommonSetResVeld(BYTE* devmode, LegacySettings* s, LONG value, int model, int osKind, DWORD flags) {
   if (Fax(model)) return Refuse(flags, 4351, 1007);
   if (value != 300 && value != 400 && value != 600) return Unknown(flags, u"Res", 1);
-  s->res = static_cast<int16_t>(value);
+  ParkedCode parked(*s, veldbits::kRes, s->res, static_cast<int16_t>(value));
   ReportTraceParamError(flags, 4040, 1007);
   if ((value != 400 && model == 5) || (value == 400 && In(model, {1, 2, 14, 15, 16, 17, 21, 22})))
     return Refuse(flags, 4351, 1007);
   if (devmode) reinterpret_cast<DEVMODEA*>(devmode)->dmFields |= DM_PRINTQUALITY;
+  parked.Keep();
   return Accept(s, veldbits::kRes, osKind);
 }
 
 int CommonSetTTSubstVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD flags) {
   const int16_t code = CodeOf(kTtSubstituteWords, value);
   if (!code) return Unknown(flags, u"TT-Substitute", 1);
-  s->ttSubstitute = code;
+  ParkedCode parked(*s, veldbits::kTtSubstitute, s->ttSubstitute, code);
   if ((code == 1 && osKind != 3) || (code == 4 && osKind == 3)) return Refuse(flags, 4352, 1009);
   if (code == 4 && !(model >= 1 && model <= 5)) return Refuse(flags, 4351, 1009);
+  parked.Keep();
   return Accept(s, veldbits::kTtSubstitute, osKind);
 }
 
@@ -133,8 +135,9 @@ int CommonSetPageSaveVeld(LegacySettings* s, LONG value, int, int osKind, DWORD 
 int CommonSetTonerSaveVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD flags) {
   const int16_t code = CodeOf(kTruthWords, value);
   if (!code) return Unknown(flags, u"TonerSave", 1);
-  s->tonerSave = code;
+  ParkedCode parked(*s, veldbits::kTonerSave, s->tonerSave, code);
   if (In(model, {1, 3, 4, 5, 9, 13, 14, 15, 16, 20})) return Refuse(flags, 4351, 1058);
+  parked.Keep();
   return Accept(s, veldbits::kTonerSave, osKind);
 }
 int CommonSetGrayModeVeld(LegacySettings* s, LONG value, int, int osKind, DWORD flags) {
@@ -236,8 +239,9 @@ int CommonSetPrintUserNameVeld(LegacySettings* s, LONG value, int ownerCapable, 
   if (Fax(model)) return Refuse(flags, 4351, 1047);
   const int16_t code = CodeOf(kPrintUserNameWords, value);
   if (!code) return Unknown(flags, u"PrintUserName", 0);
-  s->printUserName = code;
+  ParkedCode parked(*s, veldbits::kPrintUserName, s->printUserName, code);
   if (code == 3 && !(ownerCapable == 1 && (ownerKind == 2 || ownerKind == 4))) return 0;
+  parked.Keep();
   return Accept(s, veldbits::kPrintUserName, osKind);
 }
 int CommonSetUserNamePosVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD flags) {

@@ -104,7 +104,7 @@ int CommonSetPaperSourceVeld(BYTE* devmode, LegacySettings* s, LONG value, bool 
   if (Fax(model)) return RefuseParam(flags, 4351, kPaperSource);
   const int16_t code = CodeOf(kPaperSourceWords, value);
   if (!code) return Unknown(flags, u"PaperSource:Unknown Parameter", 0);
-  s->paperSource = code;
+  ParkedCode parked(*s, veldbits::kPaperSource, s->paperSource, code);
   ReportTraceParamError(flags, 4035, kPaperSource);
   const bool countsTrays = In(model, {1, 2, 3, 4, 5, 6, 7, 10, 11, 17, 18, 21, 22});
   UINT refusal = 0;
@@ -124,33 +124,37 @@ int CommonSetPaperSourceVeld(BYTE* devmode, LegacySettings* s, LONG value, bool 
   }
   if (refusal) return RefuseParam(flags, refusal, kPaperSource);
   MarkDevmode(devmode, DM_DEFAULTSOURCE);
+  parked.Keep();
   return Accept(s, veldbits::kPaperSource, osKind);
 }
 
 int CommonSetPaperSizeVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD flags) {
   const int16_t code = CodeOf(kPaperSizeWords, value);
   if (!code) return Unknown(flags, u"PaperSize:Unknown Parameter", 0);
-  s->paperSize = code;
+  ParkedCode parked(*s, veldbits::kPaperSize, s->paperSize, code);
   if (model != 50 && ((code == 24 && !In(model, {21, 22})) || code == 25 || code == 26))
     return RefuseParam(flags, 4351, kPaperSize);
+  parked.Keep();
   return Accept(s, veldbits::kPaperSize, osKind);
 }
 
 int CommonSetOutPaperVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD flags) {
   const int16_t code = CodeOf(kOutPaperWords, value);
   if (!code) return Unknown(flags, u"OutPaper:Unknown Parameter", 0);
-  s->outPaper = code;
+  ParkedCode parked(*s, veldbits::kOutPaper, s->outPaper, code);
   if (code == 24 && !In(model, {21, 22})) return RefuseParam(flags, 4351, kOutPaper);
+  parked.Keep();
   return Accept(s, veldbits::kOutPaper, osKind);
 }
 
 int CommonSetNupVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD flags) {
   const int16_t code = RunCode(value, 2210, 2228);
   if (!code) return Unknown(flags, u"FitToOutPaper:Unknown Parameter", 0);
-  s->nupCode = code;
+  ParkedCode parked(*s, veldbits::kFitToOutPaper, s->nupCode, code);
   ReportTraceParamError(flags, 4037, kFitToOutPaper);
   const bool later = Between(model, 10, 22);
   if ((later && Between(code, 2, 7)) || (!later && code >= 8)) return RefuseParam(flags, 4351, kFitToOutPaper);
+  parked.Keep();
   return Accept(s, veldbits::kFitToOutPaper, osKind);
 }
 
@@ -171,8 +175,9 @@ int CommonSetOrientationVeld(LegacySettings* s, LONG value, int, int osKind, DWO
 int CommonSetPageRotateVeld(LegacySettings* s, LONG value, int model, int osKind, DWORD flags) {
   const int16_t code = CodeOf(kTruthWords, value);
   if (!code) return Unknown(flags, u"PageRotate:Unknown Parameter", 1);
-  s->pageRotate = code;
+  ParkedCode parked(*s, veldbits::kPageRotate, s->pageRotate, code);
   if (code == 1 && In(model, {1, 2, 3, 4, 5, 6, 7, 9})) return RefuseWarning(flags, 4351);
+  parked.Keep();
   return Accept(s, veldbits::kPageRotate, osKind);
 }
 
@@ -254,12 +259,13 @@ int CommonSetOutBinVeld(LegacySettings* s, LONG value, bool sideTray, bool mailb
   if (Fax(model)) return RefuseParam(flags, 4351, kOutBin);
   const int16_t code = RunCode(value, 2020, 2054);
   if (!code) return Unknown(flags, u"OutBin:Unknown Parameter", 0);
-  s->outBin = code;
+  ParkedCode parked(*s, veldbits::kOutBin, s->outBin, code);
   ReportTraceParamError(flags, 4036, kOutBin);
   if (UINT m = OutBinModelRule(code, model, false, stapleFinisher, offsetCatchTray, usedAsMailbox))
     return RefuseWarning(flags, m);
   if (UINT m = OutBinOptionRule(code, false, sideTray, mailbox, sideSortTray, stapleFinisher, offsetCatchTray))
     return RefuseWarning(flags, m);
+  parked.Keep();
   return Accept(s, veldbits::kOutBin, osKind);
 }
 
@@ -270,10 +276,11 @@ int CommonSetOutBinEXVeld(LegacySettings* s, LONG value, bool sideTray, bool mai
   bool taken = false;
   for (int16_t c : kOutBinExCodes) taken = taken || c == code;
   if (!taken) return Unknown(flags, u"OutBinEX:Unknown Parameter", 0);
-  s->outBinEx = code;
+  ParkedCode parked(*s, veldbits::kOutBinEx, s->outBinEx, code);
   if (UINT m = OutBinModelRule(code, model, true, stapleFinisher, false, usedAsMailbox)) return RefuseWarning(flags, m);
   if (UINT m = OutBinOptionRule(code, true, sideTray, mailbox, sideSortTray, stapleFinisher, true))
     return RefuseWarning(flags, m);
+  parked.Keep();
   return Accept(s, veldbits::kOutBinEx, osKind);
 }
 
@@ -282,11 +289,12 @@ int CommonSetOffsetCatchVeld(LegacySettings* s, LONG value, bool offsetCatchTray
   if (Fax(model)) return RefuseParam(flags, 4351, kOffsetCatch);
   const int16_t code = CodeOf(kOffsetCatchWords, value);
   if (!code) return Unknown(flags, u"OffsetCatch:Unknown Parameter", 0);
-  s->offsetCatch = code;
+  ParkedCode parked(*s, veldbits::kOffsetCatch, s->offsetCatch, code);
   if (code != 1) {
     if (In(model, {1, 2, 14, 15, 16, 17, 21, 22})) return RefuseParam(flags, 4351, kOffsetCatch);
     if (!offsetCatchTray) return RefuseParam(flags, 4378, kOffsetCatch);
   }
+  parked.Keep();
   return Accept(s, veldbits::kOffsetCatch, osKind);
 }
 
@@ -295,11 +303,12 @@ int CommonSetDuplexVeld(BYTE* devmode, LegacySettings* s, LONG value, bool duple
   if (Fax(model)) return RefuseParam(flags, 4351, kDuplex);
   const int16_t code = CodeOf(kDuplexWords, value);
   if (!code) return Unknown(flags, u"Duplex:Unknown Parameter", 1);
-  s->duplex = code;
+  ParkedCode parked(*s, veldbits::kDuplex, s->duplex, code);
   ReportTraceParamError(flags, 4038, kDuplex);
   if (code != 1 && In(model, {1, 2})) return RefuseParam(flags, 4351, kDuplex);
   if (code != 1 && !duplexUnit) return RefuseWarning(flags, 4382);
   MarkDevmode(devmode, DM_DUPLEX);
+  parked.Keep();
   return Accept(s, veldbits::kDuplex, osKind);
 }
 
@@ -307,10 +316,11 @@ int CommonSetStapleVeld(LegacySettings* s, LONG value, bool stapleFinisher, int 
   if (Fax(model)) return RefuseParam(flags, 4351, kStaple);
   const int16_t code = value == 2902 ? 1 : RunCode(value, 2451, 2460, 2);
   if (!code) return Unknown(flags, u"Staple:Unknown Parameter", 0);
-  s->staple = code;
+  ParkedCode parked(*s, veldbits::kStaple, s->staple, code);
   ReportTraceParamError(flags, 4039, kStaple);
   if (!In(model, {6, 7, 8, 10, 11, 12, 14, 15, 16, 18, 19})) return RefuseParam(flags, 4351, kStaple);
   if (code != 1 && !stapleFinisher) return RefuseWarning(flags, 4377);
+  parked.Keep();
   return Accept(s, veldbits::kStaple, osKind);
 }
 
@@ -318,21 +328,23 @@ int CommonSetPunchVeld(LegacySettings* s, LONG value, bool stapleFinisher, int m
   if (Fax(model)) return RefuseParam(flags, 4351, kPunch);
   const int16_t code = value == 2902 ? 1 : RunCode(value, 2481, 2486, 2);
   if (!code) return Unknown(flags, u"Punch:Unknown Parameter", 0);
-  s->punch = code;
+  ParkedCode parked(*s, veldbits::kPunch, s->punch, code);
   ReportTraceParamError(flags, 4055, kPunch);
   if (!Model14to16(model)) return RefuseParam(flags, 4351, kPunch);
   if (code != 1 && !stapleFinisher) return RefuseWarning(flags, 4377);
+  parked.Keep();
   return Accept(s, veldbits::kPunch, osKind);
 }
 
 int CommonSetCollateVeld(LegacySettings* s, LONG value, bool hardDisk, int model, int osKind, DWORD flags) {
   const int16_t code = CodeOf(kTruthWords, value);
   if (!code) return Unknown(flags, u"Collate:Unknown Parameter", 1);
-  s->collate = code;
+  ParkedCode parked(*s, veldbits::kCollate, s->collate, code);
   if (code == 1) {
     if (Between(model, 1, 5) || Fax(model)) return RefuseParam(flags, 4351, kCollate);
     if (!In(model, {21, 22}) && !hardDisk) return RefuseParam(flags, 4353, kCollate);
   }
+  parked.Keep();
   return Accept(s, veldbits::kCollate, osKind);
 }
 
