@@ -97,8 +97,9 @@ int SetCoded(LegacySettings* s, LONG value, int g, DWORD L, const Coded& k, Gate
   if (UINT refusal = gate()) return Refuse(L, refusal);
   const int16_t code = CodeOf(k.words, value);
   if (!code) return Unlisted(L, k.unlisted, k.unlistedResult);
-  s->*k.field = code;
+  ParkedCode parked(*s, k.bit, s->*k.field, code);
   if (UINT refusal = rule(code)) return Refuse(L, refusal);
+  parked.Keep();
   return Accept(s, k.bit, g);
 }
 inline UINT None() { return 0; }

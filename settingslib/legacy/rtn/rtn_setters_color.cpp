@@ -70,9 +70,10 @@ int CommonSetColorModeRtn(LegacySettings* s, LONG value, int, int g, DWORD L) {
     s->colorMode = 0;
     return 1;
   }
-  s->colorMode = code;
+  ParkedCode parked(*s, rtnbits::kColorMode, s->colorMode, code);
   if (code == 3 && LayoutIs1(g)) return Refuse(L, 4356);
   if (code == 1 && In(Class(), {2, 6, 7})) return Refuse(L, 4356);
+  parked.Keep();
   return Accept(s, rtnbits::kColorMode, g);
 }
 
@@ -97,8 +98,9 @@ int CommonSetAdjustQualityRtn(LegacySettings* s, LONG value, int, int g, DWORD L
   if (Mono()) return Refuse(L, 4355);
   const int16_t code = CodeOf(kAdjustQualityWords, value);
   if (!code) return Unlisted(L, u"AdjustQuality:Unknown Parameter", 0);
-  s->adjustQuality = code;
+  ParkedCode parked(*s, rtnbits::kAdjustQuality, s->adjustQuality, code);
   if (!CheckAdjustQualityAllowedRtn(code, g, L)) return 0;
+  parked.Keep();
   return Accept(s, rtnbits::kAdjustQuality, g);
 }
 

@@ -182,12 +182,11 @@ int CommonSetStapleRtn(LegacySettings* s, LONG value, DWORD f, WORD finisherTray
   int16_t code = CodeOf(kStapleWords, value);
   if (!code) code = OrientedCode(value, 2451, 5, 2, &orientation);
   if (!code) return Unlisted(L, u"Staple:Unknown Parameter", 0);
-  s->staple = code;
-  if (orientation) {
-    s->orientation = orientation;
-    SetChange(*s, rtnbits::kOrientation);
+  ParkedCode parked(*s, rtnbits::kStaple, s->staple, code);
+  if (code == 1) {
+    parked.Keep();
+    return Accept(s, rtnbits::kStaple, g);
   }
-  if (code == 1) return Accept(s, rtnbits::kStaple, g);
   const bool finisher = Has(f, opt::kFinisher);
   const int16_t m = static_cast<int16_t>(model);
   // Where the finishing options only warn, the position is still stored.
@@ -235,6 +234,12 @@ int CommonSetStapleRtn(LegacySettings* s, LONG value, DWORD f, WORD finisherTray
     default:
       break;
   }
+  parked.Keep();
+  // The orientation that the position carries goes with it only when the position is taken.
+  if (orientation) {
+    s->orientation = orientation;
+    SetChange(*s, rtnbits::kOrientation);
+  }
   return Accept(s, rtnbits::kStaple, g);
 }
 
@@ -245,11 +250,7 @@ int CommonSetPunchRtn(LegacySettings* s, LONG value, DWORD f, int model, int g, 
   int16_t code = CodeOf(kPunchWords, value);
   if (!code) code = OrientedCode(value, 2481, 3, 2, &orientation);
   if (!code) return Unlisted(L, u"Punch:Unknown Parameter", 0);
-  s->punch = code;
-  if (orientation) {
-    s->orientation = orientation;
-    SetChange(*s, rtnbits::kOrientation);
-  }
+  ParkedCode parked(*s, rtnbits::kPunch, s->punch, code);
   if (code != 1) {
     const bool model6 = static_cast<int16_t>(model) == 6;
     bool present;
@@ -261,6 +262,12 @@ int CommonSetPunchRtn(LegacySettings* s, LONG value, DWORD f, int model, int g, 
     }
     if (!present) return Refuse(L, 4843, true);
     if (c == 4 && code == 6) return Refuse(L, 4356);
+  }
+  parked.Keep();
+  // The orientation that the position carries goes with it only when the position is taken.
+  if (orientation) {
+    s->orientation = orientation;
+    SetChange(*s, rtnbits::kOrientation);
   }
   return Accept(s, rtnbits::kPunch, g);
 }

@@ -225,9 +225,10 @@ int CommonSetPaperSourceRtn(BYTE* devmode, LegacySettings* s, LONG value, DWORD 
   if (Fax(model)) return 0;
   const int16_t code = CodeOf(kPaperSourceWords, value);
   if (!code) return Unlisted(L, u"PaperSource:Unknown Parameter", 0);
-  s->paperSource = code;
+  ParkedCode parked(*s, rtnbits::kPaperSource, s->paperSource, code);
   if (UINT refusal = PaperSourceRefusal(code, f, devmode)) return Refuse(L, refusal);
   MarkDevmode(devmode, DM_DEFAULTSOURCE);
+  parked.Keep();
   return Accept(s, rtnbits::kPaperSource, g);
 }
 
@@ -235,24 +236,27 @@ int CommonSetOutBinRtn(LegacySettings* s, LONG value, DWORD f, WORD, WORD finish
   if (Fax(model)) return 0;
   const int16_t code = CodeOf(kOutBinWords, value);
   if (!code) return Unlisted(L, u"OutBin:Unknown Parameter", 0);
-  s->outBin = code;
+  ParkedCode parked(*s, rtnbits::kOutBin, s->outBin, code);
   if (UINT refusal = OutBinRefusal(code, f, finisherTray, model, g)) return Refuse(L, refusal);
+  parked.Keep();
   return Accept(s, rtnbits::kOutBin, g);
 }
 
 int CommonSetOutPaperRtn(LegacySettings* s, LONG value, DWORD f, int model, int g, DWORD L) {
   const int16_t code = SizeCode(kOutPaperOnlyWords, value);
   if (!code) return Unlisted(L, u"OutPaper:Unknown Parameter", 0);
-  s->outPaper = code;
+  ParkedCode parked(*s, rtnbits::kOutPaper, s->outPaper, code);
   if (!CheckPaperSizeCodeAllowedRtn(code, f, model, g, L) || !CheckOutPaperCodeAllowedRtn(code, L)) return 0;
+  parked.Keep();
   return Accept(s, rtnbits::kOutPaper, g);
 }
 
 int CommonSetPaperSizeRtn(LegacySettings* s, LONG value, DWORD f, int model, int g, DWORD L) {
   const int16_t code = SizeCode(kPaperSizeOnlyWords, value);
   if (!code) return Unlisted(L, u"PaperSize:Unknown Parameter", 0);
-  s->paperSize = code;
+  ParkedCode parked(*s, rtnbits::kPaperSize, s->paperSize, code);
   if (!CheckPaperSizeCodeAllowedRtn(code, f, model, g, L)) return 0;
+  parked.Keep();
   return Accept(s, rtnbits::kPaperSize, g);
 }
 
@@ -265,8 +269,9 @@ int CommonSetNupRtn(LegacySettings* s, LONG value, int, int g, DWORD L) {
     SetChange(*s, rtnbits::kOrientation);
   }
   if (!code) return Unlisted(L, u"FitToOutPaper:Unknown Parameter", 0);
-  s->nupCode = code;
+  ParkedCode parked(*s, rtnbits::kNup, s->nupCode, code);
   if (!CheckNupAllowedRtn(code, g, L)) return 0;
+  parked.Keep();
   return Accept(s, rtnbits::kNup, g);
 }
 
@@ -274,8 +279,9 @@ int CommonSetDuplexRtn(BYTE* devmode, LegacySettings* s, LONG value, int, DWORD 
   if (Fax(model)) return 0;
   const int16_t code = CodeOf(kDuplexWords, value);
   if (!code) return Unlisted(L, u"Duplex:Unknown Parameter", 0);
-  s->duplex = code;
+  ParkedCode parked(*s, rtnbits::kDuplex, s->duplex, code);
   if (code == 1) {
+    parked.Keep();
     SetChange(*s, rtnbits::kDuplex);
     return 1;
   }
@@ -283,6 +289,7 @@ int CommonSetDuplexRtn(BYTE* devmode, LegacySettings* s, LONG value, int, DWORD 
   if (!Has(f, opt::kDuplexUnit) && (static_cast<int16_t>(model) == 2 || In(Class(), {2, 3, 5, 6, 7, 8})))
     return Refuse(L, 4582);
   MarkDevmode(devmode, DM_DUPLEX);
+  parked.Keep();
   return Accept(s, rtnbits::kDuplex, g);
 }
 
@@ -297,8 +304,9 @@ int CommonSetDepartmentSortRtn(LegacySettings* s, LONG value, WORD optionWordB, 
   if (Fax(model)) return 0;
   if (value != 0 && value != 1) return Unlisted(L, u"DepartmentSort:Unknown Parameter", 0);
   const int16_t code = value == 1 ? 1 : 2;
-  s->collate = code;
+  ParkedCode parked(*s, rtnbits::kCollate, s->collate, code);
   if (!CheckDepartmentSortAllowedRtn(code, optionWordB, f, model, L)) return 0;
+  parked.Keep();
   return Accept(s, rtnbits::kCollate, g);
 }
 
@@ -315,8 +323,9 @@ int CommonSetOffsetCatchRtn(LegacySettings* s, LONG value, DWORD f, WORD finishe
   if (Fax(model)) return 0;
   const int16_t code = IsRtnDriverClass2to8() ? CodeOf(kOffsetWords2to8, value) : CodeOf(kOffsetWordsOthers, value);
   if (!code) return Unlisted(L, u"OffsetCatch:Unknown Parameter", 0);
-  s->offsetCatch = code;
+  ParkedCode parked(*s, rtnbits::kOffsetCatch, s->offsetCatch, code);
   if (!CheckOffsetCatchAllowedRtn(code, f, finisherTray, model, L)) return 0;
+  parked.Keep();
   return Accept(s, rtnbits::kOffsetCatch, g);
 }
 
@@ -332,8 +341,9 @@ int CommonSetParameterTypeRtn(LegacySettings* s, LONG value, int model, int g, D
   if (Class() == 4) return Refuse(L, 4356);
   const int16_t code = CodeOf(kPaperTypeWords, value);
   if (!code) return Unlisted(L, u"ParameterType:Unknown Parameter", 1);
-  s->paperType = code;
+  ParkedCode parked(*s, rtnbits::kPaperType, s->paperType, code);
   if (UINT refusal = PaperTypeRefusal(code, model, g)) return Refuse(L, refusal);
+  parked.Keep();
   return Accept(s, rtnbits::kPaperType, g);
 }
 
@@ -341,8 +351,9 @@ int CommonSetPaperTypeForApsRtn(LegacySettings* s, LONG value, DWORD, int model,
   if (!Between(static_cast<int16_t>(model), 115, 117)) return Refuse(L, 4356);
   const int16_t code = CodeOf(std::span(kPaperTypeWords).first(kPaperTypeForApsWords), value);
   if (!code) return Unlisted(L, u"PaperTypeFroAps:Unknown Parameter", 1);
-  s->paperTypeForAps = code;
+  ParkedCode parked(*s, rtnbits::kPaperTypeForAps, s->paperTypeForAps, code);
   if (Class() == 8 && !In(code, {1, 2, 4, 6, 12, 32}) && !Between(code, 14, 18)) return Refuse(L, 4355);
+  parked.Keep();
   return Accept(s, rtnbits::kPaperTypeForAps, g);
 }
 
@@ -360,7 +371,8 @@ int CommonSetOutputSelectionRtn(LegacySettings* s, LONG value, DWORD f, WORD fin
     return Refuse(L, 4356);
   const int16_t code = CodeOf(kOutputSelectionWords, value);
   if (!code) return Unlisted(L, u"OutputSelection:Unknown Parameter", 0);
-  s->outputSelection = code;
+  ParkedCode parked(*s, rtnbits::kOutputSelection, s->outputSelection, code);
   if (UINT refusal = OutputSelectionRefusal(code, f, finisherTray, model)) return Refuse(L, refusal);
+  parked.Keep();
   return Accept(s, rtnbits::kOutputSelection, g);
 }

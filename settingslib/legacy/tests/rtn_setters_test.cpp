@@ -732,3 +732,90 @@ TEST(RtnSetters, MailboxPasswordIsNeverShown) {
     EXPECT_EQ(line.find("98765"), std::string::npos) << line;
   }
 }
+
+// A refused setting after an accepted one of the same keyword: the accepted code stays pending, and the paper
+// orientation that some refused values carry is left as it was.
+TEST(RtnSetters, ARefusedSettingKeepsTheAcceptedOne) {
+  struct Again {
+    const char* what;
+    int g, layout, cls;
+    Call accepted, refused;
+    Field field;
+    ChangeBit bit;
+  };
+  auto source = [](LONG v, DWORD f) {
+    return [=](LegacySettings* s, BYTE* dm) { return CommonSetPaperSourceRtn(dm, s, v, f, 1, 1, L); };
+  };
+  auto outBin = [](LONG v, DWORD f) {
+    return [=](LegacySettings* s, BYTE*) { return CommonSetOutBinRtn(s, v, f, 0, 1, 1, 1, L); };
+  };
+  auto paperSize = [](LONG v) { return [=](LegacySettings* s, BYTE*) { return CommonSetPaperSizeRtn(s, v, 0, 1, 1, L); }; };
+  auto outPaper = [](LONG v) { return [=](LegacySettings* s, BYTE*) { return CommonSetOutPaperRtn(s, v, 0, 1, 1, L); }; };
+  auto nup = [](LONG v) { return [=](LegacySettings* s, BYTE*) { return CommonSetNupRtn(s, v, 1, 1, L); }; };
+  auto duplex = [](LONG v) {
+    return [=](LegacySettings* s, BYTE* dm) { return CommonSetDuplexRtn(dm, s, v, 0, 0, 1, 1, L); };
+  };
+  auto sort = [](LONG v) {
+    return [=](LegacySettings* s, BYTE*) { return CommonSetDepartmentSortRtn(s, v, 0, 0, 1, 1, L); };
+  };
+  auto offset = [](LONG v) { return [=](LegacySettings* s, BYTE*) { return CommonSetOffsetCatchRtn(s, v, 0, 1, 1, 1, L); }; };
+  auto paperType = [](LONG v) {
+    return [=](LegacySettings* s, BYTE*) { return CommonSetParameterTypeRtn(s, v, 6, 1, L); };
+  };
+  auto aps = [](LONG v) { return [=](LegacySettings* s, BYTE*) { return CommonSetPaperTypeForApsRtn(s, v, 0, 116, 1, L); }; };
+  auto selection = [](LONG v, DWORD f) {
+    return [=](LegacySettings* s, BYTE*) { return CommonSetOutputSelectionRtn(s, v, f, 1, 6, 1, L); };
+  };
+  auto colorMode = [](LONG v) { return [=](LegacySettings* s, BYTE*) { return CommonSetColorModeRtn(s, v, 1, 1, L); }; };
+  auto quality = [](LONG v) { return [=](LegacySettings* s, BYTE*) { return CommonSetAdjustQualityRtn(s, v, 1, 1, L); }; };
+  auto printMode = [](LONG v) {
+    return [=](LegacySettings* s, BYTE*) { return CommonSetPrintModeRtn(s, 0, v, 6, 1, L); };
+  };
+  auto staple = [](LONG v) {
+    return [=](LegacySettings* s, BYTE*) { return CommonSetStapleRtn(s, v, ~0u, 1, 111, 1, L); };
+  };
+  auto punch = [](LONG v) { return [=](LegacySettings* s, BYTE*) { return CommonSetPunchRtn(s, v, ~0u, 4, 1, L); }; };
+  const Again cases[] = {
+      {"Tray2 with the multi tray", 1, 300, 4, source(2007, 0), source(2003, opt::kMultiTray), FIELD(paperSource),
+       rtnbits::kPaperSource},
+      {"SideJun without either tray", 1, 100, 3, outBin(2062, opt::kFinisher), outBin(2055, 0), FIELD(outBin),
+       rtnbits::kOutBin},
+      {"PaperSize SRA3 without the memory", 1, 850, 0, paperSize(2072), paperSize(2100), FIELD(paperSize),
+       rtnbits::kPaperSize},
+      {"OutPaper 10X11 on class 8", 1, 900, 8, outPaper(2072), outPaper(2134), FIELD(outPaper), rtnbits::kOutPaper},
+      {"16-up on class 0", 1, 850, 0, nup(2218), nup(2233), FIELD(nupCode), rtnbits::kNup},
+      {"LongEdge on class 5 without the unit", 1, 500, 5, duplex(2902), duplex(2251), FIELD(duplex), rtnbits::kDuplex},
+      {"Collate without the hard disk", 1, 850, 0, sort(0), sort(1), FIELD(collate), rtnbits::kCollate},
+      {"OffsetCatch Yes without tray or finisher", 1, 850, 0, offset(2902), offset(2900), FIELD(offsetCatch),
+       rtnbits::kOffsetCatch},
+      {"BackLightFilm on model 6", 1, 850, 0, paperType(2319), paperType(2318), FIELD(paperType), rtnbits::kPaperType},
+      {"PaperTypeForAPS ThickReverce on class 8", 1, 900, 8, aps(2368), aps(2313), FIELD(paperTypeForAps),
+       rtnbits::kPaperTypeForAps},
+      {"MailBoxBin1 without mailbox or finisher", 1, 850, 0, selection(2963, opt::kSecondFinisher),
+       selection(2965, 0), FIELD(outputSelection), rtnbits::kOutputSelection},
+      {"Color on class 2", 1, 7, 2, colorMode(3038), colorMode(3037), FIELD(colorMode), rtnbits::kColorMode},
+      {"AdjustQuality None with layout 4", 1, 4, 0, quality(3047), quality(2902), FIELD(adjustQuality),
+       rtnbits::kAdjustQuality},
+      {"SpeedKaityou without the accelerator", 1, 850, 0, printMode(3042), printMode(3044), FIELD(printMode),
+       rtnbits::kPrintMode},
+      {"UpperLeftLAND on class 7", 1, 600, 7, staple(2902), staple(2451), FIELD(staple), rtnbits::kStaple},
+      {"Punch LeftLAND on class 2 with model 4", 1, 7, 2, punch(2902), punch(2481), FIELD(punch), rtnbits::kPunch},
+  };
+  for (const Again& c : cases) {
+    plat::testing::MachineFixture m;
+    m.SetMachine(c.g == 1 ? rtntest::Xp() : rtntest::Win98());
+    rtntest::UseLayout(c.g, c.layout, c.cls);
+    LegacySettings s{};
+    std::vector<BYTE> devmode(sizeof(DEVMODEA) + 64);
+    reinterpret_cast<DEVMODEA*>(devmode.data())->dmSize = sizeof(DEVMODEA);
+    SinkScope sink;
+    ASSERT_EQ(c.accepted(&s, devmode.data()), 1) << c.what;
+    const int accepted = c.field(s);
+    const LegacySettings before = s;
+    EXPECT_EQ(c.refused(&s, devmode.data()), 0) << c.what;
+    EXPECT_EQ(c.field(s), accepted) << c.what;
+    EXPECT_TRUE(HasChange(s, c.bit)) << c.what;
+    EXPECT_EQ(s.orientation, before.orientation) << c.what;
+    for (int w = 0; w < 9; ++w) EXPECT_EQ(s.changes[w], before.changes[w]) << c.what << " word " << w + 1;
+  }
+}
