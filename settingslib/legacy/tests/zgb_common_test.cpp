@@ -446,3 +446,47 @@ TEST(ZgbCommon, TextsAndTheirGenerationMark) {
     EXPECT_EQ(GetLibraryLastError(), r.unknown ? 87u : kUntouched) << r.what;
   }
 }
+
+// A refused setting after an accepted one of the same keyword: the accepted code stays pending.
+TEST(ZgbCommon, ARefusedSettingKeepsTheAcceptedOne) {
+  using Call = std::function<int(S*, BYTE*, int)>;
+  struct Again {
+    const char* what;
+    int type;
+    Call accepted, refused;
+    int16_t S::*field;
+    ChangeBit bit;
+  };
+  const Again cases[] = {
+      {"type 3: Tray4 with the two-stage module", 3,
+       [](S* s, BYTE* d, int g) { return CommonSetPaperSourceZgb2(d, s, 2003, 0x0200, 1, g, L); },
+       [](S* s, BYTE* d, int g) { return CommonSetPaperSourceZgb2(d, s, 2005, 0x0200, 1, g, L); }, &P::paperSource,
+       bits::kPaperSource},
+      {"type 5: OutPaper A3", 5, [](S* s, BYTE*, int g) { return CommonSetOutPaperZgb2(s, 2079, 0, 1, g, L); },
+       [](S* s, BYTE*, int g) { return CommonSetOutPaperZgb2(s, 2071, 0, 1, g, L); }, &P::outPaper, bits::kOutPaper},
+      {"LongEdge on model 1 without the unit", 1,
+       [](S* s, BYTE* d, int g) { return CommonSetDuplexZgb2(d, s, 2902, 0, 1, g, L); },
+       [](S* s, BYTE* d, int g) { return CommonSetDuplexZgb2(d, s, 2251, 0, 1, g, L); }, &P::duplex, bits::kDuplex},
+      {"a booklet on model 5", 2, [](S* s, BYTE*, int g) { return CommonSetPageComposeTypeZgb2(s, 2412, 5, g, L); },
+       [](S* s, BYTE*, int g) { return CommonSetPageComposeTypeZgb2(s, 2413, 5, g, L); }, &P::pageComposeType,
+       bits::kPageComposeType},
+      // The refused back width in inch would turn the front width, given in mm, into inch.
+      {"the back in inch on model 5", 1,
+       [](S* s, BYTE*, int g) { return CommonSetBindingMarginPlaceZgb2(s, 1, 50, 20, 5, g, L); },
+       [](S* s, BYTE*, int g) { return CommonSetBindingMarginPlaceZgb2(s, 4, 100, 39, 5, g, L); },
+       &P::bindingWidthUnit, bits::kBindingWidthFront},
+  };
+  for (const Again& c : cases) {
+    plat::testing::MachineFixture m;
+    m.SetMachine(rtntest::Xp());
+    NT40SetDriverTypeZgb2(c.type);
+    S s{};
+    DEVMODEA dm{};
+    SinkScope sink;
+    ASSERT_EQ(c.accepted(&s, reinterpret_cast<BYTE*>(&dm), 1), 1) << c.what;
+    const int16_t accepted = s.*c.field;
+    EXPECT_EQ(c.refused(&s, reinterpret_cast<BYTE*>(&dm), 1), 0) << c.what;
+    EXPECT_EQ(s.*c.field, accepted) << c.what;
+    EXPECT_TRUE(HasChange(s, c.bit)) << c.what;
+  }
+}

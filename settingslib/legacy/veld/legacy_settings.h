@@ -120,7 +120,9 @@ inline bool HasChange(const LegacySettings& s, ChangeBit b) { return s.changes[b
 class ParkedCode {
  public:
   ParkedCode(const LegacySettings& s, ChangeBit bit, int16_t& field, int16_t code)
-      : field_(field), before_(field), pending_(HasChange(s, bit)) {
+      : ParkedCode(HasChange(s, bit), field, code) {}
+  // A field that more than one keyword reads: `pending` when any of them is.
+  ParkedCode(bool pending, int16_t& field, int16_t code) : field_(field), before_(field), pending_(pending) {
     field = code;
   }
   ParkedCode(const ParkedCode&) = delete;

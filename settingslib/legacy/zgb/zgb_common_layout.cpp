@@ -151,11 +151,17 @@ int CommonSetBindingMarginPlaceZgb2(S* s, int side, int widthMm, int widthInch, 
   if (!s) return 0;
   if (side < 1 || side > 4) return Unlisted(L, u"BindingMarginPlace:Unknown Parameter", 1);
   const bool back = side >= 3;
-  (back ? s->bindingWidthBack : s->bindingWidthFront) = static_cast<int16_t>(widthMm);
-  (back ? s->bindingWidthBackInch : s->bindingWidthFrontInch) = static_cast<int16_t>(widthInch);
-  s->bindingWidthUnit = static_cast<int16_t>(side == 1 || side == 3 ? 1 : 2);
+  const ChangeBit bit = back ? bits::kBindingWidthBack : bits::kBindingWidthFront;
+  ParkedCode mm(*s, bit, back ? s->bindingWidthBack : s->bindingWidthFront, static_cast<int16_t>(widthMm));
+  ParkedCode inch(*s, bit, back ? s->bindingWidthBackInch : s->bindingWidthFrontInch, static_cast<int16_t>(widthInch));
+  // The unit is that of both widths.
+  ParkedCode unit(HasChange(*s, bits::kBindingWidthFront) || HasChange(*s, bits::kBindingWidthBack),
+                  s->bindingWidthUnit, static_cast<int16_t>(side == 1 || side == 3 ? 1 : 2));
   if (back && Model5Or7(model)) return Refuse(L, 4743);
-  return Accept(s, back ? bits::kBindingWidthBack : bits::kBindingWidthFront, g);
+  mm.Keep();
+  inch.Keep();
+  unit.Keep();
+  return Accept(s, bit, g);
 }
 
 int CommonSetAutoScaleZgb2(S* s, LONG v, int, int g, DWORD L) { return Set(s, v, g, L, kAutoScaleKw); }

@@ -100,8 +100,9 @@ int SetSize(LegacySettings* s, LONG v, int g, DWORD L, const Keyword& k, bool ou
   const int16_t code = CodeOf(k.words, v);
   if (!code) return Unlisted(L, k.unknown, k.unknownResult);
   rtnchk::Trace(L, 4047, 1041);
-  s->*k.field = code;
+  ParkedCode parked(*s, k.bit, s->*k.field, code);
   if (UINT refusal = SizeRule(code, outPaper)) return Refuse(L, refusal);
+  parked.Keep();
   return Accept(s, k.bit, g);
 }
 

@@ -50,8 +50,9 @@ int Set(LegacySettings* s, LONG v, int g, DWORD L, const Keyword& k, Gate gate, 
   if (UINT refusal = gate()) return Refuse(L, refusal);
   const int16_t code = CodeOf(k.words, v);
   if (!code) return Unlisted(L, k.unknown, k.unknownResult);
-  s->*k.field = code;
+  ParkedCode parked(*s, k.bit, s->*k.field, code);
   if (UINT refusal = rule(code)) return Refuse(L, refusal);
+  parked.Keep();
   return Accept(s, k.bit, g, k.mark);
 }
 inline UINT None() { return 0; }
