@@ -255,6 +255,20 @@ TEST(VeldDeviceInfo, RefusalsWriteNothing) {
   }
 }
 
+// A stored record that does not read at the layout's size is not replaced by the driver's defaults.
+TEST(VeldDeviceInfo, AnUnreadableRecordIsNotReplaced) {
+  for (size_t size : {size_t{300}, size_t{200}}) {
+    Printer p(true, 8);
+    std::vector<BYTE> record(size, 0);
+    Put16(record.data() + 132, 2);
+    record[size - 1] = 0x5A;
+    p.Data("PrinterData", record);
+    SinkScope s;
+    EXPECT_EQ(p.Set([](DeviceInfo& d) { d.sHardDisk = 1; }), 0) << size;
+    EXPECT_EQ(p.Stored("PrinterData"), record) << size;
+  }
+}
+
 // Windows 95: the options go into the option word and fields of the printer's default device mode, the job
 // owner into "PrivateEnv" (layout 9) or the device mode (layout 10).
 TEST(VeldDeviceInfo, Windows95SetStoresTheDefaultDevmodeAndPrivateEnv) {

@@ -589,7 +589,7 @@ int SetDeviceOptionsVeld(const DeviceInfo* info, int model, DWORD logFlags) {
   if (!WantedOwner(*info, model, &kind, &owner)) return 0;
   if (Nt()) {
     std::vector<BYTE> record;
-    if (!ReadVeldPrinterDataOrDefaultNt(name.c_str(), static_cast<int16_t>(model), &record, logFlags) ||
+    if (!ReadVeldPrinterDataToStoreNt(name.c_str(), static_cast<int16_t>(model), &record, logFlags) ||
         !PutNt(*info, model, record) || !StoreVeldPrinterDataNt(name.c_str(), record, logFlags))
       return 0;
   } else if (W95()) {

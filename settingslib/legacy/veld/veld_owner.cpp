@@ -67,12 +67,15 @@ HKEY OpenVeldDriverData95(const char* printerName, REGSAM sam, LONG* rc) {
 
 namespace {
 
-// Reads `value` whole into a zeroed record of `size` bytes; another stored size fails.
-int ReadRecord(HKEY key, const char* value, DWORD size, std::vector<BYTE>* record, DWORD logFlags) {
+// Reads `value` whole into a zeroed record of `size` bytes; another stored size fails. `missing`, when given,
+// tells whether the value is not there at all.
+int ReadRecord(HKEY key, const char* value, DWORD size, std::vector<BYTE>* record, DWORD logFlags,
+               bool* missing = nullptr) {
   record->assign(size, 0);
   DWORD type = 0, got = size;
   LONG rc = RegQueryValueExA(key, value, nullptr, &type, record->data(), &got);
   RegCloseKey(key);
+  if (missing) *missing = rc == ERROR_FILE_NOT_FOUND;
   if (rc != ERROR_SUCCESS || got != size) {
     TraceLine(logFlags, "RegQueryValueEx ERROR!\n");
     return 0;
@@ -152,6 +155,25 @@ int ReadVeldPrinterDataOrDefaultNt(const char* printerName, int16_t model, std::
     return 0;
   }
   if (ReadRecord(key, "PrinterData", static_cast<DWORD>(NT40GetPdRecordSizeVeld()), record, 0)) return 1;
+  BYTE* defaults = nullptr;
+  HGLOBAL memory = MakeDefaultVeldPrinterData(model, logFlags, &defaults);
+  if (!memory) return 0;
+  record->assign(defaults, defaults + NT40GetPdRecordSizeVeld());
+  FreeGlobalBlock(memory);
+  return 1;
+}
+
+int ReadVeldPrinterDataToStoreNt(const char* printerName, int16_t model, std::vector<BYTE>* record,
+                                 DWORD logFlags) {
+  HKEY key = OpenDriverDataNt(printerName, KEY_READ);
+  if (!key) {
+    KeyFailed(logFlags);
+    return 0;
+  }
+  bool missing = false;
+  if (ReadRecord(key, "PrinterData", static_cast<DWORD>(NT40GetPdRecordSizeVeld()), record, 0, &missing)) return 1;
+  // Only a record not there starts from the driver's defaults: one stored at another size would be lost.
+  if (!missing) return 0;
   BYTE* defaults = nullptr;
   HGLOBAL memory = MakeDefaultVeldPrinterData(model, logFlags, &defaults);
   if (!memory) return 0;

@@ -18,6 +18,9 @@ int WriteVeldPrinterDataNt(const char* printerName, const std::vector<BYTE>& rec
 // 0 after 4302 (key or memory).
 int ReadVeldPrinterDataOrDefaultNt(const char* printerName, int16_t model, std::vector<BYTE>* record,
                                    DWORD logFlags);
+// The record to change and store again: as ReadVeldPrinterDataOrDefaultNt, but a record that is there and does
+// not read at the layout's size fails.
+int ReadVeldPrinterDataToStoreNt(const char* printerName, int16_t model, std::vector<BYTE>* record, DWORD logFlags);
 // The record and "PrinterDataSize", by which the handles read it.
 int StoreVeldPrinterDataNt(const char* printerName, const std::vector<BYTE>& record, DWORD logFlags);
 // The Windows 95 printer's "PrinterDriverData" key, or null (the open's code in `*rc` when given).
