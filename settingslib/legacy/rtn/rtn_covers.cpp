@@ -140,9 +140,13 @@ int CommonSetCoverBinRtn(LegacySettings* s, LONG value, DWORD f, int model, int 
   if (Fax(model)) return 0;
   const int16_t code = CodeOf(kCoverBinWords, value);
   if (!code) return Unlisted(L, u"CoverBin:Unknown Parameter", 0);
-  s->coverBin = code;
-  if (Class() == 8) return 1;  // kept without its change bit
+  ParkedCode parked(*s, rtnbits::kCoverBin, s->coverBin, code);
+  if (Class() == 8) {
+    parked.Keep();
+    return 1;  // kept without its change bit
+  }
   if (UINT refusal = CoverBinRule(code, f)) return Refuse(L, refusal);
+  parked.Keep();
   return Accept(s, rtnbits::kCoverBin, g);
 }
 
@@ -158,9 +162,10 @@ int CommonSetOHPInsertSheetBinRtn(LegacySettings* s, DWORD f, LONG value, int mo
   if (LayoutIs1(g)) return Refuse(L, 4355);
   const int16_t code = CodeOf(kOhpBinWords, value);
   if (!code) return Unlisted(L, u"OHPInsertSheetBin:Unknown Parameter", 0);
-  s->ohpInsertSheetBin = code;
+  ParkedCode parked(*s, rtnbits::kOhpInsertSheetBin, s->ohpInsertSheetBin, code);
   bool lastError = false;
   if (UINT refusal = OhpBinRule(code, f, model, &lastError)) return Refuse(L, refusal, lastError);
+  parked.Keep();
   return Accept(s, rtnbits::kOhpInsertSheetBin, g);
 }
 

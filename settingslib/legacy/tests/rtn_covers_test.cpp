@@ -182,3 +182,37 @@ TEST(RtnCovers, Pickers) {
   rtntest::UseLayout(1, 7, 2);
   EXPECT_EQ(PickStoredColorCapabilityRtn(nullptr, s, 1), 0);
 }
+
+// A refused cover or interleaf tray after an accepted one: the accepted tray stays pending.
+TEST(RtnCovers, ARefusedTrayKeepsTheAcceptedOne) {
+  using Set = std::function<int(LegacySettings*)>;
+  struct Again {
+    const char* what;
+    int layout, cls;
+    Set accepted, refused;
+    int16_t LegacySettings::*field;
+    ChangeBit bit;
+  };
+  const Again cases[] = {
+      {"cover tray Tray4 without the one-tray unit", 100, 3,
+       [](auto s) { return CommonSetCoverBinRtn(s, 2009, rtnopt::kManualTray, 1, 1, L); },
+       [](auto s) { return CommonSetCoverBinRtn(s, 2005, rtnopt::kManualTray, 1, 1, L); }, &LegacySettings::coverBin,
+       rtnbits::kCoverBin},
+      {"OHP interleaf tray Tray6 without the feeder", 800, 1,
+       [](auto s) { return CommonSetOHPInsertSheetBinRtn(s, 0, 2002, 114, 1, L); },
+       [](auto s) { return CommonSetOHPInsertSheetBinRtn(s, 0, 2010, 114, 1, L); }, &LegacySettings::ohpInsertSheetBin,
+       rtnbits::kOhpInsertSheetBin},
+  };
+  for (const Again& c : cases) {
+    plat::testing::MachineFixture m;
+    m.SetMachine(rtntest::Xp());
+    rtntest::UseLayout(1, c.layout, c.cls);
+    LegacySettings s{};
+    SinkScope sink;
+    ASSERT_EQ(c.accepted(&s), 1) << c.what;
+    const int16_t accepted = s.*c.field;
+    EXPECT_EQ(c.refused(&s), 0) << c.what;
+    EXPECT_EQ(s.*c.field, accepted) << c.what;
+    EXPECT_TRUE(HasChange(s, c.bit)) << c.what;
+  }
+}
