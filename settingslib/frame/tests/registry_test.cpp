@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/catalogue/driver_claims.h"
+#include "settingslib/frame/exports.h"
 #include "settingslib/frame/registry.h"
 
 namespace {
@@ -55,6 +58,32 @@ TEST(ModelRegistry, ChoosesARegistrationByVersion) {
   EXPECT_EQ(registry.FindEntry(upper.c_str(), 0xFFFFFFFFu), nullptr);
   EXPECT_EQ(registry.FindEntry((name + " ").c_str(), 0xFFFFFFFFu), nullptr);
   EXPECT_EQ(registry.FindEntry(nullptr, 0xFFFFFFFFu), nullptr);
+}
+
+// Every name of every family's block is served, as a printer driver or as the fax driver made from it: the
+// registry chooses a class for it and the supported-driver table lists it, whichever registration was made
+// last.
+TEST(ModelRegistry, EveryClaimedDriverNameIsRegistered) {
+  std::set<std::string> supported;
+  for (const SupportedDriverRow* r = SupportedDriverTable(); r->osMask != 0; ++r)
+    if (r->driverName) supported.insert(r->driverName);
+  int names = 0;
+  for (const catalogue::IndexClaim& claim : catalogue::IndexClaims())
+    for (int i = 0; i < claim.count; ++i, ++names) {
+      const std::string printer = catalogue::ClaimedName(claim, i);
+      SCOPED_TRACE(std::string(claim.family) + " " + std::to_string(i) + ": " + printer);
+      const PrtObjInfo* row = nullptr;
+      std::string name;
+      for (const std::string& n : {printer, catalogue::FaxName(printer)})
+        if (!row && (row = PrtObjInfoList().FindEntry(n.c_str(), 0xFFFFFFFFu))) name = n;
+      if (!row) {
+        ADD_FAILURE() << "no registration";
+        continue;
+      }
+      EXPECT_NE(row->creator, nullptr);
+      EXPECT_EQ(supported.count(name), 1u) << name;
+    }
+  EXPECT_GT(names, 0);
 }
 
 }  // namespace
