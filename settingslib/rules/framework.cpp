@@ -284,20 +284,29 @@ int CTableConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 void AddMembers(CMemberLists& owner, std::span<const MemberSpec> members) {
   for (const MemberSpec& m : members) {
-    if (m.converter)
-      owner.MakeIn<CTableConverter>(m.list, *m.converter);
-    else if (m.rule)
-      owner.MakeIn<CTableRule>(m.list, *m.rule);
-    else if (m.refused)
-      owner.MakeIn<CRefusingConverter>(m.list, *m.refused);
-    else if (m.offDevice)
-      owner.MakeIn<COffDeviceConverter>(m.list, *m.offDevice);
-    else if (m.makeConverter)
-      m.makeConverter(owner);
-    else if (m.makeRule)
-      m.makeRule(owner);
-    else if (m.movedRule)
-      MoveRule(owner, m.movedRule, m.list);
+    switch (m.kind) {
+      case MemberSpec::Kind::Converter:
+        owner.MakeIn<CTableConverter>(m.list, *m.converter);
+        break;
+      case MemberSpec::Kind::Rule:
+        owner.MakeIn<CTableRule>(m.list, *m.rule);
+        break;
+      case MemberSpec::Kind::Refused:
+        owner.MakeIn<CRefusingConverter>(m.list, *m.refused);
+        break;
+      case MemberSpec::Kind::OffDevice:
+        owner.MakeIn<COffDeviceConverter>(m.list, *m.offDevice);
+        break;
+      case MemberSpec::Kind::MakeConverter:
+        if (m.makeConverter) m.makeConverter(owner);
+        break;
+      case MemberSpec::Kind::MakeRule:
+        if (m.makeRule) m.makeRule(owner);
+        break;
+      case MemberSpec::Kind::MovedRule:
+        if (m.movedRule) MoveRule(owner, m.movedRule, m.list);
+        break;
+    }
   }
 }
 

@@ -261,20 +261,15 @@ CConstraintRule& MakeRuleClassIn(CMemberLists& owner) {
 
 // One entry of a member list: a converter or rule table, a refusing or switched-off converter, or a
 // hand-written member. A table entry joins the list its name's prefix gives unless In() names another.
+// One address and its kind: member lists are long, and each address is one the loader sets.
 struct MemberSpec {
-  const ConverterSpec* converter = nullptr;
-  const RuleSpec* rule = nullptr;
-  const RefusedSpec* refused = nullptr;
-  const OffDeviceSpec* offDevice = nullptr;
-  ConverterMaker makeConverter = nullptr;
-  RuleMaker makeRule = nullptr;
-  MemberList list = MemberList::ByPrefix;
-  constexpr MemberSpec(const ConverterSpec& c) : converter(&c) {}
-  constexpr MemberSpec(const RuleSpec& r) : rule(&r) {}
-  constexpr MemberSpec(const RefusedSpec& r) : refused(&r) {}
-  constexpr MemberSpec(const OffDeviceSpec& o) : offDevice(&o) {}
-  constexpr MemberSpec(ConverterMaker m) : makeConverter(m) {}
-  constexpr MemberSpec(RuleMaker m) : makeRule(m) {}
+  enum class Kind : unsigned char { Converter, Rule, Refused, OffDevice, MakeConverter, MakeRule, MovedRule };
+  constexpr MemberSpec(const ConverterSpec& c) : converter(&c), kind(Kind::Converter) {}
+  constexpr MemberSpec(const RuleSpec& r) : rule(&r), kind(Kind::Rule) {}
+  constexpr MemberSpec(const RefusedSpec& r) : refused(&r), kind(Kind::Refused) {}
+  constexpr MemberSpec(const OffDeviceSpec& o) : offDevice(&o), kind(Kind::OffDevice) {}
+  constexpr MemberSpec(ConverterMaker m) : makeConverter(m), kind(Kind::MakeConverter) {}
+  constexpr MemberSpec(RuleMaker m) : makeRule(m), kind(Kind::MakeRule) {}
   constexpr MemberSpec In(MemberList l) const {
     MemberSpec m = *this;
     m.list = l;
@@ -287,12 +282,24 @@ struct MemberSpec {
     m.list = to;
     return m;
   }
-  const char* movedRule = nullptr;
+
+  union {
+    const ConverterSpec* converter;
+    const RuleSpec* rule;
+    const RefusedSpec* refused;
+    const OffDeviceSpec* offDevice;
+    ConverterMaker makeConverter;
+    RuleMaker makeRule;
+    const char* movedRule;
+  };
+  Kind kind;
+  MemberList list = MemberList::ByPrefix;
 
  private:
   struct Moved {};
-  constexpr MemberSpec(Moved, const char* name) : movedRule(name) {}
+  constexpr MemberSpec(Moved, const char* name) : movedRule(name), kind(Kind::MovedRule) {}
 };
+static_assert(sizeof(MemberSpec) <= 16);
 
 // Builds the members in order and joins each to its list.
 void AddMembers(CMemberLists& owner, std::span<const MemberSpec> members);
