@@ -384,28 +384,30 @@ struct ColorRegistration {
 };
 
 const bool kRegistered = [] {
-  using catalogue::kLayoutVeldColorFax1;
-  using catalogue::kLayoutVeldColorFax3;
-  using catalogue::kLayoutVeldColorPrint1;
-  using catalogue::kLayoutVeldColorPrint3;
-  using catalogue::kModuleFax9xNt;
-  using catalogue::kModulePrint9xNt;
-  // The item-set 2 drivers are the first names of the module ranges: their later versions use the module.
-  const ColorRegistration regs[] = {
-      {&kLayoutVeldColorPrint1, 0, 2, 1, Version(1, 8, 8, 0), false},
-      {&kLayoutVeldColorFax1, 0, 2, 1, Version(1, 8, 8, 0), true},
-      {&kModulePrint9xNt, 0, 5, 2, Version(1, 14, 1, 0), false},
-      {&kModulePrint9xNt, 5, 1, 2, Version(1, 14, 5, 0), false},
-      {&kModuleFax9xNt, 0, 3, 2, Version(1, 14, 1, 0), true},
-      {&kModuleFax9xNt, 3, 1, 2, Version(1, 14, 5, 0), true},
-      {&kLayoutVeldColorPrint3, 0, 2, 3, Version(1, 13, 4, 0), false},
-      {&kLayoutVeldColorFax3, 0, 2, 3, Version(1, 13, 4, 0), true},
-  };
-  static_assert(catalogue::kLayoutHandoffPrintCount == 6 && catalogue::kLayoutHandoffFaxCount == 4);
-  for (const ColorRegistration& r : regs)
-    RegisterLayoutDrivers(*r.names, r.first, r.count, r.itemSet, r.version,
-                          r.fax ? CreateLayout<CDdmVeldColorFaxLayout> : CreateLayout<CDdmVeldColorLayout>,
-                          LocateModuleDriverData9x);
+  DeferDriverRegistrations([] {
+    using catalogue::kLayoutVeldColorFax1;
+    using catalogue::kLayoutVeldColorFax3;
+    using catalogue::kLayoutVeldColorPrint1;
+    using catalogue::kLayoutVeldColorPrint3;
+    using catalogue::kModuleFax9xNt;
+    using catalogue::kModulePrint9xNt;
+    // The item-set 2 drivers are the first names of the module ranges: their later versions use the module.
+    const ColorRegistration regs[] = {
+        {&kLayoutVeldColorPrint1, 0, 2, 1, Version(1, 8, 8, 0), false},
+        {&kLayoutVeldColorFax1, 0, 2, 1, Version(1, 8, 8, 0), true},
+        {&kModulePrint9xNt, 0, 5, 2, Version(1, 14, 1, 0), false},
+        {&kModulePrint9xNt, 5, 1, 2, Version(1, 14, 5, 0), false},
+        {&kModuleFax9xNt, 0, 3, 2, Version(1, 14, 1, 0), true},
+        {&kModuleFax9xNt, 3, 1, 2, Version(1, 14, 5, 0), true},
+        {&kLayoutVeldColorPrint3, 0, 2, 3, Version(1, 13, 4, 0), false},
+        {&kLayoutVeldColorFax3, 0, 2, 3, Version(1, 13, 4, 0), true},
+    };
+    static_assert(catalogue::kLayoutHandoffPrintCount == 6 && catalogue::kLayoutHandoffFaxCount == 4);
+    for (const ColorRegistration& r : regs)
+      RegisterLayoutDrivers(*r.names, r.first, r.count, r.itemSet, r.version,
+                            r.fax ? CreateLayout<CDdmVeldColorFaxLayout> : CreateLayout<CDdmVeldColorLayout>,
+                            LocateModuleDriverData9x);
+  });
   return true;
 }();
 

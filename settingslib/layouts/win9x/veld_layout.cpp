@@ -536,11 +536,13 @@ int VeldLocationCallback(const char* printerName, void*, void*, DWORD, DdmDataLo
 namespace {
 
 const bool kRegistered = [] {
-  constexpr DWORD kVersion = Version(6, 86, 0, 0);
-  RegisterLayoutDrivers(catalogue::kLayoutVeldPrint, 0, catalogue::kLayoutVeldPrint.count, 1, kVersion,
-                        CreateLayout<CDdmVeldLayout>, VeldLocationCallback);
-  RegisterLayoutDrivers(catalogue::kLayoutVeldFax, 0, catalogue::kLayoutVeldFax.count, 1, kVersion,
-                        CreateLayout<CDdmVeldFaxLayout>, VeldLocationCallback);
+  DeferDriverRegistrations([] {
+    constexpr DWORD kVersion = Version(6, 86, 0, 0);
+    RegisterLayoutDrivers(catalogue::kLayoutVeldPrint, 0, catalogue::kLayoutVeldPrint.count, 1, kVersion,
+                          CreateLayout<CDdmVeldLayout>, VeldLocationCallback);
+    RegisterLayoutDrivers(catalogue::kLayoutVeldFax, 0, catalogue::kLayoutVeldFax.count, 1, kVersion,
+                          CreateLayout<CDdmVeldFaxLayout>, VeldLocationCallback);
+  });
   return true;
 }();
 

@@ -100,8 +100,10 @@ const LayoutTable kWideFormatTable{kRows, &kSignature, true, nullptr};
 namespace {
 
 const bool kRegistered = [] {
-  RegisterLayoutDrivers(catalogue::kLayoutWideFormat, 0, catalogue::kLayoutWideFormat.count, 1, Version(1, 2, 1, 0),
-                        CreateLayout<CDdmWideFormatLayout>, LocateModuleDriverData9x);
+  DeferDriverRegistrations([] {
+    RegisterLayoutDrivers(catalogue::kLayoutWideFormat, 0, catalogue::kLayoutWideFormat.count, 1, Version(1, 2, 1, 0),
+                          CreateLayout<CDdmWideFormatLayout>, LocateModuleDriverData9x);
+  });
   return true;
 }();
 

@@ -362,16 +362,18 @@ namespace {
 using namespace ddm::layouts;
 
 const bool kRegistered = [] {
-  using catalogue::kLayoutZgb2A;
-  using catalogue::kLayoutZgb2B;
-  using catalogue::kLayoutZgb2C;
-  RegisterLayoutDrivers(kLayoutZgb2A, 0, 3, 1, Version(3, 7, 2, 0), CreateLayout<CDdmZgb2LayoutA>, LocateZgbDriverData9x);
-  RegisterLayoutDrivers(kLayoutZgb2A, 3, 2, 2, Version(3, 7, 8, 0), CreateLayout<CDdmZgb2LayoutA>, LocateZgbDriverData9x);
-  RegisterLayoutDrivers(kLayoutZgb2B, 0, 2, 1, Version(3, 8, 1, 0), CreateLayout<CDdmZgb2LayoutB>, LocateZgbDriverData9x);
-  RegisterLayoutDrivers(kLayoutZgb2C, 0, 1, 1, Version(3, 8, 0, 0), CreateLayout<CDdmZgb2LayoutC>, LocateZgbDriverData9x);
-  RegisterLayoutDrivers(kLayoutZgb2C, 1, 1, 2, Version(3, 8, 1, 0), CreateLayout<CDdmZgb2LayoutC>, LocateZgbDriverData9x);
-  RegisterLayoutDrivers(catalogue::kLayoutZgb2CZorvek, 0, 1, 3, Version(1, 7, 3, 0), CreateLayout<CDdmZgb2LayoutC>,
-                        LocateZgbDriverData9x);
+  DeferDriverRegistrations([] {
+    using catalogue::kLayoutZgb2A;
+    using catalogue::kLayoutZgb2B;
+    using catalogue::kLayoutZgb2C;
+    RegisterLayoutDrivers(kLayoutZgb2A, 0, 3, 1, Version(3, 7, 2, 0), CreateLayout<CDdmZgb2LayoutA>, LocateZgbDriverData9x);
+    RegisterLayoutDrivers(kLayoutZgb2A, 3, 2, 2, Version(3, 7, 8, 0), CreateLayout<CDdmZgb2LayoutA>, LocateZgbDriverData9x);
+    RegisterLayoutDrivers(kLayoutZgb2B, 0, 2, 1, Version(3, 8, 1, 0), CreateLayout<CDdmZgb2LayoutB>, LocateZgbDriverData9x);
+    RegisterLayoutDrivers(kLayoutZgb2C, 0, 1, 1, Version(3, 8, 0, 0), CreateLayout<CDdmZgb2LayoutC>, LocateZgbDriverData9x);
+    RegisterLayoutDrivers(kLayoutZgb2C, 1, 1, 2, Version(3, 8, 1, 0), CreateLayout<CDdmZgb2LayoutC>, LocateZgbDriverData9x);
+    RegisterLayoutDrivers(catalogue::kLayoutZgb2CZorvek, 0, 1, 3, Version(1, 7, 3, 0), CreateLayout<CDdmZgb2LayoutC>,
+                          LocateZgbDriverData9x);
+  });
   return true;
 }();
 

@@ -597,11 +597,13 @@ int RZ4190LocationCallback(const char* printerName, void*, void*, DWORD, DdmData
 namespace {
 
 const bool kRegistered = [] {
-  constexpr DWORD kVersion = Version(1, 0, 0, 0);
-  RegisterLayoutDrivers(catalogue::kLayoutRZ4020, 0, 1, 1, kVersion, CreateLayout<CDdmRZ4020Layout>,
-                        RZ4020LocationCallback);
-  RegisterLayoutDrivers(catalogue::kLayoutRZ4190, 0, 1, 1, kVersion, CreateLayout<CDdmRZ4190Layout>,
-                        RZ4190LocationCallback);
+  DeferDriverRegistrations([] {
+    constexpr DWORD kVersion = Version(1, 0, 0, 0);
+    RegisterLayoutDrivers(catalogue::kLayoutRZ4020, 0, 1, 1, kVersion, CreateLayout<CDdmRZ4020Layout>,
+                          RZ4020LocationCallback);
+    RegisterLayoutDrivers(catalogue::kLayoutRZ4190, 0, 1, 1, kVersion, CreateLayout<CDdmRZ4190Layout>,
+                          RZ4190LocationCallback);
+  });
   return true;
 }();
 

@@ -327,14 +327,16 @@ int RZTenthsItem(const char* printerName, DdmItemList* list, int operation, DWOR
 namespace {
 
 const bool kRegistered = [] {
-  constexpr DWORD kVersion = Version(1, 0, 0, 0);
-  using catalogue::DriverNameRange;
-  RegisterLayoutDrivers(catalogue::kLayoutRZ2380, 0, 1, 1, kVersion, CreateLayout<CDdmRZ2380Layout>,
-                        LocateOemLanguageDriverData9x);
-  RegisterLayoutDrivers(catalogue::kLayoutRZ3150, 0, 2, 2, kVersion, CreateLayout<CDdmRZ3150Layout>,
-                        LocateOemLanguageDriverData9x);
-  RegisterLayoutDrivers(catalogue::kLayoutRZ2410, 0, 2, 1, kVersion, CreateLayout<CDdmRZ2410Layout>,
-                        LocateOemLanguageDriverData9x);
+  DeferDriverRegistrations([] {
+    constexpr DWORD kVersion = Version(1, 0, 0, 0);
+    using catalogue::DriverNameRange;
+    RegisterLayoutDrivers(catalogue::kLayoutRZ2380, 0, 1, 1, kVersion, CreateLayout<CDdmRZ2380Layout>,
+                          LocateOemLanguageDriverData9x);
+    RegisterLayoutDrivers(catalogue::kLayoutRZ3150, 0, 2, 2, kVersion, CreateLayout<CDdmRZ3150Layout>,
+                          LocateOemLanguageDriverData9x);
+    RegisterLayoutDrivers(catalogue::kLayoutRZ2410, 0, 2, 1, kVersion, CreateLayout<CDdmRZ2410Layout>,
+                          LocateOemLanguageDriverData9x);
+  });
   return true;
 }();
 

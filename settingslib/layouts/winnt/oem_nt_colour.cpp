@@ -266,11 +266,13 @@ int RZ4190LocationCallback(const char* printerName, void*, void*, DWORD, DdmData
 namespace {
 
 const bool kRegistered = [] {
-  constexpr DWORD kVersion = Version(1, 0, 0, 0);
-  RegisterLayoutDrivers(catalogue::kLayoutRZ4020, 0, 1, 1, kVersion, CreateRZ4020Data, RZ4020LocationCallback,
-                        kDdmPlatformNt);
-  RegisterLayoutDrivers(catalogue::kLayoutRZ4190, 0, 1, 1, kVersion, CreateRZ4190Data, RZ4190LocationCallback,
-                        kDdmPlatformNt);
+  DeferDriverRegistrations([] {
+    constexpr DWORD kVersion = Version(1, 0, 0, 0);
+    RegisterLayoutDrivers(catalogue::kLayoutRZ4020, 0, 1, 1, kVersion, CreateRZ4020Data, RZ4020LocationCallback,
+                          kDdmPlatformNt);
+    RegisterLayoutDrivers(catalogue::kLayoutRZ4190, 0, 1, 1, kVersion, CreateRZ4190Data, RZ4190LocationCallback,
+                          kDdmPlatformNt);
+  });
   return true;
 }();
 

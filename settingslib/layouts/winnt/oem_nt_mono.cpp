@@ -403,13 +403,15 @@ int ZorvekSourceTableItem2(const char*, DdmItemList* list, int operation, DWORD 
 namespace {
 
 const bool kRegistered = [] {
-  constexpr DWORD kVersion = Version(1, 0, 0, 0);
-  RegisterLayoutDrivers(catalogue::kLayoutRZ2380, 0, 1, 1, kVersion, CreateRZ2380Data, ZorvekNtLocationCallback,
-                        kDdmPlatformNt);
-  RegisterLayoutDrivers(catalogue::kLayoutRZ3150, 0, 2, 2, kVersion, CreateRZ3150Data, ZorvekNtLocationCallback,
-                        kDdmPlatformNt);
-  RegisterLayoutDrivers(catalogue::kLayoutRZ2410, 0, 2, 1, kVersion, CreateRZ2410Data, ZorvekNtLocationCallback,
-                        kDdmPlatformNt);
+  DeferDriverRegistrations([] {
+    constexpr DWORD kVersion = Version(1, 0, 0, 0);
+    RegisterLayoutDrivers(catalogue::kLayoutRZ2380, 0, 1, 1, kVersion, CreateRZ2380Data, ZorvekNtLocationCallback,
+                          kDdmPlatformNt);
+    RegisterLayoutDrivers(catalogue::kLayoutRZ3150, 0, 2, 2, kVersion, CreateRZ3150Data, ZorvekNtLocationCallback,
+                          kDdmPlatformNt);
+    RegisterLayoutDrivers(catalogue::kLayoutRZ2410, 0, 2, 1, kVersion, CreateRZ2410Data, ZorvekNtLocationCallback,
+                          kDdmPlatformNt);
+  });
   return true;
 }();
 

@@ -17,10 +17,12 @@ constexpr auto kRowsRZ1170 = [] {
 static_assert(kRowsRZ1170.size() == 258);
 
 const bool kRegistered = [] {
-  RegisterLayoutDrivers(catalogue::kOemNtRZ1170, 0, 1, 7, Version(1, 0, 0, 0), CreateRZ1170Data,
-                        ZorvekNtLocationCallback, kDdmPlatformNt);
-  RegisterLayoutDrivers(catalogue::kOemNtRZ1170, 1, 1, 8, Version(1, 0, 0, 0), CreateRZ1170Data,
-                        ZorvekNtLocationCallback, kDdmPlatformNt);
+  DeferDriverRegistrations([] {
+    RegisterLayoutDrivers(catalogue::kOemNtRZ1170, 0, 1, 7, Version(1, 0, 0, 0), CreateRZ1170Data,
+                          ZorvekNtLocationCallback, kDdmPlatformNt);
+    RegisterLayoutDrivers(catalogue::kOemNtRZ1170, 1, 1, 8, Version(1, 0, 0, 0), CreateRZ1170Data,
+                          ZorvekNtLocationCallback, kDdmPlatformNt);
+  });
   return true;
 }();
 

@@ -71,8 +71,10 @@ static_assert(kRowsA2[261].d.accessId == 1394);
 static_assert(DataBlockCount(kRowsA2) == 39);
 
 const bool kRegistered = [] {
-  RegisterZorvekNtRow(1, CreateRZ1170AltData);
-  RegisterZorvekNtRow(8, CreateRZ1910Data);
+  DeferDriverRegistrations([] {
+    RegisterZorvekNtRow(1, CreateRZ1170AltData);
+    RegisterZorvekNtRow(8, CreateRZ1910Data);
+  });
   return true;
 }();
 

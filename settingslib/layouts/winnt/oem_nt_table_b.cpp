@@ -252,11 +252,13 @@ static_assert(kRowsB3.size() == 206);
 static_assert(DataBlockCount(kRowsB3) == 39);
 
 const bool kRegistered = [] {
-  RegisterZorvekNtRow(2, CreateRZ1340Data);
-  RegisterZorvekNtRow(3, CreateRZ1340Data);
-  RegisterZorvekNtRow(4, CreateRZ1630Data);
-  RegisterZorvekNtRow(5, CreateRZ1640Data);
-  RegisterZorvekNtRow(6, CreateRZ1640Data);
+  DeferDriverRegistrations([] {
+    RegisterZorvekNtRow(2, CreateRZ1340Data);
+    RegisterZorvekNtRow(3, CreateRZ1340Data);
+    RegisterZorvekNtRow(4, CreateRZ1630Data);
+    RegisterZorvekNtRow(5, CreateRZ1640Data);
+    RegisterZorvekNtRow(6, CreateRZ1640Data);
+  });
   return true;
 }();
 

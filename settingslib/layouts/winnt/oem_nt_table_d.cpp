@@ -223,7 +223,9 @@ static_assert(kRowsD.size() == 338);
 static_assert(DataBlockCount(kRowsD) == 46);
 
 const bool kRegistered = [] {
-  RegisterZorvekNtRow(7, CreateRZ1680Data);
+  DeferDriverRegistrations([] {
+    RegisterZorvekNtRow(7, CreateRZ1680Data);
+  });
   return true;
 }();
 

@@ -257,8 +257,10 @@ const LayoutTable kRZ2460NtTable{kRows, nullptr, false, nullptr};
 namespace {
 
 const bool kRegistered = [] {
-  RegisterLayoutDrivers(catalogue::kLayoutNtRZ2460, 0, 1, 1, Version(1, 0, 0, 0), CreateRZ2460Data,
-                        ZorvekNtLocationCallback, kDdmPlatformNt);
+  DeferDriverRegistrations([] {
+    RegisterLayoutDrivers(catalogue::kLayoutNtRZ2460, 0, 1, 1, Version(1, 0, 0, 0), CreateRZ2460Data,
+                          ZorvekNtLocationCallback, kDdmPlatformNt);
+  });
   return true;
 }();
 

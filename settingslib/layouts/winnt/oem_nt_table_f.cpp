@@ -325,15 +325,17 @@ const LayoutTable& RZ3740NtTable(bool nt4, bool withLastRow) {
 namespace {
 
 const bool kRegistered = [] {
-  using catalogue::kLayoutNtRZ3710;
-  using catalogue::kLayoutNtRZ3740;
-  const DWORD v = Version(1, 0, 0, 0);
-  RegisterLayoutDrivers(kLayoutNtRZ3710, 0, 1, 1, v, CreateRZ3710Data, ZorvekNtLocationCallback, kDdmPlatformNt);
-  RegisterLayoutDrivers(kLayoutNtRZ3710, 1, 1, 2, v, CreateRZ3710Data, ZorvekNtLocationCallback, kDdmPlatformNt);
-  RegisterLayoutDrivers(kLayoutNtRZ3710, 2, 1, 3, v, CreateRZ3710Data, ZorvekNtLocationCallback, kDdmPlatformNt);
-  for (int i = 0; i < 4; ++i)
-    RegisterLayoutDrivers(kLayoutNtRZ3740, i, 1, 10 + i, v, CreateRZ3740Data, ZorvekNtLocationCallback,
-                          kDdmPlatformNt);
+  DeferDriverRegistrations([] {
+    using catalogue::kLayoutNtRZ3710;
+    using catalogue::kLayoutNtRZ3740;
+    const DWORD v = Version(1, 0, 0, 0);
+    RegisterLayoutDrivers(kLayoutNtRZ3710, 0, 1, 1, v, CreateRZ3710Data, ZorvekNtLocationCallback, kDdmPlatformNt);
+    RegisterLayoutDrivers(kLayoutNtRZ3710, 1, 1, 2, v, CreateRZ3710Data, ZorvekNtLocationCallback, kDdmPlatformNt);
+    RegisterLayoutDrivers(kLayoutNtRZ3710, 2, 1, 3, v, CreateRZ3710Data, ZorvekNtLocationCallback, kDdmPlatformNt);
+    for (int i = 0; i < 4; ++i)
+      RegisterLayoutDrivers(kLayoutNtRZ3740, i, 1, 10 + i, v, CreateRZ3740Data, ZorvekNtLocationCallback,
+                            kDdmPlatformNt);
+  });
   return true;
 }();
 

@@ -380,21 +380,23 @@ struct Rows {
 // The same products as the Windows 9x colour layout: the item-set 2 drivers are the first names of the
 // module ranges.
 const bool kRegistered = [] {
-  using namespace catalogue;
-  const Rows rows[] = {
-      {&kModulePrint9xNt, 0, 5, 2, Version(1, 14, 1, 0), false},
-      {&kModulePrint9xNt, 5, 1, 2, Version(1, 14, 5, 0), false},
-      {&kLayoutVeldColorPrint1, 0, 2, 1, Version(1, 8, 8, 0), false},
-      {&kLayoutVeldColorPrint3, 0, 2, 3, Version(1, 13, 4, 0), false},
-      {&kModuleFax9xNt, 0, 3, 2, Version(1, 14, 1, 0), true},
-      {&kModuleFax9xNt, 3, 1, 2, Version(1, 14, 5, 0), true},
-      {&kLayoutVeldColorFax1, 0, 2, 1, Version(1, 8, 8, 0), true},
-      {&kLayoutVeldColorFax3, 0, 2, 3, Version(1, 13, 4, 0), true},
-  };
-  for (const Rows& r : rows)
-    RegisterLayoutDrivers(*r.names, r.first, r.count, r.itemSet, r.version,
-                          r.fax ? CreateRtnNtFaxData : CreateRtnNtPrintData,
-                          LocateModuleDriverDataNt, kDdmPlatformNt);
+  DeferDriverRegistrations([] {
+    using namespace catalogue;
+    const Rows rows[] = {
+        {&kModulePrint9xNt, 0, 5, 2, Version(1, 14, 1, 0), false},
+        {&kModulePrint9xNt, 5, 1, 2, Version(1, 14, 5, 0), false},
+        {&kLayoutVeldColorPrint1, 0, 2, 1, Version(1, 8, 8, 0), false},
+        {&kLayoutVeldColorPrint3, 0, 2, 3, Version(1, 13, 4, 0), false},
+        {&kModuleFax9xNt, 0, 3, 2, Version(1, 14, 1, 0), true},
+        {&kModuleFax9xNt, 3, 1, 2, Version(1, 14, 5, 0), true},
+        {&kLayoutVeldColorFax1, 0, 2, 1, Version(1, 8, 8, 0), true},
+        {&kLayoutVeldColorFax3, 0, 2, 3, Version(1, 13, 4, 0), true},
+    };
+    for (const Rows& r : rows)
+      RegisterLayoutDrivers(*r.names, r.first, r.count, r.itemSet, r.version,
+                            r.fax ? CreateRtnNtFaxData : CreateRtnNtPrintData,
+                            LocateModuleDriverDataNt, kDdmPlatformNt);
+  });
   return true;
 }();
 

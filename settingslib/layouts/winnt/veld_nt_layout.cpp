@@ -1025,11 +1025,13 @@ int VeldNtLocationCallback(const char* printerName, void*, void*, DWORD, DdmData
 namespace {
 
 const bool kRegistered = [] {
-  constexpr DWORD kVersion = Version(6, 89, 0, 0);
-  RegisterLayoutDrivers(catalogue::kLayoutVeldNtPrint, 0, catalogue::kLayoutVeldNtPrint.count, 1, kVersion,
-                        CreateVeldNtPrintData, VeldNtLocationCallback, kDdmPlatformNt);
-  RegisterLayoutDrivers(catalogue::kLayoutVeldNtFax, 0, catalogue::kLayoutVeldNtFax.count, 1, kVersion,
-                        CreateVeldNtFaxData, VeldNtLocationCallback, kDdmPlatformNt);
+  DeferDriverRegistrations([] {
+    constexpr DWORD kVersion = Version(6, 89, 0, 0);
+    RegisterLayoutDrivers(catalogue::kLayoutVeldNtPrint, 0, catalogue::kLayoutVeldNtPrint.count, 1, kVersion,
+                          CreateVeldNtPrintData, VeldNtLocationCallback, kDdmPlatformNt);
+    RegisterLayoutDrivers(catalogue::kLayoutVeldNtFax, 0, catalogue::kLayoutVeldNtFax.count, 1, kVersion,
+                          CreateVeldNtFaxData, VeldNtLocationCallback, kDdmPlatformNt);
+  });
   return true;
 }();
 

@@ -104,9 +104,11 @@ const LayoutTable kWideFormatNtTable{kRows, &kSignature, true, nullptr};
 namespace {
 
 const bool kRegistered = [] {
-  RegisterLayoutDrivers(catalogue::kLayoutWideFormat, 0, catalogue::kLayoutWideFormat.count, 1,
-                        Version(1, 2, 1, 0), CreateWideFormatNtData, LocateModuleDriverDataNt,
-                        kDdmPlatformNt);
+  DeferDriverRegistrations([] {
+    RegisterLayoutDrivers(catalogue::kLayoutWideFormat, 0, catalogue::kLayoutWideFormat.count, 1,
+                          Version(1, 2, 1, 0), CreateWideFormatNtData, LocateModuleDriverDataNt,
+                          kDdmPlatformNt);
+  });
   return true;
 }();
 

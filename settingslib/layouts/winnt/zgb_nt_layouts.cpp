@@ -384,21 +384,23 @@ namespace {
 using ddm::layouts::Version;
 
 const bool kRegistered = [] {
-  struct Rows {
-    int first, count;
-    LONG itemSet;
-    DWORD version;
-    DdmCreator creator;
-  };
-  const Rows rows[] = {
-      {0, 3, 1, Version(3, 7, 2, 0), CreateZgbNtDataA}, {3, 2, 2, Version(3, 7, 8, 0), CreateZgbNtDataA},
-      {5, 2, 1, Version(3, 8, 1, 0), CreateZgbNtDataB}, {7, 1, 1, Version(3, 8, 0, 0), CreateZgbNtDataC},
-      {8, 1, 2, Version(3, 8, 1, 0), CreateZgbNtDataC}, {9, 1, 3, Version(1, 7, 3, 0), CreateZgbNtDataC},
-  };
-  for (const Rows& r : rows)
-    for (int i = r.first; i < r.first + r.count; ++i)
-      RegisterDriverData(r.itemSet, std::string(catalogue::kLayoutZgbNt[static_cast<size_t>(i)]).c_str(), r.version,
-                         kDdmPlatformNt, r.creator, ZgbNtLocationCallback);
+  DeferDriverRegistrations([] {
+    struct Rows {
+      int first, count;
+      LONG itemSet;
+      DWORD version;
+      DdmCreator creator;
+    };
+    const Rows rows[] = {
+        {0, 3, 1, Version(3, 7, 2, 0), CreateZgbNtDataA}, {3, 2, 2, Version(3, 7, 8, 0), CreateZgbNtDataA},
+        {5, 2, 1, Version(3, 8, 1, 0), CreateZgbNtDataB}, {7, 1, 1, Version(3, 8, 0, 0), CreateZgbNtDataC},
+        {8, 1, 2, Version(3, 8, 1, 0), CreateZgbNtDataC}, {9, 1, 3, Version(1, 7, 3, 0), CreateZgbNtDataC},
+    };
+    for (const Rows& r : rows)
+      for (int i = r.first; i < r.first + r.count; ++i)
+        RegisterDriverData(r.itemSet, std::string(catalogue::kLayoutZgbNt[static_cast<size_t>(i)]).c_str(), r.version,
+                           kDdmPlatformNt, r.creator, ZgbNtLocationCallback);
+  });
   return true;
 }();
 
