@@ -35,9 +35,21 @@ def run(argv, env=None):
     return wall, usage.ru_utime + usage.ru_stime, usage.ru_utime, usage.ru_stime, usage.ru_minflt
 
 
+def copied(build, tmp):
+    """A copy of the build's program, libraries and demo machine. Both sides run on copies made the same way:
+    a file just written by the linker sits in the page cache in larger pieces than a copied one, and the kernel
+    maps a whole piece at a fault (fewer faults, more pages mapped), which would favour the side just built."""
+    os.makedirs(os.path.join(tmp, "bin"))
+    for name in os.listdir(os.path.join(build, "bin")):
+        if name == "lmprint" or name.endswith(".so"):
+            shutil.copy2(os.path.join(build, "bin", name), os.path.join(tmp, "bin", name))
+    shutil.copytree(os.path.join(build, "bin", "demo"), os.path.join(tmp, "bin", "demo"), symlinks=True)
+    return tmp
+
+
 def side(build, tmp, page):
-    """A function printing the page once with the build's lmprint on its own machine copy."""
-    os.makedirs(tmp)
+    """A function printing the page once with a copy of the build's lmprint on its own machine copy."""
+    build = copied(build, os.path.join(tmp, "build"))
     env, spool = print_render.job_machine(build, tmp)
     lmd = os.path.join(tmp, "page.lmd")
     argv = [os.path.join(build, "bin", "lmprint"), lmd, "-pn", print_render.PRINTER]
