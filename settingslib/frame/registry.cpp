@@ -42,6 +42,8 @@ struct DeferredQueue {
   CDeferredRegistration* last = nullptr;
   bool making = false;
   std::atomic<bool> made{false};
+  size_t asked = 0;
+  size_t madeCount = 0;
 };
 DeferredQueue& Queue() {
   static DeferredQueue queue;
@@ -61,6 +63,7 @@ void MakeDeferredRegistrations() {
     else q.last = nullptr;
     r->next_ = nullptr;
     r->queued_ = false;
+    ++q.madeCount;
     r->make_(*r);
   }
   q.making = false;
@@ -72,6 +75,7 @@ void CDeferredRegistration::Defer(MakeFn make) {
   DeferredQueue& q = Queue();
   {
     std::lock_guard<std::recursive_mutex> guard(q.lock);
+    ++q.asked;
     if (!q.made.load(std::memory_order_relaxed) && !q.making) {
       queued_ = true;
       previous_ = q.last;
@@ -79,6 +83,7 @@ void CDeferredRegistration::Defer(MakeFn make) {
       q.last = this;
       return;
     }
+    ++q.madeCount;
   }
   make_(*this);
 }
@@ -90,6 +95,7 @@ CDeferredRegistration::~CDeferredRegistration() {
   (previous_ ? previous_->next_ : q.first) = next_;
   (next_ ? next_->previous_ : q.last) = previous_;
   queued_ = false;
+  --q.asked;
 }
 
 void CPrtObjInfoList::Add(std::unique_ptr<PrtObjInfo> info) {
@@ -100,6 +106,12 @@ void CPrtObjInfoList::Add(std::unique_ptr<PrtObjInfo> info) {
 void CPrtObjInfoList::Remove(const PrtObjInfo* info) {
   if (this == &Registry()) std::erase(ProcessRows(), info);
   std::erase_if(list_, [&](const std::unique_ptr<PrtObjInfo>& p) { return p.get() == info; });
+}
+
+DeferredRegistrationCounts CountDeferredRegistrations() {
+  DeferredQueue& q = Queue();
+  std::lock_guard<std::recursive_mutex> guard(q.lock);
+  return {q.asked, q.madeCount};
 }
 
 std::vector<PrtObjInfo> RegisteredModelRows() {

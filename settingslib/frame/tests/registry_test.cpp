@@ -10,6 +10,7 @@
 #include "settingslib/catalogue/driver_claims.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/registry.h"
+#include "settingslib/frame/registry_rows.h"
 
 namespace {
 
@@ -84,6 +85,15 @@ TEST(ModelRegistry, EveryClaimedDriverNameIsRegistered) {
       EXPECT_EQ(supported.count(name), 1u) << name;
     }
   EXPECT_GT(names, 0);
+}
+
+// Each registration the library's files asked for at load is made by the first look-up, the last one queued
+// too (a fax driver registered under another family's name is found by no block).
+TEST(ModelRegistry, EveryQueuedRegistrationIsMade) {
+  PrtObjInfoList();  // the first use makes the queued registrations
+  const DeferredRegistrationCounts counts = CountDeferredRegistrations();
+  EXPECT_GT(counts.asked, 300u);
+  EXPECT_EQ(counts.made, counts.asked);
 }
 
 }  // namespace
