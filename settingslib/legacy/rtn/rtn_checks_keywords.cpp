@@ -407,7 +407,8 @@ int CheckOHPInsertSheetBinValueRtn(const LegacyPrinterHandle* h, const LegacySet
     const int src = Source(e);
     if (e.paperType != 6) return No(h, 4521);
     if (src != 6 && src != 7) return No(h, 4522);
-    return CheckOHPInsertBinForSizeRtn(h, s, e.ohpInsertSheet, b, e.outPaper, e.paperSize, src, e.paperType, model);
+    // The size rule takes the interleaf setting stored in the block.
+    return CheckOHPInsertBinForSizeRtn(h, s, s->ohpInsertSheet, b, e.outPaper, e.paperSize, src, e.paperType, model);
   });
 }
 

@@ -467,3 +467,35 @@ TEST(RtnCheckUpdate, InsertPagesGoIntoTheFirstFreePositions) {
     }
   }
 }
+
+// The interleaf tray's size rule takes the interleaf setting held in the block: 5.5 x 8.5 OHP film from the
+// manual tray with interleaves asked for is refused on driver class 7 and the held settings are dropped;
+// without interleaves the walk passes.
+TEST(RtnCheckUpdate, TheInterleafTrayRuleTakesTheHeldInterleaf) {
+  rtntest::Printer class7;
+  class7.mainFile = "rtnpg7.dll";
+  class7.version = "2.0.0";
+  for (bool nt : {true, false}) {
+    for (bool yes : {true, false}) {
+      SCOPED_TRACE(std::string(yes ? "Yes" : "No") + (nt ? " NT 4" : " Windows 95"));
+      Api a(nt, kLogs, class7);
+      ASSERT_NE(a.h, nullptr);
+      const std::string text = std::string("PaperSource:MSI,PaperType:OHP,PaperSize:5.5X8.5,OutBin:MainTray,") +
+                               "OHPInsertSheet:" + (yes ? "Yes" : "No") + ",OHPInsertSheetBin:Tray1";
+      {
+        SinkScope set;
+        ASSERT_EQ(qvPAPI_SetEX(a.api, text.c_str()), 1) << (set.sink.Texts().empty() ? "" : set.sink.Texts().back());
+      }
+      ASSERT_EQ(a.S().ohpInsertSheet, yes ? 1 : 2);
+      SinkScope sink;
+      EXPECT_EQ((nt ? &NT40CheckAndUpdateDevmodeRtn : &Win95CheckAndUpdateDevmodeRtn)(a.h), yes ? 0 : 1)
+          << (sink.sink.Texts().empty() ? "" : sink.sink.Texts().back());
+      EXPECT_EQ(Has(sink.sink.Texts(), MessageText(4584)), yes);
+      if (yes) {
+        EXPECT_FALSE(a.Pending());
+        EXPECT_EQ(a.S().ohpInsertSheetBin, 0);
+        EXPECT_EQ(a.S().paperType, 0);
+      }
+    }
+  }
+}

@@ -357,6 +357,32 @@ TEST(RtnKeywordChecks, KeywordRules) {
   });
 }
 
+// The interleaf tray's size rule takes the interleaf setting stored in the block, not the one in force: the
+// walk hands the checks none, and a pending "No" answers for the stored setting only.
+TEST(RtnKeywordChecks, InterleafTrayTakesTheStoredInterleaf) {
+  auto ohpB6 = [](LegacySettings* s, RtnEffective& e, int stored, int inForce) {
+    s->ohpInsertSheetBin = 2;
+    s->ohpInsertSheet = static_cast<int16_t>(stored);
+    e.ohpInsertSheet = inForce;
+    e.paperType = 6;
+    e.paperSource = e.paperSourceKeepApl = 6;
+    e.paperSize = e.outPaper = 24;
+  };
+  RunCases({
+      {"class 7: B6 OHP with the stored interleaf Yes", 600, 7,
+       [=](auto h, auto s, auto& e) { ohpB6(s, e, 1, 0); return CheckOHPInsertSheetBinValueRtn(h, s, e, 1); }, 4584},
+      {"class 7: the same with Yes only in force", 600, 7,
+       [=](auto h, auto s, auto& e) { ohpB6(s, e, 2, 1); return CheckOHPInsertSheetBinValueRtn(h, s, e, 1); }, 0},
+      {"class 1 from 800: A5 OHP with the stored interleaf Yes", 800, 1,
+       [=](auto h, auto s, auto& e) {
+         ohpB6(s, e, 1, 2);
+         e.paperSize = e.outPaper = 6;
+         return CheckOHPInsertSheetBinValueRtn(h, s, e, 1);
+       },
+       4584},
+  });
+}
+
 TEST(RtnKeywordChecks, PaperSourceSizeAndOutputSize) {
   RunCases({
       {"class 6: the bypass tray to a mailbox passes at once", 600, 6,
