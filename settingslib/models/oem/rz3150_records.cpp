@@ -79,7 +79,8 @@ int CQvDvmdRZ3150::GetDeviceInfo(DeviceInfo* info) {
   CTraceScope scope(u"デバイス情報取得", u"CQvDvmdRZ3150::GetDeviceInfo()", OwnerWindow(), GetLogFlags());
   if (!info) return 0;
   Initialize(OwnerWindow(), GetLogFlags());
-  CreatePDInfo();
+  // Without the driver data the record is not handed out.
+  const int result = CreatePDInfo();
   BYTE* record = reinterpret_cast<BYTE*>(info);
   std::memset(record, 0, 4);
   lstrcpynA(info->printerName, printerName(), sizeof info->printerName);
@@ -96,8 +97,8 @@ int CQvDvmdRZ3150::GetDeviceInfo(DeviceInfo* info) {
   PutRecordWord(record, 858, HalftonePixelFromStored(pixel));
   ReadRecordFields(*this, record, kDeviceLast);
   EndFunction();
-  scope.TraceResult(u"Result", 1);
-  return 1;
+  scope.TraceResult(u"Result", result);
+  return result;
 }
 
 int CQvDvmdRZ3150::SetDeviceInfo(DeviceInfo* info) {

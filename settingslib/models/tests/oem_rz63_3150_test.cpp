@@ -277,4 +277,29 @@ TEST_F(OemRZ3150, Records) {
   }
 }
 
+// A class whose driver data cannot be built.
+class RZ3150WithoutDriverData : public CQvDvmdRZ3150 {
+ public:
+  using CQvDvmdRZ3150::CQvDvmdRZ3150;
+  int CreatePDInfo() override { return 0; }
+};
+
+// Without the driver data the device record is not handed out, and the device update writes nothing.
+TEST_F(OemRZ3150, DeviceInfoWithoutDriverData) {
+  InstallUnregistered<RZ3150WithoutDriverData> reg(machine, std::string(catalogue::kFixtel42Pcl.name), "1.0.0.0",
+                                                   kKindOem, 301, 4057);
+  RZ3150Items();
+  ASSERT_NE(Open(), nullptr);
+  DeviceInfo d{};
+  EXPECT_EQ(h->object->GetDeviceInfo(&d), 0);
+  Put(d, 772, 131);
+  EXPECT_EQ(h->object->SetDeviceInfo(&d), 0);
+  EXPECT_EQ(CMemoryItems::saves, 0);
+  EXPECT_EQ(Int(620), 131072);
+  Close();
+  DeviceInfo* handedOut = qvPAPI_CreateDevice(printer.c_str(), 0);
+  EXPECT_EQ(handedOut, nullptr);
+  if (handedOut) qvPAPI_DestroyDevice(handedOut);
+}
+
 }  // namespace
