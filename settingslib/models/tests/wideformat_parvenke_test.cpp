@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/oem_drivers.h"
 #include "settingslib/models/tests/os_family.h"
 #include "settingslib/models/tests/wideformat_items.h"
@@ -286,6 +287,30 @@ TEST_F(WideFormat, HeaderFooterRoundTrip) {
   std::memcpy(unterminated, record, sizeof unterminated);
   std::memset(unterminated + 42, 'x', 129);
   EXPECT_EQ(qvPAPI_SetHeaderFooter(h, unterminated), 0);
+}
+
+// A class whose driver data cannot be built.
+class ParvenkeWithoutDriverData : public CQvDvmdParvenke {
+ public:
+  using CQvDvmdParvenke::CQvDvmdParvenke;
+  int CreatePDInfo() override { return 0; }
+};
+
+// Without the driver data the device record is not handed out, and the device update stores nothing.
+TEST_F(WideFormat, DeviceRecordWithoutDriverData) {
+  InstallUnregistered<ParvenkeWithoutDriverData> reg(machine, std::string(catalogue::kFixtel42Pcl.name), "1.2.1.0",
+                                                     kKindWideFormat, 401, 5001);
+  WideFormatItems();
+  ASSERT_NE(Open(), nullptr);
+  DeviceInfo d{};
+  EXPECT_EQ(h->object->GetDeviceInfo(&d), 0);
+  Put(&d, 934, 1);
+  EXPECT_EQ(h->object->SetDeviceInfo(&d), 0);
+  EXPECT_EQ(CMemoryItems::saves, 0);
+  Close();
+  DeviceInfo* handedOut = qvPAPI_CreateDevice(printer.c_str(), 0);
+  EXPECT_EQ(handedOut, nullptr);
+  if (handedOut) qvPAPI_DestroyDevice(handedOut);
 }
 
 }  // namespace

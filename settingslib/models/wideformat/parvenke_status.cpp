@@ -154,7 +154,8 @@ int CQvDvmdParvenke::GetDeviceInfo(DeviceInfo* info) {
   ApplyStatusSpec(*this, record, StatusSpec{kDeviceFields, kDeviceTexts});
   EndFunction();
   scope.TraceResult(u"Result", built);
-  return 1;
+  // Without the driver data the record is not handed out.
+  return built;
 }
 
 int CQvDvmdParvenke::SetDeviceInfo(DeviceInfo* info) {
