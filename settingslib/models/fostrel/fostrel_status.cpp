@@ -179,7 +179,7 @@ int CQvDdmFostrel_a::SetDeviceInfo(DeviceInfo* info) {
 void CQvDdmFostrel_a::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmFostrel_a::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsHook(*this, scope, kCustomPaperCode, 77, 0);
+  PaperFieldFlagsHook(*this, scope, kCustomPaperCode, 77, 0, UnmappedPaper::None);
 }
 
 int CQvDdmFostrelKZT6::GetDeviceInfo(DeviceInfo* info) {

@@ -334,12 +334,15 @@ TEST_F(FostrelLine, DeviceUpdate) {
   });
 }
 
-// After a setting the paper length and width flags follow the user-defined size, the other bits kept.
+// After a setting the paper length and width flags follow the user-defined size (256) only, the other bits
+// kept: a paper whose own code is 77 is not the user-defined size.
 TEST_F(FostrelLine, FieldMaskAfterASetting) {
   Use(FostrelDriverName(3), "2.6.0.13");
   RunSettings({
       {"Copies:2", {{8, 256}, {6, 0x10001}}, 1, {{6, 0x1000D}}},
       {"Copies:2", {{8, 9}, {6, 0x1F}}, 1, {{6, 0x13}}},
+      {"Copies:2", {{8, 77}, {6, 0x10001}}, 1, {{6, 0x10001}}},
+      {"Copies:2", {{8, 77}, {6, 0x0C}}, 1, {{6, 0}}},
   }, kWorkingOnly);
 }
 
