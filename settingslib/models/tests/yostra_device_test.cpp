@@ -231,6 +231,13 @@ TEST_F(YostraDevice, FieldBitsAfterASetting) {
     EXPECT_EQ(Working(6), want);
     Close();
   }
+  // Only the user-defined size (256) is a user-defined size, not a paper whose own code is 77.
+  StartItems();
+  Given({{8, 77}, {6, 0x1C}});
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
+  EXPECT_EQ(Working(6), 0x10);
+  Close();
 }
 
 }  // namespace

@@ -48,5 +48,5 @@ int CQvDdmYostra::SetDeviceInfo(DeviceInfo* info) {
 void CQvDdmYostra::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmYostra::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsHook(*this, scope, kCustomPaperCode, 77, 0);
+  PaperFieldFlagsHook(*this, scope, kCustomPaperCode, 77, 0, UnmappedPaper::None);
 }
