@@ -188,6 +188,7 @@ TEST_F(SelmontDevice, FieldMaskAfterASetting) {
           {"PaperSize:A4", {{6, 0xF}}, 1, {{6, 0x3}}},
           {"PaperSize:A4", {{6, 0x10000}}, 1, {{6, 0x10000}}},
           {"PaperSize:UserSetting", {{6, kAbsent}}, 1, {{6, 0xC}}},  // unreadable flags start from 0
+          {"Copies:2", {{8, 77}, {6, 0xD}}, 1, {{6, 0x1}}},  // a paper whose own code is 77 is no custom paper
       },
       kWorkingOnly);
 }
