@@ -15,7 +15,6 @@
 #include "settingslib/models/lorvan/lorvan_rules.h"
 #include "settingslib/rules/common_layout.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace mirvash {
 namespace {
@@ -170,7 +169,7 @@ CQvDdmMirvash::CQvDdmMirvash(DWORD logFlags, const char* printerName, const char
 CQvDdmMirvash::~CQvDdmMirvash() = default;
 
 int CQvDdmMirvash::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 int CQvDdmMirvash::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); }

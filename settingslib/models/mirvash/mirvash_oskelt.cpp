@@ -12,7 +12,6 @@
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/words.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace mirvash_oskelt {
 namespace {
@@ -154,7 +153,7 @@ int CQvDdmMirvashOskelt::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmMirvashOskelt::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmMirvashOskelt::CreateIgnoreIDTable() { CQvDdmMirvash::CreateIgnoreIDTable(); }
