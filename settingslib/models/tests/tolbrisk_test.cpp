@@ -267,4 +267,36 @@ TEST_F(Tolbrisk, DeviceUpdate) {
   RunDeviceCases({{"model 1193 writes it", hardDisk, 1, {{771, 0}}, {}, {{771, 1}}}});
 }
 
+// Made for a fax driver, the class writes after the passwords the fax kits, the fax memory's code (1310) by
+// the extra memory, the sending options, and without the line extension kit that kit's items cleared.
+TEST_F(Tolbrisk, FaxDriverDeviceUpdate) {
+  InstallUnregistered<CQvDdmTolbrisk> fax(machine, std::string(catalogue::kFixtel3300Pcl.name), "2.6.0.4", kKindFax,
+                                          157, 1192);
+  RunDeviceCases(
+      {
+          {"extra memory",
+           [](DeviceInfo& d) {
+             d.sFaxExtMemory = 1, d.sFaxLineExtentionKit = 2, d.sFaxG4Kit = 1, d.sFaxSendMarker = 1;
+             d.sFaxSendPopUp = 2, d.sFaxPrintReport = 3;
+           },
+           1,
+           {{785, 1}, {783, 0}, {784, 1}, {1043, 1}, {1310, 0x103E7}, {1081, 0}, {1044, 2}, {1046, 0}, {1048, 0},
+            {1049, 0}}},
+          {"no extra memory", [](DeviceInfo& d) { d.sFaxExtMemory = 2, d.sFaxLineExtentionKit = 1; }, 1,
+           {{785, 0}, {1310, 0x101F4}, {783, 1}, {1046, 5}, {1048, 5}, {1049, 5}}},
+          {"extra memory unknown", [](DeviceInfo& d) { d.sFaxExtMemory = 3, d.sFaxLineExtentionKit = 1; }, 1,
+           {{1310, 7}, {1046, 5}}},
+          {"a password over its limit saves no fax item",
+           [](DeviceInfo& d) {
+             d.sFaxExtMemory = 1, d.sFaxLineExtentionKit = 2;
+             std::memset(d.text1746, 'a', 13);  // 13 bytes and no zero: over 12
+           },
+           0, {{785, 0}, {1310, 7}, {1046, 5}}},
+      },
+      [] {
+        Given({{783, 0}, {784, 0}, {785, 0}, {1043, 0}, {1081, 1}, {1044, 0}, {1046, 5}, {1048, 5}, {1049, 5},
+               {1310, 7}});
+      });
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/tolbrisk_drivers.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/models/frelsk/frelsk_records.h"
+#include "settingslib/models/renvolt/renvolt_records.h"
 #include "settingslib/models/tolbrisk/tolbrisk_records.h"
 #include "settingslib/models/tolbrisk/tolbrisk_rules.h"
 #include "settingslib/rules/model_kit.h"
@@ -107,12 +109,17 @@ int DEVAC_TrayModuleSelect2::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-std::vector<DeviceSpec> Update(LONG modelId) {
+std::vector<DeviceSpec> Update(LONG modelId, bool fax) {
   std::vector<DeviceSpec> parts;
   if (modelId == catalogue::TolbriskModelId(1)) parts.push_back({kHardDiskWrite});
   parts.push_back({kWrites});
   parts.push_back({kAccountWrites, grivolt::kMonoTextWrites});
   parts.push_back({{}, {}, grivolt::kMonoPasswords});
+  if (fax) {
+    parts.push_back(renvolt::kFaxKitUpdate);
+    parts.push_back(renvolt::kFaxSendUpdate);
+    parts.push_back({{}, {}, {}, frelsk::ClearExtensionLine});
+  }
   return parts;
 }
 
@@ -183,6 +190,6 @@ int CQvDdmTolbrisk::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmTolbrisk::SetDeviceInfo(DeviceInfo* info) {
-  const std::vector<DeviceSpec> parts = Update(modelId_);
+  const std::vector<DeviceSpec> parts = Update(modelId_, kind_ == kKindFax);
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmTolbrisk::SetDeviceInfo()", parts);
 }

@@ -97,8 +97,8 @@ inline constexpr DeviceField kWrites[] = {
 inline constexpr std::span<const DeviceField> kAccountWrites = std::span(grivolt::kMonoAccountWrites).subspan(2);
 
 // The parts of the device update: the hard disk on model 1193 only, the options, accounts and texts, the
-// password pairs. Only printer drivers make this class (its family's fax drivers are served by another), so it
-// has no fax block.
-std::vector<DeviceSpec> Update(LONG modelId);
+// password pairs, then on a fax driver the fax block: the kits, the memory's code (1310) by the extra memory,
+// the pop-up and report, and without the line extension kit that kit's items cleared.
+std::vector<DeviceSpec> Update(LONG modelId, bool fax);
 
 }  // namespace tolbrisk
