@@ -231,6 +231,10 @@ class CDrvQvBase : public CMemberLists {
   DWORD moduleFlags() const { return moduleFlags_; }
   const std::string& modulePath() const { return modulePath_; }
   bool initialised() const { return initialised_ != 0; }
+  // Whether the last GetStatus or GetDeviceInfo of the frame found the driver data could not be built (the kit's
+  // bodies over them clear it first and answer 0 when it is set).
+  bool driverDataFailed() const { return driverDataFailed_; }
+  void clearDriverDataFailed() { driverDataFailed_ = false; }
   int openDcCount() const { return openDcCount_; }
   int refCount() const { return refs_; }
   CAttrSet& masterSet() { return master_; }
@@ -279,6 +283,7 @@ class CDrvQvBase : public CMemberLists {
   HWND owner_ = nullptr;
   int initialised_ = 0;
   int dataBuilt_ = 0;
+  bool driverDataFailed_ = false;
   uintptr_t applicationValue_ = 0;
   std::vector<BYTE> devmodeCopy_;
   DWORD logFlags_ = 0;

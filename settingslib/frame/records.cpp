@@ -273,7 +273,11 @@ LONG Lookup(const CodeRow& row, DWORD os, LONG a, LONG b) {
 int CDrvQvBase::GetStatus(PrintStatus* status) {
   CTraceScope scope(u"サポート可能な全印刷情報の取得", u"CDrvQvBase::GetStatus()", owner_, logFlags_);
   if (!initialised_) return 0;
-  CreatePDInfo();
+  // Without the driver data there is no status to hand out.
+  if (!CreatePDInfo()) {
+    driverDataFailed_ = true;
+    return 0;
+  }
   for (const CodeRow& row : kStatusCodes) {
     int a = 0, b = 0;
     if (!GetData(&a, row.item)) continue;
@@ -287,7 +291,9 @@ int CDrvQvBase::GetStatus(PrintStatus* status) {
 int CDrvQvBase::GetDeviceInfo(DeviceInfo* info) {
   CTraceScope scope(u"デバイス情報取得", u"CDrvQvBase::GetDeviceInfo()", owner_, logFlags_);
   Initialize(owner_, logFlags_);
-  CreatePDInfo();
+  // Without the driver data the record is not handed out.
+  const int made = CreatePDInfo() ? 1 : 0;
+  if (!made) driverDataFailed_ = true;
   std::memset(info, 0, sizeof *info);
   lstrcpynA(info->printerName, printerName_, sizeof info->printerName);
   info->block = 0;
@@ -301,7 +307,7 @@ int CDrvQvBase::GetDeviceInfo(DeviceInfo* info) {
   DeclareSecretItems(kDevicePasswordTexts);
   for (const TextRow& row : kDeviceTexts) GetData(reinterpret_cast<char*>(bytes + row.offset), row.size, row.item);
   EndFunction();
-  return 1;
+  return made;
 }
 
 int CDrvQvBase::SetDeviceInfo(DeviceInfo*) {

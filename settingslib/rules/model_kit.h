@@ -376,16 +376,18 @@ struct DeviceSpec {
 };
 
 // The body of GetStatus: the scope with the caption texts; 0 when not initialised or without a record; the
-// base's record first (`base`, a call of the base class's GetStatus), then the StatusSpec over it; 1.
+// base's record first (`base`, a call of the base class's GetStatus), then the StatusSpec over it; 1, or 0 when
+// the frame's reader under the base found that the driver data could not be built.
 template <class Base>
 int StatusBody(CDrvQvBase& o, PrintStatus* status, std::u16string_view caption, std::u16string_view detail,
                Base base, const StatusSpec& spec) {
   Sleep(0);
   CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
   if (!o.initialised() || !status) return 0;
+  o.clearDriverDataFailed();
   base(status);
   ApplyStatusSpec(o, reinterpret_cast<BYTE*>(status), spec);
-  return 1;
+  return o.driverDataFailed() ? 0 : 1;
 }
 // The body of GetDeviceInfo: as GetStatus, without the initialised test.
 template <class Base>
@@ -394,9 +396,10 @@ int DeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view caption,
   Sleep(0);
   CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
   if (!info) return 0;
+  o.clearDriverDataFailed();
   base(info);
   ApplyStatusSpec(o, reinterpret_cast<BYTE*>(info), spec);
-  return 1;
+  return o.driverDataFailed() ? 0 : 1;
 }
 // The body of SetDeviceInfo: the scope; 0 without a record; the object initialised and its data built; the
 // parts in order (each its step and its check first) until one refuses; the device data committed when none did; then EndFunction on every path,

@@ -17,9 +17,10 @@ int StatusBody(CDrvQvBase& o, PrintStatus* status, std::u16string_view caption, 
   CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
   int result = 0;
   if (o.initialised() && status) {
+    o.clearDriverDataFailed();
     base(status);
     ApplyStatusSpec(o, reinterpret_cast<BYTE*>(status), spec);
-    result = 1;
+    result = o.driverDataFailed() ? 0 : 1;
   }
   if (line == ResultLine::Traced) scope.TraceResult(u"Result", result);
   return result;
@@ -31,9 +32,10 @@ int DeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view caption,
   CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
   int result = 0;
   if (info) {
+    o.clearDriverDataFailed();
     base(info);
     ApplyStatusSpec(o, reinterpret_cast<BYTE*>(info), spec);
-    result = 1;
+    result = o.driverDataFailed() ? 0 : 1;
   }
   if (line == ResultLine::Traced) scope.TraceResult(u"Result", result);
   return result;

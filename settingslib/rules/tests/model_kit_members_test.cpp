@@ -1092,4 +1092,47 @@ TEST_F(KitUserForms, WithinTheLimits) {
   });
 }
 
+// ---- records of an object whose driver data cannot be built
+
+class CKitDeviceWithoutData : public CKitDevice {
+ public:
+  using CKitDevice::CKitDevice;
+  int CreatePDInfo() override { return 0; }
+};
+
+class KitRecordsWithoutData : public ModelTest {
+ protected:
+  void SetUp() override {
+    model = std::make_unique<InstallUnregistered<CKitDeviceWithoutData>>(
+        machine, std::string(catalogue::kFixtel7100Pcl.name), "2.0.0.0", kKindPrinter, 0, 1);
+    CMemoryItems::items.clear();
+    for (DWORD id : {404u, 405u, 805u, 12u}) SetInt(id, 1);
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model.reset();
+  }
+  std::unique_ptr<InstallUnregistered<CKitDeviceWithoutData>> model;
+};
+
+// Without the driver data no status or device record is handed out as read, through the frame's readers and
+// the kit's bodies over them; the device update writes nothing.
+TEST_F(KitRecordsWithoutData, NoRecordIsHandedOut) {
+  ASSERT_NE(Open(), nullptr);
+  PrintStatus s{};
+  EXPECT_EQ(qvPAPI_GetStatus(h, &s), 0);
+  EXPECT_EQ(h->object->CDrvQvBase::GetStatus(&s), 0);
+  DeviceInfo d{};
+  EXPECT_EQ(h->object->GetDeviceInfo(&d), 0);
+  EXPECT_EQ(h->object->CDrvQvBase::GetDeviceInfo(&d), 0);
+  d.sTrayModuleSelect = 2;
+  EXPECT_EQ(h->object->SetDeviceInfo(&d), 0);
+  EXPECT_EQ(CMemoryItems::saves, 0);
+  EXPECT_EQ(Int(805), 1);
+  Close();
+  DeviceInfo* handedOut = qvPAPI_CreateDevice(printer.c_str(), 0);
+  EXPECT_EQ(handedOut, nullptr);
+  if (handedOut) qvPAPI_DestroyDevice(handedOut);
+}
+
 }  // namespace
