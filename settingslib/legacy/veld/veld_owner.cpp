@@ -147,14 +147,19 @@ int WriteVeldPrinterDataNt(const char* printerName, const std::vector<BYTE>& rec
   return WriteRecord(key, "PrinterData", record, logFlags);
 }
 
-int ReadVeldPrinterDataOrDefaultNt(const char* printerName, int16_t model, std::vector<BYTE>* record,
-                                   DWORD logFlags) {
+namespace {
+
+// The stored record, else the driver's defaults: when `onlyWhenMissing`, only for a record not there.
+int ReadVeldPrinterDataNt(const char* printerName, int16_t model, std::vector<BYTE>* record, DWORD logFlags,
+                          bool onlyWhenMissing) {
   HKEY key = OpenDriverDataNt(printerName, KEY_READ);
   if (!key) {
     KeyFailed(logFlags);
     return 0;
   }
-  if (ReadRecord(key, "PrinterData", static_cast<DWORD>(NT40GetPdRecordSizeVeld()), record, 0)) return 1;
+  bool missing = false;
+  if (ReadRecord(key, "PrinterData", static_cast<DWORD>(NT40GetPdRecordSizeVeld()), record, 0, &missing)) return 1;
+  if (onlyWhenMissing && !missing) return 0;
   BYTE* defaults = nullptr;
   HGLOBAL memory = MakeDefaultVeldPrinterData(model, logFlags, &defaults);
   if (!memory) return 0;
@@ -163,23 +168,17 @@ int ReadVeldPrinterDataOrDefaultNt(const char* printerName, int16_t model, std::
   return 1;
 }
 
+}  // namespace
+
+int ReadVeldPrinterDataOrDefaultNt(const char* printerName, int16_t model, std::vector<BYTE>* record,
+                                   DWORD logFlags) {
+  return ReadVeldPrinterDataNt(printerName, model, record, logFlags, false);
+}
+
 int ReadVeldPrinterDataToStoreNt(const char* printerName, int16_t model, std::vector<BYTE>* record,
                                  DWORD logFlags) {
-  HKEY key = OpenDriverDataNt(printerName, KEY_READ);
-  if (!key) {
-    KeyFailed(logFlags);
-    return 0;
-  }
-  bool missing = false;
-  if (ReadRecord(key, "PrinterData", static_cast<DWORD>(NT40GetPdRecordSizeVeld()), record, 0, &missing)) return 1;
   // Only a record not there starts from the driver's defaults: one stored at another size would be lost.
-  if (!missing) return 0;
-  BYTE* defaults = nullptr;
-  HGLOBAL memory = MakeDefaultVeldPrinterData(model, logFlags, &defaults);
-  if (!memory) return 0;
-  record->assign(defaults, defaults + NT40GetPdRecordSizeVeld());
-  FreeGlobalBlock(memory);
-  return 1;
+  return ReadVeldPrinterDataNt(printerName, model, record, logFlags, true);
 }
 
 int StoreVeldPrinterDataNt(const char* printerName, const std::vector<BYTE>& record, DWORD logFlags) {
