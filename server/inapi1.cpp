@@ -462,13 +462,20 @@ class InApi {
       return;
     }
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) log::Warning({1903912, " ", "open " + file + ": " + std::strerror(errno), " ", file});
+    const int openError = fd < 0 ? errno : 0;
+    if (fd < 0) log::Warning({1903912, " ", "open " + file + ": " + std::strerror(openError), " ", file});
     if (::unlink(file.c_str()) != 0) log::Warning({5828938, log::Err{"remove " + file + ": " + std::strerror(errno)}});
-    if (fd < 0) return;
+    // The content came but cannot be handed on: a failure, never an empty download.
+    auto unreadable = [this](int e) {
+      ErrorAnswer(res_, std::string("the page's content could not be read: ") + std::strerror(e), 500);
+    };
+    if (fd < 0) return unreadable(openError);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
+      const int e = errno;
+      log::Warning({1903912, " ", "fstat " + file + ": " + std::strerror(e), " ", file});
       ::close(fd);
-      return;
+      return unreadable(e);
     }
     // The file is gone from the folder already; its bytes stream from the open descriptor.
     auto shared = std::make_shared<int>(fd);

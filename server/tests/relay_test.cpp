@@ -214,6 +214,22 @@ TEST_F(RelayTest, ContentThatCannotBeStoredFailsTheDownloadAtOnce) {
   EXPECT_TRUE(Files(options_.bodyDir, "z").empty());
 }
 
+TEST_F(RelayTest, AStoredContentThatCannotBeOpenedFailsTheDownload) {
+  // The page's content was stored, but its file is gone when the download opens it.
+  auto download = StartDownload("https://shop.example/gone.png");
+  std::string event = Poll().body;
+  const std::string id = event.substr(event.find("\"id\":\"") + 6, 36);
+  const fs::path gone = options_.bodyDir / "zgone";
+  ASSERT_TRUE(service_->context().downloads.SetFilename(id, gone.string(), sid_));
+  Reply got = download.get();
+  EXPECT_EQ(500, got.status);
+  EXPECT_EQ("the page's content could not be read: No such file or directory\n", got.body);
+  EXPECT_TRUE(Logged("msg=\"1903912 open " + gone.string() + ": No such file or directory " + gone.string() + "\""));
+  EXPECT_EQ(0u, Waiting());
+  EXPECT_EQ(0u, service_->context().downloads.Size());
+  EXPECT_TRUE(Files(options_.bodyDir, "z").empty());
+}
+
 TEST_F(RelayTest, AJobsUnansweredDownloadsWaitABoundedTimeTogether) {
   auto& o = service_->context().options;
   o.downloadTimeout = std::chrono::milliseconds(200);
