@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -191,9 +190,12 @@ bool TXMLDocument::LoadFromFile(const std::filesystem::path& file) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(file, ec);
   if (!ec && size > kMaxDocumentBytes) return fail(u"The file is too large: " + plat::Utf8ToUtf16(file.string()));
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return LoadFromBytes(ss.str());
+  // Read in pieces so that a read error is seen (badbit), not taken as the end of the file.
+  std::string bytes;
+  char buf[65536];
+  while (in.read(buf, sizeof buf), in.gcount() > 0) bytes.append(buf, static_cast<size_t>(in.gcount()));
+  if (in.bad()) return fail(u"The system cannot read the file: " + plat::Utf8ToUtf16(file.string()));
+  return LoadFromBytes(bytes);
 }
 
 bool TXMLDocument::LoadFromBytes(std::string_view bytes) {

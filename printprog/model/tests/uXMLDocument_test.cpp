@@ -126,6 +126,19 @@ TEST(TXMLDocumentTest, LoadFromFile) {
   fs::remove_all(folder);
 }
 
+TEST(TXMLDocumentTest, AFileThatCannotBeReadIsALoadFailure) {
+  std::string t = (fs::temp_directory_path() / "lmdxmlXXXXXX").string();
+  const fs::path folder = ::mkdtemp(t.data());
+  TXMLDocument doc;
+  ASSERT_TRUE(doc.LoadFromBytes("<lmd title=\"kept\"/>"));
+  // A folder opens but every read of it fails.
+  EXPECT_FALSE(doc.LoadFromFile(folder));
+  EXPECT_EQ(u8(doc.parseError()), "The system cannot read the file: " + folder.string());
+  EXPECT_FALSE(doc.Active());
+  EXPECT_FALSE(doc.document.first_child());
+  fs::remove_all(folder);
+}
+
 TEST(DeclaredEncodingTest, Table) {
   EXPECT_EQ(declaredEncoding("<?xml version=\"1.0\" encoding=\"EUC-JP\"?>"), "EUC-JP");
   EXPECT_EQ(declaredEncoding("\xEF\xBB\xBF<?xml encoding='x'?>"), "x");
