@@ -199,8 +199,9 @@ bool CTRELM64Print::startPrint(CBook& book) {
     outcome = TPrintOutcome::failed;
     if (docStarted_ && printDC) {
       // A job whose end the spooler refused has its manifest already; an open one goes, saying why.
-      plat::gdi::AddJobWarning(printDC, notPrintedWarning(plat::Utf8ToUtf16(e.what())));
-      callAbortDoc();
+      const std::u16string why = plat::Utf8ToUtf16(e.what());
+      plat::gdi::AddJobWarning(printDC, notPrintedWarning(why));
+      if (!callAbortDoc()) book.jobUnrecorded(why);
     } else {
       book.recordFailedJob(plat::Utf8ToUtf16(e.what()), name);
     }
@@ -302,8 +303,9 @@ bool CTRELM64Print::runJob(CBook& book) {
       return TSheetDone::drawn;
     }, &why);
   if (sheets == TSheetsEnd::closing) {
-    plat::gdi::AddJobWarning(printDC, notPrintedWarning(u"the print program was closing"));
-    callAbortDoc();
+    const std::u16string closing = u"the print program was closing";
+    plat::gdi::AddJobWarning(printDC, notPrintedWarning(closing));
+    if (!callAbortDoc()) book.jobUnrecorded(closing);
     outcome = TPrintOutcome::cancelled;
     return false;
   }

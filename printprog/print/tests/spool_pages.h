@@ -117,6 +117,19 @@ inline void blockNextJob(const std::u16string& printer) {
   fs::create_directories(folder / (std::to_string(id) + ".pdf") / "taken");
 }
 
+// Makes the printer's next job leave no manifest at all: folders stand where it must be written, beside its
+// PDF and in the spool folder itself. Answers those folders (to be removed by the test).
+inline std::vector<fs::path> blockNextManifest(const std::u16string& printer) {
+  const fs::path folder = plat::gdi::JobFolder(printer);
+  int id = 1;
+  const fs::path counter = folder.parent_path() / "jobs.json";
+  if (fs::exists(counter)) id = nlohmann::json::parse(std::ifstream(counter)).value("nextJob", 1);
+  const std::string json = std::to_string(id) + ".json";
+  const std::vector<fs::path> out{folder / json, folder.parent_path() / json};
+  for (const fs::path& f : out) fs::create_directories(f / "taken");
+  return out;
+}
+
 // pdfinfo's "Pages:" count; -1 when it cannot be read.
 inline int pdfPages(const fs::path& pdf) {
   const std::string out = (pdf.parent_path() / "pdfinfo.txt").string();

@@ -23,6 +23,7 @@
 #include "printprog/print/uTRELM64Print.h"
 #include "printprog/print/uWinPrinters.h"
 #include "printprog/session/uBooks.h"
+#include "printprog/session/uLog.h"
 #include "printprog/ui/uApplication.h"
 
 namespace {
@@ -200,6 +201,7 @@ class TrelmPrintTest : public ::testing::Test {
     options.prepareBook = [this](CBook& b) {
       b.browser.setApiUrl(reports_.api());
       b.browser.setRetryPause(1);
+      b.isClosing = closing_;
     };
     return runLmprint({u16(file), u"-v", u"3"}, options);
   }
@@ -234,6 +236,7 @@ class TrelmPrintTest : public ::testing::Test {
   FnCalls calls_ = nullptr;
   report_server::Reports reports_;
   std::vector<std::string> fills_;  // page colours; red beyond them
+  bool closing_ = false;             // the session is closing when the job runs
 };
 
 const std::string kTrelm =
@@ -426,6 +429,34 @@ TEST_F(TrelmPrintTest, APageFailingTheCheckPassAbortsAndReportsTheCancel) {
   EXPECT_EQ(calls().back(), "Destroy");
   const auto reports = reports_.take();
   EXPECT_NE(std::find(reports.begin(), reports.end(), "http://h.test/cancel"), reports.end());
+}
+
+// A job stopped because the program closes, whose aborted manifest can be written nowhere: the session is told
+// that no manifest is left, and why.
+TEST_F(TrelmPrintTest, AClosingJobWhoseManifestCannotBeWrittenSaysSo) {
+  const fs::path data = dir_ / "logdata";
+  fs::create_directories(data);
+  ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+  machine_.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "log", "1");
+  lmp::log.configure();
+  const auto blocked = spool_pages::blockNextManifest(u"Front");
+  closing_ = true;
+  EXPECT_EQ(run("", " trelm=\"A:1\"", kTrelm + "<event type=\"PRINTCANCEL\" report=\"http://h.test/cancel\"/>"), 0);
+  closing_ = false;
+  const fs::path file = lmp::log.fileName();
+  lmp::log.close();
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(calls().back(), "Destroy");
+  EXPECT_TRUE(reports_.take().empty());
+  for (const fs::path& f : blocked) fs::remove_all(f);
+  // Nothing in the spool folder tells of the job.
+  EXPECT_TRUE(jobs(u"Front").empty());
+  for (const auto& e : fs::directory_iterator(plat::SpoolFolder()))
+    EXPECT_FALSE(e.path().extension() == ".json" && e.path().filename() != "jobs.json") << e.path();
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("the job's manifest could not be written"), std::string::npos) << text.str();
 }
 
 // A file where the printer's spool folder should be: the job's manifest lands in the spool folder itself.
