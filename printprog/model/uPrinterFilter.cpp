@@ -52,16 +52,24 @@ void CPrinterFilter::createPrinterList() {
   printerList.clear();
   DWORD needed = 0, returned = 0;
   const DWORD flags = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
-  EnumPrintersW(flags, nullptr, 2, nullptr, 0, &needed, &returned);
+  printerListError = 0;
+  if (!EnumPrintersW(flags, nullptr, 2, nullptr, 0, &needed, &returned) && GetLastError() != ERROR_INSUFFICIENT_BUFFER)
+    printerListError = GetLastError();
   std::vector<std::u16string> names;
-  if (needed > 0) {
+  if (needed > 0 && printerListError == 0) {
     std::vector<BYTE> buffer(needed);
     if (EnumPrintersW(flags, nullptr, 2, buffer.data(), needed, &needed, &returned)) {
       const auto* records = reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
       for (DWORD i = 0; i < returned; ++i)
         names.push_back(records[i].pPrinterName ? records[i].pPrinterName : u"");
+    } else {
+      printerListError = GetLastError();
     }
   }
+  // A list that could not be read stays empty, and says so: it is no list of zero printers.
+  if (printerListError != 0)
+    log.warn(kLoc, u"createPrinterList().", u"the printer list could not be read: error " +
+                                                vstr(static_cast<int>(printerListError)));
   // The wrapper's numbering.
   std::unique_ptr<TVpAllPrintersInfo> wrapper;
   try {
@@ -146,7 +154,11 @@ void CPrinterFilter::createEnableList() {
     enableList.push_back(item);
   }
   if (!chosen) enableListDefault = 0;
-  if (enableList.empty())
+  if (enableList.empty() && printerListError != 0)
+    log.notice(kLoc, u"printerFilter: the printer list could not be read (error " +
+                         vstr(static_cast<int>(printerListError)) + u");",
+               u"nothing can be printed");
+  else if (enableList.empty())
     log.notice(kLoc, u"printerFilter: no installed printer is enabled by the document's printer filter (" +
                          vstr(static_cast<int>(printerList.size())) + u" installed);",
                u"nothing can be printed");

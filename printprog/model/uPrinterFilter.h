@@ -41,6 +41,7 @@ class CPrinterFilter : public CNode {
   int printerListDefault = -1;            // position of the second platform printer object's printer
   std::vector<CPrinterItem> enableList;   // the enabled printers in printerList order
   int enableListDefault = -1;             // position in enableList to preselect
+  uint32_t printerListError = 0;          // why the printers could not be enumerated; 0 when they were
 
  protected:
   bool readNode(pugi::xml_node_type type, const std::u16string& name, pugi::xml_node node) override;

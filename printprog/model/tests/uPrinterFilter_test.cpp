@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "modelTestUtil.h"
+#include "platform/machine/store_db.h"
 #include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
@@ -132,6 +137,32 @@ TEST_F(PrinterFilterTest, OtherChildrenAreLogged) {
                            }));
 }
 
+// A printer list that cannot be read (the machine's database header zeroed) lists nothing, and says that it
+// could not be read, not that no installed printer is enabled.
+TEST_F(PrinterFilterTest, AListThatCannotBeReadSaysSo) {
+  const std::filesystem::path db = machine_.folder() / "machine.db";
+  plat::db::CloseThreadConnections();
+  std::stringstream whole;
+  whole << std::ifstream(db, std::ios::binary).rdbuf();
+  const std::string bytes = whole.str();
+  ASSERT_GT(bytes.size(), 100u);
+  std::ofstream(db, std::ios::binary | std::ios::trunc) << std::string(100, '\0') + bytes.substr(100);
+  const LogLines lines;
+  auto f = filter(R"(<enable printer="*"/>)");
+  plat::db::CloseThreadConnections();
+  std::ofstream(db, std::ios::binary | std::ios::trunc) << bytes;
+  plat::db::ForgetCheck(db.string());
+  EXPECT_TRUE(f->printerList.empty());
+  EXPECT_TRUE(f->enableList.empty());
+  EXPECT_NE(f->printerListError, 0u);
+  EXPECT_TRUE(lines.has("the printer list could not be read")) << lines.all();
+  EXPECT_FALSE(lines.has("no installed printer is enabled")) << lines.all();
+  // Read again, the same machine lists its printers.
+  auto again = filter("");
+  EXPECT_EQ(again->printerList.size(), 6u);
+  EXPECT_EQ(again->printerListError, 0u);
+}
+
 TEST(PrinterFilterPatternTest, EqualsTable) {
   const struct {
     const char16_t* pattern;
@@ -158,6 +189,7 @@ TEST(PrinterFilterEmptyTest, NoPrinters) {
   EXPECT_TRUE(f.enableList.empty());
   EXPECT_EQ(f.printerListDefault, -1);
   EXPECT_EQ(f.enableListDefault, 0);
+  EXPECT_EQ(f.printerListError, 0u);
 }
 
 }  // namespace
