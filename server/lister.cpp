@@ -1,12 +1,11 @@
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "server/crypto.h"
 #include "server/jobs.h"
@@ -153,8 +152,8 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id) {
                            std::to_string(ctx.options.listerTimeout.count() / 1000) + " s and was stopped");
     return fail(500, "the printer lister failed: " + run.error);
   }
-  std::ifstream in(cleanup.path, std::ios::binary);
-  if (!in) {
+  const int fd = ::open(cleanup.path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     const int e = errno;
     log::Error({log::Err{"open " + cleanup.path.string() + ": " + std::strerror(e)}});
     log::Error({row.readTag});
@@ -167,15 +166,27 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id) {
     }
     return fail(500, std::string("the printer lister's result could not be read: ") + std::strerror(e));
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) {
-    const int e = errno;
+  // Read to its end: a read that fails is no shorter list.
+  std::string bytes;
+  int e = 0;
+  for (char buf[65536];;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n > 0) {
+      bytes.append(buf, static_cast<size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      e = errno;
+      break;
+    }
+  }
+  ::close(fd);
+  if (e) {
     log::Error({log::Err{"read " + cleanup.path.string() + ": " + std::strerror(e)}});
     log::Error({row.readTag});
     return fail(500, std::string("the printer lister's result could not be read: ") + std::strerror(e));
   }
-  result.bytes = ShiftJisToUtf8(bytes.str());
+  result.bytes = ShiftJisToUtf8(bytes);
   return result;
 }
 

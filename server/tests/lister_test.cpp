@@ -63,6 +63,8 @@ TEST_F(ListerTest, FailuresAnswerTheirReason) {
       {"nofile", "printers", 200, "", {"msg=837563 "}},
       {"fail", "papers?id=0", 500, "the printer lister failed: " + said + "\n", {"msg=\"647422 " + said + "\""}},
       {"nofile", "papers?id=99", 200, "", {"msg=857411 "}},
+      {"folder", "papers?id=0", 500, "the printer lister's result could not be read: Is a directory\n",
+       {": Is a directory\""}},
       {"nofile", "tray?id=-1", 200, "", {"msg=857411 "}},
       {"hang", "tray?id=1", 504, "the printer lister did not end within 1 s and was stopped\n",
        {"msg=\"647422 lister killed after 1 s (signal: killed)\""}},

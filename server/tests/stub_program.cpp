@@ -6,7 +6,8 @@
 //                  its mode in octal appended (zzAb12Cd.600).
 //   LMD_STUB_HOLD: a file; the program waits until it exists (at most 60 s) before it ends.
 //   LMD_STUB_PIDS: file to which the program's process id is appended, one line per start.
-//   LMD_STUB_LISTER: "ok" (default), "fail" (exit status 3, a reason on stderr), "hang" (sleeps), "nofile" (writes nothing).
+//   LMD_STUB_LISTER: "ok" (default), "fail" (exit status 3, a reason on stderr), "hang" (sleeps), "nofile" (writes nothing),
+//                    "folder" (a folder where the result file should be).
 //   LMD_STUB_RESULT: file whose bytes the lister writes as its result; else [{"id":"<index>"}].
 //   LMD_STUB_RESULT_DIR: folder of results by query: <query>-<index>.json, else <query>.json
 //                        (used before LMD_STUB_RESULT).
@@ -57,6 +58,11 @@ int main(int argc, char** argv) {
   }
   if (mode == "hang") {
     for (int i = 0; i < 600; ++i) sleep(1);
+    return 0;
+  }
+  if (mode == "folder" && argc >= 3) {
+    // A folder where the result file should be: it opens, but no read of it succeeds.
+    std::filesystem::create_directory(std::filesystem::path(env("XDG_DATA_HOME")) / "lmd" / argv[1]);
     return 0;
   }
   if (mode == "nofile" || argc < 3 || std::string(argv[1]).find(".txt") == std::string::npos) return 0;
