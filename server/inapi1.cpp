@@ -321,10 +321,10 @@ class InApi {
       else DownloadApi();
     } else if (action_ == "actionBack") {
       if (hasOriginHeader_) log::Warning({35552});
-      else PutEvent(Event{3, "", "", ""});
+      else PutOrRefuse(Event{3, "", "", ""});
     } else if (action_ == "actionClose") {
       if (hasOriginHeader_) log::Warning({11958});
-      else PutEvent(Event{4, "", "", ""});
+      else PutOrRefuse(Event{4, "", "", ""});
     }
   }
 
@@ -426,6 +426,16 @@ class InApi {
     return false;
   }
 
+  // An event dropped because the page's queue stayed full is told to the program, never answered as done.
+  void PutOrRefuse(const Event& e) {
+    if (PutEvent(e) || sessionId_.empty()) return;
+    ErrorAnswer(res_,
+                "the page's event queue stayed full for " +
+                    std::to_string(static_cast<long long>(ctx_.options.putTimeout.count())) +
+                    " ms: the event was dropped",
+                503);
+  }
+
   std::string DecodeUrl() {
     Decoded d = Base64UrlDecode(req_.get_param_value("url"));
     if (!d.ok) log::Warning({7310513, " faulty encoded URL, kept: ", d.bytes});
@@ -440,7 +450,7 @@ class InApi {
       log::Warning({7310518, " navigation dropped: ", url, " target ", target});
       return;
     }
-    PutEvent(Event{2, url, target, ""});
+    PutOrRefuse(Event{2, url, target, ""});
     log::Debug({589509, " ,", url});
   }
 

@@ -230,6 +230,22 @@ TEST_F(RelayTest, AStoredContentThatCannotBeOpenedFailsTheDownload) {
   EXPECT_TRUE(Files(options_.bodyDir, "z").empty());
 }
 
+TEST_F(RelayTest, AnEventDroppedBecauseTheQueueStayedFullIsAnError) {
+  service_->context().options.putTimeout = std::chrono::milliseconds(100);
+  auto queue = service_->context().sessions.Queue(sid_);
+  for (size_t i = 0; i < EventQueue::kCapacity; ++i) ASSERT_TRUE(queue->Put(Event{3, "", "", ""}, {}));
+  for (const std::string& action : {"action?url=" + Encode("https://shop.example/next"), std::string("actionBack"),
+                                   std::string("actionClose")}) {
+    Reply r = Program(action + (action.find('?') == std::string::npos ? "?" : "&") + "s=" + sid_);
+    EXPECT_EQ(503, r.status) << action;
+    EXPECT_EQ("the page's event queue stayed full for 100 ms: the event was dropped\n", r.body) << action;
+  }
+  EXPECT_TRUE(Logged("7310512 event 2 dropped"));
+  // Nothing was queued past the bound; the page still gets the events that were there.
+  EXPECT_EQ(EventQueue::kCapacity, Queued());
+  EXPECT_EQ(R"({"code":3,"value":"","id":"","index":""})", Poll().body);
+}
+
 TEST_F(RelayTest, AJobsUnansweredDownloadsWaitABoundedTimeTogether) {
   auto& o = service_->context().options;
   o.downloadTimeout = std::chrono::milliseconds(200);
