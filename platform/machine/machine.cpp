@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <type_traits>
 
 #include "platform/machine/journal.h"
 #include "platform/machine/parsed_file.h"
@@ -30,18 +31,45 @@ fs::path HomeFolder() {
   return h.empty() ? fs::path("/tmp") : fs::path(h);
 }
 
-MachineInfo ParseMachineInfo(const nlohmann::json& j) {
+// A field of the wrong type or out of range makes the whole file unusable, never a default.
+MachineInfo ParseMachineInfo(const nlohmann::json& j, const std::string& file) {
   MachineInfo info;
-  if (!j.is_object()) return info;
-  info.platformId = j.value("platformId", info.platformId);
-  info.major = j.value("major", info.major);
-  info.minor = j.value("minor", info.minor);
-  info.build = j.value("build", info.build);
-  info.servicePack = j.value("servicePack", info.servicePack);
-  info.ansiCodePage = j.value("ansiCodePage", info.ansiCodePage);
-  info.userName = j.value("userName", info.userName);
-  info.computerName = j.value("computerName", info.computerName);
-  return info;
+  if (j.is_discarded()) {
+    info.unusable = file + ": not JSON";
+    return info;
+  }
+  if (!j.is_object()) {
+    info.unusable = file + ": not a JSON object";
+    return info;
+  }
+  auto number = [&](const char* name, auto& field) {
+    auto it = j.find(name);
+    if (it == j.end() || !info.unusable.empty()) return;
+    if (it->is_number_unsigned() && it->get<uint64_t>() <= 0xFFFFFFFFu)
+      field = static_cast<std::remove_reference_t<decltype(field)>>(it->get<uint64_t>());
+    else
+      info.unusable = file + ": \"" + name + "\" is not a number from 0 to 4294967295";
+  };
+  auto text = [&](const char* name, std::string& field) {
+    auto it = j.find(name);
+    if (it == j.end() || !info.unusable.empty()) return;
+    if (it->is_string())
+      field = it->get<std::string>();
+    else
+      info.unusable = file + ": \"" + name + "\" is not a text";
+  };
+  number("platformId", info.platformId);
+  number("major", info.major);
+  number("minor", info.minor);
+  number("build", info.build);
+  text("servicePack", info.servicePack);
+  number("ansiCodePage", info.ansiCodePage);
+  text("userName", info.userName);
+  text("computerName", info.computerName);
+  if (info.unusable.empty()) return info;
+  MachineInfo refused;
+  refused.unusable = std::move(info.unusable);
+  return refused;
 }
 
 // The files whose exclusive lock this thread holds through a ScopedJsonFileLock, with their nesting depth.
@@ -266,15 +294,23 @@ std::shared_ptr<const MachineInfo> SharedMachineInfo() {
   std::string file = MachinePath("machine.json");
   if (call && kept.info && kept.call == call && kept.files == files && kept.file == file) return kept.info;
   ParsedVersion version;
+  std::string cannotRead;
   auto info = std::static_pointer_cast<const MachineInfo>(ReadParsedFileVersion(
       file, "machine",
-      [](const std::string* text) -> std::shared_ptr<const void> {
-        auto j = text && JsonDepth(*text, kJsonDepthLimit) <= kJsonDepthLimit
+      [&file](const std::string* text) -> std::shared_ptr<const void> {
+        // Not there: the built-in machine.
+        if (!text) return std::make_shared<const MachineInfo>();
+        auto j = JsonDepth(*text, kJsonDepthLimit) <= kJsonDepthLimit
                      ? nlohmann::json::parse(*text, nullptr, false)
-                     : nlohmann::json();
-        return std::make_shared<const MachineInfo>(ParseMachineInfo(j));
+                     : nlohmann::json(nlohmann::json::value_t::discarded);
+        return std::make_shared<const MachineInfo>(ParseMachineInfo(j, file));
       },
-      &version));
+      &version, &cannotRead));
+  if (!cannotRead.empty()) {
+    MachineInfo refused;
+    refused.unusable = file + ": cannot be read: " + cannotRead;
+    info = std::make_shared<const MachineInfo>(std::move(refused));
+  }
   kept = Kept{call, files, std::move(file), named ? named : "", info, call ? ParsedVersion{} : version};
   return info;
 }

@@ -38,6 +38,9 @@ struct MachineInfo {
   UINT ansiCodePage = 932;
   std::string userName = "user";
   std::string computerName = "LMDPC";
+  // Why machine.json cannot be used, naming it (there but unreadable, not a JSON object, a field of the wrong
+  // type); the fields above are then the defaults. Empty when it can, or when it is not there.
+  std::string unusable;
 };
 
 // machine.json of the current machine folder; fields it lacks keep their defaults.

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -124,9 +125,10 @@ void Tell(const Entry& e, ParsedVersion* version) {
 
 std::shared_ptr<const void> Read(const std::string& file, std::string_view kind,
                                  const std::function<std::shared_ptr<const void>(const std::string*)>& parse,
-                                 bool* refused, ParsedVersion* version) {
+                                 bool* refused, ParsedVersion* version, std::string* cannotRead) {
   if (version) *version = ParsedVersion{};
   if (refused) *refused = false;
+  if (cannotRead) cannotRead->clear();
   Cache& cache = TheCache();
   const Key key{file, std::string(kind)};
   timespec readAt{};
@@ -136,10 +138,12 @@ std::shared_ptr<const void> Read(const std::string& file, std::string_view kind,
   {
     struct stat st {};
     const bool found = ::lstat(file.c_str(), &st) == 0;
+    const bool missing = !found && errno == ENOENT;
     const bool present = found && S_ISREG(st.st_mode);
     std::lock_guard<std::mutex> lock(cache.mu);
     auto it = cache.entries.find(key);
-    if (!(found && S_ISLNK(st.st_mode)) && it != cache.entries.end() && it->second.exists == present &&
+    // Only a file not there is kept as missing: anything else in its place is looked at again.
+    if ((present || missing) && it != cache.entries.end() && it->second.exists == present &&
         (!present || (it->second.settled && it->second.stamp == StampOf(st)))) {
       it->second.used = ++cache.clock;
       Tell(it->second, version);
@@ -157,10 +161,14 @@ std::shared_ptr<const void> Read(const std::string& file, std::string_view kind,
     // Nothing of a link is read, and nothing is kept: the next read looks again.
     LogLinkRefused(file);
     if (refused) *refused = true;
+    if (cannotRead) *cannotRead = "a link, not a file of the machine folder";
     return parse(nullptr);
   }
+  // There but not read (not a regular file, or an error other than its absence): nothing is kept.
+  std::string why = fd < 0 && errno != ENOENT ? std::strerror(errno) : "";
   struct stat st {};
   if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    why = S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file";
     ::close(fd);
     fd = -1;
   }
@@ -172,9 +180,14 @@ std::shared_ptr<const void> Read(const std::string& file, std::string_view kind,
   if (exists) {
     haveText = ReadAll(fd, text);
     if (!haveText) {
+      why = std::strerror(errno);
       ::close(fd);
       fd = -1;
     }
+  }
+  if (!why.empty() && cannotRead) {
+    *cannotRead = why;
+    return parse(nullptr);
   }
   {
     // A recent file: the same content is the same version.
@@ -227,13 +240,14 @@ std::shared_ptr<const void> Read(const std::string& file, std::string_view kind,
 std::shared_ptr<const void> ReadParsedFile(
     const std::string& file, std::string_view kind,
     const std::function<std::shared_ptr<const void>(const std::string*)>& parse, bool* refused) {
-  return Read(file, kind, parse, refused, nullptr);
+  return Read(file, kind, parse, refused, nullptr, nullptr);
 }
 
 std::shared_ptr<const void> ReadParsedFileVersion(
     const std::string& file, std::string_view kind,
-    const std::function<std::shared_ptr<const void>(const std::string*)>& parse, ParsedVersion* version) {
-  return Read(file, kind, parse, nullptr, version);
+    const std::function<std::shared_ptr<const void>(const std::string*)>& parse, ParsedVersion* version,
+    std::string* cannotRead) {
+  return Read(file, kind, parse, nullptr, version, cannotRead);
 }
 
 bool StillParsedVersion(const std::string& file, const ParsedVersion& version) {

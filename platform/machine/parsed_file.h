@@ -34,9 +34,12 @@ struct ParsedVersion {
   uint64_t pins = 0;  // the cache's count of files let go, then
 };
 // ReadParsedFile that also tells which version it answered (`version->kept` false when that cannot be kept).
+// A file there that cannot be read (a link, a folder or FIFO in its place, a read error) sets `*cannotRead` to
+// the reason, parses as null text and is not kept; one not there leaves it empty.
 std::shared_ptr<const void> ReadParsedFileVersion(
     const std::string& file, std::string_view kind,
-    const std::function<std::shared_ptr<const void>(const std::string*)>& parse, ParsedVersion* version);
+    const std::function<std::shared_ptr<const void>(const std::string*)>& parse, ParsedVersion* version,
+    std::string* cannotRead = nullptr);
 // True when `file` still names `version` and the cache still holds it open, so that a read would answer the
 // value it answered then.
 bool StillParsedVersion(const std::string& file, const ParsedVersion& version);

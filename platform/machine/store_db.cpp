@@ -428,6 +428,11 @@ bool Upgrade(Connection& c, std::string& why) {
 }  // namespace
 
 Connection* OpenConnection(const std::string& path, std::string& error) {
+  // A machine.json there that cannot be used is no machine to open (nor to make a database for).
+  if (auto machine = SharedMachineInfo(); !machine->unusable.empty()) {
+    error = machine->unusable;
+    return nullptr;
+  }
   struct stat st {};
   const std::string folder = MachinePath("");
   if (::lstat(path.c_str(), &st) == 0) {
@@ -548,7 +553,8 @@ Connection* ThreadConnection(const std::string& path) {
 }  // namespace
 
 // A cached connection whose file is gone or replaced while the program runs fails every later call: what it
-// stored is in the file that went, and a new or other file is not this machine.
+// stored is in the file that went, and a new or other file is not this machine. One whose machine.json cannot
+// be used fails the calls made while it cannot.
 Connection* CurrentConnection() {
   const std::string& path = DatabasePath();  // kept until this thread asks again: copied before an open
   ThreadState& s = State();
@@ -570,6 +576,13 @@ Connection* CurrentConnection() {
                                    : "the database was replaced while this program runs";
       tLastOpenError = path + ": " + why;
       Log(path, why);
+      return nullptr;
+    }
+    // Nor is a machine whose machine.json went bad: its calls fail until it is mended.
+    if (auto machine = SharedMachineInfo(); !machine->unusable.empty()) {
+      c.checkedStage_ = 0;
+      tLastOpenError = path + ": " + machine->unusable;
+      Log(path, machine->unusable);
       return nullptr;
     }
   }

@@ -22,7 +22,8 @@ inline constexpr DWORD WC_DEFAULTCHAR = 0x00000040;
 inline constexpr DWORD WC_ERR_INVALID_CHARS = 0x00000080;
 inline constexpr DWORD WC_NO_BEST_FIT_CHARS = 0x00000400;
 
-// The machine's ANSI code page (machine.json "ansiCodePage"); the OEM code page is the same here.
+// The machine's ANSI code page (machine.json "ansiCodePage"); the OEM code page is the same here. A machine.json
+// that cannot be used answers the built-in 932 (its store calls fail meanwhile, so nothing is written in it).
 UINT GetACP();
 UINT GetOEMCP();
 

@@ -27,7 +27,9 @@
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
 #include "platform/testing/store_snapshot.h"
+#include "platform/text/codepage.h"
 #include "platform/text/text.h"
+#include "platform/win/winbase.h"
 
 namespace {
 
@@ -501,6 +503,78 @@ TEST_F(RemovedTest, AReplacedDatabaseFailsTheRunningProgram) {
   ExpectCallsFail();
   const std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(log.find("the database was replaced while this program runs"), std::string::npos) << log;
+}
+
+// ---- a machine.json that cannot be used
+
+// Only a machine.json not there is the default machine; one there that cannot be read or used stops the
+// machine's calls, with the file named, at the store's open and at a running program's next call.
+TEST(MachineJsonTest, AMachineJsonThatCannotBeUsedStopsTheCallsAndWritesNothing) {
+  struct Bad {
+    const char* what;
+    std::function<void(const fs::path& file)> make;
+  };
+  const Bad bads[] = {
+      {"a folder", [](const fs::path& f) { fs::create_directory(f); }},
+      {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+      {"a link", [](const fs::path& f) {
+         WriteAll(f.parent_path() / "other.json", R"({"ansiCodePage": 1252})");
+         fs::create_symlink("other.json", f);
+       }},
+      {"not JSON", [](const fs::path& f) { WriteAll(f, R"({"ansiCodePage": 1252)"); }},
+      {"an array", [](const fs::path& f) { WriteAll(f, "[1252]"); }},
+      {"a field of the wrong type", [](const fs::path& f) { WriteAll(f, R"({"ansiCodePage": "1252"})"); }},
+      {"a field out of range", [](const fs::path& f) { WriteAll(f, R"({"major": 4294967296})"); }},
+  };
+  for (const Bad& bad : bads) {
+    for (const bool running : {false, true}) {
+      SCOPED_TRACE(std::string(bad.what) + (running ? ", the program running" : ", at the store's open"));
+      plat::db::CloseThreadConnections();
+      MachineFixture fx;
+      WriteAll(fx.folder() / "registry" / "HKLM.json", kHklm);
+      ASSERT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v"), 7u);
+      ASSERT_TRUE(WriteProfileStringW(u"intl", u"iCountry", u"81"));
+      const fs::path file = fx.folder() / "machine.json";
+      const std::string good = ReadAll(file);
+      const StoreSnapshot before = StoreSnapshot::TakeRows();
+      fs::remove(file);
+      bad.make(file);
+      if (!running) plat::db::CloseThreadConnections();
+
+      ::testing::internal::CaptureStderr();
+      EXPECT_EQ(plat::RegWriteDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v", 8), ERROR_BADDB);
+      EXPECT_FALSE(WriteProfileStringA("intl", "sName", "\x82\xa0"));
+      HKEY k = nullptr;
+      EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", 0, KEY_READ, &k), ERROR_BADDB);
+      DWORD need = 0, got = 0;
+      EXPECT_FALSE(EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &need, &got));
+      // No error channel: the built-in machine's answers, never a crash.
+      EXPECT_EQ(GetACP(), 932u);
+      OSVERSIONINFOW version{};
+      version.dwOSVersionInfoSize = sizeof version;
+      EXPECT_TRUE(GetVersionExW(&version));
+      EXPECT_EQ(version.dwMajorVersion, 10u);
+      const std::string log = ::testing::internal::GetCapturedStderr();
+      EXPECT_NE(log.find(file.string()), std::string::npos) << log;
+      EXPECT_NE(plat::db::LastOpenError().find(file.string()), std::string::npos) << plat::db::LastOpenError();
+
+      EXPECT_TRUE(fs::exists(fs::symlink_status(file)));
+
+      // Mended, the machine's calls go on with what was stored: nothing of the calls above.
+      fs::remove(file);
+      WriteAll(file, good);
+      const StoreSnapshot after = StoreSnapshot::TakeRows();
+      EXPECT_TRUE(after.SameRows(before)) << after.RowsDiffFrom(before);
+      EXPECT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v"), 7u);
+    }
+  }
+  // A machine.json not there is the built-in machine.
+  MachineFixture fx;
+  fs::remove(fx.folder() / "machine.json");
+  plat::db::CloseThreadConnections();
+  EXPECT_EQ(plat::RegWriteDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v", 8), ERROR_SUCCESS);
+  EXPECT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v"), 8u);
+  EXPECT_EQ(GetACP(), 932u);
 }
 
 // ---- an import killed at each of its steps
