@@ -859,8 +859,13 @@ Profile ReadProfile(const Target& t, const std::u16string* app) {
     op.Done(true);
     return p;
   }
-  std::error_code ec;
-  if (!plat::fs::exists(t.file, ec) && !plat::fs::is_symlink(t.file, ec)) return {};
+  // Only a file not there (or a link to none) is an empty profile: any other failure to look at it is refused.
+  struct stat st {};
+  if (::stat(t.file.c_str(), &st) != 0) {
+    if (errno == ENOENT) return {};
+    RefuseFile(t.file.string(), std::strerror(errno));
+  }
+  if (!S_ISREG(st.st_mode)) RefuseFile(t.file.string(), "not a regular file");
   Lock lock(t.file, false);
   std::string bytes;
   if (!ReadFileBytes(t.file, bytes)) return {};

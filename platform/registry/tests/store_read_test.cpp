@@ -54,7 +54,7 @@ void WriteAll(const fs::path& p, const std::string& text) {
 std::map<std::string, std::string> Files(const fs::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    const std::string rel = fs::relative(e.path(), folder).string();
+    const std::string rel = e.path().lexically_relative(folder).string();
     if (e.is_symlink())
       files[rel] = "-> " + fs::read_symlink(e.path()).string();
     else if (e.is_regular_file())
@@ -338,22 +338,47 @@ TEST_F(FailClosedTest, ARowTooDeepToParseFailsItsCall) {
   EXPECT_EQ(Row(Db(), "SELECT record FROM printers WHERE ord = 2"), text);
 }
 
-// A profile file outside the machine folder that cannot be read (a folder in its place) answers no default.
+// A profile file outside the machine folder that cannot be read or looked at answers no default, and its write
+// fails and writes nothing: only a file not there is an empty profile.
 TEST(OutsideProfileTest, AFileThatCannotBeReadIsNoDefault) {
+  struct Case {
+    const char* what;
+    std::function<fs::path(const fs::path& dir)> make;
+  };
+  const Case cases[] = {
+      {"a folder in its place", [](const fs::path& d) { fs::create_directory(d / "app.ini"); return d / "app.ini"; }},
+      {"a path through a file", [](const fs::path& d) { WriteAll(d / "plain", "[s]\nk=v\n"); return d / "plain" / "app.ini"; }},
+      {"a name too long", [](const fs::path& d) { return d / (std::string(300, 'a') + ".ini"); }},
+      {"a loop of links on its way", [](const fs::path& d) { fs::create_symlink("loop", d / "loop"); return d / "loop" / "app.ini"; }},
+      {"a loop of links in its place", [](const fs::path& d) { fs::create_symlink("self.ini", d / "self.ini"); return d / "self.ini"; }},
+  };
   MachineFixture fx;
-  MachineFixture elsewhere;
-  ::setenv("LMD_MACHINE", fx.folder().c_str(), 1);
-  const fs::path file = elsewhere.folder() / "app.ini";
-  fs::create_directory(file);
-  const std::u16string name = plat::Utf8ToUtf16(file.string());
-  char16_t buf[32] = u"#";
-  SetLastError(0);
-  EXPECT_EQ(GetPrivateProfileStringW(u"s", u"k", u"default", buf, 32, name.c_str()), 0u);
-  EXPECT_EQ(std::u16string(buf), u"");
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
-  EXPECT_FALSE(WritePrivateProfileStringW(u"s", u"k", u"v", name.c_str()));
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
-  EXPECT_TRUE(fs::is_directory(file));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MachineFixture elsewhere;
+    ::setenv("LMD_MACHINE", fx.folder().c_str(), 1);
+    const fs::path out = elsewhere.folder() / "out";
+    fs::create_directories(out);
+    const std::u16string name = plat::Utf8ToUtf16(c.make(out).string());
+    const auto before = Files(out);
+    char16_t buf[32] = u"#";
+    SetLastError(0);
+    EXPECT_EQ(GetPrivateProfileStringW(u"s", u"k", u"default", buf, 32, name.c_str()), 0u);
+    EXPECT_EQ(std::u16string(buf), u"");
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    SetLastError(0);
+    buf[0] = u'#';
+    EXPECT_EQ(GetPrivateProfileStringW(nullptr, nullptr, u"default", buf, 32, name.c_str()), 0u);
+    EXPECT_EQ(buf[0], u'\0');
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    SetLastError(0);
+    EXPECT_FALSE(WritePrivateProfileStringW(u"s", u"k", u"v", name.c_str()));
+    EXPECT_NE(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
+    // Nothing written (a lock file aside).
+    auto after = Files(out);
+    std::erase_if(after, [](const auto& f) { return f.first.ends_with(".lock"); });
+    EXPECT_EQ(after, before);
+  }
 }
 
 // ---- links: nothing outside the folder read, renamed or written
