@@ -123,6 +123,8 @@ DWORD EnumPrinterDataW(HANDLE hPrinter, DWORD index, LPWSTR valueName, DWORD cbV
 DWORD GetPrinterDataExA(HANDLE hPrinter, LPCSTR keyName, LPCSTR valueName, LPDWORD pType, LPBYTE pData,
                         DWORD nSize, LPDWORD pcbNeeded) {
   if (!pcbNeeded) return ERROR_INVALID_PARAMETER;
+  // The size and the data from one snapshot, as the wide form reads them.
+  plat::StoreCall call(false);
   *pcbNeeded = 0;
   std::u16string wkey = keyName ? plat::AnsiToUtf16(keyName) : std::u16string();
   HKEY key = nullptr;
@@ -142,6 +144,7 @@ DWORD GetPrinterDataExA(HANDLE hPrinter, LPCSTR keyName, LPCSTR valueName, LPDWO
     }
   }
   RegCloseKey(key);
+  call.Finish(false);
   return r;
 }
 

@@ -699,13 +699,20 @@ TEST_F(SpoolTest, APrinterDataReadIsOneSnapshot) {
   ASSERT_NE(admin.h, nullptr);
   const DWORD v = 5;
   ASSERT_EQ(SetPrinterDataW(admin.h, u"Mode", REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4), ERROR_SUCCESS);
-  for (bool ex : {false, true}) {
-    SCOPED_TRACE(ex ? "GetPrinterDataExW" : "GetPrinterDataW");
+  using Read = std::function<DWORD(DWORD* type, BYTE* data, DWORD* need)>;
+  const std::pair<const char*, Read> reads[] = {
+      {"GetPrinterDataW", [&](DWORD* t, BYTE* d, DWORD* n) { return GetPrinterDataW(admin.h, u"Mode", t, d, 4, n); }},
+      {"GetPrinterDataExW",
+       [&](DWORD* t, BYTE* d, DWORD* n) { return GetPrinterDataExW(admin.h, u"PrinterDriverData", u"Mode", t, d, 4, n); }},
+      {"GetPrinterDataA", [&](DWORD* t, BYTE* d, DWORD* n) { return GetPrinterDataA(admin.h, "Mode", t, d, 4, n); }},
+      {"GetPrinterDataExA",
+       [&](DWORD* t, BYTE* d, DWORD* n) { return GetPrinterDataExA(admin.h, "PrinterDriverData", "Mode", t, d, 4, n); }},
+  };
+  for (const auto& [what, read] : reads) {
+    SCOPED_TRACE(what);
     DWORD type = 0, need = 0, got = 0;
     plat::testing::CountStoreTransactions();
-    const DWORD rc = ex ? GetPrinterDataExW(admin.h, u"PrinterDriverData", u"Mode", &type,
-                                            reinterpret_cast<BYTE*>(&got), 4, &need)
-                        : GetPrinterDataW(admin.h, u"Mode", &type, reinterpret_cast<BYTE*>(&got), 4, &need);
+    const DWORD rc = read(&type, reinterpret_cast<BYTE*>(&got), &need);
     EXPECT_EQ(rc, static_cast<DWORD>(ERROR_SUCCESS));
     EXPECT_EQ(plat::testing::StoreTransactionsCounted(), 1);
     EXPECT_EQ(got, 5u);
