@@ -93,6 +93,8 @@ DWORD DeletePrinterDataW(HANDLE hPrinter, LPCWSTR valueName) {
 DWORD EnumPrinterDataW(HANDLE hPrinter, DWORD index, LPWSTR valueName, DWORD cbValueName, LPDWORD pcbValueName,
                        LPDWORD pType, LPBYTE pData, DWORD cbData, LPDWORD pcbData) {
   if (!pcbValueName || !pcbData) return ERROR_INVALID_PARAMETER;
+  // The sizes and the value from one snapshot: a writer in between cannot grow it past the buffers.
+  plat::StoreCall call(false);
   HKEY key = nullptr;
   DWORD r = OpenDataKey(hPrinter, SPLDS_DRIVER_KEY_DEFAULT, false, &key);
   if (r == ERROR_FILE_NOT_FOUND) return ERROR_NO_MORE_ITEMS;
@@ -108,6 +110,7 @@ DWORD EnumPrinterDataW(HANDLE hPrinter, DWORD index, LPWSTR valueName, DWORD cbV
   cb = maxData + 1;
   r = static_cast<DWORD>(RegEnumValueW(key, index, name.data(), &cch, nullptr, &type, data.data(), &cb));
   RegCloseKey(key);
+  call.Finish(false);
   if (r != ERROR_SUCCESS) return r;
   DWORD needName = (cch + 1) * 2;
   *pcbValueName = needName;

@@ -718,6 +718,14 @@ TEST_F(SpoolTest, APrinterDataReadIsOneSnapshot) {
     EXPECT_EQ(got, 5u);
     EXPECT_EQ(type, REG_DWORD);
   }
+  // An enumeration's sizes and its value so too.
+  WCHAR name[64];
+  DWORD needName = 0, type = 0, need = 0;
+  BYTE data[256];
+  plat::testing::CountStoreTransactions();
+  EXPECT_EQ(EnumPrinterDataW(admin.h, 0, name, sizeof name, &needName, &type, data, sizeof data, &need),
+            static_cast<DWORD>(ERROR_SUCCESS));
+  EXPECT_EQ(plat::testing::StoreTransactionsCounted(), 1);
 }
 
 TEST_F(SpoolTest, ChangesReachAnotherProcess) {
