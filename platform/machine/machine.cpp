@@ -275,14 +275,14 @@ nlohmann::json ReadJsonFileLocked(const fs::path& file, const nlohmann::json& fa
 }
 
 // Read once per call (the call sees one version of the machine, as it sees one snapshot of the stores), and
-// again after this thread wrote a file. Between calls the version last read is kept while the same LMD_MACHINE
-// names the folder and one lstat finds the file as it was read.
+// again after this thread wrote a file. From one call to the next the version last read is kept while the same
+// LMD_MACHINE names the folder and one lstat finds the file as it was read.
 std::shared_ptr<const MachineInfo> SharedMachineInfo() {
   struct Kept {
     uint64_t call = 0, files = 0;
     std::string file, named;
     std::shared_ptr<const MachineInfo> info;
-    ParsedVersion version;  // outside a call
+    ParsedVersion version;
   };
   thread_local Kept kept;
   const uint64_t call = db::CurrentCall(), files = callfiles::FilesWritten();
@@ -290,7 +290,11 @@ std::shared_ptr<const MachineInfo> SharedMachineInfo() {
   const char* named = db::MachineNamed();
   const bool sameFolder = named && *named && kept.info && kept.named == named;
   if (call && sameFolder && kept.call == call && kept.files == files) return kept.info;
-  if (!call && sameFolder && kept.call == 0 && StillParsedVersion(kept.file, kept.version)) return kept.info;
+  if (sameFolder && StillParsedVersion(kept.file, kept.version)) {
+    kept.call = call;
+    kept.files = files;
+    return kept.info;
+  }
   std::string file = MachinePath("machine.json");
   if (call && kept.info && kept.call == call && kept.files == files && kept.file == file) return kept.info;
   ParsedVersion version;
@@ -311,7 +315,7 @@ std::shared_ptr<const MachineInfo> SharedMachineInfo() {
     refused.unusable = file + ": cannot be read: " + cannotRead;
     info = std::make_shared<const MachineInfo>(std::move(refused));
   }
-  kept = Kept{call, files, std::move(file), named ? named : "", info, call ? ParsedVersion{} : version};
+  kept = Kept{call, files, std::move(file), named ? named : "", info, version};
   return info;
 }
 
