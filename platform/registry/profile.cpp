@@ -208,6 +208,15 @@ struct FileUnreadable {
   throw FileUnreadable{ERROR_ACCESS_DENIED};
 }
 
+// A file outside the store is decoded and encoded in the machine's code page: not while machine.json cannot be
+// used (the reason logged), so that no file is read or written in the built-in one.
+void RequireUsableMachine(const plat::fs::path& file) {
+  auto machine = plat::SharedMachineInfo();
+  if (machine->unusable.empty()) return;
+  plat::db::LogStore(file.string(), machine->unusable);
+  throw FileUnreadable{ERROR_BADDB};
+}
+
 // The bytes of an open profile file; closes it.
 void ReadOpenFile(int fd, const std::string& file, std::string& bytes) {
   struct stat st {};
@@ -859,6 +868,7 @@ Profile ReadProfile(const Target& t, const std::u16string* app) {
     op.Done(true);
     return p;
   }
+  RequireUsableMachine(t.file);
   // Only a file not there (or a link to none) is an empty profile: any other failure to look at it is refused.
   struct stat st {};
   if (::stat(t.file.c_str(), &st) != 0) {
@@ -927,6 +937,7 @@ BOOL WriteProfile(const Target& t, const std::u16string* app, const std::u16stri
     }
     return TRUE;
   }
+  RequireUsableMachine(t.file);
   Lock lock(t.file, true);
   if (!lock.ok()) {
     SetLastError(ERROR_ACCESS_DENIED);

@@ -561,6 +561,11 @@ TEST(MachineJsonTest, AMachineJsonThatCannotBeUsedStopsTheCallsAndWritesNothing)
       ASSERT_TRUE(WriteProfileStringW(u"intl", u"iCountry", u"81"));
       const fs::path file = fx.folder() / "machine.json";
       const std::string good = ReadAll(file);
+      // A profile outside the machine folder is kept in the machine's code page too.
+      MachineFixture elsewhere;
+      ::setenv("LMD_MACHINE", fx.folder().c_str(), 1);
+      const fs::path outside = elsewhere.folder() / "app.ini";
+      WriteAll(outside, "[s]\r\nk=\x82\xa0\r\n");
       const StoreSnapshot before = StoreSnapshot::TakeRows();
       fs::remove(file);
       bad.make(file);
@@ -569,6 +574,10 @@ TEST(MachineJsonTest, AMachineJsonThatCannotBeUsedStopsTheCallsAndWritesNothing)
       ::testing::internal::CaptureStderr();
       EXPECT_EQ(plat::RegWriteDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v", 8), ERROR_BADDB);
       EXPECT_FALSE(WriteProfileStringA("intl", "sName", "\x82\xa0"));
+      EXPECT_FALSE(WritePrivateProfileStringA("s", "k2", "\x82\xa2", outside.c_str()));
+      char text[16] = "#";
+      EXPECT_EQ(GetPrivateProfileStringA("s", "k", "default", text, sizeof text, outside.c_str()), 0u);
+      EXPECT_STREQ(text, "");
       HKEY k = nullptr;
       EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", 0, KEY_READ, &k), ERROR_BADDB);
       DWORD need = 0, got = 0;
@@ -584,6 +593,7 @@ TEST(MachineJsonTest, AMachineJsonThatCannotBeUsedStopsTheCallsAndWritesNothing)
       EXPECT_NE(plat::db::LastOpenError().find(file.string()), std::string::npos) << plat::db::LastOpenError();
 
       EXPECT_TRUE(fs::exists(fs::symlink_status(file)));
+      EXPECT_EQ(ReadAll(outside), "[s]\r\nk=\x82\xa0\r\n");
 
       // Mended, the machine's calls go on with what was stored: nothing of the calls above.
       fs::remove(file);
