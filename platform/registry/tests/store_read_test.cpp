@@ -610,6 +610,13 @@ TEST(MachineJsonTest, AMachineJsonThatCannotBeUsedStopsTheCallsAndWritesNothing)
   EXPECT_EQ(plat::RegWriteDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v", 8), ERROR_SUCCESS);
   EXPECT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v"), 8u);
   EXPECT_EQ(GetACP(), 932u);
+  // A folder made where it was missing is no longer the built-in machine.
+  fs::create_directory(fx.folder() / "machine.json");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(plat::RegWriteDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v", 9), ERROR_BADDB);
+  ::testing::internal::GetCapturedStderr();
+  fs::remove(fx.folder() / "machine.json");
+  EXPECT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v"), 8u);
 }
 
 // ---- an import killed at each of its steps
