@@ -938,11 +938,14 @@ int CDdmDllAdapter::LoadSpInfo(DWORD* size, BYTE* buffer) {
   HKEY k = nullptr;
   if (RegOpenKeyExA(HKEY_CURRENT_USER, key->c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS) return 0;
   DWORD total = 0, type = 0, n = 4;
-  bool ok = RegQueryValueExA(k, "SPInfoSize", nullptr, &type, reinterpret_cast<BYTE*>(&total), &n) == ERROR_SUCCESS;
+  bool ok = RegQueryValueExA(k, "SPInfoSize", nullptr, &type, reinterpret_cast<BYTE*>(&total), &n) == ERROR_SUCCESS &&
+            n == 4;
   if (ok) {
     if (buffer) {
-      DWORD got = std::min(total, *size);
-      ok = RegQueryValueExA(k, "SPInfo", nullptr, &type, buffer, &got) == ERROR_SUCCESS;
+      // A record shorter than its size is not read: the rest of the buffer would pass for its bytes.
+      const DWORD want = std::min(total, *size);
+      DWORD got = want;
+      ok = RegQueryValueExA(k, "SPInfo", nullptr, &type, buffer, &got) == ERROR_SUCCESS && got == want;
     }
     *size = total;
   }
@@ -965,10 +968,23 @@ int CDdmDllAdapter::SaveSpInfo(DWORD size, const BYTE* payload) {
   return ok ? 1 : 0;
 }
 
+bool CDdmDllAdapter::SpInfoMissing() {
+  auto key = SpInfoKey();
+  if (!key) return true;
+  HKEY k = nullptr;
+  const LONG opened = RegOpenKeyExA(HKEY_CURRENT_USER, key->c_str(), 0, KEY_READ, &k);
+  if (opened != ERROR_SUCCESS) return opened == ERROR_FILE_NOT_FOUND;
+  DWORD type = 0, n = 0;
+  const LONG found = RegQueryValueExA(k, "SPInfoSize", nullptr, &type, nullptr, &n);
+  RegCloseKey(k);
+  return found == ERROR_FILE_NOT_FOUND;
+}
+
 int CDdmDllAdapter::GetSpInfo(DWORD* size, BYTE* buffer) {
   if (!size) return kDdmBufferTooSmall;
   DWORD total = 0;
-  if (!LoadSpInfo(&total, nullptr)) return 1;
+  // Only a record that is not there is "nothing stored"; one that is there and cannot be read fails.
+  if (!LoadSpInfo(&total, nullptr)) return SpInfoMissing() ? 1 : 0;
   const DWORD header = SpInfoHeaderSize();
   if (!buffer) {
     if (total > header) {
@@ -978,11 +994,15 @@ int CDdmDllAdapter::GetSpInfo(DWORD* size, BYTE* buffer) {
     *size = 0;
     return 1;
   }
-  std::vector<BYTE> record(total, 0);
-  DWORD got = total;
-  if (!LoadSpInfo(&got, record.data()) || total != *size || total < header) {
+  if (total != *size || total < header) {
     *size = 0;
     return kDdmBufferTooSmall;
+  }
+  std::vector<BYTE> record(total, 0);
+  DWORD got = total;
+  if (!LoadSpInfo(&got, record.data()) || got != total) {
+    *size = 0;
+    return 0;
   }
   std::memcpy(buffer, record.data() + header, total - header);
   *size = total - header;

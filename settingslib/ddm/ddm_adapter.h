@@ -103,11 +103,14 @@ class CDdmDllAdapter : public CDdmDataBase {
   virtual int Attach(const char* printerName, const DdmDriverRegistration* registration);
   // Frees the blocks, ends the session and unloads the module; the unload's result.
   virtual int Detach();
-  // 1, or -5 when the buffer is missing or of the wrong size.
+  // 1 (also when nothing is stored), -5 when the buffer is missing or of the wrong size, 0 when a stored
+  // record cannot be read.
   virtual int GetSpInfo(DWORD* size, BYTE* buffer);
   // `payload` follows the record's header bytes in the caller's memory.
   virtual int SaveSpInfo(DWORD size, const BYTE* payload);
   virtual int LoadSpInfo(DWORD* size, BYTE* buffer);
+  // True when no SP record is there (no key for the module, no key or no size value).
+  bool SpInfoMissing();
 
   int CallExtractDevmodeEx(DWORD* size, void* buffer);
   int CallReplaceDevmodeEx(DWORD size, const void* devmode);

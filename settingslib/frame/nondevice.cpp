@@ -239,11 +239,14 @@ int CDrvQvBase::BuildNonDevBlock(HGLOBAL* block, DWORD* size) {
     std::vector<BYTE> sp;
     if (CDdmDllAdapter* a = ModuleAdapter()) {
       DWORD spSize = 0;
-      if (a->GetSpInfo(&spSize, nullptr) == kDdmBufferTooSmall) {
+      const int asked = a->GetSpInfo(&spSize, nullptr);
+      if (asked == kDdmBufferTooSmall) {
         sp.assign(spSize, 0);
         DWORD got = spSize;
         if (a->GetSpInfo(&got, sp.data()) != kDdmOk) return 0;
         sp.resize(std::min(got, spSize));
+      } else if (asked != kDdmOk) {
+        return 0;  // a stored record that cannot be read is not an empty one
       }
     }
     AppendNonDevSection(out, "SPINFO", wide, sp.data(), static_cast<DWORD>(sp.size()));

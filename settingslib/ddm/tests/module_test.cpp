@@ -473,6 +473,68 @@ TEST_F(DdmModuleTest, SpInformation) {
   d->Release();
 }
 
+// Only a record that is not there reads as nothing stored; one that is there and cannot be read fails.
+TEST_F(DdmModuleTest, SpInformationThatCannotBeReadFails) {
+  Install("P");
+  Adapter* d = Make("P");
+  ASSERT_NE(d, nullptr);
+  const std::u16string key = u"Software\\Halvern Pellago\\QV Printer Driver Data\\1A05";
+  const DWORD total = 120;
+  struct Case {
+    const char* name;
+    std::vector<BYTE> size;  // the stored "SPInfoSize" bytes; empty: none
+    DWORD sizeType;
+    size_t recordBytes;      // bytes of "SPInfo"; 0: none
+    int bare, full;          // answers asked with no buffer, then with a buffer of the stored size
+  };
+  auto dword = [](DWORD v) {
+    std::vector<BYTE> b(4);
+    std::memcpy(b.data(), &v, 4);
+    return b;
+  };
+  std::vector<BYTE> eight = dword(total);
+  eight.resize(8, 0);
+  const Case cases[] = {
+      {"the key alone", {}, REG_DWORD, 0, 1, 1},
+      {"a size of eight bytes", eight, REG_BINARY, total, 0, 0},
+      {"a size of two bytes", {120, 0}, REG_BINARY, total, 0, 0},
+      {"a record shorter than its size", dword(total), REG_DWORD, total - 1, kDdmBufferTooSmall, 0},
+      {"a record longer than its size", dword(total), REG_DWORD, total + 1, kDdmBufferTooSmall, 0},
+      {"a size without its record", dword(total), REG_DWORD, 0, kDdmBufferTooSmall, 0},
+      {"a whole record", dword(total), REG_DWORD, total, kDdmBufferTooSmall, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plat::RegDeleteTree(HKEY_CURRENT_USER, key);
+    HKEY k = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Halvern Pellago\\QV Printer Driver Data\\1A05", 0,
+                              nullptr, 0, KEY_WRITE, nullptr, &k, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(k);
+    if (!c.size.empty()) {
+      ASSERT_EQ(plat::RegWriteBinary(HKEY_CURRENT_USER, key, u"SPInfoSize", c.size.data(), c.size.size(), c.sizeType),
+                ERROR_SUCCESS);
+    }
+    const std::vector<BYTE> stored(c.recordBytes, 7);
+    if (c.recordBytes) {
+      ASSERT_EQ(plat::RegWriteBinary(HKEY_CURRENT_USER, key, u"SPInfo", stored.data(), stored.size()), ERROR_SUCCESS);
+    }
+    DWORD size = 0;
+    EXPECT_EQ(d->GetSpInfo(&size, nullptr), c.bare);
+    if (c.bare != kDdmBufferTooSmall) continue;
+    EXPECT_EQ(size, total);
+    std::vector<BYTE> out(total, 0xEE);
+    size = total;
+    EXPECT_EQ(d->GetSpInfo(&size, out.data()), c.full);
+    EXPECT_EQ(size, c.full == 1 ? total - 20 : 0u);
+    if (c.full != 1) {
+      EXPECT_EQ(out, std::vector<BYTE>(total, 0xEE)) << "nothing handed out";
+    }
+  }
+  plat::RegDeleteTree(HKEY_CURRENT_USER, key);
+  d->Release();
+}
+
 TEST_F(DdmModuleTest, DeviceModeExchange) {
   Install("P");
   Adapter* d = Make("P");

@@ -11,6 +11,7 @@
 #include "platform/machine/machine.h"
 #include "platform/registry/registry.h"
 #include "platform/text/text.h"
+#include "platform/win/memory.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/ddm/ddm_adapter.h"
 #include "settingslib/ddm/ddm_registry.h"
@@ -532,6 +533,63 @@ TEST_F(ModelFaxTest, TmbInfoSectionDecidesWhereTheSpInformationIs) {
       ASSERT_EQ(saved.size(), adapter->SpInfoHeaderSize() + sp.size());
       EXPECT_EQ(std::vector<BYTE>(saved.end() - 3, saved.end()), sp);
     }
+    Close();
+    plat::RegDeleteTree(HKEY_CURRENT_USER, u"Software\\Halvern Pellago\\QV Printer Driver Data");
+  }
+}
+
+// The export of the SP information: a record not there gives an empty section, one there that cannot be read
+// fails the export, which hands out no block and leaves the record.
+TEST_F(ModelFaxTest, ExportOfAnUnreadableSpRecordFails) {
+  const std::u16string key = u"Software\\Halvern Pellago\\QV Printer Driver Data\\1A05";
+  const std::vector<BYTE> payload{9, 8, 7};
+  struct Case {
+    const char* name;
+    std::vector<BYTE> size;  // "SPInfoSize"; empty: no record
+    DWORD type;
+    int answer;
+    std::vector<BYTE> section;  // the SPINFO data of the block
+  };
+  const DWORD total = 20 + 3;
+  std::vector<BYTE> dword(4), eight(8, 0);
+  std::memcpy(dword.data(), &total, 4);
+  std::memcpy(eight.data(), &total, 4);
+  const Case cases[] = {
+      {"no record", {}, REG_DWORD, 1, {}},
+      {"a whole record", dword, REG_DWORD, 1, payload},
+      {"a size of eight bytes", eight, REG_BINARY, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Install();
+    obj->SetOsCode(0x102);
+    obj->SetData(0x5230, 257);
+    if (!c.size.empty()) {
+      std::vector<BYTE> record(20, 0);
+      record.insert(record.end(), payload.begin(), payload.end());
+      ASSERT_EQ(plat::RegWriteBinary(HKEY_CURRENT_USER, key, u"SPInfo", record.data(), record.size()), ERROR_SUCCESS);
+      ASSERT_EQ(plat::RegWriteBinary(HKEY_CURRENT_USER, key, u"SPInfoSize", c.size.data(), c.size.size(), c.type),
+                ERROR_SUCCESS);
+    }
+    const auto before = plat::RegReadBinary(HKEY_CURRENT_USER, key, u"SPInfoSize");
+    HGLOBAL mem = 1;
+    DWORD size = 5;
+    EXPECT_EQ(obj->GetNonDevDat(&mem, &size), c.answer);
+    if (c.answer == 1) {
+      const BYTE* p = static_cast<const BYTE*>(GlobalLock(mem));
+      ASSERT_NE(p, nullptr);
+      const std::vector<BYTE> block(p, p + size);
+      GlobalUnlock(mem);
+      GlobalFree(mem);
+      NonDevBlockParts parts;
+      ASSERT_TRUE(ParseNonDevBlock(block.data(), block.size(), &parts));
+      EXPECT_TRUE(parts.hasSp);
+      EXPECT_EQ(std::vector<BYTE>(parts.sp.begin(), parts.sp.end()), c.section);
+    } else {
+      EXPECT_EQ(mem, HGLOBAL{});
+      EXPECT_EQ(size, 0u);
+    }
+    EXPECT_EQ(plat::RegReadBinary(HKEY_CURRENT_USER, key, u"SPInfoSize"), before) << "the record is left";
     Close();
     plat::RegDeleteTree(HKEY_CURRENT_USER, u"Software\\Halvern Pellago\\QV Printer Driver Data");
   }
