@@ -473,8 +473,8 @@ int CDdmDllAdapter::Save() {
   if (!r && fn_.SaveDataForUser) r = MapDllResult(fn_.SaveDataForUser(session_));
   if (r != 1) return r;
   int blocks = SaveAllBlocks();
-  SaveStampList();
-  return blocks;
+  const int stamps = SaveStampList();
+  return blocks && stamps ? blocks : 0;
 }
 
 bool CDdmDllAdapter::IsModuleItem(DWORD accessId) {
@@ -900,20 +900,23 @@ void CDdmDllAdapter::LoadStampNames() {
   SelectStamp(current);
 }
 
-void CDdmDllAdapter::SaveStampList() {
-  if (!session_ || !caps_.kind2 || stamps_.empty()) return;
+int CDdmDllAdapter::SaveStampList() {
+  if (!session_ || !caps_.kind2 || stamps_.empty()) return 1;
   std::string current = CurrentStamp(nullptr);
+  // A refused delete or apply does not stop the others: every record that can be written is.
+  int result = 1;
   bool ok = false;
   for (const std::string& name : NameList(kDdmListStamps, &ok))
-    if (fn_.DeleteData) fn_.DeleteData(session_, kDdmListStamps, name.c_str(), 0);
+    if (fn_.DeleteData && !MapDllResult(fn_.DeleteData(session_, kDdmListStamps, name.c_str(), 0))) result = 0;
   for (const DdmStampRecord& r : stamps_) {
     SetModuleText(297, r.name, 32);
     SetModuleText(299, r.text, 64);
     for (int i = 0; i < 8; ++i) fn_.SetValue(session_, kStampListIds[i], r.values[i]);
     if (!r.font.empty()) fn_.SetLogFontData(session_, 304, r.font.data(), static_cast<DWORD>(r.font.size()));
-    if (fn_.ApplyData) fn_.ApplyData(session_, kDdmListStamps, r.name.c_str(), 0);
+    if (fn_.ApplyData && !MapDllResult(fn_.ApplyData(session_, kDdmListStamps, r.name.c_str(), 0))) result = 0;
   }
   SelectStamp(current);
+  return result;
 }
 
 // ---- SP information

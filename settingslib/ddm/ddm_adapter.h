@@ -116,7 +116,8 @@ class CDdmDllAdapter : public CDdmDataBase {
   int CallReplaceDevmodeEx(DWORD size, const void* devmode);
   bool IsModuleItem(DWORD accessId);
   void LoadStampNames();
-  void SaveStampList();
+  // 1, or 0 when the module refused to delete or write one of the stamps (the others are written).
+  int SaveStampList();
 
   DdmModuleSession session() const { return session_; }
   const DdmModuleFunctions& functions() const { return fn_; }

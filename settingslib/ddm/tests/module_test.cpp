@@ -423,6 +423,42 @@ TEST_F(DdmModuleTest, StampsSurviveASave) {
   EXPECT_EQ(s["lists"]["2"][0]["values"]["549"], 6);
 }
 
+// A stamp the module refuses to delete or write back fails the save; the data saved before the stamps stays.
+TEST_F(DdmModuleTest, RefusedStampWritesFailTheSave) {
+  for (const char* fault : {"", "DdmDLL_DeleteData", "DdmDLL_ApplyData"}) {
+    SCOPED_TRACE(*fault ? fault : "no fault");
+    json store = BaseStore();
+    store["lists"]["2"] = json::array({{{"name", "Draft"},
+                                        {"values", {{"301", 5}}},
+                                        {"strings", {{"299", {{"size", 64}, {"text", "DRAFT"}}}}},
+                                        {"fonts", json::object()}}});
+    store["values"]["301"] = 0;
+    store["values"]["1000"] = 7;
+    if (*fault) store["faults"][fault] = -3;
+    Install("P", "full", "1.1.0.4", store);
+    DdmDataLocation five;
+    five.number = 5;
+    Adapter* d = Make("P", {ModuleItem(1000, kDdmClassInt, kStInt32)},
+                      [](const char*, void*, void*, DWORD, DdmDataLocation* l) {
+                        l->kind = kDdmKindFile;
+                        return 1;
+                      });
+    ASSERT_NE(d, nullptr);
+    d->LoadLocation(five);
+    ASSERT_EQ(d->stamps().size(), 1u);
+    DdmAccessContext c{nullptr, kDdmLocModule, -1, kStInt32, {}, 1000, 4};
+    ASSERT_EQ(d->SetIntAt(1000, c, 9), 1);
+    qvMFAPI_SetLastError(0);
+    EXPECT_EQ(d->Save(), *fault ? 0 : 1);
+    EXPECT_EQ(qvMFAPI_GetLastError(), *fault ? 202u : 0u);
+    d->Release();
+    const json s = Stored("P");
+    EXPECT_EQ(s["values"]["1000"], 9) << "the module's own save stands";
+    ASSERT_EQ(s["lists"]["2"].size(), 1u);
+    EXPECT_EQ(s["lists"]["2"][0]["strings"]["299"]["text"], "DRAFT");
+  }
+}
+
 TEST_F(DdmModuleTest, DetachLeavesDataBlocksReadable) {
   Install("P");
   machine.SetRegistryValue(HKEY_CURRENT_USER, "Software\\Halvern Pellago\\QV Printer Driver Data\\1A05",
