@@ -960,13 +960,31 @@ int CDdmDllAdapter::SaveSpInfo(DWORD size, const BYTE* payload) {
   auto key = SpInfoKey();
   if (!key || !payload) return 0;
   HKEY k = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, key->c_str(), 0, KEY_WRITE, &k) != ERROR_SUCCESS &&
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, key->c_str(), 0, KEY_READ | KEY_WRITE, &k) != ERROR_SUCCESS &&
       RegCreateKeyExA(HKEY_CURRENT_USER, key->c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
                       nullptr, &k, nullptr) != ERROR_SUCCESS)
     return 0;
+  // The size as it was, put back when the record itself cannot be written: a failed save leaves the
+  // earlier record (or none) as it was.
+  DWORD oldType = 0, oldBytes = 0;
+  std::vector<BYTE> oldSize;
+  const bool hadSize = RegQueryValueExA(k, "SPInfoSize", nullptr, &oldType, nullptr, &oldBytes) == ERROR_SUCCESS;
+  if (hadSize) {
+    oldSize.assign(oldBytes, 0);
+    if (RegQueryValueExA(k, "SPInfoSize", nullptr, &oldType, oldSize.data(), &oldBytes) != ERROR_SUCCESS) {
+      RegCloseKey(k);
+      return 0;
+    }
+  }
   DWORD total = size + SpInfoHeaderSize();
-  bool ok = RegSetValueExA(k, "SPInfoSize", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&total), 4) == ERROR_SUCCESS &&
-            RegSetValueExA(k, "SPInfo", 0, REG_BINARY, payload - SpInfoHeaderSize(), total) == ERROR_SUCCESS;
+  bool ok = RegSetValueExA(k, "SPInfoSize", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&total), 4) == ERROR_SUCCESS;
+  if (ok && RegSetValueExA(k, "SPInfo", 0, REG_BINARY, payload - SpInfoHeaderSize(), total) != ERROR_SUCCESS) {
+    ok = false;
+    if (hadSize)
+      RegSetValueExA(k, "SPInfoSize", 0, oldType, oldSize.data(), oldBytes);
+    else
+      RegDeleteValueA(k, "SPInfoSize");
+  }
   RegCloseKey(k);
   return ok ? 1 : 0;
 }

@@ -34,8 +34,9 @@ class CQvDdmBase : public CDrvQvBase {
   int DeleteOneTimeFile(std::string unused) override;
   int DeleteSavedPropFile(std::string unused) override;
 
-  // Writes the record, TMBINFO and SP information of a parsed block into the driver's items.
-  void ApplyNonDevBlock(const NonDevBlockParts& parts);
+  // Writes the record, TMBINFO and SP information of a parsed block into the driver's items. False when the
+  // SP information could not be saved; the items are then not written.
+  bool ApplyNonDevBlock(const NonDevBlockParts& parts);
   // Sets the device mode, then applies the driver's property file (a fax-folder file only): the block, and
   // for fax drivers the title, comment and address book behind it.
   int SetDevmode(const DEVMODEA* devmode) override;

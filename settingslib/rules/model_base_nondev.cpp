@@ -127,7 +127,7 @@ int CQvDdmBase::SetNonDevDat(HGLOBAL block, DWORD* result) {
   if (bytes.empty() || BlockVersion(bytes, narrow) != current) return refuse(u"Result <Invarid version>");
   NonDevBlockParts parts;
   if (!ParseNonDevBlock(bytes.data(), bytes.size(), &parts)) return refuse(u"Result <Invarid struct size>");
-  ApplyNonDevBlock(parts);
+  if (!ApplyNonDevBlock(parts)) return refuse(u"Result");
   const int e = CreateVexoPropFile();
   const int f = CreateOneTimeFile();
 
@@ -231,7 +231,7 @@ int CQvDdmBase::DeleteSavedPropFile(std::string) {
   return 1;
 }
 
-void CQvDdmBase::ApplyNonDevBlock(const NonDevBlockParts& parts) {
+bool CQvDdmBase::ApplyNonDevBlock(const NonDevBlockParts& parts) {
   const DWORD narrowSize = NonDevBodySize(parts.version, false);
   const std::span<const NonDevField> fields = NonDevFields();
 
@@ -285,7 +285,8 @@ void CQvDdmBase::ApplyNonDevBlock(const NonDevBlockParts& parts) {
     const DWORD length = static_cast<DWORD>(spAt->data.size());
     std::memcpy(sp.data() + (nt ? 16 : 8), &length, 4);
     sp.insert(sp.end(), spAt->data.begin(), spAt->data.end());
-    adapter->SaveSpInfo(length, sp.data() + adapter->SpInfoHeaderSize());
+    // An SP record that cannot be saved stops the import before the items are written.
+    if (!adapter->SaveSpInfo(length, sp.data() + adapter->SpInfoHeaderSize())) return false;
   }
 
   const bool direct = adapter && adapter->capabilities().extractDevmodeEx;
@@ -319,6 +320,7 @@ void CQvDdmBase::ApplyNonDevBlock(const NonDevBlockParts& parts) {
       }
     }
   }
+  return true;
 }
 
 int CQvDdmBase::SetDevmode(const DEVMODEA* devmode) {
@@ -396,7 +398,7 @@ int CQvDdmBase::ApplyPropertyFile(int file, CTraceScope& scope) {
   if (!ParseNonDevBlock(block.data(), block.size(), &parts) || parts.wide != wide) return 0;
   // A fax part shorter than it says refuses the whole file before anything is applied.
   if (kind_ == 101 && FaxPartRecords(bytes.data() + at, bytes.size() - at, wide) < 0) return 0;
-  ApplyNonDevBlock(parts);
+  if (!ApplyNonDevBlock(parts)) return 0;
   if (kind_ != 101) return 1;
   return ApplyPropertyFaxPart(bytes.data() + at, bytes.size() - at, wide);
 }

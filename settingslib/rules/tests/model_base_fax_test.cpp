@@ -595,6 +595,64 @@ TEST_F(ModelFaxTest, ExportOfAnUnreadableSpRecordFails) {
   }
 }
 
+// An import whose SP information cannot be saved fails: the earlier record (or none) stays, no item is written
+// and no device mode is handed out.
+TEST_F(ModelFaxTest, ImportWhoseSpRecordCannotBeSavedFails) {
+  const std::u16string key = u"Software\\Halvern Pellago\\QV Printer Driver Data\\1A05";
+  const std::vector<BYTE> sp{9, 8, 7};
+  const std::vector<BYTE> block = SectionedBlock({{"TMBINFO", {}}, {"SPINFO", sp}});
+  struct Case {
+    const char* failing;  // the value whose writes fail; empty: none
+    bool earlier;         // a record is stored before
+  };
+  const Case cases[] = {{"", false}, {"SPInfoSize", false}, {"SPInfo", false}, {"SPInfoSize", true}, {"SPInfo", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (*c.failing ? c.failing : "nothing") << " failing, earlier " << c.earlier);
+    Install();
+    obj->SetOsCode(0x102);
+    obj->SetData(0x5230, 257);
+    const std::vector<BYTE> old{1, 2, 3, 4, 5};
+    if (c.earlier) {
+      auto* adapter = dynamic_cast<CDdmDllAdapter*>(obj->masterData());
+      std::vector<BYTE> record(adapter->SpInfoHeaderSize(), 0);
+      record.insert(record.end(), old.begin(), old.end());
+      ASSERT_EQ(adapter->SaveSpInfo(static_cast<DWORD>(old.size()), record.data() + adapter->SpInfoHeaderSize()), 1);
+    }
+    const auto sizeBefore = plat::RegReadBinary(HKEY_CURRENT_USER, key, u"SPInfoSize");
+    const auto recordBefore = plat::RegReadBinary(HKEY_CURRENT_USER, key, u"SPInfo");
+    HGLOBAL mem = GlobalAlloc(GHND, block.size());
+    std::memcpy(GlobalLock(mem), block.data(), block.size());
+    GlobalUnlock(mem);
+    plat::testing::FailRegistryValueWrites(plat::Utf8ToUtf16(c.failing));
+    DWORD devmode = 7;
+    const int answer = obj->SetNonDevDat(mem, &devmode);
+    plat::testing::FailRegistryValueWrites(u"");
+    GlobalFree(mem);
+    if (devmode) GlobalFree(devmode);
+    LONG item = -1;
+    obj->GetData(&item, 514);
+    if (!*c.failing) {
+      EXPECT_EQ(answer, 1);
+      EXPECT_NE(devmode, 0u);
+      EXPECT_EQ(item, 0) << "the block's record is written";
+      const auto saved = plat::RegReadBinary(HKEY_CURRENT_USER, key, u"SPInfo");
+      ASSERT_TRUE(saved.has_value());
+      EXPECT_EQ(std::vector<BYTE>(saved->end() - 3, saved->end()), sp);
+    } else {
+      EXPECT_EQ(answer, 0);
+      EXPECT_EQ(devmode, 0u);
+      EXPECT_EQ(item, 2) << "no item is written";
+      EXPECT_EQ(plat::RegReadBinary(HKEY_CURRENT_USER, key, u"SPInfoSize"), sizeBefore);
+      EXPECT_EQ(plat::RegReadBinary(HKEY_CURRENT_USER, key, u"SPInfo"), recordBefore);
+      auto* adapter = dynamic_cast<CDdmDllAdapter*>(obj->masterData());
+      DWORD size = 0;
+      EXPECT_EQ(adapter->GetSpInfo(&size, nullptr), c.earlier ? kDdmBufferTooSmall : 1) << "the record still reads";
+    }
+    Close();
+    plat::RegDeleteTree(HKEY_CURRENT_USER, u"Software\\Halvern Pellago\\QV Printer Driver Data");
+  }
+}
+
 TEST_F(ModelFaxTest, ModuleSwitchLockRefusesHeaderItemsBeforeAnythingIsWritten) {
   for (DWORD id : {464u, 465u, 466u, 467u, 468u, 469u, 351u, 352u, 353u, 354u, 355u, 356u, 359u, 360u, 361u, 373u})
     ModuleLayout::table.push_back(ddmtab::ModuleInt(id));
