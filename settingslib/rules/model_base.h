@@ -35,7 +35,7 @@ class CQvDdmBase : public CDrvQvBase {
   int DeleteSavedPropFile(std::string unused) override;
 
   // Writes the record, TMBINFO and SP information of a parsed block into the driver's items. False when the
-  // SP information could not be saved; the items are then not written.
+  // module refused the TMBINFO data or the SP information could not be saved; the items are then not written.
   bool ApplyNonDevBlock(const NonDevBlockParts& parts);
   // Sets the device mode, then applies the driver's property file (a fax-folder file only): the block, and
   // for fax drivers the title, comment and address book behind it.

@@ -271,9 +271,9 @@ bool CQvDdmBase::ApplyNonDevBlock(const NonDevBlockParts& parts) {
     if (!parts.first.tmb || parts.first.data.empty()) {
       SetData(0, 504);
       WriteItemValue(0, 504);
-    } else {
-      adapter->functions().SetTMBData(adapter->session(), static_cast<DWORD>(parts.first.data.size()),
-                                      parts.first.data.data());
+    } else if (adapter->functions().SetTMBData(adapter->session(), static_cast<DWORD>(parts.first.data.size()),
+                                               parts.first.data.data()) != kDdmOk) {
+      return false;  // the module refused the TMBINFO data: nothing more is written
     }
     spAt = &parts.second;
   }

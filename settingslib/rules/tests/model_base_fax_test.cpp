@@ -131,7 +131,8 @@ class ModelFaxTest : public ::testing::Test {
                      {"541", Text(209)}, {"542", Text(31)}, {"543", Text(31)}, {"568", Text(129)},
                      {"374", Text(260)}, {"375", Text(260)}}},
         {"lists", {{"3", list}, {"7", texts}, {"5", moreAddresses}}},
-        {"unsupported", unsupported}};
+        {"unsupported", unsupported},
+        {"faults", faults}};
     store["values"].update(moreValues);
     store["strings"].update(moreStrings);
     std::filesystem::create_directories(machine.folder() / "ddm");
@@ -214,6 +215,7 @@ class ModelFaxTest : public ::testing::Test {
   CAttrRecordArray& Book() { return *static_cast<CAttrRecordArray*>(obj->masterSet().Find(0xCF02)->value); }
 
   json unsupported = json::array();
+  json faults = json::object();  // forced module results by function name
   json moreValues = json::object(), moreStrings = json::object(), moreAddresses = json::array();
   std::string moduleBuild = "full";  // "minimal": without the optional exports
   plat::testing::MachineFixture machine;
@@ -648,6 +650,33 @@ TEST_F(ModelFaxTest, ImportWhoseSpRecordCannotBeSavedFails) {
       DWORD size = 0;
       EXPECT_EQ(adapter->GetSpInfo(&size, nullptr), c.earlier ? kDdmBufferTooSmall : 1) << "the record still reads";
     }
+    Close();
+    plat::RegDeleteTree(HKEY_CURRENT_USER, u"Software\\Halvern Pellago\\QV Printer Driver Data");
+  }
+}
+
+// TMBINFO data the module refuses fails the import before the SP information and the items are written.
+TEST_F(ModelFaxTest, ImportWhoseTmbDataTheModuleRefusesFails) {
+  const std::u16string key = u"Software\\Halvern Pellago\\QV Printer Driver Data\\1A05";
+  const std::vector<BYTE> block = SectionedBlock({{"TMBINFO", {1, 2}}, {"SPINFO", {9, 8, 7}}});
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused" : "taken");
+    faults = refused ? json{{"DdmDLL_SetTMBData", -3}} : json::object();
+    Install();
+    obj->SetOsCode(0x102);
+    obj->SetData(0x5230, 257);
+    HGLOBAL mem = GlobalAlloc(GHND, block.size());
+    std::memcpy(GlobalLock(mem), block.data(), block.size());
+    GlobalUnlock(mem);
+    DWORD devmode = 7;
+    EXPECT_EQ(obj->SetNonDevDat(mem, &devmode), refused ? 0 : 1);
+    GlobalFree(mem);
+    if (devmode) GlobalFree(devmode);
+    EXPECT_EQ(devmode != 0, !refused);
+    LONG item = -1;
+    obj->GetData(&item, 514);
+    EXPECT_EQ(item, refused ? 2 : 0);
+    EXPECT_EQ(plat::RegReadBinary(HKEY_CURRENT_USER, key, u"SPInfo").has_value(), !refused);
     Close();
     plat::RegDeleteTree(HKEY_CURRENT_USER, u"Software\\Halvern Pellago\\QV Printer Driver Data");
   }
