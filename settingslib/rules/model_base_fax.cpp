@@ -253,8 +253,13 @@ int CQvDdmBase::ApplyFaxSendEntry() {
     fn.SetStringData(session, static_cast<int>(t.item), text.data(), static_cast<DWORD>(t.size));
     if (t.item == 568) senderText = text.data();
   }
-  fn.ApplyData(session, kSenderList, entryName, 0);
-  fn.ApplyData(session, kSenderTextList, entryName, 0);
+  const int stored = fn.ApplyData(session, kSenderList, entryName, 0);
+  const int storedText = fn.ApplyData(session, kSenderTextList, entryName, 0);
+  // A sender the module did not store is not copied as stored: the copy and the registry stay as they were.
+  if (stored != kDdmOk || storedText != kDdmOk) {
+    scope.TraceResult(u"Result", 0);
+    return 0;
+  }
 
   names = ListNames(fn, session, kSenderList, &ok);
   if (!ok) return 1;

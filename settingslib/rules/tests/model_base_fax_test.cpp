@@ -309,6 +309,25 @@ TEST_F(ModelFaxTest, SenderListCapacityAndNames) {
   }
 }
 
+// A sender entry the module refuses to store answers 0 and leaves the module's list, the copy and the registry.
+TEST_F(ModelFaxTest, SenderTheModuleRefusesToStoreIsNotStored) {
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused" : "stored");
+    faults = refused ? json{{"DdmDLL_ApplyData", -3}} : json::object();
+    Install({"Home"});
+    obj->SetData("Sales", 539);
+    obj->SetData("Bob", 540);
+    EXPECT_EQ(obj->ApplyFaxSendEntry(), refused ? 0 : 1);
+    ASSERT_EQ(obj->masterData()->Save(), 1);
+    const std::vector<std::string> kept = refused ? std::vector<std::string>{"Home"}
+                                                  : std::vector<std::string>{"Home", "Sales"};
+    EXPECT_EQ(KeptNames("3"), kept);
+    EXPECT_EQ(ValueCount(kKey), refused ? 0 : 2);
+    EXPECT_STREQ(reinterpret_cast<const char*>(SenderCopy(0)), refused ? "" : "Home");
+    Close();
+  }
+}
+
 TEST_F(ModelFaxTest, RegistryIsRewrittenFromScratchInTheSystemsForm) {
   struct Case {
     DWORD os;
