@@ -49,6 +49,16 @@ std::string BroadcastGroups(const std::string& list) {
   return out;
 }
 
+// The module writes the work file while it extracts its device mode (size, then the device mode, which is
+// discarded): 1 when the extraction went through, 0 when it did not and no file can be taken as written.
+int ExtractForModuleFile(CDdmDllAdapter& adapter) {
+  DWORD size = 0;
+  adapter.CallExtractDevmodeEx(&size, nullptr);
+  if (size == 0) return 0;
+  std::vector<BYTE> discarded(size, 0);
+  return adapter.CallExtractDevmodeEx(&size, discarded.data()) == kDdmOk ? 1 : 0;
+}
+
 std::string Printf(const char* format, long a, long b = 0) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, a, b);
@@ -175,16 +185,11 @@ int CDrvQvBase::CreateVexoPropFile() {
     if (kind_ != 102) WriteItemPair("", 128, 375);
     SetData(path.c_str(), 374);
     WriteItemPair(path.c_str(), 128, 374);
-    DWORD size = 0;
-    adapter->CallExtractDevmodeEx(&size, nullptr);
-    if (size > 0) {
-      std::vector<BYTE> discarded(size, 0);
-      adapter->CallExtractDevmodeEx(&size, discarded.data());
-    }
+    const int written = ExtractForModuleFile(*adapter);
     SetData(remembered.c_str(), 375);
     WriteItemPair(remembered.c_str(), 128, 375);
-    scope.TraceResult(u"Result", 1);
-    return 1;
+    scope.TraceResult(u"Result", written);
+    return written;
   }
 
   HGLOBAL nonDevice = 0;
@@ -257,16 +262,11 @@ int CDrvQvBase::CreateOneTimeFile() {
     WriteItemPair("", 128, 374);
     SetData(path.c_str(), 375);
     WriteItemPair(path.c_str(), 128, 375);
-    DWORD size = 0;
-    adapter->CallExtractDevmodeEx(&size, nullptr);
-    if (size > 0) {
-      std::vector<BYTE> discarded(size, 0);
-      adapter->CallExtractDevmodeEx(&size, discarded.data());
-    }
+    const int written = ExtractForModuleFile(*adapter);
     SetData(remembered.c_str(), 374);
     WriteItemPair(remembered.c_str(), 128, 374);
-    scope.TraceResult(u"Result", 1);
-    return 1;
+    scope.TraceResult(u"Result", written);
+    return written;
   }
 
   std::vector<BYTE> block;

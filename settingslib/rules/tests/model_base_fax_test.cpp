@@ -474,6 +474,25 @@ TEST_F(ModelFaxTest, OnlyFaxDriversWithDataListsAreTouched) {
   }
 }
 
+// With a module that writes the work files while it extracts its device mode, an extraction that fails is no
+// written file: both writers answer 0 and the other file's item is put back.
+TEST_F(ModelFaxTest, WorkFilesTheModuleDidNotWriteFail) {
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "extraction refused" : "extracted");
+    faults = refused ? json{{"DdmDLL_ExtractDevmodeEx", -3}} : json::object();
+    Install();
+    ASSERT_TRUE(dynamic_cast<CDdmDllAdapter*>(obj->masterData())->capabilities().extractDevmodeEx);
+    obj->SetKind(101);
+    obj->SetData("keep374", 374);
+    obj->SetData("keep375", 375);
+    EXPECT_EQ(obj->CreateVexoPropFile(), refused ? 0 : 1);
+    EXPECT_EQ(Item(375), "keep375");
+    EXPECT_EQ(obj->CreateOneTimeFile(), refused ? 0 : 1);
+    EXPECT_FALSE(Item(374).empty());
+    Close();
+  }
+}
+
 TEST_F(ModelFaxTest, SetDevmodeKeepsTheFileNamesOnlyWhenTheModuleReplacesDevmodes) {
   for (bool replaces : {true, false}) {
     SCOPED_TRACE(replaces);
