@@ -287,14 +287,16 @@ int CQvDdmBase::ApplyFaxSendEntry() {
       PutField(textBlock.data() + kListHeader + kSenderText * i, kSenderText, senderText.c_str(), kSenderText);
   }
 
+  // A registry copy that cannot be written fails the call; the copy then ends before the value refused.
+  int copied = 1;
   if (osCode_ & 0x200) {
-    WriteFaxSenderInfoW(senderBlock);
-    if (texts) WriteFaxSenderInfo2(senderBlock, textBlock);
+    copied = WriteFaxSenderInfoW(senderBlock);
+    if (texts && !WriteFaxSenderInfo2(senderBlock, textBlock)) copied = 0;
   } else {
-    WriteFaxSenderInfo(senderBlock);
+    copied = WriteFaxSenderInfo(senderBlock);
   }
-  scope.TraceResult(u"Result", 1);
-  return 1;
+  scope.TraceResult(u"Result", copied);
+  return copied;
 }
 
 int CQvDdmBase::WriteFaxSenderInfoW(std::span<const BYTE> senders) {

@@ -328,6 +328,25 @@ TEST_F(ModelFaxTest, SenderTheModuleRefusesToStoreIsNotStored) {
   }
 }
 
+// A registry copy of the sender list that cannot be written fails the call: each copy ends before the refused
+// value, and the module keeps the new sender.
+TEST_F(ModelFaxTest, SenderCopyTheRegistryRefusesFails) {
+  for (DWORD os : {DWORD{0x204}, DWORD{0x102}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << os);
+    Install({"Home"});
+    obj->SetOsCode(os);
+    obj->SetData("Sales", 539);
+    plat::testing::FailRegistryValueWrites(u"RTN_FAX_SENDER2");
+    EXPECT_EQ(obj->ApplyFaxSendEntry(), 0);
+    plat::testing::FailRegistryValueWrites(u"");
+    EXPECT_EQ(ValueCount(kKey), 1);
+    EXPECT_EQ(ValueCount(kKey2), os == 0x204 ? 1 : 0);
+    ASSERT_EQ(obj->masterData()->Save(), 1);
+    EXPECT_EQ(KeptNames("3"), (std::vector<std::string>{"Home", "Sales"}));
+    Close();
+  }
+}
+
 TEST_F(ModelFaxTest, RegistryIsRewrittenFromScratchInTheSystemsForm) {
   struct Case {
     DWORD os;
