@@ -15,6 +15,7 @@
 #include "platform/testing/write_sweep.h"
 #include "platform/text/text.h"
 #include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/ddm/ddm_errors.h"
 #include "settingslib/ddm/tests/ddm_test_support.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/printer_object.h"
@@ -462,8 +463,13 @@ TEST_F(StampTest, StoredStampsAtEverySize) {
     store["lists"]["2"][0]["strings"]["299"] = Text(64, std::string(length, 'T'));
     Install(1000, store);
     StampRecord r{};
+    SetLastError(0);
+    qvMFAPI_SetLastError(0);
     const int answer = qvPAPI_GetStamp("Stamps", "Draft", &r);
-    EXPECT_EQ(answer, length <= field ? 1 : 0);
+    // What the library saw, should the answer be other than expected.
+    EXPECT_EQ(answer, length <= field ? 1 : 0)
+        << "last error " << GetLastError() << ", module error " << qvMFAPI_GetLastError() << ", type detail "
+        << qvPAPI_GetDriverTypeDetail_RTN("Stamps", 0);
     if (answer) {
       EXPECT_EQ(std::string(r.text), std::string(length, 'T'));
     }
