@@ -218,7 +218,9 @@ TEST_F(DdmLocationsTest, PaperMarginsWithAValueThatIsNoRecordAreNotLoaded) {
     RegCloseKey(h);
     EXPECT_EQ(values, 2u);
     EXPECT_EQ(size, c.size);
-    if (c.size) EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, key, c.name.c_str()), other);
+    if (c.size) {
+      EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, key, c.name.c_str()), other);
+    }
     EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, key, "9"), rec);
   }
 }
