@@ -159,6 +159,22 @@ void CopyInto(const fs::path& from, const fs::path& to) {
   fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
 }
 
+// The demo machine copied whole beside `to` and renamed into its place, so that another thread or program never
+// finds its machine.json before the copy is done (nor cut short). A folder that is there with files of its own
+// is filled in as before.
+void SeedFolder(const fs::path& demo, const fs::path& to) {
+  std::string tmpl = to.string() + ".lmd-new-XXXXXX";
+  if (::mkdtemp(tmpl.data())) {
+    const fs::path tmp(tmpl);
+    CopyInto(demo, tmp);
+    ::chmod(tmp.c_str(), 0700);
+    if (::rename(tmp.c_str(), to.c_str()) == 0) return;
+    std::error_code ec;
+    fs::remove_all(tmp, ec);
+  }
+  if (MakePrivateFolder(to)) CopyInto(demo, to);
+}
+
 }  // namespace
 
 bool EnsurePrivateFolder(const fs::path& dir) {
@@ -185,7 +201,7 @@ fs::path MachineFolder() {
       // Seed under a lock so two first starts do not copy over each other.
       MakePrivateFolder(def.parent_path());
       FileLock lock(def, true);
-      if (!fs::exists(def / "machine.json", ec) && MakePrivateFolder(def)) CopyInto(demo, def);
+      if (!fs::exists(def / "machine.json", ec)) SeedFolder(demo, def);
     } else {
       MakePrivateFolder(def);
     }
