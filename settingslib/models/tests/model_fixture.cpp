@@ -14,10 +14,10 @@ int CMemoryItems::RunItemTable(int accessType, DdmItemList* list, int) {
 
 int CMemoryItems::Save() {
   ++saves;
-  if (!inStore || !table_) return 1;
+  if (!inStore || (!table_ && !read_)) return 1;
   std::vector<BYTE> now;
   if (!item_store::Read(printerName(), now)) return 0;
-  std::vector<BYTE> mine = item_store::Pack(*table_);
+  std::vector<BYTE> mine = item_store::Pack(Table());
   if (mine != now && !item_store::Write(printerName(), mine)) return 0;
   changed_ = false;
   return 1;
@@ -33,9 +33,10 @@ void CMemoryItems::Apply(ItemMap& table, const DdmItemList* list) {
 
 bool CMemoryItems::Fresh() {
   if (table_ && changed_) return true;
-  std::vector<BYTE> bytes;
-  if (!item_store::Read(printerName(), bytes)) return false;
-  table_ = item_store::Unpack(bytes);
+  std::shared_ptr<const ItemMap> read = item_store::ReadItems(printerName());
+  if (!read) return false;
+  read_ = std::move(read);
+  table_.reset();
   return true;
 }
 
@@ -43,10 +44,10 @@ int CMemoryItems::RunStored(int accessType, DdmItemList* list) {
   if (accessType != kDdmAccessRead && accessType != kDdmAccessWrite) return 1;
   if (!Fresh()) return 0;
   if (accessType == kDdmAccessRead)
-    for (const auto& [id, item] : *table_)
+    for (const auto& [id, item] : Table())
       list->Append(id, item.valueClass, item.bytes.data(), static_cast<DWORD>(item.bytes.size()));
   if (accessType == kDdmAccessWrite) {
-    Apply(*table_, list);
+    Apply(Own(), list);
     changed_ = true;
   }
   return 1;
@@ -66,22 +67,25 @@ int CMemoryItems::RegisterDirect() {
 
 int CMemoryItems::DirectItem(int operation, DWORD id, int kind, void* value) {
   if (!Fresh()) return 0;
-  auto it = table_->find(id);
   if (operation == kCbWrite) {
     if (!value) return 0;
-    StoredItem& item = (*table_)[id];
+    ItemMap& table = Own();
+    auto it = table.find(id);
+    StoredItem& item = table[id];
     if (kind == kKindInt) {
-      item.valueClass = it != table_->end() ? item.valueClass : kDdmClassInt;
+      item.valueClass = it != table.end() ? item.valueClass : kDdmClassInt;
       item.bytes.assign(static_cast<const BYTE*>(value), static_cast<const BYTE*>(value) + 4);
     } else if (kind == kKindText) {
       const char* text = static_cast<const char*>(value);
-      item.valueClass = it != table_->end() ? item.valueClass : kDdmClassText;
+      item.valueClass = it != table.end() ? item.valueClass : kDdmClassText;
       item.bytes.assign(text, text + std::strlen(text) + 1);
     }
     changed_ = true;
     return 1;
   }
-  if (it == table_->end()) return operation == kCbItemSize ? 1 : 0;
+  const ItemMap& table = Table();
+  auto it = table.find(id);
+  if (it == table.end()) return operation == kCbItemSize ? 1 : 0;
   const std::vector<BYTE>& bytes = it->second.bytes;
   const size_t length = strnlen(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (operation == kCbItemSize) return static_cast<int>(length) + 1;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/machine/store_db.h"
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
 #include "platform/win/simulated_sleep.h"
@@ -88,9 +89,46 @@ inline ItemMap Unpack(const std::vector<BYTE>& bytes) {
   }
   return out;
 }
+// The printer's packed items as last read or written, with the store's generation then: while the
+// connection's generation is the same, nothing in the store has changed and a read would give them again.
+struct Known {
+  bool valid = false;
+  std::string printer;
+  uint64_t connection = 0;
+  plat::db::Connection::Generation generation;
+  std::vector<BYTE> bytes;
+  std::shared_ptr<const ItemMap> items;  // unpacked when first asked for
+};
+inline Known& LastKnown() {
+  static Known k;
+  return k;
+}
+// The thread's connection and its generation; false without a store.
+inline bool Stamp(uint64_t& connection, plat::db::Connection::Generation& generation) {
+  plat::db::Op op(false);
+  if (!op.db()) return false;
+  connection = op.db()->Serial();
+  generation = op.db()->CurrentGeneration();
+  op.Done(true);
+  return true;
+}
+inline void Remember(const std::string& printer, const std::vector<BYTE>& bytes) {
+  Known& k = LastKnown();
+  k.valid = Stamp(k.connection, k.generation);
+  k.printer = printer;
+  k.bytes = bytes;
+  k.items.reset();
+}
+inline const Known* Unchanged(const std::string& printer) {
+  const Known& k = LastKnown();
+  uint64_t connection = 0;
+  plat::db::Connection::Generation generation;
+  if (!k.valid || k.printer != printer || !Stamp(connection, generation)) return nullptr;
+  return connection == k.connection && generation == k.generation ? &k : nullptr;
+}
 // The printer's stored items as packed; false when the printer or its value cannot be read (a printer
 // without the value holds no items).
-inline bool Read(const std::string& printer, std::vector<BYTE>& bytes) {
+inline bool ReadStored(const std::string& printer, std::vector<BYTE>& bytes) {
   bytes.clear();
   HANDLE h = nullptr;
   if (!OpenPrinterA(const_cast<char*>(printer.c_str()), &h, nullptr)) return false;
@@ -104,13 +142,39 @@ inline bool Read(const std::string& printer, std::vector<BYTE>& bytes) {
   ClosePrinter(h);
   return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
 }
+// The same, not read again while the store is unchanged since the last read or write.
+inline bool Read(const std::string& printer, std::vector<BYTE>& bytes) {
+  if (const Known* k = Unchanged(printer)) {
+    bytes = k->bytes;
+    return true;
+  }
+  LastKnown().valid = false;
+  if (!ReadStored(printer, bytes)) return false;
+  Remember(printer, bytes);
+  return true;
+}
+// The stored items unpacked (null when they cannot be read); `bytes` the packed ones.
+inline std::shared_ptr<const ItemMap> ReadItems(const std::string& printer, std::vector<BYTE>* bytes = nullptr) {
+  std::vector<BYTE> read;
+  if (!Read(printer, read)) return nullptr;
+  Known& k = LastKnown();
+  std::shared_ptr<const ItemMap> items = k.valid && k.printer == printer ? k.items : nullptr;
+  if (!items) {
+    items = std::make_shared<const ItemMap>(Unpack(read));
+    if (k.valid && k.printer == printer) k.items = items;
+  }
+  if (bytes) *bytes = std::move(read);
+  return items;
+}
 // One store write; false when it failed.
 inline bool Write(const std::string& printer, const std::vector<BYTE>& bytes) {
+  LastKnown().valid = false;
   HANDLE h = nullptr;
   PRINTER_DEFAULTSA all{nullptr, nullptr, PRINTER_ALL_ACCESS};
   if (!OpenPrinterA(const_cast<char*>(printer.c_str()), &h, &all)) return false;
   const DWORD rc = SetPrinterDataExA(h, kKey, kValue, REG_BINARY, bytes.data(), static_cast<DWORD>(bytes.size()));
   ClosePrinter(h);
+  if (rc == ERROR_SUCCESS) Remember(printer, bytes);
   return rc == ERROR_SUCCESS;
 }
 }  // namespace item_store
@@ -146,6 +210,13 @@ class CMemoryItems : public CDdmDevmodeOnly {
     return self ? self->DirectItem(operation, id & 0xFFFF, kind, value) : 0;
   }
   int DirectItem(int operation, DWORD id, int kind, void* value);
+  // The items as read (shared with the store's last read) until the first write, then the object's own copy.
+  const ItemMap& Table() const { return table_ ? *table_ : *read_; }
+  ItemMap& Own() {
+    if (!table_) table_ = *read_;
+    return *table_;
+  }
+  std::shared_ptr<const ItemMap> read_;
   std::optional<ItemMap> table_;
   bool changed_ = false;
 };
@@ -168,8 +239,11 @@ class ItemBatch {
   // The stored items into the copy (an empty copy when printer "Model" holds none).
   static void Load() {
     std::vector<BYTE> bytes;
-    item_store::Read("Model", bytes);
-    CMemoryItems::items = item_store::Unpack(bytes);
+    std::shared_ptr<const ItemMap> read = item_store::ReadItems("Model", &bytes);
+    if (read)
+      CMemoryItems::items = *read;
+    else
+      CMemoryItems::items.clear();
     loaded_ = std::move(bytes);
   }
   static void Store() {
