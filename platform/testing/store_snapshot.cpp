@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -286,8 +287,47 @@ StoreSnapshot StoreSnapshot::Take() {
 std::string StoreSnapshot::DiffFrom(const StoreSnapshot& before, const std::vector<std::string>& ignored) const {
   // Equal rows render equally: only differing rows are rendered and compared.
   const bool sameDb = SameDb(before);
-  const auto& mine = sameDb ? files_ : files();
-  const auto& theirs = sameDb ? before.files_ : before.files();
+  return Diff(sameDb ? files_ : files(), sameDb ? before.files_ : before.files(), before, ignored);
+}
+
+std::string StoreSnapshot::FilesDiffFrom(const StoreSnapshot& before, const std::vector<std::string>& ignored) const {
+  return Diff(files_, before.files_, before, ignored);
+}
+
+bool StoreSnapshot::SameRowsBut(const StoreSnapshot& other, const std::string& key) const {
+  if (haveDb_ != other.haveDb_) return false;
+  if (!haveDb_) return true;
+  for (const auto& [table, rows] : tables_) {
+    if (table == "reg_values") continue;
+    auto it = other.tables_.find(table);
+    if (it == other.tables_.end() || it->second != rows) return false;
+  }
+  if (tables_.size() != other.tables_.size()) return false;
+  // The keys are the same on both sides: the ids of those named `key` are.
+  std::set<long long> left;
+  auto keys = tables_.find("reg_keys");
+  if (keys != tables_.end())
+    for (const auto& r : keys->second)
+      if (r.size() > 3 && r[3].bytes == key) left.insert(r[0].integer);
+  auto a = tables_.find("reg_values"), b = other.tables_.find("reg_values");
+  if ((a == tables_.end()) != (b == other.tables_.end())) return false;
+  if (a == tables_.end()) return true;
+  auto kept = [&](const Rows& rows) {
+    std::vector<const std::vector<Cell>*> out;
+    for (const auto& r : rows)
+      if (r.empty() || !left.count(r[0].integer)) out.push_back(&r);
+    return out;
+  };
+  const auto mine = kept(a->second), theirs = kept(b->second);
+  if (mine.size() != theirs.size()) return false;
+  for (size_t i = 0; i < mine.size(); ++i)
+    if (*mine[i] != *theirs[i]) return false;
+  return true;
+}
+
+std::string StoreSnapshot::Diff(const std::map<std::string, std::string>& mine,
+                                const std::map<std::string, std::string>& theirs, const StoreSnapshot& before,
+                                const std::vector<std::string>& ignored) const {
   std::string out;
   for (const auto& [rel, bytes] : theirs) {
     if (Ignored(rel, ignored)) continue;

@@ -26,6 +26,11 @@ class StoreSnapshot {
   // the states are equal. Entries whose name starts with an `ignored` prefix are left out.
   std::string DiffFrom(const StoreSnapshot& before, const std::vector<std::string>& ignored = {}) const;
   bool operator==(const StoreSnapshot& other) const;
+  // Whether the database's rows are `other`'s but for the values of the registry keys named `key` (the keys
+  // themselves and every other row compared).
+  bool SameRowsBut(const StoreSnapshot& other, const std::string& key) const;
+  // DiffFrom of the files alone, the database's rows left out.
+  std::string FilesDiffFrom(const StoreSnapshot& before, const std::vector<std::string>& ignored = {}) const;
 
   // Puts the machine back to this state: the database's rows and the files written again, files added since
   // removed. Not through the stores' interface, so it neither counts as writes nor meets a failing one.
@@ -48,6 +53,9 @@ class StoreSnapshot {
   // The rows are rendered only when shown or when they differ from the other side's rows.
   bool SameDb(const StoreSnapshot& other) const { return haveDb_ == other.haveDb_ && tables_ == other.tables_; }
   const std::map<std::string, std::string>& Rendered() const;
+  // The differences of `mine` (this snapshot's entries) from `theirs` (before's), then of the files' modes.
+  std::string Diff(const std::map<std::string, std::string>& mine, const std::map<std::string, std::string>& theirs,
+                   const StoreSnapshot& before, const std::vector<std::string>& ignored) const;
 
   std::map<std::string, std::string> files_;  // relative path -> bytes (files only)
   std::map<std::string, unsigned> modes_;     // files only

@@ -234,7 +234,9 @@ struct Stored {
   // The machine folder's differences from `before`'s, the items' printer data aside (the items are compared
   // item by item).
   std::string FilesFrom(const Stored& before) const {
-    const std::string all = files.DiffFrom(before.files);
+    // Rows that differ only in the items' value leave only lines of the items' key: the files alone then.
+    const std::string all = files.SameRowsBut(before.files, item_store::kKey) ? files.FilesDiffFrom(before.files)
+                                                                              : files.DiffFrom(before.files);
     std::string out;
     for (size_t at = 0, end; at < all.size(); at = end + 1) {
       end = all.find('\n', at);
