@@ -117,7 +117,12 @@ const ItemMap& StoredItems() {
 // The items put back as `items`: one store write, none when they are stored so.
 void Restore(const ItemMap& items) {
   KnownItems& k = KnownItems::Of();
-  if (item_store::Pack(StoredItems()) == item_store::Pack(items)) return;
+  auto same = [](const ItemMap& a, const ItemMap& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+             return x.first == y.first && x.second.valueClass == y.second.valueClass && x.second.bytes == y.second.bytes;
+           });
+  };
+  if (same(StoredItems(), items)) return;
   EXPECT_TRUE(item_store::Write("Model", item_store::Pack(items))) << "putting the items back";
   CMemoryItems::items = k.items = items;
   k.at = plat::testing::StoreWritesCounted();
