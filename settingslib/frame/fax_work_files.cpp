@@ -177,7 +177,10 @@ int CDrvQvBase::CreateVexoPropFile() {
   auto* adapter = dynamic_cast<CDdmDllAdapter*>(masterData_);
   if (adapter && adapter->capabilities().extractDevmodeEx) {
     // The module writes the file itself while it extracts its device mode.
-    MergeFaxAddressEntry();
+    if (!MergeFaxAddressEntry()) {
+      scope.TraceResult(u"Result", 0);
+      return 0;
+    }
     std::vector<char> other(kPathLimit, 0);
     GetData(other.data(), kPathLimit, 375);
     std::string remembered = other.data();
@@ -254,7 +257,10 @@ int CDrvQvBase::CreateOneTimeFile() {
 
   auto* adapter = dynamic_cast<CDdmDllAdapter*>(masterData_);
   if (kind_ == 101 && adapter && adapter->capabilities().extractDevmodeEx) {
-    MergeFaxAddressEntry();
+    if (!MergeFaxAddressEntry()) {
+      scope.TraceResult(u"Result", 0);
+      return 0;
+    }
     std::vector<char> other(kPathLimit, 0);
     GetData(other.data(), kPathLimit, 374);
     std::string remembered = other.data();

@@ -491,8 +491,10 @@ int CDrvQvBase::UpdatePrinter(int dialog, int save) {
     DdmItemList items;
     StoreAttributeSet(&master_, &items);
     masterData_->RunItemTable(kDdmAccessWrite, &items, 1);
-    if (kind_ != 102) MergeFaxAddressEntry();
-    if (save) result = SaveMaster() & 1;
+    // A list the module refused is not saved.
+    const bool merged = kind_ == 102 || MergeFaxAddressEntry();
+    if (save && merged) result = SaveMaster() & 1;
+    if (!merged) result = 0;
     applied_.clear();
     if (dialog) {
       HANDLE printer = nullptr;
@@ -766,7 +768,7 @@ int CDrvQvBase::OperateNonDevDat_DW(DWORD, DWORD) { return 0; }
 int CDrvQvBase::DeleteVexoPropFile(std::string) { return 0; }
 int CDrvQvBase::DeleteOneTimeFile(std::string) { return 0; }
 int CDrvQvBase::DeleteSavedPropFile(std::string) { return 0; }
-void CDrvQvBase::MergeFaxAddressEntry() {}
+int CDrvQvBase::MergeFaxAddressEntry() { return 1; }
 int CDrvQvBase::PickText(std::string& out, const char* text, const char*) {
   out = text ? text : "";
   return 1;

@@ -94,7 +94,8 @@ class CDrvQvBase : public CMemberLists {
   virtual int UpdatePrinter(int dialog, int save);
   virtual int UpdateComdevInfo();
   virtual int SetDeviceAttribute();
-  virtual void MergeFaxAddressEntry();
+  // 0 when the driver refused the merged list.
+  virtual int MergeFaxAddressEntry();
   virtual int LoadAttributeSet(DdmItemList* items, CAttrSet* set, const LONG* ignore);
   virtual int StoreAttributeSet(CAttrSet* set, DdmItemList* items);
 

@@ -48,8 +48,9 @@ class CQvDdmBase : public CDrvQvBase {
   // The long and short edge of user form 1 to 20.
   int GetUserFormExtent(int form, WORD* longEdge, WORD* shortEdge);
 
-  // Copies the address book (at most its capacity) into the driver's address list.
-  void MergeFaxAddressEntry() override;
+  // Copies the address book (at most its capacity) into the driver's address list; 0 when the module refuses
+  // to clear the list or to store an entry.
+  int MergeFaxAddressEntry() override;
   // Stores the current sender under its entry name in the driver's sender list, then copies the list into
   // the sender attributes and the user's registry; 0 when the list is full.
   virtual int ApplyFaxSendEntry();

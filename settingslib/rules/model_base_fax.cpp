@@ -146,13 +146,13 @@ std::vector<std::string> ListNames(const DdmModuleFunctions& fn, DdmModuleSessio
 
 }  // namespace
 
-void CQvDdmBase::MergeFaxAddressEntry() {
+int CQvDdmBase::MergeFaxAddressEntry() {
   CTraceScope scope(u"CQvDdmBase::MergeFaxAddressEntry()", u"", owner_, logFlags_);
   CDdmDllAdapter* adapter = ModuleAdapter();
-  if (kind_ != 101 || !adapter || !adapter->session() || !adapter->capabilities().accessibleData[0]) return;
+  if (kind_ != 101 || !adapter || !adapter->session() || !adapter->capabilities().accessibleData[0]) return 1;
   // Without the address book the module's list stays as it is.
   CAttrRecordArray* book = FaxBook();
-  if (!book) return;
+  if (!book) return 1;
   const DdmModuleFunctions& fn = adapter->functions();
   using namespace fax_record;
   SHORT stored = 0;
@@ -181,7 +181,11 @@ void CQvDdmBase::MergeFaxAddressEntry() {
   keepText(537, kSubAddress);
   keepText(538, kSubAddressPassword);
 
-  if (fn.DeleteAllData) fn.DeleteAllData(adapter->session(), kAddressList);
+  // A list the module did not clear is not added to.
+  if (fn.DeleteAllData && fn.DeleteAllData(adapter->session(), kAddressList) != kDdmOk) {
+    scope.TraceResult(u"Result", 0);
+    return 0;
+  }
   // The count never reaches past the book.
   const LONG n = std::clamp<LONG>(stored, 0, std::min(book->count(), GetMaxFaxAddressCount()));
   std::vector<BYTE> copy(static_cast<size_t>(std::max<LONG>(GetMaxFaxAddressCount(), n)) * kSize, 0);
@@ -207,16 +211,20 @@ void CQvDdmBase::MergeFaxAddressEntry() {
     writeText(r, kSubAddress, 537);
     writeText(r, kSubAddressPassword, 538);
   };
-  for (LONG i = 0; i < n; ++i) {
+  // The first entry the module refuses ends the merge; the current destination is put back either way.
+  bool applied = true;
+  for (LONG i = 0; i < n && applied; ++i) {
     BYTE* r = copy.data() + static_cast<size_t>(i) * kSize;
     if (GetShort(r, kMailbox) == 0) SetShort(r, kMailbox, GetShort(saved, kMailbox));
     if (GetShort(r, kRelayId) == 0) SetShort(r, kRelayId, GetShort(saved, kRelayId));
     writeDestination(r);
-    if (fn.ApplyData) fn.ApplyData(adapter->session(), kAddressList, nullptr, 0);
+    if (fn.ApplyData) applied = fn.ApplyData(adapter->session(), kAddressList, nullptr, 0) == kDdmOk;
   }
   // The saved record has no kind, number, name or additional information.
   writeDestination(saved);
   scope.TraceNumber(u"Entries", n);
+  scope.TraceResult(u"Result", applied ? 1 : 0);
+  return applied ? 1 : 0;
 }
 
 int CQvDdmBase::ApplyFaxSendEntry() {

@@ -470,6 +470,53 @@ TEST_F(ModelFaxTest, WithoutTheAddressBookTheModulesListStays) {
   EXPECT_EQ(Kept()["strings"]["515"]["text"], "999");
 }
 
+// A module that refuses to clear its address list or to store an entry fails the merge and the writers that
+// merge first; a printer update then saves nothing.
+TEST_F(ModelFaxTest, AddressListTheModuleRefusesFailsTheMerge) {
+  struct Case {
+    const char* refused;
+    std::vector<std::string> listAfter;  // the module's address list after the failed merge
+    const char* number;                  // item 515 after it
+  };
+  const Case cases[] = {
+      {"DdmDLL_DeleteAllData", {"0111"}, "999"},  // nothing written
+      {"DdmDLL_ApplyData", {}, ""},               // the current destination put back
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused);
+    moreAddresses = json::array({{{"name", ""}, {"strings", {{"515", Text(129, "0111")}}}}});
+    faults = json{{c.refused, -3}};
+    Install();
+    auto fill = [&] {
+      for (int i = 0; i < 2; ++i) fax_record::SetText(Book().GetItem(i), fax_record::kNumber, std::to_string(100 + i));
+      obj->SetData(2, 380);
+    };
+    fill();
+    EXPECT_EQ(obj->MergeFaxAddressEntry(), 0);
+    ASSERT_EQ(obj->masterData()->Save(), 1);
+    const json kept = Kept();
+    std::vector<std::string> numbers;
+    for (const json& e : kept["lists"]["5"]) numbers.push_back(KeptText(e, "515"));
+    EXPECT_EQ(numbers, c.listAfter);
+    EXPECT_EQ(kept["strings"]["515"]["text"], c.number);
+    EXPECT_EQ(kept["strings"]["533"]["text"], "4321");
+    EXPECT_EQ(kept["strings"]["536"]["text"], "1,2");
+    // An update whose merge fails saves nothing.
+    fill();
+    EXPECT_EQ(obj->UpdatePrinter(0, 1), 0);
+    EXPECT_EQ(Kept(), kept);
+
+    ASSERT_TRUE(dynamic_cast<CDdmDllAdapter*>(obj->masterData())->capabilities().extractDevmodeEx);
+    obj->SetData("keep374", 374);
+    obj->SetData("keep375", 375);
+    EXPECT_EQ(obj->CreateVexoPropFile(), 0);
+    EXPECT_EQ(obj->CreateOneTimeFile(), 0);
+    EXPECT_EQ(Item(374), "keep374");
+    EXPECT_EQ(Item(375), "keep375");
+    Close();
+  }
+}
+
 TEST_F(ModelFaxTest, OnlyFaxDriversWithDataListsAreTouched) {
   struct Case {
     LONG kind;
