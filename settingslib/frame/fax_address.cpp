@@ -239,9 +239,11 @@ int CDrvQvBase::DeleteFaxAddressInfo() {
     SetData("", item);
   }
   if (CAttrRecordArray* book = BookOf(master_)) book->Clear();
+  // A driver list the module kept fails the deletion; the rest is still cleared and saved.
+  bool listCleared = true;
   if (auto* adapter = dynamic_cast<CDdmDllAdapter*>(masterData_))
     if (adapter->capabilities().accessibleData[0] && adapter->functions().DeleteAllData)
-      adapter->functions().DeleteAllData(adapter->session(), 5);
+      listCleared = adapter->functions().DeleteAllData(adapter->session(), 5) == kDdmOk;
   const DWORD countId = kind_ == 102 ? 0xC005 : 380;
   int counted = SetData(0, countId);
   // The cleared book, its count and the emptied paths go into the driver data before it is saved: the save
@@ -254,7 +256,7 @@ int CDrvQvBase::DeleteFaxAddressInfo() {
     masterData_->RunItemTable(kDdmAccessWrite, &cleared, 1);
   }
   int saved = SaveMaster();
-  int result = counted && saved ? 1 : 0;
+  int result = counted && saved && listCleared ? 1 : 0;
   scope.TraceResult(u"Result", result);
   return result;
 }

@@ -517,6 +517,25 @@ TEST_F(ModelFaxTest, AddressListTheModuleRefusesFailsTheMerge) {
   }
 }
 
+// Deleting the address information fails when the module keeps its address list; the book and its count are
+// still cleared and saved.
+TEST_F(ModelFaxTest, AddressListTheModuleKeepsFailsTheDeletion) {
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "clear refused" : "cleared");
+    moreAddresses = json::array({{{"name", ""}, {"strings", {{"515", Text(129, "0111")}}}}});
+    moreValues = json{{"380", 1}};
+    faults = refused ? json{{"DdmDLL_DeleteAllData", -3}} : json::object();
+    Install();
+    fax_record::SetText(Book().GetItem(0), fax_record::kNumber, "100");
+    EXPECT_EQ(obj->DeleteFaxAddressInfo(), refused ? 0 : 1);
+    const json kept = Kept();
+    EXPECT_EQ(kept["lists"]["5"].size(), refused ? 1u : 0u);
+    EXPECT_EQ(kept["values"]["380"], 0);
+    EXPECT_EQ(fax_record::GetText(Book().GetItem(0), fax_record::kNumber), "");
+    Close();
+  }
+}
+
 TEST_F(ModelFaxTest, OnlyFaxDriversWithDataListsAreTouched) {
   struct Case {
     LONG kind;
