@@ -214,9 +214,10 @@ int CDrvQvBase::DeleteForm_HJVer6(const char* name, int sharing) {
     EndFunction();
     return 0;
   }
-  SaveMaster();
+  // The form is gone either way; driver data that could not be saved fails the call.
+  const int saved = SaveMaster();
   EndFunction();
-  return 1;
+  return saved ? 1 : 0;
 }
 
 int CDrvQvBase::GetForm(int n, LONG* longEdge, LONG* shortEdge, char* name, size_t nameSize) {

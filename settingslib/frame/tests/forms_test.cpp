@@ -34,7 +34,13 @@ const catalogue::DriverRow& kRow = catalogue::kFixtel42Fax;
 const char* Driver() { return kRow.name.data(); }
 const std::string kFormsKey = "Software\\Halvern Pellago\\QV Print Driver Data\\CustomForms";
 
-using Layout = ddmtest::TableLayout<CDdmDevmodeOnly3>;
+// The driver data; `refuseSave` makes its save fail.
+class Layout : public ddmtest::TableLayout<CDdmDevmodeOnly3> {
+ public:
+  using TableLayout::TableLayout;
+  int Save() override { return refuseSave ? 0 : TableLayout::Save(); }
+  static inline bool refuseSave = false;
+};
 
 // User paper 3's short edge, long edge and name, and the output paper codes.
 std::vector<BYTE> PrivateBytes(LONG outputPaper) {
@@ -61,6 +67,7 @@ class FormsTest : public ::testing::Test {
     obj = h->object;
   }
   void TearDown() override {
+    Layout::refuseSave = false;
     if (h) qvPAPI_Destroy(h);
     if (model) PrtObjInfoList().Remove(model->info());
     RemoveSupportedDriver(Driver());
@@ -166,6 +173,24 @@ TEST_F(FormsTest, NamedFormsOfTheNewerDrivers) {
   }
   EXPECT_EQ(obj->DeleteForm_HJVer6(std::string(31, 'n').c_str(), 1), 1);
   EXPECT_EQ(SpoolerForm(plat::AnsiToUtf16(std::string(31, 'n'))).first, -1);
+}
+
+// A deleted form whose driver data cannot be saved answers 0; the form stays deleted.
+TEST_F(FormsTest, DeletionWhoseDriverDataCannotBeSavedFails) {
+  Open(1000);
+  MakeFormsKey();
+  const std::string name(31, 'n');
+  for (int sharing : {1, 2}) {
+    SCOPED_TRACE(sharing);
+    ASSERT_EQ(obj->SetForm_HJVer6(2970, 2100, name.c_str(), 1, sharing), 1);
+    Layout::refuseSave = true;
+    EXPECT_EQ(obj->DeleteForm_HJVer6(name.c_str(), sharing), 0);
+    Layout::refuseSave = false;
+    if (sharing == 1) {
+      EXPECT_EQ(SpoolerForm(plat::AnsiToUtf16(name)).first, -1);
+    }
+    EXPECT_EQ(obj->DeleteForm_HJVer6(name.c_str(), sharing), 0);  // nothing left to delete
+  }
 }
 
 TEST_F(FormsTest, WithoutTheFormsKeyNoPerUserFormIsMade) {
