@@ -290,9 +290,10 @@ int CDrvQvBase::CreateOneTimeFile() {
     scope.Trace(u"Write error.");
     return 0;
   }
-  SetData(path.c_str(), 375);
-  scope.TraceResult(u"Result", 1);
-  return 1;
+  // A file whose path the driver data does not take is no one-time file.
+  const int result = SetData(path.c_str(), 375);
+  scope.TraceResult(u"Result", result);
+  return result;
 }
 
 // ---- the property file as a block

@@ -578,6 +578,29 @@ TEST_F(ModelFaxTest, WorkFilesTheModuleDidNotWriteFail) {
   }
 }
 
+// A work file written by the library whose path the master set does not take answers 0.
+TEST_F(ModelFaxTest, WorkFileWhosePathIsNotTakenFails) {
+  struct Case {
+    DWORD item;
+    int (CQvDdmBase::*create)();
+  };
+  for (const Case& c : {Case{374, &CQvDdmBase::CreateVexoPropFile}, Case{375, &CQvDdmBase::CreateOneTimeFile}}) {
+    SCOPED_TRACE(c.item);
+    unsupported = json::array({"DdmDLL_ExtractDevmodeEx"});
+    Install();
+    obj->SetKind(101);
+    AttrPair* p = obj->masterSet().Find(c.item);
+    ASSERT_NE(p, nullptr);
+    delete p->value;
+    p->value = new CAttrIntValue(5);
+    EXPECT_EQ((obj->*c.create)(), 0);
+    // The master set keeps what it held.
+    ASSERT_EQ(obj->masterSet().Find(c.item)->value->GetType(), kAttrInt);
+    EXPECT_EQ(static_cast<CAttrIntValue*>(obj->masterSet().Find(c.item)->value)->GetValue(), 5);
+    Close();
+  }
+}
+
 TEST_F(ModelFaxTest, SetDevmodeKeepsTheFileNamesOnlyWhenTheModuleReplacesDevmodes) {
   for (bool replaces : {true, false}) {
     SCOPED_TRACE(replaces);
