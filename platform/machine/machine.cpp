@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <vector>
 #include <type_traits>
 
 #include "platform/machine/journal.h"
@@ -163,13 +164,19 @@ void CopyInto(const fs::path& from, const fs::path& to) {
 // finds its machine.json before the copy is done (nor cut short). A folder that is there with files of its own
 // is filled in as before.
 void SeedFolder(const fs::path& demo, const fs::path& to) {
+  // Under the seeding lock a copy left beside it is one a killed program did not finish.
+  std::error_code ec;
+  const std::string stale = to.filename().string() + ".lmd-new-";
+  std::vector<fs::path> left;
+  for (fs::directory_iterator it(to.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().rfind(stale, 0) == 0) left.push_back(it->path());
+  for (const fs::path& p : left) fs::remove_all(p, ec);
   std::string tmpl = to.string() + ".lmd-new-XXXXXX";
   if (::mkdtemp(tmpl.data())) {
     const fs::path tmp(tmpl);
     CopyInto(demo, tmp);
     ::chmod(tmp.c_str(), 0700);
     if (::rename(tmp.c_str(), to.c_str()) == 0) return;
-    std::error_code ec;
     fs::remove_all(tmp, ec);
   }
   if (MakePrivateFolder(to)) CopyInto(demo, to);

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -85,6 +86,32 @@ TEST(MachineFolder, TheUsersFolderIsMadeOnFirstUse) {
     EXPECT_TRUE(plat::fs::is_directory(folder));
     EXPECT_EQ(plat::fs::exists(folder / "machine.json"), demo);
   }
+}
+
+// The user's folder appears whole, renamed into place from a copy beside it; a copy a killed first start left
+// there is removed by the next.
+TEST(MachineFolder, TheUsersFolderIsSeededWhole) {
+  TempDir data, source;
+  std::ofstream(source.path / "machine.json") << "{}";
+  std::ofstream(source.path / "printers.json") << "{}";
+  const plat::fs::path parent = data.path / "lmd";
+  plat::fs::create_directories(parent / "machine.lmd-new-Ab12Cd");
+  std::ofstream(parent / "machine.lmd-new-Ab12Cd" / "machine.json") << "{";
+  ::unsetenv("LMD_MACHINE");
+  ::setenv("XDG_DATA_HOME", data.path.c_str(), 1);
+  ::setenv("LMD_DEMO_MACHINE", source.path.c_str(), 1);
+  const plat::fs::path folder = plat::MachineFolder();
+  ::unsetenv("XDG_DATA_HOME");
+  ::unsetenv("LMD_DEMO_MACHINE");
+  EXPECT_TRUE(plat::fs::exists(folder / "machine.json"));
+  EXPECT_TRUE(plat::fs::exists(folder / "printers.json"));
+  std::vector<std::string> beside;
+  for (const auto& e : plat::fs::directory_iterator(parent)) beside.push_back(e.path().filename().string());
+  std::sort(beside.begin(), beside.end());
+  EXPECT_EQ(beside, (std::vector<std::string>{"machine", "machine.lock"}));
+  struct stat st {};
+  ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
 // A call reads the machine once: a change another writer makes meanwhile is seen by the next call, one that
