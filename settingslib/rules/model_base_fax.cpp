@@ -181,8 +181,9 @@ int CQvDdmBase::MergeFaxAddressEntry() {
   keepText(537, kSubAddress);
   keepText(538, kSubAddressPassword);
 
-  // A list the module did not clear is not added to.
-  if (fn.DeleteAllData && fn.DeleteAllData(adapter->session(), kAddressList) != kDdmOk) {
+  // A list the module did not clear is not added to (a module without the list has nothing to merge into).
+  const int cleared = fn.DeleteAllData ? fn.DeleteAllData(adapter->session(), kAddressList) : kDdmOk;
+  if (cleared != kDdmOk && cleared != kDdmNotSupported) {
     scope.TraceResult(u"Result", 0);
     return 0;
   }
@@ -218,7 +219,11 @@ int CQvDdmBase::MergeFaxAddressEntry() {
     if (GetShort(r, kMailbox) == 0) SetShort(r, kMailbox, GetShort(saved, kMailbox));
     if (GetShort(r, kRelayId) == 0) SetShort(r, kRelayId, GetShort(saved, kRelayId));
     writeDestination(r);
-    if (fn.ApplyData) applied = fn.ApplyData(adapter->session(), kAddressList, nullptr, 0) == kDdmOk;
+    if (!fn.ApplyData) continue;
+    const int rc = fn.ApplyData(adapter->session(), kAddressList, nullptr, 0);
+    // A module that keeps no address list takes none of its entries: nothing is refused.
+    if (rc == kDdmNotSupported) break;
+    applied = rc == kDdmOk;
   }
   // The saved record has no kind, number, name or additional information.
   writeDestination(saved);
