@@ -239,11 +239,14 @@ int CDrvQvBase::DeleteFaxAddressInfo() {
     SetData("", item);
   }
   if (CAttrRecordArray* book = BookOf(master_)) book->Clear();
-  // A driver list the module kept fails the deletion; the rest is still cleared and saved.
+  // A driver list the module kept fails the deletion (one it does not keep has nothing to keep); the rest is
+  // still cleared and saved.
   bool listCleared = true;
   if (auto* adapter = dynamic_cast<CDdmDllAdapter*>(masterData_))
-    if (adapter->capabilities().accessibleData[0] && adapter->functions().DeleteAllData)
-      listCleared = adapter->functions().DeleteAllData(adapter->session(), 5) == kDdmOk;
+    if (adapter->capabilities().accessibleData[0] && adapter->functions().DeleteAllData) {
+      const int rc = adapter->functions().DeleteAllData(adapter->session(), 5);
+      listCleared = rc == kDdmOk || rc == kDdmNotSupported;
+    }
   const DWORD countId = kind_ == 102 ? 0xC005 : 380;
   int counted = SetData(0, countId);
   // The cleared book, its count and the emptied paths go into the driver data before it is saved: the save

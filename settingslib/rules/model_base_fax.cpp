@@ -268,8 +268,10 @@ int CQvDdmBase::ApplyFaxSendEntry() {
   }
   const int stored = fn.ApplyData(session, kSenderList, entryName, 0);
   const int storedText = fn.ApplyData(session, kSenderTextList, entryName, 0);
-  // A sender the module did not store is not copied as stored: the copy and the registry stay as they were.
-  if (stored != kDdmOk || storedText != kDdmOk) {
+  // A sender the module did not store is not copied as stored: the copy and the registry stay as they were. A
+  // list the module does not keep (its texts, say) refuses nothing.
+  auto refused = [](int rc) { return rc != kDdmOk && rc != kDdmNotSupported; };
+  if (refused(stored) || refused(storedText)) {
     scope.TraceResult(u"Result", 0);
     return 0;
   }

@@ -536,6 +536,22 @@ TEST_F(ModelFaxTest, AddressListTheModuleKeepsFailsTheDeletion) {
   }
 }
 
+// A module that keeps no such list (its calls answer "not supported") refuses nothing: the merge, the deletion
+// and the update answer 1, as with a module that took them.
+TEST_F(ModelFaxTest, AListTheModuleDoesNotKeepRefusesNothing) {
+  for (const char* call : {"DdmDLL_DeleteAllData", "DdmDLL_ApplyData"}) {
+    SCOPED_TRACE(call);
+    faults = json{{call, kDdmNotSupported}};
+    Install();
+    for (int i = 0; i < 2; ++i) fax_record::SetText(Book().GetItem(i), fax_record::kNumber, std::to_string(100 + i));
+    obj->SetData(2, 380);
+    EXPECT_EQ(obj->MergeFaxAddressEntry(), 1);
+    EXPECT_EQ(obj->UpdatePrinter(0, 1), 1);
+    EXPECT_EQ(obj->DeleteFaxAddressInfo(), 1);
+    Close();
+  }
+}
+
 TEST_F(ModelFaxTest, OnlyFaxDriversWithDataListsAreTouched) {
   struct Case {
     LONG kind;
