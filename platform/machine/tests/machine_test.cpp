@@ -70,18 +70,24 @@ TEST(MachineFolder, FollowsEnvironmentAndReadsMachineJson) {
   ::unsetenv("LMD_MACHINE");
 }
 
+// The user's own folder (no LMD_MACHINE) under the data folder `data`, with `demo` as the demo machine.
+plat::fs::path UsersFolder(const plat::fs::path& data, const plat::fs::path& demo) {
+  ::unsetenv("LMD_MACHINE");
+  ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+  ::setenv("LMD_DEMO_MACHINE", demo.c_str(), 1);
+  plat::fs::path folder = plat::MachineFolder();
+  ::unsetenv("XDG_DATA_HOME");
+  ::unsetenv("LMD_DEMO_MACHINE");
+  return folder;
+}
+
 // Without LMD_MACHINE the folder is the user's own, made on first use (from the demo machine when there is one).
 TEST(MachineFolder, TheUsersFolderIsMadeOnFirstUse) {
   for (const bool demo : {false, true}) {
     SCOPED_TRACE(demo ? "from the demo machine" : "empty");
     TempDir data, source;
     if (demo) std::ofstream(source.path / "machine.json") << "{}";
-    ::unsetenv("LMD_MACHINE");
-    ::setenv("XDG_DATA_HOME", data.path.c_str(), 1);
-    ::setenv("LMD_DEMO_MACHINE", source.path.c_str(), 1);
-    const plat::fs::path folder = plat::MachineFolder();
-    ::unsetenv("XDG_DATA_HOME");
-    ::unsetenv("LMD_DEMO_MACHINE");
+    const plat::fs::path folder = UsersFolder(data.path, source.path);
     EXPECT_EQ(folder, data.path / "lmd" / "machine");
     EXPECT_TRUE(plat::fs::is_directory(folder));
     EXPECT_EQ(plat::fs::exists(folder / "machine.json"), demo);
@@ -97,12 +103,7 @@ TEST(MachineFolder, TheUsersFolderIsSeededWhole) {
   const plat::fs::path parent = data.path / "lmd";
   plat::fs::create_directories(parent / "machine.lmd-new-Ab12Cd");
   std::ofstream(parent / "machine.lmd-new-Ab12Cd" / "machine.json") << "{";
-  ::unsetenv("LMD_MACHINE");
-  ::setenv("XDG_DATA_HOME", data.path.c_str(), 1);
-  ::setenv("LMD_DEMO_MACHINE", source.path.c_str(), 1);
-  const plat::fs::path folder = plat::MachineFolder();
-  ::unsetenv("XDG_DATA_HOME");
-  ::unsetenv("LMD_DEMO_MACHINE");
+  const plat::fs::path folder = UsersFolder(data.path, source.path);
   EXPECT_TRUE(plat::fs::exists(folder / "machine.json"));
   EXPECT_TRUE(plat::fs::exists(folder / "printers.json"));
   std::vector<std::string> beside;
