@@ -1003,6 +1003,28 @@ StrokePlan planStroke(const TGpPath& path, const TGpPen& pen, double tolerance) 
   return plan;
 }
 
+// A PDF's writer puts a box of a clipped stroke's extents into its clip, a figure of its own for every stroke.
+// Two short lines beyond the clip's box, diagonally off two of its corners, give the stroke the extents of the
+// clip, so that the box is the clip's or the page's, which the writer leaves out or the PDF compresses away; the
+// clip leaves nothing of them. `box` is the clip's box (device corners on multiples of 4096, see roundAround).
+void reachBeyondTheClip(cairo_t* cr, const std::vector<Pt>& box, double width) {
+  double wx = width, wy = 0, hx = 0, hy = width;
+  cairo_user_to_device_distance(cr, &wx, &wy);
+  cairo_user_to_device_distance(cr, &hx, &hy);
+  constexpr double kStep = 4096, kLine = 64;
+  const double off = kStep * std::ceil((std::max(len({wx, wy}), len({hx, hy})) + kLine) / kStep);
+  for (size_t k : {size_t{0}, size_t{2}}) {
+    double x = box[k].x, y = box[k].y;
+    cairo_user_to_device(cr, &x, &y);
+    x += k ? off : -off, y += k ? off : -off;
+    double x2 = x + kLine, y2 = y;
+    cairo_device_to_user(cr, &x, &y);
+    cairo_device_to_user(cr, &x2, &y2);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x2, y2);
+  }
+}
+
 // Paints the stroke once (see planStroke); cr holds the path (as the current path), its user space and the
 // stroke's settings.
 void strokeOnce(cairo_t* cr, const TGpPath& path, const TGpPen& pen, const TGpBrush& brush, const TPaintArea& area) {
@@ -1084,7 +1106,10 @@ void strokeOnce(cairo_t* cr, const TGpPath& path, const TGpPen& pen, const TGpBr
     for (size_t i = 0; i < plan.squares.size(); ++i) addPolygon(cr, plan.squares[i], i + 1 < plan.squares.size());
     cairo_clip(cr);
   }
-  if (!cut.empty() || !plan.squaresApart) path.toCairo(cr);
+  if (!cut.empty() || !plan.squaresApart) {
+    path.toCairo(cr);
+    reachBeyondTheClip(cr, roundAround(cr, drawn, reach, false), pen.GetWidth());
+  }
   brush.apply(cr, area);
   cairo_stroke(cr);
   cairo_restore(cr);
@@ -1425,7 +1450,9 @@ void TGpGraphics::ResetClip() {
 }
 
 void TGpGraphics::FillPath(const TGpBrush& brush, const TGpPath& path) {
-  path.toCairo(cr_);
+  // The fill closes the last figure itself: left open, a PDF gets no close and move after it. An opaque fill
+  // keeps it closed, as the stroke that may follow has it, so that a PDF's writer can join the two.
+  path.toCairo(cr_, brush.opaque());
   TPaintArea area;
   cairo_path_extents(cr_, &area.x1, &area.y1, &area.x2, &area.y2);
   brush.apply(cr_, area);

@@ -249,6 +249,44 @@ TEST(LmMetafile, PlaysOntoAPdfWithoutAClipAroundThePage) {
   EXPECT_EQ(Image(meta).at(70, 20), kWhite);
 }
 
+// Translucent paint on a PDF takes no more figures than it needs: a fill's last figure is left open (a fill
+// closes it), and a stroke whose whole miters are clipped off past their cut gets no box of its own extents
+// from the PDF's writer in that clip (a box reaching past the page is dropped, and its figures off the page
+// are clipped away with the rest beyond the cut).
+TEST(LmMetafile, TranslucentPaintOnAPdfTakesNoFiguresItDoesNotNeed) {
+  Doc d("<lmd><page>" +
+        svg("<path d=\"M 20 20 L 80 25 L 40 60 Z\" fill=\"#ff0000\" fill-opacity=\"0.6\"/>"
+            "<path d=\"M 100 160 L 120 40 L 140 160\" fill=\"none\" stroke=\"#0000ff\" stroke-width=\"6\" "
+            "stroke-opacity=\"0.6\"/>",
+            " width=\"210mm\" height=\"297mm\" viewBox=\"0 0 210 297\"") +
+        "</page></lmd>");
+  CLmMetafile meta(*d.model, 1, false);
+  const fs::path file = fs::path(LMD_BINARY_DIR) / "lmmeta_translucent.pdf";
+  cairo_surface_t* pdf = cairo_pdf_surface_create(file.c_str(), 595.28, 841.89);
+  cairo_t* cr = cairo_create(pdf);
+  meta.play(cr, 0.36, 0.36, 595.2, 841.8);
+  cairo_destroy(cr);
+  cairo_surface_destroy(pdf);
+  const std::vector<std::string> streams = pdfStreams(file);
+  ASSERT_EQ(streams.size(), 2u);
+  const std::string& page = streams[1];
+  auto count = [&page](const std::string& word) {
+    int n = 0;
+    for (size_t at = page.find(word); at != std::string::npos; at = page.find(word, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(" l f\n"), 1) << page;  // the fill, its figure open
+  EXPECT_EQ(count("m f\n"), 0) << page;   // (a closed one is followed by a move to its start)
+  EXPECT_EQ(count(" S"), 1) << page;       // the stroke
+  EXPECT_EQ(count("W n"), 1) << page;      // its cut miter's clip
+  EXPECT_EQ(count(" re"), 0) << page;
+  // As drawn: the fill's and the stroke's paint, the cut miter cut off.
+  Image image(meta);
+  EXPECT_NE(image.at(50, 30), kWhite);
+  EXPECT_NE(image.at(120, 60), kWhite);
+  EXPECT_EQ(image.at(120, 25), kWhite);  // beyond the cut (the whole miter's tip reaches 9 mm above the corner)
+}
+
 TEST(LmMetafile, TooManySvgElementsEndThePage) {
   std::string page = "<lmd><page>";
   for (int i = 0; i < 102; ++i) page += "<svg/>";
