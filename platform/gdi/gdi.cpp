@@ -1,6 +1,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,8 +12,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string_view>
 
 #include "platform/gdi/gdi_internal.h"
+#include "platform/gdi/pdf_tidy.h"
 #include "platform/machine/call_files.h"
 #include "platform/machine/store_db.h"
 #include "platform/spool/spool_internal.h"
@@ -31,6 +35,26 @@ constexpr int kScreenWidth = 1920, kScreenHeight = 1080, kScreenDpi = 96;
 
 LONG ToPixels(LONG tenthsMm, LONG dpi) { return static_cast<LONG>((static_cast<int64_t>(tenthsMm) * dpi) / 254); }
 
+bool ReadAt(int fd, char* data, size_t length, off_t at) {
+  while (length > 0) {
+    const ssize_t n = ::pread(fd, data, length, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n, length -= size_t(n), at += n;
+  }
+  return true;
+}
+
+bool WriteAt(int fd, std::string_view bytes, off_t at) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(size_t(n)), at += n;
+  }
+  return true;
+}
+
 cairo_status_t WriteToFd(void* closure, const unsigned char* data, unsigned int length) {
   int fd = *static_cast<int*>(closure);
   while (length > 0) {
@@ -43,6 +67,21 @@ cairo_status_t WriteToFd(void* closure, const unsigned char* data, unsigned int 
     length -= static_cast<unsigned int>(n);
   }
   return CAIRO_STATUS_SUCCESS;
+}
+
+constexpr off_t kMaxTidied = 64 << 20;  // larger PDFs are kept as written
+
+// The job's PDF written smaller (see TidyPdf), in place; false only when the file was left neither as it was
+// nor tidied (its write failed and so did the write of the first version).
+bool TidyJobPdf(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || st.st_size <= 0 || st.st_size > kMaxTidied) return true;
+  std::string pdf(size_t(st.st_size), '\0');
+  if (!ReadAt(fd, pdf.data(), pdf.size(), 0)) return true;
+  const std::optional<std::string> tidied = plat::gdi::TidyPdf(pdf);
+  if (!tidied) return true;
+  if (WriteAt(fd, *tidied, 0) && ::ftruncate(fd, off_t(tidied->size())) == 0) return true;
+  return WriteAt(fd, pdf, 0) && ::ftruncate(fd, st.st_size) == 0;
 }
 
 struct Job {
@@ -116,6 +155,7 @@ struct DC {
     cairo_surface_finish(job->surface);
     ok = cairo_surface_status(job->surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(job->surface);
+    if (ok && !aborted) ok = TidyJobPdf(job->fd);
     const std::string id = std::to_string(job->id);
     const fs::path pdf = job->folder / (id + ".pdf");
     if (!plat::callfiles::Commit(job->fd, job->temp, pdf.string())) ok = false;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -203,6 +204,54 @@ TEST_F(GdiTest, AMonochromeDeviceModePrintsGrey) {
     nlohmann::json m = plat::ReadJsonFile(folder / (std::to_string(job) + ".json"));
     EXPECT_EQ(m["pages"][0]["greyscale"], c.grey);
     EXPECT_EQ(m["pages"][0]["color"], c.stored);
+  }
+}
+
+// A page the print program draws as a recording is spooled with the recording as the page's own content and
+// each stream's length in its dictionary (fewer bytes), printing as it did, in colour or grey.
+TEST_F(GdiTest, APagePaintedFromARecordingIsSpooledAsThePagesOwnContent) {
+  fx.AddPrinter(PrinterSetup("Colour").Paper(DMPAPER_A4, "A4", 2100, 2970).Bin(DMBIN_AUTO, "Auto Select")
+                    .Resolution(300, 300).Color());
+  for (const short color : {DMCOLOR_COLOR, DMCOLOR_MONOCHROME}) {
+    SCOPED_TRACE(color);
+    DEVMODEW d = Settings(DM_COLOR);
+    d.dmColor = color;
+    HDC dc = CreateDCW(u"WINSPOOL", u"Colour", nullptr, &d);
+    ASSERT_NE(dc, nullptr);
+    DOCINFOW di{sizeof di, u"Recording", nullptr, nullptr, 0};
+    const int job = StartDocW(dc, &di);
+    ASSERT_GT(job, 0);
+    ASSERT_GT(StartPage(dc), 0);
+    cairo_t* cr = plat::gdi::GetCairo(dc);
+    cairo_identity_matrix(cr);
+    const cairo_rectangle_t frame{0, 0, 595, 842};
+    cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &frame);
+    cairo_t* rc = cairo_create(rec);
+    cairo_rectangle(rc, 0, 0, 200, 200);
+    cairo_set_source_rgba(rc, 1, 0, 0, color == DMCOLOR_COLOR ? 1 : 0.999);  // a group, and a plain form
+    cairo_fill(rc);
+    cairo_destroy(rc);
+    cairo_set_source_surface(cr, rec, 0, 0);
+    cairo_paint(cr);
+    cairo_surface_destroy(rec);
+    ASSERT_GT(EndPage(dc), 0);
+    ASSERT_GT(EndDoc(dc), 0);
+    EXPECT_TRUE(DeleteDC(dc));
+    const std::string pdf = (plat::gdi::JobFolder(u"Colour") / (std::to_string(job) + ".pdf")).string();
+    std::ifstream in(pdf, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find("/Form"), std::string::npos);
+    EXPECT_FALSE(std::regex_search(bytes, std::regex("/Length \\d+ 0 R")));
+    const std::string ppm = RunProgram({"pdftoppm", "-r", "20", "-x", "20", "-y", "20", "-W", "1", "-H", "1", pdf});
+    ASSERT_GE(ppm.size(), 3u) << ppm;
+    const auto rgb = [&](size_t i) { return static_cast<unsigned char>(ppm[ppm.size() - 3 + i]); };
+    if (color == DMCOLOR_COLOR) {
+      EXPECT_EQ(rgb(0), 255);
+      EXPECT_EQ(rgb(1), 0);
+    } else {
+      EXPECT_EQ(rgb(0), rgb(1));
+      EXPECT_NEAR(rgb(0), 76, 3);
+    }
   }
 }
 
