@@ -4,8 +4,8 @@
 Each page of bench/print_render.py is printed once by a headless lmprint into the simulated spooler of a copy of
 the demo machine and converted once by rsvg-convert. Of each PDF the content streams (and form objects' streams)
 are inflated and their painting operators counted: strokes (S), fills (f, f*), fills with strokes (B, B*), clips
-(W n, W* n) with their figures and the boxes among them (re W n: Cairo writes one of the painted part's extents
-before every clipped operation), form objects (/Subtype /Form), and the fills painted right after a stroke in
+(W n, W* n) with their figures and the boxes among them (re W n: Cairo writes one of a clipped operation's
+extents, unless they are the page's), form objects (/Subtype /Form), and the fills painted right after a stroke in
 the stroke's own colour (what the pen draws that the stroker does not: cut miters, caps). The sizes: the file, its
 streams deflated again as Cairo does (zlib level 6), and the same without those fills and without the clipped
 operations' clips or without the boxes among them, which tells how many bytes each part takes. The counts and sizes do not change from run to

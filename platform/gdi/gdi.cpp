@@ -69,7 +69,7 @@ cairo_status_t WriteToFd(void* closure, const unsigned char* data, unsigned int 
   return CAIRO_STATUS_SUCCESS;
 }
 
-constexpr off_t kMaxTidied = 64 << 20;  // larger PDFs are kept as written
+constexpr off_t kMaxTidied = 16 << 20;  // larger PDFs (pictures) are kept as written
 
 // The job's PDF written smaller (see TidyPdf), in place; false only when the file was left neither as it was
 // nor tidied (its write failed and so did the write of the first version).
