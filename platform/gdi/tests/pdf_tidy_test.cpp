@@ -60,6 +60,21 @@ std::string Pdf(const std::function<bool(cairo_t*, int)>& page) {
   return out;
 }
 
+// One page: `before`, then a recording drawn by `draw` painted at `alpha`, then `after`.
+std::function<bool(cairo_t*, int)> OnePage(std::function<void(cairo_t*)> draw, double alpha = 1,
+                                           std::function<void(cairo_t*)> before = {},
+                                           std::function<void(cairo_t*)> after = {}) {
+  return [=](cairo_t* cr, int n) {
+    if (n > 0) return false;
+    if (before) before(cr);
+    cairo_surface_t* rec = Recording(draw);
+    Paint(cr, rec, alpha);
+    if (after) after(cr);
+    cairo_surface_destroy(rec);
+    return true;
+  };
+}
+
 void Shapes(cairo_t* cr, double alpha) {
   cairo_set_source_rgba(cr, 0.8, 0.1, 0.1, alpha);
   cairo_move_to(cr, 200, 200);
@@ -114,37 +129,20 @@ TEST(PdfTidy, PagesShowWhatTheyShowedInFewerBytes) {
     std::function<bool(cairo_t*, int)> page;
     int pages, inlined;  // page forms drawn as the page's own content
   } cases[] = {
-      {"an opaque recording",
-       [](cairo_t* cr, int n) {
-         if (n > 0) return false;
-         cairo_surface_t* rec = Recording([](cairo_t* c) { Shapes(c, 1); });
-         Paint(cr, rec);
-         cairo_surface_destroy(rec);
-         return true;
-       },
-       1, 1},
+      {"an opaque recording", OnePage([](cairo_t* c) { Shapes(c, 1); }), 1, 1},
       {"a translucent recording (a group; its states' names are the page's)",
-       [](cairo_t* cr, int n) {
-         if (n > 0) return false;
-         cairo_surface_t* rec = Recording([](cairo_t* c) { Shapes(c, 0.6); });
-         Paint(cr, rec);
-         cairo_surface_destroy(rec);
-         return true;
-       },
-       1, 1},
+       OnePage([](cairo_t* c) { Shapes(c, 0.6); }), 1, 1},
       {"a monochrome page (paper, the recording, a saturation paint over it)",
-       [](cairo_t* cr, int n) {
-         if (n > 0) return false;
-         cairo_set_source_rgb(cr, 1, 1, 1);
-         cairo_paint(cr);
-         cairo_surface_t* rec = Recording([](cairo_t* c) { Shapes(c, 0.6); });
-         Paint(cr, rec);
-         cairo_surface_destroy(rec);
-         cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
-         cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
-         cairo_paint(cr);
-         return true;
-       },
+       OnePage([](cairo_t* c) { Shapes(c, 0.6); }, 1,
+               [](cairo_t* cr) {
+                 cairo_set_source_rgb(cr, 1, 1, 1);
+                 cairo_paint(cr);
+               },
+               [](cairo_t* cr) {
+                 cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
+                 cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+                 cairo_paint(cr);
+               }),
        1, 1},
       {"two pages, a picture and a gradient",
        [image](cairo_t* cr, int n) {
@@ -171,29 +169,15 @@ TEST(PdfTidy, PagesShowWhatTheyShowedInFewerBytes) {
          return true;
        },
        2, 2},
-      {"a recording painted translucent: left a form",
-       [](cairo_t* cr, int n) {
-         if (n > 0) return false;
-         cairo_surface_t* rec = Recording([](cairo_t* c) { Shapes(c, 1); });
-         Paint(cr, rec, 0.5);
-         cairo_surface_destroy(rec);
-         return true;
-       },
-       1, 0},
+      {"a recording painted translucent: left a form", OnePage([](cairo_t* c) { Shapes(c, 1); }, 0.5), 1, 0},
       {"a repeated picture (a pattern, whose space is the form's): left a form",
-       [image](cairo_t* cr, int n) {
-         if (n > 0) return false;
-         cairo_surface_t* rec = Recording([image](cairo_t* c) {
-           cairo_scale(c, 20, 20);
-           cairo_set_source_surface(c, image, 0, 0);
-           cairo_pattern_set_extend(cairo_get_source(c), CAIRO_EXTEND_REPEAT);
-           cairo_rectangle(c, 5, 5, 50, 50);
-           cairo_fill(c);
-         });
-         Paint(cr, rec);
-         cairo_surface_destroy(rec);
-         return true;
-       },
+       OnePage([image](cairo_t* c) {
+         cairo_scale(c, 20, 20);
+         cairo_set_source_surface(c, image, 0, 0);
+         cairo_pattern_set_extend(cairo_get_source(c), CAIRO_EXTEND_REPEAT);
+         cairo_rectangle(c, 5, 5, 50, 50);
+         cairo_fill(c);
+       }),
        1, 0},
       {"a recording painted twice: left a form",
        [](cairo_t* cr, int n) {
@@ -234,13 +218,7 @@ TEST(PdfTidy, PagesShowWhatTheyShowedInFewerBytes) {
 
 // Anything not laid out as the writer lays its files out is left as it is.
 TEST(PdfTidy, WhatItCannotReadIsLeftAsItIs) {
-  const std::string pdf = Pdf([](cairo_t* cr, int n) {
-    if (n > 0) return false;
-    cairo_surface_t* rec = Recording([](cairo_t* c) { Shapes(c, 1); });
-    Paint(cr, rec);
-    cairo_surface_destroy(rec);
-    return true;
-  });
+  const std::string pdf = Pdf(OnePage([](cairo_t* c) { Shapes(c, 1); }));
   ASSERT_TRUE(plat::gdi::TidyPdf(pdf));
   const size_t xref = pdf.rfind("\nxref\n") + 1;
   std::string wrongOffset = pdf;

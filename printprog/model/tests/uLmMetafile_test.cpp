@@ -229,18 +229,23 @@ std::vector<std::string> pdfStreams(const fs::path& file) {
   return out;
 }
 
-// On a PDF the page is one paint of its own bounds, not the fill of a rectangle, which a PDF writes as a clip around
-// the page's picture; on an image it is drawn as before.
-TEST(LmMetafile, PlaysOntoAPdfWithoutAClipAroundThePage) {
-  Doc d("<lmd><page>" + svg(rect("#ff0000", 10, 10, 50, 30)) + "</page></lmd>");
-  CLmMetafile meta(*d.model, 1, false);
-  const fs::path file = fs::path(LMD_BINARY_DIR) / "lmmeta_paint.pdf";
+// The page played onto an A4 PDF of that name, as the printer plays it; the PDF's streams, inflated.
+std::vector<std::string> playedOntoAPdf(const CLmMetafile& meta, const std::string& name) {
+  const fs::path file = fs::path(LMD_BINARY_DIR) / name;
   cairo_surface_t* pdf = cairo_pdf_surface_create(file.c_str(), 595.28, 841.89);
   cairo_t* cr = cairo_create(pdf);
   meta.play(cr, 0.36, 0.36, 595.2, 841.8);
   cairo_destroy(cr);
   cairo_surface_destroy(pdf);
-  const std::vector<std::string> streams = pdfStreams(file);
+  return pdfStreams(file);
+}
+
+// On a PDF the page is one paint of its own bounds, not the fill of a rectangle, which a PDF writes as a clip around
+// the page's picture; on an image it is drawn as before.
+TEST(LmMetafile, PlaysOntoAPdfWithoutAClipAroundThePage) {
+  Doc d("<lmd><page>" + svg(rect("#ff0000", 10, 10, 50, 30)) + "</page></lmd>");
+  CLmMetafile meta(*d.model, 1, false);
+  const std::vector<std::string> streams = playedOntoAPdf(meta, "lmmeta_paint.pdf");
   ASSERT_EQ(streams.size(), 2u);  // the page's content and the page's picture
   EXPECT_EQ(streams[0].find(" re"), std::string::npos) << streams[0];
   EXPECT_NE(streams[0].find(" Do"), std::string::npos) << streams[0];
@@ -261,13 +266,7 @@ TEST(LmMetafile, TranslucentPaintOnAPdfTakesNoFiguresItDoesNotNeed) {
             " width=\"210mm\" height=\"297mm\" viewBox=\"0 0 210 297\"") +
         "</page></lmd>");
   CLmMetafile meta(*d.model, 1, false);
-  const fs::path file = fs::path(LMD_BINARY_DIR) / "lmmeta_translucent.pdf";
-  cairo_surface_t* pdf = cairo_pdf_surface_create(file.c_str(), 595.28, 841.89);
-  cairo_t* cr = cairo_create(pdf);
-  meta.play(cr, 0.36, 0.36, 595.2, 841.8);
-  cairo_destroy(cr);
-  cairo_surface_destroy(pdf);
-  const std::vector<std::string> streams = pdfStreams(file);
+  const std::vector<std::string> streams = playedOntoAPdf(meta, "lmmeta_translucent.pdf");
   ASSERT_EQ(streams.size(), 2u);
   const std::string& page = streams[1];
   auto count = [&page](const std::string& word) {
