@@ -149,6 +149,28 @@ TEST_F(GdiTest, PrintsTwoPagesAndAManifest) {
   EXPECT_EQ(m["warnings"], nlohmann::json::parse(R"([{"page":1,"reason":"not drawn"},{"page":2}])"));
 }
 
+// One page printed on `printer` with colour `color` in its device mode, drawn by `draw` in points from the
+// page's top left; the job's PDF, empty when a step failed.
+std::string PrintOnePage(const char16_t* printer, short color, const std::function<void(cairo_t*)>& draw,
+                         int* job = nullptr) {
+  DEVMODEW d = Settings(DM_COLOR);
+  d.dmColor = color;
+  HDC dc = CreateDCW(u"WINSPOOL", printer, nullptr, &d);
+  if (!dc) return {};
+  DOCINFOW di{sizeof di, u"One page", nullptr, nullptr, 0};
+  const int id = StartDocW(dc, &di);
+  bool ok = id > 0 && StartPage(dc) > 0;
+  if (ok) {
+    cairo_t* cr = plat::gdi::GetCairo(dc);
+    cairo_identity_matrix(cr);
+    draw(cr);
+    ok = EndPage(dc) > 0 && EndDoc(dc) > 0;
+  }
+  ok = DeleteDC(dc) && ok;
+  if (job) *job = id;
+  return ok ? (plat::gdi::JobFolder(printer) / (std::to_string(id) + ".pdf")).string() : std::string();
+}
+
 // A device mode that prints no colour (monochrome asked, or a printer without colour) gives a grey page, still
 // drawn as vectors, and the page's record says so; a colour printer asked for colour keeps the colours.
 TEST_F(GdiTest, AMonochromeDeviceModePrintsGrey) {
@@ -165,24 +187,14 @@ TEST_F(GdiTest, AMonochromeDeviceModePrintsGrey) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.printer, c.printer + std::char_traits<char16_t>::length(c.printer)) + " " +
                  std::to_string(c.color));
-    DEVMODEW d = Settings(DM_COLOR);
-    d.dmColor = c.color;
-    HDC dc = CreateDCW(u"WINSPOOL", c.printer, nullptr, &d);
-    ASSERT_NE(dc, nullptr);
-    DOCINFOW di{sizeof di, u"Red", nullptr, nullptr, 0};
-    const int job = StartDocW(dc, &di);
-    ASSERT_GT(job, 0);
-    ASSERT_GT(StartPage(dc), 0);
-    cairo_t* cr = plat::gdi::GetCairo(dc);
-    cairo_identity_matrix(cr);
-    cairo_rectangle(cr, 0, 0, 200, 200);  // points: the page's top left
-    cairo_set_source_rgb(cr, 1, 0, 0);
-    cairo_fill(cr);
-    ASSERT_GT(EndPage(dc), 0);
-    ASSERT_GT(EndDoc(dc), 0);
-    EXPECT_TRUE(DeleteDC(dc));
+    int job = 0;
+    const std::string pdf = PrintOnePage(c.printer, c.color, [](cairo_t* cr) {
+      cairo_rectangle(cr, 0, 0, 200, 200);
+      cairo_set_source_rgb(cr, 1, 0, 0);
+      cairo_fill(cr);
+    }, &job);
+    ASSERT_FALSE(pdf.empty());
     const plat::fs::path folder = plat::gdi::JobFolder(c.printer);
-    const std::string pdf = (folder / (std::to_string(job) + ".pdf")).string();
     // One pixel at 20 dpi, 1 inch in; and the paper beside the square, white.
     const std::string ppm = RunProgram({"pdftoppm", "-r", "20", "-x", "20", "-y", "20", "-W", "1", "-H", "1", pdf});
     ASSERT_GE(ppm.size(), 3u) << ppm;
@@ -214,30 +226,19 @@ TEST_F(GdiTest, APagePaintedFromARecordingIsSpooledAsThePagesOwnContent) {
                     .Resolution(300, 300).Color());
   for (const short color : {DMCOLOR_COLOR, DMCOLOR_MONOCHROME}) {
     SCOPED_TRACE(color);
-    DEVMODEW d = Settings(DM_COLOR);
-    d.dmColor = color;
-    HDC dc = CreateDCW(u"WINSPOOL", u"Colour", nullptr, &d);
-    ASSERT_NE(dc, nullptr);
-    DOCINFOW di{sizeof di, u"Recording", nullptr, nullptr, 0};
-    const int job = StartDocW(dc, &di);
-    ASSERT_GT(job, 0);
-    ASSERT_GT(StartPage(dc), 0);
-    cairo_t* cr = plat::gdi::GetCairo(dc);
-    cairo_identity_matrix(cr);
-    const cairo_rectangle_t frame{0, 0, 595, 842};
-    cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &frame);
-    cairo_t* rc = cairo_create(rec);
-    cairo_rectangle(rc, 0, 0, 200, 200);
-    cairo_set_source_rgba(rc, 1, 0, 0, color == DMCOLOR_COLOR ? 1 : 0.999);  // a group, and a plain form
-    cairo_fill(rc);
-    cairo_destroy(rc);
-    cairo_set_source_surface(cr, rec, 0, 0);
-    cairo_paint(cr);
-    cairo_surface_destroy(rec);
-    ASSERT_GT(EndPage(dc), 0);
-    ASSERT_GT(EndDoc(dc), 0);
-    EXPECT_TRUE(DeleteDC(dc));
-    const std::string pdf = (plat::gdi::JobFolder(u"Colour") / (std::to_string(job) + ".pdf")).string();
+    const std::string pdf = PrintOnePage(u"Colour", color, [color](cairo_t* cr) {
+      const cairo_rectangle_t frame{0, 0, 595, 842};
+      cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &frame);
+      cairo_t* rc = cairo_create(rec);
+      cairo_rectangle(rc, 0, 0, 200, 200);
+      cairo_set_source_rgba(rc, 1, 0, 0, color == DMCOLOR_COLOR ? 1 : 0.999);  // a plain form, and a group
+      cairo_fill(rc);
+      cairo_destroy(rc);
+      cairo_set_source_surface(cr, rec, 0, 0);
+      cairo_paint(cr);
+      cairo_surface_destroy(rec);
+    });
+    ASSERT_FALSE(pdf.empty());
     std::ifstream in(pdf, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes.find("/Form"), std::string::npos);
