@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <new>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -1056,8 +1057,12 @@ DWORD GetString(const std::optional<std::u16string>& app, const std::optional<st
     if (out && size) out[0] = 0;
     if (out && size > 1) out[1] = 0;
     return 0;
-  } catch (const std::exception&) {
-    a = Lookup({}, Ptr(app), Ptr(key), Ptr(def));
+  } catch (const std::exception& e) {
+    // Not read is no default either.
+    SetLastError(dynamic_cast<const std::bad_alloc*>(&e) ? ERROR_NOT_ENOUGH_MEMORY : ERROR_READ_FAULT);
+    if (out && size) out[0] = 0;
+    if (out && size > 1) out[1] = 0;
+    return 0;
   }
   SetLastError(a.found ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND);
   if constexpr (sizeof(C) == 2) {

@@ -67,16 +67,21 @@ void CPrinterFilter::createPrinterList() {
     }
   }
   // A list that could not be read stays empty, and says so: it is no list of zero printers.
+  // The wrapper's numbering; a second read that fails leaves the list unread too (no printer is hidden by it).
+  std::unique_ptr<TVpAllPrintersInfo> wrapper;
+  if (printerListError == 0) {
+    try {
+      wrapper = std::make_unique<TVpAllPrintersInfo>();
+    } catch (const std::exception& e) {
+      log.warn(kLoc, u"createPrinterList().", plat::Utf8ToUtf16(e.what()));
+      const auto* os = dynamic_cast<const EOSError*>(&e);
+      printerListError = os && os->ErrorCode ? os->ErrorCode : DWORD{ERROR_READ_FAULT};
+      names.clear();
+    }
+  }
   if (printerListError != 0)
     log.warn(kLoc, u"createPrinterList().", u"the printer list could not be read: error " +
                                                 vstr(static_cast<int>(printerListError)));
-  // The wrapper's numbering.
-  std::unique_ptr<TVpAllPrintersInfo> wrapper;
-  try {
-    wrapper = std::make_unique<TVpAllPrintersInfo>();
-  } catch (const std::exception& e) {
-    log.warn(kLoc, u"createPrinterList().", plat::Utf8ToUtf16(e.what()));
-  }
   for (size_t i = 0; i < names.size(); ++i) {
     log.debug(kLoc, u"| createPrinterList().i=", vstr(static_cast<int>(i)) + u"," + names[i]);
     CPrinterItem item;
