@@ -64,6 +64,19 @@ void EndLate(PrintJobs& jobs, std::chrono::steady_clock::time_point now) {
     if (job.aside && job.asideUntil <= now) EndAside(jobs, job, "its error box waited as long as one may");
 }
 
+// The timer of the programs set aside: it sleeps until the soonest one's time is up.
+void EndLateOnTime(PrintJobs& jobs) {
+  std::unique_lock lock(jobs.mutex);
+  while (!jobs.timerStop) {
+    auto soonest = std::chrono::steady_clock::time_point::max();
+    for (const auto& [secret, job] : jobs.jobs)
+      if (job.aside) soonest = std::min(soonest, job.asideUntil);
+    if (soonest == std::chrono::steady_clock::time_point::max()) jobs.timerCv.wait(lock);
+    else jobs.timerCv.wait_until(lock, soonest);
+    if (!jobs.timerStop) EndLate(jobs, std::chrono::steady_clock::now());
+  }
+}
+
 // Gives back what the job of `secret` holds.
 void Release(PrintJobs& jobs, std::atomic<int>& slots, const std::string& secret) {
   std::lock_guard lock(jobs.mutex);
@@ -82,6 +95,15 @@ void Release(PrintJobs& jobs, std::atomic<int>& slots, const std::string& secret
 }
 
 }  // namespace
+
+PrintJobs::~PrintJobs() {
+  {
+    std::lock_guard lock(mutex);
+    timerStop = true;
+  }
+  timerCv.notify_all();
+  if (timer.joinable()) timer.join();
+}
 
 void EndJobDownloads(Context& ctx, const std::string& secret, const std::string& sessionId) {
   // Their events go first: a page that polls once a wait has ended finds no download that nobody waits for.
@@ -219,18 +241,17 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
     Reap(child.pid, [secrets, secret, marks = UploadMarks(ctx), file, release, link = ctx.link, sessionId,
                      end](int status) {
       if (auto s = secrets.lock()) s->Revoke(secret);
-      {
-        std::lock_guard lock(link->mutex);
-        if (Context* c = link->ctx) {
-          EndJobDownloads(*c, secret, sessionId);
-          std::lock_guard stop(c->stopMutex);
-          end->ended = true;
-          end->status = status;
-          c->stopCv.notify_all();
-        }
-      }
+      // What it held goes back before the request that waits for its end is told: its answer finds it free.
       RemoveUpload(marks, file);
       release();
+      std::lock_guard lock(link->mutex);
+      if (Context* c = link->ctx) {
+        EndJobDownloads(*c, secret, sessionId);
+        std::lock_guard stop(c->stopMutex);
+        end->ended = true;
+        end->status = status;
+        c->stopCv.notify_all();
+      }
     }, exited);
   }
   if (!started) return StartResult::Failed;
@@ -280,13 +301,8 @@ JobFailure JobFailed(Context& ctx, const std::string& secret) {
     if (oldest) EndAside(jobs, *oldest, "the places of such programs were taken, and its site held the most");
   }
   // Ended when its time is up, also when no other request comes.
-  std::thread([weak = std::weak_ptr<PrintJobs>(ctx.printJobs), wait = o.failedProgramWait] {
-    std::this_thread::sleep_for(wait);
-    if (auto j = weak.lock()) {
-      std::lock_guard lock(j->mutex);
-      EndLate(*j, std::chrono::steady_clock::now());
-    }
-  }).detach();
+  if (!jobs.timer.joinable()) jobs.timer = std::thread([&jobs] { EndLateOnTime(jobs); });
+  jobs.timerCv.notify_all();
   return JobFailure::Aside;
 }
 

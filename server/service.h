@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -59,6 +60,9 @@ struct Options {
   size_t workers = 0;       // threads that serve requests; 0: sized to the machine
   size_t maxWorkers = 256;  // with the extra ones that stand in for workers in long waits
   int maxPrintPrograms = 8;  // print programs running at once
+  // Printer lister runs at once; a request for a list that a run makes now shares its answer, and one that
+  // finds every run taken waits its turn, `listerTimeout` at most.
+  int maxListerRuns = 4;
   // Print programs whose document could not be read and that wait for the user (an error box) without a print
   // slot. A site that holds half of these places gets its next document refused; past the bound, the one that
   // waited longest of the site that holds the most is ended, and so is one that waited `failedProgramWait`.
@@ -118,7 +122,17 @@ struct PrintJobs {
   // The places taken by programs set aside, by site and in all.
   std::unordered_map<std::string, int> asideBySite;
   int aside = 0;
+  // One thread for all programs set aside ends each once its time is up, started at the first of them.
+  std::thread timer;
+  std::condition_variable timerCv;
+  bool timerStop = false;
+  PrintJobs() = default;
+  PrintJobs(const PrintJobs&) = delete;
+  PrintJobs& operator=(const PrintJobs&) = delete;
+  ~PrintJobs();
 };
+
+struct ListerRun;
 
 struct Context;
 // Lets threads that may outlive the server (the reapers of print programs) reach it while it lives.
@@ -159,6 +173,12 @@ struct Context {
   std::mutex stopMutex;
   std::condition_variable stopCv;
   bool stopping = false;
+  // Under stopMutex: the lister runs under way by question, how many, and the requests waiting for a run of
+  // their own, in the order they came.
+  std::unordered_map<std::string, std::shared_ptr<ListerRun>> listerRuns;
+  int listerRunning = 0;
+  std::deque<uint64_t> listerTurns;
+  uint64_t listerNextTurn = 0;
   // Sleeps up to `d`; false when the server began to stop.
   bool SleepFor(std::chrono::milliseconds d);
   bool Stopping();

@@ -429,6 +429,46 @@ TEST_F(PrintTest, AJobThatFailedTakesNoPrintSlot) {
   EXPECT_TRUE(jobs.bySite.empty());
 }
 
+// Programs whose document could not be read hold no thread of their own while they wait: a burst of them from
+// many sites leaves the server's threads where they were, whatever the rate.
+TEST_F(PrintTest, FailedProgramsTakeNoThreadEach) {
+  options_.maxPrintPrograms = 8;
+  options_.maxFailedPrograms = 8;
+  Start();
+  auto threads = [] {
+    size_t n = 0;
+    for (const auto& e : fs::directory_iterator("/proc/self/task")) n += e.is_directory() ? 1 : 0;
+    return n;
+  };
+  // The programs wait for a file nobody writes until the end.
+  const fs::path release = root_ / "release";
+  ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
+  const size_t before = threads();
+  size_t most = before, failures = 0;
+  for (int i = 0; i < 60; ++i) {
+    const std::string origin = "http://10.0.0." + std::to_string(i % 40 + 1);
+    Reply r = Print("<lmd>", {}, {"Origin: " + origin}, "");
+    ASSERT_EQ(200, r.status) << i << " " << r.body;
+    auto recs = Records(static_cast<size_t>(i) + 1);
+    ASSERT_EQ(static_cast<size_t>(i) + 1, recs.size());
+    const std::string token = recs.back().back().substr(std::string("token=").size());
+    Reply f = Get(Url("/inapi/lmd/1/jobFailed?s=" + recs.back()[7] + "&reason=dW5yZWFkYWJsZQ"),
+                  {"X-Lmd-Job-Token: " + token});
+    failures += f.status == 200;
+    most = std::max(most, threads());
+  }
+  ::unsetenv("LMD_STUB_HOLD");
+  EXPECT_EQ(60u, failures);
+  {
+    auto& jobs = *service_->context().printJobs;
+    std::lock_guard lock(jobs.mutex);
+    EXPECT_EQ(8, jobs.aside) << "every place is taken";
+  }
+  // The places' programs and their reapers, and little else.
+  EXPECT_LT(most, before + 20) << "threads before " << before;
+  WriteAll(release, "");
+}
+
 TEST_F(PrintTest, TheShareIsCountedBySiteNotByOrigin) {
   options_.maxPrintPrograms = 8;
   const fs::path release = root_ / "release";
