@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -114,6 +115,18 @@ Run RunAndWait(Context& ctx, const fs::path& program, const std::vector<std::str
 
 }  // namespace
 
+// A run under way, whose answer the requests that came meanwhile share.
+struct ListerRun {
+  bool done = false;
+  ListResult result;
+};
+
+namespace {
+
+ListResult RunOnce(Context& ctx, const Row& row, ListKind kind, const std::string& id);
+
+}  // namespace
+
 ListResult RunLister(Context& ctx, ListKind kind, const std::string& id) {
   Row row = RowOf(kind);
   log::Info({row.startTag});
@@ -132,6 +145,67 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id) {
     log::Error({row.runTag, " bad printer index: ", id});
     return fail(400, "the printer index is not a number: " + id.substr(0, 40));
   }
+  // One run per question at a time, and a bounded number of runs at once.
+  const std::string key = std::string(row.stem) + ":" + id;
+  auto run = std::make_shared<ListerRun>();
+  {
+    conn::BlockingWait blocking;
+    std::unique_lock lock(ctx.stopMutex);
+    const uint64_t turn = ctx.listerNextTurn++;
+    ctx.listerTurns.push_back(turn);
+    auto leave = [&] {
+      std::erase(ctx.listerTurns, turn);
+      ctx.stopCv.notify_all();
+    };
+    const auto until = std::chrono::steady_clock::now() + ctx.options.listerTimeout;
+    for (;;) {
+      if (auto going = ctx.listerRuns.find(key); going != ctx.listerRuns.end()) {
+        leave();
+        std::shared_ptr<ListerRun> shared = going->second;
+        ctx.stopCv.wait(lock, [&] { return shared->done; });
+        return shared->result;
+      }
+      if (ctx.stopping) {
+        leave();
+        return fail(503, "the server is stopping");
+      }
+      if (ctx.listerRunning < std::max(1, ctx.options.maxListerRuns) && ctx.listerTurns.front() == turn) {
+        leave();
+        ++ctx.listerRunning;
+        ctx.listerRuns.emplace(key, run);
+        break;
+      }
+      if (ctx.stopCv.wait_until(lock, until) == std::cv_status::timeout && !ctx.listerRuns.count(key) &&
+          !ctx.stopping) {
+        leave();
+        log::Error({row.runTag, " the printer lister is busy: ", ctx.listerRunning, " runs under way"});
+        return fail(503, "the printer lister is busy with " + std::to_string(ctx.listerRunning) +
+                             " other lists; try again shortly");
+      }
+    }
+  }
+  ListResult made = RunOnce(ctx, row, kind, id);
+  {
+    std::lock_guard lock(ctx.stopMutex);
+    run->result = made;
+    run->done = true;
+    ctx.listerRuns.erase(key);
+    --ctx.listerRunning;
+  }
+  ctx.stopCv.notify_all();
+  return made;
+}
+
+namespace {
+
+ListResult RunOnce(Context& ctx, const Row& row, ListKind kind, const std::string& id) {
+  ListResult result;
+  auto fail = [&](int status, std::string reason) {
+    result.status = status;
+    result.reason = std::move(reason);
+    return result;
+  };
+  const fs::path program = ctx.options.listerProgram;
   // Each run has a result file of its own.
   std::string name = std::string(row.stem) + "-" + RandomHex(8) + ".txt";
   RemoveOnExit cleanup{ctx.options.dataDir / name};
@@ -189,5 +263,7 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id) {
   result.bytes = ShiftJisToUtf8(bytes);
   return result;
 }
+
+}  // namespace
 
 }  // namespace lm3

@@ -19,7 +19,7 @@ class ListerTest : public ServerTest {
     ::setenv("LMD_STUB_RECORD", record_.c_str(), 1);
   }
   void TearDown() override {
-    for (const char* v : {"LMD_STUB_RECORD", "LMD_STUB_LISTER", "LMD_STUB_RESULT"}) ::unsetenv(v);
+    for (const char* v : {"LMD_STUB_RECORD", "LMD_STUB_LISTER", "LMD_STUB_RESULT", "LMD_STUB_HOLD", "LMD_STUB_PIDS"}) ::unsetenv(v);
     ServerTest::TearDown();
   }
   std::vector<fs::path> ResultFiles() {
@@ -117,6 +117,60 @@ TEST_F(ListerTest, ConcurrentQueriesGetTheirOwnResults) {
   EXPECT_TRUE(ResultFiles().empty());
 }
 
+// A burst of requests runs a bounded number of listers: those that ask what a run under way asks share its
+// answer, the others wait their turn.
+TEST_F(ListerTest, ABurstRunsABoundedNumberOfListers) {
+  options_.maxListerRuns = 3;
+  const fs::path release = root_ / "release", pids = root_ / "pids";
+  ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
+  ::setenv("LMD_STUB_PIDS", pids.c_str(), 1);
+  Start();
+  // Listers running now: the stub's processes that are children of this one.
+  auto children = [] {
+    size_t n = 0;
+    const std::string me = std::to_string(::getpid());
+    for (const auto& e : fs::directory_iterator("/proc")) {
+      std::string stat = ReadAll(e.path() / "stat");
+      size_t close = stat.rfind(')');
+      if (close == std::string::npos || stat.find("(lm3_stub_progr") == std::string::npos) continue;
+      std::istringstream rest(stat.substr(close + 2));
+      std::string state, ppid;
+      rest >> state >> ppid;
+      n += ppid == me && state != "Z";
+    }
+    return n;
+  };
+  std::vector<std::future<Reply>> printers, papers;
+  for (int i = 0; i < 24; ++i)
+    printers.push_back(std::async(std::launch::async, [&] { return Get(Url("/api/lmd/1/printers"), kOrigin); }));
+  for (int i = 0; i < 8; ++i)
+    papers.push_back(std::async(std::launch::async, [&, i] {
+      return Get(Url("/api/lmd/1/papers?id=" + std::to_string(i % 4)), kOrigin);
+    }));
+  size_t most = 0;
+  for (int i = 0; i < 100; ++i) {
+    most = std::max(most, children());
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(3u, most) << "as many listers as may run at once, no more";
+  WriteAll(release, "");
+  for (auto& r : printers) {
+    Reply got = r.get();
+    EXPECT_EQ(200, got.status) << got.body;
+    EXPECT_EQ("[{\"id\":\"\"}]\r\n", got.body);
+  }
+  for (int i = 0; i < 8; ++i) EXPECT_EQ("[{\"id\":\"" + std::to_string(i % 4) + "\"}]\r\n", papers[i].get().body);
+  ::unsetenv("LMD_STUB_HOLD");
+  ::unsetenv("LMD_STUB_PIDS");
+  // One run per question while it was under way: printers once (or twice, for requests that came after the
+  // first run had ended), each paper index once or twice.
+  std::istringstream in(ReadAll(pids));
+  size_t runs = 0;
+  for (std::string line; std::getline(in, line);) ++runs;
+  EXPECT_LE(runs, 10u);
+  EXPECT_TRUE(ResultFiles().empty());
+}
+
 // The real lister on a copy of the demo machine whose default printer is hidden: the list holds the other
 // printers, none of them the default, and their trays go by their places in that list.
 TEST_F(ListerTest, HiddenDefaultPrinterThroughTheLister) {
@@ -148,14 +202,16 @@ TEST_F(ListerTest, HiddenDefaultPrinterThroughTheLister) {
 }
 
 // The real lister on a machine whose store cannot be read: an error with the reason it gave, not an empty list.
-// A site is refused before it (the allowed origins cannot be read either); the settings pages reach it.
+// A site is refused before it, told why (the allowed origins cannot be read either); the settings pages reach it.
 TEST_F(ListerTest, AStoreThatCannotBeReadIsAnError) {
   plat::testing::MachineFixture machine;
   plat::CopyMachineFolder(fs::path(LMD_BIN_DIR) / "demo" / "machine", machine.folder());
   WriteAll(machine.folder() / "printers.json", "{\"printers\": [");
   options_.listerProgram = fs::path(LMD_BIN_DIR) / "lmn";
   Start();
-  EXPECT_EQ(403, Get(Url("/api/lmd/1/printers"), kOrigin).status);
+  const Reply refused = Get(Url("/api/lmd/1/printers"), kOrigin);
+  EXPECT_EQ(503, refused.status);
+  EXPECT_EQ(0u, refused.body.rfind("the Sites list cannot be read: ", 0)) << refused.body;
   const std::vector<std::string> settingsPages = {"Origin: http://localhost:" + std::to_string(service_->plainPort())};
   for (const std::string action : {"printers", "papers?id=0"}) {
     const Reply r = Get(Url("/api/lmd/1/" + action), settingsPages);
