@@ -1,11 +1,16 @@
 #include "server/folders.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "platform/machine/machine.h"
 #include "settingslib/common/decimal_text.h"
@@ -70,6 +75,47 @@ std::string MakePrivateFolder(const fs::path& dir) {
 bool FileExists(const fs::path& path) {
   struct stat st {};
   return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+namespace {
+
+// The process that holds a lock on the file of device `dev` and inode `ino`, by the system's table of locks.
+long LockHolder(dev_t dev, ino_t ino) {
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream in(line);
+    std::string index, kind, mode, access, pid, file;
+    if (!(in >> index >> kind >> mode >> access >> pid >> file) || kind != "FLOCK") continue;
+    unsigned major = 0, minor = 0;
+    unsigned long long inode = 0;
+    if (std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
+    if (major == ::major(dev) && minor == ::minor(dev) && inode == ino) return std::strtol(pid.c_str(), nullptr, 10);
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string LockFolder(const fs::path& dir, int& fd, long& holder) {
+  fd = -1;
+  holder = 0;
+  std::error_code ec;
+  if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), ec);
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return "mkdir " + dir.string() + ": " + std::strerror(errno);
+  const int d = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (d < 0) return "open " + dir.string() + ": " + std::strerror(errno);
+  if (::flock(d, LOCK_EX | LOCK_NB) != 0) {
+    const int e = errno;
+    struct stat st {};
+    if (e == EWOULDBLOCK) {
+      holder = ::fstat(d, &st) == 0 ? LockHolder(st.st_dev, st.st_ino) : 0;
+      if (holder <= 0) holder = -1;
+    }
+    ::close(d);
+    return e == EWOULDBLOCK ? dir.string() + " is held by another process" : "flock " + dir.string() + ": " + std::strerror(e);
+  }
+  fd = d;
+  return {};
 }
 
 Settings SettingsFromEnvironment() {

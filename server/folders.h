@@ -24,6 +24,11 @@ std::string MakePrivateFolder(const fs::path& dir);
 
 bool FileExists(const fs::path& path);
 
+// Takes the folder for this process while it runs: an exclusive lock on the folder itself (made first when
+// missing, nothing else made or changed), kept open in `fd`. Empty on success; else why not, with `holder`
+// set to the process that holds it when another does (-1 when it cannot be told which), else 0.
+std::string LockFolder(const fs::path& dir, int& fd, long& holder);
+
 // Settings (environment) with their defaults.
 struct Settings {
   std::string tlsCertFile;       // LMD_TLS_CERT

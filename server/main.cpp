@@ -38,6 +38,19 @@ int main() {
     return 1;
   }
   const fs::path dataDir = AppDataDir();
+  // One server per data folder, taken before anything in it is touched: a second one (on other ports too)
+  // leaves the running one's log, pair and files alone.
+  int dataLock = -1;
+  long holder = 0;
+  if (std::string err = LockFolder(dataDir, dataLock, holder); !err.empty()) {
+    if (holder > 0)
+      std::fprintf(stderr, "lm3service: another lm3service uses %s (pid %ld)\n", dataDir.c_str(), holder);
+    else if (holder < 0)
+      std::fprintf(stderr, "lm3service: another lm3service uses %s\n", dataDir.c_str());
+    else
+      std::fprintf(stderr, "lm3service: no data folder: %s\n", err.c_str());
+    return 1;
+  }
   if (std::string err = MakePrivateFolder(dataDir); !err.empty()) {
     std::fprintf(stderr, "lm3service: no data folder: %s\n", err.c_str());
     return 1;

@@ -74,6 +74,7 @@ class ProgramRun {
   }
 
   int port() const { return port_; }
+  pid_t pid() const { return pid_; }
   // The exit status of a program that ended (-1 while it runs).
   int status() const { return status_; }
   int tlsPort() const { return tlsPort_; }

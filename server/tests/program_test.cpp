@@ -107,17 +107,19 @@ TEST_F(ProgramTest, ASecondStartLeavesTheRunningServersLogAndFilesAlone) {
   struct stat before {};
   ASSERT_EQ(0, ::stat((first.DataDir() / "lm3.log").c_str(), &before));
   const std::string logBefore = first.Log();
-  // Twice: a third try once renamed over the log the second had moved aside.
-  for (int i = 0; i < 2; ++i) {
+  // On its ports and on others, twice each: a third try once renamed over the log the second had moved aside.
+  for (int i = 0; i < 4; ++i) {
     fs::path err = root_ / "stderr.txt";
+    const bool samePorts = i < 2;
     std::string cmd = "timeout -s KILL 30 env XDG_DATA_HOME=" + (root_ / "run" / "data").string() +
                       " XDG_RUNTIME_DIR=" + (root_ / "run" / "run").string() + " TMPDIR=" + first.TmpDir().string() +
-                      " LMD_HTTP_PORT=" + std::to_string(first.port()) + " LMD_HTTPS_PORT=" +
-                      std::to_string(first.tlsPort()) + " " + (fs::path(LMD_BIN_DIR) / "lm3service").string() +
-                      " 2>" + err.string();
+                      " LMD_HTTP_PORT=" + (samePorts ? std::to_string(first.port()) : "0") + " LMD_HTTPS_PORT=" +
+                      (samePorts ? std::to_string(first.tlsPort()) : "0") + " " +
+                      (fs::path(LMD_BIN_DIR) / "lm3service").string() + " 2>" + err.string();
     int st = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << st;
-    EXPECT_EQ("lm3service: port " + std::to_string(first.port()) + " is taken: is lm3service already running?\n",
+    EXPECT_EQ("lm3service: another lm3service uses " + first.DataDir().string() + " (pid " +
+                  std::to_string(first.pid()) + ")\n",
               ReadAll(err));
   }
   struct stat after {};
