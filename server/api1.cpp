@@ -485,7 +485,22 @@ void Api1Handler(Context& ctx, const httplib::Request& req, httplib::Response& r
     OriginsApi(ctx, req, res);
     return;
   }
-  const bool listed = !origin.empty() && (IsSettingsOrigin(ctx, origin) || OriginAllowed(AllowedOrigins(), origin));
+  bool listed = false;
+  std::string unreadable;  // why the list cannot be read
+  if (!origin.empty()) {
+    listed = IsSettingsOrigin(ctx, origin);
+    if (!listed) {
+      const OriginList sites = ReadOrigins();
+      listed = OriginAllowed(sites.list, origin);
+      if (!sites.readable) unreadable = sites.why;
+    }
+  }
+  if (!origin.empty() && action != "version" && !listed && !unreadable.empty()) {
+    // The gate stays closed, but the page is told the true reason: no list says it is off it.
+    log::Warning({7310534, " ", action, " of ", origin, " refused: the Sites list cannot be read: ", unreadable});
+    ErrorAnswer(res, "the Sites list cannot be read: " + unreadable, 503);
+    return;
+  }
   if (!origin.empty() && action != "version" && !listed) {
     log::Warning({7310530, " origin not allowed: ", origin, ", action ", action});
     ErrorAnswer(res, "origin not allowed: " + origin + "; add it on the Sites page", 403);

@@ -21,6 +21,17 @@ class SiteNotAllowedError extends Error {
   }
 }
 
+// The server answered, but cannot serve any site now (its list of allowed sites cannot be read, for example):
+// nothing the page or its site did. `reason` is the server's own text, `status` its answer's status.
+class ServerUnavailableError extends Error {
+  constructor(reason, status) {
+    super(`the print server cannot serve this page now: ${reason}`);
+    this.name = 'ServerUnavailableError';
+    this.reason = reason;
+    this.status = status;
+  }
+}
+
 class LocalPrintServer {
   // `base`: the server's plain HTTP address. An HTTPS page may use https://localhost:2071 instead, once the
   // browser trusts the server's certificate.
@@ -57,7 +68,8 @@ class LocalPrintServer {
 
   // Asks for a page session and starts the event loop. Fails with "Failed to fetch" (a TypeError) when no server
   // answers: not running, another port, or the browser blocked the request (see the README); with a
-  // SiteNotAllowedError when the server does not serve this site.
+  // SiteNotAllowedError when the server does not serve this site; with a ServerUnavailableError when it serves
+  // no site now (a 503: its list of sites cannot be read, or it holds too many page sessions).
   async connect() {
     const answer = await fetch(`${this.base}/api/lmd/1/version`);
     if (!answer.ok) throw new Error(`version: status ${answer.status}`);
@@ -65,8 +77,10 @@ class LocalPrintServer {
     // A site off the allowed list gets the version without a session; any other request tells why.
     if (!version.sessionId) {
       const refused = await fetch(`${this.base}/api/lmd/1/printers`);
-      const reason = refused.ok ? 'the server made no page session' : (await refused.text()).trim();
-      throw new SiteNotAllowedError(location.origin, reason || `status ${refused.status}`, this.sitesPage);
+      const reason = (refused.ok ? 'the server made no page session' : (await refused.text()).trim()) ||
+        `status ${refused.status}`;
+      if (refused.status === 403) throw new SiteNotAllowedError(location.origin, reason, this.sitesPage);
+      throw new ServerUnavailableError(reason, refused.status);
     }
     const again = this.version !== null;
     this.version = version;
@@ -230,4 +244,4 @@ function setRootAttributes(lmd, attributes) {
   return '<?xml version="1.0" encoding="UTF-8"?>\n' + new XMLSerializer().serializeToString(doc.documentElement);
 }
 
-if (typeof module !== 'undefined') module.exports = { LocalPrintServer, SiteNotAllowedError, setRootAttributes };
+if (typeof module !== 'undefined') module.exports = { LocalPrintServer, SiteNotAllowedError, ServerUnavailableError, setRootAttributes };

@@ -96,6 +96,12 @@ async function start() {
       status(`Connected to ${v.name} ${v.version} at ${server.base}.`);
       break;
     } catch (e) {
+      if (e instanceof ServerUnavailableError) {
+        status(`The print server at ${server.base} cannot serve this page now: ${e.reason}. ` +
+          'Trying again every 3 s.', true);
+        await new Promise((r) => setTimeout(r, 3000));
+        continue;
+      }
       if (e instanceof SiteNotAllowedError) {
         status(`This site (${e.site}) is not allowed to print through the server at ${server.base}: ${e.reason}. ` +
           `Add ${e.site} on the server's Sites page, ${e.sitesPage}.`, true);

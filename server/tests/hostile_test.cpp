@@ -262,12 +262,28 @@ namespace lm3::test {
 namespace {
 
 // A list that cannot be read (here a value that is no text) lets no site in but the settings pages, which are
-// told why and cannot store a list over it.
+// told why and cannot store a list over it. The pages are told why too, not that they are off the list.
 TEST_F(OriginListTest, AListThatCannotBeReadLetsOnlyTheSettingsPagesIn) {
   const std::string own = "http://localhost:" + std::to_string(service_->plainPort());
   ASSERT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\\\lmd3", u"allowedOrigins", 5), ERROR_SUCCESS);
-  for (const char* origin : {"https://evil.example", "https://shop.example"})
-    EXPECT_EQ(403, Get(Url("/api/lmd/1/printers"), {std::string("Origin: ") + origin}).status) << origin;
+  const std::string why = "the Sites list cannot be read: the value cannot be read (error 13)\n";
+  const size_t sessions = service_->context().sessions.SessionCount();
+  for (const char* origin : {"https://evil.example", "https://shop.example"}) {
+    for (const char* action : {"printers", "papers?id=0", "tray?id=0"}) {
+      const Reply r = Get(Url(std::string("/api/lmd/1/") + action), {std::string("Origin: ") + origin});
+      EXPECT_EQ(503, r.status) << origin << " " << action;
+      EXPECT_EQ(why, r.body) << origin << " " << action;
+    }
+    const std::string doc = "<lmd/>";
+    const Reply print = PostForm(Url("/api/lmd/1/print"), Upload{&doc, {}}, {std::string("Origin: ") + origin});
+    EXPECT_EQ(503, print.status) << origin;
+    EXPECT_EQ(why, print.body) << origin;
+    const Reply version = Get(Url("/api/lmd/1/version"), {std::string("Origin: ") + origin});
+    EXPECT_EQ(200, version.status);
+    EXPECT_NE(std::string::npos, version.body.find("\"sessionId\":\"\"")) << version.body;
+  }
+  EXPECT_TRUE(fs::is_empty(options_.uploadDir)) << "no upload is kept";
+  EXPECT_EQ(sessions, service_->context().sessions.SessionCount()) << "no page session is made";
   for (bool post : {false, true}) {
     const Reply r = Settings(post ? "?add=https://evil.example" : "", post, own);
     EXPECT_EQ(500, r.status);
