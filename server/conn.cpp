@@ -1149,27 +1149,62 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
     std::string rest = c->in.substr(end);
     std::string method, kept, length, coding;
     kept.reserve(head.size() + 32);
-    bool badLength = false, first = true;
+    bool first = true, http10 = false;
+    int lengths = 0, hosts = 0;
+    // The Connection header's options, as one line in the form the HTTP layer compares.
+    bool closeAsked = false, keepAsked = false;
+    const char* framing = nullptr;  // why the head is refused, as RFC 9112 has it
     c->ReleaseBody();
     c->after.clear();
-    for (size_t i = 0; i < head.size();) {
+    for (size_t i = 0; i < head.size() && !framing;) {
       size_t nl = head.find('\n', i);
       if (nl == std::string_view::npos) nl = head.size();
       std::string_view line = head.substr(i, nl - i);
       i = nl + 1;
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (line.empty()) continue;
+      // A CR alone would end the line for some readers and not for others, a NUL ends it for C strings.
+      if (line.find_first_of(std::string_view("\r\0", 2)) != std::string_view::npos) {
+        framing = "a line of the head holds a CR that ends no line, or a NUL";
+        break;
+      }
       if (first) {
         first = false;
         method = std::string(line.substr(0, line.find(' ')));
+        http10 = line.substr(line.rfind(' ') + 1) == "HTTP/1.0";
         kept.append(line).append("\r\n");
         continue;
       }
+      // A folded line continues the one before for some readers only.
+      if (line.front() == ' ' || line.front() == '\t') {
+        framing = "a header line is folded (it begins with a blank)";
+        break;
+      }
       size_t colon = line.find(':');
-      std::string_view name = TrimView(line.substr(0, colon));
-      std::string_view value = colon == std::string_view::npos ? std::string_view() : TrimView(line.substr(colon + 1));
+      if (colon == std::string_view::npos || colon == 0) {
+        framing = "a header line has no name and colon";
+        break;
+      }
+      // "Content-Length : 5" is one name to some readers and another to others.
+      if (line[colon - 1] == ' ' || line[colon - 1] == '\t') {
+        framing = "a header name is followed by a blank before its colon";
+        break;
+      }
+      std::string_view name = line.substr(0, colon);
+      std::string_view value = TrimView(line.substr(colon + 1));
+      if (SameName(name, "host")) ++hosts;
+      if (SameName(name, "connection")) {
+        for (size_t at = 0; at <= value.size();) {
+          size_t comma = std::min(value.find(',', at), value.size());
+          std::string_view option = TrimView(value.substr(at, comma - at));
+          closeAsked |= SameName(option, "close");
+          keepAsked |= SameName(option, "keep-alive");
+          at = comma + 1;
+        }
+        continue;
+      }
       if (SameName(name, "content-length")) {
-        if (!length.empty() && length != value) badLength = true;
+        ++lengths;
         length = std::string(value);
         continue;
       }
@@ -1191,6 +1226,16 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
         continue;
       kept.append(line).append("\r\n");
     }
+    if (!framing && lengths > 1) framing = "the request has more than one Content-Length header";
+    if (!framing && hosts > 1) framing = "the request has more than one Host header";
+    if (!framing && hosts == 0 && !http10) framing = "an HTTP/1.1 request has no Host header";
+    if (!framing && http10 && !coding.empty()) framing = "an HTTP/1.0 request has a Transfer-Encoding header";
+    if (framing) {
+      Refuse(c, 400, "Bad Request", std::string("the request's head is malformed: ") + framing + "\n");
+      return Next::Gone;
+    }
+    if (closeAsked) kept.append("Connection: close\r\n");
+    else if (keepAsked) kept.append("Connection: Keep-Alive\r\n");
     if (!coding.empty()) {
       // Only chunked framing is taken, as the last coding; the layer gets the body with its length.
       std::string last = Trim(coding.substr(coding.rfind(',') == std::string::npos ? 0 : coding.rfind(',') + 1));
@@ -1202,9 +1247,9 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
       c->lengthHeader = true;
       // A length beside the chunks may mean that the client and a proxy on its way frame the request
       // differently: nothing after this request is taken from the connection.
-      c->framedTwice = !length.empty();
-    } else if (!length.empty()) {
-      if (badLength || length.size() > 18 || length.find_first_not_of("0123456789") != std::string::npos) {
+      c->framedTwice = lengths > 0;
+    } else if (lengths > 0) {
+      if (length.empty() || length.size() > 18 || length.find_first_not_of("0123456789") != std::string::npos) {
         Refuse(c, 400, "Bad Request");
         return Next::Gone;
       }

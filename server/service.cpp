@@ -304,8 +304,10 @@ bool AnswerQuick(Context& ctx, const RouteHandler& web, const httplib::Request& 
     res.body.clear();
   }
   // As the HTTP layer adds them: the connection's end, the body's type and length; headers in its order.
-  const std::string connection = req.get_header_value("Connection");
-  close = connection == "close" || (req.version == "HTTP/1.0" && connection != "Keep-Alive");
+  // Its options are compared without regard to case, as header tokens are (the hub hands them on so).
+  std::string connection = req.get_header_value("Connection");
+  for (char& ch : connection) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  close = connection == "close" || (req.version == "HTTP/1.0" && connection != "keep-alive");
   if (closeConn || connection == "close") res.set_header("Connection", "close");
   else res.set_header("Keep-Alive", "timeout=" + std::to_string(kTimeoutSeconds) + ", max=" +
                                         std::to_string(ConnLimits{}.maxRequests));

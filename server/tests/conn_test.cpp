@@ -110,11 +110,73 @@ TEST_F(ConnTest, OversizedHeadsAreRefusedWhileReading) {
     EXPECT_TRUE(r.ClosedWithin(20)) << c.name;
   }
   // 100 header lines are still taken.
-  std::string hundred = "GET /api/lmd/1/version HTTP/1.1\r\nOrigin: https://a.example\r\n";
-  for (int i = 0; i < 99; ++i) hundred += "X-H" + std::to_string(i) + ": v\r\n";
+  std::string hundred = "GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nOrigin: https://a.example\r\n";
+  for (int i = 0; i < 98; ++i) hundred += "X-H" + std::to_string(i) + ": v\r\n";
   Raw r(service_->plainPort());
   ASSERT_TRUE(r.Send(hundred + "\r\n"));
   EXPECT_EQ(200, Raw::Status(r.Answer()));
+}
+
+// Heads that readers on the way could frame otherwise are refused, 400 and the connection closed, and nothing
+// they might hide is taken as a request of its own.
+TEST_F(ConnTest, HeadsThatCouldBeFramedOtherwiseAreRefused) {
+  Start();
+  const std::string next = "GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nOrigin: https://a.example\r\n\r\n";
+  struct Case {
+    const char* name;
+    std::string head;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"Transfer-Encoding in HTTP/1.0",
+       "POST /api/lmd/1/version HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
+       "an HTTP/1.0 request has a Transfer-Encoding header"},
+      {"a blank before the colon", "POST /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nContent-Length : 5\r\n\r\nhello",
+       "a header name is followed by a blank before its colon"},
+      {"a folded line", "GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nX-A: a\r\n Content-Length: 5\r\n\r\n",
+       "a header line is folded (it begins with a blank)"},
+      {"two lengths", "POST /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\nContent-Length: 5\r\n\r\nhello",
+       "the request has more than one Content-Length header"},
+      {"two hosts", "GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nHost: y\r\n\r\n",
+       "the request has more than one Host header"},
+      {"no host", "GET /api/lmd/1/version HTTP/1.1\r\nOrigin: https://a.example\r\n\r\n",
+       "an HTTP/1.1 request has no Host header"},
+      {"a NUL in a value", std::string("GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nX-A: a\0b\r\n\r\n", 54),
+       "a line of the head holds a CR that ends no line, or a NUL"},
+      {"a CR alone", "POST /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nX-A: a\rContent-Length: 5\r\n\r\nhello",
+       "a line of the head holds a CR that ends no line, or a NUL"},
+      {"a line without a colon", "GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nContent-Length 5\r\n\r\n",
+       "a header line has no name and colon"},
+  };
+  for (const auto& c : cases) {
+    Raw r(service_->plainPort());
+    ASSERT_TRUE(r.Send(c.head + next)) << c.name;
+    const std::string answer = r.Answer();
+    EXPECT_EQ(400, Raw::Status(answer)) << c.name << ": " << answer.substr(0, 80);
+    EXPECT_EQ("the request's head is malformed: " + c.why + "\n", Raw::BodyOf(answer)) << c.name;
+    EXPECT_NE(std::string::npos, answer.find("Connection: close\r\n")) << c.name;
+    EXPECT_TRUE(r.ClosedWithin(20)) << c.name;
+    EXPECT_EQ("", r.Answer(1)) << c.name << ": nothing after the refusal";
+  }
+  // Header tokens are compared without regard to case: an HTTP/1.0 client that asks to keep the connection
+  // keeps it, on the quick answers and on the HTTP layer's.
+  for (const char* path : {"/api/lmd/1/version", "/no-such-path"}) {
+    for (const char* option : {"Keep-Alive", "keep-alive", "KEEP-ALIVE"}) {
+      Raw r(service_->plainPort());
+      const std::string request = std::string("GET ") + path + " HTTP/1.0\r\nConnection: " + option +
+                                  "\r\nOrigin: https://a.example\r\n\r\n";
+      ASSERT_TRUE(r.Send(request));
+      const std::string first = r.Answer();
+      EXPECT_NE(0, Raw::Status(first)) << path << " " << option;
+      EXPECT_EQ(std::string::npos, first.find("Connection: close")) << path << " " << option << ": " << first;
+      ASSERT_TRUE(r.Send(request));
+      EXPECT_EQ(Raw::Status(first), Raw::Status(r.Answer())) << path << " " << option << ": a second answer";
+    }
+    Raw r(service_->plainPort());
+    ASSERT_TRUE(r.Send(std::string("GET ") + path + " HTTP/1.1\r\nHost: x\r\nConnection: Close\r\n\r\n"));
+    EXPECT_NE(std::string::npos, r.Answer().find("Connection: close\r\n")) << path;
+    EXPECT_TRUE(r.ClosedWithin(20)) << path;
+  }
 }
 
 TEST_F(ConnTest, TlsConnectionsAreServedThroughTheHub) {
