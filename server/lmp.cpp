@@ -58,6 +58,59 @@ void EndAside(PrintJobs& jobs, PrintJobs::Job& job, const char* why) {
                 ", whose document could not be read: ", why});
 }
 
+// Ends a program that gave up its slot, to make room among the overtime places. The caller holds the mutex.
+void EndOvertime(PrintJobs& jobs, PrintJobs::Job& job) {
+  if (job.pid > 0) ::kill(job.pid, SIGKILL);
+  job.overtime = false;
+  job.ended = true;
+  Drop(jobs.overtimeBySite, job.site);
+  --jobs.overtime;
+  log::Warning({7310567, " ended the print program of session ", job.sessionId, " of ", job.site,
+                ": it had given up its print slot, and the places of such programs were taken"});
+}
+
+// When every slot is taken and a site with no program running asks: the program of the site that holds the
+// most slots that has held its slot longest, past `hold`, gives it up (and goes on). False when none has held
+// one that long. The caller holds the mutex.
+bool TakeOvertime(PrintJobs& jobs, std::atomic<int>& slots, const Options& o,
+                  std::chrono::steady_clock::time_point now) {
+  PrintJobs::Job* longest = nullptr;
+  int most = 0;
+  for (auto& [secret, job] : jobs.jobs) {
+    if (job.aside || job.overtime || job.ended || job.pid <= 0 || now - job.started < o.slotHold) continue;
+    auto it = jobs.bySite.find(job.site);
+    const int held = it == jobs.bySite.end() ? 0 : it->second;
+    if (held > most || (held == most && longest && job.started < longest->started)) {
+      most = held;
+      longest = &job;
+    }
+  }
+  if (!longest) return false;
+  longest->overtime = true;
+  Drop(jobs.bySite, longest->site);
+  --slots;
+  ++jobs.overtimeBySite[longest->site];
+  ++jobs.overtime;
+  log::Info({7310566, " the print program of session ", longest->sessionId, " of ", longest->site,
+             " gave up its print slot, which it had held ",
+             static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(now - longest->started).count()),
+             " s, and goes on"});
+  if (jobs.overtime > std::max(1, o.maxPrintPrograms)) {
+    PrintJobs::Job* first = nullptr;
+    most = 0;
+    for (auto& [secret, job] : jobs.jobs) {
+      if (!job.overtime) continue;
+      const int held = jobs.overtimeBySite[job.site];
+      if (held > most || (held == most && job.started < first->started)) {
+        most = held;
+        first = &job;
+      }
+    }
+    if (first) EndOvertime(jobs, *first);
+  }
+  return true;
+}
+
 // Ends the programs set aside whose time is up. The caller holds the mutex.
 void EndLate(PrintJobs& jobs, std::chrono::steady_clock::time_point now) {
   for (auto& [secret, job] : jobs.jobs)
@@ -85,6 +138,11 @@ void Release(PrintJobs& jobs, std::atomic<int>& slots, const std::string& secret
   const PrintJobs::Job job = std::move(it->second);
   jobs.jobs.erase(it);
   if (job.ended) return;
+  if (job.overtime) {
+    Drop(jobs.overtimeBySite, job.site);
+    --jobs.overtime;
+    return;
+  }
   if (job.aside) {
     Drop(jobs.asideBySite, job.site);
     --jobs.aside;
@@ -173,7 +231,13 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
                     " could not read their document and wait for the user"});
       return StartResult::SiteFailed;
     }
-    const int running = ctx.printPrograms->load(), mine = held(site), share = SiteShare(o.maxPrintPrograms);
+    int running = ctx.printPrograms->load();
+    const int mine = held(site), share = SiteShare(o.maxPrintPrograms);
+    // A site with nothing running is never kept out by programs that have held their slots long.
+    // The slot given up is this site's, whoever claimed one before.
+    const bool givenUp = running >= o.maxPrintPrograms && mine == 0 && !jobs.overtimeBySite.count(site) &&
+                         TakeOvertime(jobs, *ctx.printPrograms, o, now);
+    if (givenUp) running = ctx.printPrograms->load();
     if (running >= o.maxPrintPrograms) {
       log::Warning({7310522, " print refused: ", running, " print programs are running, at most ",
                     o.maxPrintPrograms});
@@ -187,7 +251,7 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
       return StartResult::SiteBusy;
     }
     // Free slots go to the sites that claimed them, in the order they asked.
-    if (before >= o.maxPrintPrograms - running) {
+    if (!givenUp && before >= o.maxPrintPrograms - running) {
       log::Warning({7310529, " print refused: the free slot is kept for ", jobs.claims.front().site,
                     ", which asked first; ", site, " runs ", mine});
       claim();
@@ -203,6 +267,7 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
     PrintJobs::Job& job = jobs.jobs[secret];
     job.site = site;
     job.sessionId = sessionId;
+    job.started = std::chrono::steady_clock::now();
   }
   // What the job holds goes back once the program has ended.
   auto release = [weak = std::weak_ptr<PrintJobs>(ctx.printJobs), secret, count = ctx.printPrograms] {
@@ -283,8 +348,15 @@ JobFailure JobFailed(Context& ctx, const std::string& secret) {
   job.asideUntil = now + o.failedProgramWait;
   ++jobs.asideBySite[job.site];
   ++jobs.aside;
-  Drop(jobs.bySite, job.site);
-  --*ctx.printPrograms;
+  if (job.overtime) {
+    // It holds an overtime place, not a slot.
+    job.overtime = false;
+    Drop(jobs.overtimeBySite, job.site);
+    --jobs.overtime;
+  } else {
+    Drop(jobs.bySite, job.site);
+    --*ctx.printPrograms;
+  }
   EndLate(jobs, now);
   // Past the bound: the one that waited longest of the site that holds the most places.
   if (jobs.aside > std::max(1, o.maxFailedPrograms)) {

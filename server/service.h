@@ -68,6 +68,11 @@ struct Options {
   // waited longest of the site that holds the most is ended, and so is one that waited `failedProgramWait`.
   int maxFailedPrograms = 8;
   std::chrono::milliseconds failedProgramWait{300000};
+  // A print program that has held its slot this long (a preview nobody touches, say) gives it up when every slot
+  // is taken and a site with no program running asks for one: it goes on, window and all, in one of
+  // `maxPrintPrograms` places kept for such programs; past those, the one that started first of the site that
+  // holds the most of them is ended. So no number of sites' previews keeps another site from printing.
+  std::chrono::milliseconds slotHold{60000};
   size_t maxPollsPerSite = 128;  // long polls a site may hold waiting at once
   size_t maxSessions = 10000;    // page sessions the server keeps
   size_t maxSessionsPerSite = 64;
@@ -117,11 +122,16 @@ struct PrintJobs {
                            // for such programs while it waits for the user (an error box)
     bool ended = false;    // set aside and ended by the server: it holds nothing
     std::chrono::steady_clock::time_point asideUntil;  // when it is ended, if still waiting
+    bool overtime = false;  // it gave up its print slot to another site and holds one of the overtime places
+    std::chrono::steady_clock::time_point started;
   };
   std::unordered_map<std::string, Job> jobs;
   // The places taken by programs set aside, by site and in all.
   std::unordered_map<std::string, int> asideBySite;
   int aside = 0;
+  // The places taken by programs that gave up their slots, by site and in all.
+  std::unordered_map<std::string, int> overtimeBySite;
+  int overtime = 0;
   // One thread for all programs set aside ends each once its time is up, started at the first of them.
   std::thread timer;
   std::condition_variable timerCv;

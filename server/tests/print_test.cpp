@@ -469,6 +469,76 @@ TEST_F(PrintTest, FailedProgramsTakeNoThreadEach) {
   WriteAll(release, "");
 }
 
+// Programs that hold their slots long (previews nobody touches) keep no site that has none running from
+// printing: once every slot is taken, the one held longest of the site that holds the most gives it up and goes
+// on; past as many such places again, the one that started first of the site that holds the most of them is ended.
+TEST_F(PrintTest, ProgramsThatHoldTheirSlotsLongLockNoSiteOut) {
+  options_.maxPrintPrograms = 4;
+  options_.slotHold = std::chrono::milliseconds(300);
+  options_.printRetryAfter = std::chrono::seconds(1);
+  Start();
+  auto& ctx = service_->context();
+  auto& jobs = *ctx.printJobs;
+  const fs::path release = root_ / "release";
+  ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
+  auto print = [&](const std::string& site) {
+    return Print("<lmd/>", {}, {"Origin: https://" + site}, "").status;
+  };
+  struct Held {
+    int slots, overtime;
+    std::map<std::string, int> bySite, overtimeBySite;
+  };
+  auto held = [&] {
+    std::lock_guard lock(jobs.mutex);
+    return Held{ctx.printPrograms->load(), jobs.overtime, {jobs.bySite.begin(), jobs.bySite.end()},
+                {jobs.overtimeBySite.begin(), jobs.overtimeBySite.end()}};
+  };
+  // Two sites take every slot with previews nobody touches.
+  for (const std::string site : {"a.example", "b.example"})
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(200, print(site)) << site;
+  // A third site is refused while they are young, then prints.
+  EXPECT_EQ(429, print("shop.example"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  EXPECT_EQ(200, print("shop.example"));
+  Held now = held();
+  EXPECT_EQ(4, now.slots);
+  EXPECT_EQ(1, now.overtime);
+  EXPECT_EQ((std::map<std::string, int>{{"a.example", 1}, {"b.example", 2}, {"shop.example", 1}}), now.bySite);
+  EXPECT_TRUE(Logged(" of a.example gave up its print slot, which it had held "));
+  // A site that runs a program already gets no slot so.
+  EXPECT_EQ(429, print("shop.example"));
+  // More sites than slots: each that has none running prints, and the overtime places stay bounded.
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  for (int i = 0; i < 6; ++i) {
+    const std::string site = "site" + std::to_string(i) + ".example";
+    EXPECT_EQ(200, print(site)) << site;
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  }
+  now = held();
+  EXPECT_EQ(4, now.slots);
+  EXPECT_EQ(4, now.overtime);
+  EXPECT_TRUE(Logged("it had given up its print slot, and the places of such programs were taken"));
+  {
+    std::lock_guard lock(jobs.mutex);
+    size_t running = 0;
+    for (const auto& [secret, job] : jobs.jobs) running += !job.ended;
+    EXPECT_EQ(8u, running) << "the slots' and the overtime places' programs, no more";
+  }
+  ::unsetenv("LMD_STUB_HOLD");
+  WriteAll(release, "");
+  for (int i = 0; i < 500; ++i) {
+    {
+      std::lock_guard lock(jobs.mutex);
+      if (jobs.jobs.empty()) break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  now = held();
+  EXPECT_EQ(0, now.slots);
+  EXPECT_EQ(0, now.overtime);
+  EXPECT_TRUE(now.overtimeBySite.empty());
+}
+
 TEST_F(PrintTest, TheShareIsCountedBySiteNotByOrigin) {
   options_.maxPrintPrograms = 8;
   const fs::path release = root_ / "release";
