@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,9 +26,9 @@ cairo_status_t Append(void* out, const unsigned char* data, unsigned int length)
   return CAIRO_STATUS_SUCCESS;
 }
 
-// A page drawn into a recording of 2100 by 2970 units, as a program draws one.
-cairo_surface_t* Recording(const std::function<void(cairo_t*)>& draw) {
-  const cairo_rectangle_t frame{0, 0, 2100, 2970};
+// A page drawn into a recording of `width` by 2970 units, as a program draws one.
+cairo_surface_t* Recording(const std::function<void(cairo_t*)>& draw, double width = 2100) {
+  const cairo_rectangle_t frame{0, 0, width, 2970};
   cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &frame);
   cairo_t* cr = cairo_create(rec);
   draw(cr);
@@ -47,10 +48,10 @@ void Paint(cairo_t* cr, cairo_surface_t* rec, double alpha = 1) {
   cairo_restore(cr);
 }
 
-// A PDF of the pages `page` draws (called with the page's number until it answers false).
-std::string Pdf(const std::function<bool(cairo_t*, int)>& page) {
+// A PDF of the pages `page` draws (called with the page's number until it answers false), `width` points wide.
+std::string Pdf(const std::function<bool(cairo_t*, int)>& page, double width = 595.28) {
   std::string out;
-  cairo_surface_t* s = cairo_pdf_surface_create_for_stream(Append, &out, 595.28, 841.89);
+  cairo_surface_t* s = cairo_pdf_surface_create_for_stream(Append, &out, width, 841.89);
   cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_TITLE, "Tidy 1 0 R");
   cairo_t* cr = cairo_create(s);
   for (int n = 0; page(cr, n); ++n) cairo_show_page(cr);
@@ -89,19 +90,33 @@ void Shapes(cairo_t* cr, double alpha) {
 }
 
 // The page rasterised (pdftoppm), as PPM bytes.
-std::string Raster(const std::string& pdf, int page) {
+std::string Raster(const std::string& pdf, int page, int dpi = 40) {
   const fs::path dir = fs::temp_directory_path() / ("pdftidy-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   {
     std::ofstream(dir / "in.pdf", std::ios::binary) << pdf;
   }
-  const std::string cmd = "pdftoppm -r 40 -f " + std::to_string(page) + " -l " + std::to_string(page) +
+  const std::string cmd = "pdftoppm -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " + std::to_string(page) +
                           " -singlefile '" + (dir / "in.pdf").string() + "' '" + (dir / "out").string() + "'";
   if (std::system(cmd.c_str()) != 0) return {};
   std::ifstream in(dir / "out.ppm", std::ios::binary);
   std::string ppm((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   fs::remove_all(dir);
   return ppm;
+}
+
+// What pdfinfo says of the file.
+std::string Info(const std::string& pdf) {
+  const fs::path file = fs::temp_directory_path() / ("pdftidy-" + std::to_string(::getpid()) + ".pdf");
+  std::ofstream(file, std::ios::binary) << pdf;
+  std::string out;
+  if (FILE* p = ::popen(("pdfinfo '" + file.string() + "'").c_str(), "r")) {
+    char buf[256];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    ::pclose(p);
+  }
+  fs::remove(file);
+  return out;
 }
 
 int Count(const std::string& text, const std::string& word) {
@@ -128,12 +143,29 @@ TEST(PdfTidy, PagesShowWhatTheyShowedInFewerBytes) {
     const char* name;
     std::function<bool(cairo_t*, int)> page;
     int pages, inlined;  // page forms drawn as the page's own content
+    double width = 595.28;  // the page's, in points
+    int dpi = 40;
   } cases[] = {
       {"an opaque recording", OnePage([](cairo_t* c) { Shapes(c, 1); }), 1, 1},
-      {"a translucent recording (a group; its states' names are the page's)",
-       OnePage([](cairo_t* c) { Shapes(c, 0.6); }), 1, 1},
+      {"a translucent recording (a group): left a form", OnePage([](cairo_t* c) { Shapes(c, 0.6); }), 1, 0},
+      {"a page 10 m wide",
+       [](cairo_t* cr, int n) {
+         if (n > 0) return false;
+         cairo_surface_t* rec = Recording([](cairo_t* c) {
+           cairo_scale(c, 40, 1);
+           Shapes(c, 1);
+         }, 100000);
+         cairo_save(cr);
+         cairo_scale(cr, 28346.46 / 100000, 842.0 / 2970);
+         cairo_set_source_surface(cr, rec, 0, 0);
+         cairo_paint(cr);
+         cairo_restore(cr);
+         cairo_surface_destroy(rec);
+         return true;
+       },
+       1, 1, 28346.46, 4},
       {"a monochrome page (paper, the recording, a saturation paint over it)",
-       OnePage([](cairo_t* c) { Shapes(c, 0.6); }, 1,
+       OnePage([](cairo_t* c) { Shapes(c, 1); }, 1,
                [](cairo_t* cr) {
                  cairo_set_source_rgb(cr, 1, 1, 1);
                  cairo_paint(cr);
@@ -158,7 +190,7 @@ TEST(PdfTidy, PagesShowWhatTheyShowedInFewerBytes) {
            cairo_restore(c);
            cairo_pattern_t* g = cairo_pattern_create_linear(0, 2600, 2100, 2900);
            cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.5, 0);
-           cairo_pattern_add_color_stop_rgba(g, 1, 0, 0.3, 1, 0.7);
+           cairo_pattern_add_color_stop_rgba(g, 1, 0, 0.3, 1, n ? 0.7 : 1);  // a soft mask on the second
            cairo_set_source(c, g);
            cairo_rectangle(c, 100, 2600, 1900, 300);
            cairo_fill(c);
@@ -168,7 +200,39 @@ TEST(PdfTidy, PagesShowWhatTheyShowedInFewerBytes) {
          cairo_surface_destroy(rec);
          return true;
        },
-       2, 2},
+       2, 1},
+      {"overlapping translucent circles",
+       OnePage([](cairo_t* c) {
+         for (int i = 0; i < 3; ++i) {
+           cairo_set_source_rgba(c, i == 0, i == 1, i == 2, 0.5);
+           cairo_arc(c, 700 + 350 * i, 1000 + 200 * (i % 2), 500, 0, 6.2832);
+           cairo_fill(c);
+         }
+       }),
+       1, 0},
+      {"a soft-masked picture over an opaque rect",
+       OnePage([](cairo_t* c) {
+         cairo_set_source_rgb(c, 0.1, 0.2, 0.8);
+         cairo_rectangle(c, 200, 200, 1600, 1200);
+         cairo_fill(c);
+         cairo_surface_t* soft = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
+         unsigned char* px = cairo_image_surface_get_data(soft);
+         const int stride = cairo_image_surface_get_stride(soft);
+         cairo_surface_flush(soft);
+         for (int y = 0; y < 16; ++y)
+           for (int x = 0; x < 16; ++x) {
+             const uint8_t a = uint8_t(x * 16), r = uint8_t(a * (y % 4 == 0));
+             uint32_t v = uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(a / 2) << 8;
+             std::memcpy(px + y * stride + x * 4, &v, 4);
+           }
+         cairo_surface_mark_dirty(soft);
+         cairo_translate(c, 500, 500);
+         cairo_scale(c, 60, 60);
+         cairo_set_source_surface(c, soft, 0, 0);
+         cairo_paint(c);
+         cairo_surface_destroy(soft);
+       }),
+       1, 0},
       {"a recording painted translucent: left a form", OnePage([](cairo_t* c) { Shapes(c, 1); }, 0.5), 1, 0},
       {"a repeated picture (a pattern, whose space is the form's): left a form",
        OnePage([image](cairo_t* c) {
@@ -193,7 +257,7 @@ TEST(PdfTidy, PagesShowWhatTheyShowedInFewerBytes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string pdf = Pdf(c.page);
+    const std::string pdf = Pdf(c.page, c.width);
     ASSERT_GE(Count(pdf, "/Form"), 1);
     ASSERT_TRUE(std::regex_search(pdf, std::regex("/Length \\d+ 0 R")));
     const std::optional<std::string> tidied = plat::gdi::TidyPdf(pdf);
@@ -202,7 +266,7 @@ TEST(PdfTidy, PagesShowWhatTheyShowedInFewerBytes) {
     EXPECT_FALSE(std::regex_search(*tidied, std::regex("/Length \\d+ 0 R")));
     EXPECT_EQ(Count(*tidied, "/Form"), Count(pdf, "/Form") - c.inlined);
     for (int p = 1; p <= c.pages; ++p) {
-      const std::string before = Raster(pdf, p), after = Raster(*tidied, p);
+      const std::string before = Raster(pdf, p, c.dpi), after = Raster(*tidied, p, c.dpi);
       ASSERT_GT(before.size(), 1000u);
       ASSERT_EQ(before.size(), after.size());
       size_t differ = 0;
@@ -210,10 +274,44 @@ TEST(PdfTidy, PagesShowWhatTheyShowedInFewerBytes) {
       EXPECT_EQ(differ, 0u) << "page " << p;
     }
     EXPECT_EQ(plat::gdi::TidyPdf(*tidied), std::nullopt);  // nothing more to leave out
-    EXPECT_NE(tidied->find("/Title(Tidy 1 0 R)"), std::string::npos);  // no reference in a string
-    EXPECT_NE(tidied->find("/Producer(cairo "), std::string::npos);
+    const std::string info = Info(*tidied);
+    EXPECT_NE(info.find("Title:           Tidy 1 0 R\n"), std::string::npos) << info;  // no reference in a string
+    EXPECT_NE(info.find("Producer:        cairo "), std::string::npos) << info;
   }
   cairo_surface_destroy(image);
+}
+
+// A label job of 2000 pages (a frame and the bars of a barcode each) is tidied whole: every page's form drawn as
+// its own content, the small objects packed into object streams, the first and last page as they were.
+TEST(PdfTidy, ALabelJobOf2000PagesIsTidiedWhole) {
+  constexpr int kPages = 2000;
+  const std::string pdf = Pdf([](cairo_t* cr, int n) {
+    if (n >= kPages) return false;
+    cairo_surface_t* rec = Recording([n](cairo_t* c) {
+      cairo_set_line_width(c, 12);
+      cairo_rectangle(c, 60, 60, 1980, 1380);
+      cairo_stroke(c);
+      for (int bar = 0, x = 200; bar < 30; ++bar, x += 16 + ((bar * 7 + n) % 4) * 8) {
+        cairo_rectangle(c, x, 600, 8 + (bar * 5 + n) % 3 * 8, 500);
+        cairo_fill(c);
+      }
+    });
+    Paint(cr, rec);
+    cairo_surface_destroy(rec);
+    return true;
+  });
+  ASSERT_EQ(Count(pdf, "/Subtype /Form"), kPages);
+  const std::optional<std::string> tidied = plat::gdi::TidyPdf(pdf);
+  ASSERT_TRUE(tidied);
+  EXPECT_LT(tidied->size(), pdf.size());
+  EXPECT_EQ(Count(*tidied, "/Form"), 0);
+  EXPECT_GE(Count(*tidied, "/Type /ObjStm"), 1);
+  EXPECT_NE(Info(*tidied).find("Pages:           2000\n"), std::string::npos);
+  for (const int p : {1, kPages}) {
+    const std::string before = Raster(pdf, p), after = Raster(*tidied, p);
+    ASSERT_GT(before.size(), 1000u);
+    EXPECT_EQ(before, after) << "page " << p;
+  }
 }
 
 // Anything not laid out as the writer lays its files out is left as it is.
