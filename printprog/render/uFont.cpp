@@ -7,12 +7,14 @@
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
+#include <cairo.h>
 #include <hb.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <tuple>
 
 #include "platform/text/text.h"
 #include "printprog/render/uFontSubst.h"
@@ -382,16 +384,17 @@ int TTextFont::Advance(char32_t ch) {
   return int(std::lround(double(adv) * em_ / upem));
 }
 
-bool TTextFont::Outline(char32_t ch, const TGlyphMatrix& m, TGlyphOutline& out) {
-  if (isControl(ch)) return false;
-  const Glyph g = glyphOf(ch);
-  if (!g.face) return false;
-  FT_Face f = g.face->face;
-  if (FT_Load_Glyph(f, g.index, FT_LOAD_NO_SCALE) != 0) return false;
+namespace {
+
+// The outline of a glyph in font units, y up, with the styles the face lacks made up and an upright character
+// of vertical text turned: its em box centred across the vertical line and its top at the pen.
+bool unitOutline(TFontFaceRec& rec, unsigned index, bool upright, bool fakeBold, bool fakeItalic, TGlyphOutline& out) {
+  FT_Face f = rec.face;
+  if (FT_Load_Glyph(f, index, FT_LOAD_NO_SCALE) != 0) return false;
   FT_GlyphSlot slot = f->glyph;
   if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_points == 0) return false;
   const double upem = f->units_per_EM ? f->units_per_EM : 1000;
-  if (fakeBold_) FT_Outline_Embolden(&slot->outline, FT_Pos(upem / 24));
+  if (fakeBold) FT_Outline_Embolden(&slot->outline, FT_Pos(upem / 24));
   Collector c;
   FT_Outline_Funcs funcs{};
   funcs.move_to = &Collector::move;
@@ -400,29 +403,117 @@ bool TTextFont::Outline(char32_t ch, const TGlyphMatrix& m, TGlyphOutline& out) 
   funcs.cubic_to = &Collector::cubic;
   if (FT_Outline_Decompose(&slot->outline, &funcs, &c) != 0) return false;
   if (c.open) c.add(TOutlineStep::Close, {});
-
-  // An upright character of vertical text: the font's glyph is turned a quarter left, its em box
-  // centred across the vertical line and its top at the pen.
-  const double total = g.face->ascent + g.face->descent;
-  const double asc = upem * g.face->ascent / total, desc = upem * g.face->descent / total;
+  const double total = rec.ascent + rec.descent;
+  const double asc = upem * rec.ascent / total, desc = upem * rec.descent / total;
   const double halfAdvance = double(slot->metrics.horiAdvance) / 2;
-  const double k = em_ / upem;
   for (TOutlineStep& s : c.steps) {
     for (int i = 0; i < 3; ++i) {
       double x = s.x[i], y = s.y[i];
-      if (fakeItalic_) x += y * 0.2126;
-      if (g.upright) {
+      if (fakeItalic) x += y * 0.2126;
+      if (upright) {
         const double gx = asc - y, gy = x - halfAdvance + (asc - desc) / 2;
         x = gx;
         y = gy;
       }
-      x *= k;
-      y *= k;
+      s.x[i] = x;
+      s.y[i] = y;
+    }
+  }
+  out = std::move(c.steps);
+  return true;
+}
+
+// What a face of the font whose glyphs are the outlines draws a glyph from.
+struct GlyphSource {
+  std::shared_ptr<TFontFaceRec> rec;
+  bool upright = false, fakeBold = false, fakeItalic = false;
+};
+
+cairo_user_data_key_t sourceKey;
+
+// A glyph drawn in the face's em (1 unit, y down): its outline filled.
+cairo_status_t renderGlyph(cairo_scaled_font_t* font, unsigned long glyph, cairo_t* cr, cairo_text_extents_t*) {
+  auto* src = static_cast<GlyphSource*>(cairo_font_face_get_user_data(cairo_scaled_font_get_font_face(font), &sourceKey));
+  TGlyphOutline steps;
+  if (!src || !unitOutline(*src->rec, unsigned(glyph), src->upright, src->fakeBold, src->fakeItalic, steps))
+    return CAIRO_STATUS_SUCCESS;  // nothing to draw
+  const double k = 1.0 / (src->rec->face->units_per_EM ? src->rec->face->units_per_EM : 1000);
+  for (const TOutlineStep& st : steps) {
+    switch (st.kind) {
+      case TOutlineStep::Move: cairo_move_to(cr, st.x[0] * k, -st.y[0] * k); break;
+      case TOutlineStep::Line: cairo_line_to(cr, st.x[0] * k, -st.y[0] * k); break;
+      case TOutlineStep::Cubic:
+        cairo_curve_to(cr, st.x[0] * k, -st.y[0] * k, st.x[1] * k, -st.y[1] * k, st.x[2] * k, -st.y[2] * k);
+        break;
+      case TOutlineStep::Close: cairo_close_path(cr); break;
+    }
+  }
+  cairo_fill(cr);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// The face of the font whose glyphs are a font face's outlines in a made-up style; one for the whole run.
+cairo_font_face_t* outlineFace(const std::shared_ptr<TFontFaceRec>& rec, bool upright, bool fakeBold, bool fakeItalic) {
+  // Kept for the whole run (recordings refer to them until the job's PDF is written).
+  static auto* faces = new std::map<std::tuple<TFontFaceRec*, bool, bool, bool>, cairo_font_face_t*>;
+  const auto key = std::make_tuple(rec.get(), upright, fakeBold, fakeItalic);
+  if (auto it = faces->find(key); it != faces->end()) return it->second;
+  cairo_font_face_t* face = cairo_user_font_face_create();
+  cairo_user_font_face_set_render_glyph_func(face, &renderGlyph);
+  auto* src = new GlyphSource{rec, upright, fakeBold, fakeItalic};
+  if (cairo_font_face_set_user_data(face, &sourceKey, src, [](void* p) { delete static_cast<GlyphSource*>(p); }) !=
+      CAIRO_STATUS_SUCCESS) {
+    delete src;
+    cairo_font_face_destroy(face);
+    return nullptr;
+  }
+  (*faces)[key] = face;
+  return face;
+}
+
+}  // namespace
+
+bool TTextFont::Outline(char32_t ch, const TGlyphMatrix& m, TGlyphOutline& out) {
+  if (isControl(ch)) return false;
+  const Glyph g = glyphOf(ch);
+  if (!g.face) return false;
+  TGlyphOutline steps;
+  if (!unitOutline(*g.face, g.index, g.upright, fakeBold_, fakeItalic_, steps)) return false;
+  FT_Face f = g.face->face;
+  const double upem = f->units_per_EM ? f->units_per_EM : 1000;
+  const double k = em_ / upem;
+  for (TOutlineStep& s : steps) {
+    for (int i = 0; i < 3; ++i) {
+      const double x = s.x[i] * k, y = s.y[i] * k;
       s.x[i] = x * m.eM11 + y * m.eM21;
       s.y[i] = x * m.eM12 + y * m.eM22;
     }
     out.push_back(s);
   }
+  return true;
+}
+
+bool TTextFont::Shape(char32_t ch, const TGlyphMatrix& m, TGlyphShape& out) {
+  if (isControl(ch)) return false;
+  const Glyph g = glyphOf(ch);
+  if (!g.face) return false;
+  FT_Face f = g.face->face;
+  if (FT_Load_Glyph(f, g.index, FT_LOAD_NO_SCALE) != 0 || f->glyph->format != FT_GLYPH_FORMAT_OUTLINE ||
+      f->glyph->outline.n_points == 0)
+    return false;
+  std::shared_ptr<TFontFaceRec> rec;
+  if (g.face == face_.get()) rec = face_;
+  for (const auto& fb : fallbacks_)
+    if (fb.get() == g.face) rec = fb;
+  if (!rec) return false;
+  out.face = outlineFace(rec, g.upright, fakeBold_, fakeItalic_);
+  if (!out.face) return false;
+  out.index = g.index;
+  // From the em, y down, to device units, y down, under m (which takes y up).
+  out.xx = em_ * m.eM11;
+  out.xy = -em_ * m.eM21;
+  out.yx = -em_ * m.eM12;
+  out.yy = em_ * m.eM22;
   return true;
 }
 

@@ -29,6 +29,16 @@ using TGlyphOutline = std::vector<TOutlineStep>;
 bool isUprightInVerticalText(char32_t ch);
 
 struct TFontFaceRec;
+typedef struct _cairo_font_face cairo_font_face_t;
+
+// A glyph as a font whose glyphs are the outlines draws it (each distinct glyph written once into a PDF, and
+// shown again wherever it stands): the face (one per font face and made-up style), the glyph, and the matrix
+// from the face's em (one unit, y down) to device units, y down.
+struct TGlyphShape {
+  cairo_font_face_t* face = nullptr;
+  unsigned long index = 0;
+  double xx = 0, yx = 0, xy = 0, yy = 0;
+};
 
 // The font selected into a measuring context.
 class TTextFont {
@@ -54,6 +64,8 @@ class TTextFont {
   // Appends the outline of one character under m to out; false when it has none (a space, a control
   // character, nothing selected).
   bool Outline(char32_t ch, const TGlyphMatrix& m, TGlyphOutline& out);
+  // The same glyph as a shape of the outline font; false where Outline has no outline.
+  bool Shape(char32_t ch, const TGlyphMatrix& m, TGlyphShape& out);
 
  private:
   struct Glyph {

@@ -1459,6 +1459,33 @@ void TGpGraphics::FillPath(const TGpBrush& brush, const TGpPath& path) {
   cairo_fill(cr_);
 }
 
+void TGpGraphics::FillGlyphs(const TGpBrush& brush, const std::vector<TGpGlyph>& glyphs) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr_, options);
+  cairo_font_options_destroy(options);
+  std::vector<cairo_glyph_t> list;
+  for (size_t i = 0; i < glyphs.size();) {
+    const TGpGlyph& g = glyphs[i];
+    size_t j = i;
+    list.clear();
+    for (; j < glyphs.size() && glyphs[j].face == g.face && glyphs[j].xx == g.xx && glyphs[j].yx == g.yx &&
+           glyphs[j].xy == g.xy && glyphs[j].yy == g.yy;
+         ++j)
+      list.push_back({glyphs[j].index, glyphs[j].x, glyphs[j].y});
+    cairo_matrix_t m{g.xx, g.yx, g.xy, g.yy, 0, 0}, inv = m;
+    if (cairo_matrix_invert(&inv) == CAIRO_STATUS_SUCCESS) {
+      cairo_set_font_face(cr_, g.face);
+      cairo_set_font_matrix(cr_, &m);
+      TPaintArea area;
+      brush.apply(cr_, area);
+      cairo_show_glyphs(cr_, list.data(), int(list.size()));
+    }
+    i = j;
+  }
+}
+
 void TGpGraphics::DrawPath(const TGpPen& drawnPen, const TGpPath& drawn) {
   const double w = drawnPen.GetWidth();
   if (!usableWidth(w)) return;

@@ -95,6 +95,15 @@ class TGpPen {
 // Empty for most pens. The pieces overlap the stroke so that no seam shows between them.
 TGpPath strokeExtras(const TGpPath& path, const TGpPen& pen);
 
+// One glyph of a font whose glyphs are outlines, at (x, y) in world units, with the matrix from its em to world
+// units.
+struct TGpGlyph {
+  cairo_font_face_t* face = nullptr;
+  unsigned long index = 0;
+  double x = 0, y = 0;
+  double xx = 0, yx = 0, xy = 0, yy = 0;
+};
+
 class TGpGraphics {
  public:
   // Draws on cr; the context's current matrix is the page mapping below every world transform.
@@ -114,6 +123,8 @@ class TGpGraphics {
   bool IsClipped() const { return clipped_; }
 
   void FillPath(const TGpBrush& brush, const TGpPath& path);
+  // Fills glyphs as their font draws them (a PDF writes each distinct glyph once and shows it again).
+  void FillGlyphs(const TGpBrush& brush, const std::vector<TGpGlyph>& glyphs);
   // A Cairo stroke with the pen's width, join, miter limit, caps and dashes, plus strokeExtras filled; with a
   // translucent paint the stroke is clipped instead, the clip keeping what other parts of the stroke draw in the
   // parts left out, so that its edges there run along the stroke's own. A curve's control point within a

@@ -206,6 +206,15 @@ void CSvgChildNode::writePath(const TGpPath& path, CSvgAttr& a) {
   }
 }
 
+bool CSvgChildNode::writeGlyphs(const std::vector<TGpGlyph>& glyphs, CSvgAttr& a) {
+  CCss& c = *a.css;
+  if (!c.visibility || !c.display) return true;
+  if (c.isClipSettingMode || c.fill.status != COLOR_STATUS_SOLID || c.stroke.status != COLOR_STATUS_NONE || !gra)
+    return false;
+  gra->FillGlyphs(TGpSolidBrush(c.fill.argb()), glyphs);
+  return true;
+}
+
 std::unique_ptr<TGpBrush> CSvgChildNode::createBrush(CSvgAttr& a, const TRectF& bounds) {
   const RSvgColor& paint = a.css->fill;
   if (paint.status == COLOR_STATUS_SOLID) return std::make_unique<TGpSolidBrush>(paint.argb());

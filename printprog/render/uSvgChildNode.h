@@ -52,6 +52,9 @@ class CSvgChildNode : public CSvgNodeOwner {
   void readNode(pugi::xml_node node);
   // Fills, strokes or (while a clip is collected) collects path with the style of a.
   void writePath(const TGpPath& path, CSvgAttr& a);
+  // Fills glyphs with the style of a where its paint is a plain fill (no stroke, no clip collected); false
+  // where the glyphs must be written as a path instead.
+  bool writeGlyphs(const std::vector<TGpGlyph>& glyphs, CSvgAttr& a);
   std::unique_ptr<TGpBrush> createBrush(CSvgAttr& a, const TRectF& bounds);
   // bounds: the stroked element's bounding box, for a gradient or pattern stroke.
   std::unique_ptr<TGpPen> createPen(CSvgAttr& a, const TRectF& bounds = {});

@@ -123,11 +123,18 @@ void CTextLayoutBase::getStrPath(const std::u16string& text, size_t j, const RTe
       const double gx = p.X * k * scale, gy = -p.Y * k;
       return TPointF{float(e.x + gx * ca - gy * sa), float(e.y + gx * sa + gy * ca)};
     });
+    runShapes_ = false;
     return;
   }
   TGlyphOutline outline;
-  if (!myFont.Outline(ch, glyphMatrix(angle, scale), outline)) return;
+  const TGlyphMatrix m = glyphMatrix(angle, scale);
+  if (!myFont.Outline(ch, m, outline)) return;
   const double s = textPathSeido;
+  TGlyphShape shape;
+  if (runShapes_ && myFont.Shape(ch, m, shape))
+    runGlyphs_.push_back({shape.face, shape.index, e.x, e.y, shape.xx / s, shape.yx / s, shape.xy / s, shape.yy / s});
+  else
+    runShapes_ = false;
   auto px = [&](double gx) { return float(e.x + gx / s); };
   auto py = [&](double gy) { return float(e.y - gy / s); };
   float cx = 0, cy = 0;
@@ -159,8 +166,15 @@ void CTextLayoutBase::getStrPath(const std::u16string& text, size_t j, const RTe
 }
 
 void CTextLayoutBase::writeRun(TGpPath& path, CSvgAttr& style, double cx, double cy) {
+  std::vector<TGpGlyph> glyphs;
+  glyphs.swap(runGlyphs_);
+  const bool shapes = runShapes_;
+  runShapes_ = true;
   if (path.GetPointCount() == 0 || !mySvgChildNode) return;
   const double r = style.css->Rotate;
+  // Plain filled glyphs are written once each and shown again; anything else is the run's path.
+  if (shapes && !glyphs.empty() && !(r != 0 && std::isfinite(r)) && mySvgChildNode->writeGlyphs(glyphs, style))
+    return;
   if (r != 0 && std::isfinite(r)) {
     const double a = r * std::numbers::pi / 180.0, ca = std::cos(a), sa = std::sin(a);
     TGpPath turned(path.GetFillMode());

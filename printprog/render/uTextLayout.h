@@ -5,6 +5,7 @@
 #include <string>
 
 #include "printprog/render/uFont.h"
+#include "printprog/render/uGpGraphics.h"
 #include "printprog/render/uGpPath.h"
 
 class CBaseLine;
@@ -50,6 +51,9 @@ class CTextLayoutBase {
 
   float textPathSeido;
   TTextFont myFont;
+  // The run's glyphs as shapes of the outline font, beside its path; runShapes_ false when one has none.
+  std::vector<TGpGlyph> runGlyphs_;
+  bool runShapes_ = true;
   CSvgChildNode* mySvgChildNode = nullptr;
   CNodeFont* customFont = nullptr;
   bool isCustomFont = false;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -327,7 +328,8 @@ TEST(TextLayout, DocumentsDefaultToTheGothicSubstitute) {
   EXPECT_EQ(layOut(R"(<text font-size="100" font-family="MS-Gothic">A</text>)").family, u"IPAGothic");
 }
 
-// Text reaches the output as filled outlines: a PDF of it carries no fonts.
+// Text reaches the output as filled outlines: a PDF of it carries no font program and names no font to find,
+// only fonts whose glyphs are the outlines themselves (Type 3), each glyph written once.
 TEST(TextLayout, PagesCarryOutlinesNotFonts) {
   const fs::path dir = fs::path(LMD_BINARY_DIR) / "render_ref";
   fs::create_directories(dir);
@@ -355,8 +357,91 @@ TEST(TextLayout, PagesCarryOutlinesNotFonts) {
   std::ifstream in(list);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
-  EXPECT_EQ(lines.size(), 2u);  // the heading and its rule, no font
+  ASSERT_GE(lines.size(), 3u);  // the heading, its rule and the fonts of outlines
+  for (size_t i = 2; i < lines.size(); ++i) EXPECT_NE(lines[i].find(" Type 3 "), std::string::npos) << lines[i];
   EXPECT_GT(fs::file_size(pdf), 2000u);  // the outlines are there
+}
+
+// A PDF of svg's text as the page writer writes it, one page of 300 x 400 px at 96 px to the inch.
+std::string TextPdf(const std::string& svg, const fs::path& pdf) {
+  cairo_surface_t* s = cairo_pdf_surface_create(pdf.c_str(), 225, 300);
+  cairo_t* cr = cairo_create(s);
+  cairo_scale(cr, 72.0 / 254.0, 72.0 / 254.0);  // the renderer's units, at 96 px to the inch
+  registerTextElements(false);
+  {
+    pugi::xml_document doc;
+    if (!doc.load_string(svg.c_str())) return {};
+    TGpGraphics g(cr);
+    CSvgChildNode r(0);
+    r.current().css->dpi = 96;
+    r.readNodes(doc.child("svg"), g);
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(s);
+  cairo_surface_destroy(s);
+  std::ifstream in(pdf, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Each distinct glyph of a face and size is written once and shown again: forty lines of the same small text
+// cost little more than one, and print as rsvg-convert prints them (pdftoppm of both PDFs).
+TEST(TextLayout, RepeatedGlyphsAreWrittenOnce) {
+  if (!haveDejaVu()) GTEST_SKIP() << "DejaVu Sans not installed";
+  const fs::path dir = fs::path(LMD_BINARY_DIR) / "render_ref";
+  fs::create_directories(dir);
+  auto page = [](int lines) {
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="400">)";
+    for (int i = 0; i < lines; ++i)
+      svg += R"(<text x="10" y=")" + std::to_string(12 + 9 * i) +
+             R"(" font-family="DejaVu Sans" font-size="9px" fill="#203080">Bolt 4711 M8 x 40, 12.50</text>)";
+    return svg + "</svg>";
+  };
+  const std::string one = TextPdf(page(1), dir / "glyphs-1.pdf");
+  const std::string forty = TextPdf(page(40), dir / "glyphs-40.pdf");
+  ASSERT_GT(one.size(), 1000u);
+  EXPECT_LT((forty.size() - one.size()) / 39, 200u) << one.size() << " / " << forty.size();
+  std::ofstream(dir / "glyphs-40.svg") << page(40);
+  const std::string cmd = "rsvg-convert -f pdf -o '" + (dir / "glyphs-ref.pdf").string() + "' '" +
+                          (dir / "glyphs-40.svg").string() + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  auto raster = [&](const std::string& name) {
+    const std::string c = "pdftoppm -r 192 -png -singlefile '" + (dir / (name + ".pdf")).string() + "' '" +
+                          (dir / name).string() + "'";
+    return std::system(c.c_str()) == 0 ? cairo_image_surface_create_from_png((dir / (name + ".png")).c_str())
+                                       : nullptr;
+  };
+  cairo_surface_t* ours = raster("glyphs-40");
+  cairo_surface_t* ref = raster("glyphs-ref");
+  ASSERT_TRUE(ours && ref);
+  ASSERT_EQ(cairo_surface_status(ours), CAIRO_STATUS_SUCCESS);
+  ASSERT_EQ(cairo_surface_status(ref), CAIRO_STATUS_SUCCESS);
+  const int W = cairo_image_surface_get_width(ref), H = cairo_image_surface_get_height(ref);
+  ASSERT_EQ(cairo_image_surface_get_width(ours), W);
+  ASSERT_EQ(cairo_image_surface_get_height(ours), H);
+  auto px = [](cairo_surface_t* s, int x, int y) {
+    return *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s) +
+                                              x * 4) & 0xFFFFFF;
+  };
+  // The layout's advances are its own: a pixel may be its neighbour's in the reference (at 192 dpi).
+  int inked = 0, differ = 0;
+  for (int y = 1; y + 1 < H; ++y)
+    for (int x = 1; x + 1 < W; ++x) {
+      const uint32_t a = px(ours, x, y);
+      inked += px(ref, x, y) != 0xFFFFFF;
+      int best = 255;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const uint32_t b = px(ref, x + dx, y + dy);
+          int d = 0;
+          for (int sh : {0, 8, 16}) d = std::max(d, std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF)));
+          best = std::min(best, d);
+        }
+      differ += best > 64;
+    }
+  EXPECT_GT(inked, 20000);
+  EXPECT_LT(differ, inked / 50) << inked;
+  cairo_surface_destroy(ours);
+  cairo_surface_destroy(ref);
 }
 
 // Page text equals SVG text for a plain horizontal line (at a size whose point size is whole).
