@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -74,6 +75,8 @@ constexpr off_t kMaxTidied = 16 << 20;  // larger PDFs (pictures) are kept as wr
 // The job's PDF written smaller (see TidyPdf), in place; false only when the file was left neither as it was
 // nor tidied (its write failed and so did the write of the first version).
 bool TidyJobPdf(int fd) {
+  // LMD_PDF_TIDY=0 keeps the file as written (to compare the two, bench/print_tidy.py).
+  if (const char* tidy = std::getenv("LMD_PDF_TIDY"); tidy && std::string_view(tidy) == "0") return true;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || st.st_size <= 0 || st.st_size > kMaxTidied) return true;
   std::string pdf(size_t(st.st_size), '\0');
@@ -92,6 +95,7 @@ struct Job {
   std::string temp;  // the PDF until the job ends
   cairo_surface_t* surface = nullptr;
   cairo_t* page = nullptr;
+  double width = 0, length = 0;  // the surface's page size, in points
   bool greyscale = false;  // the open page's device mode prints no colour
   nlohmann::json pages = nlohmann::json::array();
   nlohmann::json warnings = nlohmann::json::array();
@@ -495,8 +499,9 @@ int StartDocW(HDC hdc, const DOCINFOW* docInfo) {
     SetLastError(ERROR_ACCESS_DENIED);
     return SP_ERROR;
   }
-  job->surface = cairo_pdf_surface_create_for_stream(WriteToFd, &job->fd, Points(dc->geo.width),
-                                                     Points(dc->geo.length));
+  job->width = Points(dc->geo.width);
+  job->length = Points(dc->geo.length);
+  job->surface = cairo_pdf_surface_create_for_stream(WriteToFd, &job->fd, job->width, job->length);
   if (cairo_surface_status(job->surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(job->surface);
     plat::callfiles::Discard(job->fd, job->temp);
@@ -517,7 +522,13 @@ int StartPage(HDC hdc) {
     return SP_ERROR;
   }
   const auto& g = dc->geo;
-  cairo_pdf_surface_set_size(dc->job->surface, Points(g.width), Points(g.length));
+  // Only a new size is set: the writer then clips the page to its size cut to whole points, which would leave
+  // the last fraction of a point of the page out of every operation but a paint of the whole page.
+  if (Points(g.width) != dc->job->width || Points(g.length) != dc->job->length) {
+    dc->job->width = Points(g.width);
+    dc->job->length = Points(g.length);
+    cairo_pdf_surface_set_size(dc->job->surface, dc->job->width, dc->job->length);
+  }
   cairo_t* cr = cairo_create(dc->job->surface);
   // Device units: pixels at the DEVMODE's resolution, origin at the printable area.
   cairo_scale(cr, 72.0 / g.dpiX, 72.0 / g.dpiY);

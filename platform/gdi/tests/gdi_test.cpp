@@ -206,6 +206,21 @@ TEST_F(GdiTest, AMonochromeDeviceModePrintsGrey) {
       EXPECT_EQ(rgb(0), rgb(1));
       EXPECT_EQ(rgb(1), rgb(2));
       EXPECT_NEAR(rgb(0), 76, 3);  // the luminosity of red
+      // The whole page at 150 dpi: every pixel grey, the paper white to its last column and row.
+      const std::string page = RunProgram({"pdftoppm", "-r", "150", pdf});
+      int w = 0, h = 0, header = 0;
+      ASSERT_EQ(std::sscanf(page.c_str(), "P6 %d %d 255%n", &w, &h, &header), 2) << page.substr(0, 20);
+      const size_t start = size_t(header) + 1;
+      ASSERT_EQ(page.size(), start + size_t(w) * size_t(h) * 3);
+      size_t coloured = 0, edge = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const unsigned char* p = reinterpret_cast<const unsigned char*>(page.data()) + start + (size_t(y) * w + x) * 3;
+          coloured += p[0] != p[1] || p[1] != p[2];
+          if ((x == w - 1 || y == h - 1) && (p[0] != 255 || p[1] != 255 || p[2] != 255)) ++edge;
+        }
+      EXPECT_EQ(coloured, 0u);
+      EXPECT_EQ(edge, 0u);
     } else {
       EXPECT_EQ(rgb(0), 255);
       EXPECT_EQ(rgb(1), 0);
@@ -216,6 +231,30 @@ TEST_F(GdiTest, AMonochromeDeviceModePrintsGrey) {
     nlohmann::json m = plat::ReadJsonFile(folder / (std::to_string(job) + ".json"));
     EXPECT_EQ(m["pages"][0]["greyscale"], c.grey);
     EXPECT_EQ(m["pages"][0]["color"], c.stored);
+  }
+}
+
+// What a page draws reaches the paper's last fraction of a point (A4 is 595.28 x 841.89 points), in colour
+// and in grey: at 600 dpi the last whole pixels of the page are painted.
+TEST_F(GdiTest, APageIsDrawnToItsEdges) {
+  fx.AddPrinter(PrinterSetup("Colour").Paper(DMPAPER_A4, "A4", 2100, 2970).Bin(DMBIN_AUTO, "Auto Select")
+                    .Resolution(300, 300).Color());
+  for (const short color : {DMCOLOR_COLOR, DMCOLOR_MONOCHROME}) {
+    SCOPED_TRACE(color);
+    const std::string pdf = PrintOnePage(u"Colour", color, [](cairo_t* cr) {
+      cairo_rectangle(cr, -10, -10, 620, 870);
+      cairo_set_source_rgb(cr, 0, 0, 0.5);
+      cairo_fill(cr);
+    });
+    ASSERT_FALSE(pdf.empty());
+    // Pixel 4959 of the row is 595.08 to 595.2 points in; row 7014 is 841.68 to 841.80.
+    for (const auto& [x, y] : {std::pair{4959, 3000}, std::pair{3000, 7014}}) {
+      const std::string ppm = RunProgram({"pdftoppm", "-r", "600", "-x", std::to_string(x), "-y", std::to_string(y),
+                                          "-W", "1", "-H", "1", pdf});
+      ASSERT_GE(ppm.size(), 3u) << ppm;
+      const unsigned char b = static_cast<unsigned char>(ppm[ppm.size() - 1]);
+      EXPECT_LT(b, 200) << x << "," << y;  // not the paper's white
+    }
   }
 }
 
