@@ -128,33 +128,21 @@ def main():
     build = os.path.abspath(sys.argv[1])
     only = sys.argv[2] if len(sys.argv) > 2 else None
     lmprint = os.path.join(build, "bin", "lmprint")
-    pages = (("2000 stroked paths", print_render.stroked_paths(2000)),
-             ("2000 stroked paths, stroke-opacity 0.6", print_render.stroked_paths(2000, stroke_opacity=0.6)),
-             ("2000 random paths", print_render.random_paths(2000)),
-             ("2000 random paths, stroke-opacity 0.6", print_render.random_paths(2000, stroke_opacity=0.6)),
-             ("800 random paths", print_render.random_paths(800)),
-             ("800 random paths, stroke-opacity 0.6", print_render.random_paths(800, stroke_opacity=0.6)),
-             ("2000 scaled page-wide paths", print_render.scaled_paths(2000)),
-             ("2000 scaled page-wide paths, stroke-opacity 0.6",
-              print_render.scaled_paths(2000, stroke_opacity=0.6)),
-             ("2000 miter paths", print_render.miter_paths(2000)),
-             ("2000 miter paths, stroke-opacity 0.6", print_render.miter_paths(2000, stroke_opacity=0.6)),
-             ("one path", print_render.stroked_paths(1)))
+    pages = print_render.bench_pages()
     tmp = tempfile.mkdtemp(prefix="lmpparts")
     try:
         env, spool = print_render.job_machine(build, tmp)
         print("| page | program | file | streams | without extra fills | without clips | without clip boxes | forms "
               "| strokes | fills | fills with strokes | extra fills | clips | clip figures | clip boxes |")
         print("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
-        for name, body in pages:
+        for name, page, _, copies in pages:
             if only and only not in name:
                 continue
-            page = print_render.svg(body)
             svg_file, lmd_file = os.path.join(tmp, "page.svg"), os.path.join(tmp, "page.lmd")
             with open(svg_file, "w") as f:
                 f.write(page)
             with open(lmd_file, "w") as f:
-                f.write('<lmd auto-print="true"><page>' + page + "</page></lmd>\n")
+                f.write('<lmd auto-print="true">' + ("<page>" + page + "</page>") * copies + "</lmd>\n")
             shutil.rmtree(spool, ignore_errors=True)
             subprocess.run([lmprint, lmd_file, "-pn", print_render.PRINTER], env=env, check=True,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -162,7 +150,7 @@ def main():
             if len(pdfs) != 1:
                 raise SystemExit("lmprint left %d PDF files" % len(pdfs))
             rsvg_pdf = os.path.join(tmp, "rsvg.pdf")
-            subprocess.run(["rsvg-convert", "-f", "pdf", "-o", rsvg_pdf, svg_file], check=True)
+            subprocess.run(["rsvg-convert", "-f", "pdf", "-o", rsvg_pdf] + [svg_file] * copies, check=True)
             for program, pdf in (("lmprint", pdfs[0]), ("rsvg-convert", rsvg_pdf)):
                 r = report(pdf)
                 print("| %s | %s | %d | %d | %d | %d | %d | %d | %d | %d | %d | %d | %d | %d | %d |"

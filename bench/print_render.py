@@ -8,12 +8,18 @@ at fill-opacity 0.6, random stroke colours and widths of 0.3 to 2 under the scal
 the same with stroke-opacity 0.6; 2000 and 800 random closed cubic paths (random fill colours at fill-opacity 0.6,
 a black stroke 0.8 wide, corners and loops of every kind), each also with stroke-opacity 0.6; 2000 open zigzags
 with miter joins, most corners far beyond the limit (cut miters, some near other parts of their own path), and the
-same with stroke-opacity 0.6; and one cubic path (which is mostly the program's start, the whole process). Each is
+same with stroke-opacity 0.6; 2000 closed paths of a move, three cubic curves and a close with all seven points
+anywhere in the 200 x 200 user space of an <svg viewBox="0 0 200 200" width="210mm" height="210mm"> (random fill
+colours at fill-opacity 0.6, random stroke colours at widths of 0.3 to 2, default joins), also with stroke-opacity
+0.6; a price list (75 rows of five columns of 9 px DejaVu Sans under 76 rules) and a job of ten such pages
+(rsvg-convert given the page ten times); and one cubic path (which is mostly the program's start, the whole
+process). Each is
 printed by a headless lmprint as a one-page auto-print LMD document into the simulated spooler of a copy of the
 demo machine, and converted by rsvg-convert; the two run in pairs (the order turning from pair to pair), and for
 each page the medians of the wall times and of the processor times (user + system) of the pairs are reported with
 the medians of the pairs' ratios lmprint / rsvg-convert, beside the PDF sizes, the raster images in lmprint's PDF
-(pdfimages -list) and the peak resident memory.
+(pdfimages -list), the peak resident memory, and whether every page of the job rasterises alike as the spooler
+tidies it and as the page writer wrote it (LMD_PDF_TIDY=0; pdftoppm at 40 dpi, every byte within 2 levels).
 Goals: on every page at most 1.2 times rsvg-convert's processor time (the median of the pairs' ratios) and its PDF
 size, with no image in the PDF. The jobs print on the demo's colour printer ("Multi Paper Color"), as rsvg-convert
 writes colour (on a monochrome printer the page prints grey). For the one-path job the system calls
@@ -117,8 +123,77 @@ def scaled_paths(n, seed=41, stroke_opacity=None):
     return "\n".join(out)
 
 
+def price_list(rows=75, seed=43):
+    """A price list: rows of five columns of 9 px DejaVu Sans (article number, name, unit, quantity, price) under
+    a rule each, and one rule above the first row: 76 rules."""
+    rnd = random.Random(seed)
+    words = ("bolt", "nut", "washer", "screw", "hinge", "bracket", "clamp", "rivet", "spring", "pin", "plate",
+             "cable", "tie", "hook", "anchor", "seal")
+    out = ['<g font-family="DejaVu Sans" font-size="9px" fill="#000000">']
+    top, step = 60, 13.5
+    out.append('<line x1="40" y1="%.1f" x2="754" y2="%.1f" stroke="#000000" stroke-width="0.5"/>' % (top, top))
+    for r in range(rows):
+        y = top + step * (r + 1)
+        cells = ("%06d" % rnd.randrange(10 ** 6),
+                 "%s %s %d mm" % (rnd.choice(words), rnd.choice(words), rnd.randrange(2, 200)),
+                 rnd.choice(("pc", "box", "m", "kg", "set")), "%d" % rnd.randrange(1, 1000),
+                 "%d.%02d" % (rnd.randrange(0, 2000), rnd.randrange(100)))
+        for x, anchor, text in zip((44, 120, 420, 560, 750), ("start", "start", "start", "end", "end"), cells):
+            out.append('<text x="%d" y="%.1f" text-anchor="%s">%s</text>' % (x, y - 3.5, anchor, text))
+        out.append('<line x1="40" y1="%.1f" x2="754" y2="%.1f" stroke="#000000" stroke-width="0.5"/>' % (y, y))
+    out.append("</g>")
+    return "\n".join(out)
+
+
+def busy_paths(n, seed=47, stroke_opacity=None):
+    """Closed paths, each a move, three cubic curves and a close, all seven points drawn uniformly from the 200 x
+    200 user space of the page's viewBox (so the curves loop across the page), filled with a random colour at
+    fill-opacity 0.6 and stroked with another random colour at a width drawn uniformly from 0.3 to 2 (default
+    joins and limits)."""
+    rnd = random.Random(seed)
+    point = lambda: (rnd.uniform(0, 200), rnd.uniform(0, 200))
+    out = []
+    for _ in range(n):
+        d = "M%.2f,%.2f" % point()
+        for _ in range(3):
+            d += " C%.2f,%.2f %.2f,%.2f %.2f,%.2f" % (point() + point() + point())
+        fill = "#%02x%02x%02x" % (rnd.randrange(256), rnd.randrange(256), rnd.randrange(256))
+        stroke = "#%02x%02x%02x" % (rnd.randrange(256), rnd.randrange(256), rnd.randrange(256))
+        opacity = ' stroke-opacity="%g"' % stroke_opacity if stroke_opacity is not None else ""
+        out.append('<path d="%s Z" fill="%s" fill-opacity="0.6" stroke="%s" stroke-width="%.2f"%s/>'
+                   % (d, fill, stroke, rnd.uniform(0.3, 2), opacity))
+    return "\n".join(out)
+
+
+def busy_svg(body):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 200" width="210mm" height="210mm">\n' + body
+            + "\n</svg>\n")
+
+
 def svg(body):
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="210mm" height="297mm">\n' + body + "\n</svg>\n")
+
+
+def bench_pages():
+    """The bench's pages: (name, SVG, whether the size goal holds for it, pages of the job)."""
+    pages = [(name, svg(body), goal, 1) for name, body, goal in (
+        ("2000 stroked paths", stroked_paths(2000), True),
+        ("2000 stroked paths, stroke-opacity 0.6", stroked_paths(2000, stroke_opacity=0.6), True),
+        ("2000 random paths", random_paths(2000), True),
+        ("2000 random paths, stroke-opacity 0.6", random_paths(2000, stroke_opacity=0.6), True),
+        ("800 random paths", random_paths(800), True),
+        ("800 random paths, stroke-opacity 0.6", random_paths(800, stroke_opacity=0.6), True),
+        ("2000 scaled page-wide paths", scaled_paths(2000), True),
+        ("2000 scaled page-wide paths, stroke-opacity 0.6", scaled_paths(2000, stroke_opacity=0.6), True),
+        ("2000 miter paths", miter_paths(2000), True),
+        ("2000 miter paths, stroke-opacity 0.6", miter_paths(2000, stroke_opacity=0.6), True))]
+    pages += [("2000 busy paths in a 200 x 200 viewBox", busy_svg(busy_paths(2000)), True, 1),
+              ("2000 busy paths in a 200 x 200 viewBox, stroke-opacity 0.6",
+               busy_svg(busy_paths(2000, stroke_opacity=0.6)), True, 1),
+              ("price list (75 rows x 5 columns of 9 px text, 76 rules)", svg(price_list()), True, 1),
+              ("price list, 10 pages", svg(price_list()), True, 10),
+              ("one path (whole process)", svg(stroked_paths(1)), False, 1)]
+    return pages
 
 
 def job_machine(build, tmp):
@@ -166,6 +241,15 @@ def syscalls(argv, env=None):
         return counts
 
 
+def same_raster(a, b, page):
+    """Whether page of PDFs a and b rasterises alike (pdftoppm at 40 dpi, every byte within 2 levels)."""
+    def raster(pdf):
+        return subprocess.run(["pdftoppm", "-r", "40", "-f", str(page), "-l", str(page), "-singlefile", pdf],
+                              capture_output=True, check=True).stdout
+    x, y = raster(a), raster(b)
+    return len(x) == len(y) and all(abs(p - q) <= 2 for p, q in zip(x, y))
+
+
 def median(values):
     v = sorted(values)
     return v[len(v) // 2] if len(v) % 2 else (v[len(v) // 2 - 1] + v[len(v) // 2]) / 2
@@ -200,35 +284,25 @@ def main():
         env, spool = job_machine(build, tmp)
         rows = []
         calls = None
-        pages = (("2000 stroked paths", stroked_paths(2000), True),
-                 ("2000 stroked paths, stroke-opacity 0.6", stroked_paths(2000, stroke_opacity=0.6), True),
-                 ("2000 random paths", random_paths(2000), True),
-                 ("2000 random paths, stroke-opacity 0.6", random_paths(2000, stroke_opacity=0.6), True),
-                 ("800 random paths", random_paths(800), True),
-                 ("800 random paths, stroke-opacity 0.6", random_paths(800, stroke_opacity=0.6), True),
-                 ("2000 scaled page-wide paths", scaled_paths(2000), True),
-                 ("2000 scaled page-wide paths, stroke-opacity 0.6", scaled_paths(2000, stroke_opacity=0.6), True),
-                 ("2000 miter paths", miter_paths(2000), True),
-                 ("2000 miter paths, stroke-opacity 0.6", miter_paths(2000, stroke_opacity=0.6), True),
-                 ("one path (whole process)", stroked_paths(1), False))
-        for name, body, size_goal in pages:
+        pages = bench_pages()
+        for name, page, size_goal, copies in pages:
             if only and only not in name:
                 continue
-            page = svg(body)
             svg_file = os.path.join(tmp, "page.svg")
             with open(svg_file, "w") as f:
                 f.write(page)
             lmd_file = os.path.join(tmp, "page.lmd")
+            document = '<lmd auto-print="true">' + ("<page>" + page + "</page>") * copies + "</lmd>\n"
 
-            def print_once():
+            def print_once(e=env):
                 # lmprint may delete its document; write it anew for every run.
                 with open(lmd_file, "w") as f:
-                    f.write('<lmd auto-print="true"><page>' + page + "</page></lmd>\n")
+                    f.write(document)
                 shutil.rmtree(spool, ignore_errors=True)
-                return measure([lmprint, lmd_file, "-pn", PRINTER], env)
+                return measure([lmprint, lmd_file, "-pn", PRINTER], e)
 
             rsvg_pdf = os.path.join(tmp, "rsvg.pdf")
-            rsvg = ["rsvg-convert", "-f", "pdf", "-o", rsvg_pdf, svg_file]
+            rsvg = ["rsvg-convert", "-f", "pdf", "-o", rsvg_pdf] + [svg_file] * copies
             got = paired(pairs, print_once, lambda: measure(rsvg))
             pdfs = glob.glob(os.path.join(spool, "*", "*.pdf"))
             if len(pdfs) != 1:
@@ -236,25 +310,33 @@ def main():
             lm_size = os.path.getsize(pdfs[0])
             lm_images = images_in(pdfs[0])
             rs_size = os.path.getsize(rsvg_pdf)
+            # Every page as the spooler tidies it and as the page writer wrote it (LMD_PDF_TIDY=0).
+            tidied = os.path.join(tmp, "tidied.pdf")
+            shutil.copy(pdfs[0], tidied)
+            print_once(dict(env, LMD_PDF_TIDY="0"))
+            untidied = glob.glob(os.path.join(spool, "*", "*.pdf"))[0]
+            alike = all(same_raster(tidied, untidied, p) for p in range(1, copies + 1))
             if not size_goal:
                 # What one job asks of the file system, in a steady state (the machine has printed before).
                 def print_counted():
                     with open(lmd_file, "w") as f:
-                        f.write('<lmd auto-print="true"><page>' + page + "</page></lmd>\n")
+                        f.write(document)
                     return syscalls([lmprint, lmd_file, "-pn", PRINTER], env)
                 calls = (print_counted(), syscalls(rsvg))
-            met = got["cpu"][2] <= GOAL and lm_size / rs_size <= GOAL and lm_images == 0
-            rows.append((name, got, lm_size, rs_size, lm_images, "met" if met else "MISSED"))
+            met = got["cpu"][2] <= GOAL and lm_size / rs_size <= GOAL and lm_images == 0 and alike
+            rows.append((name, got, lm_size, rs_size, lm_images, alike, "met" if met else "MISSED"))
         print("%d pairs, medians; ratios are the medians of the pairs' ratios lmprint / rsvg-convert" % pairs)
         print()
         print("| page | wall lmprint / rsvg-convert | ratio | processor lmprint / rsvg-convert | ratio "
-              "| PDF lmprint / rsvg-convert | ratio | images | peak memory lmprint / rsvg-convert | goal |")
-        print("|---|---|---|---|---|---|---|---|---|---|")
-        for name, got, ls, rs, li, goal in rows:
+              "| PDF lmprint / rsvg-convert | ratio | images | tidied as untidied | peak memory lmprint / rsvg-convert "
+              "| goal |")
+        print("|---|---|---|---|---|---|---|---|---|---|---|")
+        for name, got, ls, rs, li, alike, goal in rows:
             (lt, rt, wr), (lc, rc, cr), (lm, rm) = got["wall"], got["cpu"], got["mem"]
-            print("| %s | %.3f s / %.3f s | %.2f | %.3f s / %.3f s | %.2f | %.0f KB / %.0f KB | %.2f | %d "
+            print("| %s | %.3f s / %.3f s | %.2f | %.3f s / %.3f s | %.2f | %.0f KB / %.0f KB | %.2f | %d | %s "
                   "| %.0f MB / %.0f MB | %s |"
-                  % (name, lt, rt, wr, lc, rc, cr, ls / 1024, rs / 1024, ls / rs, li, lm, rm, goal))
+                  % (name, lt, rt, wr, lc, rc, cr, ls / 1024, rs / 1024, ls / rs, li, "yes" if alike else "NO",
+                     lm, rm, goal))
         if calls and calls[0]:
             stat = ("stat", "lstat", "fstat", "newfstatat", "statx")
             print()
