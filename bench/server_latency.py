@@ -25,7 +25,10 @@ Bounded: it stops by itself. Installs Debian's nginx when it is missing (apt-get
 Usage: bench/server_latency.py <build-dir> [polls] [requests] [flood] [clients] [busy_runs] [only-busy]
   only-busy: "1" measures the polls alone and the busy machine, without the floods and handshakes.
        bench/server_latency.py <build-dir> pinned [pairs] [requests] [polls]
-  pinned: the pinned busy setup. Both servers are pinned to the same two idle cores (the two that were idlest
+       bench/server_latency.py <build-dir> pinned-core [pairs] [requests] [polls]
+  pinned: the pinned busy setup, on the product binary lm3service (its own folders under a temporary one, its
+  page sessions issued by `version` requests as a page gets them); pinned-core on lm3_bench_server, the server's
+  core without the settings pages' handler. Both servers are pinned to the same two idle cores (the two that were idlest
   over a second), each started with setsid, a busy loop of its own spins on each of those cores, the print
   server holds `polls` long polls (1000), and the client (the measuring process, the poll keeper) runs on the
   other cores. Each of `pairs` (9, at least 7) paired runs sends `requests` (8000) kept-alive `version`
@@ -458,6 +461,33 @@ def run_queue_wait(pid):
     return total
 
 
+def by_thread(pid):
+    """Per thread name of the process: run-queue wait (ns), voluntary and forced context switches so far."""
+    out = {}
+    try:
+        tasks = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return out
+    for t in tasks:
+        try:
+            with open(f"/proc/{pid}/task/{t}/comm") as f:
+                name = f.read().strip()
+            with open(f"/proc/{pid}/task/{t}/schedstat") as f:
+                wait = int(f.read().split()[1])
+            vol = forced = 0
+            with open(f"/proc/{pid}/task/{t}/status") as f:
+                for line in f:
+                    if line.startswith("voluntary_ctxt_switches"):
+                        vol = int(line.split()[1])
+                    elif line.startswith("nonvoluntary_ctxt_switches"):
+                        forced = int(line.split()[1])
+        except (OSError, IndexError, ValueError):
+            continue
+        w, v, n = out.get(name, (0, 0, 0))
+        out[name] = (w + wait, v + vol, n + forced)
+    return out
+
+
 def spin_on(core, parent):
     os.sched_setaffinity(0, {core})
     spin(parent)
@@ -495,7 +525,52 @@ def measure_kept(lm3_port, nginx_port, count):
     return times[lm3_port], times[nginx_port]
 
 
-def pinned(build, pairs, count, polls):
+def start_product(build, tmp, polls, preexec):
+    """The product binary, lm3service, with folders of its own under `tmp` and any free ports, in a session of its
+    own; its plain port, read from its log, and `polls` page sessions it issued (one site each), as the page's
+    first `version` request gets them."""
+    env = dict(os.environ)
+    for name in ("data", "run", "tmp"):
+        os.makedirs(os.path.join(tmp, name), mode=0o700, exist_ok=True)
+    env.update(XDG_DATA_HOME=os.path.join(tmp, "data"), XDG_RUNTIME_DIR=os.path.join(tmp, "run"),
+               TMPDIR=os.path.join(tmp, "tmp"), LMD_HTTP_PORT="0", LMD_HTTPS_PORT="0", LMD_UI="headless")
+    env.pop("LMD_MACHINE", None)
+    proc = subprocess.Popen([os.path.join(build, "bin", "lm3service")], env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL, start_new_session=True, preexec_fn=preexec)
+    log = os.path.join(tmp, "data", "lmd", "lm3.log")
+    port = 0
+    for _ in range(600):
+        try:
+            with open(log) as f:
+                for line in f:
+                    if "listening on http://localhost:" in line:
+                        port = int(line.split("listening on http://localhost:")[1].split(" ")[0])
+        except OSError:
+            pass
+        if port or proc.poll() is not None:
+            break
+        time.sleep(0.05)
+    if not port:
+        proc.kill()
+        sys.exit("lm3service did not start")
+    sessions = []
+    for i in range(polls):
+        origin = f"https://bench{i}.example"
+        c = socket.create_connection((HOST, port))
+        c.sendall(f"GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nOrigin: {origin}\r\nConnection: close\r\n\r\n"
+                  .encode())
+        data = b""
+        while True:
+            chunk = c.recv(65536)
+            if not chunk:
+                break
+            data += chunk
+        c.close()
+        sessions.append({"s": json.loads(data.partition(b"\r\n\r\n")[2])["sessionId"], "origin": origin})
+    return proc, port, sessions
+
+
+def pinned(build, pairs, count, polls, core=False):
     ensure_nginx()
     soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
@@ -511,8 +586,11 @@ def pinned(build, pairs, count, polls):
     pin = lambda: os.sched_setaffinity(0, server_cores)  # noqa: E731
     tmp = tempfile.mkdtemp(prefix="lm3pin")
     sessions_file = os.path.join(tmp, "sessions.json")
-    lm3 = subprocess.Popen([os.path.join(build, "bin", "lm3_bench_server"), "0", str(polls), sessions_file],
-                           stdout=subprocess.PIPE, text=True, start_new_session=True, preexec_fn=pin)
+    if core:
+        lm3 = subprocess.Popen([os.path.join(build, "bin", "lm3_bench_server"), "0", str(polls), sessions_file],
+                               stdout=subprocess.PIPE, text=True, start_new_session=True, preexec_fn=pin)
+    else:
+        lm3, lm3_port, sessions = start_product(build, tmp, polls, pin)
     nginx_port = free_port()
     os.sched_setaffinity(0, server_cores)
     nginx = start_nginx(tmp, nginx_port)
@@ -522,9 +600,10 @@ def pinned(build, pairs, count, polls):
     stop_polls = multiprocessing.Event()
     renewed = multiprocessing.Value("l", 0)
     try:
-        ready = lm3.stdout.readline().split()
-        lm3_port = int(ready[1])
-        sessions = json.load(open(sessions_file))
+        if core:
+            ready = lm3.stdout.readline().split()
+            lm3_port = int(ready[1])
+            sessions = json.load(open(sessions_file))
         polls_ready = multiprocessing.Event()
         keeper = multiprocessing.Process(target=keep_polls, args=(lm3_port, sessions, polls_ready, stop_polls, renewed),
                                          daemon=True)
@@ -541,7 +620,8 @@ def pinned(build, pairs, count, polls):
         for p in spinners:
             p.start()
         time.sleep(1.0)
-        print(f"pinned busy setup: both servers on cores {server_cores} (idle before: "
+        print(f"pinned busy setup ({'lm3_bench_server, the core without the web handler' if core else 'lm3service'}): "
+              f"both servers on cores {server_cores} (idle before: "
               f"{', '.join(f'{idle[c] * 100:.0f} %' for c in server_cores)}), each in a session of its own, a busy "
               f"loop on each of those cores; the client on cores {client_cores[0]}-{client_cores[-1]}; {polls} long "
               f"polls held; {pairs} paired runs of {count} kept-alive requests each; load average "
@@ -551,8 +631,10 @@ def pinned(build, pairs, count, polls):
         wakes = {"print server": [], "nginx": []}
         for run in range(pairs):
             before = [(run_queue_wait(p.pid), wakeups(p.pid)) for p in (lm3, nginx)]
+            threads_before = by_thread(lm3.pid)
             a, b = measure_kept(lm3_port, nginx_port, count)
             after = [(run_queue_wait(p.pid), wakeups(p.pid)) for p in (lm3, nginx)]
+            threads_after = by_thread(lm3.pid)
             n = count + 200
             for name, x, y in (("print server", before[0], after[0]), ("nginx", before[1], after[1])):
                 waits[name].append((y[0] - x[0]) / n / 1000)
@@ -565,6 +647,13 @@ def pinned(build, pairs, count, polls):
                   f"nginx p50 {statistics.median(b):.3f} ms p99 {pct(b, 0.99):.3f} ms | ratio p50 {r50:.2f} "
                   f"p99 {r99:.2f} | run-queue wait per request: print server {waits['print server'][-1]:.1f} us, "
                   f"nginx {waits['nginx'][-1]:.1f} us")
+            # Where the print server's waits are: per request, by thread name (switches voluntary / forced).
+            parts = []
+            for name, (w, v, f) in sorted(threads_after.items()):
+                w0, v0, f0 = threads_before.get(name, (0, 0, 0))
+                if v - v0 or f - f0:
+                    parts.append(f"{name} {(w - w0) / n / 1000:.1f} us, {(v - v0) / n:.2f} / {(f - f0) / n:.3f}")
+            print("   print server threads per request (run-queue wait, switches voluntary / forced): " + "; ".join(parts))
             sys.stdout.flush()
         m50, m99 = statistics.median(ratios["p50"]), statistics.median(ratios["p99"])
         met = m50 <= GOAL and m99 <= GOAL
@@ -590,13 +679,13 @@ def pinned(build, pairs, count, polls):
 
 def main():
     build = sys.argv[1]
-    if len(sys.argv) > 2 and sys.argv[2] == "pinned":
+    if len(sys.argv) > 2 and sys.argv[2] in ("pinned", "pinned-core"):
         pairs = int(sys.argv[3]) if len(sys.argv) > 3 else 9
         if pairs < 7:
             sys.exit("at least 7 pairs")
         count = int(sys.argv[4]) if len(sys.argv) > 4 else 8000
         polls = int(sys.argv[5]) if len(sys.argv) > 5 else 1000
-        pinned(build, pairs, count, polls)
+        pinned(build, pairs, count, polls, core=sys.argv[2] == "pinned-core")
         return
     polls = int(sys.argv[2]) if len(sys.argv) > 2 else 1000
     count = int(sys.argv[3]) if len(sys.argv) > 3 else 2000

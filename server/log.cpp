@@ -1,6 +1,8 @@
 #include "server/log.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,6 +60,10 @@ struct Writer {
   bool stop = false;
   std::thread thread;
   void Run() {
+    // Its writes wait for nothing a request waits for: on a busy processor it gives way to the threads that
+    // answer requests, which would otherwise wait behind it for the rest of its time slice.
+    ::pthread_setname_np(::pthread_self(), "lm3-log");
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
     std::unique_lock lock(g_mutex);
     for (;;) {
       g_work.wait(lock, [&] { return !g_pending.empty() || !g_rotations.empty() || stop; });
