@@ -299,6 +299,7 @@ std::optional<std::string> TidyPdf(std::string_view pdf) {
     w.setStreamDataMode(qpdf_s_preserve);
     w.setObjectStreamMode(qpdf_o_generate);
     w.setDeterministicID(true);
+    w.setNewlineBeforeEndstream(true);  // as the page writer ends its streams, for tools that look for it
     w.write();
     // A file the reader had to mend is kept as it is. The writer names a resource twice in one dictionary
     // where a page draws it twice, always with the same value: that one is read.
