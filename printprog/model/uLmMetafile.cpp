@@ -1,11 +1,13 @@
 #include "printprog/model/uLmMetafile.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/text/text.h"
 #include "printprog/render/uBarcodeAttr.h"
 #include "printprog/render/uBarcodeCanvas.h"
+#include "printprog/render/uRenderTally.h"
 #include "printprog/render/uSvgText.h"
 #include "printprog/render/uSvgChildNode.h"
 #include "printprog/render/uSvgGradient.h"
@@ -83,11 +85,19 @@ void CLmMetafile::changePage(int pageNo, bool hidden) {
   log.trace(kMetaLoc, u"< createMeta.");
   pageNo_ = pageNo;
   notDrawn_.clear();
+  drawing_ = 0;
   try {
+    // A page drawn inside another (a background) counts as that page's.
+    std::optional<TPageRendering> rendering;
+    if (!TPageRendering::current()) rendering.emplace(lmd.renderTally, hidden ? -pageNo : pageNo);
     TNotDrawnSymbols notDrawn;
     CPageNode node(lmd, meta, width_, height_);
     node.readPage(page);
     notDrawn_ = std::move(notDrawn.list);
+    if (rendering) {
+      rendering->ok();
+      drawing_ = rendering->counts().drawing;
+    }
   } catch (...) {
     cairo_surface_destroy(meta);
     throw;
@@ -260,22 +270,16 @@ void CPageNode::readBackgroundNode(pugi::xml_node background) {
   if (!(std::string(background.attribute("viewOnly").value()) == "true" && lmd.session.isPrinting)) {
     const std::u16string id = attrText(background, "id");
     auto draw = [&](int n, bool hidden) {
+      // The page is drawn again for every background that names it.
+      TPageRendering::instance();
+      TInstancing instancing;
       CLmMetafile bg(lmd, n, hidden);
       bg.play(pageGra, 0, 0, bg.width(), bg.height());
     };
-    bool found = false;
-    for (size_t i = 0; i < lmd.listPageIdHidden.size() && !found; ++i) {
-      if (lmd.listPageIdHidden[i] == id) {
-        draw(int(i) + 1, true);
-        found = true;
-      }
-    }
-    for (size_t i = 0; i < lmd.listPageId.size() && !found; ++i) {
-      if (lmd.listPageId[i] == id) {
-        draw(int(i) + 1, false);
-        found = true;
-      }
-    }
+    if (const int n = lmd.findPage(id, true))
+      draw(n, true);
+    else if (const int v = lmd.findPage(id, false))
+      draw(v, false);
   }
   log.trace(kPageLoc, u"< backgroundNode.");
 }

@@ -2,6 +2,7 @@
 // paper size in tenths of a millimetre, replayable onto a preview image or a printer's Cairo context.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ class CLmMetafile {
   // The page's number and the symbols its rendering could not draw.
   int pageNo() const { return pageNo_; }
   const std::vector<TNotDrawnSymbol>& notDrawn() const { return notDrawn_; }
+  // The items of the page's drawing list (0 for a page drawn inside another).
+  int64_t drawing() const { return drawing_; }
 
   // Replays the page stretched onto the rectangle (x, y, w, h) of cr's user space.
   void play(cairo_t* cr, double x, double y, double w, double h) const;
@@ -52,6 +55,7 @@ class CLmMetafile {
   cairo_surface_t* fMeta = nullptr;
   double width_ = 0, height_ = 0;
   int pageNo_ = 0;
+  int64_t drawing_ = 0;
   std::vector<TNotDrawnSymbol> notDrawn_;
 };
 

@@ -73,6 +73,14 @@ void CLmdNode::clearPages() {
   listPageId.clear();
   listPageXmlHidden.clear();
   listPageIdHidden.clear();
+  pageById_.clear();
+  hiddenPageById_.clear();
+}
+
+int CLmdNode::findPage(const std::u16string& id, bool hidden) const {
+  const auto& index = hidden ? hiddenPageById_ : pageById_;
+  auto it = index.find(id);
+  return it == index.end() ? 0 : it->second;
 }
 
 void CLmdNode::readLmd(pugi::xml_node root) {
@@ -136,6 +144,7 @@ void CLmdNode::addPage(std::unique_ptr<CPageNodeAttr> pageAttr, pugi::xml_node p
   const bool trace = log.isTrace();
   if (trace) log.trace(kLoc, u"> addPage.");
   listPageId.push_back(pageAttr->id);
+  pageById_.emplace(pageAttr->id, int(listPageId.size()));
   listPageXml.push_back(page);
   listPageNodeAttr.push_back(std::move(pageAttr));
   if (trace) log.trace(kLoc, u"< addPage.", vstr(getPageCount()));
@@ -146,6 +155,7 @@ void CLmdNode::addHiddenPage(pugi::xml_node page, const std::u16string& id) {
   if (trace) log.trace(kLoc, u"> addHiddenPage.");
   listPageXmlHidden.push_back(page);
   listPageIdHidden.push_back(id);
+  hiddenPageById_.emplace(id, int(listPageIdHidden.size()));
   if (trace) log.trace(kLoc, u"< addHiddenPage.");
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -15,6 +16,7 @@
 #include "printprog/model/uPageNodeAttr.h"
 #include "printprog/model/uPrinterFilter.h"
 #include "printprog/model/uTrelmNodeAttr.h"
+#include "printprog/render/uRenderTally.h"
 
 namespace lmp {
 
@@ -52,6 +54,11 @@ class CLmdNode {
   std::vector<pugi::xml_node> listPageXmlHidden;
   std::vector<std::u16string> listPageIdHidden;
   std::unique_ptr<CPrinterFilter> printerFilter;
+  // What the pages drew at their last rendering, against the document's bounds.
+  TRenderTally renderTally;
+
+  // The first hidden (or visible) page whose id is `id` (1-based); 0 when there is none.
+  int findPage(const std::u16string& id, bool hidden) const;
 
  private:
   void clearPages();
@@ -62,6 +69,8 @@ class CLmdNode {
   void addPage(std::unique_ptr<CPageNodeAttr> pageAttr, pugi::xml_node page);
   void addHiddenPage(pugi::xml_node page, const std::u16string& id);
   void readSvg(pugi::xml_node root, bool afterCreatorComment);
+
+  std::unordered_map<std::u16string, int> pageById_, hiddenPageById_;
 };
 
 // The creator comment of the outside SVG editor.

@@ -403,6 +403,7 @@ bool CLmPrint::runJob(CBook& book) {
     // A job that does not end normally leaves nothing in the spooler's queue; its manifest says why.
     if (end == stopped) failure = u"the print program was closing";
     plat::gdi::AddJobWarning(vp.Handle(), notPrintedWarning(failure));
+    book.noteNotPrinted(failure);
     try {
       vp.Abort();
     } catch (const EUnrecordedJob&) {

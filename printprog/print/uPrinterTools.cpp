@@ -32,10 +32,46 @@ void checkPageRange(int& from, int& to, int& copies, int pageCount) {
   if (copies <= 0) copies = 1;
 }
 
+std::u16string groupedNumber(int64_t n) {
+  const std::u16string digits = plat::Utf8ToUtf16(std::to_string(n));
+  std::u16string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += u',';
+    out += digits[i];
+  }
+  return out;
+}
+
+std::u16string jobBound(const CLmdNode& lmd, int from, int to, int passes, int repetitions) {
+  if (lmd.getPageCount() > kMaxPrintPages)
+    return u"the document has " + groupedNumber(lmd.getPageCount()) + u" pages, more than " +
+           groupedNumber(kMaxPrintPages);
+  // Each page of the range is made once per pass and drawn on each of its sheets; a page without sheets counts
+  // as one.
+  int64_t perPass = 0;
+  for (int p = std::max(from, 1); p <= to && p <= lmd.getPageCount(); ++p) {
+    const int64_t pageCopies = std::max(lmd.listPageNodeAttr[static_cast<size_t>(p - 1)]->copy, 0);
+    int64_t sheets = 0;
+    if (__builtin_mul_overflow(pageCopies, int64_t(std::max(repetitions, 1)), &sheets)) sheets = kMaxJobSheets + 1;
+    perPass += std::max<int64_t>(sheets, 1);
+    if (perPass > kMaxJobSheets) break;
+  }
+  int64_t sheets = 0;
+  if (__builtin_mul_overflow(perPass, int64_t(std::max(passes, 1)), &sheets) || sheets > kMaxJobSheets)
+    return u"the job has more than " + groupedNumber(kMaxJobSheets) + u" sheets (pages times copies)";
+  return {};
+}
+
 TSheetsEnd forEachSheet(CBook& book, int from, int to, bool sort, int copies, const char16_t* location,
                         const std::function<TSheetDone(const CLmMetafile& meta, bool first)>& sheet,
                         std::u16string* why) {
   const int passes = sheetPasses(sort, copies), repetitions = sheetRepetitions(sort, copies);
+  if (const std::u16string bound = jobBound(*book.lmd, from, to, passes, repetitions); !bound.empty()) {
+    log.error(location, u"Cancel print :", bound);
+    if (why) *why = bound;
+    return TSheetsEnd::cancelled;
+  }
+  int64_t drawing = 0;
   bool first = true;
   std::unique_ptr<CLmMetafile> meta;
   for (int pass = 0; pass < passes; ++pass) {
@@ -57,6 +93,15 @@ TSheetsEnd forEachSheet(CBook& book, int from, int to, bool sort, int copies, co
         return TSheetsEnd::cancelled;
       }
       const int pageCopies = book.lmd->listPageNodeAttr[static_cast<size_t>(p - 1)]->copy;
+      // What the printer gets of the page: its drawing once for each of its sheets.
+      drawing += meta->drawing() * std::max<int64_t>(1, int64_t(std::max(pageCopies, 0)) * repetitions);
+      if (drawing > kMaxJobDrawing) {
+        const std::u16string bound = u"the job sends more than " + groupedNumber(kMaxJobDrawing) +
+                                     u" drawing items (paints and path points) to the printer";
+        log.error(location, u"Cancel print :", bound);
+        if (why) *why = bound;
+        return TSheetsEnd::cancelled;
+      }
       for (int k = 0; k < pageCopies; ++k)
         for (int r = 0; r < repetitions; ++r) {
           const TSheetDone done = sheet(*meta, first);

@@ -2,6 +2,7 @@
 // object (the tray setter among them).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,12 +13,19 @@
 namespace lmp {
 
 class CBook;
+class CLmdNode;
 class CLmMetafile;
 
 // The job's range and copies against the document's `pageCount` visible pages, in this order: a last page above
 // the count or of 0 or less becomes the count, a first page of 0 or less becomes 1, copies of 0 or less become 1.
 // A first page above the last is left alone: then no page is drawn.
 void checkPageRange(int& from, int& to, int& copies, int pageCount);
+
+// Why a job of the pages `from` to `to` of `lmd`, in `passes` passes with `repetitions` of each sheet, is past the
+// bounds of a print job (pages of the document, sheets); empty when it is not.
+std::u16string jobBound(const CLmdNode& lmd, int from, int to, int passes, int repetitions);
+// 1,234,567.
+std::u16string groupedNumber(int64_t n);
 
 // How the sheets of a job ended.
 enum class TSheetsEnd {

@@ -201,6 +201,7 @@ bool CTRELM64Print::startPrint(CBook& book) {
       // A job whose end the spooler refused has its manifest already; an open one goes, saying why.
       const std::u16string why = plat::Utf8ToUtf16(e.what());
       plat::gdi::AddJobWarning(printDC, notPrintedWarning(why));
+      book.noteNotPrinted(why);
       if (!callAbortDoc()) book.jobUnrecorded(why);
     } else {
       book.recordFailedJob(plat::Utf8ToUtf16(e.what()), name);
@@ -314,6 +315,7 @@ bool CTRELM64Print::runJob(CBook& book) {
   book.isPrinting = false;
   if (cancelled) {
     plat::gdi::AddJobWarning(printDC, notPrintedWarning(why));
+    book.noteNotPrinted(why);
     if (!callAbortDoc()) book.jobUnrecorded(why);
     outcome = TPrintOutcome::cancelled;
     book.onEvent(EVENT_TYPE_PRINTCANCEL);

@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/text/text.h"
 #include "printprog/render/uBarImage.h"
+#include "printprog/render/uRenderTally.h"
 #include "printprog/render/uSvgChildNode.h"
 #include "printprog/render/uZXingQRCode.h"
 #include "printprog/session/uLog.h"
@@ -178,6 +180,7 @@ void PlaceBarcodeImage(TGpGraphics& g, cairo_surface_t* image, CSvgAttr& attr, d
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, w / iw, h / ih);
+  TPageRendering::drawn(1);
   cairo_pattern_t* p = cairo_pattern_create_for_surface(image);
   cairo_set_source(cr, p);
   cairo_rectangle(cr, 0, 0, iw, ih);
@@ -302,6 +305,10 @@ void WriteBarcode(TGpGraphics& g, pugi::xml_node node, const CBarcodeAttr& barco
     lmp::log.notice(u"barcode", what, reason);
     TNotDrawnSymbols::add({elementPlace(node), type, barcode.data, reason});
   };
+  if (barcode.data.size() > kMaxBarcodeData)
+    throw ERenderBound("the barcode " + plat::Utf16ToUtf8(elementPlace(node)) + " has " +
+                       std::to_string(barcode.data.size()) + " characters of data, more than " +
+                       std::to_string(kMaxBarcodeData));
   if (const std::u16string box = BarcodeBoxProblem(node, attr); !box.empty()) {
     notDrawn(box);
     lmp::log.fin(u"BarCanv", u"writeBarcode.");

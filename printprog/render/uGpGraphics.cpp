@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 
+#include "printprog/render/uRenderTally.h"
+
 namespace {
 
 struct Pt {
@@ -1437,6 +1439,7 @@ void TGpGraphics::SetTransform(const TGpMatrix& m) {
 }
 
 void TGpGraphics::SetClip(const TGpPath& path) {
+  TPageRendering::drawn(1 + int64_t(path.GetPointCount()));
   path.toCairo(cr_);
   cairo_clip(cr_);
   clipped_ = true;
@@ -1452,6 +1455,7 @@ void TGpGraphics::ResetClip() {
 void TGpGraphics::FillPath(const TGpBrush& brush, const TGpPath& path) {
   // The fill closes the last figure itself: left open, a PDF gets no close and move after it. An opaque fill
   // keeps it closed, as the stroke that may follow has it, so that a PDF's writer can join the two.
+  TPageRendering::drawn(1 + int64_t(path.GetPointCount()));
   path.toCairo(cr_, brush.opaque());
   TPaintArea area;
   cairo_path_extents(cr_, &area.x1, &area.y1, &area.x2, &area.y2);
@@ -1489,6 +1493,7 @@ void TGpGraphics::FillGlyphs(const TGpBrush& brush, const std::vector<TGpGlyph>&
 void TGpGraphics::DrawPath(const TGpPen& drawnPen, const TGpPath& drawn) {
   const double w = drawnPen.GetWidth();
   if (!usableWidth(w)) return;
+  TPageRendering::drawn(1 + int64_t(drawn.GetPointCount()));
   TGpPath path = steadyCurveEnds(drawn, w);
   const TGpSolidBrush solid(drawnPen.GetColor());
   const TGpBrush& brush = drawnPen.GetBrush() ? *drawnPen.GetBrush() : static_cast<const TGpBrush&>(solid);

@@ -10,6 +10,7 @@
 #include "printprog/render/uCommaText.h"
 #include "printprog/render/uCssStyleParser.h"
 #include "printprog/render/uGpPath.h"
+#include "printprog/render/uRenderTally.h"
 #include "platform/text/text.h"
 #include "printprog/session/uLog.h"
 #include "printprog/session/uTypeConv.h"
@@ -401,6 +402,7 @@ void CSvgAttr::read_clip_path(const std::u16string& value) {
   css->clipPath = std::make_shared<TGpPath>(FillModeAlternate);
   css->isClipSettingMode = true;
   try {
+    TInstancing instancing;
     svgChildNode->readNodes(node);
   } catch (...) {
     css->isClipSettingMode = false;

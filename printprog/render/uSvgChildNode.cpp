@@ -9,6 +9,7 @@
 #include "platform/text/text.h"
 #include "printprog/render/uNodeFont.h"
 #include "printprog/render/uPathUtils.h"
+#include "printprog/render/uRenderTally.h"
 #include "printprog/session/uLog.h"
 #include "printprog/session/uTypeConv.h"
 
@@ -107,6 +108,7 @@ void CSvgChildNode::readNode(pugi::xml_node node) {
   }
   DepthGuard guard(depth);
   if (!gra) throw std::logic_error("no surface");
+  TPageRendering::element();
   lmp::log.debug(kLoc, u"> readNode.", u"<" + uname + u">");
   CSvgAttr& a = *attr;
 
@@ -290,34 +292,29 @@ CNodeFont* CSvgChildNode::getFont(const std::u16string& family) const {
 
 pugi::xml_node CSvgChildNode::getNodeFromID(const std::u16string& id) {
   const std::u16string name = !id.empty() && id[0] == u'#' ? id.substr(1) : id;
-  for (const TDefs& d : DefsList)
-    if (d.Name == name) return d.Node;
-  return {};
+  auto it = defsIndex_.find(name);
+  return it == defsIndex_.end() ? pugi::xml_node() : DefsList[it->second].Node;
 }
 
 void CSvgChildNode::SetDefsList(const std::u16string& id, pugi::xml_node node) {
-  for (const TDefs& d : DefsList) {
-    if (d.Name == id) {
-      lmp::log.warn(kLoc, u"id is duplicated.", id);
-      return;
-    }
+  if (!defsIndex_.emplace(id, DefsList.size()).second) {
+    lmp::log.warn(kLoc, u"id is duplicated.", id);
+    return;
   }
   DefsList.push_back({id, node});
 }
 
 void CSvgChildNode::setColorDefsList(const std::u16string& id, pugi::xml_node node, const RSvgColor& color) {
-  for (const TColorDefs& d : ColorDefsList) {
-    if (d.Name == id) {
-      lmp::log.warn(kLoc, u"id is duplicated.", id);
-      return;
-    }
+  if (!colorDefsIndex_.emplace(id, ColorDefsList.size()).second) {
+    lmp::log.warn(kLoc, u"id is duplicated.", id);
+    return;
   }
   ColorDefsList.push_back({id, node, color});
 }
 
 void CSvgChildNode::read_defs_color(const std::u16string& id, RSvgColor& color) {
-  for (const TColorDefs& d : ColorDefsList) {
-    if (d.Name != id) continue;
+  if (auto it = colorDefsIndex_.find(id); it != colorDefsIndex_.end()) {
+    const TColorDefs& d = ColorDefsList[it->second];
     const std::string n = d.Node.name();
     if (n == "solidColor" || n == "linearGradient" || n == "radialGradient" || n == "pattern") color = d.color;
     return;
@@ -361,6 +358,8 @@ void CSvgChildNode::read_use(pugi::xml_node node) {
     lmp::log.warn(kLoc, u"<use>", u"xlink:href=\"\"");
     return;
   }
+  // What the reference draws is drawn again for every use: it counts against the document's bound.
+  TInstancing instancing;
   readNode(getNodeFromID(href));
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -107,6 +108,8 @@ class CSvgChildNode : public CSvgNodeOwner {
   int b;
   std::vector<TDefs> DefsList;
   std::vector<TColorDefs> ColorDefsList;
+  // Positions in the lists by name: a lookup does not walk them.
+  std::unordered_map<std::u16string, size_t> defsIndex_, colorDefsIndex_;
   EnumSvgEditor svgEditor = SVG_EDITOR_DEFAULT;
   std::unique_ptr<CSvgAttr> rootAttr;
   CSvgAttr* attr;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <optional>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/text/text.h"
 #include "printprog/render/uBase64Util.h"
 #include "printprog/render/uImageFailure.h"
+#include "printprog/render/uRenderTally.h"
 #include "printprog/render/uSvgChildNode.h"
 #include "printprog/session/uBrowser3.h"
 #include "printprog/session/uCommandParams.h"
@@ -42,6 +44,9 @@ lmp::CBrowser* browserOf(int b) {
 
 struct LoaderCheck {
   bool refused = false;
+  // The picture would pass what the page's or the document's pictures may hold.
+  bool pastBound = false;
+  int64_t pixels = 0;
   // SVG is read only as the drawing an EMF picture was turned into.
   bool svgAllowed = false;
   // The size of a WMF picture from its placeable header, at 96 per inch; 0 when it has none.
@@ -112,8 +117,11 @@ void onSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer dat
     width = check->wmfWidth;
     height = check->wmfHeight;
   }
-  if (!allowedFormat(format, *check) || !withinLimits(width, height)) {
+  const bool fits = withinLimits(width, height) && TPageRendering::picturesFit(int64_t(width) * height);
+  if (!allowedFormat(format, *check) || !fits) {
     check->refused = true;
+    check->pastBound = withinLimits(width, height) && !fits;
+    check->pixels = int64_t(width) * height;
     px.gdk_pixbuf_loader_set_size(loader, 0, 0);
   } else if (format == "wmf") {
     px.gdk_pixbuf_loader_set_size(loader, width, height);
@@ -166,11 +174,9 @@ TImageSurface decodeEmf(const uint8_t* data, size_t size) {
   char* svg = nullptr;
   size_t svgSize = 0;
   const int ok = convert(bytes.data(), bytes.size(), &svg, &svgSize, &options);
-  TImageSurface s = ok && svg && svgSize > 0
-                        ? decodePixbuf(reinterpret_cast<const uint8_t*>(svg), svgSize, true)
-                        : std::move(none);
-  free(svg);
-  return s;
+  const std::unique_ptr<char, decltype(&free)> drawing(svg, &free);
+  return ok && svg && svgSize > 0 ? decodePixbuf(reinterpret_cast<const uint8_t*>(svg), svgSize, true)
+                                  : std::move(none);
 }
 
 TImageSurface toSurface(const PixbufApi& px, GdkPixbuf* pixbuf) {
@@ -246,6 +252,8 @@ TImageSurface decodePixbuf(const uint8_t* data, size_t size, bool svgAllowed) {
   TImageSurface s =
       ok && !check.refused ? toSurface(*px, px->gdk_pixbuf_loader_get_pixbuf(loader)) : std::move(none);
   px->g_object_unref(loader);
+  // Says which bound the picture would pass.
+  if (check.pastBound) TPageRendering::pixels(check.pixels);
   return s;
 }
 
@@ -356,6 +364,7 @@ void read_image(CSvgChildNode& renderer, pugi::xml_node node) {
     return;
   }
   lmp::log.debug(kLoc, u"img", vstr(iw) + u"/" + vstr(ih) + u"/0/ARGB32/96/96");
+  TPageRendering::pixels(int64_t(iw) * ih);
 
   double dw, dh;
   if (w > 0 && h > 0) {
@@ -375,6 +384,7 @@ void read_image(CSvgChildNode& renderer, pugi::xml_node node) {
   if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"xywh", vstr(dest));
   if (g && dest.Width > 0 && dest.Height > 0 && std::isfinite(dest.X) && std::isfinite(dest.Y) &&
       std::isfinite(dest.Width) && std::isfinite(dest.Height)) {
+    TPageRendering::drawn(1);
     cairo_t* cr = g->cairo();
     cairo_save(cr);
     cairo_rectangle(cr, dest.X, dest.Y, dest.Width, dest.Height);

@@ -210,6 +210,7 @@ bool CBook::guardedPrint(const std::function<bool()>& print, const TPrintOutcome
     const std::u16string reason = plat::Utf8ToUtf16(e.what());
     if (vp.Printing()) {
       plat::gdi::AddJobWarning(vp.Handle(), notPrintedWarning(reason));
+      noteNotPrinted(reason);
       try {
         vp.Abort();
       } catch (const EUnrecordedJob&) {
@@ -254,7 +255,13 @@ void CBook::recordFailedJob(const std::u16string& reason, std::optional<std::u16
   }
   std::vector<std::string> warnings = jobWarnings(*printer);
   warnings.push_back(notPrintedWarning(reason));
+  noteNotPrinted(reason);
   if (!plat::gdi::RecordUnprintedJob(*printer, title, warnings)) jobUnrecorded(reason);
+}
+
+void CBook::noteNotPrinted(const std::u16string& reason) {
+  // A job without a manifest keeps saying so.
+  if (cancelParams.compare(0, 14, u"manifest=none&") != 0) cancelParams = u"reason=" + queryValue(reason);
 }
 
 void CBook::jobUnrecorded(const std::u16string& reason) {
@@ -303,6 +310,8 @@ void CBook::ActionNextAfterPrint() {
       log.trace(kLoc, u"> doNextPrintAction.cancelled.");
       break;
     default:
+      // A reason of a job that went on to its print end is no later cancel's.
+      cancelParams.clear();
       ActionNextPrintEnd();
       break;
   }

@@ -159,6 +159,40 @@ TEST(LmMetafile, BackgroundLeadingBackToItselfStops) {
   EXPECT_EQ(Image(meta).at(5, 5), kRed);
 }
 
+// What is drawn again counts against the document: each background and what it draws, each element of a clip
+// path for every reference; a page rendered again replaces its counts.
+TEST(LmMetafile, DrawnAgainCountsOncePerPage) {
+  const std::string clip = "<defs><clipPath id=\"c\">" + rect("#000000", 0, 0, 5, 5) + rect("#000000", 6, 0, 5, 5) +
+                           "</clipPath></defs>";
+  std::string clipped;
+  for (int i = 0; i < 4; ++i) clipped += "<rect width=\"10\" height=\"10\" clip-path=\"url(#c)\"/>";
+  Doc d("<lmd><page type=\"hidden\" id=\"bg\">" + svg(rect("#0000ff", 0, 0, 10, 10) + rect("#0000ff", 20, 0, 10, 10)) +
+        "</page><page><background id=\"bg\"/><background id=\"bg\"/><background id=\"bg\"/></page>"
+        "<page>" + svg(clip + clipped) + "</page></lmd>");
+  const TRenderTally& tally = d.model->renderTally;
+  {
+    CLmMetafile meta(*d.model, 1, false);
+    // Three backgrounds, each drawing its two rectangles.
+    EXPECT_EQ(tally.page(1).instanced, 3 + 3 * 2);
+    EXPECT_EQ(Image(meta).at(25, 5), kBlue);
+    EXPECT_GT(meta.drawing(), 0);
+    EXPECT_EQ(tally.page(1).drawing, meta.drawing());
+  }
+  CLmMetafile meta(*d.model, 2, false);
+  // Four references to a clip path of two rectangles.
+  EXPECT_EQ(tally.page(2).instanced, 4 * 2);
+  meta.changePage(1, false);
+  meta.changePage(1, false);
+  EXPECT_EQ(tally.total().instanced, 9 + 8);
+  // The page with a background less, rendered again, counts what it draws now.
+  const int64_t before = tally.total().drawing;
+  d.model->listPageXml[0].remove_child("background");
+  CLmMetafile again(*d.model, 1, false);
+  EXPECT_EQ(tally.page(1).instanced, 2 + 2 * 2);
+  EXPECT_EQ(tally.total().instanced, 6 + 8);
+  EXPECT_LT(tally.total().drawing, before);
+}
+
 TEST(LmMetafile, SvgPlacement) {
   struct Case {
     const char* attrs;

@@ -1,5 +1,5 @@
-// The local server's report relay for print tests: records the reports' URLs (without query) and answers
-// "ok", or "ng" for a URL that contains "refuse".
+// The local server's report relay for print tests: records the reports' URLs and answers "ok", or "ng" for a URL
+// that contains "refuse".
 #pragma once
 
 #include <httplib.h>
@@ -37,7 +37,7 @@ class Reports {
       const std::string url = decodeBase64Url(req.get_param_value("url"));
       {
         std::lock_guard<std::mutex> lock(mutex_);
-        urls_.push_back(url.substr(0, url.find('?')));
+        urls_.push_back(url);
       }
       res.set_content(url.find("refuse") == std::string::npos ? "ok" : "ng", "text/plain");
     });
@@ -49,10 +49,13 @@ class Reports {
     thread_.join();
   }
   std::u16string api() const { return plat::Utf8ToUtf16("http://127.0.0.1:" + std::to_string(port_) + "/inapi/lmd/1"); }
-  std::vector<std::string> take() {
+  // The URLs recorded since the last take, without their query unless `withQuery`.
+  std::vector<std::string> take(bool withQuery = false) {
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<std::string> out;
     out.swap(urls_);
+    if (!withQuery)
+      for (std::string& u : out) u = u.substr(0, u.find('?'));
     return out;
   }
 

@@ -27,6 +27,9 @@
 #include "printprog/session/uLog.h"
 #include "printprog/ui/uPrinterSettings.h"
 #include "printprog/model/uLmMetafile.h"
+#include "printprog/render/uRenderTally.h"
+#include "printprog/session/uBrowser3.h"
+#include "printprog/session/uCommandParams.h"
 
 #include <ReadBarcode.h>
 
@@ -284,6 +287,88 @@ TEST_F(LmPrintTest, EndsThatAreNotNormal) {
     load(pages(1));
     EXPECT_TRUE(print(u"Plain", 1, 1, 1, false));
   }
+}
+
+// What a document can make the program build is bounded: past a bound the job is not printed, its manifest and
+// its cancel report say why, and no count passes its bound on the way.
+TEST_F(LmPrintTest, DocumentsPastABoundAreNotPrinted) {
+  // g0 is ten copies of `leaf`, each later g ten uses of the one before: 10^levels leaves from a few bytes.
+  auto nested = [](const std::string& leaf, int levels) {
+    std::string defs = "<defs><g id=\"g0\">";
+    for (int i = 0; i < 10; ++i) defs += leaf;
+    defs += "</g>";
+    for (int k = 1; k < levels; ++k) {
+      defs += "<g id=\"g" + std::to_string(k) + "\">";
+      for (int i = 0; i < 10; ++i) defs += "<use xlink:href=\"#g" + std::to_string(k - 1) + "\"/>";
+      defs += "</g>";
+    }
+    return "<page><svg>" + defs + "</defs><use xlink:href=\"#g" + std::to_string(levels - 1) + "\"/></svg></page>";
+  };
+  auto manyPages = [](int n) {
+    std::string out;
+    out.reserve(size_t(n) * 7);
+    for (int i = 0; i < n; ++i) out += "<page/>";
+    return out;
+  };
+  const std::string small = "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC";
+  // Its header says 8192 x 8192: as many pixels as a page may hold, and no pixels follow.
+  const std::string large = "iVBORw0KGgoAAAANSUhEUgAAIAAAACAACAIAAAD9yF0OAAAACElEQVR4nGNgoAwAAOq2ITIAAAAASUVORK5CYII=";
+  auto image = [](const std::string& data) {
+    return "<image xlink:href=\"data:;base64," + data + "\" x=\"0\" y=\"0\" width=\"10mm\" height=\"10mm\"/>";
+  };
+  struct Case {
+    const char* name;
+    std::string body;
+    int copies;
+    std::string reason;
+  } cases[] = {
+      {"ten levels of ten rectangles: the page's drawing list", nested("<rect width=\"1\" height=\"1\"/>", 10), 1,
+       "page 1 could not be drawn: the page's drawing has more than 1,000,000 items (paints and path points)"},
+      {"ten levels of ten empty groups: the instanced elements", nested("<g/>", 10), 1,
+       "page 1 could not be drawn: the document draws more than 500,000 elements again (through use elements, clip "
+       "paths and backgrounds)"},
+      {"100,000 pages", manyPages(100000), 1, "the document has 100,000 pages, more than 10,000"},
+      {"a page's copies", "<page copy=\"2000000000\"><svg/></page>", 1,
+       "the job has more than 100,000 sheets (pages times copies)"},
+      {"the job's copies", pages(2), 50001, "the job has more than 100,000 sheets (pages times copies)"},
+      {"an oversized barcode",
+       "<page><svg><lmd:barcode id=\"long\" type=\"CODE128\" startcode=\"B\" data=\"" + std::string(7090, 'x') +
+           "\" x=\"0\" y=\"0\" width=\"100mm\" height=\"20mm\"/></svg></page>",
+       1, "page 1 could not be drawn: the barcode long has 7090 characters of data, more than 7089"},
+      {"pictures past the page's pixels", "<page><svg>" + image(small) + image(large) + "</svg></page>", 1,
+       "page 1 could not be drawn: the pictures of the page have more than 67,108,864 pixels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load(kEvents + c.body);
+    reports_.take();
+    EXPECT_FALSE(print(u"Plain", 1, 0, c.copies, true));
+    EXPECT_EQ(book->lmPrint->outcome, TPrintOutcome::cancelled);
+    const auto printed = spool_pages::jobs(u"Plain");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0]["aborted"], true);
+    EXPECT_EQ(printed[0]["warnings"].back(), (json{{"kind", "not printed"}, {"reason", c.reason}}));
+    // Nothing reached the spooler but the empty page that the job's start opened.
+    EXPECT_LE(printed[0]["pageCount"].get<int>(), 1);
+    const fs::path pdf = spool_pages::pdfOf(u"Plain", printed[0]);
+    EXPECT_TRUE(!fs::exists(pdf) || fs::file_size(pdf) < 4096) << fs::file_size(pdf);
+    const auto urls = reports_.take(true);
+    ASSERT_EQ(urls.size(), 2u);
+    EXPECT_EQ(urls[1], "http://h.test/cancel?lmver=" + plat::Utf16ToUtf8(version) + "&reason=" +
+                           plat::Utf16ToUtf8(queryValue(plat::Utf8ToUtf16(c.reason))));
+    const TRenderTally::TCounts peak = book->lmd->renderTally.peak();
+    EXPECT_LE(peak.instanced, kMaxInstancedElements);
+    EXPECT_LE(peak.drawing, kMaxPageDrawing);
+    EXPECT_LE(peak.pixels, kMaxPagePicturePixels);
+  }
+  // The instanced elements stopped at their bound, not past it.
+  load(nested("<g/>", 10));
+  EXPECT_FALSE(print(u"Plain", 1, 1, 1, false));
+  EXPECT_EQ(book->lmd->renderTally.peak().instanced, kMaxInstancedElements);
+  // A document within the bounds prints.
+  load(nested("<rect width=\"1\" height=\"1\"/>", 4) + "<page><svg>" + image(small) + "</svg></page>");
+  EXPECT_TRUE(print(u"Plain", 1, 0, 1, false));
+  EXPECT_EQ(book->lmd->renderTally.total().instanced, 12221);
 }
 
 // The session's own report of an event writes its own trace lines, and only those.

@@ -1,0 +1,99 @@
+#include "printprog/render/uRenderTally.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+thread_local TPageRendering* active = nullptr;
+
+std::string number(int64_t n) {
+  std::string s = std::to_string(n), out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (i > 0 && (s.size() - i) % 3 == 0) out += ',';
+    out += s[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+TRenderTally::TCounts TRenderTally::page(int page) const {
+  auto it = pages_.find(page);
+  return it == pages_.end() ? TCounts{} : it->second;
+}
+
+void TRenderTally::record(int page, const TCounts& counts, const TCounts& reached) {
+  peak_.instanced = std::max(peak_.instanced, reached.instanced);
+  peak_.drawing = std::max(peak_.drawing, reached.drawing);
+  peak_.pixels = std::max(peak_.pixels, reached.pixels);
+  TCounts& slot = pages_[page];
+  total_.instanced += counts.instanced - slot.instanced;
+  total_.drawing += counts.drawing - slot.drawing;
+  total_.pixels += counts.pixels - slot.pixels;
+  slot = counts;
+}
+
+TPageRendering::TPageRendering(TRenderTally& tally, int page) : tally_(tally), page_(page), outer_(active) {
+  const TRenderTally::TCounts mine = tally.page(page), all = tally.total();
+  others_ = {all.instanced - mine.instanced, all.drawing - mine.drawing, all.pixels - mine.pixels};
+  active = this;
+}
+
+TPageRendering::~TPageRendering() {
+  active = outer_;
+  // The document's instanced elements and pixels are the other pages' and this one's; its drawing is the page's.
+  const TRenderTally::TCounts reached{others_.instanced + counts_.instanced, counts_.drawing,
+                                      std::max(counts_.pixels, others_.pixels + counts_.pixels)};
+  tally_.record(page_, ok_ ? counts_ : TRenderTally::TCounts{}, reached);
+}
+
+TPageRendering* TPageRendering::current() { return active; }
+
+void TPageRendering::element() {
+  if (active && active->instancing_ > 0) instance();
+}
+
+void TPageRendering::instance() {
+  if (!active) return;
+  TRenderTally::TCounts& c = active->counts_;
+  if (active->others_.instanced + c.instanced + 1 > kMaxInstancedElements)
+    throw ERenderBound("the document draws more than " + number(kMaxInstancedElements) +
+                       " elements again (through use elements, clip paths and backgrounds)");
+  ++c.instanced;
+}
+
+void TPageRendering::drawn(int64_t items) {
+  if (!active) return;
+  TRenderTally::TCounts& c = active->counts_;
+  if (items < 0 || c.drawing + items > kMaxPageDrawing)
+    throw ERenderBound("the page's drawing has more than " + number(kMaxPageDrawing) +
+                       " items (paints and path points)");
+  c.drawing += items;
+}
+
+bool TPageRendering::picturesFit(int64_t count) {
+  if (!active) return true;
+  const TRenderTally::TCounts& c = active->counts_;
+  return count >= 0 && c.pixels + count <= kMaxPagePicturePixels &&
+         active->others_.pixels + c.pixels + count <= kMaxDocumentPicturePixels;
+}
+
+void TPageRendering::pixels(int64_t count) {
+  if (!active) return;
+  TRenderTally::TCounts& c = active->counts_;
+  if (count < 0 || c.pixels + count > kMaxPagePicturePixels)
+    throw ERenderBound("the pictures of the page have more than " + number(kMaxPagePicturePixels) + " pixels");
+  if (active->others_.pixels + c.pixels + count > kMaxDocumentPicturePixels)
+    throw ERenderBound("the pictures of the document have more than " + number(kMaxDocumentPicturePixels) +
+                       " pixels");
+  c.pixels += count;
+}
+
+TInstancing::TInstancing() {
+  if (active) ++active->instancing_;
+}
+
+TInstancing::~TInstancing() {
+  if (active) --active->instancing_;
+}

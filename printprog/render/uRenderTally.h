@@ -1,0 +1,99 @@
+// Bounds on what a document can make the print program build, and the tally of each page's rendering against
+// them. Past a bound the rendering stops with ERenderBound, whose text says which bound it met; the page is not
+// drawn, so its job is not printed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <unordered_map>
+
+// Elements drawn again (through <use>, a clip-path reference or a page background, each background counting
+// once itself), over all pages of a document.
+constexpr int64_t kMaxInstancedElements = 500000;
+// Items of one page's drawing list: each fill, stroke, clip and picture, and each point of their paths.
+constexpr int64_t kMaxPageDrawing = 1000000;
+// Picture pixels decoded for one page, and for all pages of a document.
+constexpr int64_t kMaxPagePicturePixels = int64_t(64) << 20;
+constexpr int64_t kMaxDocumentPicturePixels = int64_t(1) << 30;
+// Characters of one barcode's data (a QR symbol holds at most 7089 digits).
+constexpr size_t kMaxBarcodeData = 7089;
+// Visible pages of a document that is printed; sheets of one print job (its pages' renderings count as sheets
+// too, so a job of pages without copies is bounded as well); drawing-list items sent to the printer in one job.
+constexpr int kMaxPrintPages = 10000;
+constexpr int64_t kMaxJobSheets = 100000;
+constexpr int64_t kMaxJobDrawing = 200000000;
+
+class ERenderBound : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What the pages of one document drew at their last rendering.
+class TRenderTally {
+ public:
+  struct TCounts {
+    int64_t instanced = 0, drawing = 0, pixels = 0;
+  };
+  // The sum over the pages.
+  const TCounts& total() const { return total_; }
+  // What page `page` drew at its last rendering (nothing before one, or after one that failed).
+  TCounts page(int page) const;
+  // The most that any rendering counted, a failed one too (for the whole document: the other pages' sum with it).
+  const TCounts& peak() const { return peak_; }
+
+ private:
+  friend class TPageRendering;
+  void record(int page, const TCounts& counts, const TCounts& reached);
+
+  std::unordered_map<int, TCounts> pages_;
+  TCounts total_, peak_;
+};
+
+// While one lives, what the renderer draws on this thread counts against page `page` of the tally. A page rendered
+// inside another (a background) makes none of its own: it counts as the outer page's. When it ends, the page's
+// counts replace those of its earlier rendering (none when the rendering failed).
+class TPageRendering {
+ public:
+  TPageRendering(TRenderTally& tally, int page);
+  ~TPageRendering();
+  TPageRendering(const TPageRendering&) = delete;
+  TPageRendering& operator=(const TPageRendering&) = delete;
+
+  // The rendering under way on this thread, or null.
+  static TPageRendering* current();
+  // The renderer's calls; each throws ERenderBound before a count would pass its bound, and does nothing without
+  // a rendering under way.
+  // One element is read: it counts while elements are instanced.
+  static void element();
+  // One element drawn again: a background counts itself.
+  static void instance();
+  // Items added to the page's drawing list.
+  static void drawn(int64_t items);
+  // Whether a picture of `count` pixels fits the page's and the document's bounds; pixels() counts it.
+  static bool picturesFit(int64_t count);
+  static void pixels(int64_t count);
+
+  // The page's counts so far; ok() marks the rendering as whole, so that its counts are kept.
+  const TRenderTally::TCounts& counts() const { return counts_; }
+  void ok() { ok_ = true; }
+
+ private:
+  friend class TInstancing;
+  TRenderTally& tally_;
+  int page_;
+  TRenderTally::TCounts counts_;
+  TRenderTally::TCounts others_;  // the other pages' sum
+  int instancing_ = 0;
+  bool ok_ = false;
+  TPageRendering* outer_;
+};
+
+// While one lives, the elements read count as instanced (inside a <use>, a clip-path reference, a background).
+class TInstancing {
+ public:
+  TInstancing();
+  ~TInstancing();
+  TInstancing(const TInstancing&) = delete;
+  TInstancing& operator=(const TInstancing&) = delete;
+};
