@@ -208,15 +208,16 @@ std::vector<BYTE> MergeDevmode(const Printer& p, const std::vector<BYTE>& base, 
   if (p.landscape == 0) dm.dmOrientation = DMORIENT_PORTRAIT;
 
   bool userPaper = false;
-  if (p.FindPaper(dm.dmPaperSize)) {
-    userPaper = p.IsUserPaperCode(dm.dmPaperSize);
-  } else if (p.IsUserPaperCode(dm.dmPaperSize) && dm.dmPaperWidth > 0 && dm.dmPaperLength > 0) {
+  if (p.IsUserPaperCode(dm.dmPaperSize) && dm.dmPaperWidth > 0 && dm.dmPaperLength > 0) {
+    // Every user size within the printer's extents, also where its paper list names the user paper.
     userPaper = true;
-    if (dm.dmPaperSize == DMPAPER_USER && p.userSize) {
+    if (p.userSize) {
       auto [mn, mx] = *p.userSize;
-      dm.dmPaperWidth = static_cast<SHORT>(std::clamp<LONG>(dm.dmPaperWidth, mn.cx, mx.cx));
-      dm.dmPaperLength = static_cast<SHORT>(std::clamp<LONG>(dm.dmPaperLength, mn.cy, mx.cy));
+      dm.dmPaperWidth = static_cast<SHORT>(std::clamp<LONG>(dm.dmPaperWidth, mn.cx, std::max(mn.cx, mx.cx)));
+      dm.dmPaperLength = static_cast<SHORT>(std::clamp<LONG>(dm.dmPaperLength, mn.cy, std::max(mn.cy, mx.cy)));
     }
+  } else if (p.FindPaper(dm.dmPaperSize)) {
+    userPaper = p.IsUserPaperCode(dm.dmPaperSize);
   } else {
     dm.dmPaperSize = p.FindPaper(def.dmPaperSize) || p.papers.empty() ? def.dmPaperSize : p.papers.front().id;
   }

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -160,7 +161,8 @@ void CLmPrint::selectPaperSize(const CBook& book) {
     try {
       log.info(kLoc, u"set papersize", u"usersize " + vstr(size));
       vp.SetPaperSizeNumber(DMPAPER_USER);
-      vp.SetUserPaperExtent(TVpSize{size.cx, size.cy});
+      // The device mode's fields end at 3276.7 mm; the driver brings the size within what the printer takes.
+      vp.SetUserPaperExtent(TVpSize{std::min<LONG>(size.cx, 32767), std::min<LONG>(size.cy, 32767)});
       chosen = DMPAPER_USER;
       found = userSize;
     } catch (const std::exception& e) {
@@ -185,8 +187,18 @@ void CLmPrint::selectPaperSize(const CBook& book) {
   }
   // A driver without user sizes puts a paper of its own in their place.
   if (found == userSize && number != DMPAPER_USER) found = none;
+  // A driver with user sizes brings the size within the printer's extents.
+  bool userSizeChanged = false;
+  if (found == userSize) {
+    try {
+      const TVpSize got = vp.UserPaperExtent();
+      userSizeChanged = got.cx != size.cx || got.cy != size.cy;
+    } catch (const std::exception&) {
+      found = none;
+    }
+  }
   // The document's paper was not found: the page is laid on another paper, scaled to it.
-  if (found != byName && (!dedicated.empty() || (found != bySize && found != userSize))) {
+  if (found != byName && (!dedicated.empty() || (found != bySize && found != userSize) || userSizeChanged)) {
     std::string used = "the printer's current paper";
     try {
       if (number == DMPAPER_USER) {
@@ -211,6 +223,8 @@ void CLmPrint::selectPaperSize(const CBook& book) {
     const char* reason = !dedicated.empty()        ? "the printer has no paper of the dedicated paper name"
                          : found == nearly          ? "the printer has no paper of the document's size; the page is "
                                                       "scaled to a paper within 3 mm of it"
+                         : userSizeChanged ? "the printer takes no user size of the document's size; the page is scaled "
+                                             "to the nearest user size it takes"
                                                     : "the printer has no paper of the document's size and takes no "
                                                       "user size; the page is scaled to the printer's paper";
     paperNote_ = nlohmann::json{{"kind", "paper"},

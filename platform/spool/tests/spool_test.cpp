@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gdi/wingdi.h"
 #include "platform/machine/journal.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/devmode.h"
@@ -21,6 +22,7 @@
 #include "platform/testing/printer_setup.h"
 #include "platform/testing/store_faults.h"
 #include "platform/testing/write_sweep.h"
+#include "platform/text/text.h"
 #include "platform/win/version.h"
 
 extern char** environ;
@@ -300,6 +302,47 @@ TEST_F(SpoolTest, DocumentPropertiesMergesAndValidates) {
     c.check(Dm(out));
     EXPECT_EQ(Dm(out).dmSize, sizeof(DEVMODEW));
     EXPECT_EQ(std::u16string(Dm(out).dmDeviceName), u"Office");
+  }
+}
+
+// A user size the printer cannot take is brought within its extents, whether or not its paper list names the user
+// paper: in the answer, in the stored default and in a printer DC's pages.
+TEST_F(SpoolTest, UserSizesStayWithinThePrintersExtents) {
+  fx.AddPrinter(PrinterSetup("Listed")
+                    .Paper(DMPAPER_A4, "A4", 2100, 2970)
+                    .Paper(DMPAPER_USER, "User Defined Size", 2100, 2970)
+                    .UserSize(900, 1480, 2970, 4318));
+  fx.AddPrinter(PrinterSetup("Unlisted").Paper(DMPAPER_A4, "A4", 2100, 2970).UserSize(890, 980, 2970, 4320));
+  const struct {
+    const char16_t* printer;
+    SHORT width, length, keptWidth, keptLength;
+  } cases[] = {
+      {u"Listed", 4000, 5000, 2970, 4318}, {u"Listed", 100, 100, 900, 1480},  {u"Listed", 1000, 2000, 1000, 2000},
+      {u"Unlisted", 4000, 5000, 2970, 4320}, {u"Office", 32767, 32767, 2970, 4318},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(plat::Utf16ToUtf8(c.printer) + " " + std::to_string(c.width) + "x" + std::to_string(c.length));
+    Handle h(c.printer);
+    std::vector<BYTE> in = CurrentDevmode(h.h);
+    DEVMODEW& d = *reinterpret_cast<DEVMODEW*>(in.data());
+    d.dmFields = DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH;
+    d.dmPaperSize = DMPAPER_USER;
+    d.dmPaperWidth = c.width;
+    d.dmPaperLength = c.length;
+    const DEVMODEW out = Dm(CurrentDevmode(h.h, &d));
+    EXPECT_EQ(out.dmPaperSize, DMPAPER_USER);
+    EXPECT_EQ(out.dmPaperWidth, c.keptWidth);
+    EXPECT_EQ(out.dmPaperLength, c.keptLength);
+    ASSERT_EQ(DocumentPropertiesW(nullptr, h.h, nullptr, nullptr, &d, DM_IN_BUFFER | DM_UPDATE), IDOK);
+    const DEVMODEW stored = Dm(CurrentDevmode(h.h));
+    EXPECT_EQ(stored.dmPaperWidth, c.keptWidth);
+    EXPECT_EQ(stored.dmPaperLength, c.keptLength);
+    HDC dc = CreateDCW(nullptr, c.printer, nullptr, &d);
+    ASSERT_NE(dc, nullptr);
+    // Tenths of a millimetre, to a pixel.
+    EXPECT_NEAR(GetDeviceCaps(dc, PHYSICALWIDTH) * 254.0 / GetDeviceCaps(dc, LOGPIXELSX), c.keptWidth, 1);
+    EXPECT_NEAR(GetDeviceCaps(dc, PHYSICALHEIGHT) * 254.0 / GetDeviceCaps(dc, LOGPIXELSY), c.keptLength, 1);
+    DeleteDC(dc);
   }
 }
 

@@ -166,6 +166,8 @@ TEST_F(LmPrintTest, PaperAndOrientationForTheDocument) {
     return json{{"kind", "paper"}, {"asked", asked}, {"used", used}, {"reason", reason}};
   };
   const char* dedicated = "the printer has no paper of the dedicated paper name";
+  const char* nearestUser =
+      "the printer takes no user size of the document's size; the page is scaled to the nearest user size it takes";
   struct Case {
     const char* name;
     std::string root;
@@ -195,7 +197,33 @@ TEST_F(LmPrintTest, PaperAndOrientationForTheDocument) {
              "the printer has no paper of the document's size and takes no user size; the page is scaled to the "
              "printer's paper"),
        u"Plain"},
+      // The demo's printers that take user sizes: two name the user paper in their paper list, one does not.
+      {"a user size wider than the printer takes, the user paper listed",
+       " paper-type=\"user\" width=\"4000\" height=\"5000\"", DMPAPER_USER, {2970, 5000}, DMORIENT_PORTRAIT,
+       paper("USER 400 x 500 mm", "user size 297 x 500 mm", nearestUser), u"Multi Paper Color"},
+      {"a user size past both extents, the user paper listed", " paper-type=\"user\" width=\"4000\" height=\"5000\"",
+       DMPAPER_USER, {2970, 4318}, DMORIENT_PORTRAIT,
+       paper("USER 400 x 500 mm", "user size 297 x 431.8 mm", nearestUser), u"Lorvan 5200"},
+      {"a user size past both extents, the user paper not listed",
+       " paper-type=\"user\" width=\"4000\" height=\"5000\"", DMPAPER_USER, {2970, 4320}, DMORIENT_PORTRAIT,
+       paper("USER 400 x 500 mm", "user size 297 x 432 mm", nearestUser), u"Lorvan MFP"},
+      {"a user size past the device mode's 3276.7 mm", " paper-type=\"user\" width=\"2000\" height=\"40000\"",
+       DMPAPER_USER, {2000, 12000}, DMORIENT_PORTRAIT,
+       paper("USER 200 x 4000 mm", "user size 200 x 1200 mm", nearestUser), u"Multi Paper Color"},
+      {"a user size the printer takes", " paper-type=\"user\" width=\"1000\" height=\"2000\"", DMPAPER_USER,
+       {1000, 2000}, DMORIENT_PORTRAIT, none, u"Lorvan 5200"},
   };
+  machine_.AddPrinter(PrinterSetup("Multi Paper Color")
+                          .Color()
+                          .Paper(9, "A4", 2100, 2970)
+                          .Paper(DMPAPER_USER, "User Defined Size", 2100, 2970)
+                          .UserSize(900, 1270, 2970, 12000));
+  machine_.AddPrinter(PrinterSetup("Lorvan 5200")
+                          .Paper(9, "A4", 2100, 2970)
+                          .Paper(DMPAPER_USER, "User Defined Size", 2100, 2970)
+                          .UserSize(900, 1480, 2970, 4318));
+  machine_.AddPrinter(PrinterSetup("Lorvan MFP").Color().Paper(9, "A4", 2100, 2970).UserSize(890, 980, 2970, 4320));
+  refresh();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     load(pages(1), c.root);
