@@ -40,10 +40,11 @@ function report(e) {
   const q = url.searchParams;
   if (q.get('report') === 'open') return 'report OPEN: the print program has read the document';
   if (q.get('report') === 'cancel') {
-    return q.get('manifest') === 'none'
-      ? `report PRINTCANCEL: nothing was printed, and no manifest could be written: ${q.get('reason') || ''}`
-      : 'report PRINTCANCEL: nothing was printed (cancelled, or it could not print: the job\'s manifest in the ' +
-        'spool folder says why)';
+    if (q.get('manifest') === 'none') {
+      return `report PRINTCANCEL: nothing was printed, and no manifest could be written: ${q.get('reason') || ''}`;
+    }
+    return q.has('reason') ? `report PRINTCANCEL: nothing was printed: ${q.get('reason')}`
+      : 'report PRINTCANCEL: nothing was printed: the preview or the print dialog was closed without printing';
   }
   if (q.has('copy')) return `report PRINTEND: printed pages ${q.get('from')} to ${q.get('to')}`;
   return null;

@@ -1,5 +1,6 @@
 #include "printprog/session/uBooks.h"
 
+#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -262,6 +263,11 @@ void CBook::recordFailedJob(const std::u16string& reason, std::optional<std::u16
 void CBook::noteNotPrinted(const std::u16string& reason) {
   // A job without a manifest keeps saying so.
   if (cancelParams.compare(0, 14, u"manifest=none&") != 0) cancelParams = u"reason=" + queryValue(reason);
+  // Started by hand, the person at the terminal is told, as of a job that printed.
+  if (sessionId.empty()) {
+    std::fprintf(stderr, "lmprint: the job did not print: %s\n", plat::Utf16ToUtf8(reason).c_str());
+    std::fflush(stderr);
+  }
 }
 
 void CBook::jobUnrecorded(const std::u16string& reason) {

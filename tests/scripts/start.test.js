@@ -25,7 +25,8 @@ after(() => {
   if (root) fs.rmSync(root, { recursive: true, force: true });
 });
 
-// Runs the script until it says it listens (or ends); at that moment the server must answer. Then stops it.
+// Runs the script until it says it listens (or ends); at that moment the server must answer on the port the line
+// names, with the version of the print server. Then stops it.
 async function start(extra) {
   const http = await freePort();
   const env = {
@@ -39,25 +40,45 @@ async function start(extra) {
     ...extra,
   };
   for (const k of Object.keys(env)) if (env[k] === undefined) delete env[k];
-  const child = spawn(path.join(source, 'scripts/start'), [bin], { env, stdio: ['ignore', 'pipe', 'inherit'] });
+  const child = spawn(path.join(source, 'scripts/start'), [bin], { env, stdio: ['ignore', 'pipe', 'pipe'] });
   let out = '';
+  let err = '';
   let answered;
+  let named;
+  let tls;
   const ended = new Promise((r) => child.on('exit', (code, signal) => r({ code, signal })));
+  child.stderr.on('data', (chunk) => { err += chunk.toString(); });
   await new Promise((resolve) => {
     child.stdout.on('data', async (chunk) => {
       const before = out;
       out += chunk.toString();
+      const m = out.match(/^listening: open http:\/\/localhost:(\d+)\/lmd\/ or https:\/\/localhost:(\d+)\/lmd\/$/m);
       if (!before.includes('listening') && out.includes('listening')) {
-        answered = await fetch(`http://localhost:${http}/api/lmd/1/version`, { headers: { Origin: 'http://a.test' } })
-          .then((r) => r.status, (e) => e.message);
+        named = m ? { http: Number(m[1]), https: Number(m[2]) } : null;
+        answered = await fetch(`http://localhost:${named ? named.http : http}/api/lmd/1/version`,
+          { headers: { Origin: 'http://a.test' } })
+          .then(async (r) => (r.status === 200 && (await r.json()).name === 'lumeq' ? 200 : r.status),
+            (e) => e.message);
+        if (named) {
+          tls = await new Promise((done) => {
+            const req = require('node:https').get({ host: '127.0.0.1', port: named.https, path: '/api/lmd/1/version',
+              headers: { Origin: 'http://a.test' }, rejectUnauthorized: false }, (res) => {
+              res.resume();
+              done(res.statusCode);
+            });
+            req.on('error', (e) => done(e.message));
+          });
+        }
         resolve();
       }
     });
     child.on('exit', resolve);
+    // A script that never says it listens has failed too.
+    setTimeout(resolve, 30000).unref();
   });
   child.kill('SIGTERM');
   const end = await ended;
-  return { out, answered, http, end };
+  return { out, err, answered, tls, http, named, end };
 }
 
 test('without a display the script says how previews print headless; once the server answers it says so', async () => {
@@ -82,4 +103,29 @@ test('with a headless script set, or a display, there is no no-display line', as
     assert.equal(got.answered, 200, got.out);
     assert.ok(!got.out.includes('no display'), got.out);
   }
+});
+
+test('with another program on the port, the script never says "listening" and ends with the server\'s failure',
+  async () => {
+    const http = require('node:http');
+    const other = http.createServer((req, res) => res.end('someone else'));
+    await new Promise((r) => other.listen(0, '127.0.0.1', r));
+    const port = other.address().port;
+    try {
+      const got = await start({ LMD_HTTP_PORT: String(port) });
+      assert.ok(!got.out.includes('listening'), got.out);
+      assert.equal(got.answered, undefined);
+      assert.match(got.err, new RegExp(`port ${port} is taken`));
+      assert.equal(got.end.code, 1, JSON.stringify(got.end));
+    } finally {
+      other.close();
+    }
+  });
+
+test('with any free ports (0) the script names the ports the server took, which answer', async () => {
+  const got = await start({ LMD_HTTP_PORT: '0', LMD_HTTPS_PORT: '0' });
+  assert.equal(got.answered, 200, got.out);
+  assert.ok(got.named && got.named.http > 0 && got.named.https > 0 && got.named.http !== got.named.https, got.out);
+  assert.equal(got.tls, 200, got.out);
+  assert.equal(got.end.code, 0, JSON.stringify(got.end));
 });

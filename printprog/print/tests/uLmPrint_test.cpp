@@ -370,7 +370,10 @@ TEST_F(LmPrintTest, DocumentsPastABoundAreNotPrinted) {
     SCOPED_TRACE(c.name);
     load(kEvents + c.body);
     reports_.take();
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(print(u"Plain", 1, 0, c.copies, true));
+    // Started by hand, the program says so.
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "lmprint: the job did not print: " + c.reason + "\n");
     EXPECT_EQ(book->lmPrint->outcome, TPrintOutcome::cancelled);
     const auto printed = spool_pages::jobs(u"Plain");
     ASSERT_EQ(printed.size(), 1u);
