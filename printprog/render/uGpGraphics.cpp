@@ -1464,6 +1464,7 @@ void TGpGraphics::FillPath(const TGpBrush& brush, const TGpPath& path) {
 }
 
 void TGpGraphics::FillGlyphs(const TGpBrush& brush, const std::vector<TGpGlyph>& glyphs) {
+  TPageRendering::drawn(1 + int64_t(glyphs.size()));
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
