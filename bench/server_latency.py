@@ -632,7 +632,9 @@ def pinned(build, pairs, count, polls, core=False):
         for run in range(pairs):
             before = [(run_queue_wait(p.pid), wakeups(p.pid)) for p in (lm3, nginx)]
             threads_before = by_thread(lm3.pid)
+            renewed_before = renewed.value
             a, b = measure_kept(lm3_port, nginx_port, count)
+            renewed_during = renewed.value - renewed_before
             after = [(run_queue_wait(p.pid), wakeups(p.pid)) for p in (lm3, nginx)]
             threads_after = by_thread(lm3.pid)
             n = count + 200
@@ -646,7 +648,8 @@ def pinned(build, pairs, count, polls, core=False):
             print(f"pair {run + 1}: print server p50 {statistics.median(a):.3f} ms p99 {pct(a, 0.99):.3f} ms | "
                   f"nginx p50 {statistics.median(b):.3f} ms p99 {pct(b, 0.99):.3f} ms | ratio p50 {r50:.2f} "
                   f"p99 {r99:.2f} | run-queue wait per request: print server {waits['print server'][-1]:.1f} us, "
-                  f"nginx {waits['nginx'][-1]:.1f} us")
+                  f"nginx {waits['nginx'][-1]:.1f} us | polls answered at their time-out and sent again meanwhile: "
+                  f"{renewed_during}")
             # Where the print server's waits are: per request, by thread name (switches voluntary / forced).
             parts = []
             for name, (w, v, f) in sorted(threads_after.items()):
