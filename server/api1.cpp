@@ -114,7 +114,8 @@ class Api {
       ListKind kind = action_ == "printers" ? ListKind::Printers
                       : action_ == "papers" ? ListKind::Papers
                                             : ListKind::Trays;
-      ListResult list = RunLister(ctx_, kind, req_.get_param_value("id"));
+      ListResult list =
+          RunLister(ctx_, kind, req_.get_param_value("id"), rawOrigin_.empty() ? std::string() : SiteOf(rawOrigin_));
       if (list.status != 200) {
         log::Warning({7310562, " ", action_, " not listed: ", list.reason});
         ErrorAnswer(res_, list.reason, list.status);

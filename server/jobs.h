@@ -64,6 +64,7 @@ struct ListResult {
   int status = 200;
   std::string reason;
 };
-ListResult RunLister(Context& ctx, ListKind kind, const std::string& id = {});
+// `site`: the site of the page that asks (empty without one), whose runs at once are at most half of all.
+ListResult RunLister(Context& ctx, ListKind kind, const std::string& id = {}, const std::string& site = {});
 
 }  // namespace lm3

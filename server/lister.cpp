@@ -127,7 +127,7 @@ ListResult RunOnce(Context& ctx, const Row& row, ListKind kind, const std::strin
 
 }  // namespace
 
-ListResult RunLister(Context& ctx, ListKind kind, const std::string& id) {
+ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const std::string& site) {
   Row row = RowOf(kind);
   log::Info({row.startTag});
   ListResult result;
@@ -152,10 +152,21 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id) {
     conn::BlockingWait blocking;
     std::unique_lock lock(ctx.stopMutex);
     const uint64_t turn = ctx.listerNextTurn++;
-    ctx.listerTurns.push_back(turn);
+    ctx.listerTurns.emplace_back(turn, site);
     auto leave = [&] {
-      std::erase(ctx.listerTurns, turn);
+      std::erase_if(ctx.listerTurns, [&](const auto& t) { return t.first == turn; });
       ctx.stopCv.notify_all();
+    };
+    const int most = std::max(1, ctx.options.maxListerRuns), share = std::max(1, most / 2);
+    auto held = [&](const std::string& s) {
+      auto it = ctx.listerBySite.find(s);
+      return it == ctx.listerBySite.end() ? 0 : it->second;
+    };
+    // The next run goes to the first waiting request whose site runs fewer than its share.
+    auto next = [&] {
+      for (const auto& [t, s] : ctx.listerTurns)
+        if (held(s) < share) return t;
+      return ~uint64_t{0};
     };
     const auto until = std::chrono::steady_clock::now() + ctx.options.listerTimeout;
     for (;;) {
@@ -169,9 +180,10 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id) {
         leave();
         return fail(503, "the server is stopping");
       }
-      if (ctx.listerRunning < std::max(1, ctx.options.maxListerRuns) && ctx.listerTurns.front() == turn) {
+      if (ctx.listerRunning < most && next() == turn) {
         leave();
         ++ctx.listerRunning;
+        ++ctx.listerBySite[site];
         ctx.listerRuns.emplace(key, run);
         break;
       }
@@ -191,6 +203,8 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id) {
     run->done = true;
     ctx.listerRuns.erase(key);
     --ctx.listerRunning;
+    if (auto it = ctx.listerBySite.find(site); it != ctx.listerBySite.end() && --it->second <= 0)
+      ctx.listerBySite.erase(it);
   }
   ctx.stopCv.notify_all();
   return made;

@@ -60,8 +60,9 @@ struct Options {
   size_t workers = 0;       // threads that serve requests; 0: sized to the machine
   size_t maxWorkers = 256;  // with the extra ones that stand in for workers in long waits
   int maxPrintPrograms = 8;  // print programs running at once
-  // Printer lister runs at once; a request for a list that a run makes now shares its answer, and one that
-  // finds every run taken waits its turn, `listerTimeout` at most.
+  // Printer lister runs at once, of which one site has at most half; a request for a list that a run makes now
+  // shares its answer, and one that finds every run (or its site's share) taken waits its turn, `listerTimeout`
+  // at most.
   int maxListerRuns = 4;
   // Print programs whose document could not be read and that wait for the user (an error box) without a print
   // slot. A site that holds half of these places gets its next document refused; past the bound, the one that
@@ -183,11 +184,12 @@ struct Context {
   std::mutex stopMutex;
   std::condition_variable stopCv;
   bool stopping = false;
-  // Under stopMutex: the lister runs under way by question, how many, and the requests waiting for a run of
-  // their own, in the order they came.
+  // Under stopMutex: the lister runs under way by question, how many (in all and by site), and the requests
+  // waiting for a run of their own, in the order they came, with their sites.
   std::unordered_map<std::string, std::shared_ptr<ListerRun>> listerRuns;
   int listerRunning = 0;
-  std::deque<uint64_t> listerTurns;
+  std::unordered_map<std::string, int> listerBySite;
+  std::deque<std::pair<uint64_t, std::string>> listerTurns;
   uint64_t listerNextTurn = 0;
   // Sleeps up to `d`; false when the server began to stop.
   bool SleepFor(std::chrono::milliseconds d);

@@ -118,9 +118,10 @@ TEST_F(ListerTest, ConcurrentQueriesGetTheirOwnResults) {
 }
 
 // A burst of requests runs a bounded number of listers: those that ask what a run under way asks share its
-// answer, the others wait their turn.
+// answer, the others wait their turn, and one site's burst takes at most half of the runs, so another site's
+// request runs at once.
 TEST_F(ListerTest, ABurstRunsABoundedNumberOfListers) {
-  options_.maxListerRuns = 3;
+  options_.maxListerRuns = 4;
   const fs::path release = root_ / "release", pids = root_ / "pids";
   ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
   ::setenv("LMD_STUB_PIDS", pids.c_str(), 1);
@@ -140,6 +141,15 @@ TEST_F(ListerTest, ABurstRunsABoundedNumberOfListers) {
     }
     return n;
   };
+  auto most = [&](size_t want) {
+    size_t seen = 0;
+    for (int i = 0; i < 100; ++i) {
+      seen = std::max(seen, children());
+      if (seen > want) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return seen;
+  };
   std::vector<std::future<Reply>> printers, papers;
   for (int i = 0; i < 24; ++i)
     printers.push_back(std::async(std::launch::async, [&] { return Get(Url("/api/lmd/1/printers"), kOrigin); }));
@@ -147,13 +157,14 @@ TEST_F(ListerTest, ABurstRunsABoundedNumberOfListers) {
     papers.push_back(std::async(std::launch::async, [&, i] {
       return Get(Url("/api/lmd/1/papers?id=" + std::to_string(i % 4)), kOrigin);
     }));
-  size_t most = 0;
-  for (int i = 0; i < 100; ++i) {
-    most = std::max(most, children());
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_EQ(3u, most) << "as many listers as may run at once, no more";
+  EXPECT_EQ(2u, most(2)) << "the site's share of the runs, no more";
+  // Another site runs at once beside them.
+  auto other = std::async(std::launch::async, [&] {
+    return Get(Url("/api/lmd/1/papers?id=9"), {"Origin: https://victim.example"});
+  });
+  EXPECT_EQ(3u, most(3));
   WriteAll(release, "");
+  EXPECT_EQ("[{\"id\":\"9\"}]\r\n", other.get().body);
   for (auto& r : printers) {
     Reply got = r.get();
     EXPECT_EQ(200, got.status) << got.body;
@@ -167,7 +178,7 @@ TEST_F(ListerTest, ABurstRunsABoundedNumberOfListers) {
   std::istringstream in(ReadAll(pids));
   size_t runs = 0;
   for (std::string line; std::getline(in, line);) ++runs;
-  EXPECT_LE(runs, 10u);
+  EXPECT_LE(runs, 11u);
   EXPECT_TRUE(ResultFiles().empty());
 }
 
