@@ -18,8 +18,9 @@ printed by a headless lmprint as an auto-print LMD document into the simulated s
 demo machine, and converted by rsvg-convert; the two run in pairs (the order turning from pair to pair), and for
 each page the medians of the wall times and of the processor times (user + system) of the pairs are reported with
 the medians of the pairs' ratios lmprint / rsvg-convert, beside the PDF sizes, the raster images in lmprint's PDF
-(pdfimages -list), the peak resident memory, and whether every page of the job rasterises alike as the spooler
-tidies it and as the page writer wrote it (LMD_PDF_TIDY=0; pdftoppm at 40 dpi, every byte within 2 levels).
+(pdfimages -list), the peak resident memory, and whether every page of the job rasterises alike as the page writer
+wrote it (as the spooler keeps it) and as the spooler's tidy step writes it when asked (LMD_PDF_TIDY=1; pdftoppm at
+40 dpi, every byte within 2 levels).
 Goals: on every page at most 1.2 times rsvg-convert's processor time (the median of the pairs' ratios) and its PDF
 size (4 times on the text pages: rsvg-convert's glyphs are a font's, lmprint's their outlines), with no image in the
 PDF, and every page alike tidied or not. The jobs print on the demo's colour printer ("Multi Paper Color"), as rsvg-convert
@@ -204,6 +205,7 @@ def job_machine(build, tmp):
     machine = os.path.join(tmp, "machine")
     shutil.copytree(os.path.join(build, "bin", "demo", "machine"), machine)
     env = dict(os.environ, LMD_MACHINE=machine, LMD_UI="headless", HOME=tmp, XDG_RUNTIME_DIR=tmp)
+    env.pop("LMD_PDF_TIDY", None)  # the spooler's default
     env.pop("LMD_UI_SCRIPT", None)
     env.pop("LMD_UI_TRANSCRIPT", None)
     return env, os.path.join(machine, "spool")
@@ -313,11 +315,11 @@ def main():
             lm_size = os.path.getsize(pdfs[0])
             lm_images = images_in(pdfs[0])
             rs_size = os.path.getsize(rsvg_pdf)
-            # Every page as the spooler tidies it and as the page writer wrote it (LMD_PDF_TIDY=0).
-            tidied = os.path.join(tmp, "tidied.pdf")
-            shutil.copy(pdfs[0], tidied)
-            print_once(dict(env, LMD_PDF_TIDY="0"))
-            untidied = glob.glob(os.path.join(spool, "*", "*.pdf"))[0]
+            # Every page as the page writer wrote it and as the spooler's tidy step writes it (LMD_PDF_TIDY=1).
+            untidied = os.path.join(tmp, "untidied.pdf")
+            shutil.copy(pdfs[0], untidied)
+            print_once(dict(env, LMD_PDF_TIDY="1"))
+            tidied = glob.glob(os.path.join(spool, "*", "*.pdf"))[0]
             alike = all(same_raster(tidied, untidied, p) for p in range(1, copies + 1))
             if size_goal is None:
                 # What one job asks of the file system, in a steady state (the machine has printed before).

@@ -72,11 +72,12 @@ cairo_status_t WriteToFd(void* closure, const unsigned char* data, unsigned int 
 
 constexpr off_t kMaxTidied = 16 << 20;  // larger PDFs (pictures) are kept as written
 
-// The job's PDF written smaller (see TidyPdf), in place; false only when the file was left neither as it was
-// nor tidied (its write failed and so did the write of the first version).
+// The job's PDF written smaller (see TidyPdf), in place, when LMD_PDF_TIDY=1 asks for it; false only when the
+// file was left neither as it was nor tidied (its write failed and so did the write of the first version).
+// By default the file is kept as the page writer wrote it: reading and writing it through the library costs
+// about as much again as printing a job of light pages (bench/print_tidy.py), and on busy pages it saves little.
 bool TidyJobPdf(int fd) {
-  // LMD_PDF_TIDY=0 keeps the file as written (to compare the two, bench/print_tidy.py).
-  if (const char* tidy = std::getenv("LMD_PDF_TIDY"); tidy && std::string_view(tidy) == "0") return true;
+  if (const char* tidy = std::getenv("LMD_PDF_TIDY"); !tidy || std::string_view(tidy) != "1") return true;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || st.st_size <= 0 || st.st_size > kMaxTidied) return true;
   std::string pdf(size_t(st.st_size), '\0');

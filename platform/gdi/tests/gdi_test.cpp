@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -258,41 +260,54 @@ TEST_F(GdiTest, APageIsDrawnToItsEdges) {
   }
 }
 
-// A page the print program draws as a recording is spooled with the recording as the page's own content and
-// each stream's length in its dictionary (fewer bytes), printing as it did, in colour or grey.
-TEST_F(GdiTest, APagePaintedFromARecordingIsSpooledAsThePagesOwnContent) {
+// A page the print program draws as a recording is spooled as the page writer wrote it (the recording a form the
+// page draws); asked for the tidy step, with the recording as the page's own content and each stream's length in
+// its dictionary (fewer bytes). Either way it prints as it did, in colour or grey.
+TEST_F(GdiTest, APagePaintedFromARecordingIsSpooledAsWrittenOrTidiedOnRequest) {
   fx.AddPrinter(PrinterSetup("Colour").Paper(DMPAPER_A4, "A4", 2100, 2970).Bin(DMBIN_AUTO, "Auto Select")
                     .Resolution(300, 300).Color());
-  for (const short color : {DMCOLOR_COLOR, DMCOLOR_MONOCHROME}) {
-    SCOPED_TRACE(color);
-    const std::string pdf = PrintOnePage(u"Colour", color, [color](cairo_t* cr) {
-      const cairo_rectangle_t frame{0, 0, 595, 842};
-      cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &frame);
-      cairo_t* rc = cairo_create(rec);
-      cairo_rectangle(rc, 0, 0, 200, 200);
-      cairo_set_source_rgba(rc, 1, 0, 0, color == DMCOLOR_COLOR ? 1 : 0.999);  // a plain form, and a group
-      cairo_fill(rc);
-      cairo_destroy(rc);
-      cairo_set_source_surface(cr, rec, 0, 0);
-      cairo_paint(cr);
-      cairo_surface_destroy(rec);
-    });
-    ASSERT_FALSE(pdf.empty());
-    std::ifstream in(pdf, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bytes.find("/Form"), std::string::npos);
-    EXPECT_FALSE(std::regex_search(bytes, std::regex("/Length \\d+ 0 R")));
-    const std::string ppm = RunProgram({"pdftoppm", "-r", "20", "-x", "20", "-y", "20", "-W", "1", "-H", "1", pdf});
-    ASSERT_GE(ppm.size(), 3u) << ppm;
-    const auto rgb = [&](size_t i) { return static_cast<unsigned char>(ppm[ppm.size() - 3 + i]); };
-    if (color == DMCOLOR_COLOR) {
-      EXPECT_EQ(rgb(0), 255);
-      EXPECT_EQ(rgb(1), 0);
-    } else {
-      EXPECT_EQ(rgb(0), rgb(1));
-      EXPECT_NEAR(rgb(0), 76, 3);
+  const char* const was = std::getenv("LMD_PDF_TIDY");
+  const std::string kept = was ? was : "";
+  for (const char* tidy : {static_cast<const char*>(nullptr), "0", "1"})
+    for (const short color : {DMCOLOR_COLOR, DMCOLOR_MONOCHROME}) {
+      SCOPED_TRACE(std::string(tidy ? tidy : "unset") + " " + std::to_string(color));
+      if (tidy)
+        ::setenv("LMD_PDF_TIDY", tidy, 1);
+      else
+        ::unsetenv("LMD_PDF_TIDY");
+      const bool tidied = tidy && std::string_view(tidy) == "1";
+      const std::string pdf = PrintOnePage(u"Colour", color, [color](cairo_t* cr) {
+        const cairo_rectangle_t frame{0, 0, 595, 842};
+        cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &frame);
+        cairo_t* rc = cairo_create(rec);
+        cairo_rectangle(rc, 0, 0, 200, 200);
+        cairo_set_source_rgba(rc, 1, 0, 0, color == DMCOLOR_COLOR ? 1 : 0.999);  // a plain form, and a group
+        cairo_fill(rc);
+        cairo_destroy(rc);
+        cairo_set_source_surface(cr, rec, 0, 0);
+        cairo_paint(cr);
+        cairo_surface_destroy(rec);
+      });
+      ASSERT_FALSE(pdf.empty());
+      std::ifstream in(pdf, std::ios::binary);
+      const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      EXPECT_EQ(bytes.find("/Form") == std::string::npos, tidied);
+      EXPECT_EQ(std::regex_search(bytes, std::regex("/Length \\d+ 0 R")), !tidied);
+      const std::string ppm = RunProgram({"pdftoppm", "-r", "20", "-x", "20", "-y", "20", "-W", "1", "-H", "1", pdf});
+      ASSERT_GE(ppm.size(), 3u) << ppm;
+      const auto rgb = [&](size_t i) { return static_cast<unsigned char>(ppm[ppm.size() - 3 + i]); };
+      if (color == DMCOLOR_COLOR) {
+        EXPECT_EQ(rgb(0), 255);
+        EXPECT_EQ(rgb(1), 0);
+      } else {
+        EXPECT_EQ(rgb(0), rgb(1));
+        EXPECT_NEAR(rgb(0), 76, 3);
+      }
     }
-  }
+  if (was)
+    ::setenv("LMD_PDF_TIDY", kept.c_str(), 1);
+  else
+    ::unsetenv("LMD_PDF_TIDY");
 }
 
 TEST_F(GdiTest, AbortAndJobIds) {
