@@ -196,7 +196,15 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
       }
     }
   }
-  ListResult made = RunOnce(ctx, row, kind, id);
+  // The requests that share this run wait for its end on every path.
+  ListResult made;
+  try {
+    made = RunOnce(ctx, row, kind, id);
+  } catch (const std::exception& e) {
+    log::Error({row.runTag, " ", e.what()});
+    made.status = 500;
+    made.reason = std::string("the printer lister's run failed: ") + e.what();
+  }
   {
     std::lock_guard lock(ctx.stopMutex);
     run->result = made;
