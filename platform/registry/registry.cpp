@@ -105,6 +105,13 @@ struct StoreFailure {
 
 constexpr int64_t kNoKey = -1;  // a predefined key not stored yet: reads as empty
 
+// The registry's limits: a key name's characters, a value name's, the levels below a hive, the levels one call
+// makes. Past them a call that would make the name or the key is refused with ERROR_INVALID_PARAMETER.
+constexpr size_t kKeyNameMax = 255;
+constexpr size_t kValueNameMax = 16383;
+constexpr size_t kDepthMax = 512;
+constexpr size_t kLevelsMadeMax = 32;
+
 int64_t HiveRoot(Hive h) { return h == Hive::CurrentUser ? 1 : 2; }
 int HiveNumber(Hive h) { return h == Hive::CurrentUser ? 0 : 1; }
 std::string Folded(std::u16string_view name) { return plat::reg::Utf16To8(plat::reg::FoldName(name)); }
@@ -161,7 +168,8 @@ int64_t CreateKeys(Connection& c, Hive hive, const std::vector<std::u16string>& 
   if (!find.ok() || !add.ok()) throw StoreFailure{ERROR_BADDB};
   int64_t id = HiveRoot(hive);
   created = false;
-  for (const auto& name : path) {
+  for (size_t i = 0; i < path.size(); ++i) {
+    const std::u16string& name = path[i];
     const std::string folded = Folded(name);
     find->Reset().Bind(1, id).Bind(2, folded);
     int rc = find->Step();
@@ -171,6 +179,7 @@ int64_t CreateKeys(Connection& c, Hive hive, const std::vector<std::u16string>& 
       continue;
     }
     Check(rc, ERROR_BADDB);
+    if (!created && path.size() - i > kLevelsMadeMax) throw StoreFailure{ERROR_INVALID_PARAMETER};
     add->Reset().Bind(1, HiveNumber(hive)).Bind(2, id).Bind(3, plat::reg::Utf16To8(name)).Bind(4, folded);
     Check(add->Step());
     c.Changed(Connection::kRegistryKeys);
@@ -359,6 +368,11 @@ LONG OpenOrCreate(HKEY key, const std::u16string& sub, REGSAM sam, bool create, 
   if (rel.empty() && parent.root) k.root = true;
   std::vector<std::u16string> path = parent.path;
   path.insert(path.end(), rel.begin(), rel.end());
+  if (create) {
+    if (path.size() > kDepthMax) return ERROR_INVALID_PARAMETER;
+    for (const std::u16string& name : rel)
+      if (name.size() > kKeyNameMax) return ERROR_INVALID_PARAMETER;
+  }
   bool created = false;
   rc = OnStore(create, [&](Connection& c) -> LONG {
     const int64_t root = HiveRoot(k.hive);
@@ -406,6 +420,7 @@ bool WriteFails(const std::u16string& name) {
 LONG SetValue(HKEY key, const std::u16string& name, DWORD type, const BYTE* data, DWORD cb,
               std::vector<BYTE>* owned = nullptr) {
   if (!data && cb) return ERROR_INVALID_PARAMETER;
+  if (name.size() > kValueNameMax) return ERROR_INVALID_PARAMETER;
   if (WriteFails(name)) return ERROR_ACCESS_DENIED;
   // The bytes as the store keeps them: text types in their stored form (a string gets its terminator); the
   // other types byte for byte, as their stored form gives them back.

@@ -53,7 +53,9 @@ inline constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 // and keep the case they were created with; "\\" separates the elements of a key path (empty elements, as in a
 // doubled separator, are skipped). A null or empty value name is the key's default value. Every call reads the
 // store as it is on disk and every change is written at once, so other processes see it. HKEY_CLASSES_ROOT is
-// HKEY_LOCAL_MACHINE "Software\\Classes".
+// HKEY_LOCAL_MACHINE "Software\\Classes". Limits: a key name of at most 255 characters, a value name of at most
+// 16,383, at most 512 levels below a hive, at most 32 levels made by one RegCreateKeyEx; a call past them makes
+// nothing and answers ERROR_INVALID_PARAMETER (a read of such a name finds nothing).
 LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD options, REGSAM sam, PHKEY result);
 LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM sam, PHKEY result);
 LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR cls, DWORD options, REGSAM sam,

@@ -341,6 +341,92 @@ TEST_F(RegistryTest, Errors) {
   RegCloseKey(w);
 }
 
+// Key names of at most 255 characters, value names of at most 16,383, trees of at most 512 levels and at most
+// 32 made in one call: past them a call is refused and makes nothing, so a name the calls made always fits the
+// enumeration's documented buffers.
+TEST_F(RegistryTest, NamesAndDepthKeepTheRegistrysLimits) {
+  HKEY base = Create(HKEY_CURRENT_USER, u"Software\\Limits");
+  const auto before = plat::testing::StoreSnapshot::TakeRows();
+  struct KeyCase {
+    std::u16string sub;
+    LONG rc;
+  };
+  std::u16string deep33, deep600;
+  for (int i = 0; i < 33; ++i) deep33 += u"d\\";
+  for (int i = 0; i < 600; ++i) deep600 += u"e\\";
+  const KeyCase refused[] = {
+      {std::u16string(256, u'k'), ERROR_INVALID_PARAMETER},
+      {std::u16string(1000, u'k'), ERROR_INVALID_PARAMETER},
+      {u"ok\\" + std::u16string(256, u'k') + u"\\x", ERROR_INVALID_PARAMETER},
+      {deep33, ERROR_INVALID_PARAMETER},
+      {deep600, ERROR_INVALID_PARAMETER},
+  };
+  for (const KeyCase& c : refused) {
+    HKEY k = reinterpret_cast<HKEY>(1);
+    EXPECT_EQ(RegCreateKeyExW(base, c.sub.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr), c.rc)
+        << c.sub.size();
+    EXPECT_EQ(k, nullptr);
+    EXPECT_EQ(RegOpenKeyExW(base, c.sub.c_str(), 0, KEY_READ, &k), ERROR_FILE_NOT_FOUND);
+  }
+  HKEY a = reinterpret_cast<HKEY>(1);
+  EXPECT_EQ(RegCreateKeyExA(base, std::string(256, 'k').c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &a, nullptr),
+            ERROR_INVALID_PARAMETER);
+  const std::vector<BYTE> one{1};
+  for (size_t n : {16384u, 100000u}) {
+    const std::u16string name(n, u'v');
+    EXPECT_EQ(RegSetValueExW(base, name.c_str(), 0, REG_BINARY, one.data(), 1), ERROR_INVALID_PARAMETER) << n;
+    EXPECT_EQ(RegSetValueExA(base, std::string(n, 'v').c_str(), 0, REG_BINARY, one.data(), 1),
+              ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegQueryValueExW(base, name.c_str(), nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegDeleteValueW(base, name.c_str()), ERROR_FILE_NOT_FOUND);
+  }
+  EXPECT_EQ(plat::testing::StoreSnapshot::TakeRows().RowsDiffFrom(before), "");
+
+  // At the limits everything is made, and reads back through the documented buffers.
+  RegCloseKey(Create(base, std::u16string(255, u'k').c_str()));
+  const std::u16string longest(16383, u'v');
+  ASSERT_EQ(RegSetValueExW(base, longest.c_str(), 0, REG_BINARY, one.data(), 1), ERROR_SUCCESS);
+  std::vector<WCHAR> name(256);
+  DWORD cch = 256;
+  ASSERT_EQ(RegEnumKeyExW(base, 0, name.data(), &cch, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(cch, 255u);
+  name.resize(16384);
+  cch = 16384;
+  ASSERT_EQ(RegEnumValueW(base, 0, name.data(), &cch, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(cch, 16383u);
+
+  // 512 levels below the hive, 32 at a time: "Software\Limits" and 15 calls of 32, then 30 more.
+  HKEY k = base;
+  std::u16string levels32;
+  for (int i = 0; i < 32; ++i) levels32 += u"L\\";
+  for (int call = 0; call < 15; ++call) {
+    HKEY next = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(k, levels32.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &next, nullptr),
+              ERROR_SUCCESS)
+        << call;
+    if (k != base) RegCloseKey(k);
+    k = next;
+  }
+  std::u16string levels30;
+  for (int i = 0; i < 30; ++i) levels30 += u"M\\";
+  HKEY last = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(k, levels30.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &last, nullptr),
+            ERROR_SUCCESS);
+  HKEY deeper = reinterpret_cast<HKEY>(1);
+  EXPECT_EQ(RegCreateKeyExW(last, u"N", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &deeper, nullptr),
+            ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(deeper, nullptr);
+  // Levels that are there are opened however many.
+  HKEY again = nullptr;
+  EXPECT_EQ(RegCreateKeyExW(k, levels30.c_str(), 0, nullptr, 0, KEY_READ, nullptr, &again, nullptr), ERROR_SUCCESS);
+  RegCloseKey(again);
+  cch = 256;
+  EXPECT_EQ(RegEnumKeyExW(last, 0, name.data(), &cch, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+  RegCloseKey(last);
+  RegCloseKey(k);
+  RegCloseKey(base);
+}
+
 TEST_F(RegistryTest, WritesOfANamedValueCanBeMadeToFail) {
   HKEY k = Create(HKEY_LOCAL_MACHINE, u"Software\\Fail");
   const BYTE old[] = {1, 2}, now[] = {3};
