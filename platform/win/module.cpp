@@ -1,7 +1,10 @@
 #include "platform/win/module.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -13,14 +16,19 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/machine/machine.h"
 #include "platform/text/codepage.h"
 #include "platform/text/text.h"
 #include "platform/win/path.h"
 
 // A module: one loaded object (keyed by its link map), with the count of LoadLibrary calls not yet freed.
+// A module of the machine folder is loaded from the descriptor it was opened with (no link followed), by the
+// name "/proc/self/fd/N": that descriptor stays open while the object is loaded, so the name is its alone.
 struct HINSTANCE__ {
   link_map* map = nullptr;
-  std::string path;
+  std::string path;    // the module's file, as GetModuleFileName gives it
+  std::string dlName;  // the name the loader knows it by
+  int fd = -1;         // the descriptor of a module loaded from one
   void* dl = nullptr;  // our dlopen handle while loads > 0
   unsigned loads = 0;
   bool alive = true;
@@ -82,10 +90,50 @@ HINSTANCE__* RecordLocked(link_map* map) {
   }
   if (!slot->alive || slot->path.empty()) {
     slot->alive = true;
-    slot->path = PathOf(map);
+    slot->dlName = PathOf(map);
+    if (slot->fd < 0 || slot->path.empty()) slot->path = slot->dlName;
   }
   return slot.get();
 }
+
+constexpr std::string_view kFdNames = "/proc/self/fd/";
+
+// The file of a loaded object: a module loaded from a descriptor is named by the path it was opened at.
+std::string FileOf(link_map* map) {
+  std::string path = PathOf(map);
+  if (!std::string_view(path).starts_with(kFdNames)) return path;
+  Modules& m = Mods();
+  std::lock_guard<std::mutex> lock(m.mu);
+  auto it = m.byMap.find(map);
+  return it != m.byMap.end() && it->second->fd >= 0 ? it->second->path : path;
+}
+
+// A file below the machine folder opened with no link on its way or in its place; -1 with the last error set
+// (a link refused with a log line naming the file). `belowFolder` tells whether the path is the folder's at all.
+int OpenModuleFile(const std::string& path, bool& belowFolder) {
+  std::string relative;
+  belowFolder = plat::BelowMachineFolder(path, relative);
+  if (!belowFolder) return -1;
+  const int fd = plat::OpenBelow(plat::MachinePath(""), relative, O_RDONLY | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ELOOP) {
+      plat::LogLinkRefused(path);
+      SetLastError(ERROR_ACCESS_DENIED);
+    } else {
+      SetLastError(ERROR_MOD_NOT_FOUND);
+    }
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return -1;
+  }
+  return fd;
+}
+
+std::string FdName(int fd) { return std::string(kFdNames) + std::to_string(fd); }
 
 HINSTANCE__* Record(link_map* map) {
   if (!map) return nullptr;
@@ -146,7 +194,11 @@ link_map* FindLoaded(const std::string& name) {
   if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) {
     std::string path = plat::NativePath(name);
     if (path.empty() || path[0] != '/') return nullptr;
-    void* dl = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    bool ours = false;
+    const int fd = OpenModuleFile(path, ours);
+    if (ours && fd < 0) return nullptr;
+    void* dl = dlopen(ours ? FdName(fd).c_str() : path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (fd >= 0) ::close(fd);
     if (!dl) return nullptr;
     link_map* map = MapOfHandle(dl);
     dlclose(dl);
@@ -157,7 +209,7 @@ link_map* FindLoaded(const std::string& name) {
   if (IsSystemModule(want)) return MapOfAddress(reinterpret_cast<const void*>(&GetModuleHandleA));
   if (Normalize(ExePath()) == want) return MainMap();
   for (link_map* map = MainMap(); map; map = map->l_next)
-    if (map->l_name && map->l_name[0] && Normalize(map->l_name) == want) return map;
+    if (map->l_name && map->l_name[0] && Normalize(FileOf(map)) == want) return map;
   return nullptr;
 }
 
@@ -167,16 +219,22 @@ HMODULE Load(const std::string& name) {
   link_map* map = nullptr;
   std::string path;
   std::string native = plat::NativePath(name);
+  int fd = -1;
   if (!native.empty() && native[0] == '/') {
     path = native;
+    bool ours = false;
+    fd = OpenModuleFile(path, ours);
+    if (ours && fd < 0) return nullptr;
   } else if ((map = FindLoaded(name))) {
     path = PathOf(map);
   } else {
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
   }
-  void* dl = map && map == MainMap() ? dlopen(nullptr, RTLD_NOW) : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  const std::string opened = fd >= 0 ? FdName(fd) : path;
+  void* dl = map && map == MainMap() ? dlopen(nullptr, RTLD_NOW) : dlopen(opened.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!dl) {
+    if (fd >= 0) ::close(fd);
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
   }
@@ -184,6 +242,13 @@ HMODULE Load(const std::string& name) {
   Modules& m = Mods();
   std::lock_guard<std::mutex> lock(m.mu);
   HINSTANCE__* rec = RecordLocked(map);
+  // The descriptor stays only when the object was loaded by its name (else it was there already).
+  if (fd >= 0 && rec->fd < 0 && map && map->l_name && opened == map->l_name) {
+    rec->fd = fd;
+    rec->path = path;
+  } else if (fd >= 0) {
+    ::close(fd);
+  }
   if (rec->loads++ == 0) {
     rec->dl = dl;
   } else {
@@ -250,7 +315,7 @@ HMODULE LoadLibraryW(LPCWSTR fileName) {
 
 BOOL FreeLibrary(HMODULE module) {
   void* dl = nullptr;
-  std::string path;
+  std::string name;
   {
     Modules& m = Mods();
     std::lock_guard<std::mutex> lock(m.mu);
@@ -261,17 +326,22 @@ BOOL FreeLibrary(HMODULE module) {
     if (--module->loads > 0) return TRUE;
     dl = module->dl;
     module->dl = nullptr;
-    path = module->path;
+    name = module->dlName;
   }
   dlclose(dl);
-  void* still = dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+  // Still loaded (by another reference): a descriptor it was loaded from stays, as its name.
+  void* still = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
   if (still) {
     dlclose(still);
     return TRUE;
   }
   {
     std::lock_guard<std::mutex> lock(Mods().mu);
-    if (module->loads == 0) module->alive = false;
+    if (module->loads == 0) {
+      module->alive = false;
+      if (module->fd >= 0) ::close(module->fd);
+      module->fd = -1;
+    }
   }
   StringTables& t = Tables();
   std::lock_guard<std::mutex> lock(t.mu);
@@ -302,7 +372,7 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR procName) {
     return nullptr;
   }
   bool isMain = rec->map == MainMap();
-  void* dl = isMain ? dlopen(nullptr, RTLD_NOW) : dlopen(rec->path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+  void* dl = isMain ? dlopen(nullptr, RTLD_NOW) : dlopen(rec->dlName.c_str(), RTLD_LAZY | RTLD_NOLOAD);
   if (!dl) {
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;

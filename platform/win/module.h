@@ -8,7 +8,9 @@
 #include "platform/win/types.h"
 
 // Only an absolute path (either slash) or the name of a module already loaded is accepted, so no search
-// path can substitute a module. Failure: NULL with ERROR_MOD_NOT_FOUND.
+// path can substitute a module. A file below the machine folder is opened as the folder's other files are: a
+// link in its place or on its way is not followed (NULL with ERROR_ACCESS_DENIED and a log line naming the file),
+// and what is loaded is the file opened. Other failures: NULL with ERROR_MOD_NOT_FOUND.
 HMODULE LoadLibraryA(LPCSTR fileName);
 HMODULE LoadLibraryW(LPCWSTR fileName);
 BOOL FreeLibrary(HMODULE module);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/testing/fixture.h"
@@ -141,6 +142,69 @@ TEST(StringTable, AnsiForm) {
   EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
   EXPECT_EQ(LoadStringA(h, 1000, buf, 0), 0);
   EXPECT_TRUE(FreeLibrary(h));
+}
+
+bool Mapped(const std::string& file) {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);)
+    if (line.find(file) != std::string::npos) return true;
+  return false;
+}
+
+// A module of the machine folder is loaded from the file opened below it, and answers as any other; a link in
+// its place or on its way out of the folder is refused with the file named, and nothing outside is mapped.
+TEST(Module, ModulesOfTheMachineFolderFollowNoLink) {
+  namespace fs = std::filesystem;
+  plat::testing::MachineFixture machine;
+  const fs::path drivers = machine.folder() / "drivers";
+  const fs::path outside = machine.folder().string() + "-outside";
+  fs::create_directories(drivers);
+  fs::create_directories(outside / "sub");
+  fs::copy_file(kModPath, drivers / "INSIDE.DLL");
+  fs::copy_file(kModPath, outside / "OUTSIDE.DLL");
+  fs::copy_file(kModPath, outside / "sub" / "VIA.DLL");
+  fs::create_symlink(outside / "OUTSIDE.DLL", drivers / "LINKED.DLL");
+  fs::create_symlink(outside / "sub", drivers / "sub");
+
+  const std::string inside = (drivers / "INSIDE.DLL").string();
+  HMODULE h = LoadLibraryA(inside.c_str());
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(LoadLibraryA(inside.c_str()), h);
+  EXPECT_EQ(GetModuleHandleA("inside.dll"), h);
+  EXPECT_EQ(GetModuleHandleA(inside.c_str()), h);
+  char path[1024];
+  DWORD n = GetModuleFileNameA(h, path, sizeof path);
+  EXPECT_EQ(std::string(path, n), inside);
+  auto self = reinterpret_cast<HMODULE (*)()>(GetProcAddress(h, "TestModSelf"));
+  ASSERT_NE(self, nullptr);
+  EXPECT_EQ(self(), h);
+  WCHAR text[64];
+  EXPECT_EQ(LoadStringW(h, 1000, text, 64), 11);
+
+  for (const fs::path& link : {drivers / "LINKED.DLL", drivers / "sub" / "VIA.DLL"}) {
+    SCOPED_TRACE(link.string());
+    SetLastError(0);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadLibraryA(link.c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(GetModuleHandleA(link.c_str()), nullptr);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(link.string()), std::string::npos) << log;
+  }
+  EXPECT_FALSE(Mapped(outside.string()));
+  // Not a file: not loaded.
+  SetLastError(0);
+  EXPECT_EQ(LoadLibraryA(drivers.c_str()), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_MOD_NOT_FOUND);
+
+  EXPECT_TRUE(FreeLibrary(h));
+  EXPECT_TRUE(FreeLibrary(h));
+  // Loaded again after it went.
+  h = LoadLibraryA(inside.c_str());
+  ASSERT_NE(h, nullptr);
+  EXPECT_NE(GetProcAddress(h, "TestModAlloc"), nullptr);
+  EXPECT_TRUE(FreeLibrary(h));
+  fs::remove_all(outside);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,46 @@ TEST_F(DdmModuleTest, AttachFailures) {
   Install("Refused", "full", "1.1.0.4", store);
   EXPECT_EQ(Make("Refused"), nullptr);
   EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrModuleSession);
+}
+
+// The module is a file of the machine folder: in its place, or on its way, a link out of the folder is not
+// followed. No adapter is made, a log line names the file and nothing of the outside file is mapped.
+TEST_F(DdmModuleTest, ModuleThroughALinkOutOfTheMachineFolderIsNotLoaded) {
+  namespace fs = std::filesystem;
+  const fs::path outside = machine.folder().string() + "-outside";
+  const fs::path dir = (machine.folder() / ddmtest::kDriverFolder).parent_path();
+  auto mapped = [](const fs::path& file) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+      if (line.find(file.string()) != std::string::npos) return true;
+    return false;
+  };
+  for (bool wholeFolder : {false, true}) {
+    SCOPED_TRACE(wholeFolder ? "the driver folder is a link" : "the module is a link");
+    fs::remove_all(outside);
+    fs::create_directories(outside);
+    const std::string printer = wholeFolder ? "P1" : "P0";
+    Install(printer);
+    const fs::path module = dir / ModuleFile();
+    if (wholeFolder) {
+      fs::rename(dir, outside / "3");
+      fs::create_symlink(outside / "3", dir);
+    } else {
+      fs::rename(module, outside / ModuleFile());
+      fs::create_symlink(outside / ModuleFile(), module);
+    }
+    qvMFAPI_SetLastError(0);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Make(printer), nullptr);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrModule);
+    // Through a linked folder the driver's own files are refused before its module.
+    EXPECT_NE(log.find(wholeFolder ? dir.string() : module.string()), std::string::npos) << log;
+    EXPECT_FALSE(mapped(outside)) << outside;
+    fs::remove(wholeFolder ? dir : module);
+    if (wholeFolder) fs::remove_all(outside / "3");
+  }
+  fs::remove_all(outside);
 }
 
 TEST_F(DdmModuleTest, SaveFallsBackToThePerUserCommit) {
