@@ -17,6 +17,7 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/store_seed.h"
 #include "platform/registry/profile_rows.h"
+#include "platform/registry/refold.h"
 #include "platform/win/errors.h"
 
 namespace plat::db {
@@ -406,11 +407,12 @@ void ForgetCheck(const std::string& database) { ::lremovexattr(database.c_str(),
 
 namespace {
 
-// Schema 1 to 2: the private profiles' whole texts become rows of lines. Under the write lock, so that two
-// programs opening at once convert once.
+// Schema 1 to 2: the private profiles' whole texts become rows of lines; 2 to 3: the registry's names folded by
+// its upcase table. Under the write lock, so that two programs opening at once convert once.
 bool Upgrade(Connection& c, std::string& why) {
   if (!c.Begin(true)) {
-    why = "cannot convert it from schema 1: " + std::string(sqlite3_errmsg(c.handle()));
+    why = "cannot convert it to schema " + std::to_string(seed::kSchemaVersion) + ": " +
+          std::string(sqlite3_errmsg(c.handle()));
     return false;
   }
   int64_t version = -1;
@@ -418,10 +420,19 @@ bool Upgrade(Connection& c, std::string& why) {
     Query q(c, "PRAGMA user_version");
     if (q.ok() && q->Row()) version = q->Int(0);
   }
-  const bool ok = version == seed::kSchemaVersion ||
-                  (version == 1 && plat::reg::ConvertProfileTexts(c) && c.Exec("PRAGMA user_version = 2"));
-  if (!ok) why = "cannot convert it from schema 1: " + std::string(sqlite3_errmsg(c.handle()));
-  if (!c.End(ok) && ok) why = "cannot convert it from schema 1: the commit failed";
+  const int64_t from = version;
+  bool ok = version >= 1 && version <= seed::kSchemaVersion;
+  if (ok && version == 1) {
+    ok = plat::reg::ConvertProfileTexts(c) && c.Exec("PRAGMA user_version = 2");
+    version = 2;
+  }
+  if (ok && version == 2) {
+    ok = plat::reg::RefoldRegistryNames(c) && c.Exec("PRAGMA user_version = 3");
+    version = 3;
+  }
+  const std::string what = "cannot convert it from schema " + std::to_string(from);
+  if (!ok) why = what + ": " + std::string(sqlite3_errmsg(c.handle()));
+  if (!c.End(ok) && ok) why = what + ": the commit failed";
   return ok && why.empty();
 }
 
@@ -487,7 +498,7 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
     Query q(*c, "PRAGMA user_version");
     if (!q.ok() || !q->Row()) return fail(sqlite3_errmsg(h));
     version = q->Int(0);
-    if (version != 1 && version != seed::kSchemaVersion)
+    if (version < 1 || version > seed::kSchemaVersion)
       return fail("unknown schema version " + std::to_string(version));
   }
   {

@@ -9,7 +9,8 @@
 
 namespace plat::db::seed {
 
-inline constexpr int kSchemaVersion = 2;
+// 3: registry names fold by the registry's upcase table (platform/registry/reg_text.h).
+inline constexpr int kSchemaVersion = 3;
 
 // The private profiles, line by line: each file of the folder stored (its path, its encoding: 0 ANSI, 1 UTF-8,
 // 2 UTF-16; `lfs` when a line of it follows a line feed alone), its blocks in order (the lines before the first

@@ -26,7 +26,7 @@
 #include "platform/registry/registry.h"
 #include "platform/win/path.h"
 
-using plat::reg::NamesEqual;
+using plat::reg::ProfileNamesEqual;
 using nlohmann::json;
 
 namespace {
@@ -42,13 +42,13 @@ using Profile = std::vector<Section>;
 
 const Section* FindSection(const Profile& p, std::u16string_view name) {
   for (const auto& s : p)
-    if (NamesEqual(s.name, name)) return &s;
+    if (ProfileNamesEqual(s.name, name)) return &s;
   return nullptr;
 }
 
 const Entry* FindEntry(const Section& s, std::u16string_view key) {
   for (const auto& e : s.entries)
-    if (NamesEqual(e.key, key)) return &e;
+    if (ProfileNamesEqual(e.key, key)) return &e;
   return nullptr;
 }
 
@@ -80,7 +80,7 @@ bool ResolveFile(const std::u16string* name, Target& t) {
   std::error_code ec;
   plat::fs::path parent = plat::fs::weakly_canonical(t.file.parent_path(), ec);
   plat::fs::path win = plat::fs::weakly_canonical(windows, ec);
-  t.winIni = parent == win && NamesEqual(plat::reg::Utf8To16(t.file.filename().string()), u"win.ini");
+  t.winIni = parent == win && ProfileNamesEqual(plat::reg::Utf8To16(t.file.filename().string()), u"win.ini");
   return true;
 }
 
@@ -89,7 +89,7 @@ bool ResolveFile(const std::u16string* name, Target& t) {
 using plat::db::Connection;
 using plat::db::Query;
 
-std::string Folded(std::u16string_view s) { return plat::reg::Utf16To8(plat::reg::FoldName(s)); }
+std::string Folded(std::u16string_view s) { return plat::reg::Utf16To8(plat::reg::FoldProfileName(s)); }
 
 struct StoreFailure {};
 
@@ -358,7 +358,7 @@ Profile ParseIni(const IniText& t) {
     if (auto h = HeaderOf(line)) {
       cur = nullptr;
       for (auto& s : p)
-        if (NamesEqual(s.name, *h)) cur = &s;
+        if (ProfileNamesEqual(s.name, *h)) cur = &s;
       if (!cur) {
         p.push_back({*h, {}});
         cur = &p.back();
@@ -378,7 +378,7 @@ bool EditIni(IniText& t, const std::u16string& app, const std::u16string* key, c
   size_t header = lines.size();
   for (size_t i = 0; i < lines.size(); ++i) {
     auto h = HeaderOf(lines[i]);
-    if (h && NamesEqual(*h, app)) {
+    if (h && ProfileNamesEqual(*h, app)) {
       header = i;
       break;
     }
@@ -400,7 +400,7 @@ bool EditIni(IniText& t, const std::u16string& app, const std::u16string* key, c
   if (header < lines.size()) {
     for (size_t i = header + 1; i < end; ++i) {
       auto e = EntryOf(lines[i]);
-      if (!e || !NamesEqual(e->key, *key)) continue;
+      if (!e || !ProfileNamesEqual(e->key, *key)) continue;
       if (!value)
         lines.erase(lines.begin() + static_cast<ptrdiff_t>(i));
       else

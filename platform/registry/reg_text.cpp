@@ -1,5 +1,6 @@
 #include "platform/registry/reg_text.h"
 
+#include <cstdint>
 #include <string>
 
 #include "platform/text/codepage.h"
@@ -129,7 +130,13 @@ size_t AnsiCutPoint(std::string_view s, size_t maxBytes) {
 
 namespace {
 
+#include "platform/registry/upcase_table.inc"
+
 char16_t UpperOf(char16_t c) {
+  return static_cast<char16_t>(c + kUpcaseDelta[kUpcasePage[c >> 8]][c & 0xFF]);
+}
+
+char16_t ProfileUpperOf(char16_t c) {
   if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 32);
   if (c < 0x80) return c;
   if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char16_t>(c - 32);
@@ -140,19 +147,83 @@ char16_t UpperOf(char16_t c) {
   return c;
 }
 
-}  // namespace
-
-std::u16string FoldName(std::u16string_view s) {
+template <char16_t (*Upper)(char16_t)>
+std::u16string Fold(std::u16string_view s) {
   std::u16string out(s);
-  for (auto& c : out) c = UpperOf(c);
+  for (auto& c : out) c = Upper(c);
   return out;
 }
 
-bool NamesEqual(std::u16string_view a, std::u16string_view b) {
+template <char16_t (*Upper)(char16_t)>
+bool Equal(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (UpperOf(a[i]) != UpperOf(b[i])) return false;
+    if (a[i] != b[i] && Upper(a[i]) != Upper(b[i])) return false;
   return true;
+}
+
+}  // namespace
+
+std::u16string FoldName(std::u16string_view s) { return Fold<UpperOf>(s); }
+bool NamesEqual(std::u16string_view a, std::u16string_view b) { return Equal<UpperOf>(a, b); }
+const char* FoldUnicodeVersion() { return kUpcaseUnicodeVersion; }
+
+std::u16string FoldProfileName(std::u16string_view s) { return Fold<ProfileUpperOf>(s); }
+bool ProfileNamesEqual(std::u16string_view a, std::u16string_view b) { return Equal<ProfileUpperOf>(a, b); }
+
+std::string NameTo8(std::u16string_view in) {
+  std::string out;
+  out.reserve(in.size());
+  for (size_t i = 0; i < in.size(); ++i) {
+    char32_t cp = in[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < in.size() && in[i + 1] >= 0xDC00 && in[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (in[i + 1] - 0xDC00);
+      ++i;
+    }
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {  // a lone surrogate too
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  return out;
+}
+
+std::u16string NameFrom8(std::string_view in) {
+  std::u16string out;
+  if (in.find('\xED') == std::string_view::npos) {
+    Utf8To16(in, out);
+    return out;
+  }
+  out.reserve(in.size());
+  size_t i = 0;
+  while (i < in.size()) {
+    const unsigned char c = static_cast<unsigned char>(in[i]);
+    // A three-byte surrogate (ED A0..BF xx) is the unit it encodes; anything else reads as UTF-8 does.
+    if (c == 0xED && i + 2 < in.size() && (static_cast<unsigned char>(in[i + 1]) & 0xE0) == 0xA0 &&
+        (static_cast<unsigned char>(in[i + 2]) & 0xC0) == 0x80) {
+      out.push_back(static_cast<char16_t>(0xD000 | ((in[i + 1] & 0x3F) << 6) | (in[i + 2] & 0x3F)));
+      i += 3;
+      continue;
+    }
+    size_t end = i + 1;
+    while (end < in.size() && (static_cast<unsigned char>(in[end]) & 0xC0) == 0x80) ++end;
+    std::u16string part;
+    Utf8To16(in.substr(i, end - i), part);
+    out += part;
+    i = end;
+  }
+  return out;
 }
 
 }  // namespace plat::reg

@@ -19,8 +19,21 @@ std::string Utf16ToAnsi(std::u16string_view in);
 // Bytes to keep of `s` so a cut after them does not split a double-byte character.
 size_t AnsiCutPoint(std::string_view s, size_t maxBytes);
 
-// Upper-case form used to compare key, value, section and entry names.
+// Registry key and value names: their code units as given, in the stored form of UTF-8 where a lone surrogate is
+// its own three-byte sequence (so "S\uD800" and "S\uD801" stay two names); NameFrom8 takes that form back, and
+// ordinary UTF-8.
+std::string NameTo8(std::u16string_view in);
+std::u16string NameFrom8(std::string_view in);
+
+// The registry's upcase of key and value names: each code unit by Unicode's simple uppercase mapping
+// (upcase_table.inc, of the Unicode version FoldUnicodeVersion gives). Folding twice changes nothing.
 std::u16string FoldName(std::u16string_view s);
 bool NamesEqual(std::u16string_view a, std::u16string_view b);
+const char* FoldUnicodeVersion();
+
+// Section and entry names of WIN.INI and the private profiles compare by their own, narrower fold: ASCII,
+// U+00E0-00FE, basic Greek and Cyrillic, full-width Latin.
+std::u16string FoldProfileName(std::u16string_view s);
+bool ProfileNamesEqual(std::u16string_view a, std::u16string_view b);
 
 }  // namespace plat::reg

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -10,6 +11,7 @@
 #include "platform/machine/journal.h"
 #include "platform/machine/store_db.h"
 #include "platform/registry/reg_text.h"
+#include "platform/registry/refold.h"
 #include "platform/registry/store.h"
 #include "platform/text/codepage.h"
 #include "platform/text/text.h"
@@ -114,7 +116,7 @@ constexpr size_t kLevelsMadeMax = 32;
 
 int64_t HiveRoot(Hive h) { return h == Hive::CurrentUser ? 1 : 2; }
 int HiveNumber(Hive h) { return h == Hive::CurrentUser ? 0 : 1; }
-std::string Folded(std::u16string_view name) { return plat::reg::Utf16To8(plat::reg::FoldName(name)); }
+std::string Folded(std::u16string_view name) { return plat::reg::NameTo8(plat::reg::FoldName(name)); }
 
 void Check(int rc, LONG code = ERROR_CANTWRITE) {
   if ((rc & 0xFF) == SQLITE_BUSY) throw StoreFailure{ERROR_BUSY};  // a lock not given in time
@@ -180,7 +182,7 @@ int64_t CreateKeys(Connection& c, Hive hive, const std::vector<std::u16string>& 
     }
     Check(rc, ERROR_BADDB);
     if (!created && path.size() - i > kLevelsMadeMax) throw StoreFailure{ERROR_INVALID_PARAMETER};
-    add->Reset().Bind(1, HiveNumber(hive)).Bind(2, id).Bind(3, plat::reg::Utf16To8(name)).Bind(4, folded);
+    add->Reset().Bind(1, HiveNumber(hive)).Bind(2, id).Bind(3, plat::reg::NameTo8(name)).Bind(4, folded);
     Check(add->Step());
     c.Changed(Connection::kRegistryKeys);
     id = sqlite3_last_insert_rowid(c.handle());
@@ -196,7 +198,7 @@ std::vector<std::u16string> SubkeyNames(Connection& c, int64_t id) {
   q->Bind(1, id);
   int rc;
   while ((rc = q->Step()) == SQLITE_ROW) {
-    std::u16string n = plat::reg::Utf8To16(q->Text(0));
+    std::u16string n = plat::reg::NameFrom8(q->Text(0));
     names.emplace_back(plat::reg::FoldName(n), n);
   }
   Check(rc, ERROR_BADDB);
@@ -216,7 +218,7 @@ bool ReadValue(Connection& c, int64_t key, std::u16string_view name, Value& v) {
     Check(rc, ERROR_BADDB);
     return false;
   }
-  v.name = plat::reg::Utf8To16(q->Text(0));
+  v.name = plat::reg::NameFrom8(q->Text(0));
   v.type = static_cast<DWORD>(q->Int(1));
   v.data = q->Blob(2);
   return true;
@@ -229,7 +231,7 @@ std::vector<Value> Values(Connection& c, int64_t key) {
   q->Bind(1, key);
   int rc;
   while ((rc = q->Step()) == SQLITE_ROW)
-    out.push_back(Value{plat::reg::Utf8To16(q->Text(0)), static_cast<DWORD>(q->Int(1)), q->Blob(2)});
+    out.push_back(Value{plat::reg::NameFrom8(q->Text(0)), static_cast<DWORD>(q->Int(1)), q->Blob(2)});
   Check(rc, ERROR_BADDB);
   return out;
 }
@@ -450,7 +452,7 @@ LONG SetValue(HKEY key, const std::u16string& name, DWORD type, const BYTE* data
             "INSERT INTO reg_values(key, seq, name, folded, type, data) "
             "VALUES(?1, (SELECT IFNULL(MAX(seq), 0) + 1 FROM reg_values WHERE key = ?1), ?2, ?3, ?4, ?5)");
     if (!q.ok()) throw StoreFailure{ERROR_BADDB};
-    q->Bind(1, id).Bind(2, plat::reg::Utf16To8(name)).Bind(3, folded).Bind(4, static_cast<int64_t>(type));
+    q->Bind(1, id).Bind(2, plat::reg::NameTo8(name)).Bind(3, folded).Bind(4, static_cast<int64_t>(type));
     q->BindBlob(5, stored.data(), stored.size());
     Check(q->Step());
     return ERROR_SUCCESS;
@@ -533,7 +535,7 @@ LONG EnumValue(HKEY key, DWORD index, typename T::Char* name, LPDWORD cchName, L
     int step = q->Step();
     Check(step, ERROR_BADDB);
     if (step != SQLITE_ROW) return ERROR_NO_MORE_ITEMS;
-    Value v{plat::reg::Utf8To16(q->Text(0)), static_cast<DWORD>(q->Int(1)), q->Blob(2)};
+    Value v{plat::reg::NameFrom8(q->Text(0)), static_cast<DWORD>(q->Int(1)), q->Blob(2)};
     LONG rc = PutName(T::Out(v.name), name, cchName);
     if (rc != ERROR_SUCCESS) return rc;
     rc = PutData(T::Data(v), data, cb);
@@ -583,6 +585,178 @@ std::vector<BYTE> WideData(DWORD type, const BYTE* data, DWORD cb, UINT acp) {
 }
 
 }  // namespace
+
+bool plat::reg::RefoldRegistryNames(Connection& c) {
+  try {
+    struct Key {
+      int64_t parent = 0;
+      std::string name, folded, fold;
+      std::vector<int64_t> children;
+      int64_t into = 0;  // merged into this key
+      int64_t newParent = 0;
+    };
+    std::unordered_map<int64_t, Key> keys;
+    std::vector<int64_t> roots;
+    {
+      Query q(c, "SELECT id, parent, name, folded FROM reg_keys ORDER BY id");
+      if (!q.ok()) return false;
+      int rc;
+      while ((rc = q->Step()) == SQLITE_ROW) {
+        Key k;
+        k.parent = q->Int(1);
+        k.name = q->Text(2);
+        k.folded = q->Text(3);
+        k.fold = Folded(plat::reg::NameFrom8(k.name));
+        k.newParent = k.parent;
+        keys.emplace(q->Int(0), std::move(k));
+      }
+      Check(rc, ERROR_BADDB);
+    }
+    std::vector<int64_t> ids;
+    ids.reserve(keys.size());
+    for (const auto& [id, k] : keys) ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    for (int64_t id : ids) {
+      auto parent = keys.find(keys[id].parent);
+      if (parent != keys.end()) parent->second.children.push_back(id);
+      else roots.push_back(id);
+    }
+    std::vector<std::string> notes;
+    size_t more = 0;
+    auto note = [&](std::string line) {
+      if (notes.size() < 50) notes.push_back(std::move(line));
+      else ++more;
+    };
+    auto pathOf = [&](int64_t id) {
+      std::string path;
+      const char* hive = "registry/HKLM";
+      for (auto it = keys.find(id); it != keys.end(); it = keys.find(it->second.newParent)) {
+        if (it->second.newParent < 0) {
+          hive = it->second.newParent == -1 ? "registry/HKCU" : "registry/HKLM";
+          break;
+        }
+        path = path.empty() ? it->second.name : it->second.name + "\\" + path;
+      }
+      return std::string(hive) + " \"" + path + "\"";
+    };
+    // Level by level: the children of a kept key, its merged keys' children among them.
+    std::vector<int64_t> queue = roots;
+    std::vector<int64_t> merged;
+    for (size_t at = 0; at < queue.size(); ++at) {
+      const int64_t n = queue[at];
+      std::vector<int64_t> children = std::move(keys[n].children);
+      std::sort(children.begin(), children.end());
+      std::unordered_map<std::string, int64_t> first;
+      std::vector<int64_t> kept;
+      for (int64_t ch : children) {
+        Key& k = keys[ch];
+        k.newParent = n;
+        auto [it, fresh] = first.emplace(k.fold, ch);
+        if (fresh) {
+          kept.push_back(ch);
+          continue;
+        }
+        Key& into = keys[it->second];
+        k.into = it->second;
+        into.children.insert(into.children.end(), k.children.begin(), k.children.end());
+        k.children.clear();
+        merged.push_back(ch);
+        note("key " + pathOf(it->second) + ": \"" + k.name +
+             "\" folds together with it, its values and subkeys are now the key's");
+      }
+      keys[n].children = kept;
+      queue.insert(queue.end(), kept.begin(), kept.end());
+    }
+
+    // Every value, without its data: a key's values keep their order, its own before those merged into it.
+    struct Val {
+      int64_t key, seq, to;
+      std::string name, folded, fold;
+    };
+    std::vector<Val> values;
+    std::unordered_map<int64_t, int64_t> lastSeq;
+    {
+      Query q(c, "SELECT key, seq, name, folded FROM reg_values ORDER BY key, seq");
+      if (!q.ok()) return false;
+      int rc;
+      while ((rc = q->Step()) == SQLITE_ROW) {
+        Val v{q->Int(0), q->Int(1), 0, q->Text(2), q->Text(3), {}};
+        auto k = keys.find(v.key);
+        v.to = k != keys.end() && k->second.into ? k->second.into : v.key;
+        v.fold = Folded(plat::reg::NameFrom8(v.name));
+        if (v.to == v.key) lastSeq[v.key] = std::max(lastSeq[v.key], v.seq);
+        values.push_back(std::move(v));
+      }
+      Check(rc, ERROR_BADDB);
+    }
+    std::stable_sort(values.begin(), values.end(), [](const Val& a, const Val& b) {
+      if (a.to != b.to) return a.to < b.to;
+      if ((a.key != a.to) != (b.key != b.to)) return a.key == a.to;
+      return a.key != b.key ? a.key < b.key : a.seq < b.seq;
+    });
+    Query drop(c, "DELETE FROM reg_values WHERE key = ? AND folded = ?");
+    Query aside(c, "UPDATE reg_values SET folded = ?3 WHERE key = ?1 AND folded = ?2");
+    Query place(c, "UPDATE reg_values SET key = ?3, folded = ?4, seq = ?5 WHERE key = ?1 AND folded = ?2");
+    if (!drop.ok() || !aside.ok() || !place.ok()) return false;
+    std::vector<const Val*> moving;
+    std::unordered_map<std::string, const Val*> kept;  // of the key in hand, by fold
+    for (size_t i = 0; i < values.size(); ++i) {
+      const Val& v = values[i];
+      if (i == 0 || values[i - 1].to != v.to) kept.clear();
+      auto [it, fresh] = kept.emplace(v.fold, &v);
+      if (!fresh) {
+        note("value \"" + v.name + "\" of key " + pathOf(v.key) + ": folds together with \"" + it->second->name +
+             "\" of key " + pathOf(v.to) + ", made before it and kept; this one is dropped");
+        drop->Reset().Bind(1, v.key).Bind(2, v.folded);
+        Check(drop->Step());
+      } else if (v.key != v.to || v.fold != v.folded) {
+        moving.push_back(&v);
+      }
+    }
+    // Set aside first, so that no changed name meets another's old fold.
+    for (size_t i = 0; i < moving.size(); ++i) {
+      aside->Reset().Bind(1, moving[i]->key).Bind(2, moving[i]->folded).Bind(3, "\xFF" + std::to_string(i));
+      Check(aside->Step());
+    }
+    for (size_t i = 0; i < moving.size(); ++i) {
+      const Val& v = *moving[i];
+      const int64_t seq = v.key == v.to ? v.seq : ++lastSeq[v.to];
+      place->Reset().Bind(1, v.key).Bind(2, "\xFF" + std::to_string(i)).Bind(3, v.to).Bind(4, v.fold).Bind(5, seq);
+      Check(place->Step());
+    }
+
+    Query gone(c, "DELETE FROM reg_keys WHERE id = ?");
+    Query keyAside(c, "UPDATE reg_keys SET folded = ?2 WHERE id = ?1");
+    Query keyPlace(c, "UPDATE reg_keys SET parent = ?2, folded = ?3 WHERE id = ?1");
+    if (!gone.ok() || !keyAside.ok() || !keyPlace.ok()) return false;
+    for (int64_t id : merged) {
+      gone->Reset().Bind(1, id);
+      Check(gone->Step());
+    }
+    std::vector<int64_t> changed;
+    for (int64_t id : ids) {
+      const Key& k = keys[id];
+      if (!k.into && (k.fold != k.folded || k.newParent != k.parent)) changed.push_back(id);
+    }
+    for (int64_t id : changed) {
+      keyAside->Reset().Bind(1, id).Bind(2, "\xFF" + std::to_string(id));
+      Check(keyAside->Step());
+    }
+    for (int64_t id : changed) {
+      keyPlace->Reset().Bind(1, id).Bind(2, keys[id].newParent).Bind(3, keys[id].fold);
+      Check(keyPlace->Step());
+    }
+    c.Changed(Connection::kRegistryKeys);
+    for (const std::string& n : notes) std::fprintf(stderr, "lmd: %s: names fold as the registry folds them: %s\n",
+                                                    c.path().c_str(), n.c_str());
+    if (more)
+      std::fprintf(stderr, "lmd: %s: names fold as the registry folds them: %zu more names merged or dropped\n",
+                   c.path().c_str(), more);
+    return true;
+  } catch (const StoreFailure&) {
+    return false;
+  }
+}
 
 LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD, REGSAM sam, PHKEY result) {
   return OpenOrCreate(key, Str(subKey), sam, false, result, nullptr);

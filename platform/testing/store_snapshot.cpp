@@ -93,13 +93,14 @@ void Render(const std::map<std::string, StoreSnapshot::Rows>& t, std::map<std::s
   std::map<long long, json> nodes;
   std::map<long long, std::vector<std::pair<std::string, long long>>> children;
   for (const auto& r : t.at("reg_values")) {
-    std::u16string name = reg::Utf8To16(r[2].bytes);
+    std::u16string name = reg::NameFrom8(r[2].bytes);
     json v = reg::EncodeValue(name, static_cast<DWORD>(r[4].integer),
                               reinterpret_cast<const BYTE*>(r[5].bytes.data()), static_cast<DWORD>(r[5].bytes.size()));
     nodes[r[0].integer]["values"].push_back(std::move(v));
   }
   for (const auto& r : t.at("reg_keys"))
-    if (r[2].integer > 0) children[r[2].integer].emplace_back(r[3].bytes, r[0].integer);
+    if (r[2].integer > 0)
+      children[r[2].integer].emplace_back(reg::Utf16To8(reg::NameFrom8(r[3].bytes)), r[0].integer);
   std::function<json(long long)> build = [&](long long id) {
     json node = nodes.count(id) ? nodes[id] : json::object();
     for (const auto& [name, child] : children[id]) node["keys"][name] = build(child);

@@ -11,6 +11,7 @@
 
 #include "platform/machine/journal.h"
 #include "platform/machine/store_db.h"
+#include "platform/machine/store_seed.h"
 #include "platform/registry/reg_text.h"
 #include "platform/registry/registry.h"
 #include "platform/testing/fixture.h"
@@ -353,7 +354,7 @@ TEST_F(ProfileTest, AProfileKeptAsOneTextIsConvertedAtOpen) {
     ASSERT_NE(op.db(), nullptr);
     plat::db::Query q(*op.db(), "PRAGMA user_version");
     ASSERT_TRUE(q.ok() && q->Row());
-    EXPECT_EQ(q->Int(0), 2);
+    EXPECT_EQ(q->Int(0), plat::db::seed::kSchemaVersion);
     op.Done(true);
   }
   ASSERT_TRUE(WritePrivateProfileStringW(u"One", u"c", u"3", u"old.ini"));

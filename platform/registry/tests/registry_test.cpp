@@ -4,15 +4,19 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <thread>
 
 #include "platform/machine/journal.h"
+#include "platform/machine/store_db.h"
+#include "platform/registry/reg_text.h"
 #include "platform/registry/registry_lock.h"
 #include "platform/registry/tests/registry_child.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/store_snapshot.h"
+#include "platform/text/text.h"
 
 extern char** environ;
 
@@ -246,6 +250,217 @@ TEST_F(RegistryTest, NamesAreCaseInsensitiveAndKeepTheirCase) {
   ASSERT_EQ(RegEnumKeyExW(root, 0, name, &cch, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
   EXPECT_EQ(std::u16string(name, cch), u"MixedCase");
   RegCloseKey(root);
+}
+
+// Key and value names fold by Unicode's simple uppercase mapping, code unit by code unit, and keep their code
+// units as given: a lone surrogate is a unit of its own, not U+FFFD.
+TEST_F(RegistryTest, NamesFoldAsTheRegistryFoldsThem) {
+  const std::u16string_view pairs[][2] = {
+      {u"\u010C", u"\u010D"}, {u"\u0141", u"\u0142"}, {u"\u0150", u"\u0151"}, {u"\u0178", u"\u00FF"},
+      {u"\u03A3", u"\u03C2"}, {u"\u0386", u"\u03AC"}, {u"\u0531", u"\u0561"}, {u"\u2160", u"\u2170"},
+      {u"\u2169", u"\u2179"}, {u"x\u00B5", u"X\u039C"},
+  };
+  HKEY base = Create(HKEY_CURRENT_USER, u"Software\\Fold");
+  DWORD n = 0;
+  for (const auto& [upper, lower] : pairs) {
+    SCOPED_TRACE(plat::reg::Utf16To8(upper));
+    const std::u16string a(upper), b(lower);
+    RegCloseKey(Create(base, a.c_str()));
+    HKEY k = nullptr;
+    DWORD disposition = 0;
+    ASSERT_EQ(RegCreateKeyExW(base, b.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, &disposition), 0);
+    EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
+    RegCloseKey(k);
+    DWORD one = 1, two = 2;
+    ASSERT_EQ(RegSetValueExW(base, b.c_str(), 0, REG_DWORD, reinterpret_cast<BYTE*>(&one), 4), 0);
+    ASSERT_EQ(RegSetValueExW(base, a.c_str(), 0, REG_DWORD, reinterpret_cast<BYTE*>(&two), 4), 0);
+    EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\Fold", b), 2u);
+    ++n;
+  }
+  DWORD keys = 0, values = 0;
+  ASSERT_EQ(RegQueryInfoKeyW(base, nullptr, nullptr, nullptr, &keys, nullptr, nullptr, &values, nullptr, nullptr,
+                             nullptr, nullptr),
+            0);
+  EXPECT_EQ(keys, n);
+  EXPECT_EQ(values, n);
+
+  // Through code page 932: the roman numerals fold as their wide forms.
+  HKEY ansi = Create(HKEY_CURRENT_USER, u"Software\\Fold932");
+  const std::string one = plat::ToCodePage(u"\u2160", 932), small = plat::ToCodePage(u"\u2170", 932);
+  ASSERT_EQ(plat::FromCodePage(small, 932), u"\u2170");
+  ASSERT_EQ(RegSetValueExA(ansi, one.c_str(), 0, REG_BINARY, nullptr, 0), 0);
+  ASSERT_EQ(RegSetValueExA(ansi, small.c_str(), 0, REG_BINARY, nullptr, 0), 0);
+  HKEY sub = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(ansi, small.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr), 0);
+  RegCloseKey(sub);
+  DWORD disposition = 0;
+  ASSERT_EQ(RegCreateKeyExA(ansi, one.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, &disposition), 0);
+  EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
+  RegCloseKey(sub);
+  ASSERT_EQ(RegQueryInfoKeyW(ansi, nullptr, nullptr, nullptr, &keys, nullptr, nullptr, &values, nullptr, nullptr,
+                             nullptr, nullptr),
+            0);
+  EXPECT_EQ(keys, 1u);
+  EXPECT_EQ(values, 1u);
+  RegCloseKey(ansi);
+
+  // Lone surrogates: two names, each given back as it was.
+  HKEY lone = Create(HKEY_CURRENT_USER, u"Software\\Lone");
+  const std::u16string s1(u"S\xD800"), s2(u"S\xD801"), pair(u"S\xD800\xDC00");
+  DWORD v = 1;
+  for (const std::u16string& name : {s1, s2, pair}) {
+    ASSERT_EQ(RegSetValueExW(lone, name.c_str(), 0, REG_DWORD, reinterpret_cast<BYTE*>(&v), 4), 0);
+    RegCloseKey(Create(lone, name.c_str()));
+    ++v;
+  }
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\Lone", s1), 1u);
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\Lone", s2), 2u);
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\Lone", pair), 3u);
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\Lone", u"S\uFFFD"), std::nullopt);
+  std::vector<std::u16string> names, subkeys;
+  WCHAR name[16];
+  DWORD cch;
+  for (DWORD i = 0; RegEnumValueW(lone, i, name, &(cch = 16), nullptr, nullptr, nullptr, nullptr) == 0; ++i)
+    names.emplace_back(name, cch);
+  for (DWORD i = 0; RegEnumKeyExW(lone, i, name, &(cch = 16), nullptr, nullptr, nullptr, nullptr) == 0; ++i)
+    subkeys.emplace_back(name, cch);
+  EXPECT_EQ(names, (std::vector<std::u16string>{s1, s2, pair}));
+  EXPECT_EQ(subkeys, (std::vector<std::u16string>{s1, pair, s2}));
+  RegCloseKey(lone);
+  RegCloseKey(base);
+}
+
+// The upcase table is the Unicode data's simple uppercase mapping of every code unit (where the machine has the
+// data of the table's version).
+TEST(RegistryUpcase, IsUnicodesSimpleUppercaseMapping) {
+  std::ifstream data("/usr/share/unicode/UnicodeData.txt"), age("/usr/share/unicode/DerivedAge.txt");
+  std::string first;
+  if (!data || !std::getline(age, first)) GTEST_SKIP() << "no Unicode data here";
+  if (first.find(std::string("DerivedAge-") + plat::reg::FoldUnicodeVersion() + ".txt") == std::string::npos)
+    GTEST_SKIP() << "Unicode data of another version: " << first;
+  std::vector<char16_t> upper(0x10000);
+  for (size_t c = 0; c < upper.size(); ++c) upper[c] = static_cast<char16_t>(c);
+  for (std::string line; std::getline(data, line);) {
+    std::vector<std::string> f;
+    size_t start = 0;
+    for (size_t semi; (semi = line.find(';', start)) != std::string::npos; start = semi + 1)
+      f.push_back(line.substr(start, semi - start));
+    f.push_back(line.substr(start));
+    if (f.size() < 13 || f[12].empty()) continue;
+    const unsigned long code = std::stoul(f[0], nullptr, 16), up = std::stoul(f[12], nullptr, 16);
+    if (code <= 0xFFFF && up <= 0xFFFF) upper[code] = static_cast<char16_t>(up);
+  }
+  size_t wrong = 0;
+  for (size_t c = 0; c < upper.size(); ++c) {
+    const char16_t unit = static_cast<char16_t>(c);
+    if (plat::reg::FoldName(std::u16string_view(&unit, 1))[0] != upper[c] && ++wrong < 10)
+      ADD_FAILURE() << std::hex << "U+" << c;
+  }
+  EXPECT_EQ(wrong, 0u);
+}
+
+// A store whose names were folded otherwise (schema 2) folds them again at its first open. Sibling keys that now
+// fold together become the first made, with the values and subkeys of all, merged level by level; of values
+// that now fold together the first made is kept (a key's own before those of keys merged into it), the later
+// ones are dropped, each merge and drop a log line; the rest keep their names, data and order.
+TEST_F(RegistryTest, AStoreOfTheEarlierFoldIsFoldedAgainAtItsFirstOpen) {
+  auto dword = [](HKEY k, const char16_t* name, DWORD v) {
+    ASSERT_EQ(RegSetValueExW(k, name, 0, REG_DWORD, reinterpret_cast<BYTE*>(&v), 4), ERROR_SUCCESS);
+  };
+  // Placeholders first, named as the earlier fold stored them below.
+  HKEY k1 = Create(HKEY_CURRENT_USER, u"Software\\Old\\K1");
+  dword(k1, u"Y1", 1);
+  dword(k1, u"Y2", 2);
+  dword(k1, u"first", 10);
+  HKEY s1 = Create(k1, u"Sub");
+  dword(s1, u"x", 1);
+  HKEY k2 = Create(HKEY_CURRENT_USER, u"Software\\Old\\K2");
+  dword(k2, u"Y3", 3);
+  dword(k2, u"second", 20);
+  dword(k2, u"FIRST", 30);
+  HKEY s2 = Create(k2, u"SUB");
+  dword(s2, u"x", 2);
+  dword(s2, u"y", 5);
+  HKEY plain = Create(HKEY_CURRENT_USER, u"Software\\Old\\Plain");
+  dword(plain, u"S1", 7);
+  for (HKEY k : {k1, s1, k2, s2, plain}) RegCloseKey(k);
+  plat::db::CloseThreadConnections();
+
+  sqlite3* h = nullptr;
+  ASSERT_EQ(sqlite3_open(plat::db::DatabasePath().c_str(), &h), SQLITE_OK);
+  auto rename = [&](const char* table, const char* placeholder, std::u16string_view name) {
+    const std::string sql = std::string("UPDATE ") + table + " SET name = ?1, folded = ?2 WHERE folded = ?3";
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr), SQLITE_OK);
+    const std::string n = plat::reg::Utf16To8(name), old = plat::reg::Utf16To8(plat::reg::FoldProfileName(name));
+    sqlite3_bind_text(st, 1, n.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, old.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 3, placeholder, -1, SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+    EXPECT_EQ(sqlite3_changes(h), 1) << placeholder;
+    sqlite3_finalize(st);
+  };
+  rename("reg_keys", "K1", u"\u010C");
+  rename("reg_keys", "K2", u"\u010D");
+  rename("reg_values", "Y1", u"\u00FF");
+  rename("reg_values", "Y2", u"\u0178");
+  rename("reg_values", "Y3", u"\u00FF");
+  rename("reg_values", "S1", u"\u03C2");
+  ASSERT_EQ(sqlite3_exec(h, "PRAGMA user_version = 2", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(h);
+
+  ::testing::internal::CaptureStderr();
+  HKEY old = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Old", 0, KEY_READ, &old), ERROR_SUCCESS);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  for (const char* named : {"\"\xC4\x8D\"", "\"\xC5\xB8\"", "\"\xC3\xBF\"", "\"FIRST\"", "\"SUB\""})
+    EXPECT_NE(log.find(named), std::string::npos) << named << "\n" << log;
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 6) << log;  // 2 keys merged, 4 values dropped
+
+  auto list = [](HKEY k, bool keys) {
+    std::vector<std::u16string> out;
+    WCHAR name[64];
+    DWORD cch;
+    for (DWORD i = 0;; ++i) {
+      LONG rc = keys ? RegEnumKeyExW(k, i, name, &(cch = 64), nullptr, nullptr, nullptr, nullptr)
+                     : RegEnumValueW(k, i, name, &(cch = 64), nullptr, nullptr, nullptr, nullptr);
+      if (rc != ERROR_SUCCESS) break;
+      out.emplace_back(name, cch);
+    }
+    return out;
+  };
+  EXPECT_EQ(list(old, true), (std::vector<std::u16string>{u"Plain", u"\u010C"}));
+  RegCloseKey(old);
+  HKEY merged = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"Software\\Old\\\u010D", 0, KEY_READ, &merged), ERROR_SUCCESS);
+  EXPECT_EQ(list(merged, false), (std::vector<std::u16string>{u"\u00FF", u"first", u"second"}));
+  EXPECT_EQ(list(merged, true), (std::vector<std::u16string>{u"Sub"}));
+  RegCloseKey(merged);
+  const std::u16string at = u"Software\\Old\\\u010C";
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, at, u"\u0178"), 1u);
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, at, u"First"), 10u);
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, at, u"second"), 20u);
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, at + u"\\sub", u"x"), 1u);
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, at + u"\\sub", u"y"), 5u);
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\Old\\Plain", u"\u03A3"), 7u);
+
+  // Every row holds the fold of its name, and the store is of the present schema.
+  plat::db::Op op(false);
+  ASSERT_NE(op.db(), nullptr);
+  for (const char* sql : {"SELECT name, folded FROM reg_keys", "SELECT name, folded FROM reg_values"}) {
+    plat::db::Query q(*op.db(), sql);
+    ASSERT_TRUE(q.ok());
+    size_t rows = 0;
+    while (q->Row()) {
+      ++rows;
+      EXPECT_EQ(q->Text(1), plat::reg::NameTo8(plat::reg::FoldName(plat::reg::NameFrom8(q->Text(0)))));
+    }
+    EXPECT_GT(rows, 5u);
+  }
+  plat::db::Query v(*op.db(), "PRAGMA user_version");
+  ASSERT_TRUE(v.ok() && v->Row());
+  EXPECT_EQ(v->Int(0), 3);
+  op.Done(true);
 }
 
 TEST_F(RegistryTest, DoubledSeparatorsAddressTheSameKey) {

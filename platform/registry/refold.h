@@ -1,0 +1,17 @@
+// The registry's names folded again after the upcase changed (a store made by an earlier version).
+#pragma once
+
+#include "platform/machine/store_db.h"
+
+namespace plat::reg {
+
+// Sets every reg_keys and reg_values `folded` to the fold of its name, inside the caller's transaction. Names
+// that now fold together and were stored apart become one: among sibling keys the first made (lowest id) is kept
+// with its name, and the others' values and subkeys become its own (merged the same way, level by level); among
+// a key's values the kept key's own come first, then those of the keys merged into it in the order they were
+// made, each in its order, and the first of a name is kept, with its data and place, the later ones are dropped.
+// Each merge and drop is one log line naming the hive, the key path and the names (the first 50; then a count).
+// False when a statement fails.
+bool RefoldRegistryNames(plat::db::Connection& c);
+
+}  // namespace plat::reg
