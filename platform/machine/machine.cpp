@@ -1,4 +1,5 @@
 #include "platform/machine/machine.h"
+#include "platform/machine/machine_open.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -440,6 +441,17 @@ bool NoLinkInMachineFolder(const std::string& file) {
   ::close(fd);
   if (link) LogLinkRefused(file);
   return !link;
+}
+
+int OpenMachineFile(const std::string& file, int flags) {
+  std::string relative;
+  if (!BelowMachineFolder(file, relative)) return ::open(file.c_str(), flags | O_CLOEXEC, 0600);
+  const int fd = OpenBelow(MachinePath(""), relative, flags);
+  if (fd < 0 && errno == ELOOP) {
+    LogLinkRefused(file);
+    errno = ELOOP;
+  }
+  return fd;
 }
 
 size_t JsonDepth(std::string_view text, size_t limit) {
