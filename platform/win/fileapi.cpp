@@ -12,6 +12,7 @@
 
 #include "platform/machine/call_files.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/machine_open.h"
 #include "platform/text/text.h"
 #include "platform/win/path.h"
 
@@ -40,6 +41,7 @@ DWORD ErrorOf(int err) {
   switch (err) {
     case ENOENT: return ERROR_FILE_NOT_FOUND;
     case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+    case ELOOP: return ERROR_ACCESS_DENIED;  // a link refused
     case EACCES:
     case EPERM:
     case EISDIR:
@@ -78,7 +80,8 @@ UINT TempFileName(const std::string& pathUtf8, const std::u16string& prefix16, U
   for (UINT i = 0; i < 0xFFFF; ++i) {
     UINT n = (start + i) % 0xFFFF + 1;  // 1..0xFFFF
     std::string candidate = make(n);
-    int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    // In a folder of the machine folder, not through a link out of it.
+    int fd = plat::OpenMachineFile(candidate, O_WRONLY | O_CREAT | O_EXCL);
     if (fd >= 0) {
       ::close(fd);
       plat::callfiles::Made(candidate);

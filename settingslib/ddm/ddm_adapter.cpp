@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/machine/call_files.h"
+#include "platform/machine/machine_open.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
 #include "platform/win/module.h"
@@ -532,11 +533,11 @@ void MergeIntoModuleDevmode(std::vector<BYTE>& moduleDm, const DEVMODEA* given) 
 }
 
 // The module's file can be written: an existing file opens for writing (its content untouched), a missing one
-// is made empty, 0600, as a new file of the call.
+// is made empty, 0600, as a new file of the call; below the machine folder a link is not followed.
 bool OpenForWriting(const std::string& file) {
   std::string path = plat::NativePath(file);
   if (path.empty()) return false;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+  const int fd = plat::OpenMachineFile(path, O_WRONLY | O_APPEND | O_NONBLOCK);
   if (fd >= 0) {
     struct stat st {};
     const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);

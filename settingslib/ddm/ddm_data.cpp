@@ -1,14 +1,19 @@
 #include "settingslib/ddm/ddm_data.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <new>
 #include <string_view>
 
 #include "platform/machine/journal.h"
+#include "platform/machine/machine_open.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
 #include "platform/win/path.h"
@@ -21,6 +26,8 @@ namespace {
 constexpr DWORD kErrReadFatal = kDdmFatal | kDdmErrRead;
 constexpr DWORD kErrWriteFatal = kDdmFatal | kDdmErrWrite;
 constexpr DWORD kErrMemoryFatal = kDdmFatal | kDdmErrMemory;
+// A data block kept in a file is read whole; a larger file is refused as one that cannot be read.
+constexpr off_t kDdmFileBlockMax = off_t{64} << 20;
 
 bool IsCallbackType(int t) { return t == kStCallback || t == kStCallbackRecord; }
 
@@ -952,20 +959,31 @@ int CDdmDataBase::LoadBlock(DdmDataLocation* location) {
         zeroed(locSize);
         result = 1;
         const std::string path = plat::NativePath(location->keyPath);
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
+        // As the machine folder's files are opened: no link out of it followed, only a regular file read.
+        const int fd = path.empty() ? -1 : plat::OpenMachineFile(path, O_RDONLY | O_NONBLOCK);
+        if (fd < 0) {
           // Only a file not there is the zeroed default.
-          std::error_code ec;
-          if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found)
-            unreadable();
+          if (path.empty() || errno != ENOENT) unreadable();
           break;
         }
-        in.seekg(0, std::ios::end);
-        std::streamoff len = in.tellg();
-        in.seekg(0, std::ios::beg);
-        size_t n = std::max<size_t>(locSize, len > 0 ? static_cast<size_t>(len) : 0);
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kDdmFileBlockMax) {
+          ::close(fd);
+          unreadable();
+          break;
+        }
+        const auto len = static_cast<std::streamoff>(st.st_size);
+        size_t n = std::max<size_t>(locSize, static_cast<size_t>(len));
         block.buffer.assign(n + 2, 0);
-        if (len > 0 && !in.read(reinterpret_cast<char*>(block.buffer.data()), len)) {
+        size_t got = 0;
+        while (got < static_cast<size_t>(len)) {
+          const ssize_t r = ::read(fd, block.buffer.data() + got, static_cast<size_t>(len) - got);
+          if (r < 0 && errno == EINTR) continue;
+          if (r <= 0) break;
+          got += static_cast<size_t>(r);
+        }
+        ::close(fd);
+        if (got != static_cast<size_t>(len)) {
           unreadable();
           break;
         }

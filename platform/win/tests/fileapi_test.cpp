@@ -70,6 +70,24 @@ TEST(TempFiles, UniqueNames) {
   EXPECT_EQ(GetLastError(), ERROR_DIRECTORY);
 }
 
+// A temporary file in a folder of the machine folder is not made through a link out of it.
+TEST(TempFiles, NotThroughALinkOutOfTheMachineFolder) {
+  plat::testing::MachineFixture machine;
+  const fs::path outside = machine.folder().string() + "-outside", linked = machine.folder() / "linked";
+  fs::create_directories(outside);
+  fs::create_symlink(outside, linked);
+  char name[MAX_PATH] = {};
+  SetLastError(0);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(GetTempFileNameA(linked.c_str(), "TMP", 0, name), 0u);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+  EXPECT_NE(log.find(linked.string()), std::string::npos) << log;
+  EXPECT_TRUE(fs::is_empty(outside));
+  fs::remove(linked);
+  fs::remove_all(outside);
+}
+
 TEST(Files, AttributesAndDelete) {
   plat::testing::MachineFixture machine;
   fs::create_directories(machine.folder() / "Forms");

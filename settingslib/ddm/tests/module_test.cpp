@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ddm_test_support.h"
+#include "platform/machine/machine.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/winspool.h"
 #include "platform/win/path.h"
@@ -659,6 +660,41 @@ TEST_F(DdmModuleTest, PrivateFileNamesStayTheSame) {
   d->Release();
   EXPECT_EQ(Stored("P")["strings"]["374"]["text"], first);
   EXPECT_EQ(Stored("P")["strings"]["375"]["text"], "");
+}
+
+// A module's file below the machine folder that became a link out of it is not taken again: a new file is made
+// in its place, and the outside file stays as it was.
+TEST_F(DdmModuleTest, AModuleFileThatBecameALinkIsNotTakenAgain) {
+  namespace fs = std::filesystem;
+  json store = BaseStore();
+  store["strings"]["374"]["text"] = "C:\\Program Files\\Driver\\none\\form.dat";
+  Install("P", "full", "1.1.0.4", store);
+  Adapter* d = Make("P");
+  ASSERT_NE(d, nullptr);
+  d->MarkDevmodeReplaced();
+  std::vector<BYTE> dm(d->GetDevmodeSize());
+  ASSERT_EQ(d->GetDevmode(dm.data(), static_cast<int>(dm.size())), 1);
+  ASSERT_EQ(d->SetDevmode(reinterpret_cast<DEVMODEA*>(dm.data()), 0), 1);
+  const std::string first = d->rememberedName(374);
+  const fs::path file = plat::NativePath(first);
+  ASSERT_TRUE(fs::exists(file));
+  std::string relative;
+  ASSERT_TRUE(plat::BelowMachineFolder(file.string(), relative)) << file;
+  const fs::path outside = machine.folder().string() + "-outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / "form.dat", std::ios::binary) << "outside";
+  fs::remove(file);
+  fs::create_symlink(outside / "form.dat", file);
+  ::testing::internal::CaptureStderr();
+  ASSERT_EQ(d->SetDevmode(reinterpret_cast<DEVMODEA*>(dm.data()), 0), 1);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(d->rememberedName(374), first);
+  EXPECT_NE(log.find(file.string()), std::string::npos) << log;
+  d->Release();
+  std::ifstream in(outside / "form.dat", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "outside");
+  fs::remove(file);
+  fs::remove_all(outside);
 }
 
 TEST_F(DdmModuleTest, RegistrationsCreateAdapters) {

@@ -315,6 +315,35 @@ TEST_F(DdmStorageTest, DataBlocksInRegistryFilesAndPrinterData) {
   EXPECT_EQ(PrinterData("B", "FaxInfo"), (std::vector<BYTE>{5, 6, 0, 0, 0, 0, 9, 0}));
 }
 
+// A file location below the machine folder that is a link out of it is not read: the block cannot be read,
+// with a log line naming the file, and nothing of the outside file is taken.
+TEST_F(DdmStorageTest, AFileLocationThroughALinkOutOfTheMachineFolderIsNotRead) {
+  namespace fs = std::filesystem;
+  machine.AddPrinter(ddmtest::DriverPrinter("B", catalogue::kFixtel42Pcl, "2.0.0.0").Data("FaxInfo", REG_BINARY, {5, 6}));
+  const fs::path outside = machine.folder().string() + "-outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / "fax.bin", std::ios::binary) << "outside";
+  g_file = (machine.folder() / "fax.bin").string();
+  fs::create_symlink(outside / "fax.bin", g_file);
+  const std::vector<DdmItemDescriptor> table = {Item(5, 12, 2, kDdmClassText, 0, 16, kStAnsi)};
+  ::testing::internal::CaptureStderr();
+  auto* d = Attach<DevOnly3>("B", table, Locations, {12});
+  ASSERT_NE(d, nullptr);
+  DdmItemList l;
+  const int read = d->RunItemTable(kDdmAccessRead, &l, 1);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find(g_file), std::string::npos) << log;
+  const DdmDataBlock* block = d->FindDataBlock(12);
+  ASSERT_NE(block, nullptr);
+  EXPECT_TRUE(block->unreadable);
+  const DdmItemValue* item = l.Find(2);
+  EXPECT_TRUE(read != 1 || !item || std::string(reinterpret_cast<const char*>(item->bytes.data())) != "outside");
+  d->Release();
+  EXPECT_TRUE(fs::is_symlink(g_file));
+  fs::remove(g_file);
+  fs::remove_all(outside);
+}
+
 // Values shorter than their locations, saved with nothing changed (one item written with the value it holds):
 // each keeps its bytes and its length.
 TEST_F(DdmStorageTest, AnUnchangedSaveLeavesShortValuesAsTheyAre) {
