@@ -257,6 +257,37 @@ test('without a server the page says so: the browser gives it only "Failed to fe
     }
   });
 
+test('a server whose Sites list cannot be read tells the page so, not that the site is not allowed', async () => {
+  // A stand-in that answers as lm3service does then: the version without a session, the lists 503 with the reason.
+  const reason = 'the Sites list cannot be read: the value cannot be read (error 13)';
+  const unreadable = http.createServer((req, res) => {
+    res.setHeader('Access-Control-Allow-Origin', '*');
+    if (req.url.startsWith('/api/lmd/1/version')) {
+      res.setHeader('Content-Type', 'application/json');
+      res.end(JSON.stringify({ name: 'lumeq', version: 3.0304, release: 20190115, sessionId: '' }));
+    } else {
+      res.statusCode = 503;
+      res.setHeader('Content-Type', 'text/plain; charset=utf-8');
+      res.end(`${reason}\n`);
+    }
+  });
+  const port = await freePort();
+  await new Promise((r) => unreadable.listen(port, r));
+  const there = `http://localhost:${port}`;
+  const page503 = await context.newPage();
+  try {
+    await page503.goto(`${siteUrl}/?server=${encodeURIComponent(there)}`);
+    await page503.locator('#status.error').waitFor();
+    assert.equal(await page503.locator('#status').innerText(),
+      `The print server at ${there} cannot serve this page now: ${reason}. Trying again every 3 s.`);
+    assert.ok(await page503.locator('#invoice').isDisabled());
+  } finally {
+    await page503.close();
+    unreadable.closeAllConnections();
+    unreadable.close();
+  }
+});
+
 // The allowed sites, changed as the Sites page does (its Referer, no Origin).
 async function sites(change) {
   const res = await fetch(`${api}/api/lmd/1/origins?${change}`, {
