@@ -138,6 +138,8 @@ class Importer {
           } catch (const json::exception& e) {
             Refuse(placeOf(at, "/values/" + std::to_string(i)), e.what());
           }
+          if (value.name.size() > reg::kValueNameMax)
+            Refuse(placeOf(at, "/values/" + std::to_string(i)), "a value name of more than 16,383 characters");
           const std::string name = reg::Utf16To8(value.name);
           sqlite3_bind_int64(insValue_, 1, id);
           sqlite3_bind_int64(insValue_, 2, ++seq);
@@ -158,6 +160,7 @@ class Importer {
         if (!it->is_object()) Refuse(placeOf(at, element), "a key must be an object");
         std::u16string wide;
         if (!reg::Utf8To16(it.key(), wide)) Refuse(placeOf(at, element), "the name is not UTF-8");
+        if (wide.size() > reg::kKeyNameMax) Refuse(placeOf(at, element), "a key name of more than 255 characters");
         const std::string folded = reg::Utf16To8(reg::FoldName(wide));
         sqlite3_bind_int64(insKey_, 1, hive);
         sqlite3_bind_int64(insKey_, 2, id);

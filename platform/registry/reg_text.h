@@ -6,6 +6,10 @@
 
 namespace plat::reg {
 
+// The registry's limits on names, in UTF-16 code units: past them a name is not made (by a call or a seed).
+inline constexpr size_t kKeyNameMax = 255;
+inline constexpr size_t kValueNameMax = 16383;
+
 // Returns false (and leaves `out` partial) when `in` is not valid UTF-8.
 bool Utf8To16(std::string_view in, std::u16string& out);
 std::u16string Utf8To16(std::string_view in);

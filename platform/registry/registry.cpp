@@ -107,10 +107,11 @@ struct StoreFailure {
 
 constexpr int64_t kNoKey = -1;  // a predefined key not stored yet: reads as empty
 
-// The registry's limits: a key name's characters, a value name's, the levels below a hive, the levels one call
-// makes. Past them a call that would make the name or the key is refused with ERROR_INVALID_PARAMETER.
-constexpr size_t kKeyNameMax = 255;
-constexpr size_t kValueNameMax = 16383;
+// The registry's limits: a key name's characters, a value name's (reg_text.h), the levels below a hive, the
+// levels one call makes. Past them a call that would make the name or the key is refused with
+// ERROR_INVALID_PARAMETER.
+using plat::reg::kKeyNameMax;
+using plat::reg::kValueNameMax;
 constexpr size_t kDepthMax = 512;
 constexpr size_t kLevelsMadeMax = 32;
 

@@ -180,6 +180,40 @@ TEST_F(SeedTest, NumbersOutsideTheirFieldStopTheImport) {
   }
 }
 
+// A key or value name past the registry's limits stops the import with the file, the place and the reason, as
+// the calls refuse to make one; names at the limits are imported.
+TEST_F(SeedTest, NamesPastTheRegistrysLimitsStopTheImport) {
+  const std::string key255(255, 'k'), key256(256, 'k'), value16383(16383, 'v'), value16384(16384, 'v');
+  auto hive = [](const std::string& key, const std::string& value) {
+    return R"({"keys": {"S": {"keys": {")" + key + R"(": {"values": [{"name": ")" + value +
+           R"(", "type": "REG_DWORD", "data": 1}]}}}}})";
+  };
+  const struct Case {
+    std::string text, place, reason;
+  } cases[] = {
+      {hive(key256, "v"), "/keys/S/keys/" + key256, "a key name of more than 255 characters"},
+      {hive("k", value16384), "/keys/S/keys/k/values/0", "a value name of more than 16,383 characters"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    RemoveDb();
+    WriteAll(fx.folder() / "registry" / "HKCU.json", c.text);
+    const auto files = Files();
+    ExpectEveryCallFails();
+    EXPECT_FALSE(fs::exists(Db()));
+    EXPECT_EQ(Files(), files);
+    const std::string why = plat::db::LastOpenError();
+    EXPECT_NE(why.find((fx.folder() / "registry" / "HKCU.json").string() + " at " + c.place + ": " + c.reason),
+              std::string::npos)
+        << why.substr(0, 400);
+    SetUp();
+  }
+  RemoveDb();
+  WriteAll(fx.folder() / "registry" / "HKCU.json", hive(key255, value16383));
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"S\\" + std::u16string(255, u'k'), std::u16string(16383, u'v')),
+            1u);
+}
+
 // Each kind of number past its field, in each seed that holds one, is named with the file, the place and the
 // reason; the folder keeps every file as it was.
 TEST_F(SeedTest, ANumberPastItsFieldIsNamedWithItsReason) {
