@@ -1,4 +1,5 @@
 // Status and device exports: the print status of a handle, and device blocks of a printer in global memory.
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <map>
@@ -93,12 +94,12 @@ bool FindLiveBlock(const DeviceInfo* info, LiveBlock* out) {
   return true;
 }
 
-// The record's named text fields, each one unit; every other unit is a 16-bit word from the first option on.
-struct TextSpan {
-  size_t offset, size;
-};
-constexpr TextSpan kRecordTexts[] = {
+// The record's fields that a merge takes whole: its texts (the base's, the model classes', the password
+// pairs' new values, the ZGB engine's second text, the wide-format file text) and its 32-bit values. Every
+// other byte from the first option on is a 16-bit word. Sorted by offset, none overlapping.
+constexpr RecordUnit kRecordUnits[] = {
     {offsetof(DeviceInfo, jobOwnerName), sizeof DeviceInfo::jobOwnerName},
+    {452, 33},
     {offsetof(DeviceInfo, text550), sizeof DeviceInfo::text550},
     {offsetof(DeviceInfo, accountJobOwnerName), sizeof DeviceInfo::accountJobOwnerName},
     {offsetof(DeviceInfo, text715), sizeof DeviceInfo::text715},
@@ -107,35 +108,70 @@ constexpr TextSpan kRecordTexts[] = {
     {offsetof(DeviceInfo, text804), sizeof DeviceInfo::text804},
     {offsetof(DeviceInfo, text821), sizeof DeviceInfo::text821},
     {offsetof(DeviceInfo, text838), sizeof DeviceInfo::text838},
+    {offsetof(DeviceInfo, lHalfToneDevGamma), 4},
+    {offsetof(DeviceInfo, lHalfToneLuminosity), 4},
+    {offsetof(DeviceInfo, lRZHalfToneDevGamma1200), 4},
+    {offsetof(DeviceInfo, lRZHalfToneLuminosity1200), 4},
+    {offsetof(DeviceInfo, text1368), sizeof DeviceInfo::text1368},
+    {offsetof(DeviceInfo, text1402), sizeof DeviceInfo::text1402},
+    {1428, 14},
+    {offsetof(DeviceInfo, text1442), sizeof DeviceInfo::text1442},
+    {offsetof(DeviceInfo, text1460), sizeof DeviceInfo::text1460},
+    {offsetof(DeviceInfo, text1494), sizeof DeviceInfo::text1494},
+    {1520, 14},
+    {offsetof(DeviceInfo, text1534), sizeof DeviceInfo::text1534},
+    {offsetof(DeviceInfo, text1552), sizeof DeviceInfo::text1552},
+    {1681, 65},
+    {offsetof(DeviceInfo, text1746), sizeof DeviceInfo::text1746},
+    {offsetof(DeviceInfo, text1759), sizeof DeviceInfo::text1759},
+    {offsetof(DeviceInfo, text2016), sizeof DeviceInfo::text2016},
+    {offsetof(DeviceInfo, text2145), sizeof DeviceInfo::text2145},
+    {offsetof(DeviceInfo, text2274), sizeof DeviceInfo::text2274},
+    {offsetof(DeviceInfo, text2403), sizeof DeviceInfo::text2403},
+    {offsetof(DeviceInfo, text2532), sizeof DeviceInfo::text2532},
+    {offsetof(DeviceInfo, text2597), sizeof DeviceInfo::text2597},
+    {offsetof(DeviceInfo, text2662), sizeof DeviceInfo::text2662},
+    {offsetof(DeviceInfo, text2727), sizeof DeviceInfo::text2727},
 };
 constexpr size_t kFirstOption = offsetof(DeviceInfo, sMailBoxUsage);
 
-bool InText(size_t at) {
-  for (const TextSpan& t : kRecordTexts)
-    if (at >= t.offset && at < t.offset + t.size) return true;
-  return false;
+constexpr bool UnitsInOrder() {
+  size_t end = kFirstOption;
+  for (const RecordUnit& u : kRecordUnits) {
+    if (u.offset < end || u.size == 0) return false;
+    end = u.offset + u.size;
+  }
+  return end <= sizeof(DeviceInfo);
 }
+static_assert(UnitsInOrder());
 
 // What another client stored since the record was read: a unit the caller left as it read it takes the
 // store's value where the store has changed it since, in the record and in what the record counts as read
-// (so the kit's read-back rule leaves it as kept). A unit the caller changed stays the caller's.
+// (so the kit's read-back rule leaves it as kept). A unit the caller changed stays the caller's, whole.
 void TakeStoredSince(BYTE* record, BYTE* read, const BYTE* then, const BYTE* now) {
   auto take = [&](size_t at, size_t n) {
     if (std::memcmp(record + at, read + at, n) != 0 || std::memcmp(now + at, then + at, n) == 0) return;
     std::memcpy(record + at, now + at, n);
     std::memcpy(read + at, now + at, n);
   };
-  for (const TextSpan& t : kRecordTexts) take(t.offset, t.size);
-  for (size_t at = kFirstOption; at < sizeof(DeviceInfo); at += 2) {
-    const bool first = !InText(at), second = at + 1 < sizeof(DeviceInfo) && !InText(at + 1);
-    if (first && second)
-      take(at, 2);
-    else if (first)
-      take(at, 1);
-    else if (second)
-      take(at + 1, 1);
+  // The words between the units, at even offsets (a byte of a word cut by a unit is a unit of its own).
+  auto words = [&](size_t from, size_t to) {
+    for (size_t at = from; at < to; at = (at | 1) + 1) take(at, std::min(to, (at | 1) + 1) - at);
+  };
+  size_t at = kFirstOption;
+  for (const RecordUnit& u : kRecordUnits) {
+    words(at, u.offset);
+    take(u.offset, u.size);
+    at = u.offset + u.size;
   }
+  words(at, sizeof(DeviceInfo));
 }
+
+}  // namespace
+
+std::span<const RecordUnit> DeviceRecordUnits() { return kRecordUnits; }
+
+namespace {
 
 enum class DevicePath { kVeld, kRtn, kZgb, kOem };
 

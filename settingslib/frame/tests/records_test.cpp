@@ -9,6 +9,7 @@
 #include "settingslib/ddm/ddm_registry.h"
 #include "settingslib/ddm/ddm_storage.h"
 #include "settingslib/ddm/tests/ddm_test_support.h"
+#include "settingslib/frame/device_blocks.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/frame/records.h"
@@ -236,6 +237,92 @@ TEST_F(RecordsTest, CreateDeviceFailures) {
   EXPECT_EQ(qvPAPI_CreateDevice("Orb", kLogError | kLogWarning), nullptr);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);  // type 1000: warning 4354
   EXPECT_EQ(sink.sink.rows.size(), 2u);
+}
+
+// A class that keeps its device record as it was last applied: the store that two clients share.
+class CRecordKeeper : public CDrvQvBase {
+ public:
+  using CDrvQvBase::CDrvQvBase;
+  static inline DeviceInfo stored{};
+  int GetDeviceInfo(DeviceInfo* info) override {
+    std::memcpy(Tail(info), Tail(&stored), kTail);
+    return 1;
+  }
+  int SetDeviceInfo(DeviceInfo* info) override {
+    std::memcpy(Tail(&stored), Tail(info), kTail);
+    return 1;
+  }
+  static constexpr size_t kHead = offsetof(DeviceInfo, sMailBoxUsage), kTail = sizeof(DeviceInfo) - kHead;
+  static BYTE* Tail(DeviceInfo* d) { return reinterpret_cast<BYTE*>(d) + kHead; }
+};
+
+class DeviceMergeTest : public RecordsTest {
+ protected:
+  void SetUp() override {
+    RecordsTest::SetUp();
+    PrtObjInfoList().Remove(model.info());
+    CRecordKeeper::stored = DeviceInfo{};
+  }
+  void TearDown() override {
+    PrtObjInfoList().Remove(keeper.info());
+    RecordsTest::TearDown();
+  }
+  RegisterPrtObjInfo keeper{Driver(), kKindPrinter, 120, 7, 0x02000000, 46, CreatePrtObj<CRecordKeeper>};
+};
+
+// The record's texts (the base's, the model classes', the password pairs' new values, the ZGB engine's second
+// text, the wide-format file text) and its 32-bit values: {offset, size}.
+struct Field {
+  size_t offset, size;
+};
+constexpr size_t kWordA = offsetof(DeviceInfo, sDuplexUnit);  // a word A changes beside the field
+constexpr Field kWholeFields[] = {
+    {416, 36},   {452, 33},   {550, 129},  {679, 36},   {715, 24},   {739, 24},   {774, 25},   {804, 17},
+    {821, 17},   {838, 17},   {864, 4},    {868, 4},    {1304, 4},   {1308, 4},   {1368, 34},  {1402, 26},
+    {1428, 14},  {1442, 18},  {1460, 34},  {1494, 26},  {1520, 14},  {1534, 18},  {1552, 129}, {1681, 65},
+    {1746, 13},  {1759, 257}, {2016, 129}, {2145, 129}, {2274, 129}, {2403, 129}, {2532, 65},  {2597, 65},
+    {2662, 65},  {2727, 33}};
+
+// Client B reads the record; client A changes one field and writes it; B writes back what it read with that
+// field's last byte changed: the field stored is A's or B's, whole. On the texts and the 32-bit values, and
+// a word that A alone changes stays A's.
+TEST_F(DeviceMergeTest, AFieldTwoClientsChangedIsStoredAsOneOfThemWrote) {
+  EXPECT_EQ(DeviceRecordUnits().size(), std::size(kWholeFields));
+  int cases = 0;
+  for (const Field& f : kWholeFields) {
+    SCOPED_TRACE("field at " + std::to_string(f.offset));
+    auto* s = reinterpret_cast<BYTE*>(&CRecordKeeper::stored);
+    std::memset(&CRecordKeeper::stored, 0, sizeof CRecordKeeper::stored);
+    const size_t n = std::min<size_t>(f.size - 1, 12);  // a text's characters; a 32-bit value's 4 bytes after
+    std::vector<BYTE> read(n), byA(n, 'A');
+    const std::string start = "s" + std::to_string(f.offset) + "abcdefghijkl";
+    std::memcpy(read.data(), start.data(), n);
+    if (f.size == 4) read = {1, 0, 1, 0}, byA = {2, 0, 2, 0};
+    std::memcpy(s + f.offset, read.data(), read.size());
+    std::vector<BYTE> byB = read;
+    byB.back() = f.size == 4 ? 5 : 'Q';
+    DeviceInfo* b = qvPAPI_CreateDevice("Orb", 0);
+    ASSERT_NE(b, nullptr);
+    DeviceInfo* a = qvPAPI_CreateDevice("Orb", 0);
+    ASSERT_NE(a, nullptr);
+    auto* ab = reinterpret_cast<BYTE*>(a);
+    auto* bb = reinterpret_cast<BYTE*>(b);
+    std::memcpy(ab + f.offset, byA.data(), byA.size());
+    ab[kWordA] = 7;
+    ASSERT_EQ(qvPAPI_SetDefaultDevice(a), 1);
+    std::memcpy(bb + f.offset, byB.data(), byB.size());
+    ASSERT_EQ(qvPAPI_SetDefaultDevice(b), 1);
+    const std::vector<BYTE> got(s + f.offset, s + f.offset + byB.size());
+    std::string shown;
+    for (BYTE ch : got) shown += f.size == 4 ? " " + std::to_string(ch) : std::string(1, static_cast<char>(ch));
+    EXPECT_TRUE(got == byA || got == byB) << "stored \"" << shown << "\"";
+    EXPECT_EQ(got, byB) << "the field B changed is B's";
+    EXPECT_EQ(s[kWordA], 7) << "A's word";
+    ++cases;
+    qvPAPI_DestroyDevice(a);
+    qvPAPI_DestroyDevice(b);
+  }
+  EXPECT_EQ(cases, static_cast<int>(std::size(kWholeFields)));
 }
 
 TEST(RecordLayout, OffsetsOfTheBoundaryRecords) {

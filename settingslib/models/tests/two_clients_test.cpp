@@ -3,9 +3,14 @@
 // unchanged: a device record through the device export, or a handle's loaded settings committed with no
 // setting changed. A's option stays as stored. The items live in the printer's data (stored mode), each class
 // starting from its family's start items, settled by the class itself.
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -165,6 +170,178 @@ TEST_P(TwoClientsPart, NeitherAStaleRecordNorAStaleHandlePutsAnOptionBack) {
               part + 1, kParts, classes, changed, records, handles);
   if (!recordsLost.empty()) std::printf("  lost through the record:%s\n", recordsLost.c_str());
   if (!handlesLost.empty()) std::printf("  lost through the handle:%s\n", handlesLost.c_str());
+}
+
+// ---- texts
+
+// The device record's text fields {offset, size}: the base's and the model classes', the password pairs' new
+// values (1428, 1520), the ZGB engine's second text (452) and the wide-format file text (1681).
+struct TextField {
+  size_t offset, size;
+};
+constexpr TextField kTextFields[] = {
+    {416, 36},   {452, 33},   {550, 129},  {679, 36},   {715, 24},   {739, 24},   {774, 25},   {804, 17},
+    {821, 17},   {838, 17},   {1368, 34},  {1402, 26},  {1428, 14},  {1442, 18},  {1460, 34},  {1494, 26},
+    {1520, 14},  {1534, 18},  {1552, 129}, {1681, 65},  {1746, 13},  {1759, 257}, {2016, 129}, {2145, 129},
+    {2274, 129}, {2403, 129}, {2532, 65},  {2597, 65},  {2662, 65},  {2727, 33}};
+
+std::string FieldText(const DeviceInfo& d, const TextField& f) {
+  const char* at = reinterpret_cast<const char*>(&d) + f.offset;
+  return std::string(at, strnlen(at, f.size));
+}
+void PutText(DeviceInfo& d, const TextField& f, const std::string& text) {
+  char* at = reinterpret_cast<char*>(&d) + f.offset;
+  std::memset(at, 0, f.size);
+  std::memcpy(at, text.data(), std::min(text.size(), f.size - 1));
+}
+
+// Where the record holds a text of the stored items (a text item's "t<id>", a password's "old<id>") at an
+// offset that starts none of kTextFields, as " <offset>:<text>".
+std::string TextsOutsideTheFields(const DeviceInfo& d) {
+  const auto* bytes = reinterpret_cast<const char*>(&d);
+  std::string out;
+  auto check = [&](const std::string& text) {
+    for (size_t at = offsetof(DeviceInfo, sMailBoxUsage); at + text.size() <= sizeof d; ++at) {
+      if (std::memcmp(bytes + at, text.data(), text.size()) != 0) continue;
+      const bool starts = std::any_of(std::begin(kTextFields), std::end(kTextFields),
+                                      [&](const TextField& f) { return f.offset == at; });
+      if (!starts) out += " " + std::to_string(at) + ":" + text;
+    }
+  };
+  for (DWORD id : device_items::kTextItems) check(device_items::TextFor(id, 8));
+  for (DWORD id : device_items::kPasswordItems) check("old" + std::to_string(id));
+  return out;
+}
+
+// The stored forms of the password pairs: their new values' write sets them (rounds of their own).
+constexpr size_t kStoredForms[] = {804, 821, 838, 1442, 1534, 2274, 2403};
+bool StoredForm(const TextField& f) {
+  return std::find(std::begin(kStoredForms), std::end(kStoredForms), f.offset) != std::end(kStoredForms);
+}
+// Text items the device records read besides device_items::kTextItems.
+constexpr DWORD kMoreTextItems[] = {432, 433, 441, 442, 558, 559, 9487, 12289, 12290, 49155};
+
+// Every text item held as a text (or not held) set to a distinct text of 8 characters.
+void HoldTexts() {
+  auto text = [](DWORD id) {
+    auto it = CMemoryItems::items.find(id);
+    if (it == CMemoryItems::items.end() || it->second.valueClass == kDdmClassText)
+      SetText(id, device_items::TextFor(id, 8));
+  };
+  for (DWORD id : device_items::kTextItems) text(id);
+  for (DWORD id : kMoreTextItems) text(id);
+}
+
+// "s<offset>" then letters, 8 characters.
+std::string Seed(const TextField& f) {
+  std::string text = "s" + std::to_string(f.offset) + "abcdefg";
+  text.resize(std::min<size_t>(8, f.size - 1));
+  return text;
+}
+
+// What one round of the text sweep found, per field: {read back, A's text stored, a mix stored}.
+using FieldCounts = std::map<size_t, std::array<int, 3>>;
+
+// B reads; A changes each of `fields` to a text of its own and writes; B writes back what it read with each
+// of them changed in its last character. Each field then holds one of the texts whole: as read, A's or B's,
+// and B's where A's was stored and B's write taken. A write of A refused with several fields runs each on its
+// own.
+void TextRound(const std::string& printer, std::span<const TextField* const> fields, FieldCounts& counts) {
+  DeviceInfo* b = qvPAPI_CreateDevice(printer.c_str(), 0);
+  DeviceInfo* a = qvPAPI_CreateDevice(printer.c_str(), 0);
+  ASSERT_TRUE(a && b);
+  std::vector<std::string> was, byA, byB;
+  for (const TextField* f : fields) {
+    was.push_back(FieldText(*b, *f));
+    byA.push_back(std::string(was.back().size(), 'A'));
+    byB.push_back(was.back());
+    byB.back().back() = 'Q';
+    PutText(*a, *f, byA.back());
+  }
+  const int answerA = qvPAPI_SetDefaultDevice(a);
+  qvPAPI_DestroyDevice(a);
+  if (answerA != 1 && fields.size() > 1) {
+    qvPAPI_DestroyDevice(b);
+    for (const TextField* f : fields) TextRound(printer, {&f, 1}, counts);
+    return;
+  }
+  DeviceInfo* afterA = qvPAPI_CreateDevice(printer.c_str(), 0);
+  ASSERT_NE(afterA, nullptr);
+  std::vector<bool> taken;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    taken.push_back(answerA == 1 && FieldText(*afterA, *fields[i]) == byA[i]);
+    PutText(*b, *fields[i], byB[i]);
+  }
+  qvPAPI_DestroyDevice(afterA);
+  const int answerB = qvPAPI_SetDefaultDevice(b);
+  qvPAPI_DestroyDevice(b);
+  DeviceInfo* now = qvPAPI_CreateDevice(printer.c_str(), 0);
+  ASSERT_NE(now, nullptr);
+  for (size_t i = 0; i < fields.size(); ++i) {
+    SCOPED_TRACE("text at " + std::to_string(fields[i]->offset) + " read \"" + was[i] + "\"");
+    std::array<int, 3>& n = counts[fields[i]->offset];
+    ++n[0];
+    n[1] += taken[i];
+    const std::string stored = FieldText(*now, *fields[i]);
+    const bool whole = stored == byB[i] || stored == byA[i] || stored == was[i];
+    EXPECT_TRUE(whole) << "stored \"" << stored << "\": A wrote \"" << byA[i] << "\", B \"" << byB[i] << "\"";
+    n[2] += !whole;
+    if (whole && taken[i] && answerB == 1) {
+      EXPECT_EQ(stored, byB[i]) << "the text B changed is B's";
+    }
+  }
+  qvPAPI_DestroyDevice(now);
+}
+
+// Two clients change the same text of the device record: client B reads its record, client A changes the text
+// and writes its own, B writes back what it read with the text's last character changed; the text stored is
+// one of the two whole (B's). On every text field and class-kind: each class starting from its start items with
+// every text item holding a text of 8 characters, the fields that read nothing written first (one record); the
+// fields that hold a text changed together (the password pairs' stored forms in a round of their own). Counted
+// per field: the class-kinds that read it back, those where A's text was stored, and those that stored a mix.
+TEST_P(TwoClientsPart, TwoClientsChangingOneTextStoreOneOfTheTextsWhole) {
+  UseStoredItems();
+  const std::vector<RegisteredClass>& all = EveryClass();
+  const size_t part = std::stoul(GetParam().substr(4)) - 1;
+  int classes = 0, withTexts = 0;
+  FieldCounts counts;
+  for (size_t i = all.size() * part / kParts; i < all.size() * (part + 1) / kParts; ++i) {
+    const RegisteredClass& c = all[i];
+    if (!InstallClass(c)) continue;
+    ++classes;
+    SCOPED_TRACE(c.Label());
+    StartSettled(c, 8, HoldTexts);
+    DeviceInfo* d = qvPAPI_CreateDevice(printer.c_str(), 0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(TextsOutsideTheFields(*d), "") << "texts read outside the record's text fields";
+    bool empty = false;
+    for (const TextField& f : kTextFields)
+      if (FieldText(*d, f).empty()) {
+        PutText(*d, f, Seed(f));
+        empty = true;
+      }
+    if (empty) {
+      qvPAPI_SetDefaultDevice(d);
+      qvPAPI_DestroyDevice(d);
+      d = qvPAPI_CreateDevice(printer.c_str(), 0);
+      ASSERT_NE(d, nullptr);
+    }
+    std::vector<const TextField*> rounds[2];
+    for (const TextField& f : kTextFields) {
+      if (FieldText(*d, f).size() >= 2) rounds[StoredForm(f)].push_back(&f);
+    }
+    qvPAPI_DestroyDevice(d);
+    withTexts += !rounds[0].empty() || !rounds[1].empty();
+    for (const auto& fields : rounds)
+      if (!fields.empty()) TextRound(printer, fields, counts);
+  }
+  int read = 0, byA = 0, mixed = 0;
+  for (const auto& [at, n] : counts) read += n[0], byA += n[1], mixed += n[2];
+  std::printf("two clients' texts, part %zu of %zu, %d class-kinds, %d with a text: %d texts read back, A's text "
+              "stored on %d, a mix stored on %d\n",
+              part + 1, kParts, classes, withTexts, read, byA, mixed);
+  for (const auto& [at, n] : counts)
+    std::printf("  text at %zu: read back on %d, A's stored on %d, mixed on %d\n", at, n[0], n[1], n[2]);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoClients, TwoClientsPart, ::testing::ValuesIn(Parts()), FamilyName);
