@@ -43,8 +43,9 @@ std::string Deflate(const std::string& in) {
   return out;
 }
 
-// A content stream holding `content`, deflated when that is shorter.
+// A content stream holding `content`, deflated when that is shorter (a short one is not worth the compressor's start).
 Obj ContentStream(QPDF& q, const std::string& content) {
+  if (content.size() < 256) return q.newStream(content);
   const std::string packed = Deflate(content);
   if (!packed.empty() && packed.size() + 20 < content.size()) {
     Obj s = q.newStream();
