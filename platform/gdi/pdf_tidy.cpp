@@ -3,9 +3,11 @@
 #define POINTERHOLDER_TRANSITION 4  // NOLINT: the library's own switch to its shared pointers
 
 #include <qpdf/Buffer.hh>
+#include <qpdf/BufferInputSource.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFTokenizer.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <zlib.h>
 
@@ -57,38 +59,52 @@ Obj ContentStream(QPDF& q, const std::string& content) {
 
 bool Normal(Obj bm) { return bm.isName() ? bm.getName() == "/Normal" : bm.isArray() && bm.unparse() == "[ /Normal ]"; }
 
-// The page's operations: each operator with its operands and where they stand in the page's text.
+// The page's operations: each operator with its operands' tokens and where they stand in the page's text (an
+// array or a dictionary is its tokens, each a token of the operation's).
+struct Operand {
+  bool name = false;  // a name, `value` its decoded text with the slash
+  std::string value;
+  size_t at = 0;  // where it starts
+};
+
 struct Op {
   std::string op;
-  std::vector<std::pair<Obj, size_t>> operands;  // with where each starts
+  std::vector<Operand> operands;
   size_t from = 0, to = 0;
 };
 
-class Ops : public Obj::ParserCallbacks {
- public:
-  void handleObject(Obj o, size_t offset, size_t length) override {
-    if (o.isOperator()) {
-      cur_.op = o.getOperatorValue();
-      if (cur_.operands.empty()) cur_.from = offset;
-      cur_.to = offset + length;
-      if (cur_.op == "BI" || cur_.op == "ID" || cur_.op == "EI") bad = true;  // inline images hold bytes of their own
-      list.push_back(std::move(cur_));
-      cur_ = Op{};
-      return;
-    }
-    if (o.isInlineImage()) bad = true;
-    if (cur_.operands.empty()) cur_.from = offset;
-    cur_.operands.emplace_back(o, offset);
-  }
-  void handleEOF() override {
-    if (!cur_.operands.empty()) bad = true;
-  }
+// The operations of `text`, read by the library's tokenizer; nothing when a token is bad, an operation is left
+// open at the end, or an inline image holds bytes of its own.
+std::optional<std::vector<Op>> ReadOps(const std::string& text) {
+  auto input = std::make_shared<BufferInputSource>("page content", text);
+  QPDFTokenizer tokens;
+  tokens.allowEOF();
   std::vector<Op> list;
-  bool bad = false;
-
- private:
-  Op cur_;
-};
+  Op cur;
+  for (;;) {
+    const QPDFTokenizer::Token t = tokens.readToken(input, "page content", true);
+    const size_t at = size_t(input->getLastOffset());
+    switch (t.getType()) {
+      case QPDFTokenizer::tt_eof:
+        if (!cur.operands.empty()) return std::nullopt;
+        return list;
+      case QPDFTokenizer::tt_bad:
+      case QPDFTokenizer::tt_inline_image:
+        return std::nullopt;
+      case QPDFTokenizer::tt_word:
+        cur.op = t.getValue();
+        if (cur.op == "BI" || cur.op == "ID" || cur.op == "EI") return std::nullopt;
+        if (cur.operands.empty()) cur.from = at;
+        cur.to = size_t(input->tell());
+        list.push_back(std::move(cur));
+        cur = Op{};
+        break;
+      default:
+        if (cur.operands.empty()) cur.from = at;
+        cur.operands.push_back({t.getType() == QPDFTokenizer::tt_name, t.getValue(), at});
+    }
+  }
+}
 
 class Tidy {
  public:
@@ -139,17 +155,17 @@ class Tidy {
       text.assign(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
     }
     if (text.size() > size_t(kMaxContent)) return;
-    Ops ops;
-    Obj::parseContentStream(contents, &ops);
-    if (ops.bad) return;
+    std::optional<std::vector<Op>> read = ReadOps(text);
+    if (!read) return;
+    std::vector<Op>& ops = *read;
     Op* draw = nullptr;
-    for (Op& op : ops.list) {
+    for (Op& op : ops) {
       if (op.op != "Do") continue;
-      if (draw || op.operands.size() != 1 || !op.operands[0].first.isName()) return;
+      if (draw || op.operands.size() != 1 || !op.operands[0].name) return;
       draw = &op;
     }
     if (!draw) return;
-    const std::string name = draw->operands[0].first.getName();
+    const std::string name = draw->operands[0].value;
     Obj xobjects = res.getKey("/XObject");
     if (!xobjects.isDictionary() || !once(xobjects)) return;
     Obj form = xobjects.getKey(name);
@@ -185,14 +201,14 @@ class Tidy {
     Obj states = res.getKey("/ExtGState");
     {
       std::vector<std::vector<std::string>> open{{}};
-      for (Op& op : ops.list) {
+      for (Op& op : ops) {
         if (&op == draw) break;
         if (op.op == "q") open.push_back(open.back());
         if (op.op == "Q" && open.size() < 2) return;
         if (op.op == "Q") open.pop_back();
         if (op.op != "gs") continue;
-        if (op.operands.size() != 1 || !op.operands[0].first.isName()) return;
-        open.back().push_back(op.operands[0].first.getName());
+        if (op.operands.size() != 1 || !op.operands[0].name) return;
+        open.back().push_back(op.operands[0].value);
       }
       for (const std::string& n : open.back()) {
         Obj st = states.isDictionary() ? states.getKey(n) : Obj::newNull();
@@ -248,18 +264,18 @@ class Tidy {
         merged.replaceKey(cat, mine);
       }
     }
-    for (Op& op : ops.list)
-      for (auto& [v, at] : op.operands)
-        if (op.op != "gs" && v.isName() && renamed.count(v.getName())) return;
+    for (Op& op : ops)
+      for (const Operand& v : op.operands)
+        if (op.op != "gs" && v.name && renamed.count(v.value)) return;
     // The page's text before and after the Do, its renamed states written anew.
     auto span = [&](size_t from, size_t to) {
       std::string out;
       size_t at = from;
-      for (Op& op : ops.list) {
+      for (Op& op : ops) {
         if (op.from < from || op.to > to || op.op != "gs" || op.operands.size() != 1) continue;
-        auto it = renamed.find(op.operands[0].first.getName());
+        auto it = renamed.find(op.operands[0].value);
         if (it == renamed.end()) continue;
-        out.append(text, at, op.operands[0].second - at);
+        out.append(text, at, op.operands[0].at - at);
         out += it->second + " gs";
         at = op.to;
       }
