@@ -682,7 +682,10 @@ TEST_F(HubTest, ALargeAnswerItsClientDoesNotReadHoldsNoWorker) {
   ASSERT_TRUE(poll.Send("GET /inapi/lmd/1/event?s=" + other +
                         " HTTP/1.1\r\nHost: x\r\nOrigin: https://news.example\r\n\r\n"));
   EXPECT_EQ(R"({"code":400,"value":"","id":"","index":""})", Raw::BodyOf(poll.Answer(4)));
-  // The client reads at last: the whole answer, in order.
+  // The client reads at last: the whole answer, in order (through a larger window: a 4 KiB one takes
+  // many seconds on a busy machine).
+  const int window = 4 << 20;
+  ::setsockopt(hog.fd(), SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
   std::string got = hog.Answer(30);
   EXPECT_EQ(200, Raw::Status(got));
   EXPECT_TRUE(Raw::BodyOf(got) == content) << Raw::BodyOf(got).size() << " bytes";
