@@ -270,8 +270,9 @@ void CPageNode::readBackgroundNode(pugi::xml_node background) {
   if (!(std::string(background.attribute("viewOnly").value()) == "true" && lmd.session.isPrinting)) {
     const std::u16string id = attrText(background, "id");
     auto draw = [&](int n, bool hidden) {
-      // The page is drawn again for every background that names it.
+      // The page is drawn again for every background that names it, from a recording of its own.
       TPageRendering::instance();
+      TPageRendering::drawn(kBackgroundDrawing);
       TInstancing instancing;
       CLmMetafile bg(lmd, n, hidden);
       bg.play(pageGra, 0, 0, bg.width(), bg.height());

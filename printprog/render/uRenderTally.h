@@ -11,8 +11,10 @@
 // Elements drawn again (through <use>, a clip-path reference or a page background, each background counting
 // once itself), over all pages of a document.
 constexpr int64_t kMaxInstancedElements = 500000;
-// Items of one page's drawing list: each fill, stroke, clip and picture, and each point of their paths.
+// Items of one page's drawing list: each fill, stroke, clip and picture, and each point of their paths and each
+// glyph; a background counts kBackgroundDrawing of its own besides what it draws (the recording it is drawn from).
 constexpr int64_t kMaxPageDrawing = 1000000;
+constexpr int64_t kBackgroundDrawing = 100;
 // Picture pixels decoded for one page, and for all pages of a document.
 constexpr int64_t kMaxPagePicturePixels = int64_t(64) << 20;
 constexpr int64_t kMaxDocumentPicturePixels = int64_t(1) << 30;

@@ -296,8 +296,10 @@ bool ListOver(const Form& f, int state, const std::vector<BYTE>& data, std::vect
 // The destinations of a book: its count and records.
 std::vector<BYTE> Destinations(const BYTE* book) {
   const SHORT count = std::clamp<SHORT>(GetShort(book + kCount), 0, kMaxRecords);
-  std::vector<BYTE> out(book + kCount, book + kCount + 2);
-  out.insert(out.end(), book + kRecords, book + kRecords + static_cast<size_t>(count) * kRecordSize);
+  const size_t records = static_cast<size_t>(count) * kRecordSize;
+  std::vector<BYTE> out(2 + records);
+  std::memcpy(out.data(), book + kCount, 2);
+  if (records) std::memcpy(out.data() + 2, book + kRecords, records);
   return out;
 }
 

@@ -33,11 +33,11 @@ inline void RunRuleAnswers(CDrvQvBase& object, const std::vector<RuleAnswerCase>
     CAttrSet set(true);
     std::string items;
     for (const Item& i : c.items) {
-      items += " " + std::to_string(i.id) + "=" + std::to_string(i.value);
+      items.append(" ").append(std::to_string(i.id)).append("=").append(std::to_string(i.value));
       if (i.value != kAbsent) set.Add(i.id, std::make_unique<CAttrIntValue>(i.value));
     }
     for (const auto& [id, text] : c.texts) {
-      items += " " + std::to_string(id) + "='" + text + "'";
+      items.append(" ").append(std::to_string(id)).append("='").append(text).append("'");
       set.Add(id, std::make_unique<CAttrStringValue>(text));
     }
     EXPECT_EQ(rule->Check(&set), c.answer) << c.rule << items;
@@ -56,7 +56,7 @@ inline void RunHookFlags(const std::vector<HookFlagCase>& cases, const std::func
     CAttrSet set(true);
     std::string items;
     for (const Item& i : c.items) {
-      items += " " + std::to_string(i.id) + "=" + std::to_string(i.value);
+      items.append(" ").append(std::to_string(i.id)).append("=").append(std::to_string(i.value));
       if (i.value != kAbsent) set.Add(i.id, std::make_unique<CAttrIntValue>(i.value));
     }
     int flag = preset;
@@ -87,7 +87,7 @@ inline void RunHookAnswers(const std::vector<HookAnswerCase>& cases, const std::
     CAttrSet set(true);
     std::string items;
     for (const Item& i : c.items) {
-      items += " " + std::to_string(i.id) + "=" + std::to_string(i.value);
+      items.append(" ").append(std::to_string(i.id)).append("=").append(std::to_string(i.value));
       if (i.value != kAbsent) set.Add(i.id, std::make_unique<CAttrIntValue>(i.value));
     }
     EXPECT_EQ(call(&set), c.want) << items;
