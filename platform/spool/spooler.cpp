@@ -11,6 +11,7 @@
 #include "platform/machine/journal.h"
 #include "platform/machine/parsed_file.h"
 #include "platform/machine/store_db.h"
+#include "platform/registry/reg_text.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/spool_internal.h"
 #include "platform/win/settingchange.h"
@@ -69,6 +70,11 @@ std::u16string PrinterKeyPath(std::u16string_view printerName) {
 }
 
 namespace {
+
+// A driver whose name cannot be a key name ("\\" in it, or past the registry's 255 characters) has no key.
+bool DriverHasKey(const Driver& d) {
+  return d.name.find(u'\\') == std::u16string::npos && d.name.size() <= plat::reg::kKeyNameMax;
+}
 
 std::u16string DriverKeyPath(const Driver& d) {
   if (d.platform == u"Windows 4.0")
@@ -177,7 +183,7 @@ DWORD MakePrinterKeys(const Printer& p) {
   }
   if (rc != ERROR_SUCCESS) return static_cast<DWORD>(rc);
 
-  if (p.driver.name.find(u'\\') != std::u16string::npos) return ERROR_SUCCESS;
+  if (!DriverHasKey(p.driver)) return ERROR_SUCCESS;
   const std::u16string dpath = DriverKeyPath(p.driver);
   opened = RegOpenKeyExW(HKEY_LOCAL_MACHINE, dpath.c_str(), 0, KEY_READ, &key);
   if (opened == ERROR_SUCCESS) {
@@ -244,7 +250,7 @@ bool RegistryKeysInPlace(const Printer& p) {
   const bool named = RegQueryValueExW(key, u"Name", nullptr, &type, nullptr, nullptr) == ERROR_SUCCESS;
   RegCloseKey(key);
   if (!named) return false;
-  if (p.driver.name.find(u'\\') != std::u16string::npos) return true;
+  if (!DriverHasKey(p.driver)) return true;
   if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, DriverKeyPath(p.driver).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
     return false;
   RegCloseKey(key);

@@ -211,12 +211,15 @@ TEST_F(FormsTest, TwentyPerUserFormsAtMost) {
   EXPECT_EQ(Registered(EncodeCustomFormName(u"F7"), u"FormLength"), 5000u);
 }
 
-// A subkey whose name is longer than the name buffer still counts among the twenty.
+// A subkey whose name is longer than the name buffer still counts among the twenty: 128 double-byte
+// characters, within the registry's 255, are 256 bytes in code page 932.
 TEST_F(FormsTest, ALongSubkeyNameCountsAmongTheTwenty) {
   Open(1200);
   MakeFormsKey();
   HKEY k = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, (kFormsKey + "\\" + std::string(300, 'A')).c_str(), 0, nullptr, 0,
+  std::string wide;
+  for (int i = 0; i < 128; ++i) wide += "\x83\x41";
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, (kFormsKey + "\\" + wide).c_str(), 0, nullptr, 0,
                             KEY_WRITE, nullptr, &k, nullptr),
             ERROR_SUCCESS);
   RegCloseKey(k);

@@ -255,9 +255,12 @@ TEST(RtnStores, StoresThatDoNotHoldTogetherAreNotRead) {
 }
 
 // A printers' subkey with a name longer than a path is passed over: the printers after it are still found.
+// 130 double-byte characters, within the registry's 255, are 260 bytes in code page 932.
 TEST(RtnStores, ALongSubkeyNameDoesNotEndTheSearchForThePrinter) {
   Stores st;
-  st.m.SetRegistryString(HKEY_LOCAL_MACHINE, kW95Printers + std::string(300, 'A'), "Name", "Other");
+  std::string wide;
+  for (int i = 0; i < 130; ++i) wide += "\xE3\x82\xA2";  // U+30A2 in UTF-8, as the fixture takes names
+  st.m.SetRegistryString(HKEY_LOCAL_MACHINE, kW95Printers + wide, "Name", "Other");
   st.Put(true, 1000, {Bytes(768, 1), Bytes(232, 2)});
   EXPECT_EQ(NT40GetPrinterDataSizeRtn("RTN NT"), 1000u);
   std::vector<BYTE> buffer(2 * 768, 0);
