@@ -56,7 +56,7 @@ std::u16string elementPlace(pugi::xml_node node) {
   for (pugi::xml_node n = node; n && n.type() == pugi::node_element; n = n.parent()) {
     int position = 1;
     for (pugi::xml_node s = n.previous_sibling(n.name()); s; s = s.previous_sibling(n.name())) ++position;
-    place = "/" + std::string(n.name()) + "[" + std::to_string(position) + "]" + place;
+    place = std::string("/").append(n.name()).append("[").append(std::to_string(position)).append("]").append(place);
   }
   return plat::Utf8ToUtf16(place);
 }

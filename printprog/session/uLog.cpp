@@ -167,7 +167,7 @@ void CLog::notice(std::u16string_view location, std::u16string_view message, std
   warn(location, message, message2);
   if (!isatty(STDERR_FILENO)) return;
   std::u16string text(message);
-  if (!message2.empty()) text += (text.empty() ? u"" : u" ") + std::u16string(message2);
+  if (!message2.empty()) text.append(text.empty() ? u"" : u" ").append(message2);
   const std::string out = "lmprint: " + plat::Utf16ToUtf8(text) + "\n";
   [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, out.data(), out.size());
 }
@@ -198,7 +198,7 @@ void CLog::fin(std::u16string_view location, std::u16string_view message, std::u
 
 void CLog::check(std::u16string_view location, std::u16string_view message, std::u16string_view message2) {
   if (!isTrace_) return;
-  trace(u"-" + std::u16string(location), message, message2);
+  trace(std::u16string(u"-").append(location), message, message2);
 }
 
 void CLog::saveDocument(const pugi::xml_document* document) {

@@ -103,8 +103,8 @@ std::u16string CString::URLEncode(std::u16string_view url) {
 
   std::string out = plat::Utf16ToUtf8(url.substr(0, authEnd));
   out += encode(path, pathChar);
-  if (hasQuery) out += "?" + encode(query, queryChar);
-  if (hash != std::u16string_view::npos) out += "#" + encode(fragment, queryChar);
+  if (hasQuery) out.append("?").append(encode(query, queryChar));
+  if (hash != std::u16string_view::npos) out.append("#").append(encode(fragment, queryChar));
   return plat::Utf8ToUtf16(out);
 }
 

@@ -214,7 +214,7 @@ std::u16string vstr(const pugi::xml_node& node) {
   out += u"/";
   out += u"/hasChild:" + vstr(children > 0);
   out += u"/attrs:" + vstr(attrs);
-  if (children > 0) out += u"/" + vstr(children);
+  if (children > 0) out.append(u"/").append(vstr(children));
   return out;
 }
 
