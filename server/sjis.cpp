@@ -46,23 +46,22 @@ std::string ShiftJisToUtf8(const std::string& bytes) {
       break;
     }
     unsigned trail = static_cast<unsigned char>(bytes[i]);
-    if (trail < 0x40 || trail == 0x7F) {
-      // Not consumed: read again as a character of its own.
-      PutUtf8(out, kReplacement);
-      continue;
+    char32_t cp = 0;
+    if ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC)) {
+      unsigned leadOffset = lead < 0xA0 ? 0x81 : 0xC1;
+      unsigned trailOffset = trail < 0x7F ? 0x40 : 0x41;
+      unsigned pointer = (lead - leadOffset) * 188 + trail - trailOffset;
+      // The user-defined area is refused as a whole character.
+      if (pointer >= 8836 && pointer <= 10715) {
+        ++i;
+        PutUtf8(out, kReplacement);
+        continue;
+      }
+      // The machine's code page 932 table holds the index's entries.
+      cp = plat::Cp932Pair(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
     }
-    ++i;
-    if (trail > 0xFC) {
-      PutUtf8(out, kReplacement);
-      continue;
-    }
-    unsigned leadOffset = lead < 0xA0 ? 0x81 : 0xC1;
-    unsigned trailOffset = trail < 0x7F ? 0x40 : 0x41;
-    unsigned pointer = (lead - leadOffset) * 188 + trail - trailOffset;
-    bool userDefined = pointer >= 8836 && pointer <= 10715;
-    // The machine's code page 932 table; the user-defined area is refused.
-    char16_t cp =
-        userDefined ? 0 : plat::Cp932Pair(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+    // A pair without an entry gives one replacement; an ASCII trail byte is read again as a character.
+    if (cp || trail >= 0x80) ++i;
     PutUtf8(out, cp ? cp : kReplacement);
   }
   return out;

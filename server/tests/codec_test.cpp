@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "server/crypto.h"
@@ -10,6 +13,7 @@
 #include "server/service.h"
 #include "server/sjis.h"
 #include "server/util.h"
+#include "platform/text/text.h"
 
 namespace lm3 {
 namespace {
@@ -29,7 +33,9 @@ TEST(ShiftJis, Decodes) {
       {"\x82", "\xef\xbf\xbd"},                       // lead byte at the end
       {"\x82\x31", "\xef\xbf\xbd" "1"},               // trail below 0x40 is read again
       {"\x82\x7f", "\xef\xbf\xbd\x7f"},               // 0x7F likewise
-      {"\x82\x40", "\xef\xbf\xbd"},                   // no entry: consumed
+      {"\x82\x40", "\xef\xbf\xbd" "@"},               // no entry: the ASCII trail is read again
+      {"\x82\x5c\x5c\x22", "\xef\xbf\xbd\\\\\""},      // likewise a backslash
+      {"\x82\x80", "\xef\xbf\xbd"},                   // no entry, trail not ASCII: consumed
       {"\x81\xfd", "\xef\xbf\xbd"},
       {"\xa0\xfd\xff", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
       {"\x83\x5c", "\xe3\x82\xbd"},                   // katakana so: trail byte 0x5C
@@ -39,6 +45,129 @@ TEST(ShiftJis, Decodes) {
       {std::string("\x00", 1), std::string("\x00", 1)},
   };
   for (const auto& c : cases) EXPECT_EQ(c.want, ShiftJisToUtf8(c.in)) << c.in;
+}
+
+// The standard's jis0208 index by pointer, from the machine's code page 932 table.
+char32_t IndexCodePoint(unsigned pointer) {
+  const unsigned lead = pointer / 188 + (pointer / 188 < 0x1F ? 0x81 : 0xC1);
+  const unsigned t = pointer % 188;
+  const unsigned trail = t + (t < 0x3F ? 0x40 : 0x41);
+  return plat::Cp932Pair(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+}
+
+// The standard's Shift_JIS decoder, byte by byte with a lead state and a byte put back; the user-defined area
+// gives U+FFFD as the lister's reader wants. Counts in `putBack` the trail bytes read again.
+std::string StandardDecode(const std::string& in, int& putBack) {
+  std::string out;
+  auto emit = [&](char32_t cp) {
+    char16_t unit = static_cast<char16_t>(cp);
+    out += plat::Utf16ToUtf8(std::u16string_view(&unit, 1));
+  };
+  unsigned lead = 0;
+  for (size_t i = 0; i <= in.size(); ++i) {
+    if (i == in.size()) {
+      if (lead != 0) emit(0xFFFD);
+      break;
+    }
+    const unsigned byte = static_cast<unsigned char>(in[i]);
+    if (lead != 0) {
+      const unsigned l = lead;
+      lead = 0;
+      const unsigned offset = byte < 0x7F ? 0x40 : 0x41;
+      const unsigned leadOffset = l < 0xA0 ? 0x81 : 0xC1;
+      long pointer = -1;
+      if ((byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC))
+        pointer = static_cast<long>((l - leadOffset) * 188 + byte - offset);
+      if (pointer >= 8836 && pointer <= 10715) {
+        emit(0xFFFD);
+        continue;
+      }
+      const char32_t cp = pointer >= 0 ? IndexCodePoint(static_cast<unsigned>(pointer)) : 0;
+      if (cp) {
+        emit(cp);
+        continue;
+      }
+      if (byte <= 0x7F) {
+        --i;
+        ++putBack;
+      }
+      emit(0xFFFD);
+      continue;
+    }
+    if (byte <= 0x80) {
+      emit(byte);
+    } else if (byte >= 0xA1 && byte <= 0xDF) {
+      emit(0xFF61 - 0xA1 + byte);
+    } else if ((byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC)) {
+      lead = byte;
+    } else {
+      emit(0xFFFD);
+    }
+  }
+  return out;
+}
+
+TEST(ShiftJis, TheTableIsTheStandardsIndex) {
+  // FNV-1a over the index's code points (0 for none, four bytes little-endian) by pointer 0-11279 outside the
+  // user-defined area, and the number of entries, as the standard's index file gives them.
+  uint64_t h = 0xcbf29ce484222325ull;
+  int entries = 0;
+  for (unsigned p = 0; p < 11280; ++p) {
+    if (p >= 8836 && p <= 10715) continue;
+    const uint32_t cp = IndexCodePoint(p);
+    entries += cp != 0;
+    for (int k = 0; k < 4; ++k) {
+      h ^= (cp >> (8 * k)) & 0xFF;
+      h *= 0x100000001b3ull;
+    }
+  }
+  EXPECT_EQ(7724, entries);
+  EXPECT_EQ(0x61ea270f7188f488ull, h);
+}
+
+TEST(ShiftJis, DecodesEveryPairAsTheStandardDecoder) {
+  int putBack = 0, differ = 0;
+  const std::string tails[] = {"", "\\\"", "\x82"};
+  for (unsigned a = 0; a < 256; ++a)
+    for (unsigned b = 0; b < 256; ++b)
+      for (const std::string& tail : tails) {
+        const std::string in = std::string{static_cast<char>(a), static_cast<char>(b)} + tail;
+        const std::string want = StandardDecode(in, putBack);
+        if (ShiftJisToUtf8(in) != want && ++differ <= 5) ADD_FAILURE() << std::hex << a << " " << b << " " << tail;
+      }
+  EXPECT_EQ(0, differ);
+  EXPECT_LT(3 * 1000, putBack);  // the cases reach the trail bytes read again
+}
+
+// The lister's result as it writes it: backslash and double quote escaped, the text in code page 932.
+TEST(ShiftJis, TheListersJsonStaysValid) {
+  auto listerJson = [](const std::u16string& name) {
+    std::u16string text = u"[{\"name\":\"";
+    for (char16_t c : name) {
+      if (c == u'\\' || c == u'"') text += u'\\';
+      text += c;
+    }
+    return plat::ToCodePage(text + u"\"}]", 932);
+  };
+  int checked = 0;
+  // Not the yen sign: the code page's best fit writes it as a bare backslash, behind the lister's escaping.
+  for (uint32_t u = 0x20; u <= 0xFFFF; ++u) {
+    if ((u >= 0xD800 && u <= 0xDFFF) || u == 0xA5) continue;
+    const char16_t c = static_cast<char16_t>(u);
+    const std::u16string name = {c, u'\\', c, u'"', c, u'\\'};
+    const std::string bytes = listerJson(name);
+    const auto j = nlohmann::json::parse(ShiftJisToUtf8(bytes), nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << std::hex << u;
+    const std::string got = j[0]["name"].get<std::string>();
+    ASSERT_EQ(std::count(got.begin(), got.end(), '\\'), 2 + (c == u'\\') * 3) << std::hex << u;
+    ++checked;
+  }
+  EXPECT_EQ(0xFFFF - 0x20 + 1 - 0x800 - 1, checked);
+  // A stray lead byte before an escaped backslash, as a result written in another code page holds.
+  const std::string stray = "[{\"name\":\"\x82\\\\\"}]";
+  const auto j = nlohmann::json::parse(ShiftJisToUtf8(stray), nullptr, false);
+  ASSERT_FALSE(j.is_discarded());
+  EXPECT_EQ("\xef\xbf\xbd\\", j[0]["name"].get<std::string>());
 }
 
 TEST(Base64Url, DecodesAsThePrintProgramSends) {
