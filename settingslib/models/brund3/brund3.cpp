@@ -179,9 +179,12 @@ CQvDdmBrund3::CQvDdmBrund3(DWORD logFlags, const char* printerName, const char* 
     : CQvDdmKetrov(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, brund3::kMembers);
   DeclarePasswordItems(*this, brund3::kPasswords);
+  CQvDdmBrund3::CreateIgnoreIDTable();
 }
 
 CQvDdmBrund3::~CQvDdmBrund3() = default;
+
+void CQvDdmBrund3::CreateIgnoreIDTable() { CQvDdmKetrov::CreateIgnoreIDTable(); }
 
 int CQvDdmBrund3::GetPaperSizeByName(const char* paperName, const LONG* margins) {
   return CheckPaperMarginsByNumber(*this, paperName, margins, brund3::kPapers, kMarginsUpTo500);

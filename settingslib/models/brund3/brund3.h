@@ -17,6 +17,8 @@ class CQvDdmBrund3 : public CQvDdmKetrov {
   int GetStatus(PrintStatus* status) override;
   int GetDeviceInfo(DeviceInfo* info) override;
   int SetDeviceInfo(DeviceInfo* info) override;
+  // The same table as the Ketrov part's, built again by the class.
+  void CreateIgnoreIDTable() override;
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
 

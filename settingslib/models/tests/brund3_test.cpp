@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "settingslib/catalogue/brund3_drivers.h"
+#include "settingslib/catalogue/ketrov_drivers.h"
 #include "settingslib/models/brund3/brund3.h"
 #include "settingslib/models/tests/brund3_items.h"
 
@@ -25,6 +26,19 @@ TEST_F(Brund3Versions, RegistrationByVersion) {
                         {name, "6.20.0.1", brund3, 1026, 1438, kKindPrinter},
                         {name, "7.0.0.0"}},
                        Brund3Items);
+}
+
+// The Ketrov part builds its ignore-ID table, then the class builds its own: two scopes in the verbose trace.
+TEST(Brund3Construction, IgnoreTableTrace) {
+  SinkScope s;
+  const auto scopes = [&] {
+    const auto lines = s.sink.Texts();
+    return std::count(lines.begin(), lines.end(), std::string("無視IDテーブル生成{"));
+  };
+  { CQvDdmKetrov object(kLogTrace | kLogVerbose, "Model", "D", kKindPrinter, 1026, 1438, catalogue::kKetrovMinVersion, 46); }
+  EXPECT_EQ(scopes(), 1);
+  { CQvDdmBrund3 object(kLogTrace | kLogVerbose, "Model", "D", kKindPrinter, 1026, 1438, catalogue::kBrund3MinVersion, 46); }
+  EXPECT_EQ(scopes(), 3);
 }
 
 // The class's members stand after the Ketrov members they leave, in their own order.
