@@ -111,6 +111,29 @@ TEST(ZgbDeviceInfo, SetWritesTheStore) {
   }
 }
 
+// Metafile spooling is written on every set: 1 stays 1, any other field (cleared for the driver type too)
+// writes 0 over what was stored.
+TEST(ZgbDeviceInfo, MetafileSpoolingElseZero) {
+  struct Case {
+    int position;  // 0: type 1, which clears the field; 5: type 6, which keeps it
+    SHORT field;
+    DWORD want;
+  };
+  const Case cases[] = {{0, 1, 0}, {5, 1, 1}, {5, 2, 0}, {5, 0, 0}, {5, 3, 0}};
+  for (const Case& c : cases) {
+    Machine machine(zgbtest::Xp());
+    Printer p;
+    p.model = 1;
+    p.position = c.position;
+    machine.Add(p);
+    ASSERT_EQ(NT40WriteMetafileSpoolingZgb2("ZGB", 1), 1);
+    DeviceInfo info = Fetch("ZGB");
+    Put(&info, kMetafileSpooling, c.field);
+    ASSERT_EQ(LO_SetDeviceInfoDispatch(&info), 1) << c.position << " " << c.field;
+    EXPECT_EQ(NT40ReadMetafileSpoolingZgb2("ZGB"), c.want) << c.position << " " << c.field;
+  }
+}
+
 // Conflicting options are refused with their message before anything is written; the clearing step runs first.
 TEST(ZgbDeviceInfo, ConflictsAndClearing) {
   struct Case {

@@ -216,7 +216,8 @@ int SetDeviceInfoZgb2(DeviceInfo* info, int model) {
            it->setOwnerName(name, ownerName) && value(kThreeState2, it->setThree2, {0, 1, 2}) &&
            it->setText1(name, text1) && value(kThreeState3, it->setThree3, {0, 1, 2}) &&
            it->setText2(name, text2) && value(kOnOff3, it->setOnOff3, {1, 0});
-  if (ok && it->setMetafile) ok = value(kMetafileSpooling, it->setMetafile, {1, 0});
+  // Metafile spooling is written whatever the field holds: 1 stays 1, anything else is 0.
+  if (ok && it->setMetafile) ok = it->setMetafile(name, Get(info, kMetafileSpooling) == 1 ? 1 : 0);
   return ok ? 1 : 0;
 }
 
