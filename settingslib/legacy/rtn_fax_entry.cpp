@@ -122,10 +122,12 @@ int ParseFaxAddressEntry(const char* value, BYTE* book, WORD optionWord, DWORD l
     size_t slash = s.find('/', modeEnd + 1);
     if (slash == std::string_view::npos) return Warn(logFlags, 4779);
     std::string_view send = s.substr(modeEnd + 1, slash - modeEnd - 1);
+    const bool confidential = Word(send, "SHINTEN");
+    if (!confidential && !Word(send, "CHUUKEI")) return Warn(logFlags, 4779, true);
     size_t close = s.find(']', slash);
     if (close == std::string_view::npos) return Warn(logFlags, 4779);
     std::string_view part = s.substr(slash + 1, close - slash - 1);
-    if (Word(send, "SHINTEN")) {
+    if (confidential) {
       p.sendMode = 2;
       size_t sep = part.find('/');
       long box = 0;
@@ -138,7 +140,7 @@ int ParseFaxAddressEntry(const char* value, BYTE* book, WORD optionWord, DWORD l
           return Warn(logFlags, 4432);
         p.password = std::string(password.substr(0, 4));
       }
-    } else if (Word(send, "CHUUKEI")) {
+    } else {
       p.sendMode = 3;
       size_t first = part.find('/');
       size_t second = first == std::string_view::npos ? first : part.find('/', first + 1);
@@ -154,8 +156,6 @@ int ParseFaxAddressEntry(const char* value, BYTE* book, WORD optionWord, DWORD l
       else return Warn(logFlags, 4436);
       p.relayId = static_cast<SHORT>(relay);
       p.shortNumbers = list;
-    } else {
-      return Warn(logFlags, 4779, true);
     }
   } else if (s[modeEnd] != ']') {
     return Warn(logFlags, 4779);

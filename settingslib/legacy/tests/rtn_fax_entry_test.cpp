@@ -83,6 +83,33 @@ TEST(RtnFaxEntry, DestinationValues) {
   }
 }
 
+// Which refusals with 4779 need the trace bit besides the warning bit.
+TEST(RtnFaxEntry, WarningBitsOf4779) {
+  plat::testing::MachineFixture m;
+  m.SetMachine(legacytest::W95());
+  const std::pair<const char*, bool> cases[] = {
+      {"123", true},                    // number not followed by "[" or "<"
+      {"123[G9]", true},                // another communication mode word
+      {"123[G3,XYZ/1]", true},          // another send-mode word
+      {"123[G3,XYZ/1", true},           // likewise, before the part is looked at
+      {"123<A>B/C>[G3]", false},        // no "[" before the mode
+      {"123[G3", false},                // a part that is not closed
+      {"123[G3,XYZ", false},            // the text ends before the send mode's "/"
+      {"123[G3,SHINTEN/12", false},     // a part that is not closed
+      {"123[G3,CHUUKEI/5/1]", false},   // likewise
+  };
+  for (const auto& [value, needsTrace] : cases)
+    for (DWORD flags : {kLogWarning, kLogWarning | kLogTrace}) {
+      std::vector<BYTE> book(kBookSize, 0);
+      SinkScope s;
+      EXPECT_EQ(ParseFaxAddressEntry(value, book.data(), 0, flags), 0) << value;
+      const bool shown = !needsTrace || (flags & kLogTrace);
+      EXPECT_EQ(s.sink.Texts(), shown ? std::vector<std::string>{plat::Utf16ToUtf8(LoadMessageTextW(4779))}
+                                      : std::vector<std::string>{})
+          << value << " " << flags;
+    }
+}
+
 TEST(RtnFaxEntry, NtJoinsThePrefixOfTheStoredKind) {
   plat::testing::MachineFixture m;
   m.SetMachine(legacytest::Nt());
