@@ -55,6 +55,7 @@ constexpr RecordField kMemoryAndDisk[] = {{772, 531, 0, kMemory}, {290, 550, 0, 
 constexpr RecordTextField kJobOwnerTextsNt[] = {{416, 36, 559}, {715, 24, 558}};
 constexpr RecordTextField kJobOwnerTexts9x[] = {{416, 36, 441}, {715, 24, 442}};
 constexpr RecordTextField kConfidentialTexts[] = {{774, 25, 432}, {1746, 13, 433}};
+constexpr RZReadGroup kLastReads[] = {{kMemoryAndDisk, kConfidentialTexts}};
 
 constexpr RZDeviceField kWriteDuplexUnit[] = {{"sDuplexUnit", 270, 541, kD1}};
 constexpr RZDeviceField kWriteHopper4[] = {{"sRZHopper4", 878, 535, kHopper}};
@@ -130,13 +131,11 @@ int CQvDvmdRZ3740WRSL::GetDeviceInfo(DeviceInfo* info) {
   if (HasHopper4(modelId_)) Append<RecordField>(fields, kHopper4Field);
   Append<RecordField>(fields, kOptionFields);
   Append<RecordField>(fields, nt ? std::span<const RecordField>(kAccountNt) : kAccount9x);
-  Append<RecordField>(fields, kMemoryAndDisk);
-  std::vector<RecordTextField> texts;
-  Append<RecordTextField>(texts, nt ? std::span<const RecordTextField>(kJobOwnerTextsNt) : kJobOwnerTexts9x);
-  Append<RecordTextField>(texts, kConfidentialTexts);
+  // The job-owner texts follow the account fields; memory, hard disk and the confidential texts come last.
   const RZDeviceReads reads{fields, {}, BuiltInDuplex(modelId_) ? std::span<const FixedWord>(kBuiltInDuplex)
                                                                 : std::span<const FixedWord>{},
-                            texts};
+                            nt ? std::span<const RecordTextField>(kJobOwnerTextsNt) : kJobOwnerTexts9x,
+                            kLastReads};
   return RZDeviceInfoBody(*this, info, u"CQvDvmdRZ3740WRSL::GetDeviceInfo()", reads);
 }
 

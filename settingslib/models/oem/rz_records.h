@@ -156,12 +156,19 @@ struct PixelField {
   DWORD id;
 };
 inline constexpr PixelField kHalfTonePixel[] = {{858, 594}};
-// What GetDeviceInfo reads: the fields, the pixel fields, fixed words and texts.
+// Fields and then texts, read after the first texts.
+struct RZReadGroup {
+  std::span<const RecordField> fields;
+  std::span<const RecordTextField> texts = {};
+};
+// What GetDeviceInfo reads, in this order: fixed words, the fields, the texts, further groups, the pixel
+// fields.
 struct RZDeviceReads {
   std::span<const RecordField> fields;
   std::span<const PixelField> pixels = kHalfTonePixel;
   std::span<const FixedWord> fixed = {};
   std::span<const RecordTextField> texts = {};
+  std::span<const RZReadGroup> then = {};
 };
 // GetDeviceInfo: the fields of the class and its pixel fields; what CreatePDInfo answered.
 int RZDeviceInfoBody(CQvDvmdRZ& object, DeviceInfo* info, std::u16string_view detail, const RZDeviceReads& reads);

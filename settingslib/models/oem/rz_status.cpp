@@ -182,6 +182,10 @@ int RZDeviceInfoBody(CQvDvmdRZ& o, DeviceInfo* info, std::u16string_view detail,
   for (const FixedWord& w : reads.fixed) std::memcpy(record + w.offset, &w.value, 2);
   ReadRecordFields(o, record, reads.fields);
   for (const RecordTextField& t : reads.texts) o.GetData(reinterpret_cast<char*>(record + t.offset), t.size, t.id);
+  for (const RZReadGroup& g : reads.then) {
+    ReadRecordFields(o, record, g.fields);
+    for (const RecordTextField& t : g.texts) o.GetData(reinterpret_cast<char*>(record + t.offset), t.size, t.id);
+  }
   for (const PixelField& p : reads.pixels) {
     int pixel = 0;
     o.GetData(&pixel, p.id);

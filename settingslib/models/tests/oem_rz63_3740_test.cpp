@@ -1,6 +1,7 @@
 // RZ3740WRSL and its derived models (its duplex variant, RZ3620WRSL and that model's duplex variant):
 // registrations, lists, converters, rules, device options and rules, status and device records.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -406,6 +407,37 @@ TEST_F(OemRZ3740, DeviceRecords) {
         {"duplex unit on", [](DeviceInfo& i) { Put(i, 270, 1); }, 1, {{541, builtIn ? 0 : 1}}},
         {"hopper 4 off", [](DeviceInfo& i) { Put(i, 878, 1); }, 1, {{535, hopper4 ? 1 : 2}}},
     });
+  }
+}
+
+// The order of GetDeviceInfo's reads in the verbose trace: the job-owner texts after the account fields and
+// before memory and hard disk, the confidential texts last; no half-tone pixel item.
+TEST_F(OemRZ3740, DeviceInfoReadOrder) {
+  for (Family f : {Family::Nt, Family::W9x}) {
+    SCOPED_TRACE(FamilyName(f));
+    const bool nt = f == Family::Nt;
+    Use(Line::k3740, f);
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+    DeviceInfo d{};
+    h->object->GetDeviceInfo(&d);
+    const auto lines = s.sink.Texts();
+    const auto at = [&](DWORD id) {
+      char text[40];
+      std::snprintf(text, sizeof text, "値の取得 (0x%08x)", static_cast<unsigned>(id));
+      const auto it = std::find_if(lines.begin(), lines.end(),
+                                   [&](const std::string& l) { return l.find(text) != std::string::npos; });
+      return it == lines.end() ? -1 : static_cast<int>(it - lines.begin());
+    };
+    const std::vector<DWORD> order = {nt ? 560u : 280u, nt ? 559u : 441u, nt ? 558u : 442u, 531, 550, 432, 433};
+    for (size_t i = 0; i < order.size(); ++i) {
+      ASSERT_GE(at(order[i]), 0) << order[i];
+      if (i) {
+        EXPECT_LT(at(order[i - 1]), at(order[i])) << order[i - 1] << " before " << order[i];
+      }
+    }
+    EXPECT_EQ(at(594), -1);
+    Close();
   }
 }
 
