@@ -195,6 +195,16 @@ std::string SystemRoot(const char* key) {
   return n && n <= MAX_PATH ? std::string(folder, n) : std::string();
 }
 
+// The last name of the machine's system folder ("system" when it cannot be asked).
+std::string SystemFolderName() {
+  char folder[MAX_PATH + 1] = {};
+  const UINT n = GetSystemDirectoryA(folder, MAX_PATH);
+  const std::string path = n && n <= MAX_PATH ? std::string(folder, n) : std::string();
+  const size_t cut = path.find_last_of("\\/");
+  const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+  return name.empty() ? "system" : name;
+}
+
 }  // namespace
 
 int GetPrinterDriverNameAndVersion(const char* printerName, char* driverName, size_t size, DWORD logFlags) {
@@ -222,8 +232,9 @@ int GetPrinterDriverNameAndVersion(const char* printerName, char* driverName, si
 
 namespace {
 
-// The ProductVersion of the driver's file, at most `chars` characters and a terminating zero.
-int DriverFileVersion(const char* driverName, char* versionText, size_t chars) {
+// The ProductVersion of the driver's file, at most `chars` characters and a terminating zero. On Windows NT 5
+// and later the Version-2 key is a second choice only with `olderKey`.
+int DriverFileVersion(const char* driverName, char* versionText, size_t chars, bool olderKey) {
   if (!driverName || !versionText) return 0;
   int os = GetOSType();
   struct Place {
@@ -232,16 +243,17 @@ int DriverFileVersion(const char* driverName, char* versionText, size_t chars) {
   std::vector<Place> places;
   std::string root;
   if (os == 3) {
-    // The drivers lie in the system folder of the machine (the Windows folder's "system" on Windows 95).
-    char system[MAX_PATH + 1] = {};
-    UINT n = GetSystemDirectoryA(system, MAX_PATH);
-    root = n && n <= MAX_PATH ? std::string(system, n) : std::string();
-    places.push_back({"System\\CurrentControlSet\\control\\Print\\Environments\\Windows 4.0\\Drivers\\", "\\"});
+    // The system folder under the system root: "system" on Windows 95, the machine's own name for it here.
+    root = SystemRoot("SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
+    places.push_back({"System\\CurrentControlSet\\control\\Print\\Environments\\Windows 4.0\\Drivers\\",
+                      "\\" + SystemFolderName() + "\\"});
   } else if (os == 1) {
     root = SystemRoot("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion");
     const char* base = "SYSTEM\\CurrentControlSet\\Control\\Print\\Environments\\Windows NT x86\\Drivers\\";
-    if (IsNT5OrLater()) places.push_back({std::string(base) + "Version-3\\", "\\system32\\spool\\drivers\\w32x86\\3\\"});
-    places.push_back({std::string(base) + "Version-2\\", "\\system32\\spool\\drivers\\w32x86\\2\\"});
+    const bool later = IsNT5OrLater();
+    if (later) places.push_back({std::string(base) + "Version-3\\", "\\system32\\spool\\drivers\\w32x86\\3\\"});
+    if (!later || olderKey)
+      places.push_back({std::string(base) + "Version-2\\", "\\system32\\spool\\drivers\\w32x86\\2\\"});
   } else {
     return 1;
   }
@@ -264,12 +276,12 @@ int DriverFileVersion(const char* driverName, char* versionText, size_t chars) {
 }  // namespace
 
 int GetDriverFileVersion(const char* driverName, char* versionText) {
-  return DriverFileVersion(driverName, versionText, 11);
+  return DriverFileVersion(driverName, versionText, 11, true);
 }
 
 int GetDriverProductVersionText(const char* driverName, char* versionText) {
   char scratch[13] = {};
-  return DriverFileVersion(driverName, versionText ? versionText : scratch, 12);
+  return DriverFileVersion(driverName, versionText ? versionText : scratch, 12, false);
 }
 
 int GetLegacyPrinterDriverName(HANDLE printer, char* driverName) {

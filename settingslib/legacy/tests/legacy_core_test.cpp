@@ -3,10 +3,13 @@
 #include <optional>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/spool/winspool.h"
+#include "platform/machine/machine.h"
+#include "platform/win/fileapi.h"
 #include "platform/win/memory.h"
 #include "platform/win/winbase.h"
 #include "settingslib/frame/messages.h"
@@ -540,6 +543,78 @@ TEST(LegacyCore, DriverNameAndVersionFromTheRegistry) {
   char shortName[40] = {};
   EXPECT_EQ(GetLegacyPrinterDriverName(p, shortName), kPrintDriver.size() <= 32 ? 1 : 0);
   ClosePrinter(p);
+}
+
+// The driver file lies under the system root of the running system's own key: moving that root elsewhere
+// loses the file, moving the other system's root does not.
+TEST(LegacyCore, DriverFileUnderTheSystemsRoot) {
+  struct Case {
+    plat::MachineInfo system;
+    const char* key;  // whose "SystemRoot" points where no driver file is
+    int want;
+  };
+  const Case cases[] = {
+      {W95(), "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", 0},
+      {W95(), "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", 1},
+      {Nt(), "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", 0},
+      {Nt(), "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", 1},
+  };
+  for (const Case& c : cases) {
+    Machine machine(c.system);
+    HANDLE p = nullptr;
+    ASSERT_TRUE(OpenPrinterA("Office", &p, nullptr));  // the spooler registers the driver
+    ClosePrinter(p);
+    char windows[MAX_PATH + 1] = {};
+    ASSERT_GT(GetWindowsDirectoryA(windows, MAX_PATH), 0u);
+    const auto setRoot = [&](const std::string& root) {
+      HKEY k = nullptr;
+      ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, c.key, 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr),
+                ERROR_SUCCESS);
+      ASSERT_EQ(RegSetValueExA(k, "SystemRoot", 0, REG_SZ, reinterpret_cast<const BYTE*>(root.c_str()),
+                               static_cast<DWORD>(root.size() + 1)),
+                ERROR_SUCCESS);
+      RegCloseKey(k);
+    };
+    char version[12] = {}, text[13] = {};
+    setRoot(std::string(windows) + "\\elsewhere");
+    EXPECT_EQ(GetDriverFileVersion(kPrintDriver.c_str(), version), c.want) << c.key;
+    EXPECT_EQ(GetDriverProductVersionText(kPrintDriver.c_str(), text), c.want) << c.key;
+    setRoot(windows);
+    EXPECT_EQ(GetDriverFileVersion(kPrintDriver.c_str(), version), 1) << c.key;
+    EXPECT_STREQ(version, "2.1.0.0");
+  }
+}
+
+// On Windows NT 5 and later a driver kept only under the Version-2 key: the handle's version reads it there
+// as its second choice, the classifiers' text looks under Version-3 alone.
+TEST(LegacyCore, OlderDriverKeyOnlyForTheHandlesVersion) {
+  Machine machine(Nt());
+  HANDLE p = nullptr;
+  ASSERT_TRUE(OpenPrinterA("Office", &p, nullptr));  // the spooler registers the driver under Version-3
+  ClosePrinter(p);
+  const std::string base = "SYSTEM\\CurrentControlSet\\Control\\Print\\Environments\\Windows NT x86\\Drivers\\";
+  const std::string v3 = base + "Version-3\\" + kPrintDriver, v2 = base + "Version-2\\" + kPrintDriver;
+  HKEY k = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, v3.c_str(), 0, KEY_READ, &k), ERROR_SUCCESS);
+  char file[MAX_PATH] = {};
+  DWORD size = sizeof file;
+  ASSERT_EQ(RegQueryValueExA(k, "Driver", nullptr, nullptr, reinterpret_cast<BYTE*>(file), &size), ERROR_SUCCESS);
+  RegCloseKey(k);
+  ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, v2.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr),
+            ERROR_SUCCESS);
+  ASSERT_EQ(RegSetValueExA(k, "Driver", 0, REG_SZ, reinterpret_cast<const BYTE*>(file),
+                           static_cast<DWORD>(std::strlen(file) + 1)),
+            ERROR_SUCCESS);
+  RegCloseKey(k);
+  ASSERT_EQ(RegDeleteKeyA(HKEY_LOCAL_MACHINE, v3.c_str()), ERROR_SUCCESS);
+  const std::filesystem::path drivers = plat::SystemFolder() / "spool" / "drivers" / "w32x86";
+  std::filesystem::create_directories(drivers / "2");
+  for (const std::string& name : {std::string(file), std::string(file) + ".version.json"})
+    std::filesystem::copy_file(drivers / "3" / name, drivers / "2" / name);
+  char version[12] = {}, text[13] = {};
+  EXPECT_EQ(GetDriverFileVersion(kPrintDriver.c_str(), version), 1);
+  EXPECT_STREQ(version, "2.1.0.0");
+  EXPECT_EQ(GetDriverProductVersionText(kPrintDriver.c_str(), text), 0);
 }
 
 // The product version text of the driver's file: the classifiers' text keeps 12 characters, the handle's field 11.
