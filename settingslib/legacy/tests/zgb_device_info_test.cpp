@@ -126,6 +126,7 @@ TEST(ZgbDeviceInfo, MetafileSpoolingElseZero) {
     p.model = 1;
     p.position = c.position;
     machine.Add(p);
+    ASSERT_EQ(ClassifyPrinterZgb2("ZGB", 0), 1);
     ASSERT_EQ(NT40WriteMetafileSpoolingZgb2("ZGB", 1), 1);
     DeviceInfo info = Fetch("ZGB");
     Put(&info, kMetafileSpooling, c.field);
