@@ -140,6 +140,7 @@ CQvDdmDorvel_aFAX::CQvDdmDorvel_aFAX(DWORD logFlags, const char* printerName, co
                                      LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmDorvel_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, kFaxMembers);
+  CQvDdmDorvel_a::CreateIgnoreIDTable();
 }
 
 int CQvDdmDorvel_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {

@@ -41,11 +41,21 @@ class CQvDdmDorvel_aFAX : public CQvDdmDorvel_a {
 // The variant registrations; the model id alone tells the device methods which product they serve.
 class CQvDdmDorvel_aVariant1 : public CQvDdmDorvel_a {
  public:
-  using CQvDdmDorvel_a::CQvDdmDorvel_a;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmDorvel_aVariant1.
+  CQvDdmDorvel_aVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                           LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmDorvel_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmDorvel_a::CreateIgnoreIDTable();
+  }
 };
 class CQvDdmDorvel_aFAXVariant1 : public CQvDdmDorvel_aFAX {
  public:
-  using CQvDdmDorvel_aFAX::CQvDdmDorvel_aFAX;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmDorvel_aFAXVariant1.
+  CQvDdmDorvel_aFAXVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                              LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmDorvel_aFAX(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmDorvel_a::CreateIgnoreIDTable();
+  }
 };
 
 // The maintenance generation: saddle stapler and folding by the booklet tray and the controller version, its
@@ -82,7 +92,12 @@ class CQvDdmDorvelMainteFAX : public CQvDdmDorvelMainte {
 };
 class CQvDdmDorvelMainteFAXVariant1 : public CQvDdmDorvelMainteFAX {
  public:
-  using CQvDdmDorvelMainteFAX::CQvDdmDorvelMainteFAX;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmDorvelMainteFAXVariant1.
+  CQvDdmDorvelMainteFAXVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                                  LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmDorvelMainteFAX(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmDorvelMainte::CreateIgnoreIDTable();
+  }
 };
 
 // The version-up generation: custom sizes, the switch of duplex within a job and the restricted colour mode,

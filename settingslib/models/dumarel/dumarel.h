@@ -64,9 +64,19 @@ class CQvDdmDumarel_aFAX : public CQvDdmDumarel_a {
 // The variant registrations; the model id alone tells the device methods which product they serve.
 class CQvDdmDumarel_aVariant1 : public CQvDdmDumarel_a {
  public:
-  using CQvDdmDumarel_a::CQvDdmDumarel_a;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmDumarel_aVariant1.
+  CQvDdmDumarel_aVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                            LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmDumarel_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmDumarel_a::CreateIgnoreIDTable();
+  }
 };
 class CQvDdmDumarel_aFAXVariant1 : public CQvDdmDumarel_aFAX {
  public:
-  using CQvDdmDumarel_aFAX::CQvDdmDumarel_aFAX;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmDumarel_aFAXVariant1.
+  CQvDdmDumarel_aFAXVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                               LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmDumarel_aFAX(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmDumarel_a::CreateIgnoreIDTable();
+  }
 };

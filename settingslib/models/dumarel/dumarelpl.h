@@ -46,9 +46,19 @@ class CQvDdmDumarelPL_aFAX : public CQvDdmDumarelPL_a {
 // The variant registrations; the model id alone tells the device methods which product they serve.
 class CQvDdmDumarelPL_aVariant1 : public CQvDdmDumarelPL_a {
  public:
-  using CQvDdmDumarelPL_a::CQvDdmDumarelPL_a;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmDumarelPL_aVariant1.
+  CQvDdmDumarelPL_aVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                              LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmDumarelPL_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmDumarelPL_a::CreateIgnoreIDTable();
+  }
 };
 class CQvDdmDumarelPL_aFAXVariant1 : public CQvDdmDumarelPL_aFAX {
  public:
-  using CQvDdmDumarelPL_aFAX::CQvDdmDumarelPL_aFAX;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmDumarelPL_aFAXVariant1.
+  CQvDdmDumarelPL_aFAXVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                                 LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmDumarelPL_aFAX(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmDumarelPL_a::CreateIgnoreIDTable();
+  }
 };

@@ -40,23 +40,48 @@ class CQvDdmFostrelKZT6PL_FAX : public CQvDdmFostrelKZT6PL {
 // they serve.
 class CQvDdmFostrel_aVariant1 : public CQvDdmFostrel_a {
  public:
-  using CQvDdmFostrel_a::CQvDdmFostrel_a;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmFostrel_aVariant1.
+  CQvDdmFostrel_aVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                            LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmFostrel_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmFostrel_a::CreateIgnoreIDTable();
+  }
 };
 class CQvDdmDumarelVup_aVariant1 : public CQvDdmDumarelVup_a {
  public:
-  using CQvDdmDumarelVup_a::CQvDdmDumarelVup_a;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmDumarelVup_aVariant1.
+  CQvDdmDumarelVup_aVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                               LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmDumarelVup_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmFostrel_a::CreateIgnoreIDTable();
+  }
 };
 class CQvDdmFostrel_aFAXVariant1 : public CQvDdmFostrel_aFAX {
  public:
-  using CQvDdmFostrel_aFAX::CQvDdmFostrel_aFAX;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmFostrel_aFAXVariant1.
+  CQvDdmFostrel_aFAXVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                               LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmFostrel_aFAX(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmFostrel_a::CreateIgnoreIDTable();
+  }
 };
 class CQvDdmFostrel_aFAXVariant2 : public CQvDdmFostrel_aFAX {
  public:
-  using CQvDdmFostrel_aFAX::CQvDdmFostrel_aFAX;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmFostrel_aFAXVariant2.
+  CQvDdmFostrel_aFAXVariant2(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                               LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmFostrel_aFAX(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmFostrel_a::CreateIgnoreIDTable();
+  }
 };
 class CQvDdmFostrel_aFAXVariant3 : public CQvDdmFostrel_aFAXVariant1 {
  public:
-  using CQvDdmFostrel_aFAXVariant1::CQvDdmFostrel_aFAXVariant1;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmFostrel_aFAXVariant3.
+  CQvDdmFostrel_aFAXVariant3(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                               LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmFostrel_aFAXVariant1(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmFostrel_a::CreateIgnoreIDTable();
+  }
 };
 
 namespace fostrel::vup {

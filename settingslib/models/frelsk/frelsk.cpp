@@ -170,6 +170,7 @@ CQvDdmFrelsk_aFAX::CQvDdmFrelsk_aFAX(DWORD logFlags, const char* printerName, co
                                      LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmFrelsk_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, kFaxMembers);
+  CQvDdmFrelsk_a::CreateIgnoreIDTable();
 }
 
 int CQvDdmFrelsk_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {

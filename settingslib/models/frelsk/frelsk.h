@@ -51,11 +51,21 @@ class CQvDdmFrelsk_aFAX : public CQvDdmFrelsk_a {
 // The second product series; the model id alone tells the device methods which product they serve.
 class CQvDdmFrelsk_aVariant1 : public CQvDdmFrelsk_a {
  public:
-  using CQvDdmFrelsk_a::CQvDdmFrelsk_a;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmFrelsk_aVariant1.
+  CQvDdmFrelsk_aVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                           LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmFrelsk_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmFrelsk_a::CreateIgnoreIDTable();
+  }
 };
 class CQvDdmFrelsk_aFAXVariant1 : public CQvDdmFrelsk_aFAX {
  public:
-  using CQvDdmFrelsk_aFAX::CQvDdmFrelsk_aFAX;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmFrelsk_aFAXVariant1.
+  CQvDdmFrelsk_aFAXVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                              LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmFrelsk_aFAX(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmFrelsk_a::CreateIgnoreIDTable();
+  }
 };
 
 class CQvDdmFrelskPL2_a : public CQvDdmFrelsk_a {
@@ -112,9 +122,19 @@ class CQvDdmFrelskPL2_aFAX : public CQvDdmFrelskPL2_a {
 
 class CQvDdmFrelskPL2_aVariant1 : public CQvDdmFrelskPL2_a {
  public:
-  using CQvDdmFrelskPL2_a::CQvDdmFrelskPL2_a;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmFrelskPL2_aVariant1.
+  CQvDdmFrelskPL2_aVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                              LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmFrelskPL2_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmFrelskPL2_a::CreateIgnoreIDTable();
+  }
 };
 class CQvDdmFrelskPL2_aFAXVariant1 : public CQvDdmFrelskPL2_aFAX {
  public:
-  using CQvDdmFrelskPL2_aFAX::CQvDdmFrelskPL2_aFAX;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmFrelskPL2_aFAXVariant1.
+  CQvDdmFrelskPL2_aFAXVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                                 LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmFrelskPL2_aFAX(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmFrelskPL2_a::CreateIgnoreIDTable();
+  }
 };

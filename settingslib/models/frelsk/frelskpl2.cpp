@@ -169,6 +169,7 @@ CQvDdmFrelskPL2_aFAX::CQvDdmFrelskPL2_aFAX(DWORD logFlags, const char* printerNa
     : CQvDdmFrelskPL2_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion,
                         defaultMargin) {
   AddMembers(*this, kFaxMembers);
+  CQvDdmFrelskPL2_a::CreateIgnoreIDTable();
 }
 
 int CQvDdmFrelskPL2_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {

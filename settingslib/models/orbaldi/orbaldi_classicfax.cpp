@@ -108,6 +108,7 @@ CQvDdmOrbaldiFAX::CQvDdmOrbaldiFAX(DWORD logFlags, const char* printerName, cons
                                    LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : CQvDdmOrbaldi(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
   AddMembers(*this, kMembers);
+  CQvDdmOrbaldi::CreateIgnoreIDTable();
 }
 
 CQvDdmOrbaldiFAX::~CQvDdmOrbaldiFAX() = default;

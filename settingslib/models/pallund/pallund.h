@@ -52,14 +52,24 @@ class CQvDdmPallund_aFAX : public CQvDdmPallund_a {
 // The printer drivers of the second edition.
 class CQvDdmPallund_aVariant1 : public CQvDdmPallund_a {
  public:
-  using CQvDdmPallund_a::CQvDdmPallund_a;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmPallund_aVariant1.
+  CQvDdmPallund_aVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                            LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmPallund_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmPallund_a::CreateIgnoreIDTable();
+  }
   ~CQvDdmPallund_aVariant1() override;
 };
 
 // The fax drivers of the second edition.
 class CQvDdmPallund_aFAXVariant1 : public CQvDdmPallund_aFAX {
  public:
-  using CQvDdmPallund_aFAX::CQvDdmPallund_aFAX;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmPallund_aFAXVariant1.
+  CQvDdmPallund_aFAXVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                               LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmPallund_aFAX(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmPallund_a::CreateIgnoreIDTable();
+  }
   ~CQvDdmPallund_aFAXVariant1() override;
 };
 

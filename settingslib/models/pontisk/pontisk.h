@@ -69,11 +69,21 @@ class CQvDdmPontisk_aFAX : public CQvDdmPontisk_a {
 // The variant registrations; the model id alone tells the device methods which product they serve.
 class CQvDdmPontisk_aVariant1 : public CQvDdmPontisk_a {
  public:
-  using CQvDdmPontisk_a::CQvDdmPontisk_a;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmPontisk_aVariant1.
+  CQvDdmPontisk_aVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                            LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmPontisk_a(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmPontisk_a::CreateIgnoreIDTable();
+  }
 };
 class CQvDdmPontisk_aFAXVariant1 : public CQvDdmPontisk_aFAX {
  public:
-  using CQvDdmPontisk_aFAX::CQvDdmPontisk_aFAX;
+  // Its creator builds the ignore-ID table again once the object is a CQvDdmPontisk_aFAXVariant1.
+  CQvDdmPontisk_aFAXVariant1(DWORD logFlags, const char* printerName, const char* driverName, LONG kind, LONG typeDetail,
+                               LONG modelId, DWORD driverVersion, LONG defaultMargin)
+      : CQvDdmPontisk_aFAX(logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion, defaultMargin) {
+    CQvDdmPontisk_a::CreateIgnoreIDTable();
+  }
 };
 
 // The driver generation from 2.6.9.1 on: the same members, more memory sizes, a third copy default source and
