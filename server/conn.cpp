@@ -81,6 +81,16 @@ std::string_view TrimView(std::string_view s) {
   return s.substr(b, e - b + 1);
 }
 
+// A token as RFC 9110 has it: the characters a header name may hold.
+bool IsToken(std::string_view s) {
+  static constexpr std::string_view kMarks = "!#$%&'*+-.^_`|~";
+  for (char ch : s)
+    if (!((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) &&
+        kMarks.find(ch) == std::string_view::npos)
+      return false;
+  return !s.empty();
+}
+
 // A header name against a lower-case one, letter case aside.
 bool SameName(std::string_view name, std::string_view lower) {
   if (name.size() != lower.size()) return false;
@@ -1191,6 +1201,11 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
         break;
       }
       std::string_view name = line.substr(0, colon);
+      // A name is a token: one with a blank or a control in it is a header to some readers and none to others.
+      if (!IsToken(name)) {
+        framing = "a header name holds a character that no name may hold";
+        break;
+      }
       std::string_view value = TrimView(line.substr(colon + 1));
       if (SameName(name, "host")) ++hosts;
       if (SameName(name, "connection")) {
@@ -1209,6 +1224,10 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
         continue;
       }
       if (SameName(name, "transfer-encoding")) {
+        if (value.empty()) {
+          framing = "a Transfer-Encoding header names no coding";
+          break;
+        }
         coding += (coding.empty() ? "" : ",") + Lower(std::string(value));
         continue;
       }

@@ -147,6 +147,14 @@ TEST_F(ConnTest, HeadsThatCouldBeFramedOtherwiseAreRefused) {
        "a line of the head holds a CR that ends no line, or a NUL"},
       {"a line without a colon", "GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nContent-Length 5\r\n\r\n",
        "a header line has no name and colon"},
+      {"a blank inside a name", "POST /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nContent Length: 5\r\n\r\nhello",
+       "a header name holds a character that no name may hold"},
+      {"a control character ending a name",
+       "POST /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nContent-Length\x0b: 5\r\n\r\nhello",
+       "a header name holds a character that no name may hold"},
+      {"an empty Transfer-Encoding beside a length",
+       "POST /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: \r\nContent-Length: 5\r\n\r\nhello",
+       "a Transfer-Encoding header names no coding"},
   };
   for (const auto& c : cases) {
     Raw r(service_->plainPort());
