@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
+#include <unordered_set>
 
 #include "server/crypto.h"
 #include "server/jobs.h"
@@ -146,15 +148,16 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
     return fail(400, "the printer index is not a number: " + id.substr(0, 40));
   }
   // One run per question at a time, and a bounded number of runs at once.
-  const std::string key = std::string(row.stem) + ":" + id;
+  // The printer list asks nothing of the index.
+  const std::string key = std::string(row.stem) + ":" + (kind == ListKind::Printers ? std::string() : id);
   auto run = std::make_shared<ListerRun>();
   {
     conn::BlockingWait blocking;
     std::unique_lock lock(ctx.stopMutex);
     const uint64_t turn = ctx.listerNextTurn++;
-    ctx.listerTurns.emplace_back(turn, site);
+    ctx.listerTurns.push_back({turn, site, key});
     auto leave = [&] {
-      std::erase_if(ctx.listerTurns, [&](const auto& t) { return t.first == turn; });
+      std::erase_if(ctx.listerTurns, [&](const auto& t) { return t.turn == turn; });
       ctx.stopCv.notify_all();
     };
     const int most = std::max(1, ctx.options.maxListerRuns), share = std::max(1, most / 2);
@@ -164,11 +167,12 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
     };
     // The next run goes to the first waiting request whose site runs fewer than its share.
     auto next = [&] {
-      for (const auto& [t, s] : ctx.listerTurns)
-        if (held(s) < share) return t;
+      for (const auto& t : ctx.listerTurns)
+        if (held(t.site) < share) return t.turn;
       return ~uint64_t{0};
     };
     const auto until = std::chrono::steady_clock::now() + ctx.options.listerTimeout;
+    bool counted = false;
     for (;;) {
       if (auto going = ctx.listerRuns.find(key); going != ctx.listerRuns.end()) {
         leave();
@@ -186,6 +190,24 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
         ++ctx.listerBySite[site];
         ctx.listerRuns.emplace(key, run);
         break;
+      }
+      // A site's questions that wait for a run of their own are bounded, so its burst holds no more workers;
+      // a request that asks what another waiting one asks will share its run.
+      if (!counted) {
+        counted = true;
+        std::unordered_set<std::string_view> asked;
+        bool alsoAsked = false;
+        for (const auto& t : ctx.listerTurns) {
+          if (t.site != site || t.turn == turn) continue;
+          alsoAsked |= t.key == key;
+          asked.insert(t.key);
+        }
+        if (!alsoAsked && asked.size() >= static_cast<size_t>(2 * most)) {
+          leave();
+          log::Error({row.runTag, " the printer lister is busy: ", asked.size(), " lists of ", site, " wait"});
+          return fail(503, "the printer lister is busy with " + std::to_string(ctx.listerRunning) +
+                               " other lists, and this site's other lists wait; try again shortly");
+        }
       }
       if (ctx.stopCv.wait_until(lock, until) == std::cv_status::timeout && !ctx.listerRuns.count(key) &&
           !ctx.stopping) {

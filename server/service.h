@@ -185,11 +185,15 @@ struct Context {
   std::condition_variable stopCv;
   bool stopping = false;
   // Under stopMutex: the lister runs under way by question, how many (in all and by site), and the requests
-  // waiting for a run of their own, in the order they came, with their sites.
+  // waiting for a run of their own, in the order they came, with their sites and questions.
   std::unordered_map<std::string, std::shared_ptr<ListerRun>> listerRuns;
   int listerRunning = 0;
   std::unordered_map<std::string, int> listerBySite;
-  std::deque<std::pair<uint64_t, std::string>> listerTurns;
+  struct ListerTurn {
+    uint64_t turn;
+    std::string site, key;
+  };
+  std::deque<ListerTurn> listerTurns;
   uint64_t listerNextTurn = 0;
   // Sleeps up to `d`; false when the server began to stop.
   bool SleepFor(std::chrono::milliseconds d);

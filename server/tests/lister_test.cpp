@@ -22,6 +22,31 @@ class ListerTest : public ServerTest {
     for (const char* v : {"LMD_STUB_RECORD", "LMD_STUB_LISTER", "LMD_STUB_RESULT", "LMD_STUB_HOLD", "LMD_STUB_PIDS"}) ::unsetenv(v);
     ServerTest::TearDown();
   }
+  // Listers running now: the stub's processes that are children of this one.
+  static size_t children() {
+    size_t n = 0;
+    const std::string me = std::to_string(::getpid());
+    for (const auto& e : fs::directory_iterator("/proc")) {
+      std::string stat = ReadAll(e.path() / "stat");
+      size_t close = stat.rfind(')');
+      if (close == std::string::npos || stat.find("(lm3_stub_progr") == std::string::npos) continue;
+      std::istringstream rest(stat.substr(close + 2));
+      std::string state, ppid;
+      rest >> state >> ppid;
+      n += ppid == me && state != "Z";
+    }
+    return n;
+  }
+  // The most listers seen running for a second, or until more than `want` ran.
+  static size_t most(size_t want) {
+    size_t seen = 0;
+    for (int i = 0; i < 100; ++i) {
+      seen = std::max(seen, children());
+      if (seen > want) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return seen;
+  }
   std::vector<fs::path> ResultFiles() {
     std::vector<fs::path> out;
     for (const auto& f : Files(options_.dataDir))
@@ -126,30 +151,6 @@ TEST_F(ListerTest, ABurstRunsABoundedNumberOfListers) {
   ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
   ::setenv("LMD_STUB_PIDS", pids.c_str(), 1);
   Start();
-  // Listers running now: the stub's processes that are children of this one.
-  auto children = [] {
-    size_t n = 0;
-    const std::string me = std::to_string(::getpid());
-    for (const auto& e : fs::directory_iterator("/proc")) {
-      std::string stat = ReadAll(e.path() / "stat");
-      size_t close = stat.rfind(')');
-      if (close == std::string::npos || stat.find("(lm3_stub_progr") == std::string::npos) continue;
-      std::istringstream rest(stat.substr(close + 2));
-      std::string state, ppid;
-      rest >> state >> ppid;
-      n += ppid == me && state != "Z";
-    }
-    return n;
-  };
-  auto most = [&](size_t want) {
-    size_t seen = 0;
-    for (int i = 0; i < 100; ++i) {
-      seen = std::max(seen, children());
-      if (seen > want) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return seen;
-  };
   std::vector<std::future<Reply>> printers, papers;
   for (int i = 0; i < 24; ++i)
     printers.push_back(std::async(std::launch::async, [&] { return Get(Url("/api/lmd/1/printers"), kOrigin); }));
@@ -179,6 +180,60 @@ TEST_F(ListerTest, ABurstRunsABoundedNumberOfListers) {
   size_t runs = 0;
   for (std::string line; std::getline(in, line);) ++runs;
   EXPECT_LE(runs, 11u);
+  EXPECT_TRUE(ResultFiles().empty());
+}
+
+// One site's requests that wait for a run of their own are bounded (twice the runs at once): past that they are
+// answered 503 at once, so a burst of questions holds no more workers. A printer list is one question whatever
+// index comes with it.
+TEST_F(ListerTest, OneSitesWaitsAreBounded) {
+  options_.maxListerRuns = 4;
+  const fs::path release = root_ / "release", pids = root_ / "pids";
+  ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
+  ::setenv("LMD_STUB_PIDS", pids.c_str(), 1);
+  Start();
+  std::vector<std::future<Reply>> asked;
+  for (const std::string id : {"", "1", "x"})
+    asked.push_back(std::async(std::launch::async, [&, id] { return Get(Url("/api/lmd/1/printers?id=" + id), kOrigin); }));
+  EXPECT_EQ(1u, most(1)) << "printer lists share one run";
+  auto papers = [&](int id) {
+    asked.push_back(std::async(std::launch::async, [&, id] {
+      return Get(Url("/api/lmd/1/papers?id=" + std::to_string(id)), kOrigin);
+    }));
+  };
+  // One runs beside the printers (the site's two), eight wait.
+  for (int i = 0; i < 1 + 8; ++i) papers(i);
+  auto waiting = [&] {
+    std::lock_guard lock(service_->context().stopMutex);
+    return service_->context().listerTurns.size();
+  };
+  for (int round = 0; round < 500 && waiting() < 8; ++round) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(8u, waiting());
+  // Three more questions are refused; what a waiting request asks is not.
+  for (int i : {9, 10, 11, 1, 2, 3}) papers(i);
+  // Those past the bound are answered while the runs still hold.
+  size_t answered = 0;
+  for (int round = 0; round < 500 && answered < 3; ++round) {
+    answered = 0;
+    for (auto& f : asked) answered += f.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(3u, answered);
+  WriteAll(release, "");
+  size_t busy = 0, listed = 0;
+  for (auto& f : asked) {
+    const Reply r = f.get();
+    busy += r.status == 503 && r.body.rfind("the printer lister is busy", 0) == 0;
+    listed += r.status == 200;
+  }
+  ::unsetenv("LMD_STUB_HOLD");
+  ::unsetenv("LMD_STUB_PIDS");
+  EXPECT_EQ(3u, busy);
+  EXPECT_EQ(3u + 1 + 8 + 3, listed);
+  std::istringstream in(ReadAll(pids));
+  size_t runs = 0;
+  for (std::string line; std::getline(in, line);) ++runs;
+  EXPECT_EQ(1u + 1 + 8, runs) << "one printer list, and each paper index that was not refused";
   EXPECT_TRUE(ResultFiles().empty());
 }
 
