@@ -632,12 +632,15 @@ struct Conn {
       std::string line;
       line.swap(chunkLine);
       if (!line.empty() && line.back() == '\r') line.pop_back();
+      // A CR that ends no line, or a NUL, would end the line for some readers.
+      if (line.find_first_of(std::string_view("\r\0", 2)) != std::string::npos) return 400;
       if (chunk == Chunk::DataEnd) {
         if (!line.empty()) return 400;
         chunk = Chunk::Size;
       } else if (chunk == Chunk::Size) {
+        // The size comes first; blanks may only come before an extension.
         std::string hex = Trim(line.substr(0, line.find(';')));
-        if (hex.empty() || hex.size() > 15 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        if (hex.empty() || line.front() == ' ' || line.front() == '\t' || hex.size() > 15 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
           return 400;
         chunkLeft = std::stoull(hex, nullptr, 16);
         // A chunk that would pass the bound is refused when it is announced.

@@ -166,6 +166,21 @@ TEST_F(ConnTest, HeadsThatCouldBeFramedOtherwiseAreRefused) {
     EXPECT_TRUE(r.ClosedWithin(20)) << c.name;
     EXPECT_EQ("", r.Answer(1)) << c.name << ": nothing after the refusal";
   }
+  // So are chunk lines that readers could end or read otherwise.
+  const std::string chunked = "POST /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const std::pair<const char*, std::string> chunks[] = {
+      {"a CR inside a chunk's size line", "5;a\rb\r\nhello\r\n0\r\n\r\n"},
+      {"a blank before a chunk's size", " 5\r\nhello\r\n0\r\n\r\n"},
+      {"a CR inside a trailer line", "0\r\nX-A: a\rb\r\n\r\n"},
+  };
+  for (const auto& [name, body] : chunks) {
+    Raw r(service_->plainPort());
+    ASSERT_TRUE(r.Send(chunked + body + next)) << name;
+    const std::string answer = r.Answer();
+    EXPECT_EQ(400, Raw::Status(answer)) << name << ": " << answer.substr(0, 80);
+    EXPECT_TRUE(r.ClosedWithin(20)) << name;
+    EXPECT_EQ("", r.Answer(1)) << name << ": nothing after the refusal";
+  }
   // Header tokens are compared without regard to case: an HTTP/1.0 client that asks to keep the connection
   // keeps it, on the quick answers and on the HTTP layer's.
   for (const char* path : {"/api/lmd/1/version", "/no-such-path"}) {
