@@ -103,7 +103,13 @@ std::string LockFolder(const fs::path& dir, int& fd, long& holder) {
   if (dir.has_parent_path()) fs::create_directories(dir.parent_path(), ec);
   if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return "mkdir " + dir.string() + ": " + std::strerror(errno);
   const int d = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (d < 0) return "open " + dir.string() + ": " + std::strerror(errno);
+  if (d < 0) {
+    const int e = errno;
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return dir.string() + " is a symbolic link";
+    if (e == ENOTDIR) return dir.string() + " is not a folder";
+    return "open " + dir.string() + ": " + std::strerror(e);
+  }
   if (::flock(d, LOCK_EX | LOCK_NB) != 0) {
     const int e = errno;
     struct stat st {};

@@ -135,6 +135,21 @@ TEST_F(ProgramTest, ASecondStartLeavesTheRunningServersLogAndFilesAlone) {
   EXPECT_NE(std::string::npos, first.Log().find("msg=stopped ")) << first.Log();
 }
 
+// A data folder that is a symbolic link is refused as such, and nothing is made where it points.
+TEST_F(ProgramTest, ADataFolderThatIsALinkIsRefused) {
+  const fs::path data = root_ / "linked" / "data", elsewhere = root_ / "elsewhere", err = root_ / "stderr.txt";
+  fs::create_directories(data);
+  fs::create_directories(elsewhere);
+  fs::create_directory_symlink(elsewhere, data / "lmd");
+  std::string cmd = "timeout -s KILL 30 env XDG_DATA_HOME=" + data.string() + " XDG_RUNTIME_DIR=" +
+                    (root_ / "linked" / "run").string() + " LMD_HTTP_PORT=0 LMD_HTTPS_PORT=0 " +
+                    (fs::path(LMD_BIN_DIR) / "lm3service").string() + " 2>" + err.string();
+  int st = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << st;
+  EXPECT_EQ("lm3service: no data folder: " + (data / "lmd").string() + " is a symbolic link\n", ReadAll(err));
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+}
+
 TEST_F(ProgramTest, TheRuntimeFolderOnASmallFileSystemTakesNoBody) {
   // The desktop's runtime folder is memory the whole session shares: here a 1 MiB file system of its own.
   const fs::path run = root_ / "small" / "run";
