@@ -239,6 +239,16 @@ std::string Seed(const TextField& f) {
   return text;
 }
 
+// The device record as the printer's object reads it now (no block handed out), or false.
+bool StoredRecord(const std::string& printer, DeviceInfo& out) {
+  CDrvQvBase* object = PrtObjInfoList().CreateObjectLocked(nullptr, printer.c_str(), 0);
+  if (!object) return false;
+  out = DeviceInfo{};
+  const bool read = object->GetDeviceInfo(&out) == 1;
+  object->Release();
+  return read;
+}
+
 // What one round of the text sweep found, per field: {read back, A's text stored, a mix stored}.
 using FieldCounts = std::map<size_t, std::array<int, 3>>;
 
@@ -265,24 +275,23 @@ void TextRound(const std::string& printer, std::span<const TextField* const> fie
     for (const TextField* f : fields) TextRound(printer, {&f, 1}, counts);
     return;
   }
-  DeviceInfo* afterA = qvPAPI_CreateDevice(printer.c_str(), 0);
-  ASSERT_NE(afterA, nullptr);
+  DeviceInfo afterA;
+  ASSERT_TRUE(StoredRecord(printer, afterA));
   std::vector<bool> taken;
   for (size_t i = 0; i < fields.size(); ++i) {
-    taken.push_back(answerA == 1 && FieldText(*afterA, *fields[i]) == byA[i]);
+    taken.push_back(answerA == 1 && FieldText(afterA, *fields[i]) == byA[i]);
     PutText(*b, *fields[i], byB[i]);
   }
-  qvPAPI_DestroyDevice(afterA);
   const int answerB = qvPAPI_SetDefaultDevice(b);
   qvPAPI_DestroyDevice(b);
-  DeviceInfo* now = qvPAPI_CreateDevice(printer.c_str(), 0);
-  ASSERT_NE(now, nullptr);
+  DeviceInfo now;
+  ASSERT_TRUE(StoredRecord(printer, now));
   for (size_t i = 0; i < fields.size(); ++i) {
     SCOPED_TRACE("text at " + std::to_string(fields[i]->offset) + " read \"" + was[i] + "\"");
     std::array<int, 3>& n = counts[fields[i]->offset];
     ++n[0];
     n[1] += taken[i];
-    const std::string stored = FieldText(*now, *fields[i]);
+    const std::string stored = FieldText(now, *fields[i]);
     const bool whole = stored == byB[i] || stored == byA[i] || stored == was[i];
     EXPECT_TRUE(whole) << "stored \"" << stored << "\": A wrote \"" << byA[i] << "\", B \"" << byB[i] << "\"";
     n[2] += !whole;
@@ -290,7 +299,6 @@ void TextRound(const std::string& printer, std::span<const TextField* const> fie
       EXPECT_EQ(stored, byB[i]) << "the text B changed is B's";
     }
   }
-  qvPAPI_DestroyDevice(now);
 }
 
 // Two clients change the same text of the device record: client B reads its record, client A changes the text
