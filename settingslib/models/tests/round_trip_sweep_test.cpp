@@ -557,7 +557,12 @@ struct Unreached {
   const char* kinds;
   const char* rule;
   LONG leastDetail = 0;  // only classes of this type detail or more
+  bool (*applies)(const RegisteredClass&) = nullptr;  // only the classes it holds for
 };
+// Drivers below type detail 1000, which take no named form.
+bool OlderDriver(const RegisteredClass& c) { return c.registration.typeDetail < 1000; }
+// Printers of no fax driver kind (101, 102).
+bool NotAFaxDriver(const RegisteredClass& c) { return c.registration.kind != 101 && c.registration.kind != 102; }
 constexpr const char* kFrameBase = "the frame's base class (no model base) answers 0";
 constexpr const char* kNoDeviceTexts = "the class's device update writes none of the record's password pairs";
 constexpr const char* kNoJobOwner = "the OEM base keeps no job owner: reading and setting it answer 0";
@@ -581,6 +586,10 @@ constexpr const char* kNonDeviceByBase =
     "the model base builds and takes the block alike for every class: its fields are changed one by one on the "
     "shard's first class of each system kind that hands one out";
 const std::vector<Unreached> kUnreached = {
+    {"", kNamedForm, "", "drivers below type detail 1000 take no named form: the form export answers 0 and stores "
+                         "nothing", 0, OlderDriver},
+    {"", kFaxBookDeleted, "", "a printer of no fax driver keeps no fax book: its fax exports store nothing and the "
+                              "book's delete answers 0", 0, NotAFaxDriver},
     {"", kRegistryDataValue, "", "the registry data is kept for type details below 1000 only", 1000},
     {"", kUserPaper, "", "numbered user papers are refused above type detail 1000", 1001},
     {"", kNonDeviceUnchanged, "", "above type detail 1000 the block is the driver's property file, none while "
@@ -629,6 +638,41 @@ const std::vector<Unreached> kUnreached = {
     {"CQvDdmBaseVariant1", kDeviceText, "", kNoDeviceUpdate},
     {"CQvDdmBaseVariant1", kDeviceOption, "", kNoDeviceUpdate},
     {"CQvDdmBaseVariant1", kMarginsUnchanged, "", "no converter of the class takes the paper A4"},
+};
+
+// A row of kUnreached for the class's case, or null.
+const Unreached* UnreachedRow(const RegisteredClass& c, Record r) {
+  const std::string kind = c.win9x ? "9x" : "NT";
+  const Unreached* row = nullptr;
+  // A row refusing the user paper refuses its margins too.
+  for (const Unreached& u : kUnreached)
+    if ((u.record == r || (r == kUserPaperMargins && u.record == kUserPaper)) && Named(c.className, u.classPrefix) &&
+        (!*u.kinds || kind == u.kinds) && c.registration.typeDetail >= u.leastDetail && (!u.applies || u.applies(c)))
+      row = &u;
+  return row;
+}
+
+// The records written back unchanged after the device options' changes, in the order the sweep writes them.
+constexpr Record kAfterOptions[] = {kHeaderFooterUnchanged, kNonDeviceUnchanged, kJobOwnerUnchanged, kSettingsUnchanged,
+                                    kMarginsUnchanged};
+// A record written back unchanged that a class refuses after the device options' changes, though not before
+// them, and the rule of the class's description that refuses it. (A record refused before them as well is
+// refused by its row of kUnreached.)
+struct RefusedAfterOptions {
+  const char* classPrefix;
+  Record record;
+  const char* rule;
+};
+const std::vector<RefusedAfterOptions> kRefusedAfterOptions = {
+    {"CQvDdmBaseVariant1", kJobOwnerUnchanged, "the family's start items hold no job owner mode (1031): the job owner "
+                                               "read answers 0 (the job owner's own case sets an owner first)"},
+    {"CQvDvmdRZ2380$", kSettingsUnchanged, "CSR_HOP_LARGEtoDEV_FINISHER: the large hopper (633) needs the finisher "
+                                           "(644), and the options' changes fit the hopper without it"},
+    {"CQvDvmdRZ2410$", kSettingsUnchanged, "CSR_DEV_2TMtoDEV_TTM: the A3 and A4 hoppers (837, 838) are not fitted "
+                                           "together, and the options' changes fit both"},
+    {"CQvDvmdRZ3150$", kSettingsUnchanged, "CSR_DEV_FIN1toOUTBIN_TRAY: with the finisher (644) the output is not the "
+                                           "delivery tray (409), and the options' changes fit the finisher under "
+                                           "settings that deliver to it"},
 };
 
 // ---- the device record
@@ -874,9 +918,11 @@ class RoundTrip : public EveryClassTest {
   // Of the shard, by word record: the values tried, those whose write was refused, those answered success
   // storing nothing, and those stored.
   std::map<std::string, std::array<long, 4>> tries_;
-  // Of the shard: the records written back unchanged after the device options' changes (header and footer,
-  // non-device block, job owner, settings, A4 margins), each {written, answered success}.
-  std::array<std::array<int, 2>, 5> afterOptions_{};
+  // Of the shard: the records written back unchanged after the device options' changes (kAfterOptions), each
+  // {class-kinds, answered success, refused by a named rule}, and the rules named.
+  std::array<std::array<int, 3>, std::size(kAfterOptions)> afterOptions_{};
+  std::array<std::set<const char*>, std::size(kAfterOptions)> afterOptionsReasons_;
+  int afterOptionsClasses_ = 0;  // the class-kinds whose device options were to be changed
   std::set<bool> fieldsSwept_;  // the system kinds (9x or not) whose non-device fields were changed one by one
   std::set<bool> headerFooterSwept_;  // the same for the header and footer record's words
   bool faxPrinter_ = false;           // the class whose non-device fields are changed is a fax printer
@@ -1456,7 +1502,13 @@ void RoundTrip::DeviceOptionsChanged(const RegisteredClass& c) {
   FillSettled(kPasses[1]);
   const Stored before = Take();
   std::vector<BYTE> read;
-  if (!ReadDevice(read)) return;
+  ++afterOptionsClasses_;
+  if (!ReadDevice(read)) {
+    // Neither the options' changes nor the records written back after them are run.
+    EXPECT_NE(UnreachedRow(c, kDeviceOption), nullptr) << c.Label() << ": no device record is read, and no row "
+                                                       << "names the rule";
+    return;
+  }
   auto put = [](DeviceInfo& d, size_t at, SHORT value) { std::memcpy(reinterpret_cast<BYTE*>(&d) + at, &value, 2); };
   const WordRecord record{"device record", kDeviceWords, kDeviceTexts,
                           [&](const std::vector<BYTE>& bytes) { return WriteDevice(bytes); },
@@ -1495,11 +1547,32 @@ void RoundTrip::DeviceOptionsChanged(const RegisteredClass& c) {
   };
   DeviceOnce();
   unchanged("device record", false);
-  // The other records written back over the changes: each write's answer counted (-1: nothing read).
+  // The other records written back over the changes: each answers success, or a row names the rule that
+  // refuses it (-1: nothing read).
   const int answers[] = {HeaderFooterOnce(), NonDeviceOnce(), JobOwnerOnce(), SettingsOnce(), PaperMarginsOnce()};
+  static_assert(std::size(answers) == std::size(kAfterOptions));
   for (size_t i = 0; i < std::size(answers); ++i) {
-    afterOptions_[i][0] += answers[i] >= 0;
-    afterOptions_[i][1] += answers[i] == 1;
+    const Record r = kAfterOptions[i];
+    const RefusedAfterOptions* after = nullptr;
+    for (const RefusedAfterOptions& row : kRefusedAfterOptions)
+      if (row.record == r && Named(c.className, row.classPrefix)) after = &row;
+    const Unreached* before = UnreachedRow(c, r);
+    std::array<int, 3>& n = afterOptions_[i];
+    ++n[0];
+    if (answers[i] == 1) {
+      ++n[1];
+      if (after)
+        ADD_FAILURE() << c.Label() << ": " << kRecordNames[r] << " after the options' changes answers success, but "
+                      << "a row has it refused by \"" << after->rule << "\"";
+      continue;
+    }
+    if (after || before) {
+      ++n[2];
+      afterOptionsReasons_[i].insert(after ? after->rule : before->rule);
+      continue;
+    }
+    ADD_FAILURE() << c.Label() << ": " << kRecordNames[r] << " written back unchanged after the options' changes "
+                  << "answers " << answers[i] << ", and no row names the rule";
   }
   unchanged("the other records", true);
 }
@@ -1592,7 +1665,7 @@ void RoundTrip::UserPaperRoundTrip(const RegisteredClass& c) {
 void RoundTrip::NamedForms(const RegisteredClass& c) {
   SCOPED_TRACE(c.Label() + ", named forms");
   FillSettled(kPasses[0]);
-  if (c.registration.typeDetail >= 1000) Serve(kNamedForm);
+  Serve(kNamedForm);
   if (c.registration.typeDetail < 1000) {
     // Older drivers take no named form.
     const Stored before = Take();
@@ -1732,6 +1805,8 @@ void RoundTrip::FaxBooks(const RegisteredClass& c) {
   HoldFittedFaxOptions();
   HoldFaxBook(capacity, std::size(kFaxEntries));
   const Stored before = Take();
+  Serve(kFaxBookDeleted);
+  EXPECT_EQ(kind == 101 || kind == 102, !NotAFaxDriver(c)) << "the object's driver kind " << kind;
   if (kind != 101 && kind != 102) {
     // Not a fax driver: every fax export answers on the handle as it is and stores nothing.
     FaxAddressInfo info;
@@ -1747,7 +1822,6 @@ void RoundTrip::FaxBooks(const RegisteredClass& c) {
     EXPECT_EQ(Differences(before, Take()), "") << "the fax exports of a printer";
     return;
   }
-  Serve(kFaxBookDeleted);
   // Every read, of every entry and one past the last, on a handle that reads the book.
   ASSERT_NE(Open(), nullptr);
   const LONG count = qvPAPI_GetFaxAddressNum(h);
@@ -1804,14 +1878,8 @@ void RoundTrip::FaxBooks(const RegisteredClass& c) {
 constexpr size_t kShardRows = 8;
 
 void RoundTrip::CheckReached(const RegisteredClass& c) {
-  const std::string kind = c.win9x ? "9x" : "NT";
   for (Record r : served_) {
-    const Unreached* row = nullptr;
-    // A row refusing the user paper refuses its margins too.
-    for (const Unreached& u : kUnreached)
-      if ((u.record == r || (r == kUserPaperMargins && u.record == kUserPaper)) && Named(c.className, u.classPrefix) &&
-          (!*u.kinds || kind == u.kinds) && c.registration.typeDetail >= u.leastDetail)
-        row = &u;
+    const Unreached* row = UnreachedRow(c, r);
     const bool reached = reached_.count(r) > 0;
     std::array<int, 5>& n = counts_[r];
     ++n[0];
@@ -1886,11 +1954,22 @@ TEST_P(RoundTrip, Records) {
     for (const char* why : reasons) std::printf("  %s run on another class: %s\n", kRecordNames[r], why);
   for (const auto& [r, reasons] : leftReasons_)
     for (const char* why : reasons) std::printf("  %s left: %s\n", kRecordNames[r], why);
-  constexpr const char* kAfterOptions[] = {"header/footer", "non-device", "job owner", "settings", "A4 margins"};
-  std::printf("  written back unchanged after the device options' changes, answered success / written:");
-  for (size_t i = 0; i < std::size(kAfterOptions); ++i)
-    std::printf(" %s %d / %d;", kAfterOptions[i], afterOptions_[i][1], afterOptions_[i][0]);
+  std::printf("  written back unchanged after the device options' changes (on the %d class-kinds that read a device "
+              "record), answered success / class-kinds (refused by a named rule):",
+              afterOptions_[0][0]);
+  for (size_t i = 0; i < std::size(kAfterOptions); ++i) {
+    const std::array<int, 3>& n = afterOptions_[i];
+    std::printf(" %s %d / %d (%d);", kRecordNames[kAfterOptions[i]], n[1], n[0], n[2]);
+    EXPECT_EQ(n[1] + n[2], n[0]) << kRecordNames[kAfterOptions[i]] << " after the options' changes";
+    EXPECT_EQ(n[0], afterOptions_[0][0]);
+  }
   std::printf("\n");
+  if (afterOptions_[0][0] != afterOptionsClasses_)
+    std::printf("  device options not changed on %d class-kinds that read no device record (refused by a named "
+                "rule)\n", afterOptionsClasses_ - afterOptions_[0][0]);
+  for (size_t i = 0; i < std::size(kAfterOptions); ++i)
+    for (const char* why : afterOptionsReasons_[i])
+      std::printf("  %s refused after the options' changes: %s\n", kRecordNames[kAfterOptions[i]], why);
   for (const auto& [what, n] : words_) {
     std::printf("  %s words: %ld changed, %ld holding 0 left (%s), of %ld\n", what.c_str(), n[1], n[2],
                 kZeroWordsLeft, n[0]);
