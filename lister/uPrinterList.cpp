@@ -10,6 +10,7 @@
 #include "platform/machine/journal.h"
 #include "platform/machine/machine.h"
 #include "platform/spool/winspool.h"
+#include "platform/text/codepage.h"
 #include "platform/text/text.h"
 #include "printprog/print/uPrinters.h"
 #include "printprog/print/uWinPrinters.h"
@@ -61,13 +62,59 @@ std::u16string defaultPrinterName() {
   return name.substr(0, name.find(u'\0'));
 }
 
+// The server reads the file as Shift-JIS: a lead byte takes the next byte with it when that byte is not ASCII,
+// or is an ASCII trail byte of a pair the table names (the user-defined area included).
+bool ReaderLead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+bool ReaderTakesTrail(unsigned char lead, unsigned char trail) {
+  if (trail >= 0x80) return true;
+  if (trail < 0x40 || trail == 0x7F) return false;
+  const unsigned pointer = (lead - (lead < 0xA0 ? 0x81u : 0xC1u)) * 188 + trail - 0x40;
+  return (pointer >= 8836 && pointer <= 10715) || plat::Cp932Pair(lead, trail) != 0;
+}
+
+// Whether one character's bytes, read as the server reads them, hold no control character, backslash or
+// double quote of their own and leave no lead byte waiting for the next character's first byte.
+bool StandsAlone(const std::string& bytes) {
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const auto b = static_cast<unsigned char>(bytes[i++]);
+    if (ReaderLead(b)) {
+      if (i == bytes.size()) return false;
+      if (ReaderTakesTrail(b, static_cast<unsigned char>(bytes[i]))) ++i;
+    } else if (b < 0x20 || b == '\\' || b == '"') {
+      return false;
+    }
+  }
+  return true;
+}
+
+void AppendUnitEscape(std::u16string& out, char16_t unit) {
+  static const char16_t hex[] = u"0123456789abcdef";
+  out += u"\\u";
+  for (int shift = 12; shift >= 0; shift -= 4) out += hex[(unit >> shift) & 0xF];
+}
+
 }  // namespace
 
-std::u16string JsonString(const std::u16string& text) {
+std::u16string JsonString(const std::u16string& text, UINT codePage) {
   std::u16string out = u"\"";
-  for (char16_t c : text) {
-    if (c == u'\\' || c == u'"') out += u'\\';
-    out += c;
+  for (size_t i = 0; i < text.size();) {
+    const char16_t c = text[i];
+    const bool pair =
+        c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+    const std::u16string_view unit(text.data() + i, pair ? 2 : 1);
+    i += unit.size();
+    if (c == u'\\' || c == u'"') {
+      out += u'\\';
+      out += c;
+    } else if (StandsAlone(plat::ToCodePage(unit, codePage))) {
+      out += unit;
+    } else if (!pair && c >= 0xD800 && c <= 0xDFFF) {
+      AppendUnitEscape(out, 0xFFFD);  // a lone surrogate has no escape a reader takes
+    } else {
+      for (char16_t u : unit) AppendUnitEscape(out, u);
+    }
   }
   return out + u"\"";
 }
@@ -75,7 +122,7 @@ std::u16string JsonString(const std::u16string& text) {
 std::filesystem::path DataFolder() { return plat::LocalAppDataFolder() / "lmd"; }
 
 CPrinterList::CPrinterList(const TAppParams& params, lmp::TVpPrinter& printer, CLog& log)
-    : params_(params), printer_(printer), log_(log) {}
+    : params_(params), printer_(printer), log_(log), codePage_(GetACP()) {}
 
 void CPrinterList::main() {
   if (params_.isPrinterNames)
@@ -94,7 +141,7 @@ void CPrinterList::AddPrinterInfo(std::u16string& object, const std::u16string& 
   std::vector<BYTE> buffer(needed);
   if (needed > 0 && GetPrinterW(h, 2, buffer.data(), needed, &needed)) {
     const auto* info = reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
-    object += u"," + member(u"driver", JsonString(info->pDriverName ? info->pDriverName : u""));
+    object += u"," + member(u"driver", JsonString(info->pDriverName ? info->pDriverName : u"", codePage_));
     object += u"," + member(u"jobcount", num(info->cJobs));
   }
   ClosePrinter(h);
@@ -119,7 +166,7 @@ void CPrinterList::listPrinter() {
   for (size_t i = 0; i < names.size(); ++i) {
     printer_.SetIndex(static_cast<int>(i));
     std::u16string object = u"{" + member(u"default", names[i] == defaultName ? u"true" : u"false");
-    object += u"," + member(u"name", JsonString(names[i]));
+    object += u"," + member(u"name", JsonString(names[i], codePage_));
     AddPrinterInfo(object, names[i]);
     object += u"," + member(u"index", num(static_cast<long long>(i)));
     object += u"," + member(u"ver", num(kVersion)) + u"}";
@@ -164,7 +211,7 @@ void CPrinterList::listPaper() {
   std::vector<std::u16string> objects;
   for (int i = 0; i < papers.Count; ++i) {
     const auto k = static_cast<size_t>(i);
-    std::u16string object = u"{" + member(u"name", JsonString(papers.Names[k]));
+    std::u16string object = u"{" + member(u"name", JsonString(papers.Names[k], codePage_));
     object += u"," + member(u"index", num(papers.Indexes[k]));
     object += u"," + member(u"width", num(papers.Sizes[k].x));
     object += u"," + member(u"height", num(papers.Sizes[k].y));
@@ -192,7 +239,7 @@ void CPrinterList::listBin() {
         DeviceCapabilitiesW(device.c_str(), port.c_str(), DC_BINS, reinterpret_cast<LPWSTR>(numbers.data()), nullptr);
     if (got > 0 && gotNumbers > 0)
       for (size_t i = 0; i < n; ++i)
-        objects.push_back(u"{" + member(u"name", JsonString(slotText(&names[i * 24], 24))) + u"," +
+        objects.push_back(u"{" + member(u"name", JsonString(slotText(&names[i * 24], 24), codePage_)) + u"," +
                           member(u"number", u"\"" + num(numbers[i]) + u"\"") + u"}");
   }
   saveFile(array(objects));
@@ -215,7 +262,7 @@ void CPrinterList::saveFile(const std::u16string& text) {
   const std::filesystem::path path = getFileName();
   if (path.empty() || path.string().find(".txt") == std::string::npos) return;
   log_.debug(u"out", plat::Utf8ToUtf16(path.string()));
-  const std::string bytes = plat::Utf16ToAnsi(text) + "\r\n";
+  const std::string bytes = plat::ToCodePage(text, codePage_) + "\r\n";
   // Replaced whole: a reader never meets half a list, and a list that cannot be written leaves the last one.
   // A list the file holds already is left as it is.
   // The failure is said on standard error: the server, finding no file, would answer an empty list.

@@ -23,8 +23,10 @@ struct TPaperList {
   std::vector<SHORT> Indexes;
 };
 
-// A JSON string as the lister writes it: backslashes doubled, double quotes escaped, nothing else.
-std::u16string JsonString(const std::u16string& text);
+// A JSON string as the lister writes it, to be written in `codePage` and read back as Shift-JIS: backslashes
+// doubled, double quotes escaped, and as \uXXXX every character whose bytes in the code page would read as a
+// control character, a backslash or a double quote, or would take the next byte with them.
+std::u16string JsonString(const std::u16string& text, UINT codePage);
 
 class CPrinterList {
  public:
@@ -45,6 +47,7 @@ class CPrinterList {
   const TAppParams& params_;
   lmp::TVpPrinter& printer_;
   CLog& log_;
+  UINT codePage_;  // the ANSI code page, read once per run
 };
 
 // The data folder shared with the server.

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -12,10 +13,12 @@
 #include "lister/uAppParams.h"
 #include "lister/uPrinterList.h"
 #include "platform/machine/journal.h"
+#include "platform/machine/machine.h"
 #include "platform/spool/winspool.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
 #include "platform/text/text.h"
+#include "server/sjis.h"
 
 namespace {
 
@@ -97,6 +100,65 @@ TEST_F(ListerTest, BinNamesCountVisiblePrinters) {
   EXPECT_EQ(run({"bn.txt", "BinNames", "0"}), R"([{"name":"自動選択","number":"7"},{"name":"手差し","number":"32769"}])");
   EXPECT_EQ(run({"bn.txt", "BinNames", "-1"}), run({"bn.txt", "BinNames", "0"}));
   EXPECT_EQ(run({"bn.txt", "BinNames", "2"}), "[]");  // no trays
+}
+
+// Printer, paper and tray names that hold what a JSON string cannot take as it is in the code page's bytes: the
+// server reads the file as Shift-JIS and must get valid JSON and the name back (or the code page's best fit).
+TEST_F(ListerTest, EveryNameGivesValidJson) {
+  struct Case {
+    UINT codePage;
+    std::u16string name;
+    std::u16string back;  // empty: the name itself
+  };
+  const Case cases[] = {
+      {932, u"¥100 \\¥\"", u""},                   // the yen sign's best fit is the backslash byte
+      {932, u"a\x01\x1f\tb\r\n", u""},              // control characters
+      {932, u"ソ\\表\"能\\", u""},                 // trail byte 0x5C before an escape
+      {932, u"\U0001F5A8 é\x7f", u"? ?\x7f"},      // outside the code page: its default character
+      {1252, u"ƒ\\Š\"é\\", u""},                   // single bytes the reader takes for lead bytes
+      {1252, u"€\x01\"", u"\x80\x01\""},            // 0x80 reads as U+0080
+      {1252, u"Ä\\", u"ﾄ\\"},                      // a half-width katakana byte, read as such
+      // Not Shift-JIS: what the reader makes of the bytes, or the name where the bytes would take the next byte.
+      {65001, u"あ\\ソ\"\U0001F5A8", u"あ\\繧ｽ\"\uFFFD蜜"},  // E3 81 82 ends in a lead byte
+      {936, u"丂\\乗\"", u"\u3000\\―\""},             // 81 40 and 81 5D are pairs of the reader too
+  };
+  size_t k = 0;  // printers are added one a case: the earlier ones are written in the later code pages too
+  for (const Case& c : cases) {
+    plat::MachineInfo info;
+    info.ansiCodePage = c.codePage;
+    machine_.SetMachine(info);
+    // A printer name holds no backslash but those of its server: it is a connection to a share of that name.
+    auto printerName = [&](std::u16string text) {
+      std::replace(text.begin(), text.end(), u'\\', u'/');
+      return u"\\\\srv" + plat::Utf8ToUtf16(std::to_string(k)) + u"\\" + text;
+    };
+    machine_.AddPrinter(PrinterSetup(plat::Utf16ToUtf8(printerName(c.name)))
+                            .Attributes(PRINTER_ATTRIBUTE_NETWORK)
+                            .Paper(9, plat::Utf16ToUtf8(c.name), 2100, 2970)
+                            .Bin(7, plat::Utf16ToUtf8(c.name.substr(0, 24))));
+    const std::u16string back = c.back.empty() ? c.name : c.back;
+    const std::string index = std::to_string(k);
+    const std::pair<std::vector<std::string>, std::string> queries[] = {
+        {{"pn.txt", "PrinterNames"}, plat::Utf16ToUtf8(printerName(back))},
+        {{"pp.txt", "PaperNames", index}, plat::Utf16ToUtf8(back)},
+        {{"bn.txt", "BinNames", index}, plat::Utf16ToUtf8(back)}};
+    for (const auto& [args, want] : queries) {
+      const std::filesystem::path file = home_ / "lmd" / args[0];
+      std::filesystem::remove(file);
+      EXPECT_EQ(lmn::Run(args), 0);
+      std::ifstream in(file, std::ios::binary);
+      std::stringstream bytes;
+      bytes << in.rdbuf();
+      const std::string raw = bytes.str();
+      ASSERT_TRUE(raw.size() > 2 && raw.substr(raw.size() - 2) == "\r\n") << c.codePage << " " << args[1];
+      const auto j = nlohmann::json::parse(lm3::ShiftJisToUtf8(raw.substr(0, raw.size() - 2)), nullptr, false);
+      const size_t at = args[1] == "PrinterNames" ? k : 0;
+      ASSERT_TRUE(j.is_array() && j.size() == (at ? k + 1 : 1) && j[at].is_object())
+          << c.codePage << " " << args[1] << " " << raw;
+      EXPECT_EQ(want, j[at]["name"].get<std::string>()) << c.codePage << " " << args[1] << " " << raw;
+    }
+    ++k;
+  }
 }
 
 TEST_F(ListerTest, NothingWrittenForBadQueries) {

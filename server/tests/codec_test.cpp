@@ -13,6 +13,7 @@
 #include "server/service.h"
 #include "server/sjis.h"
 #include "server/util.h"
+#include "lister/uPrinterList.h"
 #include "platform/text/text.h"
 
 namespace lm3 {
@@ -139,30 +140,35 @@ TEST(ShiftJis, DecodesEveryPairAsTheStandardDecoder) {
   EXPECT_LT(3 * 1000, putBack);  // the cases reach the trail bytes read again
 }
 
-// The lister's result as it writes it: backslash and double quote escaped, the text in code page 932.
+// The lister's JSON string for every UTF-16 unit, written in code page 932 and in others, read as the server reads it.
 TEST(ShiftJis, TheListersJsonStaysValid) {
-  auto listerJson = [](const std::u16string& name) {
-    std::u16string text = u"[{\"name\":\"";
-    for (char16_t c : name) {
-      if (c == u'\\' || c == u'"') text += u'\\';
-      text += c;
+  int checked = 0, exact = 0;
+  for (const UINT codePage : {932u, 1252u, 936u, 65001u})
+    for (uint32_t u = 0; u <= 0xFFFF; ++u) {
+      const char16_t c = static_cast<char16_t>(u);
+      const std::u16string name = {c, u'\\', c, u'"', c, u'\\'};
+      const std::string bytes = plat::ToCodePage(u"[{\"name\":" + lmn::JsonString(name, codePage) + u"}]", codePage);
+      const auto j = nlohmann::json::parse(ShiftJisToUtf8(bytes), nullptr, false);
+      ASSERT_TRUE(j.is_array() && j.size() == 1 && j[0].is_object()) << codePage << " " << std::hex << u;
+      const std::string got = j[0]["name"].get<std::string>();
+      const auto controls = std::count_if(got.begin(), got.end(), [](char b) { return b >= 0 && b < 0x20; });
+      ASSERT_EQ(std::count(got.begin(), got.end(), '\\'), 2 + (c == u'\\') * 3) << codePage << " " << std::hex << u;
+      ASSERT_EQ(std::count(got.begin(), got.end(), '"'), 1 + (c == u'"') * 3) << codePage << " " << std::hex << u;
+      ASSERT_EQ(controls, (u < 0x20) * 3) << codePage << " " << std::hex << u;
+      // In code page 932 the name comes back, or its best fit in the code page; the reader refuses the
+      // user-defined area.
+      if (codePage == 932 && (u < 0xD800 || u > 0xDFFF)) {
+        const std::string bestFit = plat::Utf16ToUtf8(plat::FromCodePage(plat::ToCodePage(name, 932), 932));
+        std::u16string refused = name;
+        if (u >= 0xE000 && u <= 0xE757) std::replace(refused.begin(), refused.end(), c, u'\uFFFD');
+        ASSERT_TRUE(got == plat::Utf16ToUtf8(name) || got == bestFit || got == plat::Utf16ToUtf8(refused))
+            << std::hex << u;
+        exact += got == plat::Utf16ToUtf8(name);
+      }
+      ++checked;
     }
-    return plat::ToCodePage(text + u"\"}]", 932);
-  };
-  int checked = 0;
-  // Not the yen sign: the code page's best fit writes it as a bare backslash, behind the lister's escaping.
-  for (uint32_t u = 0x20; u <= 0xFFFF; ++u) {
-    if ((u >= 0xD800 && u <= 0xDFFF) || u == 0xA5) continue;
-    const char16_t c = static_cast<char16_t>(u);
-    const std::u16string name = {c, u'\\', c, u'"', c, u'\\'};
-    const std::string bytes = listerJson(name);
-    const auto j = nlohmann::json::parse(ShiftJisToUtf8(bytes), nullptr, false);
-    ASSERT_FALSE(j.is_discarded()) << std::hex << u;
-    const std::string got = j[0]["name"].get<std::string>();
-    ASSERT_EQ(std::count(got.begin(), got.end(), '\\'), 2 + (c == u'\\') * 3) << std::hex << u;
-    ++checked;
-  }
-  EXPECT_EQ(0xFFFF - 0x20 + 1 - 0x800 - 1, checked);
+  EXPECT_EQ(4 * 0x10000, checked);
+  EXPECT_LT(7000, exact);  // the code page's own characters come back as they are
   // A stray lead byte before an escaped backslash, as a result written in another code page holds.
   const std::string stray = "[{\"name\":\"\x82\\\\\"}]";
   const auto j = nlohmann::json::parse(ShiftJisToUtf8(stray), nullptr, false);
