@@ -28,6 +28,9 @@ const DESCRIBE = {
   3: () => 'go back',
   4: () => 'close the page',
 };
+// Where a job that did not print says why: the last warning of its manifest in the machine's spool folder.
+const MANIFEST = 'the last warning of its manifest (~/.local/share/lmd/machine/spool/<printer>/<job>.json)';
+
 // The reports of the example documents, told apart by their query ("report=open", "report=cancel"; the print
 // start and end reports fetch ok.txt without it, the end report with what was printed).
 function report(e) {
@@ -43,8 +46,9 @@ function report(e) {
     if (q.get('manifest') === 'none') {
       return `report PRINTCANCEL: nothing was printed, and no manifest could be written: ${q.get('reason') || ''}`;
     }
-    return q.has('reason') ? `report PRINTCANCEL: nothing was printed: ${q.get('reason')}`
-      : 'report PRINTCANCEL: nothing was printed: the preview or the print dialog was closed without printing';
+    // The report carries no reason: a job that could not print has it in its manifest.
+    return 'report PRINTCANCEL: nothing was printed: the preview or the print dialog was closed, or the job could ' +
+      `not print, and then ${MANIFEST} says why`;
   }
   if (q.has('copy')) return `report PRINTEND: printed pages ${q.get('from')} to ${q.get('to')}`;
   return null;

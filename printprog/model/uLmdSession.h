@@ -26,8 +26,8 @@ class CLmdSession {
   CBrowser browser;
   // "copy=" N "&collate=" N "&from=" N "&to=" N of the last finished job; empty before one.
   std::u16string printedParams;
-  // What the next print-cancel report adds to its query: "reason=..." after a job that did not print (not for a
-  // user's cancel), "manifest=none&reason=..." when it could leave no manifest; empty: nothing.
+  // What the next print-cancel report adds to its query ("manifest=none&reason=..." when a job that did not
+  // print could leave no manifest); empty: nothing.
   std::u16string cancelParams;
 };
 

@@ -261,9 +261,8 @@ void CBook::recordFailedJob(const std::u16string& reason, std::optional<std::u16
 }
 
 void CBook::noteNotPrinted(const std::u16string& reason) {
-  // A job without a manifest keeps saying so.
-  if (cancelParams.compare(0, 14, u"manifest=none&") != 0) cancelParams = u"reason=" + queryValue(reason);
-  // Started by hand, the person at the terminal is told, as of a job that printed.
+  // Started by hand, the person at the terminal is told, as of a job that printed; the page reads why in the
+  // job's manifest.
   if (sessionId.empty()) {
     std::fprintf(stderr, "lmprint: the job did not print: %s\n", plat::Utf16ToUtf8(reason).c_str());
     std::fflush(stderr);
@@ -316,8 +315,6 @@ void CBook::ActionNextAfterPrint() {
       log.trace(kLoc, u"> doNextPrintAction.cancelled.");
       break;
     default:
-      // A reason of a job that went on to its print end is no later cancel's.
-      cancelParams.clear();
       ActionNextPrintEnd();
       break;
   }

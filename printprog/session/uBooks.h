@@ -94,8 +94,8 @@ class CBook : public CLmdSession, public TImageFailureSink {
   // A job that did not reach the spooler: its manifest, with why, among the jobs of `printer` (by default the
   // platform printer's current one; the spool folder itself when there is none), and a warning in the log.
   void recordFailedJob(const std::u16string& reason, std::optional<std::u16string> printer = std::nullopt);
-  // A job did not print: the next print-cancel report says why (`reason=` in its query), and stderr when the
-  // program was started by hand (no session).
+  // A job did not print: stderr says why when the program was started by hand (no session); its manifest
+  // holds the reason in any case.
   void noteNotPrinted(const std::u16string& reason);
   // A job that did not print left no manifest anywhere: the next print-cancel report says so, and why.
   void jobUnrecorded(const std::u16string& reason);

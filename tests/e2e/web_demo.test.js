@@ -186,6 +186,10 @@ test('a preview closed without printing: the page shows the invoice\'s open and 
   assert.ok(shown.some((l) => l === 'report OPEN: the print program has read the document'), shown.join('\n'));
   assert.ok(shown.some((l) => l.startsWith(`code 1: fetch ${siteUrl}/ok.txt?report=cancel&lmver=3.0304 `)),
     shown.join('\n'));
+  // The cancel report carries no reason; the page tells where a job that could not print keeps it.
+  assert.ok(shown.some((l) => l === 'report PRINTCANCEL: nothing was printed: the preview or the print dialog was ' +
+    'closed, or the job could not print, and then the last warning of its manifest ' +
+    '(~/.local/share/lmd/machine/spool/<printer>/<job>.json) says why'), shown.join('\n'));
   assert.ok(shown.indexOf(shown.find((l) => l.startsWith('report OPEN'))) <
     shown.indexOf(shown.find((l) => l.startsWith('report PRINTCANCEL'))), shown.join('\n'));
   assert.ok(!shown.some((l) => l.startsWith('error') || l.startsWith('report PRINTEND')), shown.join('\n'));

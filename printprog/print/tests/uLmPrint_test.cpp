@@ -28,7 +28,6 @@
 #include "printprog/ui/uPrinterSettings.h"
 #include "printprog/model/uLmMetafile.h"
 #include "printprog/render/uRenderTally.h"
-#include "printprog/session/uBrowser3.h"
 #include "printprog/session/uCommandParams.h"
 
 #include <ReadBarcode.h>
@@ -317,8 +316,8 @@ TEST_F(LmPrintTest, EndsThatAreNotNormal) {
   }
 }
 
-// What a document can make the program build is bounded: past a bound the job is not printed, its manifest and
-// its cancel report say why, and no count passes its bound on the way.
+// What a document can make the program build is bounded: past a bound the job is not printed, its manifest says
+// why, and no count passes its bound on the way.
 TEST_F(LmPrintTest, DocumentsPastABoundAreNotPrinted) {
   // g0 is ten copies of `leaf`, each later g ten uses of the one before: 10^levels leaves from a few bytes.
   auto nested = [](const std::string& leaf, int levels) {
@@ -385,8 +384,8 @@ TEST_F(LmPrintTest, DocumentsPastABoundAreNotPrinted) {
     EXPECT_TRUE(!fs::exists(pdf) || fs::file_size(pdf) < 4096) << fs::file_size(pdf);
     const auto urls = reports_.take(true);
     ASSERT_EQ(urls.size(), 2u);
-    EXPECT_EQ(urls[1], "http://h.test/cancel?lmver=" + plat::Utf16ToUtf8(version) + "&reason=" +
-                           plat::Utf16ToUtf8(queryValue(plat::Utf8ToUtf16(c.reason))));
+    // The cancel report carries no parameters: why is in the manifest alone.
+    EXPECT_EQ(urls[1], "http://h.test/cancel?lmver=" + plat::Utf16ToUtf8(version));
     const TRenderTally::TCounts peak = book->lmd->renderTally.peak();
     EXPECT_LE(peak.instanced, kMaxInstancedElements);
     EXPECT_LE(peak.drawing, kMaxPageDrawing);

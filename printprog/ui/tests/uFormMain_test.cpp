@@ -21,7 +21,6 @@
 #include "platform/ui/event_loop.h"
 #include "printprog/print/uPrinters.h"
 #include "printprog/print/uWinPrinters.h"
-#include "printprog/session/uBrowser3.h"
 #include "printprog/session/uBooks.h"
 #include "printprog/session/uLog.h"
 #include "printprog/ui/uApplication.h"
@@ -29,11 +28,6 @@
 #include "printprog/ui/uFormMain.h"
 
 namespace {
-
-// A cancel report as a job that did not print sends it: with why.
-std::string withReason(const std::string& report, const std::string& reason) {
-  return report + "&reason=" + plat::Utf16ToUtf8(lmp::queryValue(plat::Utf8ToUtf16(reason)));
-}
 
 using namespace lmp;
 using nlohmann::json;
@@ -451,11 +445,7 @@ TEST_F(PreviewTest, APreviewWithoutADisplayIsCancelledWithAnError) {
     EXPECT_EQ(errors, c.error ? 1u : 0u);
     const auto requests = server_.requests();
     EXPECT_EQ(std::vector<std::string>(requests.begin() + static_cast<std::ptrdiff_t>(sent), requests.end()),
-              (std::vector<std::string>{"report http://h.test/open?lmver=3",
-                                        c.error ? withReason("report http://h.test/cancel?lmver=3",
-                                                             "no display for the window: DISPLAY and WAYLAND_DISPLAY "
-                                                             "are not set; the print is cancelled")
-                                                : "report http://h.test/cancel?lmver=3",
+              (std::vector<std::string>{"report http://h.test/open?lmver=3", "report http://h.test/cancel?lmver=3",
                                         "back"}));
     // Nothing was printed, and the job's manifest says why.
     const auto printed = jobs(u"Front");
@@ -625,10 +615,7 @@ TEST_F(PreviewTest, AMissingPictureIsShownInsteadOfThePageAndStopsPrinting) {
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(printed[0]["aborted"], true);
   const auto requests = server_.requests();
-  EXPECT_NE(std::find(requests.begin(), requests.end(),
-                      withReason("report http://h.test/cancel?lmver=3",
-                                 "a picture of page 1 could not be fetched or read: missing.png")),
-            requests.end());
+  EXPECT_NE(std::find(requests.begin(), requests.end(), "report http://h.test/cancel?lmver=3"), requests.end());
 }
 
 TEST_F(PreviewTest, TheDocumentsTrayFeedsTheSheets) {
@@ -792,7 +779,7 @@ TEST_F(PreviewTest, JobsOnMachinesWithoutAUsableDefaultPrinter) {
     json warning;
   } cases[] = {
       // Print cannot be pressed without printers: the dialog and the preview are cancelled by their close box.
-      {"none", "auto-print", {open, start, withReason(cancel, "CheckNoPrinter: No Printer")}, "", true,
+      {"none", "auto-print", {open, start, cancel}, "", true,
        {{"kind", "not printed"}, {"reason", "CheckNoPrinter: No Printer"}}},
       {"none", "auto-print with a visible dialog", {open, cancel, "back"}, nullptr, false, nullptr},
       {"none", "preview, then Print", {open, cancel, "back"}, nullptr, false, nullptr},
@@ -1006,17 +993,12 @@ TEST_F(PreviewTest, AJobThatDidNotPrintLeavesAManifestSayingWhy) {
     bool box;  // the user is told in a message box
   } cases[] = {
       {"a picture that cannot be fetched", kEvents + kPages + picture, " auto-print=\"true\"", "",
-       {open, start, "report missing.png",
-        withReason(cancel, "a picture of page 4 could not be fetched or read: missing.png")},
-       "Front", "a picture of page 4 could not be fetched or read: missing.png", false},
+       {open, start, "report missing.png", cancel}, "Front",
+       "a picture of page 4 could not be fetched or read: missing.png", false},
       {"a data URL with a media type", kEvents + dataUrl, " auto-print=\"true\"", "",
-       {open, start, "report data:image/png;base64,iVBORw0KGgo=",
-        withReason(cancel, "a picture of page 1 could not be fetched or read: data:image/png;base64,iVBORw0KGgo=")},
-       "Front", "a picture of page 1 could not be fetched or read: data:image/png;base64,iVBORw0KGgo=", false},
-      {"a long data URL", kEvents + longDataUrl, " auto-print=\"true\"", "",
-       {open, start, "report " + longData,
-        withReason(cancel, "a picture of page 1 could not be fetched or read: data:image/png;base64,"
-                           "iVBORw0KGgoAAAAAAAAAAAAAAA... (4033 characters)")},
+       {open, start, "report data:image/png;base64,iVBORw0KGgo=", cancel}, "Front",
+       "a picture of page 1 could not be fetched or read: data:image/png;base64,iVBORw0KGgo=", false},
+      {"a long data URL", kEvents + longDataUrl, " auto-print=\"true\"", "", {open, start, "report " + longData, cancel},
        "Front",
        "a picture of page 1 could not be fetched or read: data:image/png;base64,iVBORw0KGgoAAAAAAAAAAAAAAA... (4033 "
        "characters)",
@@ -1108,7 +1090,7 @@ TEST_F(PreviewTest, AJobTheSpoolerCannotStartIsToldWhereSomethingCanBeWritten) {
     const auto all = server_.requests();
     const std::vector<std::string> requests(all.begin() + static_cast<long>(before), all.end());
     EXPECT_EQ(requests, (std::vector<std::string>{open, start,
-                                                  cancel + (c.spool ? "&manifest=none" : "") + "&reason=" + encoded}))
+                                                  c.spool ? cancel + "&manifest=none&reason=" + encoded : cancel}))
         << dump();
     EXPECT_TRUE(fs::is_regular_file(blocked));
     if (c.spool) {
@@ -1171,9 +1153,7 @@ TEST_F(PreviewTest, AJobWhoseManifestCannotBeWrittenIsNotPrinted) {
     std::vector<std::string> requests(all.begin() + static_cast<long>(before), all.end());
     std::vector<std::string> expected{open, start};
     if (!c.drawable) expected.push_back("report missing.png");
-    expected.push_back(c.everywhere ? cancel + "&manifest=none&reason=" + c.encoded
-                       : c.drawable   ? cancel
-                                      : withReason(cancel, c.reason));
+    expected.push_back(c.everywhere ? cancel + "&manifest=none&reason=" + c.encoded : cancel);
     EXPECT_EQ(requests, expected) << dump();
     // A job that is not printed leaves no PDF claiming otherwise.
     if (c.drawable) {
