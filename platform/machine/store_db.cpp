@@ -40,6 +40,7 @@ struct ThreadState {
   };
   std::vector<Paused> paused;  // the calls an interlude set aside
   Connection* active = nullptr;  // the connection whose transaction the call (or upkeep) holds
+  uint64_t busyStage = 0;        // the call stage in which a lock wait gave up
 };
 
 // Set when the thread's state is destroyed (thread exit); a static object's destructor may still call in.
@@ -87,8 +88,10 @@ std::mutex gFailedMutex;
 std::string gFailedWhat;
 thread_local std::string tLastOpenError;
 std::atomic<int> gLockWait{10000};
+std::atomic<void (*)()> gMissingSeen{nullptr};
 thread_local uint32_t tCommitFailure = 0;
 thread_local uint64_t tLockTimeouts = 0;
+thread_local uint32_t tOpenFailure = 0;  // why the last CurrentConnection answered none: ERROR_BUSY or ERROR_BADDB
 
 // The Windows code of the connection's last error, `err` the system's error then.
 uint32_t CodeOf(sqlite3* db, int err) {
@@ -103,9 +106,23 @@ uint32_t CodeOf(sqlite3* db, int err) {
 
 namespace {
 
+// The call stage whose wait for a lock gave up: the rest of that call does not wait again.
+uint64_t CallStage() {
+  const ThreadState& s = State();
+  return s.depth > 0 || s.checkScopes > 0 ? s.stage : 0;
+}
+
+// How long the next lock wait of this thread may be: none once a wait of the same call gave up.
+int LockWaitNow() {
+  const ThreadState& s = State();
+  const uint64_t stage = CallStage();
+  return stage != 0 && s.busyStage == stage ? 0 : gLockWait.load(std::memory_order_relaxed);
+}
+
 // The log line of a lock not given within `ms`.
 void LogLockWait(const std::string& path, int ms) {
   ++tLockTimeouts;
+  State().busyStage = CallStage();
   std::fprintf(stderr, "lmd: the machine's store %s is held by another program: gave up after %d ms\n", path.c_str(),
                ms);
 }
@@ -120,7 +137,7 @@ uint32_t Connection::LockConflict() {
 
 bool Connection::Begin(bool immediate, bool wait) {
   tCommitFailure = 0;
-  const int lockWait = wait ? gLockWait.load(std::memory_order_relaxed) : 0;
+  const int lockWait = wait ? LockWaitNow() : 0;
   if (lockWait != lockWait_) sqlite3_busy_timeout(db_, lockWait_ = lockWait);
   if (!Run(immediate ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED")) {
     const bool busy = CodeOf(db_, 0) == ERROR_BUSY;
@@ -194,6 +211,7 @@ bool Joined(const ThreadState& s) { return s.depth > 0 || s.upkeepOwns; }
 Connection::~Connection() {
   for (auto& [sql, st] : stmts_) sqlite3_finalize(st);
   sqlite3_close_v2(db_);
+  if (logFd_ >= 0) ::close(logFd_);
 }
 
 sqlite3_stmt* Connection::Prepare(const char* sql) {
@@ -436,6 +454,73 @@ bool Upgrade(Connection& c, std::string& why) {
   return ok && why.empty();
 }
 
+
+// What the log index (-shm) that the programs on the database share says of the log: the frames it holds and
+// how many of them are in the database already, its page size and its salts (the wal-index header, as SQLite
+// documents it). Mapped through the connection's own file, so that this process's locks on it stay as they are;
+// an index no other program holds is made anew there (and then holds no frame).
+struct LogIndex {
+  uint32_t frames = 0, backfilled = 0, pageSize = 0;
+  unsigned char salts[8] = {};
+};
+
+bool ReadLogIndex(sqlite3_file* f, LogIndex& out) {
+  volatile void* region = nullptr;
+  if (f->pMethods->xShmMap(f, 0, 32768, 0, &region) != SQLITE_OK || !region) return false;
+  const auto* bytes = static_cast<const volatile unsigned char*>(region);
+  for (int tries = 0; tries < 100; ++tries) {
+    unsigned char copy[136];
+    for (size_t i = 0; i < sizeof copy; ++i) copy[i] = bytes[i];
+    // Two copies of the header, equal when no writer is changing them.
+    if (std::memcmp(copy, copy + 48, 48) != 0) continue;
+    if (copy[12] == 0) return false;  // not made yet
+    uint16_t size = 0;
+    std::memcpy(&size, copy + 14, 2);
+    std::memcpy(&out.frames, copy + 16, 4);
+    std::memcpy(out.salts, copy + 32, 8);
+    std::memcpy(&out.backfilled, copy + 96, 4);
+    out.pageSize = size == 1 ? 65536 : size;
+    return true;
+  }
+  return false;
+}
+
+// Why the database's log at its path is not the one the other programs on it write (removed or replaced while
+// they run): what they wrote since their last checkpoint is only in theirs, so this program neither reads nor
+// writes until it is in the database. Empty when the log is the one. Looked at before the connection reads
+// anything, so that no log is made again in its place.
+std::string LogElsewhere(sqlite3* h, const std::string& path) {
+  sqlite3_file* f = nullptr;
+  if (sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods ||
+      f->pMethods->iVersion < 2)
+    return "";
+  unsigned char head[100];
+  if (f->pMethods->xRead(f, head, sizeof head, 0) != SQLITE_OK || head[18] != 2 || head[19] != 2) return "";
+  LogIndex index;
+  const bool known = ReadLogIndex(f, index);
+  std::string why;
+  if (known && index.frames > index.backfilled) {
+    const std::string log = path + "-wal";
+    const uint64_t need = 32 + uint64_t(index.frames) * (24 + index.pageSize);
+    struct stat st {};
+    unsigned char logHead[32] = {};
+    bool same = false;
+    if (::lstat(log.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) >= need) {
+      const int fd = ::open(log.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) {
+        same = ::pread(fd, logHead, sizeof logHead, 0) == static_cast<ssize_t>(sizeof logHead) &&
+               std::memcmp(logHead + 16, index.salts, 8) == 0;
+        ::close(fd);
+      }
+    }
+    if (!same)
+      why = "its log " + log + " was removed or replaced while another program uses the database: that program "
+            "puts what it wrote into the database at its next call or its end; this one starts once it has";
+  }
+  f->pMethods->xShmUnmap(f, 0);
+  return why;
+}
+
 }  // namespace
 
 Connection* OpenConnection(const std::string& path, std::string& error) {
@@ -446,30 +531,40 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
   }
   struct stat st {};
   const std::string folder = MachinePath("");
-  if (::lstat(path.c_str(), &st) == 0) {
-    seed::RemoveTempDatabases(path);
-    if (!Openable(st, error)) return nullptr;
-  } else if (errno == ENOENT) {
-    seed::RemoveTempDatabases(path);
+  bool there = ::lstat(path.c_str(), &st) == 0;
+  if (!there && errno != ENOENT) {
+    error = std::strerror(errno);
+    return nullptr;
+  }
+  seed::RemoveTempDatabases(path);
+  if (!there) {
+    if (auto* hook = gMissingSeen.load()) hook();
     // Never a new empty machine in place of one that was imported.
     const std::vector<std::string> imported = seed::ImportedSeeds(folder);
     if (!imported.empty()) {
-      std::string names;
-      for (const std::string& n : imported) names += (names.empty() ? "" : ", ") + n;
-      error = "the database is missing beside the imported seeds (" + names +
-              "): restore it from a copy, or to import the seeds again rename each back without \".imported\"";
-      return nullptr;
+      // Another program may have placed its import and renamed the seeds since the look.
+      there = ::lstat(path.c_str(), &st) == 0;
+      if (!there && errno != ENOENT) {
+        error = std::strerror(errno);
+        return nullptr;
+      }
+      if (!there) {
+        std::string names;
+        for (const std::string& n : imported) names += (names.empty() ? "" : ", ") + n;
+        error = "the database is missing beside the imported seeds (" + names +
+                "): restore it from a copy, or to import the seeds again rename each back without \".imported\"";
+        return nullptr;
+      }
     }
+  }
+  if (!there) {
     if (!seed::CreateDatabase(path, folder, error)) return nullptr;
     if (::lstat(path.c_str(), &st) != 0) {
       error = std::strerror(errno);
       return nullptr;
     }
-    if (!Openable(st, error)) return nullptr;
-  } else {
-    error = std::strerror(errno);
-    return nullptr;
   }
+  if (!Openable(st, error)) return nullptr;
   sqlite3* h = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX,
                            nullptr);
@@ -478,16 +573,28 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
     sqlite3_close_v2(h);
     return nullptr;
   }
-  sqlite3_busy_timeout(h, gLockWait.load(std::memory_order_relaxed));
+  const int lockWait = LockWaitNow();
+  sqlite3_busy_timeout(h, lockWait);
   sqlite3_extended_result_codes(h, 1);
   std::unique_ptr<Connection> c(new Connection(h, path));
-  c->lockWait_ = gLockWait.load(std::memory_order_relaxed);
+  c->lockWait_ = lockWait;
   c->dev_ = st.st_dev;
   c->ino_ = st.st_ino;
   auto fail = [&](const std::string& why) -> Connection* {
+    // A lock another program holds is its own failure, whatever the open was doing then.
+    if (CodeOf(h, 0) == ERROR_BUSY) {
+      tOpenFailure = ERROR_BUSY;
+      error = "held by another program";
+      if (lockWait > 0)
+        LogLockWait(path, lockWait);
+      else
+        ++tLockTimeouts;
+      return nullptr;
+    }
     error = why;
     return nullptr;
   };
+  if (std::string why = LogElsewhere(h, path); !why.empty()) return fail(why);
   // -wal and -shm stay when the last program closes (the log emptied to no bytes), so a program does not
   // make and remove them again at every start.
   int persist = 1;
@@ -530,6 +637,8 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
     if (!Upgrade(*c, why)) return fail(why);
   }
   seed::RenameImportedSeeds(folder);
+  // The log this connection writes, to tell at each call whether it is still the one at its path.
+  c->logFd_ = ::open((path + "-wal").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   return c.release();
 }
 
@@ -543,8 +652,13 @@ Connection* ThreadConnection(const std::string& path) {
     return it->second.get();
   }
   std::string error;
+  tOpenFailure = ERROR_BADDB;
   Connection* c = OpenConnection(path, error);
   if (!c) {
+    if (tOpenFailure == ERROR_BUSY) {
+      tLastOpenError = path + ": held by another program";
+      return nullptr;
+    }
     tLastOpenError = path + ": " + error;
     Log(path, error);
     return nullptr;
@@ -569,6 +683,7 @@ Connection* ThreadConnection(const std::string& path) {
 Connection* CurrentConnection() {
   const std::string& path = DatabasePath();  // kept until this thread asks again: copied before an open
   ThreadState& s = State();
+  tOpenFailure = ERROR_BADDB;
   auto it = s.connections.find(path);
   // Checked once per call: a call's later transactions (after an upkeep of its own) go on with the same file.
   const uint64_t stage = s.depth > 0 || s.checkScopes > 0 ? s.stage : 0;
@@ -576,7 +691,15 @@ Connection* CurrentConnection() {
   if (it != s.connections.end() && it->second.get() != s.active &&
       (stage == 0 || it->second->checkedStage_ != stage)) {
     Connection& c = *it->second;
-    if (c.gone_) return nullptr;
+    if (c.gone_) {
+      // A log not yet put into the database is tried again at each call.
+      if (!c.logKept_) {
+        const std::string why = c.KeepLog();
+        tLastOpenError = path + ": " + why;
+        Log(path, why);
+      }
+      return nullptr;
+    }
     c.checkedStage_ = stage;
     gFileChecks.fetch_add(1, std::memory_order_relaxed);
     struct stat st {};
@@ -585,6 +708,16 @@ Connection* CurrentConnection() {
       c.gone_ = true;
       const std::string why = gone ? "the database was removed while this program runs"
                                    : "the database was replaced while this program runs";
+      tLastOpenError = path + ": " + why;
+      Log(path, why);
+      return nullptr;
+    }
+    // The log this connection writes removed or replaced: what it holds goes into the database now, before
+    // another program can write beside it, and the program's calls fail from then on.
+    struct stat log {};
+    if (c.logFd_ >= 0 && ::fstat(c.logFd_, &log) == 0 && log.st_nlink == 0) {
+      c.gone_ = true;
+      const std::string why = c.KeepLog();
       tLastOpenError = path + ": " + why;
       Log(path, why);
       return nullptr;
@@ -603,6 +736,21 @@ Connection* CurrentConnection() {
   return c;
 }
 
+std::string Connection::KeepLog() {
+  logKept_ = true;
+  if (logFd_ < 0) return "";
+  const std::string log = path_ + "-wal";
+  sqlite3_busy_timeout(db_, lockWait_ = gLockWait.load(std::memory_order_relaxed));
+  int frames = 0, kept = 0;
+  const int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, &frames, &kept);
+  if (rc == SQLITE_OK && frames == kept)
+    return "its log " + log + " was removed or replaced while this program runs: what this program wrote is in " +
+           "the database; start the program again";
+  logKept_ = false;
+  return "its log " + log + " was removed or replaced while this program runs: what this program wrote is not " +
+         "yet in the database (" + sqlite3_errmsg(db_) + "); keep the program running, it tries again at each call";
+}
+
 void LogStore(const std::string& path, const std::string& why) { Log(path, why); }
 
 // ---- transactions
@@ -617,7 +765,10 @@ Op::Op(bool writes) : writes_(writes) {
       db_ = s.active;
     } else {
       db_ = CurrentConnection();
-      if (!db_) return;
+      if (!db_) {
+        error_ = tOpenFailure;
+        return;
+      }
       const bool immediate = s.upkeepOwns || s.callWrites || writes;
       // An upkeep that found the database held waits once; while nobody has committed since, it waits no more.
       const bool wait = !(s.upkeepOwns && db_->upkeepHeld_ && db_->upkeepHeldAt_ == db_->Version());
@@ -646,7 +797,10 @@ Op::Op(bool writes) : writes_(writes) {
     return;
   }
   db_ = CurrentConnection();
-  if (!db_) return;
+  if (!db_) {
+    error_ = tOpenFailure;
+    return;
+  }
   if (!db_->Begin(writes)) {
     error_ = db_->failure_;
     db_ = nullptr;
@@ -839,6 +993,8 @@ int WholeStoreChecksCounted() { return plat::db::gWholeChecks.load(); }
 void CountStoreFileChecks() { plat::db::gFileChecks = 0; }
 
 int StoreFileChecksCounted() { return plat::db::gFileChecks.load(); }
+
+void OnDatabaseMissing(void (*hook)()) { plat::db::gMissingSeen = hook; }
 
 void SetStoreLockWait(int ms) {
   plat::db::gLockWait = ms;

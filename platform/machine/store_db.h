@@ -171,7 +171,11 @@ class Connection {
   sqlite3* db_;
   std::string path_;
   unsigned long dev_ = 0, ino_ = 0;
-  bool gone_ = false;  // its file was removed or replaced: every call fails
+  bool gone_ = false;  // its file or its log was removed or replaced: every call fails
+  int logFd_ = -1;     // the log as opened (its links counted at each call)
+  bool logKept_ = true;  // what its log held is in the database
+  // Puts what the log holds into the database (its log no longer at its path); the log line saying so.
+  std::string KeepLog();
   uint64_t checkedStage_ = 0;  // the thread's call stage its file was last checked in
   int lockWait_ = 0;   // the busy time-out set, in ms
   uint32_t failure_ = 0;  // why the last Begin failed
@@ -287,6 +291,8 @@ void CloseThreadConnections();
 }  // namespace plat::db
 
 namespace plat::testing {
+// Called when an open has found no database, before it looks for imported seeds (nullptr: none).
+void OnDatabaseMissing(void (*hook)());
 // How long a store waits for another program's lock, for connections opened from now on and this thread's.
 void SetStoreLockWait(int ms);
 // Counts the checks of every page of a database (PRAGMA quick_check) at its opens from now on.

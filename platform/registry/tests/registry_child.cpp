@@ -14,6 +14,12 @@
 //                                               and one of a 230-letter name ("l"), makes "made" and a temp
 //                                               file name, writes HKCU
 //                                               Software\calls "First", stops itself, writes "Second"
+//   registry_test_child log <key> <count>       writes DWORD values A0 .. A<count-1>, each a call of its own,
+//                                               stops itself, then writes B0 .. until one fails; answers how
+//                                               many B were written (200 when an A failed)
+//   registry_test_child try <key> <count>       writes DWORD values C0 .. C<count-1>, each a call of its own,
+//                                               going on after a failure, stops itself; answers how many
+//                                               were written
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -95,6 +101,29 @@ int main(int argc, char** argv) {
       return 0;
     }
     return 2;
+  }
+  if (argc == 4 && std::string(argv[1]) == "try") {
+    const std::u16string key = Wide(argv[2]);
+    int written = 0;
+    for (int i = 0; i < std::atoi(argv[3]); ++i)
+      written += plat::RegWriteDword(HKEY_CURRENT_USER, key, u"C" + Wide(std::to_string(i).c_str()),
+                                     static_cast<DWORD>(i)) == ERROR_SUCCESS;
+    ::raise(SIGSTOP);
+    return written;
+  }
+  if (argc == 4 && std::string(argv[1]) == "log") {
+    const std::u16string key = Wide(argv[2]);
+    const int count = std::atoi(argv[3]);
+    for (int i = 0; i < count; ++i)
+      if (plat::RegWriteDword(HKEY_CURRENT_USER, key, u"A" + Wide(std::to_string(i).c_str()),
+                              static_cast<DWORD>(i)) != ERROR_SUCCESS)
+        return 200;
+    ::raise(SIGSTOP);
+    int written = 0;
+    while (written < count && plat::RegWriteDword(HKEY_CURRENT_USER, key, u"B" + Wide(std::to_string(written).c_str()),
+                                                  static_cast<DWORD>(written)) == ERROR_SUCCESS)
+      ++written;
+    return written;
   }
   std::u16string key = Wide(argv[1]);
   if (argc == 4) {

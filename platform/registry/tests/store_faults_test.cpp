@@ -489,6 +489,82 @@ int LinesNaming(const std::string& log, const std::string& what) {
   return n;
 }
 
+// The child with `args`, its standard error into `log`.
+pid_t SpawnLogged(std::vector<std::string> args, const fs::path& log) {
+  const std::string exe = std::string(LMD_BIN_DIR) + "/registry_test_child";
+  args.insert(args.begin(), exe);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = 0;
+  const bool ok = posix_spawn(&pid, exe.c_str(), &files, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&files);
+  return ok ? pid : -1;
+}
+
+// The log removed under a program that wrote: another program started then answers failure and says why, the
+// first puts what it wrote into the database at its next call, which fails and says so; no value that was
+// answered success is lost. Run 20 times: the programs meet in another order each time.
+TEST(RemovedLogTest, NoWriteAnsweredSuccessIsLost) {
+  constexpr int kRuns = 20, kValues = 50;
+  for (int run = 0; run < kRuns; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    MachineFixture fx;
+    fx.SetRegistryDword(HKEY_CURRENT_USER, "Software\\log", "Old", 1);
+    ASSERT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\log", u"Old"), 1u);
+    plat::db::CloseThreadConnections();  // this program holds no log of its own
+    const fs::path db = fx.folder() / "machine.db";
+    const fs::path firstLog = fx.folder() / "first.log", laterLog = fx.folder() / "later.log";
+    const pid_t first = SpawnLogged({"log", "Software\\log", std::to_string(kValues)}, firstLog);
+    ASSERT_TRUE(Stopped(first));
+    fs::remove(fx.folder() / "machine.db-wal");
+    // Started beside it, on the log's index and no log: every call fails, and says why.
+    const pid_t later = SpawnLogged({"try", "Software\\later", "5"}, laterLog);
+    // Every other run the first goes on at once: the later one may then start after the log was put away. The
+    // later one still runs when the first ends.
+    if (run % 2) ::kill(first, SIGCONT);
+    ASSERT_TRUE(Stopped(later));
+    if (!(run % 2)) ::kill(first, SIGCONT);
+    const int second = ExitCode(first);
+    ::kill(later, SIGCONT);
+    const int laterWrote = ExitCode(later);
+    if (!(run % 2)) {
+      EXPECT_EQ(laterWrote, 0);
+    }
+    EXPECT_LT(second, kValues);  // its calls fail once it has met the removed log
+    const std::string laterSays = ReadAll(laterLog), firstSays = ReadAll(firstLog);
+    if (laterWrote < 5) {
+      EXPECT_NE(laterSays.find(db.string() + " cannot be used: its log " + db.string() + "-wal was removed or replaced"),
+                std::string::npos)
+          << laterSays;
+    }
+    if (second < kValues) {
+      EXPECT_NE(firstSays.find("was removed or replaced while this program runs: what this program wrote is in the "
+                               "database"),
+                std::string::npos)
+          << firstSays;
+    }
+    for (int i = 0; i < kValues; ++i)
+      EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\log", u"A" + plat::Utf8ToUtf16(std::to_string(i))),
+                std::optional<DWORD>(i));
+    for (int i = 0; i < second; ++i)
+      EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\log", u"B" + plat::Utf8ToUtf16(std::to_string(i))),
+                std::optional<DWORD>(i));
+    int laterKept = 0;
+    for (int i = 0; i < 5; ++i)
+      laterKept += plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\later", u"C" + plat::Utf8ToUtf16(std::to_string(i)))
+                       .has_value();
+    EXPECT_EQ(laterKept, laterWrote);
+    // Once the first program ended, a program starts as it should.
+    EXPECT_EQ(ExitCode(SpawnChild({"Software\\later", "D", "1"})), 0);
+    EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\later", u"D0"), std::optional<DWORD>(0));
+    plat::db::CloseThreadConnections();
+  }
+}
+
 // A call that answered success and whose COMMIT meets the files' size limit or a full disk answers failure
 // with ERROR_DISK_FULL, takes back its files, logs one line naming the database, and leaves every row and
 // file as it was; a write outside any call answers the same.

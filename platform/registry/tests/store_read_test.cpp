@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -125,10 +126,10 @@ class FailClosedTest : public ::testing::Test {
   }
   fs::path Db() const { return fx.folder() / "machine.db"; }
 
-  // The spooler's answer to a store it cannot read: 1722; a lock wait may answer a code of its own.
+  // The spooler's answer to a store it cannot read: 1722; to a lock not given, its own code.
   bool SpoolerRefused(Fault f) {
     const DWORD e = GetLastError();
-    return f == Fault::kLocked ? e != ERROR_SUCCESS : e == RPC_S_SERVER_UNAVAILABLE;
+    return f == Fault::kLocked ? e == ERROR_BUSY : e == RPC_S_SERVER_UNAVAILABLE;
   }
   // The reader's read: true when it answered no value and no default, with an error.
   bool ReadRefused(Reader r, Fault f = Fault::kCorrupt) {
@@ -141,6 +142,7 @@ class FailClosedTest : public ::testing::Test {
                                              : GetPrivateProfileStringW(u"s", u"k", u"default", buf, 32, u"app.ini");
         const DWORD e = GetLastError();
         EXPECT_EQ(std::u16string(buf), u"") << "answered";
+        if (f == Fault::kLocked) return n == 0 && buf[0] == 0 && e == ERROR_BUSY;
         return n == 0 && buf[0] == 0 && e != ERROR_SUCCESS && e != ERROR_FILE_NOT_FOUND;
       }
       case Reader::kPrinterRow: {
@@ -155,9 +157,10 @@ class FailClosedTest : public ::testing::Test {
   bool WriteRefused(Reader r, Fault f = Fault::kCorrupt) {
     switch (r) {
       case Reader::kPrivateProfile:
-        return !WritePrivateProfileStringW(u"s", u"k2", u"new", u"app.ini");
+        return !WritePrivateProfileStringW(u"s", u"k2", u"new", u"app.ini") &&
+               (f != Fault::kLocked || GetLastError() == ERROR_BUSY);
       case Reader::kWinIni:
-        return !WriteProfileStringW(u"intl", u"sNew", u"new");
+        return !WriteProfileStringW(u"intl", u"sNew", u"new") && (f != Fault::kLocked || GetLastError() == ERROR_BUSY);
       case Reader::kPrinterRow: {
         FORM_INFO_1W label{FORM_USER, const_cast<LPWSTR>(u"Label"), {100000, 50000}, {0, 0, 100000, 50000}};
         const BOOL ok = AddFormW(other, 1, reinterpret_cast<BYTE*>(&label));
@@ -236,9 +239,19 @@ TEST_F(FailClosedTest, AStoreThatCannotBeReadIsNeitherADefaultNorWrittenOver) {
           }
           EXPECT_EQ(StoreSnapshot::Take().DiffFrom(faulted), "");
           break;
-        case Fault::kLocked:
+        case Fault::kLocked: {
           holder->Release();
+          // One line for each of the three calls, each the lock's.
+          int lines = 0, held = 0;
+          std::istringstream in(log);
+          for (std::string line; std::getline(in, line);) {
+            lines += line.find(Db().string()) != std::string::npos;
+            held += line.find(Db().string() + " is held by another program") != std::string::npos;
+          }
+          EXPECT_EQ(lines, 3) << log;
+          EXPECT_EQ(held, 3) << log;
           break;
+        }
       }
       plat::db::CloseThreadConnections();
       if (f != Fault::kUnreadable) {
@@ -655,6 +668,77 @@ TEST(ImportKillTest, AKilledImportIsTakenUpByTheNextOpen) {
     plat::db::CloseThreadConnections();
   }
 }
+
+// ---- programs starting together on a folder of seeds
+
+// Another program's import, placed and its seeds renamed between this open's look and its seeds' check.
+void ImportMeanwhile() {
+  std::string error;
+  ASSERT_TRUE(plat::db::seed::CreateDatabase(plat::db::DatabasePath(), plat::MachinePath(""), error)) << error;
+  ASSERT_FALSE(fs::exists(plat::MachinePath("printers.json")));
+}
+
+TEST(StartTogetherTest, ADatabasePlacedAfterTheLookIsOpened) {
+  MachineFixture fx;
+  plat::db::CloseThreadConnections();
+  WriteAll(fx.folder() / "printers.json", kPrinters);
+  WriteAll(fx.folder() / "registry" / "HKLM.json", kHklm);
+  plat::testing::OnDatabaseMissing(ImportMeanwhile);
+  const std::optional<DWORD> v = plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v");
+  plat::testing::OnDatabaseMissing(nullptr);
+  EXPECT_EQ(v, 7u) << plat::db::LastOpenError();
+  EXPECT_TRUE(fs::exists(fx.folder() / "printers.json.imported"));
+}
+
+// 8 programs started at once on a fresh folder of seeds, 150 times (in three parts of 50, run side by side): every
+// first call of each of the 1,200 answers.
+class StartTogetherRounds : public ::testing::TestWithParam<int> {};
+
+TEST_P(StartTogetherRounds, EveryProgramStartingTogetherStarts) {
+  constexpr int kRounds = 50, kPrograms = 8;
+  int failed = 0;
+  std::string failures;
+  for (int round = 0; round < kRounds; ++round) {
+    MachineFixture fx;
+    plat::db::CloseThreadConnections();
+    WriteAll(fx.folder() / "printers.json", kPrinters);
+    WriteAll(fx.folder() / "registry" / "HKLM.json", kHklm);
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> programs;
+    for (int i = 0; i < kPrograms; ++i) {
+      const pid_t pid = ::fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        ::close(go[1]);
+        char c;
+        (void)::read(go[0], &c, 1);  // all start when the pipe closes
+        HKEY k = nullptr;
+        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Mine", 0, KEY_READ, &k) != ERROR_SUCCESS) _exit(1);
+        RegCloseKey(k);
+        DWORD need = 0, got = 0;
+        EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &need, &got);
+        std::vector<BYTE> buf(need + 1);
+        if (!EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, buf.data(), need, &need, &got) || got != 1) _exit(2);
+        _exit(0);
+      }
+      programs.push_back(pid);
+    }
+    ::close(go[0]);
+    ::close(go[1]);
+    for (pid_t pid : programs) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ++failed;
+        failures += " round " + std::to_string(round) + ": " + std::to_string(status);
+      }
+    }
+  }
+  EXPECT_EQ(failed, 0) << "of " << kRounds * kPrograms << ":" << failures;
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, StartTogetherRounds, ::testing::Values(0, 1, 2));
 
 // ---- deep and large seeds
 

@@ -361,7 +361,7 @@ TEST_F(ExportsTest, TheDriversDialogAfterTheSettings) {
 }
 
 // Beside another program holding the store's write lock, the exports that store nothing answer from their
-// snapshot without waiting; one that stores answers ERROR_BUSY after the wait.
+// snapshot without waiting; one that stores answers ERROR_BUSY after one wait, with its one log line.
 TEST_F(ExportsTest, ReadingExportsDoNotWaitForAWriter) {
   EXPECT_EQ(DuplexAndOrientation().first, 1);  // the printer's upkeep is done
   plat::testing::SetStoreLockWait(50);
@@ -376,8 +376,16 @@ TEST_F(ExportsTest, ReadingExportsDoNotWaitForAWriter) {
     EXPECT_GE(qvPAPI_GetDriverType("Office", 0), 0);
     EXPECT_EQ(qvPAPI_SetEX(h, "Duplex:LongEdge"), 1);
     SetLastError(0);
+    ::testing::internal::CaptureStderr();
+    const uint64_t waits = plat::StoreLockTimeouts();
     EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 0);
     EXPECT_EQ(GetLastError(), ERROR_BUSY);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    int lines = 0;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) lines += line.find("gave up after") != std::string::npos;
+    EXPECT_EQ(lines, 1) << log;
+    EXPECT_GE(plat::StoreLockTimeouts(), waits + 1);
   }
   plat::testing::SetStoreLockWait(10000);
   EXPECT_EQ(qvPAPI_Destroy(h), 1);
