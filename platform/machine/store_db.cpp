@@ -386,7 +386,7 @@ bool Openable(const struct stat& st, std::string& error) {
 
 namespace {
 
-// What the last whole check of a database saw: this boot, the file and its size. Kept with the file itself (an
+// What the last whole check of a database saw: this boot and the file. Kept with the file itself (an
 // extended attribute, so that no other file comes beside it); removed when SQLite reports the database
 // corrupt. Where the file system keeps no such attribute every open checks the whole file.
 constexpr char kCheckedName[] = "user.lmd.checked";
@@ -405,8 +405,7 @@ std::string CheckedMark(const struct stat& st) {
     return id;
   }();
   if (boot.empty()) return "";
-  return boot + " " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " +
-         std::to_string(st.st_size);
+  return boot + " " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino);
 }
 
 std::string ReadMark(const std::string& database) {
@@ -464,9 +463,13 @@ struct LogIndex {
   unsigned char salts[8] = {};
 };
 
-bool ReadLogIndex(sqlite3_file* f, LogIndex& out) {
+bool ReadLogIndex(sqlite3_file* f, LogIndex& out, bool& alone) {
   volatile void* region = nullptr;
-  if (f->pMethods->xShmMap(f, 0, 32768, 0, &region) != SQLITE_OK || !region) return false;
+  alone = false;
+  if (f->pMethods->xShmMap(f, 0, 32768, 0, &region) != SQLITE_OK) return false;
+  // Made anew (no other program held it): not there yet.
+  alone = !region;
+  if (!region) return false;
   const auto* bytes = static_cast<const volatile unsigned char*>(region);
   for (int tries = 0; tries < 100; ++tries) {
     unsigned char copy[136];
@@ -485,20 +488,33 @@ bool ReadLogIndex(sqlite3_file* f, LogIndex& out) {
   return false;
 }
 
-// Why the database's log at its path is not the one the other programs on it write (removed or replaced while
-// they run): what they wrote since their last checkpoint is only in theirs, so this program neither reads nor
-// writes until it is in the database. Empty when the log is the one. Looked at before the connection reads
-// anything, so that no log is made again in its place.
-std::string LogElsewhere(sqlite3* h, const std::string& path) {
+// What an open finds of the database's log before the connection reads anything.
+struct LogLook {
+  // Why the log at its path is not the one the other programs on the database write (removed or replaced while
+  // they run): what they wrote since their last checkpoint is only in theirs, so this program neither reads nor
+  // writes until it is in the database. Empty when the log is the one.
+  std::string elsewhere;
+  // No other program uses the database and its log holds frames: the last one ended without closing it (killed).
+  bool uncleanEnd = false;
+};
+
+// Looked at before the connection reads anything, so that no log is made again in its place.
+LogLook LookAtLog(sqlite3* h, const std::string& path) {
+  LogLook look;
   sqlite3_file* f = nullptr;
   if (sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods ||
       f->pMethods->iVersion < 2)
-    return "";
+    return look;
   unsigned char head[100];
-  if (f->pMethods->xRead(f, head, sizeof head, 0) != SQLITE_OK || head[18] != 2 || head[19] != 2) return "";
+  if (f->pMethods->xRead(f, head, sizeof head, 0) != SQLITE_OK || head[18] != 2 || head[19] != 2) return look;
   LogIndex index;
-  const bool known = ReadLogIndex(f, index);
-  std::string why;
+  bool alone = false;
+  const bool known = ReadLogIndex(f, index, alone);
+  if (alone) {
+    struct stat st {};
+    look.uncleanEnd = ::lstat((path + "-wal").c_str(), &st) == 0 && st.st_size > 0;
+  }
+  std::string& why = look.elsewhere;
   if (known && index.frames > index.backfilled) {
     const std::string log = path + "-wal";
     const uint64_t need = 32 + uint64_t(index.frames) * (24 + index.pageSize);
@@ -518,7 +534,7 @@ std::string LogElsewhere(sqlite3* h, const std::string& path) {
             "puts what it wrote into the database at its next call or its end; this one starts once it has";
   }
   f->pMethods->xShmUnmap(f, 0);
-  return why;
+  return look;
 }
 
 }  // namespace
@@ -594,7 +610,8 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
     error = why;
     return nullptr;
   };
-  if (std::string why = LogElsewhere(h, path); !why.empty()) return fail(why);
+  const LogLook log = LookAtLog(h, path);
+  if (!log.elsewhere.empty()) return fail(log.elsewhere);
   // -wal and -shm stay when the last program closes (the log emptied to no bytes), so a program does not
   // make and remove them again at every start.
   int persist = 1;
@@ -613,9 +630,10 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
     Query q(*c, "SELECT count(*) FROM sqlite_schema");
     if (!q.ok() || !q->Row()) return fail(sqlite3_errmsg(h));
   }
-  // The whole file is checked once per boot and file, and again after SQLite found it corrupt.
+  // The whole file is checked once per boot and file, after an unclean end, and again after SQLite found it
+  // corrupt; not after a write that grew it.
   const std::string mark = CheckedMark(st);
-  if (mark.empty() || ReadMark(path) != mark) {
+  if (mark.empty() || log.uncleanEnd || ReadMark(path) != mark) {
     gWholeChecks.fetch_add(1, std::memory_order_relaxed);
     Query q(*c, "PRAGMA quick_check");
     if (!q.ok()) return fail(sqlite3_errmsg(h));
@@ -636,7 +654,7 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
     std::string why;
     if (!Upgrade(*c, why)) return fail(why);
   }
-  seed::RenameImportedSeeds(folder);
+  seed::RenameImportedSeeds(folder, path);
   // The log this connection writes, to tell at each call whether it is still the one at its path.
   c->logFd_ = ::open((path + "-wal").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   return c.release();
@@ -752,6 +770,14 @@ std::string Connection::KeepLog() {
 }
 
 void LogStore(const std::string& path, const std::string& why) { Log(path, why); }
+
+void LogStoreNote(const std::string& path, const std::string& what) {
+  {
+    std::lock_guard<std::mutex> lock(gMu);
+    if (!Logged().insert(path + "\n\n" + what).second) return;
+  }
+  std::fprintf(stderr, "lmd: the machine's store %s: %s\n", path.c_str(), what.c_str());
+}
 
 // ---- transactions
 

@@ -280,9 +280,12 @@ std::string LastOpenError();
 
 // One log line about the store of `path` (once per reason in a process).
 void LogStore(const std::string& path, const std::string& why);
+// One log line about the store of `path` that does not stop it (once per text in a process).
+void LogStoreNote(const std::string& path, const std::string& what);
 
 // Forgets that `database` was checked whole: its next open checks every page again (SQLite found it corrupt).
-// Every open checks the header and the schema; the whole file is checked once per boot and file.
+// Every open checks the header and the schema; the whole file is checked once per boot and file, and after an
+// unclean end (the first open after a program was killed with its log holding frames).
 void ForgetCheck(const std::string& database);
 
 // Closes this thread's connections (tests that replace the database file).

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/machine/machine.h"
+#include "platform/machine/store_db.h"
 #include "platform/registry/reg_text.h"
 #include "platform/registry/store.h"
 #include "platform/spool/printers.h"
@@ -285,7 +287,8 @@ class Importer {
 
 // A seed's text; false when missing. A path that is not a regular file of the folder (a link on the way, a
 // folder, a FIFO) is refused unread, as is a seed larger than kSeedBytes or nested deeper than kJsonDepthLimit.
-bool ReadSeed(const std::string& folder, const std::string& relative, const std::string& file, std::string& text) {
+bool ReadSeed(const std::string& folder, const std::string& relative, const std::string& file, std::string& text,
+              struct stat& seen) {
   int fd = OpenBelow(folder, relative, O_RDONLY | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT) return false;
@@ -297,6 +300,7 @@ bool ReadSeed(const std::string& folder, const std::string& relative, const std:
     ::close(fd);
     throw Refused(file + ": not a regular file");
   }
+  seen = st;
   if (static_cast<uint64_t>(st.st_size) > kSeedBytes) {
     ::close(fd);
     throw Refused(file + " at byte " + std::to_string(kSeedBytes + 1) + ": larger than " +
@@ -441,15 +445,36 @@ std::string FolderOf(const std::string& database) {
 
 constexpr std::string_view kTempPrefix = ".machine.db.";
 
-// Renames the seed `relative` of the folder to "<name>.imported", by its own folder (no link followed).
-void RenameSeed(const std::string& dir, const std::string& relative) {
+// The seeds an import took, kept with the database it made (an extended attribute, set before the database is
+// placed): one line each, "<relative> <inode> <size> <modified ns>".
+constexpr char kSeedsName[] = "user.lmd.seeds";
+
+std::string SeedIdentity(const std::string& relative, const struct stat& st) {
+  return relative + " " + std::to_string(st.st_ino) + " " + std::to_string(st.st_size) + " " +
+         std::to_string(static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec) + "\n";
+}
+
+// Renames the seed `relative` of the folder to "<name>.imported", by its own folder (no link followed), never over
+// a kept copy; true when renamed. With `imported` (the database's list of the seeds its import took) only a seed
+// listed there is renamed.
+bool RenameSeed(const std::string& dir, const std::string& relative, const std::string* imported = nullptr) {
   int fd = OpenFolderBelow(dir, relative);
-  if (fd < 0) return;
+  if (fd < 0) return false;
   const std::string last = relative.substr(relative.find_last_of('/') + 1);
+  const std::string kept = last + ".imported";
   struct stat st {};
-  if (::fstatat(fd, last.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-    ::renameat(fd, last.c_str(), fd, (last + ".imported").c_str());
+  bool renamed = false;
+  if (::fstatat(fd, last.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+      (!imported || imported->find(SeedIdentity(relative, st)) != std::string::npos)) {
+    renamed = ::renameat2(fd, last.c_str(), fd, kept.c_str(), RENAME_NOREPLACE) == 0;
+    if (!renamed && errno == EINVAL) {
+      struct stat there {};
+      renamed = ::fstatat(fd, kept.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT &&
+                ::renameat(fd, last.c_str(), fd, kept.c_str()) == 0;
+    }
+  }
   ::close(fd);
+  return renamed;
 }
 
 }  // namespace
@@ -496,8 +521,30 @@ void RemoveTempDatabases(const std::string& database) {
   }
 }
 
-void RenameImportedSeeds(const std::string& folder) {
-  for (const Seed& s : kSeeds) RenameSeed(folder, s.relative);
+void RenameImportedSeeds(const std::string& folder, const std::string& database) {
+  std::string dir = folder;
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  bool read = false, listed = true;
+  std::string imported;
+  for (const Seed& s : kSeeds) {
+    struct stat st {};
+    if (::fstatat(AT_FDCWD, (dir + "/" + s.relative).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!read) {
+      read = true;
+      char buf[1024];
+      const ssize_t n = ::lgetxattr(database.c_str(), kSeedsName, buf, sizeof buf);
+      if (n > 0) imported.assign(buf, static_cast<size_t>(n));
+      // Where the file system keeps no such list, a seed is renamed when no copy is kept under its name.
+      listed = !(n < 0 && errno == ENOTSUP);
+    }
+    // Not renamed and still there (another program's rename of it is no seed left).
+    if (!RenameSeed(dir, s.relative, listed ? &imported : nullptr) &&
+        ::fstatat(AT_FDCWD, (dir + "/" + s.relative).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+      LogStoreNote(database, dir + "/" + s.relative + " was not imported: the database was made before it (" +
+                                 s.relative + ".imported, if there, is what was); to import it, stop the programs, " +
+                                 "move machine.db away with its -wal and -shm, and rename the other seeds back " +
+                                 "without \".imported\" (what was stored since is then not kept)");
+  }
 }
 
 bool CreateDatabase(const std::string& database, const std::string& folder, std::string& error) {
@@ -511,6 +558,7 @@ bool CreateDatabase(const std::string& database, const std::string& folder, std:
     }
   }
   std::vector<std::string> imported;
+  std::string identities;
 
   // The file's lock is held to the end, so that another program's open leaves the file alone
   // (RemoveTempDatabases). That program may remove the file between its making and the lock: then make another.
@@ -555,7 +603,9 @@ bool CreateDatabase(const std::string& database, const std::string& folder, std:
     for (const Seed& s : kSeeds) {
       const std::string file = dir + "/" + s.relative;
       std::string text;
-      if (!ReadSeed(dir, s.relative, file, text)) continue;
+      struct stat seen {};
+      if (!ReadSeed(dir, s.relative, file, text, seen)) continue;
+      identities += SeedIdentity(s.relative, seen);
       json root = s.kind == 2 ? ParseWinIniSeed(file, text) : ParseSeed(file, text);
       Importer im(db, file);
       if (s.kind <= 1)
@@ -574,6 +624,9 @@ bool CreateDatabase(const std::string& database, const std::string& folder, std:
       throw Refused(tmp + ": " + sqlite3_errmsg(db));
     sqlite3_close_v2(db);
     db = nullptr;
+    if (!imported.empty() && ::fsetxattr(fd, kSeedsName, identities.data(), identities.size(), 0) != 0 &&
+        errno != ENOTSUP)
+      throw Refused(tmp + ": " + std::strerror(errno));
     if (!imported.empty() && ::fsync(fd) != 0) throw Refused(tmp + ": " + std::strerror(errno));
   } catch (const Refused& e) {
     error = e.what();

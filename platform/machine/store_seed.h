@@ -43,8 +43,9 @@ std::vector<std::string> ImportedSeeds(const std::string& folder);
 
 // Removes the temp databases of imports that no program runs any more (a killed import's) beside `database`.
 void RemoveTempDatabases(const std::string& database);
-// Renames the seeds beside a whole database: an import placed them in it and was killed before renaming them.
-void RenameImportedSeeds(const std::string& folder);
+// Renames the seeds beside a whole database that its import took (an import placed them in it and was killed
+// before renaming them); a seed put there since is left as it is, and the log says it was not imported and how.
+void RenameImportedSeeds(const std::string& folder, const std::string& database);
 
 // The steps of an import, where a test may kill it (plat::testing::StopImportAt).
 enum class ImportStep { kNone = 0, kTempMade, kSeedRead, kCommitted, kLinked, kSeedRenamed };

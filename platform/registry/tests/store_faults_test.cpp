@@ -112,6 +112,43 @@ TEST_F(SeedTest, AnEarlierFolderIsImportedOnceAndItsSeedsKept) {
   EXPECT_EQ(GetProfileStringW(u"intl", u"iCountry", u"", country, 8), 2u);
 }
 
+// A seed put beside a whole database (not imported) is left as it is, never over the kept copy of the first
+// import nor as a seed that was, and the log says so and how to import it; a seed in the folder the first time
+// with none before it is left so too.
+TEST_F(SeedTest, ASeedPutBesideAWholeDatabaseIsLeftAndNamed) {
+  EXPECT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v"), 7u);
+  plat::db::CloseThreadConnections();
+  const std::string kept = ReadAll(fx.folder() / "printers.json.imported");
+  const std::string other = R"({"printers": [{"name": "Other", "port": "USB002"}]})";
+  WriteAll(fx.folder() / "printers.json", other);
+  WriteAll(fx.folder() / "registry" / "HKCU.json", R"({"keys": {}})");  // no copy of it before
+  ::testing::internal::CaptureStderr();
+  HANDLE h = nullptr;
+  EXPECT_TRUE(OpenPrinterW(const_cast<LPWSTR>(u"Office"), &h, nullptr));
+  ClosePrinter(h);
+  EXPECT_FALSE(OpenPrinterW(const_cast<LPWSTR>(u"Other"), &h, nullptr));
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ReadAll(fx.folder() / "printers.json.imported"), kept);
+  EXPECT_EQ(ReadAll(fx.folder() / "printers.json"), other);
+  EXPECT_TRUE(fs::exists(fx.folder() / "registry" / "HKCU.json"));
+  EXPECT_FALSE(fs::exists(fx.folder() / "registry" / "HKCU.json.imported"));
+  for (const char* seed : {"printers.json", "registry/HKCU.json"}) {
+    EXPECT_NE(log.find((fx.folder() / seed).string() + " was not imported: the database was made before it"),
+              std::string::npos)
+        << seed << ": " << log;
+  }
+  EXPECT_NE(log.find("to import it, stop the programs, move machine.db away"), std::string::npos) << log;
+}
+
+// A killed import's temp database beside a whole database goes at the next open, which opens the whole one.
+TEST_F(SeedTest, AKilledImportsTempBesideAWholeDatabaseGoes) {
+  EXPECT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v"), 7u);
+  plat::db::CloseThreadConnections();
+  for (const char* f : {".machine.db.AbC123", ".machine.db.AbC123-journal"}) WriteAll(fx.folder() / f, "left");
+  EXPECT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v"), 7u);
+  for (const char* f : {".machine.db.AbC123", ".machine.db.AbC123-journal"}) EXPECT_FALSE(fs::exists(fx.folder() / f)) << f;
+}
+
 // WIN.INI values are text: a number or a literal in the WIN.INI seed is imported as it is written there.
 TEST_F(SeedTest, AWinIniSeedKeepsItsValuesAsWritten) {
   WriteAll(fx.folder() / "win.ini.json",
@@ -705,7 +742,7 @@ TEST_F(CallTest, ALockMetInsideACallAnswersItsOwnCode) {
 }
 
 // An open checks the header and the schema; every page only once per boot and file, again after the database
-// was found corrupt, and for another file in its place.
+// was found corrupt, after an unclean end, and for another file in its place; not after a write that grew it.
 TEST_F(CallTest, AnOpenChecksEveryPageOncePerFile) {
   const std::string db = plat::db::DatabasePath();
   auto opens = [] {
@@ -724,6 +761,23 @@ TEST_F(CallTest, AnOpenChecksEveryPageOncePerFile) {
   plat::db::ForgetCheck(db);
   EXPECT_EQ(opens(), 1);
   EXPECT_EQ(opens(), 0);
+  // A write that grows the file.
+  const uintmax_t size = fs::file_size(db);
+  std::vector<BYTE> bulk(60000, 0x33);
+  ASSERT_EQ(plat::RegWriteBinary(HKEY_CURRENT_USER, kKey, u"Bulk", bulk.data(), bulk.size()), ERROR_SUCCESS);
+  plat::db::CloseThreadConnections();
+  ASSERT_GT(fs::file_size(db), size);
+  EXPECT_EQ(opens(), 0);
+  // A program killed with its log holding what it wrote.
+  plat::db::CloseThreadConnections();
+  const pid_t killed = SpawnChild({"log", "Software\\killed", "3"});
+  ASSERT_TRUE(Stopped(killed));
+  ::kill(killed, SIGKILL);
+  EXPECT_EQ(ExitCode(killed), -1);
+  ASSERT_GT(fs::file_size(db + "-wal"), 0u);
+  EXPECT_EQ(opens(), 1);
+  EXPECT_EQ(opens(), 0);
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\killed", u"A2"), 2u);
   // A copy in its place.
   plat::db::CloseThreadConnections();
   fs::copy_file(db, db + ".copy");
