@@ -16,11 +16,13 @@ inline constexpr int kSchemaVersion = 3;
 // 2 UTF-16; `lfs` when a line of it follows a line feed alone), its blocks in order (the lines before the first
 // section, then each section from its header line: `folded` the header's name), each block's lines in order as
 // bytes of the file's encoding (`folded` an entry's key, `blank` a line of blanks only, `lf` when the line
-// before ends in a line feed alone, not CR LF, as a value written with a line break leaves it). Schema 1 kept a
-// profile as one row of its whole text.
+// before ends in a line feed alone, not CR LF, as a value written with a line break leaves it). `seen` is what
+// the profile's file was when a write last put it or took it ("<inode> <size> <modified ns> <hash>"; a store
+// made before has no such column until its first write adds it). Schema 1 kept a profile as one row of its
+// whole text.
 inline constexpr const char* kProfileTables = R"sql(
 CREATE TABLE private_profiles(id INTEGER PRIMARY KEY, folded TEXT NOT NULL UNIQUE, path TEXT NOT NULL,
-                              encoding INTEGER NOT NULL, lfs INTEGER NOT NULL DEFAULT 0);
+                              encoding INTEGER NOT NULL, lfs INTEGER NOT NULL DEFAULT 0, seen TEXT);
 CREATE TABLE profile_blocks(id INTEGER PRIMARY KEY, profile INTEGER NOT NULL, pos INTEGER NOT NULL, folded TEXT,
                             UNIQUE(profile, pos));
 CREATE INDEX profile_blocks_name ON profile_blocks(profile, folded, pos);

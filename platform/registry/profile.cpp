@@ -1,7 +1,10 @@
 // WIN.INI (rows of the machine's database: ini_sections, ini_entries) and private profile files. A private
 // profile inside the machine folder is rows of the database, line by line (private_profiles, profile_blocks,
-// profile_lines, by its path below the folder), so that a write does not grow with the file; until its first
-// write the file there, if any, is read. Files elsewhere are INI text files written in place.
+// profile_lines, by its path below the folder), so that a write changes only its lines there; until its first
+// write the file there, if any, is read. Each write puts the file back as the rows hold it, in the call (taken
+// back with it), and keeps what the file then is (private_profiles.seen); a file changed since (by hand) or
+// removed is what a read answers and what the next write starts from. Files elsewhere are INI text files
+// written in place.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -9,7 +12,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <new>
@@ -457,15 +462,25 @@ std::string FoldedPath(const std::string& relative) {
 
 // ---- private profiles of the machine folder: rows of lines
 
-// A profile stored as rows: its id in private_profiles and its file's encoding.
+// A profile stored as rows: its id in private_profiles and its file's encoding; `seen` what its file was when
+// last written or taken (none for a store made before files were written back: its rows are the profile).
 struct Stored {
   int64_t id = 0;
   Encoding enc = Encoding::Ansi;
   bool lfs = false;
+  std::optional<std::string> seen;
 };
 
+// Whether the store keeps what the files were (a store made before has no such column until a write adds it).
+bool KeepsSeen(Connection& c) {
+  return sqlite3_table_column_metadata(c.handle(), "main", "private_profiles", "seen", nullptr, nullptr, nullptr,
+                                       nullptr, nullptr) == SQLITE_OK;
+}
+
 std::optional<Stored> FindStored(Connection& c, const std::string& relative) {
-  Query q(c, "SELECT id, encoding, lfs FROM private_profiles WHERE folded = ?");
+  const bool seen = KeepsSeen(c);
+  Query q(c, seen ? "SELECT id, encoding, lfs, seen FROM private_profiles WHERE folded = ?"
+                  : "SELECT id, encoding, lfs FROM private_profiles WHERE folded = ?");
   if (!q.ok()) throw StoreFailure{};
   q->Bind(1, FoldedPath(relative));
   const int rc = q->Step();
@@ -473,7 +488,9 @@ std::optional<Stored> FindStored(Connection& c, const std::string& relative) {
   if (rc != SQLITE_ROW) return std::nullopt;
   const int64_t enc = q->Int(1);
   if (enc < 0 || enc > 2) throw StoreFailure{};
-  return Stored{q->Int(0), static_cast<Encoding>(enc), q->Int(2) != 0};
+  Stored out{q->Int(0), static_cast<Encoding>(enc), q->Int(2) != 0, std::nullopt};
+  if (seen && sqlite3_column_type(q->get(), 3) != SQLITE_NULL) out.seen = q->Text(3);
+  return out;
 }
 
 // The file below the machine folder, reached without following a link out of it; false when it is not there.
@@ -542,8 +559,8 @@ void AddLines(Connection& c, int64_t profile, const IniText& t) {
   }
 }
 
-// A new profile's row and its lines.
-void AddProfile(Connection& c, const std::string& relative, const IniText& t) {
+// A new profile's row and its lines; its id.
+int64_t AddProfile(Connection& c, const std::string& relative, const IniText& t) {
   Query q(c, "INSERT INTO private_profiles(folded, path, encoding) VALUES(?, ?, ?)");
   if (!q.ok()) throw StoreFailure{};
   q->Bind(1, FoldedPath(relative)).Bind(2, relative).Bind(3, static_cast<int64_t>(t.enc));
@@ -558,6 +575,94 @@ void AddProfile(Connection& c, const std::string& relative, const IniText& t) {
   b->Bind(1, id);
   Check(b->Step());
   AddLines(c, id, t);
+  return id;
+}
+
+// Removes a profile's row and its lines.
+void RemoveProfile(Connection& c, int64_t id) {
+  Query d(c, "DELETE FROM profile_lines WHERE block IN (SELECT id FROM profile_blocks WHERE profile = ?)");
+  Query b(c, "DELETE FROM profile_blocks WHERE profile = ?");
+  Query p(c, "DELETE FROM private_profiles WHERE id = ?");
+  if (!d.ok() || !b.ok() || !p.ok()) throw StoreFailure{};
+  d->Bind(1, id);
+  Check(d->Step());
+  b->Bind(1, id);
+  Check(b->Step());
+  p->Bind(1, id);
+  Check(p->Step());
+}
+
+// ---- a stored profile's file
+
+uint64_t HashOf(std::string_view bytes) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char ch : bytes) h = (h ^ ch) * 1099511628211ull;
+  return h;
+}
+
+int64_t ModifiedNs(const struct stat& st) {
+  return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// What a file is: "<inode> <size> <modified ns> <hash of its bytes>".
+std::string SeenOf(const struct stat& st, std::string_view bytes) {
+  return std::to_string(st.st_ino) + " " + std::to_string(st.st_size) + " " + std::to_string(ModifiedNs(st)) + " " +
+         std::to_string(HashOf(bytes));
+}
+
+// The file of a stored profile against what it was (`seen`): unchanged, or changed (removed when not `there`).
+// Its bytes when they were read (a file changed within the last seconds is compared by content too, since its
+// time may not have moved).
+struct FileNow {
+  bool changed = false, there = false, read = false;
+  std::string bytes;
+};
+
+FileNow LookAtFile(const plat::fs::path& file, const std::string& stored, const std::string& seen) {
+  FileNow now;
+  int fd = plat::OpenBelow(plat::MachinePath(""), stored, O_RDONLY | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno != ENOENT)
+      RefuseFile(file.string(), errno == ELOOP ? "a link, not a file of the machine folder" : std::strerror(errno));
+    now.changed = true;
+    return now;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    RefuseFile(file.string(), "not a regular file");
+  }
+  now.there = true;
+  unsigned long long ino = 0, size = 0, hash = 0;
+  long long modified = 0;
+  const bool parsed = std::sscanf(seen.c_str(), "%llu %llu %lld %llu", &ino, &size, &modified, &hash) == 4;
+  const bool same = parsed && ino == st.st_ino && size == static_cast<unsigned long long>(st.st_size) &&
+                    modified == ModifiedNs(st);
+  struct timespec clock {};
+  ::clock_gettime(CLOCK_REALTIME, &clock);
+  const int64_t nowNs = static_cast<int64_t>(clock.tv_sec) * 1000000000 + clock.tv_nsec;
+  if (same && nowNs - modified > 2000000000) {
+    ::close(fd);
+    return now;
+  }
+  ReadOpenFile(fd, file.string(), now.bytes);
+  now.read = true;
+  now.changed = !same || HashOf(now.bytes) != hash;
+  return now;
+}
+
+// Writes the profile's file (the call takes it back when it fails) and keeps what it now is; false when it
+// cannot be written.
+bool PutFile(Connection& c, int64_t id, const plat::fs::path& file, const std::string& bytes) {
+  if (!KeepsSeen(c) && !c.Exec("ALTER TABLE private_profiles ADD COLUMN seen TEXT")) throw StoreFailure{};
+  if (!plat::WriteFileAtomic(file, bytes)) return false;
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0) return false;
+  Query q(c, "UPDATE private_profiles SET seen = ? WHERE id = ?");
+  if (!q.ok()) throw StoreFailure{};
+  q->Bind(1, SeenOf(st, bytes)).Bind(2, id);
+  Check(q->Step());
+  return true;
 }
 
 IniText AllLines(Connection& c, const Stored& p) {
@@ -804,6 +909,56 @@ Edit EditRows(Connection& c, const Stored& p, const std::u16string& app, const s
   return Edit::kChanged;
 }
 
+// A write to a profile of the machine folder: its rows and its file. A file changed since it was written or
+// taken (by hand) is taken again first; a store's rows that kept no file state are the profile. `may` is asked
+// before the first change. False when refused or the file cannot be written.
+bool WriteStoredProfile(Connection& c, const plat::fs::path& file, const std::string& stored,
+                        const std::u16string& app, const std::u16string* key, const std::u16string* value,
+                        const std::function<bool()>& may) {
+  auto rows = FindStored(c, stored);
+  if (rows && rows->seen) {
+    FileNow now = LookAtFile(file, stored, *rows->seen);
+    if (!now.changed) {
+      const Edit e = EditRows(c, *rows, app, key, value, may);
+      if (e != Edit::kChanged) return e == Edit::kUnchanged;
+      // The file holds what the rows held: the same edit on its text leaves what they hold now.
+      if (!now.read && !ReadFolderFile(file, stored, now.bytes)) now.bytes.clear();
+      IniText text = DecodeIni(now.bytes);
+      EditIni(text, app, key, value);
+      return PutFile(c, rows->id, file, EncodeIni(text));
+    }
+    // Changed by hand, or removed: what the file says is the profile, then the change.
+    IniText text;
+    if (now.there) text = DecodeIni(now.bytes);
+    const bool edited = EditIni(text, app, key, value);
+    if (!may()) return false;
+    RemoveProfile(c, rows->id);
+    const int64_t id = AddProfile(c, stored, text);
+    if (edited || !now.there) return PutFile(c, id, file, EncodeIni(text));
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return false;
+    Query q(c, "UPDATE private_profiles SET seen = ? WHERE id = ?");
+    if (!q.ok()) throw StoreFailure{};
+    q->Bind(1, SeenOf(st, now.bytes)).Bind(2, id);
+    Check(q->Step());
+    return true;
+  }
+  if (rows) {
+    // Rows of a store that kept no file state: the file there was no longer read. The first change puts it.
+    const Edit e = EditRows(c, *rows, app, key, value, may);
+    if (e != Edit::kChanged) return e == Edit::kUnchanged;
+    return PutFile(c, rows->id, file, EncodeIni(AllLines(c, *rows)));
+  }
+  // The first write stores the file's lines, if there is one, with the change.
+  std::string bytes;
+  IniText text;
+  if (ReadFolderFile(file, stored, bytes)) text = DecodeIni(bytes);
+  if (!EditIni(text, app, key, value)) return true;
+  if (!may()) return false;
+  const int64_t id = AddProfile(c, stored, text);
+  return PutFile(c, id, file, EncodeIni(text));
+}
+
 }  // namespace
 
 bool plat::reg::ConvertProfileTexts(Connection& c) {
@@ -857,10 +1012,17 @@ Profile ReadProfile(const Target& t, const std::u16string* app) {
       } else {
         const std::string stored = StoredName(t.file);
         std::string bytes;
-        if (auto rows = FindStored(*op.db(), stored))
-          p = ReadRows(*op.db(), *rows, app);
-        else if (ReadFolderFile(t.file, stored, bytes))
+        if (auto rows = FindStored(*op.db(), stored)) {
+          // A file changed by hand since it was written is what the profile says.
+          FileNow now;
+          if (rows->seen) now = LookAtFile(t.file, stored, *rows->seen);
+          if (!now.changed)
+            p = ReadRows(*op.db(), *rows, app);
+          else if (now.there)
+            p = ParseIni(DecodeIni(now.bytes));
+        } else if (ReadFolderFile(t.file, stored, bytes)) {
           p = ParseIni(DecodeIni(bytes));
+        }
       }
     } catch (const StoreFailure&) {
       const uint32_t busy = op.db()->LockConflict();
@@ -901,41 +1063,36 @@ BOOL WriteProfile(const Target& t, const std::u16string* app, const std::u16stri
     }
   }
   if (t.winIni || !stored.empty()) {
-    plat::db::Op op(true);
-    if (!op.db()) {
-      SetLastError(op.error());
-      return FALSE;
-    }
+    // A profile's file, written back with its rows, follows the call: taken back when it fails.
+    std::optional<plat::StoreCall> call;
+    if (!t.winIni) call.emplace();
     bool ok = false;
     uint32_t busy = 0;
-    try {
-      if (t.winIni) {
-        ok = WriteWinIni(*op.db(), *app, key, value);
-      } else {
-        auto may = [&] { return WillWrite(stored); };
-        if (auto rows = FindStored(*op.db(), stored)) {
-          ok = EditRows(*op.db(), *rows, *app, key, value, may) != Edit::kRefused;
-        } else {
-          // The first write stores the file's lines, if there is one, with the change.
-          std::string bytes;
-          IniText text;
-          if (ReadFolderFile(t.file, stored, bytes)) text = DecodeIni(bytes);
-          ok = true;
-          if (EditIni(text, *app, key, value)) {
-            ok = may();
-            if (ok) AddProfile(*op.db(), stored, text);
-          }
-        }
+    {
+      plat::db::Op op(true);
+      if (!op.db()) {
+        SetLastError(op.error());
+        return FALSE;
       }
-    } catch (const StoreFailure&) {
-      // Another program's lock met inside the call's transaction is the lock wait's failure.
-      busy = op.db()->LockConflict();
-      ok = false;
+      try {
+        if (t.winIni) {
+          ok = WriteWinIni(*op.db(), *app, key, value);
+        } else {
+          auto may = [&] { return WillWrite(stored); };
+          ok = WriteStoredProfile(*op.db(), t.file, stored, *app, key, value, may);
+        }
+      } catch (const StoreFailure&) {
+        // Another program's lock met inside the call's transaction is the lock wait's failure.
+        busy = op.db()->LockConflict();
+        ok = false;
+      }
+      if (!op.Done(ok)) {
+        SetLastError(busy ? busy : plat::db::WriteFailure(ERROR_CANTWRITE));
+        return FALSE;
+      }
     }
-    if (!op.Done(ok)) {
-      SetLastError(busy ? busy : plat::db::WriteFailure(ERROR_CANTWRITE));
-      return FALSE;
-    }
+    // Its commit (when this is the outermost call) sets the last error when it fails.
+    if (call && !call->Finish(false)) return FALSE;
     return TRUE;
   }
   RequireUsableMachine(t.file);

@@ -137,7 +137,7 @@ TEST_F(ProfileTest, PrivateFilesResolveIntoTheWindowsFolder) {
   const auto ini = machine_.folder() / "windows" / "app.ini";
   ASSERT_TRUE(WritePrivateProfileStringW(u"Main", u"Key", u"Value", u"app.ini"));
   EXPECT_EQ(Stored("windows/app.ini"), "[Main]\r\nKey=Value\r\n");
-  EXPECT_FALSE(std::filesystem::exists(ini));
+  EXPECT_EQ(ReadAll(ini), "[Main]\r\nKey=Value\r\n");
   std::u16string windowsDir;
   for (char c : (machine_.folder() / "windows").string()) windowsDir.push_back(static_cast<char16_t>(c));
   for (std::u16string name : {std::u16string(u"C:\\WINDOWS\\app.ini"), std::u16string(u"D:\\other\\dir\\APP.ini"),
@@ -359,7 +359,76 @@ TEST_F(ProfileTest, AProfileKeptAsOneTextIsConvertedAtOpen) {
   }
   ASSERT_TRUE(WritePrivateProfileStringW(u"One", u"c", u"3", u"old.ini"));
   EXPECT_EQ(Stored("windows/old.ini"), "; c\r\n[One]\r\n a = \"q\" \r\nc=3\r\n\r\n[Two]\r\nb=\x93\xfa\r\n");
-  EXPECT_FALSE(std::filesystem::exists(machine_.folder() / "windows" / "old.ini"));
+  // Its first write puts the file as the rows hold it.
+  EXPECT_EQ(ReadAll(machine_.folder() / "windows" / "old.ini"), Stored("windows/old.ini"));
+}
+
+// A profile of the machine folder reads as its file says: what a program writes shows in the file, a change a
+// person makes in it (or its removal) is what the next program reads and writes on, and a failed call leaves
+// the file and the rows as they were. Both a store made now and one made before files were written back.
+TEST_F(ProfileTest, AProfileEditedByHandIsRead) {
+  for (const bool before : {false, true}) {
+    SCOPED_TRACE(before ? "a store made before" : "a store made now");
+    const std::string name = before ? "old.ini" : "app.ini";
+    const std::u16string wide = plat::reg::Utf8To16(name);
+    const auto ini = plat::WindowsFolder() / name;
+    std::filesystem::create_directories(ini.parent_path());
+    std::ofstream(ini, std::ios::binary) << "[s]\r\na=1\r\n";
+    ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"b", u"2", wide.c_str()));
+    if (before) {
+      // A store of the version that kept no file state, its file as that version left it.
+      plat::db::CloseThreadConnections();
+      sqlite3* h = nullptr;
+      ASSERT_EQ(sqlite3_open(plat::db::DatabasePath().c_str(), &h), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(h, "ALTER TABLE private_profiles DROP COLUMN seen", nullptr, nullptr, nullptr), SQLITE_OK)
+          << sqlite3_errmsg(h);
+      sqlite3_close(h);
+      std::ofstream(ini, std::ios::binary | std::ios::trunc) << "[s]\r\na=1\r\n";
+      EXPECT_EQ(Value(Get(u"s", u"b", u"", 64, nullptr, wide.c_str())), u"2");  // its rows are the profile
+      ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"b", u"2b", wide.c_str()));
+      ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"b", u"2", wide.c_str()));
+    }
+    EXPECT_EQ(ReadAll(ini), "[s]\r\na=1\r\nb=2\r\n");
+    // A person sets a=9: the same size, within the same moment.
+    std::ofstream(ini, std::ios::binary | std::ios::trunc) << "[s]\r\na=9\r\nb=2\r\n";
+    plat::db::CloseThreadConnections();
+    EXPECT_EQ(Value(Get(u"s", u"a", u"", 64, nullptr, wide.c_str())), u"9");
+    ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"c", u"3", wide.c_str()));
+    EXPECT_EQ(ReadAll(ini), "[s]\r\na=9\r\nb=2\r\nc=3\r\n");
+    EXPECT_EQ(Stored("windows/" + name), ReadAll(ini));
+    EXPECT_EQ(Value(Get(u"s", u"a", u"", 64, nullptr, wide.c_str())), u"9");
+    // A failed call takes back both.
+    const plat::testing::StoreSnapshot kept = plat::testing::StoreSnapshot::Take();
+    {
+      plat::StoreCall call;
+      ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"d", u"4", wide.c_str()));
+      EXPECT_EQ(ReadAll(ini), "[s]\r\na=9\r\nb=2\r\nc=3\r\nd=4\r\n");
+      call.Finish(true);
+    }
+    EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(kept), "");
+    EXPECT_EQ(Value(Get(u"s", u"d", u"#", 64, nullptr, wide.c_str())), u"#");
+    // Each write of the call made to fail in turn leaves both as they were.
+    for (int k = 1;; ++k) {
+      plat::testing::FailStoreWrite(k);
+      const BOOL wrote = WritePrivateProfileStringW(u"s", u"e", u"5", wide.c_str());
+      const std::string failed = plat::testing::FailedStoreWriteFile();
+      plat::testing::CountStoreWrites();
+      if (wrote) {
+        EXPECT_TRUE(failed.empty()) << failed;
+        EXPECT_GT(k, 1);
+        break;
+      }
+      EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(kept), "") << k;
+      ASSERT_LT(k, 10);
+    }
+    EXPECT_EQ(ReadAll(ini), "[s]\r\na=9\r\nb=2\r\nc=3\r\ne=5\r\n");
+    // Removed by hand: an empty profile, and the next write starts from nothing.
+    std::filesystem::remove(ini);
+    EXPECT_EQ(Value(Get(u"s", u"a", u"#", 64, nullptr, wide.c_str())), u"#");
+    ASSERT_TRUE(WritePrivateProfileStringW(u"t", u"k", u"v", wide.c_str()));
+    EXPECT_EQ(ReadAll(ini), "[t]\r\nk=v\r\n");
+    EXPECT_EQ(Stored("windows/" + name), ReadAll(ini));
+  }
 }
 
 // Another program's lock met inside a call's transaction (it holds the write lock, or committed since the
