@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Open cost of the machine's store: one lister process on a store grown to about 70 MB against one on the
-demo machine's store, in paired runs.
+demo machine's store, in paired runs, each after a write that grew the database.
 
 Two copies of the demo machine are made and imported once (the lister's first run); the second copy's database
 then gets a registry key of large values until it is about 70 MB, and one more lister run on each copy settles
-them (the check of every page that a changed file gets once). Each pair then runs `lmn <file> PrinterNames` as a
+them (the check of every page that a new file gets once per boot). Each pair then writes one more value of 60 KB
+into each copy (another program's write, closed, that grows the file; synced, then 0.2 s) and runs `lmn <file> PrinterNames` as a
 whole process on each copy, the order turning from pair to pair. The script prints the medians of the wall and
 processor times of each side and the median of the pairs' ratios grown / demo, with the machine's load average
 (one minute) over the runs, since the machine may be busy. Goal: a ratio of at most 1.2.
@@ -56,6 +57,22 @@ def grow(database, megabytes):
     db.close()
 
 
+def grow_once(database, i):
+    """Another program's write of one value of 60 KB (HKCU\\Grow "g<i>"), closed: the file grows."""
+    db = sqlite3.connect(database)
+    row = db.execute("SELECT id FROM reg_keys WHERE parent = 1 AND folded = 'GROW'").fetchone()
+    if row is None:
+        key = db.execute("SELECT max(id) + 1 FROM reg_keys").fetchone()[0]
+        db.execute("INSERT INTO reg_keys(id, hive, parent, name, folded) VALUES(?, 0, 1, 'Grow', 'GROW')", (key,))
+    else:
+        key = row[0]
+    name = "g%05d" % i
+    db.execute("INSERT INTO reg_values(key, seq, name, folded, type, data) VALUES(?, ?, ?, ?, 3, ?)",
+               (key, i, name, name.upper(), os.urandom(60000)))
+    db.commit()
+    db.close()
+
+
 def main():
     args = sys.argv[1:]
     if not args:
@@ -85,12 +102,20 @@ def main():
         for i in range(pairs):
             order = ("demo", "grown") if i % 2 == 0 else ("grown", "demo")
             for name in order:
+                database = os.path.join(sides[name][0], "machine.db")
+                before = os.path.getsize(database)
+                grow_once(database, i)
+                if os.path.getsize(database) <= before:
+                    raise SystemExit("the write did not grow %s" % database)
+                os.sync()  # its pages on disk: the lister does not run beside their write-back
+                time.sleep(0.2)
                 runs[name].append(lister(build, *sides[name]))
             loads.append(os.getloadavg()[0])
     finally:
         shutil.rmtree(root, ignore_errors=True)
     med = lambda xs: statistics.median(xs)
-    print("lister PrinterNames, %d pairs, grown store %.1f MB, load %.1f-%.1f" % (pairs, size, min(loads), max(loads)))
+    print("lister PrinterNames after a growing write, %d pairs, grown store %.1f MB, load %.1f-%.1f"
+          % (pairs, size, min(loads), max(loads)))
     for name in ("demo", "grown"):
         print("  %-6s wall %7.1f ms  cpu %7.1f ms" % (name, 1000 * med([w for w, _ in runs[name]]),
                                                       1000 * med([c for _, c in runs[name]])))

@@ -1,4 +1,5 @@
 #include "platform/machine/call_files.h"
+#include "platform/machine/call_files_sync.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -47,6 +48,7 @@ CallState& State() {
 }
 
 thread_local uint64_t tFilesWritten = 0;
+thread_local int tUnsynced = 0;  // Unsynced scopes
 
 Record* Find(CallState& s, const std::string& file) {
   for (Record& r : s.records)
@@ -222,7 +224,8 @@ bool Commit(int fd, const std::string& temp, const std::string& target) {
     return false;
   }
   struct stat made {};
-  bool ok = ::fsync(fd) == 0 && ::fstat(fd, &made) == 0;
+  const bool sync = tUnsynced == 0;
+  bool ok = (!sync || ::fsync(fd) == 0) && ::fstat(fd, &made) == 0;
   ok = ::close(fd) == 0 && ok;
   if (!ok) {
     ::unlink(temp.c_str());
@@ -252,10 +255,13 @@ bool Commit(int fd, const std::string& temp, const std::string& target) {
     return false;
   }
   ++tFilesWritten;
-  SyncFolderOf(target);
+  if (sync) SyncFolderOf(target);
   Remember(target, side, existed, made);
   return true;
 }
+
+Unsynced::Unsynced() { ++tUnsynced; }
+Unsynced::~Unsynced() { --tUnsynced; }
 
 Upkeep::Upkeep() { ++State().upkeep; }
 Upkeep::~Upkeep() { --State().upkeep; }

@@ -655,6 +655,13 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
     if (!Upgrade(*c, why)) return fail(why);
   }
   seed::RenameImportedSeeds(folder, path);
+  // Opened for reading only (a read-only file or file system): its writes are refused, and the log says why.
+  if (sqlite3_db_readonly(h, "main") == 1) {
+    const std::string dir = path.substr(0, path.find_last_of('/') + 1);
+    const int fileWritable = ::access(path.c_str(), W_OK);
+    const int why = fileWritable != 0 ? errno : ::access(dir.c_str(), W_OK) != 0 ? errno : EACCES;
+    c->readOnly_ = "read-only (" + std::string(std::strerror(why)) + "): every write is refused";
+  }
   // The log this connection writes, to tell at each call whether it is still the one at its path.
   c->logFd_ = ::open((path + "-wal").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   return c.release();
@@ -820,6 +827,7 @@ Op::Op(bool writes) : writes_(writes) {
       changes_ = db_->Changes();
       rows_ = db_->Rows();
     }
+    RefusedWrites();
     return;
   }
   db_ = CurrentConnection();
@@ -835,6 +843,11 @@ Op::Op(bool writes) : writes_(writes) {
   own_ = true;
   outer_ = s.active;
   s.active = db_;
+  RefusedWrites();
+}
+
+void Op::RefusedWrites() {
+  if (writes_ && db_ && !db_->readOnly_.empty()) Log(db_->path(), db_->readOnly_);
 }
 
 bool Op::Done(bool ok) {

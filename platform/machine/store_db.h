@@ -173,6 +173,7 @@ class Connection {
   unsigned long dev_ = 0, ino_ = 0;
   bool gone_ = false;  // its file or its log was removed or replaced: every call fails
   int logFd_ = -1;     // the log as opened (its links counted at each call)
+  std::string readOnly_;  // why it was opened for reading only; empty: it was not
   bool logKept_ = true;  // what its log held is in the database
   // Puts what the log holds into the database (its log no longer at its path); the log line saying so.
   std::string KeepLog();
@@ -213,6 +214,7 @@ class Op {
   bool Done(bool ok);
 
  private:
+  void RefusedWrites();  // a writing Op on a database opened for reading only: the log says why (once)
   Connection* db_ = nullptr;
   Connection* outer_ = nullptr;  // the thread's transaction on another machine, while this one runs
   uint64_t changes_ = 0;         // the connection's Changes() when a savepoint began

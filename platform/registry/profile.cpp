@@ -22,6 +22,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/machine/call_files_sync.h"
 #include "platform/machine/journal.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/store_db.h"
@@ -655,7 +656,11 @@ FileNow LookAtFile(const plat::fs::path& file, const std::string& stored, const 
 // cannot be written.
 bool PutFile(Connection& c, int64_t id, const plat::fs::path& file, const std::string& bytes) {
   if (!KeepsSeen(c) && !c.Exec("ALTER TABLE private_profiles ADD COLUMN seen TEXT")) throw StoreFailure{};
-  if (!plat::WriteFileAtomic(file, bytes)) return false;
+  {
+    // Not synced on its own, as the database's commits are not (synchronous=NORMAL): the two stay in step.
+    plat::callfiles::Unsynced quick;
+    if (!plat::WriteFileAtomic(file, bytes)) return false;
+  }
   struct stat st {};
   if (::lstat(file.c_str(), &st) != 0) return false;
   Query q(c, "UPDATE private_profiles SET seen = ? WHERE id = ?");

@@ -128,6 +128,24 @@ FullDisk::~FullDisk() {
   fs::remove(mount_, ec);
 }
 
+ReadOnlyFolder::ReadOnlyFolder() {
+  folder_ = MachinePath("");
+  while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
+  if (!OwnMounts(why_)) return;
+  if (::mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+      ::mount(nullptr, folder_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+    why_ = std::string("no read-only mount: ") + std::strerror(errno);
+    ::umount2(folder_.c_str(), MNT_DETACH);
+    return;
+  }
+  ok_ = true;
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() {
+  db::CloseThreadConnections();
+  if (ok_) ::umount2(folder_.c_str(), MNT_DETACH);
+}
+
 StoreLockHolder::StoreLockHolder() {
   if (sqlite3_open_v2(db::DatabasePath().c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return;
   ok_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;

@@ -82,6 +82,23 @@ inline std::string ForEachCommitFault(const std::function<void(CommitFault&)>& b
   return skipped;
 }
 
+// While it lives the current machine folder is read-only for this process (a read-only bind mount in a mount
+// namespace of the process's own). ok() is false where none can be made (the test then skips).
+class ReadOnlyFolder {
+ public:
+  ReadOnlyFolder();
+  ~ReadOnlyFolder();
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+  bool ok() const { return ok_; }
+  const std::string& why() const { return why_; }
+
+ private:
+  bool ok_ = false;
+  std::string why_;
+  std::string folder_;
+};
+
 // Another writer of the current machine's database (a connection of its own, as another program's): while it
 // lives it holds the write lock, as a transaction that has begun to write.
 class StoreLockHolder {

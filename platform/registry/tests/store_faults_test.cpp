@@ -786,6 +786,42 @@ TEST_F(CallTest, AnOpenChecksEveryPageOncePerFile) {
   EXPECT_EQ(Read(u"Old"), 1u);
 }
 
+// A read-only machine folder: every write is refused, with a log line naming the database and why, as every
+// other refusal; reads answer as before.
+TEST_F(CallTest, AReadOnlyFolderRefusesWritesWithOneLogLine) {
+  const std::string ini = (plat::WindowsFolder() / "app.ini").string();
+  ASSERT_TRUE(WritePrivateProfileStringA("app", "k", "v", ini.c_str()));
+  plat::db::CloseThreadConnections();
+  const StoreSnapshot before = StoreSnapshot::Take();
+  plat::db::CloseThreadConnections();
+  plat::testing::ReadOnlyFolder readOnly;
+  if (!readOnly.ok()) GTEST_SKIP() << readOnly.why();
+  auto code = [](BOOL ok) { return ok ? DWORD{ERROR_SUCCESS} : GetLastError(); };
+  struct Case {
+    const char* name;
+    std::function<DWORD()> call;
+  } cases[] = {
+      {"RegSetValue", [&] { return static_cast<DWORD>(plat::RegWriteDword(HKEY_CURRENT_USER, kKey, u"New", 1)); }},
+      {"WriteProfileStringW", [&] { return code(WriteProfileStringW(u"intl", u"iCountry", u"81")); }},
+      {"WritePrivateProfileStringA", [&] { return code(WritePrivateProfileStringA("app", "k", "w", ini.c_str())); }},
+  };
+  ::testing::internal::CaptureStderr();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NE(c.call(), DWORD{ERROR_SUCCESS});
+    EXPECT_EQ(Read(u"Old"), 1u);
+  }
+  // One line, once for the reason, as every other refusal.
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(LinesNaming(log, plat::db::DatabasePath()), 1) << log;
+  EXPECT_NE(log.find(plat::db::DatabasePath() + " cannot be used: read-only ("), std::string::npos) << log;
+  char text[8] = "";
+  EXPECT_EQ(GetPrivateProfileStringA("app", "k", "", text, sizeof text, ini.c_str()), 1u);
+  EXPECT_STREQ(text, "v");
+  plat::db::CloseThreadConnections();
+  EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
+}
+
 // A call that said it only reads and yet wrote keeps its writes to its own answer: an upkeep in it (which
 // ends a reading call's snapshot) does not commit them.
 TEST_F(CallTest, AnUpkeepInAReadingCallThatWroteCommitsNothingOfIt) {

@@ -3,9 +3,11 @@
 // error; an import killed at any step, or given a seed too deep or too large, leaves a folder the next open
 // takes as it should.
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -349,6 +351,51 @@ TEST_F(FailClosedTest, ARowTooDeepToParseFailsItsCall) {
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("table printers row ord 2 does not parse"),
             std::string::npos);
   EXPECT_EQ(Row(Db(), "SELECT record FROM printers WHERE ord = 2"), text);
+}
+
+// A profile of the machine folder whose open fails (no permission) answers no default, and its write fails and
+// writes nothing: only a file not there is an empty profile. Run without the right to read every file.
+TEST(UnopenableProfileTest, AProfileThatCannotBeOpenedIsNoDefault) {
+  MachineFixture fx;
+  ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"stored", u"kept.ini"));
+  WriteAll(fx.folder() / "windows" / "plain.ini", "[s]\r\nk=plain\r\n");
+  plat::db::CloseThreadConnections();
+  const auto before = Files(fx.folder());
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // Root reads any file: the rights to pass over a file's mode are given up.
+    __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[2] = {};
+    if (::syscall(SYS_capget, &head, caps) == 0) {
+      for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) caps[0].effective &= ~(1u << cap);
+      ::syscall(SYS_capset, &head, caps);
+    }
+    int failed = 0;
+    for (const char16_t* name : {u"kept.ini", u"plain.ini"}) {
+      ::chmod((plat::WindowsFolder() / plat::Utf16ToUtf8(name)).c_str(), 0);
+      char16_t buf[32] = u"#";
+      SetLastError(0);
+      if (GetPrivateProfileStringW(u"s", u"k", u"default", buf, 32, name) != 0 || buf[0] != 0 ||
+          GetLastError() != ERROR_ACCESS_DENIED)
+        failed |= 1;
+      if (WritePrivateProfileStringW(u"s", u"k2", u"new", name) || GetLastError() != ERROR_ACCESS_DENIED) failed |= 2;
+      ::chmod((plat::WindowsFolder() / plat::Utf16ToUtf8(name)).c_str(), 0600);
+    }
+    _exit(failed);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  auto after = Files(fx.folder());
+  std::erase_if(after, [](const auto& f) { return f.first.rfind("machine.db", 0) == 0; });
+  auto was = before;
+  std::erase_if(was, [](const auto& f) { return f.first.rfind("machine.db", 0) == 0; });
+  EXPECT_EQ(after, was);
+  char16_t buf[32] = u"";
+  EXPECT_EQ(GetPrivateProfileStringW(u"s", u"k2", u"none", buf, 32, u"plain.ini"), 4u);
+  EXPECT_EQ(GetPrivateProfileStringW(u"s", u"k", u"none", buf, 32, u"kept.ini"), 6u);
 }
 
 // A profile file outside the machine folder that cannot be read or looked at answers no default, and its write
