@@ -23,8 +23,13 @@ constexpr int kVersion = 5;
 
 std::u16string num(long long value) { return plat::Utf8ToUtf16(std::to_string(value)); }
 
+// "key":value, built by appending (a literal put before a temporary trips g++'s -Wrestrict).
 std::u16string member(const char16_t* key, const std::u16string& value) {
-  return u"\"" + std::u16string(key) + u"\":" + value;
+  std::u16string m = u"\"";
+  m += key;
+  m += u"\":";
+  m += value;
+  return m;
 }
 
 // Text of a fixed-size slot: up to its first zero unit.
@@ -141,8 +146,10 @@ void CPrinterList::AddPrinterInfo(std::u16string& object, const std::u16string& 
   std::vector<BYTE> buffer(needed);
   if (needed > 0 && GetPrinterW(h, 2, buffer.data(), needed, &needed)) {
     const auto* info = reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
-    object += u"," + member(u"driver", JsonString(info->pDriverName ? info->pDriverName : u"", codePage_));
-    object += u"," + member(u"jobcount", num(info->cJobs));
+    object += u',';
+    object += member(u"driver", JsonString(info->pDriverName ? info->pDriverName : u"", codePage_));
+    object += u',';
+    object += member(u"jobcount", num(info->cJobs));
   }
   ClosePrinter(h);
 }
@@ -165,11 +172,15 @@ void CPrinterList::listPrinter() {
   std::vector<std::u16string> objects;
   for (size_t i = 0; i < names.size(); ++i) {
     printer_.SetIndex(static_cast<int>(i));
-    std::u16string object = u"{" + member(u"default", names[i] == defaultName ? u"true" : u"false");
-    object += u"," + member(u"name", JsonString(names[i], codePage_));
+    std::u16string object = u"{";
+    object += member(u"default", names[i] == defaultName ? u"true" : u"false");
+    object += u',';
+    object += member(u"name", JsonString(names[i], codePage_));
     AddPrinterInfo(object, names[i]);
-    object += u"," + member(u"index", num(static_cast<long long>(i)));
-    object += u"," + member(u"ver", num(kVersion)) + u"}";
+    object += u',';
+    object += member(u"index", num(static_cast<long long>(i)));
+    object += u',';
+    object += member(u"ver", num(kVersion)) + u"}";
     objects.push_back(std::move(object));
   }
   const std::u16string text = array(objects);
@@ -211,11 +222,16 @@ void CPrinterList::listPaper() {
   std::vector<std::u16string> objects;
   for (int i = 0; i < papers.Count; ++i) {
     const auto k = static_cast<size_t>(i);
-    std::u16string object = u"{" + member(u"name", JsonString(papers.Names[k], codePage_));
-    object += u"," + member(u"index", num(papers.Indexes[k]));
-    object += u"," + member(u"width", num(papers.Sizes[k].x));
-    object += u"," + member(u"height", num(papers.Sizes[k].y));
-    object += u"," + member(u"version", num(kVersion)) + u"}";
+    std::u16string object = u"{";
+    object += member(u"name", JsonString(papers.Names[k], codePage_));
+    object += u',';
+    object += member(u"index", num(papers.Indexes[k]));
+    object += u',';
+    object += member(u"width", num(papers.Sizes[k].x));
+    object += u',';
+    object += member(u"height", num(papers.Sizes[k].y));
+    object += u',';
+    object += member(u"version", num(kVersion)) + u"}";
     objects.push_back(std::move(object));
   }
   saveFile(array(objects));
@@ -238,9 +254,17 @@ void CPrinterList::listBin() {
     const int gotNumbers =
         DeviceCapabilitiesW(device.c_str(), port.c_str(), DC_BINS, reinterpret_cast<LPWSTR>(numbers.data()), nullptr);
     if (got > 0 && gotNumbers > 0)
-      for (size_t i = 0; i < n; ++i)
-        objects.push_back(u"{" + member(u"name", JsonString(slotText(&names[i * 24], 24), codePage_)) + u"," +
-                          member(u"number", u"\"" + num(numbers[i]) + u"\"") + u"}");
+      for (size_t i = 0; i < n; ++i) {
+        std::u16string number = u"\"";
+        number += num(numbers[i]);
+        number += u'"';
+        std::u16string object = u"{";
+        object += member(u"name", JsonString(slotText(&names[i * 24], 24), codePage_));
+        object += u',';
+        object += member(u"number", number);
+        object += u'}';
+        objects.push_back(std::move(object));
+      }
   }
   saveFile(array(objects));
 }

@@ -823,7 +823,10 @@ int CDrvQvBase::GetData(char* buffer, int size, DWORD id) {
   std::memset(buffer, 0, static_cast<size_t>(size));
   const std::string& t = static_cast<CAttrStringValue*>(v)->text();
   std::memcpy(buffer, t.data(), std::min(t.size(), static_cast<size_t>(size - 1)));
-  scope.TracePair(u"Result", IsSecretItem(id) ? std::u16string(kMasked) : u"\"" + U16(buffer) + u"\"");
+  std::u16string quoted = u"\"";
+  quoted += U16(buffer);
+  quoted += u'"';
+  scope.TracePair(u"Result", IsSecretItem(id) ? std::u16string(kMasked) : quoted);
   return 1;
 }
 
