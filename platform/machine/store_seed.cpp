@@ -239,6 +239,13 @@ class Importer {
 
   // A record the spooler would read is imported only when each number fits its field.
   void CheckPrinter(const json& rec, const std::string& place) {
+    // A printer whose key name the registry refuses could never have its keys.
+    if (rec.is_object())
+      if (auto n = rec.find("name"); n != rec.end() && n->is_string()) {
+        std::u16string wide;
+        if (reg::Utf8To16(n->get<std::string>(), wide) && !spool::PrinterNameFitsKey(wide))
+          Refuse(place + "/name", "a printer name whose key name is more than 255 characters");
+      }
     try {
       spool::ParsePrinter(rec);
     } catch (const json::out_of_range& e) {

@@ -5,7 +5,9 @@
 #include <type_traits>
 #include <memory>
 
+#include "platform/machine/machine.h"
 #include "platform/machine/store_db.h"
+#include "platform/registry/reg_text.h"
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
 
@@ -40,9 +42,15 @@ std::u16string FieldText(const WCHAR* src, size_t n) {
   return std::u16string(src, k);
 }
 
+static_assert(kPrinterKeyNameMax == plat::reg::kKeyNameMax);
+
+bool PrinterNameFitsKey(std::u16string_view name) {
+  return ToUtf16(plat::EscapeName(ToUtf8(name))).size() <= kPrinterKeyNameMax;
+}
+
 bool IsValidLocalName(std::u16string_view name) {
   return !name.empty() && name.find(u'\\') == std::u16string_view::npos &&
-         name.find(u',') == std::u16string_view::npos;
+         name.find(u',') == std::u16string_view::npos && PrinterNameFitsKey(name);
 }
 
 bool IsConnectionName(std::u16string_view name) {
@@ -267,6 +275,7 @@ Printer ParsePrinter(const json& j) {
   }
   bool connection = IsConnectionName(p.name);
   if (!connection && !IsValidLocalName(p.name)) throw json::type_error::create(302, "bad printer name", &j);
+  if (connection && !PrinterNameFitsKey(p.name)) throw json::type_error::create(302, "bad printer name", &j);
   if (!(p.attributes & (PRINTER_ATTRIBUTE_LOCAL | PRINTER_ATTRIBUTE_NETWORK)))
     p.attributes |= connection ? PRINTER_ATTRIBUTE_NETWORK : PRINTER_ATTRIBUTE_LOCAL;
   if (connection) {

@@ -187,7 +187,11 @@ std::vector<Form> LoadUserForms();
 std::vector<Form> PrinterForms(const Printer& p);
 std::vector<Port> LoadPorts();
 
-// True when `name` may be a local printer's name (not empty, no "\" or ",").
+// The longest key name the printer's keys live under (the registry's limit).
+inline constexpr size_t kPrinterKeyNameMax = 255;
+// True when the printer's key name (the name escaped) is at most kPrinterKeyNameMax characters.
+bool PrinterNameFitsKey(std::u16string_view name);
+// True when `name` may be a local printer's name (not empty, no "\" or ",", its key name within the limit).
 bool IsValidLocalName(std::u16string_view name);
 // True for "\\server\share".
 bool IsConnectionName(std::u16string_view name);

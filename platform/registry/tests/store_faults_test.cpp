@@ -251,6 +251,49 @@ TEST_F(SeedTest, NamesPastTheRegistrysLimitsStopTheImport) {
             1u);
 }
 
+// A printer whose escaped name would be a key name past 255 characters stops the import with the file, the
+// place and the reason; printers at the limit are imported and open.
+TEST_F(SeedTest, APrinterNamePastItsKeyNameLimitStopsTheImport) {
+  const std::string a3042 = "\xE3\x81\x82";
+  auto times = [](size_t n, const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  auto seed = [](const std::vector<std::string>& names) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const std::string& n : names) list.push_back({{"name", n}});
+    return nlohmann::json{{"printers", list}}.dump();
+  };
+  const std::vector<std::string> fits = {std::string(255, 'p'), std::string(252, 'p') + ".", std::string(85, '.'),
+                                         times(255, a3042)};
+  const std::vector<std::string> past = {std::string(256, 'p'), std::string(253, 'p') + ".", times(256, a3042)};
+  for (const std::string& name : past) {
+    SCOPED_TRACE(name.size());
+    RemoveDb();
+    WriteAll(fx.folder() / "printers.json", seed({"Office", name}));
+    const auto files = Files();
+    ExpectEveryCallFails();
+    EXPECT_EQ(Files(), files);  // no database, no seed renamed, every seed as it was
+    const std::string why = plat::db::LastOpenError();
+    EXPECT_NE(why.find((fx.folder() / "printers.json").string() +
+                       " at /printers/1/name: a printer name whose key name is more than 255 characters"),
+              std::string::npos)
+        << why.substr(0, 600);
+    SetUp();
+  }
+  RemoveDb();
+  WriteAll(fx.folder() / "printers.json", seed(fits));
+  int opened = 0;
+  for (const std::string& name : fits) {
+    HANDLE h = nullptr;
+    EXPECT_TRUE(OpenPrinterW(plat::spool::ToUtf16(name).c_str(), &h, nullptr)) << name.size();
+    opened += h != nullptr;
+    ClosePrinter(h);
+  }
+  EXPECT_EQ(opened, 4);
+}
+
 // Each kind of number past its field, in each seed that holds one, is named with the file, the place and the
 // reason; the folder keeps every file as it was.
 TEST_F(SeedTest, ANumberPastItsFieldIsNamedWithItsReason) {

@@ -13,6 +13,7 @@
 
 #include "platform/gdi/wingdi.h"
 #include "platform/machine/journal.h"
+#include "platform/machine/machine.h"
 #include "platform/registry/registry.h"
 #include "platform/spool/devmode.h"
 #include "platform/spool/printers.h"
@@ -611,6 +612,57 @@ TEST_F(SpoolTest, AddAndDeletePrinter) {
   Handle use(u"Office");
   EXPECT_FALSE(DeletePrinter(use.h));
   EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+}
+
+// A printer's keys live under its escaped name: a name whose key name would pass the registry's 255 characters
+// is refused and nothing is stored; one at the limit gets its keys and works.
+TEST_F(SpoolTest, APrinterNameMustFitItsKeyName) {
+  const std::u16string keys = u"System\\CurrentControlSet\\Control\\Print\\Printers\\";
+  const struct Case {
+    std::u16string name;
+    size_t keyChars;
+  } cases[] = {
+      {std::u16string(255, u'p'), 255},
+      {std::u16string(256, u'p'), 256},
+      {std::u16string(85, u'.'), 255},                                 // each "." escapes to three characters
+      {std::u16string(252, u'p') + u".", 255},
+      {std::u16string(253, u'p') + u".", 256},                         // 254 characters, 256 in its key name
+      {std::u16string(254, u'p') + u"%", 257},
+      {std::u16string(255, u'\u3042'), 255},                          // non-ASCII is kept as it is
+      {std::u16string(256, u'\u3042'), 256},
+  };
+  int added = 0, refused = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keyChars);
+    SCOPED_TRACE(c.name.size());
+    EXPECT_EQ(plat::spool::ToUtf16(plat::EscapeName(plat::spool::ToUtf8(c.name))).size(), c.keyChars);
+    const std::string before = plat::spool::ReadPrinterStore().dump();
+    PRINTER_INFO_2W info{};
+    info.pPrinterName = const_cast<LPWSTR>(c.name.c_str());
+    info.pDriverName = const_cast<LPWSTR>(u"Office PCL");
+    info.pPortName = const_cast<LPWSTR>(u"LPT1:");
+    HANDLE h = AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&info));
+    const std::u16string key = keys + plat::spool::ToUtf16(plat::EscapeName(plat::spool::ToUtf8(c.name)));
+    HKEY k = nullptr;
+    if (c.keyChars > 255) {
+      EXPECT_EQ(h, nullptr);
+      EXPECT_EQ(GetLastError(), ERROR_INVALID_PRINTER_NAME);
+      EXPECT_EQ(plat::spool::ReadPrinterStore().dump(), before);  // no record
+      EXPECT_NE(RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &k), ERROR_SUCCESS);
+      ++refused;
+      continue;
+    }
+    ASSERT_NE(h, nullptr);
+    ++added;
+    EXPECT_NE(plat::spool::ReadPrinterStore().dump(), before);
+    ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &k), ERROR_SUCCESS);
+    RegCloseKey(k);
+    EXPECT_EQ(DeviceCapabilitiesW(c.name.c_str(), nullptr, DC_PAPERS, nullptr, nullptr), 3);
+    ASSERT_TRUE(DeletePrinter(h));
+    ClosePrinter(h);
+  }
+  EXPECT_EQ(added, 4);
+  EXPECT_EQ(refused, 4);
 }
 
 // The spooler calls that write several rows are one transaction each: a write failing anywhere leaves nothing
