@@ -9,7 +9,3 @@
 // answers 0 without reading its form.
 int CheckPaperMarginsUpTo(CDrvQvBase& object, const char* paperName, const LONG* margins,
                           std::span<const PaperExtent> papers, const DWORD limits[4], int userPapers);
-// As CheckPaperMargins, with a user paper named by "User" and the number after it, 1 to `userPapers` ("User03"
-// is user paper 3).
-int CheckPaperMarginsByNumber(CDrvQvBase& object, const char* paperName, const LONG* margins,
-                              std::span<const PaperExtent> papers, const DWORD limits[4], int userPapers = 20);

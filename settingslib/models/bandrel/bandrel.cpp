@@ -10,7 +10,7 @@
 #include "settingslib/models/kelvaro/kelvaro_rules.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace bandrel {
 namespace {
@@ -151,7 +151,7 @@ int CQvDdmBandrel::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmBandrel::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 int CQvDdmBandrel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,

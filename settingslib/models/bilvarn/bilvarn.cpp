@@ -14,7 +14,6 @@
 #include "settingslib/models/bilvarn/bilvarn_rules.h"
 #include "settingslib/models/kelvaro/kelvaro.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace bilvarn {
 namespace {
@@ -192,7 +191,7 @@ int CQvDdmBilvarn26::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmBilvarn26::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmBilvarn26::SetAttributeTrueFunc() {

@@ -9,7 +9,6 @@
 #include "settingslib/models/brund3/brund3_records.h"
 #include "settingslib/models/brund3/brund3_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace brund3 {
 namespace {
@@ -187,5 +186,5 @@ CQvDdmBrund3::~CQvDdmBrund3() = default;
 void CQvDdmBrund3::CreateIgnoreIDTable() { CQvDdmKetrov::CreateIgnoreIDTable(); }
 
 int CQvDdmBrund3::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, brund3::kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, brund3::kPapers, kMarginsUpTo500);
 }

@@ -11,7 +11,6 @@
 #include "settingslib/models/casdro/casdro4me_rules.h"
 #include "settingslib/models/dumarel/dumarel_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace casdro {
 namespace {
@@ -100,7 +99,7 @@ CQvDdmCasdro4Me::CQvDdmCasdro4Me(DWORD logFlags, const char* printerName, const 
 CQvDdmCasdro4Me::~CQvDdmCasdro4Me() = default;
 
 int CQvDdmCasdro4Me::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kMarginPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kMarginPapers, kMarginsUpTo500);
 }
 
 void CQvDdmCasdro4Me::CreateIgnoreIDTable() {

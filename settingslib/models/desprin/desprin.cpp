@@ -15,7 +15,7 @@
 #include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/value_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace desprin {
 namespace {
@@ -257,7 +257,7 @@ int CQvDdmDesprin::SetForm(int n, LONG longEdge, LONG shortEdge, const char* nam
 }
 
 int CQvDdmDesprin::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmDesprin::CreateIgnoreIDTable() {

@@ -3,11 +3,12 @@
 #include "settingslib/models/dorvel/dorvel_mainte_print.h"
 #include "settingslib/models/dorvel/dorvel_mainte_rules.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace dorvel::mainte {
 
-using frelsk::Correct;
-using frelsk::Is;
+using value_tests::Correct;
+using value_tests::Is;
 using words::kOne;
 using words::kZero;
 

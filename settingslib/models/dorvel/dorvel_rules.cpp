@@ -2,11 +2,12 @@
 #include "settingslib/models/dorvel/dorvel_rules.h"
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace dorvel {
 
-using frelsk::Correct;
-using frelsk::Is;
+using value_tests::Correct;
+using value_tests::Is;
 
 namespace {
 // A text of length 0; an absent or other attribute is not an empty text.

@@ -9,7 +9,6 @@
 #include "settingslib/models/drovask/drovask_records.h"
 #include "settingslib/models/drovask/drovask_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace drovask {
 namespace {
@@ -109,5 +108,5 @@ int CQvDdmDrovask::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmDrovask::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, zubrin::kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, zubrin::kPapers, kMarginsUpTo500);
 }

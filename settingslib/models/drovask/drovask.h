@@ -14,7 +14,7 @@ class CQvDdmDrovask : public CQvDdmZubrin {
   // The Zubrin device record with this model's tray modules and no colour restriction.
   int GetDeviceInfo(DeviceInfo* info) override;
   int SetDeviceInfo(DeviceInfo* info) override;
-  // The Zubrin papers; a user paper by the number after "User".
+  // The Zubrin papers and the user papers "User1" to "User20".
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;
 };

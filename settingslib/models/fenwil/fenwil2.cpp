@@ -8,7 +8,6 @@
 #include "settingslib/models/fenwil/fenwil2_records.h"
 #include "settingslib/models/fenwil/fenwil2_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace fenwil2 {
 namespace {
@@ -135,7 +134,7 @@ CQvDdmFenwil2::CQvDdmFenwil2(DWORD logFlags, const char* printerName, const char
 CQvDdmFenwil2::~CQvDdmFenwil2() = default;
 
 int CQvDdmFenwil2::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmFenwil2::CreateIgnoreIDTable() {

@@ -11,7 +11,6 @@
 #include "settingslib/rules/common_layout.h"
 #include "settingslib/rules/common_output.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace gorvic {
 namespace {
@@ -168,7 +167,7 @@ CQvDdmGorvic::CQvDdmGorvic(DWORD logFlags, const char* printerName, const char* 
 CQvDdmGorvic::~CQvDdmGorvic() = default;
 
 int CQvDdmGorvic::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmGorvic::CreateIgnoreIDTable() {

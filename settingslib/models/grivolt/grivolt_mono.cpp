@@ -11,7 +11,6 @@
 #include "settingslib/models/grivolt/grivolt_print.h"
 #include "settingslib/models/grivolt/grivolt_records.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace grivolt {
 namespace {
@@ -249,7 +248,7 @@ CQvDdmGrivoltMono_a::CQvDdmGrivoltMono_a(DWORD logFlags, const char* printerName
 CQvDdmGrivoltMono_a::~CQvDdmGrivoltMono_a() = default;
 
 int CQvDdmGrivoltMono_a::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmGrivoltMono_a::CreateIgnoreIDTable() {

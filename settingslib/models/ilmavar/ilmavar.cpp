@@ -8,7 +8,6 @@
 #include "settingslib/models/ilmavar/ilmavar_rules.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace ilmavar {
 namespace {
@@ -74,7 +73,7 @@ CQvDdmIlmavar::CQvDdmIlmavar(DWORD logFlags, const char* printerName, const char
 CQvDdmIlmavar::~CQvDdmIlmavar() = default;
 
 int CQvDdmIlmavar::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmIlmavar::CreateIgnoreIDTable() {

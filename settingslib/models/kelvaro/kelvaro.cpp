@@ -10,7 +10,6 @@
 #include "settingslib/models/kelvaro/kelvaro_records.h"
 #include "settingslib/models/kelvaro/kelvaro_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace kelvaro {
 namespace {
@@ -228,7 +227,7 @@ int CQvDdmKelvaro_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* n
 }
 
 int CQvDdmKelvaro_a::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmKelvaro_a::CreateIgnoreIDTable() {

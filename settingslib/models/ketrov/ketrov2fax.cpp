@@ -7,7 +7,6 @@
 #include "settingslib/models/ketrov/ketrovfax_fax.h"
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace ketrov::fax2 {
 namespace {
@@ -68,7 +67,7 @@ CQvDdmKetrov2FAX::CQvDdmKetrov2FAX(DWORD logFlags, const char* printerName, cons
 CQvDdmKetrov2FAX::~CQvDdmKetrov2FAX() = default;
 
 int CQvDdmKetrov2FAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmKetrov2FAX::CreateIgnoreIDTable() {

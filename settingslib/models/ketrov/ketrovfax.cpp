@@ -9,7 +9,6 @@
 #include "settingslib/models/tembrol/tembrol2_print.h"
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace ketrov::fax {
 namespace {
@@ -76,7 +75,7 @@ CQvDdmKetrovFAX::~CQvDdmKetrovFAX() = default;
 
 // The papers of the second Vantoro fax generation.
 int CQvDdmKetrovFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, vantoro::fax2::kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, vantoro::fax2::kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmKetrovFAX::CreateIgnoreIDTable() {

@@ -11,7 +11,6 @@
 #include "settingslib/models/muskel/muskel_records.h"
 #include "settingslib/models/muskel/muskel_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace muskel {
 namespace {
@@ -241,7 +240,7 @@ int CQvDdmMuskel_31::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmMuskel_31::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmMuskel_31::CreateIgnoreIDTable() {

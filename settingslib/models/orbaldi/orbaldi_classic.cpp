@@ -20,7 +20,6 @@
 #include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/record_maps.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace orbaldi_classic {
 namespace {
@@ -266,7 +265,7 @@ int CQvDdmOrbaldi::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmOrbaldi::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, orbaldi::kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, orbaldi::kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmOrbaldi::SetAttributeTrueFunc() {

@@ -11,7 +11,6 @@
 #include "settingslib/models/pallund/pallund_rules.h"
 #include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace pallund {
 namespace {
@@ -219,7 +218,7 @@ int CQvDdmPallund_a::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmPallund_a::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmPallund_a::CreateIgnoreIDTable() {

@@ -10,7 +10,6 @@
 #include "settingslib/models/palven/palven_rules.h"
 #include "settingslib/models/rhudal/rhudal_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace palven {
 namespace {
@@ -151,7 +150,7 @@ int CQvDdmPalven_15::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmPalven_15::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmPalven_15::CreateIgnoreIDTable() {

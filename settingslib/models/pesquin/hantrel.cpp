@@ -6,7 +6,6 @@
 #include "settingslib/models/pesquin/pesquin.h"
 #include "settingslib/models/pesquin/pesquin_options.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace pesquin::hantrel {
 namespace {
@@ -62,5 +61,5 @@ CQvDdmPesquinHantrel::CQvDdmPesquinHantrel(DWORD logFlags, const char* printerNa
 CQvDdmPesquinHantrel::~CQvDdmPesquinHantrel() = default;
 
 int CQvDdmPesquinHantrel::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }

@@ -12,7 +12,7 @@
 #include "settingslib/models/pesquin/pesquin_print.h"
 #include "settingslib/models/pesquin/pesquin_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace pesquin {
 namespace {
@@ -134,7 +134,7 @@ int CQvDdmPesquin::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmPesquin::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmPesquin::CreateIgnoreIDTable() {

@@ -8,7 +8,6 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/pilvost/pilvost_tables.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace pilvost {
 namespace {
@@ -75,7 +74,7 @@ void CQvDdmPilvost4FAX::CreateIgnoreIDTable() {
 }
 
 int CQvDdmPilvost4FAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 int CQvDdmPilvost4FAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,

@@ -17,7 +17,7 @@
 #include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/output_size_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace pontisk {
 namespace {
@@ -197,7 +197,7 @@ int CQvDdmPontisk_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* n
 }
 
 int CQvDdmPontisk_a::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmPontisk_a::SetAttributeTrueFunc() {

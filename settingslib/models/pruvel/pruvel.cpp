@@ -8,7 +8,6 @@
 #include "settingslib/models/pruvel/pruvel_print.h"
 #include "settingslib/models/pruvel/pruvel_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace pruvel {
 namespace {
@@ -171,7 +170,7 @@ CQvDdmPruvel::CQvDdmPruvel(DWORD logFlags, const char* printerName, const char* 
 CQvDdmPruvel::~CQvDdmPruvel() = default;
 
 int CQvDdmPruvel::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmPruvel::CreateIgnoreIDTable() {

@@ -10,7 +10,6 @@
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/rules/common_fax.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace qt5270lk::fax {
 
@@ -114,7 +113,7 @@ CQvDdmQT5270LKFAX::CQvDdmQT5270LKFAX(DWORD logFlags, const char* printerName, co
 CQvDdmQT5270LKFAX::~CQvDdmQT5270LKFAX() = default;
 
 int CQvDdmQT5270LKFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 LONG CQvDdmQT5270LKFAX::GetMaxFaxAddressCount() { return MaxFaxAddress200(); }

@@ -11,7 +11,6 @@
 #include "settingslib/models/quintar/quintar_print.h"
 #include "settingslib/models/quintar/quintar_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace quintar {
 namespace {
@@ -210,7 +209,7 @@ CQvDdmQuintar::CQvDdmQuintar(DWORD logFlags, const char* printerName, const char
 CQvDdmQuintar::~CQvDdmQuintar() = default;
 
 int CQvDdmQuintar::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmQuintar::CreateIgnoreIDTable() {

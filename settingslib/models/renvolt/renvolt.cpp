@@ -13,7 +13,6 @@
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/record_maps.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace renvolt {
 namespace {
@@ -247,7 +246,7 @@ int CQvDdmRenvolt::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmRenvolt::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmRenvolt::SetAttributeTrueFunc() {

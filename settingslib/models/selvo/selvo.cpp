@@ -7,7 +7,6 @@
 #include "settingslib/models/selvo/selvo_print.h"
 #include "settingslib/models/selvo/selvo_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace selvo {
 namespace {
@@ -103,5 +102,5 @@ int CQvDdmSelvoPOrnish::SetForm_HJVer6(LONG length, LONG width, const char* name
 }
 
 int CQvDdmSelvoPOrnish::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, selvo::kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, selvo::kPapers, kMarginsUpTo500);
 }

@@ -14,7 +14,6 @@
 #include "settingslib/models/tembrol/tembrol_records.h"
 #include "settingslib/rules/common_fax.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace sorquin4::fax {
 namespace {
@@ -204,7 +203,7 @@ int CQvDdmSorquin4FAX::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmSorquin4FAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmSorquin4FAX::CreateIgnoreIDTable() {

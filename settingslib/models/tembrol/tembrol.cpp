@@ -11,7 +11,6 @@
 #include "settingslib/models/tembrol/tembrol_rules.h"
 #include "settingslib/rules/common_layout.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace tembrol {
 namespace {
@@ -231,7 +230,7 @@ CQvDdmTembrol::CQvDdmTembrol(DWORD logFlags, const char* printerName, const char
 CQvDdmTembrol::~CQvDdmTembrol() = default;
 
 int CQvDdmTembrol::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 int CQvDdmTembrol::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); }

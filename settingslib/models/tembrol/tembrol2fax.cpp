@@ -8,7 +8,6 @@
 #include "settingslib/models/tembrol/tembrol_fax.h"
 #include "settingslib/models/tembrol/tembrolfax_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace tembrol::fax2 {
 namespace {
@@ -69,7 +68,7 @@ CQvDdmTembrol2FAX::CQvDdmTembrol2FAX(DWORD logFlags, const char* printerName, co
 CQvDdmTembrol2FAX::~CQvDdmTembrol2FAX() = default;
 
 int CQvDdmTembrol2FAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmTembrol2FAX::CreateIgnoreIDTable() {

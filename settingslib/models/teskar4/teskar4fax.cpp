@@ -11,7 +11,6 @@
 #include "settingslib/models/teskar4/teskar4_print.h"
 #include "settingslib/models/teskar4/teskar4fax_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace teskar4::fax {
 namespace {
@@ -99,7 +98,7 @@ CQvDdmTeskar4FAX::CQvDdmTeskar4FAX(DWORD logFlags, const char* printerName, cons
 CQvDdmTeskar4FAX::~CQvDdmTeskar4FAX() = default;
 
 int CQvDdmTeskar4FAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, teskar4::kFaxPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, teskar4::kFaxPapers, kMarginsUpTo500);
 }
 
 void CQvDdmTeskar4FAX::CreateIgnoreIDTable() {

@@ -172,7 +172,8 @@ TEST_F(DrovaskDevice, MarginsByPaperName) {
       {"User4", {0, 0, 0, 0}, 0},
       {"User21", {0, 0, 0, 0}, 0},
       {"User0", {0, 0, 0, 0}, 0},
-      {"User03", {449, 0, 450, 0}, 1},  // the number after "User"
+      {"User03", {449, 0, 450, 0}, 0},  // only the words "User1" to "User20"
+      {"User3x", {449, 0, 450, 0}, 0},
   });
 }
 

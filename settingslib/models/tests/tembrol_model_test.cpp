@@ -161,9 +161,9 @@ TEST_F(TembrolModel, MarginsAgainstAStoredUserPaper) {
   EXPECT_EQ(h->object->GetPaperSizeByName("User3", wide), 0);  // left and right as wide as the paper
   EXPECT_EQ(h->object->GetPaperSizeByName("User3", tall), 1);
   EXPECT_EQ(h->object->GetPaperSizeByName("User2", fits), 0);  // no form of that number
-  // The number after "User" names the paper.
-  EXPECT_EQ(h->object->GetPaperSizeByName("User03", fits), 1);
-  EXPECT_EQ(h->object->GetPaperSizeByName("USER003", tall), 1);
+  // Only the words "User1" to "User20" name a user paper.
+  EXPECT_EQ(h->object->GetPaperSizeByName("User03", fits), 0);
+  EXPECT_EQ(h->object->GetPaperSizeByName("USER003", tall), 0);
   EXPECT_EQ(h->object->GetPaperSizeByName("User0", fits), 0);
   EXPECT_EQ(h->object->GetPaperSizeByName("User21", fits), 0);
 }

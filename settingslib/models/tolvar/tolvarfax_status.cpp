@@ -10,7 +10,6 @@
 #include "settingslib/models/tolvar/tolvar_fax.h"
 #include "settingslib/models/tolvar/tolvarfax.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace tolvar::fax {
 namespace {
@@ -71,5 +70,5 @@ int CQvDdmTolvarFAX::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmTolvarFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, tolvar::fax::kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, tolvar::fax::kPapers, kMarginsUpTo500);
 }

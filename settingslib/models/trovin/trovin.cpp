@@ -12,7 +12,6 @@
 #include "settingslib/rules/common_layout.h"
 #include "settingslib/rules/common_output.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace trovin {
 namespace {
@@ -196,7 +195,7 @@ int CQvDdmTrovin::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmTrovin::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 int CQvDdmTrovin::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); }

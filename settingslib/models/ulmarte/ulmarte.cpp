@@ -8,7 +8,6 @@
 #include "settingslib/models/ulmarte/ulmarte_print.h"
 #include "settingslib/models/ulmarte/ulmarte_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace ulmarte {
 namespace {
@@ -131,7 +130,7 @@ CQvDdmUlmarte::CQvDdmUlmarte(DWORD logFlags, const char* printerName, const char
 CQvDdmUlmarte::~CQvDdmUlmarte() = default;
 
 int CQvDdmUlmarte::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, ulmarte::kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, ulmarte::kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmUlmarte::CreateIgnoreIDTable() {

@@ -10,7 +10,6 @@
 #include "settingslib/models/ulmarte/ulmartefax_fax.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace ulmarte::fax {
 namespace {
@@ -56,7 +55,7 @@ int CQvDdmUlmarteFAX::SetForm(int n, LONG longEdge, LONG shortEdge, const char* 
 }
 
 int CQvDdmUlmarteFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, ulmarte::kFaxPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, ulmarte::kFaxPapers, kMarginsUpTo500);
 }
 
 int CQvDdmUlmarteFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,

@@ -217,7 +217,7 @@ int CQvDdmV7QA::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, 
 }
 
 int CQvDdmV7QA::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500, kUserPapers);
+  return CheckPaperMarginsUpTo(*this, paperName, margins, kPapers, kMarginsUpTo500, kUserPapers);
 }
 
 void CQvDdmV7QA::CreateIgnoreIDTable() {

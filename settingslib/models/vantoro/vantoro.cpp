@@ -10,7 +10,6 @@
 #include "settingslib/models/vantoro/vantoro_print.h"
 #include "settingslib/models/vantoro/vantoro_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace vantoro {
 namespace {
@@ -213,7 +212,7 @@ CQvDdmVantoro::CQvDdmVantoro(DWORD logFlags, const char* printerName, const char
 CQvDdmVantoro::~CQvDdmVantoro() = default;
 
 int CQvDdmVantoro::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmVantoro::CreateIgnoreIDTable() {

@@ -10,7 +10,6 @@
 #include "settingslib/models/vantoro/vantorofax_fax.h"
 #include "settingslib/models/vantoro/vantorofax_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace vantoro::fax2 {
 namespace {
@@ -54,7 +53,7 @@ CQvDdmVantoro2FAX::CQvDdmVantoro2FAX(DWORD logFlags, const char* printerName, co
 CQvDdmVantoro2FAX::~CQvDdmVantoro2FAX() = default;
 
 int CQvDdmVantoro2FAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmVantoro2FAX::CreateIgnoreIDTable() {

@@ -7,7 +7,6 @@
 #include "settingslib/models/vantoro/vantoro2fax.h"
 #include "settingslib/models/vantoro/vantorofax_fax.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace vantoro::fax_variant2 {
 namespace {
@@ -87,7 +86,7 @@ CQvDdmVantoro2FAXVariant2::CQvDdmVantoro2FAXVariant2(DWORD logFlags, const char*
 CQvDdmVantoro2FAXVariant2::~CQvDdmVantoro2FAXVariant2() = default;
 
 int CQvDdmVantoro2FAXVariant2::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmVantoro2FAXVariant2::CreateIgnoreIDTable() {

@@ -10,7 +10,6 @@
 #include "settingslib/models/wistrac/marzen_tables.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace marzen {
 namespace {
@@ -86,7 +85,7 @@ CQvDdmMarzen::CQvDdmMarzen(DWORD logFlags, const char* printerName, const char* 
 CQvDdmMarzen::~CQvDdmMarzen() = default;
 
 int CQvDdmMarzen::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmMarzen::CreateIgnoreIDTable() {

@@ -9,7 +9,7 @@
 #include "settingslib/models/wistrac/marzen.h"
 #include "settingslib/models/wistrac/marzen_tables.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace marzenk {
 namespace {
@@ -215,19 +215,19 @@ int CQvDdmMarzenK::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmMarzenK::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 int CQvDdmMarzenK::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                  int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  if (flags) UserPaperFlags(*this, kTrayWindow, flags, count);
+  UserPaperFlagsUpTo(*this, kTrayWindow, flags, count);
   return 1;
 }
 
 int CQvDdmMarzenK::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
                                                             int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  if (flags) UserPaperFlags(*this, kDuplexWindow, flags, count);
+  UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
   return 1;
 }

@@ -13,7 +13,6 @@
 #include "settingslib/models/wistrac/wistrac_rules.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace wistrac {
 namespace {
@@ -163,7 +162,7 @@ CQvDdmWistrac::CQvDdmWistrac(DWORD logFlags, const char* printerName, const char
 CQvDdmWistrac::~CQvDdmWistrac() = default;
 
 int CQvDdmWistrac::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmWistrac::CreateIgnoreIDTable() {

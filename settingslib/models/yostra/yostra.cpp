@@ -12,7 +12,6 @@
 #include "settingslib/models/yostra/yostra_rules.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace yostra {
 namespace {
@@ -246,7 +245,7 @@ CQvDdmYostra::CQvDdmYostra(DWORD logFlags, const char* printerName, const char* 
 CQvDdmYostra::~CQvDdmYostra() = default;
 
 int CQvDdmYostra::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, yostra::kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, yostra::kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmYostra::CreateIgnoreIDTable() {

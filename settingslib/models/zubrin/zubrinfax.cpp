@@ -7,7 +7,6 @@
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/models/zubrin/zubrinfax_fax.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/paper_margin_kit.h"
 
 namespace zubrin::fax {
 namespace {
@@ -56,7 +55,7 @@ CQvDdmZubrinFAX::CQvDdmZubrinFAX(DWORD logFlags, const char* printerName, const 
 CQvDdmZubrinFAX::~CQvDdmZubrinFAX() = default;
 
 int CQvDdmZubrinFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMarginsByNumber(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
 void CQvDdmZubrinFAX::CreateIgnoreIDTable() {

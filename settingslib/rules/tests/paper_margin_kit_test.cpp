@@ -55,8 +55,9 @@ TEST_F(PaperMarginKit, UserPapersPastTheCountAreRefused) {
   EXPECT_EQ(CheckPaperMarginsUpTo(*h->object, nullptr, margins, kPapers, kMarginsUpTo500, 10), 0);
 }
 
-// A user paper by the number after "User"; CheckPaperMargins compares the whole name.
-TEST_F(PaperMarginKit, UserPapersByTheirNumber) {
+// A user paper is named only by one of the words "User1" to "User20" (in any case): other spellings of its
+// number are no paper, with or without a count.
+TEST_F(PaperMarginKit, UserPapersOnlyByTheirWords) {
   HANDLE p = nullptr;
   PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
   ASSERT_TRUE(OpenPrinterW(u"Model", &p, &all));
@@ -70,15 +71,16 @@ TEST_F(PaperMarginKit, UserPapersByTheirNumber) {
   struct Case {
     const char* paper;
     int want;
-  } cases[] = {{"User3", 1}, {"User03", 1}, {"USER003", 1}, {"User4", 0}, {"User0", 0}, {"User23", 0},
-               {"User", 0},  {"A4", 1},     {"A5", 0}};
-  for (const Case& c : cases)
-    EXPECT_EQ(CheckPaperMarginsByNumber(*h->object, c.paper, margins, kPapers, kMarginsUpTo500), c.want) << c.paper;
-  EXPECT_EQ(CheckPaperMargins(*h->object, "User03", margins, kPapers, kMarginsUpTo500), 0);
-  // A model with fewer user papers: past its count the number answers 0.
-  EXPECT_EQ(CheckPaperMarginsByNumber(*h->object, "User03", margins, kPapers, kMarginsUpTo500, 3), 1);
-  EXPECT_EQ(CheckPaperMarginsByNumber(*h->object, "User03", margins, kPapers, kMarginsUpTo500, 2), 0);
-  EXPECT_EQ(CheckPaperMarginsByNumber(*h->object, nullptr, margins, kPapers, kMarginsUpTo500), 0);
+  } cases[] = {{"User3", 1},  {"user3", 1},  {"USER3", 1},   {"User03", 0}, {"USER003", 0}, {"User3x", 0},
+               {"User 3", 0}, {"User+3", 0}, {"User3.5", 0}, {" User3", 0}, {"User", 0},    {"User0", 0},
+               {"User4", 0},  {"User23", 0}, {"A4", 1},      {"A5", 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(CheckPaperMargins(*h->object, c.paper, margins, kPapers, kMarginsUpTo500), c.want) << c.paper;
+    EXPECT_EQ(CheckPaperMarginsUpTo(*h->object, c.paper, margins, kPapers, kMarginsUpTo500, 20), c.want) << c.paper;
+  }
+  EXPECT_EQ(CheckPaperMarginsUpTo(*h->object, "User3", margins, kPapers, kMarginsUpTo500, 3), 1);
+  EXPECT_EQ(CheckPaperMarginsUpTo(*h->object, "User3", margins, kPapers, kMarginsUpTo500, 2), 0);
+  EXPECT_EQ(CheckPaperMargins(*h->object, nullptr, margins, kPapers, kMarginsUpTo500), 0);
 }
 
 }  // namespace
