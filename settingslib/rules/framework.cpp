@@ -111,11 +111,26 @@ bool IsSingleByteText(const char* text) {
 
 CTableRule::CTableRule(CMemberLists& owner, const RuleSpec& spec) : CConstraintRule(owner, spec.name), spec_(spec) {}
 
-int CTableRule::Evaluate(CAttrSet* set, std::span<const Arg> rows, int* result) {
+void CTableRule::AskFlags(CAttrSet* set, CheckFlags& flags) {
+  if (flags.asked) return;
+  flags.asked = true;
+  if (spec_.flags && set) spec_.flags(owner_, *set, std::span<int>(flags.values));
+}
+
+bool CTableRule::HasFlagResult(std::span<const Arg> row) const {
+  const size_t results = spec_.columns.empty() ? 1 : spec_.columns.size();
+  for (size_t k = row.size() - results; k < row.size(); ++k)
+    if (!row[k].text() && rule_values::IsFlagResult(row[k].i)) return true;
+  return false;
+}
+
+int CTableRule::Evaluate(CAttrSet* set, std::span<const Arg> rows, int* result, CheckFlags& flags) {
   size_t stride = spec_.stride();
   for (size_t at = 0; at + stride <= rows.size(); at += stride) {
+    const std::span<const Arg> row = rows.subspan(at, stride);
+    if (spec_.flagCall == FlagCall::AtFirstFlagRow && !flags.asked && HasFlagResult(row)) AskFlags(set, flags);
     int r = 0;
-    if (EvaluateRow(set, &r, rows.subspan(at, stride)) == 1) {
+    if (EvaluateRow(set, &r, row) == 1) {
       *result = r;
       return 1;
     }
@@ -123,17 +138,17 @@ int CTableRule::Evaluate(CAttrSet* set, std::span<const Arg> rows, int* result) 
   return 0;
 }
 
-int CTableRule::FlagResult(CAttrSet* set, int result) {
-  int flags[rule_values::kMaxFlags] = {};
-  if (spec_.flags && set) spec_.flags(owner_, *set, std::span<int>(flags));
+int CTableRule::FlagResult(CAttrSet* set, int result, CheckFlags& flags) {
+  AskFlags(set, flags);
+  const int* values = flags.values;
   const int a = (result >> 7) & 0x7F, b = result & 0x7F;
   switch (result & 0xC000) {
     case 0x4000:
-      return flags[a] || flags[b] ? 1 : 0;
+      return values[a] || values[b] ? 1 : 0;
     case 0x8000:
-      return flags[a] && flags[b] ? 1 : 0;
+      return values[a] && values[b] ? 1 : 0;
     default:
-      return flags[b] ? 1 : 0;
+      return values[b] ? 1 : 0;
   }
 }
 
@@ -157,6 +172,8 @@ int CTableRule::Check(CAttrSet* set) {
     int decided = 0;
     if (spec_.hook && set) decided = spec_.hook(owner_, *set, &result);
     if (!decided) {
+      CheckFlags flags;
+      if (spec_.flags && spec_.flagCall == FlagCall::BeforeRows) AskFlags(set, flags);
       std::span<const Arg> rows = spec_.rows;
       for (const RuleGroup& g : spec_.groups)
         if (g.test ? set && g.test(owner_, *set) : g.id == 0 || GetAttrInt(set, g.id) == g.value) {
@@ -164,8 +181,8 @@ int CTableRule::Check(CAttrSet* set) {
           break;
         }
       int r = 0;
-      if (Evaluate(set, rows, &r)) result = r;
-      if (rule_values::IsFlagResult(result)) result = FlagResult(set, result);
+      if (Evaluate(set, rows, &r, flags)) result = r;
+      if (rule_values::IsFlagResult(result)) result = FlagResult(set, result, flags);
     }
   }
   std::string_view name = spec_.name;

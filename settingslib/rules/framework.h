@@ -63,9 +63,14 @@ struct RuleSpec;
 class CTableRule;
 // A pre-check of a rule (an owner's LO_CSR_ helper): answers 1 when it decided, with the result set.
 using RuleHook = int (*)(CMemberLists& owner, CAttrSet& set, int* result);
-// Sets the flags that Flag results read (all zero before the call); called once, when a matched row's result
-// is a flag result.
+// Sets the flags that Flag results read (all zero before the call); called at most once per check, when
+// the rule's FlagCall says.
 using FlagProvider = void (*)(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+// When a rule calls its flag provider, on a check whose inputs are all there and whose pre-check (hook) did not
+// decide: before its rows are chosen and evaluated (every such check), or when the evaluation reaches the first
+// row with a flag result (no row before it matched), as a rule that calls its operation only after its first
+// rows do.
+enum class FlagCall { BeforeRows, AtFirstFlagRow };
 
 // A condition of a row group that the model decides (an owner's LO_CSR_ helper).
 using GroupTest = bool (*)(CMemberLists& owner, CAttrSet& set);
@@ -91,6 +96,7 @@ struct RuleSpec {
   RuleHook hook = nullptr;
   std::span<const RuleGroup> groups = {};
   FlagProvider flags = nullptr;
+  FlagCall flagCall = FlagCall::BeforeRows;
 
   // Values per row: one per input (less the column input), then one result per column or one result.
   constexpr size_t stride() const {
@@ -99,8 +105,17 @@ struct RuleSpec {
 
   constexpr RuleSpec(const char* n, const char* o, std::span<const RuleInput> in, std::span<const Arg> cols,
                      std::span<const Arg> r, int def = 1, RuleHook h = nullptr, std::span<const RuleGroup> g = {},
-                     FlagProvider f = nullptr)
-      : name(n), owner(o), inputs(in), columns(cols), rows(r), defaultResult(def), hook(h), groups(g), flags(f) {
+                     FlagProvider f = nullptr, FlagCall when = FlagCall::BeforeRows)
+      : name(n),
+        owner(o),
+        inputs(in),
+        columns(cols),
+        rows(r),
+        defaultResult(def),
+        hook(h),
+        groups(g),
+        flags(f),
+        flagCall(when) {
     // A rule with columns needs the column input and at least one more.
     if (!columns.empty() && inputs.size() < 2) throw "a rule with columns needs at least two inputs";
     if (rows.size() % stride() != 0) throw "rule rows do not fill whole lines";
@@ -115,9 +130,17 @@ class CTableRule : public CConstraintRule {
   int Check(CAttrSet* set) override;
 
  private:
-  int Evaluate(CAttrSet* set, std::span<const Arg> rows, int* result);
+  // The provider's flags of one check, asked for once.
+  struct CheckFlags {
+    int values[rule_values::kMaxFlags] = {};
+    bool asked = false;
+  };
+  void AskFlags(CAttrSet* set, CheckFlags& flags);
+  // A row whose results hold a flag result.
+  bool HasFlagResult(std::span<const Arg> row) const;
+  int Evaluate(CAttrSet* set, std::span<const Arg> rows, int* result, CheckFlags& flags);
   // The answer of a flag result, from the rule's flag provider.
-  int FlagResult(CAttrSet* set, int result);
+  int FlagResult(CAttrSet* set, int result, CheckFlags& flags);
 
   const RuleSpec& spec_;
 };

@@ -147,7 +147,7 @@ inline constexpr Arg kStapleRows[] = {
 };
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleIn, {}, kStapleRows, 0, nullptr, {},
-    MaskFlags<&CQvDdmBrund3::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    MaskFlags<&CQvDdmBrund3::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // The punch mask by the effective size, the hole count and whether the bin is a mailbox.
 inline constexpr RuleInput kPunchFactIn[] = {{8}, {262}, {445}};
@@ -213,7 +213,7 @@ inline constexpr RuleGroup kPunchGroups[] = {{0, 0, kPunchToMailBoxRows, OutputT
 inline constexpr RuleInput kPunchIn[] = {{344}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
     "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchIn, {}, {}, 0, nullptr, kPunchGroups,
-    MaskFlags<&CQvDdmBrund3::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+    MaskFlags<&CQvDdmBrund3::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 64. Switched off.
 inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{"CSR_FOLDINGtoPAPERSIZE", kOwner, {}, {}, {}};

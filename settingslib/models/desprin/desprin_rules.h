@@ -228,7 +228,7 @@ inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION
 // Double staples by the size class of the effective size, the pages per sheet and the orientation.
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, frelsk::kStapleNupIn, frelsk::kOrientationCols, frelsk::kStapleClassRows,
-    P, nullptr, {}, MaskFlags<&CQvDdmDesprin::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    P, nullptr, {}, MaskFlags<&CQvDdmDesprin::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 // The size class of the effective size: 1 for B5, 8.5X11, A4, 16KAI, 8.5X13, 8.5X14 and 8X10, 2 for A3, B4,
 // 11X17 and 8KAI; the rows alternate per size, printed at its own size, then as the output size.
 inline constexpr SizeAnswer<1> kStapleSizeClasses[] = {

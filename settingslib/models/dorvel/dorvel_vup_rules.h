@@ -155,7 +155,7 @@ inline constexpr Arg kOrientationCols[] = {1, 2};
 inline constexpr RuleGroup kStapleGroups[] = {{807, 3, kStapleFinisher3Rows}, {0, 0, kStapleRows}};
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kStapleIn, kOrientationCols, {}, P, nullptr,
-    kStapleGroups, StapleFlags};
+    kStapleGroups, StapleFlags, FlagCall::AtFirstFlagRow};
 
 // Corner staples with finisher 1 need an output size of their own among these.
 bool Finisher1CornerStaple(CMemberLists& owner, CAttrSet& set);

@@ -238,7 +238,7 @@ inline constexpr auto kSourceStapleRows = words::Rows(kSourceStapleOpenRows, kSo
 inline constexpr RuleInput kSourceStapleIn[] = {{320}, {295}, {7}};
 inline constexpr RuleSpec CSR_INPUTBIN_NUP_ORIENTATIONtoSTAPLEPOSITION{
     "CSR_INPUTBIN_NUP_ORIENTATIONtoSTAPLEPOSITION", kOwner, kSourceStapleIn, kOrientationCols, kSourceStapleRows, 0,
-    nullptr, {}, MaskFlags<&CQvDdmDrisel_40::LO_CSR_INPUTBIN_NUP_ORIENTATION>};
+    nullptr, {}, MaskFlags<&CQvDdmDrisel_40::LO_CSR_INPUTBIN_NUP_ORIENTATION>, FlagCall::AtFirstFlagRow};
 
 inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME = Traced(rhudal::CSR_PRINTTYPEtoUSERNAME);
 
@@ -518,7 +518,7 @@ inline constexpr FactSpec kPunchEdgesBySize{"LO_CSR_PUNCHPOSHITIONtoPAPERSIZE_NU
 // paper source's.
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kSourceStapleIn, kOrientationCols, kSourceStapleRows, 0,
-    nullptr, {}, MaskFlags<&CQvDdmDrisel_40::LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION>};
+    nullptr, {}, MaskFlags<&CQvDdmDrisel_40::LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION>, FlagCall::AtFirstFlagRow};
 
 inline constexpr RuleSpec CSR_OHPINSERTSHEETtoCOPIES = Traced(rhudal::CSR_OHPINSERTSHEETtoCOPIES);
 
@@ -561,7 +561,7 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{
 
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kSourceStapleIn, kOrientationCols, kSourceStapleRows, 0, nullptr, {},
-    MaskFlags<&CQvDdmDrisel_40::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    MaskFlags<&CQvDdmDrisel_40::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // "None" and mixed-size punching pass; each punch edge with each page count takes the edges' bits.
 inline constexpr Arg kPunchOpenRows[] = {
@@ -579,7 +579,7 @@ inline constexpr auto kPunchRows = words::Rows(kPunchOpenRows, kPunchEdgeBitRows
 inline constexpr RuleInput kPunchSizeIn[] = {{341}, {295}, {7}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchSizeIn,
                                                        kOrientationCols, kPunchRows, 0, nullptr, {},
-                                                       MaskFlags<&CQvDdmDrisel_40::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+                                                       MaskFlags<&CQvDdmDrisel_40::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 inline constexpr RuleSpec CSR_8K16K_PAPERSIZE = Traced(palven::CSR_8K16K_PAPERSIZE);
 
@@ -639,7 +639,7 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoCOLLATE{"CSR_MARGINSIDEtoCOLLATE", kOw
 
 inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kPunchSizeIn, kOrientationCols, kPunchRows, 0, nullptr, {},
-    MaskFlags<&CQvDdmDrisel_40::LO_CSR_PUNCHPOSHITIONtoPAPERSIZE_NUP_ORIENTATION>};
+    MaskFlags<&CQvDdmDrisel_40::LO_CSR_PUNCHPOSHITIONtoPAPERSIZE_NUP_ORIENTATION>, FlagCall::AtFirstFlagRow};
 
 // Mixed-size stapling and punching refuse the mixed-staple exclusions as paper sizes with "SameAsPaperSize".
 inline constexpr auto kMixStapleRows = words::GeneratedRows<5, 3 * 43>([](auto row) {

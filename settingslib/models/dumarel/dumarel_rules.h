@@ -171,7 +171,7 @@ inline constexpr auto kStapleClassRuleRows = ClassRows(kFreeStaples, {1, 5, 3, 7
 static_assert(kStapleClassRuleRows.size() == 31 * 4);
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleClassRuleIn, kOrientationCols, kStapleClassRuleRows, P,
-    nullptr, {}, MaskFlags<&CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    nullptr, {}, MaskFlags<&CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 7. No single-corner staple on these output sizes.
 inline constexpr LONG kCornerlessSizesFixed[] = {270, 66, 11, 88, 70, 43, 269, 278, 279, 6, 277, 82, 30, 28, 20, 27, 37};
@@ -217,7 +217,7 @@ inline constexpr auto kPunchClassRuleRows = ClassRows(kFreePunches, {1, 2, 3, 4}
 static_assert(kPunchClassRuleRows.size() == 26 * 4);
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
     "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchClassRuleIn, kOrientationCols, kPunchClassRuleRows, P, nullptr,
-    {}, MaskFlags<&CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+    {}, MaskFlags<&CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 10. "8KAI" and "16KAI" only without 8K/16K support, "8KAIW" and "16KAIW" only with it.
 inline constexpr RuleInput k8K16KIn[] = {{262}, {8}, {806}};
@@ -524,7 +524,7 @@ inline constexpr RuleSpec CSR_STAPLEPOSITIONtoCOLLATE{"CSR_STAPLEPOSITIONtoCOLLA
 // 36. The rows of rule 6 under their own name.
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kStapleClassRuleIn, kOrientationCols,
-    kStapleClassRuleRows, P, nullptr, {}, MaskFlags<&CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    kStapleClassRuleRows, P, nullptr, {}, MaskFlags<&CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 37. Staples 1 to 8 need an output paper size of their own, "MixSize" and "MixSize2" "SameAsPaperSize".
 inline constexpr RuleInput kStapleOutputIn[] = {{320}, {262}};
@@ -618,7 +618,7 @@ inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERTYPEAPS{"CSR_PUNCHPOSITIONtoPA
 // 7. The rows of rule 9 of the paper rules under their own name.
 inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kPunchClassRuleIn, kOrientationCols, kPunchClassRuleRows,
-    P, nullptr, {}, MaskFlags<&CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+    P, nullptr, {}, MaskFlags<&CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 8 to 11. Staples go only to the finisher bin, not to the face-up, centre or output tray; punched sheets go
 // to the output and finisher bins, not to the face-up or centre tray.

@@ -93,7 +93,7 @@ inline constexpr auto kStapleClassKind3Rows = [] {
 inline constexpr RuleGroup kStapleClassGroups[] = {{807, 3, kStapleClassKind3Rows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleClassRuleIn, kOrientationCols, dumarel::kStapleClassRuleRows, P,
-    nullptr, kStapleClassGroups, StapleClassProvider};
+    nullptr, kStapleClassGroups, StapleClassProvider, FlagCall::AtFirstFlagRow};
 
 // With the second finisher kind a corner staple needs one of these output sizes.
 int NotCornerOnKind2(CMemberLists& owner, CAttrSet& set, int* result);
@@ -283,7 +283,7 @@ inline constexpr RuleSpec CSR_OUTPUTtoPAPERTYPES{"CSR_OUTPUTtoPAPERTYPES", kOwne
 inline constexpr auto kStapleNupRows = ClassRows(kFreeStaples, {1, 5, 3, 7}, {1, 5});
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kStapleClassRuleIn, kOrientationCols, kStapleNupRows, P,
-    nullptr, {}, MaskFlags<&CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    nullptr, {}, MaskFlags<&CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // Staple positions and saddle stitching need an output size of their own, the mixed sizes "SameAsPaperSize".
 inline constexpr RuleInput kStapleOutputIn[] = {{320}, {262}};

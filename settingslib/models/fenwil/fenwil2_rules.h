@@ -123,7 +123,7 @@ inline constexpr RuleSpec CSR_FOLDINGtoSTAPLE{"CSR_FOLDINGtoSTAPLE", kOwner, kFo
 // 10. Staple positions by this class's staple mask, as CQvDdmFenwil's rule.
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, fenwil::kStapleSizeIn, fenwil::kOrientationCols, fenwil::kStapleSizeRows,
-    P, nullptr, {}, MaskFlags<&CQvDdmFenwil2::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    P, nullptr, {}, MaskFlags<&CQvDdmFenwil2::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 11. Mixed-size finishing only at "SameAsPaperSize" on the sizes that mix; B4 and B5 not with four-hole
 // mixed-size punching.
@@ -256,7 +256,7 @@ inline constexpr RuleSpec CSR_FOLDINGtoPUNCH{"CSR_FOLDINGtoPUNCH", kOwner, kFold
 // 19. Punch positions by this class's punch mask, as CQvDdmFenwil's rule.
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
     "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, fenwil::kPunchSizeIn, fenwil::kOrientationCols, fenwil::kPunchSizeRows, P,
-    nullptr, {}, MaskFlags<&CQvDdmFenwil2::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+    nullptr, {}, MaskFlags<&CQvDdmFenwil2::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 20. Extra-thick papers from "Tray5" are not punched.
 inline constexpr RuleInput kPunchTypeIn[] = {{265}, {388}, {341}};

@@ -104,7 +104,7 @@ inline constexpr auto kStapleSizeRows = GeneratedRows<4, 32>([](auto line) {
 inline constexpr RuleInput kStapleSizeIn[] = {{320}, {295}, {7}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleSizeIn, kOrientationCols, kStapleSizeRows, P, nullptr, {},
-    MaskFlags<&CQvDdmFenwil::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    MaskFlags<&CQvDdmFenwil::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 3. Punch positions by the punch mask, on the sheet's side (1, 3) or top and bottom (2, 4).
 inline constexpr auto kPunchSizeRows = GeneratedRows<4, 26>([](auto line) {
@@ -118,7 +118,7 @@ inline constexpr auto kPunchSizeRows = GeneratedRows<4, 26>([](auto line) {
 inline constexpr RuleInput kPunchSizeIn[] = {{341}, {295}, {7}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
     "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchSizeIn, kOrientationCols, kPunchSizeRows, P, nullptr, {},
-    MaskFlags<&CQvDdmFenwil::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+    MaskFlags<&CQvDdmFenwil::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 4. Foldings (none, folio, folio multi, Z, three outside, three inside) by the output size; a user paper is
 // folio-folded only when the helper marks it.

@@ -154,7 +154,7 @@ inline constexpr auto kStapleClassKind3Rows = [] {
 inline constexpr RuleGroup kStapleClassGroups[] = {{807, 3, kStapleClassKind3Rows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, dumarel::pl::kStapleClassRuleIn, kOrientationCols,
-    dumarel::kStapleClassRuleRows, P, nullptr, kStapleClassGroups, dumarel::pl::StapleClassProvider};
+    dumarel::kStapleClassRuleRows, P, nullptr, kStapleClassGroups, dumarel::pl::StapleClassProvider, FlagCall::AtFirstFlagRow};
 
 // The output bins each effective paper size goes to; with the third finisher kind user papers by the three
 // finisher windows and the custom size by its three tests.

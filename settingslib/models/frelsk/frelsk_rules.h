@@ -541,10 +541,10 @@ inline constexpr FactSpec kSourceClass{"LO_CSR_INPUTBIN_NUP_ORIENTATION", kSourc
 
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kStapleNupIn, kOrientationCols, kStapleClassRows, P,
-    nullptr, {}, MaskFlags<&CQvDdmFrelsk_a::LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION>};
+    nullptr, {}, MaskFlags<&CQvDdmFrelsk_a::LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION>, FlagCall::AtFirstFlagRow};
 inline constexpr RuleSpec CSR_INPUTBIN_NUP_ORIENTATIONtoSTAPLEPOSITION{
     "CSR_INPUTBIN_NUP_ORIENTATIONtoSTAPLEPOSITION", kOwner, kStapleNupIn, kOrientationCols, kStapleClassRows, P,
-    nullptr, {}, MaskFlags<&CQvDdmFrelsk_a::LO_CSR_INPUTBIN_NUP_ORIENTATION>};
+    nullptr, {}, MaskFlags<&CQvDdmFrelsk_a::LO_CSR_INPUTBIN_NUP_ORIENTATION>, FlagCall::AtFirstFlagRow};
 
 // Double staples with two-sided printing: on the edge that the duplex mode flips on.
 constexpr std::array<LONG, 2> DuplexStapleResults(LONG duplex, LONG position, bool turned) {

@@ -329,10 +329,10 @@ inline constexpr RuleSpec CSR_STAPLEPOSITIONtoCOLLATE{"CSR_STAPLEPOSITIONtoCOLLA
 inline constexpr auto kStapleClassRows = frelsk::StapleClassRows(kFreePositions);
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, frelsk::kStapleNupIn, frelsk::kOrientationCols,
-    kStapleClassRows, P, nullptr, {}, MaskFlags<&CQvDdmFrelsk_a::LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION>};
+    kStapleClassRows, P, nullptr, {}, MaskFlags<&CQvDdmFrelsk_a::LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION>, FlagCall::AtFirstFlagRow};
 inline constexpr RuleSpec CSR_INPUTBIN_NUP_ORIENTATIONtoSTAPLEPOSITION{
     "CSR_INPUTBIN_NUP_ORIENTATIONtoSTAPLEPOSITION", kOwner, frelsk::kStapleNupIn, frelsk::kOrientationCols,
-    kStapleClassRows, P, nullptr, {}, MaskFlags<&CQvDdmFrelsk_a::LO_CSR_INPUTBIN_NUP_ORIENTATION>};
+    kStapleClassRows, P, nullptr, {}, MaskFlags<&CQvDdmFrelsk_a::LO_CSR_INPUTBIN_NUP_ORIENTATION>, FlagCall::AtFirstFlagRow};
 inline constexpr RuleInput kPunchNupIn[] = {{341}, {295}, {7}};
 inline constexpr auto kPunchClassRows = [] {
   std::array<Arg, (2 + 4 * std::size(frelsk::kNups)) * 4> rows{};
@@ -350,7 +350,7 @@ inline constexpr auto kPunchClassRows = [] {
 }();
 inline constexpr RuleSpec CSR_INPUTBIN_NUP_ORIENTATIONtoPUNCHPOSITION{
     "CSR_INPUTBIN_NUP_ORIENTATIONtoPUNCHPOSITION", kOwner, kPunchNupIn, frelsk::kOrientationCols, kPunchClassRows, P,
-    nullptr, {}, MaskFlags<&CQvDdmFrelsk_a::LO_CSR_INPUTBIN_NUP_ORIENTATION>};
+    nullptr, {}, MaskFlags<&CQvDdmFrelsk_a::LO_CSR_INPUTBIN_NUP_ORIENTATION>, FlagCall::AtFirstFlagRow};
 
 // A binding margin takes the staples on its own edge, and saddle stitching.
 inline constexpr Arg kSaddleWithMargin[] = {
@@ -383,7 +383,7 @@ inline constexpr FactSpec kPunchSize{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchSi
 
 inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kPunchNupIn, frelsk::kOrientationCols, kPunchClassRows, P,
-    nullptr, {}, MaskFlags<&CQvDdmFrelskPL2_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+    nullptr, {}, MaskFlags<&CQvDdmFrelskPL2_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // The rows of a mixed-size position against the output size: "SameAsPaperSize" allowed, any other size refused.
 inline constexpr size_t kOutputSizeCount = std::size(frelsk::kRowSizes);

@@ -195,7 +195,7 @@ inline constexpr auto kStapleSheetRows = GeneratedRows<4, 32>([](auto line) {
 });
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kMonoOwner, kStapleSheetIn, kOrientationCols, kStapleSheetRows,
-    P, nullptr, {}, MaskFlags<&CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    P, nullptr, {}, MaskFlags<&CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 41. Stapling and saddle stitching need an explicit output size, the mixed-size positions "SameAsPaperSize".
 inline constexpr RuleInput kStapleOutIn[] = {{320}, {262}};
@@ -311,7 +311,7 @@ inline constexpr auto kPunchSheetRows = GeneratedRows<4, 26>([](auto line) {
 });
 inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kMonoOwner, kPunchSheetIn, kOrientationCols, kPunchSheetRows, P,
-    nullptr, {}, MaskFlags<&CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+    nullptr, {}, MaskFlags<&CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // ---- saddle stitching and output trays: staple position 11, or a booklet (321 = 2) on the saddle stapler
 

@@ -179,7 +179,7 @@ inline constexpr auto kStaplePositionRows = GeneratedRows<4, 32>([](auto line) {
 inline constexpr RuleInput kStaplePositionIn[] = {{320}, {295}, {7}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kMonoOwner, kStaplePositionIn, kOrientationCols, kStaplePositionRows, P,
-    nullptr, {}, MaskFlags<&CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    nullptr, {}, MaskFlags<&CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 8. The high-capacity stacker by the output size only (columns NotSpecified, HighCapacityStacker).
 inline constexpr RuleInput kStackerIn[] = {{262}, {8}, {444}};
@@ -222,7 +222,7 @@ inline constexpr auto kPunchPositionRows = GeneratedRows<4, 26>([](auto line) {
 inline constexpr RuleInput kPunchPositionIn[] = {{341}, {295}, {7}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
     "CSR_PAPERSIZEtoPUNCHPOSITION", kMonoOwner, kPunchPositionIn, kOrientationCols, kPunchPositionRows, P, nullptr,
-    {}, MaskFlags<&CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+    {}, MaskFlags<&CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 11. Folio folding refused for the listed output sizes, "SameAsPaperSize" and the user papers (columns
 // FoldingNone, FoldingFolio).

@@ -284,7 +284,7 @@ inline constexpr auto kStaplePositionRows = GeneratedRows<4, 32>([](auto line) {
 });
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn, kOrientationCols, kStaplePositionRows, P, nullptr,
-    {}, MaskFlags<&CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    {}, MaskFlags<&CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 102. Punch positions by the punch edges of the effective output size (flag 0 the long edge, 1 the short
 // one), from the mail-box table with a mail-box output, which also refuses mixed sizes.
@@ -305,7 +305,7 @@ inline constexpr RuleGroup kPunchPositionGroups[] = {{0, 0, kMailBoxPunchPositio
                                                      {0, 0, pl2::kPunchPositionRows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchPositionIn,
                                                        kOrientationCols, {}, P, nullptr, kPunchPositionGroups,
-                                                       PunchEdgeFlags};
+                                                       PunchEdgeFlags, FlagCall::AtFirstFlagRow};
 
 // 103. A mail-box output takes from the manual feed and by automatic selection only the listed paper types.
 inline constexpr RuleInput kMailBoxTypeIn[] = {{265}, {388}, {4102}, {444}};

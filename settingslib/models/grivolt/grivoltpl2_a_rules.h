@@ -100,7 +100,7 @@ inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{
 // second only the double staples.
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn, kOrientationCols, grivolt::kStaplePositionRows, P,
-    nullptr, {}, MaskFlags<&CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    nullptr, {}, MaskFlags<&CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION =
     Traced(language::CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION);
 
@@ -373,7 +373,7 @@ inline constexpr auto kPunchPositionRows = GeneratedRows<4, 26>([](auto line) {
 });
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
     "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchPositionIn, kOrientationCols, kPunchPositionRows, P, nullptr, {},
-    MaskFlags<&CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+    MaskFlags<&CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 81. "HighMinute" by the ROM, as the second class's.
 inline constexpr RuleSpec CSR_ROMVERSIONtoPRINTMODE = Traced(language::CSR_ROMVERSIONtoPRINTMODE);

@@ -66,11 +66,11 @@ inline constexpr RuleSpec CSR_OHPPRINTtoPAPERSIZE{
 // staples by the edge bit of their side.
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn, kOrientationCols, grivolt::kStaplePositionRows, P,
-    nullptr, {}, MaskFlags<&CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    nullptr, {}, MaskFlags<&CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 // 18. Only the double staples by the staple code.
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kStaplePositionIn, kOrientationCols,
-    production::kStaplePositionRows, P, nullptr, {}, MaskFlags<&CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    production::kStaplePositionRows, P, nullptr, {}, MaskFlags<&CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 19. The output bins each effective output size may go to (columns MainTray, 23, Finisher, BookletTray); a
 // user paper to the finisher only as the output size, to the booklet tray by the helper's window.

@@ -176,7 +176,7 @@ inline constexpr auto kStaplePositionRows = [] {
 }();
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn, kOrientationCols, kStaplePositionRows, P, nullptr,
-    {}, MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    {}, MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // Folding by the output size; "A4Cover" and "9X11" as the output size fold no more.
 inline constexpr RuleInput kOutFoldingIn[] = {{262}, {8}, {498}, {4097}};

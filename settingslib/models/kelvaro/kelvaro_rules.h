@@ -163,7 +163,7 @@ inline constexpr Arg kStaplePositionRows[] = {
 };
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn, kOrientationCols, kStaplePositionRows, P, nullptr,
-    {}, MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    {}, MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 7. The high-capacity stacker refuses small sizes; a user paper by its stacker flag.
 inline constexpr RuleInput kOutputSelectionIn[] = {{262}, {8}, {444}};
@@ -226,7 +226,7 @@ inline constexpr Arg kPunchPositionRows[] = {
 };
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
     "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchPositionIn, kOrientationCols, kPunchPositionRows, P, nullptr, {},
-    MaskFlags<&Model::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+    MaskFlags<&Model::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 10. Folding by the output size: from the paper size only no fold or the Z-fold; an output size set
 // explicitly also tri-folds and folio-folds; with mixed sizes only no fold or the Z-fold.
@@ -577,7 +577,7 @@ inline constexpr RuleSpec CSR_STAPLEPOSITIONtoCOLLATE = common::OwnedBy(dumarel:
 // 38. Double staples by the finisher bits of the size, as rule 6.
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kStaplePositionIn, kOrientationCols, kStaplePositionRows,
-    P, nullptr, {}, MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    P, nullptr, {}, MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 39. Staples at a position and saddle stitching need an output size set explicitly; mixed-size staples
 // need "SameAsPaperSize".
@@ -698,7 +698,7 @@ inline constexpr RuleSpec CSR_SADDLE_STITCHINGtoPAPERTYPE{"CSR_SADDLE_STITCHINGt
 // 46. Punch edges by the punch bits of the size, as rule 9.
 inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kPunchPositionIn, kOrientationCols, kPunchPositionRows, P,
-    nullptr, {}, MaskFlags<&Model::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+    nullptr, {}, MaskFlags<&Model::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 47. Saddle stitching takes its paper from "Auto", "Tray3", "Tray4" or "Tray5".
 inline constexpr RuleInput kSaddleSourceIn[] = {{320}, {321}, {496}, {265}};

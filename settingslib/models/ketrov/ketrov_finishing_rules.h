@@ -114,7 +114,7 @@ inline constexpr Arg kStaplePosition10Rows[] = {
 inline constexpr RuleGroup kStaplePositionGroups[] = {{kFinisher, kFinisher10, kStaplePosition10Rows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn, {}, kStaplePositionRows, P, nullptr,
-    kStaplePositionGroups, StapleMaskFlags};
+    kStaplePositionGroups, StapleMaskFlags, FlagCall::AtFirstFlagRow};
 
 // 18. Punch positions the effective output size and hole count allow; an unnamed code is prohibited.
 inline constexpr RuleInput kPunchPositionIn[] = {{kPunchPosition}};
@@ -128,7 +128,7 @@ inline constexpr Arg kPunchPositionRows[] = {
 };
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
     "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchPositionIn, {}, kPunchPositionRows, P, nullptr, {},
-    MaskFlags<&CQvDdmKetrov::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+    MaskFlags<&CQvDdmKetrov::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 19. With folding on only these effective sizes fold; tri-folds only "A4", "8.5X11" and user sizes.
 inline constexpr RuleInput kFoldingSizeIn[] = {{kOutputPaperSize}, {kPaperSize}, {kFoldingType}};

@@ -42,7 +42,7 @@ constexpr auto kStapleRows = words::Rows(kStaplePositionRows, kFourPointStapleRo
 constexpr auto kStaple10Rows = words::Rows(kStaplePosition10Rows, kFourPointStapleRows);
 constexpr RuleGroup kStapleGroups[] = {{kFinisher, kFinisher10, kStaple10Rows}};
 constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwnerFO, kStaplePositionIn, {},
-                                                 kStapleRows, P, nullptr, kStapleGroups, StapleMaskFlags};
+                                                 kStapleRows, P, nullptr, kStapleGroups, StapleMaskFlags, FlagCall::AtFirstFlagRow};
 
 // Mixed-size printing excludes the four-point positions.
 constexpr RuleInput kFourPointMixIn[] = {{kMixedSizePrint}, {kStaplePosition}};

@@ -121,7 +121,7 @@ inline constexpr Arg kOrientationCols[] = {1, 2};
 inline constexpr RuleInput kStapleIn[] = {{320}, {295}, {7}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleIn,
                                                         kOrientationCols, kStapleRows, P, nullptr, {},
-                                                        MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+                                                        MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 7. The high-capacity stacker takes only the larger sizes, the face-up tray not SRA3; user papers by the
 // stacker (H) and face-up (U) windows.
@@ -165,7 +165,7 @@ inline constexpr auto kPunchRows = words::Rows(kPunchFreeRows, EdgeRows({1, 3}, 
 inline constexpr RuleInput kPunchIn[] = {{341}, {295}, {7}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchIn,
                                                        kOrientationCols, kPunchRows, P, nullptr, {},
-                                                       MaskFlags<&Model::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+                                                       MaskFlags<&Model::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 10. Folding only onto an output paper size of its own, and not onto the listed ones.
 inline constexpr LONG kNoFoldSizes[] = {11,  70,  13,  88,  261, 281, 278, 279, 6,   7,   259, 280, 44,  45,
@@ -466,7 +466,7 @@ inline constexpr Arg kStapleAllowedRows[] = {
 inline constexpr auto kStapleOrientationRows = words::Rows(kStapleAllowedRows, EdgeRows({1, 5}, {3, 7}));
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kStapleIn, kOrientationCols, kStapleOrientationRows, P,
-    nullptr, {}, MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    nullptr, {}, MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 // 43. Staples and the saddle stitch only onto "SameAsPaperSize", the mixed-size positions only with it.
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoDMPAPER_NONE = OwnedBy(kelvaro::CSR_STAPLEPOSITIONtoDMPAPER_NONE, kOwner);
 // 44 to 46. With a cover or insert sheet from "Tray5"/"MSI" (the cover fact answers 0): thin, OHP, label and
@@ -545,7 +545,7 @@ inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERTYPEAPS{"CSR_STAPLEPOSITIONto
 // 49. Rule 9 once more under its own name.
 inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kPunchIn, kOrientationCols, kPunchRows, P, nullptr, {},
-    MaskFlags<&Model::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+    MaskFlags<&Model::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // ---- saddle stitching, output bins and mixed sizes
 

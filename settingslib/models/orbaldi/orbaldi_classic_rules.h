@@ -115,7 +115,7 @@ inline constexpr auto kStapleLandscapeRows = words::Rows(kStapleCommonRows, yost
 inline constexpr RuleGroup kStapleGroups[] = {{0, 0, kStaplePortraitRows, kInPortrait},
                                               {0, 0, kStapleLandscapeRows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleIn, {}, {}, P,
-                                                        nullptr, kStapleGroups, StapleMaskByFinisher};
+                                                        nullptr, kStapleGroups, StapleMaskByFinisher, FlagCall::AtFirstFlagRow};
 
 // 9. The output tray and the finisher bin by the printed size (columns OutputTray, Finisher): a user paper by
 // the helper's tables (finisher 0 to 19, output tray 20 to 39), the custom size by its flags (finisher 41,
@@ -166,7 +166,7 @@ inline constexpr Arg kPunchLandscapeRows[] = {
 inline constexpr RuleGroup kPunchGroups[] = {{0, 0, kPunchPortraitRows, kInPortrait}, {0, 0, kPunchLandscapeRows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchIn, {}, {}, P,
                                                        nullptr, kPunchGroups,
-                                                       MaskFlags<&C::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+                                                       MaskFlags<&C::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 11. The custom short side not longer than the long side.
 inline constexpr RuleSpec CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE =

@@ -237,7 +237,7 @@ inline constexpr Arg kStaplePositionRows[] = {
 inline constexpr RuleGroup kStaplePositionGroups[] = {{807, 10, kStaplePositionFinisher10Rows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn,
                                                         {}, kStaplePositionRows, 0, nullptr, kStaplePositionGroups,
-                                                        StapleMaskByFinisher};
+                                                        StapleMaskByFinisher, FlagCall::AtFirstFlagRow};
 
 // 2. Punch positions the printed size allows, by the bits of the punch fact.
 inline constexpr RuleInput kPunchPositionIn[] = {{344}};
@@ -251,7 +251,7 @@ inline constexpr Arg kPunchPositionRows[] = {
 };
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
     "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchPositionIn, {}, kPunchPositionRows, 0, nullptr, {},
-    MaskFlags<&CQvDdmOrbaldiPL_uKRW::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+    MaskFlags<&CQvDdmOrbaldiPL_uKRW::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 3. Folding only for these printed sizes, "12X18" too with the finisher of kind 3; the rows apply while
 // folding is on.

@@ -232,7 +232,7 @@ inline constexpr auto kStapleClassRows = words::GeneratedRows<4, 7 + 4 * 6>([](a
 inline constexpr RuleInput kStapleClassIn[] = {{320}, {295}, {7}};
 inline constexpr RuleSpec CSR_STAPLEtoOUTPAPER_ORIENTATION_NUP{
     "CSR_STAPLEtoOUTPAPER_ORIENTATION_NUP", kRuleOwner, kStapleClassIn, kPortLandCols, kStapleClassRows, P, nullptr,
-    {}, MaskFlags<&CQvDdmPallund_a::LO_CSR_STAPLEtoOUTPAPER_ORIENTATION_NUP>};
+    {}, MaskFlags<&CQvDdmPallund_a::LO_CSR_STAPLEtoOUTPAPER_ORIENTATION_NUP>, FlagCall::AtFirstFlagRow};
 
 // 11. The finisher not for the small sizes and user papers; a size or bin without a row refused.
 inline constexpr LONG kFinisherSizes[] = {8, 12, 9, 13, 258, 257, 283, 282, 1, 5, 278, 7, 14, 3};

@@ -67,7 +67,7 @@ inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{
 void StapleFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, dorvel::vup::kStapleIn, dorvel::vup::kOrientationCols,
-    {}, P, nullptr, dorvel::vup::kStapleGroups, StapleFlags};
+    {}, P, nullptr, dorvel::vup::kStapleGroups, StapleFlags, FlagCall::AtFirstFlagRow};
 
 // Corner staples with finisher 1 need an output size of their own among eleven.
 inline constexpr RuleSpec CSR_OUTPAPERtoSTAPLE{"CSR_OUTPAPERtoSTAPLE", kOwner, dorvel::vup::kOutStapleIn, {}, {}, A,

@@ -156,7 +156,7 @@ inline constexpr auto kUpright = PortraitTest<&CQvDdmKelvaro90::LO_CSR_IS_PAPER_
 inline constexpr RuleGroup kStapleBySheet[] = {{0, 0, kStapleUpright, kUpright}, {0, 0, kStapleCrosswise}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn,
                                                         {}, {}, P, nullptr, kStapleBySheet,
-                                                        MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+                                                        MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 7. The small papers go to no stacker; a user paper by its high-capacity stacker (0) and stacker (20) flags,
 // the custom paper by its own (40, 60).

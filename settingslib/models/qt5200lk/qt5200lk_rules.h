@@ -267,7 +267,7 @@ inline constexpr RuleSpec CSR_OUTPUTtoPAPERTYPES{"CSR_OUTPUTtoPAPERTYPES", kOwne
 inline constexpr auto kStapleClassRows = dumarel::ClassRows(kFreeStaples, {1, 5, 3, 7}, {1, 5});
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, dumarel::kStapleClassRuleIn, dumarel::kOrientationCols,
-    kStapleClassRows, P, nullptr, {}, MaskFlags<&CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    kStapleClassRows, P, nullptr, {}, MaskFlags<&CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 36 to 40, 44 to 50, 54. Rules of saddle stitching and folding that allow everything.
 inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN{"CSR_STAPLE_SADDLE_STITCHINGtoINPUTBIN", kOwner, {},

@@ -583,7 +583,7 @@ inline constexpr Arg kStapleSizeRows[] = {
     514,  Flag(1),
 };
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleIn, {},
-                                                        kStapleSizeRows, P, nullptr, {}, kStapleMask};
+                                                        kStapleSizeRows, P, nullptr, {}, kStapleMask, FlagCall::AtFirstFlagRow};
 
 // ---- punch positions and mixed finishing
 
@@ -714,7 +714,7 @@ inline constexpr Arg kPunchSizeRows[] = {
     514,  Flag(1),
 };
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchIn, {},
-                                                       kPunchSizeRows, P, nullptr, {}, kPunchMask};
+                                                       kPunchSizeRows, P, nullptr, {}, kPunchMask, FlagCall::AtFirstFlagRow};
 
 // 71. No punching on these paper types.
 inline constexpr auto kPunchTypeRows = words::GeneratedRows<5, 1 + 7 + 1 + 10>([](auto row) {

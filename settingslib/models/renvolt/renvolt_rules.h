@@ -138,7 +138,7 @@ inline constexpr auto kStapleLandscapeRows = words::Rows(kStapleHeadRows, kDoubl
 inline constexpr RuleGroup kStapleSizeGroups[] = {{0, 0, kStaplePortraitRows, kPortrait}, {0, 0, kStapleLandscapeRows}};
 inline constexpr RuleInput kStapleSizeIn[] = {{320}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleSizeIn, {},
-                                                        {}, P, nullptr, kStapleSizeGroups, StapleMaskFlags};
+                                                        {}, P, nullptr, kStapleSizeGroups, StapleMaskFlags, FlagCall::AtFirstFlagRow};
 
 // 9. Output bins 23 and 12 by the effective size: SRA3 never, user papers and the custom paper by their fit
 // (flags B at 20 to 39 for bin 23, A at 0 to 19 for bin 12; the custom paper's a at 41 and b at 61); 12X18 not
@@ -196,7 +196,7 @@ inline constexpr RuleGroup kPunchSizeGroups[] = {{0, 0, kPunchPortraitRows, kPor
 inline constexpr RuleInput kPunchSizeIn[] = {{341}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchSizeIn, {}, {},
                                                        P, nullptr, kPunchSizeGroups,
-                                                       MaskFlags<&Model::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+                                                       MaskFlags<&Model::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // The staple masks of the output paper size (115, and 116 on finisher 10) and its punch masks by the number of
 // holes (119, columns 445 = 0, 2, 1).

@@ -219,12 +219,12 @@ inline constexpr RuleGroup kPunchGroups[] = {
     {0, 0, kPunchUprightRows, PortraitTest<&CQvDdmTeskarIII::LO_CSR_IS_PAPER_IN_PORTRAIT>}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
     "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchIn, {}, kPunchAcrossRows, P, nullptr, kPunchGroups,
-    MaskFlags<&CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+    MaskFlags<&CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // Staple positions by the staple orientations of the output size, as the Fostrel class.
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, dumarel::pl::kStapleClassRuleIn, dumarel::kOrientationCols,
-    dumarel::kStapleClassRuleRows, P, nullptr, fostrel::kStapleClassGroups, dumarel::pl::StapleClassProvider};
+    dumarel::kStapleClassRuleRows, P, nullptr, fostrel::kStapleClassGroups, dumarel::pl::StapleClassProvider, FlagCall::AtFirstFlagRow};
 
 // ---- device options
 

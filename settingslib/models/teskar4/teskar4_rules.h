@@ -125,7 +125,7 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner,
 // on this class's fact).
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, orbaldi::kStaplePositionIn, {}, orbaldi::kStaplePositionRows, 0,
-    nullptr, orbaldi::kStaplePositionGroups, orbaldi::StapleMaskByFinisher};
+    nullptr, orbaldi::kStaplePositionGroups, orbaldi::StapleMaskByFinisher, FlagCall::AtFirstFlagRow};
 
 // 2. Folding only for these printed sizes, user sizes only at their own size (the Tembrol line's rows); the
 // rows apply while folding is on.

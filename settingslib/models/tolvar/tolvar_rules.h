@@ -159,7 +159,7 @@ inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{"CSR_OUTPUTPAPERSIZEtoP
 void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner,
                                                         ketrov::kStaplePositionIn, {}, ketrov::kStaplePositionRows, P,
-                                                        nullptr, {}, StapleMaskFlags};
+                                                        nullptr, {}, StapleMaskFlags, FlagCall::AtFirstFlagRow};
 
 // 21. Off for this model.
 inline constexpr RuleSpec CSR_4STAPLEtoMIXSIZEPRINT{"CSR_4STAPLEtoMIXSIZEPRINT", kOwner, {}, {}, {}};

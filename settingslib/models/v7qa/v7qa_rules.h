@@ -437,10 +437,10 @@ inline constexpr auto kStapleOrientationRows = words::Rows(kOpenStapleRows, kEdg
 inline constexpr RuleInput kStapleOrientationIn[] = {{320}, {295}, {7}};
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kStapleOrientationIn, kOrientationCols,
-    kStapleOrientationRows, 0, nullptr, {}, MaskFlags<&CQvDdmV7QA::LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION>};
+    kStapleOrientationRows, 0, nullptr, {}, MaskFlags<&CQvDdmV7QA::LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION>, FlagCall::AtFirstFlagRow};
 inline constexpr RuleSpec CSR_INPUTBIN_NUP_ORIENTATIONtoSTAPLEPOSITION{
     "CSR_INPUTBIN_NUP_ORIENTATIONtoSTAPLEPOSITION", kOwner, kStapleOrientationIn, kOrientationCols,
-    kStapleOrientationRows, 0, nullptr, {}, MaskFlags<&CQvDdmV7QA::LO_CSR_INPUTBIN_NUP_ORIENTATION>};
+    kStapleOrientationRows, 0, nullptr, {}, MaskFlags<&CQvDdmV7QA::LO_CSR_INPUTBIN_NUP_ORIENTATION>, FlagCall::AtFirstFlagRow};
 
 // On two-sided printing a double staple lies on the edge the pages turn on.
 inline constexpr Arg kDuplexStapleOpenRows[] = {
@@ -604,10 +604,10 @@ inline constexpr auto kPunchOrientationRows = words::Rows(kOpenPunchRows, kEdgeP
 inline constexpr RuleInput kPunchOrientationIn[] = {{341}, {295}, {7}};
 inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kPunchOrientationIn, kOrientationCols,
-    kPunchOrientationRows, 0, nullptr, {}, MaskFlags<&CQvDdmV7QA::LO_CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION>};
+    kPunchOrientationRows, 0, nullptr, {}, MaskFlags<&CQvDdmV7QA::LO_CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION>, FlagCall::AtFirstFlagRow};
 inline constexpr RuleSpec CSR_INPUTBIN_NUP_ORIENTATIONtoPUNCHPOSITION{
     "CSR_INPUTBIN_NUP_ORIENTATIONtoPUNCHPOSITION", kOwner, kPunchOrientationIn, kOrientationCols,
-    kPunchOrientationRows, 0, nullptr, {}, MaskFlags<&CQvDdmV7QA::LO_CSR_INPUTBIN_NUP_ORIENTATION>};
+    kPunchOrientationRows, 0, nullptr, {}, MaskFlags<&CQvDdmV7QA::LO_CSR_INPUTBIN_NUP_ORIENTATION>, FlagCall::AtFirstFlagRow};
 
 // On two-sided printing a punch lies on the edge the pages turn on; simplex, no punch and 16 or 32 pages per
 // sheet pass.

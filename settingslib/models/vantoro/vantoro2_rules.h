@@ -181,7 +181,7 @@ inline constexpr Arg kStapleBySizeRows[] = {
 };
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner2, kStaplePositionIn, {}, kStapleBySizeRows, 0, nullptr, {},
-    MaskFlags<&CQvDdmKetrov::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    MaskFlags<&CQvDdmKetrov::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // Punch positions the effective size and the holes allow, "MixSize" always; other codes are prohibited.
 inline constexpr Arg kPunchBySizeRows[] = {
@@ -194,7 +194,7 @@ inline constexpr Arg kPunchBySizeRows[] = {
 };
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
     "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner2, kPunchPositionIn, {}, kPunchBySizeRows, 0, nullptr, {},
-    MaskFlags<&CQvDdmKetrov::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+    MaskFlags<&CQvDdmKetrov::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY =
     Owned(vantoro::CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY);

@@ -23,7 +23,7 @@ inline constexpr Arg kFourPointSizeRows[] = {
 inline constexpr auto kStapleBySizeRowsFO = words::Rows(kStapleBySizeRows, kFourPointSizeRows);
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwnerFO, kStaplePositionIn, {}, kStapleBySizeRowsFO, 0, nullptr, {},
-    MaskFlags<&CQvDdmKetrov::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    MaskFlags<&CQvDdmKetrov::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 // The staple flags with the four-point bit (291) for "A4", "8.5X11" and user papers.
 constexpr std::array<LONG, 1> StapleFlagsFO(LONG size) {
   if (size == 9 || size == 1) return {291};

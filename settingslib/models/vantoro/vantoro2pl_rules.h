@@ -132,7 +132,7 @@ inline constexpr FactSpec kMailBinPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAI
                                             tembrol::kPunchHoleCols, kMailBinPunchFactRows};
 inline constexpr RuleGroup kPunchGroups[] = {{0, 0, kMailBinPunchRows, MailBinChosen}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwnerPL, kPunchPositionIn, {},
-                                                       kPunchBySizeRows, 1, nullptr, kPunchGroups, PunchSideFlags};
+                                                       kPunchBySizeRows, 1, nullptr, kPunchGroups, PunchSideFlags, FlagCall::AtFirstFlagRow};
 
 // ---- folding by paper type: the heavier and coated third types by the finisher's type
 

@@ -169,7 +169,7 @@ inline constexpr auto kStapleLandscapeRows = words::Rows(kStapleCommon, kStapleL
 inline constexpr RuleGroup kStapleGroups[] = {{0, 0, kStaplePortraitRows, kInPortrait}, {0, 0, kStapleLandscapeRows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleIn, {}, {}, P, nullptr, kStapleGroups,
-    MaskFlags<&CQvDdmYostra::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>};
+    MaskFlags<&CQvDdmYostra::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 65. The output tray and the finisher by the fed size (columns OutputTray, Finisher): never the small sizes
 // and envelopes; user papers by the helper's flags (finisher 0 to 19, output tray 20 to 39), the custom size

@@ -409,7 +409,7 @@ inline constexpr Arg kPunchPositionRows[] = {
 };
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
     "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchPositionIn, {}, kPunchPositionRows, P, nullptr, {},
-    MaskFlags<&CQvDdmZimeko::LO_CSR_PAPERSIZEtoPUNCHPOSITION>};
+    MaskFlags<&CQvDdmZimeko::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 22. Mixed-size stapling and punching only at the paper's own size, for the sizes listed; it starts at 0 on
 // that path.
@@ -537,7 +537,7 @@ inline constexpr auto kStapleRows = words::Rows(
 inline constexpr RuleGroup kStapleGroups[] = {{kFinisher, 11, kStapleElevenRows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn,
                                                         {}, kStapleRows, P, nullptr, kStapleGroups,
-                                                        tolvar::StapleMaskFlags};
+                                                        tolvar::StapleMaskFlags, FlagCall::AtFirstFlagRow};
 
 // 27. Stapling needs output bin 12.
 inline constexpr RuleInput kOutBinStapleIn[] = {{kStaplePosition}, {kOutputBin}};

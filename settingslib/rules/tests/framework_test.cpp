@@ -488,3 +488,53 @@ TEST(TableConverter, PresentGatesFailOnAnAbsentAttribute) {
 }
 
 }  // namespace
+
+namespace {
+
+// When a rule asks its flag provider: once on every check whose inputs are there and whose pre-check did not
+// decide, before the rows (a matched row without a flag result included); or, with AtFirstFlagRow, when the
+// evaluation reaches the first row with a flag result.
+int providerCalls = 0;
+void CountingFlags(CMemberLists&, CAttrSet&, std::span<int> flags) {
+  ++providerCalls;
+  flags[0] = 1;
+}
+int DecidesOnSource9(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 11) != 9) return 0;
+  *result = 1;
+  return 1;
+}
+constexpr Arg kFlagRows[] = {
+    1, 1, P,
+    2, X, Flag(0),
+    X, X, A,
+};
+constexpr RuleSpec CSR_BEFORE{"CSR_BEFORE", "CQvDdmTest", kPlainIn, {}, kFlagRows, 0, DecidesOnSource9, {},
+                              CountingFlags};
+constexpr RuleSpec CSR_AT_FIRST_FLAG{"CSR_AT_FIRST_FLAG", "CQvDdmTest", kPlainIn, {}, kFlagRows, 0,
+                                     DecidesOnSource9, {}, CountingFlags, FlagCall::AtFirstFlagRow};
+
+TEST(TableRule, FlagProviderCalls) {
+  struct Case {
+    const RuleSpec* spec;
+    LONG paper, source;  // -1: absent
+    int want, calls;
+  } cases[] = {
+      {&CSR_BEFORE, 1, 1, 0, 1},        {&CSR_BEFORE, 2, 1, 1, 1},        {&CSR_BEFORE, 3, 1, 1, 1},
+      {&CSR_BEFORE, 1, -1, 0, 0},       {&CSR_BEFORE, 1, 9, 1, 0},        {&CSR_AT_FIRST_FLAG, 1, 1, 0, 0},
+      {&CSR_AT_FIRST_FLAG, 2, 1, 1, 1}, {&CSR_AT_FIRST_FLAG, 3, 1, 1, 1}, {&CSR_AT_FIRST_FLAG, 1, -1, 0, 0},
+      {&CSR_AT_FIRST_FLAG, 2, 9, 1, 0},
+  };
+  for (const auto& c : cases) {
+    Owner o;
+    CTableRule& rule = o.Make<CTableRule>(*c.spec);
+    CAttrSet set(true);
+    Put(set, 10, c.paper);
+    if (c.source >= 0) Put(set, 11, c.source);
+    providerCalls = 0;
+    EXPECT_EQ(rule.Check(&set), c.want) << c.spec->name << " " << c.paper << " " << c.source;
+    EXPECT_EQ(providerCalls, c.calls) << c.spec->name << " " << c.paper << " " << c.source;
+  }
+}
+
+}  // namespace
