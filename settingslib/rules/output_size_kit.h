@@ -11,3 +11,6 @@ inline LONG EffectiveOutputSize(const CAttrSet* set) {
   return output == words::kSameAsPaperSize ? GetAttrInt(set, 8) : output;
 }
 inline LONG EffectiveOutputSize(const CAttrSet& set) { return EffectiveOutputSize(&set); }
+// The output size (262) is "SameAsPaperSize": the page is printed at its paper size.
+inline bool PrintsAtPaperSize(const CAttrSet* set) { return GetAttrInt(set, 262) == words::kSameAsPaperSize; }
+inline bool PrintsAtPaperSize(const CAttrSet& set) { return PrintsAtPaperSize(&set); }

@@ -20,10 +20,31 @@ bool UserPaperInWindow(CDrvQvBase& o, int n, const PaperWindow& w) {
   return EdgesInWindow(w, x, y);
 }
 
+int UserPaperWindowOf(CDrvQvBase& o, int n, std::span<const PaperWindow> windows) {
+  LONG x = 0, y = 0;
+  char name[64] = {};
+  if (n < 1 || n > 20 || !o.GetForm(n, &x, &y, name, sizeof name)) return -1;
+  for (size_t j = 0; j < windows.size(); ++j)
+    if (EdgesInWindow(windows[j], x, y)) return static_cast<int>(j);
+  return -1;
+}
+
 void UserPaperFlagsUpTo(CDrvQvBase& o, const PaperWindow& w, int* flags, int count) {
   if (!flags) return;
   for (int n = 1; n <= std::min(count, 20); ++n)
     if (UserPaperInWindow(o, n, w)) flags[n - 1] = 1;
+}
+
+void UserPaperFlagsEach(CDrvQvBase& o, std::span<const PaperWindow> windows, std::span<int* const> flags,
+                        int count) {
+  const size_t arrays = std::min(windows.size(), flags.size());
+  for (int n = 1; n <= std::min(count, 20); ++n) {
+    LONG x = 0, y = 0;
+    char name[64] = {};
+    if (!o.GetForm(n, &x, &y, name, sizeof name)) continue;
+    for (size_t j = 0; j < arrays; ++j)
+      if (flags[j] && EdgesInWindow(windows[j], x, y)) flags[j][n - 1] = 1;
+  }
 }
 
 void UserPaperFlagsUpToAtStride(CDrvQvBase& o, std::span<const PaperWindow> windows, int* flags, int count,

@@ -13,12 +13,19 @@ bool EdgesInWindow(const PaperWindow& window, LONG a, LONG b);
 bool CustomPaperInWindow(const CAttrSet* set, const PaperWindow& window);
 // User paper n (1 to 20) through GetForm; false when it cannot be read.
 bool UserPaperInWindow(CDrvQvBase& object, int n, const PaperWindow& window);
+// The first of `windows` that user paper n (1 to 20), read once through GetForm, lies within: its index; -1
+// when it lies in none or cannot be read.
+int UserPaperWindowOf(CDrvQvBase& object, int n, std::span<const PaperWindow> windows);
 // Sets flags[k] to 1 for each user paper k + 1 up to `count` (held to 20) within the window; clears none.
 void UserPaperFlagsUpTo(CDrvQvBase& object, const PaperWindow& window, int* flags, int count);
 // As UserPaperFlags with a count (all twenty read), for a rule that gives each paper `stride` places: the flag
 // of user paper k + 1 below `count` (held to 20) goes to flags[k * stride + first]; clears none.
 void UserPaperFlagsAtStride(CDrvQvBase& object, const PaperWindow& window, int* flags, int count, int stride,
                             int first);
+// Reading each user paper 1 to `count` (held to 20) once, for an operation that fills one array per window:
+// flags[j][k] is set to 1 when user paper k + 1 lies within windows[j] (a null array is skipped); clears none.
+void UserPaperFlagsEach(CDrvQvBase& object, std::span<const PaperWindow> windows, std::span<int* const> flags,
+                        int count = 20);
 // Reading each user paper below `count` (held to 20) once, for a rule that gives each paper `stride` places:
 // the flag of user paper k + 1 within windows[j] goes to flags[k * stride + j]; clears none.
 void UserPaperFlagsUpToAtStride(CDrvQvBase& object, std::span<const PaperWindow> windows, int* flags, int count,

@@ -198,9 +198,8 @@ int bandrel::BypassPaperTypeForTheSize(CMemberLists&, CAttrSet& set, int* result
   static constexpr LONG kEnvelopes[] = {20, 27, 28, 31, 37, 269, 271, 272};
   static constexpr LONG kOhp[] = {3};
   *result = A;
-  const LONG output = GetAttrInt(&set, 262);
-  const bool ownSize = output == kSameAsPaperSize;
-  const LONG size = ownSize ? GetAttrInt(&set, 8) : output;
+  const bool ownSize = PrintsAtPaperSize(set);
+  const LONG size = EffectiveOutputSize(set);
   std::span<const LONG> refused;
   if (size == 43)
     refused = kPostcardTypes;

@@ -20,9 +20,7 @@ using value_tests::Decide;
 }  // namespace
 
 int OutPaperToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG size = GetAttrInt(&set, 8);
-  LONG out = GetAttrInt(&set, 262);
-  if (out == kSameAsPaperSize) out = size;
+  const LONG out = EffectiveOutputSize(set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(out, {43, 82, 73, 28})) return Decide(result, OneOf(type, {1, 7, 2, 8}) ? A : P);
   if (type == 3 && words::IsUserSize(out)) return Decide(result, P);

@@ -156,8 +156,8 @@ constexpr auto kPapers = [] {
 // User papers the printer prints at all (0.1 mm, bounds included).
 constexpr PaperWindow kPrintableWindow{1000, 3050, 1000, 4830};
 
+using value_tests::Correct;
 using value_tests::Is;
-using frelsk::Correct;
 
 }  // namespace
 
@@ -269,7 +269,7 @@ void CQvDdmDesprin::CreateIgnoreIDTable() {
 int CQvDdmDesprin::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                              int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  frelsk::FlagUserPapers(*this, kPrintableWindow, flags, 20);
+  UserPaperFlagsUpTo(*this, kPrintableWindow, flags, 20);
   return 1;
 }
 

@@ -12,6 +12,7 @@
 #include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/record_trace_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace dorvel {
 namespace {
@@ -163,13 +164,13 @@ void CQvDdmDorvel_a::CreateIgnoreIDTable() {
 int CQvDdmDorvel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                 int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  frelsk::FlagUserPapers(*this, frelsk::kTrayWindow, flags, 20);
+  UserPaperFlagsUpTo(*this, frelsk::kTrayWindow, flags, 20);
   return 1;
 }
 
 int CQvDdmDorvel_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                               int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  frelsk::FlagUserPapers(*this, kPaperLimits, flags, 20);
+  UserPaperFlagsUpTo(*this, kPaperLimits, flags, 20);
   return 1;
 }

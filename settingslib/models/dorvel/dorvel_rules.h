@@ -11,11 +11,12 @@
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace dorvel {
 
 using namespace rule_values;
-using frelsk::OneOf;
+using value_tests::OneOf;
 
 inline constexpr const char* kOwner = "CQvDdmDorvel_a";
 

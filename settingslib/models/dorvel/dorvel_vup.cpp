@@ -17,6 +17,7 @@
 #include "settingslib/models/frelsk/frelsk_records.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace dorvel::vup {
 namespace {
@@ -247,8 +248,10 @@ int CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::uniq
 int CQvDdmDorvelVup::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                             int* finisherFlags, int* mainTrayFlags, int) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  if (finisherFlags) UserPaperFlags(*this, kFinisherWindow, finisherFlags);
-  if (mainTrayFlags) UserPaperFlags(*this, frelsk::kTopTrayWindow, mainTrayFlags);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {kFinisherWindow, frelsk::kTopTrayWindow};
+  int* const arrays[] = {finisherFlags, mainTrayFlags};
+  UserPaperFlagsEach(*this, windows, arrays);
   return 1;
 }
 

@@ -1,11 +1,12 @@
 // The device-option converters of CQvDdmDorvelVup.
 #include "settingslib/models/dorvel/dorvel_vup_print.h"
 #include "settingslib/models/frelsk/frelsk_rules.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace dorvel::vup {
 
-using frelsk::Correct;
-using frelsk::Is;
+using value_tests::Correct;
+using value_tests::Is;
 
 int DEVAC_ROMVERSION::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4097, 4112, 963};

@@ -10,11 +10,12 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace dorvel::vup {
 
 using namespace rule_values;
-using frelsk::OneOf;
+using value_tests::OneOf;
 
 inline constexpr const char* kOwner = "CQvDdmDorvelVup";
 inline constexpr LONG kCustomSize = 256;

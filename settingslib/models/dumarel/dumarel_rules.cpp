@@ -9,6 +9,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace dumarel {
 
@@ -183,8 +184,10 @@ int CQvDdmDumarel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  if (trays) UserPaperFlags(*this, kTrayWindow, trays);
-  if (bypass) UserPaperFlags(*this, kBypassWindow, bypass);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {kTrayWindow, kBypassWindow};
+  int* const arrays[] = {trays, bypass};
+  UserPaperFlagsEach(*this, windows, arrays);
   return 1;
 }
 
@@ -209,8 +212,10 @@ int CQvDdmDumarel_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  if (stacker) UserPaperFlags(*this, kStackerWindow, stacker);
-  if (outputTray) UserPaperFlags(*this, kOutputTrayWindow, outputTray);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {kStackerWindow, kOutputTrayWindow};
+  int* const arrays[] = {stacker, outputTray};
+  UserPaperFlagsEach(*this, windows, arrays);
   return 1;
 }
 

@@ -8,6 +8,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace dumarel::pl {
 
@@ -121,9 +122,10 @@ int CQvDdmDumarelPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::u
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  if (finisher) UserPaperFlags(*this, dumarel::kStackerWindow, finisher);
-  if (outputTray) UserPaperFlags(*this, dumarel::kOutputTrayWindow, outputTray);
-  if (bookletTray) UserPaperFlags(*this, kBookletTrayWindow, bookletTray);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {dumarel::kStackerWindow, dumarel::kOutputTrayWindow, kBookletTrayWindow};
+  int* const arrays[] = {finisher, outputTray, bookletTray};
+  UserPaperFlagsEach(*this, windows, arrays);
   return 1;
 }
 
@@ -142,7 +144,5 @@ int CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::un
   LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
-  int flags[20] = {};
-  UserPaperFlags(*this, kSaddleWindow, flags);
-  return flags[k] ? kSaddleUserClass : 0;
+  return UserPaperInWindow(*this, k + 1, kSaddleWindow) ? kSaddleUserClass : 0;
 }

@@ -13,6 +13,7 @@
 #include "settingslib/models/frelsk/frelsk_records.h"
 #include "settingslib/models/frelsk/frelsk_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace frelsk {
 namespace {
@@ -199,13 +200,13 @@ void CQvDdmFrelsk_a::CreateIgnoreIDTable() {
 int CQvDdmFrelsk_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                 int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  FlagUserPapers(*this, kTrayWindow, flags, count);
+  UserPaperFlagsUpTo(*this, kTrayWindow, flags, count);
   return 1;
 }
 
 int CQvDdmFrelsk_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                            int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  FlagUserPapers(*this, kDuplexWindow, flags, count);
+  UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
   return 1;
 }

@@ -31,14 +31,4 @@ inline constexpr PaperWindow kFinisherWindow{1820, 2970, 2032, 4318,
 inline constexpr LONG kNoBound = 0x7FFFFFFF;
 inline constexpr PaperWindow kTopTrayWindow{-kNoBound - 1, kNoBound, 1400, kNoBound};
 
-// Sets flag k - 1 for each user paper k up to `count` (at most 20) within the window; clears none.
-inline void FlagUserPapers(CDrvQvBase& object, const PaperWindow& window, int* flags, int count) {
-  const int n = std::clamp(count, 0, 20);
-  if (!flags || n == 0) return;
-  int all[20] = {};
-  std::copy(flags, flags + n, all);
-  UserPaperFlags(object, window, all);
-  std::copy(all, all + n, flags);
-}
-
 }  // namespace frelsk

@@ -14,6 +14,7 @@
 #include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/finishing_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace frelsk::pl2 {
 namespace {
@@ -194,13 +195,13 @@ void CQvDdmFrelskPL2_a::CreateIgnoreIDTable() {
 int CQvDdmFrelskPL2_a::LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                  int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  frelsk::FlagUserPapers(*this, frelsk::kFinisherWindow, flags, count);
+  UserPaperFlagsUpTo(*this, frelsk::kFinisherWindow, flags, count);
   return 1;
 }
 
 int CQvDdmFrelskPL2_a::LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                               int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  frelsk::FlagUserPapers(*this, frelsk::kTopTrayWindow, flags, count);
+  UserPaperFlagsUpTo(*this, frelsk::kTopTrayWindow, flags, count);
   return 1;
 }

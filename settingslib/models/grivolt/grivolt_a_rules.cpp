@@ -8,6 +8,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace grivolt::production {
 
@@ -75,8 +76,10 @@ int CQvDdmGrivolt_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
   if (!first || !second || !both) return 1;
-  UserPaperFlags(*this, kFirstTrayUserPaper, first);
-  UserPaperFlags(*this, kSecondTrayUserPaper, second);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {kFirstTrayUserPaper, kSecondTrayUserPaper};
+  int* const arrays[] = {first, second};
+  UserPaperFlagsEach(*this, windows, arrays);
   for (int k = 0; k < 20; ++k) both[k] = first[k] && second[k] ? 1 : 0;
   return 1;
 }
@@ -105,8 +108,10 @@ int CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
   LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
-  if (UserPaperInWindow(*this, k + 1, kSaddleUserPaper)) return 48;
-  return UserPaperInWindow(*this, k + 1, kDoubleStapleUserPaper) ? 3 : 0;
+  // One read of the paper: saddle stitching replaces the double staples.
+  constexpr PaperWindow kWindows[] = {kSaddleUserPaper, kDoubleStapleUserPaper};
+  const int window = UserPaperWindowOf(*this, k + 1, kWindows);
+  return window == 0 ? 48 : window == 1 ? 3 : 0;
 }
 
 int CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

@@ -189,8 +189,10 @@ int CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::un
   LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
-  if (UserPaperInWindow(*this, k + 1, kSaddleUserPaper)) return 48;
-  return UserPaperInWindow(*this, k + 1, kStapleUserPaper) ? 3 : 0;
+  // One read of the paper: saddle stitching replaces the double staples.
+  constexpr PaperWindow kWindows[] = {kSaddleUserPaper, kStapleUserPaper};
+  const int window = UserPaperWindowOf(*this, k + 1, kWindows);
+  return window == 0 ? 48 : window == 1 ? 3 : 0;
 }
 
 int CQvDdmGrivoltMono_a::LO_CSR_OUTPAPERtoSADDLESTICH(CAttrSet*, std::unique_ptr<CConstraintRule> scratch, int* flags,

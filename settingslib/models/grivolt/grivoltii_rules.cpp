@@ -8,6 +8,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace grivolt::ii {
 
@@ -132,9 +133,10 @@ int CQvDdmGrivoltII::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
-  if (largeAuto) UserPaperFlags(*this, kLargeAutoPaper, largeAuto);
-  if (first) UserPaperFlags(*this, kFirstTrayPaper, first);
-  if (tray6) UserPaperFlags(*this, kLargeTray6Paper, tray6);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {kLargeAutoPaper, kFirstTrayPaper, kLargeTray6Paper};
+  int* const arrays[] = {largeAuto, first, tray6};
+  UserPaperFlagsEach(*this, windows, arrays);
   return 1;
 }
 
@@ -143,9 +145,10 @@ int CQvDdmGrivoltII::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
-  if (finisher3) UserPaperFlags(*this, kFinisher3Paper, finisher3);
-  if (finisher) UserPaperFlags(*this, kFinisherPaper, finisher);
-  if (booklet) UserPaperFlags(*this, kBookletPaper, booklet);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {kFinisher3Paper, kFinisherPaper, kBookletPaper};
+  int* const arrays[] = {finisher3, finisher, booklet};
+  UserPaperFlagsEach(*this, windows, arrays);
   return 1;
 }
 

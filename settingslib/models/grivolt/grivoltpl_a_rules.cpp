@@ -5,6 +5,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace grivolt::language {
 
@@ -152,9 +153,10 @@ int CQvDdmGrivoltPL_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*,
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
   if (!first || !second || !third) return 1;
-  UserPaperFlags(*this, kFirstTrayUserPaper, first);
-  UserPaperFlags(*this, kSecondTrayUserPaper, second);
-  UserPaperFlags(*this, kThirdTrayUserPaper, third);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {kFirstTrayUserPaper, kSecondTrayUserPaper, kThirdTrayUserPaper};
+  int* const arrays[] = {first, second, third};
+  UserPaperFlagsEach(*this, windows, arrays);
   return 1;
 }
 

@@ -12,6 +12,7 @@
 #include "settingslib/models/kelvaro/kelvaro_rules.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace kelvaro {
 namespace enhpl {
@@ -661,9 +662,10 @@ int CQvDdmKelvaroEnhPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, 
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   int inA[20] = {}, inB[20] = {}, inFeeder[20] = {};
-  UserPaperFlags(*this, kelvaro::kTrayUserWindow, inA);
-  UserPaperFlags(*this, kelvaro::kTrayBUserWindow, inB);
-  UserPaperFlags(*this, kFeederUserWindow, inFeeder);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {kelvaro::kTrayUserWindow, kelvaro::kTrayBUserWindow, kFeederUserWindow};
+  int* const arrays[] = {inA, inB, inFeeder};
+  UserPaperFlagsEach(*this, windows, arrays);
   for (int i = 0; i < 20; ++i) {
     if (a && inA[i]) a[i] = 1;
     if (b && inB[i]) b[i] = 1;
@@ -681,8 +683,10 @@ int CQvDdmKelvaroEnhPL::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::uni
   LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
-  int narrow[20] = {}, wide[20] = {};
-  UserPaperFlags(*this, kelvaro::kStapleUserWindow, narrow);
-  UserPaperFlags(*this, kelvaro::kStapleWideUserWindow, wide);
-  return (narrow[k] ? 3 : 0) | (wide[k] ? 0x30 : 0);
+  // One read of user paper k + 1, both windows.
+  LONG x = 0, y = 0;
+  char name[64] = {};
+  if (!GetForm(k + 1, &x, &y, name, sizeof name)) return 0;
+  return (EdgesInWindow(kelvaro::kStapleUserWindow, x, y) ? 3 : 0) |
+         (EdgesInWindow(kelvaro::kStapleWideUserWindow, x, y) ? 0x30 : 0);
 }

@@ -7,6 +7,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace kelvaro {
 
@@ -199,8 +200,10 @@ int CQvDdmKelvaro_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   int inA[20] = {}, inB[20] = {};
-  UserPaperFlags(*this, kTrayUserWindow, inA);
-  UserPaperFlags(*this, kTrayBUserWindow, inB);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {kTrayUserWindow, kTrayBUserWindow};
+  int* const arrays[] = {inA, inB};
+  UserPaperFlagsEach(*this, windows, arrays);
   for (int i = 0; i < 20; ++i) {
     if (a && inA[i]) a[i] = 1;
     if (b && inB[i]) b[i] = 1;
@@ -227,10 +230,10 @@ int CQvDdmKelvaro_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
   LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
-  int narrow[20] = {}, wide[20] = {};
-  UserPaperFlags(*this, kStapleUserWindow, narrow);
-  UserPaperFlags(*this, kStapleWideUserWindow, wide);
-  return wide[k] ? 48 : narrow[k] ? 3 : 0;
+  // One read of user paper k + 1: the wide window replaces the narrow one.
+  const PaperWindow windows[] = {kStapleWideUserWindow, kStapleUserWindow};
+  const int window = UserPaperWindowOf(*this, k + 1, windows);
+  return window == 0 ? 48 : window == 1 ? 3 : 0;
 }
 
 int CQvDdmKelvaro_a::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,

@@ -78,8 +78,10 @@ int CQvDdmMuskel_31::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   int inTrays[20] = {}, inBypass[20] = {};
-  UserPaperFlags(*this, kTrayWindow, inTrays);
-  UserPaperFlags(*this, kBypassWindow, inBypass);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {kTrayWindow, kBypassWindow};
+  int* const arrays[] = {inTrays, inBypass};
+  UserPaperFlagsEach(*this, windows, arrays);
   CopyFlags(inTrays, trays, 20);
   CopyFlags(inBypass, bypass, 20);
   return 1;
@@ -109,8 +111,10 @@ int CQvDdmMuskel_31::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   int inStacker[20] = {}, inFaceUp[20] = {};
-  UserPaperFlags(*this, kStackerWindow, inStacker);
-  UserPaperFlags(*this, kFaceUpWindow, inFaceUp);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {kStackerWindow, kFaceUpWindow};
+  int* const arrays[] = {inStacker, inFaceUp};
+  UserPaperFlagsEach(*this, windows, arrays);
   CopyFlags(inStacker, stacker, 20);
   CopyFlags(inFaceUp, faceUp, 20);
   return 1;

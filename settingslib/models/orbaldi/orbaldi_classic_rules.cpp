@@ -111,8 +111,10 @@ int CQvDdmOrbaldi::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  UserPaperFlagsUpTo(*this, kTray1Window, a, 20);
-  UserPaperFlagsUpTo(*this, kTrayWindow, b, 20);
+  // Each user paper read once for both windows.
+  const PaperWindow windows[] = {kTray1Window, kTrayWindow};
+  int* const arrays[] = {a, b};
+  UserPaperFlagsEach(*this, windows, arrays);
   return 1;
 }
 
@@ -183,8 +185,10 @@ int CQvDdmOrbaldi::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::u
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  UserPaperFlagsUpTo(*this, FinisherWindow(set), f, 20);
-  UserPaperFlagsUpTo(*this, kOutputTrayWindow, t, 20);
+  // Each user paper read once for both windows.
+  const PaperWindow windows[] = {FinisherWindow(set), kOutputTrayWindow};
+  int* const arrays[] = {f, t};
+  UserPaperFlagsEach(*this, windows, arrays);
   return 1;
 }
 

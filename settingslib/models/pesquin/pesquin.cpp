@@ -102,11 +102,6 @@ constexpr LONG kFormInch[4] = {551, 1900, 394, 1201};
 
 }  // namespace
 
-// The user papers 1 to min(count, 20) within the window set their flags.
-void FlagUserPapers(CDrvQvBase& object, const PaperWindow& window, int* flags, int count) {
-  if (flags) UserPaperFlags(object, window, flags, count);
-}
-
 }  // namespace pesquin
 
 using namespace pesquin;
@@ -146,13 +141,13 @@ void CQvDdmPesquin::CreateIgnoreIDTable() {
 int CQvDdmPesquin::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                 int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  FlagUserPapers(*this, kBypassWindow, flags, 20);
+  UserPaperFlagsUpTo(*this, kBypassWindow, flags, 20);
   return 1;
 }
 
 int CQvDdmPesquin::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
                                                            int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  FlagUserPapers(*this, kDuplexWindow, flags, count);
+  UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
   return 1;
 }

@@ -26,8 +26,6 @@ constexpr bool Among(LONG v, std::span<const LONG> list) {
 // User papers the bypass tray feeds, and those that print two-sided (0.1 mm, bounds included).
 inline constexpr PaperWindow kBypassWindow{1000, 3050, 1400, 4826};
 inline constexpr PaperWindow kDuplexWindow{1400, 2970, 1400, 4320};
-// Sets the flags of the user papers 1 to min(count, 20) that GetForm gives within the window; clears none.
-void FlagUserPapers(CDrvQvBase& object, const PaperWindow& window, int* flags, int count);
 
 // 1. OHP insert sheets only with one copy.
 inline constexpr RuleSpec CSR_OHPPRINTtoCOPIES = common::OwnedBy(dumarel::CSR_OHPPRINTtoCOPIES, kOwner);

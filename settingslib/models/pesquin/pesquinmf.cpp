@@ -9,6 +9,7 @@
 #include "settingslib/models/pesquin/pesquinmf_print.h"
 #include "settingslib/models/pesquin/pesquinmf_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace pesquin::mf {
 namespace {
@@ -117,7 +118,7 @@ CQvDdmPesquinMF::~CQvDdmPesquinMF() = default;
 int CQvDdmPesquinMF::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                              int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  pesquin::FlagUserPapers(*this, pesquin::mf::kDuplexWindow, flags, count);
+  UserPaperFlagsUpTo(*this, pesquin::mf::kDuplexWindow, flags, count);
   return 1;
 }
 

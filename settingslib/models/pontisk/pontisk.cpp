@@ -215,14 +215,14 @@ void CQvDdmPontisk_a::CreateIgnoreIDTable() {
 int CQvDdmPontisk_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                  int* flags, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  frelsk::FlagUserPapers(*this, kTrayWindow, flags, 20);
+  UserPaperFlagsUpTo(*this, kTrayWindow, flags, 20);
   return 1;
 }
 
 int CQvDdmPontisk_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                             int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  frelsk::FlagUserPapers(*this, kDuplexWindow, flags, count);
+  UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
   return 1;
 }
 
@@ -270,8 +270,10 @@ int CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::uniq
 int CQvDdmPontisk_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                             int* finisherFlags, int* mainTrayFlags, int) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  if (finisherFlags) UserPaperFlags(*this, dorvel::vup::kStapleWindow, finisherFlags);
-  if (mainTrayFlags) UserPaperFlags(*this, frelsk::kTopTrayWindow, mainTrayFlags);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {dorvel::vup::kStapleWindow, frelsk::kTopTrayWindow};
+  int* const arrays[] = {finisherFlags, mainTrayFlags};
+  UserPaperFlagsEach(*this, windows, arrays);
   return 1;
 }
 

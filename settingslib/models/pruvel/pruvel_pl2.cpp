@@ -16,6 +16,7 @@
 #include "settingslib/models/pruvel/pruvel_rules.h"
 #include "settingslib/rules/flag_block_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace pruvel {
 namespace pl2 {
@@ -576,13 +577,10 @@ int CQvDdmPruvelPL2::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set,
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (!block) return 1;
-  const PaperWindow* windows[] = {&kFeederWindow, &kTwoTrayFeederWindow, &kOneTrayFeederWindow, &kTwoTrayA3Window};
-  for (size_t g = 0; g < std::size(windows); ++g) {
-    int flags[20] = {};
-    UserPaperFlags(*this, *windows[g], flags);
-    for (int k = 0; k < 20; ++k)
-      if (flags[k]) block[20 * g + k] = 1;
-  }
+  // Each user paper read once for the four windows, a block of 20 flags each.
+  const PaperWindow windows[] = {kFeederWindow, kTwoTrayFeederWindow, kOneTrayFeederWindow, kTwoTrayA3Window};
+  int* const arrays[] = {block, block + 20, block + 40, block + 60};
+  UserPaperFlagsEach(*this, windows, arrays);
   return 1;
 }
 

@@ -9,6 +9,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/pruvel/pruvel_print.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace pruvel {
@@ -235,10 +236,7 @@ int StapleBits(CDrvQvBase& object, const CAttrSet* set, const PaperWindow& stapl
   LONG x = 0, y = 0;
   char name[64] = {};
   if (!object.GetForm(k + 1, &x, &y, name, sizeof name)) return 0;
-  int staple[20] = {}, saddle[20] = {};
-  UserPaperFlags(object, stapleWindow, staple);
-  UserPaperFlags(object, kSaddleWindow, saddle);
-  return (staple[k] ? 3 : 0) + (saddle[k] ? 0x30 : 0);
+  return (EdgesInWindow(stapleWindow, x, y) ? 3 : 0) + (EdgesInWindow(kSaddleWindow, x, y) ? 0x30 : 0);
 }
 
 }  // namespace pruvel
@@ -251,9 +249,10 @@ int CQvDdmPruvel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::u
                                                                int* feeder, int* twoTray, int* oneTray) {
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  UserPaperFlags(*this, kFeederWindow, feeder, 20);
-  UserPaperFlags(*this, kTwoTrayFeederWindow, twoTray, 20);
-  UserPaperFlags(*this, kOneTrayFeederWindow, oneTray, 20);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {kFeederWindow, kTwoTrayFeederWindow, kOneTrayFeederWindow};
+  int* const arrays[] = {feeder, twoTray, oneTray};
+  UserPaperFlagsEach(*this, windows, arrays);
   scratch.reset();
   return 1;
 }
@@ -298,8 +297,10 @@ int CQvDdmPruvel::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION(CAttrSet*, st
                                                                    int* flags, int count, int perSize) {
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  UserPaperFlags(*this, kHighCapacityStackerWindow, flags, count);
-  if (flags && perSize >= 2) UserPaperFlags(*this, kStackerWindow, flags + count, count);
+  // Each user paper read once for both stackers; the second array follows the first.
+  const PaperWindow windows[] = {kHighCapacityStackerWindow, kStackerWindow};
+  int* const arrays[] = {flags, flags && perSize >= 2 ? flags + count : nullptr};
+  UserPaperFlagsEach(*this, windows, arrays, count);
   scratch.reset();
   return 1;
 }

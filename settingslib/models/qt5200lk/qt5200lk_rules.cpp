@@ -4,6 +4,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace qt5200lk {
 
@@ -47,9 +48,10 @@ int CQvDdmQT5200LK::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniq
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  if (stacker) UserPaperFlags(*this, dumarel::kStackerWindow, stacker);
-  if (outputTray) UserPaperFlags(*this, dumarel::kOutputTrayWindow, outputTray);
-  if (saddle) UserPaperFlags(*this, kSaddleWindow, saddle);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {dumarel::kStackerWindow, dumarel::kOutputTrayWindow, kSaddleWindow};
+  int* const arrays[] = {stacker, outputTray, saddle};
+  UserPaperFlagsEach(*this, windows, arrays);
   return 1;
 }
 
@@ -67,7 +69,5 @@ int CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::uniqu
   LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
-  int saddle[20] = {};
-  UserPaperFlags(*this, kSaddleWindow, saddle);
-  return saddle[k] ? 48 : 0;
+  return UserPaperInWindow(*this, k + 1, kSaddleWindow) ? 48 : 0;
 }

@@ -174,8 +174,7 @@ int CQvDdmQuorvel::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_pt
 
 int CQvDdmQuorvel::LO_CSR_GetPaperSize(CAttrSet* set, std::unique_ptr<CConstraintRule>, int* size, int, int) {
   CTraceScope scope(u"", u"LO_CSR_GetPaperSize", owner_, 0);
-  const LONG output = GetAttrInt(set, 262);
-  if (size) *size = output == words::kSameAsPaperSize ? GetAttrInt(set, 8) : output;
+  if (size) *size = EffectiveOutputSize(set);
   return 1;
 }
 

@@ -209,8 +209,10 @@ int CQvDdmRenvolt::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::u
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  UserPaperFlagsUpTo(*this, FinisherWindow(set), a, 20);
-  UserPaperFlagsUpTo(*this, kOutputTrayWindow, b, 20);
+  // Each user paper read once for both windows.
+  const PaperWindow windows[] = {FinisherWindow(set), kOutputTrayWindow};
+  int* const arrays[] = {a, b};
+  UserPaperFlagsEach(*this, windows, arrays);
   return 1;
 }
 

@@ -9,6 +9,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace selmont {
 
@@ -188,8 +189,10 @@ int CQvDdmSelmontLite::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, s
                                                                     int* narrow, int* wide, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  if (narrow) UserPaperFlags(*this, kNarrowSource, narrow);
-  if (wide) UserPaperFlags(*this, kWideSource, wide);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {kNarrowSource, kWideSource};
+  int* const arrays[] = {narrow, wide};
+  UserPaperFlagsEach(*this, windows, arrays);
   return 1;
 }
 

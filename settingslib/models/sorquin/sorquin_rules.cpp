@@ -87,8 +87,10 @@ int CQvDdmSorquin::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  if (first) UserPaperFlags(*this, kFirstTrayPaper, first);
-  if (feeder2) UserPaperFlags(*this, kFeeder2Paper, feeder2);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {kFirstTrayPaper, kFeeder2Paper};
+  int* const arrays[] = {first, feeder2};
+  UserPaperFlagsEach(*this, windows, arrays);
   return 1;
 }
 
@@ -149,9 +151,10 @@ int CQvDdmSorquin::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniqu
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  if (finisher3) UserPaperFlags(*this, kFinisher3Paper, finisher3);
-  if (finisher) UserPaperFlags(*this, kFinisherPaper, finisher);
-  if (booklet) UserPaperFlags(*this, kBookletPaper, booklet);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {kFinisher3Paper, kFinisherPaper, kBookletPaper};
+  int* const arrays[] = {finisher3, finisher, booklet};
+  UserPaperFlagsEach(*this, windows, arrays);
   return 1;
 }
 

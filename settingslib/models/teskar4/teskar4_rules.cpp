@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/output_size_kit.h"
 
 namespace teskar4 {
 namespace {
@@ -13,9 +14,7 @@ using value_tests::OneOf;
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG paper = GetAttrInt(&set, 8);
-  const LONG output = GetAttrInt(&set, 262);
-  const LONG size = output == kSameAsPaperSize ? paper : output;
+  const LONG size = EffectiveOutputSize(set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   const bool thickOnly = OneOf(size, {20, 27, 28, 30, 37, 43, 82, 269, 278, 279});
   *result = !thickOnly || OneOf(type, {1, 2}) ? A : P;

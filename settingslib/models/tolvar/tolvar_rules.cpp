@@ -48,8 +48,7 @@ int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kLongSizes[] = {427, 428, 429};
   static constexpr LONG kLongTypes[] = {1, 7, 2, 8};
   static constexpr LONG kEnvelopeTypes[] = {26};
-  const LONG output = GetAttrInt(&set, kOutputPaperSize);
-  const LONG size = output == 267 ? GetAttrInt(&set, kPaperSize) : output;
+  const LONG size = EffectiveOutputSize(set);
   const LONG type = GetAttrInt(&set, Is(&set, kPaperSource, 4) ? kPaperType : kApsPaperType);
   if (OneOf(size, kPostcards))
     *result = OneOf(type, kPostcardTypes) ? A : P;
@@ -129,9 +128,7 @@ int DEVAC_PAPERSTAPLINGFINISHER::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kSmallSizes[] = {259, 280, 276, 281, 44};
   Targets t(set, kTargets);
   if (!t || !Is(set, kFinisher, 11)) return 1;
-  const LONG output = GetAttrInt(set, kOutputPaperSize);
-  const bool small =
-      OneOf(output, kSmallSizes) || (output == 267 && OneOf(GetAttrInt(set, kPaperSize), kSmallSizes));
+  const bool small = OneOf(EffectiveOutputSize(set), kSmallSizes);
   if (small && IsAny(set, kStaplePosition, {259, 260, 516, 515, 771, 257, 1028, 514, 774}))
     t.Write(std::array<Arg, 1>{0});
   return 1;

@@ -47,10 +47,9 @@ int FinisherWithBins(CMemberLists&, CAttrSet& set, int* result) {
 int MailboxSelectionSizes(CMemberLists&, CAttrSet& set, int* result) {
   const LONG selection = GetAttrInt(&set, 444);
   if (selection < 3 || selection > 12) return Decide(result, A);
-  const LONG out = GetAttrInt(&set, 262);
-  const LONG size = GetAttrInt(&set, 8);
+  const LONG size = EffectiveOutputSize(set);
   // "SameAsPaperSize" takes the user papers as well; an output size only the standard sizes.
-  const bool taken = out == kSameAsPaperSize ? MailboxSize(size) || words::IsUserSize(size) : MailboxSize(out);
+  const bool taken = MailboxSize(size) || (PrintsAtPaperSize(set) && words::IsUserSize(size));
   return Decide(result, taken ? A : P);
 }
 

@@ -174,23 +174,23 @@ void CQvDdmWistrac::CreateIgnoreIDTable() {
 int CQvDdmWistrac::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                  int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  if (flags) UserPaperFlags(*this, kTrayWindow, flags, count);
+  UserPaperFlagsUpTo(*this, kTrayWindow, flags, count);
   return 1;
 }
 
 int CQvDdmWistrac::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITIONUSERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                           int* flags, int count, int perSize) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITIONUSERDEFINITION", nullptr, 0);
-  // The two entries of a paper need two places per paper.
-  if (!flags || perSize < 2) return 1;
-  UserPaperFlagsAtStride(*this, kRearTrayWindow, flags, count, perSize, 0);
-  UserPaperFlagsAtStride(*this, kOffsetTrayWindow, flags, count, perSize, 1);
+  // The two entries of a paper need two places per paper; each paper is read once.
+  if (perSize < 2) return 1;
+  constexpr PaperWindow kBins[] = {kRearTrayWindow, kOffsetTrayWindow};
+  UserPaperFlagsUpToAtStride(*this, kBins, flags, count, perSize);
   return 1;
 }
 
 int CQvDdmWistrac::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
                                                             int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  if (flags) UserPaperFlags(*this, kDuplexWindow, flags, count);
+  UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
   return 1;
 }

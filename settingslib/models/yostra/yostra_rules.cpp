@@ -93,8 +93,10 @@ int CQvDdmYostra::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique
   Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  if (finisher) UserPaperFlags(*this, kFinisherPaper, finisher);
-  if (outputTray) UserPaperFlags(*this, kOutputTrayPaper, outputTray);
+  // Each user paper read once for every window.
+  const PaperWindow windows[] = {kFinisherPaper, kOutputTrayPaper};
+  int* const arrays[] = {finisher, outputTray};
+  UserPaperFlagsEach(*this, windows, arrays);
   return 1;
 }
 

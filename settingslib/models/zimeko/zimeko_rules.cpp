@@ -18,11 +18,6 @@ using ketrov::OneOf;
 using value_tests::Is;
 using value_tests::IsAny;
 using value_tests::Targets;
-// The effective output size: the output size, or the paper size at "SameAsPaperSize".
-LONG EffectiveSize(const CAttrSet* set) {
-  const LONG output = GetAttrInt(set, kOutputPaperSize);
-  return output == 267 ? GetAttrInt(set, kPaperSize) : output;
-}
 
 }  // namespace
 
@@ -38,7 +33,7 @@ int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kPostcards[] = {43, 82, 278, 279};
   static constexpr LONG kPostcardTypes[] = {1, 7, 2, 8, 84, 85, 18, 26};
   static constexpr LONG kLongTypes[] = {1, 7, 2, 8};
-  const LONG size = EffectiveSize(&set);
+  const LONG size = EffectiveOutputSize(set);
   const LONG type = GetAttrInt(&set, Is(&set, kPaperSource, 4) ? kPaperType : kApsPaperType);
   if (OneOf(size, kEnvelopes))
     *result = type == 26 ? A : P;
@@ -146,8 +141,7 @@ int DEVAC_PAPERSTAPLINGFINISHER::Convert(LONG, const char*, CAttrSet* set) {
     sizes = kFolderSizes;
   else
     return 1;
-  const LONG output = GetAttrInt(set, kOutputPaperSize);
-  const bool unstapled = OneOf(output, sizes) || (output == 267 && OneOf(GetAttrInt(set, kPaperSize), sizes));
+  const bool unstapled = OneOf(EffectiveOutputSize(set), sizes);
   if (unstapled && OneOf(GetAttrInt(set, kStaplePosition), kStapledCodes)) t.Write(std::array<Arg, 1>{0});
   return 1;
 }

@@ -18,9 +18,7 @@ using value_tests::OneOf;
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG size = GetAttrInt(&set, 8);
-  LONG output = GetAttrInt(&set, 262);
-  if (output == words::kSameAsPaperSize) output = size;
+  const LONG output = EffectiveOutputSize(set);
   const LONG type = GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(output, {43, 82}))
     *result = OneOf(type, {1, 7, 2, 8, 18, 19}) ? A : P;

@@ -124,4 +124,45 @@ TEST_F(PaperKitObject, UserPaperFlagsUpToACount) {
   UserPaperFlagsUpToAtStride(*h->object, windows, nullptr, 20, 3);
 }
 
+// One read of each paper for several windows: flags per array, the first window that holds, and the frame's
+// GetForm scopes counted in the trace.
+TEST_F(PaperKitObject, SeveralWindowsFromOneReadOfEachPaper) {
+  HANDLE p = nullptr;
+  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  ASSERT_TRUE(OpenPrinterW(u"Model", &p, &all));
+  for (auto [n, longEdge, shortEdge] : std::vector<std::tuple<int, LONG, LONG>>{{1, 2970, 2100}, {2, 2000, 1500}}) {
+    std::u16string name = u"ユーザー定義" + plat::Utf8ToUtf16(std::to_string(n));
+    FORM_INFO_1W form{0, name.data(), {longEdge * 100, shortEdge * 100}, {0, 0, longEdge * 100, shortEdge * 100}};
+    ASSERT_TRUE(AddFormW(p, 1, reinterpret_cast<LPBYTE>(&form)));
+  }
+  ClosePrinter(p);
+  CMemoryItems::items.clear();
+  SinkScope trace;
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  auto reads = [&] {
+    const std::vector<std::string> lines = trace.sink.Texts();
+    const auto n = std::count_if(lines.begin(), lines.end(),
+                                 [](const std::string& l) { return l.find("CDrvQvBase::GetForm()") != std::string::npos; });
+    trace.sink.rows.clear();
+    return n;
+  };
+  reads();
+  const PaperWindow windows[] = {{2000, 2970, 2900, 4320}, {1400, 2100, 1800, 3000}};
+  int first[20] = {}, second[20] = {};
+  int* arrays[] = {first, second};
+  UserPaperFlagsEach(*h->object, windows, arrays);
+  EXPECT_EQ(reads(), 20);
+  EXPECT_EQ(std::vector<int>(first, first + 3), (std::vector<int>{1, 0, 0}));
+  EXPECT_EQ(std::vector<int>(second, second + 3), (std::vector<int>{1, 1, 0}));
+  int* onlySecond[] = {nullptr, second};
+  UserPaperFlagsEach(*h->object, windows, onlySecond, 2);
+  EXPECT_EQ(reads(), 2);
+  EXPECT_EQ(UserPaperWindowOf(*h->object, 1, windows), 0);
+  EXPECT_EQ(UserPaperWindowOf(*h->object, 2, windows), 1);
+  EXPECT_EQ(UserPaperWindowOf(*h->object, 3, windows), -1);
+  EXPECT_EQ(reads(), 3);
+  EXPECT_EQ(UserPaperWindowOf(*h->object, 21, windows), -1);
+  EXPECT_EQ(reads(), 0);
+}
+
 }  // namespace
