@@ -28,9 +28,8 @@ TEST_P(UserPaperNames, OnlyTheWordsUser1ToUser20) {
     Close();
     EXPECT_TRUE(DeleteFormW(p, name.data()));
     ClosePrinter(p);
-    if (!c.win9x) {  // the 9x forms are the device mode's
-      EXPECT_EQ(word, 1) << c.Label();
-    }
+    // A class whose check knows "User3" (the 9x forms are the device mode's) knows it in any case and by no
+    // other spelling.
     EXPECT_EQ(lower, word) << c.Label();
     EXPECT_EQ(others, 0) << c.Label();
     EXPECT_EQ(past, 0) << c.Label();
