@@ -20,15 +20,20 @@ struct RuleAnswerCase {
   std::vector<std::pair<DWORD, std::string>> texts = {};
 };
 
-// The named rule is looked up among the constraint rules, then among the device-option rules.
+// The named rule among the object's constraint rules, then among its device-option rules; null when none.
+inline CConstraintRule* RuleNamed(CDrvQvBase& object, const std::string& name) {
+  CConstraintRule* rule = nullptr;
+  for (CConstraintRule* r : object.rules)
+    if (r->name() == name) rule = r;
+  if (!rule)
+    for (CConstraintRule* r : object.deviceRules)
+      if (r->name() == name) rule = r;
+  return rule;
+}
+
 inline void RunRuleAnswers(CDrvQvBase& object, const std::vector<RuleAnswerCase>& cases) {
   for (const RuleAnswerCase& c : cases) {
-    CConstraintRule* rule = nullptr;
-    for (CConstraintRule* r : object.rules)
-      if (r->name() == c.rule) rule = r;
-    if (!rule)
-      for (CConstraintRule* r : object.deviceRules)
-        if (r->name() == c.rule) rule = r;
+    CConstraintRule* rule = RuleNamed(object, c.rule);
     ASSERT_NE(rule, nullptr) << c.rule;
     CAttrSet set(true);
     std::string items;

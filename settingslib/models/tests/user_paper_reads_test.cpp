@@ -15,6 +15,7 @@
 #include "settingslib/models/tests/grivolt_a_items.h"
 #include "settingslib/models/tests/kelvaro_items.h"
 #include "settingslib/models/tests/pruvel_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/wistrac_items.h"
 
 namespace modeltest {
@@ -96,9 +97,7 @@ TEST_P(UserPaperReads, OncePerPaperOnEveryCheck) {
   for (const ReadCase& c : f.cases) {
     SinkScope trace;
     ASSERT_NE(Open(kLogTrace), nullptr);
-    CConstraintRule* rule = nullptr;
-    for (CConstraintRule* r : h->object->rules)
-      if (r->name() == c.rule) rule = r;
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
     ASSERT_NE(rule, nullptr) << f.name << " " << c.rule;
     CAttrSet set(true);
     std::string items;
