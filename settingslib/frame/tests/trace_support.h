@@ -22,6 +22,12 @@ class RecordingSink : public TraceSink {
     for (const auto& r : rows) t.push_back(plat::Utf16ToUtf8(r.text));
     return t;
   }
+  // The rows whose text is `text`, whole.
+  long Count(const std::string& text) const {
+    long n = 0;
+    for (const auto& r : rows) n += plat::Utf16ToUtf8(r.text) == text;
+    return n;
+  }
 };
 
 // Installs a recording sink in the process's message window for one test.

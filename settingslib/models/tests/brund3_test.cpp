@@ -31,10 +31,7 @@ TEST_F(Brund3Versions, RegistrationByVersion) {
 // The Ketrov part builds its ignore-ID table, then the class builds its own: two scopes in the verbose trace.
 TEST(Brund3Construction, IgnoreTableTrace) {
   SinkScope s;
-  const auto scopes = [&] {
-    const auto lines = s.sink.Texts();
-    return std::count(lines.begin(), lines.end(), std::string("無視IDテーブル生成{"));
-  };
+  const auto scopes = [&] { return s.sink.Count("無視IDテーブル生成{"); };
   { CQvDdmKetrov object(kLogTrace | kLogVerbose, "Model", "D", kKindPrinter, 1026, 1438, catalogue::kKetrovMinVersion, 46); }
   EXPECT_EQ(scopes(), 1);
   { CQvDdmBrund3 object(kLogTrace | kLogVerbose, "Model", "D", kKindPrinter, 1026, 1438, catalogue::kBrund3MinVersion, 46); }

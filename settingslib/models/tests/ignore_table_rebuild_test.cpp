@@ -30,8 +30,7 @@ std::function<void()> Make() {
 long Scopes(const std::function<void()>& make) {
   SinkScope s;
   make();
-  const auto lines = s.sink.Texts();
-  return std::count(lines.begin(), lines.end(), std::string("無視IDテーブル生成{"));
+  return s.sink.Count("無視IDテーブル生成{");
 }
 
 TEST(IgnoreTableRebuild, OneScopeMoreThanTheBase) {

@@ -69,10 +69,7 @@ TEST_F(Pruvel, MemberLists) {
 // trace nothing while only trace logging is on, so each object writes the scope once.
 TEST(PruvelClasses, IgnoreTableTrace) {
   SinkScope s;
-  const auto scopes = [&] {
-    const auto lines = s.sink.Texts();
-    return std::count(lines.begin(), lines.end(), std::string("無視IDテーブル生成{"));
-  };
+  const auto scopes = [&] { return s.sink.Count("無視IDテーブル生成{"); };
   { CQvDdmPruvel object(kLogTrace, "Model", "D", kKindPrinter, 159, 1196, catalogue::kPruvelMinVersion, 46); }
   EXPECT_EQ(scopes(), 1);
   { CQvDdmPruvelPL object(kLogTrace, "Model", "D", kKindPrinter, 159, 1196, catalogue::kPruvelPLMinVersion, 46); }
