@@ -154,13 +154,39 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
   {
     conn::BlockingWait blocking;
     std::unique_lock lock(ctx.stopMutex);
+    const int most = std::max(1, ctx.options.maxListerRuns), share = std::max(1, most / 2);
+    // The requests that wait, of all sites and of this one, are bounded, so that no burst holds more workers.
+    const int waitPlaces = 16 * most;
+    int& siteWaiting = ctx.listerWaitingBySite[site];
+    if (ctx.listerWaiting >= waitPlaces || siteWaiting >= waitPlaces / 2) {
+      const int all = ctx.listerWaiting, ours = siteWaiting;
+      if (ours == 0) ctx.listerWaitingBySite.erase(site);
+      log::Error({row.runTag, " the printer lister is busy: ", all, " requests wait, ", ours, " of ", site});
+      return fail(503, "the printer lister is busy: " + std::to_string(all) +
+                           " requests wait for lists; try again shortly");
+    }
+    // Under the lock from here to the end of the wait.
+    struct WaitPlace {
+      Context& ctx;
+      const std::string& site;
+      bool held = true;
+      void Release() {
+        if (!held) return;
+        held = false;
+        --ctx.listerWaiting;
+        if (auto it = ctx.listerWaitingBySite.find(site); it != ctx.listerWaitingBySite.end() && --it->second <= 0)
+          ctx.listerWaitingBySite.erase(it);
+      }
+      ~WaitPlace() { Release(); }
+    } place{ctx, site};
+    ++ctx.listerWaiting;
+    ++siteWaiting;
     const uint64_t turn = ctx.listerNextTurn++;
     ctx.listerTurns.push_back({turn, site, key});
     auto leave = [&] {
       std::erase_if(ctx.listerTurns, [&](const auto& t) { return t.turn == turn; });
       ctx.stopCv.notify_all();
     };
-    const int most = std::max(1, ctx.options.maxListerRuns), share = std::max(1, most / 2);
     auto held = [&](const std::string& s) {
       auto it = ctx.listerBySite.find(s);
       return it == ctx.listerBySite.end() ? 0 : it->second;
@@ -186,6 +212,7 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
       }
       if (ctx.listerRunning < most && next() == turn) {
         leave();
+        place.Release();
         ++ctx.listerRunning;
         ++ctx.listerBySite[site];
         ctx.listerRuns.emplace(key, run);

@@ -62,7 +62,8 @@ struct Options {
   int maxPrintPrograms = 8;  // print programs running at once
   // Printer lister runs at once, of which one site has at most half; a request for a list that a run makes now
   // shares its answer, and one that finds every run (or its site's share) taken waits its turn, `listerTimeout`
-  // at most.
+  // at most. The requests that wait (for a turn or for a shared answer) are at most sixteen times the runs, of
+  // which one site holds at most half; past that they are refused at once.
   int maxListerRuns = 4;
   // Print programs whose document could not be read and that wait for the user (an error box) without a print
   // slot. A site that holds half of these places gets its next document refused; past the bound, the one that
@@ -195,6 +196,9 @@ struct Context {
   };
   std::deque<ListerTurn> listerTurns;
   uint64_t listerNextTurn = 0;
+  // The requests that wait for a list (for a run of their own or for another's answer), in all and by site.
+  int listerWaiting = 0;
+  std::unordered_map<std::string, int> listerWaitingBySite;
   // Sleeps up to `d`; false when the server began to stop.
   bool SleepFor(std::chrono::milliseconds d);
   bool Stopping();

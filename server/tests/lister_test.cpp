@@ -237,6 +237,63 @@ TEST_F(ListerTest, OneSitesWaitsAreBounded) {
   EXPECT_TRUE(ResultFiles().empty());
 }
 
+// The requests of all sites that wait for a list are bounded too (sixteen times the runs at once), and one site
+// holds at most half of those places, whatever it asks: past them a request is answered 503 at once.
+TEST_F(ListerTest, AllSitesWaitsAreBounded) {
+  options_.maxListerRuns = 2;
+  const fs::path release = root_ / "release", pids = root_ / "pids";
+  ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
+  ::setenv("LMD_STUB_PIDS", pids.c_str(), 1);
+  Start();
+  auto waiting = [&] {
+    std::lock_guard lock(service_->context().stopMutex);
+    return service_->context().listerWaiting;
+  };
+  auto until = [&](auto done) {
+    for (int round = 0; round < 1000 && !done(); ++round) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  };
+  std::vector<std::future<Reply>> asked;
+  auto ask = [&](const std::string& site, const std::string& action) {
+    asked.push_back(std::async(std::launch::async, [this, site, action] {
+      return Get(Url("/api/lmd/1/" + action), {"Origin: https://" + site});
+    }));
+  };
+  auto answered = [&] {
+    size_t n = 0;
+    for (auto& f : asked) n += f.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
+    return n;
+  };
+  // One site's printer lists all share one run: 16 of them wait for it, the next 4 are refused.
+  for (int i = 0; i < 21; ++i) ask("burst.example", "printers");
+  until([&] { return answered() >= 4; });
+  EXPECT_EQ(1u, most(1));
+  EXPECT_EQ(16, waiting());
+  // Eight sites ask four lists each (their bound): two places are left for them, then the bound of all holds.
+  for (int site = 0; site < 8; ++site)
+    for (int k = 0; k < 4; ++k) ask("s" + std::to_string(site) + ".example", "papers?id=" + std::to_string(site * 10 + k));
+  until([&] { return answered() >= 4 + 32 - 1 - 16; });
+  EXPECT_EQ(2u, most(2));
+  EXPECT_EQ(32, waiting());
+  EXPECT_EQ(4u + 32 - 1 - 16, answered());
+  WriteAll(release, "");
+  size_t busy = 0, listed = 0;
+  for (auto& f : asked) {
+    const Reply r = f.get();
+    busy += r.status == 503 && r.body.rfind("the printer lister is busy", 0) == 0;
+    listed += r.status == 200;
+  }
+  ::unsetenv("LMD_STUB_HOLD");
+  ::unsetenv("LMD_STUB_PIDS");
+  EXPECT_EQ(4u + 32 - 1 - 16, busy);
+  EXPECT_EQ(1u + 16 + 1 + 16, listed);
+  EXPECT_EQ(0, waiting());
+  std::istringstream in(ReadAll(pids));
+  size_t runs = 0;
+  for (std::string line; std::getline(in, line);) ++runs;
+  EXPECT_EQ(1u + 1 + 16, runs) << "one printer list, and each paper index that was not refused";
+  EXPECT_TRUE(ResultFiles().empty());
+}
+
 // The real lister on a copy of the demo machine whose default printer is hidden: the list holds the other
 // printers, none of them the default, and their trays go by their places in that list.
 TEST_F(ListerTest, HiddenDefaultPrinterThroughTheLister) {
