@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <unordered_set>
 
@@ -70,12 +71,26 @@ std::string LastWords(int fd) {
 struct Run {
   std::string error;   // empty when it ended with status 0
   bool killed = false; // at the time limit, or at a stop
+  bool unasked = false;  // not started, or killed, because no request waits for its list any more
   std::string said;    // the end of its standard error
 };
 
-// Runs the lister and waits for it, killing it after the time limit or when the server stops.
-Run RunAndWait(Context& ctx, const fs::path& program, const std::vector<std::string>& args) {
+// How often a request that waits for a list looks whether its client is still there.
+constexpr std::chrono::milliseconds kGoneTick{200};
+
+// Runs the lister and waits for it, killing it after the time limit, when the server stops, or when `unasked`
+// (called under stopMutex at least every kGoneTick) tells that nobody waits for its list.
+Run RunAndWait(Context& ctx, const fs::path& program, const std::vector<std::string>& args,
+               const std::function<bool()>& unasked) {
   Run run;
+  {
+    std::lock_guard lock(ctx.stopMutex);
+    if (unasked()) {
+      run.unasked = true;
+      run.error = "no request waits for its list";
+      return run;
+    }
+  }
   int err = ::memfd_create("lmn-stderr", MFD_CLOEXEC);
   struct CloseFd {
     int fd;
@@ -97,16 +112,30 @@ Run RunAndWait(Context& ctx, const fs::path& program, const std::vector<std::str
   {
     conn::BlockingWait blocking;
     std::unique_lock lock(ctx.stopMutex);
-    ctx.stopCv.wait_for(lock, ctx.options.listerTimeout, [&] { return ctx.stopping || *ended; });
+    const auto until = std::chrono::steady_clock::now() + ctx.options.listerTimeout;
+    for (;;) {
+      if (ctx.stopping || *ended) break;
+      if (unasked()) {
+        run.unasked = true;
+        break;
+      }
+      const auto now = std::chrono::steady_clock::now();
+      if (now >= until) break;
+      ctx.stopCv.wait_until(lock, std::min(until, now + kGoneTick));
+    }
     // Still running (not yet reaped, so the pid is still the child's): end it.
     if (!*ended) {
       ::kill(child.pid, SIGKILL);
       run.killed = true;
+    } else {
+      run.unasked = false;
     }
   }
   int st = status.get();
   if (err >= 0) run.said = LastWords(err);
-  if (run.killed)
+  if (run.unasked)
+    run.error = "lister stopped: no request waits for its list (" + WaitStatusText(st) + ")";
+  else if (run.killed)
     run.error = "lister killed after " + std::to_string(ctx.options.listerTimeout.count() / 1000) + " s (" +
                 WaitStatusText(st) + ")";
   else if (!WIFEXITED(st) || WEXITSTATUS(st) != 0)
@@ -120,12 +149,27 @@ Run RunAndWait(Context& ctx, const fs::path& program, const std::vector<std::str
 // A run under way, whose answer the requests that came meanwhile share.
 struct ListerRun {
   bool done = false;
+  // The requests whose clients wait for its answer: the one that runs it and those that share it. When the
+  // last has gone the run is not started, or its lister is stopped.
+  int waiting = 1;
+  bool unasked = false;
   ListResult result;
 };
 
 namespace {
 
-ListResult RunOnce(Context& ctx, const Row& row, ListKind kind, const std::string& id);
+ListResult RunOnce(Context& ctx, const Row& row, ListKind kind, const std::string& id,
+                   const std::function<bool()>& unasked);
+
+// Under stopMutex: a request that waited for the answer of `run` has gone. The last one to go leaves the run
+// to no one: no later request shares it.
+void LeaveRun(Context& ctx, const std::string& key, const std::shared_ptr<ListerRun>& run) {
+  ++ctx.listerGone;
+  if (--run->waiting > 0 || run->done) return;
+  run->unasked = true;
+  if (auto it = ctx.listerRuns.find(key); it != ctx.listerRuns.end() && it->second == run) ctx.listerRuns.erase(it);
+  ctx.stopCv.notify_all();
+}
 
 }  // namespace
 
@@ -151,6 +195,9 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
   // The printer list asks nothing of the index.
   const std::string key = std::string(row.stem) + ":" + (kind == ListKind::Printers ? std::string() : id);
   auto run = std::make_shared<ListerRun>();
+  // Whether the client of this request has left (never, off the connection hub).
+  const std::function<bool()> goneCheck = conn::GoneCheck();
+  auto gone = [&] { return goneCheck && goneCheck(); };
   {
     conn::BlockingWait blocking;
     std::unique_lock lock(ctx.stopMutex);
@@ -203,7 +250,14 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
       if (auto going = ctx.listerRuns.find(key); going != ctx.listerRuns.end()) {
         leave();
         std::shared_ptr<ListerRun> shared = going->second;
-        ctx.stopCv.wait(lock, [&] { return shared->done; });
+        ++shared->waiting;
+        while (!shared->done) {
+          ctx.stopCv.wait_for(lock, kGoneTick);
+          if (!shared->done && gone()) {
+            LeaveRun(ctx, key, shared);
+            return fail(503, "the request has gone");
+          }
+        }
         return shared->result;
       }
       if (ctx.stopping) {
@@ -236,8 +290,13 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
                                " other lists, and this site's other lists wait; try again shortly");
         }
       }
-      if (ctx.stopCv.wait_until(lock, until) == std::cv_status::timeout && !ctx.listerRuns.count(key) &&
-          !ctx.stopping) {
+      ctx.stopCv.wait_until(lock, std::min(until, std::chrono::steady_clock::now() + kGoneTick));
+      if (gone()) {
+        leave();
+        ++ctx.listerGone;
+        return fail(503, "the request has gone");
+      }
+      if (std::chrono::steady_clock::now() >= until && !ctx.listerRuns.count(key) && !ctx.stopping) {
         leave();
         log::Error({row.runTag, " the printer lister is busy: ", ctx.listerRunning, " runs under way"});
         return fail(503, "the printer lister is busy with " + std::to_string(ctx.listerRunning) +
@@ -247,8 +306,17 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
   }
   // The requests that share this run wait for its end on every path.
   ListResult made;
+  // Under stopMutex: whether nobody waits for this run's list any more.
+  bool runnerGone = false;
+  auto unasked = [&] {
+    if (!runnerGone && gone()) {
+      runnerGone = true;
+      LeaveRun(ctx, key, run);
+    }
+    return run->unasked;
+  };
   try {
-    made = RunOnce(ctx, row, kind, id);
+    made = RunOnce(ctx, row, kind, id, unasked);
   } catch (const std::exception& e) {
     log::Error({row.runTag, " ", e.what()});
     made.status = 500;
@@ -258,7 +326,7 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
     std::lock_guard lock(ctx.stopMutex);
     run->result = made;
     run->done = true;
-    ctx.listerRuns.erase(key);
+    if (auto it = ctx.listerRuns.find(key); it != ctx.listerRuns.end() && it->second == run) ctx.listerRuns.erase(it);
     --ctx.listerRunning;
     if (auto it = ctx.listerBySite.find(site); it != ctx.listerBySite.end() && --it->second <= 0)
       ctx.listerBySite.erase(it);
@@ -269,7 +337,8 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
 
 namespace {
 
-ListResult RunOnce(Context& ctx, const Row& row, ListKind kind, const std::string& id) {
+ListResult RunOnce(Context& ctx, const Row& row, ListKind kind, const std::string& id,
+                   const std::function<bool()>& unasked) {
   ListResult result;
   auto fail = [&](int status, std::string reason) {
     result.status = status;
@@ -283,7 +352,11 @@ ListResult RunOnce(Context& ctx, const Row& row, ListKind kind, const std::strin
   std::vector<std::string> args = {name, row.query};
   if (kind != ListKind::Printers) args.push_back(id);
 
-  Run run = RunAndWait(ctx, program, args);
+  Run run = RunAndWait(ctx, program, args, unasked);
+  if (run.unasked) {
+    log::Info({row.runTag, " ", run.error});
+    return fail(503, "the request has gone");
+  }
   if (!run.error.empty()) {
     if (kind == ListKind::Printers) {
       log::Error({log::Err{run.error}});

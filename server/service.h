@@ -199,6 +199,8 @@ struct Context {
   // The requests that wait for a list (for a run of their own or for another's answer), in all and by site.
   int listerWaiting = 0;
   std::unordered_map<std::string, int> listerWaitingBySite;
+  // Requests for lists whose clients left before their answers came.
+  int listerGone = 0;
   // Sleeps up to `d`; false when the server began to stop.
   bool SleepFor(std::chrono::milliseconds d);
   bool Stopping();

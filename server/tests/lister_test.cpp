@@ -294,6 +294,66 @@ TEST_F(ListerTest, AllSitesWaitsAreBounded) {
   EXPECT_TRUE(ResultFiles().empty());
 }
 
+// A list whose every asker has gone is not made: a request that waited for its turn runs nothing, and a run
+// whose clients have all left is stopped and its lister reaped, while a run that one client still waits for
+// goes on.
+TEST_F(ListerTest, AListNobodyWaitsForIsNotMade) {
+  options_.maxListerRuns = 2;
+  const fs::path release = root_ / "release", pids = root_ / "pids";
+  ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
+  ::setenv("LMD_STUB_PIDS", pids.c_str(), 1);
+  Start();
+  Context& ctx = service_->context();
+  auto state = [&](auto read) {
+    std::lock_guard lock(ctx.stopMutex);
+    return read();
+  };
+  auto until = [&](auto done) {
+    for (int round = 0; round < 1000 && !done(); ++round) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+  };
+  auto ask = [&](const std::string& site, int id) {
+    auto c = std::make_unique<Raw>(service_->plainPort());
+    c->Send("GET /api/lmd/1/papers?id=" + std::to_string(id) + " HTTP/1.1\r\nHost: 127.0.0.1\r\nOrigin: https://" +
+            site + "\r\n\r\n");
+    return c;
+  };
+  auto started = [&](size_t n) {
+    return until([&] {
+      const std::string lines = ReadAll(pids);
+      return std::count(lines.begin(), lines.end(), '\n') == static_cast<long>(n);
+    });
+  };
+  // The shop's share of the runs, and a run that two clients of another site share.
+  auto alone = ask("shop.example", 1);
+  ASSERT_TRUE(started(1));
+  const pid_t aloneLister = std::stoi(ReadAll(pids));
+  auto first = ask("other.example", 2), second = ask("other.example", 2);
+  ASSERT_TRUE(started(2));
+  ASSERT_TRUE(until([&] { return children() == 2; }));
+  // The shop's next question waits for a turn.
+  auto queued = ask("shop.example", 3);
+  ASSERT_TRUE(until([&] { return state([&] { return ctx.listerTurns.size(); }) == 1; }));
+  const std::string twoRuns = ReadAll(pids);
+  alone->Close();
+  first->Close();
+  queued->Close();
+  EXPECT_TRUE(until([&] { return state([&] { return ctx.listerGone; }) == 3; }));
+  EXPECT_TRUE(until([&] { return !fs::exists("/proc/" + std::to_string(aloneLister)); })) << "killed and reaped";
+  EXPECT_EQ(1u, children());
+  EXPECT_EQ(0u, state([&] { return ctx.listerTurns.size(); }));
+  WriteAll(release, "");
+  const std::string answer = second->Answer();
+  EXPECT_EQ(200, Raw::Status(answer)) << answer;
+  EXPECT_EQ("[{\"id\":\"2\"}]\r\n", Raw::BodyOf(answer));
+  ::unsetenv("LMD_STUB_HOLD");
+  ::unsetenv("LMD_STUB_PIDS");
+  EXPECT_TRUE(until([&] { return state([&] { return ctx.listerRunning + ctx.listerWaiting; }) == 0; }));
+  EXPECT_EQ(twoRuns, ReadAll(pids)) << "the question whose client left before its turn ran nothing";
+  EXPECT_TRUE(Logged("lister stopped: no request waits for its list (signal: killed)"));
+  EXPECT_TRUE(ResultFiles().empty());
+}
+
 // The real lister on a copy of the demo machine whose default printer is hidden: the list holds the other
 // printers, none of them the default, and their trays go by their places in that list.
 TEST_F(ListerTest, HiddenDefaultPrinterThroughTheLister) {
