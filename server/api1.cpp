@@ -518,6 +518,13 @@ void Api1Handler(Context& ctx, const httplib::Request& req, httplib::Response& r
     res.set_content(reason, "text/plain; charset=utf-8");
     return;
   }
+  // The lock on the data folder guards only the folder it was taken on. (An upload goes with the Api.)
+  if (action != "version") {
+    if (std::string why = DataFolderReplaced(ctx); !why.empty()) {
+      ErrorAnswer(res, why, 503);
+      return;
+    }
+  }
   if (api.SessionRefused()) {
     ErrorAnswer(res, "too many page sessions are in use; try again in a few minutes", 503);
     return;

@@ -56,6 +56,7 @@ int main() {
     return 1;
   }
   Options options = ProductOptions(settings);
+  options.dataLock = dataLock;
   std::string err = LoadTlsPair(settings, dataDir, options.certPem, options.keyPem);
   if (err.empty() && !IsMatchingPair(options.certPem, options.keyPem))
     err = "the certificate and the private key do not form a pair";

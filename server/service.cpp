@@ -8,6 +8,7 @@
 #include <netinet/tcp.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <httplib.h>
@@ -404,6 +405,27 @@ void Route(Context& ctx, const RouteHandler& web, const httplib::Request& req, h
   else ErrorAnswer(res, "404 page not found", 404);
 }
 
+std::string DataFolderReplaced(Context& ctx) {
+  if (!ctx.dataFolder.known) return {};
+  struct stat st {};
+  std::string why;
+  if (::lstat(ctx.options.dataDir.c_str(), &st) != 0)
+    why = "the data folder " + ctx.options.dataDir.string() + " was removed while lm3service ran";
+  else if (st.st_dev != ctx.dataFolder.dev || st.st_ino != ctx.dataFolder.ino)
+    why = "the data folder " + ctx.options.dataDir.string() + " was replaced while lm3service ran";
+  if (why.empty()) {
+    // Put back where it was: it is the one held again.
+    if (ctx.dataFolderLost.load(std::memory_order_relaxed)) ctx.dataFolderLost = false;
+    return {};
+  }
+  why += "; restart lm3service";
+  if (!ctx.dataFolderLost.exchange(true)) {
+    log::Error({7310542, " prints and lists stop: ", why});
+    std::fprintf(stderr, "lm3service: %s\n", why.c_str());
+  }
+  return why;
+}
+
 Options ProductOptions(const Settings& s) {
   Options o;
   o.dataDir = AppDataDir();
@@ -566,6 +588,8 @@ std::string Service::Start() {
   // Only a server that holds both ports touches what an earlier run left: a second start while one runs
   // must leave the running one's files alone.
   Options& o = ctx_->options;
+  if (struct stat st {}; o.dataLock >= 0 ? ::fstat(o.dataLock, &st) == 0 : ::stat(o.dataDir.c_str(), &st) == 0)
+    ctx_->dataFolder = {st.st_dev, st.st_ino, true};
   if (std::string err = LoadServerSecret(o.tempDir / "server-secret", ctx_->serverSecret); !err.empty())
     log::Warning({7310523, " no server secret: ", err});
   // Uploads and posted bodies that an earlier run left behind.

@@ -36,6 +36,8 @@ struct Options {
   std::string certPem;   // the TLS pair as PEM text
   std::string keyPem;
   fs::path dataDir;    // lister result files
+  // The descriptor that holds the lock on the data folder; -1: the folder found at the start is the server's.
+  int dataLock = -1;
   fs::path tempDir;    // the server's private folder (its secret, the marks of uploads)
   // Request bodies kept in files while they arrive, and the content posted by "downloaded": a private
   // folder in the system's temporary folder ($TMPDIR), never in the runtime folder, which is memory the
@@ -181,6 +183,14 @@ struct Context {
   std::string serverSecret;
   int plainPort = 0;  // as bound
   int tlsPort = 0;
+  // The data folder the server holds (set at the start): a folder at its path that is another (the one held was
+  // renamed away, or removed and made again) is no longer guarded by the lock, so prints and lists stop.
+  struct FolderId {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool known = false;
+  } dataFolder;
+  std::atomic<bool> dataFolderLost{false};
 
   std::mutex stopMutex;
   std::condition_variable stopCv;
@@ -205,6 +215,9 @@ struct Context {
   bool SleepFor(std::chrono::milliseconds d);
   bool Stopping();
 };
+
+// Empty while the folder at the data folder's path is the one the server holds; else why not (logged once).
+std::string DataFolderReplaced(Context& ctx);
 
 // The private folder where the marks of print uploads are kept.
 inline fs::path UploadMarks(const Context& ctx) {

@@ -135,6 +135,52 @@ TEST_F(ProgramTest, ASecondStartLeavesTheRunningServersLogAndFilesAlone) {
   EXPECT_NE(std::string::npos, first.Log().find("msg=stopped ")) << first.Log();
 }
 
+// A data folder replaced while the server runs is no longer the one its lock guards: prints and lists are refused
+// with the reason, logged once in the log it has, and nothing is written into the folder now at the path.
+TEST_F(ProgramTest, ADataFolderReplacedWhileTheServerRunsStopsThePrints) {
+  struct Case {
+    std::string name;
+    void (*replace)(const fs::path& dir);
+    std::string why;
+  };
+  const Case cases[] = {
+      {"moved", [](const fs::path& dir) {
+         fs::rename(dir, dir.string() + ".moved");
+         fs::create_directory(dir);
+       }, "replaced"},
+      {"removed", [](const fs::path& dir) { fs::remove_all(dir); }, "removed"},
+  };
+  for (const Case& c : cases) {
+    const fs::path record = root_ / (c.name + ".record");
+    ProgramRun run(root_ / c.name, {"LMD_PRINT_PROGRAM=" + Stub(), "LMD_LISTER_PROGRAM=" + Stub(),
+                                    "LMD_STUB_RECORD=" + record.string()});
+    ASSERT_NE(0, run.port()) << c.name;
+    ASSERT_EQ(200, Get(run.Url("/api/lmd/1/printers"), {"Origin: https://a.example"}).status) << c.name;
+    const std::string started = ReadAll(record);
+    c.replace(run.DataDir());
+    const std::string why = "the data folder " + run.DataDir().string() + " was " + c.why +
+                            " while lm3service ran; restart lm3service\n";
+    for (int i = 0; i < 2; ++i) {
+      const Reply print = PrintAt(run, "https://a.example");
+      EXPECT_EQ(503, print.status) << c.name;
+      EXPECT_EQ(why, print.body) << c.name;
+      const Reply list = Get(run.Url("/api/lmd/1/printers"), {"Origin: https://a.example"});
+      EXPECT_EQ(503, list.status) << c.name;
+      EXPECT_EQ(why, list.body) << c.name;
+    }
+    EXPECT_EQ(200, Get(run.Url("/api/lmd/1/version"), {"Origin: https://a.example"}).status) << c.name;
+    EXPECT_EQ(started, ReadAll(record)) << c.name << ": no program started, no lister run";
+    EXPECT_EQ(0, run.Stop());
+    if (c.name == "moved") {
+      EXPECT_TRUE(fs::is_empty(run.DataDir())) << "nothing written into the new folder";
+      const std::string log = ReadAll(run.DataDir().string() + ".moved/lm3.log");
+      const std::string entry = "prints and lists stop: " + why.substr(0, why.size() - 1);
+      EXPECT_NE(std::string::npos, log.find(entry)) << log;
+      EXPECT_EQ(log.find(entry), log.rfind(entry)) << "logged once";
+    }
+  }
+}
+
 // A data folder that is a symbolic link is refused as such, and nothing is made where it points.
 TEST_F(ProgramTest, ADataFolderThatIsALinkIsRefused) {
   const fs::path data = root_ / "linked" / "data", elsewhere = root_ / "elsewhere", err = root_ / "stderr.txt";
