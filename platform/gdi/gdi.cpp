@@ -16,6 +16,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/gdi/device_colour.h"
 #include "platform/gdi/gdi_internal.h"
 #include "platform/gdi/pdf_tidy.h"
 #include "platform/machine/call_files.h"
@@ -102,23 +103,6 @@ struct Job {
   nlohmann::json warnings = nlohmann::json::array();
 };
 
-// What a monochrome device mode prints: the page's luminosity, kept as vectors (a paint that takes the
-// saturation of a grey over everything drawn, on the white paper that StartPage lays under it: over nothing
-// the paint would leave its own grey).
-void ShowPage(Job& job) {
-  cairo_t* cr = job.page;
-  if (job.greyscale) {
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_reset_clip(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
-    cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
-    cairo_paint(cr);
-    cairo_restore(cr);
-  }
-  cairo_show_page(cr);
-}
-
 struct DC {
   Kind kind = Kind::Screen;
   Printer printer;
@@ -141,6 +125,7 @@ struct DC {
   DC& operator=(const DC&) = delete;
 
   const DEVMODEW& dm() const { return *reinterpret_cast<const DEVMODEW*>(devmode.data()); }
+  bool printsColour() const { return printer.color && dm().dmColor == DMCOLOR_COLOR; }
 
   void SetDevmode(std::vector<BYTE> d) {
     devmode = std::move(d);
@@ -153,7 +138,7 @@ struct DC {
   Finish FinishJob(bool aborted) {
     bool ok = true;
     if (job->page) {
-      if (!aborted) ShowPage(*job);
+      if (!aborted) cairo_show_page(job->page);
       cairo_destroy(job->page);
       job->page = nullptr;
     }
@@ -342,6 +327,12 @@ bool DeviceFonts(HDC hdc, std::vector<Font>& fonts, bool& printer) {
   printer = dc->kind == Kind::Printer || dc->kind == Kind::Info;
   fonts = printer ? dc->printer.fonts : std::vector<Font>();
   return true;
+}
+
+bool PrintsGrey(HDC hdc) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  DC* dc = Find(hdc);
+  return dc && (dc->kind == Kind::Printer || dc->kind == Kind::Info) && !dc->printsColour();
 }
 
 std::vector<BYTE> GetDevmode(HDC hdc) {
@@ -536,14 +527,9 @@ int StartPage(HDC hdc) {
   cairo_translate(cr, ToPixels(g.printable.left, g.dpiX), ToPixels(g.printable.top, g.dpiY));
   dc->job->page = cr;
   const DEVMODEW& d = dc->dm();
-  dc->job->greyscale = !(dc->printer.color && d.dmColor == DMCOLOR_COLOR);
-  if (dc->job->greyscale) {
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_restore(cr);
-  }
+  // A page that prints no colour takes every colour it is given as its grey (device_colour.h).
+  dc->job->greyscale = !dc->printsColour();
+  MarkGrey(dc->job->surface, dc->job->greyscale);
   LONG w = g.landscape ? g.length : g.width, l = g.landscape ? g.width : g.length;
   dc->job->pages.push_back({{"paper", d.dmPaperSize},
                             {"size", {w, l}},
@@ -566,7 +552,7 @@ int EndPage(HDC hdc) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return SP_ERROR;
   }
-  ShowPage(*dc->job);
+  cairo_show_page(dc->job->page);
   cairo_status_t st = cairo_status(dc->job->page);
   cairo_destroy(dc->job->page);
   dc->job->page = nullptr;

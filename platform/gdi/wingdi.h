@@ -243,6 +243,11 @@ std::filesystem::path JobFolder(std::u16string_view printerName);
 // The whole DEVMODEW in force on a printer DC; empty for other DCs.
 std::vector<BYTE> GetDevmode(HDC hdc);
 
+// Whether a printer DC (or information context) prints no colour: its device mode asks for monochrome or its
+// printer has none. Its pages then take every colour as its grey (platform/gdi/device_colour.h). False for
+// other DCs.
+bool PrintsGrey(HDC hdc);
+
 // Adds a note about the open job of a printer DC (a part of the document that could not be printed, ...) to the
 // manifest's "warnings" list, in order: one JSON object as UTF-8 text. False for a DC without an open job and for
 // text that is not a JSON object.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/gdi/device_colour.h"
 #include "platform/text/text.h"
 #include "printprog/render/uBarcodeAttr.h"
 #include "printprog/render/uBarcodeCanvas.h"
@@ -54,7 +55,7 @@ std::vector<std::u16string> viewBoxItems(const std::u16string& text) {
 
 }  // namespace
 
-CLmMetafile::CLmMetafile(CLmdNode& model, int pageNo, bool hidden) : lmd(model) {
+CLmMetafile::CLmMetafile(CLmdNode& model, int pageNo, bool hidden, bool grey) : lmd(model), grey_(grey) {
   log.trace(kMetaLoc, u"> lmMeta.create.", hidden ? u"true" : u"false");
   changePage(pageNo, hidden);
   log.trace(kMetaLoc, u"< lmMeta.create.");
@@ -82,6 +83,7 @@ void CLmMetafile::changePage(int pageNo, bool hidden) {
   const cairo_rectangle_t frame{0, 0, width_, height_};
   log.debug(kMetaLoc, u"|createMeta.", joined({0, 0, width_, height_}));
   cairo_surface_t* meta = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &frame);
+  plat::gdi::MarkGrey(meta, grey_);
   log.trace(kMetaLoc, u"< createMeta.");
   pageNo_ = pageNo;
   notDrawn_.clear();
@@ -274,7 +276,7 @@ void CPageNode::readBackgroundNode(pugi::xml_node background) {
       TPageRendering::instance();
       TPageRendering::drawn(kBackgroundDrawing);
       TInstancing instancing;
-      CLmMetafile bg(lmd, n, hidden);
+      CLmMetafile bg(lmd, n, hidden, plat::gdi::PrintsGrey(pageMeta));
       bg.play(pageGra, 0, 0, bg.width(), bg.height());
     };
     if (const int n = lmd.findPage(id, true))

@@ -25,8 +25,9 @@ class CLmMetafile {
   // Backgrounds drawn inside backgrounds before the chain is cut.
   static constexpr int kMaxBackgroundDepth = 8;
 
-  // Renders visible (or hidden) page pageNo, from 1. Errors of the rendering are raised; no metafile results.
-  CLmMetafile(CLmdNode& lmd, int pageNo, bool hidden);
+  // Renders visible (or hidden) page pageNo, from 1; grey for a page that prints no colour. Errors of the
+  // rendering are raised; no metafile results.
+  CLmMetafile(CLmdNode& lmd, int pageNo, bool hidden, bool grey = false);
   ~CLmMetafile();
   CLmMetafile(const CLmMetafile&) = delete;
   CLmMetafile& operator=(const CLmMetafile&) = delete;
@@ -55,6 +56,7 @@ class CLmMetafile {
   cairo_surface_t* fMeta = nullptr;
   double width_ = 0, height_ = 0;
   int pageNo_ = 0;
+  bool grey_ = false;
   int64_t drawing_ = 0;
   std::vector<TNotDrawnSymbol> notDrawn_;
 };

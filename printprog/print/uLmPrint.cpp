@@ -385,8 +385,8 @@ bool CLmPrint::runJob(CBook& book) {
   std::vector<int> reported;
   std::u16string failure;
   book.isPrinting = true;
-  const TSheetsEnd sheets =
-      forEachSheet(book, printPageFrom, printPageTo, printSort, c, kLoc, [&](const CLmMetafile& meta, bool first) {
+  const TSheetsEnd sheets = forEachSheet(
+      book, vp.Handle(), printPageFrom, printPageTo, printSort, c, kLoc, [&](const CLmMetafile& meta, bool first) {
         try {
           if (!first) vp.Newpage();
         } catch (const std::exception& e) {

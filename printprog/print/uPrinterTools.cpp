@@ -62,7 +62,7 @@ std::u16string jobBound(const CLmdNode& lmd, int from, int to, int passes, int r
   return {};
 }
 
-TSheetsEnd forEachSheet(CBook& book, int from, int to, bool sort, int copies, const char16_t* location,
+TSheetsEnd forEachSheet(CBook& book, HDC dc, int from, int to, bool sort, int copies, const char16_t* location,
                         const std::function<TSheetDone(const CLmMetafile& meta, bool first)>& sheet,
                         std::u16string* why) {
   const int passes = sheetPasses(sort, copies), repetitions = sheetRepetitions(sort, copies);
@@ -73,6 +73,7 @@ TSheetsEnd forEachSheet(CBook& book, int from, int to, bool sort, int copies, co
   }
   int64_t drawing = 0;
   bool first = true;
+  const bool grey = plat::gdi::PrintsGrey(dc);
   std::unique_ptr<CLmMetafile> meta;
   for (int pass = 0; pass < passes; ++pass) {
     for (int p = from; p <= to; ++p) {
@@ -81,7 +82,7 @@ TSheetsEnd forEachSheet(CBook& book, int from, int to, bool sort, int copies, co
       log.info(location, u"print meta image", vstr(p));
       meta.reset();
       try {
-        meta = std::make_unique<CLmMetafile>(*book.lmd, p, false);
+        meta = std::make_unique<CLmMetafile>(*book.lmd, p, false, grey);
       } catch (const std::exception& e) {
         log.error(location, u"Cancel print :", plat::Utf8ToUtf16(e.what()));
         if (why) *why = u"page " + vstr(p) + u" could not be drawn: " + plat::Utf8ToUtf16(e.what());

@@ -40,9 +40,10 @@ enum class TSheetDone { drawn, cancel, fail };
 
 // The sheets of a job in their order. With `sort`, `copies` passes over the range with one repetition per sheet,
 // else one pass with `copies` repetitions; each page's own copy count (0 or less: no sheet) multiplies them.
-// `sheet` draws one (`first` for the job's first sheet). Exceptions of `sheet` reach the caller. When a page
-// cannot be made or one of its pictures failed, `why` (when given) says so.
-TSheetsEnd forEachSheet(CBook& book, int from, int to, bool sort, int copies, const char16_t* location,
+// `sheet` draws one (`first` for the job's first sheet), each page made for the printer DC `dc` (in grey when
+// it prints no colour). Exceptions of `sheet` reach the caller. When a page cannot be made or one of its pictures
+// failed, `why` (when given) says so.
+TSheetsEnd forEachSheet(CBook& book, HDC dc, int from, int to, bool sort, int copies, const char16_t* location,
                         const std::function<TSheetDone(const CLmMetafile& meta, bool first)>& sheet,
                         std::u16string* why = nullptr);
 // Why a picture of page `page` stops the job, the picture named as pictureName does.

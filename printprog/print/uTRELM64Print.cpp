@@ -285,7 +285,8 @@ bool CTRELM64Print::runJob(CBook& book) {
   std::vector<int> reported;
   TSheetsEnd sheets = TSheetsEnd::cancelled;
   if (!cancelled)
-    sheets = forEachSheet(book, printPageFrom, printPageTo, printSort, c, kLoc, [&](const CLmMetafile& meta, bool first) {
+    sheets = forEachSheet(book, printDC, printPageFrom, printPageTo, printSort, c, kLoc,
+                          [&](const CLmMetafile& meta, bool first) {
       if (!first) callEndPage();
       callStartPage();
       started = true;

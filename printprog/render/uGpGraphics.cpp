@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/gdi/device_colour.h"
 #include "printprog/render/uRenderTally.h"
 
 namespace {
@@ -1129,8 +1130,8 @@ void strokeOnce(cairo_t* cr, const TGpPath& path, const TGpPen& pen, const TGpBr
 }  // namespace
 
 void TGpSolidBrush::apply(cairo_t* cr, const TPaintArea&) const {
-  cairo_set_source_rgba(cr, ((argb_ >> 16) & 0xFF) / 255.0, ((argb_ >> 8) & 0xFF) / 255.0, (argb_ & 0xFF) / 255.0,
-                        (argb_ >> 24) / 255.0);
+  plat::gdi::SetSourceRgba(cr, ((argb_ >> 16) & 0xFF) / 255.0, ((argb_ >> 8) & 0xFF) / 255.0,
+                           (argb_ & 0xFF) / 255.0, (argb_ >> 24) / 255.0);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "platform/gdi/device_colour.h"
 #include "platform/text/text.h"
 #include "printprog/render/uSvgChildNode.h"
 #include "printprog/render/uSvgPattern.h"
@@ -75,8 +76,8 @@ std::vector<TLaidStop> layStops(const std::vector<TGradientStop>& stops, bool ga
   return out;
 }
 
-void addStops(cairo_pattern_t* p, const std::vector<TLaidStop>& stops) {
-  for (const TLaidStop& s : stops) cairo_pattern_add_color_stop_rgba(p, s.offset, s.r, s.g, s.b, s.a);
+void addStops(cairo_t* cr, cairo_pattern_t* p, const std::vector<TLaidStop>& stops) {
+  for (const TLaidStop& s : stops) plat::gdi::AddColorStop(cr, p, s.offset, s.r, s.g, s.b, s.a);
 }
 
 template <class Stop>
@@ -176,7 +177,7 @@ void TGpLinearGradientBrush::apply(cairo_t* cr, const TPaintArea& area) const {
   cairo_pattern_t* p;
   if (!std::isfinite(periods) || periods * double(one.size()) > double(kMaxLaidStops)) {
     p = cairo_pattern_create_linear(p1_.X, p1_.Y, p2_.X, p2_.Y);
-    addStops(p, one);
+    addStops(cr, p, one);
     cairo_pattern_set_extend(p, CAIRO_EXTEND_REFLECT);
   } else {
     p = cairo_pattern_create_linear(p1_.X + dx * k0, p1_.Y + dy * k0, p1_.X + dx * k1, p1_.Y + dy * k1);
@@ -191,7 +192,7 @@ void TGpLinearGradientBrush::apply(cairo_t* cr, const TPaintArea& area) const {
         all.push_back(s);
       }
     }
-    addStops(p, all);
+    addStops(cr, p, all);
     cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
   }
   if (invertible) cairo_pattern_set_matrix(p, &m);
@@ -208,7 +209,7 @@ TGpRadialGradientBrush::TGpRadialGradientBrush(TPointF centre, float rx, float r
 
 void TGpRadialGradientBrush::apply(cairo_t* cr, const TPaintArea&) const {
   cairo_pattern_t* p = cairo_pattern_create_radial(centre_.X, centre_.Y, 0, centre_.X, centre_.Y, rx_);
-  addStops(p, layStops(stops_, false, 1));
+  addStops(cr, p, layStops(stops_, false, 1));
   cairo_pattern_set_extend(p, CAIRO_EXTEND_NONE);
   // The circle of radius rx squeezed vertically into the ellipse.
   cairo_matrix_t m;
@@ -381,7 +382,9 @@ void readRadialGradient(CSvgChildNode& renderer, pugi::xml_node node) {
 }
 
 void readPattern(CSvgChildNode& renderer, pugi::xml_node node) {
-  auto p = std::make_shared<CPatternNode>(node, *renderer.current().css, renderer.session());
+  // The tile is recorded for the target the pattern paints on: grey for a grey page.
+  const bool grey = renderer.surface() && plat::gdi::PrintsGrey(renderer.surface()->cairo());
+  auto p = std::make_shared<CPatternNode>(node, *renderer.current().css, renderer.session(), grey);
   RSvgColor paint;
   paint.status = COLOR_STATUS_PATTERN;
   paint.alpha = 0;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/gdi/device_colour.h"
 #include "platform/text/text.h"
 #include "printprog/render/uBase64Util.h"
 #include "printprog/render/uImageFailure.h"
@@ -386,6 +387,7 @@ void read_image(CSvgChildNode& renderer, pugi::xml_node node) {
       std::isfinite(dest.Width) && std::isfinite(dest.Height)) {
     TPageRendering::drawn(1);
     cairo_t* cr = g->cairo();
+    plat::gdi::DevicePicture(cr, image.get());
     cairo_save(cr);
     cairo_rectangle(cr, dest.X, dest.Y, dest.Width, dest.Height);
     cairo_clip(cr);

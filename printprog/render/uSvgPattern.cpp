@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/device_colour.h"
 #include "platform/text/text.h"
 #include "printprog/render/uSvgChildNode.h"
 #include "printprog/session/uLog.h"
@@ -70,7 +71,7 @@ void TGpTextureBrush::apply(cairo_t* cr, const TPaintArea&) const {
   cairo_pattern_destroy(p);
 }
 
-CPatternNode::CPatternNode(pugi::xml_node node, CCss& css, int b_) : b(b_) {
+CPatternNode::CPatternNode(pugi::xml_node node, CCss& css, int b_, bool grey) : b(b_) {
   lmp::log.trace(kLoc, u"> create.");
   x = css.getX(0);
   y = css.getY(0);
@@ -97,6 +98,7 @@ CPatternNode::CPatternNode(pugi::xml_node node, CCss& css, int b_) : b(b_) {
   }
   const cairo_rectangle_t frame{frameX, frameY, frameWidth, frameHeight};
   cairo_surface_t* tile = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &frame);
+  plat::gdi::MarkGrey(tile, grey);
   cairo_t* cr = cairo_create(tile);
   struct Nest {
     Nest() { ++nesting; }

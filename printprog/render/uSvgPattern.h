@@ -39,8 +39,9 @@ class CPatternNode {
   // Tiles wider or higher than this (tenths of a millimetre) make no brush.
   static constexpr double kMaxTileSide = 32767;
 
-  // Records the tile: the element's children drawn by a renderer of their own with the page defaults.
-  CPatternNode(pugi::xml_node node, CCss& css, int b);
+  // Records the tile: the element's children drawn by a renderer of their own with the page defaults, in
+  // grey for a grey target.
+  CPatternNode(pugi::xml_node node, CCss& css, int b, bool grey = false);
   ~CPatternNode();
   CPatternNode(const CPatternNode&) = delete;
   CPatternNode& operator=(const CPatternNode&) = delete;

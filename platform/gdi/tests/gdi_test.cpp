@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gdi/device_colour.h"
 #include "platform/gdi/wingdi.h"
 #include "platform/machine/journal.h"
 #include "platform/machine/machine.h"
@@ -192,7 +194,7 @@ TEST_F(GdiTest, AMonochromeDeviceModePrintsGrey) {
     int job = 0;
     const std::string pdf = PrintOnePage(c.printer, c.color, [](cairo_t* cr) {
       cairo_rectangle(cr, 0, 0, 200, 200);
-      cairo_set_source_rgb(cr, 1, 0, 0);
+      plat::gdi::SetSourceRgba(cr, 1, 0, 0);
       cairo_fill(cr);
     }, &job);
     ASSERT_FALSE(pdf.empty());
@@ -236,33 +238,109 @@ TEST_F(GdiTest, AMonochromeDeviceModePrintsGrey) {
   }
 }
 
+// A whole page as one renderer shows it: w x h pixels of RGB.
+struct Raster {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgb;
+  const unsigned char* at(int x, int y) const { return rgb.data() + (size_t(y) * size_t(w) + size_t(x)) * 3; }
+};
+
+// The first page at dpi by pdftoppm (cairo false) or pdftocairo (true); empty when it cannot be rendered.
+Raster Render(const std::string& pdf, int dpi, bool cairo) {
+  Raster r;
+  if (!cairo) {
+    const std::string page = RunProgram({"pdftoppm", "-r", std::to_string(dpi), "-f", "1", "-l", "1", pdf});
+    int header = 0;
+    if (std::sscanf(page.c_str(), "P6 %d %d 255%n", &r.w, &r.h, &header) != 2 || r.w <= 0 || r.h <= 0) return {};
+    const size_t start = size_t(header) + 1;
+    if (page.size() != start + size_t(r.w) * size_t(r.h) * 3) return {};
+    r.rgb.assign(page.begin() + std::ptrdiff_t(start), page.end());
+    return r;
+  }
+  const std::string base = pdf + "-cairo";
+  RunProgram({"pdftocairo", "-png", "-singlefile", "-r", std::to_string(dpi), "-f", "1", "-l", "1", pdf, base});
+  cairo_surface_t* png = cairo_image_surface_create_from_png((base + ".png").c_str());
+  std::remove((base + ".png").c_str());
+  if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
+    cairo_surface_flush(png);
+    r.w = cairo_image_surface_get_width(png), r.h = cairo_image_surface_get_height(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    for (int y = 0; y < r.h; ++y)
+      for (int x = 0; x < r.w; ++x) {
+        uint32_t p;
+        std::memcpy(&p, data + size_t(y) * size_t(stride) + size_t(x) * 4, 4);
+        r.rgb.insert(r.rgb.end(), {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                                   static_cast<unsigned char>(p)});
+      }
+  }
+  cairo_surface_destroy(png);
+  return r;
+}
+
 // What a page draws reaches the paper's last fraction of a point (A4 is 595.28 x 841.89 points), in colour
-// and in grey: at 600 dpi the last whole pixels of the page are painted.
+// and in grey: at 600 dpi the last whole pixels of the page are painted. A grey page is grey in every pixel, and
+// where nothing is drawn its edges are the paper's white, in either renderer.
 TEST_F(GdiTest, APageIsDrawnToItsEdges) {
   fx.AddPrinter(PrinterSetup("Colour").Paper(DMPAPER_A4, "A4", 2100, 2970).Bin(DMBIN_AUTO, "Auto Select")
                     .Resolution(300, 300).Color());
   for (const short color : {DMCOLOR_COLOR, DMCOLOR_MONOCHROME}) {
-    SCOPED_TRACE(color);
-    const std::string pdf = PrintOnePage(u"Colour", color, [](cairo_t* cr) {
-      cairo_rectangle(cr, -10, -10, 620, 870);
-      cairo_set_source_rgb(cr, 0, 0, 0.5);
-      cairo_fill(cr);
-    });
-    ASSERT_FALSE(pdf.empty());
-    // Pixel 4959 of the row is 595.08 to 595.2 points in; row 7014 is 841.68 to 841.80.
-    for (const auto& [x, y] : {std::pair{4959, 3000}, std::pair{3000, 7014}}) {
-      const std::string ppm = RunProgram({"pdftoppm", "-r", "600", "-x", std::to_string(x), "-y", std::to_string(y),
-                                          "-W", "1", "-H", "1", pdf});
-      ASSERT_GE(ppm.size(), 3u) << ppm;
-      const unsigned char b = static_cast<unsigned char>(ppm[ppm.size() - 1]);
-      EXPECT_LT(b, 200) << x << "," << y;  // not the paper's white
+    for (const bool whole : {true, false}) {
+      SCOPED_TRACE(std::to_string(color) + (whole ? " past the edges" : " a square"));
+      const std::string pdf = PrintOnePage(u"Colour", color, [whole](cairo_t* cr) {
+        if (whole)
+          cairo_rectangle(cr, -10, -10, 620, 870);
+        else
+          cairo_rectangle(cr, 100, 100, 200, 200);
+        plat::gdi::SetSourceRgba(cr, 0.2, 0.1, 0.6);
+        cairo_fill(cr);
+      });
+      ASSERT_FALSE(pdf.empty());
+      if (whole) {
+        // Pixel 4959 of the row is 595.08 to 595.2 points in; row 7014 is 841.68 to 841.80.
+        for (const auto& [x, y] : {std::pair{4959, 3000}, std::pair{3000, 7014}}) {
+          const std::string ppm = RunProgram({"pdftoppm", "-r", "600", "-x", std::to_string(x), "-y",
+                                              std::to_string(y), "-W", "1", "-H", "1", pdf});
+          ASSERT_GE(ppm.size(), 3u) << ppm;
+          const unsigned char r = static_cast<unsigned char>(ppm[ppm.size() - 3]);
+          EXPECT_LT(r, 200) << x << "," << y;  // not the paper's white
+        }
+      }
+      for (const bool cairo : {false, true}) {
+        SCOPED_TRACE(cairo ? "pdftocairo" : "pdftoppm");
+        const Raster page = Render(pdf, 150, cairo);
+        ASSERT_GT(page.w, 1000);
+        ASSERT_GT(page.h, 1000);
+        size_t coloured = 0, edge = 0, inked = 0;
+        for (int y = 0; y < page.h; ++y)
+          for (int x = 0; x < page.w; ++x) {
+            const unsigned char* p = page.at(x, y);
+            coloured += p[0] != p[1] || p[1] != p[2];
+            inked += p[0] < 250 || p[1] < 250 || p[2] < 250;
+            if (!whole && (x == 0 || y == 0 || x == page.w - 1 || y == page.h - 1))
+              edge += p[0] != 255 || p[1] != 255 || p[2] != 255;
+          }
+        EXPECT_EQ(edge, 0u);
+        EXPECT_GT(inked, whole ? size_t(page.w) * size_t(page.h) * 99 / 100 : 100000u);
+        const unsigned char* inside = page.at(400, 400);  // 192 points in
+        if (color == DMCOLOR_MONOCHROME) {
+          EXPECT_EQ(coloured, 0u);
+          // The luminance of the colour: 0.3 x 0.2 + 0.59 x 0.1 + 0.11 x 0.6 = 0.185 of white.
+          EXPECT_NEAR(inside[0], 47, 2);
+        } else {
+          EXPECT_NEAR(inside[0], 51, 2);
+          EXPECT_NEAR(inside[1], 25, 2);
+          EXPECT_NEAR(inside[2], 153, 2);
+        }
+      }
     }
   }
 }
 
 // A page the print program draws as a recording is spooled as the page writer wrote it (the recording a form the
 // page draws); asked for the tidy step, with the recording as the page's own content and each stream's length in
-// its dictionary (fewer bytes). Either way it prints as it did, in colour or grey.
+// its dictionary (fewer bytes). Either way it prints as it did, in colour or grey (the recording made for the page,
+// grey when the page is).
 TEST_F(GdiTest, APagePaintedFromARecordingIsSpooledAsWrittenOrTidiedOnRequest) {
   fx.AddPrinter(PrinterSetup("Colour").Paper(DMPAPER_A4, "A4", 2100, 2970).Bin(DMBIN_AUTO, "Auto Select")
                     .Resolution(300, 300).Color());
@@ -279,9 +357,10 @@ TEST_F(GdiTest, APagePaintedFromARecordingIsSpooledAsWrittenOrTidiedOnRequest) {
       const std::string pdf = PrintOnePage(u"Colour", color, [color](cairo_t* cr) {
         const cairo_rectangle_t frame{0, 0, 595, 842};
         cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &frame);
+        plat::gdi::MarkGrey(rec, plat::gdi::PrintsGrey(cr));
         cairo_t* rc = cairo_create(rec);
         cairo_rectangle(rc, 0, 0, 200, 200);
-        cairo_set_source_rgba(rc, 1, 0, 0, color == DMCOLOR_COLOR ? 1 : 0.999);  // a plain form, and a group
+        plat::gdi::SetSourceRgba(rc, 1, 0, 0, color == DMCOLOR_COLOR ? 1 : 0.999);  // a plain form, and a group
         cairo_fill(rc);
         cairo_destroy(rc);
         cairo_set_source_surface(cr, rec, 0, 0);

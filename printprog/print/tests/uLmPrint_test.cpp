@@ -1136,4 +1136,120 @@ TEST_F(LmPrintTest, TranslucentStrokesCoverWhatOpaqueOnesDo) {
   }
 }
 
+// The picture as a PNG file's bytes in base64.
+std::string pngBase64(cairo_surface_t* picture) {
+  std::string png;
+  cairo_surface_write_to_png_stream(
+      picture,
+      [](void* out, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &png);
+  static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (size_t i = 0; i < png.size(); i += 3) {
+    uint32_t v = uint32_t(uint8_t(png[i])) << 16;
+    if (i + 1 < png.size()) v |= uint32_t(uint8_t(png[i + 1])) << 8;
+    if (i + 2 < png.size()) v |= uint8_t(png[i + 2]);
+    for (size_t k = 0; k < 4; ++k) out += i + k <= png.size() ? kDigits[(v >> (18 - 6 * k)) & 63] : '=';
+  }
+  return out;
+}
+
+// A monochrome printer's page is grey in every pixel and white at its edges, whichever renderer shows it and
+// whatever it holds (gradients, a picture, text filled and stroked, a pattern, translucent paint, a background
+// page), with no paint over the page making it so; and it is the preview's page in grey.
+TEST_F(LmPrintTest, AMonochromePageIsGreyInEveryPixel) {
+  machine_.AddPrinter(PrinterSetup("Mono").Paper(9, "A4", 2100, 2970));
+  refresh();
+  // A picture of four colours (one translucent), drawn at about its own size.
+  spool_pages::Image quarters(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 240, 240), cairo_surface_destroy);
+  cairo_t* pc = cairo_create(quarters.get());
+  const double colours[4][4] = {{1, 0, 0, 1}, {0, 0.8, 0, 1}, {0, 0, 1, 0.6}, {1, 0.9, 0, 1}};
+  for (int q = 0; q < 4; ++q) {
+    cairo_rectangle(pc, 120 * (q % 2), 120 * (q / 2), 120, 120);
+    cairo_set_source_rgba(pc, colours[q][0], colours[q][1], colours[q][2], colours[q][3]);
+    cairo_fill(pc);
+  }
+  cairo_destroy(pc);
+  load(R"~(<page type="hidden" id="bg"><svg viewBox="0 0 200 200" width="200mm" height="200mm">)~"
+       R"~(<rect x="100" y="130" width="80" height="40" fill="#40c0a0"/></svg></page>)~"
+       R"~(<page><background id="bg"/><svg viewBox="0 0 200 200" width="200mm" height="200mm">)~"
+       R"~(<defs><linearGradient id="l" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#ff0000"/>)~"
+       R"~(<stop offset="1" stop-color="#0000ff"/></linearGradient>)~"
+       R"~(<radialGradient id="r" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffff00"/>)~"
+       R"~(<stop offset="1" stop-color="#008000"/></radialGradient></defs>)~"
+       R"~(<pattern id="p" x="0" y="0" width="20" height="20"><rect width="10" height="10" fill="#ff8000"/>)~"
+       R"~(<rect x="10" y="10" width="10" height="10" fill="#00c0ff"/></pattern>)~"
+       R"~(<rect x="10" y="10" width="80" height="40" fill="url(#l)"/>)~"
+       R"~(<circle cx="140" cy="30" r="20" fill="url(#r)" stroke="#8000ff" stroke-width="3"/>)~"
+       R"~(<image xlink:href="data:;base64,)~" +
+       pngBase64(quarters.get()) +
+       R"~(" x="10" y="60" width="60" height="60"/>)~"
+       R"~(<rect x="100" y="60" width="80" height="60" fill="url(#p)"/>)~"
+       R"~(<circle cx="60" cy="40" r="15" fill="#ff00ff" fill-opacity="0.5"/>)~"
+       R"~(<text x="10" y="150" font-family="DejaVu Sans" font-size="16" fill="#c03080">Grey 123</text>)~"
+       R"~(<text x="10" y="180" font-family="DejaVu Sans" font-size="20" fill="none" stroke="#2080ff" )~"
+       R"~(stroke-width="0.6">Outlined</text>)~"
+       R"~(</svg></page>)~");
+  ASSERT_TRUE(print(u"Mono", 1, 1, 1, false));
+  const auto printed = spool_pages::jobs(u"Mono");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0]["pages"][0]["greyscale"], true);
+  const fs::path pdf = spool_pages::pdfOf(u"Mono", printed[0]);
+  EXPECT_EQ(occurrences(pdf, "/Saturation"), 0);
+  // A4 at 100 dpi.
+  constexpr int kW = 827, kH = 1169;
+  spool_pages::Image paper = spool_pages::raster(pdf, 1, kW, kH);
+  spool_pages::Image cairo = spool_pages::crop(pdf, 1, 100, 0, 0, kW, kH);
+  for (cairo_surface_t* page : {paper.get(), cairo.get()}) {
+    SCOPED_TRACE(page == paper.get() ? "pdftoppm" : "pdftocairo");
+    ASSERT_TRUE(page);
+    const int w = cairo_image_surface_get_width(page), h = cairo_image_surface_get_height(page);
+    ASSERT_GE(w, kW - 1);
+    ASSERT_GE(h, kH - 1);
+    int coloured = 0, edge = 0, inked = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const uint32_t c = rgbAt(page, x, y);
+        coloured += ((c >> 16) & 0xFF) != ((c >> 8) & 0xFF) || ((c >> 8) & 0xFF) != (c & 0xFF);
+        inked += channelGap(c, kWhite) > 48;
+        if (x == 0 || y == 0 || x == w - 1 || y == h - 1) edge += c != kWhite;
+      }
+    EXPECT_EQ(coloured, 0);
+    EXPECT_EQ(edge, 0);
+    EXPECT_GT(inked, kW * kH / 20);
+  }
+  // The preview, in colour, laid where the print lays the page frame, and turned grey pixel by pixel.
+  const auto dpi = printed[0]["pages"][0]["resolution"];
+  auto shift = [](double offset, double dpi) {
+    const double hundredths = offset / dpi * 100;
+    return (hundredths - std::floor(hundredths)) * 0.254 * kW / 210;
+  };
+  CLmMetafile meta(*book->lmd, 1, false);
+  spool_pages::Image shown(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH), cairo_surface_destroy);
+  cairo_t* cr = cairo_create(shown.get());
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  meta.play(cr, shift(book->lmPrint->paperRect.X, dpi[0].get<double>()),
+            shift(book->lmPrint->paperRect.Y, dpi[1].get<double>()), kW, kH);
+  cairo_destroy(cr);
+  cairo_surface_flush(shown.get());
+  int colouredPreview = 0;
+  auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(shown.get()));
+  const int stride = cairo_image_surface_get_stride(shown.get()) / 4;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      uint32_t& c = data[y * stride + x];
+      const uint32_t r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+      colouredPreview += r != g || g != b;
+      const uint32_t grey = (30 * r + 59 * g + 11 * b + 50) / 100;
+      c = (grey << 16) | (grey << 8) | grey;
+    }
+  cairo_surface_mark_dirty(shown.get());
+  EXPECT_GT(colouredPreview, kW * kH / 40);  // the preview shows the page's colours
+  EXPECT_LT(differingBeyondAPixel(paper.get(), shown.get(), {0, 0, kW, kH}), 0.001);
+}
+
 }  // namespace
