@@ -209,9 +209,26 @@ struct SupportedWindow {
   DWORD first, end;
 };
 
+// What a creator does once the constructor has run: nothing more, or build the class's own ignore-ID table
+// again (creators that give the object its class only after the constructor).
+enum class AfterConstruction { Nothing, IgnoreTable };
+
+// The creator of a registration: the object from its constructor, then the step `After`; null when the
+// memory cannot be had.
+template <class Model, AfterConstruction After>
+CDrvQvBase* CreateModel(HWND owner, DWORD logFlags, const char* printerName, const char* driverName, LONG kind,
+                        LONG typeDetail, LONG modelId, DWORD driverVersion, LONG defaultMargin) {
+  CDrvQvBase* object =
+      CreatePrtObj<Model>(owner, logFlags, printerName, driverName, kind, typeDetail, modelId, driverVersion,
+                          defaultMargin);
+  if constexpr (After == AfterConstruction::IgnoreTable)
+    if (object) static_cast<Model*>(object)->Model::CreateIgnoreIDTable();
+  return object;
+}
+
 // A model class's registration and its row of the supported-driver list, asked for by one file-static object
 // and made at the registry's first use.
-template <class Class>
+template <class Class, AfterConstruction After = AfterConstruction::Nothing>
 class RegisterModel : CDeferredRegistration {
  public:
   RegisterModel(std::string name, LONG kind, LONG typeDetail, LONG modelId, DWORD minVersion, LONG margin,
@@ -238,7 +255,7 @@ class RegisterModel : CDeferredRegistration {
  private:
   void Make() {
     info_ = RegisterPrtObjInfo(name_.c_str(), kind_, typeDetail_, modelId_, minVersion_, margin_,
-                               CreatePrtObj<Class>).info();
+                               CreateModel<Class, After>).info();
     AddSupportedDriver({name_.c_str(), 0xFFFFFFFF, window_.first, window_.end});
   }
 

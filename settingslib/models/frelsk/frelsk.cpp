@@ -24,7 +24,8 @@ using catalogue::kFrelskFamilyVersionEnd;
 using catalogue::kFrelskMinVersion;
 
 // The first series' printers and fax drivers, then the second series'.
-const RegisterModel<CQvDdmFrelsk_a> kPrinters[] = {
+// The printers' creator builds the ignore-ID table again once the constructor has run.
+const RegisterModel<CQvDdmFrelsk_a, AfterConstruction::IgnoreTable> kPrinters[] = {
     {FrelskDriverName(0), kKindPrinter, 115, 1032, kFrelskMinVersion, 46, kFrelskFamilyVersionEnd},
     {FrelskDriverName(1), kKindPrinter, 115, 1034, kFrelskMinVersion, 46, kFrelskFamilyVersionEnd},
     {FrelskDriverName(2), kKindPrinter, 115, 1036, kFrelskMinVersion, 46, kFrelskFamilyVersionEnd},

@@ -28,7 +28,8 @@ using catalogue::kFrelskPL2MinVersion;
 inline constexpr SupportedWindow kWindow{catalogue::kFrelskMinVersion, kFrelskFamilyVersionEnd};
 
 // The first series' printers and fax drivers, then the second series'.
-const RegisterModel<CQvDdmFrelskPL2_a> kPrinters[] = {
+// The printers' creator builds the ignore-ID table again once the constructor has run.
+const RegisterModel<CQvDdmFrelskPL2_a, AfterConstruction::IgnoreTable> kPrinters[] = {
     {FrelskDriverName(0), kKindPrinter, 115, 1032, kFrelskPL2MinVersion, 46, kWindow},
     {FrelskDriverName(1), kKindPrinter, 115, 1034, kFrelskPL2MinVersion, 46, kWindow},
     {FrelskDriverName(2), kKindPrinter, 115, 1036, kFrelskPL2MinVersion, 46, kWindow},

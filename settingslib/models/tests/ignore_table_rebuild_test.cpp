@@ -1,11 +1,15 @@
-// Fax classes and variants that build the ignore-ID table once more after their base's construction: the
-// verbose trace shows one scope more than the base, two for the variant of a variant.
+// Fax classes and variants that build the ignore-ID table once more after their base's construction, and
+// registered creators that build it again after the constructor: the verbose trace shows one scope more than
+// the base (or the bare constructor), two for the variant of a variant.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
+#include <typeinfo>
 
+#include "settingslib/catalogue/frelsk_drivers.h"
 #include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
@@ -21,9 +25,27 @@
 
 namespace {
 
+using catalogue::FrelskDriverName;
+using catalogue::kFrelskMinVersion;
+using catalogue::kFrelskPL2MinVersion;
+
 template <class C>
 std::function<void()> Make() {
   return [] { C object(kLogTrace | kLogVerbose, "Model", "D", kKindPrinter, 1, 1, 0x01000000, 46); };
+}
+
+// The object that the registered creator of a driver name and version builds; it must be a C.
+template <class C>
+std::function<void()> Created(std::string driver, DWORD version) {
+  return [driver, version] {
+    const PrtObjInfo* row = PrtObjInfoList().FindEntry(driver.c_str(), version);
+    ASSERT_NE(row, nullptr) << driver;
+    std::unique_ptr<CDrvQvBase> object(row->creator(nullptr, kLogTrace | kLogVerbose, "Model", driver.c_str(),
+                                                    row->kind, row->typeDetail, row->modelId, version,
+                                                    row->defaultMargin));
+    ASSERT_NE(object, nullptr) << driver;
+    EXPECT_EQ(typeid(*object), typeid(C)) << driver;
+  };
 }
 
 // The ignore-ID table scopes that building one object writes.
@@ -65,6 +87,10 @@ TEST(IgnoreTableRebuild, OneScopeMoreThanTheBase) {
       {"Fostrel_aFAXVariant1", Make<CQvDdmFostrel_aFAXVariant1>(), Make<CQvDdmFostrel_aFAX>(), 1},
       {"Fostrel_aFAXVariant2", Make<CQvDdmFostrel_aFAXVariant2>(), Make<CQvDdmFostrel_aFAX>(), 1},
       {"Fostrel_aFAXVariant3", Make<CQvDdmFostrel_aFAXVariant3>(), Make<CQvDdmFostrel_aFAX>(), 2},
+      {"Frelsk_a creator", Created<CQvDdmFrelsk_a>(FrelskDriverName(0), kFrelskMinVersion),
+       Make<CQvDdmFrelsk_a>(), 1},
+      {"FrelskPL2_a creator", Created<CQvDdmFrelskPL2_a>(FrelskDriverName(0), kFrelskPL2MinVersion),
+       Make<CQvDdmFrelskPL2_a>(), 1},
   };
   for (const Case& c : cases) {
     const long base = Scopes(c.base);
