@@ -298,8 +298,8 @@ nlohmann::json ReadJsonFileLocked(const fs::path& file, const nlohmann::json& fa
   return ReadJsonFile(file, fallback);
 }
 
-// Read once per call (the call sees one version of the machine, as it sees one snapshot of the stores), and
-// again after this thread wrote a file. From one call to the next the version last read is kept while the same
+// Read once per call or check scope (the call sees one version of the machine, as it sees one snapshot of the
+// stores), and again after this thread wrote a file. From one call to the next the version last read is kept while the same
 // LMD_MACHINE names the folder and one lstat finds the file as it was read.
 std::shared_ptr<const MachineInfo> SharedMachineInfo() {
   struct Kept {
@@ -309,7 +309,7 @@ std::shared_ptr<const MachineInfo> SharedMachineInfo() {
     ParsedVersion version;
   };
   thread_local Kept kept;
-  const uint64_t call = db::CurrentCall(), files = callfiles::FilesWritten();
+  const uint64_t call = db::CheckStage(), files = callfiles::FilesWritten();
   // Within one call, the same LMD_MACHINE names the same file: no path to build.
   const char* named = db::MachineNamed();
   const bool sameFolder = named && *named && kept.info && kept.named == named;

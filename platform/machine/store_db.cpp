@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -616,7 +617,7 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
   // make and remove them again at every start.
   int persist = 1;
   sqlite3_file_control(h, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
-  if (!c->Exec("PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=0")) return fail(sqlite3_errmsg(h));
+  if (!c->Exec("PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=8388608")) return fail(sqlite3_errmsg(h));
   int64_t version = 0;
   {
     Query q(*c, "PRAGMA user_version");
@@ -727,9 +728,11 @@ Connection* CurrentConnection() {
     }
     c.checkedStage_ = stage;
     gFileChecks.fetch_add(1, std::memory_order_relaxed);
-    struct stat st {};
-    const bool gone = ::lstat(path.c_str(), &st) != 0;
-    if (gone || !S_ISREG(st.st_mode) || st.st_ino != c.ino_ || st.st_dev != c.dev_) {
+    // Its kind and inode only: a look at a file's times has the kernel write them at the file's next change.
+    struct statx st {};
+    const bool gone = ::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO, &st) != 0;
+    if (gone || !S_ISREG(st.stx_mode) || st.stx_ino != c.ino_ ||
+        makedev(st.stx_dev_major, st.stx_dev_minor) != c.dev_) {
       c.gone_ = true;
       const std::string why = gone ? "the database was removed while this program runs"
                                    : "the database was replaced while this program runs";
@@ -739,8 +742,10 @@ Connection* CurrentConnection() {
     }
     // The log this connection writes removed or replaced: what it holds goes into the database now, before
     // another program can write beside it, and the program's calls fail from then on.
-    struct stat log {};
-    if (c.logFd_ >= 0 && ::fstat(c.logFd_, &log) == 0 && log.st_nlink == 0) {
+    // Its link count only, so that the writes of the call to it do not also write its times.
+    struct statx log {};
+    if (c.logFd_ >= 0 && ::statx(c.logFd_, "", AT_EMPTY_PATH, STATX_NLINK, &log) == 0 &&
+        (log.stx_mask & STATX_NLINK) && log.stx_nlink == 0) {
       c.gone_ = true;
       const std::string why = c.KeepLog();
       tLastOpenError = path + ": " + why;
@@ -924,6 +929,8 @@ void EndInterlude() {
 }
 
 void CheckFileAgain() { ++State().stage; }
+
+uint64_t CheckStage() { return CallStage(); }
 
 FileCheckScope::FileCheckScope() {
   ThreadState& s = State();

@@ -267,6 +267,10 @@ class FileCheckScope {
   FileCheckScope& operator=(const FileCheckScope&) = delete;
 };
 void CheckFileAgain();
+// The thread's check stage: nonzero inside a call or a FileCheckScope, and the same all through one outermost
+// call or scope (until a dialog or CheckFileAgain). The machine's files looked at once in a stage are not looked
+// at again in it; 0 outside both.
+uint64_t CheckStage();
 
 // The database file of the current machine folder.
 const std::string& DatabasePath();

@@ -1256,27 +1256,32 @@ BOOL PutString(const std::optional<std::u16string>& app, const std::optional<std
 
 }  // namespace
 
+// An ANSI call looks at the machine's files once: its code page and its store share the look.
 DWORD GetProfileStringW(LPCWSTR app, LPCWSTR key, LPCWSTR def, LPWSTR out, DWORD size) {
   return GetString(Opt(app), Opt(key), Opt(def), out, size, std::nullopt);
 }
 DWORD GetProfileStringA(LPCSTR app, LPCSTR key, LPCSTR def, LPSTR out, DWORD size) {
+  plat::db::FileCheckScope looks;
   return GetString(Opt(app), Opt(key), Opt(def), out, size, std::nullopt);
 }
 BOOL WriteProfileStringW(LPCWSTR app, LPCWSTR key, LPCWSTR value) {
   return PutString(Opt(app), Opt(key), Opt(value), std::nullopt);
 }
 BOOL WriteProfileStringA(LPCSTR app, LPCSTR key, LPCSTR value) {
+  plat::db::FileCheckScope looks;
   return PutString(Opt(app), Opt(key), Opt(value), std::nullopt);
 }
 DWORD GetPrivateProfileStringW(LPCWSTR app, LPCWSTR key, LPCWSTR def, LPWSTR out, DWORD size, LPCWSTR file) {
   return GetString(Opt(app), Opt(key), Opt(def), out, size, Opt(file));
 }
 DWORD GetPrivateProfileStringA(LPCSTR app, LPCSTR key, LPCSTR def, LPSTR out, DWORD size, LPCSTR file) {
+  plat::db::FileCheckScope looks;
   return GetString(Opt(app), Opt(key), Opt(def), out, size, Opt(file));
 }
 BOOL WritePrivateProfileStringW(LPCWSTR app, LPCWSTR key, LPCWSTR value, LPCWSTR file) {
   return PutString(Opt(app), Opt(key), Opt(value), Opt(file));
 }
 BOOL WritePrivateProfileStringA(LPCSTR app, LPCSTR key, LPCSTR value, LPCSTR file) {
+  plat::db::FileCheckScope looks;
   return PutString(Opt(app), Opt(key), Opt(value), Opt(file));
 }

@@ -759,10 +759,12 @@ bool plat::reg::RefoldRegistryNames(Connection& c) {
   }
 }
 
+// An ANSI call looks at the machine's files once: its code page and its store share the look.
 LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD, REGSAM sam, PHKEY result) {
   return OpenOrCreate(key, Str(subKey), sam, false, result, nullptr);
 }
 LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM sam, PHKEY result) {
+  plat::db::FileCheckScope looks;
   return OpenOrCreate(key, Str(subKey), sam, false, result, nullptr);
 }
 LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM sam, void*, PHKEY result,
@@ -771,6 +773,7 @@ LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM sam,
 }
 LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM sam, void*, PHKEY result,
                      LPDWORD disposition) {
+  plat::db::FileCheckScope looks;
   return OpenOrCreate(key, Str(subKey), sam, true, result, disposition);
 }
 
@@ -785,12 +788,14 @@ LONG RegQueryValueExW(HKEY key, LPCWSTR name, LPDWORD reserved, LPDWORD type, LP
   return QueryValue<Wide>(key, Str(name), reserved, type, data, cbData);
 }
 LONG RegQueryValueExA(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data, LPDWORD cbData) {
+  plat::db::FileCheckScope looks;
   return QueryValue<Ansi>(key, Str(name), reserved, type, data, cbData);
 }
 LONG RegSetValueExW(HKEY key, LPCWSTR name, DWORD, DWORD type, const BYTE* data, DWORD cbData) {
   return SetValue(key, Str(name), type, data, cbData);
 }
 LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD, DWORD type, const BYTE* data, DWORD cbData) {
+  plat::db::FileCheckScope looks;
   if (!data && cbData) return ERROR_INVALID_PARAMETER;
   const UINT acp = GetACP();  // once for the name and the data
   std::vector<BYTE> wide = WideData(type, data, cbData, acp);
@@ -798,12 +803,16 @@ LONG RegSetValueExA(HKEY key, LPCSTR name, DWORD, DWORD type, const BYTE* data, 
                   static_cast<DWORD>(wide.size()), &wide);
 }
 LONG RegDeleteValueW(HKEY key, LPCWSTR name) { return DeleteValue(key, Str(name)); }
-LONG RegDeleteValueA(HKEY key, LPCSTR name) { return DeleteValue(key, Str(name)); }
+LONG RegDeleteValueA(HKEY key, LPCSTR name) {
+  plat::db::FileCheckScope looks;
+  return DeleteValue(key, Str(name));
+}
 LONG RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
   if (!subKey) return ERROR_INVALID_PARAMETER;
   return DeleteKey(key, Str(subKey));
 }
 LONG RegDeleteKeyA(HKEY key, LPCSTR subKey) {
+  plat::db::FileCheckScope looks;
   if (!subKey) return ERROR_INVALID_PARAMETER;
   return DeleteKey(key, Str(subKey));
 }
@@ -814,6 +823,7 @@ LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD cchName, LPDWORD 
 }
 LONG RegEnumKeyExA(HKEY key, DWORD index, LPSTR name, LPDWORD cchName, LPDWORD reserved, LPSTR cls,
                    LPDWORD cchClass, FILETIME* lastWrite) {
+  plat::db::FileCheckScope looks;
   return EnumKey<Ansi>(key, index, name, cchName, reserved, cls, cchClass, lastWrite);
 }
 LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD cchName, LPDWORD reserved, LPDWORD type,
@@ -822,6 +832,7 @@ LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD cchName, LPDWORD 
 }
 LONG RegEnumValueA(HKEY key, DWORD index, LPSTR name, LPDWORD cchName, LPDWORD reserved, LPDWORD type,
                    LPBYTE data, LPDWORD cbData) {
+  plat::db::FileCheckScope looks;
   return EnumValue<Ansi>(key, index, name, cchName, reserved, type, data, cbData);
 }
 LONG RegQueryInfoKeyW(HKEY key, LPWSTR cls, LPDWORD cchClass, LPDWORD reserved, LPDWORD subKeys,
@@ -833,6 +844,7 @@ LONG RegQueryInfoKeyW(HKEY key, LPWSTR cls, LPDWORD cchClass, LPDWORD reserved, 
 LONG RegQueryInfoKeyA(HKEY key, LPSTR cls, LPDWORD cchClass, LPDWORD reserved, LPDWORD subKeys,
                       LPDWORD maxSubKeyLen, LPDWORD maxClassLen, LPDWORD values, LPDWORD maxValueNameLen,
                       LPDWORD maxValueLen, LPDWORD securityDescriptor, FILETIME* lastWrite) {
+  plat::db::FileCheckScope looks;
   return QueryInfo<Ansi>(key, cls, cchClass, reserved, subKeys, maxSubKeyLen, maxClassLen, values, maxValueNameLen,
                          maxValueLen, securityDescriptor, lastWrite);
 }
