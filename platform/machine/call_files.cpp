@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -234,7 +235,14 @@ bool Commit(int fd, const std::string& temp, const std::string& target) {
   CallState& s = State();
   std::string side;
   bool existed = false;
-  if (s.active && s.upkeep == 0) {
+  // A file in place is exchanged with the new one rather than renamed over: on a file system that, at a rename
+  // over a file, writes the new file's data out at once, removing the old one then waits for that write.
+  bool exchange = false;
+  const bool remembers = s.active && s.upkeep == 0;
+  if (!remembers) {
+    struct stat old {};
+    exchange = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  } else {
     // The old content, or a mark that the call made the file, named after the file put there now.
     if (const Record* r = Find(s, target)) {
       existed = r->existed;
@@ -243,13 +251,26 @@ bool Commit(int fd, const std::string& temp, const std::string& target) {
     } else {
       struct stat old {};
       existed = ::lstat(target.c_str(), &old) == 0;
-      if (existed && S_ISREG(old.st_mode))
-        side = LinkSide(target, target, kSideMark, made.st_ino);
-      else if (!existed)
+      if (existed && S_ISREG(old.st_mode)) {
+        // The new file under the side name first, then exchanged with the old: the side name holds the old
+        // content from the moment the new one is in place.
+        side = LinkSide(temp, target, kSideMark, made.st_ino);
+        exchange = !side.empty();
+      } else if (!existed) {
         side = LinkSide(temp, target, kMadeMark, made.st_ino);
+      }
     }
   }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
+  const std::string& incoming = remembers ? side : temp;
+  bool placed = exchange && ::renameat2(AT_FDCWD, incoming.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+  if (placed) {
+    ::unlink(temp.c_str());  // the new file's second name, or (kept by nobody) the old content
+  } else if (remembers && exchange) {
+    // No exchange here: the old content gets the side name, and the new file is renamed over it.
+    ::unlink(side.c_str());
+    side = LinkSide(target, target, kSideMark, made.st_ino);
+  }
+  if (!placed && ::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     if (!side.empty()) ::unlink(side.c_str());
     return false;

@@ -272,13 +272,14 @@ IniText DecodeIni(const std::string& bytes) {
   } else {
     text = plat::reg::AnsiTo16(bytes);
   }
+  const std::u16string_view all(text);
   size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(u'\n', start);
-    if (end == std::u16string::npos) end = text.size();
-    std::u16string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == u'\r') line.pop_back();
-    t.lines.push_back(std::move(line));
+  while (start < all.size()) {
+    size_t end = all.find(u'\n', start);
+    if (end == std::u16string_view::npos) end = all.size();
+    size_t stop = end;
+    if (stop > start && all[stop - 1] == u'\r') --stop;
+    t.lines.emplace_back(all.substr(start, stop - start));
     start = end + 1;
   }
   return t;
@@ -327,6 +328,9 @@ const char* Bom(Encoding enc) {
 
 std::string EncodeIni(const IniText& t) {
   std::u16string text;
+  size_t size = 0;
+  for (const auto& l : t.lines) size += l.size() + 2;
+  text.reserve(size);
   for (const auto& l : t.lines) {
     text += l;
     text += u"\r\n";
@@ -595,10 +599,25 @@ void RemoveProfile(Connection& c, int64_t id) {
 
 // ---- a stored profile's file
 
+// Eight bytes at a time. A stamp kept by an earlier version hashed otherwise: its file, when recent, is taken
+// again once (it holds what the rows hold, so nothing changes).
 uint64_t HashOf(std::string_view bytes) {
-  uint64_t h = 1469598103934665603ull;
-  for (unsigned char ch : bytes) h = (h ^ ch) * 1099511628211ull;
-  return h;
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ bytes.size();
+  size_t i = 0;
+  auto mix = [&h](uint64_t w) {
+    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 29;
+  };
+  for (; i + 8 <= bytes.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, bytes.data() + i, 8);
+    mix(w);
+  }
+  uint64_t tail = 0;
+  if (i < bytes.size()) std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
+  mix(tail);
+  h *= 0xC4CEB9FE1A85EC53ull;
+  return h ^ (h >> 33);
 }
 
 int64_t ModifiedNs(const struct stat& st) {

@@ -34,6 +34,7 @@ struct CodePage {
   char16_t defaultUnicode = u'?';
   uint8_t defaultChar = '?';
   bool hasLeads = false;
+  bool asciiSame = false;  // 0x00-0x7F are those units, both ways
 };
 
 // The tables generated at build time from iconv (gen_codepages).
@@ -95,6 +96,11 @@ std::unique_ptr<CodePage> Build(UINT cp) {
       page->single[b] = static_cast<char16_t>(b);
       page->enc[b] = CodePage::Bytes{1, false, {static_cast<uint8_t>(b), 0}};
     }
+  page->asciiSame = true;
+  for (int b = 0; b < 0x80; ++b) {
+    const CodePage::Bytes& e = page->enc[b];
+    if (page->lead[b] || page->single[b] != b || e.len != 1 || e.b[0] != b || e.bestFit) page->asciiSame = false;
+  }
   return page;
 }
 
@@ -221,8 +227,13 @@ bool EncodeUtf8(const char16_t* s, size_t n, std::string& out) {
 
 bool DecodePage(const CodePage& page, const uint8_t* s, size_t n, std::u16string& out) {
   bool ok = true;
+  out.reserve(out.size() + n);
   for (size_t i = 0; i < n; ++i) {
     uint8_t b = s[i];
+    if (b < 0x80 && page.asciiSame) {
+      out.push_back(b);
+      continue;
+    }
     if (page.lead[b]) {
       // A lead byte takes a following byte of the trail range with it; otherwise it stands alone.
       if (i + 1 < n && s[i + 1] >= 0x40) {
@@ -252,9 +263,18 @@ bool DecodePage(const CodePage& page, const uint8_t* s, size_t n, std::u16string
 bool EncodePage(const CodePage& page, const char16_t* s, size_t n, bool bestFit, std::string_view defaultChar,
                 std::string& out) {
   bool ok = true;
+  out.reserve(out.size() + n);
   for (size_t i = 0; i < n; ++i) {
     char16_t c = s[i];
+    if (c < 0x80 && page.asciiSame) {
+      out.push_back(static_cast<char>(c));
+      continue;
+    }
     const CodePage::Bytes& e = page.enc[c];
+    if (e.len == 1 && (bestFit || !e.bestFit)) {
+      out.push_back(static_cast<char>(e.b[0]));
+      continue;
+    }
     if (e.len && (bestFit || !e.bestFit)) {
       out.append(reinterpret_cast<const char*>(e.b), e.len);
       continue;
