@@ -369,8 +369,9 @@ void AddAccessControlHeaders(const Context& ctx, const httplib::Request& req, ht
     // What every other request gets, as AccessControlHeaders gives it.
     static const std::string origin = "Access-Control-Allow-Origin", headers = "Access-Control-Allow-Headers",
                              any = "*", allowed = kAllowedHeaders;
-    res.set_header(origin, any);
-    res.set_header(headers, allowed);
+    // Texts of our own, with no line break in them: put in without the layer's check of each.
+    res.headers.emplace(origin, any);
+    res.headers.emplace(headers, allowed);
     return;
   }
   auto header = [&](const std::string& name) { return req.get_header_value(name.c_str()); };

@@ -285,6 +285,30 @@ const char* Reason(int status) {
 
 }  // namespace
 
+namespace {
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// `name` equals `lower` (in lower case) without regard to case.
+bool EqualsLower(std::string_view name, std::string_view lower) {
+  if (name.size() != lower.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i)
+    if (LowerAscii(name[i]) != lower[i]) return false;
+  return true;
+}
+
+// The order of the HTTP layer's header map: letters compared without regard to case.
+bool LessLower(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(LowerAscii(a[i])), y = static_cast<unsigned char>(LowerAscii(b[i]));
+    if (x != y) return x < y;
+  }
+  return a.size() < b.size();
+}
+
+}  // namespace
+
 bool AnswerQuick(Context& ctx, const RouteHandler& web, const httplib::Request& req, bool closeConn,
                  std::string& answer, bool& close) {
   // The version and the interface's preflights: the requests a page sends most, answered from memory.
@@ -309,23 +333,42 @@ bool AnswerQuick(Context& ctx, const RouteHandler& web, const httplib::Request& 
   std::string connection = req.get_header_value("Connection");
   for (char& ch : connection) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   close = connection == "close" || (req.version == "HTTP/1.0" && connection != "keep-alive");
-  if (closeConn || connection == "close") res.set_header("Connection", "close");
-  else res.set_header("Keep-Alive", "timeout=" + std::to_string(kTimeoutSeconds) + ", max=" +
-                                        std::to_string(ConnLimits{}.maxRequests));
-  if (!res.has_header("Content-Type") && !res.body.empty()) res.set_header("Content-Type", "text/plain");
-  if (!res.has_header("Content-Length")) res.set_header("Content-Length", std::to_string(res.body.size()));
+  // The headers the layer adds go among the handler's where its map would put them (names in order without
+  // regard to case, an added one after those of its name), without the map's inserts.
+  static const std::string keepAlive =
+      "timeout=" + std::to_string(kTimeoutSeconds) + ", max=" + std::to_string(ConnLimits{}.maxRequests);
+  bool hasType = false, hasLength = false;
+  for (const auto& [name, value] : res.headers) {
+    hasType |= EqualsLower(name, "content-type");
+    hasLength |= EqualsLower(name, "content-length");
+  }
+  const std::string length = hasLength ? std::string() : std::to_string(res.body.size());
+  // In the map's order: Connection, Content-Length, Content-Type, Keep-Alive.
+  std::pair<std::string_view, std::string_view> added[3];
+  size_t n = 0;
+  const bool closing = closeConn || connection == "close";
+  if (closing) added[n++] = {"Connection", "close"};
+  if (!hasLength) added[n++] = {"Content-Length", length};
+  if (!hasType && !res.body.empty()) added[n++] = {"Content-Type", "text/plain"};
+  if (!closing) added[n++] = {"Keep-Alive", keepAlive};
   answer.reserve(256 + res.body.size());
   answer = "HTTP/1.1 ";
   answer += std::to_string(res.status);
   answer += ' ';
   answer += reason;
   answer += "\r\n";
-  for (const auto& [name, value] : res.headers) {
+  auto line = [&](std::string_view name, std::string_view value) {
     answer += name;
     answer += ": ";
     answer += value;
     answer += "\r\n";
+  };
+  size_t next = 0;
+  for (const auto& [name, value] : res.headers) {
+    for (; next < n && LessLower(added[next].first, name); ++next) line(added[next].first, added[next].second);
+    line(name, value);
   }
+  for (; next < n; ++next) line(added[next].first, added[next].second);
   answer += "\r\n";
   answer += res.body;
   return true;
