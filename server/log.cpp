@@ -48,6 +48,8 @@ std::string g_pending;  // handed over, not yet written
 std::vector<size_t> g_rotations;
 bool g_writing = false;
 bool g_urgent = false;  // someone waits for the pending entries
+// The writer waits for entries to come; else it is gathering them (or writing) and wakes by itself.
+bool g_writerIdle = false;
 // The writer gathers entries this long (or this much) before it writes them, so that it does not wake for
 // each request.
 constexpr auto kGather = std::chrono::milliseconds(20);
@@ -65,10 +67,22 @@ struct Writer {
     ::pthread_setname_np(::pthread_self(), "lm3-log");
     ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
     std::unique_lock lock(g_mutex);
+    // While entries keep coming it wakes once a gathering time, by itself: a request that hands entries over
+    // wakes it only when it waits idle.
+    bool gathering = false;
     for (;;) {
-      g_work.wait(lock, [&] { return !g_pending.empty() || !g_rotations.empty() || stop; });
-      if (g_pending.empty() && g_rotations.empty()) break;
+      if (!gathering) {
+        g_writerIdle = true;
+        g_work.wait(lock, [&] { return !g_pending.empty() || !g_rotations.empty() || stop; });
+        g_writerIdle = false;
+        if (g_pending.empty() && g_rotations.empty()) break;
+      }
       g_work.wait_for(lock, kGather, [&] { return g_urgent || stop || g_pending.size() >= kGatherMax; });
+      gathering = !g_pending.empty() || !g_rotations.empty();
+      if (!gathering) {
+        if (stop) break;
+        continue;
+      }
       std::string batch;
       batch.swap(g_pending);
       std::vector<size_t> cuts;
@@ -120,7 +134,7 @@ void WriteHeldLocked() {
   if (g_held.empty()) return;
   if (g_fd >= 0) {
     if (!g_writer.thread.joinable()) g_writer.thread = std::thread([] { g_writer.Run(); });
-    bool wake = g_pending.empty() || g_pending.size() + g_held.size() >= kGatherMax;
+    bool wake = g_writerIdle || g_pending.size() + g_held.size() >= kGatherMax;
     g_pending += g_held;
     if (wake) g_work.notify_one();
   }
