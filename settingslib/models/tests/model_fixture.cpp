@@ -1,5 +1,7 @@
 #include "settingslib/models/tests/model_fixture.h"
 
+#include "settingslib/models/tests/rule_answers.h"
+
 namespace modeltest {
 
 int CMemoryItems::RunItemTable(int accessType, DdmItemList* list, int) {
@@ -401,12 +403,7 @@ void ModelTest::RunWorkingRuleAnswers(const std::vector<WorkingRuleCase>& cases)
     for (const UserPaper& p : c.papers) ASSERT_TRUE(StoreUserPaper(p)) << "user paper " << p.n;
     ASSERT_NE(Open(), nullptr);
     ASSERT_EQ(h->object->CreatePDInfo(), 1);
-    CConstraintRule* rule = nullptr;
-    for (CConstraintRule* r : h->object->rules)
-      if (r->name() == c.rule) rule = r;
-    if (!rule)
-      for (CConstraintRule* r : h->object->deviceRules)
-        if (r->name() == c.rule) rule = r;
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
     ASSERT_NE(rule, nullptr);
     EXPECT_EQ(rule->Check(&h->object->workingSet()), c.answer);
     Close();
