@@ -267,15 +267,27 @@ inline int NoMixedPosition(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 inline constexpr RuleInput kMixSizeIn[] = {{262}, {8}, {320}, {341}};
+// The mixed-size finishing positions as (320, 341) heads: the "MixSize" and "MixSize2" staples (9, 10), then
+// the "MixSize" punch (5).
+inline constexpr Arg kMixPositions[3][2] = {{9, X}, {10, X}, {X, 5}};
 // The rows over kMixSizeIn for a list of mixable sizes: staple 9, staple 10, then punch 5, each over the list.
 template <size_t N>
 constexpr std::array<Arg, 3 * N * 5> MixSizeRows(const LONG (&sizes)[N]) {
   std::array<Arg, 3 * N * 5> rows{};
   size_t at = 0;
-  const Arg positions[3][2] = {{9, X}, {10, X}, {X, 5}};
-  for (const auto& p : positions)
+  for (const auto& p : kMixPositions)
     for (LONG size : sizes)
       for (const Arg& a : {Arg(words::kSameAsPaperSize), Arg(size), p[0], p[1], Arg(A)}) rows[at++] = a;
+  return rows;
+}
+// Rows over (320, 341, one further input) that refuse each mixed-size position with each of `values`.
+template <size_t N>
+constexpr std::array<Arg, 3 * N * 4> MixPositionRows(const LONG (&values)[N]) {
+  std::array<Arg, 3 * N * 4> rows{};
+  size_t at = 0;
+  for (const auto& p : kMixPositions)
+    for (LONG v : values)
+      for (const Arg& a : {p[0], p[1], Arg(v), Arg(P)}) rows[at++] = a;
   return rows;
 }
 inline constexpr LONG kMixSizes[] = {8, 9, 12, 13, 3, 1, 258, 257, 283, 282};

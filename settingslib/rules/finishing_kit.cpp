@@ -15,16 +15,25 @@ bool IsWord(const char* value, const std::string& word) { return lstrcmpiA(value
 }  // namespace
 
 PositionChoice ChoosePosition(const char* value, std::span<const Position> positions, bool landscape,
-                              bool turnedPages, const char* suffix, LONG offset) {
+                              bool turnedPages, const char* suffix, LONG offset, NamedForms forms) {
   if (!value) return {0, kAnyValue, false};
+  const LONG portCode = turnedPages ? 1 : 0;  // index of the PORT form's code: 0 portrait, 1 landscape
   for (const Position& p : positions) {
+    const LONG codes[] = {p.portrait + offset, p.landscape + offset};
     const std::string word = std::string(p.word) + suffix;
-    if (IsWord(value, word)) return {(landscape == turnedPages ? p.portrait : p.landscape) + offset, kAnyValue, true};
+    if (IsWord(value, word)) return {codes[landscape == turnedPages ? 0 : 1], kAnyValue, true, p.number};
     if (!p.turned) continue;
-    if (IsWord(value, word + "LAND")) return {(turnedPages ? p.portrait : p.landscape) + offset, 2, true};
-    if (IsWord(value, word + "PORT")) return {(turnedPages ? p.landscape : p.portrait) + offset, 1, true};
+    if (IsWord(value, word + "LAND"))
+      return {codes[forms == NamedForms::PortraitCode ? portCode : 1 - portCode], 2, true, p.number};
+    if (IsWord(value, word + "PORT")) return {codes[portCode], 1, true, p.number};
   }
   return {0, kAnyValue, false};
+}
+
+PositionChoice ChoosePositionOnSheet(const char* value, std::span<const Position> positions, const CAttrSet* set,
+                                     NamedForms forms) {
+  static constexpr LONG kLandscape[] = {2, kListEnd};
+  return ChoosePosition(value, positions, AttrValueIn(set, 7, kLandscape), TurnedPages(set, 295), "", 0, forms);
 }
 
 bool TurnedPages(const CAttrSet* set, DWORD pagesPerSheet) {

@@ -12,40 +12,52 @@ class CQvDdmBase;
 
 namespace finishing {
 
-// A position word with its portrait and landscape codes, and whether it has LAND and PORT forms.
+// A position word with its portrait and landscape codes, whether it has LAND and PORT forms, and the number
+// a family writes for the position (0 where it writes none).
 struct Position {
   const char* word;
   LONG portrait, landscape;
   bool turned;
+  LONG number = 0;
 };
 
-// The staple positions: the four corners, then the four double positions.
+// The staple positions: the four corners, then the four double positions, numbered round the sheet from the
+// left double position.
 inline constexpr Position kStaplePositions[] = {
-    {"UpperLeft", 0x0103, 0x0203, true},    {"UpperRight", 0x0104, 0x0103, true},
-    {"BottomRight", 0x0204, 0x0104, false}, {"BottomLeft", 0x0203, 0x0204, false},
-    {"LeftDouble", 0x0303, 0x0202, true},   {"UpperDouble", 0x0101, 0x0303, true},
-    {"RightDouble", 0x0404, 0x0101, true},  {"BottomDouble", 0x0202, 0x0404, false}};
+    {"UpperLeft", 0x0103, 0x0203, true, 2},    {"UpperRight", 0x0104, 0x0103, true, 4},
+    {"BottomRight", 0x0204, 0x0104, false, 6}, {"BottomLeft", 0x0203, 0x0204, false, 8},
+    {"LeftDouble", 0x0303, 0x0202, true, 1},   {"UpperDouble", 0x0101, 0x0303, true, 3},
+    {"RightDouble", 0x0404, 0x0101, true, 5},  {"BottomDouble", 0x0202, 0x0404, false, 7}};
 inline constexpr std::span<const Position> kStapleCorners = std::span(kStaplePositions).first(4);
 inline constexpr std::span<const Position> kStapleDoubles = std::span(kStaplePositions).last(4);
 // The punch edges.
-inline constexpr Position kPunchPositions[] = {{"Left", 0x0303, 0x0202, true},
-                                               {"Upper", 0x0101, 0x0303, true},
-                                               {"Right", 0x0404, 0x0101, true},
-                                               {"Bottom", 0x0202, 0x0404, false}};
+inline constexpr Position kPunchPositions[] = {{"Left", 0x0303, 0x0202, true, 1},
+                                               {"Upper", 0x0101, 0x0303, true, 2},
+                                               {"Right", 0x0404, 0x0101, true, 3},
+                                               {"Bottom", 0x0202, 0x0404, false, 4}};
 
-// The code and the orientation (kAnyValue: unchanged) a position word gives, or no match.
+// The code, the orientation (kAnyValue: unchanged) and the position's number a position word gives, or no
+// match.
 struct PositionChoice {
   LONG code;
   Arg orientation;
   bool matched;
+  LONG number = 0;
 };
+// Which code the LAND and PORT forms take: the one of the orientation they name, or both the PORT form's.
+enum class NamedForms { OwnCode, PortraitCode };
 // `value` read as one of `positions` (words compared without case; `suffix` follows each word before the
 // LAND and PORT forms, `offset` is added to the codes): the word itself gives the portrait code when the
 // sheet's being landscape equals the pages' turning, else the landscape code, and leaves the orientation;
 // its LAND form gives the portrait code on turned pages, else the landscape one, and orientation 2; its PORT
 // form the other code and orientation 1.
 PositionChoice ChoosePosition(const char* value, std::span<const Position> positions, bool landscape,
-                              bool turnedPages, const char* suffix = "", LONG offset = 0);
+                              bool turnedPages, const char* suffix = "", LONG offset = 0,
+                              NamedForms forms = NamedForms::OwnCode);
+// The same on the sheet of the set: landscape when the orientation (7) is 2, turned by the pages per sheet
+// (295).
+PositionChoice ChoosePositionOnSheet(const char* value, std::span<const Position> positions, const CAttrSet* set,
+                                     NamedForms forms = NamedForms::OwnCode);
 
 // The pages per sheet (2, 8 or 32) that turn the page on the sheet.
 bool TurnedPages(const CAttrSet* set, DWORD pagesPerSheet);

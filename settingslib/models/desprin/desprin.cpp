@@ -13,6 +13,7 @@
 #include "settingslib/models/fostrel/fostrel_line_members.h"
 #include "settingslib/models/frelsk/frelsk_facts.h"
 #include "settingslib/rules/fax_destination.h"
+#include "settingslib/rules/finishing_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/paper_kit.h"
@@ -191,9 +192,8 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   };
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, 0, kAnyValue);
   if (Is(set, 807, 1)) {
-    frelsk::PositionAnswer p;
-    if (frelsk::FindPosition(value, frelsk::kStaplePositions, set, frelsk::OrientedRow::Own, &p))
-      return write(p.position, p.code, 0, p.orientation);
+    const finishing::PositionChoice p = finishing::ChoosePositionOnSheet(value, finishing::kStaplePositions, set);
+    if (p.matched) return write(p.number, p.code, 0, p.orientation);
     if (lstrcmpiA(value, "MixSize") == 0) return write(9, 1542, 1, kAnyValue);
     if (lstrcmpiA(value, "MixSize2") == 0) return write(10, 1799, 1, kAnyValue);
   }

@@ -3,6 +3,7 @@
 #include "settingslib/models/dorvel/dorvel_mainte_print.h"
 #include "settingslib/models/dorvel/dorvel_mainte_rules.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/finishing_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace dorvel::mainte {
@@ -68,9 +69,8 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     return write(0, 0, 0, kAnyValue, unfold, unfold);
   }
   if (AttrValueIn(set, 807, kOneOrThree)) {
-    frelsk::PositionAnswer p;
-    if (frelsk::FindPosition(value, frelsk::kStaplePositions, set, frelsk::OrientedRow::Own, &p))
-      return write(p.position, p.code, 0, p.orientation, kAnyValue, kAnyValue);
+    const finishing::PositionChoice p = finishing::ChoosePositionOnSheet(value, finishing::kStaplePositions, set);
+    if (p.matched) return write(p.number, p.code, 0, p.orientation, kAnyValue, kAnyValue);
     if (Word(value, "MixSize")) return write(9, 0x0606, 1, kAnyValue, kAnyValue, kAnyValue);
     if (Word(value, "MixSize2")) return write(10, 0x0707, 1, kAnyValue, kAnyValue, kAnyValue);
   }

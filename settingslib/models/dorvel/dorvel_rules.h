@@ -209,7 +209,7 @@ inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX{"CSR_STAPLE_PUNCH
                                                                kMixDuplexIn, {}, kMixDuplexRows};
 
 // Mixed-size positions from Auto or Tray5 only.
-inline constexpr auto kMixSourceRows = frelsk::pl2::MixPositionRows(frelsk::pl2::kMixPositions, frelsk::pl2::kTraySources);
+inline constexpr auto kMixSourceRows = common::MixPositionRows(frelsk::pl2::kTraySources);
 inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN{"CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN", kOwner,
                                                                  frelsk::pl2::kMixSourceIn, {}, kMixSourceRows};
 

@@ -693,22 +693,10 @@ inline constexpr Arg kMixedPrintRows[] = {
 inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT{"CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT",
                                                                       kOwner, kMixedPrintIn, {}, kMixedPrintRows};
 
-// Rows giving 0 for each mixed-size position ("MixSize", "MixSize2" staples, "MixSize" punch) with each value
-// of the last input.
-template <size_t N>
-constexpr auto MixedRows(const LONG (&values)[N]) {
-  constexpr Arg kPositions[][2] = {{9, X}, {10, X}, {X, 5}};
-  std::array<Arg, 4 * 3 * N> rows{};
-  size_t at = 0;
-  for (const auto& position : kPositions)
-    for (LONG v : values) rows[at++] = position[0], rows[at++] = position[1], rows[at++] = v, rows[at++] = P;
-  return rows;
-}
-
 // 14. Mixed-size finishing needs one page per sheet.
 inline constexpr LONG kSeveralPages[] = {2, 4, 8, 16, 32};
 inline constexpr RuleInput kMixedNupIn[] = {{320}, {341}, {295}};
-inline constexpr auto kMixedNupRows = MixedRows(kSeveralPages);
+inline constexpr auto kMixedNupRows = common::MixPositionRows(kSeveralPages);
 inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER{"CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER", kOwner,
                                                                   kMixedNupIn, {}, kMixedNupRows};
 
@@ -732,7 +720,7 @@ inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX{"CSR_STAPLE_PUNCH
 // 16. Mixed-size finishing takes paper only from "Auto" and the bypass.
 inline constexpr LONG kFixedTrays[] = {1, 3, 2, 257, 11};
 inline constexpr RuleInput kMixedTrayIn[] = {{320}, {341}, {265}};
-inline constexpr auto kMixedTrayRows = MixedRows(kFixedTrays);
+inline constexpr auto kMixedTrayRows = common::MixPositionRows(kFixedTrays);
 inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN{"CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN", kOwner,
                                                                  kMixedTrayIn, {}, kMixedTrayRows};
 

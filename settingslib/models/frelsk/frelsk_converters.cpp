@@ -8,33 +8,9 @@
 
 namespace frelsk {
 
-namespace {
-inline constexpr LONG kTurningPages[] = {2, 8, 32, kListEnd};
-inline constexpr LONG kLandscape[] = {words::kLandscape, kListEnd};
-}  // namespace
-
-bool FindPosition(const char* value, std::span<const PositionWord> positions, const CAttrSet* set,
-                  OrientedRow oriented, PositionAnswer* out) {
-  const bool turned = AttrValueIn(set, 295, kTurningPages);
-  const bool landscape = AttrValueIn(set, 7, kLandscape);
-  // The code of the row that a portrait (or landscape) sheet takes with this turn.
-  auto code = [&](const PositionWord& p, bool inLandscape) { return turned == inLandscape ? p.upright : p.turned; };
-  for (const PositionWord& p : positions) {
-    const std::string word = p.word;
-    if (lstrcmpiA(value, word.c_str()) == 0) {
-      *out = {p.position, code(p, landscape), kAnyValue};
-      return true;
-    }
-    if (!p.oriented) continue;
-    for (const bool land : {true, false}) {
-      if (lstrcmpiA(value, (word + (land ? "LAND" : "PORT")).c_str()) != 0) continue;
-      const bool rowLandscape = oriented == OrientedRow::Own && land;
-      *out = {p.position, code(p, rowLandscape), land ? words::kLandscape : words::kPortrait};
-      return true;
-    }
-  }
-  return false;
-}
+using finishing::ChoosePositionOnSheet;
+using finishing::NamedForms;
+using finishing::PositionChoice;
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 7};
@@ -43,10 +19,9 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const Arg v[] = {0, 0, kAnyValue};
     return WriteTargets(set, kTargets, v);
   }
-  PositionAnswer p;
-  if (!AttrValueIn(set, 773, kOne) || !FindPosition(value, kStaplePositions, set, OrientedRow::Own, &p))
-    return CAttrConverter::Convert(keywordId, value, set);
-  const Arg v[] = {p.position, p.code, p.orientation};
+  const PositionChoice p = ChoosePositionOnSheet(value, finishing::kStaplePositions, set);
+  if (!AttrValueIn(set, 773, kOne) || !p.matched) return CAttrConverter::Convert(keywordId, value, set);
+  const Arg v[] = {p.number, p.code, p.orientation};
   return WriteTargets(set, kTargets, v);
 }
 
@@ -91,9 +66,8 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   };
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, 0, kAnyValue);
   if (AttrValueIn(set, 807, kOneOrThree)) {
-    PositionAnswer p;
-    if (FindPosition(value, kStaplePositions, set, OrientedRow::Own, &p))
-      return write(p.position, p.code, 0, p.orientation);
+    if (const PositionChoice p = ChoosePositionOnSheet(value, finishing::kStaplePositions, set); p.matched)
+      return write(p.number, p.code, 0, p.orientation);
     if (lstrcmpiA(value, "MixSize") == 0) return write(9, 1542, 1, kAnyValue);
     if (lstrcmpiA(value, "MixSize2") == 0) return write(10, 1799, 1, kAnyValue);
   }
@@ -110,9 +84,9 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   };
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, 0, kAnyValue);
   if (AttrValueIn(set, 807, kThree)) {
-    PositionAnswer p;
-    if (FindPosition(value, kPunchPositions, set, OrientedRow::Portrait, &p))
-      return write(p.position, p.code, 0, p.orientation);
+    // The LAND form takes the PORT form's code.
+    const PositionChoice p = ChoosePositionOnSheet(value, finishing::kPunchPositions, set, NamedForms::PortraitCode);
+    if (p.matched) return write(p.number, p.code, 0, p.orientation);
     if (lstrcmpiA(value, "MixSize") == 0) return write(5, 1542, 1, kAnyValue);
   }
   return CAttrConverter::Convert(keywordId, value, set);

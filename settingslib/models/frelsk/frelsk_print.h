@@ -7,6 +7,7 @@
 
 #include "settingslib/models/dumarel/dumarel_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/finishing_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
@@ -359,37 +360,6 @@ inline constexpr RefusedSpec AC_DevmodeBufferCheck{"AC_DevmodeBufferCheck", 1356
 inline constexpr RefusedSpec AC_NumColors{"AC_NumColors", 1355};
 inline constexpr RefusedSpec AC_SintenBoxNumber{"AC_SintenBoxNumber", 1158};
 inline constexpr RefusedSpec AC_SintenBoxPassword{"AC_SintenBoxPassword", 1159};
-
-// A staple or punch position word, its codes on an upright and on a turned sheet, and whether it has the
-// "LAND" and "PORT" forms.
-struct PositionWord {
-  const char* word;
-  LONG position;
-  LONG upright, turned;
-  bool oriented;
-};
-inline constexpr PositionWord kStaplePositions[] = {
-    {"LeftDouble",   1, 771,  514,  true},
-    {"UpperLeft",    2, 259,  515,  true},
-    {"UpperDouble",  3, 257,  771,  true},
-    {"UpperRight",   4, 260,  259,  true},
-    {"RightDouble",  5, 1028, 257,  true},
-    {"BottomRight",  6, 516,  260,  false},
-    {"BottomDouble", 7, 514,  1028, false},
-    {"BottomLeft",   8, 515,  516,  false},
-};
-
-// Which code a "LAND" or "PORT" word takes: the row of its own orientation, or the portrait row for both.
-enum class OrientedRow { Own, Portrait };
-// A position word's number, code and orientation (kAnyValue for a plain word), by the sheet's turn (2, 8 or 32
-// pages per sheet) and orientation; false for a word not in the list.
-struct PositionAnswer {
-  LONG position;
-  LONG code;
-  LONG orientation;
-};
-bool FindPosition(const char* value, std::span<const PositionWord> positions, const CAttrSet* set,
-                  OrientedRow oriented, PositionAnswer* out);
 
 // Staple position (320), its code (326) and the orientation (7): positions only with the finisher.
 class AC_Staple : public CAttrConverter {

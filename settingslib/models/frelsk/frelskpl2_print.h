@@ -133,13 +133,6 @@ inline constexpr Arg kPaperMarginRows[] = {
 };
 inline constexpr ConverterSpec AC_PaperMargin{"AC_PaperMargin", 1385, kPaperMarginT, kPaperMarginRows};
 
-inline constexpr PositionWord kPunchPositions[] = {
-    {"Left",   1, 771,  514,  true},
-    {"Upper",  2, 257,  771,  true},
-    {"Right",  3, 1028, 257,  true},
-    {"Bottom", 4, 514,  1028, false},
-};
-
 // Staple position (320), its code (326), mixed-size stapling (342) and the orientation (7): positions with
 // either finisher, saddle stitching with the booklet tray.
 class AC_Staple : public CAttrConverter {

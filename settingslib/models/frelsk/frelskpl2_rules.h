@@ -452,22 +452,10 @@ inline constexpr RuleSpec CSR_PUNCH_MIXSIZEtoPAPERSIZE{"CSR_PUNCH_MIXSIZEtoPAPER
 inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT =
     common::OwnedBy(dumarel::CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT, kOwner);
 
-// The three mixed-size positions: MixSize and MixSize2 stapling, MixSize punching, as (320, 341) heads.
-inline constexpr std::pair<Arg, Arg> kMixPositions[] = {{9, X}, {10, X}, {X, 5}};
-template <size_t N>
-constexpr auto MixPositionRows(std::span<const std::pair<Arg, Arg>> positions, const LONG (&values)[N]) {
-  std::array<Arg, 3 * N * 4> rows{};
-  size_t at = 0;
-  for (const auto& [staple, punch] : positions)
-    for (LONG v : values)
-      for (const Arg& a : {staple, punch, Arg(v), Arg(P)}) rows[at++] = a;
-  return rows;
-}
-
 // Mixed-size positions need one page per sheet.
 inline constexpr RuleInput kMixNupIn[] = {{320}, {341}, {295}};
 inline constexpr LONG kMoreThanOnePage[] = {2, 4, 8, 16, 32};
-inline constexpr auto kMixNupRows = MixPositionRows(kMixPositions, kMoreThanOnePage);
+inline constexpr auto kMixNupRows = common::MixPositionRows(kMoreThanOnePage);
 inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER{"CSR_STAPLE_PUNCH_MIXPOSITIONtoNUPNUMBER", kOwner,
                                                                   kMixNupIn, {}, kMixNupRows};
 
@@ -494,7 +482,7 @@ inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX{"CSR_STAPLE_PUNCH
 // Mixed-size positions from Auto or Tray5 only.
 inline constexpr RuleInput kMixSourceIn[] = {{320}, {341}, {265}};
 inline constexpr LONG kTraySources[] = {1, 3, 2, 257, 261, 262};
-inline constexpr auto kMixSourceRows = MixPositionRows(kMixPositions, kTraySources);
+inline constexpr auto kMixSourceRows = common::MixPositionRows(kTraySources);
 inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN{"CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN", kOwner,
                                                                  kMixSourceIn, {}, kMixSourceRows};
 

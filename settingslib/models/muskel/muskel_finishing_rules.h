@@ -38,7 +38,7 @@ inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoDUPLEX{"CSR_STAPLE_PUNCH
                                                                dumarel::kMixedDuplexIn, {}, kMixDuplexRows};
 // 62. The mixed-size positions only from "Auto" and "Tray5"/"MSI".
 inline constexpr LONG kMixFixedTrays[] = {1, 3, 2, 257, 261, 262};
-inline constexpr auto kMixTrayRows = dumarel::MixedRows(kMixFixedTrays);
+inline constexpr auto kMixTrayRows = common::MixPositionRows(kMixFixedTrays);
 inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN{"CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN", kOwner,
                                                                  dumarel::kMixedTrayIn, {}, kMixTrayRows};
 // 63. A mixed-size staple with no punch at an edge, the mixed-size punch with no staple at a position or the

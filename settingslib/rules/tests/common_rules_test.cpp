@@ -48,6 +48,30 @@ TEST(CommonRules, SharedRowsDecide) {
   }
 }
 
+// Mixed-size positions refused with each listed value of the third input: staple 9 and 10 with any punch, punch
+// 5 with any staple; other positions and other values pass.
+TEST(CommonRules, MixPositionRowsRefuseEachListedValue) {
+  static constexpr LONG kValues[] = {2, 4};
+  static constexpr auto kRows = common::MixPositionRows(kValues);
+  static constexpr RuleInput kIn[] = {{320}, {341}, {295}};
+  static constexpr RuleSpec kRule{"CSR_TEST", "CQvDdmTest", kIn, {}, kRows};
+  struct Case {
+    LONG staple, punch, pages;
+    int want;
+  } cases[] = {{9, 0, 2, 0}, {10, 3, 4, 0}, {0, 5, 2, 0}, {2, 5, 4, 0}, {9, 0, 1, 1},
+               {10, 0, 8, 1}, {1, 4, 2, 1}, {0, 0, 4, 1}};
+  EXPECT_EQ(kRows.size(), 3u * 2u * 4u);
+  Owner o;
+  CTableRule& rule = o.Make<CTableRule>(kRule);
+  for (const Case& c : cases) {
+    CAttrSet set(true);
+    Put(set, 320, c.staple);
+    Put(set, 341, c.punch);
+    Put(set, 295, c.pages);
+    EXPECT_EQ(rule.Check(&set), c.want) << c.staple << " " << c.punch << " " << c.pages;
+  }
+}
+
 // The shared hard-disk and poster-cover rules: a value outside the rows' first column is refused, an unknown
 // column (a disk item other than 0 and 1) answers the default too.
 TEST(CommonRules, HardDiskAndPosterCover) {

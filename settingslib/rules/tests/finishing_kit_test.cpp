@@ -50,6 +50,50 @@ TEST(PositionWords, SuffixAndOffset) {
   EXPECT_FALSE(ChoosePosition("Upper", kTwo, false, false, "StapleLess", 1).matched);
 }
 
+// The LAND form can take the PORT form's code; the orientation it writes stays its own.
+TEST(PositionWords, LandFormWithThePortraitCode) {
+  struct Case {
+    const char* value;
+    bool turned;
+    LONG code;
+    LONG orientation;
+  } cases[] = {{"UpperLAND", false, 10, 2}, {"UpperLAND", true, 20, 2}, {"UpperPORT", false, 10, 1},
+               {"UpperPORT", true, 20, 1}};
+  for (const Case& c : cases) {
+    const PositionChoice got =
+        ChoosePosition(c.value, kTwo, false, c.turned, "", 0, NamedForms::PortraitCode);
+    ASSERT_TRUE(got.matched) << c.value << c.turned;
+    EXPECT_EQ(got.code, c.code) << c.value << c.turned;
+    EXPECT_EQ(got.orientation.i, c.orientation) << c.value << c.turned;
+  }
+}
+
+// On the set's sheet: orientation 7 and the pages per sheet (295); the number of the position comes along.
+TEST(PositionWords, OnTheSheetOfTheSet) {
+  struct Case {
+    const char* value;
+    LONG orientation, pages;  // 0: no item
+    LONG code, number;
+  } cases[] = {
+      {"LeftDouble", 1, 1, 0x0303, 1},  {"LeftDouble", 2, 1, 0x0202, 1},   {"LeftDouble", 2, 2, 0x0303, 1},
+      {"UpperLeft", 0, 0, 0x0103, 2},   {"BottomDouble", 1, 8, 0x0404, 7}, {"UpperRightLAND", 1, 1, 0x0103, 4},
+      {"BottomLeft", 1, 32, 0x0204, 8},
+  };
+  for (const Case& c : cases) {
+    CAttrSet set(true);
+    if (c.orientation) set.Add(7, std::make_unique<CAttrIntValue>(c.orientation));
+    if (c.pages) set.Add(295, std::make_unique<CAttrIntValue>(c.pages));
+    const PositionChoice got = ChoosePositionOnSheet(c.value, kStaplePositions, &set);
+    ASSERT_TRUE(got.matched) << c.value;
+    EXPECT_EQ(got.code, c.code) << c.value << " " << c.orientation << " " << c.pages;
+    EXPECT_EQ(got.number, c.number) << c.value;
+  }
+  const LONG punchNumbers[] = {1, 2, 3, 4};
+  for (size_t i = 0; i < std::size(kPunchPositions); ++i)
+    EXPECT_EQ(ChoosePositionOnSheet(kPunchPositions[i].word, kPunchPositions, nullptr).number, punchNumbers[i]);
+  EXPECT_FALSE(ChoosePositionOnSheet("MixSize", kStaplePositions, nullptr).matched);
+}
+
 TEST(PositionWords, TurningPagesPerSheet) {
   struct Case {
     LONG pages;  // 0: no item
