@@ -570,7 +570,7 @@ TEST_F(PreviewTest, AutoPrintPrintsWithoutAWindow) {
 
 // A run of the program that shows no window loads no window backend, also with a display named: the GTK
 // module and GTK stay out of the process; a document without pictures or vertical text loads no picture decoder
-// and no shaper either.
+// and no shaper either, and a job kept as written no PDF library.
 TEST_F(PreviewTest, APrintWithoutWindowsLoadsNoWindowLibraries) {
   const std::string doc = writeDoc(kPages, " auto-print=\"true\"");
   const fs::path loaded = dir_ / "loaded.txt";
@@ -578,7 +578,8 @@ TEST_F(PreviewTest, APrintWithoutWindowsLoadsNoWindowLibraries) {
     SCOPED_TRACE(*ui ? ui : "a display named");
     for (const auto& e : fs::directory_iterator(dir_))
       if (e.path().filename().string().rfind("loaded.txt", 0) == 0) fs::remove(e.path());
-    const std::string command = std::string("env ") + (*ui ? "LMD_UI=headless DISPLAY=" : "-u LMD_UI DISPLAY=:99 ") +
+    const std::string command = std::string("env -u LMD_PDF_TIDY ") +
+                                (*ui ? "LMD_UI=headless DISPLAY=" : "-u LMD_UI DISPLAY=:99 ") +
                                 " LD_DEBUG=files LD_DEBUG_OUTPUT='" + loaded.string() + "' '" LMD_BIN_DIR "/lmprint' '" +
                                 doc + "' > /dev/null 2>&1";
     writeDoc(kPages, " auto-print=\"true\"");
@@ -595,6 +596,8 @@ TEST_F(PreviewTest, APrintWithoutWindowsLoadsNoWindowLibraries) {
     EXPECT_EQ(all.find("libgdk_pixbuf-2.0.so"), std::string::npos);
     EXPECT_EQ(all.find("libgio-2.0.so"), std::string::npos);
     EXPECT_EQ(all.find("libharfbuzz.so"), std::string::npos);
+    EXPECT_EQ(all.find("libwinplat_tidy.so"), std::string::npos);
+    EXPECT_EQ(all.find("libqpdf.so"), std::string::npos);
   }
   EXPECT_EQ(jobs(u"Front").size(), 2u);
 }
