@@ -3,6 +3,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/models/orbaldi/orbaldi_classic_print.h"
+#include "settingslib/rules/finishing_kit.h"
 
 namespace orbaldi_classic {
 namespace {
@@ -12,34 +13,8 @@ inline constexpr LONG kTen[] = {10, kListEnd};
 inline constexpr LONG kFive[] = {5, kListEnd};
 inline constexpr LONG kPunchFinishers[] = {3, 7, kListEnd};
 
-// A position word with the staple or punch choice it writes.
-struct Choice {
-  const tembrol::PositionWord& word;
-  LONG choice;
-};
-inline constexpr Choice kCorners[] = {{tembrol::kStapleCorners[0], 2},
-                                      {tembrol::kStapleCorners[1], 4},
-                                      {tembrol::kStapleCorners[2], 6},
-                                      {tembrol::kStapleCorners[3], 8}};
-inline constexpr Choice kDoubles[] = {{tembrol::kStapleDoubles[0], 1},
-                                      {tembrol::kStapleDoubles[1], 3},
-                                      {tembrol::kStapleDoubles[2], 5},
-                                      {tembrol::kStapleDoubles[3], 7}};
-inline constexpr Choice kEdges[] = {{tembrol::kPunchEdges[0], 1},
-                                    {tembrol::kPunchEdges[1], 2},
-                                    {tembrol::kPunchEdges[2], 3},
-                                    {tembrol::kPunchEdges[3], 4}};
-
-// The choice, edge pair and orientation of a position word (its "LAND" and "PORT" forms included).
-bool FindPosition(const char* value, std::span<const Choice> choices, const CAttrSet* set, Arg* choice, Arg* pair,
-                  Arg* orientation) {
-  for (const Choice& c : choices)
-    if (tembrol::PositionCode(value, std::span(&c.word, 1), set, pair, orientation)) {
-      *choice = c.choice;
-      return true;
-    }
-  return false;
-}
+using finishing::ChoosePositionOnSheet;
+using finishing::PositionChoice;
 
 }  // namespace
 
@@ -61,12 +36,11 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   }
   if (AttrValueIn(set, 807, kZero)) return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "MixSize") == 0) return write(9, 0x0606, 1, kAnyValue, kAnyValue, kAnyValue);
-  Arg choice, pair, orientation;
-  if (FindPosition(value, kCorners, set, &choice, &pair, &orientation))
-    return write(choice, pair, 0, orientation, kAnyValue, kAnyValue);
+  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStapleCorners, set); c.matched)
+    return write(c.number, c.code, 0, c.orientation, kAnyValue, kAnyValue);
   if (!AttrValueIn(set, 807, kTen)) {
-    if (FindPosition(value, kDoubles, set, &choice, &pair, &orientation))
-      return write(choice, pair, 0, orientation, kAnyValue, kAnyValue);
+    if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStapleDoubles, set); c.matched)
+      return write(c.number, c.code, 0, c.orientation, kAnyValue, kAnyValue);
     if (lstrcmpiA(value, "MixSize2") == 0) return write(10, 0x0707, 1, kAnyValue, kAnyValue, kAnyValue);
   }
   return CAttrConverter::Convert(keywordId, value, set);
@@ -84,8 +58,8 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (!AttrValueIn(set, 807, kPunchFinishers) || AttrValueIn(set, 1058, kZero))
     return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "MixSize") == 0) return write(5, 0x0606, 1, kAnyValue);
-  Arg choice, pair, orientation;
-  if (FindPosition(value, kEdges, set, &choice, &pair, &orientation)) return write(choice, pair, 0, orientation);
+  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
+    return write(c.number, c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 

@@ -4,9 +4,14 @@
 #include "platform/win/winbase.h"
 #include "settingslib/models/orbaldi/orbaldi_print.h"
 #include "settingslib/models/orbaldi/orbaldi_vocabulary.h"
+#include "settingslib/rules/finishing_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace orbaldi {
+
+using finishing::ChoosePositionOnSheet;
+using finishing::PositionChoice;
+
 namespace {
 
 constexpr LONG kAny = kAnyValue;
@@ -35,8 +40,8 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (!AttrValueIn(set, 807, kPunchingFinishers) || Is(set, 1058, 0))
     return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAny);
-  Arg code, orientation;
-  if (tembrol::PositionCode(value, tembrol::kPunchEdges, set, &code, &orientation)) return write(code, 0, orientation);
+  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
+    return write(c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 

@@ -2,9 +2,13 @@
 // and the device-option corrections.
 #include "platform/win/winbase.h"
 #include "settingslib/models/orbaldi2/orbaldip_print.h"
+#include "settingslib/rules/finishing_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace orbaldip {
+
+using finishing::ChoosePositionOnSheet;
+using finishing::PositionChoice;
 
 using value_tests::Correct;
 using value_tests::Is;
@@ -43,10 +47,8 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (lstrcmpiA(value, "TopLeft") == 0) return write(774, 0, kAny);
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAny);
   if (lstrcmpiA(value, "MixSize2") == 0) return write(1799, 1, kAny);
-  Arg code, orientation;
-  if (tembrol::PositionCode(value, tembrol::kStapleCorners, set, &code, &orientation) ||
-      tembrol::PositionCode(value, tembrol::kStapleDoubles, set, &code, &orientation))
-    return write(code, 0, orientation);
+  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStaplePositions, set); c.matched)
+    return write(c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
@@ -60,8 +62,8 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAny);
   if (!Is(set, 807, 3)) return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAny);
-  Arg code, orientation;
-  if (tembrol::PositionCode(value, tembrol::kPunchEdges, set, &code, &orientation)) return write(code, 0, orientation);
+  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
+    return write(c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 

@@ -5,40 +5,12 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/models/tembrol/tembrol_print.h"
+#include "settingslib/rules/finishing_kit.h"
 
 namespace tembrol {
-namespace {
 
-inline constexpr LONG kTurningPages[] = {2, 8, 32, kListEnd};
-inline constexpr LONG kLandscape[] = {words::kLandscape, kListEnd};
-
-}  // namespace
-
-bool PositionCode(const char* value, std::span<const PositionWord> positions, const CAttrSet* set, Arg* code,
-                  Arg* orientation) {
-  const bool turned = AttrValueIn(set, 295, kTurningPages);
-  const bool landscape = AttrValueIn(set, 7, kLandscape);
-  for (const PositionWord& p : positions) {
-    const std::string word = p.word;
-    if (lstrcmpiA(value, word.c_str()) == 0) {
-      *code = turned == landscape ? p.upright : p.turned;
-      *orientation = kAnyValue;
-      return true;
-    }
-    if (!p.oriented) continue;
-    if (lstrcmpiA(value, (word + "LAND").c_str()) == 0) {
-      *code = turned ? p.upright : p.turned;
-      *orientation = words::kLandscape;
-      return true;
-    }
-    if (lstrcmpiA(value, (word + "PORT").c_str()) == 0) {
-      *code = turned ? p.turned : p.upright;
-      *orientation = words::kPortrait;
-      return true;
-    }
-  }
-  return false;
-}
+using finishing::ChoosePositionOnSheet;
+using finishing::PositionChoice;
 
 int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {435};
@@ -60,10 +32,11 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (AttrValueIn(set, 807, kZero)) return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "TopLeft") == 0) return write(774, 0, kAnyValue);
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
-  Arg code, orientation;
-  if (PositionCode(value, kStapleCorners, set, &code, &orientation)) return write(code, 0, orientation);
+  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStapleCorners, set); c.matched)
+    return write(c.code, 0, c.orientation);
   if (!AttrValueIn(set, 807, kTen)) {
-    if (PositionCode(value, kStapleDoubles, set, &code, &orientation)) return write(code, 0, orientation);
+    if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStapleDoubles, set); c.matched)
+      return write(c.code, 0, c.orientation);
     if (lstrcmpiA(value, "MixSize2") == 0) return write(1799, 1, kAnyValue);
   }
   return CAttrConverter::Convert(keywordId, value, set);
@@ -81,8 +54,8 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (!AttrValueIn(set, 807, kSeven) || AttrValueIn(set, 1058, kZero))
     return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
-  Arg code, orientation;
-  if (PositionCode(value, kPunchEdges, set, &code, &orientation)) return write(code, 0, orientation);
+  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
+    return write(c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 

@@ -605,36 +605,6 @@ inline constexpr DWORD kSpecifyUnitsT[] = {4122};
 inline constexpr ConverterSpec AC_SpecifyPages{"AC_SpecifyPages", 1403, kSpecifyPagesT, ConvKind::Number, 2, 65000};
 inline constexpr ConverterSpec AC_SpecifyUnits{"AC_SpecifyUnits", 1404, kSpecifyUnitsT, ConvKind::Number, 2, 9999};
 
-// A staple or punch position word, its codes on an upright and on a turned sheet, and whether it has the
-// "LAND" and "PORT" forms.
-struct PositionWord {
-  const char* word;
-  LONG upright, turned;
-  bool oriented;
-};
-inline constexpr PositionWord kStapleCorners[] = {
-    {"UpperLeft",   259, 515, true},
-    {"UpperRight",  260, 259, true},
-    {"BottomRight", 516, 260, false},
-    {"BottomLeft",  515, 516, false},
-};
-inline constexpr PositionWord kStapleDoubles[] = {
-    {"LeftDouble",   771,  514,  true},
-    {"UpperDouble",  257,  771,  true},
-    {"RightDouble",  1028, 257,  true},
-    {"BottomDouble", 514,  1028, false},
-};
-inline constexpr PositionWord kPunchEdges[] = {
-    {"Left",   771,  514,  true},
-    {"Upper",  257,  771,  true},
-    {"Right",  1028, 257,  true},
-    {"Bottom", 514,  1028, false},
-};
-// The position code and orientation of a position word: a plain word by whether the sheet's turn and the
-// landscape orientation agree, a "LAND" or "PORT" word by the turn alone, setting the orientation.
-bool PositionCode(const char* value, std::span<const PositionWord> positions, const CAttrSet* set, Arg* code,
-                  Arg* orientation);
-
 // Position (326), mix-size flag (342), orientation (7) and folding (4097, kept): by the finisher; positions
 // by the turn of the sheet (2, 8 or 32 pages per sheet) against the orientation.
 class AC_Staple : public CAttrConverter {

@@ -2,9 +2,14 @@
 // the finisher and the turn of the sheet.
 #include "platform/win/winbase.h"
 #include "settingslib/models/vantoro/vantoro2_print.h"
+#include "settingslib/rules/finishing_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace vantoro::v2 {
+
+using finishing::ChoosePositionOnSheet;
+using finishing::PositionChoice;
+
 namespace {
 
 using value_tests::Is;
@@ -43,9 +48,8 @@ int PunchWords(const char* value, CAttrSet* set, bool punching) {
     return WriteTargets(set, kTargets, v);
   };
   if (punching) {
-    Arg code, orientation;
-    if (tembrol::PositionCode(value, tembrol::kPunchEdges, set, &code, &orientation))
-      return write(code, 0, orientation);
+    if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
+      return write(c.code, 0, c.orientation);
     if (IsWord(value, "MixSize")) return write(1542, 1, kAnyValue);
   }
   if (IsWord(value, "None")) return write(0, 0, kAnyValue);

@@ -4,17 +4,21 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/models/vantoro/vantoro2fo_print.h"
+#include "settingslib/rules/finishing_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace vantoro::v2fo {
 namespace {
 
+using finishing::ChoosePositionOnSheet;
+using finishing::Position;
+using finishing::PositionChoice;
 using value_tests::Is;
 
 bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
 
 // The four-point words; each has one oriented form, "PORT" or "LAND".
-constexpr tembrol::PositionWord kQuads[] = {
+constexpr Position kQuads[] = {
     {"LeftQuad", 2827, 2570, false},
     {"TopQuad", 2313, 2827, false},
     {"RightQuad", 3084, 2313, false},
@@ -22,7 +26,7 @@ constexpr tembrol::PositionWord kQuads[] = {
 };
 struct OrientedQuad {
   const char* word;
-  tembrol::PositionWord position;
+  Position position;
 };
 constexpr OrientedQuad kOrientedQuads[] = {
     {"LeftQuadPORT", {"LeftQuad", 2827, 2570, true}},
@@ -45,17 +49,15 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (IsWord(value, "TopLeft")) return write(774, 0, kAnyValue);
   if (IsWord(value, "MixSize")) return write(1542, 1, kAnyValue);
   if (IsWord(value, "MixSize2")) return write(1799, 1, kAnyValue);
-  Arg code, orientation;
-  if (tembrol::PositionCode(value, tembrol::kStapleCorners, set, &code, &orientation) ||
-      tembrol::PositionCode(value, tembrol::kStapleDoubles, set, &code, &orientation))
-    return write(code, 0, orientation);
+  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStaplePositions, set); c.matched)
+    return write(c.code, 0, c.orientation);
   if (Is(set, 807, 4)) {
-    if (tembrol::PositionCode(value, kQuads, set, &code, &orientation)) return write(code, 0, orientation);
+    if (const PositionChoice c = ChoosePositionOnSheet(value, kQuads, set); c.matched)
+      return write(c.code, 0, c.orientation);
     for (const OrientedQuad& q : kOrientedQuads)
-      if (IsWord(value, q.word) &&
-          tembrol::PositionCode(value, std::span<const tembrol::PositionWord>(&q.position, 1), set, &code,
-                                &orientation))
-        return write(code, 0, orientation);
+      if (IsWord(value, q.word))
+        if (const PositionChoice c = ChoosePositionOnSheet(value, std::span(&q.position, 1), set); c.matched)
+          return write(c.code, 0, c.orientation);
   }
   return CAttrConverter::Convert(keywordId, value, set);
 }

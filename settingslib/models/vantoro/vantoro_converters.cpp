@@ -2,8 +2,12 @@
 // positions by the finisher and the turn of the sheet.
 #include "platform/win/winbase.h"
 #include "settingslib/models/vantoro/vantoro_print.h"
+#include "settingslib/rules/finishing_kit.h"
 
 namespace vantoro {
+
+using finishing::ChoosePositionOnSheet;
+using finishing::PositionChoice;
 
 int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   ClearRotationForMixedSizes(keywordId, set, kPaperSizeT);
@@ -22,10 +26,8 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (lstrcmpiA(value, "TopLeft") == 0) return write(774, 0, kAnyValue);
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
   if (lstrcmpiA(value, "MixSize2") == 0) return write(1799, 1, kAnyValue);
-  Arg code, orientation;
-  if (tembrol::PositionCode(value, tembrol::kStapleCorners, set, &code, &orientation) ||
-      tembrol::PositionCode(value, tembrol::kStapleDoubles, set, &code, &orientation))
-    return write(code, 0, orientation);
+  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStaplePositions, set); c.matched)
+    return write(c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
@@ -40,8 +42,8 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (AttrValueIn(set, 807, kZero) || AttrValueIn(set, 1058, kZero))
     return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
-  Arg code, orientation;
-  if (tembrol::PositionCode(value, tembrol::kPunchEdges, set, &code, &orientation)) return write(code, 0, orientation);
+  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
+    return write(c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
