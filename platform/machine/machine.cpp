@@ -228,7 +228,38 @@ std::string MachinePath(std::string_view relative) {
 }
 
 fs::path WindowsFolder() { return MachineFolder() / "windows"; }
-fs::path SystemFolder() { return MachineFolder() / "windows" / "system32"; }
+
+namespace {
+
+// The folder "windows/system32" of a Windows 95 family machine becomes its "windows/system" when that is not
+// there or empty: once per machine folder and thread; no link is followed.
+void MoveOldSystemFolder() {
+  thread_local std::string checked;
+  const std::string machine = MachinePath("");
+  if (checked == machine) return;
+  checked = machine;
+  const int windows = OpenFolderBelow(machine, "windows/system32");
+  if (windows < 0) return;
+  struct stat st {};
+  if (::fstatat(windows, "system32", &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode) &&
+      ::renameat(windows, "system32", windows, "system") == 0) {
+    ::fsync(windows);
+    std::fprintf(stderr, "lmd: %swindows/system32: moved to windows/system, the system folder of Windows 9x\n",
+                 machine.c_str());
+  }
+  ::close(windows);
+}
+
+}  // namespace
+
+const char* SystemFolderRelative() {
+  if (SharedMachineInfo()->platformId != 1) return "windows/system32";
+  MoveOldSystemFolder();
+  return "windows/system";
+}
+
+fs::path SystemFolder() { return MachineFolder() / SystemFolderRelative(); }
+
 fs::path ProgramFilesFolder() { return MachineFolder() / "program files"; }
 fs::path SpoolFolder() { return MachineFolder() / "spool"; }
 

@@ -54,7 +54,12 @@ fs::path LocalAppDataFolder();  // $XDG_DATA_HOME, default ~/.local/share (the W
 fs::path SystemTempFolder();    // $TMPDIR, default /tmp
 fs::path ProgramFolder();       // folder of the running executable
 fs::path WindowsFolder();       // <machine>/windows
-fs::path SystemFolder();        // <machine>/windows/system32
+// The system folder: <machine>/windows/system on the Windows 95 family (platform 1), else
+// <machine>/windows/system32. A Windows 95 family folder kept from before, with only windows/system32, has that
+// folder moved to windows/system at the first ask.
+fs::path SystemFolder();
+// The same below the machine folder, as text ("windows/system").
+const char* SystemFolderRelative();
 fs::path ProgramFilesFolder();  // <machine>/program files
 fs::path SpoolFolder();         // <machine>/spool
 

@@ -92,8 +92,8 @@ LONG SetString(HKEY key, const char16_t* name, const std::u16string& value) {
 std::string DriverFilePath(const Driver& d) {
   if (d.file.empty() || d.file.find_first_of(u"/\\") != std::u16string::npos || d.file == u"." || d.file == u"..")
     return {};
-  const std::string dir =
-      plat::MachinePath(d.platform == u"Windows 4.0" ? "windows/system32" : "windows/system32/spool/drivers/w32x86/3");
+  std::string dir = plat::MachinePath(plat::SystemFolderRelative());
+  if (d.platform != u"Windows 4.0") dir += "/spool/drivers/w32x86/3";
   return dir + "/" + ToUtf8(d.file);
 }
 

@@ -18,7 +18,7 @@ DWORD GetTempPathA(DWORD size, LPSTR buffer);   // the system temporary folder (
 DWORD GetTempPathW(DWORD size, LPWSTR buffer);
 UINT GetWindowsDirectoryA(LPSTR buffer, UINT size);  // <machine>/windows
 UINT GetWindowsDirectoryW(LPWSTR buffer, UINT size);
-UINT GetSystemDirectoryA(LPSTR buffer, UINT size);  // <machine>/windows/system32
+UINT GetSystemDirectoryA(LPSTR buffer, UINT size);  // plat::SystemFolder(): windows/system32, windows/system on 9x
 UINT GetSystemDirectoryW(LPWSTR buffer, UINT size);
 
 // "<path>/<first 3 of prefix><4 hex digits>.tmp" into `tempFileName` (MAX_PATH units). unique 0: a new

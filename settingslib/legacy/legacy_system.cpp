@@ -195,16 +195,6 @@ std::string SystemRoot(const char* key) {
   return n && n <= MAX_PATH ? std::string(folder, n) : std::string();
 }
 
-// The last name of the machine's system folder ("system" when it cannot be asked).
-std::string SystemFolderName() {
-  char folder[MAX_PATH + 1] = {};
-  const UINT n = GetSystemDirectoryA(folder, MAX_PATH);
-  const std::string path = n && n <= MAX_PATH ? std::string(folder, n) : std::string();
-  const size_t cut = path.find_last_of("\\/");
-  const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
-  return name.empty() ? "system" : name;
-}
-
 }  // namespace
 
 int GetPrinterDriverNameAndVersion(const char* printerName, char* driverName, size_t size, DWORD logFlags) {
@@ -243,10 +233,8 @@ int DriverFileVersion(const char* driverName, char* versionText, size_t chars, b
   std::vector<Place> places;
   std::string root;
   if (os == 3) {
-    // The system folder under the system root: "system" on Windows 95, the machine's own name for it here.
     root = SystemRoot("SOFTWARE\\Microsoft\\Windows\\CurrentVersion");
-    places.push_back({"System\\CurrentControlSet\\control\\Print\\Environments\\Windows 4.0\\Drivers\\",
-                      "\\" + SystemFolderName() + "\\"});
+    places.push_back({"System\\CurrentControlSet\\control\\Print\\Environments\\Windows 4.0\\Drivers\\", "\\system\\"});
   } else if (os == 1) {
     root = SystemRoot("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion");
     const char* base = "SYSTEM\\CurrentControlSet\\Control\\Print\\Environments\\Windows NT x86\\Drivers\\";

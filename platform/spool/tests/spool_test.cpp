@@ -1080,7 +1080,16 @@ TEST(SpoolWin9x, LocalPrintersIncludeConnectionsAndDriversLiveInTheSystemFolder)
   ASSERT_TRUE(GetPrinterDriverW(h.h, nullptr, 2, buf.data(), need, &need));
   auto* d = reinterpret_cast<DRIVER_INFO_2W*>(buf.data());
   EXPECT_EQ(d->cVersion, 0u);
-  EXPECT_EQ(std::u16string(d->pDriverPath), plat::spool::ToUtf16((plat::SystemFolder() / "OLDDRIVE.DLL").string()));
+  // The system folder of Windows 95, 98 and Me, for the driver's files and for whoever asks the spooler.
+  const std::filesystem::path system = fx.folder() / "windows/system";
+  EXPECT_EQ(std::u16string(d->pDriverPath), plat::spool::ToUtf16((system / "OLDDRIVE.DLL").string()));
+  EXPECT_TRUE(std::filesystem::is_regular_file(system / "OLDDRIVE.DLL"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(system / "OLDDRIVE.DLL.version.json"));
+  need = 0;
+  ASSERT_FALSE(GetPrinterDriverDirectoryW(nullptr, nullptr, 1, nullptr, 0, &need));
+  buf.assign(need, 0);
+  ASSERT_TRUE(GetPrinterDriverDirectoryW(nullptr, nullptr, 1, buf.data(), need, &need));
+  EXPECT_EQ(std::u16string(reinterpret_cast<WCHAR*>(buf.data())), plat::spool::ToUtf16(system.string()));
   EXPECT_EQ(plat::RegReadString(HKEY_LOCAL_MACHINE,
                                 u"System\\CurrentControlSet\\control\\Print\\Environments\\Windows 4.0\\Drivers\\Old Driver",
                                 u"Driver"),

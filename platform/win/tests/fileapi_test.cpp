@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/testing/fixture.h"
 #include "platform/text/text.h"
@@ -38,6 +39,60 @@ TEST(Folders, TempWindowsSystem) {
     ::setenv("TMPDIR", saved.c_str(), 1);
   } else {
     ::unsetenv("TMPDIR");
+  }
+}
+
+// Windows 95, 98 and Me keep their system files in "windows/system". A machine folder of theirs made when
+// every machine had "windows/system32" has that folder moved there, with what it holds, unless "system"
+// already holds files or "system32" is a link.
+TEST(Folders, TheSystemFolderOfWindows9x) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> made;   // files below "windows" before the first ask
+    bool link;                       // "windows/system32" a link to a folder outside
+    std::vector<std::string> after;  // files below "windows" after it, links not followed
+  };
+  const Case cases[] = {
+      {"a new machine", {}, false, {}},
+      {"kept from before", {"system32/KEPT.DLL"}, false, {"system/KEPT.DLL", "system/KEPT.DLL.version.json"}},
+      {"both there",
+       {"system32/KEPT.DLL", "system/NEW.DLL"},
+       false,
+       {"system32/KEPT.DLL", "system32/KEPT.DLL.version.json", "system/NEW.DLL", "system/NEW.DLL.version.json"}},
+      {"a link", {}, true, {}},
+  };
+  for (const Case& c : cases) {
+    plat::testing::MachineFixture machine;
+    plat::MachineInfo w98;
+    w98.platformId = 1;
+    w98.major = 4;
+    w98.minor = 10;
+    machine.SetMachine(w98);
+    const fs::path windows = machine.folder() / "windows";
+    fs::create_directories(windows);
+    for (const std::string& f : c.made) machine.AddDriverFile("windows/" + f, "1.2.3.4");
+    const fs::path outside = machine.folder().string() + ".outside";
+    if (c.link) {
+      fs::create_directories(outside);
+      std::ofstream(outside / "OUT.DLL") << "x";
+      fs::create_directory_symlink(outside, windows / "system32");
+    }
+    char a[300];
+    ASSERT_EQ(GetSystemDirectoryA(a, sizeof a), (windows / "system").string().size()) << c.what;
+    EXPECT_EQ(std::string(a), (windows / "system").string()) << c.what;
+    std::set<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(windows))
+      if (e.is_regular_file()) files.insert(fs::relative(e.path(), windows).string());
+    EXPECT_EQ(files, std::set<std::string>(c.after.begin(), c.after.end())) << c.what;
+    EXPECT_EQ(fs::is_symlink(windows / "system32"), c.link) << c.what;
+    std::ifstream kept(c.after.empty() ? fs::path() : windows / c.after[0]);
+    std::string text;
+    std::getline(kept, text);
+    if (!c.made.empty()) {
+      EXPECT_EQ(text, "driver file windows/" + c.made[0]) << c.what;
+    }
+    std::error_code ec;
+    fs::remove_all(outside, ec);
   }
 }
 

@@ -30,7 +30,7 @@ struct ModuleMachine {
                          const char* build = "full") {
     m.SetMachine(system);
     bool nt = system.platformId == 2;
-    std::filesystem::path dir = m.folder() / "windows/system32";
+    std::filesystem::path dir = m.folder() / (nt ? "windows/system32" : "windows/system");
     if (nt) dir = dir / "spool/drivers/w32x86" / (system.major == 4 ? "2" : "3");
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(std::string(LMD_BIN_DIR) + "/libddm_double_" + build + ".so", dir / "QVZDDMIF.DLL",

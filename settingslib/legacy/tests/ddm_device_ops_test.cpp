@@ -44,7 +44,7 @@ struct ModulePrinter {
   ModulePrinter(int code, const json& store, const plat::MachineInfo& system = legacytest::Nt()) {
     m.SetMachine(system);
     nt = system.platformId == 2;
-    std::filesystem::path dir = m.folder() / "windows/system32";
+    std::filesystem::path dir = m.folder() / (nt ? "windows/system32" : "windows/system");
     if (nt) dir = dir / "spool/drivers/w32x86" / (system.major == 4 ? "2" : "3");
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(std::string(LMD_BIN_DIR) + "/libddm_double_full.so", dir / "QVZDDMIF.DLL",

@@ -28,7 +28,7 @@ struct ModuleMachine {
     p.version = "2.0.0.0";
     machine.Add(p);
     const bool nt = system.platformId == 2;
-    std::filesystem::path dir = machine.m.folder() / "windows/system32";
+    std::filesystem::path dir = machine.m.folder() / (nt ? "windows/system32" : "windows/system");
     if (nt) dir = dir / "spool/drivers/w32x86" / (system.major == 4 ? "2" : "3");
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(std::string(LMD_BIN_DIR) + "/libddm_double_full.so", dir / "QVZDDMIF.DLL",

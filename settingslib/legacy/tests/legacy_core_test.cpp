@@ -545,19 +545,28 @@ TEST(LegacyCore, DriverNameAndVersionFromTheRegistry) {
   ClosePrinter(p);
 }
 
-// The driver file lies under the system root of the running system's own key: moving that root elsewhere
-// loses the file, moving the other system's root does not.
+// The driver file lies under the system root of the running system's own key, in its "system" folder on
+// Windows 95 and below "system32" on Windows NT: moving that root elsewhere reads the file there or finds
+// none, moving the other system's root changes nothing.
 TEST(LegacyCore, DriverFileUnderTheSystemsRoot) {
+  const char* windowsKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
+  const char* ntKey = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
+  struct Placed {
+    const char* folder;  // below the moved root
+    const char* version;
+  };
   struct Case {
     plat::MachineInfo system;
-    const char* key;  // whose "SystemRoot" points where no driver file is
-    int want;
+    const char* key;  // whose "SystemRoot" moves to the folder "elsewhere"
+    std::vector<Placed> files;
+    const char* want;  // the version read, or null for none
   };
   const Case cases[] = {
-      {W95(), "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", 0},
-      {W95(), "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", 1},
-      {Nt(), "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", 0},
-      {Nt(), "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", 1},
+      {W95(), windowsKey, {}, nullptr},
+      {W95(), windowsKey, {{"system", "3.2.0.0"}, {"system32", "3.3.0.0"}}, "3.2.0.0"},
+      {W95(), ntKey, {}, "2.1.0.0"},
+      {Nt(), ntKey, {}, nullptr},
+      {Nt(), windowsKey, {}, "2.1.0.0"},
   };
   for (const Case& c : cases) {
     Machine machine(c.system);
@@ -575,10 +584,25 @@ TEST(LegacyCore, DriverFileUnderTheSystemsRoot) {
                 ERROR_SUCCESS);
       RegCloseKey(k);
     };
+    for (const Placed& f : c.files) {
+      HKEY k = nullptr;
+      const std::string key =
+          "System\\CurrentControlSet\\control\\Print\\Environments\\Windows 4.0\\Drivers\\" + kPrintDriver;
+      ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &k), ERROR_SUCCESS);
+      char file[MAX_PATH] = {};
+      DWORD size = sizeof file;
+      ASSERT_EQ(RegQueryValueExA(k, "Driver", nullptr, nullptr, reinterpret_cast<BYTE*>(file), &size), ERROR_SUCCESS);
+      RegCloseKey(k);
+      machine.m.AddDriverFile(std::string("windows/elsewhere/") + f.folder + "/" + file, f.version);
+    }
     char version[12] = {}, text[13] = {};
     setRoot(std::string(windows) + "\\elsewhere");
-    EXPECT_EQ(GetDriverFileVersion(kPrintDriver.c_str(), version), c.want) << c.key;
-    EXPECT_EQ(GetDriverProductVersionText(kPrintDriver.c_str(), text), c.want) << c.key;
+    EXPECT_EQ(GetDriverFileVersion(kPrintDriver.c_str(), version), c.want ? 1 : 0) << c.key;
+    EXPECT_EQ(GetDriverProductVersionText(kPrintDriver.c_str(), text), c.want ? 1 : 0) << c.key;
+    if (c.want) {
+      EXPECT_STREQ(version, c.want) << c.key;
+      EXPECT_STREQ(text, c.want) << c.key;
+    }
     setRoot(windows);
     EXPECT_EQ(GetDriverFileVersion(kPrintDriver.c_str(), version), 1) << c.key;
     EXPECT_STREQ(version, "2.1.0.0");

@@ -207,7 +207,7 @@ struct LegacyMachine {
 
   // The module double in the printer-driver directory, with its store.
   void AddModule(const nlohmann::json& store, const plat::MachineInfo& system) {
-    std::filesystem::path dir = rtn->m.folder() / "windows/system32";
+    std::filesystem::path dir = rtn->m.folder() / (nt ? "windows/system32" : "windows/system");
     if (nt) dir = dir / "spool/drivers/w32x86" / (system.major == 4 ? "2" : "3");
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(std::string(LMD_BIN_DIR) + "/libddm_double_full.so", dir / "QVZDDMIF.DLL",
