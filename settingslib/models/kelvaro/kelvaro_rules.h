@@ -759,18 +759,7 @@ inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION
 // 52. Mixed-size staples and punches need "SameAsPaperSize" and one of the paired sizes.
 int MixedSizeFinishing(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kMixFinishIn[] = {{262}, {8}, {320}, {341}};
-inline constexpr auto kMixFinishRows = [] {
-  constexpr LONG kSizes[] = {8, 9, 12, 13, 3, 1, 258, 257, 283, 282};
-  constexpr LONG kMixed[3][2] = {{9, X}, {10, X}, {X, 5}};
-  std::array<Arg, 3 * std::size(kSizes) * 5> out{};
-  size_t at = 0;
-  for (const auto& m : kMixed)
-    for (LONG size : kSizes) {
-      const Arg line[] = {words::kSameAsPaperSize, size, m[0], m[1], A};
-      for (const Arg& a : line) out[at++] = a;
-    }
-  return out;
-}();
+inline constexpr const auto& kMixFinishRows = common::kMixSizeRows;
 inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE{"CSR_STAPLE_MIXSIZEtoPAPERSIZE", kOwner, kMixFinishIn, {},
                                                         kMixFinishRows, P, MixedSizeFinishing};
 
