@@ -450,23 +450,34 @@ void Route(Context& ctx, const RouteHandler& web, const httplib::Request& req, h
 
 std::string DataFolderReplaced(Context& ctx) {
   if (!ctx.dataFolder.known) return {};
+  if (ctx.dataFolderLost.load()) {
+    std::lock_guard lock(ctx.dataFolderMutex);
+    return ctx.dataFolderWhy;
+  }
   struct stat st {};
   std::string why;
   if (::lstat(ctx.options.dataDir.c_str(), &st) != 0)
     why = "the data folder " + ctx.options.dataDir.string() + " was removed while lm3service ran";
   else if (st.st_dev != ctx.dataFolder.dev || st.st_ino != ctx.dataFolder.ino)
     why = "the data folder " + ctx.options.dataDir.string() + " was replaced while lm3service ran";
-  if (why.empty()) {
-    // Put back where it was: it is the one held again.
-    if (ctx.dataFolderLost.load(std::memory_order_relaxed)) ctx.dataFolderLost = false;
-    return {};
-  }
+  if (why.empty()) return {};
   why += "; restart lm3service";
-  if (!ctx.dataFolderLost.exchange(true)) {
+  // Until the server stops: the folder found now at the path is not the one held, whatever comes there later.
+  std::lock_guard lock(ctx.dataFolderMutex);
+  if (!ctx.dataFolderLost.load()) {
+    ctx.dataFolderWhy = why;
+    ctx.dataFolderLost = true;
     log::Error({7310542, " prints and lists stop: ", why});
     std::fprintf(stderr, "lm3service: %s\n", why.c_str());
+    // A folder at the path (made again if it is gone) is held too, empty as it is: a second server would
+    // take it and clear the uploads and files that this one's print programs still use.
+    int fd = -1;
+    long holder = 0;
+    if (LockFolder(ctx.options.dataDir, fd, holder).empty()) {
+      ctx.standInLock = fd;
+    }
   }
-  return why;
+  return ctx.dataFolderWhy;
 }
 
 Options ProductOptions(const Settings& s) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -159,6 +160,7 @@ struct ContextLink {
 struct Context {
   Context() : link(std::make_shared<ContextLink>()) { link->ctx = this; }
   ~Context() {
+    if (const int fd = standInLock.exchange(-1); fd >= 0) ::close(fd);
     std::lock_guard lock(link->mutex);
     link->ctx = nullptr;
   }
@@ -184,13 +186,19 @@ struct Context {
   int plainPort = 0;  // as bound
   int tlsPort = 0;
   // The data folder the server holds (set at the start): a folder at its path that is another (the one held was
-  // renamed away, or removed and made again) is no longer guarded by the lock, so prints and lists stop.
+  // renamed away, or removed and made again) is no longer guarded by the lock, so prints and lists stop until
+  // the server does.
   struct FolderId {
     dev_t dev = 0;
     ino_t ino = 0;
     bool known = false;
   } dataFolder;
   std::atomic<bool> dataFolderLost{false};
+  std::mutex dataFolderMutex;
+  std::string dataFolderWhy;  // under dataFolderMutex, once lost
+  // The lock taken on the folder found at the path once the held one was replaced (-1: none), so that no other
+  // server starts on it (and clears what this one's print programs still use) while this one runs.
+  std::atomic<int> standInLock{-1};
 
   std::mutex stopMutex;
   std::condition_variable stopCv;
@@ -216,7 +224,8 @@ struct Context {
   bool Stopping();
 };
 
-// Empty while the folder at the data folder's path is the one the server holds; else why not (logged once).
+// Empty while the folder at the data folder's path is the one the server holds; else, from then on until it stops,
+// why not (logged once).
 std::string DataFolderReplaced(Context& ctx);
 
 // The private folder where the marks of print uploads are kept.

@@ -136,7 +136,8 @@ TEST_F(ProgramTest, ASecondStartLeavesTheRunningServersLogAndFilesAlone) {
 }
 
 // A data folder replaced while the server runs is no longer the one its lock guards: prints and lists are refused
-// with the reason, logged once in the log it has, and nothing is written into the folder now at the path.
+// with the reason, logged once in the log it has; the folder now at the path (made again when gone) is held, so
+// that no second server starts there, and nothing is written into it.
 TEST_F(ProgramTest, ADataFolderReplacedWhileTheServerRunsStopsThePrints) {
   struct Case {
     std::string name;
@@ -170,9 +171,21 @@ TEST_F(ProgramTest, ADataFolderReplacedWhileTheServerRunsStopsThePrints) {
     }
     EXPECT_EQ(200, Get(run.Url("/api/lmd/1/version"), {"Origin: https://a.example"}).status) << c.name;
     EXPECT_EQ(started, ReadAll(record)) << c.name << ": no program started, no lister run";
+    // The folder now at the path is held: a second server there would clear this one's uploads and files.
+    const fs::path err = root_ / (c.name + ".stderr");
+    const std::string second = "timeout -s KILL 5 env XDG_DATA_HOME=" + (root_ / c.name / "data").string() +
+                               " XDG_RUNTIME_DIR=" + (root_ / c.name / "run").string() + " TMPDIR=" +
+                               run.TmpDir().string() + " LMD_HTTP_PORT=0 LMD_HTTPS_PORT=0 " +
+                               (fs::path(LMD_BIN_DIR) / "lm3service").string() + " 2>" + err.string();
+    const int st = std::system(second.c_str());
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << c.name << " " << st;
+    EXPECT_EQ("lm3service: another lm3service uses " + run.DataDir().string() + " (pid " + std::to_string(run.pid()) +
+                  ")\n",
+              ReadAll(err))
+        << c.name;
     EXPECT_EQ(0, run.Stop());
+    EXPECT_TRUE(fs::is_empty(run.DataDir())) << c.name << ": nothing written into the folder now at the path";
     if (c.name == "moved") {
-      EXPECT_TRUE(fs::is_empty(run.DataDir())) << "nothing written into the new folder";
       const std::string log = ReadAll(run.DataDir().string() + ".moved/lm3.log");
       const std::string entry = "prints and lists stop: " + why.substr(0, why.size() - 1);
       EXPECT_NE(std::string::npos, log.find(entry)) << log;
