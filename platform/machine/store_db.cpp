@@ -213,6 +213,7 @@ Connection::~Connection() {
   for (auto& [sql, st] : stmts_) sqlite3_finalize(st);
   sqlite3_close_v2(db_);
   if (logFd_ >= 0) ::close(logFd_);
+  if (indexFd_ >= 0) ::close(indexFd_);
 }
 
 sqlite3_stmt* Connection::Prepare(const char* sql) {
@@ -489,6 +490,58 @@ bool ReadLogIndex(sqlite3_file* f, LogIndex& out, bool& alone) {
   return false;
 }
 
+// Whether another process reads the database (holds SQLite's shared range of the file) without holding the log
+// index at `database`-shm, which this process has just made anew: its index was removed or replaced while it runs.
+// A program between its lock on the database and its first look at the index holds the first without the
+// second for a moment, so a holder is looked at again for up to about 100 ms. Told by /proc/locks (read up to
+// 4 MiB); where that cannot be read, nobody is taken to hold it.
+bool HeldBesideAnotherIndex(const std::string& database) {
+  struct stat db {}, index {};
+  if (::stat(database.c_str(), &db) != 0 || ::stat((database + "-shm").c_str(), &index) != 0) return false;
+  auto id = [](const struct stat& st) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%02x:%02x:%llu", major(st.st_dev), minor(st.st_dev),
+                  static_cast<unsigned long long>(st.st_ino));
+    return std::string(text);
+  };
+  const std::string dbId = id(db), indexId = id(index);
+  const long self = static_cast<long>(::getpid());
+  constexpr unsigned long long kShared = 0x40000002ull;  // SQLite's shared range begins here
+  for (int look = 0; look < 20; ++look) {
+    const int fd = ::open("/proc/locks", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string text;
+    char buf[65536];
+    for (ssize_t n; text.size() < (4u << 20) && (n = ::read(fd, buf, sizeof buf)) > 0;)
+      text.append(buf, static_cast<size_t>(n));
+    ::close(fd);
+    std::set<long> readers, holders;
+    size_t at = 0;
+    while (at < text.size()) {
+      size_t end = text.find('\n', at);
+      if (end == std::string::npos) end = text.size();
+      char kind[16] = {}, mode[16] = {}, access[16] = {}, file[64] = {}, start[32] = {};
+      long pid = 0;
+      const std::string line = text.substr(at, end - at);
+      at = end + 1;
+      // "1: POSIX  ADVISORY  READ 8623 fe:00:10960678 1073741826 1073742335"; a waiter's line has "->".
+      if (line.find("->") != std::string::npos ||
+          std::sscanf(line.c_str(), "%*s %15s %15s %15s %ld %63s %31s", kind, mode, access, &pid, file, start) != 6)
+        continue;
+      if (pid == self) continue;
+      if (file == indexId) holders.insert(pid);
+      if (file == dbId && std::string(access) == "READ" && std::strtoull(start, nullptr, 10) >= kShared &&
+          std::strtoull(start, nullptr, 10) < kShared + 510)
+        readers.insert(pid);
+    }
+    bool apart = false;
+    for (long pid : readers) apart = apart || !holders.count(pid);
+    if (!apart) return false;
+    ::usleep(5000);
+  }
+  return true;
+}
+
 // What an open finds of the database's log before the connection reads anything.
 struct LogLook {
   // Why the log at its path is not the one the other programs on the database write (removed or replaced while
@@ -511,11 +564,15 @@ LogLook LookAtLog(sqlite3* h, const std::string& path) {
   LogIndex index;
   bool alone = false;
   const bool known = ReadLogIndex(f, index, alone);
+  std::string& why = look.elsewhere;
   if (alone) {
     struct stat st {};
     look.uncleanEnd = ::lstat((path + "-wal").c_str(), &st) == 0 && st.st_size > 0;
+    if (HeldBesideAnotherIndex(path))
+      why = "its log index " + path + "-shm was removed or replaced while another program uses the database: two "
+            "programs on two indexes would write over each other's changes; that program puts what it wrote into "
+            "the database at its next call or its end, and this one starts once it has";
   }
-  std::string& why = look.elsewhere;
   if (known && index.frames > index.backfilled) {
     const std::string log = path + "-wal";
     const uint64_t need = 32 + uint64_t(index.frames) * (24 + index.pageSize);
@@ -663,8 +720,10 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
     const int why = fileWritable != 0 ? errno : ::access(dir.c_str(), W_OK) != 0 ? errno : EACCES;
     c->readOnly_ = "read-only (" + std::string(std::strerror(why)) + "): every write is refused";
   }
-  // The log this connection writes, to tell at each call whether it is still the one at its path.
+  // The log this connection writes and its index, to tell at each call whether they are still the ones at
+  // their paths.
   c->logFd_ = ::open((path + "-wal").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  c->indexFd_ = ::open((path + "-shm").c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
   return c.release();
 }
 
@@ -740,13 +799,18 @@ Connection* CurrentConnection() {
       Log(path, why);
       return nullptr;
     }
-    // The log this connection writes removed or replaced: what it holds goes into the database now, before
-    // another program can write beside it, and the program's calls fail from then on.
-    // Its link count only, so that the writes of the call to it do not also write its times.
-    struct statx log {};
-    if (c.logFd_ >= 0 && ::statx(c.logFd_, "", AT_EMPTY_PATH, STATX_NLINK, &log) == 0 &&
-        (log.stx_mask & STATX_NLINK) && log.stx_nlink == 0) {
+    // The log this connection writes, or its index, removed or replaced: what the log holds goes into the
+    // database now, before another program can write beside it (on another index), and the program's calls
+    // fail from then on. Their link counts only, so that the writes of the call do not also write their times.
+    auto removed = [](int fd) {
+      struct statx st {};
+      return fd >= 0 && ::statx(fd, "", AT_EMPTY_PATH, STATX_NLINK, &st) == 0 && (st.stx_mask & STATX_NLINK) &&
+             st.stx_nlink == 0;
+    };
+    const bool logGone = removed(c.logFd_);
+    if (logGone || removed(c.indexFd_)) {
       c.gone_ = true;
+      c.lost_ = logGone ? "log " + path + "-wal" : "log index " + path + "-shm";
       const std::string why = c.KeepLog();
       tLastOpenError = path + ": " + why;
       Log(path, why);
@@ -768,16 +832,23 @@ Connection* CurrentConnection() {
 
 std::string Connection::KeepLog() {
   logKept_ = true;
-  if (logFd_ < 0) return "";
-  const std::string log = path_ + "-wal";
+  if (!db_) return "";
   sqlite3_busy_timeout(db_, lockWait_ = gLockWait.load(std::memory_order_relaxed));
   int frames = 0, kept = 0;
   const int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, &frames, &kept);
-  if (rc == SQLITE_OK && frames == kept)
-    return "its log " + log + " was removed or replaced while this program runs: what this program wrote is in " +
+  if (rc == SQLITE_OK && frames == kept) {
+    // Nothing of this program is left outside the database: it lets the database go, so that another program
+    // that found it held beside another index may start.
+    for (auto& [sql, st] : stmts_) sqlite3_finalize(st);
+    stmts_.clear();
+    for (Cached& slot : cache_) slot = Cached{};
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    return "its " + lost_ + " was removed or replaced while this program runs: what this program wrote is in " +
            "the database; start the program again";
+  }
   logKept_ = false;
-  return "its log " + log + " was removed or replaced while this program runs: what this program wrote is not " +
+  return "its " + lost_ + " was removed or replaced while this program runs: what this program wrote is not " +
          "yet in the database (" + sqlite3_errmsg(db_) + "); keep the program running, it tries again at each call";
 }
 
@@ -1045,7 +1116,8 @@ void OnDatabaseMissing(void (*hook)()) { plat::db::gMissingSeen = hook; }
 void SetStoreLockWait(int ms) {
   plat::db::gLockWait = ms;
   if (plat::db::tStateGone) return;
-  for (auto& [path, c] : plat::db::State().connections) sqlite3_busy_timeout(c->handle(), ms);
+  for (auto& [path, c] : plat::db::State().connections)
+    if (c->handle()) sqlite3_busy_timeout(c->handle(), ms);
 }
 
 }  // namespace plat::testing

@@ -173,9 +173,12 @@ class Connection {
   unsigned long dev_ = 0, ino_ = 0;
   bool gone_ = false;  // its file or its log was removed or replaced: every call fails
   int logFd_ = -1;     // the log as opened (its links counted at each call)
+  int indexFd_ = -1;   // the log index as SQLite opened it (O_PATH: closing it leaves SQLite's locks on it)
   std::string readOnly_;  // why it was opened for reading only; empty: it was not
   bool logKept_ = true;  // what its log held is in the database
-  // Puts what the log holds into the database (its log no longer at its path); the log line saying so.
+  std::string lost_;     // the file removed or replaced ("log", "log index")
+  // Puts what the log holds into the database (its log or index no longer at its path) and, once it is there,
+  // lets the database go so that other programs may start; the log line saying so.
   std::string KeepLog();
   uint64_t checkedStage_ = 0;  // the thread's call stage its file was last checked in
   int lockWait_ = 0;   // the busy time-out set, in ms

@@ -585,10 +585,11 @@ pid_t SpawnLogged(std::vector<std::string> args, const fs::path& log) {
   return ok ? pid : -1;
 }
 
-// The log removed under a program that wrote: another program started then answers failure and says why, the
-// first puts what it wrote into the database at its next call, which fails and says so; no value that was
-// answered success is lost. Run 20 times: the programs meet in another order each time.
-TEST(RemovedLogTest, NoWriteAnsweredSuccessIsLost) {
+// The log or its index (`what`, the file `suffix` beside machine.db) removed under a program that wrote:
+// another program started then answers failure and says why, the first puts what it wrote into the database at
+// its next call, which fails and says so; no value that was answered success is lost. Run 20 times: the programs
+// meet in another order each time.
+void RemoveUnderAWriter(const std::string& what, const std::string& suffix) {
   constexpr int kRuns = 20, kValues = 50;
   for (int run = 0; run < kRuns; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
@@ -600,8 +601,8 @@ TEST(RemovedLogTest, NoWriteAnsweredSuccessIsLost) {
     const fs::path firstLog = fx.folder() / "first.log", laterLog = fx.folder() / "later.log";
     const pid_t first = SpawnLogged({"log", "Software\\log", std::to_string(kValues)}, firstLog);
     ASSERT_TRUE(Stopped(first));
-    fs::remove(fx.folder() / "machine.db-wal");
-    // Started beside it, on the log's index and no log: every call fails, and says why.
+    fs::remove(db.string() + suffix);
+    // Started beside it, without its log or index: every call fails, and says why.
     const pid_t later = SpawnLogged({"try", "Software\\later", "5"}, laterLog);
     // Every other run the first goes on at once: the later one may then start after the log was put away. The
     // later one still runs when the first ends.
@@ -614,15 +615,17 @@ TEST(RemovedLogTest, NoWriteAnsweredSuccessIsLost) {
     if (!(run % 2)) {
       EXPECT_EQ(laterWrote, 0);
     }
-    EXPECT_LT(second, kValues);  // its calls fail once it has met the removed log
+    EXPECT_LT(second, kValues);  // its calls fail once it has met the removed file
     const std::string laterSays = ReadAll(laterLog), firstSays = ReadAll(firstLog);
     if (laterWrote < 5) {
-      EXPECT_NE(laterSays.find(db.string() + " cannot be used: its log " + db.string() + "-wal was removed or replaced"),
+      EXPECT_NE(laterSays.find(db.string() + " cannot be used: its " + what + " " + db.string() + suffix +
+                               " was removed or replaced"),
                 std::string::npos)
           << laterSays;
     }
     if (second < kValues) {
-      EXPECT_NE(firstSays.find("was removed or replaced while this program runs: what this program wrote is in the "
+      EXPECT_NE(firstSays.find("its " + what + " " + db.string() + suffix +
+                               " was removed or replaced while this program runs: what this program wrote is in the "
                                "database"),
                 std::string::npos)
           << firstSays;
@@ -644,6 +647,11 @@ TEST(RemovedLogTest, NoWriteAnsweredSuccessIsLost) {
     plat::db::CloseThreadConnections();
   }
 }
+
+TEST(RemovedLogTest, NoWriteAnsweredSuccessIsLost) { RemoveUnderAWriter("log", "-wal"); }
+
+// Two programs on two indexes of one log would each write where the other did.
+TEST(RemovedIndexTest, NoWriteAnsweredSuccessIsLost) { RemoveUnderAWriter("log index", "-shm"); }
 
 // A call that answered success and whose COMMIT meets the files' size limit or a full disk answers failure
 // with ERROR_DISK_FULL, takes back its files, logs one line naming the database, and leaves every row and
