@@ -11,8 +11,6 @@ namespace {
 
 const char16_t* const kLoc = u"uPostScriptLib";
 
-constexpr uint32_t kTagName = 0x6E616D65;  // "name", first character in the high byte
-
 uint32_t toSfntTag(uint32_t gdiTag) {
   return (gdiTag & 0xFF) << 24 | (gdiTag >> 8 & 0xFF) << 16 | (gdiTag >> 16 & 0xFF) << 8 | gdiTag >> 24;
 }

@@ -86,17 +86,27 @@ const CurlApi& curl() {
       log.error(u"CBrowser3", u"no HTTP client", plat::Utf8ToUtf16(why ? why : "libcurl.so.4"));
       return a;
     }
-    a.loaded = bindSymbol(lib, a.global_init, "curl_global_init") & bindSymbol(lib, a.url, "curl_url") &
-               bindSymbol(lib, a.url_set, "curl_url_set") & bindSymbol(lib, a.url_get, "curl_url_get") &
-               bindSymbol(lib, a.url_cleanup, "curl_url_cleanup") & bindSymbol(lib, a.free, "curl_free") &
-               bindSymbol(lib, a.easy_init, "curl_easy_init") & bindSymbol(lib, a.easy_setopt, "curl_easy_setopt") &
-               bindSymbol(lib, a.easy_getinfo, "curl_easy_getinfo") & bindSymbol(lib, a.easy_cleanup, "curl_easy_cleanup") &
-               bindSymbol(lib, a.multi_init, "curl_multi_init") & bindSymbol(lib, a.multi_add_handle, "curl_multi_add_handle") &
-               bindSymbol(lib, a.multi_perform, "curl_multi_perform") &
-               bindSymbol(lib, a.multi_info_read, "curl_multi_info_read") & bindSymbol(lib, a.multi_poll, "curl_multi_poll") &
-               bindSymbol(lib, a.multi_remove_handle, "curl_multi_remove_handle") &
-               bindSymbol(lib, a.multi_cleanup, "curl_multi_cleanup") & bindSymbol(lib, a.slist_append, "curl_slist_append") &
-               bindSymbol(lib, a.slist_free_all, "curl_slist_free_all");
+    // Each function is bound, whatever an earlier one gave.
+    a.loaded = true;
+    a.loaded &= bindSymbol(lib, a.global_init, "curl_global_init");
+    a.loaded &= bindSymbol(lib, a.url, "curl_url");
+    a.loaded &= bindSymbol(lib, a.url_set, "curl_url_set");
+    a.loaded &= bindSymbol(lib, a.url_get, "curl_url_get");
+    a.loaded &= bindSymbol(lib, a.url_cleanup, "curl_url_cleanup");
+    a.loaded &= bindSymbol(lib, a.free, "curl_free");
+    a.loaded &= bindSymbol(lib, a.easy_init, "curl_easy_init");
+    a.loaded &= bindSymbol(lib, a.easy_setopt, "curl_easy_setopt");
+    a.loaded &= bindSymbol(lib, a.easy_getinfo, "curl_easy_getinfo");
+    a.loaded &= bindSymbol(lib, a.easy_cleanup, "curl_easy_cleanup");
+    a.loaded &= bindSymbol(lib, a.multi_init, "curl_multi_init");
+    a.loaded &= bindSymbol(lib, a.multi_add_handle, "curl_multi_add_handle");
+    a.loaded &= bindSymbol(lib, a.multi_perform, "curl_multi_perform");
+    a.loaded &= bindSymbol(lib, a.multi_info_read, "curl_multi_info_read");
+    a.loaded &= bindSymbol(lib, a.multi_poll, "curl_multi_poll");
+    a.loaded &= bindSymbol(lib, a.multi_remove_handle, "curl_multi_remove_handle");
+    a.loaded &= bindSymbol(lib, a.multi_cleanup, "curl_multi_cleanup");
+    a.loaded &= bindSymbol(lib, a.slist_append, "curl_slist_append");
+    a.loaded &= bindSymbol(lib, a.slist_free_all, "curl_slist_free_all");
     if (!a.loaded) {
       log.error(u"CBrowser3", u"no HTTP client", u"libcurl.so.4 lacks a function");
       return a;

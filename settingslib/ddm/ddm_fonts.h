@@ -21,7 +21,7 @@ class CPrinterFontName {
 
  private:
   std::string face_;
-  DWORD flags_[2] = {0, 0};
+  [[maybe_unused]] DWORD flags_[2] = {0, 0};
   DWORD type_ = 0;  // 1 raster, 2 device, 4 TrueType
   std::string second_;
 };

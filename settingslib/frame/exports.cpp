@@ -530,13 +530,13 @@ static auto Dispatch(ApiHandle* h, LONG own, UINT id1, UINT id2, UINT id3, declt
 }
 
 #define QV_DISPATCH_EXPORTS(NAME, ARGS, CALLARGS, FAIL, ID1, ID2, ID3, BODY)                          \
-  QVPAPI auto qvPAPI_##NAME ARGS {                                                                   \
+  QVPAPI decltype(FAIL) qvPAPI_##NAME ARGS {                                                          \
     return Guard(FAIL, [&] { return Dispatch(h, 0, ID1, ID2, ID3, FAIL, [&] { return BODY; }); });    \
   }                                                                                                  \
-  QVPAPI auto qvPAPI_##NAME##_RTN ARGS {                                                             \
+  QVPAPI decltype(FAIL) qvPAPI_##NAME##_RTN ARGS {                                                    \
     return Guard(FAIL, [&] { return Dispatch(h, 2, ID1, ID2, ID3, FAIL, [&] { return BODY; }); });    \
   }                                                                                                  \
-  QVPAPI auto qvPAPI_##NAME##_ZGB2 ARGS {                                                            \
+  QVPAPI decltype(FAIL) qvPAPI_##NAME##_ZGB2 ARGS {                                                   \
     return Guard(FAIL, [&] { return Dispatch(h, 3, ID1, ID2, ID3, FAIL, [&] { return BODY; }); });    \
   }
 

@@ -233,7 +233,9 @@ int ReadStamp(StampSession& m, const char* stampName, Record* r, bool newer) {
   r->userColour = static_cast<DWORD>(user);
   r->option148 = opt148 ? 1 : 2;
   r->option156 = opt156 ? 1 : 2;
-  bool mapped = FromCode(kThreeWay, threeWay, &r->threeWay) & FromCode(kPositions, position, &r->position);
+  // Both fields are mapped, whatever the first gives.
+  bool mapped = FromCode(kThreeWay, threeWay, &r->threeWay);
+  mapped &= FromCode(kPositions, position, &r->position);
   if (extendedNewer) {
     CopyField(r->face, font.lfFaceName, 32);
     r->size = static_cast<SHORT>(font.lfHeight);

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr LONG kOk = static_cast<LONG>(ERROR_SUCCESS);
 constexpr DWORD kPiece = 768;
 // Every printer-data field of the ZGB maps lies in the first 4096 bytes, every private device-mode field
 // within 4096 bytes of the private part's start.
