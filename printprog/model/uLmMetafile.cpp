@@ -55,7 +55,8 @@ std::vector<std::u16string> viewBoxItems(const std::u16string& text) {
 
 }  // namespace
 
-CLmMetafile::CLmMetafile(CLmdNode& model, int pageNo, bool hidden, bool grey) : lmd(model), grey_(grey) {
+CLmMetafile::CLmMetafile(CLmdNode& model, int pageNo, bool hidden, TDrawnFor drawnFor)
+    : lmd(model), for_(drawnFor) {
   log.trace(kMetaLoc, u"> lmMeta.create.", hidden ? u"true" : u"false");
   changePage(pageNo, hidden);
   log.trace(kMetaLoc, u"< lmMeta.create.");
@@ -83,7 +84,16 @@ void CLmMetafile::changePage(int pageNo, bool hidden) {
   const cairo_rectangle_t frame{0, 0, width_, height_};
   log.debug(kMetaLoc, u"|createMeta.", joined({0, 0, width_, height_}));
   cairo_surface_t* meta = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &frame);
-  plat::gdi::MarkGrey(meta, grey_);
+  plat::gdi::MarkGrey(meta, for_.grey);
+  if (for_.sheet) {
+    // A sheet starts with its white paper. The PDF writer then keeps what the page covers as that one rectangle:
+    // over nothing, it keeps a region of every shape's box, whose upkeep grows with the shapes drawn.
+    cairo_t* paper = cairo_create(meta);
+    cairo_rectangle(paper, 0, 0, width_, height_);
+    cairo_set_source_rgb(paper, 1, 1, 1);
+    cairo_fill(paper);
+    cairo_destroy(paper);
+  }
   log.trace(kMetaLoc, u"< createMeta.");
   pageNo_ = pageNo;
   notDrawn_.clear();
@@ -276,7 +286,7 @@ void CPageNode::readBackgroundNode(pugi::xml_node background) {
       TPageRendering::instance();
       TPageRendering::drawn(kBackgroundDrawing);
       TInstancing instancing;
-      CLmMetafile bg(lmd, n, hidden, plat::gdi::PrintsGrey(pageMeta));
+      CLmMetafile bg(lmd, n, hidden, {false, plat::gdi::PrintsGrey(pageMeta)});
       bg.play(pageGra, 0, 0, bg.width(), bg.height());
     };
     if (const int n = lmd.findPage(id, true))

@@ -20,14 +20,21 @@ class CSvgChildNode;
 
 namespace lmp {
 
+// What a page is drawn for: the preview (as it is), or a printer's sheet, on its white paper, in grey when the
+// printer prints no colour.
+struct TDrawnFor {
+  bool sheet = false;
+  bool grey = false;
+};
+
 class CLmMetafile {
  public:
   // Backgrounds drawn inside backgrounds before the chain is cut.
   static constexpr int kMaxBackgroundDepth = 8;
 
-  // Renders visible (or hidden) page pageNo, from 1; grey for a page that prints no colour. Errors of the
-  // rendering are raised; no metafile results.
-  CLmMetafile(CLmdNode& lmd, int pageNo, bool hidden, bool grey = false);
+  // Renders visible (or hidden) page pageNo, from 1, for what `drawnFor` says. Errors of the rendering are
+  // raised; no metafile results.
+  CLmMetafile(CLmdNode& lmd, int pageNo, bool hidden, TDrawnFor drawnFor = {});
   ~CLmMetafile();
   CLmMetafile(const CLmMetafile&) = delete;
   CLmMetafile& operator=(const CLmMetafile&) = delete;
@@ -56,7 +63,7 @@ class CLmMetafile {
   cairo_surface_t* fMeta = nullptr;
   double width_ = 0, height_ = 0;
   int pageNo_ = 0;
-  bool grey_ = false;
+  TDrawnFor for_;
   int64_t drawing_ = 0;
   std::vector<TNotDrawnSymbol> notDrawn_;
 };

@@ -73,7 +73,7 @@ TSheetsEnd forEachSheet(CBook& book, HDC dc, int from, int to, bool sort, int co
   }
   int64_t drawing = 0;
   bool first = true;
-  const bool grey = plat::gdi::PrintsGrey(dc);
+  const TDrawnFor sheetOf{true, plat::gdi::PrintsGrey(dc)};
   std::unique_ptr<CLmMetafile> meta;
   for (int pass = 0; pass < passes; ++pass) {
     for (int p = from; p <= to; ++p) {
@@ -82,7 +82,7 @@ TSheetsEnd forEachSheet(CBook& book, HDC dc, int from, int to, bool sort, int co
       log.info(location, u"print meta image", vstr(p));
       meta.reset();
       try {
-        meta = std::make_unique<CLmMetafile>(*book.lmd, p, false, grey);
+        meta = std::make_unique<CLmMetafile>(*book.lmd, p, false, sheetOf);
       } catch (const std::exception& e) {
         log.error(location, u"Cancel print :", plat::Utf8ToUtf16(e.what()));
         if (why) *why = u"page " + vstr(p) + u" could not be drawn: " + plat::Utf8ToUtf16(e.what());
