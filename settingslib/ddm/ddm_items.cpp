@@ -38,9 +38,27 @@ void DdmItemList::RemoveItems(DWORD accessId) {
   std::erase_if(items_, [&](const auto& v) { return SameId(v->accessId, accessId); });
 }
 
+void DdmItemList::RemoveItems(std::initializer_list<DWORD> accessIds) {
+  std::erase_if(items_, [&](const auto& v) {
+    for (DWORD id : accessIds)
+      if (SameId(v->accessId, id)) return true;
+    return false;
+  });
+}
+
 int AddItemValueIfAbsent(DdmItemList* list, const DdmItemValue& item) {
   if (!list->Find(item.accessId))
     list->Append(item.accessId, item.valueClass, item.bytes.data(), item.size());
+  return 1;
+}
+
+DdmAbsentItems::DdmAbsentItems(DdmItemList* list) : list_(list), held_(0x10000, false) {
+  for (size_t i = 0; i < list->Count(); ++i) held_[list->At(i)->accessId & 0xFFFF] = true;
+}
+
+int DdmAbsentItems::Add(const DdmItemValue& item) {
+  if (held_[item.accessId & 0xFFFF]) return 1;
+  if (list_->Append(item.accessId, item.valueClass, item.bytes.data(), item.size())) held_[item.accessId & 0xFFFF] = true;
   return 1;
 }
 

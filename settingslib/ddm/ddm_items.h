@@ -2,6 +2,7 @@
 // maps and item callbacks.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,6 +158,8 @@ class DdmItemList {
   void Adopt(std::unique_ptr<DdmItemValue> value) { items_.push_back(std::move(value)); }
   // Removes and frees every value with that id, keeping the order of the others.
   void RemoveItems(DWORD accessId);
+  // The same for every value with any of these ids, in one pass.
+  void RemoveItems(std::initializer_list<DWORD> accessIds);
   void Clear() { items_.clear(); }
 
   size_t Count() const { return items_.size(); }
@@ -167,6 +170,17 @@ class DdmItemList {
 };
 
 int AddItemValueIfAbsent(DdmItemList* list, const DdmItemValue& item);
+// AddItemValueIfAbsent for many values in a row, each in constant time: the list's ids are read once, at the
+// start. Nothing else may change the list's ids while it is in use.
+class DdmAbsentItems {
+ public:
+  explicit DdmAbsentItems(DdmItemList* list);
+  int Add(const DdmItemValue& item);
+
+ private:
+  DdmItemList* list_;
+  std::vector<bool> held_;  // by the low 16 bits of the id
+};
 DdmItemValue* FindItemValue(const DdmItemList* list, DWORD accessId);
 // Direction 0 stored to item, 1 item to stored; 1 when a pair matched, else 0 with the value unchanged.
 int MapItemValue(int direction, const DdmValuePair* map, LONG count, LONG* value);

@@ -53,7 +53,7 @@ void AddSessionItems(DdmSession* s) {
 }
 
 void RemoveSessionItems(DdmSession* s) {
-  for (WORD id : {kDdmIdMinVersion, kDdmIdVersionText, kDdmIdDriverName, kDdmIdPrinterName}) s->RemoveItems(id);
+  s->items.RemoveItems({kDdmIdMinVersion, kDdmIdVersionText, kDdmIdDriverName, kDdmIdPrinterName});
 }
 
 }  // namespace

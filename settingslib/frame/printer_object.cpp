@@ -348,6 +348,7 @@ int CDrvQvBase::LoadAttributeSet(DdmItemList* items, CAttrSet* set, const LONG* 
 
 int CDrvQvBase::StoreAttributeSet(CAttrSet* set, DdmItemList* items) {
   int result = 1;
+  DdmAbsentItems absent(items);
   for (const AttrPair& p : *set) {
     if (!p.value) continue;
     DdmItemValue item;
@@ -376,7 +377,7 @@ int CDrvQvBase::StoreAttributeSet(CAttrSet* set, DdmItemList* items) {
         continue;
     }
     item.bytes.assign(data, data + size);
-    result = AddItemValueIfAbsent(items, item);
+    result = absent.Add(item);
   }
   return result;
 }

@@ -39,6 +39,38 @@ TEST(DdmItemList, FindAppendRemove) {
   EXPECT_EQ(Ids(l), (std::vector<DWORD>{6, 7}));
 }
 
+TEST(DdmItemList, RemoveSeveralIdsKeepsTheOthersInOrder) {
+  DdmItemList l;
+  for (DWORD id : {1u, 0x10002u, 3u, 2u, 4u, 1u, 5u}) l.AppendInt(id, static_cast<LONG>(id));
+  l.RemoveItems({1, 2, 9});
+  EXPECT_EQ(Ids(l), (std::vector<DWORD>{3, 4, 5}));
+}
+
+// The appender adds what AddItemValueIfAbsent adds, value for value, over a list that holds some ids already.
+TEST(DdmItemList, AbsentItemsAddWhatAddItemValueIfAbsentAdds) {
+  auto fill = [](DdmItemList& l) {
+    l.AppendInt(0x10005, 1);
+    l.AppendInt(6, 2);
+  };
+  DdmItemList one, many;
+  fill(one);
+  fill(many);
+  DdmAbsentItems absent(&many);
+  LONG n = 10;
+  for (DWORD id : {5u, 0x20006u, 7u, 0x10007u, 8u, 7u, 0xFFFFu, 0x1FFFFu}) {
+    DdmItemValue v;
+    v.accessId = id;
+    v.valueClass = kDdmClassInt;
+    ++n;
+    v.bytes.assign(reinterpret_cast<const BYTE*>(&n), reinterpret_cast<const BYTE*>(&n) + 4);
+    EXPECT_EQ(AddItemValueIfAbsent(&one, v), 1);
+    EXPECT_EQ(absent.Add(v), 1);
+  }
+  ASSERT_EQ(Ids(many), Ids(one));
+  EXPECT_EQ(Ids(many), (std::vector<DWORD>{0x10005, 6, 7, 8, 0xFFFF}));
+  for (size_t i = 0; i < one.Count(); ++i) EXPECT_EQ(many.At(i)->Int(), one.At(i)->Int()) << i;
+}
+
 TEST(DdmItems, MapItemValue) {
   constexpr DdmValuePair map[] = {{1, 7}, {2, 7}, {3, 9}};
   LONG v = 7;
