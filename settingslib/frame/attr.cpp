@@ -82,17 +82,15 @@ CAttrSet::~CAttrSet() {
   if (owns_) Clear();
 }
 
+// Over the bare array: the sets hold hundreds of pairs and are searched for every rule and setting.
 AttrPair* CAttrSet::Find(DWORD id) {
-  for (auto& p : pairs_)
-    if (p.id == id) return &p;
+  AttrPair* p = pairs_.data();
+  for (size_t i = 0, n = pairs_.size(); i < n; ++i)
+    if (p[i].id == id) return p + i;
   return nullptr;
 }
 
-const AttrPair* CAttrSet::Find(DWORD id) const {
-  for (const auto& p : pairs_)
-    if (p.id == id) return &p;
-  return nullptr;
-}
+const AttrPair* CAttrSet::Find(DWORD id) const { return const_cast<CAttrSet*>(this)->Find(id); }
 
 void CAttrSet::Clear() {
   if (owns_)

@@ -125,6 +125,19 @@ CTraceScope::CTraceScope(std::u16string_view caption, std::u16string_view name, 
     caption_ = caption;
     name_ = name;
   }
+  Open();
+}
+
+CTraceScope::CTraceScope(const char16_t* caption, const char16_t* name, HWND owner, DWORD logFlags)
+    : flags_(logFlags), owner_(owner) {
+  if (flags_ & (kLogTrace | kLogVerbose)) {
+    if (caption) caption_ = caption;
+    if (name) name_ = name;
+  }
+  Open();
+}
+
+void CTraceScope::Open() {
   RaiseDepth();
   if (CMessageWindow* w = MessageWindow()) w->SetInstance(GetModuleInstance());
   std::u16string line;

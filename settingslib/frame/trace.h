@@ -26,6 +26,8 @@ int TraceDepth();
 class CTraceScope {
  public:
   CTraceScope(std::u16string_view caption, std::u16string_view name, HWND owner, DWORD logFlags);
+  // The same for texts that end at their zero, measured only when they are traced.
+  CTraceScope(const char16_t* caption, const char16_t* name, HWND owner, DWORD logFlags);
   virtual ~CTraceScope();
   CTraceScope(const CTraceScope&) = delete;
   CTraceScope& operator=(const CTraceScope&) = delete;
@@ -48,6 +50,8 @@ class CTraceScope {
   static void AppendIndent(std::u16string& s);
 
  private:
+  void Open();
+
   DWORD flags_;
   std::u16string caption_;
   std::u16string name_;
