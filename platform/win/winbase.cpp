@@ -23,15 +23,22 @@
 namespace {
 std::atomic<bool> gSimulatedSleep{false};
 std::atomic<uint64_t> gSleptMilliseconds{0};
+std::atomic<uint64_t> gYieldsLeftOut{0};
 }  // namespace
 
 void plat::testing::SimulateSleep(bool on) { gSimulatedSleep.store(on, std::memory_order_relaxed); }
 
 uint64_t plat::testing::SimulatedSleptMilliseconds() { return gSleptMilliseconds.load(std::memory_order_relaxed); }
 
+uint64_t plat::testing::SimulatedYieldsLeftOut() { return gYieldsLeftOut.load(std::memory_order_relaxed); }
+
 void Sleep(DWORD milliseconds) {
   if (milliseconds == 0) {
-    std::this_thread::yield();
+    // A system call each; the library makes millions of them.
+    if (gSimulatedSleep.load(std::memory_order_relaxed))
+      gYieldsLeftOut.fetch_add(1, std::memory_order_relaxed);
+    else
+      std::this_thread::yield();
     return;
   }
   if (milliseconds != INFINITE && gSimulatedSleep.load(std::memory_order_relaxed)) {

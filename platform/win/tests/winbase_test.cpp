@@ -305,4 +305,16 @@ TEST(Sleep, SimulatedSleepAddsItsTimeWithoutWaiting) {
   EXPECT_EQ(plat::testing::SimulatedSleptMilliseconds() - before, 350u);
 }
 
+TEST(Sleep, SimulatedSleepLeavesOutTheZeroWaitsYield) {
+  const uint64_t before = plat::testing::SimulatedYieldsLeftOut();
+  {
+    plat::testing::ScopedSimulatedSleep simulated;
+    for (int i = 0; i < 3; ++i) Sleep(0);
+    Sleep(5);
+    EXPECT_EQ(plat::testing::SimulatedYieldsLeftOut() - before, 3u);
+  }
+  Sleep(0);  // yields again
+  EXPECT_EQ(plat::testing::SimulatedYieldsLeftOut() - before, 3u);
+}
+
 }  // namespace
