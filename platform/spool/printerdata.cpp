@@ -294,11 +294,8 @@ BOOL GetFormW(HANDLE hPrinter, LPCWSTR formName, DWORD level, LPBYTE buffer, DWO
     SetLastError(ERROR_INVALID_LEVEL);
     return FALSE;
   }
-  for (const Form& f : PrinterForms(*p)) {
-    if (formName && NamesEqual(f.name, formName))
-      return PackInto(buffer, cbBuf, pcbNeeded, sizeof(FORM_INFO_1W),
-                      [&](Packer& pk, BYTE* rec) { PackForm(pk, rec, f); });
-  }
+  if (const std::optional<Form> f = formName ? FindPrinterForm(*p, formName) : std::nullopt)
+    return PackInto(buffer, cbBuf, pcbNeeded, sizeof(FORM_INFO_1W), [&](Packer& pk, BYTE* rec) { PackForm(pk, rec, *f); });
   SetLastError(ERROR_INVALID_FORM_NAME);
   return FALSE;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <type_traits>
 #include <memory>
+#include <unordered_set>
 
 #include "platform/machine/machine.h"
 #include "platform/machine/store_db.h"
@@ -650,24 +651,53 @@ bool UpdatePrinterRecord(std::u16string_view name, const std::function<bool(json
 
 std::vector<Form> LoadUserForms() { return Store()->forms; }
 
+namespace {
+
+// A name as NamesEqual compares it.
+std::u16string FoldedName(std::u16string_view name) {
+  std::u16string out(name);
+  for (char16_t& c : out)
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+  return out;
+}
+
+Form StandardForm(const StandardPaper& sp) {
+  return Form{sp.name, FORM_BUILTIN, SIZEL{sp.width, sp.length}, RECTL{0, 0, sp.width, sp.length}};
+}
+
+Form PaperForm(const Paper& pp) {
+  return Form{pp.name, FORM_PRINTER, SIZEL{pp.width * 100, pp.length * 100},
+              RECTL{pp.printable.left * 100, pp.printable.top * 100, pp.printable.right * 100,
+                    pp.printable.bottom * 100}};
+}
+
+}  // namespace
+
+// The standard papers, then the user forms and the printer's papers of names not listed before.
 std::vector<Form> PrinterForms(const Printer& p) {
   std::vector<Form> out;
-  auto known = [&](std::u16string_view name) {
-    for (const Form& f : out)
-      if (NamesEqual(f.name, name)) return true;
-    return false;
-  };
-  for (const StandardPaper& sp : StandardPapers())
-    out.push_back(Form{sp.name, FORM_BUILTIN, SIZEL{sp.width, sp.length}, RECTL{0, 0, sp.width, sp.length}});
-  for (Form& f : LoadUserForms())
-    if (!known(f.name)) out.push_back(std::move(f));
-  for (const Paper& pp : p.papers) {
-    if (pp.name.empty() || known(pp.name)) continue;
-    out.push_back(Form{pp.name, FORM_PRINTER, SIZEL{pp.width * 100, pp.length * 100},
-                       RECTL{pp.printable.left * 100, pp.printable.top * 100, pp.printable.right * 100,
-                             pp.printable.bottom * 100}});
+  std::unordered_set<std::u16string> names;
+  for (const StandardPaper& sp : StandardPapers()) {
+    out.push_back(StandardForm(sp));
+    names.insert(FoldedName(sp.name));
   }
+  for (Form& f : LoadUserForms())
+    if (names.insert(FoldedName(f.name)).second) out.push_back(std::move(f));
+  for (const Paper& pp : p.papers)
+    if (!pp.name.empty() && names.insert(FoldedName(pp.name)).second) out.push_back(PaperForm(pp));
   return out;
+}
+
+// A form left out of PrinterForms has the name of one listed before it, so the first of the name is the same.
+std::optional<Form> FindPrinterForm(const Printer& p, std::u16string_view name) {
+  for (const StandardPaper& sp : StandardPapers())
+    if (NamesEqual(sp.name, name)) return StandardForm(sp);
+  const auto store = Store();
+  for (const Form& f : store->forms)
+    if (NamesEqual(f.name, name)) return f;
+  for (const Paper& pp : p.papers)
+    if (!pp.name.empty() && NamesEqual(pp.name, name)) return PaperForm(pp);
+  return std::nullopt;
 }
 
 std::vector<Port> LoadPorts() {

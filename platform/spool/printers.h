@@ -185,6 +185,8 @@ const std::vector<StandardPaper>& StandardPapers();
 // printer's own papers that no built-in form names.
 std::vector<Form> LoadUserForms();
 std::vector<Form> PrinterForms(const Printer& p);
+// The first of the printer's forms (in PrinterForms' order) of that name, without making the others.
+std::optional<Form> FindPrinterForm(const Printer& p, std::u16string_view name);
 std::vector<Port> LoadPorts();
 
 // The longest key name the printer's keys live under (the registry's limit).

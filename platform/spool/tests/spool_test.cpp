@@ -905,6 +905,42 @@ TEST_F(SpoolTest, Forms) {
   EXPECT_EQ(GetLastError(), ERROR_INVALID_FORM_NAME);
 }
 
+// Each listed form, asked for by its name in another case, is the one the list holds first of that name.
+TEST_F(SpoolTest, AFormAskedForByNameIsTheListedOne) {
+  Handle h(u"Office", PRINTER_ALL_ACCESS);
+  FORM_INFO_1W label{FORM_USER, const_cast<LPWSTR>(u"Label"), {100000, 50000}, {0, 0, 100000, 50000}};
+  ASSERT_TRUE(AddFormW(h.h, 1, reinterpret_cast<BYTE*>(&label)));
+  DWORD need = 0, n = 0;
+  EnumFormsW(h.h, 1, nullptr, 0, &need, &n);
+  std::vector<BYTE> list(need);
+  ASSERT_TRUE(EnumFormsW(h.h, 1, list.data(), need, &need, &n));
+  ASSERT_GT(n, 118u);
+  const auto* forms = reinterpret_cast<const FORM_INFO_1W*>(list.data());
+  for (DWORD i = 0; i < n; ++i) {
+    std::u16string name = forms[i].pName;
+    for (char16_t& c : name)
+      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+    need = 0;
+    GetFormW(h.h, name.c_str(), 1, nullptr, 0, &need);
+    std::vector<BYTE> one(need);
+    ASSERT_TRUE(GetFormW(h.h, name.c_str(), 1, one.data(), need, &need)) << i;
+    const auto* f = reinterpret_cast<const FORM_INFO_1W*>(one.data());
+    DWORD first = 0;
+    while (std::u16string(forms[first].pName).size() != name.size() ||
+           !std::equal(name.begin(), name.end(), forms[first].pName, [](char16_t a, char16_t b) {
+             return a == (b >= u'A' && b <= u'Z' ? static_cast<char16_t>(b + 32) : b);
+           }))
+      ++first;
+    EXPECT_EQ(std::u16string(f->pName), std::u16string(forms[first].pName)) << i;
+    EXPECT_EQ(f->Flags, forms[first].Flags) << i;
+    EXPECT_EQ(f->Size.cx, forms[first].Size.cx) << i;
+    EXPECT_EQ(f->Size.cy, forms[first].Size.cy) << i;
+    EXPECT_EQ(f->ImageableArea.bottom, forms[first].ImageableArea.bottom) << i;
+  }
+  EXPECT_FALSE(GetFormW(h.h, u"No such form", 1, nullptr, 0, &need));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_FORM_NAME);
+}
+
 TEST_F(SpoolTest, DriverAndPorts) {
   Handle h(u"Office");
   DWORD need = 0;
