@@ -56,14 +56,21 @@ int CMemoryItems::RunStored(int accessType, DdmItemList* list) {
 }
 
 int CMemoryItems::RegisterDirect() {
-  DdmItemDescriptor d;
-  d.location = kDdmLocPublic;
-  d.storageType = kStCallback;
-  d.callback = DdmItemCallback(&Direct);
-  for (DWORD id = 1; id < kDirectIds; ++id) {
-    d.accessId = id;
-    if (!AccessItem(kDdmAccessRegister, nullptr, d)) return 0;
-  }
+  // The descriptors differ in their ids only: the first is registered and checked, the others copied after it
+  // in one go (every data object of a stored-mode test registers them).
+  static const std::vector<DdmItemDescriptor> direct = [] {
+    std::vector<DdmItemDescriptor> v(kDirectIds - 1);
+    for (DWORD id = 1; id < kDirectIds; ++id) {
+      DdmItemDescriptor& d = v[id - 1];
+      d.location = kDdmLocPublic;
+      d.storageType = kStCallback;
+      d.callback = DdmItemCallback(&Direct);
+      d.accessId = id;
+    }
+    return v;
+  }();
+  if (!AccessItem(kDdmAccessRegister, nullptr, direct.front())) return 0;
+  descriptors_.insert(descriptors_.end(), direct.begin() + 1, direct.end());
   return 1;
 }
 
