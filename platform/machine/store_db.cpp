@@ -494,7 +494,8 @@ bool ReadLogIndex(sqlite3_file* f, LogIndex& out, bool& alone) {
 // index at `database`-shm, which this process has just made anew: its index was removed or replaced while it runs.
 // A program between its lock on the database and its first look at the index holds the first without the
 // second for a moment, so a holder is looked at again for up to about 100 ms. Told by /proc/locks (read up to
-// 4 MiB); where that cannot be read, nobody is taken to hold it.
+// 4 MiB; slow to read on a busy machine, so asked only when the log holds frames); where that cannot be read,
+// nobody is taken to hold it.
 bool HeldBesideAnotherIndex(const std::string& database) {
   struct stat db {}, index {};
   if (::stat(database.c_str(), &db) != 0 || ::stat((database + "-shm").c_str(), &index) != 0) return false;
@@ -568,7 +569,8 @@ LogLook LookAtLog(sqlite3* h, const std::string& path) {
   if (alone) {
     struct stat st {};
     look.uncleanEnd = ::lstat((path + "-wal").c_str(), &st) == 0 && st.st_size > 0;
-    if (HeldBesideAnotherIndex(path))
+    // A log that holds frames beside an index made anew: its writer was killed, or runs on an index removed since.
+    if (look.uncleanEnd && HeldBesideAnotherIndex(path))
       why = "its log index " + path + "-shm was removed or replaced while another program uses the database: two "
             "programs on two indexes would write over each other's changes; that program puts what it wrote into "
             "the database at its next call or its end, and this one starts once it has";
