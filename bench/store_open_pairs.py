@@ -119,9 +119,10 @@ def main():
     for name in ("demo", "grown"):
         print("  %-6s wall %7.1f ms  cpu %7.1f ms" % (name, 1000 * med([w for w, _ in runs[name]]),
                                                       1000 * med([c for _, c in runs[name]])))
-    wall = med([g[0] / d[0] for d, g in zip(runs["demo"], runs["grown"])])
-    cpu = med([g[1] / d[1] for d, g in zip(runs["demo"], runs["grown"])])
-    print("  grown / demo: wall %.2fx  cpu %.2fx (median of the pairs' ratios; goal at most 1.2)" % (wall, cpu))
+    walls = sorted(g[0] / d[0] for d, g in zip(runs["demo"], runs["grown"]))
+    cpus = sorted(g[1] / d[1] for d, g in zip(runs["demo"], runs["grown"]))
+    print("  grown / demo: wall %.2fx  cpu %.2fx (median of the pairs' ratios; goal at most 1.2)" % (med(walls), med(cpus)))
+    print("  pairs' ratios: wall %.2f-%.2f  cpu %.2f-%.2f (lowest-highest)" % (walls[0], walls[-1], cpus[0], cpus[-1]))
 
 
 if __name__ == "__main__":
