@@ -236,12 +236,14 @@ bool Commit(int fd, const std::string& temp, const std::string& target) {
   std::string side;
   bool existed = false;
   // A file in place is exchanged with the new one rather than renamed over: on a file system that, at a rename
-  // over a file, writes the new file's data out at once, removing the old one then waits for that write.
+  // over a file, writes the new file's data out at once, removing the old one then waits for that write. Only
+  // once the new data is synced: an unsynced file renamed over keeps that implied write, so that a power loss
+  // leaves the old content or the new one, never an empty file in its place.
   bool exchange = false;
   const bool remembers = s.active && s.upkeep == 0;
   if (!remembers) {
     struct stat old {};
-    exchange = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    exchange = sync && ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   } else {
     // The old content, or a mark that the call made the file, named after the file put there now.
     if (const Record* r = Find(s, target)) {
@@ -251,11 +253,13 @@ bool Commit(int fd, const std::string& temp, const std::string& target) {
     } else {
       struct stat old {};
       existed = ::lstat(target.c_str(), &old) == 0;
-      if (existed && S_ISREG(old.st_mode)) {
+      if (existed && S_ISREG(old.st_mode) && sync) {
         // The new file under the side name first, then exchanged with the old: the side name holds the old
         // content from the moment the new one is in place.
         side = LinkSide(temp, target, kSideMark, made.st_ino);
         exchange = !side.empty();
+      } else if (existed && S_ISREG(old.st_mode)) {
+        side = LinkSide(target, target, kSideMark, made.st_ino);
       } else if (!existed) {
         side = LinkSide(temp, target, kMadeMark, made.st_ino);
       }
