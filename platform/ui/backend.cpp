@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
@@ -17,10 +18,13 @@ namespace plat::ui {
 
 namespace {
 
+std::atomic<bool> gEnded{false};
+
 struct State {
   std::mutex mu;
   std::unique_ptr<Backend> current;
   std::map<BackendKind, BackendFactory> factories;
+  ~State() { gEnded = true; }
 };
 
 State& S() {
@@ -60,6 +64,8 @@ BackendKind ChooseBackend() {
   }
   return Set("DISPLAY") || Set("WAYLAND_DISPLAY") ? BackendKind::Gtk : BackendKind::Headless;
 }
+
+bool BackendEnded() { return gEnded; }
 
 const char* BackendName(BackendKind kind) { return kind == BackendKind::Gtk ? "gtk" : "headless"; }
 

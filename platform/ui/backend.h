@@ -177,6 +177,8 @@ std::string WindowName(HWND handle);
 // The process's backend, made on first use from ChooseBackend(). A kind without a registered factory falls back
 // to the headless backend.
 Backend& CurrentBackend();
+// True once the program's exit has destroyed the backend: calls made later, from a library's unload, skip it.
+bool BackendEnded();
 using BackendFactory = std::unique_ptr<Backend> (*)();
 void RegisterBackendFactory(BackendKind kind, BackendFactory factory);
 // Drops the current backend, so the next use chooses again (tests change LMD_UI_* between cases).

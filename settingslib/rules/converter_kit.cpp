@@ -248,7 +248,7 @@ int CheckPaperMargins(CDrvQvBase& o, const char* paperName, const LONG* margins,
       break;
     }
   for (int n = 1; n <= 20 && !known; ++n) {
-    char user[8];
+    char user[16];
     std::snprintf(user, sizeof user, "User%d", n);
     if (lstrcmpiA(paperName, user) != 0) continue;
     char formName[64] = {};

@@ -1,3 +1,4 @@
 #include "settingslib/checks/planted/second_table.h"
 
-const void* const kSecond[] = {planted::kFurtherTray, planted::kSameSize, planted::kWords, planted::kShared};
+// Kept in the object at any optimisation, so the tables it points to are too.
+[[gnu::used]] const void* const kSecond[] = {planted::kFurtherTray, planted::kSameSize, planted::kWords, planted::kShared};

@@ -82,7 +82,7 @@ static_assert(std::size(kMembers) == 10 + 23 + 4 + 3);
 // "User1" to "User20", which this class does not name.
 bool UserPaperName(const char* name) {
   for (int n = 1; n <= 20; ++n) {
-    char user[8];
+    char user[16];
     std::snprintf(user, sizeof user, "User%d", n);
     if (lstrcmpiA(name, user) == 0) return true;
   }
