@@ -31,20 +31,27 @@ inline CConstraintRule* RuleNamed(CDrvQvBase& object, const std::string& name) {
   return rule;
 }
 
+// Fills `set` with only the given items (kAbsent leaves one out) and texts; answers them as " id=value ...".
+inline std::string FillRuleSet(CAttrSet& set, const std::vector<Item>& items,
+                               const std::vector<std::pair<DWORD, std::string>>& texts = {}) {
+  std::string described;
+  for (const Item& i : items) {
+    described.append(" ").append(std::to_string(i.id)).append("=").append(std::to_string(i.value));
+    if (i.value != kAbsent) set.Add(i.id, std::make_unique<CAttrIntValue>(i.value));
+  }
+  for (const auto& [id, text] : texts) {
+    described.append(" ").append(std::to_string(id)).append("='").append(text).append("'");
+    set.Add(id, std::make_unique<CAttrStringValue>(text));
+  }
+  return described;
+}
+
 inline void RunRuleAnswers(CDrvQvBase& object, const std::vector<RuleAnswerCase>& cases) {
   for (const RuleAnswerCase& c : cases) {
     CConstraintRule* rule = RuleNamed(object, c.rule);
     ASSERT_NE(rule, nullptr) << c.rule;
     CAttrSet set(true);
-    std::string items;
-    for (const Item& i : c.items) {
-      items.append(" ").append(std::to_string(i.id)).append("=").append(std::to_string(i.value));
-      if (i.value != kAbsent) set.Add(i.id, std::make_unique<CAttrIntValue>(i.value));
-    }
-    for (const auto& [id, text] : c.texts) {
-      items.append(" ").append(std::to_string(id)).append("='").append(text).append("'");
-      set.Add(id, std::make_unique<CAttrStringValue>(text));
-    }
+    const std::string items = FillRuleSet(set, c.items, c.texts);
     EXPECT_EQ(rule->Check(&set), c.answer) << c.rule << items;
   }
 }

@@ -100,11 +100,7 @@ TEST_P(UserPaperReads, OncePerPaperOnEveryCheck) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);
     ASSERT_NE(rule, nullptr) << f.name << " " << c.rule;
     CAttrSet set(true);
-    std::string items;
-    for (const Item& i : c.items) {
-      items += " " + std::to_string(i.id) + "=" + std::to_string(i.value);
-      set.Add(i.id, std::make_unique<CAttrIntValue>(i.value));
-    }
+    const std::string items = FillRuleSet(set, c.items);
     const size_t before = trace.sink.rows.size();
     rule->Check(&set);
     const std::vector<std::string> lines = trace.sink.Texts();
