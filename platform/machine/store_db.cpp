@@ -427,7 +427,8 @@ void ForgetCheck(const std::string& database) { ::lremovexattr(database.c_str(),
 namespace {
 
 // Schema 1 to 2: the private profiles' whole texts become rows of lines; 2 to 3: the registry's names folded by
-// its upcase table. Under the write lock, so that two programs opening at once convert once.
+// its upcase table; 3 to 4: WIN.INI's and the private profiles' names folded by it. Under the write lock, so that
+// two programs opening at once convert once.
 bool Upgrade(Connection& c, std::string& why) {
   if (!c.Begin(true)) {
     why = "cannot convert it to schema " + std::to_string(seed::kSchemaVersion) + ": " +
@@ -448,6 +449,10 @@ bool Upgrade(Connection& c, std::string& why) {
   if (ok && version == 2) {
     ok = plat::reg::RefoldRegistryNames(c) && c.Exec("PRAGMA user_version = 3");
     version = 3;
+  }
+  if (ok && version == 3) {
+    ok = plat::reg::RefoldProfileNames(c) && c.Exec("PRAGMA user_version = 4");
+    version = 4;
   }
   const std::string what = "cannot convert it from schema " + std::to_string(from);
   if (!ok) why = what + ": " + std::string(sqlite3_errmsg(c.handle()));

@@ -48,7 +48,7 @@ CREATE TABLE printers(ord INTEGER PRIMARY KEY, record TEXT NOT NULL);
 CREATE TABLE forms(ord INTEGER PRIMARY KEY, record TEXT NOT NULL);
 CREATE TABLE ports(ord INTEGER PRIMARY KEY, record TEXT NOT NULL);
 CREATE TABLE printer_store_other(name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
-PRAGMA user_version = 3;
+PRAGMA user_version = 4;
 )sql";
 
 // A seed refused: the file, the place in it and the reason.
@@ -192,7 +192,7 @@ class Importer {
     sqlite3_stmt* ent = Stmt("INSERT OR IGNORE INTO ini_entries(section, key, folded, value) VALUES(?, ?, ?, ?)");
     for (auto s = root.begin(); s != root.end(); ++s) {
       if (!s->is_object()) continue;  // never read as a section
-      const std::string folded = reg::Utf16To8(reg::FoldProfileName(reg::Utf8To16(s.key())));
+      const std::string folded = reg::Utf16To8(reg::FoldName(reg::Utf8To16(s.key())));
       Text(sec, 1, s.key());
       Text(sec, 2, folded);
       Step(sec);
@@ -202,7 +202,7 @@ class Importer {
       for (auto e = s->begin(); e != s->end(); ++e) {
         sqlite3_bind_int64(ent, 1, id);
         Text(ent, 2, e.key());
-        Text(ent, 3, reg::Utf16To8(reg::FoldProfileName(reg::Utf8To16(e.key()))));
+        Text(ent, 3, reg::Utf16To8(reg::FoldName(reg::Utf8To16(e.key()))));
         Text(ent, 4, e->is_string() ? e->get<std::string>() : e->dump());
         Step(ent);
       }

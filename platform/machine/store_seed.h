@@ -9,8 +9,9 @@
 
 namespace plat::db::seed {
 
-// 3: registry names fold by the registry's upcase table (platform/registry/reg_text.h).
-inline constexpr int kSchemaVersion = 3;
+// 3: registry names fold by the registry's upcase table (platform/registry/reg_text.h); 4: WIN.INI and
+// private-profile names fold by it too.
+inline constexpr int kSchemaVersion = 4;
 
 // The private profiles, line by line: each file of the folder stored (its path, its encoding: 0 ANSI, 1 UTF-8,
 // 2 UTF-16; `lfs` when a line of it follows a line feed alone), its blocks in order (the lines before the first

@@ -21,6 +21,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/machine/call_files_sync.h"
 #include "platform/machine/journal.h"
@@ -29,10 +30,11 @@
 #include "platform/machine/store_seed.h"
 #include "platform/registry/profile_rows.h"
 #include "platform/registry/reg_text.h"
+#include "platform/registry/refold.h"
 #include "platform/registry/registry.h"
 #include "platform/win/path.h"
 
-using plat::reg::ProfileNamesEqual;
+using plat::reg::NamesEqual;
 using nlohmann::json;
 
 namespace {
@@ -48,13 +50,13 @@ using Profile = std::vector<Section>;
 
 const Section* FindSection(const Profile& p, std::u16string_view name) {
   for (const auto& s : p)
-    if (ProfileNamesEqual(s.name, name)) return &s;
+    if (NamesEqual(s.name, name)) return &s;
   return nullptr;
 }
 
 const Entry* FindEntry(const Section& s, std::u16string_view key) {
   for (const auto& e : s.entries)
-    if (ProfileNamesEqual(e.key, key)) return &e;
+    if (NamesEqual(e.key, key)) return &e;
   return nullptr;
 }
 
@@ -86,7 +88,7 @@ bool ResolveFile(const std::u16string* name, Target& t) {
   std::error_code ec;
   plat::fs::path parent = plat::fs::weakly_canonical(t.file.parent_path(), ec);
   plat::fs::path win = plat::fs::weakly_canonical(windows, ec);
-  t.winIni = parent == win && ProfileNamesEqual(plat::reg::Utf8To16(t.file.filename().string()), u"win.ini");
+  t.winIni = parent == win && NamesEqual(plat::reg::Utf8To16(t.file.filename().string()), u"win.ini");
   return true;
 }
 
@@ -95,7 +97,9 @@ bool ResolveFile(const std::u16string* name, Target& t) {
 using plat::db::Connection;
 using plat::db::Query;
 
-std::string Folded(std::u16string_view s) { return plat::reg::Utf16To8(plat::reg::FoldProfileName(s)); }
+// Section and entry names fold as the registry's names, and keep their code units as given (a lone surrogate is
+// its own three-byte sequence, as in the registry's rows).
+std::string Folded(std::u16string_view s) { return plat::reg::NameTo8(plat::reg::FoldName(s)); }
 
 struct StoreFailure {};
 
@@ -111,7 +115,7 @@ Profile ReadWinIni(Connection& c, const std::u16string* app) {
     Query q(c, "SELECT name FROM ini_sections ORDER BY name");
     if (!q.ok()) throw StoreFailure{};
     int rc;
-    while ((rc = q->Step()) == SQLITE_ROW) p.push_back({plat::reg::Utf8To16(q->Text(0)), {}});
+    while ((rc = q->Step()) == SQLITE_ROW) p.push_back({plat::reg::NameFrom8(q->Text(0)), {}});
     Check(rc);
     return p;
   }
@@ -122,9 +126,9 @@ Profile ReadWinIni(Connection& c, const std::u16string* app) {
   q->Bind(1, Folded(*app));
   int rc;
   while ((rc = q->Step()) == SQLITE_ROW) {
-    if (p.empty()) p.push_back({plat::reg::Utf8To16(q->Text(0)), {}});
+    if (p.empty()) p.push_back({plat::reg::NameFrom8(q->Text(0)), {}});
     if (sqlite3_column_type(q->get(), 1) != SQLITE_NULL)
-      p.back().entries.push_back({plat::reg::Utf8To16(q->Text(1)), plat::reg::Utf8To16(q->Text(2))});
+      p.back().entries.push_back({plat::reg::NameFrom8(q->Text(1)), plat::reg::Utf8To16(q->Text(2))});
   }
   Check(rc);
   return p;
@@ -174,7 +178,7 @@ bool WriteWinIni(Connection& c, const std::u16string& app, const std::u16string*
   if (!section) {
     Query add(c, "INSERT INTO ini_sections(name, folded) VALUES(?, ?)");
     if (!add.ok()) throw StoreFailure{};
-    add->Bind(1, plat::reg::Utf16To8(app)).Bind(2, Folded(app));
+    add->Bind(1, plat::reg::NameTo8(app)).Bind(2, Folded(app));
     Check(add->Step());
     section = sqlite3_last_insert_rowid(c.handle());
   }
@@ -183,7 +187,7 @@ bool WriteWinIni(Connection& c, const std::u16string& app, const std::u16string*
             "INSERT INTO ini_entries(section, key, folded, value) VALUES(?, ?, ?, ?) "
             "ON CONFLICT(section, folded) DO UPDATE SET value = excluded.value");
   if (!set.ok()) throw StoreFailure{};
-  set->Bind(1, section).Bind(2, plat::reg::Utf16To8(*key)).Bind(3, Folded(*key)).Bind(4, plat::reg::Utf16To8(*value));
+  set->Bind(1, section).Bind(2, plat::reg::NameTo8(*key)).Bind(3, Folded(*key)).Bind(4, plat::reg::Utf16To8(*value));
   Check(set->Step());
   return true;
 }
@@ -368,7 +372,7 @@ Profile ParseIni(const IniText& t) {
     if (auto h = HeaderOf(line)) {
       cur = nullptr;
       for (auto& s : p)
-        if (ProfileNamesEqual(s.name, *h)) cur = &s;
+        if (NamesEqual(s.name, *h)) cur = &s;
       if (!cur) {
         p.push_back({*h, {}});
         cur = &p.back();
@@ -388,7 +392,7 @@ bool EditIni(IniText& t, const std::u16string& app, const std::u16string* key, c
   size_t header = lines.size();
   for (size_t i = 0; i < lines.size(); ++i) {
     auto h = HeaderOf(lines[i]);
-    if (h && ProfileNamesEqual(*h, app)) {
+    if (h && NamesEqual(*h, app)) {
       header = i;
       break;
     }
@@ -410,7 +414,7 @@ bool EditIni(IniText& t, const std::u16string& app, const std::u16string* key, c
   if (header < lines.size()) {
     for (size_t i = header + 1; i < end; ++i) {
       auto e = EntryOf(lines[i]);
-      if (!e || !ProfileNamesEqual(e->key, *key)) continue;
+      if (!e || !NamesEqual(e->key, *key)) continue;
       if (!value)
         lines.erase(lines.begin() + static_cast<ptrdiff_t>(i));
       else
@@ -1001,6 +1005,240 @@ bool plat::reg::ConvertProfileTexts(Connection& c) {
       Check(rc);
     }
     return c.Exec("DROP TABLE private_profile_texts");
+  } catch (const StoreFailure&) {
+    return false;
+  }
+}
+
+bool plat::reg::RefoldProfileNames(Connection& c) {
+  try {
+    std::vector<std::string> notes;
+    size_t more = 0;
+    auto note = [&](std::string line) {
+      if (notes.size() < 50) notes.push_back(std::move(line));
+      else ++more;
+    };
+    auto shown = [](const std::string& stored) { return plat::reg::Utf16To8(plat::reg::NameFrom8(stored)); };
+    auto fold = [](const std::string& stored) { return Folded(plat::reg::NameFrom8(stored)); };
+
+    // WIN.INI: of sections that now fold together the first made is kept, with the entries of all; of entries
+    // that now fold together the first is kept (a section's own before those of sections merged into it, each
+    // section's in the order it lists them), the later ones are dropped.
+    struct Sec {
+      int64_t id = 0, to = 0;
+      std::string name, folded, fold;
+    };
+    std::vector<Sec> sections;
+    {
+      Query q(c, "SELECT id, name, folded FROM ini_sections ORDER BY id");
+      if (!q.ok()) return false;
+      int rc;
+      while ((rc = q->Step()) == SQLITE_ROW) {
+        Sec s{q->Int(0), q->Int(0), q->Text(1), q->Text(2), {}};
+        s.fold = fold(s.name);
+        sections.push_back(std::move(s));
+      }
+      Check(rc);
+    }
+    std::unordered_map<int64_t, size_t> sectionAt;
+    {
+      std::unordered_map<std::string, size_t> first;
+      for (size_t i = 0; i < sections.size(); ++i) {
+        Sec& s = sections[i];
+        sectionAt.emplace(s.id, i);
+        auto [it, fresh] = first.emplace(s.fold, i);
+        if (fresh) continue;
+        s.to = sections[it->second].id;
+        note("WIN.INI section \"" + shown(s.name) + "\": folds together with \"" + shown(sections[it->second].name) +
+             "\", made before it; its entries are now that section's");
+      }
+    }
+    auto nameOf = [&](int64_t section) {
+      auto it = sectionAt.find(section);
+      return it == sectionAt.end() ? std::string() : shown(sections[it->second].name);
+    };
+    struct Ent {
+      int64_t section, to;
+      std::string key, folded, fold;
+    };
+    std::vector<Ent> entries;
+    {
+      Query q(c, "SELECT section, key, folded FROM ini_entries ORDER BY section, key");
+      if (!q.ok()) return false;
+      int rc;
+      while ((rc = q->Step()) == SQLITE_ROW) {
+        Ent e{q->Int(0), q->Int(0), q->Text(1), q->Text(2), {}};
+        if (auto it = sectionAt.find(e.section); it != sectionAt.end()) e.to = sections[it->second].to;
+        e.fold = fold(e.key);
+        entries.push_back(std::move(e));
+      }
+      Check(rc);
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Ent& a, const Ent& b) {
+      if (a.to != b.to) return a.to < b.to;
+      if ((a.section != a.to) != (b.section != b.to)) return a.section == a.to;
+      return a.section < b.section;
+    });
+    Query drop(c, "DELETE FROM ini_entries WHERE section = ? AND folded = ?");
+    Query aside(c, "UPDATE ini_entries SET folded = ?3 WHERE section = ?1 AND folded = ?2");
+    Query place(c, "UPDATE ini_entries SET section = ?3, folded = ?4 WHERE section = ?1 AND folded = ?2");
+    if (!drop.ok() || !aside.ok() || !place.ok()) return false;
+    std::vector<const Ent*> moving;
+    std::unordered_map<std::string, const Ent*> kept;  // of the section in hand, by fold
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const Ent& e = entries[i];
+      if (i == 0 || entries[i - 1].to != e.to) kept.clear();
+      auto [it, fresh] = kept.emplace(e.fold, &e);
+      if (!fresh) {
+        note("WIN.INI entry \"" + shown(e.key) + "\" of section \"" + nameOf(e.section) + "\": folds together with \"" +
+             shown(it->second->key) + "\" of section \"" + nameOf(it->second->section) +
+             "\", kept before it; this one is dropped");
+        drop->Reset().Bind(1, e.section).Bind(2, e.folded);
+        Check(drop->Step());
+      } else if (e.section != e.to || e.fold != e.folded) {
+        moving.push_back(&e);
+      }
+    }
+    // Set aside first, so that no changed name meets another's old fold.
+    for (size_t i = 0; i < moving.size(); ++i) {
+      aside->Reset().Bind(1, moving[i]->section).Bind(2, moving[i]->folded).Bind(3, "\xFF" + std::to_string(i));
+      Check(aside->Step());
+    }
+    for (size_t i = 0; i < moving.size(); ++i) {
+      place->Reset().Bind(1, moving[i]->section).Bind(2, "\xFF" + std::to_string(i)).Bind(3, moving[i]->to);
+      place->Bind(4, moving[i]->fold);
+      Check(place->Step());
+    }
+    Query gone(c, "DELETE FROM ini_sections WHERE id = ?");
+    Query sectionFold(c, "UPDATE ini_sections SET folded = ?2 WHERE id = ?1");
+    if (!gone.ok() || !sectionFold.ok()) return false;
+    std::vector<const Sec*> changed;
+    for (const Sec& s : sections) {
+      if (s.to != s.id) {
+        gone->Reset().Bind(1, s.id);
+        Check(gone->Step());
+      } else if (s.fold != s.folded) {
+        changed.push_back(&s);
+      }
+    }
+    for (const Sec* s : changed) {
+      sectionFold->Reset().Bind(1, s->id).Bind(2, "\xFF" + std::to_string(s->id));
+      Check(sectionFold->Step());
+    }
+    for (const Sec* s : changed) {
+      sectionFold->Reset().Bind(1, s->id).Bind(2, s->fold);
+      Check(sectionFold->Step());
+    }
+
+    // The private profiles: their lines are their files' (written back from them), so none is removed. A read
+    // takes the first block of a section's name and the first entry of a key's name, as a read of the file does:
+    // the folds change, and each section or entry that this joins to an earlier one is logged.
+    struct BlockFold {
+      int64_t id;
+      std::optional<std::string> fold;
+    };
+    struct LineFold {
+      int64_t block, pos;
+      std::optional<std::string> fold;
+    };
+    std::vector<BlockFold> blockFolds;
+    std::vector<LineFold> lineFolds;
+    {
+      Query q(c,
+              "SELECT p.id, p.path, p.encoding, b.id, b.folded, l.pos, l.line, l.folded FROM private_profiles p "
+              "JOIN profile_blocks b ON b.profile = p.id JOIN profile_lines l ON l.block = b.id "
+              "ORDER BY p.id, b.pos, l.pos");
+      if (!q.ok()) return false;
+      auto text = [&](int col) {
+        return sqlite3_column_type(q->get(), col) == SQLITE_NULL ? std::optional<std::string>()
+                                                                 : std::optional<std::string>(q->Text(col));
+      };
+      int64_t profile = 0, block = 0;
+      std::string path;
+      // The sections read so far by their new fold: the first header's name, the old folds met, and the first
+      // key of each new fold; and by their old fold, the keys' old folds met.
+      struct NewSection {
+        std::string name;
+        std::set<std::string> oldFolds;
+        std::unordered_map<std::string, std::string> keys;
+      };
+      std::unordered_map<std::string, NewSection> now;
+      std::unordered_map<std::string, std::set<std::string>> before;
+      NewSection* inNow = nullptr;
+      std::set<std::string>* inBefore = nullptr;
+      bool readable = false;
+      int rc;
+      while ((rc = q->Step()) == SQLITE_ROW) {
+        const int64_t enc = q->Int(2);
+        if (q->Int(0) != profile) {
+          profile = q->Int(0);
+          path = q->Text(1);
+          now.clear();
+          before.clear();
+          block = 0;
+        }
+        // A profile whose rows do not read is left as it is: its reads and writes refuse it.
+        if (enc < 0 || enc > 2) continue;
+        auto b = q->Blob(6);
+        const std::u16string line = DecodeLine(static_cast<Encoding>(enc), std::string(b.begin(), b.end()));
+        const std::optional<std::string> blockFolded = text(4), lineFolded = text(7);
+        if (q->Int(3) != block) {
+          block = q->Int(3);
+          inNow = nullptr;
+          inBefore = nullptr;
+          readable = false;
+          // A section's header; the lines before the first section are read by no one.
+          if (auto h = blockFolded && q->Int(5) == 0 ? HeaderOf(line) : std::nullopt) {
+            readable = true;
+            const std::string f = Folded(*h);
+            if (f != *blockFolded) blockFolds.push_back({block, f});
+            auto [it, fresh] = now.try_emplace(f);
+            NewSection& s = it->second;
+            if (fresh)
+              s.name = plat::reg::Utf16To8(*h);
+            else if (!s.oldFolds.count(*blockFolded))
+              note(path + ": section \"" + plat::reg::Utf16To8(*h) + "\": folds together with \"" + s.name +
+                   "\" before it; the two are read as one section, the first entry of each name");
+            s.oldFolds.insert(*blockFolded);
+            inNow = &s;
+            inBefore = &before[*blockFolded];
+            continue;
+          }
+        }
+        std::optional<std::string> f;
+        std::optional<Entry> e;
+        if (!HeaderOf(line)) e = EntryOf(line);
+        if (e) f = Folded(e->key);
+        if (f != lineFolded) lineFolds.push_back({block, q->Int(5), f});
+        if (!readable || !f) continue;
+        const bool hiddenBefore = lineFolded && !inBefore->insert(*lineFolded).second;
+        auto [k, fresh] = inNow->keys.emplace(*f, plat::reg::Utf16To8(e->key));
+        if (!fresh && !hiddenBefore)
+          note(path + ": entry \"" + plat::reg::Utf16To8(e->key) + "\" of section \"" + inNow->name +
+               "\": folds together with \"" + k->second + "\" before it, which is read; this one stays in the "
+               "file, no longer read");
+      }
+      Check(rc);
+    }
+    Query blockSet(c, "UPDATE profile_blocks SET folded = ?2 WHERE id = ?1");
+    Query lineSet(c, "UPDATE profile_lines SET folded = ?3 WHERE block = ?1 AND pos = ?2");
+    if (!blockSet.ok() || !lineSet.ok()) return false;
+    for (const BlockFold& f : blockFolds) {
+      blockSet->Reset().Bind(1, f.id);
+      if (f.fold) blockSet->Bind(2, *f.fold);
+      Check(blockSet->Step());
+    }
+    for (const LineFold& f : lineFolds) {
+      lineSet->Reset().Bind(1, f.block).Bind(2, f.pos);
+      if (f.fold) lineSet->Bind(3, *f.fold);
+      Check(lineSet->Step());
+    }
+    for (const std::string& n : notes)
+      std::fprintf(stderr, "lmd: %s: names fold as the registry folds them: %s\n", c.path().c_str(), n.c_str());
+    if (more)
+      std::fprintf(stderr, "lmd: %s: names fold as the registry folds them: %zu more names merged or dropped\n",
+                   c.path().c_str(), more);
+    return true;
   } catch (const StoreFailure&) {
     return false;
   }

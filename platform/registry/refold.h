@@ -1,4 +1,5 @@
-// The registry's names folded again after the upcase changed (a store made by an earlier version).
+// The registry's and the profiles' names folded again after the upcase changed (a store made by an earlier
+// version).
 #pragma once
 
 #include "platform/machine/store_db.h"
@@ -13,5 +14,15 @@ namespace plat::reg {
 // Each merge and drop is one log line naming the hive, the key path and the names (the first 50; then a count).
 // False when a statement fails.
 bool RefoldRegistryNames(plat::db::Connection& c);
+
+// Sets the `folded` of every WIN.INI section and entry and of every private profile's section header and entry
+// line to the fold of its name, inside the caller's transaction. WIN.INI's sections that now fold together become
+// the first made (lowest id), with the entries of all; of entries that now fold together the first is kept (the
+// kept section's own before those of the sections merged into it, in the order they were made, each section's in
+// the order it lists them), the later ones are dropped. A private profile's lines stay as they are, since they
+// are its file's: a read takes the first block of a section's name and the first entry of a key's name, as a read
+// of the file does. Each merge and drop, and each section or entry a private profile now reads as one with an
+// earlier one, is one log line (the first 50; then a count). False when a statement fails.
+bool RefoldProfileNames(plat::db::Connection& c);
 
 }  // namespace plat::reg

@@ -136,17 +136,6 @@ char16_t UpperOf(char16_t c) {
   return static_cast<char16_t>(c + kUpcaseDelta[kUpcasePage[c >> 8]][c & 0xFF]);
 }
 
-char16_t ProfileUpperOf(char16_t c) {
-  if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 32);
-  if (c < 0x80) return c;
-  if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char16_t>(c - 32);
-  if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return static_cast<char16_t>(c - 32);  // Greek
-  if (c >= 0x430 && c <= 0x44F) return static_cast<char16_t>(c - 32);                // Cyrillic
-  if (c >= 0x450 && c <= 0x45F) return static_cast<char16_t>(c - 80);
-  if (c >= 0xFF41 && c <= 0xFF5A) return static_cast<char16_t>(c - 32);  // full-width Latin
-  return c;
-}
-
 template <char16_t (*Upper)(char16_t)>
 std::u16string Fold(std::u16string_view s) {
   std::u16string out(s);
@@ -167,9 +156,6 @@ bool Equal(std::u16string_view a, std::u16string_view b) {
 std::u16string FoldName(std::u16string_view s) { return Fold<UpperOf>(s); }
 bool NamesEqual(std::u16string_view a, std::u16string_view b) { return Equal<UpperOf>(a, b); }
 const char* FoldUnicodeVersion() { return kUpcaseUnicodeVersion; }
-
-std::u16string FoldProfileName(std::u16string_view s) { return Fold<ProfileUpperOf>(s); }
-bool ProfileNamesEqual(std::u16string_view a, std::u16string_view b) { return Equal<ProfileUpperOf>(a, b); }
 
 std::string NameTo8(std::u16string_view in) {
   std::string out;

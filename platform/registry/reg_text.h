@@ -29,15 +29,11 @@ size_t AnsiCutPoint(std::string_view s, size_t maxBytes);
 std::string NameTo8(std::u16string_view in);
 std::u16string NameFrom8(std::string_view in);
 
-// The registry's upcase of key and value names: each code unit by Unicode's simple uppercase mapping
-// (upcase_table.inc, of the Unicode version FoldUnicodeVersion gives). Folding twice changes nothing.
+// The upcase of registry key and value names and of WIN.INI and private-profile section and entry names: each
+// code unit by Unicode's simple uppercase mapping (upcase_table.inc, of the Unicode version FoldUnicodeVersion
+// gives). Folding twice changes nothing.
 std::u16string FoldName(std::u16string_view s);
 bool NamesEqual(std::u16string_view a, std::u16string_view b);
 const char* FoldUnicodeVersion();
-
-// Section and entry names of WIN.INI and the private profiles compare by their own, narrower fold: ASCII,
-// U+00E0-00FE, basic Greek and Cyrillic, full-width Latin.
-std::u16string FoldProfileName(std::u16string_view s);
-bool ProfileNamesEqual(std::u16string_view a, std::u16string_view b);
 
 }  // namespace plat::reg

@@ -111,10 +111,11 @@ void Render(const std::map<std::string, StoreSnapshot::Rows>& t, std::map<std::s
   json ini = json::object();
   std::map<long long, std::string> sections;
   for (const auto& r : t.at("ini_sections")) {
-    sections[r[0].integer] = r[1].bytes;
-    ini[r[1].bytes] = json::object();
+    sections[r[0].integer] = reg::Utf16To8(reg::NameFrom8(r[1].bytes));
+    ini[sections[r[0].integer]] = json::object();
   }
-  for (const auto& r : t.at("ini_entries")) ini[sections[r[0].integer]][r[1].bytes] = r[3].bytes;
+  for (const auto& r : t.at("ini_entries"))
+    ini[sections[r[0].integer]][reg::Utf16To8(reg::NameFrom8(r[1].bytes))] = r[3].bytes;
   out["db:win.ini.json"] = Dump(ini);
   json printers = json::object();
   for (const char* list : {"printers", "forms", "ports"})

@@ -14,9 +14,11 @@
 #include "platform/machine/store_seed.h"
 #include "platform/registry/reg_text.h"
 #include "platform/registry/registry.h"
+#include "platform/registry/tests/earlier_fold.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/store_faults.h"
 #include "platform/testing/store_snapshot.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -513,6 +515,320 @@ TEST_F(ProfileTest, StoredRowsThatCannotBeReadAreNeitherADefaultNorWrittenOver) 
     EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(faulted), "");
     good.Restore();
   }
+}
+
+// Section and entry names of WIN.INI and of the private profiles fold as the registry's names, code unit by code
+// unit, and keep their code units as given: written through one spelling, they are one section and one entry,
+// read and deleted through the other, and the file and the rows keep the first spelling.
+TEST_F(ProfileTest, NamesFoldAsTheRegistryFoldsThem) {
+  const std::u16string_view pairs[][2] = {
+      {u"\u010C", u"\u010D"}, {u"\u0141", u"\u0142"}, {u"\u0150", u"\u0151"}, {u"\u0178", u"\u00FF"},
+      {u"\u03A3", u"\u03C2"}, {u"\u0386", u"\u03AC"}, {u"\u0531", u"\u0561"}, {u"\u2160", u"\u2170"},
+      {u"x\u00B5", u"X\u039C"},
+  };
+  // A UTF-16 file holds every name as it is.
+  const auto ini = plat::WindowsFolder() / "fold.ini";
+  std::filesystem::create_directories(ini.parent_path());
+  std::ofstream(ini, std::ios::binary) << "\xFF\xFE";
+  auto utf16 = [](std::u16string_view text) {
+    std::string out = "\xFF\xFE";
+    for (char16_t c : text) {
+      out.push_back(static_cast<char>(c & 0xFF));
+      out.push_back(static_cast<char>(c >> 8));
+    }
+    return out;
+  };
+  for (const bool winIni : {true, false}) {
+    const char16_t* file = winIni ? nullptr : u"fold.ini";
+    auto put = [&](const std::u16string& app, const std::u16string* key, const char16_t* value) {
+      const char16_t* k = key ? key->c_str() : nullptr;
+      return file ? WritePrivateProfileStringW(app.c_str(), k, value, file) : WriteProfileStringW(app.c_str(), k, value);
+    };
+    // What the store holds (WIN.INI's rows, or the private profile's file and its rows), with `a` holding `b`.
+    auto holds = [&](const std::u16string& a, const std::u16string* b, const char* value) {
+      if (winIni) {
+        nlohmann::json sections = nlohmann::json::object();
+        if (b) sections[plat::reg::Utf16To8(a)][plat::reg::Utf16To8(*b)] = value;
+        else if (!a.empty()) sections[plat::reg::Utf16To8(a)] = nlohmann::json::object();
+        EXPECT_EQ(WinIni(), sections);
+        return;
+      }
+      std::u16string text;
+      if (!a.empty()) text = u"[" + a + u"]\r\n";
+      if (b) text += *b + u"=" + plat::reg::Utf8To16(value) + u"\r\n";
+      EXPECT_EQ(ReadAll(ini), utf16(text));
+      EXPECT_EQ(Stored("windows/fold.ini"), ReadAll(ini));
+    };
+    for (const auto& [upper, lower] : pairs) {
+      SCOPED_TRACE(plat::reg::Utf16To8(upper) + (winIni ? " in WIN.INI" : " in a private profile"));
+      const std::u16string a(upper), b(lower);
+      ASSERT_TRUE(put(a, &a, u"1"));
+      ASSERT_TRUE(put(b, &b, u"2"));
+      EXPECT_EQ(Value(Get(b.c_str(), a.c_str(), u"#", 64, nullptr, file)), u"2");
+      EXPECT_EQ(Value(Get(a.c_str(), b.c_str(), u"#", 64, nullptr, file)), u"2");
+      EXPECT_EQ(Get(nullptr, nullptr, u"", 64, nullptr, file).substr(0, a.size() + 2), a + std::u16string(2, 0));
+      EXPECT_EQ(Get(b.c_str(), nullptr, u"", 64, nullptr, file).substr(0, a.size() + 2), a + std::u16string(2, 0));
+      holds(a, &a, "2");
+      ASSERT_TRUE(put(b, &a, nullptr));
+      EXPECT_EQ(Value(Get(a.c_str(), a.c_str(), u"#", 64, nullptr, file)), u"#");
+      holds(a, nullptr, "");
+      ASSERT_TRUE(put(b, nullptr, nullptr));
+      holds(u"", nullptr, "");
+    }
+    // Lone surrogates: two entries, each given back as it was.
+    SCOPED_TRACE(winIni ? "lone surrogates in WIN.INI" : "lone surrogates in a private profile");
+    const std::u16string s1(u"S\xD800"), s2(u"S\xD801"), lone(u"Lone");
+    ASSERT_TRUE(put(lone, &s1, u"1"));
+    ASSERT_TRUE(put(lone, &s2, u"2"));
+    EXPECT_EQ(Value(Get(u"lone", s1.c_str(), u"#", 64, nullptr, file)), u"1");
+    EXPECT_EQ(Value(Get(u"lone", s2.c_str(), u"#", 64, nullptr, file)), u"2");
+    EXPECT_EQ(Value(Get(u"lone", u"S\uFFFD", u"#", 64, nullptr, file)), u"#");
+    EXPECT_EQ(Get(u"lone", nullptr, u"", 64, nullptr, file).substr(0, 7), s1 + u'\0' + s2 + std::u16string(2, 0));
+    if (!winIni) {
+      EXPECT_EQ(ReadAll(ini), utf16(u"[Lone]\r\n" + s1 + u"=1\r\n" + s2 + u"=2\r\n"));
+    }
+    ASSERT_TRUE(put(lone, nullptr, nullptr));
+  }
+
+  // Through code page 932 and the ANSI forms: the roman numerals fold as their small forms.
+  for (const bool winIni : {true, false}) {
+    const char* file = winIni ? nullptr : "ansi.ini";
+    const auto ansiIni = plat::WindowsFolder() / "ansi.ini";
+    auto put = [&](const std::string& app, const std::string* key, const char* value) {
+      const char* k = key ? key->c_str() : nullptr;
+      return file ? WritePrivateProfileStringA(app.c_str(), k, value, file) : WriteProfileStringA(app.c_str(), k, value);
+    };
+    auto get = [&](const std::string& app, const std::string& key) {
+      char buf[32];
+      if (file) GetPrivateProfileStringA(app.c_str(), key.c_str(), "#", buf, sizeof buf, file);
+      else GetProfileStringA(app.c_str(), key.c_str(), "#", buf, sizeof buf);
+      return std::string(buf);
+    };
+    for (const auto& [upper, lower] : {std::pair{u"\u2160", u"\u2170"}, std::pair{u"\u2169", u"\u2179"}}) {
+      SCOPED_TRACE(plat::reg::Utf16To8(upper) + (winIni ? " in WIN.INI" : " in a private profile"));
+      const std::string one = plat::ToCodePage(upper, 932), small = plat::ToCodePage(lower, 932);
+      ASSERT_EQ(plat::FromCodePage(small, 932), lower);
+      ASSERT_TRUE(put(one, &one, "1"));
+      ASSERT_TRUE(put(small, &small, "2"));
+      EXPECT_EQ(get(small, one), "2");
+      EXPECT_EQ(get(one, small), "2");
+      if (winIni) {
+        EXPECT_EQ(WinIni(), (nlohmann::json{{plat::reg::Utf16To8(upper), {{plat::reg::Utf16To8(upper), "2"}}}}));
+      } else {
+        EXPECT_EQ(ReadAll(ansiIni), "[" + one + "]\r\n" + one + "=2\r\n");
+        EXPECT_EQ(Stored("windows/ansi.ini"), ReadAll(ansiIni));
+      }
+      ASSERT_TRUE(put(small, &one, nullptr));
+      EXPECT_EQ(get(one, one), "#");
+      ASSERT_TRUE(put(small, nullptr, nullptr));
+      if (winIni) {
+        EXPECT_EQ(WinIni(), nlohmann::json::object());
+      } else {
+        EXPECT_EQ(ReadAll(ansiIni), "");
+      }
+    }
+  }
+}
+
+// Every row of the store's tables, as bytes, table by table.
+std::string RawRows(const std::string& database) {
+  sqlite3* h = nullptr;
+  std::string out;
+  if (sqlite3_open(database.c_str(), &h) != SQLITE_OK) return "(cannot open)";
+  for (const char* table : {"reg_keys", "reg_values", "ini_sections", "ini_entries", "private_profiles",
+                            "profile_blocks", "profile_lines"}) {
+    out += std::string(table) + ":\n";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, (std::string("SELECT * FROM ") + table + " ORDER BY 1, 2").c_str(), -1, &st,
+                           nullptr) != SQLITE_OK)
+      return "(cannot read " + std::string(table) + ")";
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      for (int i = 0; i < sqlite3_column_count(st); ++i) {
+        const auto* b = static_cast<const char*>(sqlite3_column_blob(st, i));
+        out += sqlite3_column_type(st, i) == SQLITE_NULL ? std::string("NULL")
+                                                         : std::string(b ? b : "", static_cast<size_t>(sqlite3_column_bytes(st, i)));
+        out += '|';
+      }
+      out += '\n';
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(h);
+  return out;
+}
+
+// Makes the store one of schema 3: every WIN.INI and private-profile row folded as that schema folded them, and
+// `names` (placeholder, name) put in place of WIN.INI's placeholder section and entry names.
+void MakeSchema3(const std::vector<std::pair<std::string, std::u16string>>& names) {
+  plat::db::CloseThreadConnections();
+  sqlite3* h = nullptr;
+  ASSERT_EQ(sqlite3_open(plat::db::DatabasePath().c_str(), &h), SQLITE_OK);
+  auto run = [&](const char* sql, const std::vector<std::string>& binds) {
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h, sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+    for (size_t i = 0; i < binds.size(); ++i)
+      sqlite3_bind_text(st, static_cast<int>(i) + 1, binds[i].c_str(), -1, SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(h);
+    sqlite3_finalize(st);
+  };
+  auto earlier = [](std::u16string_view name) { return plat::reg::Utf16To8(plat::testing::EarlierFold(name)); };
+  for (const auto& [placeholder, name] : names) {
+    const std::string n = plat::reg::Utf16To8(name);
+    run("UPDATE ini_sections SET name = ?1, folded = ?2 WHERE name = ?3", {n, earlier(name), placeholder});
+    run("UPDATE ini_entries SET key = ?1, folded = ?2 WHERE key = ?3", {n, earlier(name), placeholder});
+  }
+  // The profiles' lines: a header's name, an entry's key (UTF-8 files here).
+  std::vector<std::pair<std::string, std::string>> blocks, lines;
+  {
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h,
+                                 "SELECT b.id, l.pos, l.line, b.folded IS NOT NULL FROM profile_blocks b "
+                                 "JOIN profile_lines l ON l.block = b.id",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      const std::string id = std::to_string(sqlite3_column_int64(st, 0)), pos = std::to_string(sqlite3_column_int64(st, 1));
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(st, 2));
+      const std::string line(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+      if (sqlite3_column_int(st, 3) && pos == "0" && line.size() > 2 && line[0] == '[')
+        blocks.push_back({id, earlier(plat::reg::Utf8To16(line.substr(1, line.find(']') - 1)))});
+      else if (line.find('=') != std::string::npos)
+        lines.push_back({id + " " + pos, earlier(plat::reg::Utf8To16(line.substr(0, line.find('='))))});
+    }
+    sqlite3_finalize(st);
+  }
+  for (const auto& [id, folded] : blocks) run("UPDATE profile_blocks SET folded = ?1 WHERE id = ?2", {folded, id});
+  for (const auto& [at, folded] : lines)
+    run("UPDATE profile_lines SET folded = ?1 WHERE block = ?2 AND pos = ?3",
+        {folded, at.substr(0, at.find(' ')), at.substr(at.find(' ') + 1)});
+  run("PRAGMA user_version = 3", {});
+  sqlite3_close(h);
+}
+
+// Each WIN.INI and private-profile row holds the fold of its name.
+void ExpectRowsFolded() {
+  plat::db::Op op(false);
+  ASSERT_NE(op.db(), nullptr);
+  auto fold = [](std::u16string_view name) { return plat::reg::NameTo8(plat::reg::FoldName(name)); };
+  size_t rows = 0;
+  for (const char* sql : {"SELECT name, folded FROM ini_sections", "SELECT key, folded FROM ini_entries"}) {
+    plat::db::Query q(*op.db(), sql);
+    ASSERT_TRUE(q.ok());
+    for (; q->Row(); ++rows) EXPECT_EQ(q->Text(1), fold(plat::reg::NameFrom8(q->Text(0)))) << sql;
+  }
+  plat::db::Query q(*op.db(),
+                    "SELECT l.pos, l.line, l.folded, b.folded FROM profile_blocks b JOIN profile_lines l ON "
+                    "l.block = b.id WHERE (l.pos = 0 AND b.folded IS NOT NULL) OR l.folded IS NOT NULL");
+  ASSERT_TRUE(q.ok());
+  for (; q->Row(); ++rows) {
+    auto b = q->Blob(1);
+    const std::string line(b.begin(), b.end());
+    if (q->Int(0) == 0 && line[0] == '[')
+      EXPECT_EQ(q->Text(3), fold(plat::reg::Utf8To16(line.substr(1, line.find(']') - 1)))) << line;
+    else
+      EXPECT_EQ(q->Text(2), fold(plat::reg::Utf8To16(line.substr(0, line.find('='))))) << line;
+  }
+  EXPECT_GT(rows, 10u);
+  op.Done(true);
+}
+
+size_t FoldLines(const std::string& log) {
+  size_t n = 0;
+  for (size_t at = log.find("names fold as the registry folds them"); at != std::string::npos;
+       at = log.find("names fold as the registry folds them", at + 1))
+    ++n;
+  return n;
+}
+
+// A store whose profile names were folded otherwise (schema 3) folds them again at its first open. WIN.INI's
+// sections that now fold together become the first made, with the entries of all; of entries that now fold
+// together the first is kept and the later ones are dropped. A private profile's lines are its file's and stay:
+// a read takes the first section and entry of a name, as a read of the file does. Each is one log line.
+TEST_F(ProfileTest, AStoreOfTheEarlierFoldIsFoldedAgainAtItsFirstOpen) {
+  const std::pair<const char16_t*, std::vector<std::pair<const char16_t*, const char16_t*>>> entries[] = {
+      {u"P1", {{u"E1", u"1"}, {u"E2", u"x"}}}, {u"P2", {{u"E3", u"2"}, {u"E4", u"y"}, {u"E5", u"z"}}},
+      {u"P3", {{u"E6", u"s"}, {u"E7", u"t"}}}};
+  for (const auto& [app, keys] : entries)
+    for (const auto& [key, value] : keys) ASSERT_TRUE(WriteProfileStringW(app, key, value));
+  const std::string text = "\xEF\xBB\xBF[\xC4\x8C]\r\n\xC3\xBF=1\r\na=x\r\n\r\n[\xC4\x8D]\r\n\xC5\xB8=2\r\nb=y\r\nA=z\r\n\r\n"
+                           "[Plain]\r\n\xCE\xA3=s\r\n\xCF\x82=t\r\n";
+  const auto ini = plat::WindowsFolder() / "old.ini";
+  std::filesystem::create_directories(ini.parent_path());
+  std::ofstream(ini, std::ios::binary) << text;
+  ASSERT_TRUE(WritePrivateProfileStringW(u"Other", u"k", u"v", u"old.ini"));
+  const std::string written = text + "\r\n[Other]\r\nk=v\r\n";
+  ASSERT_EQ(ReadAll(ini), written);
+  MakeSchema3({{"P1", u"\u010C"}, {"P2", u"\u010D"}, {"P3", u"Plain"}, {"E1", u"\u00FF"}, {"E2", u"a"},
+               {"E3", u"\u0178"}, {"E4", u"b"}, {"E5", u"A"}, {"E6", u"\u03A3"}, {"E7", u"\u03C2"}});
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Value(Get(u"\u010D", u"\u0178")), u"1");
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  for (const char* named : {"section \"\xC4\x8D\"", "entry \"A\"", "entry \"\xC5\xB8\"", "entry \"\xCF\x82\"",
+                            "windows/old.ini: section", "WIN.INI section"})
+    EXPECT_NE(log.find(named), std::string::npos) << named << "\n" << log;
+  EXPECT_EQ(FoldLines(log), 8u) << log;  // WIN.INI: a section merged, 3 entries dropped; the profile: 1 and 3
+
+  EXPECT_EQ(WinIni(), (nlohmann::json{{"\xC4\x8C", {{"a", "x"}, {"b", "y"}, {"\xC3\xBF", "1"}}},
+                                      {"Plain", {{"\xCE\xA3", "s"}}}}));
+  EXPECT_EQ(Value(Get(u"\u010C", u"B")), u"y");
+  EXPECT_EQ(Value(Get(u"plain", u"\u03C2")), u"s");
+  // The private profile reads as its file, which is as it was.
+  const char16_t* file = u"old.ini";
+  EXPECT_EQ(Value(Get(u"\u010D", u"\u0178", u"#", 64, nullptr, file)), u"1");
+  EXPECT_EQ(Value(Get(u"\u010C", u"b", u"#", 64, nullptr, file)), u"y");
+  EXPECT_EQ(Value(Get(u"\u010D", u"A", u"#", 64, nullptr, file)), u"x");
+  EXPECT_EQ(Value(Get(u"plain", u"\u03C2", u"#", 64, nullptr, file)), u"s");
+  EXPECT_EQ(Get(u"\u010D", nullptr, u"", 64, nullptr, file).substr(0, 6), std::u16string(u"\u00FF\0a\0b\0", 6));
+  EXPECT_EQ(Get(nullptr, nullptr, u"", 64, nullptr, file).substr(0, 15), std::u16string(u"\u010C\0Plain\0Other\0\0", 15));
+  EXPECT_EQ(ReadAll(ini), written);
+  EXPECT_EQ(Stored("windows/old.ini"), written);
+  ExpectRowsFolded();
+  {
+    plat::db::Op op(false);
+    ASSERT_NE(op.db(), nullptr);
+    plat::db::Query v(*op.db(), "PRAGMA user_version");
+    ASSERT_TRUE(v.ok() && v->Row());
+    EXPECT_EQ(v->Int(0), plat::db::seed::kSchemaVersion);
+    op.Done(true);
+  }
+  // The next write edits the entry a read takes, in the file and the rows alike.
+  ASSERT_TRUE(WritePrivateProfileStringW(u"\u010D", u"\u0178", u"3", file));
+  std::string edited = written;
+  edited.replace(edited.find("\xC3\xBF=1"), 4, "\xC3\xBF=3");
+  EXPECT_EQ(ReadAll(ini), edited);
+  EXPECT_EQ(Stored("windows/old.ini"), edited);
+  EXPECT_EQ(Value(Get(u"\u010C", u"\u00FF", u"#", 64, nullptr, file)), u"3");
+}
+
+// A store of schema 3 whose profile names fold as before opens with its rows as they were.
+TEST_F(ProfileTest, AStoreOfTheEarlierFoldWithoutNewPairsIsUnchanged) {
+  machine_.SetProfileString("\xC3\x89lan", "k", "1").SetProfileString("\xC3\xA9lan", "K", "2");
+  machine_.SetProfileString("\xCE\xA9", "\xD0\xB6", "3").SetProfileString("windows", "device", "x,winspool,FILE:");
+  const std::string text = "\xEF\xBB\xBF[\xC3\xA9]\r\nk=1\r\n[\xC3\x89]\r\nK=2\r\n\xCF\x89=3\r\n";
+  const auto ini = plat::WindowsFolder() / "same.ini";
+  std::filesystem::create_directories(ini.parent_path());
+  std::ofstream(ini, std::ios::binary) << text;
+  ASSERT_TRUE(WritePrivateProfileStringW(u"\u00C9", u"\u03A9", u"4", u"same.ini"));
+  MakeSchema3({});
+  const std::string before = RawRows(plat::db::DatabasePath());
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Value(Get(u"\u00E9LAN", u"k")), u"2");
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(FoldLines(log), 0u) << log;
+  EXPECT_EQ(Value(Get(u"\u00E9", u"\u03A9", u"#", 64, nullptr, u"same.ini")), u"4");
+  {
+    plat::db::Op op(false);
+    ASSERT_NE(op.db(), nullptr);
+    plat::db::Query v(*op.db(), "PRAGMA user_version");
+    ASSERT_TRUE(v.ok() && v->Row());
+    EXPECT_EQ(v->Int(0), plat::db::seed::kSchemaVersion);
+    op.Done(true);
+  }
+  plat::db::CloseThreadConnections();
+  EXPECT_EQ(RawRows(plat::db::DatabasePath()), before);
+  ExpectRowsFolded();
 }
 
 }  // namespace

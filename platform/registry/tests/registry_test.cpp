@@ -11,8 +11,10 @@
 
 #include "platform/machine/journal.h"
 #include "platform/machine/store_db.h"
+#include "platform/machine/store_seed.h"
 #include "platform/registry/reg_text.h"
 #include "platform/registry/registry_lock.h"
+#include "platform/registry/tests/earlier_fold.h"
 #include "platform/registry/tests/registry_child.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/store_snapshot.h"
@@ -392,7 +394,7 @@ TEST_F(RegistryTest, AStoreOfTheEarlierFoldIsFoldedAgainAtItsFirstOpen) {
     const std::string sql = std::string("UPDATE ") + table + " SET name = ?1, folded = ?2 WHERE folded = ?3";
     sqlite3_stmt* st = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr), SQLITE_OK);
-    const std::string n = plat::reg::Utf16To8(name), old = plat::reg::Utf16To8(plat::reg::FoldProfileName(name));
+    const std::string n = plat::reg::Utf16To8(name), old = plat::reg::Utf16To8(plat::testing::EarlierFold(name));
     sqlite3_bind_text(st, 1, n.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, old.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 3, placeholder, -1, SQLITE_STATIC);
@@ -459,7 +461,7 @@ TEST_F(RegistryTest, AStoreOfTheEarlierFoldIsFoldedAgainAtItsFirstOpen) {
   }
   plat::db::Query v(*op.db(), "PRAGMA user_version");
   ASSERT_TRUE(v.ok() && v->Row());
-  EXPECT_EQ(v->Int(0), 3);
+  EXPECT_EQ(v->Int(0), plat::db::seed::kSchemaVersion);
   op.Done(true);
 }
 
