@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CI's time, three ways:
-#   bench/ci_time.sh <clone folder> [cores, default 0-7] [commit, default HEAD]
-#     Wall time of scripts/test in a fresh clone, pinned to a set of cores, without the compiler cache. Prints
+#   bench/ci_time.sh [--busy] <clone folder> [cores, default 0-7] [commit, default HEAD]
+#     Wall time of scripts/test in a fresh clone, pinned to a set of cores, without the compiler cache (with
+#     --busy, a busy loop runs on each of the machine's other cores meanwhile). Prints
 #     the whole run's seconds, ctest's own (the rest is setup and build), the sum of the tests' times, the load
 #     average at the start and the end, the test count and the ctest summary. The clone keeps
 #     build/test/.ninja_log, scripts/test's output (test.out) and Testing/Temporary/LastTest.log for the detail.
@@ -82,6 +83,8 @@ if [ "${1:-}" = --sum ]; then
   exit 0
 fi
 
+busy=0
+if [ "${1:-}" = --busy ]; then busy=1; shift; fi
 dest=${1:?clone folder}
 cores=${2:-0-7}
 commit=${3:-HEAD}
@@ -91,6 +94,18 @@ git -C "$dest" checkout -q "$commit"
 cd "$dest"
 n=$(taskset -c "$cores" nproc)
 echo "commit $(git rev-parse --short HEAD), cores $cores ($n), load $(load)"
+spinners=()
+if [ $busy = 1 ]; then
+  # the cores of the set, one a line ("0-3,6" -> 0 1 2 3 6)
+  pinned=$(echo "$cores" | tr , '\n' | awk -F- '{for (c = $1; c <= ($2 == "" ? $1 : $2); ++c) print c}')
+  for c in $(seq 0 $(($(nproc --all) - 1))); do
+    echo "$pinned" | grep -qx "$c" && continue
+    taskset -c "$c" sh -c 'while :; do :; done' &
+    spinners+=($!)
+  done
+  trap 'kill "${spinners[@]}" 2>/dev/null' EXIT
+  echo "busy loops on ${#spinners[@]} other cores"
+fi
 t0=$(date +%s)
 set +e
 CCACHE_DISABLE=1 LMD_JOBS=$n taskset -c "$cores" scripts/test > test.out 2>&1

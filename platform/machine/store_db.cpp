@@ -209,10 +209,17 @@ bool Joined(const ThreadState& s) { return s.depth > 0 || s.upkeepOwns; }
 
 // ---- connections
 
+namespace {
+bool LogOfTheIndex(sqlite3* h, int logFd);
+}  // namespace
+
 Connection::~Connection() {
+  // No checkpoint at the close by another program's log index.
+  if (db_ && !LogOfTheIndex(db_, logFd_)) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // The log's mark goes before the index does (see HoldLogMark).
+  if (logFd_ >= 0) ::close(logFd_);
   for (auto& [sql, st] : stmts_) sqlite3_finalize(st);
   sqlite3_close_v2(db_);
-  if (logFd_ >= 0) ::close(logFd_);
   if (indexFd_ >= 0) ::close(indexFd_);
 }
 
@@ -495,57 +502,28 @@ bool ReadLogIndex(sqlite3_file* f, LogIndex& out, bool& alone) {
   return false;
 }
 
-// Whether another process reads the database (holds SQLite's shared range of the file) without holding the log
-// index at `database`-shm, which this process has just made anew: its index was removed or replaced while it runs.
-// A program between its lock on the database and its first look at the index holds the first without the
-// second for a moment, so a holder is looked at again for up to about 100 ms. Told by /proc/locks (read up to
-// 4 MiB; slow to read on a busy machine, so asked only when the log holds frames); where that cannot be read,
-// nobody is taken to hold it.
-bool HeldBesideAnotherIndex(const std::string& database) {
-  struct stat db {}, index {};
-  if (::stat(database.c_str(), &db) != 0 || ::stat((database + "-shm").c_str(), &index) != 0) return false;
-  auto id = [](const struct stat& st) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%02x:%02x:%llu", major(st.st_dev), minor(st.st_dev),
-                  static_cast<unsigned long long>(st.st_ino));
-    return std::string(text);
-  };
-  const std::string dbId = id(db), indexId = id(index);
-  const long self = static_cast<long>(::getpid());
-  constexpr unsigned long long kShared = 0x40000002ull;  // SQLite's shared range begins here
-  for (int look = 0; look < 20; ++look) {
-    const int fd = ::open("/proc/locks", O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    std::string text;
-    char buf[65536];
-    for (ssize_t n; text.size() < (4u << 20) && (n = ::read(fd, buf, sizeof buf)) > 0;)
-      text.append(buf, static_cast<size_t>(n));
-    ::close(fd);
-    std::set<long> readers, holders;
-    size_t at = 0;
-    while (at < text.size()) {
-      size_t end = text.find('\n', at);
-      if (end == std::string::npos) end = text.size();
-      char kind[16] = {}, mode[16] = {}, access[16] = {}, file[64] = {}, start[32] = {};
-      long pid = 0;
-      const std::string line = text.substr(at, end - at);
-      at = end + 1;
-      // "1: POSIX  ADVISORY  READ 8623 fe:00:10960678 1073741826 1073742335"; a waiter's line has "->".
-      if (line.find("->") != std::string::npos ||
-          std::sscanf(line.c_str(), "%*s %15s %15s %15s %ld %63s %31s", kind, mode, access, &pid, file, start) != 6)
-        continue;
-      if (pid == self) continue;
-      if (file == indexId) holders.insert(pid);
-      if (file == dbId && std::string(access) == "READ" && std::strtoull(start, nullptr, 10) >= kShared &&
-          std::strtoull(start, nullptr, 10) < kShared + 510)
-        readers.insert(pid);
-    }
-    bool apart = false;
-    for (long pid : readers) apart = apart || !holders.count(pid);
-    if (!apart) return false;
-    ::usleep(5000);
-  }
-  return true;
+// Every connection holds a shared lock of its own (an open file description's lock, which SQLite neither takes
+// nor drops) on the first byte of the log from the end of its open, when it has the log index mapped, until it
+// lets the index go. So a program that has just made the index anew and finds the log so held knows that
+// another program writes on another index: the one at the path was removed or replaced while it runs.
+constexpr off_t kLogMarkAt = 0;
+
+bool HoldLogMark(int fd) {
+  struct flock fl {};
+  fl.l_type = F_RDLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = kLogMarkAt;
+  fl.l_len = 1;
+  return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+bool LogMarkHeld(int fd) {
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = kLogMarkAt;
+  fl.l_len = 1;
+  return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
 }
 
 // What an open finds of the database's log before the connection reads anything.
@@ -572,17 +550,33 @@ LogLook LookAtLog(sqlite3* h, const std::string& path) {
   const bool known = ReadLogIndex(f, index, alone);
   std::string& why = look.elsewhere;
   if (alone) {
-    struct stat st {};
-    look.uncleanEnd = ::lstat((path + "-wal").c_str(), &st) == 0 && st.st_size > 0;
-    // A log that holds frames beside an index made anew: its writer was killed, or runs on an index removed since.
-    if (look.uncleanEnd && HeldBesideAnotherIndex(path))
+    // A log that holds frames beside an index made anew: its writer was killed, or runs on an index removed
+    // since. A log another program holds, with frames or without: that program runs on an index removed since.
+    bool held = false;
+    const int fd = ::open((path + "-wal").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+      struct stat st {};
+      look.uncleanEnd = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+      held = LogMarkHeld(fd);
+      // A program ending lets its index go a moment before its log (the kernel closes its files one by one):
+      // a mark on the log alone is looked at again for up to about 100 ms.
+      for (int look = 0; held && look < 20; ++look) {
+        ::usleep(5000);
+        held = LogMarkHeld(fd);
+      }
+      ::close(fd);
+    }
+    if (held)
       why = "its log index " + path + "-shm was removed or replaced while another program uses the database: two "
             "programs on two indexes would write over each other's changes; that program puts what it wrote into "
             "the database at its next call or its end, and this one starts once it has";
   }
-  if (known && index.frames > index.backfilled) {
+  // The log the index describes must be the one at the path: with frames not yet in the database, all of them;
+  // with every frame in the database, its head (the next writer would begin a log there that the holder of the
+  // removed one does not see, and that holder's checkpoint would copy its own file's pages by the new index).
+  if (known && index.frames > 0) {
     const std::string log = path + "-wal";
-    const uint64_t need = 32 + uint64_t(index.frames) * (24 + index.pageSize);
+    const uint64_t need = index.frames > index.backfilled ? 32 + uint64_t(index.frames) * (24 + index.pageSize) : 32;
     struct stat st {};
     unsigned char logHead[32] = {};
     bool same = false;
@@ -600,6 +594,23 @@ LogLook LookAtLog(sqlite3* h, const std::string& path) {
   }
   f->pMethods->xShmUnmap(f, 0);
   return look;
+}
+
+// Whether the log this connection holds open is the one its index describes (the same salts in both heads).
+// Not so once its log was removed and another program began a new one at the path: a checkpoint would then
+// copy this file's pages by the other log's index. Taken to be so when either cannot be read.
+bool LogOfTheIndex(sqlite3* h, int logFd) {
+  sqlite3_file* f = nullptr;
+  if (!h || logFd < 0 || sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f ||
+      !f->pMethods || f->pMethods->iVersion < 2)
+    return true;
+  LogIndex index;
+  bool alone = false;
+  // The connection's own mapping of the index (left mapped: SQLite uses it).
+  if (!ReadLogIndex(f, index, alone) || index.frames == 0) return true;
+  unsigned char head[32] = {};
+  if (::pread(logFd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head)) return false;
+  return std::memcmp(head + 16, index.salts, 8) == 0;
 }
 
 }  // namespace
@@ -730,6 +741,7 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
   // The log this connection writes and its index, to tell at each call whether they are still the ones at
   // their paths.
   c->logFd_ = ::open((path + "-wal").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (c->logFd_ >= 0) HoldLogMark(c->logFd_);
   c->indexFd_ = ::open((path + "-shm").c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
   return c.release();
 }
@@ -840,17 +852,29 @@ Connection* CurrentConnection() {
 std::string Connection::KeepLog() {
   logKept_ = true;
   if (!db_) return "";
-  sqlite3_busy_timeout(db_, lockWait_ = gLockWait.load(std::memory_order_relaxed));
-  int frames = 0, kept = 0;
-  const int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, &frames, &kept);
-  if (rc == SQLITE_OK && frames == kept) {
-    // Nothing of this program is left outside the database: it lets the database go, so that another program
-    // that found it held beside another index may start.
+  // It lets the database go, so that another program that found it held beside another index may start.
+  auto letGo = [this] {
     for (auto& [sql, st] : stmts_) sqlite3_finalize(st);
     stmts_.clear();
     for (Cached& slot : cache_) slot = Cached{};
+    if (logFd_ >= 0) ::close(logFd_);
+    logFd_ = -1;
     sqlite3_close_v2(db_);
     db_ = nullptr;
+  };
+  sqlite3_busy_timeout(db_, lockWait_ = gLockWait.load(std::memory_order_relaxed));
+  if (!LogOfTheIndex(db_, logFd_)) {
+    // Another program began a log at the path since: it was let in only once everything of this program's log
+    // was in the database, and a checkpoint now would copy this file's pages by that log's index.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    letGo();
+    return "its " + lost_ + " was removed or replaced while this program runs, and another program began a log "
+           "of its own since: what this program wrote is in the database; start the program again";
+  }
+  int frames = 0, kept = 0;
+  const int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, &frames, &kept);
+  if (rc == SQLITE_OK && frames == kept) {
+    letGo();  // nothing of this program is left outside the database
     return "its " + lost_ + " was removed or replaced while this program runs: what this program wrote is in " +
            "the database; start the program again";
   }

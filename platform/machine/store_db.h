@@ -172,7 +172,7 @@ class Connection {
   std::string path_;
   unsigned long dev_ = 0, ino_ = 0;
   bool gone_ = false;  // its file or its log was removed or replaced: every call fails
-  int logFd_ = -1;     // the log as opened (its links counted at each call)
+  int logFd_ = -1;     // the log as opened (its links counted at each call; it holds the log's mark)
   int indexFd_ = -1;   // the log index as SQLite opened it (O_PATH: closing it leaves SQLite's locks on it)
   std::string readOnly_;  // why it was opened for reading only; empty: it was not
   bool logKept_ = true;  // what its log held is in the database

@@ -17,6 +17,11 @@
 //   registry_test_child log <key> <count>       writes DWORD values A0 .. A<count-1>, each a call of its own,
 //                                               stops itself, then writes B0 .. until one fails; answers how
 //                                               many B were written (200 when an A failed)
+//   registry_test_child hold <key>              one call: reads "Old", stops itself, writes M0 .. M9 and
+//                                               answers success; then writes B0 .. until one fails (at most
+//                                               10); answers how many B were written (200 when the call failed)
+//   registry_test_child idle <key>              reads "Old", stops itself, then writes B0 .. until one fails
+//                                               (at most 10); answers how many B were written
 //   registry_test_child try <key> <count>       writes DWORD values C0 .. C<count-1>, each a call of its own,
 //                                               going on after a failure, stops itself; answers how many
 //                                               were written
@@ -58,6 +63,32 @@ int main(int argc, char** argv) {
       if (plat::RegWriteDword(HKEY_CURRENT_USER, key, u"Second", 2) != ERROR_SUCCESS) return 8;
       call.Finish(mode == "fail");
       return 0;
+    }
+    if (mode == "hold") {
+      {
+        plat::StoreCall call;
+        if (plat::RegReadDword(HKEY_CURRENT_USER, key, u"Old") != 1u) return 200;
+        ::raise(SIGSTOP);
+        for (int i = 0; i < 10; ++i)
+          if (plat::RegWriteDword(HKEY_CURRENT_USER, key, u"M" + Wide(std::to_string(i).c_str()),
+                                  static_cast<DWORD>(i)) != ERROR_SUCCESS)
+            return 200;
+        if (!call.Finish(false)) return 200;
+      }
+      int written = 0;
+      while (written < 10 && plat::RegWriteDword(HKEY_CURRENT_USER, key, u"B" + Wide(std::to_string(written).c_str()),
+                                                 static_cast<DWORD>(written)) == ERROR_SUCCESS)
+        ++written;
+      return written;
+    }
+    if (mode == "idle") {
+      if (plat::RegReadDword(HKEY_CURRENT_USER, key, u"Old") != 1u) return 200;
+      ::raise(SIGSTOP);
+      int written = 0;
+      while (written < 10 && plat::RegWriteDword(HKEY_CURRENT_USER, key, u"B" + Wide(std::to_string(written).c_str()),
+                                                 static_cast<DWORD>(written)) == ERROR_SUCCESS)
+        ++written;
+      return written;
     }
     if (mode == "files") {
       const plat::fs::path dir = argv[2];

@@ -653,6 +653,141 @@ TEST(RemovedLogTest, NoWriteAnsweredSuccessIsLost) { RemoveUnderAWriter("log", "
 // Two programs on two indexes of one log would each write where the other did.
 TEST(RemovedIndexTest, NoWriteAnsweredSuccessIsLost) { RemoveUnderAWriter("log index", "-shm"); }
 
+// The index removed in the middle of a program's call, while the log holds no frame yet: a program started
+// then is refused all the same (the two would write the same places of the log on two indexes), the first
+// program's call keeps what it wrote, and its next call fails and says so.
+TEST(RemovedIndexTest, AnEmptyLogRemovedInACallIsRefusedToAnother) {
+  for (int run = 0; run < 4; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    MachineFixture fx;
+    fx.SetRegistryDword(HKEY_CURRENT_USER, "Software\\log", "Old", 1);
+    ASSERT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\log", u"Old"), 1u);
+    plat::db::CloseThreadConnections();
+    const fs::path db = fx.folder() / "machine.db";
+    const fs::path firstLog = fx.folder() / "first.log", laterLog = fx.folder() / "later.log";
+    const pid_t first = SpawnLogged({"hold", "Software\\log"}, firstLog);
+    ASSERT_TRUE(Stopped(first));
+    ASSERT_EQ(fs::file_size(db.string() + "-wal"), 0u);
+    fs::remove(db.string() + "-shm");
+    const pid_t later = SpawnLogged({"try", "Software\\later", "5"}, laterLog);
+    ASSERT_TRUE(Stopped(later));
+    ::kill(first, SIGCONT);
+    const int second = ExitCode(first);
+    ::kill(later, SIGCONT);
+    const int laterWrote = ExitCode(later);
+    EXPECT_EQ(laterWrote, 0);
+    EXPECT_EQ(second, 0);
+    const std::string laterSays = ReadAll(laterLog), firstSays = ReadAll(firstLog);
+    EXPECT_NE(laterSays.find(db.string() + " cannot be used: its log index " + db.string() +
+                             "-shm was removed or replaced"),
+              std::string::npos)
+        << laterSays;
+    EXPECT_NE(firstSays.find("its log index " + db.string() +
+                             "-shm was removed or replaced while this program runs: what this program wrote is in the "
+                             "database"),
+              std::string::npos)
+        << firstSays;
+    for (int i = 0; i < 10; ++i)
+      EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\log", u"M" + plat::Utf8ToUtf16(std::to_string(i))),
+                std::optional<DWORD>(i));
+    int laterKept = 0;  // what the later program was answered success for is kept
+    for (int i = 0; i < 5; ++i)
+      laterKept += plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\later", u"C" + plat::Utf8ToUtf16(std::to_string(i)))
+                       .has_value();
+    EXPECT_EQ(laterKept, laterWrote);
+    EXPECT_EQ(ExitCode(SpawnChild({"Software\\later", "D", "1"})), 0);
+    EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\later", u"D0"), std::optional<DWORD>(0));
+    plat::db::CloseThreadConnections();
+  }
+}
+
+// What SQLite's integrity check says of the database at `db`, or why it could not be asked.
+std::string IntegrityOf(const fs::path& db) {
+  sqlite3* h = nullptr;
+  std::string answer;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(h, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK)
+    answer = sqlite3_errmsg(h);
+  else if (sqlite3_step(st) == SQLITE_ROW)
+    answer = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+  else
+    answer = sqlite3_errmsg(h);
+  sqlite3_finalize(st);
+  sqlite3_close(h);
+  return answer;
+}
+
+// The log removed under a program whose log is all in the database, or empty. Wholly in the database, a program
+// started then is refused (its first write would begin a log the first program does not see, and the first
+// one's checkpoint would copy its own file's pages by the new log's index); empty, the later one starts and the
+// first one's next call fails without a checkpoint. Nothing answered success is lost; the database stays whole.
+TEST(RemovedLogTest, ALogAlreadyInTheDatabaseRemoved) {
+  for (const bool written : {true, false}) {
+    SCOPED_TRACE(written ? "a log wholly in the database" : "an empty log");
+    MachineFixture fx;
+    fx.SetRegistryDword(HKEY_CURRENT_USER, "Software\\log", "Old", 1);
+    ASSERT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\log", u"Old"), 1u);
+    plat::db::CloseThreadConnections();
+    const fs::path db = fx.folder() / "machine.db";
+    const fs::path firstLog = fx.folder() / "first.log", laterLog = fx.folder() / "later.log";
+    const pid_t first = written ? SpawnLogged({"log", "Software\\log", "50"}, firstLog)
+                                : SpawnLogged({"idle", "Software\\log"}, firstLog);
+    ASSERT_TRUE(Stopped(first));
+    if (written) {
+      // Every frame of the first program's log into the database (its program holds the database: no close
+      // checkpoint here).
+      sqlite3* h = nullptr;
+      ASSERT_EQ(sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(h, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr), SQLITE_OK);
+      int frames = 0, kept = 0;
+      EXPECT_EQ(sqlite3_wal_checkpoint_v2(h, "main", SQLITE_CHECKPOINT_PASSIVE, &frames, &kept), SQLITE_OK);
+      EXPECT_GT(frames, 0);
+      EXPECT_EQ(frames, kept);
+      sqlite3_close(h);
+    } else {
+      ASSERT_EQ(fs::file_size(db.string() + "-wal"), 0u);
+    }
+    fs::remove(db.string() + "-wal");
+    const pid_t later = SpawnLogged({"try", "Software\\later", "5"}, laterLog);
+    ASSERT_TRUE(Stopped(later));
+    ::kill(first, SIGCONT);
+    const int second = ExitCode(first);
+    ::kill(later, SIGCONT);
+    const int laterWrote = ExitCode(later);
+    EXPECT_EQ(second, 0);
+    const std::string laterSays = ReadAll(laterLog), firstSays = ReadAll(firstLog);
+    if (written) {
+      EXPECT_EQ(laterWrote, 0);
+      EXPECT_NE(laterSays.find(db.string() + " cannot be used: its log " + db.string() + "-wal was removed or replaced"),
+                std::string::npos)
+          << laterSays;
+      EXPECT_NE(firstSays.find("its log " + db.string() + "-wal was removed or replaced while this program runs: what "
+                               "this program wrote is in the database"),
+                std::string::npos)
+          << firstSays;
+    } else {
+      EXPECT_EQ(laterWrote, 5);
+      EXPECT_NE(firstSays.find("its log " + db.string() + "-wal was removed or replaced while this program runs, and "
+                               "another program began a log of its own since"),
+                std::string::npos)
+          << firstSays;
+    }
+    for (int i = 0; i < (written ? 50 : 0); ++i)
+      EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\log", u"A" + plat::Utf8ToUtf16(std::to_string(i))),
+                std::optional<DWORD>(i));
+    int laterKept = 0;
+    for (int i = 0; i < 5; ++i)
+      laterKept += plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\later", u"C" + plat::Utf8ToUtf16(std::to_string(i)))
+                       .has_value();
+    EXPECT_EQ(laterKept, laterWrote);
+    EXPECT_EQ(ExitCode(SpawnChild({"Software\\later", "D", "1"})), 0);
+    EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\later", u"D0"), std::optional<DWORD>(0));
+    plat::db::CloseThreadConnections();
+    EXPECT_EQ(IntegrityOf(db), "ok");
+  }
+}
+
 // A call that answered success and whose COMMIT meets the files' size limit or a full disk answers failure
 // with ERROR_DISK_FULL, takes back its files, logs one line naming the database, and leaves every row and
 // file as it was; a write outside any call answers the same.
