@@ -502,6 +502,75 @@ bool ReadLogIndex(sqlite3_file* f, LogIndex& out, bool& alone) {
   return false;
 }
 
+// Whether another process reads the database (holds SQLite's shared range of the file) without holding the log
+// index at `database`-shm, which this process has just made anew: its index was removed or replaced while it runs.
+// A program between its lock on the database and its first look at the index holds the first without the
+// second for a moment, so a holder is looked at again for up to about 100 ms. Told by /proc/locks (read up to
+// 4 MiB; slow to read on a busy machine, so asked only when another process reads the database); where that cannot be read,
+// nobody is taken to hold it.
+bool HeldBesideAnotherIndex(const std::string& database) {
+  struct stat db {}, index {};
+  if (::stat(database.c_str(), &db) != 0 || ::stat((database + "-shm").c_str(), &index) != 0) return false;
+  auto id = [](const struct stat& st) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%02x:%02x:%llu", major(st.st_dev), minor(st.st_dev),
+                  static_cast<unsigned long long>(st.st_ino));
+    return std::string(text);
+  };
+  const std::string dbId = id(db), indexId = id(index);
+  const long self = static_cast<long>(::getpid());
+  constexpr unsigned long long kShared = 0x40000002ull;  // SQLite's shared range begins here
+  for (int look = 0; look < 20; ++look) {
+    const int fd = ::open("/proc/locks", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string text;
+    char buf[65536];
+    for (ssize_t n; text.size() < (4u << 20) && (n = ::read(fd, buf, sizeof buf)) > 0;)
+      text.append(buf, static_cast<size_t>(n));
+    ::close(fd);
+    std::set<long> readers, holders;
+    size_t at = 0;
+    while (at < text.size()) {
+      size_t end = text.find('\n', at);
+      if (end == std::string::npos) end = text.size();
+      char kind[16] = {}, mode[16] = {}, access[16] = {}, file[64] = {}, start[32] = {};
+      long pid = 0;
+      const std::string line = text.substr(at, end - at);
+      at = end + 1;
+      // "1: POSIX  ADVISORY  READ 8623 fe:00:10960678 1073741826 1073742335"; a waiter's line has "->".
+      if (line.find("->") != std::string::npos ||
+          std::sscanf(line.c_str(), "%*s %15s %15s %15s %ld %63s %31s", kind, mode, access, &pid, file, start) != 6)
+        continue;
+      if (pid == self) continue;
+      if (file == indexId) holders.insert(pid);
+      if (file == dbId && std::string(access) == "READ" && std::strtoull(start, nullptr, 10) >= kShared &&
+          std::strtoull(start, nullptr, 10) < kShared + 510)
+        readers.insert(pid);
+    }
+    bool apart = false;
+    for (long pid : readers) apart = apart || !holders.count(pid);
+    if (!apart) return false;
+    ::usleep(5000);
+  }
+  return true;
+}
+
+// Whether another process holds SQLite's shared range of the database: one test of the lock, through a file of
+// its own (closed at once: only when this process holds no lock of the database, since a close lets go of every
+// lock the process holds on the file).
+bool DatabaseReadElsewhere(const std::string& database) {
+  const int fd = ::open(database.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = 0x40000002;  // SQLite's shared range
+  fl.l_len = 510;
+  const bool held = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+  ::close(fd);
+  return held;
+}
+
 // Every connection holds a shared lock of its own (an open file description's lock, which SQLite neither takes
 // nor drops) on the first byte of the log from the end of its open, when it has the log index mapped, until it
 // lets the index go. So a program that has just made the index anew and finds the log so held knows that
@@ -566,6 +635,9 @@ LogLook LookAtLog(sqlite3* h, const std::string& path) {
       }
       ::close(fd);
     }
+    // Neither the log nor the index at the path is the one another program uses (both removed): it reads the
+    // database all the same. This process holds no lock of it here (its connections would share the index).
+    if (!held && DatabaseReadElsewhere(path)) held = HeldBesideAnotherIndex(path);
     if (held)
       why = "its log index " + path + "-shm was removed or replaced while another program uses the database: two "
             "programs on two indexes would write over each other's changes; that program puts what it wrote into "

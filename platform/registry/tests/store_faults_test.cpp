@@ -589,7 +589,9 @@ pid_t SpawnLogged(std::vector<std::string> args, const fs::path& log) {
 // another program started then answers failure and says why, the first puts what it wrote into the database at
 // its next call, which fails and says so; no value that was answered success is lost. Run 20 times: the programs
 // meet in another order each time.
-void RemoveUnderAWriter(const std::string& what, const std::string& suffix) {
+// `what` and `suffix` name the file that the later program and the first one say was removed; `also`, a
+// second file removed with it (the first program names the log then).
+void RemoveUnderAWriter(const std::string& what, const std::string& suffix, const std::string& also = "") {
   constexpr int kRuns = 20, kValues = 50;
   for (int run = 0; run < kRuns; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
@@ -602,6 +604,7 @@ void RemoveUnderAWriter(const std::string& what, const std::string& suffix) {
     const pid_t first = SpawnLogged({"log", "Software\\log", std::to_string(kValues)}, firstLog);
     ASSERT_TRUE(Stopped(first));
     fs::remove(db.string() + suffix);
+    if (!also.empty()) fs::remove(db.string() + also);
     // Started beside it, without its log or index: every call fails, and says why.
     const pid_t later = SpawnLogged({"try", "Software\\later", "5"}, laterLog);
     // Every other run the first goes on at once: the later one may then start after the log was put away. The
@@ -624,7 +627,7 @@ void RemoveUnderAWriter(const std::string& what, const std::string& suffix) {
           << laterSays;
     }
     if (second < kValues) {
-      EXPECT_NE(firstSays.find("its " + what + " " + db.string() + suffix +
+      EXPECT_NE(firstSays.find("its " + (also.empty() ? what + " " + db.string() + suffix : "log " + db.string() + also) +
                                " was removed or replaced while this program runs: what this program wrote is in the "
                                "database"),
                 std::string::npos)
@@ -652,6 +655,11 @@ TEST(RemovedLogTest, NoWriteAnsweredSuccessIsLost) { RemoveUnderAWriter("log", "
 
 // Two programs on two indexes of one log would each write where the other did.
 TEST(RemovedIndexTest, NoWriteAnsweredSuccessIsLost) { RemoveUnderAWriter("log index", "-shm"); }
+
+// Both taken away as leftovers: the later program finds neither in use and must still see the first one.
+TEST(RemovedIndexTest, NoWriteAnsweredSuccessIsLostWithTheLogRemovedToo) {
+  RemoveUnderAWriter("log index", "-shm", "-wal");
+}
 
 // The index removed in the middle of a program's call, while the log holds no frame yet: a program started
 // then is refused all the same (the two would write the same places of the log on two indexes), the first
