@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -85,6 +86,7 @@ std::atomic<int> gFailAt{0};
 std::atomic<int> gTransactions{0};
 std::atomic<int> gWholeChecks{0};
 std::atomic<int> gFileChecks{0};
+std::atomic<int> gFolderOnlyChecks{0};
 std::mutex gFailedMutex;
 std::string gFailedWhat;
 thread_local std::string tLastOpenError;
@@ -744,6 +746,27 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
   c->lockWait_ = lockWait;
   c->dev_ = st.st_dev;
   c->ino_ = st.st_ino;
+  {
+    // A folder's times tell its names' changes on the local file systems that stamp them from this machine's
+    // clock; elsewhere every call looks at the files themselves.
+    const size_t slash = path.rfind('/');
+    c->folder_ = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    struct statfs fs {};
+    c->folderGrain_ = -1;
+    if (::statfs(c->folder_.c_str(), &fs) == 0) {
+      switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0xEF53:      // ext2/3/4
+        case 0x58465342:  // xfs
+        case 0x9123683E:  // btrfs
+        case 0x01021994:  // tmpfs
+        case 0xF2F52010:  // f2fs
+          c->folderGrain_ = 1000000;  // 1 ms of margin
+          break;
+        default:
+          break;
+      }
+    }
+  }
   auto fail = [&](const std::string& why) -> Connection* {
     // A lock another program holds is its own failure, whatever the open was doing then.
     if (CodeOf(h, 0) == ERROR_BUSY) {
@@ -878,34 +901,47 @@ Connection* CurrentConnection() {
     }
     c.checkedStage_ = stage;
     gFileChecks.fetch_add(1, std::memory_order_relaxed);
-    // Its kind and inode only: a look at a file's times has the kernel write them at the file's next change.
-    struct statx st {};
-    const bool gone = ::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO, &st) != 0;
-    if (gone || !S_ISREG(st.stx_mode) || st.stx_ino != c.ino_ ||
-        makedev(st.stx_dev_major, st.stx_dev_minor) != c.dev_) {
-      c.gone_ = true;
-      const std::string why = gone ? "the database was removed while this program runs"
-                                   : "the database was replaced while this program runs";
-      tLastOpenError = path + ": " + why;
-      Log(path, why);
-      return nullptr;
-    }
-    // The log this connection writes, or its index, removed or replaced: what the log holds goes into the
-    // database now, before another program can write beside it (on another index), and the program's calls
-    // fail from then on. Their link counts only, so that the writes of the call do not also write their times.
-    auto removed = [](int fd) {
+    Connection::FolderLook folder;
+    int64_t clock = 0;
+    if (c.FolderMayHaveChanged(folder, clock)) {
+      // Its kind and inode only: a look at a file's times has the kernel write them at the file's next change.
       struct statx st {};
-      return fd >= 0 && ::statx(fd, "", AT_EMPTY_PATH, STATX_NLINK, &st) == 0 && (st.stx_mask & STATX_NLINK) &&
-             st.stx_nlink == 0;
-    };
-    const bool logGone = removed(c.logFd_);
-    if (logGone || removed(c.indexFd_)) {
-      c.gone_ = true;
-      c.lost_ = logGone ? "log " + path + "-wal" : "log index " + path + "-shm";
-      const std::string why = c.KeepLog();
-      tLastOpenError = path + ": " + why;
-      Log(path, why);
-      return nullptr;
+      const bool gone = ::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO, &st) != 0;
+      if (gone || !S_ISREG(st.stx_mode) || st.stx_ino != c.ino_ ||
+          makedev(st.stx_dev_major, st.stx_dev_minor) != c.dev_) {
+        c.gone_ = true;
+        const std::string why = gone ? "the database was removed while this program runs"
+                                     : "the database was replaced while this program runs";
+        tLastOpenError = path + ": " + why;
+        Log(path, why);
+        return nullptr;
+      }
+      // The log this connection writes, or its index, removed or replaced: what the log holds goes into the
+      // database now, before another program can write beside it (on another index), and the program's calls
+      // fail from then on. Their link counts only, so that the writes of the call do not also write their times.
+      auto removed = [](int fd) {
+        struct statx st {};
+        return fd >= 0 && ::statx(fd, "", AT_EMPTY_PATH, STATX_NLINK, &st) == 0 && (st.stx_mask & STATX_NLINK) &&
+               st.stx_nlink == 0;
+      };
+      const bool logGone = removed(c.logFd_);
+      if (logGone || removed(c.indexFd_)) {
+        c.gone_ = true;
+        c.lost_ = logGone ? "log " + path + "-wal" : "log index " + path + "-shm";
+        const std::string why = c.KeepLog();
+        tLastOpenError = path + ": " + why;
+        Log(path, why);
+        return nullptr;
+      }
+      // All as opened: the next calls look at the folder alone while it stays as it is now, once its times are
+      // older than the clock read before this look (a change made after that read is stamped no earlier).
+      c.folderSeen_ = folder;
+      // Times in whole seconds (no nanoseconds kept) may not move at the next change: not relied on.
+      c.folderKnown_ = folder.ino != 0 && c.folderGrain_ >= 0 && folder.modified % 1000000000 != 0 &&
+                       folder.changed % 1000000000 != 0 && folder.modified + c.folderGrain_ < clock &&
+                       folder.changed + c.folderGrain_ < clock;
+    } else {
+      gFolderOnlyChecks.fetch_add(1, std::memory_order_relaxed);
     }
     // Nor is a machine whose machine.json went bad: its calls fail until it is mended.
     if (auto machine = SharedMachineInfo(); !machine->unusable.empty()) {
@@ -919,6 +955,27 @@ Connection* CurrentConnection() {
   Connection* c = ThreadConnection(std::string(path));
   if (c) c->checkedStage_ = stage;  // opened now: checked at its open
   return c;
+}
+
+bool Connection::FolderMayHaveChanged(FolderLook& now, int64_t& clock) {
+  struct timespec t {};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &t);
+  clock = static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+  now = FolderLook{};
+  constexpr unsigned kWanted = STATX_TYPE | STATX_INO | STATX_MTIME | STATX_CTIME;
+  struct statx st {};
+  if (folder_.empty() || ::statx(AT_FDCWD, folder_.c_str(), 0, kWanted, &st) != 0 ||
+      (st.stx_mask & kWanted) != kWanted || !S_ISDIR(st.stx_mode)) {
+    folderKnown_ = false;
+    return true;
+  }
+  auto ns = [](const struct statx_timestamp& ts) { return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec; };
+  now.dev = makedev(st.stx_dev_major, st.stx_dev_minor);
+  now.ino = st.stx_ino;
+  now.modified = ns(st.stx_mtime);
+  now.changed = ns(st.stx_ctime);
+  return !folderKnown_ || now.dev != folderSeen_.dev || now.ino != folderSeen_.ino ||
+         now.modified != folderSeen_.modified || now.changed != folderSeen_.changed;
 }
 
 std::string Connection::KeepLog() {
@@ -1213,6 +1270,10 @@ int WholeStoreChecksCounted() { return plat::db::gWholeChecks.load(); }
 void CountStoreFileChecks() { plat::db::gFileChecks = 0; }
 
 int StoreFileChecksCounted() { return plat::db::gFileChecks.load(); }
+
+void CountStoreFolderOnlyChecks() { plat::db::gFolderOnlyChecks = 0; }
+
+int StoreFolderOnlyChecksCounted() { return plat::db::gFolderOnlyChecks.load(); }
 
 void OnDatabaseMissing(void (*hook)()) { plat::db::gMissingSeen = hook; }
 

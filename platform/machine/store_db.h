@@ -181,6 +181,18 @@ class Connection {
   // lets the database go so that other programs may start; the log line saying so.
   std::string KeepLog();
   uint64_t checkedStage_ = 0;  // the thread's call stage its file was last checked in
+  // The database's folder as the last whole check of its files found it: while its inode and times stay so, no
+  // name in it was made, removed or replaced since, and the database, its log and index are still the ones held.
+  struct FolderLook {
+    unsigned long dev = 0, ino = 0;
+    int64_t modified = 0, changed = 0;  // ns
+  };
+  std::string folder_;
+  FolderLook folderSeen_;
+  bool folderKnown_ = false;  // folderSeen_ holds: its times were older than the clock at that check
+  int64_t folderGrain_ = 0;   // how much older, ns: the file system's time steps
+  // Whether the database, its log or its index may have been removed or replaced since the last whole check.
+  bool FolderMayHaveChanged(FolderLook& now, int64_t& clock);
   int lockWait_ = 0;   // the busy time-out set, in ms
   uint32_t failure_ = 0;  // why the last Begin failed
   bool upkeepHeld_ = false;  // an upkeep found the database held by another writer, at Version() then
@@ -313,4 +325,7 @@ int WholeStoreChecksCounted();
 // Counts the checks that the database file is still the one opened (an lstat of it), one per call at most.
 void CountStoreFileChecks();
 int StoreFileChecksCounted();
+// Counts those of the checks that looked at the database's folder alone, since it had not changed.
+void CountStoreFolderOnlyChecks();
+int StoreFolderOnlyChecksCounted();
 }  // namespace plat::testing

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/machine/journal.h"
+#include "platform/machine/store_db.h"
 #include "platform/registry/registry.h"
 #include "platform/testing/fixture.h"
 
@@ -48,8 +49,9 @@ int LooksOf(const std::function<void()>& body) {
   return gLooks.load();
 }
 
-// Outside a call a registry call looks once at each file it depends on (machine.json, machine.db), however many
-// of its parts ask: an ANSI call's code page and its store share the look.
+// Outside a call a registry call looks once at each file it depends on (machine.json, and for the store's files
+// the folder once it has stood still), however many of its parts ask: an ANSI call's code page and its store share
+// the look.
 TEST(FileLooks, ARegistryCallLooksOnceAtEachFile) {
   plat::testing::MachineFixture fx;
   HKEY key = nullptr;
@@ -57,6 +59,14 @@ TEST(FileLooks, ARegistryCallLooksOnceAtEachFile) {
                             nullptr),
             ERROR_SUCCESS);
   ASSERT_EQ(RegSetValueExA(key, "v", 0, REG_SZ, reinterpret_cast<const BYTE*>("0"), 2), ERROR_SUCCESS);
+  // Calls until one looks at the folder alone (in the first moments after a change in it a call looks at the
+  // database itself too).
+  plat::testing::CountStoreFolderOnlyChecks();
+  for (int i = 0; i < 400 && plat::testing::StoreFolderOnlyChecksCounted() == 0; ++i) {
+    ASSERT_EQ(RegSetValueExA(key, "v", 0, REG_SZ, reinterpret_cast<const BYTE*>("0"), 2), ERROR_SUCCESS);
+    ::usleep(5000);
+  }
+  ASSERT_GT(plat::testing::StoreFolderOnlyChecksCounted(), 0);
   const BYTE wide[] = {'w', 0, 0, 0};
   struct Case {
     const char* name;

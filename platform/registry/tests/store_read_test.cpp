@@ -590,6 +590,45 @@ TEST_F(RemovedTest, AReplacedDatabaseFailsTheRunningProgram) {
   EXPECT_NE(log.find("the database was replaced while this program runs"), std::string::npos) << log;
 }
 
+// Once the folder has stood still, a call looks at the folder alone while it stays so: a database removed or
+// replaced then fails the running program all the same.
+TEST_F(RemovedTest, ADatabaseRemovedOrReplacedOnceTheFolderStoodStillFailsTheRunningProgram) {
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"replaced", [&] {
+         fs::copy_file(Db(), fx.folder() / "copy.db");
+         fs::rename(fx.folder() / "copy.db", Db());
+       }},
+      {"removed", [&] {
+         for (const char* f : {"machine.db", "machine.db-wal", "machine.db-shm"}) fs::remove(fx.folder() / f);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A machine of its own: the seeds imported again.
+    plat::db::CloseThreadConnections();
+    for (const char* f : {"machine.db", "machine.db-wal", "machine.db-shm"}) fs::remove(fx.folder() / f);
+    for (const char* f : {"printers.json", "registry/HKLM.json"})
+      fs::rename(fx.folder() / (std::string(f) + ".imported"), fx.folder() / f);
+    // Calls until one looks at the folder alone (its times older than the clock at the look before).
+    plat::testing::CountStoreFolderOnlyChecks();
+    for (int i = 0; i < 400 && plat::testing::StoreFolderOnlyChecksCounted() == 0; ++i) {
+      ASSERT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v"), 7u);
+      ::usleep(5000);
+    }
+    ASSERT_GT(plat::testing::StoreFolderOnlyChecksCounted(), 0);
+    c.make();
+    ::testing::internal::CaptureStderr();
+    ExpectCallsFail();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(Db().string() + " cannot be used: the database was " + c.what + " while this program runs"),
+              std::string::npos)
+        << log;
+  }
+}
+
 // ---- a machine.json that cannot be used
 
 // Only a machine.json not there is the default machine; one there that cannot be read or used stops the
