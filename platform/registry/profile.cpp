@@ -32,6 +32,7 @@
 #include "platform/registry/reg_text.h"
 #include "platform/registry/refold.h"
 #include "platform/registry/registry.h"
+#include "platform/text/codepage.h"
 #include "platform/win/path.h"
 
 using plat::reg::NamesEqual;
@@ -235,19 +236,23 @@ void ReadOpenFile(int fd, const std::string& file, std::string& bytes) {
     ::close(fd);
     RefuseFile(file, "not a regular file");
   }
-  bytes.clear();
-  char buf[65536];
+  // Straight into `bytes`, sized by the file (one more byte tells its end), grown if it grew meanwhile.
+  size_t have = 0;
+  bytes.resize(std::max<size_t>(static_cast<size_t>(st.st_size) + 1, 4096));
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+    ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const int e = errno;
       ::close(fd);
+      bytes.clear();
       RefuseFile(file, std::strerror(e));
     }
     if (n == 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
+    have += static_cast<size_t>(n);
   }
+  bytes.resize(have);
   ::close(fd);
 }
 
@@ -344,6 +349,9 @@ std::string EncodeIni(const IniText& t) {
 
 // Section header name, if the line is one.
 std::optional<std::u16string> HeaderOf(const std::u16string& line) {
+  size_t first = 0;
+  while (first < line.size() && (line[first] == u' ' || line[first] == u'\t')) ++first;
+  if (first == line.size() || line[first] != u'[') return std::nullopt;
   std::u16string t = Trim(line);
   if (t.empty() || t[0] != u'[') return std::nullopt;
   size_t close = t.find(u']');
@@ -386,13 +394,35 @@ Profile ParseIni(const IniText& t) {
   return p;
 }
 
+// Where an edit changed the lines: `erased` lines from `at` gave way to `inserted` new ones there.
+struct LineChange {
+  size_t at = 0, erased = 0, inserted = 0;
+};
+
+// What EditLines asks of the lines, each answer as HeaderOf and EntryOf give it.
+struct PlainLines {
+  const std::vector<std::u16string>& lines;
+  bool IsHeader(size_t i) const { return HeaderOf(lines[i]).has_value(); }
+  bool Names(size_t i, const std::u16string& app) const {
+    auto h = HeaderOf(lines[i]);
+    return h && NamesEqual(*h, app);
+  }
+  // The entry's key as the line spells it, when the line is an entry of `key`.
+  std::optional<std::u16string> EntryKey(size_t i, const std::u16string& key) const {
+    auto e = EntryOf(lines[i]);
+    if (!e || !NamesEqual(e->key, key)) return std::nullopt;
+    return std::move(e->key);
+  }
+  bool Blank(size_t i) const { return Trim(lines[i]).empty(); }
+};
+
 // Edits the lines: key null deletes the section, value null deletes the key. False when nothing changes.
-bool EditIni(IniText& t, const std::u16string& app, const std::u16string* key, const std::u16string* value) {
-  auto& lines = t.lines;
+template <typename Facts>
+bool EditLines(std::vector<std::u16string>& lines, const Facts& facts, const std::u16string& app,
+               const std::u16string* key, const std::u16string* value, LineChange& change) {
   size_t header = lines.size();
   for (size_t i = 0; i < lines.size(); ++i) {
-    auto h = HeaderOf(lines[i]);
-    if (h && NamesEqual(*h, app)) {
+    if (facts.Names(i, app)) {
       header = i;
       break;
     }
@@ -400,7 +430,7 @@ bool EditIni(IniText& t, const std::u16string& app, const std::u16string* key, c
   size_t end = lines.size();  // one past the section's last line
   if (header < lines.size()) {
     for (size_t i = header + 1; i < lines.size(); ++i) {
-      if (HeaderOf(lines[i])) {
+      if (facts.IsHeader(i)) {
         end = i;
         break;
       }
@@ -409,30 +439,44 @@ bool EditIni(IniText& t, const std::u16string& app, const std::u16string* key, c
   if (!key) {
     if (header == lines.size()) return false;
     lines.erase(lines.begin() + static_cast<ptrdiff_t>(header), lines.begin() + static_cast<ptrdiff_t>(end));
+    change = {header, end - header, 0};
     return true;
   }
   if (header < lines.size()) {
     for (size_t i = header + 1; i < end; ++i) {
-      auto e = EntryOf(lines[i]);
-      if (!e || !NamesEqual(e->key, *key)) continue;
-      if (!value)
+      auto spelled = facts.EntryKey(i, *key);
+      if (!spelled) continue;
+      if (!value) {
         lines.erase(lines.begin() + static_cast<ptrdiff_t>(i));
-      else
-        lines[i] = e->key + u"=" + *value;
+        change = {i, 1, 0};
+      } else {
+        lines[i] = *spelled + u"=" + *value;
+        change = {i, 1, 1};
+      }
       return true;
     }
   }
   if (!value) return false;
   if (header == lines.size()) {
-    if (!lines.empty() && !Trim(lines.back()).empty()) lines.push_back(u"");
+    change = {lines.size(), 0, 2};
+    if (!lines.empty() && !facts.Blank(lines.size() - 1)) {
+      lines.push_back(u"");
+      change.inserted = 3;
+    }
     lines.push_back(u"[" + app + u"]");
     lines.push_back(*key + u"=" + *value);
     return true;
   }
   size_t at = end;
-  while (at > header + 1 && Trim(lines[at - 1]).empty()) --at;
+  while (at > header + 1 && facts.Blank(at - 1)) --at;
   lines.insert(lines.begin() + static_cast<ptrdiff_t>(at), *key + u"=" + *value);
+  change = {at, 0, 1};
   return true;
+}
+
+bool EditIni(IniText& t, const std::u16string& app, const std::u16string* key, const std::u16string* value) {
+  LineChange change;
+  return EditLines(t.lines, PlainLines{t.lines}, app, key, value, change);
 }
 
 class Lock {
@@ -603,25 +647,37 @@ void RemoveProfile(Connection& c, int64_t id) {
 
 // ---- a stored profile's file
 
-// Eight bytes at a time. A stamp kept by an earlier version hashed otherwise: its file, when recent, is taken
-// again once (it holds what the rows hold, so nothing changes).
+// Four lanes of eight bytes at a time. A stamp kept by an earlier version hashed otherwise: its file, when
+// recent, is taken again once (it holds what the rows hold, so nothing changes).
 uint64_t HashOf(std::string_view bytes) {
-  uint64_t h = 0x9E3779B97F4A7C15ull ^ bytes.size();
-  size_t i = 0;
-  auto mix = [&h](uint64_t w) {
-    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-    h ^= h >> 29;
+  uint64_t h[4] = {0x9E3779B97F4A7C15ull ^ bytes.size(), 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                   0x27D4EB2F165667C5ull};
+  auto mix = [](uint64_t& lane, uint64_t w) {
+    lane = (lane ^ w) * 0xFF51AFD7ED558CCDull;
+    lane ^= lane >> 29;
   };
+  const char* p = bytes.data();
+  size_t i = 0;
+  for (; i + 32 <= bytes.size(); i += 32) {
+    uint64_t w[4];
+    std::memcpy(w, p + i, 32);
+    mix(h[0], w[0]);
+    mix(h[1], w[1]);
+    mix(h[2], w[2]);
+    mix(h[3], w[3]);
+  }
   for (; i + 8 <= bytes.size(); i += 8) {
     uint64_t w;
-    std::memcpy(&w, bytes.data() + i, 8);
-    mix(w);
+    std::memcpy(&w, p + i, 8);
+    mix(h[0], w);
   }
   uint64_t tail = 0;
-  if (i < bytes.size()) std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
-  mix(tail);
-  h *= 0xC4CEB9FE1A85EC53ull;
-  return h ^ (h >> 33);
+  if (i < bytes.size()) std::memcpy(&tail, p + i, bytes.size() - i);
+  mix(h[0], tail);
+  uint64_t all = h[0];
+  for (int k = 1; k < 4; ++k) mix(all, h[k]);
+  all *= 0xC4CEB9FE1A85EC53ull;
+  return all ^ (all >> 33);
 }
 
 int64_t ModifiedNs(const struct stat& st) {
@@ -642,7 +698,34 @@ struct FileNow {
   std::string bytes;
 };
 
-FileNow LookAtFile(const plat::fs::path& file, const std::string& stored, const std::string& seen) {
+// Whether the open file holds `bytes`, read piece by piece; leaves it open, at its start.
+bool HoldsBytes(int fd, const std::string& file, std::string_view bytes) {
+  thread_local char buf[65536];
+  size_t at = 0;
+  bool same = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int e = errno;
+      ::close(fd);
+      RefuseFile(file, std::strerror(e));
+    }
+    if (n == 0) break;
+    const size_t got = static_cast<size_t>(n);
+    if (got > bytes.size() - at || std::memcmp(buf, bytes.data() + at, got) != 0) {
+      same = false;
+      break;
+    }
+    at += got;
+  }
+  ::lseek(fd, 0, SEEK_SET);
+  return same && at == bytes.size();
+}
+
+// `expected`, when given, is what the file held when `seen` was taken: a recent file is compared with it.
+FileNow LookAtFile(const plat::fs::path& file, const std::string& stored, const std::string& seen,
+                   const std::string* expected = nullptr) {
   FileNow now;
   int fd = plat::OpenBelow(plat::MachinePath(""), stored, O_RDONLY | O_NONBLOCK);
   if (fd < 0) {
@@ -669,15 +752,26 @@ FileNow LookAtFile(const plat::fs::path& file, const std::string& stored, const 
     ::close(fd);
     return now;
   }
+  if (same && expected && static_cast<off_t>(expected->size()) == st.st_size) {
+    now.changed = !HoldsBytes(fd, file.string(), *expected);
+    if (now.changed) {
+      ReadOpenFile(fd, file.string(), now.bytes);
+      now.read = true;
+    } else {
+      ::close(fd);
+    }
+    return now;
+  }
   ReadOpenFile(fd, file.string(), now.bytes);
   now.read = true;
   now.changed = !same || HashOf(now.bytes) != hash;
   return now;
 }
 
-// Writes the profile's file (the call takes it back when it fails) and keeps what it now is; false when it
-// cannot be written.
-bool PutFile(Connection& c, int64_t id, const plat::fs::path& file, const std::string& bytes) {
+// Writes the profile's file (the call takes it back when it fails) and keeps what it now is (in `seen` too,
+// when given); false when it cannot be written.
+bool PutFile(Connection& c, int64_t id, const plat::fs::path& file, const std::string& bytes,
+             std::string* seen = nullptr) {
   if (!KeepsSeen(c) && !c.Exec("ALTER TABLE private_profiles ADD COLUMN seen TEXT")) throw StoreFailure{};
   {
     // Not synced on its own, as the database's commits are not (synchronous=NORMAL): the two stay in step.
@@ -686,10 +780,161 @@ bool PutFile(Connection& c, int64_t id, const plat::fs::path& file, const std::s
   }
   struct stat st {};
   if (::lstat(file.c_str(), &st) != 0) return false;
+  std::string now = SeenOf(st, bytes);
   Query q(c, "UPDATE private_profiles SET seen = ? WHERE id = ?");
   if (!q.ok()) throw StoreFailure{};
-  q->Bind(1, SeenOf(st, bytes)).Bind(2, id);
+  q->Bind(1, now).Bind(2, id);
   Check(q->Step());
+  if (seen) *seen = std::move(now);
+  return true;
+}
+
+// ---- the files this thread wrote last
+
+// What EditLines asks of a line, kept: a header's or an entry's name folded (hashed), and whether it is blank.
+struct LineTag {
+  uint64_t name = 0;
+  uint8_t kind = 0;  // 0 neither, 1 a header, 2 an entry
+  bool blank = false;
+};
+
+uint64_t NameTag(std::u16string_view name) {
+  return std::hash<std::u16string>{}(plat::reg::FoldName(name));
+}
+
+LineTag TagOf(const std::u16string& line) {
+  LineTag t;
+  t.blank = Trim(line).empty();
+  if (auto h = HeaderOf(line)) {
+    t.kind = 1;
+    t.name = NameTag(*h);
+  } else if (auto e = EntryOf(line)) {
+    t.kind = 2;
+    t.name = NameTag(e->key);
+  }
+  return t;
+}
+
+// A profile file as this thread last wrote it: its bytes, its lines as a read of those bytes gives them, where
+// each line begins in the bytes (and their end), and the stamp the store keeps of it. While the store's stamp
+// and the file are still these, a write edits the kept lines and puts the changed ones into the kept bytes,
+// instead of decoding, editing and encoding the whole file.
+struct KeptFile {
+  std::string path;
+  std::string seen;  // empty: not to be used
+  Encoding enc = Encoding::Ansi;
+  UINT acp = 0;  // the code page of an ANSI file's bytes
+  std::string bytes;
+  std::vector<std::u16string> lines;
+  std::vector<size_t> starts;
+  std::vector<LineTag> tags;
+};
+
+// A few files per thread, none larger than this: what a program writes again and again.
+constexpr size_t kKeptFiles = 4;
+constexpr size_t kKeptBytes = 8u << 20;
+
+std::vector<KeptFile>& KeptFiles() {
+  thread_local std::vector<KeptFile> kept;
+  return kept;
+}
+
+// EditLines on the kept lines: the tags find the lines, each match checked on the line itself.
+struct TaggedLines {
+  const std::vector<std::u16string>& lines;
+  const std::vector<LineTag>& tags;
+  uint64_t app = 0, key = 0;
+  bool IsHeader(size_t i) const { return tags[i].kind == 1; }
+  bool Names(size_t i, const std::u16string& name) const {
+    return tags[i].kind == 1 && tags[i].name == app && PlainLines{lines}.Names(i, name);
+  }
+  std::optional<std::u16string> EntryKey(size_t i, const std::u16string& name) const {
+    if (tags[i].kind != 2 || tags[i].name != key) return std::nullopt;
+    return PlainLines{lines}.EntryKey(i, name);
+  }
+  bool Blank(size_t i) const { return tags[i].blank; }
+};
+
+bool StartsWithBom(std::string_view bytes) {
+  return bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 3) == "\xEF\xBB\xBF";
+}
+
+KeptFile* FindKept(const std::string& path, const std::string& seen, Encoding enc) {
+  for (KeptFile& k : KeptFiles())
+    if (k.path == path && !k.seen.empty() && k.seen == seen && k.enc == enc &&
+        (enc != Encoding::Ansi || k.acp == GetACP()))
+      return &k;
+  return nullptr;
+}
+
+void ForgetKept(const std::string& path) {
+  auto& kept = KeptFiles();
+  kept.erase(std::remove_if(kept.begin(), kept.end(), [&](const KeptFile& k) { return k.path == path; }),
+             kept.end());
+}
+
+// Keeps `text`, just written as `bytes` (EncodeIni's) with the stamp `seen`, when each line reads back as itself.
+void Keep(const std::string& path, IniText&& text, std::string&& bytes, std::string&& seen) {
+  ForgetKept(path);
+  if (bytes.size() > kKeptBytes || (text.enc == Encoding::Ansi && StartsWithBom(bytes))) return;
+  KeptFile k;
+  k.path = path;
+  k.enc = text.enc;
+  k.acp = GetACP();
+  const size_t crlf = EncodeLine(text.enc, u"\r\n").size();
+  size_t at = std::strlen(Bom(text.enc));
+  k.starts.reserve(text.lines.size() + 1);
+  k.tags.reserve(text.lines.size());
+  for (const std::u16string& line : text.lines) {
+    const std::string b = EncodeLine(text.enc, line);
+    if (line.find(u'\n') != std::u16string::npos || DecodeLine(text.enc, b) != line) return;
+    k.starts.push_back(at);
+    k.tags.push_back(TagOf(line));
+    at += b.size() + crlf;
+  }
+  k.starts.push_back(at);
+  if (at != bytes.size()) return;
+  k.bytes = std::move(bytes);
+  k.lines = std::move(text.lines);
+  k.seen = std::move(seen);
+  auto& kept = KeptFiles();
+  if (kept.size() >= kKeptFiles) kept.erase(kept.begin());
+  kept.push_back(std::move(k));
+}
+
+// Puts the lines EditLines changed into the kept bytes; false (nothing changed) when a new line would read
+// back as more than one line.
+bool Splice(KeptFile& k, const LineChange& change) {
+  std::vector<std::string> encoded(change.inserted);
+  std::vector<std::u16string> back(change.inserted);
+  for (size_t j = 0; j < change.inserted; ++j) {
+    encoded[j] = EncodeLine(k.enc, k.lines[change.at + j]);
+    back[j] = DecodeLine(k.enc, encoded[j]);
+    if (back[j].find(u'\n') != std::u16string::npos) return false;
+  }
+  const std::string crlf = EncodeLine(k.enc, u"\r\n");
+  std::string added;
+  std::vector<size_t> starts;  // of the lines after each new one
+  size_t at = k.starts[change.at];
+  for (const std::string& b : encoded) {
+    added += b;
+    added += crlf;
+    at += b.size() + crlf.size();
+    starts.push_back(at);
+  }
+  const size_t from = k.starts[change.at], to = k.starts[change.at + change.erased];
+  k.bytes.replace(from, to - from, added);
+  const auto first = static_cast<ptrdiff_t>(change.at);
+  k.starts.erase(k.starts.begin() + first + 1, k.starts.begin() + first + 1 + static_cast<ptrdiff_t>(change.erased));
+  k.starts.insert(k.starts.begin() + first + 1, starts.begin(), starts.end());
+  for (size_t i = change.at + change.inserted + 1; i < k.starts.size(); ++i) k.starts[i] = k.starts[i] + added.size() - (to - from);
+  k.tags.erase(k.tags.begin() + first, k.tags.begin() + first + static_cast<ptrdiff_t>(change.erased));
+  std::vector<LineTag> tags;
+  for (size_t j = 0; j < change.inserted; ++j) {
+    k.lines[change.at + j] = std::move(back[j]);
+    tags.push_back(TagOf(k.lines[change.at + j]));
+  }
+  k.tags.insert(k.tags.begin() + first, tags.begin(), tags.end());
   return true;
 }
 
@@ -945,15 +1190,33 @@ bool WriteStoredProfile(Connection& c, const plat::fs::path& file, const std::st
                         const std::function<bool()>& may) {
   auto rows = FindStored(c, stored);
   if (rows && rows->seen) {
-    FileNow now = LookAtFile(file, stored, *rows->seen);
+    KeptFile* kept = FindKept(file.string(), *rows->seen, rows->enc);
+    FileNow now = LookAtFile(file, stored, *rows->seen, kept ? &kept->bytes : nullptr);
     if (!now.changed) {
       const Edit e = EditRows(c, *rows, app, key, value, may);
       if (e != Edit::kChanged) return e == Edit::kUnchanged;
       // The file holds what the rows held: the same edit on its text leaves what they hold now.
+      if (kept) {
+        kept->seen.clear();  // until the file is written
+        LineChange change;
+        const TaggedLines facts{kept->lines, kept->tags, NameTag(app), key ? NameTag(*key) : 0};
+        if (!EditLines(kept->lines, facts, app, key, value, change) || Splice(*kept, change)) {
+          std::string seen;
+          if (!PutFile(c, rows->id, file, kept->bytes, &seen)) return false;
+          if (kept->enc != Encoding::Ansi || !StartsWithBom(kept->bytes)) kept->seen = std::move(seen);
+          return true;
+        }
+        IniText text{kept->enc, std::move(kept->lines)};
+        ForgetKept(file.string());
+        return PutFile(c, rows->id, file, EncodeIni(text));
+      }
       if (!now.read && !ReadFolderFile(file, stored, now.bytes)) now.bytes.clear();
       IniText text = DecodeIni(now.bytes);
       EditIni(text, app, key, value);
-      return PutFile(c, rows->id, file, EncodeIni(text));
+      std::string bytes = EncodeIni(text), seen;
+      if (!PutFile(c, rows->id, file, bytes, &seen)) return false;
+      Keep(file.string(), std::move(text), std::move(bytes), std::move(seen));
+      return true;
     }
     // Changed by hand, or removed: what the file says is the profile, then the change.
     IniText text;
@@ -962,7 +1225,12 @@ bool WriteStoredProfile(Connection& c, const plat::fs::path& file, const std::st
     if (!may()) return false;
     RemoveProfile(c, rows->id);
     const int64_t id = AddProfile(c, stored, text);
-    if (edited || !now.there) return PutFile(c, id, file, EncodeIni(text));
+    if (edited || !now.there) {
+      std::string bytes = EncodeIni(text), seen;
+      if (!PutFile(c, id, file, bytes, &seen)) return false;
+      Keep(file.string(), std::move(text), std::move(bytes), std::move(seen));
+      return true;
+    }
     struct stat st {};
     if (::lstat(file.c_str(), &st) != 0) return false;
     Query q(c, "UPDATE private_profiles SET seen = ? WHERE id = ?");
@@ -984,7 +1252,10 @@ bool WriteStoredProfile(Connection& c, const plat::fs::path& file, const std::st
   if (!EditIni(text, app, key, value)) return true;
   if (!may()) return false;
   const int64_t id = AddProfile(c, stored, text);
-  return PutFile(c, id, file, EncodeIni(text));
+  std::string encoded = EncodeIni(text), seen;
+  if (!PutFile(c, id, file, encoded, &seen)) return false;
+  Keep(file.string(), std::move(text), std::move(encoded), std::move(seen));
+  return true;
 }
 
 }  // namespace

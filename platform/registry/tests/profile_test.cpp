@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -430,6 +431,32 @@ TEST_F(ProfileTest, AProfileEditedByHandIsRead) {
     ASSERT_TRUE(WritePrivateProfileStringW(u"t", u"k", u"v", wide.c_str()));
     EXPECT_EQ(ReadAll(ini), "[t]\r\nk=v\r\n");
     EXPECT_EQ(Stored("windows/" + name), ReadAll(ini));
+  }
+}
+
+// A hand edit that keeps the file's size and time (a tool that keeps times, within the same moment) is told by
+// the file's content: the next write, again and again, starts from what the file says.
+TEST_F(ProfileTest, AnEditKeepingSizeAndTimeIsRead) {
+  const auto ini = plat::WindowsFolder() / "same.ini";
+  std::filesystem::create_directories(ini.parent_path());
+  std::ofstream(ini, std::ios::binary) << "[s]\r\na=1\r\n";
+  ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"b", u"2", u"same.ini"));
+  ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"b", u"3", u"same.ini"));
+  std::string expected = "[s]\r\na=1\r\nb=3\r\n";
+  ASSERT_EQ(ReadAll(ini), expected);
+  for (const char digit : {'7', '8', '9'}) {
+    SCOPED_TRACE(std::string(1, digit));
+    struct stat before {};
+    ASSERT_EQ(::stat(ini.c_str(), &before), 0);
+    expected[7] = digit;  // a=<digit>
+    std::ofstream(ini, std::ios::binary | std::ios::trunc) << expected;
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, ini.c_str(), times, 0), 0);
+    ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"b", digit == '8' ? u"4" : u"3", u"same.ini"));
+    expected[12] = digit == '8' ? '4' : '3';
+    EXPECT_EQ(ReadAll(ini), expected);
+    EXPECT_EQ(Stored("windows/same.ini"), expected);
+    EXPECT_EQ(Value(Get(u"s", u"a", u"", 64, nullptr, u"same.ini")), std::u16string(1, digit));
   }
 }
 
