@@ -825,6 +825,20 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
     std::string why;
     if (!Upgrade(*c, why)) return fail(why);
   }
+  if (sqlite3_db_readonly(h, "main") == 0 && !plat::reg::ValuesKeptApart(*c)) {
+    // A store made before keeps its values in their names' tree: moved beside it once, by the first program
+    // that opens it and gets the write lock at once; until then each open tries again, and it is read as it is.
+    sqlite3_busy_timeout(h, 0);
+    if (c->Exec("BEGIN IMMEDIATE")) {
+      const bool moved = (plat::reg::ValuesKeptApart(*c) || plat::reg::KeepValuesApart(*c)) && c->Exec("COMMIT");
+      if (!moved) {
+        LogStoreNote(path, std::string("its registry values are not yet kept apart from their names' index (") +
+                               sqlite3_errmsg(h) + "): the next open tries again");
+        c->Exec("ROLLBACK");
+      }
+    }
+    sqlite3_busy_timeout(h, lockWait);
+  }
   seed::RenameImportedSeeds(folder, path);
   // Opened for reading only (a read-only file or file system): its writes are refused, and the log says why.
   if (sqlite3_db_readonly(h, "main") == 1) {

@@ -39,7 +39,8 @@ CREATE TABLE reg_keys(id INTEGER PRIMARY KEY, hive INTEGER NOT NULL, parent INTE
 CREATE UNIQUE INDEX reg_keys_name ON reg_keys(parent, folded);
 INSERT INTO reg_keys VALUES(1, 0, -1, '', ''), (2, 1, -2, '', '');
 CREATE TABLE reg_values(key INTEGER NOT NULL, seq INTEGER NOT NULL, name TEXT NOT NULL, folded TEXT NOT NULL,
-                        type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY(key, folded)) WITHOUT ROWID;
+                        type INTEGER NOT NULL, data BLOB NOT NULL);
+CREATE UNIQUE INDEX reg_values_name ON reg_values(key, folded);
 CREATE INDEX reg_values_order ON reg_values(key, seq);
 CREATE TABLE ini_sections(id INTEGER PRIMARY KEY, name TEXT NOT NULL, folded TEXT NOT NULL UNIQUE);
 CREATE TABLE ini_entries(section INTEGER NOT NULL, key TEXT NOT NULL, folded TEXT NOT NULL, value TEXT NOT NULL,

@@ -25,4 +25,10 @@ bool RefoldRegistryNames(plat::db::Connection& c);
 // earlier one, is one log line (the first 50; then a count). False when a statement fails.
 bool RefoldProfileNames(plat::db::Connection& c);
 
+// Whether the values are rows of their own table, found by a unique index of their keys and names (a store made
+// before kept them in their names' own tree, where a lookup on its way compared whole rows, reading large values).
+bool ValuesKeptApart(plat::db::Connection& c);
+// Moves them so, each as it was, inside the caller's transaction; false when a statement fails.
+bool KeepValuesApart(plat::db::Connection& c);
+
 }  // namespace plat::reg

@@ -759,6 +759,23 @@ bool plat::reg::RefoldRegistryNames(Connection& c) {
   }
 }
 
+bool plat::reg::ValuesKeptApart(Connection& c) {
+  Query q(c, "SELECT 1 FROM sqlite_schema WHERE type = 'index' AND name = 'reg_values_name'");
+  return q.ok() && q->Row();
+}
+
+bool plat::reg::KeepValuesApart(Connection& c) {
+  return c.Exec(
+      "CREATE TABLE reg_values_apart(key INTEGER NOT NULL, seq INTEGER NOT NULL, name TEXT NOT NULL, "
+      "folded TEXT NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL);"
+      "INSERT INTO reg_values_apart(key, seq, name, folded, type, data) "
+      "SELECT key, seq, name, folded, type, data FROM reg_values ORDER BY key, seq;"
+      "DROP TABLE reg_values;"
+      "ALTER TABLE reg_values_apart RENAME TO reg_values;"
+      "CREATE UNIQUE INDEX reg_values_name ON reg_values(key, folded);"
+      "CREATE INDEX reg_values_order ON reg_values(key, seq);");
+}
+
 // An ANSI call looks at the machine's files once: its code page and its store share the look.
 LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD, REGSAM sam, PHKEY result) {
   return OpenOrCreate(key, Str(subKey), sam, false, result, nullptr);

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/machine/journal.h"
 #include "platform/machine/store_db.h"
 #include "platform/machine/store_seed.h"
 #include "platform/registry/registry.h"
@@ -627,6 +628,59 @@ TEST_F(RemovedTest, ADatabaseRemovedOrReplacedOnceTheFolderStoodStillFailsTheRun
               std::string::npos)
         << log;
   }
+}
+
+// ---- large values
+
+// A value lookup reads its own key's and value's pages, however large the values of other keys: a store made
+// before, whose values lay in their names' own tree (where a lookup on its way compared whole rows), is moved so
+// at its next open, each value as it was.
+TEST(LargeValuesTest, ALookupReadsNoPagesOfOtherValues) {
+  MachineFixture fx;
+  ASSERT_EQ(plat::RegWriteDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Small", u"v", 7), ERROR_SUCCESS);
+  // The pages one lookup reads on a connection of its own, opened by the call before.
+  auto pagesOfALookup = []() -> int {
+    plat::db::CloseThreadConnections();
+    HKEY k = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Small", 0, KEY_READ, &k) != ERROR_SUCCESS) return -1;
+    sqlite3* h = plat::db::CurrentConnection()->handle();
+    int pages = 0, most = 0;
+    sqlite3_db_status(h, SQLITE_DBSTATUS_CACHE_MISS, &pages, &most, 1);
+    DWORD v = 0, size = sizeof v;
+    const LONG rc = RegQueryValueExW(k, u"v", nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &size);
+    sqlite3_db_status(h, SQLITE_DBSTATUS_CACHE_MISS, &pages, &most, 0);
+    RegCloseKey(k);
+    return rc == ERROR_SUCCESS && v == 7 ? pages : -1;
+  };
+  const int alone = pagesOfALookup();
+  ASSERT_GT(alone, 0);
+  {
+    plat::StoreCall call;
+    const std::vector<BYTE> big(16384, 0x5A);
+    for (int i = 0; i < 200; ++i) {
+      const std::u16string name = u"v" + plat::Utf8ToUtf16(std::to_string(i));
+      ASSERT_EQ(plat::RegWriteBinary(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Big", name, big.data(), big.size()),
+                ERROR_SUCCESS);
+    }
+    ASSERT_TRUE(call.Finish(false));
+  }
+  EXPECT_LE(pagesOfALookup(), alone + 2);
+  EXPECT_EQ(Row(fx.folder() / "machine.db", "SELECT count(*) FROM sqlite_schema WHERE name = 'reg_values_name'"), "1");
+
+  // The layout of a store made before.
+  const plat::testing::StoreSnapshot before = plat::testing::StoreSnapshot::Take();
+  plat::db::CloseThreadConnections();
+  Sql(fx.folder() / "machine.db",
+      "CREATE TABLE old(key INTEGER NOT NULL, seq INTEGER NOT NULL, name TEXT NOT NULL, folded TEXT NOT NULL, "
+      "type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY(key, folded)) WITHOUT ROWID; "
+      "INSERT INTO old SELECT key, seq, name, folded, type, data FROM reg_values; DROP TABLE reg_values; "
+      "ALTER TABLE old RENAME TO reg_values; CREATE INDEX reg_values_order ON reg_values(key, seq);");
+  ASSERT_EQ(Row(fx.folder() / "machine.db", "SELECT count(*) FROM sqlite_schema WHERE name = 'reg_values_name'"), "0");
+  EXPECT_LE(pagesOfALookup(), alone + 2);
+  EXPECT_EQ(Row(fx.folder() / "machine.db", "SELECT count(*) FROM sqlite_schema WHERE name = 'reg_values_name'"), "1");
+  EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "");
+  ASSERT_EQ(plat::RegWriteDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Big", u"v0", 1), ERROR_SUCCESS);
+  EXPECT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Big", u"v0"), 1u);
 }
 
 // ---- a machine.json that cannot be used
