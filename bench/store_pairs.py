@@ -13,7 +13,8 @@ key, on the demo machine's store and on a store grown to about 300 KB (store_kb:
 one-row SQLite upsert transaction on a database of its own, and 1000 writes of one entry of a private profile of
 10 and of 3000 entries. Two ratios are also reported for each build, each the median of the runs' ratios (the two
 benchmarks of a ratio run in the same process, one after the other): the demo's value write over the bare upsert
-(goal: at most 1.5) and the 3000-entry profile write over the 10-entry one (goal: at most 1.2).
+(goal: at most 1.5) and the 3000-entry profile write over the 10-entry one (goal: at most 1.2), each with the
+lowest and highest of the runs' ratios, since the machine may be busy.
 
 Usage: bench/store_pairs.py <build-A> [<build-B>] [pairs, at least 7 (default 7)] [benchmark filter]
        (optimised builds with -DLMD_BENCH=ON, for instance
@@ -97,13 +98,14 @@ def main():
     shown = [(find(a), find(b), goal) for a, b, goal in ratios if find(a) and find(b)]
     if shown:
         print()
-        print("| ratio (median of the runs' ratios) | build | wall | processor | goal |")
+        print("| ratio (median of the runs' ratios, lowest-highest) | build | wall | processor | goal |")
         print("|---|---|---|---|---|")
         for a, b, goal in shown:
             for k in range(len(builds)):
-                wall = med([r[a][0] / r[b][0] for r in runs[k] if r[b][0] > 0])
-                cpu = med([r[a][1] / r[b][1] for r in runs[k] if r[b][1] > 0])
-                print("| %s / %s | %s | %.2f | %.2f | at most %.1f |" % (a, b, "AB"[k], wall, cpu, goal))
+                walls = sorted(r[a][0] / r[b][0] for r in runs[k] if r[b][0] > 0)
+                cpus = sorted(r[a][1] / r[b][1] for r in runs[k] if r[b][1] > 0)
+                print("| %s / %s | %s | %.2f (%.2f-%.2f) | %.2f (%.2f-%.2f) | at most %.1f |" % (
+                    a, b, "AB"[k], med(walls), walls[0], walls[-1], med(cpus), cpus[0], cpus[-1], goal))
 
 
 if __name__ == "__main__":
