@@ -29,6 +29,14 @@ function(_lmd_test_no_pie name)
   endif()
 endfunction()
 
+# With the sanitizers, a test program's own sources compile at -Og, the libraries at -O1: the tests' bodies are
+# mostly tables and calls into the libraries, so they run as fast and compile about a third faster.
+function(_lmd_test_opt name)
+  if(LMD_SANITIZE)
+    target_compile_options(${name} PRIVATE -Og)
+  endif()
+endfunction()
+
 # With LMD_PCH: the test framework, the standard headers most tests use and the target's own `headers`
 # (include paths as the sources write them) precompiled for the target.
 function(_lmd_test_pch name)
@@ -89,6 +97,7 @@ function(_lmd_test_program name label dir libs pch pch_from)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main)
   _lmd_test_no_pie(${name})
+  _lmd_test_opt(${name})
   _lmd_test_paths(${name} ${dir})
   if(LMD_PCH AND pch_from)
     target_precompile_headers(${name} REUSE_FROM ${pch_from})
@@ -114,6 +123,7 @@ function(lmd_add_gtk_tests name)
   add_executable(${name} ${_srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   _lmd_test_no_pie(${name})
+  _lmd_test_opt(${name})
   _lmd_test_paths(${name} ${T_DIR})
   find_program(LMD_XVFB_RUN xvfb-run)
   set(_run)
