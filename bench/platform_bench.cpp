@@ -247,6 +247,38 @@ void ProfileWrite(benchmark::State& state) {
   }
 }
 
+// A private profile of the machine folder edited by hand (one section of `entries` entries, its last entry's
+// value changed in the file before each read), then read: the read takes the whole file up again, so its cost
+// grows with the file, and no faster than the file.
+void ProfileReadEdited(benchmark::State& state) {
+  const int entries = static_cast<int>(state.range(0));
+  if (!Demo().Use()) {
+    state.SkipWithError("no demo machine");
+    return;
+  }
+  const std::string name = "edited" + std::to_string(entries) + ".ini";
+  const fs::path file = plat::WindowsFolder() / name;
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  std::string head = "[Main]\r\n";
+  for (int i = 0; i + 1 < entries; ++i) head += "key" + std::to_string(i) + "=value number " + std::to_string(i) + "\r\n";
+  const std::string last = "key" + std::to_string(entries - 1);
+  unsigned n = 0;
+  char out[64];
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      std::ofstream f(file, std::ios::binary | std::ios::trunc);
+      f << head << last << "=" << 1000000 + n++ << "\r\n";
+    }
+    state.ResumeTiming();
+    if (GetPrivateProfileStringA("Main", last.c_str(), "", out, sizeof out, name.c_str()) != 7) {
+      state.SkipWithError(("GetPrivateProfileStringA did not read the edited value: " + std::string(out)).c_str());
+      break;
+    }
+  }
+}
+
 // What a value write costs at the least: one row upserted in a transaction of its own, on a database of one
 // table set up as the machine's (write-ahead log, synchronous NORMAL), with prepared statements.
 void BareUpsert(benchmark::State& state) {
@@ -301,5 +333,6 @@ BENCHMARK_CAPTURE(RegistryValueWrite, demo, &Demo)->Iterations(1000)->Unit(bench
 BENCHMARK_CAPTURE(RegistryValueWrite, grown, &Grown)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareUpsert)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ProfileWrite)->Arg(10)->Arg(3000)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ProfileReadEdited)->Arg(1000)->Arg(16000)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

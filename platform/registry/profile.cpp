@@ -22,6 +22,7 @@
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/machine/call_files_sync.h"
 #include "platform/machine/journal.h"
@@ -373,21 +374,25 @@ std::u16string Unquote(std::u16string v) {
   return v;
 }
 
+// The file's sections, each once under its first spelling with the entries of every block of that name, each
+// entry's first value. One pass: names are found by their folds.
 Profile ParseIni(const IniText& t) {
   Profile p;
-  Section* cur = nullptr;
+  std::unordered_map<std::u16string, size_t> sections;       // fold -> index in p
+  std::vector<std::unordered_set<std::u16string>> keys;      // per section, the folds of its entries' names
+  size_t cur = SIZE_MAX;
   for (const auto& line : t.lines) {
     if (auto h = HeaderOf(line)) {
-      cur = nullptr;
-      for (auto& s : p)
-        if (NamesEqual(s.name, *h)) cur = &s;
-      if (!cur) {
+      auto [it, made] = sections.try_emplace(plat::reg::FoldName(*h), p.size());
+      if (made) {
         p.push_back({*h, {}});
-        cur = &p.back();
+        keys.emplace_back();
       }
-    } else if (cur) {
+      cur = it->second;
+    } else if (cur != SIZE_MAX) {
       if (auto e = EntryOf(line)) {
-        if (!FindEntry(*cur, e->key)) cur->entries.push_back({e->key, Unquote(e->value)});
+        if (keys[cur].insert(plat::reg::FoldName(e->key)).second)
+          p[cur].entries.push_back({e->key, Unquote(e->value)});
       }
     }
   }
