@@ -173,7 +173,11 @@ std::string MaskFaxDestinationText(string_view original, const FaxDestinationSyn
     at = span[0] + span[1];
   }
   out.append(text.substr(at));
-  if (!completed.empty()) out.resize(out.size() - std::strlen(syntax.defaultBracket));
+  // The bracket completed above comes off again (erased, never a resize that could grow the text).
+  if (!completed.empty()) {
+    const size_t added = std::strlen(syntax.defaultBracket);
+    if (out.size() >= added) out.erase(out.size() - added);
+  }
   return out;
 }
 
