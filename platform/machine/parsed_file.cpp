@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -35,16 +36,43 @@ bool operator==(const Stamp& a, const Stamp& b) {
 
 Stamp StampOf(const struct stat& st) { return Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim}; }
 
+int64_t MarginOf(const struct statfs& fs) {
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53:      // ext2/3/4
+    case 0x58465342:  // xfs
+    case 0x9123683E:  // btrfs
+    case 0x01021994:  // tmpfs
+    case 0xF2F52010:  // f2fs
+      return 1000000;
+    default:
+      return -1;
+  }
+}
+
 int64_t Nanos(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; }
 
-// True when any later write to the file must give it other times than `s`: its times lie far enough before
-// `readAt` (taken before the file was looked at) for the file system's clock granularity.
-bool Settled(const Stamp& s, const timespec& readAt) {
+// The clocks read before a file is looked at.
+struct LookClock {
+  timespec fine{}, coarse{};
+  static LookClock Now() {
+    LookClock c;
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &c.coarse);
+    ::clock_gettime(CLOCK_REALTIME, &c.fine);
+    return c;
+  }
+};
+
+// True when any later write to the file must give it other times than `s`. Where the file system stamps times
+// from this machine's clock (`local`, its margin, not negative) a change made after the coarse clock was read is
+// stamped no earlier than it: times before it by the margin are enough. Elsewhere they must lie well before the
+// fine clock.
+bool Settled(const Stamp& s, const LookClock& clock, int64_t local) {
   // Whole seconds suggest a file system that keeps no finer times.
   const bool coarse = s.mtime.tv_nsec == 0 && s.ctime.tv_nsec == 0;
-  const int64_t margin = coarse ? 2'000'000'000 : 50'000'000;
   const int64_t latest = std::max(Nanos(s.mtime), Nanos(s.ctime));
-  return latest < Nanos(readAt) - margin;
+  if (local >= 0 && !coarse) return latest + local < Nanos(clock.coarse);
+  const int64_t margin = coarse ? 2'000'000'000 : 50'000'000;
+  return latest < Nanos(clock.fine) - margin;
 }
 
 struct Entry {
@@ -131,8 +159,7 @@ std::shared_ptr<const void> Read(const std::string& file, std::string_view kind,
   if (cannotRead) cannotRead->clear();
   Cache& cache = TheCache();
   const Key key{file, std::string(kind)};
-  timespec readAt{};
-  ::clock_gettime(CLOCK_REALTIME, &readAt);
+  const LookClock readAt = LookClock::Now();
 
   // A version kept and settled: one stat tells whether the path still names it.
   {
@@ -174,6 +201,7 @@ std::shared_ptr<const void> Read(const std::string& file, std::string_view kind,
   }
   const bool exists = fd >= 0;
   const Stamp stamp = exists ? StampOf(st) : Stamp{};
+  const int64_t local = exists ? LocalTimesMarginOf(fd) : -1;
 
   std::string text;
   bool haveText = false;
@@ -197,7 +225,7 @@ std::shared_ptr<const void> Read(const std::string& file, std::string_view kind,
         it->second.text == text) {
       Entry& e = it->second;
       e.used = ++cache.clock;
-      if (Settled(stamp, readAt)) {
+      if (Settled(stamp, readAt, local)) {
         e.settled = true;
         e.text.clear();
         e.text.shrink_to_fit();
@@ -226,7 +254,7 @@ std::shared_ptr<const void> Read(const std::string& file, std::string_view kind,
   Cache::Unpin(e);
   e.exists = haveText;
   e.stamp = haveText ? stamp : Stamp{};
-  e.settled = haveText && Settled(stamp, readAt);
+  e.settled = haveText && Settled(stamp, readAt, local);
   e.text = haveText && !e.settled ? std::move(text) : std::string();
   e.value = value;
   e.pin = haveText ? fd : -1;
@@ -236,6 +264,16 @@ std::shared_ptr<const void> Read(const std::string& file, std::string_view kind,
 }
 
 }  // namespace
+
+int64_t LocalTimesMargin(const std::string& path) {
+  struct statfs fs {};
+  return ::statfs(path.c_str(), &fs) == 0 ? MarginOf(fs) : -1;
+}
+
+int64_t LocalTimesMarginOf(int fd) {
+  struct statfs fs {};
+  return ::fstatfs(fd, &fs) == 0 ? MarginOf(fs) : -1;
+}
 
 std::shared_ptr<const void> ReadParsedFile(
     const std::string& file, std::string_view kind,

@@ -61,6 +61,12 @@ struct JsonFile {
 std::shared_ptr<const JsonFile> ReadJsonFileShared(const std::string& file);
 inline std::shared_ptr<const JsonFile> ReadJsonFileShared(const fs::path& file) { return ReadJsonFileShared(file.native()); }
 
+// How far before the coarse clock (CLOCK_REALTIME_COARSE, read before a look) a file's times must lie for any
+// later change of it to be stamped otherwise: 1 ms on the local file systems that stamp times from this
+// machine's clock; -1 elsewhere, where times are not relied on so. `path` names the file or its folder.
+int64_t LocalTimesMargin(const std::string& path);
+int64_t LocalTimesMarginOf(int fd);
+
 // Forgets every file kept (tests).
 void ForgetParsedFiles();
 

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include <set>
 
 #include "platform/machine/machine.h"
+#include "platform/machine/parsed_file.h"
 #include "platform/machine/store_seed.h"
 #include "platform/registry/profile_rows.h"
 #include "platform/registry/refold.h"
@@ -751,21 +751,7 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
     // clock; elsewhere every call looks at the files themselves.
     const size_t slash = path.rfind('/');
     c->folder_ = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    struct statfs fs {};
-    c->folderGrain_ = -1;
-    if (::statfs(c->folder_.c_str(), &fs) == 0) {
-      switch (static_cast<unsigned long>(fs.f_type)) {
-        case 0xEF53:      // ext2/3/4
-        case 0x58465342:  // xfs
-        case 0x9123683E:  // btrfs
-        case 0x01021994:  // tmpfs
-        case 0xF2F52010:  // f2fs
-          c->folderGrain_ = 1000000;  // 1 ms of margin
-          break;
-        default:
-          break;
-      }
-    }
+    c->folderGrain_ = LocalTimesMargin(c->folder_);
   }
   auto fail = [&](const std::string& why) -> Connection* {
     // A lock another program holds is its own failure, whatever the open was doing then.

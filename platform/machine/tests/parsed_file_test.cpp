@@ -1,7 +1,9 @@
 #include "platform/machine/parsed_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -112,6 +114,40 @@ TEST(ParsedFiles, SameSizeRewritesWithinOneClockTick) {
     WriteIn(file, Write::InPlace, i);
   }
   EXPECT_EQ(ValueOf(file), 300);
+}
+
+// Where the file system stamps times from this machine's clock, a version is kept as soon as that clock has
+// passed its times (until then each read opens the file and compares it), not tens of milliseconds later.
+TEST(ParsedFiles, AVersionIsKeptOnceTheClockHasPassedItsTimes) {
+  TempDir d;
+  if (plat::LocalTimesMargin(d.path.native()) < 0) GTEST_SKIP() << "file times not stamped by this machine's clock";
+  const auto file = d.path / "store.json";
+  int told = 0;
+  for (int i = 0; i < 6; ++i) {
+    WriteIn(file, Write::Atomic, i);
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    plat::ParsedVersion version;
+    auto read = plat::ReadParsedFileVersion(file.native(), "kept", [](const std::string* text) {
+      return std::make_shared<const std::string>(text ? *text : "");
+    }, &version);
+    struct stat st {};
+    ASSERT_EQ(::lstat(file.c_str(), &st), 0);
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    // A machine too busy to read it within 40 ms tells nothing.
+    const int64_t age = (now.tv_sec - st.st_ctim.tv_sec) * 1000000000LL + (now.tv_nsec - st.st_ctim.tv_nsec);
+    if (age > 40'000'000) continue;
+    ++told;
+    EXPECT_EQ(json::parse(*std::static_pointer_cast<const std::string>(read)), json::parse(Text(i)));
+    EXPECT_TRUE(version.kept) << i;
+  }
+  EXPECT_GT(told, 0);
+  // Rewritten in place within the clock's step, again and again: each version still read.
+  WriteIn(file, Write::Remove, 0);
+  for (int i = 0; i < 200; ++i) {
+    WriteIn(file, Write::InPlace, 1000 + i);
+    ASSERT_EQ(ValueOf(file), 1000 + i);
+  }
 }
 
 TEST(ParsedFiles, ParsedOncePerVersion) {
