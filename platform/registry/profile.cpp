@@ -1359,32 +1359,23 @@ bool plat::reg::RefoldProfileNames(Connection& c) {
     Query aside(c, "UPDATE ini_entries SET folded = ?3 WHERE section = ?1 AND folded = ?2");
     Query place(c, "UPDATE ini_entries SET section = ?3, folded = ?4 WHERE section = ?1 AND folded = ?2");
     if (!drop.ok() || !aside.ok() || !place.ok()) return false;
-    std::vector<const Ent*> moving;
-    std::unordered_map<std::string, const Ent*> kept;  // of the section in hand, by fold
-    for (size_t i = 0; i < entries.size(); ++i) {
-      const Ent& e = entries[i];
-      if (i == 0 || entries[i - 1].to != e.to) kept.clear();
-      auto [it, fresh] = kept.emplace(e.fold, &e);
-      if (!fresh) {
-        note("WIN.INI entry \"" + shown(e.key) + "\" of section \"" + nameOf(e.section) + "\": folds together with \"" +
-             shown(it->second->key) + "\" of section \"" + nameOf(it->second->section) +
-             "\", kept before it; this one is dropped");
-        drop->Reset().Bind(1, e.section).Bind(2, e.folded);
-        Check(drop->Step());
-      } else if (e.section != e.to || e.fold != e.folded) {
-        moving.push_back(&e);
-      }
-    }
-    // Set aside first, so that no changed name meets another's old fold.
-    for (size_t i = 0; i < moving.size(); ++i) {
-      aside->Reset().Bind(1, moving[i]->section).Bind(2, moving[i]->folded).Bind(3, "\xFF" + std::to_string(i));
-      Check(aside->Step());
-    }
-    for (size_t i = 0; i < moving.size(); ++i) {
-      place->Reset().Bind(1, moving[i]->section).Bind(2, "\xFF" + std::to_string(i)).Bind(3, moving[i]->to);
-      place->Bind(4, moving[i]->fold);
-      Check(place->Step());
-    }
+    RefoldChildren(
+        entries, [](const Ent& e) { return e.section; },
+        [&](const Ent& e, const Ent& first) {
+          note("WIN.INI entry \"" + shown(e.key) + "\" of section \"" + nameOf(e.section) +
+               "\": folds together with \"" + shown(first.key) + "\" of section \"" + nameOf(first.section) +
+               "\", kept before it; this one is dropped");
+          drop->Reset().Bind(1, e.section).Bind(2, e.folded);
+          Check(drop->Step());
+        },
+        [&](const Ent& e, const std::string& name) {
+          aside->Reset().Bind(1, e.section).Bind(2, e.folded).Bind(3, name);
+          Check(aside->Step());
+        },
+        [&](const Ent& e, const std::string& name) {
+          place->Reset().Bind(1, e.section).Bind(2, name).Bind(3, e.to).Bind(4, e.fold);
+          Check(place->Step());
+        });
     Query gone(c, "DELETE FROM ini_sections WHERE id = ?");
     Query sectionFold(c, "UPDATE ini_sections SET folded = ?2 WHERE id = ?1");
     if (!gone.ok() || !sectionFold.ok()) return false;

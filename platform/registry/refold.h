@@ -2,6 +2,11 @@
 // version).
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "platform/machine/store_db.h"
 
 namespace plat::reg {
@@ -24,6 +29,26 @@ bool RefoldRegistryNames(plat::db::Connection& c);
 // of the file does. Each merge and drop, and each section or entry a private profile now reads as one with an
 // earlier one, is one log line (the first 50; then a count). False when a statement fails.
 bool RefoldProfileNames(plat::db::Connection& c);
+
+// The children of parents that may have merged (a key's values, a section's entries) with names that fold anew:
+// `rows`, sorted by their new parent (`to`), the first to keep of each new fold (`fold`) first. A later one of a
+// fold under the same parent is dropped (`drop(row, kept)`); each other one that changes parent or fold is first
+// set aside under a name no fold takes (`aside(row, name)`), so that no changed name meets another's old fold,
+// then put in place (`place(row, name)`). `from(row)`: its parent now.
+template <typename Row, typename From, typename Drop, typename Aside, typename Place>
+void RefoldChildren(const std::vector<Row>& rows, From from, Drop drop, Aside aside, Place place) {
+  std::vector<const Row*> moving;
+  std::unordered_map<std::string, const Row*> kept;  // of the parent in hand, by fold
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Row& r = rows[i];
+    if (i == 0 || rows[i - 1].to != r.to) kept.clear();
+    auto [it, fresh] = kept.emplace(r.fold, &r);
+    if (!fresh) drop(r, *it->second);
+    else if (from(r) != r.to || r.fold != r.folded) moving.push_back(&r);
+  }
+  for (size_t i = 0; i < moving.size(); ++i) aside(*moving[i], "\xFF" + std::to_string(i));
+  for (size_t i = 0; i < moving.size(); ++i) place(*moving[i], "\xFF" + std::to_string(i));
+}
 
 // Whether the values are rows of their own table, found by a unique index of their keys and names (a store made
 // before kept them in their names' own tree, where a lookup on its way compared whole rows, reading large values).

@@ -699,32 +699,23 @@ bool plat::reg::RefoldRegistryNames(Connection& c) {
     Query aside(c, "UPDATE reg_values SET folded = ?3 WHERE key = ?1 AND folded = ?2");
     Query place(c, "UPDATE reg_values SET key = ?3, folded = ?4, seq = ?5 WHERE key = ?1 AND folded = ?2");
     if (!drop.ok() || !aside.ok() || !place.ok()) return false;
-    std::vector<const Val*> moving;
-    std::unordered_map<std::string, const Val*> kept;  // of the key in hand, by fold
-    for (size_t i = 0; i < values.size(); ++i) {
-      const Val& v = values[i];
-      if (i == 0 || values[i - 1].to != v.to) kept.clear();
-      auto [it, fresh] = kept.emplace(v.fold, &v);
-      if (!fresh) {
-        note("value \"" + v.name + "\" of key " + pathOf(v.key) + ": folds together with \"" + it->second->name +
-             "\" of key " + pathOf(v.to) + ", made before it and kept; this one is dropped");
-        drop->Reset().Bind(1, v.key).Bind(2, v.folded);
-        Check(drop->Step());
-      } else if (v.key != v.to || v.fold != v.folded) {
-        moving.push_back(&v);
-      }
-    }
-    // Set aside first, so that no changed name meets another's old fold.
-    for (size_t i = 0; i < moving.size(); ++i) {
-      aside->Reset().Bind(1, moving[i]->key).Bind(2, moving[i]->folded).Bind(3, "\xFF" + std::to_string(i));
-      Check(aside->Step());
-    }
-    for (size_t i = 0; i < moving.size(); ++i) {
-      const Val& v = *moving[i];
-      const int64_t seq = v.key == v.to ? v.seq : ++lastSeq[v.to];
-      place->Reset().Bind(1, v.key).Bind(2, "\xFF" + std::to_string(i)).Bind(3, v.to).Bind(4, v.fold).Bind(5, seq);
-      Check(place->Step());
-    }
+    RefoldChildren(
+        values, [](const Val& v) { return v.key; },
+        [&](const Val& v, const Val& first) {
+          note("value \"" + v.name + "\" of key " + pathOf(v.key) + ": folds together with \"" + first.name +
+               "\" of key " + pathOf(v.to) + ", made before it and kept; this one is dropped");
+          drop->Reset().Bind(1, v.key).Bind(2, v.folded);
+          Check(drop->Step());
+        },
+        [&](const Val& v, const std::string& name) {
+          aside->Reset().Bind(1, v.key).Bind(2, v.folded).Bind(3, name);
+          Check(aside->Step());
+        },
+        [&](const Val& v, const std::string& name) {
+          const int64_t seq = v.key == v.to ? v.seq : ++lastSeq[v.to];
+          place->Reset().Bind(1, v.key).Bind(2, name).Bind(3, v.to).Bind(4, v.fold).Bind(5, seq);
+          Check(place->Step());
+        });
 
     Query gone(c, "DELETE FROM reg_keys WHERE id = ?");
     Query keyAside(c, "UPDATE reg_keys SET folded = ?2 WHERE id = ?1");
