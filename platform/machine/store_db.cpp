@@ -579,21 +579,22 @@ bool DatabaseReadElsewhere(const std::string& database) {
 // another program writes on another index: the one at the path was removed or replaced while it runs.
 constexpr off_t kLogMarkAt = 0;
 
-bool HoldLogMark(int fd) {
+struct flock LogMark(short type) {
   struct flock fl {};
-  fl.l_type = F_RDLCK;
+  fl.l_type = type;
   fl.l_whence = SEEK_SET;
   fl.l_start = kLogMarkAt;
   fl.l_len = 1;
+  return fl;
+}
+
+bool HoldLogMark(int fd) {
+  struct flock fl = LogMark(F_RDLCK);
   return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
 }
 
 bool LogMarkHeld(int fd) {
-  struct flock fl {};
-  fl.l_type = F_WRLCK;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = kLogMarkAt;
-  fl.l_len = 1;
+  struct flock fl = LogMark(F_WRLCK);
   return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
 }
 

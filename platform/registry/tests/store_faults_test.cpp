@@ -585,6 +585,26 @@ pid_t SpawnLogged(std::vector<std::string> args, const fs::path& log) {
   return ok ? pid : -1;
 }
 
+// How many of the HKCU values `prefix`0 ... `prefix`<n-1> of `key` hold their own number (`each`: every one
+// must, checked one by one).
+int NumberedKept(const char16_t* key, const char* prefix, int n, bool each = false) {
+  int kept = 0;
+  for (int i = 0; i < n; ++i) {
+    const auto v = plat::RegReadDword(HKEY_CURRENT_USER, key, plat::Utf8ToUtf16(prefix + std::to_string(i)));
+    if (each) {
+      EXPECT_EQ(v, std::optional<DWORD>(i)) << prefix << i;
+    }
+    kept += v == std::optional<DWORD>(i);
+  }
+  return kept;
+}
+
+// Once the programs under test ended, a program starts and writes as it should.
+void ALaterProgramWrites() {
+  EXPECT_EQ(ExitCode(SpawnChild({"Software\\later", "D", "1"})), 0);
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\later", u"D0"), std::optional<DWORD>(0));
+}
+
 // The log or its index (`what`, the file `suffix` beside machine.db) removed under a program that wrote:
 // another program started then answers failure and says why, the first puts what it wrote into the database at
 // its next call, which fails and says so; no value that was answered success is lost. Run 20 times: the programs
@@ -633,20 +653,10 @@ void RemoveUnderAWriter(const std::string& what, const std::string& suffix, cons
                 std::string::npos)
           << firstSays;
     }
-    for (int i = 0; i < kValues; ++i)
-      EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\log", u"A" + plat::Utf8ToUtf16(std::to_string(i))),
-                std::optional<DWORD>(i));
-    for (int i = 0; i < second; ++i)
-      EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\log", u"B" + plat::Utf8ToUtf16(std::to_string(i))),
-                std::optional<DWORD>(i));
-    int laterKept = 0;
-    for (int i = 0; i < 5; ++i)
-      laterKept += plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\later", u"C" + plat::Utf8ToUtf16(std::to_string(i)))
-                       .has_value();
-    EXPECT_EQ(laterKept, laterWrote);
-    // Once the first program ended, a program starts as it should.
-    EXPECT_EQ(ExitCode(SpawnChild({"Software\\later", "D", "1"})), 0);
-    EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\later", u"D0"), std::optional<DWORD>(0));
+    NumberedKept(u"Software\\log", "A", kValues, true);
+    NumberedKept(u"Software\\log", "B", second, true);
+    EXPECT_EQ(NumberedKept(u"Software\\later", "C", 5), laterWrote);
+    ALaterProgramWrites();
     plat::db::CloseThreadConnections();
   }
 }
@@ -695,16 +705,10 @@ TEST(RemovedIndexTest, AnEmptyLogRemovedInACallIsRefusedToAnother) {
                              "database"),
               std::string::npos)
         << firstSays;
-    for (int i = 0; i < 10; ++i)
-      EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\log", u"M" + plat::Utf8ToUtf16(std::to_string(i))),
-                std::optional<DWORD>(i));
-    int laterKept = 0;  // what the later program was answered success for is kept
-    for (int i = 0; i < 5; ++i)
-      laterKept += plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\later", u"C" + plat::Utf8ToUtf16(std::to_string(i)))
-                       .has_value();
-    EXPECT_EQ(laterKept, laterWrote);
-    EXPECT_EQ(ExitCode(SpawnChild({"Software\\later", "D", "1"})), 0);
-    EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\later", u"D0"), std::optional<DWORD>(0));
+    NumberedKept(u"Software\\log", "M", 10, true);
+    // What the later program was answered success for is kept.
+    EXPECT_EQ(NumberedKept(u"Software\\later", "C", 5), laterWrote);
+    ALaterProgramWrites();
     plat::db::CloseThreadConnections();
   }
 }
@@ -781,16 +785,9 @@ TEST(RemovedLogTest, ALogAlreadyInTheDatabaseRemoved) {
                 std::string::npos)
           << firstSays;
     }
-    for (int i = 0; i < (written ? 50 : 0); ++i)
-      EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\log", u"A" + plat::Utf8ToUtf16(std::to_string(i))),
-                std::optional<DWORD>(i));
-    int laterKept = 0;
-    for (int i = 0; i < 5; ++i)
-      laterKept += plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\later", u"C" + plat::Utf8ToUtf16(std::to_string(i)))
-                       .has_value();
-    EXPECT_EQ(laterKept, laterWrote);
-    EXPECT_EQ(ExitCode(SpawnChild({"Software\\later", "D", "1"})), 0);
-    EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\later", u"D0"), std::optional<DWORD>(0));
+    NumberedKept(u"Software\\log", "A", written ? 50 : 0, true);
+    EXPECT_EQ(NumberedKept(u"Software\\later", "C", 5), laterWrote);
+    ALaterProgramWrites();
     plat::db::CloseThreadConnections();
     EXPECT_EQ(IntegrityOf(db), "ok");
   }
