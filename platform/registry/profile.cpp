@@ -652,37 +652,37 @@ void RemoveProfile(Connection& c, int64_t id) {
 
 // ---- a stored profile's file
 
-// Four lanes of eight bytes at a time. A stamp kept by an earlier version hashed otherwise: its file, when
+uint64_t Word(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+// The 128-bit product of two words, its halves folded.
+uint64_t Mum(uint64_t a, uint64_t b) {
+  const __uint128_t r = static_cast<__uint128_t>(a) * b;
+  return static_cast<uint64_t>(r) ^ static_cast<uint64_t>(r >> 64);
+}
+
+// Three lanes of sixteen bytes at a time. A stamp kept by an earlier version hashed otherwise: its file, when
 // recent, is taken again once (it holds what the rows hold, so nothing changes).
 uint64_t HashOf(std::string_view bytes) {
-  uint64_t h[4] = {0x9E3779B97F4A7C15ull ^ bytes.size(), 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
-                   0x27D4EB2F165667C5ull};
-  auto mix = [](uint64_t& lane, uint64_t w) {
-    lane = (lane ^ w) * 0xFF51AFD7ED558CCDull;
-    lane ^= lane >> 29;
-  };
+  constexpr uint64_t k0 = 0xA0761D6478BD642Full, k1 = 0xE7037ED1A0B428DBull, k2 = 0x8EBC6AF09C88C6E3ull,
+                     k3 = 0x589965CC75374CC3ull;
   const char* p = bytes.data();
-  size_t i = 0;
-  for (; i + 32 <= bytes.size(); i += 32) {
-    uint64_t w[4];
-    std::memcpy(w, p + i, 32);
-    mix(h[0], w[0]);
-    mix(h[1], w[1]);
-    mix(h[2], w[2]);
-    mix(h[3], w[3]);
+  size_t n = bytes.size();
+  uint64_t s0 = k0 ^ n, s1 = s0, s2 = s0;
+  for (; n >= 48; p += 48, n -= 48) {
+    s0 = Mum(Word(p) ^ k1, Word(p + 8) ^ s0);
+    s1 = Mum(Word(p + 16) ^ k2, Word(p + 24) ^ s1);
+    s2 = Mum(Word(p + 32) ^ k3, Word(p + 40) ^ s2);
   }
-  for (; i + 8 <= bytes.size(); i += 8) {
-    uint64_t w;
-    std::memcpy(&w, p + i, 8);
-    mix(h[0], w);
-  }
-  uint64_t tail = 0;
-  if (i < bytes.size()) std::memcpy(&tail, p + i, bytes.size() - i);
-  mix(h[0], tail);
-  uint64_t all = h[0];
-  for (int k = 1; k < 4; ++k) mix(all, h[k]);
-  all *= 0xC4CEB9FE1A85EC53ull;
-  return all ^ (all >> 33);
+  uint64_t h = s0 ^ s1 ^ s2;
+  for (; n >= 16; p += 16, n -= 16) h = Mum(Word(p) ^ k1, Word(p + 8) ^ h);
+  char tail[16] = {};
+  if (n > 0) std::memcpy(tail, p, n);
+  h = Mum(Word(tail) ^ k1 ^ n, Word(tail + 8) ^ h);
+  return Mum(h ^ k2, bytes.size() ^ k3);
 }
 
 int64_t ModifiedNs(const struct stat& st) {
@@ -703,13 +703,14 @@ struct FileNow {
   std::string bytes;
 };
 
-// Whether the open file holds `bytes`, read piece by piece; leaves it open, at its start.
+// Whether the open file holds `bytes`, read piece by piece from its start; leaves it open, its offset unmoved.
 bool HoldsBytes(int fd, const std::string& file, std::string_view bytes) {
   thread_local char buf[65536];
   size_t at = 0;
-  bool same = true;
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+    // A byte past what it should hold is asked for too: a read short of it tells the file's end.
+    const size_t want = std::min(sizeof buf, bytes.size() - at + 1);
+    const ssize_t n = ::pread(fd, buf, want, static_cast<off_t>(at));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const int e = errno;
@@ -718,14 +719,11 @@ bool HoldsBytes(int fd, const std::string& file, std::string_view bytes) {
     }
     if (n == 0) break;
     const size_t got = static_cast<size_t>(n);
-    if (got > bytes.size() - at || std::memcmp(buf, bytes.data() + at, got) != 0) {
-      same = false;
-      break;
-    }
+    if (got > bytes.size() - at || std::memcmp(buf, bytes.data() + at, got) != 0) return false;
     at += got;
+    if (at == bytes.size() && got < want) break;
   }
-  ::lseek(fd, 0, SEEK_SET);
-  return same && at == bytes.size();
+  return at == bytes.size();
 }
 
 // `expected`, when given, is what the file held when `seen` was taken: a recent file is compared with it.

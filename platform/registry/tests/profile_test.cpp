@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "platform/machine/journal.h"
 #include "platform/machine/store_db.h"
@@ -458,6 +459,16 @@ TEST_F(ProfileTest, AnEditKeepingSizeAndTimeIsRead) {
     EXPECT_EQ(Stored("windows/same.ini"), expected);
     EXPECT_EQ(Value(Get(u"s", u"a", u"", 64, nullptr, u"same.ini")), std::u16string(1, digit));
   }
+  // Read by a thread that keeps none of the file's bytes: compared by the hash the store keeps of them.
+  struct stat before {};
+  ASSERT_EQ(::stat(ini.c_str(), &before), 0);
+  expected[7] = '5';
+  std::ofstream(ini, std::ios::binary | std::ios::trunc) << expected;
+  const struct timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, ini.c_str(), times, 0), 0);
+  std::u16string read;
+  std::thread([&] { read = Value(Get(u"s", u"a", u"", 64, nullptr, u"same.ini")); }).join();
+  EXPECT_EQ(read, u"5");
 }
 
 // Another program's lock met inside a call's transaction (it holds the write lock, or committed since the
