@@ -53,26 +53,24 @@ int64_t Nanos(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 10000
 
 // The clocks read before a file is looked at.
 struct LookClock {
-  timespec fine{}, coarse{};
+  timespec fine{};
+  int64_t coarse = 0;
   static LookClock Now() {
     LookClock c;
-    ::clock_gettime(CLOCK_REALTIME_COARSE, &c.coarse);
+    c.coarse = CoarseClockNs();
     ::clock_gettime(CLOCK_REALTIME, &c.fine);
     return c;
   }
 };
 
-// True when any later write to the file must give it other times than `s`. Where the file system stamps times
-// from this machine's clock (`local`, its margin, not negative) a change made after the coarse clock was read is
-// stamped no earlier than it: times before it by the margin are enough. Elsewhere they must lie well before the
-// fine clock.
+// True when any later write to the file must give it other times than `s`: by the local rule where the file
+// system's margin is `local`, else when its times lie well before the fine clock.
 bool Settled(const Stamp& s, const LookClock& clock, int64_t local) {
+  if (LocalTimesSettled(Nanos(s.mtime), Nanos(s.ctime), local, clock.coarse)) return true;
   // Whole seconds suggest a file system that keeps no finer times.
   const bool coarse = s.mtime.tv_nsec == 0 && s.ctime.tv_nsec == 0;
-  const int64_t latest = std::max(Nanos(s.mtime), Nanos(s.ctime));
-  if (local >= 0 && !coarse) return latest + local < Nanos(clock.coarse);
   const int64_t margin = coarse ? 2'000'000'000 : 50'000'000;
-  return latest < Nanos(clock.fine) - margin;
+  return std::max(Nanos(s.mtime), Nanos(s.ctime)) < Nanos(clock.fine) - margin;
 }
 
 struct Entry {
@@ -159,7 +157,6 @@ std::shared_ptr<const void> Read(const std::string& file, std::string_view kind,
   if (cannotRead) cannotRead->clear();
   Cache& cache = TheCache();
   const Key key{file, std::string(kind)};
-  const LookClock readAt = LookClock::Now();
 
   // A version kept and settled: one stat tells whether the path still names it.
   {
@@ -178,6 +175,8 @@ std::shared_ptr<const void> Read(const std::string& file, std::string_view kind,
     }
   }
 
+  // Read before the file is: a change after it gives other times.
+  const LookClock readAt = LookClock::Now();
   // The version to read is the one open here: a rename by a writer cannot change it under us.
   // Not blocking on a FIFO or device in the file's place: only a regular file is read.
   std::string relative;
@@ -273,6 +272,19 @@ int64_t LocalTimesMargin(const std::string& path) {
 int64_t LocalTimesMarginOf(int fd) {
   struct statfs fs {};
   return ::fstatfs(fd, &fs) == 0 ? MarginOf(fs) : -1;
+}
+
+int64_t CoarseClockNs() {
+  struct timespec t {};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &t);
+  return Nanos(t);
+}
+
+// A change made after the coarse clock was read is stamped no earlier than it, on the file systems that stamp
+// times from this machine's clock.
+bool LocalTimesSettled(int64_t modified, int64_t changed, int64_t margin, int64_t coarse) {
+  return margin >= 0 && modified % 1000000000 != 0 && changed % 1000000000 != 0 && modified + margin < coarse &&
+         changed + margin < coarse;
 }
 
 std::shared_ptr<const void> ReadParsedFile(

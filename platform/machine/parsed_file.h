@@ -66,6 +66,12 @@ inline std::shared_ptr<const JsonFile> ReadJsonFileShared(const fs::path& file) 
 // machine's clock; -1 elsewhere, where times are not relied on so. `path` names the file or its folder.
 int64_t LocalTimesMargin(const std::string& path);
 int64_t LocalTimesMarginOf(int fd);
+// The coarse clock, ns.
+int64_t CoarseClockNs();
+// True when any later change of a file whose times are `modified` and `changed` (ns) must stamp it otherwise, on
+// a file system of that `margin` (false when it is negative): both times in nanoseconds (whole seconds are not
+// relied on) and that far before `coarse`, the coarse clock read before they were looked at.
+bool LocalTimesSettled(int64_t modified, int64_t changed, int64_t margin, int64_t coarse);
 
 // Forgets every file kept (tests).
 void ForgetParsedFiles();

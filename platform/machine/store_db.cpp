@@ -557,17 +557,23 @@ bool HeldBesideAnotherIndex(const std::string& database) {
   return true;
 }
 
+// A lock of `type` on `len` bytes from `start`.
+struct flock LockOf(short type, off_t start, off_t len) {
+  struct flock fl {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = start;
+  fl.l_len = len;
+  return fl;
+}
+
 // Whether another process holds SQLite's shared range of the database: one test of the lock, through a file of
 // its own (closed at once: only when this process holds no lock of the database, since a close lets go of every
 // lock the process holds on the file).
 bool DatabaseReadElsewhere(const std::string& database) {
   const int fd = ::open(database.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
-  struct flock fl {};
-  fl.l_type = F_WRLCK;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = 0x40000002;  // SQLite's shared range
-  fl.l_len = 510;
+  struct flock fl = LockOf(F_WRLCK, 0x40000002, 510);  // SQLite's shared range
   const bool held = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
   ::close(fd);
   return held;
@@ -579,22 +585,13 @@ bool DatabaseReadElsewhere(const std::string& database) {
 // another program writes on another index: the one at the path was removed or replaced while it runs.
 constexpr off_t kLogMarkAt = 0;
 
-struct flock LogMark(short type) {
-  struct flock fl {};
-  fl.l_type = type;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = kLogMarkAt;
-  fl.l_len = 1;
-  return fl;
-}
-
 bool HoldLogMark(int fd) {
-  struct flock fl = LogMark(F_RDLCK);
+  struct flock fl = LockOf(F_RDLCK, kLogMarkAt, 1);
   return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
 }
 
 bool LogMarkHeld(int fd) {
-  struct flock fl = LogMark(F_WRLCK);
+  struct flock fl = LockOf(F_WRLCK, kLogMarkAt, 1);
   return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
 }
 
@@ -937,10 +934,7 @@ Connection* CurrentConnection() {
       // All as opened: the next calls look at the folder alone while it stays as it is now, once its times are
       // older than the clock read before this look (a change made after that read is stamped no earlier).
       c.folderSeen_ = folder;
-      // Times in whole seconds (no nanoseconds kept) may not move at the next change: not relied on.
-      c.folderKnown_ = folder.ino != 0 && c.folderGrain_ >= 0 && folder.modified % 1000000000 != 0 &&
-                       folder.changed % 1000000000 != 0 && folder.modified + c.folderGrain_ < clock &&
-                       folder.changed + c.folderGrain_ < clock;
+      c.folderKnown_ = folder.ino != 0 && LocalTimesSettled(folder.modified, folder.changed, c.folderGrain_, clock);
     } else {
       gFolderOnlyChecks.fetch_add(1, std::memory_order_relaxed);
     }
@@ -959,9 +953,7 @@ Connection* CurrentConnection() {
 }
 
 bool Connection::FolderMayHaveChanged(FolderLook& now, int64_t& clock) {
-  struct timespec t {};
-  ::clock_gettime(CLOCK_REALTIME_COARSE, &t);
-  clock = static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+  clock = CoarseClockNs();
   now = FolderLook{};
   constexpr unsigned kWanted = STATX_TYPE | STATX_INO | STATX_MTIME | STATX_CTIME;
   struct statx st {};
