@@ -92,6 +92,7 @@ std::string gFailedWhat;
 thread_local std::string tLastOpenError;
 std::atomic<int> gLockWait{10000};
 std::atomic<void (*)()> gMissingSeen{nullptr};
+std::atomic<void (*)(std::string&)> gLocksRead{nullptr};
 thread_local uint32_t tCommitFailure = 0;
 thread_local uint64_t tLockTimeouts = 0;
 thread_local uint32_t tOpenFailure = 0;  // why the last CurrentConnection answered none: ERROR_BUSY or ERROR_BADDB
@@ -506,10 +507,12 @@ bool ReadLogIndex(sqlite3_file* f, LogIndex& out, bool& alone) {
 
 // Whether another process reads the database (holds SQLite's shared range of the file) without holding the log
 // index at `database`-shm, which this process has just made anew: its index was removed or replaced while it runs.
-// A program between its lock on the database and its first look at the index holds the first without the
-// second for a moment, so a holder is looked at again for up to about 100 ms. Told by /proc/locks (read up to
-// 4 MiB; slow to read on a busy machine, so asked only when another process reads the database); where that cannot be read,
-// nobody is taken to hold it.
+// Told by /proc/locks (read up to 4 MiB; slow to read on a busy machine, so asked only when another process reads
+// the database); where that cannot be read, nobody is taken to hold it. The list comes a page per read, each
+// read from where the last left off, so a read while other processes take and drop locks can miss a line: a
+// reader is taken to be on the index once a look sees it holding the index, and to be gone only after three
+// looks in a row without a reader apart. A program between its lock on the database and its first look at the
+// index holds the first without the second for a moment, so one still apart is looked at for up to about 100 ms.
 bool HeldBesideAnotherIndex(const std::string& database) {
   struct stat db {}, index {};
   if (::stat(database.c_str(), &db) != 0 || ::stat((database + "-shm").c_str(), &index) != 0) return false;
@@ -522,7 +525,11 @@ bool HeldBesideAnotherIndex(const std::string& database) {
   const std::string dbId = id(db), indexId = id(index);
   const long self = static_cast<long>(::getpid());
   constexpr unsigned long long kShared = 0x40000002ull;  // SQLite's shared range begins here
-  for (int look = 0; look < 20; ++look) {
+  constexpr int kLooks = 20, kClear = 3;
+  std::set<long> onIndex;  // seen holding the index
+  int clear = 0;           // looks in a row that saw no reader apart
+  for (int look = 0; look < kLooks; ++look) {
+    if (look > 0) ::usleep(5000);
     const int fd = ::open("/proc/locks", O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     std::string text;
@@ -530,7 +537,8 @@ bool HeldBesideAnotherIndex(const std::string& database) {
     for (ssize_t n; text.size() < (4u << 20) && (n = ::read(fd, buf, sizeof buf)) > 0;)
       text.append(buf, static_cast<size_t>(n));
     ::close(fd);
-    std::set<long> readers, holders;
+    if (auto* hook = gLocksRead.load()) hook(text);
+    std::set<long> readers;
     size_t at = 0;
     while (at < text.size()) {
       size_t end = text.find('\n', at);
@@ -544,15 +552,15 @@ bool HeldBesideAnotherIndex(const std::string& database) {
           std::sscanf(line.c_str(), "%*s %15s %15s %15s %ld %63s %31s", kind, mode, access, &pid, file, start) != 6)
         continue;
       if (pid == self) continue;
-      if (file == indexId) holders.insert(pid);
+      if (file == indexId) onIndex.insert(pid);
       if (file == dbId && std::string(access) == "READ" && std::strtoull(start, nullptr, 10) >= kShared &&
           std::strtoull(start, nullptr, 10) < kShared + 510)
         readers.insert(pid);
     }
     bool apart = false;
-    for (long pid : readers) apart = apart || !holders.count(pid);
-    if (!apart) return false;
-    ::usleep(5000);
+    for (long pid : readers) apart = apart || !onIndex.count(pid);
+    clear = apart ? 0 : clear + 1;
+    if (clear == kClear) return false;
   }
   return true;
 }
@@ -1269,6 +1277,8 @@ void CountStoreFolderOnlyChecks() { plat::db::gFolderOnlyChecks = 0; }
 int StoreFolderOnlyChecksCounted() { return plat::db::gFolderOnlyChecks.load(); }
 
 void OnDatabaseMissing(void (*hook)()) { plat::db::gMissingSeen = hook; }
+
+void OnLocksRead(void (*hook)(std::string& locks)) { plat::db::gLocksRead = hook; }
 
 void SetStoreLockWait(int ms) {
   plat::db::gLockWait = ms;

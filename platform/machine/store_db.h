@@ -317,6 +317,9 @@ void CloseThreadConnections();
 namespace plat::testing {
 // Called when an open has found no database, before it looks for imported seeds (nullptr: none).
 void OnDatabaseMissing(void (*hook)());
+// Called with each read of the file locks list (/proc/locks) when an open looks for another program on a removed
+// log index, to change what it read (nullptr: none).
+void OnLocksRead(void (*hook)(std::string& locks));
 // How long a store waits for another program's lock, for connections opened from now on and this thread's.
 void SetStoreLockWait(int ms);
 // Counts the checks of every page of a database (PRAGMA quick_check) at its opens from now on.

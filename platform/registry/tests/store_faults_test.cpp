@@ -671,6 +671,42 @@ TEST(RemovedIndexTest, NoWriteAnsweredSuccessIsLostWithTheLogRemovedToo) {
   RemoveUnderAWriter("log index", "-shm", "-wal");
 }
 
+// The file locks list is read a page at a time while other processes take and drop locks, so a look can miss
+// the line of the program on the removed index: a later program is refused all the same, and nothing the first
+// was answered success for is lost.
+TEST(RemovedIndexTest, ALockLineMissedByALookLetsNoProgramIn) {
+  MachineFixture fx;
+  fx.SetRegistryDword(HKEY_CURRENT_USER, "Software\\log", "Old", 1);
+  ASSERT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\log", u"Old"), 1u);
+  plat::db::CloseThreadConnections();
+  const fs::path db = fx.folder() / "machine.db";
+  static pid_t first;
+  first = SpawnLogged({"log", "Software\\log", "50"}, fx.folder() / "first.log");
+  ASSERT_TRUE(Stopped(first));
+  fs::remove(db.string() + "-shm");
+  fs::remove(db.string() + "-wal");
+  static int looks;
+  looks = 0;
+  // Every other look misses the first program's lines.
+  plat::testing::OnLocksRead([](std::string& locks) {
+    if (looks++ % 2) return;
+    std::string kept;
+    std::istringstream in(locks);
+    for (std::string line; std::getline(in, line);)
+      if (line.find(" " + std::to_string(first) + " ") == std::string::npos) kept += line + "\n";
+    locks = kept;
+  });
+  EXPECT_NE(plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\later", u"C0", 0), ERROR_SUCCESS);
+  plat::testing::OnLocksRead(nullptr);
+  EXPECT_GT(looks, 0);
+  plat::db::CloseThreadConnections();
+  ::kill(first, SIGCONT);
+  EXPECT_LT(ExitCode(first), 50);
+  NumberedKept(u"Software\\log", "A", 50, true);
+  EXPECT_EQ(NumberedKept(u"Software\\later", "C", 1), 0);
+  plat::db::CloseThreadConnections();
+}
+
 // The index removed in the middle of a program's call, while the log holds no frame yet: a program started
 // then is refused all the same (the two would write the same places of the log on two indexes), the first
 // program's call keeps what it wrote, and its next call fails and says so.
