@@ -15,8 +15,10 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <set>
@@ -27,6 +29,7 @@
 #include "platform/machine/call_files_sync.h"
 #include "platform/machine/journal.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/parsed_file.h"
 #include "platform/machine/store_db.h"
 #include "platform/machine/store_seed.h"
 #include "platform/registry/profile_rows.h"
@@ -726,10 +729,44 @@ bool HoldsBytes(int fd, const std::string& file, std::string_view bytes) {
   return at == bytes.size();
 }
 
-// `expected`, when given, is what the file held when `seen` was taken: a recent file is compared with it.
+// Stamps a look found naming what their file holds, with the file's times already passed by the clock read
+// before it: no later change can keep them, so the file is not read again while it has them. The latest 256.
+class VerifiedStamps {
+ public:
+  static VerifiedStamps& Of() {
+    static auto* v = new VerifiedStamps;  // never destroyed: calls may run during exit
+    return *v;
+  }
+  bool Holds(const std::string& key) {
+    std::lock_guard<std::mutex> lock(mu_);
+    return keys_.count(key) > 0;
+  }
+  void Add(const std::string& key) {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (!keys_.insert(key).second) return;
+    order_.push_back(key);
+    if (order_.size() > 256) {
+      keys_.erase(order_.front());
+      order_.pop_front();
+    }
+  }
+
+ private:
+  std::mutex mu_;
+  std::deque<std::string> order_;
+  std::unordered_set<std::string> keys_;
+};
+
+// `expected`, when given, is what the file held when `seen` was taken. A stamp taken when the file was written
+// may be kept by a change of the same size within the file system's clock step: until a look finds the file as
+// `seen` says with its times passed by the clock, the file is compared (with `expected`, or by its hash).
 FileNow LookAtFile(const plat::fs::path& file, const std::string& stored, const std::string& seen,
                    const std::string* expected = nullptr) {
   FileNow now;
+  const std::string key = file.string() + '\n' + seen;
+  const int64_t coarse = plat::CoarseClockNs();
+  struct timespec clock {};
+  ::clock_gettime(CLOCK_REALTIME, &clock);
   int fd = plat::OpenBelow(plat::MachinePath(""), stored, O_RDONLY | O_NONBLOCK);
   if (fd < 0) {
     if (errno != ENOENT)
@@ -748,13 +785,15 @@ FileNow LookAtFile(const plat::fs::path& file, const std::string& stored, const 
   const bool parsed = std::sscanf(seen.c_str(), "%llu %llu %lld %llu", &ino, &size, &modified, &hash) == 4;
   const bool same = parsed && ino == st.st_ino && size == static_cast<unsigned long long>(st.st_size) &&
                     modified == ModifiedNs(st);
-  struct timespec clock {};
-  ::clock_gettime(CLOCK_REALTIME, &clock);
-  const int64_t nowNs = static_cast<int64_t>(clock.tv_sec) * 1000000000 + clock.tv_nsec;
-  if (same && nowNs - modified > 2000000000) {
+  if (same && VerifiedStamps::Of().Holds(key)) {
     ::close(fd);
     return now;
   }
+  const int64_t changed = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  const int64_t nowNs = static_cast<int64_t>(clock.tv_sec) * 1000000000 + clock.tv_nsec;
+  // Elsewhere than on the local file systems, times 2 s old.
+  const bool settled = plat::LocalTimesSettled(ModifiedNs(st), changed, plat::LocalTimesMarginOf(fd), coarse) ||
+                       std::max(ModifiedNs(st), changed) < nowNs - 2000000000;
   if (same && expected && static_cast<off_t>(expected->size()) == st.st_size) {
     now.changed = !HoldsBytes(fd, file.string(), *expected);
     if (now.changed) {
@@ -763,11 +802,12 @@ FileNow LookAtFile(const plat::fs::path& file, const std::string& stored, const 
     } else {
       ::close(fd);
     }
-    return now;
+  } else {
+    ReadOpenFile(fd, file.string(), now.bytes);
+    now.read = true;
+    now.changed = !same || HashOf(now.bytes) != hash;
   }
-  ReadOpenFile(fd, file.string(), now.bytes);
-  now.read = true;
-  now.changed = !same || HashOf(now.bytes) != hash;
+  if (!now.changed && settled) VerifiedStamps::Of().Add(key);
   return now;
 }
 

@@ -469,6 +469,19 @@ TEST_F(ProfileTest, AnEditKeepingSizeAndTimeIsRead) {
   std::u16string read;
   std::thread([&] { read = Value(Get(u"s", u"a", u"", 64, nullptr, u"same.ini")); }).join();
   EXPECT_EQ(read, u"5");
+  // The same, looked at only once its time is seconds old: a stamp taken at the program's write proves nothing
+  // of a change within the clock's step, until a look has compared the file.
+  ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"b", u"6", u"same.ini"));
+  ASSERT_EQ(::stat(ini.c_str(), &before), 0);
+  expected = ReadAll(ini);
+  expected[7] = '2';
+  std::ofstream(ini, std::ios::binary | std::ios::trunc) << expected;
+  const struct timespec again[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, ini.c_str(), again, 0), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  std::thread([&] { read = Value(Get(u"s", u"a", u"", 64, nullptr, u"same.ini")); }).join();
+  EXPECT_EQ(read, u"2");
+  EXPECT_EQ(Value(Get(u"s", u"a", u"", 64, nullptr, u"same.ini")), u"2");
 }
 
 // Another program's lock met inside a call's transaction (it holds the write lock, or committed since the
