@@ -709,7 +709,7 @@ void TFormMain::ActionPrintExecute() {
   if (timerClose_) plat::ui::CancelTimer(timerClose_);
   timerClose_ = plat::ui::SetOneShotTimer(1, [this] { TimerCloseTimer(); });
   log.check(u"actionPrintExe.8");
-  control("ActionPrint").enabled = failedLoadImage().empty() && !printerListEmpty();
+  control("ActionPrint").enabled = failedLoadImage().empty();
   log.check(u"actionPrintExe.9");
   control("ActionCancel").enabled = true;
   log.check(u"actionPrintExe.10");

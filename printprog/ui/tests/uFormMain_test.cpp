@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -19,6 +20,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/event_loop.h"
+#include "platform/ui/settings_change.h"
 #include "printprog/print/uPrinters.h"
 #include "printprog/print/uWinPrinters.h"
 #include "printprog/session/uBooks.h"
@@ -60,6 +62,7 @@ class Server {
       const std::string url = decodeBase64Url(req.get_param_value("url"));
       if (url.find("slow") != std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(300));
       add("report " + url);
+      if (atReport) atReport(url);
       const bool refuse = url.find("refuse") != std::string::npos, none = url.find("unanswered") != std::string::npos;
       res.set_content(refuse ? "ng" : none ? "" : "ok", "text/plain");
     });
@@ -94,6 +97,8 @@ class Server {
     return requests_;
   }
   std::function<void()> atAction;
+  // Runs on the server's thread before a report is answered.
+  std::function<void(const std::string& url)> atReport;
 
  private:
   void add(std::string line) {
@@ -600,6 +605,33 @@ TEST_F(PreviewTest, APrintWithoutWindowsLoadsNoWindowLibraries) {
     EXPECT_EQ(all.find("libqpdf.so"), std::string::npos);
   }
   EXPECT_EQ(jobs(u"Front").size(), 2u);
+}
+
+// After a print, Print is on again exactly when every picture could be fetched, also when the printers went
+// away while it printed.
+TEST_F(PreviewTest, AfterAPrintOnlyAMissingPictureKeepsPrintOff) {
+  server_.atReport = [](const std::string& url) {
+    if (url.find("/start") == std::string::npos) return;
+    auto gone = std::make_shared<std::promise<void>>();
+    plat::ui::Post([gone] {
+      for (const char16_t* name : {u"Front", u"Back"}) {
+        HANDLE h = nullptr;
+        PRINTER_DEFAULTSW admin{nullptr, nullptr, PRINTER_ALL_ACCESS};
+        if (OpenPrinterW(name, &h, &admin)) {
+          DeletePrinter(h);
+          ClosePrinter(h);
+        }
+      }
+      plat::ui::BroadcastSettingChange(u"windows");
+      plat::ui::ProcessPendingEvents();
+      gone->set_value();
+    });
+    gone->get_future().wait_for(std::chrono::seconds(5));
+  };
+  EXPECT_EQ(run({writeDoc(kEvents + kPages), "-s", "S1"}, click("ActionPrint")), 0);
+  server_.atReport = nullptr;
+  EXPECT_EQ(lastControl("ComboBoxPrinter")["items"], json::array()) << dump();
+  EXPECT_EQ(lastControl("ActionPrint")["enabled"], true);
 }
 
 TEST_F(PreviewTest, AMissingPictureIsShownInsteadOfThePageAndStopsPrinting) {
