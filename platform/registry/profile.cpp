@@ -729,8 +729,8 @@ bool HoldsBytes(int fd, const std::string& file, std::string_view bytes) {
   return at == bytes.size();
 }
 
-// Stamps a look found naming what their file holds, with the file's times already passed by the clock read
-// before it: no later change can keep them, so the file is not read again while it has them. The latest 256.
+// Stamps a look found naming what their file holds (each with the file's change time then), with the file's
+// times already passed by the clock read before it: no later change can keep them, so the file is not read again while it has them. The latest 256.
 class VerifiedStamps {
  public:
   static VerifiedStamps& Of() {
@@ -763,7 +763,6 @@ class VerifiedStamps {
 FileNow LookAtFile(const plat::fs::path& file, const std::string& stored, const std::string& seen,
                    const std::string* expected = nullptr) {
   FileNow now;
-  const std::string key = file.string() + '\n' + seen;
   const int64_t coarse = plat::CoarseClockNs();
   struct timespec clock {};
   ::clock_gettime(CLOCK_REALTIME, &clock);
@@ -785,11 +784,13 @@ FileNow LookAtFile(const plat::fs::path& file, const std::string& stored, const 
   const bool parsed = std::sscanf(seen.c_str(), "%llu %llu %lld %llu", &ino, &size, &modified, &hash) == 4;
   const bool same = parsed && ino == st.st_ino && size == static_cast<unsigned long long>(st.st_size) &&
                     modified == ModifiedNs(st);
+  // The change time too, which no program can set back: a time put back by hand does not hide an edit.
+  const int64_t changed = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  const std::string key = file.string() + '\n' + seen + '\n' + std::to_string(changed);
   if (same && VerifiedStamps::Of().Holds(key)) {
     ::close(fd);
     return now;
   }
-  const int64_t changed = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
   const int64_t nowNs = static_cast<int64_t>(clock.tv_sec) * 1000000000 + clock.tv_nsec;
   // Elsewhere than on the local file systems, times 2 s old.
   const bool settled = plat::LocalTimesSettled(ModifiedNs(st), changed, plat::LocalTimesMarginOf(fd), coarse) ||

@@ -484,6 +484,33 @@ TEST_F(ProfileTest, AnEditKeepingSizeAndTimeIsRead) {
   EXPECT_EQ(Value(Get(u"s", u"a", u"", 64, nullptr, u"same.ini")), u"2");
 }
 
+// A hand edit in place whose time is set back to what it was, once a look has found the file as the store
+// says: told by its change time, which nothing sets back; read, and kept by the next write.
+TEST_F(ProfileTest, AnEditWhoseTimeIsSetBackIsRead) {
+  const auto ini = plat::WindowsFolder() / "back.ini";
+  std::filesystem::create_directories(ini.parent_path());
+  ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"a", u"1", u"back.ini"));
+  struct stat before {};
+  ASSERT_EQ(::stat(ini.c_str(), &before), 0);
+  // Its times passed by the clock, then looked at: the stamp is taken as proven.
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(Value(Get(u"s", u"a", u"", 64, nullptr, u"back.ini")), u"1");
+  ASSERT_EQ(Value(Get(u"s", u"a", u"", 64, nullptr, u"back.ini")), u"1");
+  std::ofstream(ini, std::ios::binary | std::ios::trunc) << "[s]\r\na=9\r\n";
+  const struct timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, ini.c_str(), times, 0), 0);
+  struct stat after {};
+  ASSERT_EQ(::stat(ini.c_str(), &after), 0);
+  ASSERT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(Value(Get(u"s", u"a", u"", 64, nullptr, u"back.ini")), u"9");
+  ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"b", u"2", u"back.ini"));
+  EXPECT_EQ(ReadAll(ini), "[s]\r\na=9\r\nb=2\r\n");
+  plat::db::CloseThreadConnections();
+  std::u16string read;
+  std::thread([&] { read = Value(Get(u"s", u"a", u"", 64, nullptr, u"back.ini")); }).join();
+  EXPECT_EQ(read, u"9");
+}
+
 // Another program's lock met inside a call's transaction (it holds the write lock, or committed since the
 // call's snapshot): a profile write answers ERROR_BUSY with the lock wait's one log line and stores nothing.
 TEST_F(ProfileTest, ALockMetInsideACallAnswersBusy) {
