@@ -47,7 +47,16 @@ std::string g_pending;  // handed over, not yet written
 // Where in g_pending the file is renamed and begun anew (its size passed the limit), in order.
 std::vector<size_t> g_rotations;
 bool g_writing = false;
+bool g_batchRotates = false;  // the batch being written renames the file (its descriptor is closed)
 bool g_urgent = false;  // someone waits for the pending entries
+bool g_errorCame = false;  // an error was handed over: the writer takes it without gathering more
+bool g_closedWhileWriting = false;  // the log was closed while a batch was written: its descriptor goes then
+// Entries that wait for the writer (held and handed over) take at most this much; past it an entry is
+// dropped and counted, an error written here when the writer's descriptor stays, and the count told in one
+// line once entries are taken again.
+size_t g_backlogLimit = 8u << 20;
+size_t g_droppedEntries = 0, g_droppedBytes = 0;
+bool g_writerHeldBack = false;  // a test seam: the writer takes nothing while set
 // The writer waits for entries to come; else it is gathering them (or writing) and wakes by itself.
 bool g_writerIdle = false;
 // The writer gathers entries this long (or this much) before it writes them, so that it does not wake for
@@ -73,11 +82,15 @@ struct Writer {
     for (;;) {
       if (!gathering) {
         g_writerIdle = true;
-        g_work.wait(lock, [&] { return !g_pending.empty() || !g_rotations.empty() || stop; });
+        g_work.wait(lock, [&] { return ((!g_pending.empty() || !g_rotations.empty()) && !g_writerHeldBack) || stop; });
         g_writerIdle = false;
         if (g_pending.empty() && g_rotations.empty()) break;
       }
-      g_work.wait_for(lock, kGather, [&] { return g_urgent || stop || g_pending.size() >= kGatherMax; });
+      g_work.wait_for(lock, kGather, [&] { return g_urgent || g_errorCame || stop || g_pending.size() >= kGatherMax; });
+      if (g_writerHeldBack && !stop) {
+        gathering = false;
+        continue;
+      }
       gathering = !g_pending.empty() || !g_rotations.empty();
       if (!gathering) {
         if (stop) break;
@@ -90,6 +103,8 @@ struct Writer {
       int fd = g_fd;
       const std::filesystem::path path = g_path;
       g_writing = true;
+      g_errorCame = false;
+      g_batchRotates = !cuts.empty();
       lock.unlock();
       // The renames happen here, not on the thread whose entry passed the limit.
       size_t from = 0;
@@ -100,11 +115,15 @@ struct Writer {
       }
       if (fd >= 0) WriteOut(fd, std::string_view(batch).substr(from));
       lock.lock();
-      if (!cuts.empty()) {
+      if (g_closedWhileWriting) {
+        g_closedWhileWriting = false;
+        if (fd >= 0) ::close(fd);
+      } else if (!cuts.empty()) {
         g_fd = fd;
         g_open = fd >= 0;
       }
       g_writing = false;
+      g_batchRotates = false;
       g_written.notify_all();
     }
   }
@@ -129,6 +148,25 @@ void SyncLocked(std::unique_lock<std::mutex>& lock) {
   g_urgent = false;
 }
 
+void AppendEntryRest(std::string& line, Level level, std::string_view msg, const Fields& fields);
+struct Now {
+  std::string text;   // local time in RFC 3339 form
+  std::string field;  // "time=" and the text as the log writes it
+};
+const Now& NowOfThisSecond();
+
+// With g_mutex held: the line that tells the entries dropped since the last one taken, once.
+void NoteDropped(std::string& to) {
+  if (g_droppedEntries == 0) return;
+  std::string line = NowOfThisSecond().field;
+  const std::string msg = "the log writer fell behind: " + std::to_string(g_droppedEntries) + " entries (" +
+                          std::to_string(g_droppedBytes) + " bytes) were dropped";
+  AppendEntryRest(line, Level::Warning, msg, {});
+  g_droppedEntries = g_droppedBytes = 0;
+  g_size += line.size();
+  to += line;
+}
+
 // With g_mutex held.
 void WriteHeldLocked() {
   if (g_held.empty()) return;
@@ -140,6 +178,9 @@ void WriteHeldLocked() {
   }
   g_held.clear();
 }
+
+// With g_mutex held: the writer's descriptor may be written here (no batch being written renames the file).
+bool CanWriteHere() { return g_fd >= 0 && !(g_writing && g_batchRotates) && g_rotations.empty(); }
 
 int OpenFile(const std::filesystem::path& file) {
   int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -291,11 +332,6 @@ void AppendEntry(std::string& line, std::string_view time, Level level, std::str
   AppendEntryRest(line, level, msg, fields);
 }
 
-struct Now {
-  std::string text;   // local time in RFC 3339 form
-  std::string field;  // "time=" and the text as the log writes it
-};
-
 // The local time of this second, kept per thread: entries come many to a second.
 const Now& NowOfThisSecond() {
   std::time_t t = std::time(nullptr);
@@ -413,8 +449,30 @@ void SetRotation(size_t maxBytes) {
 void Close() {
   std::unique_lock lock(g_mutex);
   WriteHeldLocked();
-  SyncLocked(lock);
-  if (g_fd >= 0) ::close(g_fd);
+  // What waits is written here, at the caller's priority, once the writer has ended the batch it writes (a
+  // bounded one): a writer that a busy processor holds back keeps no stop waiting.
+  g_urgent = true;
+  g_work.notify_all();
+  g_written.wait_for(lock, std::chrono::seconds(2), [] { return !g_writing; });
+  g_urgent = false;
+  if (!g_writing) {
+    NoteDropped(g_pending);
+    size_t from = 0;
+    for (size_t cut : g_rotations) {
+      if (g_fd >= 0) WriteOut(g_fd, std::string_view(g_pending).substr(from, cut - from));
+      g_fd = Reopen(g_fd, g_path);
+      from = cut;
+    }
+    if (g_fd >= 0) WriteOut(g_fd, std::string_view(g_pending).substr(from));
+    g_pending.clear();
+    g_rotations.clear();
+  }
+  // Else the writer still writes (its batch goes to the descriptor it holds, which it closes then) and
+  // what waits is lost.
+  std::string().swap(g_pending);
+  g_rotations.clear();
+  if (g_writing) g_closedWhileWriting = true;
+  else if (g_fd >= 0) ::close(g_fd);
   g_fd = -1;
   g_open = false;
 }
@@ -430,13 +488,34 @@ void Write(Level level, Operands ops, const Fields& fields) {
   AppendEntryRest(line, level, msg, fields);
   std::unique_lock lock(g_mutex);
   if (g_fd < 0) return;
+  const bool error = level <= Level::Error;
+  if (g_pending.size() + g_held.size() + line.size() > g_backlogLimit) {
+    // No room: an error goes to the file here, after what was handed over only when nothing waits.
+    if (error && CanWriteHere()) {
+      WriteOut(g_fd, line);
+      g_size += line.size();
+    } else {
+      ++g_droppedEntries;
+      g_droppedBytes += line.size();
+    }
+    return;
+  }
   if (g_limit > 0 && g_size > 0 && g_size + line.size() > g_limit) Rotate();
-  g_size += line.size();
   if (g_held.empty()) g_heldSince = std::chrono::steady_clock::now();
-  g_held += line;
-  if (t_hold == 0 || level <= Level::Error || g_held.size() >= kHeldMax) WriteHeldLocked();
-  // An error is in the file before the program goes on.
-  if (level <= Level::Error) SyncLocked(lock);
+  NoteDropped(g_held);
+  g_size += line.size();
+  if (error && g_held.empty() && g_pending.empty() && !g_writing && CanWriteHere()) {
+    // An error with nothing before it is in the file before the program goes on.
+    WriteOut(g_fd, line);
+  } else {
+    g_held += line;
+    if (t_hold == 0 || error || g_held.size() >= kHeldMax) WriteHeldLocked();
+    // An error wakes the writer, and waits for it no more than any other entry.
+    if (error && !g_pending.empty()) {
+      g_errorCame = true;
+      g_work.notify_one();
+    }
+  }
   // A buffer that took a very long entry is not kept that large.
   if (line.capacity() > kHeldMax) std::string().swap(line);
   if (msg.capacity() > kHeldMax) std::string().swap(msg);
@@ -445,6 +524,24 @@ void Write(Level level, Operands ops, const Fields& fields) {
 void Sync() {
   std::unique_lock lock(g_mutex);
   SyncLocked(lock);
+}
+
+void SetBacklogLimit(size_t bytes) {
+  std::lock_guard lock(g_mutex);
+  g_backlogLimit = bytes;
+}
+
+void HoldBackWriter(bool held) {
+  {
+    std::lock_guard lock(g_mutex);
+    g_writerHeldBack = held;
+  }
+  g_work.notify_all();
+}
+
+size_t Backlog() {
+  std::lock_guard lock(g_mutex);
+  return g_pending.size() + g_held.size();
 }
 
 Hold::Hold() { ++t_hold; }

@@ -74,11 +74,15 @@ bool Open(const std::filesystem::path& file);
 // Past this size the file is renamed with ".1" appended (replacing the older one) and begun anew;
 // 0: no limit. 10 MiB unless set.
 void SetRotation(size_t maxBytes);
+// Writes what waits here once the writer has ended its batch (2 s at most), then closes the file.
 void Close();
 
 void Write(Level level, Operands ops, const Fields& fields = {});
 
-// Entries go to the file on a writer thread, in order; an error entry is in the file when its call returns.
+// Entries go to the file on a writer thread, in order; an error entry with nothing before it is in the file
+// when its call returns, else the writer takes it at once. No call waits for the writer (but Sync): what
+// waits for it is bounded (SetBacklogLimit), past that an entry is dropped (an error written at once where
+// it can be) and the count told in one line once entries are taken again.
 // While one lives on a thread, the entries below error level that the thread writes wait, in order with
 // every other entry, and go out together in one write: at WriteHeld (before a request's answer leaves),
 // when another thread or an error entry is written, past 64 KiB, or by WriteHeldOlderThan.
@@ -90,6 +94,12 @@ class Hold {
   Hold& operator=(const Hold&) = delete;
 };
 void WriteHeld();
+// The most bytes of entries waiting for the writer, held and handed over together (8 MiB unless set).
+void SetBacklogLimit(size_t bytes);
+// Bytes of entries waiting for the writer now.
+size_t Backlog();
+// A test seam: while held back, the writer takes no entry (as on a processor that other work holds).
+void HoldBackWriter(bool held);
 // Waits until the entries written or handed over so far (not those still held) are in the file.
 void Sync();
 // Writes the waiting entries when the first of them has waited this long.

@@ -112,5 +112,6 @@ int main() {
   // Serving ended because of a stop: "stopped" once the requests under way have ended too.
   stopped.get_future().wait();
   log::Info({"stopped"});
+  log::Close();
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <regex>
 #include <thread>
@@ -154,5 +155,62 @@ TEST(LogFile, HeldEntriesGoOutInOrderWithTheOthers) {
   // Each entry once.
   std::string all = text();
   EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 9);
+  fs::remove_all(dir);
+}
+
+// A flood that the writer cannot take (held back, as on a processor other work holds) waits within its bound:
+// the entries past it are dropped and told in one line once entries are taken again, and neither an error nor
+// the close waits for the writer.
+TEST(LogFile, AFloodTheWriterCannotTakeWaitsWithinItsBound) {
+  namespace fs = std::filesystem;
+  std::string t = (fs::temp_directory_path() / "lm3logXXXXXX").string();
+  fs::path dir = ::mkdtemp(t.data());
+  fs::path file = dir / "lm3.log";
+  ASSERT_TRUE(Open(file));
+  constexpr size_t kBound = 16 * 1024;
+  SetBacklogLimit(kBound);
+  HoldBackWriter(true);
+  size_t most = 0;
+  auto flood = [&](int from, int to) {
+    for (int i = from; i < to; ++i) {
+      Info({951849, " flood ", i});
+      most = std::max(most, Backlog());
+    }
+  };
+  flood(0, 1000);
+  auto error = std::async(std::launch::async, [] { Error({"an error in the flood"}); });
+  EXPECT_EQ(std::future_status::ready, error.wait_for(std::chrono::seconds(2))) << "the error waits for the writer";
+  HoldBackWriter(false);
+  error.get();
+  Sync();
+  Info({"caught up"});
+  HoldBackWriter(true);
+  flood(1000, 2000);
+  auto closed = std::async(std::launch::async, [] { Close(); });
+  EXPECT_EQ(std::future_status::ready, closed.wait_for(std::chrono::seconds(2))) << "the close waits for the writer";
+  HoldBackWriter(false);
+  closed.get();
+  SetBacklogLimit(8u << 20);
+  EXPECT_LE(most, kBound);
+  std::ifstream in(file);
+  size_t kept = 0, dropped = 0, notes = 0, errors = 0, caughtUp = 0, notesBeforeCaughtUp = 0;
+  const std::regex note(R"(the log writer fell behind: (\d+) entries \(\d+ bytes\) were dropped)");
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    kept += line.find(" flood ") != std::string::npos;
+    errors += line.find("an error in the flood") != std::string::npos;
+    caughtUp += line.find("caught up") != std::string::npos;
+    if (std::regex_search(line, m, note)) {
+      ++notes;
+      notesBeforeCaughtUp += caughtUp == 0;
+      dropped += std::stoul(m[1]);
+    }
+  }
+  EXPECT_EQ(1u, errors);
+  EXPECT_EQ(1u, caughtUp);
+  EXPECT_EQ(2u, notes) << "one line for each time the writer fell behind";
+  EXPECT_EQ(1u, notesBeforeCaughtUp);
+  EXPECT_GT(dropped, 1000u);
+  EXPECT_EQ(2000u, kept + dropped);
   fs::remove_all(dir);
 }
