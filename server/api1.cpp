@@ -173,8 +173,10 @@ class Api {
     std::string why;
     int waitingFailed = 0;
     long long failedFreeIn = 0;
+    // The upload's room on disk is held until its program ends, not only while the request lasts.
+    room_ = std::make_shared<BudgetShare>(std::move(form_.disk));
     StartResult started = StartLMP(ctx_, form_.dataFile, sessionId_, dataUrl_, lang_ == "ja", printerName_, site,
-                                   &ahead, &why, &waitingFailed, &failedFreeIn);
+                                   &ahead, &why, &waitingFailed, &failedFreeIn, [room = room_] { room->Release(); });
     handedOver_ = started == StartResult::Started;
     const std::string retry = std::to_string(std::max<long long>(1, ctx_.options.printRetryAfter.count()));
     if (started == StartResult::SiteFailed) {
@@ -301,6 +303,9 @@ class Api {
       printerName_, lang_, badArgument_;
   std::vector<std::string> paths_;
   Form form_;
+  // The room the upload takes on disk, once it goes to a print program: given back when the program ends (or,
+  // when none took it, after the upload is removed with the request).
+  std::shared_ptr<BudgetShare> room_;
   bool handedOver_ = false;  // the upload belongs to a running print program
   bool sessionRefused_ = false;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,10 +38,12 @@ int SiteShare(int maxPrintPrograms);
 // start). For a refused site that claims a slot, `ahead` tells how many claims of other sites come first.
 // A program that cannot be found or started, or that ends with a failure during the pause, is Missing or
 // Failed, with the reason in `why`. SiteFailed tells in `waitingFailed` how many of the site's programs wait,
-// and in `failedFreeIn` within how many seconds one of them is ended at the latest.
+// and in `failedFreeIn` within how many seconds one of them is ended at the latest. `ended` runs once a started
+// program has ended, after its upload is removed (the room the upload takes on disk goes back then).
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
                      bool ja, const std::string& printerName, const std::string& site = {}, int* ahead = nullptr,
-                     std::string* why = nullptr, int* waitingFailed = nullptr, long long* failedFreeIn = nullptr);
+                     std::string* why = nullptr, int* waitingFailed = nullptr, long long* failedFreeIn = nullptr,
+                     std::function<void()> ended = {});
 
 // A print program that has ended: the events of the downloads it still waited for are dropped from its page
 // session's queue, then their waits end.

@@ -181,7 +181,7 @@ void EndJobDownloads(Context& ctx, const std::string& secret, const std::string&
 
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
                      bool ja, const std::string& printerName, const std::string& site, int* ahead,
-                     std::string* why, int* waitingFailed, long long* failedFreeIn) {
+                     std::string* why, int* waitingFailed, long long* failedFreeIn, std::function<void()> ended) {
   const Options& o = ctx.options;
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -303,11 +303,12 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
         if (auto it = j->jobs.find(secret); it != j->jobs.end()) it->second.pid = 0;
       }
     };
-    Reap(child.pid, [secrets, secret, marks = UploadMarks(ctx), file, release, link = ctx.link, sessionId,
-                     end](int status) {
+    Reap(child.pid, [secrets, secret, marks = UploadMarks(ctx), file, release, link = ctx.link, sessionId, end,
+                     ended](int status) {
       if (auto s = secrets.lock()) s->Revoke(secret);
       // What it held goes back before the request that waits for its end is told: its answer finds it free.
       RemoveUpload(marks, file);
+      if (ended) ended();
       release();
       std::lock_guard lock(link->mutex);
       if (Context* c = link->ctx) {

@@ -659,6 +659,39 @@ TEST_F(PrintTest, AnUploadThatFindsNoRoomIsRefusedAndRemoved) {
   EXPECT_TRUE(Files(options_.bodyDir, "z").empty());
 }
 
+// A print program's upload counts against the room on disk until the program ends, not only while it arrives:
+// a burst of sites' held previews takes the room it may and no more, and the rest are refused with the reason.
+TEST_F(PrintTest, UploadsOfRunningProgramsStayInTheRoomOnDisk) {
+  options_.spillRoom = 1000u << 10;
+  const fs::path release = root_ / "release";
+  ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
+  Start();
+  auto& room = *service_->context().spillRoom;
+  const std::string doc(200u << 10, 'd');
+  // Each site may take half of what the others leave: four of 200 KiB fit, the fifth finds 100 KiB for it.
+  std::vector<long> statuses;
+  std::string refused;
+  for (int i = 0; i < 6; ++i) {
+    Reply r = Print(doc, {}, {"Origin: http://10.0.1." + std::to_string(i + 1)}, "");
+    statuses.push_back(r.status);
+    if (r.status != 200) refused = r.body;
+  }
+  ::unsetenv("LMD_STUB_HOLD");
+  EXPECT_EQ((std::vector<long>{200, 200, 200, 200, 507, 507}), statuses);
+  EXPECT_EQ("the document could not be stored: the room for documents on disk is taken as far as 10.0.1.6 may use "
+            "it\n",
+            refused);
+  EXPECT_EQ(800u << 10, room.Used()) << "the running programs' uploads";
+  EXPECT_EQ(4u, Files(options_.uploadDir).size()) << "no refused upload is left";
+  // Their room comes back once the programs end, and their uploads go.
+  WriteAll(release, "");
+  for (int i = 0; i < 500 && (room.Used() > 0 || !Files(options_.uploadDir).empty()); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(0u, room.Used());
+  EXPECT_TRUE(Files(options_.uploadDir).empty());
+  EXPECT_EQ(200, Print(doc, {}, {"Origin: http://10.0.1.6"}, "").status);
+}
+
 TEST_F(PrintTest, AnUploadGoesStraightIntoItsFile) {
   const fs::path keep = root_ / "keep";
   fs::create_directories(keep);
