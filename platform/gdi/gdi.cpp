@@ -134,13 +134,22 @@ struct DC {
 
   enum class Finish { printed, notPrinted, unrecorded };
 
-  // Ends the open page (if any), closes the PDF and writes the manifest.
+  // Ends the open page (if any), closes the PDF and writes the manifest. An aborted job, or one whose PDF could
+  // not be written, leaves no PDF; its manifest counts the pages ended before, not one open at the end.
   Finish FinishJob(bool aborted) {
     bool ok = true;
     if (job->page) {
-      if (!aborted) cairo_show_page(job->page);
+      if (!aborted) {
+        cairo_show_page(job->page);
+      } else {
+        job->pages.erase(job->pages.size() - 1);
+      }
       cairo_destroy(job->page);
       job->page = nullptr;
+    }
+    if (aborted) {  // what the writer still has goes nowhere
+      plat::callfiles::Discard(job->fd, job->temp);
+      job->fd = -1;
     }
     cairo_surface_finish(job->surface);
     ok = cairo_surface_status(job->surface) == CAIRO_STATUS_SUCCESS;
@@ -148,7 +157,11 @@ struct DC {
     if (ok && !aborted) ok = TidyJobPdf(job->fd);
     const std::string id = std::to_string(job->id);
     const fs::path pdf = job->folder / (id + ".pdf");
-    if (!plat::callfiles::Commit(job->fd, job->temp, pdf.string())) ok = false;
+    if (!aborted && !ok) {
+      plat::callfiles::Discard(job->fd, job->temp);
+    } else if (!aborted && !plat::callfiles::Commit(job->fd, job->temp, pdf.string())) {
+      ok = false;
+    }
     std::error_code ec;
     // A job whose output could not be kept was not printed: its manifest says so.
     if (!ok && !aborted) {

@@ -131,10 +131,11 @@ int StartDocW(HDC hdc, const DOCINFOW* docInfo);
 int StartDocA(HDC hdc, const DOCINFOA* docInfo);
 int StartPage(HDC hdc);
 int EndPage(HDC hdc);
-// EndDoc and AbortDoc end the job in any case. A job leaves its manifest beside its PDF; one whose manifest cannot
-// be written there is not printed: its PDF goes and its aborted manifest lands in the spool folder itself. EndDoc
-// fails with ERROR_WRITE_FAULT for a job that was not printed, both fail with ERROR_CANTWRITE when no manifest
-// could be written at all.
+// EndDoc and AbortDoc end the job in any case. An aborted job leaves no PDF, only its manifest, which counts and
+// records the pages ended before the abort (not a page open at it). A job leaves its manifest beside its PDF; one
+// whose manifest cannot be written there is not printed: its PDF goes and its aborted manifest lands in the spool
+// folder itself. EndDoc fails with ERROR_WRITE_FAULT for a job that was not printed, both fail with
+// ERROR_CANTWRITE when no manifest could be written at all.
 int EndDoc(HDC hdc);
 int AbortDoc(HDC hdc);
 

@@ -400,13 +400,50 @@ TEST_F(GdiTest, AbortAndJobIds) {
   ASSERT_GT(AbortDoc(dc), 0);
   nlohmann::json m = plat::ReadJsonFile(plat::SpoolFolder() / "Office" / (std::to_string(first) + ".json"));
   EXPECT_EQ(m["aborted"], true);
-  EXPECT_EQ(m["pageCount"], 1);
+  EXPECT_EQ(m["pageCount"], 0);  // the page open at the abort was never ended
   EXPECT_EQ(m["warnings"], nlohmann::json::array());
   int second = StartDocW(dc, &di);
   EXPECT_EQ(second, first + 1);
   EXPECT_TRUE(DeleteDC(dc));  // deleting the DC aborts its job
   m = plat::ReadJsonFile(plat::SpoolFolder() / "Office" / (std::to_string(second) + ".json"));
   EXPECT_EQ(m["aborted"], true);
+}
+
+// An aborted job leaves no PDF (nor its temp file), only its manifest, which counts and records the pages ended
+// before the abort, not one open at it.
+TEST_F(GdiTest, AnAbortedJobLeavesOnlyItsManifest) {
+  const struct Case {
+    const char* name;
+    int ended;
+    bool open;  // a page open at the abort
+    bool deleted;  // the DC deleted instead of AbortDoc
+  } cases[] = {{"on its first page", 0, true, false}, {"before any page", 0, false, false},
+               {"on its third page", 2, true, false}, {"between pages", 2, false, false},
+               {"by the DC's end", 1, true, true}};
+  const plat::fs::path folder = plat::SpoolFolder() / "Office";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HDC dc = CreateDCW(u"WINSPOOL", u"Office", nullptr, nullptr);
+    ASSERT_NE(dc, nullptr);
+    DOCINFOW di{sizeof di, u"Cut", nullptr, nullptr, 0};
+    const int id = StartDocW(dc, &di);
+    ASSERT_GT(id, 0);
+    for (int i = 0; i < c.ended + (c.open ? 1 : 0); ++i) {
+      ASSERT_GT(StartPage(dc), 0);
+      cairo_paint(plat::gdi::GetCairo(dc));
+      if (i < c.ended) ASSERT_GT(EndPage(dc), 0);
+    }
+    if (!c.deleted) EXPECT_GT(AbortDoc(dc), 0);
+    EXPECT_TRUE(DeleteDC(dc));
+    std::set<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) files.insert(e.path().filename().string());
+    EXPECT_EQ(files, std::set<std::string>{std::to_string(id) + ".json"});
+    const nlohmann::json m = plat::ReadJsonFile(folder / (std::to_string(id) + ".json"));
+    EXPECT_EQ(m["aborted"], true);
+    EXPECT_EQ(m["pageCount"], c.ended);
+    EXPECT_EQ(m["pages"].size(), size_t(c.ended));
+    std::filesystem::remove(folder / (std::to_string(id) + ".json"));
+  }
 }
 
 // A job whose PDF cannot be kept fails its end, and its manifest says it was not printed: its name held by

@@ -983,6 +983,7 @@ namespace {
 // gives; in all, the one manifest of the run.
 struct TUnprinted {
   std::string folder, reason;
+  size_t pages;  // the pages ended before the job stopped
 };
 
 std::optional<TUnprinted> theUnprintedJob(std::string* why) {
@@ -996,7 +997,17 @@ std::optional<TUnprinted> theUnprintedJob(std::string* why) {
     *why = "not an unprinted job: " + m.dump();
     return std::nullopt;
   }
-  return TUnprinted{manifests[0].first, m["warnings"].back()["reason"].get<std::string>()};
+  // Nothing of its pages is left but their count.
+  for (const auto& e : fs::recursive_directory_iterator(plat::SpoolFolder()))
+    if (e.path().filename().string().find(".pdf") != std::string::npos) {
+      *why = "a PDF left: " + e.path().string();
+      return std::nullopt;
+    }
+  if (m["pageCount"] != m["pages"].size()) {
+    *why = "pages miscounted: " + m.dump();
+    return std::nullopt;
+  }
+  return TUnprinted{manifests[0].first, m["warnings"].back()["reason"].get<std::string>(), m["pages"].size()};
 }
 
 }  // namespace
@@ -1026,10 +1037,11 @@ TEST_F(PreviewTest, AJobThatDidNotPrintLeavesAManifestSayingWhy) {
     const char* folder;
     std::string reason;
     bool box;  // the user is told in a message box
+    size_t pages = 0;  // ended before the job stopped
   } cases[] = {
       {"a picture that cannot be fetched", kEvents + kPages + picture, " auto-print=\"true\"", "",
        {open, start, "report missing.png", cancel}, "Front",
-       "a picture of page 4 could not be fetched or read: missing.png", false},
+       "a picture of page 4 could not be fetched or read: missing.png", false, 2},
       {"a data URL with a media type", kEvents + dataUrl, " auto-print=\"true\"", "",
        {open, start, "report data:image/png;base64,iVBORw0KGgo=", cancel}, "Front",
        "a picture of page 1 could not be fetched or read: data:image/png;base64,iVBORw0KGgo=", false},
@@ -1076,6 +1088,7 @@ TEST_F(PreviewTest, AJobThatDidNotPrintLeavesAManifestSayingWhy) {
     }
     EXPECT_EQ(job->folder, c.folder);
     EXPECT_EQ(job->reason, c.reason);
+    EXPECT_EQ(job->pages, c.pages);
     const auto boxes = events("messageBox");
     EXPECT_EQ(boxes.size(), c.box ? 1u : 0u) << dump();
     if (c.box && !boxes.empty()) {
