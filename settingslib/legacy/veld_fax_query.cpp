@@ -211,7 +211,12 @@ int NT40GetFaxAddressInfoVeld(LegacyPrinterHandle* handle, FaxAddressInfo* info,
   info->mailboxSend = (bits & 1) ? 1 : 2;
   info->mailbox = Get16(e + 468);
   const int password = Get16(e + 470);
-  if (password != 10000) std::snprintf(info->mailboxText, sizeof info->mailboxText, "%04d", password % 10000);
+  if (password != 10000) {
+    // At least four digits, every digit of the word; a negative word of five digits is cut to the field.
+    char digits[8] = {};
+    std::snprintf(digits, sizeof digits, "%04d", password);
+    CopyText(info->mailboxText, sizeof info->mailboxText, digits);
+  }
   info->relaySend = bits >= 2 ? 1 : 2;
   info->relayId = Get16(e + 472);
   info->printAtRelay = (bits & 4) ? 1 : 2;

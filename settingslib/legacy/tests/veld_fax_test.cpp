@@ -330,6 +330,18 @@ TEST(VeldFax, NtFileRoundTripAndForgetting) {
   EXPECT_STREQ(info.mailboxText, "0042");
   EXPECT_EQ(info.relaySend, 2);
   EXPECT_EQ(info.plainEntry, 0);
+  // The stored password word as it stands, at least four digits; 10000 is none.
+  for (const auto& [word, text] : {std::pair<int, const char*>{12345, "12345"}, {10000, ""}, {7, "0007"}}) {
+    {
+      std::fstream patch(plat::Utf16ToUtf8(plat::AnsiToUtf16(path)), std::ios::binary | std::ios::in | std::ios::out);
+      BYTE at[2];
+      Put16(at, static_cast<int16_t>(word));
+      patch.seekp(kFileFirstAt + 470);
+      patch.write(reinterpret_cast<const char*>(at), 2);
+    }
+    ASSERT_EQ(p.Info(1, &info), 1);
+    EXPECT_STREQ(info.mailboxText, text) << word;
+  }
   ASSERT_EQ(p.Info(2, &info), 1);
   EXPECT_STREQ(info.number, "00456");
   EXPECT_EQ(info.line, 3);
