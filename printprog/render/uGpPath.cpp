@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "printprog/render/uRenderTally.h"
+
 void TGpPath::CloseFigure() {
   if (!types_.empty() && !newFigure_) types_.back() |= PathPointTypeCloseSubpath;
   newFigure_ = true;
 }
 
+void TGpPath::room(size_t more) const { TPageRendering::building(int64_t(points_.size() + more)); }
+
 void TGpPath::moveOrJoin(float x, float y) {
+  room(1);
   if (newFigure_) {
     points_.push_back({x, y});
     types_.push_back(PathPointTypeStart);
@@ -23,6 +28,7 @@ void TGpPath::moveOrJoin(float x, float y) {
 }
 
 void TGpPath::AddLine(float x1, float y1, float x2, float y2) {
+  room(2);
   moveOrJoin(x1, y1);
   points_.push_back({x2, y2});
   types_.push_back(PathPointTypeLine);
@@ -30,6 +36,7 @@ void TGpPath::AddLine(float x1, float y1, float x2, float y2) {
 
 void TGpPath::AddLines(const std::vector<TPointF>& pts) {
   if (pts.empty()) return;
+  room(pts.size());
   moveOrJoin(pts[0].X, pts[0].Y);
   for (size_t i = 1; i < pts.size(); ++i) {
     points_.push_back(pts[i]);
@@ -38,6 +45,7 @@ void TGpPath::AddLines(const std::vector<TPointF>& pts) {
 }
 
 void TGpPath::AddBezier(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4) {
+  room(4);
   moveOrJoin(x1, y1);
   for (TPointF p : {TPointF{x2, y2}, TPointF{x3, y3}, TPointF{x4, y4}}) {
     points_.push_back(p);
@@ -47,6 +55,7 @@ void TGpPath::AddBezier(float x1, float y1, float x2, float y2, float x3, float 
 
 void TGpPath::AddPath(const TGpPath& other, bool connect) {
   if (other.points_.empty()) return;
+  room(other.points_.size());
   const size_t base = points_.size();
   const bool join = connect && !newFigure_ && !points_.empty();
   points_.insert(points_.end(), other.points_.begin(), other.points_.end());

@@ -24,6 +24,8 @@ enum PathPointType : uint8_t {
 // reach Cairo so, but on an image surface.
 void SnapToDeviceGrid(cairo_t* cr, double& x, double& y, int perUnit = 4);
 
+// While a page is rendered, a path that would hold more points than the page's drawing has room for stops its
+// making with ERenderBound.
 class TGpPath {
  public:
   explicit TGpPath(FillMode mode = FillModeAlternate) : fillMode_(mode) {}
@@ -62,6 +64,8 @@ class TGpPath {
   void toCairo(cairo_t* cr, bool closeLast = true) const;
 
  private:
+  // Throws before the path would hold `more` points more than the page has room for.
+  void room(size_t more) const;
   // Starts a figure at (x, y) unless the open figure already ends there.
   void moveOrJoin(float x, float y);
 

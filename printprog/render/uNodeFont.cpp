@@ -4,6 +4,7 @@
 
 #include "platform/text/text.h"
 #include "printprog/render/uPathUtils.h"
+#include "printprog/render/uRenderTally.h"
 #include "printprog/render/uSvgAttr.h"
 #include "printprog/session/uLog.h"
 #include "printprog/session/uTypeConv.h"
@@ -55,12 +56,15 @@ void CNodeFont::readNode(pugi::xml_node child) {
     unitsPerEm_ = positive(child, "units-per-em", 1000);
   } else if (name == "missing-glyph") {
     pathUtils.makePath(temp.css->PathData, missingGlyph.path);
+    TPageRendering::drawn(int64_t(missingGlyph.path.GetPointCount()));
     missingGlyph.advance = positive(child, "horiz-adv-x", -1);
   } else if (name == "glyph") {
     const std::u16string unicode = temp.css->unicode;
     if (unicode.empty() || glyphs.count(unicode)) return;  // the first glyph of a string counts
     Glyph& g = glyphs[unicode];
     pathUtils.makePath(temp.css->PathData, g.path);
+    // The font's outlines are kept with the page's drawing: many large glyphs cost as if drawn.
+    TPageRendering::drawn(int64_t(g.path.GetPointCount()));
     g.advance = positive(child, "horiz-adv-x", -1);
   }
 }

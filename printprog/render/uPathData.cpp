@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "printprog/render/uCss.h"
+#include "printprog/render/uRenderTally.h"
 #include "printprog/session/uLog.h"
 #include "printprog/session/uTypeConv.h"
 
@@ -59,46 +60,83 @@ int32_t strictInt(const std::u16string& t) {
 
 }  // namespace
 
-std::vector<std::u16string> getPathTokens(const std::u16string& d) {
-  std::vector<std::u16string> tokens;
-  std::u16string pending;
-  auto flush = [&] {
-    if (!pending.empty()) tokens.push_back(std::move(pending));
-    pending.clear();
-  };
-  for (char16_t c : d) {
+namespace {
+
+// The tokens of path data one at a time, from position pos.
+bool nextPathToken(const std::u16string& d, size_t& pos, std::u16string& out) {
+  out.clear();
+  for (; pos < d.size(); ++pos) {
+    const char16_t c = d[pos];
     if (c == u'.' || (c >= u'0' && c <= u'9')) {
-      pending += c;
+      out += c;
     } else if (c == u'-' || c == u'+') {
-      if (!pending.empty() && (pending.back() == u'e' || pending.back() == u'E')) {
-        pending += c;
+      if (!out.empty() && (out.back() == u'e' || out.back() == u'E')) {
+        out += c;
+      } else if (!out.empty()) {
+        return true;
       } else {
-        flush();
-        pending += c;
+        out += c;
       }
-    } else if ((c == u'e' || c == u'E') && !pending.empty()) {
-      pending += c;
+    } else if ((c == u'e' || c == u'E') && !out.empty()) {
+      out += c;
     } else if (isCommandChar(c)) {
-      flush();
-      tokens.emplace_back(1, c);
-    } else {
-      flush();
+      if (!out.empty()) return true;
+      out.assign(1, c);
+      ++pos;
+      return true;
+    } else if (!out.empty()) {
+      ++pos;
+      return true;
     }
   }
-  flush();
+  return !out.empty();
+}
+
+// A window on the tokens: only those not yet taken are kept.
+class TTokens {
+ public:
+  explicit TTokens(const std::u16string& d) : d_(d) {}
+  // Whether token k after the first one not taken exists.
+  bool has(size_t k) {
+    while (window_.size() - head_ <= k) {
+      std::u16string t;
+      if (!nextPathToken(d_, pos_, t)) return false;
+      window_.push_back(std::move(t));
+    }
+    return true;
+  }
+  const std::u16string& at(size_t k) const { return window_[head_ + k]; }
+  void take(size_t n) {
+    head_ += n;
+    if (head_ >= 64 && head_ * 2 >= window_.size()) {
+      window_.erase(window_.begin(), window_.begin() + ptrdiff_t(head_));
+      head_ = 0;
+    }
+  }
+
+ private:
+  const std::u16string& d_;
+  size_t pos_ = 0, head_ = 0;
+  std::vector<std::u16string> window_;
+};
+
+}  // namespace
+
+std::vector<std::u16string> getPathTokens(const std::u16string& d) {
+  std::vector<std::u16string> tokens;
+  size_t pos = 0;
+  for (std::u16string t; nextPathToken(d, pos, t);) tokens.push_back(t);
   return tokens;
 }
 
 CPathDataList readPathData(const std::u16string& d, CCss& css) {
-  const std::vector<std::u16string> tokens = getPathTokens(d);
+  TTokens tokens(d);
   CPathDataList list;
   char16_t command = 0;
-  size_t i = 0;
-  while (i < tokens.size()) {
-    const std::u16string& tok = tokens[i];
-    if (isCommandChar(tok[0])) {
-      command = tok[0];
-      ++i;
+  while (tokens.has(0)) {
+    if (isCommandChar(tokens.at(0)[0])) {
+      command = tokens.at(0)[0];
+      tokens.take(1);
     } else if (command == 0 || command == u'Z' || command == u'z') {
       break;  // numbers before any command, or after a close
     }
@@ -107,7 +145,7 @@ CPathDataList readPathData(const std::u16string& d, CCss& css) {
 
     // Arguments are the number tokens that follow; a command letter among them cuts them short.
     size_t avail = 0;
-    while (i + avail < tokens.size() && avail < size_t(need) && isNumberToken(tokens[i + avail])) ++avail;
+    while (avail < size_t(need) && tokens.has(avail) && isNumberToken(tokens.at(avail))) ++avail;
     if (avail < size_t(need)) {
       if (command == u'A' || command == u'a') throw std::runtime_error("arc cut short");
       break;
@@ -115,7 +153,7 @@ CPathDataList readPathData(const std::u16string& d, CCss& css) {
 
     RPathElement e;
     e.Command = command;
-    auto len = [&](size_t k) { return css.toMMM(tokens[i + k]); };
+    auto len = [&](size_t k) { return css.toMMM(tokens.at(k)); };
     switch (command) {
       case u'M': case u'm': case u'L': case u'l': case u'T': case u't':
         e.x = len(0);
@@ -150,17 +188,19 @@ CPathDataList readPathData(const std::u16string& d, CCss& css) {
       case u'A': case u'a':
         e.rx = len(0);
         e.ry = len(1);
-        e.x_axis_rotation = strictFloat(tokens[i + 2]);
-        e.large_arc_flag = strictInt(tokens[i + 3]);
-        e.sweep_flag = strictInt(tokens[i + 4]);
+        e.x_axis_rotation = strictFloat(tokens.at(2));
+        e.large_arc_flag = strictInt(tokens.at(3));
+        e.sweep_flag = strictInt(tokens.at(4));
         e.x = len(5);
         e.y = len(6);
         break;
       default:
         break;
     }
+    // Each element makes a point of the path at least.
+    TPageRendering::building(int64_t(list.size()) + 1);
     list.push_back(e);
-    i += size_t(need);
+    tokens.take(size_t(need));
   }
   return list;
 }

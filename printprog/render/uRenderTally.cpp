@@ -6,6 +6,7 @@
 namespace {
 
 thread_local TPageRendering* active = nullptr;
+TRenderBounds bounds;
 
 std::string number(int64_t n) {
   std::string s = std::to_string(n), out;
@@ -17,6 +18,12 @@ std::string number(int64_t n) {
 }
 
 }  // namespace
+
+const TRenderBounds& renderBounds() { return bounds; }
+
+TScopedRenderBounds::TScopedRenderBounds(const TRenderBounds& b) : saved_(bounds) { bounds = b; }
+
+TScopedRenderBounds::~TScopedRenderBounds() { bounds = saved_; }
 
 TRenderTally::TCounts TRenderTally::page(int page) const {
   auto it = pages_.find(page);
@@ -43,7 +50,7 @@ TPageRendering::TPageRendering(TRenderTally& tally, int page) : tally_(tally), p
 TPageRendering::~TPageRendering() {
   active = outer_;
   // The document's instanced elements and pixels are the other pages' and this one's; its drawing is the page's.
-  const TRenderTally::TCounts reached{others_.instanced + counts_.instanced, counts_.drawing,
+  const TRenderTally::TCounts reached{others_.instanced + counts_.instanced, std::max(counts_.drawing, built_),
                                       std::max(counts_.pixels, others_.pixels + counts_.pixels)};
   tally_.record(page_, ok_ ? counts_ : TRenderTally::TCounts{}, reached);
 }
@@ -57,35 +64,49 @@ void TPageRendering::element() {
 void TPageRendering::instance() {
   if (!active) return;
   TRenderTally::TCounts& c = active->counts_;
-  if (active->others_.instanced + c.instanced + 1 > kMaxInstancedElements)
-    throw ERenderBound("the document draws more than " + number(kMaxInstancedElements) +
+  if (active->others_.instanced + c.instanced + 1 > bounds.instanced)
+    throw ERenderBound("the document draws more than " + number(bounds.instanced) +
                        " elements again (through use elements, clip paths and backgrounds)");
   ++c.instanced;
 }
 
+namespace {
+
+[[noreturn]] void pastDrawing() {
+  throw ERenderBound("the page's drawing has more than " + number(renderBounds().pageDrawing) +
+                     " items (paints and path points)");
+}
+
+}  // namespace
+
 void TPageRendering::drawn(int64_t items) {
   if (!active) return;
   TRenderTally::TCounts& c = active->counts_;
-  if (items < 0 || c.drawing + items > kMaxPageDrawing)
-    throw ERenderBound("the page's drawing has more than " + number(kMaxPageDrawing) +
-                       " items (paints and path points)");
+  if (items < 0 || c.drawing + items > bounds.pageDrawing) pastDrawing();
   c.drawing += items;
+}
+
+void TPageRendering::building(int64_t items) {
+  if (!active) return;
+  const int64_t total = active->counts_.drawing + items;
+  if (items < 0 || total > bounds.pageDrawing) pastDrawing();
+  if (total > active->built_) active->built_ = total;
 }
 
 bool TPageRendering::picturesFit(int64_t count) {
   if (!active) return true;
   const TRenderTally::TCounts& c = active->counts_;
-  return count >= 0 && c.pixels + count <= kMaxPagePicturePixels &&
-         active->others_.pixels + c.pixels + count <= kMaxDocumentPicturePixels;
+  return count >= 0 && c.pixels + count <= bounds.pagePixels &&
+         active->others_.pixels + c.pixels + count <= bounds.documentPixels;
 }
 
 void TPageRendering::pixels(int64_t count) {
   if (!active) return;
   TRenderTally::TCounts& c = active->counts_;
-  if (count < 0 || c.pixels + count > kMaxPagePicturePixels)
-    throw ERenderBound("the pictures of the page have more than " + number(kMaxPagePicturePixels) + " pixels");
-  if (active->others_.pixels + c.pixels + count > kMaxDocumentPicturePixels)
-    throw ERenderBound("the pictures of the document have more than " + number(kMaxDocumentPicturePixels) +
+  if (count < 0 || c.pixels + count > bounds.pagePixels)
+    throw ERenderBound("the pictures of the page have more than " + number(bounds.pagePixels) + " pixels");
+  if (active->others_.pixels + c.pixels + count > bounds.documentPixels)
+    throw ERenderBound("the pictures of the document have more than " + number(bounds.documentPixels) +
                        " pixels");
   c.pixels += count;
 }

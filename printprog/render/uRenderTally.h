@@ -26,6 +26,26 @@ constexpr int kMaxPrintPages = 10000;
 constexpr int64_t kMaxJobSheets = 100000;
 constexpr int64_t kMaxJobDrawing = 200000000;
 
+// The bounds in force: the constants above unless a TScopedRenderBounds lives (tests scale them down so).
+struct TRenderBounds {
+  int64_t instanced = kMaxInstancedElements;
+  int64_t pageDrawing = kMaxPageDrawing;
+  int64_t pagePixels = kMaxPagePicturePixels;
+  int64_t documentPixels = kMaxDocumentPicturePixels;
+};
+const TRenderBounds& renderBounds();
+
+class TScopedRenderBounds {
+ public:
+  explicit TScopedRenderBounds(const TRenderBounds& bounds);
+  ~TScopedRenderBounds();
+  TScopedRenderBounds(const TScopedRenderBounds&) = delete;
+  TScopedRenderBounds& operator=(const TScopedRenderBounds&) = delete;
+
+ private:
+  TRenderBounds saved_;
+};
+
 class ERenderBound : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -41,7 +61,8 @@ class TRenderTally {
   const TCounts& total() const { return total_; }
   // What page `page` drew at its last rendering (nothing before one, or after one that failed).
   TCounts page(int page) const;
-  // The most that any rendering counted, a failed one too (for the whole document: the other pages' sum with it).
+  // The most that any rendering counted, a failed one too (for the whole document: the other pages' sum with it);
+  // its drawing is also the most that an element being made held beside what the page had drawn.
   const TCounts& peak() const { return peak_; }
 
  private:
@@ -72,6 +93,9 @@ class TPageRendering {
   static void instance();
   // Items added to the page's drawing list.
   static void drawn(int64_t items);
+  // What an element being made holds so far (the points of its path, the characters of its text): it would add
+  // that many items, so its making stops before they pass the page's room. Counts nothing of its own.
+  static void building(int64_t items);
   // Whether a picture of `count` pixels fits the page's and the document's bounds; pixels() counts it.
   static bool picturesFit(int64_t count);
   static void pixels(int64_t count);
@@ -86,6 +110,7 @@ class TPageRendering {
   int page_;
   TRenderTally::TCounts counts_;
   TRenderTally::TCounts others_;  // the other pages' sum
+  int64_t built_ = 0;              // the most drawing items with an element being made
   int instancing_ = 0;
   bool ok_ = false;
   TPageRendering* outer_;

@@ -146,6 +146,8 @@ void CSvgAttr::readAttrs(pugi::xml_node node) {
     const std::u16string value = plat::Utf8ToUtf16(a.value());
     try {
       readAttr(name, value);
+    } catch (const ERenderBound&) {
+      throw;  // the page cannot be drawn
     } catch (const std::exception& e) {
       lmp::log.error(kLoc, u"err attr.", name + u"/" + value + u"/" + plat::Utf8ToUtf16(e.what()));
       return;

@@ -117,6 +117,8 @@ void CSvgChildNode::readNode(pugi::xml_node node) {
     if (!items) return;
     try {
       a.readProperties(*items);
+    } catch (const ERenderBound&) {
+      throw;
     } catch (const std::exception& e) {
       lmp::log.error(u"CSvgAttr", u"err attr.", selector + u"/" + u16(e.what()));
     }

@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include "printprog/render/uRenderTally.h"
 #include "printprog/render/uTextLayout.h"
 
 // One line of a text area.
@@ -43,7 +44,10 @@ class CTextAreaNode : public CTextLayoutBase {
   void setAbsolutePosition();
   double getTextWidth() const;
   bool isVertical() const;
-  void changeLengthPosData(size_t count) { textPositions.resize(count); }
+  void changeLengthPosData(size_t count) {
+    TPageRendering::building(int64_t(count));  // each character is a glyph of the page's drawing
+    textPositions.resize(count);
+  }
   CBaseLine* newLine();
 
   std::u16string nowText;

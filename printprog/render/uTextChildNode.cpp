@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/text/text.h"
+#include "printprog/render/uRenderTally.h"
 #include "printprog/render/uSvgAttr.h"
 #include "printprog/render/uSvgChildNode.h"
 #include "printprog/session/uLog.h"
@@ -21,7 +22,11 @@ constexpr float kSmallPrecision = 100;
 
 CTextChildNode2::CTextChildNode2(bool fromInkscape) : CTextLayoutBase(10), isInkscape(fromInkscape) {}
 
-void CTextChildNode2::changeLengthPosData(size_t count) { textPositions.resize(count); }
+void CTextChildNode2::changeLengthPosData(size_t count) {
+  // Each character is a glyph of the page's drawing: a text past the page's room stops here, before its layout.
+  TPageRendering::building(int64_t(count));
+  textPositions.resize(count);
+}
 
 bool CTextChildNode2::isVertical() const {
   const CSvgAttr* a = textPositions.empty() || !textPositions[0].attr ? elementAttr : textPositions[0].attr;
