@@ -169,21 +169,18 @@ class Api {
       return false;
     }
     const std::string site = rawOrigin_.empty() ? std::string() : SiteOf(rawOrigin_);
-    int ahead = 0;
-    std::string why;
-    int waitingFailed = 0;
-    long long failedFreeIn = 0;
+    StartInfo info;
     // The upload's room on disk is held until its program ends, not only while the request lasts.
     room_ = std::make_shared<BudgetShare>(std::move(form_.disk));
     StartResult started = StartLMP(ctx_, form_.dataFile, sessionId_, dataUrl_, lang_ == "ja", printerName_, site,
-                                   &ahead, &why, &waitingFailed, &failedFreeIn, [room = room_] { room->Release(); });
+                                   &info, [room = room_] { room->Release(); });
     handedOver_ = started == StartResult::Started;
     const std::string retry = std::to_string(std::max<long long>(1, ctx_.options.printRetryAfter.count()));
     if (started == StartResult::SiteFailed) {
-      const std::string in = std::to_string(std::max<long long>(1, failedFreeIn));
+      const std::string in = std::to_string(std::max<long long>(1, info.failedFreeIn));
       res_.set_header("Retry-After", in);
       ErrorAnswer(res_,
-                  std::to_string(waitingFailed) + " print programs of " +
+                  std::to_string(info.waitingFailed) + " print programs of " +
                       (site.empty() ? std::string("this page") : site) +
                       " could not read their document and wait for the user to close their error box, as many as "
                       "one site may have; try again when one has been closed (the server ends the oldest within " +
@@ -192,12 +189,18 @@ class Api {
       return false;
     }
     if (started == StartResult::Busy || started == StartResult::BusyClaimed) {
-      res_.set_header("Retry-After", retry);
+      // A site running none is told when the oldest program will give up its slot to it, if that comes first.
+      const long long wait = std::max<long long>(1, ctx_.options.printRetryAfter.count());
+      const std::string in = std::to_string(info.slotIn > 0 ? std::min(info.slotIn, wait) : wait);
+      res_.set_header("Retry-After", in);
       ErrorAnswer(res_,
                   "too many print programs are running: " + std::to_string(ctx_.options.maxPrintPrograms) +
-                      ", the most the server runs at once" + WhatHoldsThem() + "; " +
-                      (started == StartResult::BusyClaimed ? Kept(site, ahead) : std::string()) +
-                      "try again in " + retry + " s",
+                      ", the most the server runs at once" + WhatHoldsThem() +
+                      (info.placesTaken ? ", and as many that gave up their slots keep their windows open, each "
+                                          "for a site that runs no other"
+                                        : "") +
+                      "; " + (started == StartResult::BusyClaimed ? Kept(site, info.ahead) : std::string()) +
+                      "try again in " + in + " s",
                   429);
       return false;
     }
@@ -224,8 +227,8 @@ class Api {
       return false;
     }
     if (started == StartResult::Missing || started == StartResult::Failed) {
-      log::Warning({7310563, " print not started: ", why});
-      ErrorAnswer(res_, why, 500);
+      log::Warning({7310563, " print not started: ", info.why});
+      ErrorAnswer(res_, info.why, 500);
       return false;
     }
     nlohmann::ordered_json j;

@@ -34,15 +34,25 @@ enum class StartResult {
 };
 // Print programs one site may have running at once: half of all, at least one.
 int SiteShare(int maxPrintPrograms);
+// What a start that did not happen tells the page.
+struct StartInfo {
+  int ahead = 0;               // BusyClaimed: how many claims of other sites come first
+  std::string why;             // Missing, Failed, TooLong: the reason
+  int waitingFailed = 0;       // SiteFailed: the site's programs that wait for the user
+  long long failedFreeIn = 0;  // SiteFailed: within how many seconds one of them is ended at the latest
+  // Busy, BusyClaimed for a site running none: in how many seconds a program will have held its slot long enough
+  // to give it up to this site (0: none will, or the site runs one).
+  long long slotIn = 0;
+  // Busy, BusyClaimed for a site running none: the places of programs that gave up their slots are taken, and no
+  // site that runs more than one program holds one.
+  bool placesTaken = false;
+};
 // Starts the print program for a stored upload of the page site `site`, then pauses (not after a refused
-// start). For a refused site that claims a slot, `ahead` tells how many claims of other sites come first.
-// A program that cannot be found or started, or that ends with a failure during the pause, is Missing or
-// Failed, with the reason in `why`. SiteFailed tells in `waitingFailed` how many of the site's programs wait,
-// and in `failedFreeIn` within how many seconds one of them is ended at the latest. `ended` runs once a started
-// program has ended, after its upload is removed (the room the upload takes on disk goes back then).
+// start); `info` tells why a start did not happen. A program that cannot be found or started, or that ends with
+// a failure during the pause, is Missing or Failed. `ended` runs once a started program has ended, after its
+// upload is removed (the room the upload takes on disk goes back then).
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
-                     bool ja, const std::string& printerName, const std::string& site = {}, int* ahead = nullptr,
-                     std::string* why = nullptr, int* waitingFailed = nullptr, long long* failedFreeIn = nullptr,
+                     bool ja, const std::string& printerName, const std::string& site = {}, StartInfo* info = nullptr,
                      std::function<void()> ended = {});
 
 // A print program that has ended: the events of the downloads it still waited for are dropped from its page

@@ -69,15 +69,30 @@ void EndOvertime(PrintJobs& jobs, PrintJobs::Job& job) {
                 ": it had given up its print slot, and the places of such programs were taken"});
 }
 
+// What a site with no program running found when every slot was taken.
+struct Overtime {
+  bool given = false;        // a program gave up its slot
+  long long slotIn = 0;      // else, in how many seconds one will have held its slot long enough (0: not told)
+  bool placesTaken = false;  // else, one has, but no site that runs more than one program can make room
+};
+
 // When every slot is taken and a site with no program running asks: the program of the site that holds the
-// most slots that has held its slot longest, past `hold`, gives it up (and goes on). False when none has held
-// one that long. The caller holds the mutex.
-bool TakeOvertime(PrintJobs& jobs, std::atomic<int>& slots, const Options& o,
-                  std::chrono::steady_clock::time_point now) {
+// most slots that has held its slot longest, past `hold`, gives it up (and goes on). When the overtime places are
+// all taken, the one that started first of the site that runs the most programs (slots and places) is ended to
+// make room, and only when that site runs more than one; else nothing changes. The caller holds the mutex.
+Overtime TakeOvertime(PrintJobs& jobs, std::atomic<int>& slots, const Options& o,
+                      std::chrono::steady_clock::time_point now) {
+  Overtime out;
+  const int places = std::max(1, o.maxPrintPrograms);
   PrintJobs::Job* longest = nullptr;
   int most = 0;
+  auto soonest = std::chrono::steady_clock::time_point::max();
   for (auto& [secret, job] : jobs.jobs) {
-    if (job.aside || job.overtime || job.ended || job.pid <= 0 || now - job.started < o.slotHold) continue;
+    if (job.aside || job.overtime || job.ended || job.pid <= 0) continue;
+    if (now - job.started < o.slotHold) {
+      soonest = std::min(soonest, job.started + o.slotHold);
+      continue;
+    }
     auto it = jobs.bySite.find(job.site);
     const int held = it == jobs.bySite.end() ? 0 : it->second;
     if (held > most || (held == most && longest && job.started < longest->started)) {
@@ -85,7 +100,34 @@ bool TakeOvertime(PrintJobs& jobs, std::atomic<int>& slots, const Options& o,
       longest = &job;
     }
   }
-  if (!longest) return false;
+  if (!longest) {
+    if (soonest != std::chrono::steady_clock::time_point::max() && jobs.overtime < places) {
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(soonest - now).count();
+      out.slotIn = std::max<long long>(1, (ms + 999) / 1000);
+    }
+    return out;
+  }
+  auto runs = [&](const std::string& site) {
+    auto s = jobs.bySite.find(site), p = jobs.overtimeBySite.find(site);
+    return (s == jobs.bySite.end() ? 0 : s->second) + (p == jobs.overtimeBySite.end() ? 0 : p->second);
+  };
+  // The places are taken: a site's only program is never ended for another site's print.
+  PrintJobs::Job* ended = nullptr;
+  if (jobs.overtime >= places) {
+    int mostRun = 1;
+    for (auto& [secret, job] : jobs.jobs) {
+      if (!job.overtime && &job != longest) continue;
+      const int n = runs(job.site);
+      if (n > mostRun || (n == mostRun && ended && job.started < ended->started)) {
+        mostRun = n;
+        ended = &job;
+      }
+    }
+    if (!ended) {
+      out.placesTaken = true;
+      return out;
+    }
+  }
   longest->overtime = true;
   Drop(jobs.bySite, longest->site);
   --slots;
@@ -95,20 +137,9 @@ bool TakeOvertime(PrintJobs& jobs, std::atomic<int>& slots, const Options& o,
              " gave up its print slot, which it had held ",
              static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(now - longest->started).count()),
              " s, and goes on"});
-  if (jobs.overtime > std::max(1, o.maxPrintPrograms)) {
-    PrintJobs::Job* first = nullptr;
-    most = 0;
-    for (auto& [secret, job] : jobs.jobs) {
-      if (!job.overtime) continue;
-      const int held = jobs.overtimeBySite[job.site];
-      if (held > most || (held == most && job.started < first->started)) {
-        most = held;
-        first = &job;
-      }
-    }
-    if (first) EndOvertime(jobs, *first);
-  }
-  return true;
+  if (ended) EndOvertime(jobs, *ended);
+  out.given = true;
+  return out;
 }
 
 // Ends the programs set aside whose time is up. The caller holds the mutex.
@@ -125,8 +156,8 @@ void EndLateOnTime(PrintJobs& jobs) {
     for (const auto& [secret, job] : jobs.jobs)
       if (job.aside) soonest = std::min(soonest, job.asideUntil);
     if (soonest == std::chrono::steady_clock::time_point::max()) jobs.timerCv.wait(lock);
-    else jobs.timerCv.wait_until(lock, soonest);
-    if (!jobs.timerStop) EndLate(jobs, std::chrono::steady_clock::now());
+    else jobs.timerCv.wait_for(lock, soonest - jobs.Now());
+    if (!jobs.timerStop) EndLate(jobs, jobs.Now());
   }
 }
 
@@ -180,8 +211,10 @@ void EndJobDownloads(Context& ctx, const std::string& secret, const std::string&
 }
 
 StartResult StartLMP(Context& ctx, const std::string& file, const std::string& sessionId, const std::string& baseUrl,
-                     bool ja, const std::string& printerName, const std::string& site, int* ahead,
-                     std::string* why, int* waitingFailed, long long* failedFreeIn, std::function<void()> ended) {
+                     bool ja, const std::string& printerName, const std::string& site, StartInfo* info,
+                     std::function<void()> ended) {
+  StartInfo unused;
+  StartInfo& told = info ? *info : unused;
   const Options& o = ctx.options;
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -194,14 +227,14 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
   log::Info({"start print"});
   if (!FileExists(program)) {
     log::Warning({program.string(), "not found"});
-    if (why) *why = "the print program is not installed";
+    told.why = "the print program is not installed";
     return StartResult::Missing;
   }
   // A bounded number of print programs run at once, and one site has at most its share of them.
   auto& jobs = *ctx.printJobs;
   {
     std::lock_guard lock(jobs.mutex);
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = jobs.Now();
     std::erase_if(jobs.claims, [&](const auto& claim) { return claim.until <= now; });
     auto held = [&](const std::string& s) {
       auto it = jobs.bySite.find(s);
@@ -213,7 +246,7 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
     auto claim = [&] {
       if (own != jobs.claims.end()) own->until = now + o.printClaim;
       else jobs.claims.push_back({site, now + o.printClaim});
-      if (ahead) *ahead = static_cast<int>(before);
+      told.ahead = static_cast<int>(before);
     };
     // A site whose documents could not be read holds half of the places of such programs: its next one is
     // refused, never another site's.
@@ -223,10 +256,8 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
       auto soonest = std::chrono::steady_clock::time_point::max();
       for (const auto& [s, job] : jobs.jobs)
         if (job.aside && job.site == site) soonest = std::min(soonest, job.asideUntil);
-      if (waitingFailed) {
-        *waitingFailed = failed->second;
-        *failedFreeIn = std::chrono::duration_cast<std::chrono::seconds>(soonest - now).count() + 1;
-      }
+      told.waitingFailed = failed->second;
+      told.failedFreeIn = std::chrono::duration_cast<std::chrono::seconds>(soonest - now).count() + 1;
       log::Warning({7310565, " print refused: ", failed->second, " print programs of ", site,
                     " could not read their document and wait for the user"});
       return StartResult::SiteFailed;
@@ -235,12 +266,19 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
     const int mine = held(site), share = SiteShare(o.maxPrintPrograms);
     // A site with nothing running is never kept out by programs that have held their slots long.
     // The slot given up is this site's, whoever claimed one before.
-    const bool givenUp = running >= o.maxPrintPrograms && mine == 0 && !jobs.overtimeBySite.count(site) &&
-                         TakeOvertime(jobs, *ctx.printPrograms, o, now);
+    Overtime overtime;
+    if (running >= o.maxPrintPrograms && mine == 0 && !jobs.overtimeBySite.count(site))
+      overtime = TakeOvertime(jobs, *ctx.printPrograms, o, now);
+    const bool givenUp = overtime.given;
     if (givenUp) running = ctx.printPrograms->load();
     if (running >= o.maxPrintPrograms) {
+      told.slotIn = overtime.slotIn;
+      told.placesTaken = overtime.placesTaken;
       log::Warning({7310522, " print refused: ", running, " print programs are running, at most ",
-                    o.maxPrintPrograms});
+                    o.maxPrintPrograms,
+                    overtime.placesTaken ? "; the places of programs that gave up their slots are taken, each by a "
+                                           "site that runs no other"
+                                         : ""});
       if (mine >= share) return StartResult::Busy;
       // The site holds fewer than its share: a free slot is kept for it in its turn, a while.
       claim();
@@ -267,7 +305,7 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
     PrintJobs::Job& job = jobs.jobs[secret];
     job.site = site;
     job.sessionId = sessionId;
-    job.started = std::chrono::steady_clock::now();
+    job.started = jobs.Now();
   }
   // What the job holds goes back once the program has ended.
   auto release = [weak = std::weak_ptr<PrintJobs>(ctx.printJobs), secret, count = ctx.printPrograms] {
@@ -287,7 +325,7 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
     ctx.secrets->Revoke(secret);
     release();
     log::Warning({894829, log::Err{child.error}});
-    if (why) *why = "the print program could not be started: " + child.error;
+    told.why = "the print program could not be started: " + child.error;
     if (child.err == E2BIG) return StartResult::TooLong;
   } else {
     // The secret lives until its print program has been reaped; an upload it left goes then too.
@@ -328,7 +366,7 @@ StartResult StartLMP(Context& ctx, const std::string& file, const std::string& s
     ctx.stopCv.wait_for(lock, o.printPause, [&] { return ctx.stopping || failed(); });
     if (failed()) {
       log::Warning({894829, " print program ended at once: ", WaitStatusText(end->status)});
-      if (why) *why = "the print program ended at once (" + WaitStatusText(end->status) + ")";
+      told.why = "the print program ended at once (" + WaitStatusText(end->status) + ")";
       return StartResult::Failed;
     }
   }
@@ -344,7 +382,7 @@ JobFailure JobFailed(Context& ctx, const std::string& secret) {
   PrintJobs::Job& job = it->second;
   if (job.aside) return JobFailure::Aside;
   // It leaves its print slot for one of the places, for a bounded time.
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = jobs.Now();
   job.aside = true;
   job.asideUntil = now + o.failedProgramWait;
   ++jobs.asideBySite[job.site];

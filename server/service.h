@@ -75,9 +75,11 @@ struct Options {
   std::chrono::milliseconds failedProgramWait{300000};
   // A print program that has held its slot this long (a preview nobody touches, say) gives it up when every slot
   // is taken and a site with no program running asks for one: it goes on, window and all, in one of
-  // `maxPrintPrograms` places kept for such programs; past those, the one that started first of the site that
-  // holds the most of them is ended. So no number of sites' previews keeps another site from printing.
-  std::chrono::milliseconds slotHold{60000};
+  // `maxPrintPrograms` places kept for such programs. A younger one keeps its slot, as it most likely prints and
+  // ends soon, so the places are kept for windows left open. Once the places are taken, the one that started first
+  // of the site that runs the most programs makes room, and only when that site runs more than one: no site's
+  // only program is ended for another's print, which is refused then.
+  std::chrono::milliseconds slotHold{5000};
   size_t maxPollsPerSite = 128;  // long polls a site may hold waiting at once
   size_t maxSessions = 10000;    // page sessions the server keeps
   size_t maxSessionsPerSite = 64;
@@ -141,6 +143,9 @@ struct PrintJobs {
   std::thread timer;
   std::condition_variable timerCv;
   bool timerStop = false;
+  // The clock of the slots' and places' times (a test seam; empty: the steady clock). Read under the mutex.
+  std::function<std::chrono::steady_clock::time_point()> clock;
+  std::chrono::steady_clock::time_point Now() const { return clock ? clock() : std::chrono::steady_clock::now(); }
   PrintJobs() = default;
   PrintJobs(const PrintJobs&) = delete;
   PrintJobs& operator=(const PrintJobs&) = delete;

@@ -471,18 +471,29 @@ TEST_F(PrintTest, FailedProgramsTakeNoThreadEach) {
 
 // Programs that hold their slots long (previews nobody touches) keep no site that has none running from
 // printing: once every slot is taken, the one held longest of the site that holds the most gives it up and goes
-// on; past as many such places again, the one that started first of the site that holds the most of them is ended.
+// on. Past as many such places again, the one that started first of the site that runs the most programs is
+// ended, only while that site runs more than one: a site's only program is never ended for another's print.
 TEST_F(PrintTest, ProgramsThatHoldTheirSlotsLongLockNoSiteOut) {
   options_.maxPrintPrograms = 4;
-  options_.slotHold = std::chrono::milliseconds(300);
+  options_.slotHold = std::chrono::milliseconds(10000);
   options_.printRetryAfter = std::chrono::seconds(1);
   Start();
   auto& ctx = service_->context();
   auto& jobs = *ctx.printJobs;
+  auto seconds = std::make_shared<std::atomic<int>>(0);
+  {
+    std::lock_guard lock(jobs.mutex);
+    jobs.clock = [seconds, base = std::chrono::steady_clock::now()] {
+      return base + std::chrono::seconds(seconds->load());
+    };
+  }
   const fs::path release = root_ / "release";
   ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
+  std::string body;
   auto print = [&](const std::string& site) {
-    return Print("<lmd/>", {}, {"Origin: https://" + site}, "").status;
+    Reply r = Print("<lmd/>", {}, {"Origin: https://" + site}, "");
+    body = r.body;
+    return r.status;
   };
   struct Held {
     int slots, overtime;
@@ -493,12 +504,22 @@ TEST_F(PrintTest, ProgramsThatHoldTheirSlotsLongLockNoSiteOut) {
     return Held{ctx.printPrograms->load(), jobs.overtime, {jobs.bySite.begin(), jobs.bySite.end()},
                 {jobs.overtimeBySite.begin(), jobs.overtimeBySite.end()}};
   };
+  auto endedCount = [&] {
+    const std::string log = LogText();
+    size_t n = 0;
+    for (size_t at = 0; (at = log.find("and the places of such programs were taken", at)) != std::string::npos; ++at)
+      ++n;
+    return n;
+  };
   // Two sites take every slot with previews nobody touches.
   for (const std::string site : {"a.example", "b.example"})
-    for (int i = 0; i < 2; ++i) ASSERT_EQ(200, print(site)) << site;
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(200, print(site)) << site;
+      *seconds += 1;
+    }
   // A third site is refused while they are young, then prints.
   EXPECT_EQ(429, print("shop.example"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  *seconds += 6;
   EXPECT_EQ(200, print("shop.example"));
   Held now = held();
   EXPECT_EQ(4, now.slots);
@@ -507,17 +528,24 @@ TEST_F(PrintTest, ProgramsThatHoldTheirSlotsLongLockNoSiteOut) {
   EXPECT_TRUE(Logged(" of a.example gave up its print slot, which it had held "));
   // A site that runs a program already gets no slot so.
   EXPECT_EQ(429, print("shop.example"));
-  // More sites than slots: each that has none running prints, and the overtime places stay bounded.
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  // More sites than slots: each that has none running prints while a site that runs more than one can make room.
+  std::vector<long> statuses;
   for (int i = 0; i < 6; ++i) {
-    const std::string site = "site" + std::to_string(i) + ".example";
-    EXPECT_EQ(200, print(site)) << site;
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    *seconds += 10;
+    statuses.push_back(print("site" + std::to_string(i) + ".example"));
   }
+  EXPECT_EQ((std::vector<long>{200, 200, 200, 200, 200, 429}), statuses);
+  EXPECT_EQ("too many print programs are running: 4, the most the server runs at once" + kHold +
+                ", and as many that gave up their slots keep their windows open, each for a site that runs no other; "
+                "the next free one is kept for site5.example: try again in 1 s\n",
+            body);
   now = held();
   EXPECT_EQ(4, now.slots);
   EXPECT_EQ(4, now.overtime);
-  EXPECT_TRUE(Logged("it had given up its print slot, and the places of such programs were taken"));
+  // Of a's two and b's two places, the first started of each went; the sites that ran one keep theirs.
+  EXPECT_EQ(2u, endedCount());
+  EXPECT_EQ((std::map<std::string, int>{{"a.example", 1}, {"b.example", 1}, {"shop.example", 1}, {"site0.example", 1}}),
+            now.overtimeBySite);
   {
     std::lock_guard lock(jobs.mutex);
     size_t running = 0;
@@ -537,6 +565,44 @@ TEST_F(PrintTest, ProgramsThatHoldTheirSlotsLongLockNoSiteOut) {
   EXPECT_EQ(0, now.slots);
   EXPECT_EQ(0, now.overtime);
   EXPECT_TRUE(now.overtimeBySite.empty());
+}
+
+// A site that runs none prints as soon as the oldest program has held its slot a few seconds, and a refusal
+// before then says when.
+TEST_F(PrintTest, ASiteRunningNonePrintsWithinSecondsOfTheOldestStart) {
+  options_.maxPrintPrograms = 2;
+  Start();
+  auto& jobs = *service_->context().printJobs;
+  auto seconds = std::make_shared<std::atomic<int>>(0);
+  {
+    std::lock_guard lock(jobs.mutex);
+    jobs.clock = [seconds, base = std::chrono::steady_clock::now()] {
+      return base + std::chrono::seconds(seconds->load());
+    };
+  }
+  const fs::path release = root_ / "release";
+  ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
+  auto print = [&](const std::string& site) { return Print("<lmd/>", {}, {"Origin: https://" + site}, ""); };
+  ASSERT_EQ(200, print("a.example").status);
+  *seconds += 1;
+  ASSERT_EQ(200, print("b.example").status);
+  struct Step {
+    int at;  // seconds since the first start
+    long status;
+    std::string retryAfter;
+  };
+  for (const Step& step : {Step{1, 429, "4"}, Step{3, 429, "2"}, Step{5, 200, ""}}) {
+    *seconds = step.at;
+    Reply r = print("shop.example");
+    EXPECT_EQ(step.status, r.status) << step.at << ": " << r.body;
+    EXPECT_EQ(step.retryAfter, r.Header("retry-after")) << step.at;
+    if (step.status == 429) {
+      EXPECT_NE(std::string::npos, r.body.find("try again in " + step.retryAfter + " s")) << r.body;
+    }
+  }
+  EXPECT_EQ(1, jobs.overtime);
+  ::unsetenv("LMD_STUB_HOLD");
+  WriteAll(release, "");
 }
 
 TEST_F(PrintTest, TheShareIsCountedBySiteNotByOrigin) {
