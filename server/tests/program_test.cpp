@@ -46,9 +46,13 @@ TEST_F(ProgramTest, MaxPrintProgramsComesFromTheEnvironment) {
     ProgramRun run(root_ / std::to_string(cap), {"LMD_MAX_PRINT_PROGRAMS=" + std::to_string(cap),
                                                  "LMD_PRINT_PROGRAM=" + Stub(), "LMD_STUB_HOLD=" + release.string()});
     ASSERT_NE(0, run.port()) << run.Log();
-    // Sites of their own, so that no site's share of the programs is what stops them.
+    // Sites of their own, so that no site's share of the programs is what stops them; at once, so that none has
+    // held its slot long enough to give it up to the late site.
+    std::vector<std::future<Reply>> prints;
     for (int i = 0; i < cap; ++i)
-      EXPECT_EQ(200, PrintAt(run, "https://site" + std::to_string(i) + ".example").status) << cap << " " << i;
+      prints.push_back(std::async(std::launch::async,
+                                  [&run, i] { return PrintAt(run, "https://site" + std::to_string(i) + ".example"); }));
+    for (int i = 0; i < cap; ++i) EXPECT_EQ(200, prints[i].get().status) << cap << " " << i;
     Reply refused = PrintAt(run, "https://late.example");
     EXPECT_EQ(429, refused.status) << cap;
     WriteAll(release, "");
