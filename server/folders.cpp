@@ -124,6 +124,17 @@ std::string LockFolder(const fs::path& dir, int& fd, long& holder) {
   return {};
 }
 
+bool ShareFolder(const fs::path& dir, int& fd, const std::function<void()>& alone) {
+  fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool first = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  if (first && alone) alone();
+  // Another server's exclusive lock lasts only while it clears the folder.
+  while (::flock(fd, LOCK_SH) != 0 && errno == EINTR) {
+  }
+  return first;
+}
+
 Settings SettingsFromEnvironment() {
   Settings s;
   s.tlsCertFile = Env("LMD_TLS_CERT");

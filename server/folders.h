@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace lm3 {
@@ -28,6 +29,11 @@ bool FileExists(const fs::path& path);
 // missing, nothing else made or changed), kept open in `fd`. Empty on success; else why not, with `holder`
 // set to the process that holds it when another does (-1 when it cannot be told which), else 0.
 std::string LockFolder(const fs::path& dir, int& fd, long& holder);
+
+// Holds the folder beside the other servers that keep files in it: a shared lock on the folder itself, kept open
+// in `fd` (-1 when the folder cannot be opened). When no other process holds it, what it holds was left by
+// servers that no longer run: `alone` runs first, under an exclusive lock, and the result is true.
+bool ShareFolder(const fs::path& dir, int& fd, const std::function<void()>& alone);
 
 // Settings (environment) with their defaults.
 struct Settings {

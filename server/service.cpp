@@ -646,17 +646,23 @@ std::string Service::Start() {
     ctx_->dataFolder = {st.st_dev, st.st_ino, true};
   if (std::string err = LoadServerSecret(o.tempDir / "server-secret", ctx_->serverSecret); !err.empty())
     log::Warning({7310523, " no server secret: ", err});
-  // Uploads and posted bodies that an earlier run left behind.
+  // Uploads and posted bodies that earlier runs left behind, in folders that no other server (on another data
+  // folder) uses now: each running server holds a shared lock on them.
   if (std::string err = MakePrivateFolder(UploadMarks(*ctx_)); !err.empty()) log::Warning({7310520, " ", err});
-  if (int n = RemoveStaleUploads(o.uploadDir, UploadMarks(*ctx_)); n > 0)
-    log::Info({7310521, " stale uploads removed: ", n});
+  ShareFolder(UploadMarks(*ctx_), ctx_->folderLocks[0], [&] {
+    if (int n = RemoveStaleUploads(o.uploadDir, UploadMarks(*ctx_)); n > 0)
+      log::Info({7310521, " stale uploads removed: ", n});
+  });
   if (o.bodyDir.empty()) o.bodyDir = plat::SystemTempFolder() / ("com.lumeq-" + std::to_string(::getuid()));
   if (std::string err = MakePrivateFolder(o.bodyDir); !err.empty()) log::Warning({7310527, " ", err});
   std::error_code ec, rm;
   // Content posted for downloads: in the body folder now, in the private folder by earlier runs.
+  int lock = 1;
   for (const fs::path& dir : {o.tempDir, o.bodyDir})
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-      if (it->path().filename().string().rfind('z', 0) == 0 && it->is_regular_file(rm)) fs::remove(it->path(), rm);
+    ShareFolder(dir, ctx_->folderLocks[lock++], [&] {
+      for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind('z', 0) == 0 && it->is_regular_file(rm)) fs::remove(it->path(), rm);
+    });
   if (o.spillRoom == 0) {
     fs::space_info space = fs::space(o.bodyDir, ec);
     o.spillRoom = ec ? size_t(1) << 30 : static_cast<size_t>(std::min<uintmax_t>(space.available / 2, 4ull << 30));

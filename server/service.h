@@ -166,6 +166,8 @@ struct Context {
   Context() : link(std::make_shared<ContextLink>()) { link->ctx = this; }
   ~Context() {
     if (const int fd = standInLock.exchange(-1); fd >= 0) ::close(fd);
+    for (int fd : folderLocks)
+      if (fd >= 0) ::close(fd);
     std::lock_guard lock(link->mutex);
     link->ctx = nullptr;
   }
@@ -204,6 +206,9 @@ struct Context {
   // The lock taken on the folder found at the path once the held one was replaced (-1: none), so that no other
   // server starts on it (and clears what this one's print programs still use) while this one runs.
   std::atomic<int> standInLock{-1};
+  // The shared locks held on the folders where files of this server's run are kept beside other servers' (the
+  // marks of uploads, the private folder, the body folder): a start clears only those no other server holds.
+  int folderLocks[3] = {-1, -1, -1};
 
   std::mutex stopMutex;
   std::condition_variable stopCv;

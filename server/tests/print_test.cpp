@@ -858,6 +858,46 @@ TEST_F(PrintTest, UploadsLeftByAnEarlierRunAreRemovedAtStart) {
   EXPECT_FALSE(fs::exists(options_.tempDir / "zPosted"));
 }
 
+// A second server on another data folder shares the runtime and temporary folders: it leaves the first one's
+// uploads, marks and posted bodies alone; what servers that no longer run left goes at the next start alone.
+TEST_F(PrintTest, AServerBesideAnotherLeavesItsFilesAlone) {
+  const fs::path release = root_ / "release";
+  ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
+  Start();
+  ASSERT_EQ(200, Print("<lmd/>", {}).status);
+  ::unsetenv("LMD_STUB_HOLD");
+  const std::vector<fs::path> uploads = Files(options_.uploadDir), marks = Files(options_.uploadMarkDir);
+  ASSERT_EQ(1u, uploads.size());
+  ASSERT_EQ(1u, marks.size());
+  WriteAll(options_.tempDir / "zPosted", "");
+  WriteAll(options_.bodyDir / "zPosted", "");
+  auto second = [&](const std::string& data) {
+    Options o = options_;
+    o.dataDir = root_ / data;
+    fs::create_directories(o.dataDir);
+    auto s = std::make_unique<Service>(o);
+    EXPECT_EQ("", s->Start());
+    return s;
+  };
+  second("data2").reset();
+  EXPECT_EQ(uploads, Files(options_.uploadDir));
+  EXPECT_EQ(marks, Files(options_.uploadMarkDir));
+  EXPECT_TRUE(fs::exists(options_.tempDir / "zPosted"));
+  EXPECT_TRUE(fs::exists(options_.bodyDir / "zPosted"));
+  // Once no server runs there, a start clears what was left.
+  service_->Stop();
+  runner_.join();
+  service_.reset();
+  WriteAll(options_.uploadDir / "zzLeft01", "");
+  WriteAll(options_.uploadMarkDir / "zzLeft01", "");
+  second("data3").reset();
+  EXPECT_FALSE(fs::exists(options_.uploadDir / "zzLeft01"));
+  EXPECT_TRUE(Files(options_.uploadMarkDir, "zzLeft").empty());
+  EXPECT_FALSE(fs::exists(options_.tempDir / "zPosted"));
+  EXPECT_FALSE(fs::exists(options_.bodyDir / "zPosted"));
+  WriteAll(release, "");
+}
+
 TEST_F(PrintTest, AbortedAndTruncatedUploadsLeaveNoFile) {
   Start();
   const std::string sid = Sid();
