@@ -93,6 +93,7 @@ thread_local std::string tLastOpenError;
 std::atomic<int> gLockWait{10000};
 std::atomic<void (*)()> gMissingSeen{nullptr};
 std::atomic<void (*)(std::string&)> gLocksRead{nullptr};
+std::atomic<void (*)()> gLogLook{nullptr};
 thread_local uint32_t tCommitFailure = 0;
 thread_local uint64_t tLockTimeouts = 0;
 thread_local uint32_t tOpenFailure = 0;  // why the last CurrentConnection answered none: ERROR_BUSY or ERROR_BADDB
@@ -218,7 +219,14 @@ bool LogOfTheIndex(sqlite3* h, int logFd);
 
 Connection::~Connection() {
   // No checkpoint at the close by another program's log index.
-  if (db_ && !LogOfTheIndex(db_, logFd_)) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (db_ && !LogOfTheIndex(db_, logFd_)) {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  } else if (db_) {
+    // The log emptied with its index told so, unless another program is in the way (no wait for it): a last
+    // close's own emptying leaves the index naming frames while a program that has just begun to open holds it.
+    sqlite3_busy_timeout(db_, 0);
+    sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  }
   // The log's mark goes before the index does (see HoldLogMark).
   if (logFd_ >= 0) ::close(logFd_);
   for (auto& [sql, st] : stmts_) sqlite3_finalize(st);
@@ -603,6 +611,34 @@ bool LogMarkHeld(int fd) {
   return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
 }
 
+// SQLite's shared lock of the database, taken through the connection's own file (so that the process's other
+// connections keep theirs) and given back before the connection reads anything, held while an open compares the
+// log index with the log: a last program's close, which empties the log, needs the lock alone, so the log cannot
+// be emptied between the two reads. Waits up to `ms` for a close under way; without it, the look goes on.
+class SharedLockHold {
+ public:
+  SharedLockHold(sqlite3_file* f, int ms) : f_(f) {
+    for (int waited = 0;; ++waited) {
+      const int rc = f_->pMethods->xLock(f_, SQLITE_LOCK_SHARED);
+      if (rc == SQLITE_OK) return;
+      if (rc != SQLITE_BUSY || waited >= ms) break;
+      ::usleep(1000);
+    }
+    f_ = nullptr;
+  }
+  ~SharedLockHold() { Release(); }
+  SharedLockHold(const SharedLockHold&) = delete;
+  SharedLockHold& operator=(const SharedLockHold&) = delete;
+  // Before the lock tests of the database (this process's lock would be found as another's).
+  void Release() {
+    if (f_) f_->pMethods->xUnlock(f_, SQLITE_LOCK_NONE);
+    f_ = nullptr;
+  }
+
+ private:
+  sqlite3_file* f_;
+};
+
 // What an open finds of the database's log before the connection reads anything.
 struct LogLook {
   // Why the log at its path is not the one the other programs on the database write (removed or replaced while
@@ -622,10 +658,12 @@ LogLook LookAtLog(sqlite3* h, const std::string& path) {
     return look;
   unsigned char head[100];
   if (f->pMethods->xRead(f, head, sizeof head, 0) != SQLITE_OK || head[18] != 2 || head[19] != 2) return look;
+  SharedLockHold share(f, std::min(LockWaitNow(), 1000));
   LogIndex index;
   bool alone = false;
   const bool known = ReadLogIndex(f, index, alone);
   std::string& why = look.elsewhere;
+  if (!known || index.frames == 0) share.Release();
   if (alone) {
     // A log that holds frames beside an index made anew: its writer was killed, or runs on an index removed
     // since. A log another program holds, with frames or without: that program runs on an index removed since.
@@ -654,12 +692,16 @@ LogLook LookAtLog(sqlite3* h, const std::string& path) {
   // The log the index describes must be the one at the path: with frames not yet in the database, all of them;
   // with every frame in the database, its head (the next writer would begin a log there that the holder of the
   // removed one does not see, and that holder's checkpoint would copy its own file's pages by the new index).
-  if (known && index.frames > 0) {
+  // A writer that begins the log anew (every frame in the database) writes the index's new salts before the log's
+  // head: an index that changed while the log was read is read again with the log.
+  bool same = true;
+  for (int tries = 0; known && index.frames > 0 && tries < 100; ++tries) {
+    if (auto* hook = gLogLook.load()) hook();
     const std::string log = path + "-wal";
     const uint64_t need = index.frames > index.backfilled ? 32 + uint64_t(index.frames) * (24 + index.pageSize) : 32;
     struct stat st {};
     unsigned char logHead[32] = {};
-    bool same = false;
+    same = false;
     if (::lstat(log.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) >= need) {
       const int fd = ::open(log.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
       if (fd >= 0) {
@@ -668,6 +710,17 @@ LogLook LookAtLog(sqlite3* h, const std::string& path) {
         ::close(fd);
       }
     }
+    LogIndex again;
+    bool unused = false;
+    if (same || !ReadLogIndex(f, again, unused) ||
+        (again.frames == index.frames && again.backfilled == index.backfilled &&
+         std::memcmp(again.salts, index.salts, 8) == 0))
+      break;
+    index = again;
+    same = true;
+  }
+  if (known && index.frames > 0) {
+    const std::string log = path + "-wal";
     if (!same)
       why = "its log " + log + " was removed or replaced while another program uses the database: that program "
             "puts what it wrote into the database at its next call or its end; this one starts once it has";
@@ -1279,6 +1332,8 @@ int StoreFolderOnlyChecksCounted() { return plat::db::gFolderOnlyChecks.load(); 
 void OnDatabaseMissing(void (*hook)()) { plat::db::gMissingSeen = hook; }
 
 void OnLocksRead(void (*hook)(std::string& locks)) { plat::db::gLocksRead = hook; }
+
+void OnLogLook(void (*hook)()) { plat::db::gLogLook = hook; }
 
 void SetStoreLockWait(int ms) {
   plat::db::gLockWait = ms;

@@ -320,6 +320,9 @@ void OnDatabaseMissing(void (*hook)());
 // Called with each read of the file locks list (/proc/locks) when an open looks for another program on a removed
 // log index, to change what it read (nullptr: none).
 void OnLocksRead(void (*hook)(std::string& locks));
+// Called when an open has read what the log index says of a log holding frames, before it reads the log's head
+// (nullptr: none).
+void OnLogLook(void (*hook)());
 // How long a store waits for another program's lock, for connections opened from now on and this thread's.
 void SetStoreLockWait(int ms);
 // Counts the checks of every page of a database (PRAGMA quick_check) at its opens from now on.

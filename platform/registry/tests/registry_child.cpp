@@ -22,6 +22,9 @@
 //                                               10); answers how many B were written (200 when the call failed)
 //   registry_test_child idle <key>              reads "Old", stops itself, then writes B0 .. until one fails
 //                                               (at most 10); answers how many B were written
+//   registry_test_child pause <key> <prefix> <count>
+//                                               as <key> <prefix> <count>, stopping itself once when its open has
+//                                               read the log index of a log with frames, before it reads the log
 //   registry_test_child try <key> <count>       writes DWORD values C0 .. C<count-1>, each a call of its own,
 //                                               going on after a failure, stops itself; answers how many
 //                                               were written
@@ -51,6 +54,14 @@ std::u16string Wide(const char* s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::string(argv[1]) == "pause") {
+    plat::testing::OnLogLook([] {
+      plat::testing::OnLogLook(nullptr);
+      ::raise(SIGSTOP);
+    });
+    ++argv;
+    --argc;
+  }
   if (argc < 2 || argc > 4) return 2;
   if (argc == 3) {
     const std::string mode = argv[1];

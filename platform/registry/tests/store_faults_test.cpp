@@ -829,6 +829,70 @@ TEST(RemovedLogTest, ALogAlreadyInTheDatabaseRemoved) {
   }
 }
 
+// A program opening while the last other one ends (its close empties the log), or while another begins the log
+// anew once every frame is in the database, reads the index and the log as they stand together: it goes on, and
+// nothing any of them was answered success for is lost.
+TEST(StartTogetherTest, AnOpenBesideALogEmptiedOrBegunAnewGoesOn) {
+  for (const bool anew : {false, true}) {
+    SCOPED_TRACE(anew ? "the log begun anew" : "the last program ending");
+    MachineFixture fx;
+    fx.SetRegistryDword(HKEY_CURRENT_USER, "Software\\log", "Old", 1);
+    ASSERT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\log", u"Old"), 1u);
+    plat::db::CloseThreadConnections();
+    const fs::path db = fx.folder() / "machine.db";
+    pid_t idle = -1;
+    if (anew) {
+      idle = SpawnChild({"idle", "Software\\log"});  // keeps the database open: no close empties the log
+      ASSERT_TRUE(Stopped(idle));
+    }
+    const pid_t writer = SpawnChild({"log", "Software\\log", "20"});
+    ASSERT_TRUE(Stopped(writer));
+    if (anew) {
+      sqlite3* h = nullptr;
+      ASSERT_EQ(sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(h, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr), SQLITE_OK);
+      int frames = 0, kept = 0;
+      EXPECT_EQ(sqlite3_wal_checkpoint_v2(h, "main", SQLITE_CHECKPOINT_PASSIVE, &frames, &kept), SQLITE_OK);
+      EXPECT_GT(frames, 0);
+      EXPECT_EQ(frames, kept);
+      sqlite3_close(h);
+    }
+    // Stopped between its reads of the index and of the log.
+    const pid_t opener = SpawnChild({"pause", "Software\\opener", "C", "5"});
+    ASSERT_TRUE(Stopped(opener));
+    ::kill(writer, SIGCONT);
+    EXPECT_EQ(ExitCode(writer), 20);
+    ::kill(opener, SIGCONT);
+    EXPECT_EQ(ExitCode(opener), 0);
+    if (anew) {
+      ::kill(idle, SIGCONT);
+      EXPECT_EQ(ExitCode(idle), 10);
+    }
+    NumberedKept(u"Software\\log", "A", 20, true);
+    NumberedKept(u"Software\\log", "B", 20, true);
+    NumberedKept(u"Software\\opener", "C", 5, true);
+    plat::db::CloseThreadConnections();
+  }
+}
+
+// Rounds of programs that write, started together, some ending while others open: every one is let in.
+TEST(StartTogetherTest, WritersStartedTogetherAreAllLetIn) {
+  constexpr int kRounds = 4, kWriters = 6;
+  MachineFixture fx;
+  fx.SetRegistryDword(HKEY_CURRENT_USER, "Software\\together", "Old", 1);
+  plat::db::CloseThreadConnections();
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<pid_t> writers;
+    for (int w = 0; w < kWriters; ++w)
+      writers.push_back(SpawnChild({"Software\\together", "r" + std::to_string(round) + "w" + std::to_string(w) + "_", "2"}));
+    for (int w = 0; w < kWriters; ++w) EXPECT_EQ(ExitCode(writers[w]), 0) << "round " << round << ", writer " << w;
+  }
+  for (int round = 0; round < kRounds; ++round)
+    for (int w = 0; w < kWriters; ++w)
+      NumberedKept(u"Software\\together", ("r" + std::to_string(round) + "w" + std::to_string(w) + "_").c_str(), 2, true);
+  plat::db::CloseThreadConnections();
+}
+
 // A call that answered success and whose COMMIT meets the files' size limit or a full disk answers failure
 // with ERROR_DISK_FULL, takes back its files, logs one line naming the database, and leaves every row and
 // file as it was; a write outside any call answers the same.
