@@ -8,12 +8,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
+#include <string_view>
 
 #include "platform/machine/machine.h"
 #include "platform/machine/parsed_file.h"
@@ -513,66 +515,6 @@ bool ReadLogIndex(sqlite3_file* f, LogIndex& out, bool& alone) {
   return false;
 }
 
-// Whether another process reads the database (holds SQLite's shared range of the file) without holding the log
-// index at `database`-shm, which this process has just made anew: its index was removed or replaced while it runs.
-// Told by /proc/locks (read up to 4 MiB; slow to read on a busy machine, so asked only when another process reads
-// the database); where that cannot be read, nobody is taken to hold it. The list comes a page per read, each
-// read from where the last left off, so a read while other processes take and drop locks can miss a line: a
-// reader is taken to be on the index once a look sees it holding the index, and to be gone only after three
-// looks in a row without a reader apart. A program between its lock on the database and its first look at the
-// index holds the first without the second for a moment, so one still apart is looked at for up to about 100 ms.
-bool HeldBesideAnotherIndex(const std::string& database) {
-  struct stat db {}, index {};
-  if (::stat(database.c_str(), &db) != 0 || ::stat((database + "-shm").c_str(), &index) != 0) return false;
-  auto id = [](const struct stat& st) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%02x:%02x:%llu", major(st.st_dev), minor(st.st_dev),
-                  static_cast<unsigned long long>(st.st_ino));
-    return std::string(text);
-  };
-  const std::string dbId = id(db), indexId = id(index);
-  const long self = static_cast<long>(::getpid());
-  constexpr unsigned long long kShared = 0x40000002ull;  // SQLite's shared range begins here
-  constexpr int kLooks = 20, kClear = 3;
-  std::set<long> onIndex;  // seen holding the index
-  int clear = 0;           // looks in a row that saw no reader apart
-  for (int look = 0; look < kLooks; ++look) {
-    if (look > 0) ::usleep(5000);
-    const int fd = ::open("/proc/locks", O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    std::string text;
-    char buf[65536];
-    for (ssize_t n; text.size() < (4u << 20) && (n = ::read(fd, buf, sizeof buf)) > 0;)
-      text.append(buf, static_cast<size_t>(n));
-    ::close(fd);
-    if (auto* hook = gLocksRead.load()) hook(text);
-    std::set<long> readers;
-    size_t at = 0;
-    while (at < text.size()) {
-      size_t end = text.find('\n', at);
-      if (end == std::string::npos) end = text.size();
-      char kind[16] = {}, mode[16] = {}, access[16] = {}, file[64] = {}, start[32] = {};
-      long pid = 0;
-      const std::string line = text.substr(at, end - at);
-      at = end + 1;
-      // "1: POSIX  ADVISORY  READ 8623 fe:00:10960678 1073741826 1073742335"; a waiter's line has "->".
-      if (line.find("->") != std::string::npos ||
-          std::sscanf(line.c_str(), "%*s %15s %15s %15s %ld %63s %31s", kind, mode, access, &pid, file, start) != 6)
-        continue;
-      if (pid == self) continue;
-      if (file == indexId) onIndex.insert(pid);
-      if (file == dbId && std::string(access) == "READ" && std::strtoull(start, nullptr, 10) >= kShared &&
-          std::strtoull(start, nullptr, 10) < kShared + 510)
-        readers.insert(pid);
-    }
-    bool apart = false;
-    for (long pid : readers) apart = apart || !onIndex.count(pid);
-    clear = apart ? 0 : clear + 1;
-    if (clear == kClear) return false;
-  }
-  return true;
-}
-
 // A lock of `type` on `len` bytes from `start`.
 struct flock LockOf(short type, off_t start, off_t len) {
   struct flock fl {};
@@ -593,6 +535,108 @@ bool DatabaseReadElsewhere(const std::string& database) {
   const bool held = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
   ::close(fd);
   return held;
+}
+
+// The lines of the file locks list (/proc/locks) that name `ids` (a file's "<major>:<minor>:<inode>"), read
+// piece by piece so that the other lines are never kept; false when the list cannot be read, or not to its end
+// by `deadline` (a list of many locks takes seconds to read).
+bool LocksNaming(const std::vector<std::string>& ids, std::chrono::steady_clock::time_point deadline,
+                 std::string& lines) {
+  lines.clear();
+  const int fd = ::open("/proc/locks", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string carry;
+  char buf[65536];
+  bool whole = false;
+  for (;;) {
+    if (std::chrono::steady_clock::now() > deadline) break;
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      whole = n == 0;
+      break;
+    }
+    carry.append(buf, static_cast<size_t>(n));
+    size_t at = 0;
+    for (size_t end; (end = carry.find('\n', at)) != std::string::npos; at = end + 1) {
+      const std::string_view line(carry.data() + at, end - at);
+      for (const std::string& id : ids)
+        if (line.find(" " + id + " ") != std::string_view::npos) {
+          lines.append(line).push_back('\n');
+          break;
+        }
+    }
+    carry.erase(0, at);
+  }
+  ::close(fd);
+  return whole;
+}
+
+// Whether another process reads the database (holds SQLite's shared range of the file) without holding the log
+// index at `database`-shm, which this process has just made anew: its index was removed or replaced while it runs.
+// Asked once the lock test has found the database read elsewhere. Nobody is there only when the reader has ended
+// since (the lock test again), or when the file locks list shows every reader of the database holding the index
+// at the path: a list that cannot be read, or not within the wait, or that shows no reader at all (a process of
+// another pid namespace is left out of it) proves nothing, and the database is taken to be held. The list comes a
+// page per read, each read from where the last left off, so a read while other processes take and drop locks can
+// miss a line: a reader is taken to be on the index once a look sees it holding the index, and to be gone only
+// after three looks in a row without a reader apart. A program between its lock on the database and its first
+// look at the index holds the first without the second for a moment, so one still apart is looked at for up to
+// about 100 ms. The whole wait is at most about half a second, whatever the list holds.
+bool HeldBesideAnotherIndex(const std::string& database) {
+  struct stat db {}, index {};
+  if (::stat(database.c_str(), &db) != 0 || ::stat((database + "-shm").c_str(), &index) != 0) return true;
+  auto id = [](const struct stat& st) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%02x:%02x:%llu", major(st.st_dev), minor(st.st_dev),
+                  static_cast<unsigned long long>(st.st_ino));
+    return std::string(text);
+  };
+  const std::string dbId = id(db), indexId = id(index);
+  const long self = static_cast<long>(::getpid());
+  constexpr unsigned long long kShared = 0x40000002ull;  // SQLite's shared range begins here
+  constexpr int kLooks = 20, kClear = 3;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  std::set<long> onIndex;  // seen holding the index
+  int clear = 0;           // looks in a row that saw every reader on the index
+  for (int look = 0; look < kLooks; ++look) {
+    if (look > 0) {
+      ::usleep(5000);
+      if (!DatabaseReadElsewhere(database)) return false;
+    }
+    std::string text;
+    const bool whole = LocksNaming({dbId, indexId}, deadline, text);
+    if (auto* hook = gLocksRead.load()) hook(text);
+    if (!whole) return true;
+    std::set<long> readers;
+    size_t at = 0;
+    while (at < text.size()) {
+      size_t end = text.find('\n', at);
+      if (end == std::string::npos) end = text.size();
+      const std::string_view view(text.data() + at, end - at);
+      at = end + 1;
+      // Only the lines naming either file ("1: POSIX  ADVISORY  READ 8623 fe:00:10960678 1073741826 1073742335");
+      // a waiter's line has "->".
+      if (view.find(" " + dbId + " ") == std::string_view::npos && view.find(" " + indexId + " ") == std::string_view::npos)
+        continue;
+      const std::string line(view);
+      char kind[16] = {}, mode[16] = {}, access[16] = {}, file[64] = {}, start[32] = {};
+      long pid = 0;
+      if (line.find("->") != std::string::npos ||
+          std::sscanf(line.c_str(), "%*s %15s %15s %15s %ld %63s %31s", kind, mode, access, &pid, file, start) != 6)
+        continue;
+      if (pid == self) continue;
+      if (file == indexId) onIndex.insert(pid);
+      if (file == dbId && std::string(access) == "READ" && std::strtoull(start, nullptr, 10) >= kShared &&
+          std::strtoull(start, nullptr, 10) < kShared + 510)
+        readers.insert(pid);
+    }
+    bool apart = readers.empty();  // the reader the lock test found is not in the list
+    for (long pid : readers) apart = apart || !onIndex.count(pid);
+    clear = apart ? 0 : clear + 1;
+    if (clear == kClear) return false;
+  }
+  return true;
 }
 
 // Every connection holds a shared lock of its own (an open file description's lock, which SQLite neither takes

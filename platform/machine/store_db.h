@@ -318,7 +318,7 @@ namespace plat::testing {
 // Called when an open has found no database, before it looks for imported seeds (nullptr: none).
 void OnDatabaseMissing(void (*hook)());
 // Called with each read of the file locks list (/proc/locks) when an open looks for another program on a removed
-// log index, to change what it read (nullptr: none).
+// log index, to change what it read (the lines naming the database or its index; nullptr: none).
 void OnLocksRead(void (*hook)(std::string& locks));
 // Called when an open has read what the log index says of a log holding frames, before it reads the log's head
 // (nullptr: none).

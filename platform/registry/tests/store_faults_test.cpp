@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -699,6 +700,107 @@ TEST(RemovedIndexTest, ALockLineMissedByALookLetsNoProgramIn) {
   EXPECT_NE(plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\later", u"C0", 0), ERROR_SUCCESS);
   plat::testing::OnLocksRead(nullptr);
   EXPECT_GT(looks, 0);
+  plat::db::CloseThreadConnections();
+  ::kill(first, SIGCONT);
+  EXPECT_LT(ExitCode(first), 50);
+  NumberedKept(u"Software\\log", "A", 50, true);
+  EXPECT_EQ(NumberedKept(u"Software\\later", "C", 1), 0);
+  plat::db::CloseThreadConnections();
+}
+
+// A file's "<major>:<minor>:<inode>" as the file locks list names it.
+std::string LockListId(const fs::path& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return "";
+  char text[64];
+  std::snprintf(text, sizeof text, "%02x:%02x:%llu", major(st.st_dev), minor(st.st_dev),
+                static_cast<unsigned long long>(st.st_ino));
+  return text;
+}
+
+// Both files removed under a program that wrote, and a file locks list that does not show that program (empty,
+// other processes' lines only, its own lines left out, as in another pid namespace): the later program is
+// refused at once, saying why, and nothing the first was answered success for is lost.
+TEST(RemovedIndexTest, AListThatDoesNotShowTheProgramLetsNoProgramIn) {
+  static pid_t first;
+  static int looks;
+  static void (*const kLists[])(std::string&) = {
+      [](std::string& locks) { ++looks, locks.clear(); },
+      [](std::string& locks) {
+        ++looks;
+        static const std::string others = [] {
+          std::string text;
+          for (int i = 0; text.size() < (5u << 20); ++i)
+            text += std::to_string(i + 1) + ": POSIX  ADVISORY  READ " + std::to_string(100000 + i % 50000) +
+                    " fe:00:" + std::to_string(900000 + i) + " 1073741826 1073742335\n";
+          return text;
+        }();
+        locks = others;
+      },
+      [](std::string& locks) {
+        ++looks;
+        std::string kept;
+        std::istringstream in(locks);
+        for (std::string line; std::getline(in, line);)
+          if (line.find(" " + std::to_string(first) + " ") == std::string::npos) kept += line + "\n";
+        locks = kept;
+      },
+  };
+  for (auto* list : kLists) {
+    SCOPED_TRACE(list == kLists[0] ? "an empty list" : list == kLists[1] ? "other lines only" : "without its lines");
+    MachineFixture fx;
+    fx.SetRegistryDword(HKEY_CURRENT_USER, "Software\\log", "Old", 1);
+    ASSERT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\log", u"Old"), 1u);
+    plat::db::CloseThreadConnections();
+    const fs::path db = fx.folder() / "machine.db";
+    first = SpawnLogged({"log", "Software\\log", "50"}, fx.folder() / "first.log");
+    ASSERT_TRUE(Stopped(first));
+    fs::remove(db.string() + "-shm");
+    fs::remove(db.string() + "-wal");
+    looks = 0;
+    plat::testing::OnLocksRead(list);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\later", u"C0", 0), ERROR_BADDB);
+    const std::string says = ::testing::internal::GetCapturedStderr();
+    plat::testing::OnLocksRead(nullptr);
+    EXPECT_NE(says.find(db.string() + " cannot be used: its log index " + db.string() + "-shm was removed or replaced"),
+              std::string::npos)
+        << says;
+    EXPECT_GT(looks, 0);
+    EXPECT_LE(looks, 20);
+    plat::db::CloseThreadConnections();
+    ::kill(first, SIGCONT);
+    EXPECT_LT(ExitCode(first), 50);
+    NumberedKept(u"Software\\log", "A", 50, true);
+    EXPECT_EQ(NumberedKept(u"Software\\later", "C", 1), 0);
+    plat::db::CloseThreadConnections();
+  }
+}
+
+// The index alone removed under a program that wrote: the mark that program holds on the log at the path
+// refuses a later program by itself, whatever the file locks list shows (here the program on the index made
+// anew), and the list is not read.
+TEST(RemovedIndexTest, TheLogsMarkAloneLetsNoProgramIn) {
+  MachineFixture fx;
+  fx.SetRegistryDword(HKEY_CURRENT_USER, "Software\\log", "Old", 1);
+  ASSERT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\log", u"Old"), 1u);
+  plat::db::CloseThreadConnections();
+  static fs::path db;
+  static pid_t first;
+  static int looks;
+  db = fx.folder() / "machine.db";
+  first = SpawnLogged({"log", "Software\\log", "50"}, fx.folder() / "first.log");
+  ASSERT_TRUE(Stopped(first));
+  fs::remove(db.string() + "-shm");
+  looks = 0;
+  plat::testing::OnLocksRead([](std::string& locks) {
+    ++looks;
+    locks += "99: POSIX  ADVISORY  READ " + std::to_string(first) + " " + LockListId(db.string() + "-shm") +
+             " 128 128\n";
+  });
+  EXPECT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\later", u"C0", 0), ERROR_BADDB);
+  plat::testing::OnLocksRead(nullptr);
+  EXPECT_EQ(looks, 0);
   plat::db::CloseThreadConnections();
   ::kill(first, SIGCONT);
   EXPECT_LT(ExitCode(first), 50);
