@@ -75,6 +75,7 @@ void CLmdNode::clearPages() {
   listPageIdHidden.clear();
   pageById_.clear();
   hiddenPageById_.clear();
+  pagesPastStop_ = 0;
 }
 
 int CLmdNode::findPage(const std::u16string& id, bool hidden) const {
@@ -111,7 +112,11 @@ void CLmdNode::readLmdNode(pugi::xml_node root) {
     const std::string_view name = n.name();
     if (name == "page") {
       readPageNode(n);
-      if (getPageCount() >= MAX_PAGE_NUM) break;
+      if (getPageCount() >= MAX_PAGE_NUM) {
+        for (pugi::xml_node rest = n.next_sibling("page"); rest; rest = rest.next_sibling("page"))
+          if (std::string_view(rest.attribute("type").value()) != "hidden") ++pagesPastStop_;
+        break;
+      }
     } else if (name == "dialog") {
       dialog = std::make_unique<CNodeAttrDialog>(n);
     } else if (name == "event") {

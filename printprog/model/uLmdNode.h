@@ -32,6 +32,8 @@ class CLmdNode {
   CLmdNode& operator=(const CLmdNode&) = delete;
 
   int getPageCount() const { return static_cast<int>(listPageId.size()); }
+  // The visible pages of the document, also those past the reader's stop (they are counted, not read).
+  int64_t documentPages() const { return getPageCount() + pagesPastStop_; }
   // Visible page n (1..count); hidden page n (1..hidden count). Throws std::out_of_range outside.
   pugi::xml_node getPageXml(int n) const;
   pugi::xml_node getHiddenPageXml(int n) const;
@@ -61,6 +63,8 @@ class CLmdNode {
   int findPage(const std::u16string& id, bool hidden) const;
 
  private:
+  int64_t pagesPastStop_ = 0;
+
   void clearPages();
   void readLmd(pugi::xml_node root);
   void readLmdNodeAttr(pugi::xml_node root);

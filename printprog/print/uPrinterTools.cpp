@@ -19,6 +19,8 @@
 #include "printprog/model/uLmMetafile.h"
 #include "printprog/print/uPrinters.h"
 #include "printprog/print/uWinPrinters.h"
+#include "printprog/render/uRenderTally.h"
+#include "printprog/render/uSvgImage.h"
 #include "printprog/session/uBooks.h"
 #include "printprog/session/uLog.h"
 #include "printprog/session/uTypeConv.h"
@@ -42,9 +44,31 @@ std::u16string groupedNumber(int64_t n) {
   return out;
 }
 
+namespace {
+
+// The pixels of the embedded pictures of the range's pages, as their headers give them: past the document's
+// bound, no page needs to be drawn to know that the job cannot print.
+int64_t embeddedPixels(const CLmdNode& lmd, int from, int to) {
+  struct Walker : pugi::xml_tree_walker {
+    int64_t pixels = 0;
+    bool for_each(pugi::xml_node& n) override {
+      if (n.type() == pugi::node_element && std::string_view(n.name()) == "image")
+        pixels += embeddedPicturePixels(plat::Utf8ToUtf16(n.attribute("xlink:href").value()));
+      return pixels <= renderBounds().documentPixels;
+    }
+  } walker;
+  for (int p = std::max(from, 1); p <= to && p <= lmd.getPageCount(); ++p) {
+    pugi::xml_node page = lmd.listPageXml[static_cast<size_t>(p - 1)];
+    if (!page.traverse(walker)) break;
+  }
+  return walker.pixels;
+}
+
+}  // namespace
+
 std::u16string jobBound(const CLmdNode& lmd, int from, int to, int passes, int repetitions) {
-  if (lmd.getPageCount() > kMaxPrintPages)
-    return u"the document has " + groupedNumber(lmd.getPageCount()) + u" pages, more than " +
+  if (lmd.documentPages() > kMaxPrintPages)
+    return u"the document has " + groupedNumber(lmd.documentPages()) + u" pages, more than " +
            groupedNumber(kMaxPrintPages);
   // Each page of the range is made once per pass and drawn on each of its sheets; a page without sheets counts
   // as one.
@@ -59,6 +83,9 @@ std::u16string jobBound(const CLmdNode& lmd, int from, int to, int passes, int r
   int64_t sheets = 0;
   if (__builtin_mul_overflow(perPass, int64_t(std::max(passes, 1)), &sheets) || sheets > kMaxJobSheets)
     return u"the job has more than " + groupedNumber(kMaxJobSheets) + u" sheets (pages times copies)";
+  if (embeddedPixels(lmd, from, to) > renderBounds().documentPixels)
+    return u"the pictures of the document have more than " + groupedNumber(renderBounds().documentPixels) +
+           u" pixels";
   return {};
 }
 

@@ -19,6 +19,8 @@ std::string number(int64_t n) {
 
 }  // namespace
 
+std::string groupedDigits(int64_t n) { return number(n); }
+
 const TRenderBounds& renderBounds() { return bounds; }
 
 TScopedRenderBounds::TScopedRenderBounds(const TRenderBounds& b) : saved_(bounds) { bounds = b; }

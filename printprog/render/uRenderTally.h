@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 // Elements drawn again (through <use>, a clip-path reference or a page background, each background counting
@@ -32,6 +33,7 @@ struct TRenderBounds {
   int64_t pageDrawing = kMaxPageDrawing;
   int64_t pagePixels = kMaxPagePicturePixels;
   int64_t documentPixels = kMaxDocumentPicturePixels;
+  int64_t dataUrlBytes = int64_t(64) << 20;  // what a data: URL's picture may decode to
 };
 const TRenderBounds& renderBounds();
 
@@ -50,6 +52,9 @@ class ERenderBound : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// n with its thousands grouped by commas, as the bounds' reasons give numbers.
+std::string groupedDigits(int64_t n);
 
 // What the pages of one document drew at their last rendering.
 class TRenderTally {

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -50,6 +51,9 @@ struct LoaderCheck {
   int64_t pixels = 0;
   // SVG is read only as the drawing an EMF picture was turned into.
   bool svgAllowed = false;
+  // The picture is past what one picture may be: its size says by how much.
+  bool tooLarge = false;
+  int width = 0, height = 0;
   // The size of a WMF picture from its placeable header, at 96 per inch; 0 when it has none.
   int wmfWidth = 0, wmfHeight = 0;
 };
@@ -108,6 +112,21 @@ bool withinLimits(int64_t width, int64_t height) {
          width * height <= kMaxImagePixels;
 }
 
+// While a page is rendered, a picture past one of a picture's bounds stops it with the bound.
+void pictureBound(const std::string& reason) {
+  if (TPageRendering::current()) throw ERenderBound(reason);
+}
+
+void pictureTooLarge(int64_t width, int64_t height) {
+  if (width <= 0 || height <= 0) return;  // no size: a damaged picture
+  if (width > kMaxImageSide || height > kMaxImageSide)
+    pictureBound("a picture is " + groupedDigits(width) + " x " + groupedDigits(height) + " pixels, more than " +
+                 groupedDigits(kMaxImageSide) + " a side");
+  if (width * height > kMaxImagePixels)
+    pictureBound("a picture has " + groupedDigits(width * height) + " pixels, more than " +
+                 groupedDigits(kMaxImagePixels));
+}
+
 // Refuses other formats and oversized pictures before their pixels are allocated.
 void onSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer data) {
   auto* check = static_cast<LoaderCheck*>(data);
@@ -122,6 +141,9 @@ void onSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer dat
   if (!allowedFormat(format, *check) || !fits) {
     check->refused = true;
     check->pastBound = withinLimits(width, height) && !fits;
+    check->tooLarge = allowedFormat(format, *check) && !withinLimits(width, height);
+    check->width = width;
+    check->height = height;
     check->pixels = int64_t(width) * height;
     px.gdk_pixbuf_loader_set_size(loader, 0, 0);
   } else if (format == "wmf") {
@@ -166,7 +188,11 @@ TImageSurface decodeEmf(const uint8_t* data, size_t size) {
   const auto frame = [&](size_t at) { return double(int32_t(le32(data + at))); };
   const double w = std::round((frame(32) - frame(24)) * 96.0 / 2540.0);
   const double h = std::round((frame(36) - frame(28)) * 96.0 / 2540.0);
-  if (!withinLimits(int64_t(w), int64_t(h))) return none;
+  if (!withinLimits(int64_t(w), int64_t(h))) {
+    if (std::isfinite(w) && std::isfinite(h) && std::fabs(w) < 1e15 && std::fabs(h) < 1e15)
+      pictureTooLarge(int64_t(w), int64_t(h));
+    return none;
+  }
   const EmfToSvg convert = emfConverter();
   if (!convert) return none;
   std::vector<char> bytes(data, data + size);
@@ -254,6 +280,7 @@ TImageSurface decodePixbuf(const uint8_t* data, size_t size, bool svgAllowed) {
       ok && !check.refused ? toSurface(*px, px->gdk_pixbuf_loader_get_pixbuf(loader)) : std::move(none);
   px->g_object_unref(loader);
   // Says which bound the picture would pass.
+  if (check.tooLarge) pictureTooLarge(check.width, check.height);
   if (check.pastBound) TPageRendering::pixels(check.pixels);
   return s;
 }
@@ -272,11 +299,51 @@ TImageSurface decodeImageFile(const std::u16string& fileName) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return none;
   const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kMaxImageFileBytes)
+    pictureBound("a picture file has " + groupedDigits(int64_t(size)) + " bytes, more than " +
+                 groupedDigits(int64_t(kMaxImageFileBytes)));
   if (ec || size == 0 || size > kMaxImageFileBytes) return none;
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   std::ifstream f(path, std::ios::binary);
   if (!f.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) return none;
   return decodeImage(bytes.data(), bytes.size());
+}
+
+int64_t embeddedPicturePixels(std::u16string_view href) {
+  constexpr std::u16string_view embedded = u"data:;base64,";
+  if (href.substr(0, embedded.size()) != embedded) return 0;
+  // The headers lie in the first bytes; a JPEG's size may follow some 64 KB of other segments.
+  constexpr size_t kHead = 65536;
+  TMemoryStream head;
+  if (!base64.Base64ToMemStream(href.substr(embedded.size(), kHead / 3 * 4), head) || head.size() < 2) return 0;
+  head.pop_back();  // the stream's closing byte 0
+  const uint8_t* d = head.data();
+  const size_t n = head.size();
+  const auto be16 = [&](size_t k) { return uint32_t(d[k]) << 8 | d[k + 1]; };
+  const auto be32 = [&](size_t k) { return be16(k) << 16 | be16(k + 2); };
+  const auto area = [](int64_t w, int64_t h) { return w > 0 && h > 0 ? w * h : 0; };
+  static constexpr uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  if (n >= 24 && std::equal(kPng, kPng + 8, d)) return area(be32(16), be32(20));
+  if (n >= 10 && d[0] == 'G' && d[1] == 'I' && d[2] == 'F') return area(le16(d + 6), le16(d + 8));
+  if (n >= 26 && d[0] == 'B' && d[1] == 'M')
+    return area(std::abs(int64_t(int32_t(le32(d + 18)))), std::abs(int64_t(int32_t(le32(d + 22)))));
+  if (n >= 4 && d[0] == 0xFF && d[1] == 0xD8) {
+    for (size_t k = 2; k + 9 <= n && d[k] == 0xFF;) {
+      const uint8_t marker = d[k + 1];
+      if (marker == 0xFF) {  // fill byte
+        ++k;
+        continue;
+      }
+      if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+        return area(be16(k + 7), be16(k + 5));
+      if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+        k += 2;
+        continue;
+      }
+      k += 2 + be16(k + 2);
+    }
+  }
+  return 0;
 }
 
 TImageBrowserScope::TImageBrowserScope(int b, lmp::CBrowser* browser) : b_(b), previous_(browserOf(b)) {
@@ -314,6 +381,11 @@ void read_image(CSvgChildNode& renderer, pugi::xml_node node) {
       fetched = !fileName.empty();
       deleteFile = fetched;
     } else if (lmp::CString::startsWith(ref, embedded)) {
+      static_assert(TRenderBounds{}.dataUrlBytes == int64_t(CBase64Util::kMaxDecodedBytes));
+      const int64_t decoded = int64_t((ref.size() - embedded.size()) / 4 * 3);
+      if (decoded > renderBounds().dataUrlBytes)
+        pictureBound("a data: URL's picture has about " + groupedDigits(decoded) + " bytes, more than " +
+                     groupedDigits(renderBounds().dataUrlBytes));
       lmp::TStream data;
       fetched = base64.Base64ToIStream(std::u16string_view(ref).substr(embedded.size()), data);
       if (fetched) stream = std::move(data);
@@ -336,6 +408,8 @@ void read_image(CSvgChildNode& renderer, pugi::xml_node node) {
         fetched = true;
       }
     }
+  } catch (const ERenderBound&) {
+    throw;
   } catch (const std::exception& e) {
     lmp::log.error(kLoc, u"image.", plat::Utf8ToUtf16(e.what()));
     fetched = false;
@@ -346,10 +420,19 @@ void read_image(CSvgChildNode& renderer, pugi::xml_node node) {
     return;
   }
 
-  TImageSurface image = stream ? decodeImage(stream->data(), stream->size()) : decodeImageFile(fileName);
-  if (deleteFile) {
-    std::error_code ec;
-    std::filesystem::remove(std::filesystem::path(plat::Utf16ToUtf8(fileName)), ec);
+  // A downloaded file goes once it is read, also when the picture is past a bound.
+  struct Downloaded {
+    const std::u16string& name;
+    bool remove;
+    ~Downloaded() {
+      std::error_code ec;
+      if (remove) std::filesystem::remove(std::filesystem::path(plat::Utf16ToUtf8(name)), ec);
+    }
+  };
+  TImageSurface image(nullptr, cairo_surface_destroy);
+  {
+    const Downloaded downloaded{fileName, deleteFile};
+    image = stream ? decodeImage(stream->data(), stream->size()) : decodeImageFile(fileName);
   }
   stream.reset();
   const int iw = image ? cairo_image_surface_get_width(image.get()) : 0;

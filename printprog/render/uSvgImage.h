@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <cairo.h>
 
@@ -29,6 +30,10 @@ using TImageSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_d
 // no such picture, is damaged or is over the limits. Metafiles are drawn at their size at 96 per inch.
 TImageSurface decodeImage(const uint8_t* data, size_t size);
 TImageSurface decodeImageFile(const std::u16string& fileName);
+
+// The pixels of the picture of a data: URL as its header gives them (PNG, GIF, BMP, JPEG), read from the start of
+// its data alone; 0 for another reference, another format or a header that does not read.
+int64_t embeddedPicturePixels(std::u16string_view href);
 
 // While it lives, pictures of the document session with index b are fetched through browser.
 class TImageBrowserScope {

@@ -266,9 +266,11 @@ TEST_F(LmdNodeTest, ReadingStopsAtThePageLimit) {
   xml.reserve(static_cast<size_t>(CLmdNode::MAX_PAGE_NUM) * 7 + 100);
   xml += "<page type=\"hidden\"/>";
   for (int i = 0; i < CLmdNode::MAX_PAGE_NUM; ++i) xml += "<page/>";
-  xml += "<page/><event type=\"OPEN\"/><dialog copy=\"5\"/></lmd>";
+  xml += "<page/><event type=\"OPEN\"/><page type=\"hidden\"/><dialog copy=\"5\"/><page/></lmd>";
   auto lmd = read(xml);
   EXPECT_EQ(lmd->getPageCount(), CLmdNode::MAX_PAGE_NUM);
+  // The pages past the stop are counted (a job's refusal names them), not read.
+  EXPECT_EQ(lmd->documentPages(), CLmdNode::MAX_PAGE_NUM + 2);
   EXPECT_EQ(lmd->listPageXmlHidden.size(), 1u);
   EXPECT_TRUE(lmd->events.empty());
   EXPECT_EQ(lmd->dialog->copy, 1);

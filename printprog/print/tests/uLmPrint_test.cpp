@@ -401,6 +401,65 @@ TEST_F(LmPrintTest, DocumentsPastABoundAreNotPrinted) {
   EXPECT_EQ(book->lmd->renderTally.total().instanced, 12221);
 }
 
+// A picture past one picture's bounds, or the document's pictures past theirs, name the bound; the document's is
+// checked from the embedded pictures' headers before any page is drawn.
+TEST_F(LmPrintTest, PicturesPastABoundNameIt) {
+  auto image = [](const std::string& data) {
+    return "<image xlink:href=\"data:;base64," + data + "\" x=\"0\" y=\"0\" width=\"10mm\" height=\"10mm\"/>";
+  };
+  auto page = [](const std::string& body) { return "<page><svg>" + body + "</svg></page>"; };
+  // Headers alone: 40,000 x 1 and 10,000 x 10,000 pixels.
+  const std::string wide = "iVBORw0KGgoAAAANSUhEUgAAnEAAAAABCAIAAAAyAlzTAAAACElEQVR42gMAAAAAAW/dyZEAAAAASUVORK5CYII=";
+  const std::string many = "iVBORw0KGgoAAAANSUhEUgAAJxAAACcQCAIAAAA1LPVwAAAACElEQVR42gMAAAAAAW/dyZEAAAAASUVORK5CYII=";
+  // A whole picture of 100 x 100 pixels.
+  const std::string grey =
+      "iVBORw0KGgoAAAANSUhEUgAAAGQAAABkCAIAAAD/gAIDAAAAnUlEQVR42u3QMQEAAAwCIKMb3Qr79kAEUs6iQJYsWbJkyVIgS5YsWbJkKZAlS5Ys"
+      "WbIUyJIlS5YsWQpkyZIlS5YsBbJkyZIlS5YCWbJkyZIlS4EsWbJkyZKlQJYsWbJkyVIgS5YsWbJkKZAlS5YsWbIUyJIlS5YsWQpkyZIlS5YsBbJk"
+      "yZIlS5YCWbJkyZIlS4EsWbJkyZKlQJasbwNHfptnSKjBVQAAAABJRU5ErkJggg==";
+  // A picture file one byte past its bound, made without its bytes.
+  const fs::path big = fs::temp_directory_path() / ("lmdbigpicture" + std::to_string(::getpid()) + ".png");
+  std::ofstream(big).put('x');
+  fs::resize_file(big, (uintmax_t(128) << 20) + 1);
+  struct Case {
+    const char* name;
+    std::string body;
+    TRenderBounds bounds;
+    std::string reason;
+    int64_t pixelsDecoded;
+  } cases[] = {
+      {"a picture file too large",
+       page("<image xlink:href=\"" + big.string() + "\" x=\"0\" y=\"0\" width=\"10mm\" height=\"10mm\"/>"), {},
+       "page 1 could not be drawn: a picture file has 134,217,729 bytes, more than 134,217,728", 0},
+      {"a picture too wide", page(image(wide)), {},
+       "page 1 could not be drawn: a picture is 40,000 x 1 pixels, more than 32,767 a side", 0},
+      {"a picture of too many pixels", page(image(many)), {},
+       "page 1 could not be drawn: a picture has 100,000,000 pixels, more than 67,108,864", 0},
+      {"a data: URL too long", page(image(grey)), {.dataUrlBytes = 200},
+       "page 1 could not be drawn: a data: URL's picture has about 216 bytes, more than 200", 0},
+      {"the document's pictures, from their headers", page(image(grey)) + page(image(grey)),
+       {.documentPixels = 15000}, "the pictures of the document have more than 15,000 pixels", 0},
+      {"the same, within the bound", page(image(grey)) + page(image(grey)), {.documentPixels = 20000}, "", 20000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TScopedRenderBounds bounds(c.bounds);
+    load(kEvents + c.body);
+    reports_.take();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(print(u"Plain", 1, 0, 1, true), c.reason.empty());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              c.reason.empty() ? "" : "lmprint: the job did not print: " + c.reason + "\n");
+    const auto printed = spool_pages::jobs(u"Plain");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0]["aborted"], !c.reason.empty());
+    if (!c.reason.empty()) {
+      EXPECT_EQ(printed[0]["warnings"].back(), (json{{"kind", "not printed"}, {"reason", c.reason}}));
+    }
+    EXPECT_EQ(book->lmd->renderTally.peak().pixels, c.pixelsDecoded);
+  }
+  fs::remove(big);
+}
+
 // The session's own report of an event writes its own trace lines, and only those.
 TEST_F(LmPrintTest, TheSessionsReportTracesItsSteps) {
   const fs::path data = fs::temp_directory_path() / ("lmdreport" + std::to_string(::getpid()));
