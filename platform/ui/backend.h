@@ -109,7 +109,8 @@ struct WindowBounds {
 
 // What a person does to a window: "click" a control, "text" (value: the new text of an edit box), "key"
 // (value: "Enter"), "select" (value: an entry's position), "check" (value: true or false), "close" (the
-// window's close box; no control), "resize" (value: {"width", "height"}, the new client size of a scroll
+// window's close box; no control; value "scriptEnd" when the headless backend closes it, its script having no
+// input left), "resize" (value: {"width", "height"}, the new client size of a scroll
 // box, or of the window when there is no control).
 struct UserInput {
   std::string window;

@@ -182,7 +182,7 @@ bool HeadlessBackend::Turn(const LoopTurn& turn) {
     if (turn.nested || !turn.idle || ended_) return false;
     // Nobody is left to use the windows: close the last one that takes input.
     for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
-      UserInput close{*it, "", "close", json()};
+      UserInput close{*it, "", "close", "scriptEnd"};
       ended_ = true;
       transcript_.Write({{"event", "scriptEnd"}, {"window", *it}});
       if (Deliver(close)) return true;

@@ -353,6 +353,7 @@ void TFormMain::Show() {
     if (const std::u16string why = unseenWindow(); !why.empty()) {
       log.error(kLoc, u"formMain.show.", why);
       if (book && book->lmd) book->recordFailedJob(why);
+      notPrintedTold_ = true;
       if (timerClose_) plat::ui::CancelTimer(timerClose_);
       timerClose_ = plat::ui::SetOneShotTimer(1, [this] { TimerCloseTimer(); });
     }
@@ -473,7 +474,19 @@ void TFormMain::Close() {
 
 void TFormMain::FormClose() {
   log.start(u"formMain.close");
-  if (!isPrinted && book && book->lmd) book->ActionNextCancelPrint();
+  if (!isPrinted && book && book->lmd) {
+    // A cancel leaves no manifest: started by hand, the person at the terminal hears it.
+    if (!notPrintedTold_) {
+      const char* script = std::getenv("LMD_UI_SCRIPT");
+      book->noteNotPrinted(!closedByScriptEnd_ ? u"the preview was closed without printing (cancelled)"
+                           : script && *script
+                               ? u"the preview was closed without printing: it runs headless, and the script that "
+                                 u"LMD_UI_SCRIPT names has no input left for it (a click on Print prints it)"
+                               : u"the preview was closed without printing: it runs headless, and LMD_UI_SCRIPT "
+                                 u"names no script to click Print in it");
+    }
+    book->ActionNextCancelPrint();
+  }
   log.fin(u"formMain.close");
 }
 
@@ -775,6 +788,7 @@ void TFormMain::selectRange(const std::string& radio) {
 void TFormMain::OnInput(const plat::ui::UserInput& input) {
   const std::string& name = input.control;
   if (input.action == "close") {
+    closedByScriptEnd_ = input.value == "scriptEnd";
     Close();
     return;
   }

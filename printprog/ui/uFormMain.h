@@ -138,6 +138,8 @@ class TFormMain : public IBookWindow {
   std::vector<plat::ui::ControlState> published_;
   plat::ui::TimerId timerOpen_ = 0, timerClose_ = 0;
   bool closing_ = false, closePending_ = false;
+  bool closedByScriptEnd_ = false;  // the headless backend closed the preview, its script having no input left
+  bool notPrintedTold_ = false;     // the job's reason for not printing was given
   bool openedByButton_ = false;
   int settingListener_ = 0;
   cairo_surface_t* bitmap_ = nullptr;

@@ -233,10 +233,10 @@ TEST_F(HeadlessTest, InputsReachShownWindowsInTheirTurn) {
   EXPECT_TRUE(ui.Turn({true, false}));
   EXPECT_TRUE(ui.Turn({false, true}));    // "Gone" is not shown: refused
   EXPECT_EQ(got, (std::vector<std::string>{"A click null", "E text \"9\""}));
-  // Out of inputs: the last shown window is closed, once.
+  // Out of inputs: the last shown window is closed, once, as the script's end.
   EXPECT_TRUE(ui.Turn({false, true}));
   EXPECT_FALSE(ui.Turn({false, true}));
-  EXPECT_EQ(got.back(), " close null");
+  EXPECT_EQ(got.back(), " close \"scriptEnd\"");  // told from a person's close
   auto lines = Lines(transcript);
   EXPECT_EQ(lines[1], (json{{"event", "input"}, {"window", "W"}, {"control", "A"}, {"action", "click"}, {"value", nullptr}}));
   EXPECT_EQ(lines[4]["event"], "scriptError");

@@ -422,6 +422,47 @@ TEST_F(PreviewTest, CancelReportsAndGoesBack) {
   EXPECT_TRUE(jobs(u"Front").empty());
 }
 
+// A preview closed without printing in a run started by hand says on stderr that the job did not print and why,
+// once, and the run ends as any other (status 0); a server's job tells its page instead.
+TEST_F(PreviewTest, APreviewClosedWithoutPrintingSaysWhyWhenRunByHand) {
+  const std::string headless =
+      "lmprint: the job did not print: the preview was closed without printing: it runs headless, and the script "
+      "that LMD_UI_SCRIPT names has no input left for it (a click on Print prints it)\n";
+  const struct Case {
+    const char* name;
+    bool session;
+    std::string script;
+    bool noDisplay;  // LMD_UI, DISPLAY and WAYLAND_DISPLAY not set
+    std::string said;
+  } cases[] = {
+      {"the script's end", false, "", false, headless},
+      {"the script's end, a server's job", true, "", false, ""},
+      {"a click on Cancel", false, click("ActionCancel"), false,
+       "lmprint: the job did not print: the preview was closed without printing (cancelled)\n"},
+      {"no display", false, "", true, "lmprint: the job did not print: no display for the window: DISPLAY and "
+                                      "WAYLAND_DISPLAY are not set; the print is cancelled\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args{writeDoc(kEvents + kPages)};
+    if (c.session) args.insert(args.end(), {"-s", "S1"});
+    std::vector<std::pair<const char*, std::optional<std::string>>> kept;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "LMD_UI"}) {
+      const char* v = std::getenv(name);
+      kept.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+      if (c.noDisplay) unsetenv(name);
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run(args, c.script), 0);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    for (const auto& [name, v] : kept)
+      if (v) setenv(name, v->c_str(), 1);
+    const size_t from = err.find("lmprint: the job did not print");
+    EXPECT_EQ(from == std::string::npos ? "" : err.substr(from), c.said) << err;
+    EXPECT_EQ(jobs(u"Front").size(), c.noDisplay ? 1u : 0u);  // a cancel leaves no manifest
+  }
+}
+
 // Without a display nobody can see the preview: the run says so in its log and cancels, as a person would.
 TEST_F(PreviewTest, APreviewWithoutADisplayIsCancelledWithAnError) {
   const char* display = std::getenv("DISPLAY");
