@@ -1428,7 +1428,7 @@ bool plat::reg::RefoldProfileNames(Connection& c) {
       }
     }
     for (const Sec* s : changed) {
-      sectionFold->Reset().Bind(1, s->id).Bind(2, "\xFF" + std::to_string(s->id));
+      sectionFold->Reset().Bind(1, s->id).Bind(2, AsideName(s->id));
       Check(sectionFold->Step());
     }
     for (const Sec* s : changed) {

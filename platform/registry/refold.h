@@ -30,6 +30,13 @@ bool RefoldRegistryNames(plat::db::Connection& c);
 // earlier one, is one log line (the first 50; then a count). False when a statement fails.
 bool RefoldProfileNames(plat::db::Connection& c);
 
+// A name no fold takes (a fold is valid UTF-8, which never holds the byte 0xFF), numbered `n`.
+inline std::string AsideName(long long n) {
+  std::string name(1, '\xFF');
+  name += std::to_string(n);
+  return name;
+}
+
 // The children of parents that may have merged (a key's values, a section's entries) with names that fold anew:
 // `rows`, sorted by their new parent (`to`), the first to keep of each new fold (`fold`) first. A later one of a
 // fold under the same parent is dropped (`drop(row, kept)`); each other one that changes parent or fold is first
@@ -46,8 +53,8 @@ void RefoldChildren(const std::vector<Row>& rows, From from, Drop drop, Aside as
     if (!fresh) drop(r, *it->second);
     else if (from(r) != r.to || r.fold != r.folded) moving.push_back(&r);
   }
-  for (size_t i = 0; i < moving.size(); ++i) aside(*moving[i], "\xFF" + std::to_string(i));
-  for (size_t i = 0; i < moving.size(); ++i) place(*moving[i], "\xFF" + std::to_string(i));
+  for (size_t i = 0; i < moving.size(); ++i) aside(*moving[i], AsideName(i));
+  for (size_t i = 0; i < moving.size(); ++i) place(*moving[i], AsideName(i));
 }
 
 // Whether the values are rows of their own table, found by a unique index of their keys and names (a store made

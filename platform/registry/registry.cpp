@@ -731,7 +731,7 @@ bool plat::reg::RefoldRegistryNames(Connection& c) {
       if (!k.into && (k.fold != k.folded || k.newParent != k.parent)) changed.push_back(id);
     }
     for (int64_t id : changed) {
-      keyAside->Reset().Bind(1, id).Bind(2, "\xFF" + std::to_string(id));
+      keyAside->Reset().Bind(1, id).Bind(2, AsideName(id));
       Check(keyAside->Step());
     }
     for (int64_t id : changed) {
