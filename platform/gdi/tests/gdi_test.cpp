@@ -431,9 +431,13 @@ TEST_F(GdiTest, AnAbortedJobLeavesOnlyItsManifest) {
     for (int i = 0; i < c.ended + (c.open ? 1 : 0); ++i) {
       ASSERT_GT(StartPage(dc), 0);
       cairo_paint(plat::gdi::GetCairo(dc));
-      if (i < c.ended) ASSERT_GT(EndPage(dc), 0);
+      if (i < c.ended) {
+        ASSERT_GT(EndPage(dc), 0);
+      }
     }
-    if (!c.deleted) EXPECT_GT(AbortDoc(dc), 0);
+    if (!c.deleted) {
+      EXPECT_GT(AbortDoc(dc), 0);
+    }
     EXPECT_TRUE(DeleteDC(dc));
     std::set<std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(folder)) files.insert(e.path().filename().string());
