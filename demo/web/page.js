@@ -28,8 +28,22 @@ const DESCRIBE = {
   3: () => 'go back',
   4: () => 'close the page',
 };
-// Where a job that did not print says why: the last warning of its manifest in the machine's spool folder.
-const MANIFEST = 'the last warning of its manifest (~/.local/share/lmd/machine/spool/<printer>/<job>.json)';
+// Where a job that did not print says why: the last warning of its manifest in the machine's spool folder. serve.js
+// names the machine folder (machine.json); another web server does not, and then the page says where it is.
+let spool = 'spool/<printer>/<job>.json in the machine folder, which scripts/run names when it starts';
+const manifest = () => `the last warning of its manifest (${spool})`;
+
+async function learnMachineFolder() {
+  try {
+    const res = await fetch('machine.json');
+    const folder = res.ok ? (await res.json()).machine : null;
+    if (typeof folder !== 'string' || !folder) return;
+    spool = `${folder}/spool/<printer>/<job>.json`;
+    $('spool').textContent = spool;
+  } catch (e) {
+    // Not served: the page keeps its general words.
+  }
+}
 
 // The reports of the example documents, told apart by their query ("report=open", "report=cancel"; the print
 // start and end reports fetch ok.txt without it, the end report with what was printed).
@@ -48,7 +62,7 @@ function report(e) {
     }
     // The report carries no reason: a job that could not print has it in its manifest.
     return 'report PRINTCANCEL: nothing was printed: the preview or the print dialog was closed, or the job could ' +
-      `not print, and then ${MANIFEST} says why`;
+      `not print, and then ${manifest()} says why`;
   }
   if (q.has('copy')) return `report PRINTEND: printed pages ${q.get('from')} to ${q.get('to')}`;
   return null;
@@ -95,6 +109,7 @@ server.on('connected', (v, again) => {
 
 // The first connect is tried again every 3 s while no server answers, as the event loop does after a lost server.
 async function start() {
+  await learnMachineFolder();
   for (;;) {
     try {
       const v = await server.connect();

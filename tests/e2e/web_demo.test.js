@@ -16,7 +16,7 @@ const { chromium } = require(path.join(source, 'server/web/node_modules/playwrig
 const { spawn } = require('node:child_process');
 const http = require('node:http');
 const { startServer, stopServer, findChromium, freePort } = require('./server.js');
-const { serve } = require(path.join(source, 'demo/web/serve.js'));
+const { serve, machineFolder } = require(path.join(source, 'demo/web/serve.js'));
 
 const FLAGS = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync'];
@@ -61,8 +61,6 @@ before(async () => {
   transcriptFile = path.join(root, 'transcript.jsonl');
   fs.writeFileSync(scriptFile, '');
 
-  site = await serve(path.join(source, 'demo/web'), 0, (req) => requests.push(req.url));
-  siteUrl = `http://127.0.0.1:${site.address().port}`;
   serverEnv = {
     ...process.env,
     XDG_DATA_HOME: path.join(root, 'data'),
@@ -75,6 +73,8 @@ before(async () => {
     LMD_UI_SCRIPT: scriptFile,
     LMD_UI_TRANSCRIPT: transcriptFile,
   };
+  site = await serve(path.join(source, 'demo/web'), 0, (req) => requests.push(req.url), serverEnv);
+  siteUrl = `http://127.0.0.1:${site.address().port}`;
   const started = await startServer(bin, serverEnv, ours);
   server = started.child;
   ports = { http: started.http, https: started.https };
@@ -123,6 +123,16 @@ function printed(job, points) {
 
 const eventsShown = () => page.locator('#events li').allInnerTexts();
 const input = (control, action) => ({ kind: 'input', window: 'FormMain', control, action });
+
+test('serve.js names the machine folder the programs use, under the home folder as ~/...', () => {
+  const cases = [
+    [{ HOME: '/h', LMD_MACHINE: '/m', XDG_DATA_HOME: '/x' }, '/m'],
+    [{ HOME: '/h', XDG_DATA_HOME: '/x' }, '/x/lmd/machine'],
+    [{ HOME: '/h', XDG_DATA_HOME: '/h/data' }, '~/data/lmd/machine'],
+    [{ HOME: '/h' }, '~/.local/share/lmd/machine'],
+  ];
+  for (const [env, folder] of cases) assert.equal(machineFolder(env), folder, JSON.stringify(env));
+});
 
 test('the page connects from another origin and lists printers, papers and trays', async () => {
   await page.goto(`${siteUrl}/?server=${encodeURIComponent(api)}`);
@@ -187,9 +197,11 @@ test('a preview closed without printing: the page shows the invoice\'s open and 
   assert.ok(shown.some((l) => l.startsWith(`code 1: fetch ${siteUrl}/ok.txt?report=cancel&lmver=3.0304 `)),
     shown.join('\n'));
   // The cancel report carries no reason; the page tells where a job that could not print keeps it.
+  // The machine folder is the one the programs use, as serve.js finds it in their environment.
   assert.ok(shown.some((l) => l === 'report PRINTCANCEL: nothing was printed: the preview or the print dialog was ' +
     'closed, or the job could not print, and then the last warning of its manifest ' +
-    '(~/.local/share/lmd/machine/spool/<printer>/<job>.json) says why'), shown.join('\n'));
+    `(${machineFolder(serverEnv)}/spool/<printer>/<job>.json) says why`), shown.join('\n'));
+  assert.equal(await page.textContent('#spool'), `${machineFolder(serverEnv)}/spool/<printer>/<job>.json`);
   assert.ok(shown.indexOf(shown.find((l) => l.startsWith('report OPEN'))) <
     shown.indexOf(shown.find((l) => l.startsWith('report PRINTCANCEL'))), shown.join('\n'));
   assert.ok(!shown.some((l) => l.startsWith('error') || l.startsWith('report PRINTEND')), shown.join('\n'));
