@@ -14,6 +14,7 @@ constexpr const char16_t* kLoc = u"CQueryNode";
 
 CQueryNode::CQueryNode(pugi::xml_node query) : CNode(kLoc) {
   create(query);
+  firstOfId_ = {};
   std::stable_sort(textIdList.begin(), textIdList.end(),
                    [](const Entry& a, const Entry& b) { return a.id < b.id; });
 }
@@ -27,12 +28,11 @@ bool CQueryNode::readNode(pugi::xml_node_type type, const std::u16string& name, 
 void CQueryNode::readUpdate(std::unique_ptr<CQueryChildNode> rule) {
   if (!rule->hasId()) return;
   log.trace(kLoc, u"|readUpdate.", rule->id);
-  if (rule->childId >= 0) {
-    for (Entry& e : textIdList)
-      if (e.id == rule->id) {
-        e.rules.push_back(std::move(rule));
-        return;
-      }
+  ++visits;
+  const auto first = firstOfId_.try_emplace(rule->id, textIdList.size());
+  if (rule->childId >= 0 && !first.second) {
+    textIdList[first.first->second].rules.push_back(std::move(rule));
+    return;
   }
   Entry e;
   e.id = rule->id;
@@ -41,18 +41,24 @@ void CQueryNode::readUpdate(std::unique_ptr<CQueryChildNode> rule) {
 }
 
 bool CQueryNode::queryText(pugi::xml_node element) {
-  if (textIdList.empty()) return false;
+  if (entriesLeft() == 0) return false;
   const std::u16string id = xmlAttr(element, "id");
   if (id.empty()) return false;
   log.trace(kLoc, u"|query.", id);
   auto it = std::lower_bound(textIdList.begin(), textIdList.end(), id,
                              [](const Entry& e, const std::u16string& key) { return e.id < key; });
   if (it == textIdList.end() || it->id != id) return false;
-  log.trace(kLoc, u"|query.", vstr(static_cast<int>(it - textIdList.begin())));
+  // The entries of one id are used in order; the first of them counts them.
+  const auto next = it + static_cast<std::ptrdiff_t>(it->usedOfId);
+  if (next == textIdList.end() || next->id != id) return false;
+  ++visits;
+  log.trace(kLoc, u"|query.", vstr(static_cast<int>(next - textIdList.begin())));
   // Taken out first: a failing change still uses the entry up.
-  Entry entry = std::move(*it);
-  textIdList.erase(it);
-  for (auto r = entry.rules.rbegin(); r != entry.rules.rend(); ++r) {
+  ++it->usedOfId;
+  ++used_;
+  const std::vector<std::unique_ptr<CQueryChildNode>> rules = std::move(next->rules);
+  next->rules.clear();
+  for (auto r = rules.rbegin(); r != rules.rend(); ++r) {
     const CQueryChildNode& rule = **r;
     if (rule.childId < 0) {
       CQueryChildNode::change(element, rule.node);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "printprog/model/uNode.h"
@@ -18,13 +19,22 @@ class CQueryNode : public CNode {
   struct Entry {
     std::u16string id;
     std::vector<std::unique_ptr<CQueryChildNode>> rules;
+    // On the first entry of an id: how many entries of the id are used up (they are used in order).
+    size_t usedOfId = 0;
   };
 
   // Applies the rules of the element's id to it and its child nodes; true when an entry was found (the
   // entry is then used up). Throws as CQueryChildNode::change does.
   bool queryText(pugi::xml_node element);
 
-  // Sorted by id (case-sensitive) once read; entries of one id keep document order.
+  // Entries not used up yet.
+  size_t entriesLeft() const { return textIdList.size() - used_; }
+
+  // Entries looked at or moved while rules were filed and used (the cost of a page's query).
+  size_t visits = 0;
+
+  // Sorted by id (case-sensitive) once read; entries of one id keep document order. Used entries stay,
+  // without their rules.
   std::vector<Entry> textIdList;
 
  protected:
@@ -32,6 +42,10 @@ class CQueryNode : public CNode {
 
  private:
   void readUpdate(std::unique_ptr<CQueryChildNode> rule);
+
+  // While the rules are read: the position of the first entry of each id.
+  std::unordered_map<std::u16string, size_t> firstOfId_;
+  size_t used_ = 0;
 };
 
 }  // namespace lmp

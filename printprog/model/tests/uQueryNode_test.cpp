@@ -74,7 +74,7 @@ TEST_F(QueryTest, TextAndAttributes) {
        R"q(<update where="#name">Hanako</update><update where="#box" style="fill:blue" fill="green" x="5" id="box2"/>)q");
   draw(svg());
   EXPECT_EQ(content(), R"q(<text id="name">Hanako</text><rect id="box2" style="stroke:red;fill:blue" x="5" fill="green"/>)q");
-  EXPECT_TRUE(query_->textIdList.empty());
+  EXPECT_EQ(query_->entriesLeft(), 0u);
 }
 
 TEST_F(QueryTest, StyleOfTargetWithoutStyle) {
@@ -140,7 +140,7 @@ TEST_F(QueryTest, TextOnMixedContentIsAnError) {
   EXPECT_THROW(query_->queryText(svg().child("text")), std::runtime_error);
   EXPECT_THROW(query_->queryText(svg().last_child()), std::runtime_error);
   // Used up all the same.
-  EXPECT_TRUE(query_->textIdList.empty());
+  EXPECT_EQ(query_->entriesLeft(), 0u);
 }
 
 TEST_F(QueryTest, AppliedAgainAppendsStyleAgain) {
@@ -149,6 +149,31 @@ TEST_F(QueryTest, AppliedAgainAppendsStyleAgain) {
   query_ = std::make_unique<CQueryNode>(doc_.document.child("page").child("query"));
   draw(svg());
   EXPECT_EQ(content(), R"q(<rect id="r" style="a:1;b:2;b:2"/>)q");
+}
+
+// Filing and using n rules costs a few steps per rule, with distinct ids and with one id for all.
+TEST_F(QueryTest, WorkGrowsWithTheRules) {
+  for (const bool sameId : {false, true}) {
+    SCOPED_TRACE(sameId ? "one id" : "distinct ids");
+    size_t visits[2] = {};
+    for (const int n : {1000, 2000}) {
+      std::string elements, updates;
+      for (int i = 0; i < n; ++i) {
+        const std::string id = sameId ? "t" : "t" + std::to_string(i);
+        elements += "<text id=\"" + id + "\"><tspan>a</tspan></text>";
+        updates += "<update where=\"#" + id + "\" x=\"" + std::to_string(i) + "\"/>";
+        if (!sameId) updates += "<update where=\"#" + id + ":nth-child(0)\" y=\"1\"/>";
+      }
+      page(elements, updates);
+      draw(svg());
+      EXPECT_EQ(query_->entriesLeft(), 0u);
+      EXPECT_EQ(svg().last_child().attribute("x").as_int(), n - 1);
+      EXPECT_EQ(std::string(svg().last_child().first_child().attribute("y").value()), sameId ? "" : "1");
+      visits[n == 2000] = query_->visits;
+      EXPECT_LE(query_->visits, static_cast<size_t>(4 * n));
+    }
+    EXPECT_LE(visits[1], visits[0] * 22 / 10);
+  }
 }
 
 }  // namespace
