@@ -12,7 +12,8 @@ same with stroke-opacity 0.6; 2000 closed paths of a move, three cubic curves an
 anywhere in the 200 x 200 user space of an <svg viewBox="0 0 200 200" width="210mm" height="210mm"> (random fill
 colours at fill-opacity 0.6, random stroke colours at widths of 0.3 to 2, default joins), also with stroke-opacity
 0.6; a price list (75 rows of five columns of 9 px DejaVu Sans under 76 rules) and a job of ten such pages
-(rsvg-convert given the page ten times); and one cubic path (which is mostly the program's start, the whole
+(rsvg-convert given the page ten times); 2000 rects of 3 x 3 px, each filled with its own two-stop linear gradient;
+and one cubic path (which is mostly the program's start, the whole
 process). Each is
 printed by a headless lmprint as an auto-print LMD document into the simulated spooler of a copy of the
 demo machine, and converted by rsvg-convert; the two run in pairs (the order turning from pair to pair), and for
@@ -168,6 +169,20 @@ def busy_paths(n, seed=47, stroke_opacity=None):
     return "\n".join(out)
 
 
+def gradient_rects(n, seed=53):
+    """n rects of 3 x 3 px in rows across the page, each filled with its own two-stop linear gradient of two
+    random colours (left to right, in the rect's box)."""
+    rnd = random.Random(seed)
+    colour = lambda: "#%02x%02x%02x" % (rnd.randrange(256), rnd.randrange(256), rnd.randrange(256))
+    defs, rects = [], []
+    for i in range(n):
+        defs.append('<linearGradient id="g%d"><stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
+                    '</linearGradient>' % (i, colour(), colour()))
+        rects.append('<rect x="%d" y="%d" width="3" height="3" fill="url(#g%d)"/>'
+                     % (20 + 4 * (i % 180), 20 + 4 * (i // 180), i))
+    return "<defs>\n" + "\n".join(defs) + "\n</defs>\n" + "\n".join(rects)
+
+
 def busy_svg(body):
     return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 200" width="210mm" height="210mm">\n' + body
             + "\n</svg>\n")
@@ -196,6 +211,7 @@ def bench_pages():
                busy_svg(busy_paths(2000, stroke_opacity=0.6)), GOAL, 1),
               ("price list (75 rows x 5 columns of 9 px text, 76 rules)", svg(price_list()), TEXT_SIZE_GOAL, 1),
               ("price list, 10 pages", svg(price_list()), TEXT_SIZE_GOAL, 10),
+              ("2000 rects of 3 x 3 px, each its own two-stop linear gradient", svg(gradient_rects(2000)), GOAL, 1),
               ("one path (whole process)", svg(stroked_paths(1)), None, 1)]
     return pages
 

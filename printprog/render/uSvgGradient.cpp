@@ -50,17 +50,50 @@ TLaidStop laid(double offset, uint32_t argb) {
   return {offset, channel(argb, 16), channel(argb, 8), channel(argb, 0), channel(argb, 24)};
 }
 
-// The stops of one period; with gamma, each blend between two different colours is laid down as `steps`
-// short steps whose colours are mixed in linear light.
+// Leaves out of run every colour stop but its ends that the straight blend between the stops kept either side of
+// it gives within half a level on every channel: between stops the colours are mixed linearly, so a line that
+// passes within that of each left-out stop passes within it of the blend through all of them.
+void thin(std::vector<TLaidStop>& run) {
+  constexpr double kTolerance = 0.5 / 255;
+  if (run.size() <= 2) return;
+  std::vector<TLaidStop> kept{run.front()};
+  size_t from = 0;
+  while (from + 1 < run.size()) {
+    size_t to = from + 1;
+    // Grow the line from `from` while every stop it passes over stays near it.
+    while (to + 1 < run.size()) {
+      const TLaidStop &a = run[from], &b = run[to + 1];
+      bool near = true;
+      for (size_t m = from + 1; near && m <= to; ++m) {
+        const TLaidStop& s = run[m];
+        const double u = (s.offset - a.offset) / (b.offset - a.offset);
+        near = std::fabs(a.r + (b.r - a.r) * u - s.r) <= kTolerance &&
+               std::fabs(a.g + (b.g - a.g) * u - s.g) <= kTolerance &&
+               std::fabs(a.b + (b.b - a.b) * u - s.b) <= kTolerance &&
+               std::fabs(a.a + (b.a - a.a) * u - s.a) <= kTolerance;
+      }
+      if (!near) break;
+      ++to;
+    }
+    kept.push_back(run[to]);
+    from = to;
+  }
+  run = std::move(kept);
+}
+
+// The stops of one period; with gamma, each blend between two different colours is laid down as up to `steps`
+// short steps whose colours are mixed in linear light, as few of them as keep the colours of all.
 std::vector<TLaidStop> layStops(const std::vector<TGradientStop>& stops, bool gamma, int steps) {
   constexpr double kGamma = 2.2;
   std::vector<TLaidStop> out;
+  std::vector<TLaidStop> run;
   for (size_t i = 0; i < stops.size(); ++i) {
     const TGradientStop& s = stops[i];
     out.push_back(laid(s.position, s.argb));
     if (!gamma || i + 1 == stops.size()) continue;
     const TGradientStop& n = stops[i + 1];
     if (n.position <= s.position || (n.argb & 0xFFFFFF) == (s.argb & 0xFFFFFF)) continue;
+    run.assign(1, out.back());
     for (int k = 1; k < steps; ++k) {
       const double t = double(k) / steps;
       double rgb[3];
@@ -70,14 +103,81 @@ std::vector<TLaidStop> layStops(const std::vector<TGradientStop>& stops, bool ga
         rgb[c] = std::pow(a + (b - a) * t, 1.0 / kGamma);
       }
       const double alpha = channel(s.argb, 24) + (channel(n.argb, 24) - channel(s.argb, 24)) * t;
-      out.push_back({s.position + (n.position - s.position) * t, rgb[0], rgb[1], rgb[2], alpha});
+      run.push_back({s.position + (n.position - s.position) * t, rgb[0], rgb[1], rgb[2], alpha});
     }
+    run.push_back(laid(n.position, n.argb));
+    thin(run);
+    // The run's ends: the stop laid already, and the next stop, which the loop lays.
+    out.insert(out.end(), run.begin() + 1, run.end() - 1);
   }
   return out;
 }
 
 void addStops(cairo_t* cr, cairo_pattern_t* p, const std::vector<TLaidStop>& stops) {
   for (const TLaidStop& s : stops) plat::gdi::AddColorStop(cr, p, s.offset, s.r, s.g, s.b, s.a);
+}
+
+// The laid periods as a mesh of patches over the area (in the gradient's space, m taking user space to
+// it), one patch of straight sides for each blend between two stops, across the whole area: a PDF writes a
+// mesh as one stream of its patches, where each blend of a gradient's stops is a function of its own. A
+// patch's colours run along the gradient only, from one stop's to the next, so it paints what the stops
+// between them do.
+cairo_pattern_t* meshOver(cairo_t* cr, const TPaintArea& area, cairo_matrix_t m, TPointF p1, TPointF p2,
+                          const std::vector<TLaidStop>& all, double k0, double periods, cairo_pattern_t* linear) {
+  if (all.size() < 2) return linear;
+  const double dx = double(p2.X) - p1.X, dy = double(p2.Y) - p1.Y, len = std::hypot(dx, dy);
+  // The area grown by a device unit across the gradient, as s; along it the laid periods reach the area (but
+  // for less than a device unit's hundredth).
+  double ux = 1, uy = 1;
+  cairo_device_to_user_distance(cr, &ux, &uy);
+  const double gx = std::fabs(ux) + std::fabs(uy);
+  double sLo = 0, sHi = 0;
+  bool first = true;
+  for (double cx : {area.x1 - gx, area.x2 + gx}) {
+    for (double cy : {area.y1 - gx, area.y2 + gx}) {
+      double px = cx, py = cy;
+      cairo_matrix_transform_point(&m, &px, &py);
+      const double sv = ((py - p1.Y) * dx - (px - p1.X) * dy) / len;
+      sLo = first ? sv : std::min(sLo, sv);
+      sHi = first ? sv : std::max(sHi, sv);
+      first = false;
+    }
+  }
+  if (!std::isfinite(sLo + sHi) || !(sHi > sLo)) return linear;
+  const bool grey = plat::gdi::PrintsGrey(cr);
+  cairo_pattern_t* mesh = cairo_pattern_create_mesh();
+  const auto patch = [&](double ta, const TLaidStop& a, double tb, const TLaidStop& b) {
+    const auto point = [&](double t, double sv) {
+      return std::pair{p1.X + dx * t - dy / len * sv, p1.Y + dy * t + dx / len * sv};
+    };
+    cairo_mesh_pattern_begin_patch(mesh);
+    const auto [x0, y0] = point(ta, sLo);
+    cairo_mesh_pattern_move_to(mesh, x0, y0);
+    for (const auto& [t, sv] : {std::pair{tb, sLo}, std::pair{tb, sHi}, std::pair{ta, sHi}}) {
+      const auto [x, y] = point(t, sv);
+      cairo_mesh_pattern_line_to(mesh, x, y);
+    }
+    const TLaidStop* corners[] = {&a, &b, &b, &a};
+    for (unsigned c = 0; c < 4; ++c) {
+      const TLaidStop& st = *corners[c];
+      const double l = grey ? plat::gdi::Luminance(st.r, st.g, st.b) : 0;
+      cairo_mesh_pattern_set_corner_color_rgba(mesh, c, grey ? l : st.r, grey ? l : st.g, grey ? l : st.b, st.a);
+    }
+    cairo_mesh_pattern_end_patch(mesh);
+  };
+  const auto at = [&](const TLaidStop& st) { return k0 + st.offset * periods; };
+  unsigned patches = 0;
+  for (size_t i = 0; i + 1 < all.size(); ++i)
+    if (all[i + 1].offset > all[i].offset) {
+      patch(at(all[i]), all[i], at(all[i + 1]), all[i + 1]);
+      ++patches;
+    }
+  if (patches == 0) {
+    cairo_pattern_destroy(mesh);
+    return linear;
+  }
+  cairo_pattern_destroy(linear);
+  return mesh;
 }
 
 template <class Stop>
@@ -167,7 +267,18 @@ void TGpLinearGradientBrush::apply(cairo_t* cr, const TPaintArea& area) const {
       first = false;
     }
   }
-  const double k0 = std::floor(tMin), k1 = std::max(k0 + 1, std::ceil(tMax));
+  // An area's corners lie up to 1/256 of a device unit off (Cairo keeps paths in fixed point): a corner that puts
+  // less than twice that beyond a period's end reaches no further period (the pad paints it the end's colour).
+  double hair = 0;
+  cairo_matrix_t toPattern;
+  cairo_get_matrix(cr, &toPattern);
+  if (invertible && cairo_matrix_invert(&toPattern) == CAIRO_STATUS_SUCCESS) {
+    cairo_matrix_multiply(&toPattern, &toPattern, &m);
+    const double perUnit = (std::fabs(toPattern.xx * dx + toPattern.yx * dy) +
+                            std::fabs(toPattern.xy * dx + toPattern.yy * dy)) / dd;
+    if (std::isfinite(perUnit)) hair = std::min(perUnit / 128, 0.01);
+  }
+  const double k0 = std::floor(tMin + hair), k1 = std::max(k0 + 1, std::ceil(tMax - hair));
   const double periods = k1 - k0;
   int steps = kGammaSteps;
   const double perPeriod = double(stops_.size()) * (gamma_ ? kGammaSteps : 1);
@@ -192,8 +303,14 @@ void TGpLinearGradientBrush::apply(cairo_t* cr, const TPaintArea& area) const {
         all.push_back(s);
       }
     }
-    addStops(cr, p, all);
-    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    // A raster target takes the stops as they are; a vector one (a recording, a PDF) the mesh, when opaque.
+    const bool raster = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
+    if (!raster && opaque() && area.x2 > area.x1 && area.y2 > area.y1)
+      p = meshOver(cr, area, m, p1_, p2_, all, k0, periods, p);
+    if (cairo_pattern_get_type(p) == CAIRO_PATTERN_TYPE_LINEAR) {
+      addStops(cr, p, all);
+      cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    }
   }
   if (invertible) cairo_pattern_set_matrix(p, &m);
   cairo_set_source(cr, p);

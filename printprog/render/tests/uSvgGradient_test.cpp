@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +118,126 @@ TEST(LinearGradient, StopsAsDrawn) {
 TEST(LinearGradient, BlendsInLinearLight) {
   Surface s = bar(stop("0", "black") + stop("1", "white"));
   EXPECT_NEAR(channel(pixel(s.get(), 100, 5), 8), 186, 4);
+}
+
+// On a vector target a small fill's two-stop blend is laid as one mesh of few patches, as few as keep every
+// colour of its 32 linear-light steps within half a level, over the one period that the fill covers.
+TEST(LinearGradient, BlendIsLaidInFewPatches) {
+  const struct {
+    uint32_t from, to;
+  } pairs[] = {{0xFF0000, 0x0000FF}, {0x000000, 0xFFFFFF}, {0x123456, 0xFEDCBA}, {0x808080, 0x818283},
+               {0x3C9A11, 0xD0207F}, {0xFFFFFF, 0x000000}};
+  size_t total = 0, cases = 0;
+  for (const auto& pair : pairs)
+    for (const double x : {20.0, 424.0, 711.0}) {
+      char xml[200];
+      std::snprintf(xml, sizeof xml,
+                    "<linearGradient><stop offset=\"0\" stop-color=\"#%06X\"/><stop offset=\"1\" "
+                    "stop-color=\"#%06X\"/></linearGradient>",
+                    pair.from, pair.to);
+      SCOPED_TRACE(std::string(xml) + " at " + std::to_string(x));
+      pugi::xml_document doc;
+      ASSERT_TRUE(doc.load_string(xml));
+      CCss css;
+      css.y2_raw = 0;  // across the box
+      const CSvgLinearGradientNode g(doc.first_child(), css, TGpMatrix());
+      const TRectF box{float(x), 20.5f, 3, 3};
+      const std::unique_ptr<TGpBrush> brush = g.createBrush(box);
+      ASSERT_TRUE(brush);
+      Surface s(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr), cairo_surface_destroy);
+      cairo_t* cr = cairo_create(s.get());
+      cairo_scale(cr, 0.72, 0.72);
+      cairo_rectangle(cr, box.X, box.Y, box.Width, box.Height);
+      TPaintArea area;
+      cairo_path_extents(cr, &area.x1, &area.y1, &area.x2, &area.y2);
+      brush->apply(cr, area);
+      cairo_pattern_t* p = cairo_pattern_reference(cairo_get_source(cr));
+      cairo_destroy(cr);
+      unsigned count = 0;
+      ASSERT_EQ(cairo_mesh_pattern_get_patch_count(p, &count), CAIRO_STATUS_SUCCESS);
+      // Each patch: where it starts and ends along the gradient (0 to 1 over the box) and its colours there.
+      struct Patch {
+        double t0, t1, c0[3], c1[3];
+      };
+      std::vector<Patch> patches;
+      for (unsigned i = 0; i < count; ++i) {
+        cairo_path_t* path = cairo_mesh_pattern_get_path(p, i);
+        ASSERT_GE(path->num_data, 6);  // a move and curves
+        const double xa = path->data[1].point.x, xb = path->data[5].point.x;
+        cairo_path_destroy(path);
+        Patch q{(xa - x) / 3, (xb - x) / 3, {}, {}};
+        double alpha = 0;
+        cairo_mesh_pattern_get_corner_color_rgba(p, i, 0, &q.c0[0], &q.c0[1], &q.c0[2], &alpha);
+        cairo_mesh_pattern_get_corner_color_rgba(p, i, 1, &q.c1[0], &q.c1[1], &q.c1[2], &alpha);
+        patches.push_back(q);
+      }
+      cairo_pattern_destroy(p);
+      // Each of the 32 steps' colours, mixed in linear light, against the patch it falls in.
+      for (int k = 0; k <= 32; ++k) {
+        const double t = k / 32.0;
+        const auto q = std::find_if(patches.begin(), patches.end(),
+                                    [&](const Patch& q) { return q.t0 <= t + 1e-6 && t <= q.t1 + 1e-6; });
+        ASSERT_NE(q, patches.end()) << "step " << k;
+        const double u = q->t1 > q->t0 ? std::clamp((t - q->t0) / (q->t1 - q->t0), 0.0, 1.0) : 0;
+        for (int c = 0; c < 3; ++c) {
+          const int shift = 16 - 8 * c;
+          const double from = std::pow(((pair.from >> shift) & 0xFF) / 255.0, 2.2);
+          const double to = std::pow(((pair.to >> shift) & 0xFF) / 255.0, 2.2);
+          const double want = std::pow(from + (to - from) * t, 1 / 2.2);
+          EXPECT_NEAR(q->c0[c] + (q->c1[c] - q->c0[c]) * u, want, 0.5 / 255 + 1e-6) << "step " << k;
+        }
+      }
+      total += count;
+      ++cases;
+    }
+  EXPECT_LE(total, cases * 15) << total << " patches for " << cases << " fills";
+}
+
+// What a vector target gets (the mesh) paints as the stops do on a raster one, mirrored repeats too.
+TEST(LinearGradient, VectorTargetPaintsAsRaster) {
+  const struct {
+    const char* stops;
+    TPointF p1, p2;
+    int edges;  // hard edges in a row
+  } cases[] = {{"000000:0 FFFFFF:1", {10, 0}, {190, 0}, 0},
+               {"FF0000:0 FFFFFF:0.5 0000FF:1", {0, 0}, {200, 40}, 0},
+               {"3C9A11:0 3C9A11:0.3 D0207F:0.3 123456:1", {30, 5}, {90, 25}, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stops);
+    std::vector<TGradientStop> stops;
+    std::istringstream in(c.stops);
+    for (std::string item; in >> item;)
+      stops.push_back({std::stof(item.substr(7)), 0xFF000000u | uint32_t(std::stoul(item.substr(0, 6), nullptr, 16))});
+    const TGpLinearGradientBrush brush(c.p1, c.p2, stops, true, TGpMatrix());
+    const auto paint = [&](cairo_t* cr) {
+      cairo_rectangle(cr, 0, 0, 200, 40);
+      TPaintArea area;
+      cairo_path_extents(cr, &area.x1, &area.y1, &area.x2, &area.y2);
+      brush.apply(cr, area);
+      EXPECT_EQ(cairo_pattern_get_type(cairo_get_source(cr)), cairo_surface_get_type(cairo_get_target(cr)) ==
+                CAIRO_SURFACE_TYPE_IMAGE ? CAIRO_PATTERN_TYPE_LINEAR : CAIRO_PATTERN_TYPE_MESH);
+      cairo_fill(cr);
+    };
+    Surface direct(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 40), cairo_surface_destroy);
+    Surface recorded(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr), cairo_surface_destroy);
+    Surface replayed(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 40), cairo_surface_destroy);
+    cairo_t* cr = cairo_create(direct.get());
+    paint(cr);
+    cairo_destroy(cr);
+    cr = cairo_create(recorded.get());
+    paint(cr);
+    cairo_destroy(cr);
+    cr = cairo_create(replayed.get());
+    cairo_set_source_surface(cr, recorded.get(), 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    // Within a few levels but where a hard edge falls within a pixel: there the two differ in how they sample.
+    int off = 0, rows = 0;
+    for (int y = 0; y < 40; y += 3, ++rows)
+      for (int x = 0; x < 200; ++x)
+        off += colourDiff(pixel(direct.get(), x, y), pixel(replayed.get(), x, y)) > 8;
+    EXPECT_LE(off, c.edges * rows);
+  }
 }
 
 TEST(LinearGradient, RepeatsMirroredBeyondItsEndPoints) {
