@@ -792,6 +792,17 @@ bool LogOfTheIndex(sqlite3* h, int logFd) {
 
 }  // namespace
 
+namespace {
+
+// The device and inode of an open file (none: 0), its times not asked for.
+Connection::FileId FileIdOf(int fd) {
+  struct statx st {};
+  if (fd < 0 || ::statx(fd, "", AT_EMPTY_PATH, STATX_INO, &st) != 0 || !(st.stx_mask & STATX_INO)) return {};
+  return {makedev(st.stx_dev_major, st.stx_dev_minor), st.stx_ino};
+}
+
+}  // namespace
+
 Connection* OpenConnection(const std::string& path, std::string& error) {
   // A machine.json there that cannot be used is no machine to open (nor to make a database for).
   if (auto machine = SharedMachineInfo(); !machine->unusable.empty()) {
@@ -941,6 +952,8 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
   c->logFd_ = ::open((path + "-wal").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (c->logFd_ >= 0) HoldLogMark(c->logFd_);
   c->indexFd_ = ::open((path + "-shm").c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  c->logId_ = FileIdOf(c->logFd_);
+  c->indexId_ = FileIdOf(c->indexFd_);
   return c.release();
 }
 
@@ -1019,16 +1032,19 @@ Connection* CurrentConnection() {
         Log(path, why);
         return nullptr;
       }
-      // The log this connection writes, or its index, removed or replaced: what the log holds goes into the
-      // database now, before another program can write beside it (on another index), and the program's calls
-      // fail from then on. Their link counts only, so that the writes of the call do not also write their times.
-      auto removed = [](int fd) {
+      // The log this connection writes, or its index, removed, replaced or moved away: what the log holds goes
+      // into the database now, before another program can write beside it (on another index), and the program's
+      // calls fail from then on. The file at the path against the one held, by their inodes only, so that the
+      // writes of the call do not also write their times.
+      auto removed = [&path](const Connection::FileId& held, const char* suffix) {
+        if (held.ino == 0) return false;
         struct statx st {};
-        return fd >= 0 && ::statx(fd, "", AT_EMPTY_PATH, STATX_NLINK, &st) == 0 && (st.stx_mask & STATX_NLINK) &&
-               st.stx_nlink == 0;
+        if (::statx(AT_FDCWD, (path + suffix).c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO, &st) != 0)
+          return errno == ENOENT || errno == ENOTDIR;
+        return !S_ISREG(st.stx_mode) || st.stx_ino != held.ino || makedev(st.stx_dev_major, st.stx_dev_minor) != held.dev;
       };
-      const bool logGone = removed(c.logFd_);
-      if (logGone || removed(c.indexFd_)) {
+      const bool logGone = c.logFd_ >= 0 && removed(c.logId_, "-wal");
+      if (logGone || removed(c.indexId_, "-shm")) {
         c.gone_ = true;
         c.lost_ = logGone ? "log " + path + "-wal" : "log index " + path + "-shm";
         const std::string why = c.KeepLog();

@@ -102,6 +102,10 @@ class Query {
 class Connection {
  public:
   ~Connection();
+  // A file's device and inode (none: 0).
+  struct FileId {
+    unsigned long dev = 0, ino = 0;
+  };
   sqlite3* handle() const { return db_; }
   const std::string& path() const { return path_; }
   // Runs SQL without rows (several statements allowed); true on success.
@@ -172,8 +176,9 @@ class Connection {
   std::string path_;
   unsigned long dev_ = 0, ino_ = 0;
   bool gone_ = false;  // its file or its log was removed or replaced: every call fails
-  int logFd_ = -1;     // the log as opened (its links counted at each call; it holds the log's mark)
+  int logFd_ = -1;     // the log as opened (it holds the log's mark)
   int indexFd_ = -1;   // the log index as SQLite opened it (O_PATH: closing it leaves SQLite's locks on it)
+  FileId logId_, indexId_;  // theirs, compared with the files at their paths at each call's whole look
   std::string readOnly_;  // why it was opened for reading only; empty: it was not
   bool logKept_ = true;  // what its log held is in the database
   std::string lost_;     // the file removed or replaced ("log", "log index")

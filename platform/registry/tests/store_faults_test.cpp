@@ -612,8 +612,11 @@ void ALaterProgramWrites() {
 // meet in another order each time.
 // `what` and `suffix` name the file that the later program and the first one say was removed; `also`, a
 // second file removed with it (the first program names the log then).
-void RemoveUnderAWriter(const std::string& what, const std::string& suffix, const std::string& also = "") {
-  constexpr int kRuns = 20, kValues = 50;
+// `aside`: moved into another folder of the file system instead, fewer times.
+void RemoveUnderAWriter(const std::string& what, const std::string& suffix, const std::string& also = "",
+                        bool aside = false) {
+  const int kRuns = aside ? 2 : 20;
+  constexpr int kValues = 50;
   for (int run = 0; run < kRuns; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     MachineFixture fx;
@@ -624,8 +627,15 @@ void RemoveUnderAWriter(const std::string& what, const std::string& suffix, cons
     const fs::path firstLog = fx.folder() / "first.log", laterLog = fx.folder() / "later.log";
     const pid_t first = SpawnLogged({"log", "Software\\log", std::to_string(kValues)}, firstLog);
     ASSERT_TRUE(Stopped(first));
-    fs::remove(db.string() + suffix);
-    if (!also.empty()) fs::remove(db.string() + also);
+    for (const std::string& gone : {suffix, also}) {
+      if (gone.empty()) continue;
+      if (!aside) {
+        fs::remove(db.string() + gone);
+        continue;
+      }
+      fs::create_directories(fx.folder() / "aside");
+      fs::rename(db.string() + gone, fx.folder() / "aside" / ("machine.db" + gone));
+    }
     // Started beside it, without its log or index: every call fails, and says why.
     const pid_t later = SpawnLogged({"try", "Software\\later", "5"}, laterLog);
     // Every other run the first goes on at once: the later one may then start after the log was put away. The
@@ -663,6 +673,12 @@ void RemoveUnderAWriter(const std::string& what, const std::string& suffix, cons
 }
 
 TEST(RemovedLogTest, NoWriteAnsweredSuccessIsLost) { RemoveUnderAWriter("log", "-wal"); }
+
+// Moved aside on the same file system: held open, the file is no longer the one at its path.
+TEST(RemovedLogTest, NoWriteAnsweredSuccessIsLostWithTheLogMovedAside) { RemoveUnderAWriter("log", "-wal", "", true); }
+TEST(RemovedIndexTest, NoWriteAnsweredSuccessIsLostWithTheIndexMovedAside) {
+  RemoveUnderAWriter("log index", "-shm", "", true);
+}
 
 // Two programs on two indexes of one log would each write where the other did.
 TEST(RemovedIndexTest, NoWriteAnsweredSuccessIsLost) { RemoveUnderAWriter("log index", "-shm"); }
