@@ -114,8 +114,24 @@ class Api {
       ListKind kind = action_ == "printers" ? ListKind::Printers
                       : action_ == "papers" ? ListKind::Papers
                                             : ListKind::Trays;
-      ListResult list =
-          RunLister(ctx_, kind, req_.get_param_value("id"), rawOrigin_.empty() ? std::string() : SiteOf(rawOrigin_));
+      // A request that shares the answer of a run under way waits for it in the hub.
+      auto hold = [this, action = action_](std::chrono::milliseconds timeout, std::function<void()> onTimeout,
+                                           std::function<void()> onGone) -> std::function<void(const ListResult&)> {
+        auto held = conn::Hold(req_, res_, timeout, std::move(onTimeout), std::move(onGone));
+        if (!held) return nullptr;
+        return [held, action](const ListResult& list) {
+          if (list.status != 200) {
+            log::Warning({7310562, " ", action, " not listed: ", list.reason});
+            held->Answer(list.status, "X-Content-Type-Options: nosniff\r\n", list.reason + "\n",
+                         "text/plain; charset=utf-8");
+          } else {
+            held->Answer(200, "", list.bytes.value_or(std::string()), "application/json");
+          }
+        };
+      };
+      ListResult list = RunLister(ctx_, kind, req_.get_param_value("id"),
+                                  rawOrigin_.empty() ? std::string() : SiteOf(rawOrigin_), hold);
+      if (list.held) return;
       if (list.status != 200) {
         log::Warning({7310562, " ", action_, " not listed: ", list.reason});
         ErrorAnswer(res_, list.reason, list.status);

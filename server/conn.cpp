@@ -859,6 +859,23 @@ bool Held::Answer(const std::string& body, const std::string& contentType, std::
   return link_->hub->AnswerHeld(id_, std::move(bytes), std::move(onLost), close_);
 }
 
+bool Held::Answer(int status, const std::string& headers, const std::string& body, const std::string& contentType) {
+  const char* phrase = status == 200   ? "OK"
+                       : status == 400 ? "Bad Request"
+                       : status == 429 ? "Too Many Requests"
+                       : status == 500 ? "Internal Server Error"
+                       : status == 503 ? "Service Unavailable"
+                       : status == 504 ? "Gateway Timeout"
+                                       : "";
+  const size_t line = head_.find("\r\n");
+  std::string bytes = "HTTP/1.1 " + std::to_string(status) + " " + phrase + head_.substr(line) + headers +
+                      "Content-Type: " + contentType + "\r\nContent-Length: " + std::to_string(body.size()) +
+                      "\r\n\r\n" + body;
+  std::lock_guard lock(link_->mutex);
+  if (!link_->hub) return false;
+  return link_->hub->AnswerHeld(id_, std::move(bytes), {}, close_);
+}
+
 ConnHub::ConnHub(ConnLimits limits, size_t workers, size_t maxWorkers)
     : limits_(std::move(limits)),
       pool_(std::make_unique<WorkerPool>(workers ? workers : WorkerPool::MachineSize(), maxWorkers)),

@@ -154,6 +154,9 @@ class Held {
   // Sends the answer: status 200, the headers the handler had set, this body. False when the connection
   // has gone or the request was answered already. `onLost` runs when the answer could not be written.
   bool Answer(const std::string& body, const std::string& contentType, std::function<void()> onLost = {});
+  // The same with the status `status` (its reason phrase from the usual ones) and header lines of its own
+  // ("Name: value\r\n" each).
+  bool Answer(int status, const std::string& headers, const std::string& body, const std::string& contentType);
 
  private:
   friend class ConnHub;

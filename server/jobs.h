@@ -1,6 +1,7 @@
 // Print-program starts and printer-lister runs.
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -76,8 +77,15 @@ struct ListResult {
   std::optional<std::string> bytes;
   int status = 200;
   std::string reason;
+  bool held = false;  // the request waits in the connection hub: its answer comes later, through the hold
 };
+// Holds the request in the connection hub for a later answer: (time-out, what runs at it, what runs when the
+// client leaves) in, the function that answers it out (null when it cannot be held).
+using ListHold = std::function<std::function<void(const ListResult&)>(
+    std::chrono::milliseconds, std::function<void()>, std::function<void()>)>;
 // `site`: the site of the page that asks (empty without one), whose runs at once are at most half of all.
-ListResult RunLister(Context& ctx, ListKind kind, const std::string& id = {}, const std::string& site = {});
+// With `hold`, a request that would wait for the answer of a run under way waits in the hub, holding no thread.
+ListResult RunLister(Context& ctx, ListKind kind, const std::string& id = {}, const std::string& site = {},
+                     const ListHold& hold = {});
 
 }  // namespace lm3

@@ -146,6 +146,13 @@ Run RunAndWait(Context& ctx, const fs::path& program, const std::vector<std::str
 
 }  // namespace
 
+// A request that waits for a run's answer in the connection hub, without a thread.
+struct HeldLister {
+  std::string site;
+  std::function<void(const ListResult&)> answer;
+  bool done = false;  // answered, gone or timed out (under stopMutex)
+};
+
 // A run under way, whose answer the requests that came meanwhile share.
 struct ListerRun {
   bool done = false;
@@ -154,6 +161,7 @@ struct ListerRun {
   int waiting = 1;
   bool unasked = false;
   ListResult result;
+  std::vector<std::shared_ptr<HeldLister>> held;
 };
 
 namespace {
@@ -171,9 +179,20 @@ void LeaveRun(Context& ctx, const std::string& key, const std::shared_ptr<Lister
   ctx.stopCv.notify_all();
 }
 
+// Under stopMutex: a held request no longer waits (answered, gone, timed out); false when it did not already.
+bool EndHeld(Context& ctx, HeldLister& h) {
+  if (h.done) return false;
+  h.done = true;
+  --ctx.listerHeld;
+  if (auto it = ctx.listerWaitingBySite.find(h.site); it != ctx.listerWaitingBySite.end() && --it->second <= 0)
+    ctx.listerWaitingBySite.erase(it);
+  return true;
+}
+
 }  // namespace
 
-ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const std::string& site) {
+ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const std::string& site,
+                     const ListHold& hold) {
   Row row = RowOf(kind);
   log::Info({row.startTag});
   ListResult result;
@@ -198,19 +217,64 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
   // Whether the client of this request has left (never, off the connection hub).
   const std::function<bool()> goneCheck = conn::GoneCheck();
   auto gone = [&] { return goneCheck && goneCheck(); };
-  {
+  // What a refusal logs, once the lock is let go: nothing waits for the log under it.
+  std::string busy;
+  auto refuse = [&](std::string why, std::string reason) {
+    busy = std::move(why);
+    return fail(503, std::move(reason));
+  };
+  ListResult waited = [&]() -> ListResult {
     conn::BlockingWait blocking;
     std::unique_lock lock(ctx.stopMutex);
     const int most = std::max(1, ctx.options.maxListerRuns), share = std::max(1, most / 2);
-    // The requests that wait, of all sites and of this one, are bounded, so that no burst holds more workers.
+    // The requests that wait, of all sites and of this one, are bounded. Those that wait on a worker (for a
+    // turn, or for a shared answer off the hub) are sixteen times the runs, past which only a site's first
+    // is taken, up to twice that; those held in the hub for the answer of a run under way hold no worker
+    // and count only against their site, which holds at most half of the places.
     const int waitPlaces = 16 * most;
     int& siteWaiting = ctx.listerWaitingBySite[site];
-    if (ctx.listerWaiting >= waitPlaces || siteWaiting >= waitPlaces / 2) {
-      const int all = ctx.listerWaiting, ours = siteWaiting;
+    const int ours = siteWaiting;
+    auto going = ctx.listerRuns.find(key);
+    if (ours >= waitPlaces / 2) {
       if (ours == 0) ctx.listerWaitingBySite.erase(site);
-      log::Error({row.runTag, " the printer lister is busy: ", all, " requests wait, ", ours, " of ", site});
-      return fail(503, "the printer lister is busy: " + std::to_string(all) +
-                           " requests wait for lists; try again shortly");
+      return refuse(std::to_string(ours) + " requests of " + site + " wait",
+                    "the printer lister is busy: " + std::to_string(ours) +
+                        " requests of this site wait for lists; try again shortly");
+    }
+    if (going != ctx.listerRuns.end() && hold) {
+      // The answer of the run under way, in the hub.
+      auto h = std::make_shared<HeldLister>();
+      h->site = site;
+      std::shared_ptr<ListerRun> shared = going->second;
+      auto leave = [&ctx, h, shared, key] {
+        std::lock_guard l(ctx.stopMutex);
+        if (!EndHeld(ctx, *h)) return false;
+        std::erase(shared->held, h);
+        LeaveRun(ctx, key, shared);
+        return true;
+      };
+      h->answer = hold(
+          ctx.options.listerTimeout + std::chrono::seconds(5),
+          [h, leave] {
+            if (leave()) h->answer(ListResult{std::nullopt, 503, "the printer lister did not answer in time"});
+          },
+          [leave] { leave(); });
+      if (h->answer) {
+        ++siteWaiting;
+        ++ctx.listerHeld;
+        ++shared->waiting;
+        shared->held.push_back(h);
+        ListResult later;
+        later.held = true;
+        return later;
+      }
+    }
+    if (ctx.listerWaiting >= waitPlaces && (ours > 0 || ctx.listerWaiting >= 2 * waitPlaces)) {
+      const int all = ctx.listerWaiting;
+      if (ours == 0) ctx.listerWaitingBySite.erase(site);
+      return refuse(std::to_string(all) + " requests wait, " + std::to_string(ours) + " of " + site,
+                    "the printer lister is busy: " + std::to_string(all) +
+                        " requests wait for lists; try again shortly");
     }
     // Under the lock from here to the end of the wait.
     struct WaitPlace {
@@ -270,7 +334,9 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
         ++ctx.listerRunning;
         ++ctx.listerBySite[site];
         ctx.listerRuns.emplace(key, run);
-        break;
+        ListResult mine;
+        mine.status = 0;  // runs it
+        return mine;
       }
       // A site's questions that wait for a run of their own are bounded, so its burst holds no more workers;
       // a request that asks what another waiting one asks will share its run.
@@ -285,9 +351,9 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
         }
         if (!alsoAsked && asked.size() >= static_cast<size_t>(2 * most)) {
           leave();
-          log::Error({row.runTag, " the printer lister is busy: ", asked.size(), " lists of ", site, " wait"});
-          return fail(503, "the printer lister is busy with " + std::to_string(ctx.listerRunning) +
-                               " other lists, and this site's other lists wait; try again shortly");
+          return refuse(std::to_string(asked.size()) + " lists of " + site + " wait",
+                        "the printer lister is busy with " + std::to_string(ctx.listerRunning) +
+                            " other lists, and this site's other lists wait; try again shortly");
         }
       }
       ctx.stopCv.wait_until(lock, std::min(until, std::chrono::steady_clock::now() + kGoneTick));
@@ -298,12 +364,14 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
       }
       if (std::chrono::steady_clock::now() >= until && !ctx.listerRuns.count(key) && !ctx.stopping) {
         leave();
-        log::Error({row.runTag, " the printer lister is busy: ", ctx.listerRunning, " runs under way"});
-        return fail(503, "the printer lister is busy with " + std::to_string(ctx.listerRunning) +
-                             " other lists; try again shortly");
+        return refuse(std::to_string(ctx.listerRunning) + " runs under way",
+                      "the printer lister is busy with " + std::to_string(ctx.listerRunning) +
+                          " other lists; try again shortly");
       }
     }
-  }
+  }();
+  if (!busy.empty()) log::Error({row.runTag, " the printer lister is busy: ", busy});
+  if (waited.status != 0) return waited;
   // The requests that share this run wait for its end on every path.
   ListResult made;
   // Under stopMutex: whether nobody waits for this run's list any more.
@@ -322,6 +390,7 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
     made.status = 500;
     made.reason = std::string("the printer lister's run failed: ") + e.what();
   }
+  std::vector<std::shared_ptr<HeldLister>> answers;
   {
     std::lock_guard lock(ctx.stopMutex);
     run->result = made;
@@ -330,8 +399,13 @@ ListResult RunLister(Context& ctx, ListKind kind, const std::string& id, const s
     --ctx.listerRunning;
     if (auto it = ctx.listerBySite.find(site); it != ctx.listerBySite.end() && --it->second <= 0)
       ctx.listerBySite.erase(it);
+    for (auto& h : run->held)
+      if (EndHeld(ctx, *h)) answers.push_back(std::move(h));
+    run->held.clear();
   }
   ctx.stopCv.notify_all();
+  // The held requests are answered off the lock.
+  for (const auto& h : answers) h->answer(made);
   return made;
 }
 

@@ -65,8 +65,10 @@ struct Options {
   int maxPrintPrograms = 8;  // print programs running at once
   // Printer lister runs at once, of which one site has at most half; a request for a list that a run makes now
   // shares its answer, and one that finds every run (or its site's share) taken waits its turn, `listerTimeout`
-  // at most. The requests that wait (for a turn or for a shared answer) are at most sixteen times the runs, of
-  // which one site holds at most half; past that they are refused at once.
+  // at most. The requests that wait on a worker (for a turn) are at most sixteen times the runs, past which
+  // only a site's first is taken (up to twice that); one that shares the answer of a run under way waits in
+  // the hub without a thread. One site's waiting requests, of both kinds, are at most half of the sixteen
+  // times; past those bounds a request is refused at once.
   int maxListerRuns = 4;
   // Print programs whose document could not be read and that wait for the user (an error box) without a print
   // slot. A site that holds half of these places gets its next document refused; past the bound, the one that
@@ -224,9 +226,12 @@ struct Context {
   };
   std::deque<ListerTurn> listerTurns;
   uint64_t listerNextTurn = 0;
-  // The requests that wait for a list (for a run of their own or for another's answer), in all and by site.
+  // The requests that wait for a list on a worker (for a run of their own or for another's answer), in all and
+  // by site.
   int listerWaiting = 0;
-  std::unordered_map<std::string, int> listerWaitingBySite;
+  std::unordered_map<std::string, int> listerWaitingBySite;  // also those held in the hub
+  // The requests held in the connection hub for the answer of a run under way.
+  int listerHeld = 0;
   // Requests for lists whose clients left before their answers came.
   int listerGone = 0;
   // Sleeps up to `d`; false when the server began to stop.

@@ -237,20 +237,23 @@ TEST_F(ListerTest, OneSitesWaitsAreBounded) {
   EXPECT_TRUE(ResultFiles().empty());
 }
 
-// The requests of all sites that wait for a list are bounded too (sixteen times the runs at once), and one site
-// holds at most half of those places, whatever it asks: past them a request is answered 503 at once.
+// A request that would share the answer of a run under way waits for it in the hub, holding no worker, and is
+// refused only for its own site's waits (half of sixteen times the runs). Those that wait on a worker for a
+// turn are bounded for all sites (sixteen times the runs), but a site's first is taken past that.
 TEST_F(ListerTest, AllSitesWaitsAreBounded) {
-  options_.maxListerRuns = 2;
+  options_.maxListerRuns = 1;
   const fs::path release = root_ / "release", pids = root_ / "pids";
   ::setenv("LMD_STUB_HOLD", release.c_str(), 1);
   ::setenv("LMD_STUB_PIDS", pids.c_str(), 1);
   Start();
-  auto waiting = [&] {
-    std::lock_guard lock(service_->context().stopMutex);
-    return service_->context().listerWaiting;
+  Context& ctx = service_->context();
+  auto state = [&](auto read) {
+    std::lock_guard lock(ctx.stopMutex);
+    return read();
   };
   auto until = [&](auto done) {
-    for (int round = 0; round < 1000 && !done(); ++round) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int round = 0; round < 1000 && !done(); ++round) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return done();
   };
   std::vector<std::future<Reply>> asked;
   auto ask = [&](const std::string& site, const std::string& action) {
@@ -263,18 +266,27 @@ TEST_F(ListerTest, AllSitesWaitsAreBounded) {
     for (auto& f : asked) n += f.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
     return n;
   };
-  // One site's printer lists all share one run: 16 of them wait for it, the next 4 are refused.
-  for (int i = 0; i < 21; ++i) ask("burst.example", "printers");
-  until([&] { return answered() >= 4; });
+  // One site's printer lists share one run: 8 are held for it, the next refused for the site's own waits.
+  for (int i = 0; i < 10; ++i) ask("burst.example", "printers");
+  ASSERT_TRUE(until([&] { return answered() >= 1; }));
   EXPECT_EQ(1u, most(1));
-  EXPECT_EQ(16, waiting());
-  // Eight sites ask four lists each (their bound): two places are left for them, then the bound of all holds.
+  EXPECT_TRUE(until([&] { return state([&] { return ctx.listerHeld; }) == 8; }));
+  // Three other sites' printer lists are all held for it too, whatever the others wait.
+  for (int site = 0; site < 3; ++site)
+    for (int k = 0; k < 5; ++k) ask("p" + std::to_string(site) + ".example", "printers");
+  EXPECT_TRUE(until([&] { return state([&] { return ctx.listerHeld; }) == 8 + 15 || answered() > 1; }));
+  EXPECT_EQ(1u, answered());
+  EXPECT_EQ(0, state([&] { return ctx.listerWaiting; })) << "no worker waits for the shared answer";
+  // Eight sites' questions of their own fill the places of all sites...
   for (int site = 0; site < 8; ++site)
-    for (int k = 0; k < 4; ++k) ask("s" + std::to_string(site) + ".example", "papers?id=" + std::to_string(site * 10 + k));
-  until([&] { return answered() >= 4 + 32 - 1 - 16; });
-  EXPECT_EQ(2u, most(2));
-  EXPECT_EQ(32, waiting());
-  EXPECT_EQ(4u + 32 - 1 - 16, answered());
+    for (int k = 0; k < 2; ++k) ask("s" + std::to_string(site) + ".example", "papers?id=" + std::to_string(site * 10 + k));
+  ASSERT_TRUE(until([&] { return state([&] { return ctx.listerWaiting; }) == 16; }));
+  // ...and a site that waits for none still gets its first in, but not its second.
+  for (int site = 0; site < 3; ++site) ask("t" + std::to_string(site) + ".example", "papers?id=" + std::to_string(100 + site));
+  ASSERT_TRUE(until([&] { return state([&] { return ctx.listerWaiting; }) == 19; }));
+  for (int site = 0; site < 3; ++site) ask("t" + std::to_string(site) + ".example", "papers?id=" + std::to_string(200 + site));
+  EXPECT_TRUE(until([&] { return answered() >= 1 + 3; }));
+  EXPECT_EQ(1u + 3, answered());
   WriteAll(release, "");
   size_t busy = 0, listed = 0;
   for (auto& f : asked) {
@@ -284,13 +296,13 @@ TEST_F(ListerTest, AllSitesWaitsAreBounded) {
   }
   ::unsetenv("LMD_STUB_HOLD");
   ::unsetenv("LMD_STUB_PIDS");
-  EXPECT_EQ(4u + 32 - 1 - 16, busy);
-  EXPECT_EQ(1u + 16 + 1 + 16, listed);
-  EXPECT_EQ(0, waiting());
+  EXPECT_EQ(1u + 3, busy);
+  EXPECT_EQ(asked.size() - busy, listed);
+  EXPECT_TRUE(until([&] { return state([&] { return ctx.listerWaiting + ctx.listerHeld + ctx.listerRunning; }) == 0; }));
   std::istringstream in(ReadAll(pids));
   size_t runs = 0;
   for (std::string line; std::getline(in, line);) ++runs;
-  EXPECT_EQ(1u + 1 + 16, runs) << "one printer list, and each paper index that was not refused";
+  EXPECT_EQ(1u + 16 + 3, runs) << "one printer list, and each paper index that was not refused";
   EXPECT_TRUE(ResultFiles().empty());
 }
 
