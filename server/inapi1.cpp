@@ -216,6 +216,9 @@ struct PollBox {
   std::string sessionId;
 
   void Answer(std::optional<Event> e) {
+    // The site's place is free before the answer leaves: the page's next poll, sent once it has this answer,
+    // finds it free.
+    slot.reset();
     Event event = e.value_or(Event{400, "", "", ""});
     bool real = e && event.code != 0;
     if (e) log::Debug({429684, ",", event.code});
@@ -234,7 +237,6 @@ struct PollBox {
     }
     if (e) log::Debug({429685});
     log::Debug({429103});
-    slot.reset();
   }
 };
 
@@ -376,8 +378,11 @@ class InApi {
           if (box->queue->Cancel(box->ticket)) box->Answer(std::nullopt);
         },
         [box] {
-          if (box->queue->Cancel(box->ticket))
+          if (box->queue->Cancel(box->ticket)) {
+            // Its place is free at once, not when the connection's last hold of the poll goes.
+            box->slot.reset();
             log::Debug({7310515, " poll of session ", box->sessionId, " ended: its client has gone"});
+          }
           log::Debug({429103});
         });
     if (box->held) {

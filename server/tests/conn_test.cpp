@@ -330,8 +330,15 @@ TEST_F(HubTest, HeldPollsEndByTimeOutByLeavingAndByStop) {
     for (int i = 0; i < 1000 && queue->Waiters() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(1u, queue->Waiters());
   }
-  for (int i = 0; i < 1000 && queue->Waiters() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // Its place is free once its wait has ended (the poller may end the wait a moment after the client left).
+  auto places = [&] {
+    std::lock_guard lock(service_->context().pollMutex);
+    return service_->context().pollsBySite.count("shop.example");
+  };
+  for (int i = 0; i < 1000 && (queue->Waiters() > 0 || places() > 0); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_EQ(0u, queue->Waiters());
+  ASSERT_EQ(0u, places());
   queue->Put(Event{4, "", "", ""}, std::chrono::milliseconds(0));
   Raw next(service_->plainPort());
   ASSERT_TRUE(next.Send(poll()));
