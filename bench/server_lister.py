@@ -5,8 +5,8 @@ Starts the product binary lm3service (its own folders under a temporary one, any
 lister that takes `run_ms` (50) and writes a one-printer list. A victim site asks its printers every 0.1 s over a
 kept-alive connection for `seconds` (4), first with the server idle, then while `sites` (3) other sites keep
 `conns` (24) printer-list requests each in flight (one kept-alive connection each, the next request sent as the
-answer comes), in `pairs` (7) paired rounds. Reports per round the victim's p50 and p99 idle and under load, its
-refusals, the load's answers and refusals, and the medians of the rounds' ratios load / idle (goal: at most 2,
+answer comes), in `pairs` (7) paired rounds. Reports per round the victim's p50 and p99 idle and under load (of
+the lists it got), its refusals, the load's answers and refusals, and the medians of the rounds' ratios load / idle (goal: at most 2,
 and no refusal of the victim).
 
 Usage: bench/server_lister.py <build-dir> [pairs] [sites] [conns] [seconds] [run_ms]
@@ -89,12 +89,13 @@ def victim(port, seconds):
         t0 = time.perf_counter()
         s.sendall(req)
         status, _ = read_answer(s, buf)
-        times.append((time.perf_counter() - t0) * 1000)
+        if status == 200:  # the times of the lists it got
+            times.append((time.perf_counter() - t0) * 1000)
         refused += status != 200
         time.sleep(0.1)
     s.close()
     times.sort()
-    return times, refused
+    return times or [float("nan")], refused
 
 
 def pct(v, p):
@@ -164,7 +165,7 @@ def main():
             print(f"round {r + 1}: victim idle p50 {statistics.median(idle):.1f} ms p99 {pct(idle, 0.99):.1f} ms, "
                   f"under load p50 {statistics.median(busy):.1f} ms p99 {pct(busy, 0.99):.1f} ms "
                   f"(ratios {p50s[-1]:.2f} / {p99s[-1]:.2f}); victim refused {idle_refused + busy_refused} of "
-                  f"{len(idle) + len(busy)}; load answered {answered}, refused {refused}")
+                  f"{len(idle) + len(busy) + idle_refused + busy_refused}; load answered {answered}, refused {refused}")
             time.sleep(0.3)
     finally:
         proc.terminate()
