@@ -1,7 +1,9 @@
 #include "platform/machine/store_db.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -794,6 +796,17 @@ bool LogOfTheIndex(sqlite3* h, int logFd) {
 
 namespace {
 
+// Whether the database's file system and this process's file size limit leave room for a copy of its registry
+// values in the database and in the log: three times the database's size, so that a store on a nearly full disk
+// does not try the move, and fail for room, at every open.
+bool RoomToMoveValues(const std::string& path, off_t size) {
+  const uint64_t need = 3 * static_cast<uint64_t>(size) + (1u << 20);
+  struct statvfs fs {};
+  if (::statvfs(path.c_str(), &fs) == 0 && static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize < need) return false;
+  struct rlimit limit {};
+  return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= need;
+}
+
 // The device and inode of an open file (none: 0), its times not asked for.
 Connection::FileId FileIdOf(int fd) {
   struct statx st {};
@@ -925,15 +938,16 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
     std::string why;
     if (!Upgrade(*c, why)) return fail(why);
   }
-  if (sqlite3_db_readonly(h, "main") == 0 && !plat::reg::ValuesKeptApart(*c)) {
+  if (sqlite3_db_readonly(h, "main") == 0 && !plat::reg::ValuesKeptApart(*c) && RoomToMoveValues(path, st.st_size)) {
     // A store made before keeps its values in their names' tree: moved beside it once, by the first program
-    // that opens it and gets the write lock at once; until then each open tries again, and it is read as it is.
+    // that opens it with room for the move and gets the write lock at once; until then each such open tries
+    // again, and it is read as it is.
     sqlite3_busy_timeout(h, 0);
     if (c->Exec("BEGIN IMMEDIATE")) {
       const bool moved = (plat::reg::ValuesKeptApart(*c) || plat::reg::KeepValuesApart(*c)) && c->Exec("COMMIT");
       if (!moved) {
         LogStoreNote(path, std::string("its registry values are not yet kept apart from their names' index (") +
-                               sqlite3_errmsg(h) + "): the next open tries again");
+                               sqlite3_errmsg(h) + "): the next open with room for it tries again");
         c->Exec("ROLLBACK");
       }
     }

@@ -25,6 +25,8 @@
 //   registry_test_child pause <key> <prefix> <count>
 //                                               as <key> <prefix> <count>, stopping itself once when its open has
 //                                               read the log index of a log with frames, before it reads the log
+//   registry_test_child limited <bytes> <key> <prefix> <count>
+//                                               as <key> <prefix> <count>, its files' size limit <bytes>
 //   registry_test_child try <key> <count>       writes DWORD values C0 .. C<count-1>, each a call of its own,
 //                                               going on after a failure, stops itself; answers how many
 //                                               were written
@@ -61,6 +63,15 @@ int main(int argc, char** argv) {
     });
     ++argv;
     --argc;
+  }
+  if (argc == 6 && std::string(argv[1]) == "limited") {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{0, 0};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::strtoull(argv[2], nullptr, 10);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    argv += 2;
+    argc -= 2;
   }
   if (argc < 2 || argc > 4) return 2;
   if (argc == 3) {

@@ -1011,6 +1011,59 @@ TEST(StartTogetherTest, WritersStartedTogetherAreAllLetIn) {
   plat::db::CloseThreadConnections();
 }
 
+// A store of the layout before (its values in their names' tree) where the disk has no room for their move, here
+// the programs' file size limit: no open tries the move (each would fail for room, at a cost and with a line in
+// stderr), each reads and writes the store as it is, and an open with the room moves them.
+TEST(ValuesApartTest, AStoreWithoutRoomForTheMoveIsNotTriedAtEachOpen) {
+  MachineFixture fx;
+  {
+    plat::StoreCall call;
+    const std::vector<BYTE> big(16384, 0x5A);
+    for (int i = 0; i < 100; ++i)
+      ASSERT_EQ(plat::RegWriteBinary(HKEY_CURRENT_USER, u"Software\\big", u"v" + plat::Utf8ToUtf16(std::to_string(i)),
+                                     big.data(), big.size()),
+                ERROR_SUCCESS);
+    ASSERT_TRUE(call.Finish(false));
+  }
+  plat::db::CloseThreadConnections();
+  const fs::path db = fx.folder() / "machine.db";
+  auto sql = [&](const char* text) {
+    sqlite3* h = nullptr;
+    std::string answer;
+    EXPECT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+    auto row = [](void* out, int, char** values, char**) {
+      *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+      return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(h, text, row, &answer, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+    sqlite3_close(h);
+    return answer;
+  };
+  sql("CREATE TABLE old(key INTEGER NOT NULL, seq INTEGER NOT NULL, name TEXT NOT NULL, folded TEXT NOT NULL, "
+      "type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY(key, folded)) WITHOUT ROWID; "
+      "INSERT INTO old SELECT key, seq, name, folded, type, data FROM reg_values; DROP TABLE reg_values; "
+      "ALTER TABLE old RENAME TO reg_values; CREATE INDEX reg_values_order ON reg_values(key, seq);");
+  const char kApart[] = "SELECT count(*) FROM sqlite_schema WHERE name = 'reg_values_name'";
+  ASSERT_EQ(sql(kApart), "0");
+  // Too small for a copy of the values in the log.
+  const std::string limit = std::to_string(fs::file_size(db) / 2);
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const fs::path log = fx.folder() / "limited.log";
+    const std::string prefix = "r" + std::to_string(run) + "_";
+    EXPECT_EQ(ExitCode(SpawnLogged({"limited", limit, "Software\\small", prefix, "3"}, log)), 0);
+    const std::string says = ReadAll(log);
+    EXPECT_EQ(says.find("not yet kept apart"), std::string::npos) << says;
+    EXPECT_EQ(sql(kApart), "0");
+  }
+  EXPECT_EQ(IntegrityOf(db), "ok");
+  // With the room: moved, each value as it was.
+  EXPECT_EQ(plat::RegReadBinary(HKEY_CURRENT_USER, u"Software\\big", u"v99"),
+            std::optional(std::vector<BYTE>(16384, 0x5A)));
+  EXPECT_EQ(sql(kApart), "1");
+  for (const char* prefix : {"r0_", "r1_", "r2_"}) NumberedKept(u"Software\\small", prefix, 3, true);
+}
+
 // A call that answered success and whose COMMIT meets the files' size limit or a full disk answers failure
 // with ERROR_DISK_FULL, takes back its files, logs one line naming the database, and leaves every row and
 // file as it was; a write outside any call answers the same.
