@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "server/log.h"
+#include "settingslib/common/decimal_text.h"
 #include "server/util.h"
 
 namespace lm3 {
@@ -836,8 +837,11 @@ std::shared_ptr<Held> Hold(const httplib::Request& req, const httplib::Response&
     if (n == "content-type" || n == "content-length" || n == "connection" || n == "keep-alive") continue;
     head += name + ": " + value + "\r\n";
   }
-  bool close = c->requests >= c->limits->maxRequests || Lower(req.get_header_value("Connection")) == "close" ||
-               req.version == "HTTP/1.0";
+  const std::string connection = Lower(req.get_header_value("Connection"));
+  const bool http10 = req.version == "HTTP/1.0";
+  bool close = c->requests >= c->limits->maxRequests || connection == "close" || (http10 && connection != "keep-alive");
+  // An HTTP/1.0 client keeps the connection only when told so.
+  if (http10 && !close) head += "Connection: keep-alive\r\n";
   return c->hub->Hold(c, std::move(head), close, timeout, std::move(onTimeout), std::move(onGone));
 }
 
@@ -853,7 +857,7 @@ BlockingWait::~BlockingWait() {
 
 bool Held::Answer(const std::string& body, const std::string& contentType, std::function<void()> onLost) {
   std::string bytes = head_ + "Content-Type: " + contentType + "\r\nContent-Length: " + std::to_string(body.size()) +
-                      "\r\n\r\n" + body;
+                      "\r\nDate: " + HttpDate() + "\r\n\r\n" + body;
   std::lock_guard lock(link_->mutex);
   if (!link_->hub) return false;
   return link_->hub->AnswerHeld(id_, std::move(bytes), std::move(onLost), close_);
@@ -1200,8 +1204,29 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
       }
       if (first) {
         first = false;
-        method = std::string(line.substr(0, line.find(' ')));
-        http10 = line.substr(line.rfind(' ') + 1) == "HTTP/1.0";
+        const size_t sp = line.find(' '), last = line.rfind(' ');
+        method = std::string(line.substr(0, sp));
+        http10 = line.substr(last + 1) == "HTTP/1.0";
+        // The target as RFC 9112 has it: a path, an absolute URL (taken as its path and query), or "*", which
+        // asks about the server as a whole and is answered by no path here.
+        const std::string_view target = line.substr(sp + 1, last - sp - 1);
+        size_t scheme = 0;
+        for (std::string_view form : {std::string_view("http://"), std::string_view("https://")})
+          if (target.size() >= form.size() && SameName(target.substr(0, form.size()), form)) scheme = form.size();
+        if (scheme) {
+          const std::string_view rest = target.substr(scheme);
+          const std::string_view path = rest.substr(std::min(rest.find_first_of("/?"), rest.size()));
+          kept.append(method).append(path.empty() || path[0] == '?' ? " /" : " ").append(path);
+          kept.append(line.substr(last)).append("\r\n");
+          continue;
+        }
+        if (target.front() != '/') {
+          Refuse(c, 400, "Bad Request",
+                 target == "*" ? std::string("the request target * asks about the server as a whole, which this "
+                                             "server does not answer\n")
+                               : std::string("the request target is neither a path nor an absolute URL\n"));
+          return Next::Gone;
+        }
         kept.append(line).append("\r\n");
         continue;
       }
@@ -1292,7 +1317,8 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
         Refuse(c, 400, "Bad Request");
         return Next::Gone;
       }
-      c->want = std::stoull(length);
+      c->want = static_cast<uint64_t>(
+          decimal::Read(length, {decimal::Blanks::None, decimal::Past::Saturate, decimal::Signs::None}).value);
       c->framing = c->want ? Conn::Framing::Length : Conn::Framing::None;
       c->lengthHeader = true;
     } else {
@@ -1434,7 +1460,8 @@ void ConnHub::Refuse(Conn* c, int status, const char* text, const std::string& b
   if (limits_.refusalHeaders && c->pos <= c->in.size())
     extra = limits_.refusalHeaders(HeadRequest(std::string_view(c->in).substr(c->pos)));
   c->out = "HTTP/1.1 " + std::to_string(status) + " " + text +
-           "\r\nConnection: close\r\nContent-Type: text/plain; charset=utf-8\r\nX-Content-Type-Options: nosniff\r\n" +
+           "\r\nConnection: close\r\nContent-Type: text/plain; charset=utf-8\r\nDate: " + HttpDate() +
+           "\r\nX-Content-Type-Options: nosniff\r\n" +
            extra + "Content-Length: " + std::to_string(b.size()) + "\r\n\r\n" + b;
   // No thread waits for a client that does not read.
   c->ioTimeout = std::chrono::milliseconds(0);

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <limits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -79,22 +81,40 @@ bool FileExists(const fs::path& path) {
 
 namespace {
 
-// The process that holds a lock on the file of device `dev` and inode `ino`, by the system's table of locks.
-long LockHolder(dev_t dev, ino_t ino) {
-  std::ifstream locks("/proc/locks");
+// A whole text of decimal digits as a number from 1; 0 for any other text.
+uint64_t Positive(std::string_view s) {
+  if (s.empty() || s.size() > 18 || s.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+  const decimal::Reading r = decimal::Read(s, {decimal::Blanks::None, decimal::Past::Saturate, decimal::Signs::None});
+  return r.value > 0 ? static_cast<uint64_t>(r.value) : 0;
+}
+
+// A whole text of hexadecimal digits; false for any other text.
+bool Hex(std::string_view s, unsigned& out) {
+  if (s.empty() || s.size() > 8) return false;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out, 16);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+}  // namespace
+
+long LockHolderIn(std::istream& locks, dev_t dev, ino_t ino) {
   for (std::string line; std::getline(locks, line);) {
     std::istringstream in(line);
     std::string index, kind, mode, access, pid, file;
     if (!(in >> index >> kind >> mode >> access >> pid >> file) || kind != "FLOCK") continue;
+    // The file: major and minor device numbers in hexadecimal, then the inode in decimal.
+    const size_t first = file.find(':'), second = file.find(':', first + 1);
+    if (second == std::string::npos) continue;
     unsigned major = 0, minor = 0;
-    unsigned long long inode = 0;
-    if (std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
-    if (major == ::major(dev) && minor == ::minor(dev) && inode == ino) return std::strtol(pid.c_str(), nullptr, 10);
+    const std::string_view f(file);
+    if (!Hex(f.substr(0, first), major) || !Hex(f.substr(first + 1, second - first - 1), minor)) continue;
+    if (major != ::major(dev) || minor != ::minor(dev) || Positive(f.substr(second + 1)) != ino) continue;
+    const uint64_t holder = Positive(pid);
+    if (holder > 0 && holder <= static_cast<uint64_t>(std::numeric_limits<pid_t>::max()))
+      return static_cast<long>(holder);
   }
   return 0;
 }
-
-}  // namespace
 
 std::string LockFolder(const fs::path& dir, int& fd, long& holder) {
   fd = -1;
@@ -114,7 +134,8 @@ std::string LockFolder(const fs::path& dir, int& fd, long& holder) {
     const int e = errno;
     struct stat st {};
     if (e == EWOULDBLOCK) {
-      holder = ::fstat(d, &st) == 0 ? LockHolder(st.st_dev, st.st_ino) : 0;
+      std::ifstream locks("/proc/locks");
+      holder = ::fstat(d, &st) == 0 ? LockHolderIn(locks, st.st_dev, st.st_ino) : 0;
       if (holder <= 0) holder = -1;
     }
     ::close(d);

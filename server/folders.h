@@ -1,8 +1,11 @@
 // Folders and settings of the server, read from the environment once at start.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
+#include <istream>
 #include <string>
 
 namespace lm3 {
@@ -29,6 +32,9 @@ bool FileExists(const fs::path& path);
 // missing, nothing else made or changed), kept open in `fd`. Empty on success; else why not, with `holder`
 // set to the process that holds it when another does (-1 when it cannot be told which), else 0.
 std::string LockFolder(const fs::path& dir, int& fd, long& holder);
+// The process that holds a `flock` on the file of device `dev` and inode `ino` by a table of locks in
+// the form of /proc/locks; 0 when no line of the table says so.
+long LockHolderIn(std::istream& locks, dev_t dev, ino_t ino);
 
 // Holds the folder beside the other servers that keep files in it: a shared lock on the folder itself, kept open
 // in `fd` (-1 when the folder cannot be opened). When no other process holds it, what it holds was left by

@@ -185,9 +185,11 @@ void CutConnections(const std::vector<int>& ports) {
   DIR* dir = ::opendir("/proc/self/fd");
   if (!dir) return;
   while (dirent* e = ::readdir(dir)) {
-    char* end = nullptr;
-    long fd = std::strtol(e->d_name, &end, 10);
-    if (end == e->d_name || *end) continue;
+    const std::string_view name(e->d_name);
+    const decimal::Reading number =
+        decimal::Read(name, {decimal::Blanks::None, decimal::Past::Clamp32, decimal::Signs::None});
+    if (!number.digits || number.end != name.size()) continue;
+    const int64_t fd = number.value;
     sockaddr_storage local{}, peer{};
     socklen_t ll = sizeof local, pl = sizeof peer;
     if (::getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&local), &ll) != 0) continue;
@@ -332,7 +334,8 @@ bool AnswerQuick(Context& ctx, const RouteHandler& web, const httplib::Request& 
   // Its options are compared without regard to case, as header tokens are (the hub hands them on so).
   std::string connection = req.get_header_value("Connection");
   for (char& ch : connection) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  close = connection == "close" || (req.version == "HTTP/1.0" && connection != "keep-alive");
+  const bool http10 = req.version == "HTTP/1.0";
+  close = connection == "close" || (http10 && connection != "keep-alive");
   // The headers the layer adds go among the handler's where its map would put them (names in order without
   // regard to case, an added one after those of its name), without the map's inserts.
   static const std::string keepAlive =
@@ -343,13 +346,17 @@ bool AnswerQuick(Context& ctx, const RouteHandler& web, const httplib::Request& 
     hasLength |= EqualsLower(name, "content-length");
   }
   const std::string length = hasLength ? std::string() : std::to_string(res.body.size());
-  // In the map's order: Connection, Content-Length, Content-Type, Keep-Alive.
-  std::pair<std::string_view, std::string_view> added[3];
+  // In the map's order: Connection, Content-Length, Content-Type, Date, Keep-Alive. An HTTP/1.0 client is told
+  // that its connection stays open, as it keeps it only then.
+  std::pair<std::string_view, std::string_view> added[5];
   size_t n = 0;
-  const bool closing = closeConn || connection == "close";
+  const bool closing = closeConn || close;
+  const std::string date = HttpDate();
   if (closing) added[n++] = {"Connection", "close"};
+  else if (http10) added[n++] = {"Connection", "keep-alive"};
   if (!hasLength) added[n++] = {"Content-Length", length};
   if (!hasType && !res.body.empty()) added[n++] = {"Content-Type", "text/plain"};
+  added[n++] = {"Date", date};
   if (!closing) added[n++] = {"Keep-Alive", keepAlive};
   answer.reserve(256 + res.body.size());
   answer = "HTTP/1.1 ";
@@ -524,6 +531,18 @@ struct Service::Impl {
     s.set_write_timeout(kTimeoutSeconds, 0);
     s.set_keep_alive_timeout(kTimeoutSeconds);
     s.set_keep_alive_max_count(ConnLimits{}.maxRequests);
+    // Every answer is dated; an HTTP/1.0 client is told whether its connection stays open, as it keeps it
+    // only when told so (the layer closes one that did not ask to keep it).
+    s.set_post_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+      res.set_header("Date", HttpDate());
+      if (req.version != "HTTP/1.0" || res.get_header_value("Connection") == "close") return;
+      if (req.get_header_value("Connection") == "Keep-Alive") {
+        res.set_header("Connection", "keep-alive");
+      } else {
+        res.set_header("Connection", "close");
+        res.headers.erase("Keep-Alive");
+      }
+    });
     s.set_pre_routing_handler([this, &ctx](const httplib::Request& req, httplib::Response& res) {
       // Answers are whole: the hub drops a range asked for, and no answer offers ranges.
       if (req.method == "HEAD") res.set_header("Accept-Ranges", "none");

@@ -22,6 +22,9 @@ std::string ActionOf(const std::string& path);
 // The text holds a control character (below 0x20, or DEL).
 bool HasControl(const std::string& s);
 
+// The time now as an HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT"), for an answer's Date header.
+std::string HttpDate();
+
 // Writes all `n` bytes; 0, or the error number of the write that failed (ENOSPC for one that wrote nothing).
 int WriteAll(int fd, const char* data, size_t n);
 // The error number says the storage is full (no space, quota, file size limit).

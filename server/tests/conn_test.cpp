@@ -202,6 +202,70 @@ TEST_F(ConnTest, HeadsThatCouldBeFramedOtherwiseAreRefused) {
   }
 }
 
+// Every answer carries its date; an HTTP/1.0 connection kept open says so; a target in absolute form is taken
+// as its path, and the asterisk form, which asks about no resource, is refused.
+TEST_F(ConnTest, AnswersAreDatedAndTargetsAreTakenInTheirForms) {
+  options_.pollTimeout = std::chrono::milliseconds(50);
+  Start();
+  const std::string sid = service_->context().sessions.Create("https://shop.example").sessionId;
+  const std::string origin = "Origin: https://shop.example\r\n";
+  struct Case {
+    std::string name, request;
+    long status;
+    std::string contains;  // in the body
+    std::string connection;  // the Connection header's value, empty when none
+    bool closes;
+  };
+  const Case cases[] = {
+      {"the version", "GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\n" + origin + "\r\n", 200, "\"name\"", "", false},
+      {"a page of the HTTP layer", "GET /no-such-path HTTP/1.1\r\nHost: x\r\n\r\n", 404, "404 page not found", "",
+       false},
+      {"a held poll", "GET /inapi/lmd/1/event?s=" + sid + " HTTP/1.1\r\nHost: x\r\n" + origin + "\r\n", 200,
+       "\"code\":400", "", false},
+      {"a refusal of the hub", "GET /api/lmd/1/version HTTP/9.9\r\nHost: x\r\n\r\n", 505, "HTTP/1.1", "close", true},
+      {"HTTP/1.0 kept alive, the version",
+       "GET /api/lmd/1/version HTTP/1.0\r\nConnection: keep-alive\r\n" + origin + "\r\n", 200, "\"name\"",
+       "keep-alive", false},
+      {"HTTP/1.0 kept alive, the HTTP layer", "GET /no-such-path HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n", 404,
+       "404 page not found", "keep-alive", false},
+      {"HTTP/1.0 kept alive, a held poll",
+       "GET /inapi/lmd/1/event?s=" + sid + " HTTP/1.0\r\nConnection: keep-alive\r\n" + origin + "\r\n", 200,
+       "\"code\":400", "keep-alive", false},
+      {"HTTP/1.0", "GET /api/lmd/1/version HTTP/1.0\r\n" + origin + "\r\n", 200, "\"name\"", "close", true},
+      {"an absolute target", "GET http://127.0.0.1/api/lmd/1/version HTTP/1.1\r\nHost: x\r\n" + origin + "\r\n", 200,
+       "\"name\"", "", false},
+      {"an absolute target with a port and a query",
+       "GET HTTPS://localhost:2071/api/lmd/1/version?s=null HTTP/1.1\r\nHost: x\r\n" + origin + "\r\n", 200,
+       "\"name\"", "", false},
+      {"an absolute target without a path", "GET http://127.0.0.1 HTTP/1.1\r\nHost: x\r\n\r\n", 404,
+       "404 page not found", "", false},
+      {"the asterisk form", "OPTIONS * HTTP/1.1\r\nHost: x\r\n\r\n", 400, "", "close", true},
+      {"the asterisk form of another method", "GET * HTTP/1.1\r\nHost: x\r\n\r\n", 400, "", "close", true},
+  };
+  const std::regex date("\r\nDate: (Mon|Tue|Wed|Thu|Fri|Sat|Sun), [0-3][0-9] "
+                        "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [0-9]{4} "
+                        "[0-2][0-9]:[0-5][0-9]:[0-6][0-9] GMT\r\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Raw r(service_->plainPort());
+    ASSERT_TRUE(r.Send(c.request));
+    const std::string answer = r.Answer(10);
+    const std::string head = answer.substr(0, answer.find("\r\n\r\n") + 2);
+    EXPECT_EQ(c.status, Raw::Status(answer)) << answer.substr(0, 300);
+    EXPECT_NE(std::string::npos, Raw::BodyOf(answer).find(c.contains)) << answer.substr(0, 300);
+    EXPECT_TRUE(std::regex_search(head, date)) << head;
+    std::smatch m;
+    const bool hasConnection = std::regex_search(head, m, std::regex("\r\nConnection: ([^\r]*)\r\n"));
+    EXPECT_EQ(c.connection, hasConnection ? m[1].str() : "") << head;
+    EXPECT_EQ(c.closes, r.ClosedWithin(c.closes ? 5 : 0));
+    if (!c.closes) {
+      // Kept open: the next request is answered.
+      ASSERT_TRUE(r.Send(c.request));
+      EXPECT_EQ(c.status, Raw::Status(r.Answer(10)));
+    }
+  }
+}
+
 TEST_F(ConnTest, TlsConnectionsAreServedThroughTheHub) {
   Start();
   // Several requests over one kept-alive TLS connection, a large body among them.
@@ -564,6 +628,7 @@ TEST_F(HubTest, QuickAnswersAreTheHttpLayersAnswers) {
       "OPTIONS /api/lmd/1/nothing HTTP/1.1\r\nHost: x\r\nOrigin: https://evil.example\r\n\r\n",
   };
   static const std::regex uuid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+  static const std::regex date("\r\nDate: [^\r]+ GMT\r\n");
   for (const auto& request : cases) {
     std::string answers[2];
     bool closed[2];
@@ -571,7 +636,7 @@ TEST_F(HubTest, QuickAnswersAreTheHttpLayersAnswers) {
     for (int port : {service_->plainPort(), other.plainPort()}) {
       Raw c(port);
       ASSERT_TRUE(c.Send(request));
-      answers[i] = std::regex_replace(c.Answer(10), uuid, "<id>");
+      answers[i] = std::regex_replace(std::regex_replace(c.Answer(10), uuid, "<id>"), date, "\r\nDate: <date>\r\n");
       closed[i++] = c.ClosedWithin(1);
     }
     EXPECT_NE("", answers[0]) << request;

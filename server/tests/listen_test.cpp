@@ -1,3 +1,5 @@
+#include <sys/sysmacros.h>
+
 #include "server/tests/harness.h"
 
 namespace lm3::test {
@@ -33,6 +35,37 @@ TEST_F(ListenTest, AStopRightAfterTheStartEndsTheService) {
   ASSERT_EQ("", never.Start());
   EXPECT_TRUE(never.Stop());
   EXPECT_EQ("", never.Run());
+}
+
+// The process that holds a data folder's lock, as the table of locks tells it: only a line whose every field is as
+// the kernel writes it names one.
+TEST(FolderLockTest, TheHolderIsReadFromTheTableOfLocks) {
+  const dev_t dev = makedev(0x103, 0x2a);
+  const ino_t ino = 131074;
+  const std::string lock = " FLOCK  ADVISORY  WRITE ";
+  struct Case {
+    std::string name, line;
+    long holder;
+  };
+  const Case cases[] = {
+      {"the holder", "1:" + lock + "4242 103:2a:131074 0 EOF", 4242},
+      {"a process waiting for it", "1: ->" + lock + "4243 103:2a:131074 0 EOF", 0},
+      {"a lock of another kind", "2: POSIX  ADVISORY  WRITE 4244 103:2a:131074 0 EOF", 0},
+      {"another file", "3:" + lock + "4245 103:2a:131075 0 EOF", 0},
+      {"another device", "3:" + lock + "4245 103:2b:131074 0 EOF", 0},
+      {"a process number with more after it", "4:" + lock + "4246x 103:2a:131074 0 EOF", 0},
+      {"a signed process number", "5:" + lock + "+4247 103:2a:131074 0 EOF", 0},
+      {"a process number past any process", "6:" + lock + "99999999999 103:2a:131074 0 EOF", 0},
+      {"an inode with more after it", "7:" + lock + "4248 103:2a:131074x 0 EOF", 0},
+      {"a device that is not hexadecimal", "8:" + lock + "4249 10g:2a:131074 0 EOF", 0},
+  };
+  for (const auto& c : cases) {
+    std::istringstream table(c.line + "\n");
+    EXPECT_EQ(c.holder, LockHolderIn(table, dev, ino)) << c.name;
+  }
+  // The first line that names the holder, past those that do not.
+  std::istringstream table(cases[5].line + "\n" + cases[1].line + "\n" + cases[0].line + "\n");
+  EXPECT_EQ(4242, LockHolderIn(table, dev, ino));
 }
 
 }  // namespace
