@@ -66,9 +66,8 @@ std::vector<Run> OptionRuns(int driverClass) {
 bool FetchModuleDevmode(DdmDllBinding* b, std::vector<BYTE>* out) {
   if (!b->extractDevmode || !b->connection) return false;
   DWORD size = 0;
-  // The module answers the size query as "buffer too small" or, as the data manager's adapter knows it, 1.
-  int query = b->extractDevmode(b->connection, &size, nullptr);
-  if ((query != kNeedsSize && query != kDdmOk) || size < sizeof(DEVMODEA)) return false;
+  // The size query is answered "needs a buffer" (-5) with the size; any other answer moves nothing.
+  if (b->extractDevmode(b->connection, &size, nullptr) != kNeedsSize || size < sizeof(DEVMODEA)) return false;
   out->assign(size, 0);
   DWORD given = size;
   if (b->extractDevmode(b->connection, &given, out->data()) != kDdmOk) return false;
@@ -107,14 +106,22 @@ void WideToAnsi32(const WCHAR* wide, BYTE* ansi) {
   int m = WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<LPCWSTR>(wide), static_cast<int>(n), buffer,
                               sizeof buffer - 1, nullptr, nullptr);
   std::memset(ansi, 0, CCHDEVICENAME);
-  std::memcpy(ansi, buffer, std::min<size_t>(m > 0 ? static_cast<size_t>(m) : 0, CCHDEVICENAME - 1));
+  // At most the field's 32 bytes, whole characters only.
+  const size_t made = m > 0 ? static_cast<size_t>(m) : 0;
+  size_t keep = 0;
+  while (keep < made) {
+    const size_t step = IsDBCSLeadByte(static_cast<BYTE>(buffer[keep])) && keep + 1 < made ? 2 : 1;
+    if (keep + step > CCHDEVICENAME) break;
+    keep += step;
+  }
+  std::memcpy(ansi, buffer, keep);
 }
 
 void AnsiToWide32(const BYTE* ansi, WCHAR* wide) {
   size_t n = strnlen(reinterpret_cast<const char*>(ansi), CCHDEVICENAME);
   std::memset(wide, 0, CCHDEVICENAME * sizeof(WCHAR));
   int m = MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<const char*>(ansi), static_cast<int>(n),
-                              reinterpret_cast<LPWSTR>(wide), CCHDEVICENAME - 1);
+                              reinterpret_cast<LPWSTR>(wide), CCHDEVICENAME);
   (void)m;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -177,14 +179,22 @@ TEST(DdmBridge, OptionBitsFollowTheDriverClass) {
 }
 
 TEST(DdmBridge, DevmodeTransferKeepsTheCallersSizesAndMovesThePrivatePart) {
-  {  // a module whose size query fails moves nothing
-    ModuleMachine other(legacytest::Nt(), json{{"faults", {{"DdmDLL_ExtractDevmode", -8}}}});
+  // A module whose size query fails, or answers 1 where "needs a buffer" (-5) is due, moves nothing either way.
+  for (const json& store : {json{{"faults", {{"DdmDLL_ExtractDevmode", -8}}}}, json{{"sizeQuery", 1}}}) {
+    ModuleMachine other(legacytest::Nt(), store);
     Open plain;
     ASSERT_TRUE(plain.ok);
     std::vector<BYTE> dm(4096, 0);
     reinterpret_cast<DEVMODEA*>(dm.data())->dmSize = sizeof(DEVMODEA);
-    EXPECT_EQ(DdmExtractDevmode(&plain.b, dm.data(), dm.size()), 0);
-    EXPECT_EQ(reinterpret_cast<DEVMODEA*>(dm.data())->dmSpecVersion, 0);
+    EXPECT_EQ(DdmExtractDevmode(&plain.b, dm.data(), dm.size()), 0) << store.dump();
+    EXPECT_EQ(reinterpret_cast<DEVMODEA*>(dm.data())->dmSpecVersion, 0) << store.dump();
+    reinterpret_cast<DEVMODEA*>(dm.data())->dmCopies = 7;
+    EXPECT_EQ(DdmReplaceDevmode(&plain.b, dm.data()), 0) << store.dump();
+    if (store.contains("faults")) continue;
+    std::vector<BYTE> held(4096, 0);
+    DWORD size = static_cast<DWORD>(held.size());
+    ASSERT_EQ(plain.b.extractDevmode(plain.b.connection, &size, held.data()), 1);
+    EXPECT_NE(reinterpret_cast<DEVMODEW*>(held.data())->dmCopies, 7);
   }
   ModuleMachine machine(legacytest::Nt());
   Open o;
@@ -213,6 +223,36 @@ TEST(DdmBridge, DevmodeTransferKeepsTheCallersSizesAndMovesThePrivatePart) {
   reinterpret_cast<DEVMODEA*>(again.data())->dmSize = sizeof(DEVMODEA);
   ASSERT_EQ(DdmExtractDevmode(&o.b, again.data(), again.size()), 1);
   EXPECT_EQ(reinterpret_cast<DEVMODEA*>(again.data())->dmCopies, 5);
+
+  // Names of all 32 characters go whole both ways: into the module's wide copy and back.
+  const std::string device(32, 'D'), form = std::string(31, 'F') + "G";
+  std::memcpy(a->dmDeviceName, device.data(), 32);
+  std::memcpy(a->dmFormName, form.data(), 32);
+  ASSERT_EQ(DdmReplaceDevmode(&o.b, dm.data()), 1);
+  std::vector<BYTE> wide(static_cast<size_t>(size) + 4096, 0);
+  DWORD wideSize = static_cast<DWORD>(wide.size());
+  ASSERT_EQ(o.b.extractDevmode(o.b.connection, &wideSize, wide.data()), 1);
+  const auto* w = reinterpret_cast<const DEVMODEW*>(wide.data());
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(w->dmDeviceName), 32), std::u16string(32, u'D'));
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(w->dmFormName), 32), std::u16string(31, u'F') + u"G");
+  std::fill(again.begin(), again.end(), 0);
+  reinterpret_cast<DEVMODEA*>(again.data())->dmSize = sizeof(DEVMODEA);
+  ASSERT_EQ(DdmExtractDevmode(&o.b, again.data(), again.size()), 1);
+  const auto* back = reinterpret_cast<const DEVMODEA*>(again.data());
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(back->dmDeviceName), 32), device);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(back->dmFormName), 32), form);
+
+  // A double-byte character that would pass the 32 bytes is left out whole.
+  std::vector<BYTE> cut(wide.begin(), wide.begin() + wideSize);
+  const std::u16string jp = std::u16string(31, u'F') + u"\u3042";
+  std::memcpy(reinterpret_cast<DEVMODEW*>(cut.data())->dmFormName, jp.data(), 64);
+  std::string hex;
+  for (BYTE c : cut) hex += "0123456789abcdef"[c >> 4], hex += "0123456789abcdef"[c & 15];
+  plat::WriteJsonFileAtomic(machine.m.folder() / "ddm" / (plat::EscapeName("Module") + ".json"), json{{"devmode", hex}});
+  Open later;
+  ASSERT_TRUE(later.ok);
+  ASSERT_EQ(DdmExtractDevmode(&later.b, again.data(), again.size()), 1);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(back->dmFormName), 32), std::string(31, 'F') + '\0');
 }
 
 TEST(DdmBridge, TheRtnModelCodeOfTheHandle) {

@@ -9,6 +9,7 @@
 //    "fontTable": "<hex>",
 //    "unsupported": ["DdmDLL_GetSupportIDList", "list:3"],  answer -12
 //    "faults": {"DdmDLL_GetValue": -3},           forced results
+//    "sizeQuery": 1,                               the device-mode size query's answer (default -5), size given
 //    "failInitialize": false}
 // SaveData writes the session's state back; SaveDataForUser does the same. The build switches
 // DDM_DOUBLE_NO_OPTIONAL and DDM_DOUBLE_NO_REPLACEDATA leave out the optional exports or a required one.
@@ -55,6 +56,7 @@ struct Session {
   std::vector<BYTE> fontTable;
   std::set<std::string> unsupported;
   std::map<std::string, int> faults;
+  int sizeQuery = kDdmBufferTooSmall;
 };
 
 // The sender list: an entry's name is also its item 539.
@@ -135,6 +137,7 @@ Session* Load(const std::string& printer, bool& failInit) {
   if (auto f = j.find("faults"); f != j.end() && f->is_object())
     for (auto e = f->begin(); e != f->end(); ++e) s->faults[e.key()] = e->get<int>();
   failInit = j.value("failInitialize", false);
+  s->sizeQuery = j.value("sizeQuery", int{kDdmBufferTooSmall});
   return s;
 }
 
@@ -195,7 +198,7 @@ int Extract(Session* s, DWORD* size, void* buffer) {
   DWORD total = DevmodeTotal(s->devmode);
   if (!buffer) {
     *size = total;
-    return kDdmOk;
+    return s->sizeQuery;
   }
   if (*size < total) {
     *size = total;
