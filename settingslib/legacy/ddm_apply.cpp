@@ -288,18 +288,20 @@ void Apply::BuildCurrent() {
   });
   e.confNameType = pick(kConfidentialDocumentNameType, s_.confidentialDocumentNameType,
                         [&] { return Backward(From0(2), Get(335)); });
-  char text[129] = {};
+  // Each text into a buffer of its item's size: one that needs more is not read.
+  auto readText = [&](WORD id, std::string* out) {
+    char text[129] = {};
+    if (DdmGetStringRaw(b_, id, text, ddmitems::StringSize(id))) *out = std::string(text, strnlen(text, sizeof text - 1));
+  };
   if (Changed(kFormPath)) {
     c_.formPath = s_.formPath;
-  } else if (DdmGetStringRaw(b_, 337, text, sizeof text)) {
-    c_.formPath = text;
+  } else {
+    readText(337, &c_.formPath);
   }
   // The stored form name stands for the name the form-make setting selects; the module gives the other.
-  std::memset(text, 0, sizeof text);
   std::string name338, name340;
-  if (DdmGetStringRaw(b_, 338, text, sizeof text)) name338 = text;
-  std::memset(text, 0, sizeof text);
-  if (DdmGetStringRaw(b_, 340, text, sizeof text)) name340 = text;
+  readText(338, &name338);
+  readText(340, &name340);
   if (Changed(kFormName)) {
     if (e.formMake == 3) name340 = s_.formName;
     else name338 = s_.formName;

@@ -335,6 +335,46 @@ TEST(DdmApply, TheZoomSwitchGatesPageComposition) {
   }
 }
 
+// The form path and the two form names are read with buffers of 128, 9 and 9 bytes: a text that needs one byte
+// more is not read, and form making then lacks it.
+TEST(DdmApply, FormTextsAreReadIntoTheirOwnBuffers) {
+  Served p;
+  ASSERT_NE(p.h, nullptr);
+  struct Case {
+    const char* name;
+    int16_t formMake;
+    int path, name338, name340;  // the sizes the module says the texts need
+    UINT message;                // 0: accepted
+    Items stored;
+  } cases[] = {
+      {"form making, every text fits", 2, 128, 9, 9, 0, {{336, 1}, {339, 0}}},
+      {"form making, a path of 129 bytes", 2, 129, 9, 9, 4689, {{336, 0}, {339, 0}}},
+      {"form making, a form name of 10 bytes", 2, 128, 10, 9, 4701, {{336, 0}, {339, 0}}},
+      {"overlay, the overlay name fits", 3, 128, 9, 9, 0, {{336, 0}, {339, 1}}},
+      {"overlay, an overlay name of 10 bytes", 3, 128, 9, 10, 4702, {{336, 0}, {339, 0}}},
+  };
+  for (const Case& c : cases) {
+    json strings = Store()["strings"];
+    strings["337"] = {{"size", c.path}, {"text", "C:\\forms"}};
+    strings["338"] = {{"size", c.name338}, {"text", "FORMA"}};
+    strings["340"] = {{"size", c.name340}, {"text", "FORMB"}};
+    p.Reset({{295, 1}}, [&](LegacySettings& s) {
+      s.formMake = c.formMake;
+      SetChange(s, rtnbits::kFormMake);
+    }, json{{"strings", strings}});
+    SinkScope sink;
+    Items after;
+    EXPECT_EQ(ApplyAndRead(p, &after, Keys(c.stored)), c.message ? 0 : 1) << c.name;
+    EXPECT_EQ(after, c.stored) << c.name;
+    if (c.message) {
+      ASSERT_FALSE(sink.sink.Texts().empty()) << c.name;
+      EXPECT_EQ(sink.sink.Texts().back(), plat::Utf16ToUtf8(LoadMessageTextW(c.message))) << c.name;
+    } else {
+      EXPECT_TRUE(sink.sink.Texts().empty()) << c.name << ": " << sink.sink.Texts().front();
+    }
+  }
+}
+
 TEST(DdmApply, TextsAndHeaderFooter) {
   Served p;
   ASSERT_NE(p.h, nullptr);
