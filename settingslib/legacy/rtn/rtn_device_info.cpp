@@ -508,8 +508,11 @@ int SetDeviceInfoRtn(const char* printerName, const DeviceInfo* info, int layout
     if (v == 1) flags |= bit;
     else if (v == 2) flags &= ~bit;
   };
+  // Each field the get fills from the bit, in the row's order: of two that disagree the second holds.
   for (const BitRow& row : kBitRows)
-    if (row.families & F(family)) apply(row.bit, row.fields[0]);
+    if (row.families & F(family))
+      for (size_t field : row.fields)
+        if (field != kNone) apply(row.bit, field);
   if (family == Family::kLayout1) apply(0x200000, kMailBoxFinisher);
   if (family == Family::kModule && GetRtnDriverClass() == 8) apply(0x8000000, kRearTray);
   if (family == Family::kModule) {

@@ -1,7 +1,7 @@
 // Records a client reads and writes back, on every legacy engine and system kind through the library's
 // exports: written back unchanged, the whole stored state is byte for byte what it was; with one option of
-// the device record changed, the other options read back as they were and setting it back restores the
-// stored state. Job owners are stored with the longest names each kind takes and with names longer than
+// the device record changed, the other options read back as they were, the record read back is taken again
+// unchanged, and setting it back restores the stored state. Job owners are stored with the longest names each kind takes and with names longer than
 // the engine's write keeps. Each case counts what it reached: answered success with at least one store write,
 // and for a one-field change the changed item read back and stored; a case that reaches nothing without a row
 // of kNoReach fails, as does a row whose case reaches the store.
@@ -98,16 +98,22 @@ const std::vector<Engine> kAll{};
 const std::vector<Engine> kRtnOwn{Engine::kRtn, Engine::kRtnFax};
 constexpr const char* kNotTaken = "reported by the engine's read, not taken by its write: nothing is stored";
 constexpr const char* kChecked = "the engine's checks refuse the change on the fixture's printer, which lacks the option";
+constexpr const char* kTwinHolds =
+    "the first of two words one option bit fills: the second, as read, holds, so the change alone stores nothing";
 const NoReach kNoReach[] = {
     // Device record: option words.
     {"device record word", {Engine::kRtn}, "", kChecked, {272, 290, 296, 328}},
-    {"device record word", {Engine::kRtn}, "", kNotTaken, {278, 284, 288, 294, 316, 374, 396, 398}},
-    {"device record word", {Engine::kRtn}, "", kNotTaken, {272, 278, 284, 294, 320, 380}, true},
+    {"device record word", {Engine::kRtn}, "", kNotTaken, {278, 288, 294, 374, 396, 398}},
+    {"device record word", {Engine::kRtn}, "", kTwinHolds, {270, 286, 314}},
+    {"device record word", {Engine::kRtn}, "", kNotTaken, {278, 294, 320, 380}, true},
+    {"device record word", {Engine::kRtn}, "", kTwinHolds, {270, 286}, true},
     {"device record word", {Engine::kRtnFax}, "", kChecked, {328}},
     {"device record word", {Engine::kRtnFax}, "", kNotTaken,
-     {272, 276, 278, 284, 286, 288, 290, 294, 296, 298, 316, 340, 374, 380, 396, 398}},
+     {276, 278, 284, 286, 288, 290, 294, 296, 298, 340, 374, 380, 396, 398}},
+    {"device record word", {Engine::kRtnFax}, "", kTwinHolds, {270, 314}},
     {"device record word", {Engine::kRtnModule}, "", "the module keeps the options in its own store; the record's word is not taken",
-     {272, 276, 278, 284, 286, 294, 296, 298, 300, 302, 314, 316, 318, 358, 360, 374, 376, 380, 386, 394, 396, 404, 406}},
+     {276, 278, 284, 286, 294, 296, 298, 300, 302, 314, 316, 318, 358, 360, 374, 376, 380, 386, 394, 396, 404, 406}},
+    {"device record word", {Engine::kRtnModule}, "", kTwinHolds, {270}},
     {"device record word", {Engine::kVeld}, "", kChecked, {270, 272, 284, 286, 288, 290}},
     {"device record word", {Engine::kVeld}, "NT", kChecked, {264}},
     {"device record word", {Engine::kVeld}, "NT", kNotTaken, {268}},
@@ -472,9 +478,13 @@ void DeviceRecord(const Row& row, Reach& reach) {
           continue;
         }
         answered = true;
-        const bool stored = !StoreSnapshot::Take().DiffFrom(before).empty();
+        const StoreSnapshot afterChange = StoreSnapshot::Take();
+        const bool stored = !afterChange.DiffFrom(before).empty();
         std::vector<BYTE> again;
         ASSERT_TRUE(ReadDevice(x.m, again));
+        // The record read back is taken again as it is, and changes nothing.
+        EXPECT_EQ(WriteDevice(x.m), 1) << "the record read back after the change, written back unchanged";
+        EXPECT_EQ(StoreSnapshot::Take().DiffFrom(afterChange), "") << "the record read back, written back unchanged";
         // Set back: the options that read back changed, as they were read first.
         std::string others;
         std::vector<size_t> moved;
