@@ -411,9 +411,22 @@ bool Openable(const struct stat& st, std::string& error) {
 namespace {
 
 // What the last whole check of a database saw: this boot and the file. Kept with the file itself (an
-// extended attribute, so that no other file comes beside it); removed when SQLite reports the database
-// corrupt. Where the file system keeps no such attribute every open checks the whole file.
+// extended attribute, so that no other file comes beside it); where the file system keeps no such attribute,
+// in a file beside it, "<database>-checked". Removed when SQLite reports the database corrupt.
 constexpr char kCheckedName[] = "user.lmd.checked";
+std::atomic<bool> gNoAttributes{false};  // a test's file system without extended attributes
+
+// The attribute calls, failing as on a file system without them when a test says so.
+ssize_t GetMark(const std::string& database, char* buf, size_t size) {
+  if (gNoAttributes.load(std::memory_order_relaxed)) return errno = ENOTSUP, -1;
+  return ::lgetxattr(database.c_str(), kCheckedName, buf, size);
+}
+int SetMark(const std::string& database, const std::string& mark) {
+  if (gNoAttributes.load(std::memory_order_relaxed)) return errno = ENOTSUP, -1;
+  return ::lsetxattr(database.c_str(), kCheckedName, mark.data(), mark.size(), 0);
+}
+
+bool NoAttributes(int err) { return err == ENOTSUP || err == EOPNOTSUPP; }
 
 std::string CheckedMark(const struct stat& st) {
   static const std::string boot = [] {
@@ -434,17 +447,29 @@ std::string CheckedMark(const struct stat& st) {
 
 std::string ReadMark(const std::string& database) {
   char buf[256];
-  const ssize_t n = ::lgetxattr(database.c_str(), kCheckedName, buf, sizeof buf);
+  ssize_t n = GetMark(database, buf, sizeof buf);
+  if (n < 0 && NoAttributes(errno)) {
+    const int fd = ::open((database + "-checked").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    n = fd >= 0 ? ::read(fd, buf, sizeof buf) : -1;
+    if (fd >= 0) ::close(fd);
+  }
   return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
 }
 
 void WriteMark(const std::string& database, const std::string& mark) {
-  ::lsetxattr(database.c_str(), kCheckedName, mark.data(), mark.size(), 0);
+  if (SetMark(database, mark) == 0 || !NoAttributes(errno)) return;
+  const int fd = ::open((database + "-checked").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  if (::write(fd, mark.data(), mark.size()) != static_cast<ssize_t>(mark.size())) ::ftruncate(fd, 0);
+  ::close(fd);
 }
 
 }  // namespace
 
-void ForgetCheck(const std::string& database) { ::lremovexattr(database.c_str(), kCheckedName); }
+void ForgetCheck(const std::string& database) {
+  if (!gNoAttributes.load(std::memory_order_relaxed)) ::lremovexattr(database.c_str(), kCheckedName);
+  ::unlink((database + "-checked").c_str());
+}
 
 namespace {
 
@@ -1408,6 +1433,8 @@ void OnDatabaseMissing(void (*hook)()) { plat::db::gMissingSeen = hook; }
 void OnLocksRead(void (*hook)(std::string& locks)) { plat::db::gLocksRead = hook; }
 
 void OnLogLook(void (*hook)()) { plat::db::gLogLook = hook; }
+
+void FailStoreAttributes(bool fail) { plat::db::gNoAttributes = fail; }
 
 void SetStoreLockWait(int ms) {
   plat::db::gLockWait = ms;

@@ -330,6 +330,8 @@ void OnLocksRead(void (*hook)(std::string& locks));
 void OnLogLook(void (*hook)());
 // How long a store waits for another program's lock, for connections opened from now on and this thread's.
 void SetStoreLockWait(int ms);
+// Has the store's extended attribute calls fail with ENOTSUP, as on a file system without them (false: undone).
+void FailStoreAttributes(bool fail);
 // Counts the checks of every page of a database (PRAGMA quick_check) at its opens from now on.
 void CountWholeStoreChecks();
 int WholeStoreChecksCounted();

@@ -1204,7 +1204,8 @@ TEST_F(CallTest, ALockMetInsideACallAnswersItsOwnCode) {
 }
 
 // An open checks the header and the schema; every page only once per boot and file, again after the database
-// was found corrupt, after an unclean end, and for another file in its place; not after a write that grew it.
+// was found corrupt, after an unclean end, and for another file in its place; not after a write that grew it. So
+// too on a file system without extended attributes, where the mark is a file beside the database.
 TEST_F(CallTest, AnOpenChecksEveryPageOncePerFile) {
   const std::string db = plat::db::DatabasePath();
   auto opens = [] {
@@ -1216,36 +1217,46 @@ TEST_F(CallTest, AnOpenChecksEveryPageOncePerFile) {
     return plat::testing::WholeStoreChecksCounted();
   };
   char mark[8];
-  if (::getxattr(db.c_str(), "user.lmd.checked", mark, sizeof mark) < 0 && errno == ENOTSUP)
-    GTEST_SKIP() << "no extended attributes here";
-  EXPECT_EQ(opens(), 0);
-  EXPECT_EQ(opens(), 0);
-  plat::db::ForgetCheck(db);
-  EXPECT_EQ(opens(), 1);
-  EXPECT_EQ(opens(), 0);
-  // A write that grows the file.
-  const uintmax_t size = fs::file_size(db);
-  std::vector<BYTE> bulk(60000, 0x33);
-  ASSERT_EQ(plat::RegWriteBinary(HKEY_CURRENT_USER, kKey, u"Bulk", bulk.data(), bulk.size()), ERROR_SUCCESS);
-  plat::db::CloseThreadConnections();
-  ASSERT_GT(fs::file_size(db), size);
-  EXPECT_EQ(opens(), 0);
-  // A program killed with its log holding what it wrote.
-  plat::db::CloseThreadConnections();
-  const pid_t killed = SpawnChild({"log", "Software\\killed", "3"});
-  ASSERT_TRUE(Stopped(killed));
-  ::kill(killed, SIGKILL);
-  EXPECT_EQ(ExitCode(killed), -1);
-  ASSERT_GT(fs::file_size(db + "-wal"), 0u);
-  EXPECT_EQ(opens(), 1);
-  EXPECT_EQ(opens(), 0);
-  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\killed", u"A2"), 2u);
-  // A copy in its place.
-  plat::db::CloseThreadConnections();
-  fs::copy_file(db, db + ".copy");
-  fs::rename(db + ".copy", db);
-  EXPECT_EQ(opens(), 1);
-  EXPECT_EQ(Read(u"Old"), 1u);
+  const bool here = ::getxattr(db.c_str(), "user.lmd.checked", mark, sizeof mark) >= 0 || errno != ENOTSUP;
+  for (const bool attributes : {true, false}) {
+    SCOPED_TRACE(attributes ? "extended attributes" : "no extended attributes");
+    if (attributes && !here) continue;
+    plat::testing::FailStoreAttributes(!attributes);
+    EXPECT_EQ(opens(), attributes ? 0 : 1);
+    EXPECT_EQ(opens(), 0);
+    EXPECT_EQ(opens(), 0);
+    plat::db::ForgetCheck(db);
+    EXPECT_EQ(opens(), 1);
+    EXPECT_EQ(opens(), 0);
+    // A write that grows the file.
+    const uintmax_t size = fs::file_size(db);
+    std::vector<BYTE> bulk(60000, 0x33);
+    ASSERT_EQ(plat::RegWriteBinary(HKEY_CURRENT_USER, kKey, attributes ? u"Bulk" : u"Bulk2", bulk.data(), bulk.size()),
+              ERROR_SUCCESS);
+    plat::db::CloseThreadConnections();
+    ASSERT_GT(fs::file_size(db), size);
+    EXPECT_EQ(opens(), 0);
+    // A program killed with its log holding what it wrote.
+    plat::db::CloseThreadConnections();
+    const std::string killedKey = attributes ? "Software\\killed" : "Software\\killed2";
+    const pid_t killed = SpawnChild({"log", killedKey, "3"});
+    ASSERT_TRUE(Stopped(killed));
+    ::kill(killed, SIGKILL);
+    EXPECT_EQ(ExitCode(killed), -1);
+    ASSERT_GT(fs::file_size(db + "-wal"), 0u);
+    EXPECT_EQ(opens(), 1);
+    EXPECT_EQ(opens(), 0);
+    EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, plat::Utf8ToUtf16(killedKey), u"A2"), 2u);
+    // A copy in its place.
+    plat::db::CloseThreadConnections();
+    fs::copy_file(db, db + ".copy");
+    fs::rename(db + ".copy", db);
+    EXPECT_EQ(opens(), 1);
+    EXPECT_EQ(opens(), 0);
+    EXPECT_EQ(Read(u"Old"), 1u);
+  }
+  plat::testing::FailStoreAttributes(false);
+  if (!here) GTEST_SKIP() << "no extended attributes here";
 }
 
 // A read-only machine folder: every write is refused, with a log line naming the database and why, as every
