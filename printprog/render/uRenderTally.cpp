@@ -36,16 +36,19 @@ void TRenderTally::record(int page, const TCounts& counts, const TCounts& reache
   peak_.instanced = std::max(peak_.instanced, reached.instanced);
   peak_.drawing = std::max(peak_.drawing, reached.drawing);
   peak_.pixels = std::max(peak_.pixels, reached.pixels);
+  peak_.metafileWork = std::max(peak_.metafileWork, reached.metafileWork);
   TCounts& slot = pages_[page];
   total_.instanced += counts.instanced - slot.instanced;
   total_.drawing += counts.drawing - slot.drawing;
   total_.pixels += counts.pixels - slot.pixels;
+  total_.metafileWork += counts.metafileWork - slot.metafileWork;
   slot = counts;
 }
 
 TPageRendering::TPageRendering(TRenderTally& tally, int page) : tally_(tally), page_(page), outer_(active) {
   const TRenderTally::TCounts mine = tally.page(page), all = tally.total();
-  others_ = {all.instanced - mine.instanced, all.drawing - mine.drawing, all.pixels - mine.pixels};
+  others_ = {all.instanced - mine.instanced, all.drawing - mine.drawing, all.pixels - mine.pixels,
+             all.metafileWork - mine.metafileWork};
   active = this;
 }
 
@@ -53,7 +56,8 @@ TPageRendering::~TPageRendering() {
   active = outer_;
   // The document's instanced elements and pixels are the other pages' and this one's; its drawing is the page's.
   const TRenderTally::TCounts reached{others_.instanced + counts_.instanced, std::max(counts_.drawing, built_),
-                                      std::max(counts_.pixels, others_.pixels + counts_.pixels)};
+                                      std::max(counts_.pixels, others_.pixels + counts_.pixels),
+                                      others_.metafileWork + counts_.metafileWork};
   tally_.record(page_, ok_ ? counts_ : TRenderTally::TCounts{}, reached);
 }
 
@@ -111,6 +115,23 @@ void TPageRendering::pixels(int64_t count) {
     throw ERenderBound("the pictures of the document have more than " + number(bounds.documentPixels) +
                        " pixels");
   c.pixels += count;
+}
+
+void TPageRendering::metafile(int64_t records, int64_t pixels) {
+  if (!active) return;
+  if (records > bounds.pictureRecords)
+    throw ERenderBound("a metafile picture has " + number(records) + " records, more than " +
+                       number(bounds.pictureRecords));
+  TRenderTally::TCounts& c = active->counts_;
+  // Records times pixels stays far within 64 bits: the records are bounded above, the pixels by a picture's.
+  const int64_t work = std::max<int64_t>(records, 0) * std::max<int64_t>(pixels, 0);
+  if (c.metafileWork + work > bounds.pageMetafileWork)
+    throw ERenderBound("the metafile pictures of the page draw more than " + number(bounds.pageMetafileWork) +
+                       " pixels (their records times their pixels)");
+  if (active->others_.metafileWork + c.metafileWork + work > bounds.documentMetafileWork)
+    throw ERenderBound("the metafile pictures of the document draw more than " +
+                       number(bounds.documentMetafileWork) + " pixels (their records times their pixels)");
+  c.metafileWork += work;
 }
 
 TInstancing::TInstancing() {

@@ -19,6 +19,11 @@ constexpr int64_t kBackgroundDrawing = 100;
 // Picture pixels decoded for one page, and for all pages of a document.
 constexpr int64_t kMaxPagePicturePixels = int64_t(64) << 20;
 constexpr int64_t kMaxDocumentPicturePixels = int64_t(1) << 30;
+// A metafile picture (WMF, EMF): records of one picture; the picture's records times its pixels (what drawing it
+// may touch), summed over a page's metafile pictures and over the document's.
+constexpr int64_t kMaxPictureRecords = 100000;
+constexpr int64_t kMaxPageMetafileWork = int64_t(1) << 30;
+constexpr int64_t kMaxDocumentMetafileWork = int64_t(1) << 31;
 // Characters of one barcode's data (a QR symbol holds at most 7089 digits).
 constexpr size_t kMaxBarcodeData = 7089;
 // Visible pages of a document that is printed; sheets of one print job (its pages' renderings count as sheets
@@ -34,6 +39,9 @@ struct TRenderBounds {
   int64_t pagePixels = kMaxPagePicturePixels;
   int64_t documentPixels = kMaxDocumentPicturePixels;
   int64_t dataUrlBytes = int64_t(64) << 20;  // what a data: URL's picture may decode to
+  int64_t pictureRecords = kMaxPictureRecords;
+  int64_t pageMetafileWork = kMaxPageMetafileWork;
+  int64_t documentMetafileWork = kMaxDocumentMetafileWork;
 };
 const TRenderBounds& renderBounds();
 
@@ -61,6 +69,7 @@ class TRenderTally {
  public:
   struct TCounts {
     int64_t instanced = 0, drawing = 0, pixels = 0;
+    int64_t metafileWork = 0;  // metafile pictures' records times their pixels
   };
   // The sum over the pages.
   const TCounts& total() const { return total_; }
@@ -104,6 +113,8 @@ class TPageRendering {
   // Whether a picture of `count` pixels fits the page's and the document's bounds; pixels() counts it.
   static bool picturesFit(int64_t count);
   static void pixels(int64_t count);
+  // A metafile picture of `records` records drawn on `pixels` pixels, before it is drawn.
+  static void metafile(int64_t records, int64_t pixels);
 
   // The page's counts so far; ok() marks the rendering as whole, so that its counts are kept.
   const TRenderTally::TCounts& counts() const { return counts_; }

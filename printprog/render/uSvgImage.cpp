@@ -182,6 +182,30 @@ EmfToSvg emfConverter() {
 
 TImageSurface decodePixbuf(const uint8_t* data, size_t size, bool svgAllowed);
 
+// The records of a metafile, walked by their sizes from `at` to the end record (or to where the data ends or a
+// size is broken): WMF records give theirs in 16-bit words at their start, EMF records in bytes after their type.
+int64_t wmfRecords(const uint8_t* data, size_t size, size_t at) {
+  int64_t records = 0;
+  while (at + 6 <= size) {
+    const uint64_t words = le32(data + at);
+    ++records;
+    if (le16(data + at + 4) == 0 || words < 3) break;
+    at += size_t(std::min<uint64_t>(words * 2, size));
+  }
+  return records;
+}
+
+int64_t emfRecords(const uint8_t* data, size_t size) {
+  int64_t records = 0;
+  for (size_t at = 0; at + 8 <= size;) {
+    const uint32_t type = le32(data + at), bytes = le32(data + at + 4);
+    ++records;
+    if (type == 14 || bytes < 8) break;  // the end record
+    at += bytes;
+  }
+  return records;
+}
+
 // Turns an EMF picture into a drawing and draws that at the picture's frame size at 96 per inch.
 TImageSurface decodeEmf(const uint8_t* data, size_t size) {
   TImageSurface none(nullptr, cairo_surface_destroy);
@@ -193,6 +217,7 @@ TImageSurface decodeEmf(const uint8_t* data, size_t size) {
       pictureTooLarge(int64_t(w), int64_t(h));
     return none;
   }
+  TPageRendering::metafile(emfRecords(data, size), int64_t(w) * int64_t(h));
   const EmfToSvg convert = emfConverter();
   if (!convert) return none;
   std::vector<char> bytes(data, data + size);
@@ -266,6 +291,10 @@ TImageSurface decodePixbuf(const uint8_t* data, size_t size, bool svgAllowed) {
       check.wmfWidth = int(std::lround(std::abs(at(10) - at(6)) * 96.0 / inch));
       check.wmfHeight = int(std::lround(std::abs(at(12) - at(8)) * 96.0 / inch));
     }
+    // The records follow the placeable header and the file's own (its size in words after its type).
+    if (withinLimits(check.wmfWidth, check.wmfHeight) && size >= 26)
+      TPageRendering::metafile(wmfRecords(data, size, 22 + size_t(le16(data + 24)) * 2),
+                               int64_t(check.wmfWidth) * check.wmfHeight);
   }
   const PixbufApi* px = pixbuf();
   if (!px) return none;

@@ -12,6 +12,7 @@
 #include "platform/text/text.h"
 #include "printprog/render/tests/paintTestUtil.h"
 #include "printprog/render/uImageFailure.h"
+#include "printprog/render/uRenderTally.h"
 #include "printprog/session/uLog.h"
 
 namespace {
@@ -251,6 +252,44 @@ TEST(ImageElement, ReadsTiffAndMetafiles) {
   EXPECT_EQ(decodeImage(reinterpret_cast<const uint8_t*>(hugeEmf.data()), hugeEmf.size()), nullptr);
   const std::string brokenEmf = emfBytes(40, 20).substr(0, 100);
   EXPECT_EQ(decodeImage(reinterpret_cast<const uint8_t*>(brokenEmf.data()), brokenEmf.size()), nullptr);
+}
+
+// A metafile's records are counted from its bytes before it is drawn: one picture's, and its records times its
+// pixels over a page's pictures and over the document's pages.
+TEST(ImageElement, MetafileRecordsAreBounded) {
+  const std::string wmf = wmfBytes(40, 20), emf = emfBytes(40, 20);  // 11 and 9 records, 800 pixels
+  const struct {
+    const char* name;
+    std::vector<std::vector<const std::string*>> pages;  // the pictures of each page
+    TRenderBounds bounds;
+    std::string reason;  // of the last page's rendering
+  } cases[] = {
+      {"WMF records", {{&wmf}}, {.pictureRecords = 10}, "a metafile picture has 11 records, more than 10"},
+      {"EMF records", {{&emf}}, {.pictureRecords = 8}, "a metafile picture has 9 records, more than 8"},
+      {"a page's pictures", {{&wmf, &emf}}, {.pageMetafileWork = 15999},
+       "the metafile pictures of the page draw more than 15,999 pixels (their records times their pixels)"},
+      {"the document's pages", {{&wmf, &emf}, {&wmf}}, {.documentMetafileWork = 24000},
+       "the metafile pictures of the document draw more than 24,000 pixels (their records times their pixels)"},
+      {"within the bounds", {{&wmf, &emf}, {&wmf}}, {.pictureRecords = 11, .documentMetafileWork = 24800}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TScopedRenderBounds bounds(c.bounds);
+    TRenderTally tally;
+    std::string reason;
+    for (size_t page = 0; page < c.pages.size(); ++page) {
+      TPageRendering rendering(tally, int(page) + 1);
+      try {
+        for (const std::string* picture : c.pages[page])
+          EXPECT_NE(decodeImage(reinterpret_cast<const uint8_t*>(picture->data()), picture->size()), nullptr);
+        rendering.ok();
+      } catch (const ERenderBound& e) {
+        reason = e.what();
+      }
+    }
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_EQ(tally.total().metafileWork, c.reason.empty() ? 24800 : tally.total().metafileWork);
+  }
 }
 
 TEST(ImageElement, OpensALocalFileOfALocalDocument) {
