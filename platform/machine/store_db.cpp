@@ -1031,6 +1031,22 @@ Connection* ThreadConnection(const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+// What is at `path` against the file held: that file, none, or another (moved or copied into its place, or not
+// a file). Its kind and inode only: a look at a file's times has the kernel write them at its next change.
+enum class AtPath { kSame, kNone, kOther };
+AtPath FileAtPath(const std::string& path, const Connection::FileId& held) {
+  struct statx st {};
+  if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO, &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? AtPath::kNone : AtPath::kOther;
+  return S_ISREG(st.stx_mode) && st.stx_ino == held.ino && makedev(st.stx_dev_major, st.stx_dev_minor) == held.dev
+             ? AtPath::kSame
+             : AtPath::kOther;
+}
+
+}  // namespace
+
 // A cached connection whose file is gone or replaced while the program runs fails every later call: what it
 // stored is in the file that went, and a new or other file is not this machine. One whose machine.json cannot
 // be used fails the calls made while it cannot.
@@ -1059,30 +1075,23 @@ Connection* CurrentConnection() {
     Connection::FolderLook folder;
     int64_t clock = 0;
     if (c.FolderMayHaveChanged(folder, clock)) {
-      // Its kind and inode only: a look at a file's times has the kernel write them at the file's next change.
-      struct statx st {};
-      const bool gone = ::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO, &st) != 0;
-      if (gone || !S_ISREG(st.stx_mode) || st.stx_ino != c.ino_ ||
-          makedev(st.stx_dev_major, st.stx_dev_minor) != c.dev_) {
+      // The database, its log and its index, each against the file at its path.
+      const AtPath database = FileAtPath(path, {c.dev_, c.ino_});
+      if (database != AtPath::kSame) {
         c.gone_ = true;
-        const std::string why = gone ? "the database was removed while this program runs"
-                                     : "the database was replaced while this program runs";
+        const std::string why = database == AtPath::kNone ? "the database was removed while this program runs"
+                                                          : "the database was replaced while this program runs";
         tLastOpenError = path + ": " + why;
         Log(path, why);
         return nullptr;
       }
       // The log this connection writes, or its index, removed, replaced or moved away: what the log holds goes
       // into the database now, before another program can write beside it (on another index), and the program's
-      // calls fail from then on. The file at the path against the one held, by their inodes only, so that the
-      // writes of the call do not also write their times.
+      // calls fail from then on.
       auto removed = [&path](const Connection::FileId& held, const char* suffix) {
-        if (held.ino == 0) return false;
-        struct statx st {};
-        if (::statx(AT_FDCWD, (path + suffix).c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO, &st) != 0)
-          return errno == ENOENT || errno == ENOTDIR;
-        return !S_ISREG(st.stx_mode) || st.stx_ino != held.ino || makedev(st.stx_dev_major, st.stx_dev_minor) != held.dev;
+        return held.ino != 0 && FileAtPath(path + suffix, held) != AtPath::kSame;
       };
-      const bool logGone = c.logFd_ >= 0 && removed(c.logId_, "-wal");
+      const bool logGone = removed(c.logId_, "-wal");
       if (logGone || removed(c.indexId_, "-shm")) {
         c.gone_ = true;
         c.lost_ = logGone ? "log " + path + "-wal" : "log index " + path + "-shm";
