@@ -269,7 +269,7 @@ TEST_F(ListerTest, AllSitesWaitsAreBounded) {
   // One site's printer lists share one run: 8 are held for it, the next refused for the site's own waits.
   for (int i = 0; i < 10; ++i) ask("burst.example", "printers");
   ASSERT_TRUE(until([&] { return answered() >= 1; }));
-  EXPECT_EQ(1u, most(1));
+  EXPECT_TRUE(until([&] { return children() == 1; })) << "printer lists share one run";
   EXPECT_TRUE(until([&] { return state([&] { return ctx.listerHeld; }) == 8; }));
   // Three other sites' printer lists are all held for it too, whatever the others wait.
   for (int site = 0; site < 3; ++site)
