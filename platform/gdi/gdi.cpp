@@ -57,20 +57,6 @@ bool WriteAt(int fd, std::string_view bytes, off_t at) {
   return true;
 }
 
-cairo_status_t WriteToFd(void* closure, const unsigned char* data, unsigned int length) {
-  int fd = *static_cast<int*>(closure);
-  while (length > 0) {
-    ssize_t n = ::write(fd, data, length);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return CAIRO_STATUS_WRITE_ERROR;
-    }
-    data += n;
-    length -= static_cast<unsigned int>(n);
-  }
-  return CAIRO_STATUS_SUCCESS;
-}
-
 constexpr off_t kMaxTidied = 16 << 20;  // larger PDFs (pictures) are kept as written
 
 // The job's PDF written smaller (see TidyPdf), in place, when LMD_PDF_TIDY=1 asks for it; false only when the
@@ -101,7 +87,31 @@ struct Job {
   bool greyscale = false;  // the open page's device mode prints no colour
   nlohmann::json pages = nlohmann::json::array();
   nlohmann::json warnings = nlohmann::json::array();
+  // The PDF's bytes written, and the most the job may write (SetJobSpoolLimit; -1 for no bound).
+  int64_t written = 0, limit = -1;
+  std::string limitReason;
+  bool pastLimit = false;
 };
+
+// The PDF writer's output into the job's file, within the job's bound.
+cairo_status_t WriteToJob(void* closure, const unsigned char* data, unsigned int length) {
+  Job& job = *static_cast<Job*>(closure);
+  if (job.pastLimit || (job.limit >= 0 && job.written + int64_t(length) > job.limit)) {
+    job.pastLimit = true;
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
+  job.written += length;
+  while (length > 0) {
+    ssize_t n = ::write(job.fd, data, length);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return CAIRO_STATUS_WRITE_ERROR;
+    }
+    data += n;
+    length -= static_cast<unsigned int>(n);
+  }
+  return CAIRO_STATUS_SUCCESS;
+}
 
 struct DC {
   Kind kind = Kind::Screen;
@@ -111,6 +121,7 @@ struct DC {
   cairo_surface_t* measureSurface = nullptr;
   cairo_t* measure = nullptr;
   std::unique_ptr<Job> job;
+  std::string lastLimitReason;  // the bound's reason when the last job passed it
 
   DC() {
     measureSurface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
@@ -165,7 +176,9 @@ struct DC {
     std::error_code ec;
     // A job whose output could not be kept was not printed: its manifest says so.
     if (!ok && !aborted) {
-      job->warnings.push_back({{"kind", "not printed"}, {"reason", "the spooler could not keep the job's output"}});
+      job->warnings.push_back({{"kind", "not printed"},
+                               {"reason", job->pastLimit ? job->limitReason
+                                                         : std::string("the spooler could not keep the job's output")}});
       aborted = true;
     }
     const auto manifest = [&] {
@@ -189,6 +202,7 @@ struct DC {
       }
       end = WriteJsonFileAtomic(SpoolFolder() / (id + ".json"), manifest()) ? Finish::notPrinted : Finish::unrecorded;
     }
+    lastLimitReason = job->pastLimit ? job->limitReason : std::string();
     job.reset();
     return end;
   }
@@ -299,6 +313,23 @@ bool AddJobWarning(HDC hdc, std::string_view jsonObject) {
   if (!dc || !dc->job) return false;
   dc->job->warnings.push_back(std::move(warning));
   return true;
+}
+
+bool SetJobSpoolLimit(HDC hdc, int64_t bytes, std::string_view reason) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  DC* dc = Find(hdc);
+  if (!dc || !dc->job) return false;
+  dc->job->limit = bytes;
+  dc->job->limitReason = reason;
+  return true;
+}
+
+std::string JobSpoolLimitPassed(HDC hdc) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  DC* dc = Find(hdc);
+  if (!dc) return {};
+  if (dc->job) return dc->job->pastLimit ? dc->job->limitReason : std::string();
+  return dc->lastLimitReason;
 }
 
 bool RecordUnprintedJob(std::u16string_view printerName, std::u16string_view document,
@@ -506,7 +537,7 @@ int StartDocW(HDC hdc, const DOCINFOW* docInfo) {
   }
   job->width = Points(dc->geo.width);
   job->length = Points(dc->geo.length);
-  job->surface = cairo_pdf_surface_create_for_stream(WriteToFd, &job->fd, job->width, job->length);
+  job->surface = cairo_pdf_surface_create_for_stream(WriteToJob, job.get(), job->width, job->length);
   if (cairo_surface_status(job->surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(job->surface);
     plat::callfiles::Discard(job->fd, job->temp);

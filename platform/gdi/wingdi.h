@@ -11,6 +11,7 @@
 // printable area's top left, as on a Windows printer DC.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -253,6 +254,14 @@ bool PrintsGrey(HDC hdc);
 // manifest's "warnings" list, in order: one JSON object as UTF-8 text. False for a DC without an open job and for
 // text that is not a JSON object.
 bool AddJobWarning(HDC hdc, std::string_view jsonObject);
+
+// Bounds the bytes the open job of a printer DC writes to its PDF: a write past `bytes` fails, so the page or the
+// job being ended fails, the job is not printed and its manifest's reason is `reason` (UTF-8). A later call
+// replaces both. False for a DC without an open job.
+bool SetJobSpoolLimit(HDC hdc, int64_t bytes, std::string_view reason);
+// The reason given to SetJobSpoolLimit when the DC's open job, or without one its last job, passed its bound;
+// empty otherwise.
+std::string JobSpoolLimitPassed(HDC hdc);
 
 // The manifest of a job that never reached a printer DC (no printer, or the printer could not take it): an
 // aborted job of no pages with the warnings (JSON objects as UTF-8 texts), among the printer's jobs, or in the

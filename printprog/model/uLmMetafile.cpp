@@ -98,6 +98,7 @@ void CLmMetafile::changePage(int pageNo, bool hidden) {
   pageNo_ = pageNo;
   notDrawn_.clear();
   drawing_ = 0;
+  stops_ = 0;
   try {
     // A page drawn inside another (a background) counts as that page's.
     std::optional<TPageRendering> rendering;
@@ -109,6 +110,7 @@ void CLmMetafile::changePage(int pageNo, bool hidden) {
     if (rendering) {
       rendering->ok();
       drawing_ = rendering->counts().drawing;
+      stops_ = rendering->counts().stops;
     }
   } catch (...) {
     cairo_surface_destroy(meta);
@@ -257,6 +259,7 @@ void CPageNode::readIncludeNode(pugi::xml_node include) {
     return;
   }
   const bool loaded = includeDoc.LoadFromFile(fsPath);
+  if (loaded) TPageRendering::included(includeDoc.bytes());
   if (!loaded) log.error(kPageLoc, u"include:" + path, includeDoc.parseError());
   if (isFromWeb) std::filesystem::remove(fsPath, ec);
   if (!loaded) return;

@@ -50,6 +50,8 @@ class CLmMetafile {
   const std::vector<TNotDrawnSymbol>& notDrawn() const { return notDrawn_; }
   // The items of the page's drawing list (0 for a page drawn inside another).
   int64_t drawing() const { return drawing_; }
+  // The gradient colour stops the page laid (0 until a rendering succeeds).
+  int64_t stops() const { return stops_; }
 
   // Replays the page stretched onto the rectangle (x, y, w, h) of cr's user space.
   void play(cairo_t* cr, double x, double y, double w, double h) const;
@@ -65,6 +67,7 @@ class CLmMetafile {
   int pageNo_ = 0;
   TDrawnFor for_;
   int64_t drawing_ = 0;
+  int64_t stops_ = 0;
   std::vector<TNotDrawnSymbol> notDrawn_;
 };
 

@@ -44,6 +44,8 @@ class CLmdNode {
   std::shared_ptr<CEventNodeAttr> onEvent(EnumEventType type);
 
   int b = 0;
+  // The size of the document's bytes (0 when not known).
+  int64_t documentBytes = 0;
   CLmdSession& session;
   std::unique_ptr<CLmdNodeAttr> attr;  // none without a recognised root
   pugi::xml_document* document;

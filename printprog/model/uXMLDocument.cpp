@@ -199,6 +199,7 @@ bool TXMLDocument::LoadFromFile(const std::filesystem::path& file) {
 }
 
 bool TXMLDocument::LoadFromBytes(std::string_view bytes) {
+  bytes_ = int64_t(bytes.size());
   if (bytes.size() > kMaxDocumentBytes) return fail(u"The document is too large");
   const bool bom = startsWith(bytes, "\xEF\xBB\xBF") || startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF");
   Source source;

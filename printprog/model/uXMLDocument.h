@@ -4,6 +4,7 @@
 // entity or DTD is ever loaded.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ class TXMLDocument {
   bool LoadFromBytes(std::string_view bytes);
 
   bool Active() const { return active_; }
+  // The size of the bytes last loaded.
+  int64_t bytes() const { return bytes_; }
   // What went wrong in the last load; empty after a successful one.
   const std::u16string& parseError() const { return parseError_; }
 
@@ -29,6 +32,7 @@ class TXMLDocument {
   bool fail(std::u16string message);
   std::u16string parseError_;
   bool active_ = false;
+  int64_t bytes_ = 0;
 };
 
 // The encoding named in the document's XML declaration (empty without one). Bytes only, before any decoding.

@@ -438,6 +438,13 @@ bool CLmPrint::runJob(CBook& book) {
     book.jobUnrecorded(u"the spooler could not keep the job's output");
     outcome = TPrintOutcome::failed;
     return false;
+  } catch (const ESpoolBound& e) {
+    // Its last page or its fonts took the job past its bytes: it is refused as past any other bound.
+    log.error(kLoc, u"Cancel print :", what(e));
+    book.noteNotPrinted(what(e));
+    outcome = TPrintOutcome::cancelled;
+    book.onEvent(EVENT_TYPE_PRINTCANCEL);
+    return false;
   } catch (const std::exception& e) {
     log.warn(kLoc, u"cannot print.", what(e));
     outcome = TPrintOutcome::failed;

@@ -89,6 +89,27 @@ std::u16string jobBound(const CLmdNode& lmd, int from, int to, int passes, int r
   return {};
 }
 
+void setSpoolBound(const CBook& book, HDC dc, int64_t copies) {
+  const TRenderTally::TCounts& all = book.lmd->renderTally.total();
+  const double perCopy = double(renderBounds().spoolBase) +
+                         double(kSpoolPerDocumentByte) * double(book.lmd->documentBytes + all.included) +
+                         double(kSpoolPerPicturePixel) * double(all.pixels);
+  const double bytes = std::min(perCopy * double(std::max<int64_t>(copies, 1)), 9.0e18);
+  const std::string reason = "the job writes more than " + groupedDigits(int64_t(bytes)) +
+                             " bytes to the spool (" + groupedDigits(renderBounds().spoolBase) + ", " +
+                             std::to_string(kSpoolPerDocumentByte) + " for each byte of the document and " +
+                             std::to_string(kSpoolPerPicturePixel) + " for each picture pixel, for each copy)";
+  plat::gdi::SetJobSpoolLimit(dc, int64_t(bytes), reason);
+}
+
+bool spoolBoundPassed(HDC dc, const char16_t* location, std::u16string* why) {
+  const std::string reason = plat::gdi::JobSpoolLimitPassed(dc);
+  if (reason.empty()) return false;
+  log.error(location, u"Cancel print :", plat::Utf8ToUtf16(reason));
+  if (why) *why = plat::Utf8ToUtf16(reason);
+  return true;
+}
+
 TSheetsEnd forEachSheet(CBook& book, HDC dc, int from, int to, bool sort, int copies, const char16_t* location,
                         const std::function<TSheetDone(const CLmMetafile& meta, bool first)>& sheet,
                         std::u16string* why) {
@@ -98,7 +119,7 @@ TSheetsEnd forEachSheet(CBook& book, HDC dc, int from, int to, bool sort, int co
     if (why) *why = bound;
     return TSheetsEnd::cancelled;
   }
-  int64_t drawing = 0;
+  int64_t drawing = 0, stops = 0, sheets = 0;
   bool first = true;
   const TDrawnFor sheetOf{true, plat::gdi::PrintsGrey(dc)};
   std::unique_ptr<CLmMetafile> meta;
@@ -130,10 +151,28 @@ TSheetsEnd forEachSheet(CBook& book, HDC dc, int from, int to, bool sort, int co
         if (why) *why = bound;
         return TSheetsEnd::cancelled;
       }
+      stops += meta->stops() * std::max<int64_t>(1, int64_t(std::max(pageCopies, 0)) * repetitions);
+      if (stops > renderBounds().jobStops) {
+        const std::u16string bound =
+            u"the job sends more than " + groupedNumber(renderBounds().jobStops) + u" gradient colour stops to the printer";
+        log.error(location, u"Cancel print :", bound);
+        if (why) *why = bound;
+        return TSheetsEnd::cancelled;
+      }
+      const int pagesMade = pass == 0 ? p - from + 1 : to - from + 1;
       for (int k = 0; k < pageCopies; ++k)
         for (int r = 0; r < repetitions; ++r) {
-          const TSheetDone done = sheet(*meta, first);
+          ++sheets;
+          setSpoolBound(book, dc, (sheets + pagesMade - 1) / pagesMade);
+          TSheetDone done = TSheetDone::fail;
+          try {
+            done = sheet(*meta, first);
+          } catch (...) {
+            if (spoolBoundPassed(dc, location, why)) return TSheetsEnd::cancelled;
+            throw;
+          }
           first = false;
+          if (done != TSheetDone::drawn && spoolBoundPassed(dc, location, why)) return TSheetsEnd::cancelled;
           if (done == TSheetDone::cancel) return TSheetsEnd::cancelled;
           if (done == TSheetDone::fail) return TSheetsEnd::failed;
         }

@@ -46,6 +46,12 @@ enum class TSheetDone { drawn, cancel, fail };
 TSheetsEnd forEachSheet(CBook& book, HDC dc, int from, int to, bool sort, int copies, const char16_t* location,
                         const std::function<TSheetDone(const CLmMetafile& meta, bool first)>& sheet,
                         std::u16string* why = nullptr);
+// Bounds what the open job of `dc` writes to the spool for `copies` copies of the pages made so far (the
+// document's bytes, those of the documents its pages include, and the pixels of their pictures).
+void setSpoolBound(const CBook& book, HDC dc, int64_t copies);
+// Whether the job of `dc` passed that bound (while open, or as it ended): then `why` gets the reason, logged at
+// `location`.
+bool spoolBoundPassed(HDC dc, const char16_t* location, std::u16string* why);
 // Why a picture of page `page` stops the job, the picture named as pictureName does.
 std::u16string pictureFailure(int page, const std::u16string& reference);
 // A picture's reference as the manifest and the log name it: one of more than 64 characters (a data URL with

@@ -210,10 +210,12 @@ void TPrinter::EndDoc() {
   const bool pageEnded = EndPage(dc_) > 0;
   const bool jobEnded = ::EndDoc(dc_) > 0;
   const DWORD error = jobEnded ? 0 : GetLastError();
+  const std::string bound = plat::gdi::JobSpoolLimitPassed(dc_);
   DeleteDC(dc_);
   dc_ = nullptr;
   printing_ = false;
   if (error == ERROR_CANTWRITE) throw EUnrecordedJob("The print job could not be finished nor recorded");
+  if (!bound.empty()) throw ESpoolBound(bound);
   // A job the spooler could not finish has not been printed.
   if (!pageEnded || !jobEnded) throw EPrinter("The print job could not be finished");
 }

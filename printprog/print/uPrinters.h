@@ -24,6 +24,12 @@ class EUnrecordedJob : public EPrinter {
   using EPrinter::EPrinter;
 };
 
+// A job ended past the bytes it may write to the spool: what() is the bound's reason (UTF-8).
+class ESpoolBound : public EPrinter {
+ public:
+  using EPrinter::EPrinter;
+};
+
 // Why the spooler did not start a job, from the error that StartDoc left.
 std::string startDocFailure(DWORD error);
 

@@ -322,8 +322,30 @@ bool CTRELM64Print::runJob(CBook& book) {
     book.onEvent(EVENT_TYPE_PRINTCANCEL);
     return false;
   }
-  if (started) callEndPage();
-  callEndDoc();
+  // Its last page or its fonts may take the job past its bytes: it is refused as past any other bound.
+  std::u16string bound;
+  const auto refused = [&](bool open) {
+    if (open) {
+      plat::gdi::AddJobWarning(printDC, notPrintedWarning(bound));
+      if (!callAbortDoc()) book.jobUnrecorded(bound);
+    }
+    book.noteNotPrinted(bound);
+    outcome = TPrintOutcome::cancelled;
+    book.onEvent(EVENT_TYPE_PRINTCANCEL);
+    return false;
+  };
+  try {
+    if (started) callEndPage();
+  } catch (...) {
+    if (!spoolBoundPassed(printDC, kLoc, &bound)) throw;
+    return refused(true);
+  }
+  try {
+    callEndDoc();
+  } catch (...) {
+    if (!spoolBoundPassed(printDC, kLoc, &bound)) throw;
+    return refused(false);
+  }
   outcome = TPrintOutcome::printed;
   resultData = printedParamsText(repetitions, passes, printPageFrom, printPageTo);
   book.printedParams = resultData;

@@ -37,18 +37,22 @@ void TRenderTally::record(int page, const TCounts& counts, const TCounts& reache
   peak_.drawing = std::max(peak_.drawing, reached.drawing);
   peak_.pixels = std::max(peak_.pixels, reached.pixels);
   peak_.metafileWork = std::max(peak_.metafileWork, reached.metafileWork);
+  peak_.stops = std::max(peak_.stops, reached.stops);
+  peak_.included = std::max(peak_.included, reached.included);
   TCounts& slot = pages_[page];
   total_.instanced += counts.instanced - slot.instanced;
   total_.drawing += counts.drawing - slot.drawing;
   total_.pixels += counts.pixels - slot.pixels;
   total_.metafileWork += counts.metafileWork - slot.metafileWork;
+  total_.stops += counts.stops - slot.stops;
+  total_.included += counts.included - slot.included;
   slot = counts;
 }
 
 TPageRendering::TPageRendering(TRenderTally& tally, int page) : tally_(tally), page_(page), outer_(active) {
   const TRenderTally::TCounts mine = tally.page(page), all = tally.total();
   others_ = {all.instanced - mine.instanced, all.drawing - mine.drawing, all.pixels - mine.pixels,
-             all.metafileWork - mine.metafileWork};
+             all.metafileWork - mine.metafileWork, all.stops - mine.stops, all.included - mine.included};
   active = this;
 }
 
@@ -57,7 +61,7 @@ TPageRendering::~TPageRendering() {
   // The document's instanced elements and pixels are the other pages' and this one's; its drawing is the page's.
   const TRenderTally::TCounts reached{others_.instanced + counts_.instanced, std::max(counts_.drawing, built_),
                                       std::max(counts_.pixels, others_.pixels + counts_.pixels),
-                                      others_.metafileWork + counts_.metafileWork};
+                                      others_.metafileWork + counts_.metafileWork, counts_.stops, counts_.included};
   tally_.record(page_, ok_ ? counts_ : TRenderTally::TCounts{}, reached);
 }
 
@@ -97,6 +101,18 @@ void TPageRendering::building(int64_t items) {
   const int64_t total = active->counts_.drawing + items;
   if (items < 0 || total > bounds.pageDrawing) pastDrawing();
   if (total > active->built_) active->built_ = total;
+}
+
+void TPageRendering::stops(int64_t count) {
+  if (!active) return;
+  TRenderTally::TCounts& c = active->counts_;
+  if (count < 0 || c.stops + count > bounds.pageStops)
+    throw ERenderBound("the page's gradients lay more than " + number(bounds.pageStops) + " colour stops");
+  c.stops += count;
+}
+
+void TPageRendering::included(int64_t bytes) {
+  if (active && bytes > 0) active->counts_.included += bytes;
 }
 
 bool TPageRendering::picturesFit(int64_t count) {

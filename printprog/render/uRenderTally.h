@@ -24,6 +24,14 @@ constexpr int64_t kMaxDocumentPicturePixels = int64_t(1) << 30;
 constexpr int64_t kMaxPictureRecords = 100000;
 constexpr int64_t kMaxPageMetafileWork = int64_t(1) << 30;
 constexpr int64_t kMaxDocumentMetafileWork = int64_t(1) << 31;
+// Gradient colour stops laid on one page, and sent to the printer in one job (each sheet's page's stops).
+constexpr int64_t kMaxPageStops = 1000000;
+constexpr int64_t kMaxJobStops = 10000000;
+// The bytes a job may write to the spool, for each copy of the document it prints (its sheets over its pages):
+// a base, and so many for each byte of the document (and of the documents it includes) and each picture pixel.
+constexpr int64_t kSpoolBase = int64_t(8) << 20;
+constexpr int64_t kSpoolPerDocumentByte = 20;
+constexpr int64_t kSpoolPerPicturePixel = 4;
 // Characters of one barcode's data (a QR symbol holds at most 7089 digits).
 constexpr size_t kMaxBarcodeData = 7089;
 // Visible pages of a document that is printed; sheets of one print job (its pages' renderings count as sheets
@@ -42,6 +50,9 @@ struct TRenderBounds {
   int64_t pictureRecords = kMaxPictureRecords;
   int64_t pageMetafileWork = kMaxPageMetafileWork;
   int64_t documentMetafileWork = kMaxDocumentMetafileWork;
+  int64_t pageStops = kMaxPageStops;
+  int64_t jobStops = kMaxJobStops;
+  int64_t spoolBase = kSpoolBase;
 };
 const TRenderBounds& renderBounds();
 
@@ -70,6 +81,8 @@ class TRenderTally {
   struct TCounts {
     int64_t instanced = 0, drawing = 0, pixels = 0;
     int64_t metafileWork = 0;  // metafile pictures' records times their pixels
+    int64_t stops = 0;     // gradient colour stops laid
+    int64_t included = 0;  // bytes of the documents the page includes
   };
   // The sum over the pages.
   const TCounts& total() const { return total_; }
@@ -110,6 +123,10 @@ class TPageRendering {
   // What an element being made holds so far (the points of its path, the characters of its text): it would add
   // that many items, so its making stops before they pass the page's room. Counts nothing of its own.
   static void building(int64_t items);
+  // Gradient colour stops laid on the page.
+  static void stops(int64_t count);
+  // A document of `bytes` bytes included by the page.
+  static void included(int64_t bytes);
   // Whether a picture of `count` pixels fits the page's and the document's bounds; pixels() counts it.
   static bool picturesFit(int64_t count);
   static void pixels(int64_t count);

@@ -6,6 +6,7 @@
 
 #include "platform/gdi/device_colour.h"
 #include "platform/text/text.h"
+#include "printprog/render/uRenderTally.h"
 #include "printprog/render/uSvgChildNode.h"
 #include "printprog/render/uSvgPattern.h"
 #include "printprog/session/uLog.h"
@@ -285,8 +286,10 @@ void TGpLinearGradientBrush::apply(cairo_t* cr, const TPaintArea& area) const {
   if (std::isfinite(periods) && periods * perPeriod > double(kMaxLaidStops))
     steps = std::max(1, int(double(kMaxLaidStops) / (periods * double(stops_.size()))));
   const std::vector<TLaidStop> one = layStops(stops_, gamma_, steps);
+  const bool laidOut = std::isfinite(periods) && periods * double(one.size()) <= double(kMaxLaidStops);
+  TPageRendering::stops(int64_t(one.size()) * (laidOut ? int64_t(periods) : 1));
   cairo_pattern_t* p;
-  if (!std::isfinite(periods) || periods * double(one.size()) > double(kMaxLaidStops)) {
+  if (!laidOut) {
     p = cairo_pattern_create_linear(p1_.X, p1_.Y, p2_.X, p2_.Y);
     addStops(cr, p, one);
     cairo_pattern_set_extend(p, CAIRO_EXTEND_REFLECT);
@@ -325,8 +328,10 @@ TGpRadialGradientBrush::TGpRadialGradientBrush(TPointF centre, float rx, float r
 }
 
 void TGpRadialGradientBrush::apply(cairo_t* cr, const TPaintArea&) const {
+  const std::vector<TLaidStop> laid = layStops(stops_, false, 1);
+  TPageRendering::stops(int64_t(laid.size()));
   cairo_pattern_t* p = cairo_pattern_create_radial(centre_.X, centre_.Y, 0, centre_.X, centre_.Y, rx_);
-  addStops(cr, p, layStops(stops_, false, 1));
+  addStops(cr, p, laid);
   cairo_pattern_set_extend(p, CAIRO_EXTEND_NONE);
   // The circle of radius rx squeezed vertically into the ellipse.
   cairo_matrix_t m;

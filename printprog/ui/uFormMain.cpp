@@ -407,7 +407,9 @@ void TFormMain::TimerOpenTimer() {
   }
   deleteUploadedDocument();
   try {
-    book->setDocument(std::make_unique<CLmdNode>(XMLDocument_main->document, *book));
+    auto lmd = std::make_unique<CLmdNode>(XMLDocument_main->document, *book);
+    lmd->documentBytes = XMLDocument_main->bytes();
+    book->setDocument(std::move(lmd));
   } catch (const std::exception& e) {
     log.error(kLoc, u"formMain_open1.", what(e));
     book->closeDocument();

@@ -460,6 +460,55 @@ TEST_F(LmPrintTest, PicturesPastABoundNameIt) {
   fs::remove(big);
 }
 
+// What a job lays of gradients and writes to the spool is bounded: past a bound it is refused with it, and leaves
+// no PDF. The spool's bound grows with the copies.
+TEST_F(LmPrintTest, WhatAJobSpoolsIsBounded) {
+  // A fill of a gradient whose vector is a hundredth of the shape: about 100 mirrored periods laid as stops.
+  auto fills = [](int n, const char* x2) {
+    std::string body = "<linearGradient id=\"g\" x1=\"0\" y1=\"0\" y2=\"0\" x2=\"" + std::string(x2) +
+                       "\"><stop offset=\"0\" stop-color=\"#ff0000\"/><stop offset=\"1\" stop-color=\"#0000ff\"/>"
+                       "</linearGradient>";
+    for (int i = 0; i < n; ++i) body += "<rect y=\"" + std::to_string(i * 12) + "\" width=\"100\" height=\"10\" fill=\"url(#g)\"/>";
+    return "<page><svg>" + body + "</svg></page>";
+  };
+  const std::string spooled =
+      " bytes to the spool (2,000, 20 for each byte of the document and 4 for each picture pixel, for each copy)";
+  struct Case {
+    const char* name;
+    std::string body;
+    TRenderBounds bounds;
+    int copies;
+    std::string reason;
+  } cases[] = {
+      {"the page's stops", fills(3, "0.01"), {.pageStops = 500}, 1,
+       "page 1 could not be drawn: the page's gradients lay more than 500 colour stops"},
+      {"the job's stops", fills(1, "0.01"), {.jobStops = 500}, 3, "the job sends more than 500 gradient colour stops to the printer"},
+      {"the spool's bytes, at the end", fills(3, "0.01"), {.spoolBase = 2000}, 1, "the job writes more than 4,000" + spooled},
+      {"the spool's bytes, on the way", fills(3, "0.01") + fills(3, "0.01"), {.spoolBase = 2000}, 1,
+       "the job writes more than 4,000" + spooled},
+      {"three copies within the spool's bytes", pages(1), {.spoolBase = 2000}, 3, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TScopedRenderBounds bounds(c.bounds);
+    load(kEvents + c.body);
+    book->lmd->documentBytes = 100;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(print(u"Plain", 1, 0, c.copies, false), c.reason.empty());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              c.reason.empty() ? "" : "lmprint: the job did not print: " + c.reason + "\n");
+    const auto printed = spool_pages::jobs(u"Plain");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0]["aborted"], !c.reason.empty());
+    EXPECT_EQ(fs::exists(spool_pages::pdfOf(u"Plain", printed[0])), c.reason.empty());
+    if (!c.reason.empty()) {
+      ASSERT_FALSE(printed[0]["warnings"].empty());
+      EXPECT_EQ(printed[0]["warnings"].back(), (json{{"kind", "not printed"}, {"reason", c.reason}}));
+    }
+    EXPECT_LE(book->lmd->renderTally.peak().stops, c.bounds.pageStops);
+  }
+}
+
 // The session's own report of an event writes its own trace lines, and only those.
 TEST_F(LmPrintTest, TheSessionsReportTracesItsSteps) {
   const fs::path data = fs::temp_directory_path() / ("lmdreport" + std::to_string(::getpid()));

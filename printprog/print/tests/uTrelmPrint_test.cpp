@@ -22,6 +22,7 @@
 #include "printprog/print/uTRELM64.h"
 #include "printprog/print/uTRELM64Print.h"
 #include "printprog/print/uWinPrinters.h"
+#include "printprog/render/uRenderTally.h"
 #include "printprog/session/uBooks.h"
 #include "printprog/session/uLog.h"
 #include "printprog/ui/uApplication.h"
@@ -429,6 +430,27 @@ TEST_F(TrelmPrintTest, APageFailingTheCheckPassAbortsAndReportsTheCancel) {
   EXPECT_EQ(calls().back(), "Destroy");
   const auto reports = reports_.take();
   EXPECT_NE(std::find(reports.begin(), reports.end(), "http://h.test/cancel"), reports.end());
+}
+
+// The library road's last page, ended after its sheets, can take the job past what it may spool: it is refused
+// with the bound, and leaves no PDF.
+TEST_F(TrelmPrintTest, ALastPagePastTheSpoolsBytesIsRefused) {
+  const TScopedRenderBounds bounds({.spoolBase = 2000});
+  std::string fills = "<linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"0.01\" y2=\"0\"><stop offset=\"0\" "
+                      "stop-color=\"#ff0000\"/><stop offset=\"1\" stop-color=\"#0000ff\"/></linearGradient>";
+  for (int i = 0; i < 3; ++i) fills += "<rect y=\"" + std::to_string(i * 12) + "\" width=\"100\" height=\"10\" fill=\"url(#g)\"/>";
+  EXPECT_EQ(run("", " trelm=\"A:1\"", kTrelm + "<page><svg>" + fills + "</svg></page>", 0), 0);
+  const int64_t size = int64_t(fs::file_size(dir_ / "job.lmd"));
+  const auto printed = spool_pages::jobs(u"Front");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0]["aborted"], true);
+  EXPECT_FALSE(fs::exists(spool_pages::pdfOf(u"Front", printed[0])));
+  ASSERT_FALSE(printed[0]["warnings"].empty());
+  EXPECT_EQ(printed[0]["warnings"].back(),
+            (json{{"kind", "not printed"},
+                  {"reason", "the job writes more than " + groupedDigits(2000 + 20 * size) +
+                                 " bytes to the spool (2,000, 20 for each byte of the document and 4 for each "
+                                 "picture pixel, for each copy)"}}));
 }
 
 // A job stopped because the program closes, whose aborted manifest can be written nowhere: the session is told
