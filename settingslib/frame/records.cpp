@@ -280,8 +280,10 @@ int CDrvQvBase::GetStatus(PrintStatus* status) {
   }
   for (const CodeRow& row : kStatusCodes) {
     int a = 0, b = 0;
-    if (!GetData(&a, row.item)) continue;
-    if (row.secondItem && !GetData(&b, row.secondItem)) continue;
+    // A field of two items reads both, then is filled only when both were read.
+    const bool first = GetData(&a, row.item) != 0;
+    const bool second = !row.secondItem || GetData(&b, row.secondItem) != 0;
+    if (!first || !second) continue;
     SetStatusCode(*status, row.offset, static_cast<SHORT>(Lookup(row, osCode_, a, b)));
   }
   for (const TextRow& row : kStatusTexts) GetData(StatusText(*status, row.offset), row.size, row.item);

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -323,6 +324,60 @@ TEST_F(DeviceMergeTest, AFieldTwoClientsChangedIsStoredAsOneOfThemWrote) {
     qvPAPI_DestroyDevice(b);
   }
   EXPECT_EQ(cases, static_cast<int>(std::size(kWholeFields)));
+}
+
+// A class that records the items its status read asks for, and finds item 295 unreadable.
+class CReadRecorder : public CDrvQvBase {
+ public:
+  using CDrvQvBase::CDrvQvBase;
+  static inline std::vector<DWORD> ints;
+  static inline std::vector<std::pair<DWORD, int>> texts;
+  int GetData(int* value, DWORD id) override {
+    ints.push_back(id);
+    return id == 295 ? 0 : CDrvQvBase::GetData(value, id);
+  }
+  int GetData(char* buffer, int size, DWORD id) override {
+    texts.push_back({id, size});
+    return CDrvQvBase::GetData(buffer, size, id);
+  }
+};
+
+class StatusReadsTest : public RecordsTest {
+ protected:
+  void SetUp() override {
+    RecordsTest::SetUp();
+    PrtObjInfoList().Remove(model.info());
+    CReadRecorder::ints.clear();
+    CReadRecorder::texts.clear();
+  }
+  void TearDown() override {
+    PrtObjInfoList().Remove(recorder.info());
+    RecordsTest::TearDown();
+  }
+  RegisterPrtObjInfo recorder{Driver(), kKindPrinter, 120, 7, 0x02000000, 46, CreatePrtObj<CReadRecorder>};
+};
+
+// A field of two items reads both before it looks at either read; the texts are read with their fields' sizes.
+TEST_F(StatusReadsTest, TwoItemFieldsReadBothItemsAndTextsTheirFieldSizes) {
+  ApiHandle* h = qvPAPI_Create(nullptr, "Orb", 0);
+  ASSERT_NE(h, nullptr);
+  PrintStatus s{};
+  ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
+  const std::vector<DWORD>& r = CReadRecorder::ints;
+  auto after = [&](DWORD first) {
+    std::vector<DWORD> next;
+    for (size_t i = 0; i + 1 < r.size(); ++i)
+      if (r[i] == first) next.push_back(r[i + 1]);
+    return next;
+  };
+  EXPECT_EQ(after(295), (std::vector<DWORD>{264, 264}));  // 295 unreadable: fields 16 and 18
+  EXPECT_EQ(after(472), (std::vector<DWORD>{473}));        // neither item held: field 188
+  EXPECT_EQ(Code(&s, 16), 0);
+  EXPECT_EQ(Code(&s, 18), 0);
+  EXPECT_EQ(CReadRecorder::texts, (std::vector<std::pair<DWORD, int>>{{337, 128}, {338, 16}, {340, 16}, {289, 130},
+                                                                      {290, 130}, {347, 52}, {329, 56}, {435, 5},
+                                                                      {436, 22}}));
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
 }
 
 TEST(RecordLayout, OffsetsOfTheBoundaryRecords) {
