@@ -67,28 +67,34 @@ int CQvDdmBase::GetHeaderFooter(void* record) {
   return 1;
 }
 
-int CQvDdmBase::WriteHeaderFooter(const BYTE* record) {
+namespace {
+
+// Writes a header and footer record in record order; 0 when any field was refused. A record written back
+// (`restoring`) has its text written even when it is empty.
+int WriteRecord(CDrvQvBase& o, const BYTE* record, bool restoring) {
   int result = 1;
   auto write = [&](const HfField& f) {
     const void* table = f.table.empty() ? nullptr : f.table.data();
     const DWORD bytes = static_cast<DWORD>(f.table.size_bytes());
     const LONG value = Field(record, f.at);
-    const int r = f.asLong ? SetLongDataByTable(value, f.item, 0, table, bytes)
-                           : SetShortDataByTable(value, f.item, 0, table, bytes);
+    const int r = f.asLong ? o.SetLongDataByTable(value, f.item, 0, table, bytes)
+                           : o.SetShortDataByTable(value, f.item, 0, table, bytes);
     if (!r) result = 0;
   };
   for (const HfField& f : kLeading) write(f);
   char text[kTextSize] = {};
   std::memcpy(text, record + kTextAt, kTextSize - 1);
-  if (!text[0])
-    result = 0;
-  else
-    SetData(text, 358);
+  if (!text[0]) result = 0;
+  if (text[0] || restoring) o.SetData(text, 358);
   const SHORT size = Field(record, 204);
   if (size < 4 || size > 24) result = 0;
   for (const HfField& f : kTrailing) write(f);
   return result;
 }
+
+}  // namespace
+
+int CQvDdmBase::WriteHeaderFooter(const BYTE* record) { return WriteRecord(*this, record, false); }
 
 int CQvDdmBase::SetHeaderFooter(void* record) {
   CTraceScope scope(u"ヘッダー／フッター情報の設定", u"CQvDdmBase::SetHeaderFooter()", owner_, logFlags_);
@@ -112,9 +118,7 @@ int CQvDdmBase::SetHeaderFooter(void* record) {
   int result = WriteHeaderFooter(in);
   // A partial change is rolled back to the settings read at the start.
   if (!result) {
-    // The saved text may be empty; it is written back as it was.
-    WriteHeaderFooter(saved);
-    if (!saved[kTextAt]) SetData("", 358);
+    WriteRecord(*this, saved, true);
   }
   scope.TraceResult(u"Result", result);
   return result;

@@ -31,7 +31,22 @@ class Model : public CQvDdmBase {
  public:
   using CQvDdmBase::CQvDdmBase;
   using CQvDdmBase::GetUserFormExtent;
+  using CQvDdmBase::SetData;
   void SetLogFlags(DWORD flags) { logFlags_ = flags; }
+  // The items written, in their order.
+  std::vector<DWORD> writes;
+  int SetData(SHORT value, DWORD id) override {
+    writes.push_back(id);
+    return CQvDdmBase::SetData(value, id);
+  }
+  int SetData(long value, DWORD id) override {
+    writes.push_back(id);
+    return CQvDdmBase::SetData(value, id);
+  }
+  int SetData(const char* text, DWORD id) override {
+    writes.push_back(id);
+    return CQvDdmBase::SetData(text, id);
+  }
 };
 
 using Record = std::array<BYTE, 212>;
@@ -144,6 +159,25 @@ TEST_F(ModelHeaderFooterTest, AnyBadFieldRollsTheWholeRecordBack) {
     EXPECT_EQ(obj->SetHeaderFooter(bad.data()), 0) << c.what;
     EXPECT_EQ(Get(), first) << c.what;
   }
+}
+
+// A roll-back writes the record read at the start in the order of any write, its text too when it is empty.
+TEST_F(ModelHeaderFooterTest, ARollBackWritesEveryFieldInRecordOrder) {
+  const Record first = Make(kFirst);
+  ASSERT_EQ(obj->SetHeaderFooter(const_cast<BYTE*>(first.data())), 1);
+  ASSERT_EQ(obj->SetData("", 358), 1);
+  Fields big = kFirst;
+  big.size = 25;
+  Record tooBig = Make(big);
+  obj->writes.clear();
+  EXPECT_EQ(obj->SetHeaderFooter(tooBig.data()), 0);
+  const std::vector<DWORD> order = {464, 351, 465, 352, 466, 353, 467, 354, 468, 355, 469, 356, 358, 359, 360, 361, 373};
+  std::vector<DWORD> twice = order;
+  twice.insert(twice.end(), order.begin(), order.end());
+  EXPECT_EQ(obj->writes, twice);
+  Record want = first;
+  std::memset(want.data() + 171, 0, 33);
+  EXPECT_EQ(Get(), want);
 }
 
 // A model class reads its records through the model base; an object of the old printers does not.
