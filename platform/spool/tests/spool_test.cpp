@@ -941,6 +941,36 @@ TEST_F(SpoolTest, AFormAskedForByNameIsTheListedOne) {
   EXPECT_EQ(GetLastError(), ERROR_INVALID_FORM_NAME);
 }
 
+// A user form and a printer's paper of one name: the form asked for by that name is the one the list holds.
+TEST_F(SpoolTest, AUserFormOfAPapersNameIsTheOneAskedFor) {
+  fx.AddPrinter(PrinterSetup("Roll").Driver("Roll Driver").Paper(DMPAPER_A4, "A4", 2100, 2970).Paper(300, "Probe Roll", 1000, 2000));
+  {  // a form of the machine, added on another printer
+    Handle office(u"Office", PRINTER_ALL_ACCESS);
+    FORM_INFO_1W probe{FORM_USER, const_cast<LPWSTR>(u"Probe Roll"), {300000, 400000}, {0, 0, 300000, 400000}};
+    ASSERT_TRUE(AddFormW(office.h, 1, reinterpret_cast<BYTE*>(&probe)));
+  }
+  Handle h(u"Roll");
+  DWORD need = 0, n = 0;
+  EnumFormsW(h.h, 1, nullptr, 0, &need, &n);
+  std::vector<BYTE> list(need);
+  ASSERT_TRUE(EnumFormsW(h.h, 1, list.data(), need, &need, &n));
+  const auto* forms = reinterpret_cast<const FORM_INFO_1W*>(list.data());
+  const FORM_INFO_1W* listed = nullptr;
+  for (DWORD i = 0; i < n && !listed; ++i)
+    if (std::u16string(forms[i].pName) == u"Probe Roll") listed = &forms[i];
+  ASSERT_NE(listed, nullptr);
+  EXPECT_EQ(listed->Size.cx, 300000);
+  EXPECT_EQ(listed->Size.cy, 400000);
+  GetFormW(h.h, u"Probe Roll", 1, nullptr, 0, &need);
+  std::vector<BYTE> one(need);
+  ASSERT_TRUE(GetFormW(h.h, u"Probe Roll", 1, one.data(), need, &need));
+  const auto* f = reinterpret_cast<const FORM_INFO_1W*>(one.data());
+  EXPECT_EQ(f->Flags, listed->Flags);
+  EXPECT_EQ(f->Size.cx, listed->Size.cx);
+  EXPECT_EQ(f->Size.cy, listed->Size.cy);
+  EXPECT_EQ(f->ImageableArea.bottom, listed->ImageableArea.bottom);
+}
+
 TEST_F(SpoolTest, DriverAndPorts) {
   Handle h(u"Office");
   DWORD need = 0;
