@@ -761,6 +761,14 @@ const std::map<std::string, const char*> kUndoneByRule = {
     {"Duplex:LongEdge (record)", "the record has no duplex unit"},
 };
 
+// B's stale writes that answer failure, each with why, named as the rows of kNoReach name their cases ("record
+// after " or "handle after ", then A's change). A refused write stores nothing; one no row names fails, as does
+// a row whose write answers success.
+const std::vector<NoReach> kStaleRefused = {
+    {"handle after *", {Engine::kRtnModule}, "9x",
+     "the module hands out its device mode in the NT form only: the commit is refused"},
+};
+
 // Client B reads its device record and makes a handle; client A changes one option, through its own record
 // (each option word) or through a handle (its header and footer, or a setting string) and its commit; B writes
 // its record back unchanged, then commits its handle unchanged: neither undoes any of A's change that the same
@@ -773,7 +781,7 @@ void TwoClients(const Row& row) {
   ASSERT_TRUE(ReadDevice(x.m, read));
   const StoreSnapshot start = StoreSnapshot::Take();
   int tried = 0, stored = 0, records = 0, handles = 0;
-  std::string lost, byFresh;
+  std::string lost, byFresh, refusals;
   // One change by A: whether it was stored; the store is as at the start again after.
   auto twoClients = [&](const std::string& what, const std::function<bool()>& byA) {
     DeviceInfo* b = x.m.createDevice()("P", kLogs);
@@ -804,11 +812,24 @@ void TwoClients(const Row& row) {
         if (!also.empty() && rule != kUndoneByRule.end()) byFresh += " " + named + " [" + rule->second + "]";
         byAStored.Restore();
       };
-      if (x.m.setDevice()(b) == 1) {
+      // A stale write that fails leaves A's change as stored, and a row says why it fails.
+      auto answered = [&](const char* how, bool ok) {
+        const std::string named = std::string(how) + " after " + what;
+        const NoReach* by = nullptr;
+        for (const NoReach& n : kStaleRefused)
+          if (Names(n, row, named)) by = &n;
+        if (ok && by) refusals += named + ": answers success, yet a row says it fails\n";
+        if (ok) return true;
+        EXPECT_EQ(StoreSnapshot::Take().DiffFrom(byAStored), "") << named << ": a refused stale write stores nothing";
+        if (!by) refusals += named + ": answers failure and no row names why\n";
+        byAStored.Restore();
+        return false;
+      };
+      if (answered("record", x.m.setDevice()(b) == 1)) {
         ++records;
         check("record", [&] { return WriteDevice(x.m); });
       }
-      if (qvPAPI_SetDefaultPrinter(hb.h, 0) == 1) {
+      if (answered("handle", qvPAPI_SetDefaultPrinter(hb.h, 0) == 1)) {
         ++handles;
         check("handle", [&] {
           Handle fresh(x.m);
@@ -856,6 +877,7 @@ void TwoClients(const Row& row) {
   if (!lost.empty()) std::printf("  put back:%s\n", lost.c_str());
   if (!byFresh.empty())
     std::printf("  undone by the same write made after A's change too, by rule:%s\n", byFresh.c_str());
+  EXPECT_EQ(refusals, "");
   EXPECT_GT(stored, 0);
   EXPECT_GT(records + handles, 0);
 }
