@@ -572,6 +572,8 @@ bool LocksNaming(const std::vector<std::string>& ids, std::chrono::steady_clock:
   lines.clear();
   const int fd = ::open("/proc/locks", O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
+  std::vector<std::string> needles;
+  for (const std::string& id : ids) needles.push_back(" " + id + " ");
   std::string carry;
   char buf[65536];
   bool whole = false;
@@ -587,8 +589,8 @@ bool LocksNaming(const std::vector<std::string>& ids, std::chrono::steady_clock:
     size_t at = 0;
     for (size_t end; (end = carry.find('\n', at)) != std::string::npos; at = end + 1) {
       const std::string_view line(carry.data() + at, end - at);
-      for (const std::string& id : ids)
-        if (line.find(" " + id + " ") != std::string_view::npos) {
+      for (const std::string& needle : needles)
+        if (line.find(needle) != std::string_view::npos) {
           lines.append(line).push_back('\n');
           break;
         }
@@ -620,6 +622,7 @@ bool HeldBesideAnotherIndex(const std::string& database) {
     return std::string(text);
   };
   const std::string dbId = id(db), indexId = id(index);
+  const std::string dbNeedle = " " + dbId + " ", indexNeedle = " " + indexId + " ";
   const long self = static_cast<long>(::getpid());
   constexpr unsigned long long kShared = 0x40000002ull;  // SQLite's shared range begins here
   constexpr int kLooks = 20, kClear = 3;
@@ -644,8 +647,7 @@ bool HeldBesideAnotherIndex(const std::string& database) {
       at = end + 1;
       // Only the lines naming either file ("1: POSIX  ADVISORY  READ 8623 fe:00:10960678 1073741826 1073742335");
       // a waiter's line has "->".
-      if (view.find(" " + dbId + " ") == std::string_view::npos && view.find(" " + indexId + " ") == std::string_view::npos)
-        continue;
+      if (view.find(dbNeedle) == std::string_view::npos && view.find(indexNeedle) == std::string_view::npos) continue;
       const std::string line(view);
       char kind[16] = {}, mode[16] = {}, access[16] = {}, file[64] = {}, start[32] = {};
       long pid = 0;
