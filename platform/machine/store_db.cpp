@@ -629,6 +629,7 @@ bool HeldBesideAnotherIndex(const std::string& database) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
   std::set<long> onIndex;  // seen holding the index
   int clear = 0;           // looks in a row that saw every reader on the index
+  int unseen = 0;          // looks in a row that saw no reader at all
   for (int look = 0; look < kLooks; ++look) {
     if (look > 0) {
       ::usleep(5000);
@@ -660,7 +661,10 @@ bool HeldBesideAnotherIndex(const std::string& database) {
           std::strtoull(start, nullptr, 10) < kShared + 510)
         readers.insert(pid);
     }
-    bool apart = readers.empty();  // the reader the lock test found is not in the list
+    // The reader the lock test found is not in the list, three looks in a row: nothing will show it.
+    unseen = readers.empty() ? unseen + 1 : 0;
+    if (unseen == kClear) return true;
+    bool apart = readers.empty();
     for (long pid : readers) apart = apart || !onIndex.count(pid);
     clear = apart ? 0 : clear + 1;
     if (clear == kClear) return false;

@@ -783,7 +783,7 @@ TEST(RemovedIndexTest, AListThatDoesNotShowTheProgramLetsNoProgramIn) {
               std::string::npos)
         << says;
     EXPECT_GT(looks, 0);
-    EXPECT_LE(looks, 20);
+    EXPECT_LE(looks, 3);
     plat::db::CloseThreadConnections();
     ::kill(first, SIGCONT);
     EXPECT_LT(ExitCode(first), 50);
