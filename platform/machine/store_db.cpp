@@ -445,22 +445,33 @@ std::string CheckedMark(const struct stat& st) {
   return boot + " " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino);
 }
 
-std::string ReadMark(const std::string& database) {
+// The mark kept in a file beside the database also names the file's birth where the file system keeps it, since
+// a file made after the checked one was removed may be given its inode number.
+std::string MarkFileText(const std::string& database, const std::string& mark) {
+  struct statx st {};
+  if (::statx(AT_FDCWD, database.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME, &st) != 0 || !(st.stx_mask & STATX_BTIME))
+    return mark;
+  return mark + " " + std::to_string(st.stx_btime.tv_sec) + "." + std::to_string(st.stx_btime.tv_nsec);
+}
+
+// Whether the last whole check of `database` was of this boot and file (`mark`).
+bool MarkHolds(const std::string& database, const std::string& mark) {
   char buf[256];
   ssize_t n = GetMark(database, buf, sizeof buf);
-  if (n < 0 && NoAttributes(errno)) {
-    const int fd = ::open((database + "-checked").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    n = fd >= 0 ? ::read(fd, buf, sizeof buf) : -1;
-    if (fd >= 0) ::close(fd);
-  }
-  return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+  if (n >= 0 || !NoAttributes(errno)) return n > 0 && std::string_view(buf, static_cast<size_t>(n)) == mark;
+  const int fd = ::open((database + "-checked").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  n = ::read(fd, buf, sizeof buf);
+  ::close(fd);
+  return n > 0 && std::string_view(buf, static_cast<size_t>(n)) == MarkFileText(database, mark);
 }
 
 void WriteMark(const std::string& database, const std::string& mark) {
   if (SetMark(database, mark) == 0 || !NoAttributes(errno)) return;
+  const std::string text = MarkFileText(database, mark);
   const int fd = ::open((database + "-checked").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return;
-  if (::write(fd, mark.data(), mark.size()) != static_cast<ssize_t>(mark.size())) ::ftruncate(fd, 0);
+  if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::ftruncate(fd, 0);
   ::close(fd);
 }
 
@@ -948,7 +959,7 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
   // The whole file is checked once per boot and file, after an unclean end, and again after SQLite found it
   // corrupt; not after a write that grew it.
   const std::string mark = CheckedMark(st);
-  if (mark.empty() || log.uncleanEnd || ReadMark(path) != mark) {
+  if (mark.empty() || log.uncleanEnd || !MarkHolds(path, mark)) {
     gWholeChecks.fetch_add(1, std::memory_order_relaxed);
     Query q(*c, "PRAGMA quick_check");
     if (!q.ok()) return fail(sqlite3_errmsg(h));

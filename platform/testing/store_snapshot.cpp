@@ -28,7 +28,7 @@ bool IsLock(const std::string& rel) { return rel.size() >= 5 && rel.compare(rel.
 // The database's own files: shown by their rows, not their bytes.
 bool IsDatabaseFile(const std::string& rel) {
   return rel == "machine.db" || rel == "machine.db-wal" || rel == "machine.db-shm" ||
-         rel == "machine.db-journal" || rel.rfind(".machine.db.", 0) == 0;
+         rel == "machine.db-journal" || rel == "machine.db-checked" || rel.rfind(".machine.db.", 0) == 0;
 }
 
 constexpr const char* kTables[] = {"reg_keys",       "reg_values",    "ini_sections", "ini_entries",
@@ -367,7 +367,7 @@ void StoreSnapshot::Restore() const {
     // The state before the database was made: no database (its seeds come back with the files below).
     db::CloseThreadConnections();
     const std::string db = db::DatabasePath();
-    for (const char* suffix : {"", "-wal", "-shm"}) ::unlink((db + suffix).c_str());
+    for (const char* suffix : {"", "-wal", "-shm", "-checked"}) ::unlink((db + suffix).c_str());
   }
   if (rowsOnly_) return;
   for (const auto& [rel, bytes] : files_) {

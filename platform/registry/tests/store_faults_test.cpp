@@ -1254,6 +1254,16 @@ TEST_F(CallTest, AnOpenChecksEveryPageOncePerFile) {
     EXPECT_EQ(opens(), 1);
     EXPECT_EQ(opens(), 0);
     EXPECT_EQ(Read(u"Old"), 1u);
+    if (!attributes) {
+      // A mark naming the file's inode alone, as one left by a removed file whose inode number a new one got.
+      std::string boot = ReadAll("/proc/sys/kernel/random/boot_id");
+      while (!boot.empty() && boot.back() == '\n') boot.pop_back();
+      struct stat st {};
+      ASSERT_EQ(::stat(db.c_str(), &st), 0);
+      WriteAll(db + "-checked", boot + " " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino));
+      EXPECT_EQ(opens(), 1);
+      EXPECT_EQ(opens(), 0);
+    }
   }
   plat::testing::FailStoreAttributes(false);
   if (!here) GTEST_SKIP() << "no extended attributes here";
