@@ -303,12 +303,14 @@ int CDrvQvBase::UpdateAddressInfo() {
 
 int CDrvQvBase::SetFaxShowDialog(int show) {
   CTraceScope scope(u"送信確認ダイアログの表示/非表示指定", u"CDrvQvBase::SetFaxShowDialog()", owner_, logFlags_);
+  Sleep(0);
   if (kind_ == 101 || kind_ == 102) faxDialogSuppressed_ = show ? 0 : 1;
   return 1;
 }
 
 int CDrvQvBase::GetFaxAddressMem(std::vector<BYTE>* block, DWORD* size) {
   CTraceScope scope(u"CDrvQvBase::GetFaxAddressMem()", u"", owner_, logFlags_);
+  Sleep(0);
   if (!block || !size) return 0;
   block->clear();
   *size = 0;

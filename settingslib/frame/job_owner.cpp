@@ -31,6 +31,7 @@ const ValueMapEntry* ByInterface(const ValueMapEntry* table, int rows, LONG mode
 
 int CDrvQvBase::GetJobOwner(int* mode, char* name) {
   CTraceScope scope(u"ジョブオーナー名の取得", u"CDrvQvBase::GetJobOwner()", owner_, logFlags_);
+  Sleep(0);
   Initialize(owner_, logFlags_);
   CreatePDInfo();
   char buffer[kNameSize] = {};
@@ -52,6 +53,7 @@ int CDrvQvBase::GetJobOwner(int* mode, char* name) {
 
 int CDrvQvBase::SetJobOwner(int mode, const char* name) {
   CTraceScope scope(u"ジョブオーナー名の設定", u"CDrvQvBase::SetJobOwner()", owner_, logFlags_);
+  Sleep(0);
   Initialize(owner_, logFlags_);
   CreatePDInfo();
   char buffer[kNameSize] = {};
@@ -71,6 +73,7 @@ int CDrvQvBase::SetJobOwner(int mode, const char* name) {
 
 int CDrvQvBase::GetJobOwnerHJ25(int* mode, char* name, const ValueMapEntry* table, int rows) {
   CTraceScope scope(u"ジョブオーナー名の取得", u"CDrvQvBase::GetJobOwnerHJ25()", owner_, logFlags_);
+  Sleep(0);
   Initialize(owner_, logFlags_);
   CreatePDInfo();
   char buffer[kNameSize] = {};
@@ -100,6 +103,7 @@ int CDrvQvBase::GetJobOwnerHJ25(int* mode, char* name, const ValueMapEntry* tabl
 
 int CDrvQvBase::SetJobOwnerHJ25(int mode, const char* name, const ValueMapEntry* table, int rows) {
   CTraceScope scope(u"ジョブオーナー名の設定", u"CDrvQvBase::SetJobOwnerHJ25()", owner_, logFlags_);
+  Sleep(0);
   Initialize(owner_, logFlags_);
   CreatePDInfo();
   char buffer[kNameSize] = {};

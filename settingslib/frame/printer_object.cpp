@@ -54,6 +54,7 @@ CDrvQvBase::CDrvQvBase(DWORD logFlags, const char* printerName, const char* driv
                        LONG modelId, DWORD driverVersion, LONG defaultMargin)
     : logFlags_(logFlags) {
   CTraceScope scope(u"コンストラクタ CDrvQvBase::CDrvQvBase2()", u"", nullptr, logFlags_);
+  Sleep(0);
   osCode_ = GetOsVersionCode();
   // The driver's data-manager module: its classification and, when one was found, its path.
   moduleFlags_ = FindDdmInterfaceDll(printerName ? printerName : "", modulePath_);
@@ -71,6 +72,7 @@ CDrvQvBase::CDrvQvBase(DWORD logFlags, const char* printerName, const char* driv
 
 CDrvQvBase::~CDrvQvBase() {
   CTraceScope scope(u"プリンタオブジェクト解放 CDrvQvBase::~CDrvQvBase()", u"", owner_, logFlags_);
+  Sleep(0);
   TerminateBase();
   if (openDcCount_ > 0 && scope.Tracing()) {
     char line[160];
@@ -86,12 +88,14 @@ CDrvQvBase::~CDrvQvBase() {
 
 int CDrvQvBase::AddRef() {
   CTraceScope scope(u"参照カウントInc CDrvQvBase::AddRef()", u"", owner_, logFlags_);
+  Sleep(0);
   return ++refs_;
 }
 
 int CDrvQvBase::Release() {
   // The scope keeps its own copies, so it may outlive the object.
   CTraceScope scope(u"参照カウントDec CDrvQvBase::Release()", u"", owner_, logFlags_);
+  Sleep(0);
   int n = --refs_;
   if (n <= 0) delete this;
   return n;
@@ -119,6 +123,7 @@ int CDrvQvBase::TerminateBase() {
 
 int CDrvQvBase::Terminate() {
   CTraceScope scope(u"プリンタオブジェクト終了化 CDrvQvBase::Terminate()", u"", owner_, logFlags_);
+  Sleep(0);
   ResetAttribute(0);
   initialised_ = 0;
   return 1;
@@ -226,6 +231,7 @@ void CDrvQvBase::ReleaseRollback() {
 
 int CDrvQvBase::EndFunction() {
   CTraceScope scope(u"プリンタオブジェクト処理終了 CDrvQvBase::EndFunction()", u"", owner_, logFlags_);
+  Sleep(0);
   if (!initialised_) return 0;
   ResetAttribute(0);
   ReleaseMaster();
@@ -237,19 +243,23 @@ int CDrvQvBase::EndFunction() {
 
 LONG CDrvQvBase::GetDriverType() {
   CTraceScope scope(u"プリンタドライバ情報取得 CDrvQvBase::GetDriverType()", u"", owner_, logFlags_);
+  Sleep(0);
   return kind_;
 }
 LONG CDrvQvBase::GetDriverTypeDetail() {
   CTraceScope scope(u"プリンタドライバ情報取得 CDrvQvBase::GetDriverTypeDetail()", u"", owner_, logFlags_);
+  Sleep(0);
   return typeDetail_;
 }
 LONG CDrvQvBase::GetDriverID() {
   CTraceScope scope(u"プリンタドライバ情報取得 CDrvQvBase::GetDriverID()", u"", owner_, logFlags_);
+  Sleep(0);
   return modelId_;
 }
 
 int CDrvQvBase::IsThisName(const char* driverName, DWORD driverVersion) {
   CTraceScope scope(u"プリンタオブジェクト検索 CDrvQvBase::IsThisName()", u"", owner_, logFlags_);
+  Sleep(0);
   return lstrcmpA(driverName, driverName_) == 0 && driverVersion == driverVersion_ ? 1 : 0;
 }
 
@@ -394,6 +404,7 @@ std::vector<BYTE> CDrvQvBase::MasterDevmode() {
 
 int CDrvQvBase::GetDriverInfo(DriverInfoRecord* record) {
   CTraceScope scope(u"プリンタドライバ情報取得 CDrvQvBase::GetDriverInfo()", u"", owner_, logFlags_);
+  Sleep(0);
   if (!initialised_ || !record || !OpensPrinter(printerName_)) return 0;
   lstrcpynA(record->printerName, printerName_, sizeof record->printerName);
   lstrcpynA(record->driverName, driverName_, sizeof record->driverName);
@@ -445,6 +456,7 @@ int CDrvQvBase::SetAttribute(LONG keywordId, const char* value) {
     }
   }
   CTraceScope scope(u"CDrvQvBase::SetAttribute()", description, owner_, logFlags_);
+  Sleep(0);
   if (!initialised_) return 0;
   int result = CreatePDInfo();
   if (result) {
@@ -457,6 +469,7 @@ int CDrvQvBase::SetAttribute(LONG keywordId, const char* value) {
 
 int CDrvQvBase::SetDeviceAttribute() {
   CTraceScope scope(u"CDrvQvBase::SetDeviceAttribute()", u"", owner_, logFlags_);
+  Sleep(0);
   if (!CreatePDInfo()) return 0;
   for (CAttrConverter* c : deviceConverters)
     if (!c->Convert(0, nullptr, &working_)) return 0;
@@ -467,6 +480,7 @@ void CDrvQvBase::SetAttributeTrueFunc() {}
 
 int CDrvQvBase::UpdatePrinter(int dialog, int save) {
   CTraceScope scope(u"印刷属性更新 CDrvQvBase::UpdatePrinter()", u"", owner_, logFlags_);
+  Sleep(0);
   if (!initialised_) return 0;
   int result = 1;
   CreatePDInfo();
@@ -533,6 +547,7 @@ int CDrvQvBase::UpdatePrinter(int dialog, int save) {
 
 int CDrvQvBase::SetDefaultPrinter(int dialog) {
   CTraceScope scope(u"印刷属性反映 CDrvQvBase::SetDefaultPrinter()", u"", owner_, logFlags_);
+  Sleep(0);
   if (!initialised_) return 0;
   int result = UpdatePrinter(dialog, 1);
   scope.TraceResult(u"Result", result);
@@ -541,6 +556,7 @@ int CDrvQvBase::SetDefaultPrinter(int dialog) {
 
 int CDrvQvBase::UpdateComdevInfo() {
   CTraceScope scope(u"デバイス情報更新 CDrvQvBase::UpdateComdevInfo()", u"", owner_, logFlags_);
+  Sleep(0);
   if (!initialised_) return 0;
   for (CConstraintRule* r : deviceRules)
     if (!r->Check(&working_)) return 0;
@@ -556,6 +572,7 @@ int CDrvQvBase::UpdateComdevInfo() {
 
 int CDrvQvBase::ResetDefaultPrinter() {
   CTraceScope scope(u"印刷属性初期化 CDrvQvBase::ResetDefaultPrinter()", u"", owner_, logFlags_);
+  Sleep(0);
   if (!initialised_) return 0;
   qvMFAPI_SetLastError(0);
   int result = rollbackData_ ? rollbackData_->Save() : 0;
@@ -566,6 +583,7 @@ int CDrvQvBase::ResetDefaultPrinter() {
 
 int CDrvQvBase::SetDevmode(const DEVMODEA* devmode) {
   CTraceScope scope(u"DEVMODE設定 CDrvQvBase::SetDevmode()", u"", owner_, logFlags_);
+  Sleep(0);
   if (!initialised_ || !devmode) return 0;
   CreatePDInfo();
   if (!masterData_ || !masterData_->SetDevmode(devmode, 0)) return 0;
@@ -588,6 +606,7 @@ int CDrvQvBase::SetDevmode(const DEVMODEA* devmode) {
 
 int CDrvQvBase::ResetAttribute(LONG keywordId) {
   CTraceScope scope(u"印刷属性リセット CDrvQvBase::ResetAttribute()", u"", owner_, logFlags_);
+  Sleep(0);
   if (!initialised_) return 0;
   if (keywordId == 0) {
     applied_.clear();
@@ -681,6 +700,7 @@ int CDrvQvBase::ResetAttribute(LONG keywordId) {
 
 int CDrvQvBase::CreatePrinterDC(HDC* dc) {
   CTraceScope scope(u"デバイスコンテキストの作成 CDrvQvBase::CreatePrinterDC()", u"", owner_, logFlags_);
+  Sleep(0);
   if (!initialised_ || !dc) return 0;
   CreatePDInfo();
   if (!UpdatePrinter(0, 0)) return 0;
@@ -703,6 +723,7 @@ int CDrvQvBase::CreatePrinterDC(HDC* dc) {
 
 int CDrvQvBase::ResetPrinterDC(HDC dc) {
   CTraceScope scope(u"デバイスコンテキストの更新 CDrvQvBase::ResetPrinterDC()", u"", owner_, logFlags_);
+  Sleep(0);
   if (!initialised_) return 0;
   CreatePDInfo();
   if (!UpdatePrinter(0, 0)) return 0;
@@ -718,6 +739,7 @@ int CDrvQvBase::ResetPrinterDC(HDC dc) {
 
 int CDrvQvBase::DeletePrinterDC(HDC dc, int) {
   CTraceScope scope(u"デバイスコンテキストの削除 CDrvQvBase::DeletePrinterDC()", u"", owner_, logFlags_);
+  Sleep(0);
   if (!initialised_) return 0;
   if (!DeleteDC(dc)) {
     // The export reports the failure; the handle keeps its context.
@@ -734,20 +756,24 @@ int CDrvQvBase::DeletePrinterDC(HDC dc, int) {
 int CDrvQvBase::GetUserNameAuthority(void*) {
   CTraceScope scope(u"ユーザー名印刷設定制限情報取得 CDrvQvBase::GetUserNameAuthority() !!未サポート!!", u"", owner_,
                     logFlags_);
+  Sleep(0);
   return 0;
 }
 int CDrvQvBase::SetUserNameAuthority(void*) {
   CTraceScope scope(u"ユーザー名印刷設定制限情報設定 CDrvQvBase::SetUserNameAuthority() !!未サポート!!", u"", owner_,
                     logFlags_);
+  Sleep(0);
   return 0;
 }
 int CDrvQvBase::GetPaperSizeByName(const char*, const LONG*) { return 0; }
 int CDrvQvBase::GetHeaderFooter(void*) {
   CTraceScope scope(u"ヘッダー／フッター情報の取得", u"", owner_, logFlags_);
+  Sleep(0);
   return 0;
 }
 int CDrvQvBase::SetHeaderFooter(void*) {
   CTraceScope scope(u"ヘッダー／フッター情報の設定", u"", owner_, logFlags_);
+  Sleep(0);
   return 0;
 }
 int CDrvQvBase::LogLastError() {
@@ -803,6 +829,7 @@ std::u16string ReadDescription(DWORD id, DWORD logFlags) {
 template <class T>
 static int ReadInt(CDrvQvBase& o, CAttrSet& set, T* out, DWORD id, const char16_t* caption) {
   CTraceScope scope(caption, ReadDescription(id, o.GetLogFlags()), o.OwnerWindow(), o.GetLogFlags());
+  Sleep(0);
   CAttrValue* v = Typed(set, id, kAttrInt);
   if (!v || !out) return 0;
   *out = static_cast<T>(static_cast<CAttrIntValue*>(v)->GetValue());
@@ -819,6 +846,7 @@ int CDrvQvBase::GetData(int* v, DWORD id) { return ReadInt(*this, working_, v, i
 
 int CDrvQvBase::GetData(char* buffer, int size, DWORD id) {
   CTraceScope scope(u"CDrvQvBase::GetData( string )", ReadDescription(id, logFlags_), owner_, logFlags_);
+  Sleep(0);
   CAttrValue* v = Typed(working_, id, kAttrString);
   if (!v || !buffer || size <= 0) return 0;
   std::memset(buffer, 0, static_cast<size_t>(size));
@@ -833,6 +861,7 @@ int CDrvQvBase::GetData(char* buffer, int size, DWORD id) {
 
 int CDrvQvBase::GetData(char16_t* buffer, int size, DWORD id) {
   CTraceScope scope(u"CDrvQvBase::GetData( UNICODE string )", ReadDescription(id, logFlags_), owner_, logFlags_);
+  Sleep(0);
   CAttrValue* v = Typed(working_, id, kAttrString);
   if (!v || !buffer || size <= 0) return 0;
   const std::string& t = static_cast<CAttrStringValue*>(v)->text();
@@ -852,6 +881,7 @@ int CDrvQvBase::SetIntData(LONG value, DWORD id, const char16_t* caption) {
     description = plat::Utf8ToUtf16(line);
   }
   CTraceScope scope(caption, description, owner_, logFlags_);
+  Sleep(0);
   int result = 0;
   for (CAttrSet* set : {&master_, &working_}) {
     AttrPair* p = set->Find(id);
@@ -886,6 +916,7 @@ int CDrvQvBase::SetData(const char* text, DWORD id) {
     description = plat::Utf8ToUtf16(head) + (IsSecretItem(id) ? kMasked : U16(text)) + u"\"  ";
   }
   CTraceScope scope(u"CDrvQvBase::SetData( string )", description, owner_, logFlags_);
+  Sleep(0);
   int result = 0;
   for (CAttrSet* set : {&master_, &working_}) {
     AttrPair* p = set->Find(id);
@@ -919,6 +950,7 @@ int CDrvQvBase::SetPWData(const char* text, DWORD id) {
     description = plat::Utf8ToUtf16(head) + kMasked;
   }
   CTraceScope scope(u"CDrvQvBase::SetPWData()", description, owner_, logFlags_);
+  Sleep(0);
   int result = 0;
   for (CAttrSet* set : {&master_, &working_}) {
     AttrPair* p = set->Find(id);

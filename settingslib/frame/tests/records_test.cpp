@@ -1,4 +1,5 @@
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win/memory.h"
+#include "platform/win/simulated_sleep.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/ddm/ddm_registry.h"
 #include "settingslib/ddm/ddm_storage.h"
@@ -377,6 +379,41 @@ TEST_F(StatusReadsTest, TwoItemFieldsReadBothItemsAndTextsTheirFieldSizes) {
   EXPECT_EQ(CReadRecorder::texts, (std::vector<std::pair<DWORD, int>>{{337, 128}, {338, 16}, {340, 16}, {289, 130},
                                                                       {290, 130}, {347, 52}, {329, 56}, {435, 5},
                                                                       {436, 22}}));
+  EXPECT_EQ(qvPAPI_Destroy(h), 1);
+}
+
+// Every traced method of the printer object yields once on entry, besides the yields of its scope (one as it
+// closes, one per trace call, with tracing off). Counted with simulated sleep.
+TEST_F(RecordsTest, TracedMethodsYieldOnceOnEntry) {
+  ApiHandle* h = qvPAPI_Create(nullptr, "Orb", 0);
+  ASSERT_NE(h, nullptr);
+  CDrvQvBase& o = *h->object;
+  ASSERT_EQ(o.CreatePDInfo(), 1);
+  plat::testing::ScopedSimulatedSleep simulated;
+  int i = 0;
+  char text[16] = {};
+  DeviceInfo d{};
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+    uint64_t yields;  // entry, close, trace calls
+  } cases[] = {
+      {"GetDriverType", [&] { o.GetDriverType(); }, 2},
+      {"GetDriverID", [&] { o.GetDriverID(); }, 2},
+      {"AddRef and Release", [&] { o.AddRef(), o.Release(); }, 4},
+      {"GetData int", [&] { o.GetData(&i, 8); }, 3},
+      {"GetData missing", [&] { o.GetData(&i, 9999); }, 2},
+      {"GetData string", [&] { o.GetData(text, sizeof text, 337); }, 3},
+      {"SetData int", [&] { o.SetData(5, 9000); }, 2},
+      {"SetData string", [&] { o.SetData("x", 9001); }, 2},
+      {"SetDeviceInfo", [&] { o.SetDeviceInfo(&d); }, 3},
+      {"CreatePDInfo", [&] { o.CreatePDInfo(); }, 4},  // and once more after the build
+  };
+  for (const Case& c : cases) {
+    const uint64_t before = plat::testing::SimulatedYieldsLeftOut();
+    c.call();
+    EXPECT_EQ(plat::testing::SimulatedYieldsLeftOut() - before, c.yields) << c.what;
+  }
   EXPECT_EQ(qvPAPI_Destroy(h), 1);
 }
 
