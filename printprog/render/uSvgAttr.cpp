@@ -370,15 +370,16 @@ void CSvgAttr::read_class(const std::u16string& value) {
   }
   DepthGuard guard(classDepth_);
   const TCssStyleParser& rules = svgChildNode->getCssStyles();
-  for (const std::u16string& name : splitCommaText(value)) {
+  forEachCommaItem(value, [&](std::u16string&& name) {
     const std::vector<std::u16string>* items = rules.GetStyle(u"." + name);
-    if (!items) continue;
+    if (!items) return true;
     if (++classRules_ > kMaxClassRules) {
       if (classRules_ == kMaxClassRules + 1) lmp::log.error(kLoc, u"read_class.", u"too many class rules: " + name);
-      return;
+      return false;
     }
     readProperties(*items);
-  }
+    return true;
+  });
 }
 
 void CSvgAttr::read_clip_path(const std::u16string& value) {
@@ -510,26 +511,50 @@ void CSvgAttr::read_d(const std::u16string& value) {
   if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"< d.", u"");
 }
 
+// Position lists and points are read as they are split, each entry counting against the page's drawing (a
+// position is a character's glyph, a point a point of the path): a list past the page's room stops there.
 void CSvgAttr::read_list(std::vector<double>& list, const std::u16string& value) {
-  const auto items = splitCommaText(value);
-  if (items.empty()) return;
-  list.clear();
-  for (const std::u16string& item : items) list.push_back(css->toMMM(item));
+  std::vector<double> read;
+  forEachCommaItem(value, [&](std::u16string&& item) {
+    TPageRendering::building(int64_t(read.size()) + 1);
+    read.push_back(css->toMMM(item));
+    return true;
+  });
+  if (read.empty()) return;
+  list = std::move(read);
 }
 
 void CSvgAttr::read_points(const std::u16string& value) {
   css->points.clear();
-  const auto items = splitCommaText(value);
-  if (items.empty() || items.size() % 2 != 0) return;
-  for (size_t i = 0; i + 1 < items.size(); i += 2) css->points.push_back({css->toMMM(items[i]), css->toMMM(items[i + 1])});
+  std::vector<TPointF> read;
+  float x = 0;
+  bool half = false;
+  forEachCommaItem(value, [&](std::u16string&& item) {
+    const float v = css->toMMM(item);
+    if (!half) {
+      x = v;
+      half = true;
+      return true;
+    }
+    TPageRendering::building(int64_t(read.size()) + 1);
+    read.push_back({x, v});
+    half = false;
+    return true;
+  });
+  if (half) return;  // an odd count: no points
+  css->points = std::move(read);
 }
 
 void CSvgAttr::read_dasharray(const std::u16string& value) {
   css->StrokeDashArray.fill(0);
   css->StrokeDashArrayCount = 0;
-  const auto items = splitCommaText(value);
-  if (items.size() < 2) return;
-  const size_t n = std::min<size_t>(items.size(), CCss::kDashSlots);
-  for (size_t i = 0; i < n; ++i) css->StrokeDashArray[i] = css->toMMM(items[i]);
+  std::array<double, CCss::kDashSlots> slots{};
+  const size_t count = forEachCommaItem(value, [&, k = size_t(0)](std::u16string&& item) mutable {
+    if (k < slots.size()) slots[k++] = css->toMMM(item);
+    return true;
+  });
+  if (count < 2) return;
+  const size_t n = std::min<size_t>(count, CCss::kDashSlots);
+  for (size_t i = 0; i < n; ++i) css->StrokeDashArray[i] = slots[i];
   css->StrokeDashArrayCount = static_cast<int32_t>(n);
 }

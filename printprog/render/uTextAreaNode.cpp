@@ -105,18 +105,18 @@ void CTextAreaNode::setRelativePosition(pugi::xml_node node, CSvgAttr& style) {
 }
 
 void CTextAreaNode::setRelativePosition_text(pugi::xml_node node, CSvgAttr& style) {
-  const std::u16string raw = plat::Utf8ToUtf16(node.value());
+  tspanText = plat::Utf8ToUtf16(node.value());
   size_t b = 0;
-  while (b < raw.size() && raw[b] <= u' ') ++b;
-  tspanText = raw.substr(b);
+  while (b < tspanText.size() && tspanText[b] <= u' ') ++b;
+  tspanText.erase(0, b);
   const size_t m = tspanText.size();
   if (m == 0) {
     if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"< rp_text.1", u"textCount=0");
     return;
   }
   const size_t p = nowText.size();
+  changeLengthPosData(p + m + 1);  // before the text is copied
   nowText += tspanText;
-  changeLengthPosData(p + m + 1);
   std::vector<RTextPosition>& e = textPositions;
   CCss& c = *style.css;
   e[p].x += c.getDx(0);

@@ -68,7 +68,7 @@ void CTextChildNode2::setRelativePosition(pugi::xml_node node, CSvgAttr& style) 
 
 void CTextChildNode2::setRelativePosition_text(const std::u16string& raw, CSvgAttr& style) {
   const bool afterSpace = !nowText.empty() && nowText.back() == u' ';
-  const std::u16string text = RemoveDoubleSpage(ChangeAdobeSpace(raw), afterSpace);
+  const std::u16string text = collapsedText(raw, afterSpace, nowText.size());
   const size_t m = text.size();
   if (m == 0) {
     if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"textCount=0");

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/wingdi.h"
 #include "printprog/render/uNodeFont.h"
+#include "printprog/render/uRenderTally.h"
 #include "printprog/render/uSvgAttr.h"
 #include "printprog/render/uSvgChildNode.h"
 #include "printprog/session/uLog.h"
@@ -208,6 +209,19 @@ std::u16string ChangeAdobeSpace(const std::u16string& text) {
   std::u16string s = text;
   for (char16_t& c : s)
     if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u2003') c = u' ';
+  return s;
+}
+
+std::u16string collapsedText(const std::u16string& raw, bool afterSpace, size_t before) {
+  constexpr size_t kStep = 4096;
+  std::u16string s;
+  for (char16_t c : raw) {
+    if (c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u2003') c = u' ';
+    if (c == u' ' && ((s.empty() && afterSpace) || (!s.empty() && s.back() == u' '))) continue;
+    if (s.size() % kStep == kStep - 1) TPageRendering::building(int64_t(before + s.size() + 1));
+    s.push_back(c);
+  }
+  if (s == u" ") s.clear();
   return s;
 }
 

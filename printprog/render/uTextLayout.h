@@ -63,3 +63,6 @@ class CTextLayoutBase {
 std::u16string ChangeAdobeSpace(const std::u16string& text);
 // Runs of spaces collapse into one; leading spaces go when afterSpace; a single space becomes empty.
 std::u16string RemoveDoubleSpage(const std::u16string& text, bool afterSpace);
+// Both in one pass, for a text whose characters go after `before` others of its element: its making stops with
+// the page's drawing bound as soon as they would pass it.
+std::u16string collapsedText(const std::u16string& raw, bool afterSpace, size_t before);

@@ -125,11 +125,19 @@ TEST(BuildBounds, AnElementStopsAtThePagesRoomWhileItIsMade) {
       {"path data of 60,000 commands", page("<path d=\"M0 0" + repeat("h1", 60000) + "\"/>")},
       {"a text of 20,000 characters", page("<text x=\"0\" y=\"50\" font-size=\"10\">" + repeat("x", 20000) + "</text>")},
       {"a text of 50,000 characters", page("<text x=\"0\" y=\"50\" font-size=\"10\">" + repeat("x", 50000) + "</text>")},
+      // Its spaces collapse as it is read: no copy of the whole text is made past the bound.
+      {"a text of 1,000,000 characters", page("<text x=\"0\" y=\"50\">" + repeat("x ", 500000) + "</text>")},
+      {"a text area of 3,000,000 characters",
+       page("<textArea x=\"0\" y=\"0\" width=\"100\" height=\"100\" font-size=\"10\">" + repeat("x", 3000000) +
+            "</textArea>")},
       {"a text area of 20,000 characters",
        page("<textArea x=\"0\" y=\"0\" width=\"100\" height=\"100\" font-size=\"10\">" + repeat("x ", 10000) +
             "</textArea>")},
       {"1000 characters of a 500-point SVG-font glyph", page(svgFontText(500, 1000))},
       {"40 glyphs of 500 points in an SVG font", page(svgFontGlyphs(40, 500))},
+      // Lists are read as they are split, each entry counted.
+      {"a polygon of 100,000 points", page("<polygon points=\"" + repeat("1,1 ", 100000) + "\"/>")},
+      {"200,000 positions of a text", page("<text x=\"" + repeat("1 ", 200000) + "\" y=\"50\">xy</text>")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
