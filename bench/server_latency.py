@@ -34,7 +34,8 @@ Usage: bench/server_latency.py <build-dir> [polls] [requests] [flood] [clients] 
   other cores. Each of `pairs` (9, at least 7) paired runs sends `requests` (8000) kept-alive `version`
   requests to the print server and as many requests for the 100-byte file to nginx, alternating one by one;
   it reports each pair's p50 and p99, the medians of the pairs' ratios (goal: at most 2), and per request the
-  time each server's threads waited on the run queue and their wake-ups.
+  time each server's threads waited on the run queue and their wake-ups. The pinned setups measure with the C
+  client lm3_latency_client (bench/latency_client.c) of the build, which keeps up with both servers.
 """
 import json
 import multiprocessing
@@ -493,6 +494,15 @@ def spin_on(core, parent):
     spin(parent)
 
 
+def measure_kept_c(client, lm3_port, nginx_port, count):
+    """As measure_kept, by the C client (bench/latency_client.c), which keeps up: an interpreter's own delays
+    after an answer came would hide the servers' tails."""
+    out = subprocess.run([client, str(lm3_port), "/api/lmd/1/version", "https://bench0.example", str(nginx_port),
+                          "/small.txt", str(count), "200"], capture_output=True, text=True, check=True).stdout
+    lines = {line.split(" ", 1)[0]: line.split()[1:] for line in out.splitlines() if line}
+    return [float(v) / 1000 for v in lines["A"]], [float(v) / 1000 for v in lines["B"]]
+
+
 def measure_kept(lm3_port, nginx_port, count):
     """`count` kept-alive requests to each server, one by one in turn; their latencies in ms."""
     reqs = {lm3_port: b"GET /api/lmd/1/version HTTP/1.1\r\nHost: x\r\nOrigin: https://bench0.example\r\n\r\n",
@@ -571,6 +581,9 @@ def start_product(build, tmp, polls, preexec):
 
 
 def pinned(build, pairs, count, polls, core=False):
+    client = os.path.join(build, "bin", "lm3_latency_client")
+    if not os.path.exists(client):
+        sys.exit(f"no {client}: build the target lm3_latency_client")
     ensure_nginx()
     soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
@@ -633,7 +646,7 @@ def pinned(build, pairs, count, polls, core=False):
             before = [(run_queue_wait(p.pid), wakeups(p.pid)) for p in (lm3, nginx)]
             threads_before = by_thread(lm3.pid)
             renewed_before = renewed.value
-            a, b = measure_kept(lm3_port, nginx_port, count)
+            a, b = measure_kept_c(client, lm3_port, nginx_port, count)
             renewed_during = renewed.value - renewed_before
             after = [(run_queue_wait(p.pid), wakeups(p.pid)) for p in (lm3, nginx)]
             threads_after = by_thread(lm3.pid)

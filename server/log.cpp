@@ -1,7 +1,9 @@
 #include "server/log.h"
 
 #include <fcntl.h>
+#include <linux/futex.h>
 #include <pthread.h>
+#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,9 +19,14 @@ namespace lm3::log {
 
 namespace {
 
+// Producers (the threads that log) take g_mutex among themselves; the writer thread never does, so that no
+// thread that logs waits for a writer that its processor's other work holds back (it runs at the lowest
+// priority) while it holds a lock. Entries go to the writer through a list that takes no lock.
 std::mutex g_mutex;
-int g_fd = -1;
-std::atomic<bool> g_open{false};  // g_fd is open (set under g_mutex), read without it
+std::atomic<int> g_fd{-1};  // changed under g_fdMutex (and g_mutex but by the writer's renames)
+// The log was closed while the writer wrote a batch: the writer closes its descriptor then.
+std::atomic<bool> g_closedWhileWriting{false};
+std::atomic<bool> g_open{false};  // g_fd is open, read without a lock
 std::filesystem::path g_path;
 size_t g_size = 0;  // of the file, with the entries held
 size_t g_limit = 10u << 20;
@@ -28,6 +35,9 @@ std::string g_held;
 std::chrono::steady_clock::time_point g_heldSince;
 thread_local int t_hold = 0;
 constexpr size_t kHeldMax = 64 * 1024;
+// Held by whoever writes to the file or changes its descriptor: the writer while it writes a batch, Open and
+// Close, and a thread that writes an error itself (only when it gets it at once).
+std::timed_mutex g_fdMutex;
 
 void WriteOut(int fd, std::string_view text) {
   const char* p = text.data();
@@ -41,146 +51,40 @@ void WriteOut(int fd, std::string_view text) {
   }
 }
 
-// Entries go to the file on a thread of their own: a write to the file can wait for the disk, and no
-// request waits with it. They go in the order they were handed over.
-std::string g_pending;  // handed over, not yet written
-// Where in g_pending the file is renamed and begun anew (its size passed the limit), in order.
-std::vector<size_t> g_rotations;
-bool g_writing = false;
-bool g_batchRotates = false;  // the batch being written renames the file (its descriptor is closed)
-bool g_urgent = false;  // someone waits for the pending entries
-bool g_errorCame = false;  // an error was handed over: the writer takes it without gathering more
-bool g_closedWhileWriting = false;  // the log was closed while a batch was written: its descriptor goes then
-// Entries that wait for the writer (held and handed over) take at most this much; past it an entry is
-// dropped and counted, an error written here when the writer's descriptor stays, and the count told in one
-// line once entries are taken again.
-size_t g_backlogLimit = 8u << 20;
-size_t g_droppedEntries = 0, g_droppedBytes = 0;
-bool g_writerHeldBack = false;  // a test seam: the writer takes nothing while set
-// The writer waits for entries to come; else it is gathering them (or writing) and wakes by itself.
-bool g_writerIdle = false;
+// Entries handed to the writer, newest first; `rotate`: the file is renamed and begun anew before this text.
+struct Node {
+  std::string text;
+  bool rotate = false;
+  Node* next = nullptr;
+};
+std::atomic<Node*> g_list{nullptr};
+std::atomic<size_t> g_backlog{0};  // bytes handed over, not yet written
+std::atomic<uint64_t> g_handedBytes{0}, g_writtenBytes{0};  // in all, for Sync
+// The writer's wake-ups: the word changes at each, and the writer waits on it (a futex).
+std::atomic<uint32_t> g_wakeWord{0};
+std::atomic<bool> g_writerIdle{false};  // waits for entries to come
+std::atomic<bool> g_urgent{false};      // an error, a Sync or a Close waits: no gathering
+std::atomic<bool> g_writerHeldBack{false};  // a test seam: the writer takes nothing while set
+std::atomic<bool> g_stop{false};
+// A test seam: the writer stops in the middle of a batch, holding what it holds then, while set.
+std::atomic<bool> g_pauseInBatch{false}, g_pausedInBatch{false};
 // The writer gathers entries this long (or this much) before it writes them, so that it does not wake for
 // each request.
-constexpr auto kGather = std::chrono::milliseconds(20);
-constexpr size_t kGatherMax = 64 * 1024;
-std::condition_variable g_work, g_written;
+constexpr auto kGather = std::chrono::milliseconds(100);
+constexpr size_t kGatherMax = 1024 * 1024;
+// Entries that wait for the writer (held and handed over) take at most this much; past it an entry is
+// dropped and counted, an error written by its thread when the file is free at once, and the count told in
+// one line once entries are taken again. Under g_mutex.
+size_t g_backlogLimit = 8u << 20;
+size_t g_droppedEntries = 0, g_droppedBytes = 0;
 
-int Reopen(int fd, const std::filesystem::path& path);
-
-struct Writer {
-  bool stop = false;
-  std::thread thread;
-  void Run() {
-    // Its writes wait for nothing a request waits for: on a busy processor it gives way to the threads that
-    // answer requests, which would otherwise wait behind it for the rest of its time slice.
-    ::pthread_setname_np(::pthread_self(), "lm3-log");
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
-    std::unique_lock lock(g_mutex);
-    // While entries keep coming it wakes once a gathering time, by itself: a request that hands entries over
-    // wakes it only when it waits idle.
-    bool gathering = false;
-    for (;;) {
-      if (!gathering) {
-        g_writerIdle = true;
-        g_work.wait(lock, [&] { return ((!g_pending.empty() || !g_rotations.empty()) && !g_writerHeldBack) || stop; });
-        g_writerIdle = false;
-        if (g_pending.empty() && g_rotations.empty()) break;
-      }
-      g_work.wait_for(lock, kGather, [&] { return g_urgent || g_errorCame || stop || g_pending.size() >= kGatherMax; });
-      if (g_writerHeldBack && !stop) {
-        gathering = false;
-        continue;
-      }
-      gathering = !g_pending.empty() || !g_rotations.empty();
-      if (!gathering) {
-        if (stop) break;
-        continue;
-      }
-      std::string batch;
-      batch.swap(g_pending);
-      std::vector<size_t> cuts;
-      cuts.swap(g_rotations);
-      int fd = g_fd;
-      const std::filesystem::path path = g_path;
-      g_writing = true;
-      g_errorCame = false;
-      g_batchRotates = !cuts.empty();
-      lock.unlock();
-      // The renames happen here, not on the thread whose entry passed the limit.
-      size_t from = 0;
-      for (size_t cut : cuts) {
-        if (fd >= 0) WriteOut(fd, std::string_view(batch).substr(from, cut - from));
-        fd = Reopen(fd, path);
-        from = cut;
-      }
-      if (fd >= 0) WriteOut(fd, std::string_view(batch).substr(from));
-      lock.lock();
-      if (g_closedWhileWriting) {
-        g_closedWhileWriting = false;
-        if (fd >= 0) ::close(fd);
-      } else if (!cuts.empty()) {
-        g_fd = fd;
-        g_open = fd >= 0;
-      }
-      g_writing = false;
-      g_batchRotates = false;
-      g_written.notify_all();
-    }
-  }
-  ~Writer() {
-    {
-      std::lock_guard lock(g_mutex);
-      stop = true;
-    }
-    g_work.notify_all();
-    if (thread.joinable()) thread.join();
-  }
-};
-Writer g_writer;
-
-// With g_mutex held through `lock`: waits until what was handed over is in the file.
-void SyncLocked(std::unique_lock<std::mutex>& lock) {
-  auto done = [] { return g_pending.empty() && g_rotations.empty() && !g_writing; };
-  if (done()) return;
-  g_urgent = true;
-  g_work.notify_all();
-  g_written.wait(lock, done);
-  g_urgent = false;
+void WaitWord(uint32_t seen, const timespec* timeout) {
+  ::syscall(SYS_futex, reinterpret_cast<uint32_t*>(&g_wakeWord), FUTEX_WAIT_PRIVATE, seen, timeout, nullptr, 0);
 }
-
-void AppendEntryRest(std::string& line, Level level, std::string_view msg, const Fields& fields);
-struct Now {
-  std::string text;   // local time in RFC 3339 form
-  std::string field;  // "time=" and the text as the log writes it
-};
-const Now& NowOfThisSecond();
-
-// With g_mutex held: the line that tells the entries dropped since the last one taken, once.
-void NoteDropped(std::string& to) {
-  if (g_droppedEntries == 0) return;
-  std::string line = NowOfThisSecond().field;
-  const std::string msg = "the log writer fell behind: " + std::to_string(g_droppedEntries) + " entries (" +
-                          std::to_string(g_droppedBytes) + " bytes) were dropped";
-  AppendEntryRest(line, Level::Warning, msg, {});
-  g_droppedEntries = g_droppedBytes = 0;
-  g_size += line.size();
-  to += line;
+void Wake() {
+  g_wakeWord.fetch_add(1);
+  ::syscall(SYS_futex, reinterpret_cast<uint32_t*>(&g_wakeWord), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
 }
-
-// With g_mutex held.
-void WriteHeldLocked() {
-  if (g_held.empty()) return;
-  if (g_fd >= 0) {
-    if (!g_writer.thread.joinable()) g_writer.thread = std::thread([] { g_writer.Run(); });
-    bool wake = g_writerIdle || g_pending.size() + g_held.size() >= kGatherMax;
-    g_pending += g_held;
-    if (wake) g_work.notify_one();
-  }
-  g_held.clear();
-}
-
-// With g_mutex held: the writer's descriptor may be written here (no batch being written renames the file).
-bool CanWriteHere() { return g_fd >= 0 && !(g_writing && g_batchRotates) && g_rotations.empty(); }
 
 int OpenFile(const std::filesystem::path& file) {
   int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -197,13 +101,166 @@ int Reopen(int fd, const std::filesystem::path& path) {
   return OpenFile(path);
 }
 
+// With g_fdMutex held: writes the nodes (oldest first) and frees them; the bytes written.
+size_t WriteNodes(Node* oldest, int& fd, const std::filesystem::path& path) {
+  size_t bytes = 0;
+  std::string run;
+  for (Node* n = oldest; n;) {
+    if (n->rotate) {
+      if (fd >= 0 && !run.empty()) WriteOut(fd, run);
+      run.clear();
+      fd = Reopen(fd, path);
+    }
+    bytes += n->text.size();
+    if (run.empty()) run.swap(n->text);
+    else run += n->text;
+    Node* next = n->next;
+    delete n;
+    n = next;
+  }
+  if (fd >= 0 && !run.empty()) WriteOut(fd, run);
+  return bytes;
+}
+
+// The handed-over nodes, oldest first, taken from the list.
+Node* TakeAll() {
+  Node* n = g_list.exchange(nullptr);
+  Node* oldest = nullptr;
+  while (n) {
+    Node* next = n->next;
+    n->next = oldest;
+    oldest = n;
+    n = next;
+  }
+  return oldest;
+}
+
+void Written(size_t bytes) {
+  g_backlog.fetch_sub(bytes);
+  g_writtenBytes.fetch_add(bytes);
+  g_writtenBytes.notify_all();
+}
+
+struct Writer {
+  std::thread thread;
+  void Run() {
+    // Its writes wait for nothing a request waits for: on a busy processor it gives way to the threads that
+    // answer requests, which would otherwise wait behind it for the rest of its time slice.
+    ::pthread_setname_np(::pthread_self(), "lm3-log");
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
+    for (;;) {
+      const bool stop = g_stop.load();
+      if (g_writerHeldBack.load() && !stop) {
+        const uint32_t seen = g_wakeWord.load();
+        if (g_writerHeldBack.load() && !g_stop.load()) WaitWord(seen, nullptr);
+        continue;
+      }
+      if (!g_list.load()) {
+        if (stop) break;
+        // Waits for entries to come; a thread that hands some over wakes it only then.
+        const uint32_t seen = g_wakeWord.load();
+        g_writerIdle.store(true);
+        if (!g_list.load() && !g_stop.load() && !g_writerHeldBack.load()) WaitWord(seen, nullptr);
+        g_writerIdle.store(false);
+        continue;
+      }
+      // While entries keep coming it wakes once a gathering time, by itself.
+      if (!stop && !g_urgent.load() && g_backlog.load() < kGatherMax) {
+        const uint32_t seen = g_wakeWord.load();
+        timespec gather{0, std::chrono::duration_cast<std::chrono::nanoseconds>(kGather).count()};
+        if (!g_urgent.load() && !g_stop.load()) WaitWord(seen, &gather);
+      }
+      if (g_writerHeldBack.load() && !g_stop.load()) continue;
+      g_urgent.store(false);
+      std::unique_lock fdLock(g_fdMutex);
+      Node* oldest = TakeAll();
+      if (!oldest) continue;
+      int fd = g_fd;
+      if (g_pauseInBatch.load()) {
+        g_pausedInBatch.store(true);
+        while (g_pauseInBatch.load()) {
+          const uint32_t seen = g_wakeWord.load();
+          if (g_pauseInBatch.load()) WaitWord(seen, nullptr);
+        }
+        g_pausedInBatch.store(false);
+      }
+      const size_t bytes = WriteNodes(oldest, fd, g_path);
+      if (g_closedWhileWriting.exchange(false)) {
+        if (fd >= 0) ::close(fd);
+      } else if (fd != g_fd) {
+        g_fd = fd;
+        g_open.store(fd >= 0);
+      }
+      fdLock.unlock();
+      Written(bytes);
+    }
+  }
+  ~Writer() {
+    g_stop.store(true);
+    Wake();
+    if (thread.joinable()) thread.join();
+  }
+};
+Writer g_writer;
+
+// With g_mutex held: hands a node over and wakes the writer when it waits idle, or when it should not gather.
+void HandOver(std::string text, bool rotate, bool urgent) {
+  if (!g_writer.thread.joinable()) g_writer.thread = std::thread([] { g_writer.Run(); });
+  const size_t size = text.size();
+  Node* n = new Node{std::move(text), rotate, nullptr};
+  g_backlog.fetch_add(size);
+  g_handedBytes.fetch_add(size);
+  n->next = g_list.load();
+  while (!g_list.compare_exchange_weak(n->next, n)) {
+  }
+  if (urgent) g_urgent.store(true);
+  if (g_writerIdle.load() || urgent || g_backlog.load() >= kGatherMax) Wake();
+}
+
+struct Now {
+  std::string text;   // local time in RFC 3339 form
+  std::string field;  // "time=" and the text as the log writes it
+};
+const Now& NowOfThisSecond();
+void AppendEntryRest(std::string& line, Level level, std::string_view msg, const Fields& fields);
+
+// With g_mutex held: the line that tells the entries dropped since the last one taken, once.
+void NoteDropped(std::string& to) {
+  if (g_droppedEntries == 0) return;
+  std::string line = NowOfThisSecond().field;
+  const std::string msg = "the log writer fell behind: " + std::to_string(g_droppedEntries) + " entries (" +
+                          std::to_string(g_droppedBytes) + " bytes) were dropped";
+  AppendEntryRest(line, Level::Warning, msg, {});
+  g_droppedEntries = g_droppedBytes = 0;
+  g_size += line.size();
+  to += line;
+}
+
+// With g_mutex held.
+void WriteHeldLocked(bool urgent = false) {
+  if (g_held.empty()) return;
+  if (g_fd >= 0) {
+    std::string text;
+    text.swap(g_held);
+    HandOver(std::move(text), false, urgent);
+  }
+  g_held.clear();
+}
+
 // With g_mutex held: what came so far stays in the file, which the writer then renames and begins anew.
 void Rotate() {
   WriteHeldLocked();
-  if (!g_writer.thread.joinable()) g_writer.thread = std::thread([] { g_writer.Run(); });
-  g_rotations.push_back(g_pending.size());
-  g_work.notify_one();
+  HandOver({}, true, false);
   g_size = 0;
+}
+
+// Waits until what was handed over so far is in the file.
+void SyncHanded() {
+  const uint64_t target = g_handedBytes.load();
+  if (g_writtenBytes.load() >= target) return;
+  g_urgent.store(true);
+  Wake();
+  for (uint64_t w; (w = g_writtenBytes.load()) < target;) g_writtenBytes.wait(w);
 }
 
 bool IsBare(std::string_view s) {
@@ -426,9 +483,13 @@ std::string FormatEntry(const std::string& time, Level level, const std::string&
 std::string NowRfc3339() { return NowOfThisSecond().text; }
 
 bool Open(const std::filesystem::path& file) {
-  std::unique_lock lock(g_mutex);
-  WriteHeldLocked();
-  SyncLocked(lock);
+  {
+    std::lock_guard lock(g_mutex);
+    WriteHeldLocked();
+  }
+  SyncHanded();
+  std::lock_guard lock(g_mutex);
+  std::lock_guard fdLock(g_fdMutex);
   if (g_fd >= 0) ::close(g_fd);
   // The log of the run before is kept beside the new one.
   std::filesystem::path old = file;
@@ -447,32 +508,33 @@ void SetRotation(size_t maxBytes) {
 }
 
 void Close() {
-  std::unique_lock lock(g_mutex);
-  WriteHeldLocked();
+  std::lock_guard lock(g_mutex);
+  WriteHeldLocked(true);
   // What waits is written here, at the caller's priority, once the writer has ended the batch it writes (a
   // bounded one): a writer that a busy processor holds back keeps no stop waiting.
-  g_urgent = true;
-  g_work.notify_all();
-  g_written.wait_for(lock, std::chrono::seconds(2), [] { return !g_writing; });
-  g_urgent = false;
-  if (!g_writing) {
-    NoteDropped(g_pending);
-    size_t from = 0;
-    for (size_t cut : g_rotations) {
-      if (g_fd >= 0) WriteOut(g_fd, std::string_view(g_pending).substr(from, cut - from));
-      g_fd = Reopen(g_fd, g_path);
-      from = cut;
+  std::unique_lock fdLock(g_fdMutex, std::defer_lock);
+  const bool free = fdLock.try_lock_for(std::chrono::seconds(2));
+  std::string note;
+  NoteDropped(note);
+  if (free) {
+    Node* oldest = TakeAll();
+    int fd = g_fd;
+    size_t bytes = WriteNodes(oldest, fd, g_path);
+    if (fd >= 0 && !note.empty()) WriteOut(fd, note);
+    Written(bytes);
+    if (fd >= 0) ::close(fd);
+  } else {
+    // The writer still writes (it closes its descriptor then); what waits is lost.
+    g_closedWhileWriting.store(true);
+    size_t bytes = 0;
+    for (Node* n = TakeAll(); n;) {
+      bytes += n->text.size();
+      Node* next = n->next;
+      delete n;
+      n = next;
     }
-    if (g_fd >= 0) WriteOut(g_fd, std::string_view(g_pending).substr(from));
-    g_pending.clear();
-    g_rotations.clear();
+    Written(bytes);
   }
-  // Else the writer still writes (its batch goes to the descriptor it holds, which it closes then) and
-  // what waits is lost.
-  std::string().swap(g_pending);
-  g_rotations.clear();
-  if (g_writing) g_closedWhileWriting = true;
-  else if (g_fd >= 0) ::close(g_fd);
   g_fd = -1;
   g_open = false;
 }
@@ -489,9 +551,10 @@ void Write(Level level, Operands ops, const Fields& fields) {
   std::unique_lock lock(g_mutex);
   if (g_fd < 0) return;
   const bool error = level <= Level::Error;
-  if (g_pending.size() + g_held.size() + line.size() > g_backlogLimit) {
-    // No room: an error goes to the file here, after what was handed over only when nothing waits.
-    if (error && CanWriteHere()) {
+  if (g_backlog.load() + g_held.size() + line.size() > g_backlogLimit) {
+    // No room: an error goes to the file here when nothing else writes it now.
+    std::unique_lock fdLock(g_fdMutex, std::try_to_lock);
+    if (error && fdLock.owns_lock() && g_fd >= 0) {
       WriteOut(g_fd, line);
       g_size += line.size();
     } else {
@@ -504,27 +567,26 @@ void Write(Level level, Operands ops, const Fields& fields) {
   if (g_held.empty()) g_heldSince = std::chrono::steady_clock::now();
   NoteDropped(g_held);
   g_size += line.size();
-  if (error && g_held.empty() && g_pending.empty() && !g_writing && CanWriteHere()) {
+  bool written = false;
+  if (error && g_held.empty() && g_backlog.load() == 0) {
     // An error with nothing before it is in the file before the program goes on.
-    WriteOut(g_fd, line);
-  } else {
-    g_held += line;
-    if (t_hold == 0 || error || g_held.size() >= kHeldMax) WriteHeldLocked();
-    // An error wakes the writer, and waits for it no more than any other entry.
-    if (error && !g_pending.empty()) {
-      g_errorCame = true;
-      g_work.notify_one();
+    std::unique_lock fdLock(g_fdMutex, std::try_to_lock);
+    if (fdLock.owns_lock() && !g_list.load() && g_fd >= 0) {
+      WriteOut(g_fd, line);
+      written = true;
     }
+  }
+  if (!written) {
+    g_held += line;
+    // An error wakes the writer, and waits for it no more than any other entry.
+    if (t_hold == 0 || error || g_held.size() >= kHeldMax) WriteHeldLocked(error);
   }
   // A buffer that took a very long entry is not kept that large.
   if (line.capacity() > kHeldMax) std::string().swap(line);
   if (msg.capacity() > kHeldMax) std::string().swap(msg);
 }
 
-void Sync() {
-  std::unique_lock lock(g_mutex);
-  SyncLocked(lock);
-}
+void Sync() { SyncHanded(); }
 
 void SetBacklogLimit(size_t bytes) {
   std::lock_guard lock(g_mutex);
@@ -532,16 +594,20 @@ void SetBacklogLimit(size_t bytes) {
 }
 
 void HoldBackWriter(bool held) {
-  {
-    std::lock_guard lock(g_mutex);
-    g_writerHeldBack = held;
-  }
-  g_work.notify_all();
+  g_writerHeldBack.store(held);
+  Wake();
 }
+
+void PauseWriterInBatch(bool paused) {
+  g_pauseInBatch.store(paused);
+  Wake();
+}
+
+bool WriterPausedInBatch() { return g_pausedInBatch.load(); }
 
 size_t Backlog() {
   std::lock_guard lock(g_mutex);
-  return g_pending.size() + g_held.size();
+  return g_backlog.load() + g_held.size();
 }
 
 Hold::Hold() { ++t_hold; }

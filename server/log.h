@@ -79,7 +79,8 @@ void Close();
 
 void Write(Level level, Operands ops, const Fields& fields = {});
 
-// Entries go to the file on a writer thread, in order; an error entry with nothing before it is in the file
+// Entries go to the file on a writer thread, in order, and no thread that logs waits for a lock the writer
+// holds; an error entry with nothing before it is in the file
 // when its call returns, else the writer takes it at once. No call waits for the writer (but Sync): what
 // waits for it is bounded (SetBacklogLimit), past that an entry is dropped (an error written at once where
 // it can be) and the count told in one line once entries are taken again.
@@ -100,6 +101,10 @@ void SetBacklogLimit(size_t bytes);
 size_t Backlog();
 // A test seam: while held back, the writer takes no entry (as on a processor that other work holds).
 void HoldBackWriter(bool held);
+// A test seam: the writer stops in the middle of its next batch (as when its processor is taken from it there)
+// while set; WriterPausedInBatch tells that it has.
+void PauseWriterInBatch(bool paused);
+bool WriterPausedInBatch();
 // Waits until the entries written or handed over so far (not those still held) are in the file.
 void Sync();
 // Writes the waiting entries when the first of them has waited this long.

@@ -214,3 +214,38 @@ TEST(LogFile, AFloodTheWriterCannotTakeWaitsWithinItsBound) {
   EXPECT_EQ(2000u, kept + dropped);
   fs::remove_all(dir);
 }
+
+// The writer stopped in the middle of a batch (as when its processor is taken from it there, at its low
+// priority) holds up no thread that logs: entries of every level go on being taken, and reach the file in order.
+TEST(LogFile, AWriterStoppedInItsBatchHoldsUpNoEntry) {
+  namespace fs = std::filesystem;
+  std::string t = (fs::temp_directory_path() / "lm3logXXXXXX").string();
+  fs::path dir = ::mkdtemp(t.data());
+  fs::path file = dir / "lm3.log";
+  ASSERT_TRUE(Open(file));
+  PauseWriterInBatch(true);
+  Info({"first"});
+  Error({"wakes the writer"});
+  for (int i = 0; i < 2000 && !WriterPausedInBatch(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(WriterPausedInBatch());
+  auto logging = std::async(std::launch::async, [] {
+    for (int i = 0; i < 50; ++i) {
+      Hold hold;
+      Info({"while stopped ", i});
+      Warning({"while stopped ", i});
+      if (i % 10 == 0) Error({"while stopped ", i});
+      WriteHeld();
+    }
+  });
+  const bool done = logging.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+  PauseWriterInBatch(false);
+  logging.get();
+  EXPECT_TRUE(done) << "a thread that logs waits for the stopped writer";
+  Close();
+  std::ifstream in(file);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(2 + 50 * 2 + 5, std::count(all.begin(), all.end(), '\n'));
+  EXPECT_LT(all.find("first"), all.find("while stopped 0"));
+  EXPECT_LT(all.find("while stopped 48"), all.find("while stopped 49"));
+  fs::remove_all(dir);
+}
