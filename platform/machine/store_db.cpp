@@ -226,10 +226,16 @@ Connection::~Connection() {
   if (db_ && !LogOfTheIndex(db_, logFd_)) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   } else if (db_) {
-    // The log emptied with its index told so, unless another program is in the way (no wait for it): a last
-    // close's own emptying leaves the index naming frames while a program that has just begun to open holds it.
-    sqlite3_busy_timeout(db_, 0);
-    sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // The last connection on the database (told as SQLite's close tells it, by the lock of the whole shared range)
+    // empties the log with its index told so: the close's own emptying leaves the index naming frames while a
+    // program that has just begun to open holds it.
+    sqlite3_file* f = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &f) == SQLITE_OK && f && f->pMethods &&
+        f->pMethods->xLock(f, SQLITE_LOCK_EXCLUSIVE) == SQLITE_OK) {
+      sqlite3_busy_timeout(db_, 0);
+      sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+      f->pMethods->xUnlock(f, SQLITE_LOCK_SHARED);
+    }
   }
   // The log's mark goes before the index does (see HoldLogMark).
   if (logFd_ >= 0) ::close(logFd_);
@@ -650,7 +656,7 @@ bool HeldBesideAnotherIndex(const std::string& database) {
     const bool whole = LocksNaming({dbId, indexId}, deadline, text);
     if (auto* hook = gLocksRead.load()) hook(text);
     if (!whole) return true;
-    std::set<long> readers;
+    std::set<long> readers, writers;
     size_t at = 0;
     while (at < text.size()) {
       size_t end = text.find('\n', at);
@@ -668,14 +674,15 @@ bool HeldBesideAnotherIndex(const std::string& database) {
         continue;
       if (pid == self) continue;
       if (file == indexId) onIndex.insert(pid);
-      if (file == dbId && std::string(access) == "READ" && std::strtoull(start, nullptr, 10) >= kShared &&
+      if (file == dbId && std::strtoull(start, nullptr, 10) >= kShared &&
           std::strtoull(start, nullptr, 10) < kShared + 510)
-        readers.insert(pid);
+        (std::string(access) == "READ" ? readers : writers).insert(pid);
     }
-    // The reader the lock test found is not in the list, three looks in a row: nothing will show it.
-    unseen = readers.empty() ? unseen + 1 : 0;
+    // Nobody the lock test found is in the list, three looks in a row: nothing will show it. One that holds the
+    // whole range (a last program's close, which reads nothing after) is no reader apart.
+    unseen = readers.empty() && writers.empty() ? unseen + 1 : 0;
     if (unseen == kClear) return true;
-    bool apart = readers.empty();
+    bool apart = readers.empty() && writers.empty();
     for (long pid : readers) apart = apart || !onIndex.count(pid);
     clear = apart ? 0 : clear + 1;
     if (clear == kClear) return false;
