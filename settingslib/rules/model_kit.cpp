@@ -185,22 +185,38 @@ int ForwardSetJobOwnerHJ25(CDrvQvBase& o, std::u16string_view detail, int mode, 
 }
 
 void PaperFieldFlagsHook(CDrvQvBase& o, CTraceScope& scope, std::span<const ValueMapEntry> paperCodes, LONG userCode,
-                         DWORD otherPaperFlags, UnmappedPaper unmapped, UnreadableFlags unreadable) {
+                         DWORD otherPaperFlags, UnmappedPaper unmapped, UnreadableFlags unreadable,
+                         FlagHookReads reads) {
+  int flags = 0;
+  bool flagsRead = false;
+  auto readFlags = [&] {
+    flagsRead = o.GetData(&flags, 6) != 0;
+    if (!flagsRead) flags = 0;
+  };
+  if (reads == FlagHookReads::FlagsFirst) {
+    readFlags();
+    if (!flagsRead && unreadable == UnreadableFlags::Skip) return;
+  }
   int paper = 0;
   LONG code = 0;
   if (o.GetData(&paper, 8)) {
     CValueMap map(o.osCode(), paperCodes);
     map.ToInterfaceValue(paper, &code);
-    if (code == 0 && unmapped == UnmappedPaper::Whole) code = paper;
-    if (code == 0 && unmapped == UnmappedPaper::Low16) code = paper & 0xFFFF;
+    if (reads != FlagHookReads::PaperAgain) {
+      if (code == 0 && unmapped == UnmappedPaper::Whole) code = paper;
+      if (code == 0 && unmapped == UnmappedPaper::Low16) code = paper & 0xFFFF;
+    }
   }
-  int flags = 0;
-  if (!o.GetData(&flags, 6)) {
-    if (unreadable == UnreadableFlags::Skip) return;
-    flags = 0;
-  }
-  DWORD f = static_cast<DWORD>(flags);
+  if (reads != FlagHookReads::FlagsFirst) readFlags();
+  if (reads == FlagHookReads::PaperAgain && code == 0 && unmapped != UnmappedPaper::None && o.GetData(&paper, 8))
+    code = unmapped == UnmappedPaper::Whole ? paper : paper & 0xFFFF;
+  if (!flagsRead && unreadable == UnreadableFlags::Skip) return;
   const bool user = unmapped == UnmappedPaper::Whole ? code == userCode : (code & 0xFFFF) == (userCode & 0xFFFF);
+  FormFlagsForPaper(o, scope, user, flags, otherPaperFlags);
+}
+
+void FormFlagsForPaper(CDrvQvBase& o, CTraceScope& scope, bool user, int flags, DWORD otherPaperFlags) {
+  DWORD f = static_cast<DWORD>(flags);
   if (user)
     f = (f | 0x4 | 0x8) & ~otherPaperFlags;
   else

@@ -456,6 +456,10 @@ enum class UnmappedPaper { Whole, Low16, None };
 // Flags (6) that cannot be read: start from 0 and write, or leave them unwritten.
 enum class UnreadableFlags { FromZero, Skip };
 
+// The order of the hook's reads: the paper size (8), then the flags (6); the flags first; or the paper size,
+// the flags, and when the first read gave no code the paper size once more, taken as `unmapped` says.
+enum class FlagHookReads { PaperFirst, FlagsFirst, PaperAgain };
+
 // SetAttributeTrueFunc's form flags: the paper size (8) through `paperCodes` (driver -> interface code; an
 // unmapped size as `unmapped` says, an unreadable one 0) decides the field-selection flags (6): a code of
 // `userCode` sets bits 0x4 and 0x8 and clears `otherPaperFlags`, any other clears 0x4 and 0x8 and sets
@@ -463,7 +467,11 @@ enum class UnreadableFlags { FromZero, Skip };
 void PaperFieldFlagsHook(CDrvQvBase& object, CTraceScope& scope, std::span<const ValueMapEntry> paperCodes,
                          LONG userCode = 77, DWORD otherPaperFlags = 0x10000,
                          UnmappedPaper unmapped = UnmappedPaper::Whole,
-                         UnreadableFlags unreadable = UnreadableFlags::FromZero);
+                         UnreadableFlags unreadable = UnreadableFlags::FromZero,
+                         FlagHookReads reads = FlagHookReads::PaperFirst);
+
+// The hook's last step with the paper already decided and the flags (6) already read.
+void FormFlagsForPaper(CDrvQvBase& object, CTraceScope& scope, bool userPaper, int flags, DWORD otherPaperFlags);
 
 // The insert-sheet page positions: `count` integer items from `firstId`. The empty value clears all; a page
 // (read as a leading decimal number: blanks and a sign first) within [min, max] goes into the first position

@@ -197,7 +197,8 @@ int CQvDdmBilvarn26::GetPaperSizeByName(const char* paperName, const LONG* margi
 void CQvDdmBilvarn26::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmBilvarn26::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsHook(*this, scope, {}, kCustomSize, 0);
+  PaperFieldFlagsHook(*this, scope, {}, kCustomSize, 0, UnmappedPaper::Whole, UnreadableFlags::FromZero,
+                      FlagHookReads::FlagsFirst);
 }
 
 void CQvDdmBilvarn26::CreateIgnoreIDTable() {

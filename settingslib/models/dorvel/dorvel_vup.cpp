@@ -173,7 +173,7 @@ int CQvDdmDorvelVup::SetForm(int n, LONG longEdge, LONG shortEdge, const char* n
                         name, unit);
 }
 
-void dorvel::vup::AfterSettingString(CQvDdmBase& o, CTraceScope& scope, UnmappedPaper unmapped) {
+void dorvel::vup::AfterSettingString(CQvDdmBase& o, CTraceScope& scope) {
   // A failed read, or a value without a row, is 0.
   auto read = [&o](DWORD id, std::span<const ValueMapEntry> table) {
     int value = 0;
@@ -197,13 +197,15 @@ void dorvel::vup::AfterSettingString(CQvDdmBase& o, CTraceScope& scope, Unmapped
     }
     if (unsuitable) o.SetData(1, 266);
   }
-  PaperFieldFlagsHook(o, scope, kPaperCodes, kCustomCode, 0, unmapped);
+  int flags = 0;
+  if (!o.GetData(&flags, 6)) flags = 0;
+  FormFlagsForPaper(o, scope, paper == kCustomCode, flags, 0);
 }
 
 void CQvDdmDorvelVup::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmDorvelVup::SetAttributeTrueFunc()", owner_, logFlags_);
-  dorvel::vup::AfterSettingString(*this, scope, UnmappedPaper::Whole);
+  dorvel::vup::AfterSettingString(*this, scope);
 }
 
 void CQvDdmDorvelVup::CreateIgnoreIDTable() {

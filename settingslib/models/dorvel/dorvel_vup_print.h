@@ -58,8 +58,8 @@ inline constexpr LONG kNoFoldingRomList[] = {1, 3, kListEnd};
 inline constexpr ConvGate kFoldingRoms{1029, kNoFoldingRomList, true};
 
 // The hook after a setting string: SRA3 and short user or custom papers go to output bin 1 from the main tray
-// of finisher 3, and the form flags follow the paper size (an unmapped paper size as `unmapped` says).
-void AfterSettingString(CQvDdmBase& object, CTraceScope& scope, UnmappedPaper unmapped);
+// of finisher 3, and the form flags follow the paper size as read then.
+void AfterSettingString(CQvDdmBase& object, CTraceScope& scope);
 
 // ---- device converters: the settings brought in line with the device options; each answers 1.
 

@@ -179,7 +179,8 @@ int CQvDdmFostrel_a::SetDeviceInfo(DeviceInfo* info) {
 void CQvDdmFostrel_a::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmFostrel_a::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsHook(*this, scope, kCustomPaperCode, 77, 0, UnmappedPaper::None);
+  PaperFieldFlagsHook(*this, scope, kCustomPaperCode, 77, 0, UnmappedPaper::None, UnreadableFlags::FromZero,
+                      FlagHookReads::FlagsFirst);
 }
 
 int CQvDdmFostrelKZT6::GetDeviceInfo(DeviceInfo* info) {

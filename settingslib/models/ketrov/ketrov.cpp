@@ -355,5 +355,6 @@ int CQvDdmKetrov::SetJobOwner(int mode, const char* name) {
 void CQvDdmKetrov::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmKetrov::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsHook(*this, scope, kPaperCodes, kCustomPaperCode, 0x10000, UnmappedPaper::Low16);
+  PaperFieldFlagsHook(*this, scope, kPaperCodes, kCustomPaperCode, 0x10000, UnmappedPaper::Low16,
+                      UnreadableFlags::FromZero, FlagHookReads::PaperAgain);
 }

@@ -133,5 +133,6 @@ void CQvDdmKetrov2::CreateIgnoreIDTable() {
 void CQvDdmKetrov2::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmKetrov2::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsHook(*this, scope, ketrov::kPaperCodes, ketrov::kCustomPaperCode, 0x10000, UnmappedPaper::Low16);
+  PaperFieldFlagsHook(*this, scope, ketrov::kPaperCodes, ketrov::kCustomPaperCode, 0x10000, UnmappedPaper::Low16,
+                      UnreadableFlags::FromZero, FlagHookReads::PaperAgain);
 }

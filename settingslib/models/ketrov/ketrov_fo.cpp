@@ -222,5 +222,6 @@ int CQvDdmKetrovFO::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_
 void CQvDdmKetrovFO::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmKetrovFO::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsHook(*this, scope, ketrov::kPaperCodes, ketrov::kCustomPaperCode, 0x10000, UnmappedPaper::Low16);
+  PaperFieldFlagsHook(*this, scope, ketrov::kPaperCodes, ketrov::kCustomPaperCode, 0x10000, UnmappedPaper::Low16,
+                      UnreadableFlags::FromZero, FlagHookReads::PaperAgain);
 }

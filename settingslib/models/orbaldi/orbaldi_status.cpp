@@ -69,5 +69,6 @@ int CQvDdmOrbaldiPL_uKRW::SetForm_HJVer6(LONG length, LONG width, const char* na
 void CQvDdmOrbaldiPL_uKRW::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmOrbaldiPL_uKRW::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsHook(*this, scope, tembrol::kFormPaperCodes, tembrol::kUserPaperCode);
+  PaperFieldFlagsHook(*this, scope, tembrol::kFormPaperCodes, tembrol::kUserPaperCode, 0x10000, UnmappedPaper::Whole,
+                      UnreadableFlags::FromZero, FlagHookReads::PaperAgain);
 }

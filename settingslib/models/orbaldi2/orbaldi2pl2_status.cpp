@@ -62,5 +62,6 @@ int CQvDdmOrbaldi2_PL2::SetDeviceInfo(DeviceInfo* info) {
 void CQvDdmOrbaldi2_PL2::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmOrbaldi2_PL2::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsHook(*this, scope, kPaperCodes, tembrol::kUserPaperCode);
+  PaperFieldFlagsHook(*this, scope, kPaperCodes, tembrol::kUserPaperCode, 0x10000, UnmappedPaper::Whole,
+                      UnreadableFlags::FromZero, FlagHookReads::PaperAgain);
 }

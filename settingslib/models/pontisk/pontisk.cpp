@@ -203,7 +203,7 @@ int CQvDdmPontisk_a::GetPaperSizeByName(const char* paperName, const LONG* margi
 void CQvDdmPontisk_a::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmPontisk_a::SetAttributeTrueFunc()", owner_, logFlags_);
-  dorvel::vup::AfterSettingString(*this, scope, UnmappedPaper::None);
+  dorvel::vup::AfterSettingString(*this, scope);
 }
 
 void CQvDdmPontisk_a::CreateIgnoreIDTable() {

@@ -190,7 +190,8 @@ int CQvDdmSelmontLite::GetPaperSizeByName(const char* paperName, const LONG* mar
 void CQvDdmSelmontLite::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmSelmontLite::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsHook(*this, scope, kCustomPaperCode, 77, 0, UnmappedPaper::None);
+  PaperFieldFlagsHook(*this, scope, kCustomPaperCode, 77, 0, UnmappedPaper::None, UnreadableFlags::FromZero,
+                      FlagHookReads::FlagsFirst);
 }
 
 void CQvDdmSelmontLite::CreateIgnoreIDTable() {

@@ -76,5 +76,6 @@ int CQvDdmTembrol::SetJobOwner(int mode, const char* name) {
 void CQvDdmTembrol::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmTembrol::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsHook(*this, scope, kFormPaperCodes, kUserPaperCode, 0x10000, UnmappedPaper::Whole);
+  PaperFieldFlagsHook(*this, scope, kFormPaperCodes, kUserPaperCode, 0x10000, UnmappedPaper::Whole,
+                      UnreadableFlags::FromZero, FlagHookReads::PaperAgain);
 }

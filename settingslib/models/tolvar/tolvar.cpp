@@ -123,5 +123,6 @@ void CQvDdmTolvar::CreateIgnoreIDTable() {
 void CQvDdmTolvar::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmTolvar::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsHook(*this, scope, ketrov::kPaperCodes, ketrov::kCustomPaperCode);
+  PaperFieldFlagsHook(*this, scope, ketrov::kPaperCodes, ketrov::kCustomPaperCode, 0x10000, UnmappedPaper::Whole,
+                      UnreadableFlags::FromZero, FlagHookReads::PaperAgain);
 }

@@ -107,5 +107,6 @@ int CQvDdmVantoro2FO::GetStatus(PrintStatus* status) {
 void CQvDdmVantoro2FO::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmVantoro2FO::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsHook(*this, scope, v2fo::kCustomPaperFO, 77);
+  PaperFieldFlagsHook(*this, scope, v2fo::kCustomPaperFO, 77, 0x10000, UnmappedPaper::Whole, UnreadableFlags::FromZero,
+                      FlagHookReads::PaperAgain);
 }

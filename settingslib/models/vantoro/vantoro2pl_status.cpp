@@ -43,5 +43,6 @@ int CQvDdmVantoro2PL::SetDeviceInfo(DeviceInfo* info) {
 void CQvDdmVantoro2PL::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmVantoro2PL::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsHook(*this, scope, v2pl::kCustomPaper, v2pl::kCustomPaperCode);
+  PaperFieldFlagsHook(*this, scope, v2pl::kCustomPaper, v2pl::kCustomPaperCode, 0x10000, UnmappedPaper::Whole,
+                      UnreadableFlags::FromZero, FlagHookReads::PaperAgain);
 }

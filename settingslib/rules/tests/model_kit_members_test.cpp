@@ -12,6 +12,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/models/tests/read_order.h"
 #include "settingslib/rules/device_field_kit.h"
 #include "settingslib/rules/model_base.h"
 #include "settingslib/rules/model_kit.h"
@@ -963,11 +964,12 @@ class CKitFlags : public CQvDdmBase {
   using CQvDdmBase::CQvDdmBase;
   void SetAttributeTrueFunc() override {
     CTraceScope scope(u"SetEX成功時の処理関数", u"CKitFlags::SetAttributeTrueFunc()", owner_, logFlags_);
-    PaperFieldFlagsHook(*this, scope, kPaperCodes, 77, otherPaperFlags, unmapped, unreadable);
+    PaperFieldFlagsHook(*this, scope, kPaperCodes, 77, otherPaperFlags, unmapped, unreadable, reads);
   }
   static inline DWORD otherPaperFlags = 0x10000;
   static inline UnmappedPaper unmapped = UnmappedPaper::Whole;
   static inline UnreadableFlags unreadable = UnreadableFlags::FromZero;
+  static inline FlagHookReads reads = FlagHookReads::PaperFirst;
 };
 
 class KitFormFlags : public ModelTest {
@@ -1056,6 +1058,43 @@ TEST_F(KitFormFlags, UnmappedPaperSizes) {
   CKitFlags::unreadable = UnreadableFlags::FromZero;
 }
 
+
+// The hook reads the paper size and the flags in the order asked for; read again, an unmapped or unreadable
+// paper size is read a second time after the flags, and only then taken by its value.
+TEST_F(KitFormFlags, ReadsInTheirOrder) {
+  using R = FlagHookReads;
+  using U = UnmappedPaper;
+  struct Case {
+    R reads;
+    U unmapped;
+    LONG paper;
+    std::vector<unsigned> order;
+    LONG want;
+  } cases[] = {
+      {R::PaperFirst, U::Whole, 77, {8, 6}, 0xC},        {R::FlagsFirst, U::Whole, 77, {6, 8}, 0xC},
+      {R::FlagsFirst, U::None, 256, {6, 8}, 0xC},        {R::FlagsFirst, U::None, 9, {6, 8}, 0x10000},
+      {R::PaperAgain, U::Whole, 256, {8, 6}, 0xC},       {R::PaperAgain, U::Whole, 77, {8, 6, 8}, 0xC},
+      {R::PaperAgain, U::Low16, 0x1004D, {8, 6, 8}, 0xC}, {R::PaperAgain, U::Whole, 12, {8, 6, 8}, 0x10000},
+      {R::PaperAgain, U::Whole, kAbsent, {8, 6, 8}, 0x10000}, {R::PaperAgain, U::None, 77, {8, 6}, 0x10000},
+  };
+  for (const Case& c : cases) {
+    CKitFlags::reads = c.reads;
+    CKitFlags::unmapped = c.unmapped;
+    CMemoryItems::items.clear();
+    SetInt(12, 1);
+    Given({{8, c.paper}, {6, 0x10000}});
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+    EXPECT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
+    EXPECT_EQ(modeltest::Only(modeltest::ItemReads(s.sink.Texts(), "CKitFlags::SetAttributeTrueFunc()"), {6, 8}),
+              c.order)
+        << static_cast<int>(c.reads) << " " << c.paper;
+    EXPECT_EQ(Working(6), c.want) << static_cast<int>(c.reads) << " " << c.paper;
+    Close();
+  }
+  CKitFlags::reads = FlagHookReads::PaperFirst;
+  CKitFlags::unmapped = UnmappedPaper::Whole;
+}
 
 // SetForm within a model's limits: form numbers 1 to 20 and the edges within both units' windows go on to the
 // frame, anything else answers 0 without it.
