@@ -127,7 +127,7 @@ struct RZStatusSpec {
   bool nupFromZero = false;
 };
 // GetStatus: 0 when not initialised; the driver data built, the record's first four bytes cleared, then
-// the fields; 1.
+// the fields, the n-up pair, the paper source and last the texts; 1.
 int RZStatusBody(CQvDvmdRZ& object, PrintStatus* status, std::u16string_view detail, const RZStatusSpec& spec);
 // GetStatus over a status table: 0 when not initialised; the driver data built (its answer not used), the
 // record's first four bytes cleared, the table's fields and texts, then the class's own fields (`finish`); 1.
@@ -156,10 +156,11 @@ struct PixelField {
   DWORD id;
 };
 inline constexpr PixelField kHalfTonePixel[] = {{858, 594}};
-// Fields and then texts, read after the first texts.
+// Fields, texts and then pixel fields, read after the first texts.
 struct RZReadGroup {
   std::span<const RecordField> fields;
   std::span<const RecordTextField> texts = {};
+  std::span<const PixelField> pixels = {};
 };
 // What GetDeviceInfo reads, in this order: fixed words, the fields, the texts, further groups, the pixel
 // fields.

@@ -21,7 +21,9 @@ int RZStatusBody(CQvDvmdRZ& o, PrintStatus* status, std::u16string_view detail, 
   if (!o.CreatePDInfo() && spec.needsDriverData) return 0;
   BYTE* record = reinterpret_cast<BYTE*>(status);
   std::memset(record, 0, 4);
-  ApplyStatusSpec(o, record, spec.record);
+  StatusSpec fields = spec.record;
+  fields.texts = {};
+  ApplyStatusSpec(o, record, fields);
   // Pages per sheet and their order.
   int order = 0, pages = 0;
   o.GetData(&order, 140);
@@ -65,6 +67,8 @@ int RZStatusBody(CQvDvmdRZ& o, PrintStatus* status, std::u16string_view detail, 
     map.ToInterfaceValue(tray, &code);
     put(24, code);
   }
+  // The texts last.
+  for (const RecordTextField& t : spec.record.texts) ReadRecordText(o, record, t.offset, t.size, t.id);
   return 1;
 }
 
@@ -182,16 +186,20 @@ int RZDeviceInfoBody(CQvDvmdRZ& o, DeviceInfo* info, std::u16string_view detail,
   for (const FixedWord& w : reads.fixed) std::memcpy(record + w.offset, &w.value, 2);
   ReadRecordFields(o, record, reads.fields);
   for (const RecordTextField& t : reads.texts) o.GetData(reinterpret_cast<char*>(record + t.offset), t.size, t.id);
+  auto readPixels = [&](std::span<const PixelField> pixels) {
+    for (const PixelField& p : pixels) {
+      int pixel = 0;
+      o.GetData(&pixel, p.id);
+      const SHORT v = static_cast<SHORT>(HalftonePixelFromStored(pixel));
+      std::memcpy(record + p.offset, &v, 2);
+    }
+  };
   for (const RZReadGroup& g : reads.then) {
     ReadRecordFields(o, record, g.fields);
     for (const RecordTextField& t : g.texts) o.GetData(reinterpret_cast<char*>(record + t.offset), t.size, t.id);
+    readPixels(g.pixels);
   }
-  for (const PixelField& p : reads.pixels) {
-    int pixel = 0;
-    o.GetData(&pixel, p.id);
-    const SHORT v = static_cast<SHORT>(HalftonePixelFromStored(pixel));
-    std::memcpy(record + p.offset, &v, 2);
-  }
+  readPixels(reads.pixels);
   o.EndFunction();
   scope.TraceResult(u"Result", result);
   return result;
@@ -307,7 +315,7 @@ constexpr RecordField kThreeTypeFields[] = {{62, 136, 0, kV9}, {976, 141, 0, kV1
 constexpr RecordField kGrayDotErrDetectFields[] = {{990, 104, 0, kV11}, {1006, 98, 0, kV6}};
 constexpr RecordField kNupPageNumberField[] = {{924, 101, 0, kV6}};
 
-constexpr RecordTextField kTexts[] = {{360, 128, 84}, {488, 16, 85}, {2970, 68, 233}, {3038, 20, 151}};
+constexpr RecordTextField kTexts[] = {{488, 16, 85}, {360, 128, 84}, {2970, 68, 233}, {3038, 20, 151}};
 
 using words::Rows;
 constexpr auto kFields1630N = Rows(Rows(Rows(Rows(kCommonFields, kDuplexFields), kOffsetField),
@@ -347,37 +355,63 @@ constexpr RZStatusSpec kStatus2070N{{kFields2070N, kTexts}, kV5, false, true};
 
 // ---- device fields, read and written
 
-constexpr RecordField kDeviceCommon[] = {
-    {856, 592, 0, kD7},  {864, 593, 0, {}, 4}, {868, 595, 0, {}, 4}, {888, 527, 0, kD1},
-    {890, 529, 0, kD1},  {892, 514, 0, kD1},   {894, 515, 0, kD1},   {896, 768, 0, kD1},
-};
-constexpr RecordField kDevice1170Only[] = {{270, 541, 0, kD1}, {274, 549, 0, kD1}, {288, 552, 0, kD1},
-                                           {772, 531, 0, kD2}, {874, 533, 0, kD5}};
-constexpr RecordField kDevice1340Only[] = {{290, 550, 0, kD1}, {772, 531, 0, kD3}, {872, 532, 0, kD4},
+// The font and print-area options, the half-tone pattern and gamma, the luminosity and the show option.
+constexpr RecordField kDeviceAllotments[] = {
+    {888, 527, 0, kD1}, {890, 529, 0, kD1}, {892, 514, 0, kD1}, {894, 515, 0, kD1}};
+constexpr RecordField kDeviceHalftone[] = {{856, 592, 0, kD7}, {864, 593, 0, {}, 4}};
+constexpr RecordField kDeviceLuminosity[] = {{868, 595, 0, {}, 4}};
+constexpr RecordField kDeviceShow[] = {{896, 768, 0, kD1}};
+constexpr auto kDeviceHalftoneLuminosity = Rows(kDeviceHalftone, kDeviceLuminosity);
+constexpr auto kDeviceAllotmentsShow = Rows(kDeviceAllotments, kDeviceShow);
+constexpr auto kDeviceAllotmentsHalftone = Rows(kDeviceAllotments, kDeviceHalftone);
+constexpr auto kDeviceLuminosityShow = Rows(kDeviceLuminosity, kDeviceShow);
+
+// CQvDvmdRZ1170N, CQvDvmdRZ1170NTMB and CQvDvmdRZ1340N: options and memory, the half-tone items, the hoppers,
+// the allotments; the pixel last.
+constexpr RecordField kDevice1170Head[] = {
+    {270, 541, 0, kD1}, {274, 549, 0, kD1}, {288, 552, 0, kD1}, {772, 531, 0, kD2}};
+constexpr RecordField kDevice1170Hoppers[] = {{874, 533, 0, kD5}};
+constexpr RecordField kDevice1340Head[] = {{290, 550, 0, kD1}, {772, 531, 0, kD3}};
+constexpr RecordField kDevice1340Hoppers[] = {
+    {872, 532, 0, kD4}, {874, 533, 0, kD6}, {876, 534, 0, kD6}};
+constexpr auto kDeviceReads1170 =
+    Rows(Rows(kDevice1170Head, kDeviceHalftoneLuminosity), Rows(kDevice1170Hoppers, kDeviceAllotmentsShow));
+constexpr auto kDeviceReads1340 =
+    Rows(Rows(kDevice1340Head, kDeviceHalftoneLuminosity), Rows(kDevice1340Hoppers, kDeviceAllotmentsShow));
+
+// The later classes: options, memory and hoppers, the allotments, pattern and gamma, the pixel in its place,
+// then the luminosity, (the 1200 dpi items,) the show option and further options.
+constexpr RecordField kDevice1640Head[] = {
+    {772, 531, 0, kMemory1630N}, {874, 533, 0, kD6}, {876, 534, 0, kD6}, {878, 535, 0, kD6}};
+constexpr RecordField kDevice1630Head[] = {{290, 550, 0, kD1}, {772, 531, 0, kMemory1630N}, {872, 532, 0, kD4},
+                                           {874, 533, 0, kD6}, {876, 534, 0, kD6},          {878, 535, 0, kD6}};
+constexpr RecordField kDevice1420Head[] = {{290, 550, 0, kD1}, {772, 531, 0, kMemory1420N}, {872, 532, 0, kD4},
                                            {874, 533, 0, kD6}, {876, 534, 0, kD6}};
-constexpr RecordField kDevice1640Only[] = {{772, 531, 0, kMemory1630N}, {874, 533, 0, kD6}, {876, 534, 0, kD6},
-                                           {878, 535, 0, kD6}};
-constexpr RecordField kDevice1630Only[] = {{290, 550, 0, kD1}, {872, 532, 0, kD4}};
-constexpr RecordField kDevice1420Only[] = {{290, 550, 0, kD1},  {772, 531, 0, kMemory1420N}, {872, 532, 0, kD4},
-                                           {874, 533, 0, kD6},  {876, 534, 0, kD6},          {898, 596, 0, kD7},
-                                           {1304, 597, 0, {}, 4}, {1308, 599, 0, {}, 4}};
-constexpr RecordField kDevice1910Only[] = {{772, 531, 0, kMemory1910N}, {874, 533, 0, kD6}, {876, 534, 0, kD6},
-                                           {878, 535, 0, kD6},          {270, 541, 0, kD1}, {274, 549, 0, kD1},
-                                           {284, 551, 0, kD1},          {288, 552, 0, kD1}};
-constexpr RecordField kDevice2070Only[] = {{290, 550, 0, kD1}, {772, 531, 0, kMemory2070N}, {872, 532, 0, kD8},
+constexpr RecordField kDevice1910Head[] = {
+    {772, 531, 0, kMemory1910N}, {874, 533, 0, kD6}, {876, 534, 0, kD6}, {878, 535, 0, kD6}};
+constexpr RecordField kDevice2070Head[] = {{290, 550, 0, kD1}, {772, 531, 0, kMemory2070N}, {872, 532, 0, kD8},
                                            {874, 533, 0, kD9}, {876, 534, 0, kD9},          {880, 548, 0, kD1}};
 constexpr RecordField kDuplexUnitField[] = {{270, 541, 0, kD1}};
-constexpr PixelField kPixels1420N[] = {{858, 594}, {900, 598}};
+constexpr RecordField kDevice1910Options[] = {
+    {270, 541, 0, kD1}, {274, 549, 0, kD1}, {284, 551, 0, kD1}, {288, 552, 0, kD1}};
+constexpr RecordField kDevice1200Head[] = {{898, 596, 0, kD7}, {1304, 597, 0, {}, 4}};
+constexpr RecordField kDevice1200Tail[] = {{1308, 599, 0, {}, 4}};
+constexpr PixelField kPixel1200[] = {{900, 598}};
+constexpr auto kDevice1420Luminosity = Rows(kDeviceLuminosity, kDevice1200Head);
+constexpr auto kDevice1420Tail = Rows(kDevice1200Tail, kDeviceShow);
+constexpr auto kDevice1610Tail = Rows(kDeviceLuminosityShow, kDuplexUnitField);
+constexpr auto kDevice1910Tail = Rows(kDeviceLuminosityShow, kDevice1910Options);
+constexpr RZReadGroup kPixelThenShow[] = {{{}, {}, kHalfTonePixel}, {kDeviceLuminosityShow}};
+constexpr RZReadGroup kPixelThen1610[] = {{{}, {}, kHalfTonePixel}, {kDevice1610Tail}};
+constexpr RZReadGroup kPixelThen1910[] = {{{}, {}, kHalfTonePixel}, {kDevice1910Tail}};
+constexpr RZReadGroup kPixelsThen1420[] = {
+    {{}, {}, kHalfTonePixel}, {kDevice1420Luminosity, {}, kPixel1200}, {kDevice1420Tail}};
 constexpr FixedWord kDuplexUnitInstalled[] = {{270, 1}};
-
-constexpr auto kDeviceReads1170 = Rows(kDevice1170Only, kDeviceCommon);
-constexpr auto kDeviceReads1340 = Rows(kDevice1340Only, kDeviceCommon);
-constexpr auto kDeviceReads1640 = Rows(kDevice1640Only, kDeviceCommon);
-constexpr auto kDeviceReads1630 = Rows(Rows(kDevice1630Only, kDevice1640Only), kDeviceCommon);
-constexpr auto kDeviceReads1610 = Rows(kDeviceReads1640, kDuplexUnitField);
-constexpr auto kDeviceReads1420 = Rows(kDevice1420Only, kDeviceCommon);
-constexpr auto kDeviceReads1910 = Rows(kDevice1910Only, kDeviceCommon);
-constexpr auto kDeviceReads2070 = Rows(kDevice2070Only, kDeviceCommon);
+constexpr auto kDeviceReads1640 = Rows(kDevice1640Head, kDeviceAllotmentsHalftone);
+constexpr auto kDeviceReads1630 = Rows(kDevice1630Head, kDeviceAllotmentsHalftone);
+constexpr auto kDeviceReads1420 = Rows(kDevice1420Head, kDeviceAllotmentsHalftone);
+constexpr auto kDeviceReads1910 = Rows(kDevice1910Head, kDeviceAllotmentsHalftone);
+constexpr auto kDeviceReads2070 = Rows(kDevice2070Head, kDeviceAllotmentsHalftone);
 
 // The writes after the hoppers, in order; the last names the multiple-original field as the class's
 // description does.
@@ -458,9 +492,11 @@ constexpr RZDeviceField kDeviceWrites2070Head[] = {
 constexpr RZDeviceField kDuplexUnitWrite[] = {{"sDuplexUnit", 270, 541, kD1}};
 constexpr auto kDeviceWrites1170 = Rows(kDeviceWrites1170Head, kDeviceWritesOld);
 // CQvDvmdRZ2790N: the fields of CQvDvmdRZ1170N with its one memory selection.
-constexpr RecordField kDevice2790Only[] = {{270, 541, 0, kD1}, {274, 549, 0, kD1}, {288, 552, 0, kD1},
-                                           {772, 531, 0, kD14}, {874, 533, 0, kD5}};
-constexpr auto kDeviceReads2790 = Rows(kDevice2790Only, kDeviceCommon);
+constexpr RecordField kDevice2790Head[] = {{772, 531, 0, kD14}, {874, 533, 0, kD5}};
+constexpr RecordField kDevice2790Options[] = {{270, 541, 0, kD1}, {274, 549, 0, kD1}, {288, 552, 0, kD1}};
+constexpr auto kDeviceReads2790 = Rows(kDevice2790Head, kDeviceAllotmentsHalftone);
+constexpr auto kDevice2790Tail = Rows(kDeviceLuminosityShow, kDevice2790Options);
+constexpr RZReadGroup kPixelThen2790[] = {{{}, {}, kHalfTonePixel}, {kDevice2790Tail}};
 constexpr RZDeviceField kDeviceWrites2790Head[] = {
     {"sMemorySelect", 772, 531, kD14, DeviceWrite::Long},
     {"sRZHopper2", 874, 533, kD5, DeviceWrite::Long},
@@ -491,13 +527,14 @@ constexpr RecordField kFields1680CWRSL[] = {
     {1096, 221, 0, kV6},   {2860, 142, 0, {}, 4}, {2864, 143, 0, {}, 4}, {2868, 144, 0, {}, 4}, {2872, 145, 0, {}, 4},
 };
 constexpr RecordTextField kDocumentNameText[] = {{780, 52, 435}};
-constexpr auto kTexts1680CWRSL = Rows(kTexts, kDocumentNameText);
+constexpr auto kTexts1680CWRSL = Rows(kDocumentNameText, kTexts);
 constexpr RZStatusSpec kStatus1680CWRSL{{kFields1680CWRSL, kTexts1680CWRSL}, kV4, false, true, true};
 
 constexpr RecordField kDevice1680Shared[] = {
     {892, 514, 0, kD1},  {894, 515, 0, kD1},  {270, 541, 0, kD1},  {272, 541, 0, kD1},
-    {874, 533, 0, kD10}, {876, 534, 0, kD10}, {878, 535, 0, kD10}, {772, 531, 0, kMemory1680CWRSL},
+    {874, 533, 0, kD10}, {876, 534, 0, kD10}, {878, 535, 0, kD10},
 };
+constexpr RecordField kDevice1680Memory[] = {{772, 531, 0, kMemory1680CWRSL}};
 constexpr RecordField kDevice1680Nt[] = {{290, 550, 0, kD11}, {378, 555, 0, kV11}, {910, 553, 0, kV18},
                                          {920, 556, 0, kD1},  {328, 557, 0, kD13}, {922, 554, 0, kD1},
                                          {924, 560, 0, kD1}};
@@ -508,8 +545,8 @@ constexpr RecordTextField kDeviceTexts1680Nt[] = {{416, 36, 559}, {715, 24, 558}
 constexpr RecordTextField kDeviceTexts1680W9x[] = {{416, 36, 441}, {715, 24, 442}};
 constexpr auto kDeviceReads1680Nt = Rows(kDevice1680Shared, kDevice1680Nt);
 constexpr auto kDeviceReads1680W9x = Rows(kDevice1680Shared, kDevice1680W9x);
-constexpr auto kDeviceTextReads1680Nt = Rows(kDeviceTexts1680Shared, kDeviceTexts1680Nt);
-constexpr auto kDeviceTextReads1680W9x = Rows(kDeviceTexts1680Shared, kDeviceTexts1680W9x);
+// After the account texts: memory, then the confidential texts.
+constexpr RZReadGroup kDeviceThen1680[] = {{kDevice1680Memory, kDeviceTexts1680Shared}};
 
 // Written in this order: the options, memory and the stored-print texts, then the account items of the family.
 constexpr RZDeviceField kDeviceWrites1680Head[] = {
@@ -565,18 +602,25 @@ using namespace oem;
     return RZSetDeviceInfoBody(*this, d, u"" #Class "::SetDeviceInfo()", writes);        \
   }
 
-RZ_RECORDS(CQvDvmdRZ1630N, kStatus1630N, {kDeviceReads1630}, kDeviceWrites1630)
-RZ_RECORDS(CQvDvmdRZ1640N, kStatus1640N, {kDeviceReads1640}, kDeviceWrites1640)
-RZ_RECORDS(CQvDvmdRZ1610N, kStatus1640N, {kDeviceReads1610}, kDeviceWrites1610)
+RZ_RECORDS(CQvDvmdRZ1630N, kStatus1630N, (RZDeviceReads{kDeviceReads1630, {}, {}, {}, kPixelThenShow}),
+           kDeviceWrites1630)
+RZ_RECORDS(CQvDvmdRZ1640N, kStatus1640N, (RZDeviceReads{kDeviceReads1640, {}, {}, {}, kPixelThenShow}),
+           kDeviceWrites1640)
+RZ_RECORDS(CQvDvmdRZ1610N, kStatus1640N, (RZDeviceReads{kDeviceReads1640, {}, {}, {}, kPixelThen1610}),
+           kDeviceWrites1610)
 RZ_RECORDS(CQvDvmdRZ1170N, kStatus1170N, {kDeviceReads1170}, kDeviceWrites1170)
 RZ_RECORDS(CQvDvmdRZ1170NTMB, kStatus1170NTMB, {kDeviceReads1170}, kDeviceWrites1170)
-RZ_RECORDS(CQvDvmdRZ2790N, kStatus1170N, {kDeviceReads2790}, kDeviceWrites2790)
+RZ_RECORDS(CQvDvmdRZ2790N, kStatus1170N, (RZDeviceReads{kDeviceReads2790, {}, {}, {}, kPixelThen2790}),
+           kDeviceWrites2790)
 RZ_RECORDS(CQvDvmdRZ1340N, kStatus1340N, {kDeviceReads1340}, kDeviceWrites1340)
-RZ_RECORDS(CQvDvmdRZ1420N, kStatus1420N, (RZDeviceReads{kDeviceReads1420, kPixels1420N, kDuplexUnitInstalled}),
-           kDeviceWrites1420)
-RZ_RECORDS(CQvDvmdRZ1910N, kStatus1910N, {kDeviceReads1910}, kDeviceWrites1910)
-RZ_RECORDS(CQvDvmdRZ1910NTMB, kStatus1910NTMB, {kDeviceReads1910}, kDeviceWrites1910)
-RZ_RECORDS(CQvDvmdRZ2070N, kStatus2070N, {kDeviceReads2070}, kDeviceWrites2070)
+RZ_RECORDS(CQvDvmdRZ1420N, kStatus1420N,
+           (RZDeviceReads{kDeviceReads1420, {}, kDuplexUnitInstalled, {}, kPixelsThen1420}), kDeviceWrites1420)
+RZ_RECORDS(CQvDvmdRZ1910N, kStatus1910N, (RZDeviceReads{kDeviceReads1910, {}, {}, {}, kPixelThen1910}),
+           kDeviceWrites1910)
+RZ_RECORDS(CQvDvmdRZ1910NTMB, kStatus1910NTMB, (RZDeviceReads{kDeviceReads1910, {}, {}, {}, kPixelThen1910}),
+           kDeviceWrites1910)
+RZ_RECORDS(CQvDvmdRZ2070N, kStatus2070N, (RZDeviceReads{kDeviceReads2070, {}, {}, {}, kPixelThenShow}),
+           kDeviceWrites2070)
 
 #undef RZ_RECORDS
 
@@ -586,7 +630,8 @@ int CQvDvmdRZ1680CWRSL::GetStatus(PrintStatus* s) {
 int CQvDvmdRZ1680CWRSL::GetDeviceInfo(DeviceInfo* d) {
   const bool w9x = (osCode() & 0x100) != 0;
   const RZDeviceReads reads{w9x ? std::span<const RecordField>(kDeviceReads1680W9x) : kDeviceReads1680Nt, {}, {},
-                            w9x ? std::span<const RecordTextField>(kDeviceTextReads1680W9x) : kDeviceTextReads1680Nt};
+                            w9x ? std::span<const RecordTextField>(kDeviceTexts1680W9x) : kDeviceTexts1680Nt,
+                            kDeviceThen1680};
   return RZDeviceInfoBody(*this, d, u"CQvDvmdRZ1680CWRSL::GetDeviceInfo()", reads);
 }
 int CQvDvmdRZ1680CWRSL::SetDeviceInfo(DeviceInfo* d) {

@@ -5,6 +5,7 @@
 
 #include "settingslib/ddm/ddm_items.h"
 #include "settingslib/models/tests/oem_rz_fixture.h"
+#include "settingslib/models/tests/read_order.h"
 
 extern "C" {
 int qvPAPI_GetStatus(ApiHandle*, PrintStatus*);
@@ -274,6 +275,56 @@ TEST_F(OemRZRecords, StatusFields) {
   RunStatusFields({{{{216, 1}}, 24, 109}, {{{215, 1}}, 6, 1}, {{{231, 1}}, 936, 1}, {{{101, 1}}, 924, 0}});
   InstallRZ(k1170NTMB, Family::Nt);
   RunStatusFields({{{{231, 1}}, 936, 0}, {{{137, 3}}, 22, 13}});
+}
+
+// The items the status and device records read, in their order: the status texts last, the form name first;
+// the device record's fields in each class's own order, the half-tone pixel where the class reads it.
+TEST_F(OemRZRecords, ReadsInTheirOrder) {
+  using V = std::vector<unsigned>;
+  const V texts = {85, 84, 233, 151};
+  const struct {
+    RZ model;
+    Family family;
+    V device;
+  } cases[] = {
+      {k1170N, Family::Nt, {541, 549, 552, 531, 592, 593, 595, 533, 527, 529, 514, 515, 768, 594}},
+      {k1170NTMB, Family::Nt, {541, 549, 552, 531, 592, 593, 595, 533, 527, 529, 514, 515, 768, 594}},
+      {k1340N, Family::Nt, {550, 531, 592, 593, 595, 532, 533, 534, 527, 529, 514, 515, 768, 594}},
+      {k1630N, Family::Nt, {550, 531, 532, 533, 534, 535, 527, 529, 514, 515, 592, 593, 594, 595, 768}},
+      {k1640N, Family::Nt, {531, 533, 534, 535, 527, 529, 514, 515, 592, 593, 594, 595, 768}},
+      {k1420N, Family::Nt,
+       {550, 531, 532, 533, 534, 527, 529, 514, 515, 592, 593, 594, 595, 596, 597, 598, 599, 768}},
+      {k1910N, Family::Nt, {531, 533, 534, 535, 527, 529, 514, 515, 592, 593, 594, 595, 768, 541, 549, 551, 552}},
+      {k2070N, Family::Nt, {550, 531, 532, 533, 534, 548, 527, 529, 514, 515, 592, 593, 594, 595, 768}},
+      {k1680CWRSL, Family::Nt,
+       {514, 515, 541, 541, 533, 534, 535, 550, 555, 553, 556, 557, 554, 560, 559, 558, 531, 432, 433}},
+      {k1680CWRSL, Family::W9x,
+       {514, 515, 541, 541, 533, 534, 535, 550, 276, 277, 278, 279, 280, 441, 442, 531, 432, 433}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(RZName(c.model)) + " on the " + FamilyName(c.family));
+    InstallRZ(c.model, c.family);
+    StartItems();
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+    PrintStatus status{};
+    ASSERT_EQ(h->object->GetStatus(&status), 1);
+    V status_ = {140, 138};
+    if (c.model == k1680CWRSL) status_.push_back(435);
+    status_.insert(status_.end(), texts.begin(), texts.end());
+    const V statusReads = ItemReads(s.sink.Texts());
+    EXPECT_EQ(Only(statusReads, {140, 138, 435, 85, 84, 233, 151}), status_);
+    // No text before the n-up pair and the paper source.
+    const V tail = Only(statusReads, {140, 138, 216, 221, 13, 85});
+    ASSERT_FALSE(tail.empty());
+    EXPECT_EQ(tail.back(), 85u);
+    const auto before = s.sink.rows.size();
+    DeviceInfo d{};
+    h->object->GetDeviceInfo(&d);
+    const auto lines = s.sink.Texts();
+    EXPECT_EQ(ItemReads(std::vector<std::string>(lines.begin() + static_cast<long>(before), lines.end())), c.device);
+    Close();
+  }
 }
 
 TEST_F(OemRZRecords, StatusNumbersAndTexts) {
