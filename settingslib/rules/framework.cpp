@@ -175,11 +175,16 @@ int CTableRule::Check(CAttrSet* set) {
       CheckFlags flags;
       if (spec_.flags && spec_.flagCall == FlagCall::BeforeRows) AskFlags(set, flags);
       std::span<const Arg> rows = spec_.rows;
-      for (const RuleGroup& g : spec_.groups)
-        if (g.test ? set && g.test(owner_, *set) : g.id == 0 || GetAttrInt(set, g.id) == g.value) {
-          rows = g.rows;
-          break;
-        }
+      if (spec_.choose) {
+        const int chosen = set ? spec_.choose(owner_, *set) : -1;
+        if (chosen >= 0 && static_cast<size_t>(chosen) < spec_.groups.size()) rows = spec_.groups[chosen].rows;
+      } else {
+        for (const RuleGroup& g : spec_.groups)
+          if (g.test ? set && g.test(owner_, *set) : g.id == 0 || GetAttrInt(set, g.id) == g.value) {
+            rows = g.rows;
+            break;
+          }
+      }
       int r = 0;
       if (Evaluate(set, rows, &r, flags)) result = r;
       if (rule_values::IsFlagResult(result)) result = FlagResult(set, result, flags);

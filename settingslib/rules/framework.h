@@ -75,6 +75,10 @@ enum class FlagCall { BeforeRows, AtFirstFlagRow };
 // A condition of a row group that the model decides (an owner's LO_CSR_ helper).
 using GroupTest = bool (*)(CMemberLists& owner, CAttrSet& set);
 
+// The row group a rule evaluates, chosen once per check by the model (an owner's LO_CSR_ helper asked once,
+// then attributes read): the group's index, or -1 for none (the rule's own rows).
+using GroupChoice = int (*)(CMemberLists& owner, CAttrSet& set);
+
 // Rows chosen by a condition: the group applies when the integer attribute `id` equals `value` (an id of 0
 // applies always), or, with a test, when the test holds. The first group that applies is evaluated.
 struct RuleGroup {
@@ -97,6 +101,8 @@ struct RuleSpec {
   std::span<const RuleGroup> groups = {};
   FlagProvider flags = nullptr;
   FlagCall flagCall = FlagCall::BeforeRows;
+  // With a choice, the groups' own conditions are not asked.
+  GroupChoice choose = nullptr;
 
   // Values per row: one per input (less the column input), then one result per column or one result.
   constexpr size_t stride() const {
@@ -105,7 +111,7 @@ struct RuleSpec {
 
   constexpr RuleSpec(const char* n, const char* o, std::span<const RuleInput> in, std::span<const Arg> cols,
                      std::span<const Arg> r, int def = 1, RuleHook h = nullptr, std::span<const RuleGroup> g = {},
-                     FlagProvider f = nullptr, FlagCall when = FlagCall::BeforeRows)
+                     FlagProvider f = nullptr, FlagCall when = FlagCall::BeforeRows, GroupChoice c = nullptr)
       : name(n),
         owner(o),
         inputs(in),
@@ -115,7 +121,8 @@ struct RuleSpec {
         hook(h),
         groups(g),
         flags(f),
-        flagCall(when) {
+        flagCall(when),
+        choose(c) {
     // A rule with columns needs the column input and at least one more.
     if (!columns.empty() && inputs.size() < 2) throw "a rule with columns needs at least two inputs";
     if (rows.size() % stride() != 0) throw "rule rows do not fill whole lines";

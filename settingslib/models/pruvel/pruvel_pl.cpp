@@ -358,7 +358,6 @@ int CQvDdmPruvelPL::SetDeviceInfo(DeviceInfo* info) {
 
 int CQvDdmPruvelPL::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                      int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
   return pruvel::StapleBits(*this, set, kStapleWindow);

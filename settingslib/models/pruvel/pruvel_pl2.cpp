@@ -573,7 +573,6 @@ int CQvDdmPruvelPL2::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set,
   if (twoTray || oneTray)
     return CQvDdmPruvelPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), block, twoTray,
                                                                         oneTray);
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (!block) return 1;
@@ -589,7 +588,6 @@ int CQvDdmPruvelPL2::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING(CAttrSet* set, st
   if (twoTray || oneTray)
     return CQvDdmPruvelPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING(set, std::move(scratch), block, twoTray,
                                                                      oneTray);
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING", nullptr, 0);
   scratch.reset();
   if (!block) return 0;

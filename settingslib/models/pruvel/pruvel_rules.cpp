@@ -247,7 +247,6 @@ using namespace pruvel;
 
 int CQvDdmPruvel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                int* feeder, int* twoTray, int* oneTray) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   // Each user paper read once for every window.
   const PaperWindow windows[] = {kFeederWindow, kTwoTrayFeederWindow, kOneTrayFeederWindow};
@@ -259,7 +258,6 @@ int CQvDdmPruvel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::u
 
 int CQvDdmPruvel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                             int* feeder, int* twoTray, int* oneTray) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING", nullptr, 0);
   if (feeder && CustomPaperWithin(set, kFeederWindow)) *feeder = 1;
   if (twoTray && CustomPaperWithin(set, kTwoTrayFeederWindow)) *twoTray = 1;
@@ -270,7 +268,6 @@ int CQvDdmPruvel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING(CAttrSet* set, std::
 
 int CQvDdmPruvel::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* flags, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   UserPaperFlags(*this, kPrintableWindow, flags, 20);
   scratch.reset();
@@ -279,7 +276,6 @@ int CQvDdmPruvel::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
 
 int CQvDdmPruvel::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                      int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   return CustomPaperWithin(set, kDuplexWindow) ? 1 : 0;
@@ -287,7 +283,6 @@ int CQvDdmPruvel::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_
 
 int CQvDdmPruvel::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                    int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
   return StapleBits(*this, set, kStapleWindow);
@@ -295,7 +290,6 @@ int CQvDdmPruvel::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_pt
 
 int CQvDdmPruvel::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                    int* flags, int count, int perSize) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   // Each user paper read once for both stackers; the second array follows the first.
   const PaperWindow windows[] = {kHighCapacityStackerWindow, kStackerWindow};
@@ -307,7 +301,6 @@ int CQvDdmPruvel::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION(CAttrSet*, st
 
 int CQvDdmPruvel::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                               int* highCapacity, int* stacker, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERPAPER", nullptr, 0);
   if (highCapacity && CustomPaperWithin(set, kHighCapacityStackerWindow)) *highCapacity = 1;
   if (stacker && CustomPaperWithin(set, kStackerWindow)) *stacker = 1;
@@ -317,7 +310,6 @@ int CQvDdmPruvel::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERPAPER(CAttrSet* set, std
 
 int CQvDdmPruvel::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                          int* flags, int count, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   UserPaperFlags(*this, kFolioWindow, flags, count);
   scratch.reset();

@@ -666,20 +666,23 @@ inline constexpr auto kLandscape3Rows = EdgeStapleRows<PairCount(kLandscape3)>(k
 inline constexpr auto kLandscape4Rows = EdgeStapleRows<PairCount(kLandscape4)>(kLandscape4);
 static_assert(kPortrait3Rows.size() == 4 * 22 && kPortrait4Rows.size() == 4 * 28);
 static_assert(kLandscape3Rows.size() == 4 * 22 && kLandscape4Rows.size() == 4 * 28);
-// Whether the sheet is upright (by the portrait operation) and the number of holes (445) is `Holes`.
-template <bool Upright, LONG Holes>
-bool SheetWithHoles(CMemberLists& owner, CAttrSet& set) {
-  return GetAttrInt(&set, 445) == Holes && kUpright(owner, set) == Upright;
+// The sheet's turn asked once (the portrait operation), then the number of holes (445): 2 the three-hole rows, 1
+// the four-hole rows, any other none.
+inline int SheetAndHoles(CMemberLists& owner, CAttrSet& set) {
+  const bool upright = kUpright(owner, set);
+  const LONG holes = GetAttrInt(&set, 445);
+  if (holes != 1 && holes != 2) return -1;
+  return (upright ? 0 : 2) + (holes == 2 ? 0 : 1);
 }
 inline constexpr RuleGroup kPunchStapleGroups[] = {
-    {0, 0, kPortrait3Rows, SheetWithHoles<true, 2>},
-    {0, 0, kPortrait4Rows, SheetWithHoles<true, 1>},
-    {0, 0, kLandscape3Rows, SheetWithHoles<false, 2>},
-    {0, 0, kLandscape4Rows, SheetWithHoles<false, 1>},
+    {0, 0, kPortrait3Rows},
+    {0, 0, kPortrait4Rows},
+    {0, 0, kLandscape3Rows},
+    {0, 0, kLandscape4Rows},
 };
 inline constexpr RuleInput kPunchStapleIn[] = {{262}, {341}, {320}};
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kPunchStapleIn, {}, {}, A, nullptr,
-                                             kPunchStapleGroups};
+                                             kPunchStapleGroups, nullptr, FlagCall::BeforeRows, SheetAndHoles};
 
 // 53. and 54. No punch on the special paper types from the bypass tray, nor while a cover or insert sheet
 // comes from "Tray5".

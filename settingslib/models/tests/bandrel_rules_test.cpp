@@ -1,8 +1,10 @@
 // CQvDdmBandrel's constraint rules: covers, print type, forms, paper, trays, duplex, page composition, binding
 // margin, insert sheets, colour, tray module, print mode and hard disk.
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/win/simulated_sleep.h"
 #include "settingslib/catalogue/bandrel_drivers.h"
 #include "settingslib/models/bandrel/bandrel.h"
 #include "settingslib/models/tests/bandrel_items.h"
@@ -224,6 +226,36 @@ TEST_F(BandrelRules, ColourFormsPrintTypeTraysAndModes) {
   // Under application value 2 no user name is needed.
   qvPAPI_SetApplication(2);
   RunRules({{"Copies:1", {{334, 1}, kHardDisk}, ""}});
+}
+
+// The user-paper operation adds no yield of its own to the twenty papers' reads, its scratch rule and its scope.
+TEST_F(BandrelRules, UserPaperOperationDoesNotYield) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* o = dynamic_cast<CQvDdmBandrel*>(h->object);
+  ASSERT_NE(o, nullptr);
+  o->CreatePDInfo();
+  const auto yields = [](auto&& call) {
+    const auto before = plat::testing::SimulatedYieldsLeftOut();
+    call();
+    return plat::testing::SimulatedYieldsLeftOut() - before;
+  };
+  LONG longEdge = 0, shortEdge = 0;
+  char name[64] = {};
+  const auto form = yields([&] { o->GetForm(1, &longEdge, &shortEdge, name, sizeof name); });
+  const auto own = yields([&] {
+    auto scratch = std::make_unique<CConstraintRule>(*o, "");
+    CTraceScope scope(u"", u"LO_CSR_", nullptr, 0);
+  });
+  CAttrSet set(true);
+  int flags[20] = {};
+  EXPECT_EQ(yields([&] {
+              o->LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(&set, std::make_unique<CConstraintRule>(*o, ""), flags,
+                                                              0, 0);
+            }),
+            20 * form + own);
+  Close();
 }
 
 }  // namespace

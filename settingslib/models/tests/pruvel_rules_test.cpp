@@ -1,10 +1,15 @@
 // CQvDdmPruvel's constraint rules as tables of refused and allowed settings, by group.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/win/simulated_sleep.h"
+#include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/pruvel_drivers.h"
 #include "settingslib/models/pruvel/pruvel.h"
 #include "settingslib/models/tests/pruvel_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -401,6 +406,113 @@ TEST_F(PruvelRules, StaplesAndPunchesByTheSheetFromFixedTrays) {
       {"OutBin:Finisher,OutPaper:A4,PaperSource:Tray2,Punch:Upper,Nup:2Up-Jun", twoHoles, ""},
       {"OutBin:Finisher,OutPaper:A4,PaperSource:Tray4,Punch:Upper", twoHoles, ""},
   });
+}
+
+// The rule operations of every generation run without yielding.
+TEST_F(PruvelRules, RuleOperationsDoNotYield) {
+  const struct {
+    std::string driver;
+    const char* version;
+    void (*items)();
+  } generations[] = {{catalogue::PruvelDriverName(1), "2.6.0.9", PruvelItems},
+                     {catalogue::PruvelDriverName(1), "2.7.0.14", PruvelPLItems},
+                     {catalogue::PruvelDriverName(2), "2.7.2.3", PruvelPL2Items}};
+  plat::testing::ScopedSimulatedSleep simulated;
+  for (const auto& g : generations) {
+    SCOPED_TRACE(g.version);
+    Install(g.driver, g.version, g.items);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    auto* o = dynamic_cast<CQvDdmPruvel*>(h->object);
+    ASSERT_NE(o, nullptr);
+    o->CreatePDInfo();
+    CAttrSet set(true);
+    int flags[80] = {}, a[20] = {}, b[20] = {};
+    auto scratch = [o] { return std::make_unique<CConstraintRule>(*o, ""); };
+    const auto yields = [](auto&& call) {
+      const auto before = plat::testing::SimulatedYieldsLeftOut();
+      call();
+      return plat::testing::SimulatedYieldsLeftOut() - before;
+    };
+    // The user papers' own reads yield; the operations add no yield of their own.
+    LONG longEdge = 0, shortEdge = 0;
+    char name[64] = {};
+    const auto form = yields([&] { o->GetForm(1, &longEdge, &shortEdge, name, sizeof name); });
+    const struct {
+      const char* name;
+      std::function<void()> call;
+      uint64_t yields;
+    } operations[] = {
+        {"source user papers", [&] { o->LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(&set, scratch(), flags, a, b); },
+         20 * form},
+        {"source user papers, one block",
+         [&] { o->LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(&set, scratch(), flags, nullptr, nullptr); }, 20 * form},
+        {"source custom paper", [&] { o->LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING(&set, scratch(), flags, a, b); }, 0},
+        {"source custom paper, one block",
+         [&] { o->LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING(&set, scratch(), flags, nullptr, nullptr); }, 0},
+        {"staple", [&] { o->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(&set, scratch(), 0, 0, 0); }, 0},
+        {"stacker user papers",
+         [&] { o->LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION(&set, scratch(), flags, 20, 2); }, 20 * form},
+        {"folio user papers", [&] { o->LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(&set, scratch(), flags, 20, 0); },
+         20 * form},
+        {"printable user papers", [&] { o->LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(&set, scratch(), flags, 0, 0); },
+         20 * form},
+        {"duplex custom paper", [&] { o->LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(&set, scratch(), 0, 0, 0); }, 0},
+        {"stacker custom paper", [&] { o->LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERPAPER(&set, scratch(), a, b, 0); }, 0},
+    };
+    // The scratch rule handed in is made and dropped, and the operation's trace scope opened and closed.
+    const auto own = yields([&] {
+      scratch();
+      CTraceScope scope(u"", u"LO_CSR_", nullptr, 0);
+    });
+    for (const auto& op : operations) EXPECT_EQ(yields(op.call), op.yields + own) << op.name;
+    Close();
+  }
+}
+
+// The class counting its portrait operation's calls.
+class CCountingPruvel : public CQvDdmPruvel {
+ public:
+  using CQvDdmPruvel::CQvDdmPruvel;
+  static inline int portraits = 0;
+  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int a,
+                                  int b) override {
+    ++portraits;
+    return CQvDdmPruvel::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), flag, a, b);
+  }
+};
+
+// The staple and punch rule asks the sheet's turn once on every check whose inputs are there, then takes the
+// rows of the number of holes.
+TEST_F(PruvelRules, StapleAndPunchAsksTheTurnOnce) {
+  InstallUnregistered<CCountingPruvel> model(machine, std::string(catalogue::kFixtel7100Pcl.name), "2.6.0.9",
+                                             kKindPrinter, 0, 1);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    std::vector<Item> items;
+    int answer, portraits;
+  } cases[] = {
+      // B5 portrait, left punch with the left staples: three holes refuse, four holes and none allow.
+      {{{262, 13}, {341, 1}, {320, 2}, {445, 2}, {7, 1}, {295, 1}}, 0, 1},
+      {{{262, 13}, {341, 1}, {320, 2}, {445, 1}, {7, 1}, {295, 1}}, 1, 1},
+      {{{262, 13}, {341, 1}, {320, 2}, {445, 0}, {7, 1}, {295, 1}}, 1, 1},
+      {{{262, 13}, {341, 1}, {320, 2}, {7, 1}, {295, 1}}, 1, 1},
+      {{{262, 12}, {341, 1}, {320, 2}, {445, 2}, {7, 2}, {295, 1}}, 0, 1},
+      {{{262, 12}, {341, 1}, {320, 2}, {445, 1}, {7, 2}, {295, 1}}, 1, 1},
+      // An input missing: no rows and no question.
+      {{{262, 13}, {341, 1}, {445, 2}, {7, 1}, {295, 1}}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CAttrSet set(true);
+    const std::string items = FillRuleSet(set, c.items);
+    CCountingPruvel::portraits = 0;
+    EXPECT_EQ(rule->Check(&set), c.answer) << items;
+    EXPECT_EQ(CCountingPruvel::portraits, c.portraits) << items;
+  }
+  Close();
 }
 
 }  // namespace

@@ -73,6 +73,50 @@ TEST(TableRule, PlainRowsAndGroups) {
   EXPECT_EQ(o.rules.size(), 2u);
 }
 
+// A choice picks the group once per check, without the groups' own conditions: attribute 12 names the group,
+// -1 (or a number past the groups) none; it is asked only on checks whose inputs are all there.
+int choices = 0;
+int GroupOfTwelve(CMemberLists&, CAttrSet& set) {
+  ++choices;
+  return GetAttrInt(&set, 12);
+}
+bool NeverAsked(CMemberLists&, CAttrSet&) {
+  ADD_FAILURE() << "a group's own test was asked";
+  return false;
+}
+constexpr Arg kRefuseAll[] = {
+    X, X, P,
+};
+constexpr Arg kAllowRowsForChoice[] = {
+    X, X, A,
+};
+constexpr RuleGroup kChosenGroups[] = {{0, 0, kAllowRowsForChoice, NeverAsked}, {0, 0, kRefuseAll, NeverAsked}};
+constexpr RuleSpec CSR_CHOSEN{"CSR_CHOSEN", "CQvDdmTest", kPlainIn, {}, {}, 1, nullptr, kChosenGroups, nullptr,
+                              FlagCall::BeforeRows, GroupOfTwelve};
+
+TEST(TableRule, GroupsByChoice) {
+  Owner o;
+  CTableRule& rule = o.Make<CTableRule>(CSR_CHOSEN);
+  const struct {
+    LONG group;
+    int want;
+  } cases[] = {{0, 1}, {1, 0}, {-1, 1}, {2, 1}};
+  for (const auto& c : cases) {
+    CAttrSet set(true);
+    Put(set, 10, 1);
+    Put(set, 11, 2);
+    Put(set, 12, c.group);
+    choices = 0;
+    EXPECT_EQ(rule.Check(&set), c.want) << c.group;
+    EXPECT_EQ(choices, 1) << c.group;
+  }
+  CAttrSet missing(true);
+  Put(missing, 10, 1);
+  choices = 0;
+  EXPECT_EQ(rule.Check(&missing), 0);
+  EXPECT_EQ(choices, 0);
+}
+
 // Media type (20, a text) and source (10); the text conditions and text columns come from constant tables.
 constexpr RuleInput kTextIn[] = {{20, kAttrString}, {10}};
 constexpr Arg kTextRows[] = {
