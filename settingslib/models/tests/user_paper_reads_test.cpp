@@ -11,12 +11,14 @@
 #include "settingslib/catalogue/kelvaro_drivers.h"
 #include "settingslib/catalogue/pruvel_drivers.h"
 #include "settingslib/catalogue/wistrac_drivers.h"
+#include "settingslib/catalogue/yostra_drivers.h"
 #include "settingslib/models/tests/frelsk_items.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
 #include "settingslib/models/tests/kelvaro_items.h"
 #include "settingslib/models/tests/pruvel_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/wistrac_items.h"
+#include "settingslib/models/tests/yostra_items.h"
 
 namespace modeltest {
 namespace {
@@ -85,6 +87,14 @@ const std::vector<ReadFamily>& Families() {
            {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 0}, {295, 1}, {7, 1}, {262, 267}, {8, 264}}, 0},
            {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 1}, {295, 1}, {7, 1}, {262, 267}, {8, 9}}, 0},
        }},
+      // The staple class reads a user paper as the output size whatever the finisher and the staple position.
+      {"Yostra", [] { return catalogue::YostraDriverName(); }, "2.7.0.5", YostraItems,
+       {
+           {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 2}, {262, 264}, {807, 3}, {295, 1}, {7, 1}}, 1},
+           {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 2}, {262, 264}, {807, 0}, {295, 1}, {7, 1}}, 1},
+           {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 11}, {262, 264}, {807, 3}, {295, 1}, {7, 1}}, 1},
+           {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 2}, {262, 9}, {807, 3}, {295, 1}, {7, 1}}, 0},
+       }},
   };
   return families;
 }
@@ -111,7 +121,7 @@ TEST_P(UserPaperReads, OncePerPaperOnEveryCheck) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, UserPaperReads, ::testing::Range<size_t>(0, 6),
+INSTANTIATE_TEST_SUITE_P(Families, UserPaperReads, ::testing::Range<size_t>(0, 7),
                          [](const ::testing::TestParamInfo<size_t>& p) { return Families()[p.param].name; });
 
 }  // namespace

@@ -65,11 +65,13 @@ int CQvDdmYostra::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_pt
   if (!scratch) return 0;
   const LONG staple = EvaluateFact(std::move(scratch), set, kStapleClassFact);
   if (staple) return staple;
-  // A user paper as the output size: both edges when it is stored within the staple window and the finisher
-  // is fitted, unless saddle stitching is asked for.
+  // A user paper as the output size, read in every case: both edges when it is stored within the staple window
+  // and the finisher is fitted, unless saddle stitching is asked for.
   const int k = UserSizeIndex(GetAttrInt(set, 262));
-  if (k < 0 || GetAttrInt(set, 807) != 3 || GetAttrInt(set, 320) == 11) return 0;
-  return UserPaperInWindow(*this, k + 1, kStaplePaper) ? 3 : 0;
+  const LONG position = GetAttrInt(set, 320);
+  if (k < 0) return 0;
+  const bool within = UserPaperInWindow(*this, k + 1, kStaplePaper);
+  return within && GetAttrInt(set, 807) == 3 && position != 11 ? 3 : 0;
 }
 
 int CQvDdmYostra::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
