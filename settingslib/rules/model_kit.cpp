@@ -156,8 +156,13 @@ int SetFormChecked(CDrvQvBase& o, std::u16string_view caption, std::u16string_vi
 
 int SetFormHJVer6Checked(CDrvQvBase& o, std::u16string_view detail, const LONG mm[4], const LONG inch[4], LONG length,
                          LONG width, const char* name, int unit, int sharing) {
+  return SetFormHJVer6Checked(o, u"", detail, mm, inch, length, width, name, unit, sharing);
+}
+
+int SetFormHJVer6Checked(CDrvQvBase& o, std::u16string_view caption, std::u16string_view detail, const LONG mm[4],
+                         const LONG inch[4], LONG length, LONG width, const char* name, int unit, int sharing) {
   Sleep(0);
-  CTraceScope scope(u"", detail, o.OwnerWindow(), o.GetLogFlags());
+  CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
   if (!o.initialised()) return 0;
   if (!o.CheckUserFormSize(1, 50, mm, inch, 1, length, width, unit)) {
     scope.TraceResult(u"Result", 0);

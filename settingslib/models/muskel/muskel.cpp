@@ -11,6 +11,7 @@
 #include "settingslib/models/muskel/muskel_records.h"
 #include "settingslib/models/muskel/muskel_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_trace_kit.h"
 
 namespace muskel {
 namespace {
@@ -227,7 +228,7 @@ CQvDdmMuskel_31::CQvDdmMuskel_31(DWORD logFlags, const char* printerName, const 
 CQvDdmMuskel_31::~CQvDdmMuskel_31() = default;
 
 int CQvDdmMuskel_31::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmMuskel_31::SetForm()", kFormMm, kFormInch, n, longEdge,
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmMuskel_31::SetForm()", u"", kFormMm, kFormInch, n, longEdge,
                         shortEdge, name, unit);
 }
 
@@ -245,6 +246,6 @@ int CQvDdmMuskel_31::GetPaperSizeByName(const char* paperName, const LONG* margi
 
 void CQvDdmMuskel_31::CreateIgnoreIDTable() {
   Sleep(0);
-  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

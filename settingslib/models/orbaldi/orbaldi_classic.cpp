@@ -17,6 +17,7 @@
 #include "settingslib/models/yostra/yostra_print.h"
 #include "settingslib/rules/common_output.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_trace_kit.h"
 #include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/record_maps.h"
@@ -252,7 +253,7 @@ CQvDdmOrbaldi::CQvDdmOrbaldi(DWORD logFlags, const char* printerName, const char
 CQvDdmOrbaldi::~CQvDdmOrbaldi() = default;
 
 int CQvDdmOrbaldi::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmOrbaldi::SetForm()", kFormMm, kFormInch, n, longEdge,
+  return SetFormChecked(*this, u"ユーザー定義用紙の登録", u"CQvDdmOrbaldi::SetForm()", kFormMm, kFormInch, n, longEdge,
                         shortEdge, name, unit);
 }
 
@@ -276,7 +277,7 @@ void CQvDdmOrbaldi::SetAttributeTrueFunc() {
 
 void CQvDdmOrbaldi::CreateIgnoreIDTable() {
   Sleep(0);
-  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }
 
@@ -293,6 +294,6 @@ CQvDdmOrbaldiVariant1::~CQvDdmOrbaldiVariant1() = default;
 
 void CQvDdmOrbaldiVariant1::CreateIgnoreIDTable() {
   Sleep(0);
-  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

@@ -5,9 +5,14 @@
 
 #include "platform/text/text.h"
 #include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/catalogue/muskel_drivers.h"
+#include "settingslib/catalogue/trovin_drivers.h"
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/models/orbaldi/orbaldi_classic.h"
+#include "settingslib/models/tests/muskel_items.h"
 #include "settingslib/models/tests/orbaldi_classic_items.h"
+#include "settingslib/models/tests/trovin_items.h"
+#include "settingslib/rules/tests/trace_lines.h"
 
 namespace {
 
@@ -370,6 +375,49 @@ TEST_F(OrbaldiClassicDevice, FormFlagsAfterASet) {
   EXPECT_EQ(Working(6), 0xC);
   EXPECT_EQ(qvPAPI_SetEX(h, "PaperSize:A4"), 1);
   EXPECT_EQ(Working(6), 0);
+}
+
+// The user-paper and ignore-table scopes of the three families, as the trace writes them without the verbose
+// flag: their captions open them, so their result lines are written.
+TEST_F(OrbaldiClassicDevice, UserPaperAndIgnoreTableCaptions) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    std::string driver;
+    const char* version;
+    void (*items)();
+    std::string form, formHJVer6;
+  } families[] = {
+      {OrbaldiClassicName(), "2.7.0.7", OrbaldiClassicItems, "ユーザー定義用紙の登録{", ""},
+      {catalogue::MuskelDriverName(), "2.5.34.3", MuskelDeviceItems,
+       "ユーザー定義用紙の登録 CQvDdmMuskel_31::SetForm(){", ""},
+      {catalogue::TrovinDriverName(), "6.4.0.13", TrovinItems, "ユーザー定義用紙の登録 CQvDdmTrovin::SetForm(){",
+       "ユーザー定義用紙の登録 CQvDdmTrovin::SetForm_HJVer6(){"},
+  };
+  for (const auto& f : families) {
+    SCOPED_TRACE(f.driver);
+    Install(f.driver, f.version, f.items);
+    StartItems();
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    {
+      SinkScope s;
+      const int depth = TraceDepth();
+      EXPECT_EQ(h->object->SetForm(21, 2000, 1500, "Paper", 1), 0);
+      EXPECT_EQ(OwnTraceLines(s.sink, depth), (Lines{f.form, "Result:False", "}"}));
+    }
+    if (!f.formHJVer6.empty()) {
+      SinkScope s;
+      const int depth = TraceDepth();
+      EXPECT_EQ(h->object->SetForm_HJVer6(10, 10, "Paper", 1, 0), 0);
+      EXPECT_EQ(OwnTraceLines(s.sink, depth), (Lines{f.formHJVer6, "Result:False", "}"}));
+    }
+    {
+      SinkScope s;
+      const int depth = TraceDepth();
+      h->object->CreateIgnoreIDTable();
+      EXPECT_EQ(OwnTraceLines(s.sink, depth), (Lines{"無視IDテーブル生成{", "}"}));
+    }
+    Close();
+  }
 }
 
 }  // namespace

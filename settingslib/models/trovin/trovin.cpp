@@ -12,6 +12,7 @@
 #include "settingslib/rules/common_layout.h"
 #include "settingslib/rules/common_output.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_trace_kit.h"
 
 namespace trovin {
 namespace {
@@ -176,13 +177,13 @@ CQvDdmTrovin::~CQvDdmTrovin() = default;
 
 int CQvDdmTrovin::SetForm(int, LONG, LONG, const char*, int) {
   Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmTrovin::SetForm()", owner_, logFlags_);
+  CTraceScope scope(u"ユーザー定義用紙の登録 CQvDdmTrovin::SetForm()", u"", owner_, logFlags_);
   if (initialised()) scope.TraceResult(u"Result", 0);
   return 0;
 }
 
 int CQvDdmTrovin::SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) {
-  return SetFormHJVer6Checked(*this, u"ユーザー定義用紙の登録 CQvDdmTrovin::SetForm_HJVer6()", kFormMm, kFormInch,
+  return SetFormHJVer6Checked(*this, u"ユーザー定義用紙の登録 CQvDdmTrovin::SetForm_HJVer6()", u"", kFormMm, kFormInch,
                               length, width, name, unit, sharing);
 }
 
@@ -202,6 +203,6 @@ int CQvDdmTrovin::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); 
 
 void CQvDdmTrovin::CreateIgnoreIDTable() {
   Sleep(0);
-  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }
