@@ -1,7 +1,7 @@
 /* Kept-alive latency of two servers, one request to each in turn, measured by a client that keeps up (no
  * interpreter between the answer's arrival and the clock).
  *
- *   lm3_latency_client <portA> <pathA> <originA> <portB> <pathB> <count> [warmup]
+ *   lm3_latency_client <portA> <pathA> <originA> <portB> <pathB> <count> [warmup] [originB]
  *
  * Sends `count` + `warmup` GET requests to each of 127.0.0.1:<portA> (with "Origin: <originA>", "-" for none)
  * and 127.0.0.1:<portB>, alternating (A then B, then B then A), over one kept-alive connection to each that is
@@ -107,12 +107,13 @@ int main(int argc, char **argv) {
   for (int k = 0; k < 2; ++k) {
     const char *path = argv[k ? 5 : 2];
     s[k].port = atoi(argv[k ? 4 : 1]);
-    if (!k && strcmp(argv[3], "-") != 0)
-      snprintf(s[k].request, sizeof s[k].request, "GET %s HTTP/1.1\r\nHost: x\r\nOrigin: %s\r\n\r\n", path, argv[3]);
+    const char *origin = k ? (argc > 8 ? argv[8] : "-") : argv[3];
+    if (strcmp(origin, "-") != 0)
+      snprintf(s[k].request, sizeof s[k].request, "GET %s HTTP/1.1\r\nHost: x\r\nOrigin: %s\r\n\r\n", path, origin);
     else
       snprintf(s[k].request, sizeof s[k].request, "GET %s HTTP/1.1\r\nHost: x\r\n\r\n", path);
     s[k].length = strlen(s[k].request);
-    s[k].times = calloc((size_t)count, sizeof(double));
+    s[k].times = calloc((size_t)count > 1000000 ? 1000000 : (size_t)count, sizeof(double));
     s[k].fd = -1;
     renew(&s[k]);
   }
@@ -128,12 +129,12 @@ int main(int argc, char **argv) {
       }
       double us = now_us() - t0;
       ++t->served;
-      if (i >= warmup) t->times[i - warmup] = us;
+      if (i >= warmup && i - warmup < 1000000) t->times[i - warmup] = us;
     }
   }
   for (int k = 0; k < 2; ++k) {
     fputs(k ? "B" : "A", stdout);
-    for (int i = 0; i < count; ++i) printf(" %.1f", s[k].times[i]);
+    for (int i = 0; i < count && i < 1000000; ++i) printf(" %.1f", s[k].times[i]);
     fputc('\n', stdout);
   }
   return 0;
