@@ -367,6 +367,21 @@ TEST(VeldDeviceInfo, Windows95SetStoresTheDefaultDevmodeAndPrivateEnv) {
   EXPECT_EQ(p.Get().sBigTray, 2);
 }
 
+// The owner writers of Windows 95 take kinds 0-4 only: any other kind stores nothing.
+TEST(VeldDeviceInfo, Windows95OwnerOfAnUnknownKindStoresNothing) {
+  for (const char* version : {"6.30", "6.60"}) {
+    Printer p(false, 14, version);
+    const std::vector<BYTE> dm = p.Devmode(), env = p.Stored("PrivateEnv");
+    for (int kind : {-1, 5}) {
+      const int r = std::strcmp(version, "6.60") == 0 ? Win95SetJobOwnerInDmVeld("Office", kind, "Desk", 0)
+                                                      : Win95SetJobOwnerVeld("Office", kind, "Desk", 0);
+      EXPECT_EQ(r, 0) << version << " " << kind;
+      EXPECT_EQ(p.Devmode(), dm) << version << " " << kind;
+      EXPECT_EQ(p.Stored("PrivateEnv"), env) << version << " " << kind;
+    }
+  }
+}
+
 // The printer's default device mode loses what the new options no longer allow, and keeps what they do.
 TEST(VeldDeviceInfo, DefaultDevmodeFollowsTheOptions) {
   using Dm = std::vector<BYTE>;

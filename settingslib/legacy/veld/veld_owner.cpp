@@ -376,6 +376,7 @@ int Win95CopyJobOwnerToWorkDmVeld(LegacyPrinterHandle* handle) {
 }
 
 int Win95SetJobOwnerInDmVeld(const char* printerName, int kind, const char* name, DWORD logFlags) {
+  if (kind < 0 || kind > 4) return 0;
   std::vector<BYTE> dm = LoadVeldPrinterDevmode95(printerName, logFlags);
   BYTE* kindField = dm.size() >= static_cast<size_t>(W95GetDmTotalSizeVeld()) && !dm.empty()
                         ? W95GetDmPrintUserNameAt0x377Veld(dm.data())
