@@ -92,6 +92,7 @@ std::string WindowsTempBase() {
 
 std::string NativeFolder(Place place) {
   if (place == Place::kWindowsTemp) return PrivateIn(WindowsTempBase());
+  if (place == Place::kTempOnly) return PrivateIn(Ask([](char* b, DWORD n) { return GetTempPathA(n, b); }));
   std::string bases[] = {
       Ask([](char* b, DWORD n) { return GetTempPathA(n, b); }),
       Ask([](char* b, DWORD n) { return static_cast<DWORD>(GetWindowsDirectoryA(b, n)); }),

@@ -8,9 +8,9 @@
 
 namespace faxfiles {
 
-// Where the folder is placed: the first usable of the temporary, Windows, system and current folders, or
-// the "Temp" folder of the Windows folder.
-enum class Place { kFirstUsable, kWindowsTemp };
+// Where the folder is placed: the first usable of the temporary, Windows, system and current folders, the
+// "Temp" folder of the Windows folder, or the temporary folder only.
+enum class Place { kFirstUsable, kWindowsTemp, kTempOnly };
 
 // The private folder, created when missing; empty when none can be had. An existing folder must be a real
 // folder (not a link) of this user; its mode is narrowed to 0700.

@@ -487,8 +487,9 @@ int RtnWriteFaxAddressFile(LegacyPrinterHandle* handle, BYTE* book, std::string*
   if (!InGroup(handle)) return 1;
   std::vector<BYTE> data = Encode(FormOf(nt), book);
   if (data.empty()) return 0;
-  std::string path = faxfiles::NewFile();
-  int fd = path.empty() ? -1 : faxfiles::CreateNew(path);
+  std::string path;
+  if (!(nt ? MakeFaxListTempName(&path) : MakeTempPathName(&path))) return 0;
+  int fd = faxfiles::CreateNew(path);
   if (fd < 0) return 0;
   bool written = faxfiles::WriteAll(fd, data.data(), data.size());
   written = faxfiles::CloseNew(fd, written);
@@ -529,7 +530,10 @@ int MakeFaxListTempName(std::string* name) {
   return name->empty() ? 0 : 1;
 }
 
-int MakeTempPathName(std::string* name) { return MakeFaxListTempName(name); }
+int MakeTempPathName(std::string* name) {
+  *name = faxfiles::NewFile(faxfiles::Place::kTempOnly);
+  return name->empty() ? 0 : 1;
+}
 
 int MakeWindowsTempName(std::string* name) {
   *name = faxfiles::NewFile(faxfiles::Place::kWindowsTemp);

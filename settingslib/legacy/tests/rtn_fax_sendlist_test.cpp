@@ -284,3 +284,28 @@ TEST(RtnFaxSendList, FieldsBeyondAShortPrivatePartAreNeitherReadNorWritten) {
     EXPECT_EQ(p.devmode, untouched) << c.nt << c.extra;
   }
 }
+
+// With the temporary folder unusable, NT 4 makes the job file in the next folder; Windows 95 has none.
+TEST(RtnFaxSendList, Windows95MakesTheJobFileInTheTemporaryFolderOnly) {
+  namespace fs = std::filesystem;
+  for (bool nt : {true, false}) {
+    FaxPrinter p(nt);
+    fs::create_directories(p.m.folder() / "windows");
+    const fs::path temp(p.temp.path());
+    const fs::path own = temp / fs::path(plat::NativePath(faxfiles::Folder())).filename();
+    fs::remove_all(own);
+    fs::create_directory(temp / "elsewhere");
+    fs::create_directory_symlink(temp / "elsewhere", own);
+    std::string name;
+    EXPECT_EQ(RtnWriteFaxAddressFile(&p.h, p.book.data(), &name, nt), nt ? 1 : 0) << nt;
+    EXPECT_EQ(RtnHasFaxAddressFile(&p.h, nt), nt ? 1 : 0) << nt;
+    if (nt) {
+      EXPECT_EQ(fs::path(plat::NativePath(name)).parent_path().parent_path(), p.m.folder() / "windows");
+    }
+    EXPECT_TRUE(fs::is_empty(temp / "elsewhere")) << nt;
+    int made = 0;
+    for (const auto& e : fs::recursive_directory_iterator(p.m.folder()))
+      made += e.is_regular_file() && e.path().filename().string().rfind("qvf", 0) == 0;
+    EXPECT_EQ(made, nt ? 1 : 0) << nt;
+  }
+}
