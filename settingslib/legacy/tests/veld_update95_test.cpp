@@ -220,3 +220,25 @@ TEST(VeldStatus95, EffectiveValuesOfTheWindows95Fields) {
   EXPECT_EQ(Get16(form.data() + 366), 7);
   EXPECT_EQ(Get16(form.data() + 368), 1);
 }
+
+// The paper checks of the early layouts (up to 5 on Windows 95) refuse a user paper printed at its size, from
+// a tray (silently) and from the manual tray (4415); later layouts take it.
+TEST(VeldUpdate95, EarlyLayoutsRunToFiveForUserPaper) {
+  struct Case {
+    const char* version;  // 4.13: layout 3, 4.00: layout 4, 5.10: layout 5, 5.30: layout 6
+    int16_t source;       // 3 Tray1, 2 MSI
+    int result;
+  } cases[] = {{"4.13", 3, 0}, {"4.00", 3, 0}, {"5.10", 3, 0}, {"5.10", 2, 0}, {"4.13", 2, 0}, {"5.30", 3, 1}, {"5.30", 2, 1}};
+  for (const Case& c : cases) {
+    Veld95 v(c.version, 6);
+    v.S().paperSize = 19;
+    SetChange(v.S(), b::kPaperSize);
+    v.S().paperSource = c.source;
+    SetChange(v.S(), b::kPaperSource);
+    v.S().duplex = 1;  // none: the manual tray prints one side
+    SetChange(v.S(), b::kDuplex);
+    const short before = Pub(v).dmPaperSize;
+    EXPECT_EQ(Win95CheckAndUpdateDevmodeVeld(&v.h), c.result) << c.version << " " << c.source;
+    EXPECT_EQ(Pub(v).dmPaperSize == before, c.result == 0) << c.version << " " << c.source;
+  }
+}

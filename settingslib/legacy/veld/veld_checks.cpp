@@ -52,7 +52,7 @@ UINT LargeCapacityRule(const Eff& e, int size, bool fromPaperSize) {
   return fromPaperSize && e.model == 19 ? 0 : 4396;
 }
 UINT UserFromTrayRule(const Eff& e) {
-  return e.userPaper() && e.source != 2 && e.source != 10 && e.layout <= 3 ? 4371 : 0;
+  return e.userPaper() && e.source != 2 && e.source != 10 && e.earlyLayout() ? 4371 : 0;
 }
 UINT TrayPaperRule(const Eff& e, int size) {
   if (!M14to16(e.model) || e.source == 1) return 0;
@@ -268,7 +268,7 @@ int CheckOutPaper(const Eff& e, DWORD f) {
   const int size = e.outSize();
   if (e.outPaper != 1) {
     if (e.model == 2 && e.size >= 15 && e.size <= 18) return Refuse(f, kSilent);
-    if (e.userPaper() && e.layout <= 3) return Refuse(f, 4478);
+    if (e.userPaper() && e.earlyLayout()) return Refuse(f, 4478);
     if (e.staple != 1 && !In(e.outPaper, {2, 3, 4, 5, 6, 8, 11}) &&
         (In(e.model, {6, 7, 8}) || !In(e.outPaper, {9, 10})))
       return Refuse(f, 4404);
@@ -293,7 +293,7 @@ int CheckPaperSize(const Eff& e, DWORD f) {
   const int m = e.model, size = e.size, src = e.source;
   if (m == 50) return 1;
   if (size >= 15 && size <= 18 && m != 2) return Refuse(f, kSilent);
-  if (e.userPaper() && e.layout <= 3 && !(In(m, {6, 7, 8, 10, 11, 12}) && (src == 2 || src == 10))) return Refuse(f, kSilent);
+  if (e.userPaper() && e.earlyLayout() && !(In(m, {6, 7, 8, 10, 11, 12}) && (src == 2 || src == 10))) return Refuse(f, kSilent);
   if (In(size, {12, 13, 14}) && !M14to16(m)) return Refuse(f, kSilent);
   if (M14to16(m) && !Rules(f, {MailboxPaperRule(e, size), TrayPaperRule(e, size)})) return 0;
   if (!Rules(f, {UserFromTrayRule(e)})) return 0;
@@ -311,7 +311,7 @@ int CheckPaperSize(const Eff& e, DWORD f) {
         return Refuse(f, 4372);
       if ((size == 14 || e.userPaper()) && e.nup != 1) return Refuse(f, 4477);
       if ((size == 14 || e.userPaper()) && !Rules(f, {AutoFeedUserRule(e)})) return 0;
-    } else if (e.layout > 3) {
+    } else if (!e.earlyLayout()) {
       if ((m == 15 || m == 16) && !Rules(f, {UserTray2Rule(e)})) return 0;
     } else {
       return Refuse(f, 4415);

@@ -18,6 +18,7 @@ bool Small(int size);
 // record, null on Windows 95).
 struct Eff {
   int model = 0, layout = 0, trayConfig = 0;
+  int lastEarlyLayout = 3;  // the early layouts end at 3 on Windows NT 4, at 5 on Windows 95
   int source = 0, size = 0, outPaper = 0, duplex = 0, nup = 0, staple = 0, punch = 0, offset = 0, outBin = 0,
       collate = 0, docMon = 0, formCreate = 0, printUserName = 0, bindingMargin = 0, orientation = 0, sendStyle = 0,
       autoScale = 0, zoom = 0;
@@ -27,6 +28,7 @@ struct Eff {
 
   int outSize() const { return outPaper != 1 ? outPaper : size; }
   bool userPaper() const { return size >= 19 && size <= 23; }
+  bool earlyLayout() const { return layout <= lastEarlyLayout; }
   bool sheetLandscape() const { return In(nup, {2, 3, 8, 9, 10, 11}) ? orientation == 1 : orientation == 2; }
   int duplexIndex() const { return duplex == 3 ? 1 : duplex == 2 ? 2 : 0; }
 };

@@ -62,6 +62,7 @@ Eff Effective(LegacyPrinterHandle* h, const LegacySettings& s) {
   const int m = v.model;
   e.model = m;
   e.layout = W95GetDmLayoutVeld();
+  e.lastEarlyLayout = 5;
   e.trayConfig = v.word(W95GetDmTrayConfigVeld);
   const int n = e.trayConfig;
   e.extended = (In(m, {8, 12, 19}) && n == 2) || (In(m, {6, 7, 10, 11, 18}) && n == 3) || (M14to16(m) && n != 0) ||
