@@ -906,6 +906,15 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
       return nullptr;
     }
   }
+  if (st.st_nlink > 1) {
+    // A file system that caches attributes (FUSE, network ones) may still give the link count of an import
+    // placed by link and unlink a moment ago: ask the file system itself before refusing.
+    struct statx fresh {};
+    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_NLINK | STATX_INO,
+                &fresh) == 0 &&
+        (fresh.stx_mask & STATX_NLINK) && (fresh.stx_mask & STATX_INO) && fresh.stx_ino == st.st_ino)
+      st.st_nlink = fresh.stx_nlink;
+  }
   if (!Openable(st, error)) return nullptr;
   sqlite3* h = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX,

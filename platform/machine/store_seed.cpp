@@ -646,7 +646,12 @@ bool CreateDatabase(const std::string& database, const std::string& folder, std:
   int placed = ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, database.c_str(), RENAME_NOREPLACE);
   if (placed != 0 && (errno == EINVAL || errno == ENOSYS)) {
     placed = ::link(tmp.c_str(), database.c_str());
-    if (placed == 0) ::unlink(tmp.c_str());
+    if (placed == 0) {
+      // Closed first: a FUSE file system keeps an open file's removed name as a hidden link of its own.
+      ::close(fd);
+      fd = -1;
+      ::unlink(tmp.c_str());
+    }
   }
   if (placed != 0) {
     int e = errno;
@@ -656,7 +661,7 @@ bool CreateDatabase(const std::string& database, const std::string& folder, std:
     return false;
   }
   Step(ImportStep::kLinked);
-  ::close(fd);
+  if (fd >= 0) ::close(fd);
   fd = -1;
   if (!imported.empty()) {
     SyncFile(dir);

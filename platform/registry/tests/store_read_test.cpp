@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -530,6 +531,48 @@ TEST(LinkTest, NothingOutsideTheFolderIsReadRenamedOrWritten) {
     }
     fs::remove_all(outside);
   }
+}
+
+// ---- a machine folder on a FUSE file system
+
+// Without rename flags or extended attributes (bindfs --xattr-none, where bindfs and /dev/fuse are there): the
+// import is placed by link and unlink and the open still finds a database of one name, at the first call and
+// at later ones.
+TEST(FuseTest, AMachineFolderWithoutRenameFlagsOrAttributesIsImportedAndOpened) {
+  if (::access("/dev/fuse", R_OK | W_OK) != 0 || std::system("command -v bindfs >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no bindfs or /dev/fuse here";
+  MachineFixture fx;
+  plat::db::CloseThreadConnections();
+  const fs::path src = fx.folder() / "src", mnt = fx.folder() / "mnt";
+  fs::create_directories(src);
+  fs::create_directories(mnt);
+  for (const auto& e : fs::directory_iterator(fx.folder()))
+    if (e.is_regular_file()) fs::copy_file(e.path(), src / e.path().filename());
+  const std::string mount = "bindfs --xattr-none '" + src.string() + "' '" + mnt.string() + "' 2>/dev/null";
+  if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "bindfs cannot mount here";
+  struct Unmount {
+    fs::path at;
+    ~Unmount() {
+      plat::db::CloseThreadConnections();
+      // Lazily: the process may still hold a lock file of the folder open.
+      const std::string cmd = "fusermount3 -uz '" + at.string() + "' 2>/dev/null || fusermount -uz '" +
+                              at.string() + "' 2>/dev/null || umount -l '" + at.string() + "'";
+      if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot unmount " << at;
+    }
+  } unmount{mnt};
+  ASSERT_NE(::setxattr(mnt.c_str(), "user.probe", "1", 1, 0), 0);  // the mount keeps no attributes
+  ::setenv("LMD_MACHINE", mnt.c_str(), 1);
+  WriteAll(mnt / "printers.json", kPrinters);
+  WriteAll(mnt / "registry" / "HKLM.json", kHklm);
+  EXPECT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v"), 7u) << plat::db::LastOpenError();
+  EXPECT_EQ(plat::RegWriteDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"w", 8), ERROR_SUCCESS)
+      << plat::db::LastOpenError();
+  plat::db::CloseThreadConnections();
+  EXPECT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"w"), 8u) << plat::db::LastOpenError();
+  struct stat st {};
+  ASSERT_EQ(::stat((src / "machine.db").c_str(), &st), 0);
+  EXPECT_EQ(st.st_nlink, 1u);
+  EXPECT_TRUE(fs::exists(src / "printers.json.imported"));
 }
 
 // ---- a removed database
