@@ -172,7 +172,7 @@ CQvDdmGrivoltPL2_a::~CQvDdmGrivoltPL2_a() = default;
 
 void CQvDdmGrivoltPL2_a::CreateIgnoreIDTable() {
   Sleep(0);
-  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }
 

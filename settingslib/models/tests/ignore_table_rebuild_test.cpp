@@ -18,10 +18,13 @@
 #include "settingslib/models/dumarel/dumarelpl.h"
 #include "settingslib/models/fostrel/fostrel_line.h"
 #include "settingslib/models/frelsk/frelsk.h"
+#include "settingslib/models/grivolt/grivoltpl2_a.h"
 #include "settingslib/models/orbaldi/orbaldi.h"
 #include "settingslib/models/orbaldi/orbaldi_classicfax.h"
 #include "settingslib/models/pallund/pallund.h"
 #include "settingslib/models/pontisk/pontisk.h"
+#include "settingslib/models/selmont/movrak.h"
+#include "settingslib/models/selmont/selmont.h"
 
 namespace {
 
@@ -52,7 +55,8 @@ std::function<void()> Created(std::string driver, DWORD version) {
 long Scopes(const std::function<void()>& make) {
   SinkScope s;
   make();
-  return s.sink.Count("無視IDテーブル生成{");
+  // As the detail alone, or as the caption with an empty detail.
+  return s.sink.Count("無視IDテーブル生成{") + s.sink.Count("無視IDテーブル生成:{");
 }
 
 TEST(IgnoreTableRebuild, OneScopeMoreThanTheBase) {
@@ -97,6 +101,21 @@ TEST(IgnoreTableRebuild, OneScopeMoreThanTheBase) {
     EXPECT_GT(base, 0) << c.name;
     EXPECT_EQ(Scopes(c.derived), base + c.more) << c.name;
   }
+}
+
+// Classes whose ignore-table scope carries its text as the caption: a plain trace (no verbose flag) shows it,
+// once for each of their own builds.
+template <class C>
+long PlainScopes() {
+  SinkScope s;
+  C object(kLogTrace, "Model", "D", kKindPrinter, 1, 1, 0x01000000, 46);
+  return s.sink.Count("無視IDテーブル生成{");
+}
+
+TEST(IgnoreTableRebuild, CaptionedScopesShowInAPlainTrace) {
+  EXPECT_EQ(PlainScopes<CQvDdmSelmontLite>(), 1);
+  EXPECT_EQ(PlainScopes<CQvDdmMovrak>(), 2);
+  EXPECT_EQ(PlainScopes<CQvDdmGrivoltPL2_a>(), 1);
 }
 
 }  // namespace
