@@ -242,3 +242,33 @@ TEST(VeldUpdate95, EarlyLayoutsRunToFiveForUserPaper) {
     EXPECT_EQ(Pub(v).dmPaperSize == before, c.result == 0) << c.version << " " << c.source;
   }
 }
+
+// On Windows 95 the large-capacity tray follows the paper-source option bit of the device mode, and on models
+// 17, 21 and 22 it is Tray3 with tray configuration 3: from it only A4, B5 and Letter are taken.
+TEST(VeldUpdate95, TheLargeCapacityTrayFollowsTheOptionBit) {
+  struct Case {
+    int16_t model;
+    bool optionBit;
+    int16_t trayConfig, source, paperSize;  // sources: 5 Tray3, 6 Tray4; sizes: 2 A3, 3 A4
+    int result;
+  } cases[] = {{6, true, 1, 6, 2, 0},  {6, false, 3, 6, 2, 1}, {6, true, 1, 6, 3, 1},
+               {17, true, 3, 5, 2, 0}, {17, true, 4, 5, 2, 1}, {17, false, 3, 5, 2, 1}};
+  for (const Case& c : cases) {
+    Veld95 v("6.30", c.model);
+    SetWord(v, W95GetDmTrayConfigVeld, c.trayConfig);
+    const int16_t options = Word(v, W95GetDmOptionFlagsVeld);
+    SetWord(v, W95GetDmOptionFlagsVeld, static_cast<int16_t>(c.optionBit ? options | 0x80 : options & ~0x80));
+    ASSERT_EQ(W95HasPaperSourceOptionVeld(v.Dm(), c.model), c.optionBit ? 1 : 0);
+    v.S().paperSource = c.source;
+    SetChange(v.S(), b::kPaperSource);
+    v.S().paperSize = c.paperSize;
+    SetChange(v.S(), b::kPaperSize);
+    const short before = Pub(v).dmPaperSize;
+    SinkScope sink;
+    EXPECT_EQ(Win95CheckAndUpdateDevmodeVeld(&v.h), c.result)
+        << c.model << " " << c.optionBit << " " << c.trayConfig << " " << c.paperSize << ": "
+        << (sink.sink.Texts().empty() ? "" : sink.sink.Texts()[0]);
+    EXPECT_EQ(Pub(v).dmPaperSize, c.result ? (c.paperSize == 2 ? DMPAPER_A3 : DMPAPER_A4) : before)
+        << c.model << " " << c.trayConfig;
+  }
+}

@@ -30,7 +30,8 @@ bool LargeCapacity(const Eff& e, int source) {
   if (!e.extended) return false;
   if (e.model == 16) return source == 11;
   if (e.model == 14 || e.model == 15) return source == 3;
-  if (In(e.model, {17, 21, 22})) return (source == 4 && e.trayConfig == 2) || (source == 5 && e.trayConfig == 4);
+  if (In(e.model, {17, 21, 22}))
+    return (source == 4 && e.trayConfig == 2) || (source == 5 && e.trayConfig == e.tray3LargeCapacityConfig);
   return source == 5 || source == 6;
 }
 

@@ -19,6 +19,7 @@ bool Small(int size);
 struct Eff {
   int model = 0, layout = 0, trayConfig = 0;
   int lastEarlyLayout = 3;  // the early layouts end at 3 on Windows NT 4, at 5 on Windows 95
+  int tray3LargeCapacityConfig = 4;  // models 17, 21, 22: Tray3 is the large-capacity tray (3 on Windows 95)
   int source = 0, size = 0, outPaper = 0, duplex = 0, nup = 0, staple = 0, punch = 0, offset = 0, outBin = 0,
       collate = 0, docMon = 0, formCreate = 0, printUserName = 0, bindingMargin = 0, orientation = 0, sendStyle = 0,
       autoScale = 0, zoom = 0;

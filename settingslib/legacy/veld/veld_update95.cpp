@@ -64,9 +64,9 @@ Eff Effective(LegacyPrinterHandle* h, const LegacySettings& s) {
   e.layout = W95GetDmLayoutVeld();
   e.lastEarlyLayout = 5;
   e.trayConfig = v.word(W95GetDmTrayConfigVeld);
-  const int n = e.trayConfig;
-  e.extended = (In(m, {8, 12, 19}) && n == 2) || (In(m, {6, 7, 10, 11, 18}) && n == 3) || (M14to16(m) && n != 0) ||
-               (In(m, {17, 22}) && (n == 2 || n == 4));
+  e.tray3LargeCapacityConfig = 3;
+  // The extended option of Windows 95 is the device mode's paper-source option bit.
+  e.extended = W95HasPaperSourceOptionVeld(v.dm, m) == 1;
   e.stapleFinisher = Win95VeldOptionFacts(v.dm, m).stapleFinisher;
   e.source = Fax(m)                       ? 1
              : v.pending(b::kPaperSource) ? s.paperSource
