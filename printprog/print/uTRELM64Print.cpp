@@ -273,11 +273,11 @@ bool CTRELM64Print::runJob(CBook& book) {
   std::u16string why;
   for (int p = printPageFrom; p <= printPageTo; ++p) {
     CLmMetafile check(*book.lmd, p, false);
-    if (!book.failedLoadImage.empty() && !cancelled) {
-      log.error(kLoc, u"Cancel print : failed load image :", pictureName(book.failedLoadImage));
-      why = pictureFailure(p, book.failedLoadImage);
-      cancelled = true;
-    }
+    if (book.failedLoadImage.empty()) continue;
+    log.error(kLoc, u"Cancel print : failed load image :", pictureName(book.failedLoadImage));
+    // The job's reason is the first page that failed.
+    if (!cancelled) why = pictureFailure(p, book.failedLoadImage);
+    cancelled = true;
   }
   book.isPrinting = true;
 

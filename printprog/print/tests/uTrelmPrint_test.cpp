@@ -432,6 +432,25 @@ TEST_F(TrelmPrintTest, APageFailingTheCheckPassAbortsAndReportsTheCancel) {
   EXPECT_NE(std::find(reports.begin(), reports.end(), "http://h.test/cancel"), reports.end());
 }
 
+// The check pass goes on to the last page of the range, and each page it finds with the failed picture's note
+// says so.
+TEST_F(TrelmPrintTest, EachPageOfTheCheckPassWithTheFailedPictureSaysSo) {
+  const std::string broken =
+      "<page><svg><image xlink:href=\"missing.png\" x=\"0\" y=\"0\" width=\"10mm\" height=\"10mm\"/></svg></page>";
+  const size_t before = lmp::log.list().count();
+  EXPECT_EQ(run("", " trelm=\"A:1\"", kTrelm + broken, 2), 0);
+  int said = 0;
+  for (size_t i = before; i < lmp::log.list().count(); ++i)
+    said += plat::Utf16ToUtf8(lmp::log.list().lines()[i]).find("Cancel print : failed load image :") !=
+            std::string::npos;
+  EXPECT_EQ(said, 3);  // pages 1 to 3
+  const auto printed = spool_pages::jobs(u"Front");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0]["warnings"],
+            json::array({{{"kind", "not printed"},
+                          {"reason", "a picture of page 1 could not be fetched or read: missing.png"}}}));
+}
+
 // The library road's last page, ended after its sheets, can take the job past what it may spool: it is refused
 // with the bound, and leaves no PDF.
 TEST_F(TrelmPrintTest, ALastPagePastTheSpoolsBytesIsRefused) {
