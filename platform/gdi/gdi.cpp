@@ -168,9 +168,10 @@ struct DC {
     if (ok && !aborted) ok = TidyJobPdf(job->fd);
     const std::string id = std::to_string(job->id);
     const fs::path pdf = job->folder / (id + ".pdf");
+    // The PDF's name is kept by the folder sync of the manifest's write beside it, next: one sync for both.
     if (!aborted && !ok) {
       plat::callfiles::Discard(job->fd, job->temp);
-    } else if (!aborted && !plat::callfiles::Commit(job->fd, job->temp, pdf.string())) {
+    } else if (!aborted && !plat::callfiles::Commit(job->fd, job->temp, pdf.string(), /*syncFolder=*/false)) {
       ok = false;
     }
     std::error_code ec;

@@ -49,6 +49,7 @@ CallState& State() {
 }
 
 thread_local uint64_t tFilesWritten = 0;
+thread_local uint64_t tFolderSyncs = 0;
 thread_local int tUnsynced = 0;  // Unsynced scopes
 
 Record* Find(CallState& s, const std::string& file) {
@@ -219,7 +220,7 @@ int OpenTemp(const std::string& target, unsigned mode, std::string* temp) {
   return fd;
 }
 
-bool Commit(int fd, const std::string& temp, const std::string& target) {
+bool Commit(int fd, const std::string& temp, const std::string& target, bool syncFolder) {
   if (!journal::WillWrite(target)) {
     Discard(fd, temp);
     return false;
@@ -280,7 +281,7 @@ bool Commit(int fd, const std::string& temp, const std::string& target) {
     return false;
   }
   ++tFilesWritten;
-  if (sync) SyncFolderOf(target);
+  if (sync && syncFolder) SyncFolderOf(target);
   Remember(target, side, existed, made);
   return true;
 }
@@ -348,6 +349,8 @@ bool Remove(const std::string& file) {
 
 uint64_t FilesWritten() { return tFilesWritten; }
 
+uint64_t FolderSyncs() { return tFolderSyncs; }
+
 void Made(const std::string& file) {
   ++tFilesWritten;
   struct stat st {};
@@ -362,6 +365,7 @@ bool SyncFolderOf(const std::string& file) {
   const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
+  ++tFolderSyncs;
   const bool ok = ::fsync(fd) == 0;
   ::close(fd);
   return ok;

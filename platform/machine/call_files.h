@@ -33,8 +33,9 @@ void OnCallEnd(bool failed);
 int OpenTemp(const std::string& target, unsigned mode, std::string* temp);
 // Syncs and closes `fd`, renames `temp` over `target` and syncs the folder; the call remembers the file.
 // Counted as one of the stores' writes (plat::testing::FailStoreWrite). On failure `temp` is removed and
-// `target` is as it was.
-bool Commit(int fd, const std::string& temp, const std::string& target);
+// `target` is as it was. A caller that puts another file in the same folder next, by a write that syncs the
+// folder, passes `syncFolder` false: that one sync keeps both names.
+bool Commit(int fd, const std::string& temp, const std::string& target, bool syncFolder = true);
 // Closes `fd` and removes `temp`.
 void Discard(int fd, const std::string& temp);
 // An empty file made at `target` when nothing is there (never over an existing entry); true when a file is
@@ -62,6 +63,8 @@ uint64_t FilesWritten();
 
 // Syncs the folder that holds `file`.
 bool SyncFolderOf(const std::string& file);
+// How many folders this thread has synced through SyncFolderOf.
+uint64_t FolderSyncs();
 // Takes back the unfinished calls of processes that no longer run and removes their temp and side files:
 // below `folder` when `recursive`, else directly in it.
 void RemoveLeftovers(const fs::path& folder, bool recursive);

@@ -21,6 +21,7 @@
 
 #include "platform/gdi/device_colour.h"
 #include "platform/gdi/wingdi.h"
+#include "platform/machine/call_files.h"
 #include "platform/machine/journal.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/store_db.h"
@@ -173,6 +174,22 @@ std::string PrintOnePage(const char16_t* printer, short color, const std::functi
   ok = DeleteDC(dc) && ok;
   if (job) *job = id;
   return ok ? (plat::gdi::JobFolder(printer) / (std::to_string(id) + ".pdf")).string() : std::string();
+}
+
+// A printed job syncs the printer's folder once, for its PDF and its manifest together (and the spool folder
+// for the next job number); both are in place after.
+TEST_F(GdiTest, APrintedJobSyncsItsFolderOnce) {
+  int first = 0, second = 0;
+  ASSERT_FALSE(PrintOnePage(u"Office", DMCOLOR_COLOR, [](cairo_t*) {}, &first).empty());  // makes the folders
+  const uint64_t before = plat::callfiles::FolderSyncs();
+  const std::string pdf = PrintOnePage(u"Office", DMCOLOR_COLOR, [](cairo_t*) {}, &second);
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_EQ(plat::callfiles::FolderSyncs() - before, 2u);
+  EXPECT_EQ(second, first + 1);
+  EXPECT_GT(plat::fs::file_size(pdf), 0u);
+  nlohmann::json m = plat::ReadJsonFile(plat::gdi::JobFolder(u"Office") / (std::to_string(second) + ".json"));
+  EXPECT_EQ(m["aborted"], false);
+  EXPECT_EQ(m["pageCount"], 1);
 }
 
 // A device mode that prints no colour (monochrome asked, or a printer without colour) gives a grey page, still
