@@ -137,7 +137,7 @@ void CTRELM64Print::selectPaperByTrelm(const std::u16string& settings, const std
 }
 
 bool CTRELM64Print::startPrint(CBook& book) {
-  log.start(u"startPrint. ver.", version);
+  log.start(u"startPrint. ver." + version);
   isPrinted = true;
   resultData.clear();
   AdjustW = AdjustH = 1.0;
@@ -147,7 +147,7 @@ bool CTRELM64Print::startPrint(CBook& book) {
   const CLmdNodeAttr& root = *book.lmd->attr;
 
   std::u16string name = root.printerName;
-  log.info(kLoc, u"printerName: " + name);
+  log.info(kLoc, u"printerName: ", name);
   if (name.empty()) {
     TVpPrinter& vp = VpPrinter();
     const auto& names = vp.PrinterNames();

@@ -472,6 +472,34 @@ TEST_F(TrelmPrintTest, ALastPagePastTheSpoolsBytesIsRefused) {
                                  "picture pixel, for each copy)"}}));
 }
 
+// The library road's start marker carries the version in its own text, and the document's printer name is
+// logged after its caption.
+TEST_F(TrelmPrintTest, TheLibraryRoadLogsItsStartAndPrinterName) {
+  const fs::path data = dir_ / "logdata";
+  fs::create_directories(data);
+  ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+  machine_.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "log", "1");
+  machine_.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "level", "trace");
+  lmp::log.configure();
+  EXPECT_EQ(run("", " trelm=\"A:1\" printer-name=\"Back\"", kTrelm, 1), 0);
+  const fs::path file = lmp::log.fileName();
+  lmp::log.close();
+  ::unsetenv("XDG_DATA_HOME");
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    const bool wanted =
+        l.find("startPrint. ver.") != std::string::npos || l.find("printerName: ") != std::string::npos;
+    if (l.size() > 13 && wanted) lines.push_back(l.substr(l.find_first_of("TI", 13)));
+  }
+  // The wrapper's own start marker first: it hands the job to the library road.
+  ASSERT_EQ(lines.size(), 3u) << ::testing::PrintToString(lines);
+  EXPECT_NE(lines[0].find(">startPrint. ver.]3 : "), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find(">startPrint. ver.3] : "), std::string::npos) << lines[1];
+  EXPECT_EQ(lines[2], "INFO [CTRELM64Print]printerName: :Back");
+}
+
 // A job stopped because the program closes, whose aborted manifest can be written nowhere: the session is told
 // that no manifest is left, and why.
 TEST_F(TrelmPrintTest, AClosingJobWhoseManifestCannotBeWrittenSaysSo) {
