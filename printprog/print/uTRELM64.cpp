@@ -87,7 +87,7 @@ bool loadTrelm(const std::u16string& installDir, const std::u16string& programFi
   for (const std::u16string& dir : {installDir, programFilesDir}) {
     const std::u16string file = join(dir, dllFileName);
     if (load(file)) {
-      log.fin(u"trelm.load6: loaded ", file);
+      log.fin(u"trelm.load6: loaded " + file);
       return true;
     }
   }
