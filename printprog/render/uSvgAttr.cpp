@@ -386,7 +386,7 @@ void CSvgAttr::read_clip_path(const std::u16string& value) {
   const std::u16string v = trimmed(value);
   if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"> read_clip_path:" + v, u"");
   if (!(v.size() > 6 && startsWith(v, u"url(#") && endsWith(v, u")"))) {
-    lmp::log.warn(kLoc, u"read_clip_path. \"id\" not found.", v);
+    lmp::log.warn(kLoc, u"read_clip_path. \"id\" not found.");
     return;
   }
   const std::u16string id = v.substr(5, v.size() - 6);

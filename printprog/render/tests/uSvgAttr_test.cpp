@@ -330,11 +330,15 @@ TEST(SvgAttrClip, BadReferencesWarn) {
   struct Case {
     const char* xml;
     const char16_t* warning;
+    const char16_t* line;  // the whole line: a reference without an id has no detail
   };
   const Case cases[] = {
-      {R"~(<g clip-path="url(#nope)"/>)~", u"clip_path : \"id\" not found."},
-      {R"~(<g clip-path="url(#)"/>)~", u"read_clip_path. \"id\" not found."},
-      {R"~(<g clip-path="#c"/>)~", u"read_clip_path. \"id\" not found."},
+      {R"~(<g clip-path="url(#nope)"/>)~", u"clip_path : \"id\" not found.",
+       u"WARN [CSvgAttr]clip_path : \"id\" not found.:nope"},
+      {R"~(<g clip-path="url(#)"/>)~", u"read_clip_path. \"id\" not found.",
+       u"WARN [CSvgAttr]read_clip_path. \"id\" not found.:"},
+      {R"~(<g clip-path="#c"/>)~", u"read_clip_path. \"id\" not found.",
+       u"WARN [CSvgAttr]read_clip_path. \"id\" not found.:"},
   };
   for (const Case& c : cases) {
     FakeOwner owner;
@@ -342,6 +346,8 @@ TEST(SvgAttrClip, BadReferencesWarn) {
     const size_t before = logCount(c.warning);
     Element e(c.xml, &owner);
     EXPECT_EQ(logCount(c.warning) - before, 1u) << c.xml;
+    ASSERT_FALSE(lmp::log.list().lines().empty());
+    EXPECT_EQ(plat::Utf16ToUtf8(lmp::log.list().lines().back()), plat::Utf16ToUtf8(c.line)) << c.xml;
     EXPECT_FALSE(e.css().isClipReset) << c.xml;
     EXPECT_EQ(owner.drawn, 0) << c.xml;
   }
