@@ -334,6 +334,7 @@ void WriteBarcode(TGpGraphics& g, pugi::xml_node node, const CBarcodeAttr& barco
 
 void registerBarcodeElement() {
   CSvgChildNode::setElementHandler(u"lmd:barcode", [](CSvgChildNode& renderer, pugi::xml_node node) {
+    if (lmp::log.isDebug()) lmp::log.debug(u"CSvgChildNode", u"read_barcode.");
     if (!renderer.surface()) return;
     CBarcodeAttr barcode(node);
     WriteBarcode(*renderer.surface(), node, barcode, renderer.current());

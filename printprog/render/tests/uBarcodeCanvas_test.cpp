@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/testing/fixture.h"
 #include "printprog/model/tests/modelTestUtil.h"
 #include "printprog/model/uLmMetafile.h"
 #include "printprog/render/uBarcodeAttr.h"
@@ -210,6 +211,27 @@ TEST(BarcodeCanvas, DecodesOneDimensionalSymbols) {
   }
   Page fnc1(barcode("type=\"CODE128\" startcode=\"C\" data=\"[FNC1]0123\""));
   EXPECT_EQ(fnc1.decode(10, 10, 80, 40, ZXing::BarcodeFormat::Code128).symbologyIdentifier(), "]C1");
+}
+
+// The renderer says at debug level that it reads a barcode element, once for each.
+TEST(BarcodeCanvas, TheRendererLogsEachBarcodeItReads) {
+  plat::testing::MachineFixture machine;
+  const fs::path data = machine.folder() / "logdata";
+  fs::create_directories(data);
+  ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+  machine.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "log", "1");
+  lmp::log.configure();
+  ASSERT_TRUE(lmp::log.isDebug());
+  { Page p(barcode("type=\"JAN\" data=\"490123456789\"")); }
+  const fs::path file = lmp::log.fileName();
+  lmp::log.close();
+  ::unsetenv("XDG_DATA_HOME");
+  const std::string text = ReadFile(file);
+  size_t n = 0;
+  for (size_t at = text.find("DEBUG[CSvgChildNode]read_barcode.:\r\n"); at != std::string::npos;
+       at = text.find("DEBUG[CSvgChildNode]read_barcode.:\r\n", at + 1))
+    ++n;
+  EXPECT_EQ(n, 1u) << text;
 }
 
 // The example documents of the web demo: every symbol reads back, and the reader takes every attribute.
