@@ -50,6 +50,17 @@ function(_lmd_test_pch name)
   target_precompile_headers(${name} PRIVATE ${_h})
 endfunction()
 
+# The tests' programs and modules in optimised builds of g++ 12 leave out -Wrestrict: it warns there of an
+# overlap in libstdc++'s own copy, inlined from std::string's operator+ with a literal first ("accessing
+# 9223372036854775810 or more bytes"), a false alarm that g++ 13 no longer gives, at about a hundred places where
+# the tests build names. The programs and libraries keep it and give none. Sanitizer builds (-O1) never give it.
+function(lmd_test_warnings name)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13 AND NOT LMD_SANITIZE
+     AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${name} PRIVATE -Wno-restrict)
+  endif()
+endfunction()
+
 # lmd_add_tests(<name> DIR <dir> LIBS <libs...> [PCH <headers...>] [PARTS <n>])
 # One GoogleTest executable from every *_test.cpp in <dir>; registered with CTest. PCH: headers most of its
 # sources include, precompiled with LMD_PCH. PARTS: the sources, in name order, split into <n> executables
@@ -99,6 +110,7 @@ function(_lmd_test_program name label dir libs pch pch_from)
   _lmd_test_no_pie(${name})
   _lmd_test_opt(${name})
   _lmd_test_paths(${name} ${dir})
+  lmd_test_warnings(${name})
   if(LMD_PCH AND pch_from)
     target_precompile_headers(${name} REUSE_FROM ${pch_from})
   else()
@@ -125,6 +137,7 @@ function(lmd_add_gtk_tests name)
   _lmd_test_no_pie(${name})
   _lmd_test_opt(${name})
   _lmd_test_paths(${name} ${T_DIR})
+  lmd_test_warnings(${name})
   find_program(LMD_XVFB_RUN xvfb-run)
   set(_run)
   if(LMD_XVFB_RUN)

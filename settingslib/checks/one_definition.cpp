@@ -132,7 +132,9 @@ class ObjectFile {
     if ((sec.sh_flags & SHF_STRINGS) && sec.sh_type != SHT_NOBITS && at < sec.sh_size &&
         sec.sh_offset + sec.sh_size <= data_.size()) {
       const char* p = reinterpret_cast<const char*>(data_.data() + sec.sh_offset + at);
-      return "\"" + std::string(p, strnlen(p, sec.sh_size - at)) + "\"";
+      std::string quoted(1, '"');
+      quoted.append(p, strnlen(p, sec.sh_size - at)).push_back('"');
+      return quoted;
     }
     for (size_t i : symbolsIn_[s->st_shndx]) {
       const Elf64_Sym* l = Symbol(i);

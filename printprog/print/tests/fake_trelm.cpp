@@ -54,7 +54,9 @@ FAKE_EXPORT int qvPAPI_SetEX(void* h, const char* settings) {
   record("SetEX " + text(settings));
   if (!ours(h)) return 0;
   auto it = script.find("SetEX");
-  return it != script.end() && it->second.find("|" + text(settings) + "|") != std::string::npos ? 0 : 1;
+  std::string item(1, '|');
+  item.append(text(settings)).push_back('|');
+  return it != script.end() && it->second.find(item) != std::string::npos ? 0 : 1;
 }
 
 #ifndef FAKE_TRELM_NO_CREATEDC

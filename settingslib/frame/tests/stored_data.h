@@ -110,8 +110,10 @@ inline std::vector<Driver> LegacyDrivers(System s) {
   // Drivers of the print classes 0 and 2 and of the fax class 3.
   const std::pair<const char*, int> rtn[] = {{"RTN Page 1100", 0}, {"RTN Color 900", 2}, {"RTN Fax 100 FAX", 3}};
   for (const auto& [name, file] : rtn) {
-    Driver d{Family::Rtn, name, "1.6.0", files[file].name, 0x100, std::vector<BYTE>(4, 0)};
-    if (w95) d.prefix.insert(d.prefix.end(), name, name + std::strlen(name));
+    // Four zero bytes, then on Windows 95 the name (made at its size at once).
+    const size_t named = w95 ? std::strlen(name) : 0;
+    Driver d{Family::Rtn, name, "1.6.0", files[file].name, 0x100, std::vector<BYTE>(4 + named, 0)};
+    std::memcpy(d.prefix.data() + 4, name, named);
     out.push_back(d);
   }
   const catalogue::ZgbModelRow* rows = w95 ? catalogue::kZgbModelRows95 : catalogue::kZgbModelRowsNt;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,9 @@ namespace {
 using Raw = std::vector<BYTE>;
 
 Raw SizeWord(DWORD size, Raw tail = {}) {
-  Raw b(4);
+  Raw b(4 + tail.size());
   ddmtest::Put32(b, 0, size);
-  b.insert(b.end(), tail.begin(), tail.end());
+  std::copy(tail.begin(), tail.end(), b.begin() + 4);
   return b;
 }
 

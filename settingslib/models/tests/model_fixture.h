@@ -634,9 +634,11 @@ struct OnDriver {
   int driver;
   Case c;
 };
-// A row with one answer per driver, in the order of the drivers.
+// A row with one answer per driver, in the order of the drivers. Made by a constructor: g++ 12 at -O3 warns that
+// the unwinding of a table of such aggregates may destroy a vector not yet made (a false alarm).
 template <class Row, class Answer>
 struct ByDriver {
+  ByDriver(Row row, std::vector<Answer> a) : c(std::move(row)), answers(std::move(a)) {}
   Row c;
   std::vector<Answer> answers;
 };

@@ -646,12 +646,11 @@ TEST_F(ModelFaxTest, SetDevmodeKeepsTheFileNamesOnlyWhenTheModuleReplacesDevmode
 
 // A single-byte block of version 0x5230 with a zero record and the given sections.
 std::vector<BYTE> SectionedBlock(const std::vector<std::pair<const char*, std::vector<BYTE>>>& sections) {
-  std::vector<BYTE> b(16, 0);
-  std::memcpy(b.data(), "NDEV001", 8);
   const DWORD version = 0x5230, body = 2174;
+  std::vector<BYTE> b(16 + body, 0);
+  std::memcpy(b.data(), "NDEV001", 8);
   std::memcpy(b.data() + 8, &version, 4);
   std::memcpy(b.data() + 12, &body, 4);
-  b.resize(b.size() + body, 0);
   for (const auto& [tag, data] : sections) AppendNonDevSection(b, tag, false, data.data(), static_cast<DWORD>(data.size()));
   return b;
 }
