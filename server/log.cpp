@@ -8,9 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <condition_variable>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 #include <thread>
@@ -263,12 +266,19 @@ void SyncHanded() {
   for (uint64_t w; (w = g_writtenBytes.load()) < target;) g_writtenBytes.wait(w);
 }
 
-bool IsBare(std::string_view s) {
-  for (unsigned char c : s) {
-    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
-    if (!ok) return false;
-  }
-  return true;
+// Bytes a value may hold and still go in bare.
+constexpr std::array<bool, 256> kBare = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; ++c)
+    t[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+  return t;
+}();
+
+// How many bytes at the start of s could go in bare.
+size_t BarePrefix(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && kBare[static_cast<unsigned char>(s[i])]) ++i;
+  return i;
 }
 
 // Decodes one UTF-8 sequence at s[i]; returns its length, 0 for an invalid byte.
@@ -296,14 +306,33 @@ bool IsPrintableNonAscii(char32_t cp) {
 
 bool Plain(unsigned char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
 
-void AppendQuoted(std::string& out, std::string_view s) {
+// Whether all 8 bytes of w are Plain: entries are mostly plain text, taken a word at a time.
+bool PlainWord(uint64_t w) {
+  constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+  auto hasZero = [&](uint64_t v) { return (v - ones) & ~v & highs; };
+  const uint64_t control = (w - ones * 0x20) & ~w & highs;  // a byte under 0x20
+  const uint64_t high = ((w + ones) | w) & highs;           // a byte of 0x7F or more
+  return !(control | high | hasZero(w ^ (ones * '"')) | hasZero(w ^ (ones * '\\')));
+}
+
+// The end of the run of Plain bytes of s that begins at i.
+size_t PlainEnd(std::string_view s, size_t i) {
+  for (uint64_t w; i + 8 <= s.size(); i += 8) {
+    std::memcpy(&w, s.data() + i, 8);
+    if (!PlainWord(w)) break;
+  }
+  while (i < s.size() && Plain(static_cast<unsigned char>(s[i]))) ++i;
+  return i;
+}
+
+// From: how many bytes at the start are known to be plain.
+void AppendQuoted(std::string& out, std::string_view s, size_t from = 0) {
   static const char* hex = "0123456789abcdef";
   out.reserve(out.size() + s.size() + 8);
   out += '"';
   for (size_t i = 0; i < s.size();) {
     // Runs that need no escape go in whole.
-    size_t run = i;
-    while (run < s.size() && Plain(static_cast<unsigned char>(s[run]))) ++run;
+    size_t run = PlainEnd(s, std::max(i, from));
     if (run > i) {
       out.append(s.substr(i, run - i));
       i = run;
@@ -350,8 +379,9 @@ void AppendQuoted(std::string& out, std::string_view s) {
 
 // A value as the log writes it, appended.
 void AppendValue(std::string& out, std::string_view value) {
-  if (IsBare(value)) out.append(value);
-  else AppendQuoted(out, value);
+  const size_t bare = BarePrefix(value);
+  if (bare == value.size()) out.append(value);
+  else AppendQuoted(out, value, bare);
 }
 
 void AppendMessage(std::string& out, Operands ops) {

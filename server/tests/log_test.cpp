@@ -58,6 +58,20 @@ TEST(LogEntry, LineForm) {
   for (const auto& c : cases) EXPECT_EQ(c.want, FormatEntry(t, c.level, c.msg, c.fields));
 }
 
+// Every byte at every place of a long value is written as it is on its own (long runs are read a word at a time).
+TEST(LogEntry, EachByteOfALongValueIsWrittenAsAlone) {
+  const std::string base = "abc def ghijklmnopq";
+  for (int b = 0; b < 256; ++b) {
+    std::string alone = FormatValue(std::string(1, static_cast<char>(b)));
+    if (alone.size() > 1 && alone.front() == '"') alone = alone.substr(1, alone.size() - 2);
+    for (size_t at = 0; at < base.size(); ++at) {
+      std::string value = base;
+      value[at] = static_cast<char>(b);
+      ASSERT_EQ("\"" + base.substr(0, at) + alone + base.substr(at + 1) + "\"", FormatValue(value)) << b << " at " << at;
+    }
+  }
+}
+
 TEST(LogEntry, TimeHasOffset) {
   EXPECT_TRUE(std::regex_match(NowRfc3339(), std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)")));
 }
