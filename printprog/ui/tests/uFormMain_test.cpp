@@ -434,11 +434,16 @@ TEST_F(PreviewTest, APreviewClosedWithoutPrintingSaysWhyWhenRunByHand) {
     std::string script;
     bool noDisplay;  // LMD_UI, DISPLAY and WAYLAND_DISPLAY not set
     std::string said;
+    bool noScript = false;  // LMD_UI_SCRIPT not set
   } cases[] = {
       {"the script's end", false, "", false, headless},
       {"the script's end, a server's job", true, "", false, ""},
       {"a click on Cancel", false, click("ActionCancel"), false,
        "lmprint: the job did not print: the preview was closed without printing (cancelled)\n"},
+      {"no script", false, "", false,
+       "lmprint: the job did not print: the preview was closed without printing: it runs headless, and "
+       "LMD_UI_SCRIPT names no script to click Print in it\n",
+       true},
       {"no display", false, "", true, "lmprint: the job did not print: no display for the window: DISPLAY and "
                                       "WAYLAND_DISPLAY are not set; the print is cancelled\n"},
   };
@@ -453,7 +458,11 @@ TEST_F(PreviewTest, APreviewClosedWithoutPrintingSaysWhyWhenRunByHand) {
       if (c.noDisplay) unsetenv(name);
     }
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(run(args, c.script), 0);
+    EXPECT_EQ(run(args, c.script,
+                  [&c](TFormMain&) {
+                    if (c.noScript) unsetenv("LMD_UI_SCRIPT");
+                  }),
+              0);
     const std::string err = ::testing::internal::GetCapturedStderr();
     for (const auto& [name, v] : kept)
       if (v) setenv(name, v->c_str(), 1);
