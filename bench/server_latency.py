@@ -34,7 +34,8 @@ Usage: bench/server_latency.py <build-dir> [polls] [requests] [flood] [clients] 
   other cores. Each of `pairs` (9, at least 7) paired runs sends `requests` (8000) kept-alive `version`
   requests to the print server and as many requests for the 100-byte file to nginx, alternating one by one;
   it reports each pair's p50 and p99, the medians of the pairs' ratios (goal: at most 2), and per request the
-  time each server's threads waited on the run queue and their wake-ups. The pinned setups measure with the C
+  time each server's threads waited on the run queue and their wake-ups, with the servers' threads' moves between
+  cores and the cores their serving threads (most voluntary switches) last ran on. The pinned setups measure with the C
   client lm3_latency_client (bench/latency_client.c) of the build, which keeps up with both servers.
 """
 import json
@@ -462,6 +463,45 @@ def run_queue_wait(pid):
     return total
 
 
+def migrations(pid):
+    """Moves of the process's threads from one core to another so far (the kernel's se.nr_migrations)."""
+    total = 0
+    for p in process_tree(pid):
+        try:
+            tasks = os.listdir(f"/proc/{p}/task")
+        except OSError:
+            continue
+        for t in tasks:
+            try:
+                with open(f"/proc/{p}/task/{t}/sched") as f:
+                    for line in f:
+                        if line.startswith("se.nr_migrations"):
+                            total += int(line.split(":")[1])
+            except (OSError, IndexError, ValueError):
+                pass
+    return total
+
+
+def busiest_core(pid):
+    """The core the process's thread with the most voluntary switches last ran on (its serving thread)."""
+    best = (-1, None)
+    for p in process_tree(pid):
+        try:
+            tasks = os.listdir(f"/proc/{p}/task")
+        except OSError:
+            continue
+        for t in tasks:
+            try:
+                with open(f"/proc/{p}/task/{t}/status") as f:
+                    vol = next(int(line.split()[1]) for line in f if line.startswith("voluntary_ctxt_switches"))
+                with open(f"/proc/{p}/task/{t}/stat") as f:
+                    core = int(f.read().rsplit(")", 1)[1].split()[36])
+            except (OSError, IndexError, ValueError, StopIteration):
+                continue
+            best = max(best, (vol, core), key=lambda x: x[0])
+    return best[1]
+
+
 def by_thread(pid):
     """Per thread name of the process: run-queue wait (ns), voluntary and forced context switches so far."""
     out = {}
@@ -645,11 +685,13 @@ def pinned(build, pairs, count, polls, core=False):
         for run in range(pairs):
             before = [(run_queue_wait(p.pid), wakeups(p.pid)) for p in (lm3, nginx)]
             threads_before = by_thread(lm3.pid)
+            moves_before = [migrations(p.pid) for p in (lm3, nginx)]
             renewed_before = renewed.value
             a, b = measure_kept_c(client, lm3_port, nginx_port, count)
             renewed_during = renewed.value - renewed_before
             after = [(run_queue_wait(p.pid), wakeups(p.pid)) for p in (lm3, nginx)]
             threads_after = by_thread(lm3.pid)
+            moves = [migrations(p.pid) - m for p, m in zip((lm3, nginx), moves_before)]
             n = count + 200
             for name, x, y in (("print server", before[0], after[0]), ("nginx", before[1], after[1])):
                 waits[name].append((y[0] - x[0]) / n / 1000)
@@ -661,7 +703,8 @@ def pinned(build, pairs, count, polls, core=False):
             print(f"pair {run + 1}: print server p50 {statistics.median(a):.3f} ms p99 {pct(a, 0.99):.3f} ms | "
                   f"nginx p50 {statistics.median(b):.3f} ms p99 {pct(b, 0.99):.3f} ms | ratio p50 {r50:.2f} "
                   f"p99 {r99:.2f} | run-queue wait per request: print server {waits['print server'][-1]:.1f} us, "
-                  f"nginx {waits['nginx'][-1]:.1f} us | polls answered at their time-out and sent again meanwhile: "
+                  f"nginx {waits['nginx'][-1]:.1f} us | threads' moves between cores: print server {moves[0]}, "
+                  f"nginx {moves[1]}, serving cores {busiest_core(lm3.pid)} / {busiest_core(nginx.pid)} | polls answered at their time-out and sent again meanwhile: "
                   f"{renewed_during}")
             # Where the print server's waits are: per request, by thread name (switches voluntary / forced).
             parts = []
