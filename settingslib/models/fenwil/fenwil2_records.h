@@ -55,14 +55,13 @@ inline constexpr ValueMapEntry kApsPaperType[] = {
 static_assert(std::size(kApsPaperType) == 125);
 
 // The password pairs of the device record, in the order they are written: a new password (at most 12
-// characters), else its stored form; the last two clear no further item, so they name their own text item
-// as the one cleared with it.
+// characters), else its stored form; the last two clear no further item.
 inline constexpr DevicePassword kFenwil2Passwords[] = {
     {1746, 13, 804, 17, 36865, 1063, 1034, 0, 12},
     {715, 24, 821, 17, 36867, 1065, 1052, 0, 12},
     {739, 24, 838, 17, 36866, 1064, 1056, 0, 12},
-    {1428, 14, 1442, 18, 36870, 1085, 1085, 0, 12},
-    {1520, 14, 1534, 18, 36871, 1086, 1086, 0, 12},
+    {1428, 14, 1442, 18, 36870, 1085, 0, 0, 12},
+    {1520, 14, 1534, 18, 36871, 1086, 0, 0, 12},
 };
 
 }  // namespace fenwil2

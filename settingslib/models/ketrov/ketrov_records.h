@@ -11,11 +11,11 @@
 namespace ketrov {
 
 // The passwords and their stored forms: {new text, stored text, password item, stored item, item cleared with
-// it (the stored item again where no other is), least and greatest length of a new text}.
+// it (0: none), least and greatest length of a new text}.
 inline constexpr DevicePassword kKetrovPasswords[] = {
     {1746, 13, 804, 17, 36865, 1063, 1034, 0, 12},    {2016, 129, 2274, 129, 36867, 1065, 1052, 0, 128},
-    {2145, 129, 2403, 129, 36866, 1064, 1056, 0, 128}, {1428, 14, 1442, 18, 36870, 1085, 1085, 0, 12},
-    {1520, 14, 1534, 18, 36871, 1086, 1086, 0, 12},
+    {2145, 129, 2403, 129, 36866, 1064, 1056, 0, 128}, {1428, 14, 1442, 18, 36870, 1085, 0, 0, 12},
+    {1520, 14, 1534, 18, 36871, 1086, 0, 0, 12},
 };
 
 // Driver paper codes to the interface's paper codes; the custom size 256 is the interface's 77.

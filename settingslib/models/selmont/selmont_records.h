@@ -41,8 +41,8 @@ inline constexpr DevicePassword kSelmontPasswords[] = {
     {1746, 13, 804, 17, 36865, 1063, 1034, 0, 12},
     {715, 24, 821, 17, 36867, 1065, 1052, 0, 12},
     {739, 24, 838, 17, 36866, 1064, 1056, 0, 12},
-    {1428, 14, 1442, 18, 36870, 1085, 1085, 0, 12},
-    {1520, 14, 1534, 18, 36871, 1086, 1086, 0, 12},
+    {1428, 14, 1442, 18, 36870, 1085, 0, 0, 12},
+    {1520, 14, 1534, 18, 36871, 1086, 0, 0, 12},
 };
 // The texts of the device record that an update writes, in order.
 inline constexpr DeviceText kSelmontTexts[] = {
