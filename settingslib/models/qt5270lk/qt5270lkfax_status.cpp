@@ -30,28 +30,33 @@ constexpr size_t kStatusCleared[] = {1074, 98,  102, 100, 104, 106, 108, 182, 18
 constexpr ByteRange kStatusRanges[] = {{520, 649}, {650, 779}};
 constexpr StatusSpec kStatus{kStatusFields, {}, kStatusCleared, kStatusRanges};
 
-// The device record over the frame's: the account and owner options, the stored texts, the fax options, the
-// fixed fax kit, card and memory, and every printer option cleared.
-constexpr FixedWord kDeviceFixed[] = {{290, 1}, {358, 2}, {996, 3}, {386, 2}};
+// The device record over the frame's: the hard disk, the account and owner options and the stored texts;
+// then the fixed fax kit, card and memory, the fax options, and every printer option cleared.
+constexpr FixedWord kDeviceFixed[] = {{290, 1}};
 constexpr RecordField kDeviceFields[] = {
     {904, 804, 0, kPaperSizeGroup},  {944, 806, 0, kTwoWay},     {958, 811, 0, kPasswordLength},
     {960, 812, 0, kThreeWay},        {910, 1067, 0, kTwoWay},    {956, 1108, 0, kThreeWay},
     {928, 1087, 0, kTwoWay},         {912, 1068, 0, kTwoWay},    {920, 1069, 0, kTwoWay},
     {922, 1073, 0, kInstalled},      {924, 1075, 0, kInstalled}, {926, 1077, 0, kInstalled},
     {914, 1072, 0, kInstalled},      {916, 1074, 0, kInstalled}, {918, 1076, 0, kInstalled},
-    {328, 1031, 0, kJobOwner},       {930, 1082, 0, kJobOwner},  {360, 784, 0, kInstalled},
-    {908, 1081, 0, kReversedInstalled}, {388, 1043, 0, kInstalled}, {390, 1044, 0, kThreeWay},
-    {1008, 1114, 0, kInstalled},     {1010, 1115, 0, kThreeWay}, {1012, 1116, 0, kInstalled},
+    {328, 1031, 0, kJobOwner},       {930, 1082, 0, kJobOwner},
 };
 constexpr RecordTextField kDeviceTexts[] = {
     {1368, 34, 1070}, {1460, 34, 1071}, {1402, 26, 1083}, {1494, 26, 1084},
     {838, 17, 1064},  {821, 17, 1065},  {1442, 18, 1085}, {1534, 18, 1086},
 };
+constexpr StatusSpec kDevice{kDeviceFields, kDeviceTexts, {}, {}, kDeviceFixed};
+constexpr FixedWord kFaxFixed[] = {{358, 2}, {996, 3}, {386, 2}};
+constexpr RecordField kFaxFields[] = {
+    {360, 784, 0, kInstalled},  {908, 1081, 0, kReversedInstalled}, {388, 1043, 0, kInstalled},
+    {390, 1044, 0, kThreeWay},  {1008, 1114, 0, kInstalled},        {1010, 1115, 0, kThreeWay},
+    {1012, 1116, 0, kInstalled},
+};
 constexpr size_t kDeviceCleared[] = {270, 272, 336, 406, 408, 340, 400, 772, 276, 278, 282, 288, 294,
                                      296, 298, 300, 302, 314, 316, 318, 332, 334, 374, 376, 380, 392,
                                      394, 396, 398, 402, 404, 410, 412, 414, 764, 766, 768, 770, 284, 286};
 constexpr ByteRange kUserNameField[] = {{774, 798}};
-constexpr StatusSpec kDevice{kDeviceFields, kDeviceTexts, kDeviceCleared, kUserNameField, kDeviceFixed};
+constexpr StatusSpec kFaxDevice{kFaxFields, {}, kDeviceCleared, kUserNameField, kFaxFixed};
 
 // The device update: the account and owner options and the texts, the fax options and card type, the fax unit
 // and line constant with the pop-up and report, the cleared line items and the passwords.
@@ -130,7 +135,12 @@ int CQvDdmQT5270LKFAX::GetStatus(PrintStatus* status) {
 
 int CQvDdmQT5270LKFAX::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmQT5270LKFAX::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CDrvQvBase::GetDeviceInfo(d); }, kDevice);
+                        [this](DeviceInfo* d) {
+                          const int read = CDrvQvBase::GetDeviceInfo(d);
+                          ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kDevice);
+                          return read;
+                        },
+                        kFaxDevice);
 }
 
 int CQvDdmQT5270LKFAX::SetDeviceInfo(DeviceInfo* info) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/qt5270lk_items.h"
+#include "settingslib/models/tests/read_order.h"
 #include "settingslib/rules/fax_destination.h"
 
 namespace {
@@ -227,6 +228,18 @@ TEST_F(QT5270LKFaxTest, StatusAndDeviceRecords) {
   EXPECT_EQ(info->sFaxPrintReport, 3);
   EXPECT_EQ(info->sJobOwner, 8);
   qvPAPI_DestroyDevice(info);
+}
+
+// The device record reads the stored texts after the account and owner items, before the fax options.
+TEST_F(QT5270LKFaxTest, DeviceRecordReadsInOrder) {
+  QT5270LKFaxItems();
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  DeviceInfo d{};
+  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmQT5270LKFAX::GetDeviceInfo()"), {1031, 1082, 1070, 1086, 1081, 1116}),
+            (std::vector<unsigned>{1031, 1082, 1070, 1086, 1081, 1116}));
+  Close();
 }
 
 TEST_F(QT5270LKFaxTest, DeviceRecordWrites) {
