@@ -117,7 +117,10 @@ void ReadRecordFields(CDrvQvBase& o, BYTE* record, std::span<const RecordField> 
   for (const RecordField& f : fields) {
     CValueMap map(o.osCode(), f.table);
     int a = 0, b = 0;
-    if (!o.GetData(&a, f.id) || (f.pairId && !o.GetData(&b, f.pairId))) continue;
+    // A pair reads both items, then needs both reads.
+    const bool first = o.GetData(&a, f.id) != 0;
+    if (f.pairId && !o.GetData(&b, f.pairId)) continue;
+    if (!first) continue;
     LONG code = 0;
     if (f.pairId)
       map.PairToInterfaceValue(a, b, &code);

@@ -131,6 +131,19 @@ TEST_F(KitRecords, StatusFieldsTextsAndClearedWords) {
   EXPECT_EQ(TextAt(&s, 100, 8), "Plan");
 }
 
+// A pair field reads both its items, also when the first cannot be read; the field stays as it was.
+TEST_F(KitRecords, APairFieldReadsBothItems) {
+  Given({{404, kAbsent}, {405, 2}});
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  std::vector<BYTE> record(200, 0x55);
+  h->object->CreatePDInfo();
+  ApplyStatusSpec(*h->object, record.data(), kStatus);
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts()), {404, 405}), (std::vector<unsigned>{404, 404, 405}));
+  EXPECT_EQ(Word(record.data(), 18), 0x5555);
+  Close();
+}
+
 // A refused update leaves nothing behind: the next call reads the stored items again.
 TEST_F(KitRecords, ARefusedThenASuccessfulDeviceUpdate) {
   ASSERT_NE(Open(), nullptr);
