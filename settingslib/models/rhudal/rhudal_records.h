@@ -57,17 +57,20 @@ inline constexpr StatusSpec kStatus{kStatusFields, {}, kStatusCleared, kStatusCl
 
 // ---- the device record read
 
+// Read in two groups, each with its texts after its items.
 inline constexpr RecordField kDeviceReads[] = {
     {772, 803, 0, kMemory},         {300, 805, 0, kOneTrayModule}, {314, 805, 0, kThreeTrayModule},
     {302, 805, 0, kOneTrayModule},  {316, 805, 0, kThreeTrayModule}, {904, 804, 0, kPaperSizeGroup},
     {340, 1037, 0, kSubstTray},     {328, 1031, 0, kJobOwnerMode}, {930, 1082, 0, kJobOwnerMode},
+};
+inline constexpr RecordTextField kDeviceTexts[] = {{838, 17, 1064}, {821, 17, 1065}, {804, 17, 1063}};
+inline constexpr RecordField kAccountReads[] = {
     {910, 1067, 0, kZeroBased},     {912, 1068, 0, kZeroBased},    {920, 1069, 0, kZeroBased},
     {914, 1072, 0, kYesNo},         {922, 1073, 0, kYesNo},        {916, 1074, 0, kYesNo},
     {924, 1075, 0, kYesNo},         {918, 1076, 0, kYesNo},        {926, 1077, 0, kYesNo},
     {928, 1087, 0, kZeroBased},
 };
-inline constexpr RecordTextField kDeviceTexts[] = {
-    {838, 17, 1064}, {821, 17, 1065}, {804, 17, 1063}, {1368, 34, 1070}, {1460, 34, 1071}};
+inline constexpr RecordTextField kAccountTexts[] = {{1368, 34, 1070}, {1460, 34, 1071}};
 // The manual-feed tray is always there.
 inline constexpr FixedWord kDeviceFixed[] = {{288, 1}};
 // Options and settings of the common record that this model does not have.
@@ -77,7 +80,8 @@ inline constexpr size_t kDeviceCleared[] = {902, 334, 356, 262, 264, 266, 268, 2
                                             374, 376, 380, 382, 386, 388, 390, 392, 394, 396, 398, 404, 406, 408,
                                             410, 412, 414, 764, 766, 768, 770, 856, 858, 906, 908};
 inline constexpr ByteRange kDeviceClearedRanges[] = {{872, 901}, {932, 947}, {864, 871}, {1304, 1311}};
-inline constexpr StatusSpec kDevice{kDeviceReads, kDeviceTexts, kDeviceCleared, kDeviceClearedRanges, kDeviceFixed};
+inline constexpr StatusSpec kDevice{kDeviceReads, kDeviceTexts, {}, {}, kDeviceFixed};
+inline constexpr StatusSpec kAccountDevice{kAccountReads, kAccountTexts, kDeviceCleared, kDeviceClearedRanges};
 
 // ---- the device record applied
 

@@ -29,7 +29,12 @@ int CQvDdmRhudal::GetStatus(PrintStatus* status) {
 
 int CQvDdmRhudal::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmRhudal::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CDrvQvBase::GetDeviceInfo(d); }, kDevice);
+                        [this](DeviceInfo* d) {
+                          const int read = CDrvQvBase::GetDeviceInfo(d);
+                          ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kDevice);
+                          return read;
+                        },
+                        kAccountDevice);
 }
 
 int CQvDdmRhudal::SetDeviceInfo(DeviceInfo* info) {
