@@ -84,7 +84,6 @@ bool Within(const PaperWindow& w, LONG a, LONG b) {
 
 int CQvDdmBilvarn26::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                   int* flags, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   UserPaperFlags(*this, kTrayWindow, flags, 20);
@@ -93,7 +92,6 @@ int CQvDdmBilvarn26::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
 
 int CQvDdmBilvarn26::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                              int, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   return Within(kTrayWindow, GetAttrInt(set, 555), GetAttrInt(set, 556)) ? 1 : 0;
@@ -101,7 +99,6 @@ int CQvDdmBilvarn26::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std:
 
 int CQvDdmBilvarn26::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                 int* flags, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   UserPaperFlags(*this, kLongPaperWindow, flags, 20);
@@ -110,7 +107,6 @@ int CQvDdmBilvarn26::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::
 
 int CQvDdmBilvarn26::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* flags, int count, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   UserPaperFlags(*this, kDuplexWindow, flags, count);
@@ -119,7 +115,6 @@ int CQvDdmBilvarn26::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
 
 int CQvDdmBilvarn26::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                         int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   return Within(kDuplexWindow, GetAttrInt(set, 555), GetAttrInt(set, 556)) ? 1 : 0;
@@ -127,7 +122,6 @@ int CQvDdmBilvarn26::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::uniq
 
 int CQvDdmBilvarn26::LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                            int, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   const LONG paper = EffectiveOutputSize(set);
@@ -141,7 +135,6 @@ int CQvDdmBilvarn26::LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::u
 
 int CQvDdmBilvarn26::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                 int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
   for (auto [sheet, tray] : {std::pair<DWORD, DWORD>{404, 407}, {405, 408}, {406, 409}})

@@ -181,7 +181,6 @@ using namespace dumarel;
 
 int CQvDdmDumarel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                   int* trays, int* bypass, int*) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   // Each user paper read once for every window.
@@ -193,7 +192,6 @@ int CQvDdmDumarel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
 
 int CQvDdmDumarel_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* duplex, int count, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (!duplex || count < 1) return 1;
@@ -209,7 +207,6 @@ int CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
 
 int CQvDdmDumarel_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* stacker, int* outputTray, int*) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   // Each user paper read once for every window.
@@ -226,7 +223,6 @@ int CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_
 
 int CQvDdmDumarel_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                 int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
   // A flag that reads -1 (absent) counts as set.
@@ -251,7 +247,6 @@ bool ExcludedByOrientation(CAttrSet* set, LONG position, const LONG (&acrossPair
 
 int CQvDdmDumarel_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                      int* allowed, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
   if (allowed) *allowed = ExcludedByOrientation(set, GetAttrInt(set, 320), {3, 7}, {1, 5}) ? 0 : 1;
@@ -260,7 +255,6 @@ int CQvDdmDumarel_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_
 
 int CQvDdmDumarel_a::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                     int* allowed, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
   scratch.reset();
   if (allowed) *allowed = ExcludedByOrientation(set, GetAttrInt(set, 341), {2, 4}, {1, 3}) ? 0 : 1;

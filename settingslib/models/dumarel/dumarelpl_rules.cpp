@@ -119,7 +119,6 @@ using namespace dumarel::pl;
 
 int CQvDdmDumarelPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                int* finisher, int* outputTray, int* bookletTray) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   // Each user paper read once for every window.

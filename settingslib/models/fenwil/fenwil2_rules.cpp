@@ -186,7 +186,6 @@ int CQvDdmFenwil2::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CCo
 
 int CQvDdmFenwil2::LO_CSR_NUPtoORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int,
                                            int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_NUPtoORIENTATION", nullptr, 0);
   if (!scratch) return 0;
   scratch.reset();

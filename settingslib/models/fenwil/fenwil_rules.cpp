@@ -134,7 +134,6 @@ using namespace fenwil;
 
 int CQvDdmFenwil::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* flags, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (flags) UserPaperFlags(*this, kPrintableUserPaper, flags);
@@ -155,7 +154,6 @@ int CQvDdmFenwil::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr
 
 int CQvDdmFenwil::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                            int* flags, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (flags) UserPaperFlags(*this, kFoldableUserPaper, flags);
@@ -164,7 +162,6 @@ int CQvDdmFenwil::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniqu
 
 int CQvDdmFenwil::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                              int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
   // A cover read as -1 (absent) counts as on.

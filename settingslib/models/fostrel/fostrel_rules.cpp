@@ -125,7 +125,6 @@ int CustomSizeAnswer(const char16_t* name, CAttrSet* set, std::unique_ptr<CConst
 
 int CQvDdmFostrel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                   int* trays, int*, int*) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (trays) UserPaperFlags(*this, kTrayWindow, trays);
@@ -139,7 +138,6 @@ int CQvDdmFostrel_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::uniq
 
 int CQvDdmFostrel_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                 int* flags, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (flags) UserPaperFlags(*this, kPaperWindow, flags);

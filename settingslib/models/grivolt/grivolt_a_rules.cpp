@@ -72,7 +72,6 @@ using namespace grivolt::production;
 
 int CQvDdmGrivolt_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                   int* first, int* second, int* both) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
   if (!first || !second || !both) return 1;
@@ -86,7 +85,6 @@ int CQvDdmGrivolt_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
 
 int CQvDdmGrivolt_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* fits, int count, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
   // Only the first `count` entries are the caller's; the count is held to the twenty user papers.
@@ -121,7 +119,6 @@ int CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_
 
 int CQvDdmGrivolt_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                 int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", owner_, 0);
   scratch.reset();
   for (auto [cover, tray] : {std::pair<DWORD, DWORD>{404, 407}, {405, 408}, {406, 409}})
@@ -131,7 +128,6 @@ int CQvDdmGrivolt_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<C
 
 int CQvDdmGrivolt_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                      int* flag, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", owner_, 0);
   scratch.reset();
   const LONG nup = GetAttrInt(set, 295), staple = GetAttrInt(set, 320);

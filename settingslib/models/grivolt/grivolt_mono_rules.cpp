@@ -153,7 +153,6 @@ using namespace grivolt;
 
 int CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                     int* flags, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (flags) UserPaperFlags(*this, kPrintableUserPaper, flags);
@@ -163,7 +162,6 @@ int CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, s
 int CQvDdmGrivoltMono_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*,
                                                                       std::unique_ptr<CConstraintRule> scratch,
                                                                       int* flags, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (flags) UserPaperFlags(*this, kTrayUserPaper, flags);
@@ -172,7 +170,6 @@ int CQvDdmGrivoltMono_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*,
 
 int CQvDdmGrivoltMono_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                  int* flags, int count, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   // Only the first `count` slots are the caller's; the count is held to the twenty user papers.
@@ -197,7 +194,6 @@ int CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::un
 
 int CQvDdmGrivoltMono_a::LO_CSR_OUTPAPERtoSADDLESTICH(CAttrSet*, std::unique_ptr<CConstraintRule> scratch, int* flags,
                                                       int count, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTPAPERtoSADDLESTICH", nullptr, 0);
   scratch.reset();
   if (flags) UserPaperFlags(*this, kSaddleUserPaper, flags, count);

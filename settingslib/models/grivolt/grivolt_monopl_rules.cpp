@@ -70,7 +70,6 @@ int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
 
 int CQvDdmGrivoltMonoPL_a::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                    int* flags, int count, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (!flags) return 1;

@@ -130,7 +130,6 @@ using namespace grivolt::ii;
 
 int CQvDdmGrivoltII::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                   int* largeAuto, int* first, int* tray6) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
   // Each user paper read once for every window.
@@ -142,7 +141,6 @@ int CQvDdmGrivoltII::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
 
 int CQvDdmGrivoltII::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* finisher3, int* finisher, int* booklet) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
   // Each user paper read once for every window.
@@ -154,7 +152,6 @@ int CQvDdmGrivoltII::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
 
 int CQvDdmGrivoltII::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                              int* largeAuto, int* first, int* tray6) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", owner_, 0);
   scratch.reset();
   if (largeAuto && grivolt::pl2::CustomSizeIn(set, kLargeAutoPaper)) *largeAuto = 1;
@@ -165,7 +162,6 @@ int CQvDdmGrivoltII::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std:
 
 int CQvDdmGrivoltII::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                         int* finisher3, int* finisher, int* booklet) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", owner_, 0);
   scratch.reset();
   if (finisher3 && grivolt::pl2::CustomSizeIn(set, kFinisher3Paper)) *finisher3 = 1;

@@ -168,7 +168,6 @@ int CQvDdmGrivoltPL2_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::uniq
 int CQvDdmGrivoltPL2_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set,
                                                                 std::unique_ptr<CConstraintRule> scratch, int* first,
                                                                 int* second, int* tray6) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", owner_, 0);
   scratch.reset();
   if (first && CustomSizeIn(set, kFirstTrayPaper)) *first = 1;
@@ -179,7 +178,6 @@ int CQvDdmGrivoltPL2_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set,
 
 int CQvDdmGrivoltPL2_a::LO_CSR_DUPLEXtoPAPERSIZE_USERSIZE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                           int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERSIZE", owner_, 0);
   scratch.reset();
   return CustomSizeIn(set, kDuplexPaper) ? 1 : 0;
@@ -187,7 +185,6 @@ int CQvDdmGrivoltPL2_a::LO_CSR_DUPLEXtoPAPERSIZE_USERSIZE(CAttrSet* set, std::un
 
 int CQvDdmGrivoltPL2_a::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                            int* saddle, int*, int*) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", owner_, 0);
   scratch.reset();
   if (saddle && CustomSizeIn(set, kSaddlePaper)) *saddle = 1;

@@ -149,7 +149,6 @@ using namespace grivolt::language;
 int CQvDdmGrivoltPL_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*,
                                                                     std::unique_ptr<CConstraintRule> scratch,
                                                                     int* first, int* second, int* third) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
   if (!first || !second || !third) return 1;
@@ -175,7 +174,6 @@ int CQvDdmGrivoltPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::uniq
 
 int CQvDdmGrivoltPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                int* saddle, int*, int*) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
   if (saddle) UserPaperFlags(*this, kBookletTrayUserPaper, saddle);
@@ -184,7 +182,6 @@ int CQvDdmGrivoltPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::u
 
 int CQvDdmGrivoltPL_a::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                                       int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", owner_, 0);
   scratch.reset();
   const LONG nup = GetAttrInt(set, 295), punch = GetAttrInt(set, 341);

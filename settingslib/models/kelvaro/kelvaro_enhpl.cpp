@@ -659,7 +659,6 @@ int CQvDdmKelvaroEnhPL::SetDeviceInfo(DeviceInfo* info) {
 
 int CQvDdmKelvaroEnhPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                      int* a, int* b, int* ab) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   int inA[20] = {}, inB[20] = {}, inFeeder[20] = {};
   // Each user paper read once for every window.

@@ -197,7 +197,6 @@ using namespace kelvaro;
 
 int CQvDdmKelvaro_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                   int* a, int* b, int* ab) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   int inA[20] = {}, inB[20] = {};
   // Each user paper read once for every window.
@@ -214,7 +213,6 @@ int CQvDdmKelvaro_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
 
 int CQvDdmKelvaro_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
                                                              int count, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   UserPaperFlags(*this, kDuplexUserWindow, flags, count);
   return 1;
@@ -238,7 +236,6 @@ int CQvDdmKelvaro_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
 
 int CQvDdmKelvaro_a::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                       int* flags, int count, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   UserPaperFlags(*this, kStackerUserWindow, flags, count);
   return 1;
@@ -251,7 +248,6 @@ int CQvDdmKelvaro_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_
 
 int CQvDdmKelvaro_a::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
                                                             int count, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   UserPaperFlags(*this, kFolioUserWindow, flags, count);
   return 1;
@@ -259,7 +255,6 @@ int CQvDdmKelvaro_a::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniq
 
 int CQvDdmKelvaro_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                 int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
   // Front cover, back cover and insert sheet, each with its tray.
@@ -283,7 +278,6 @@ LONG RefusedEdge(const CAttrSet* set, LONG upright, LONG crosswise) {
 
 int CQvDdmKelvaro_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                      int* flag, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
   const LONG edge = RefusedEdge(set, 7, 5), staple = GetAttrInt(set, 320);
   if (flag) *flag = staple == edge || staple == edge - 4 ? 0 : 1;
@@ -293,7 +287,6 @@ int CQvDdmKelvaro_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_
 
 int CQvDdmKelvaro_a::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                     int* flag, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
   const LONG edge = RefusedEdge(set, 4, 3), punch = GetAttrInt(set, 341);
   if (flag) *flag = punch == edge || punch == edge - 2 ? 0 : 1;

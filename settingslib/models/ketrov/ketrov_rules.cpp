@@ -222,7 +222,6 @@ using namespace ketrov;
 
 int CQvDdmKetrov::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                              int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
   if (!Is(set, kFrontCoverOn, 0) && Is(set, kFrontCoverTray, kTray5)) return 0;
@@ -248,7 +247,6 @@ int CQvDdmKetrov::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr
 
 int CQvDdmKetrov::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
                                               int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   scratch.reset();
   const bool portrait = Is(set, kOrientation, 1);
@@ -263,7 +261,6 @@ int CQvDdmKetrov::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CCo
 
 int CQvDdmKetrov::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                   int* result, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
   if (result) *result = IsAny(set, kStaplePosition, {257, 514}) ? 0 : 1;
@@ -272,7 +269,6 @@ int CQvDdmKetrov::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr
 
 int CQvDdmKetrov::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                  int* result, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
   scratch.reset();
   if (result) *result = IsAny(set, kPunchPosition, {257, 514}) ? 0 : 1;

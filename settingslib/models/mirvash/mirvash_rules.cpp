@@ -45,7 +45,6 @@ bool FormDirectoryOrNameEmpty(CMemberLists&, CAttrSet& set) {
 
 int CQvDdmMirvash::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
                                                int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   const LONG pages = GetAttrInt(set, 295);
   const bool port = GetAttrInt(set, 7) == 1;

@@ -175,7 +175,6 @@ void CQvDdmOrbaldiPL_uKRW::CreateIgnoreIDTable() {
 
 int CQvDdmOrbaldiPL_uKRW::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                       int* result, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   scratch.reset();
   tembrol::SheetInPortrait(set, result);
@@ -200,7 +199,6 @@ int CQvDdmOrbaldiPL_uKRW::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::un
 
 int CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                      int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
   static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};
@@ -211,7 +209,6 @@ int CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_
 
 int CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                           int* result, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
   const LONG position = GetAttrInt(set, 326);
@@ -221,7 +218,6 @@ int CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::un
 
 int CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                          int* result, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
   scratch.reset();
   const LONG position = GetAttrInt(set, 344);

@@ -108,7 +108,6 @@ using namespace orbaldi_classic;
 
 int CQvDdmOrbaldi::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                 int* a, int* b, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   // Each user paper read once for both windows.
@@ -120,7 +119,6 @@ int CQvDdmOrbaldi::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::
 
 int CQvDdmOrbaldi::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                            int* a, int* b, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   if (a && CustomPaperInWindow(set, kTray1Window)) *a = 1;
@@ -130,7 +128,6 @@ int CQvDdmOrbaldi::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::u
 
 int CQvDdmOrbaldi::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                               int* fits, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   UserPaperFlagsUpTo(*this, kPrintableWindow, fits, 20);
@@ -139,7 +136,6 @@ int CQvDdmOrbaldi::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::un
 
 int CQvDdmOrbaldi::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                            int* fits, int count, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   UserPaperFlagsUpTo(*this, kDuplexWindow, fits, std::clamp(count, 0, 20));
@@ -148,7 +144,6 @@ int CQvDdmOrbaldi::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniqu
 
 int CQvDdmOrbaldi::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                       int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   return CustomPaperInWindow(set, kDuplexWindow) ? 1 : 0;
@@ -156,7 +151,6 @@ int CQvDdmOrbaldi::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique
 
 int CQvDdmOrbaldi::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
                                                int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   scratch.reset();
   const LONG pages = GetAttrInt(set, 295);
@@ -182,7 +176,6 @@ int CQvDdmOrbaldi::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(CAttrSet* set, std::unique
 
 int CQvDdmOrbaldi::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                            int* f, int* t, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   // Each user paper read once for both windows.
@@ -194,7 +187,6 @@ int CQvDdmOrbaldi::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::u
 
 int CQvDdmOrbaldi::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* f,
                                                       int* t, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   if (f && CustomPaperInWindow(set, FinisherWindow(set))) *f = 1;
@@ -209,7 +201,6 @@ int CQvDdmOrbaldi::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_pt
 
 int CQvDdmOrbaldi::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                             int* fits, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   UserPaperFlagsUpTo(*this, GetAttrInt(set, 807) == 7 ? kFoldWindow7 : kFoldWindow, fits, 20);
@@ -218,7 +209,6 @@ int CQvDdmOrbaldi::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::
 
 int CQvDdmOrbaldi::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                               int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
   static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};
@@ -239,7 +229,6 @@ bool PortraitInTray(const CAttrSet* set) {
 
 int CQvDdmOrbaldi::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                    int* verdict, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
   const LONG staple = GetAttrInt(set, 320);
@@ -250,7 +239,6 @@ int CQvDdmOrbaldi::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_pt
 
 int CQvDdmOrbaldi::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                   int* verdict, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
   scratch.reset();
   const LONG punch = GetAttrInt(set, 341);

@@ -127,7 +127,6 @@ int CQvDdmOrbaldi2::GetPaperSizeByName(const char* paperName, const LONG* margin
 
 int CQvDdmOrbaldi2::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                     int* result, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
   const LONG position = GetAttrInt(set, 326);

@@ -45,21 +45,18 @@ using namespace pallund;
 
 int CQvDdmPallund_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                   int* flags, int count, int) {
-  Sleep(0);
   return PrintableUserPapers(*this, u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", std::move(scratch), flags,
                              count);
 }
 
 int CQvDdmPallund_a::LO_CSR_PAPERSIZE_OUTPAPERtoUSERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                int* flags, int count, int) {
-  Sleep(0);
   return PrintableUserPapers(*this, u"LO_CSR_PAPERSIZE_OUTPAPERtoUSERDEFINITION", std::move(scratch), flags, count);
 }
 
 int CQvDdmPallund_a::LO_CSR_PAPERSIZE_OUTPAPERtoDUPLEX_USERDEFINITION(CAttrSet*,
                                                                       std::unique_ptr<CConstraintRule> scratch,
                                                                       int* flags, int count, int) {
-  Sleep(0);
   return PrintableUserPapers(*this, u"LO_CSR_PAPERSIZE_OUTPAPERtoDUPLEX_USERDEFINITION", std::move(scratch), flags,
                              count);
 }

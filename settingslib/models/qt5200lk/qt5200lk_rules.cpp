@@ -45,7 +45,6 @@ using namespace qt5200lk;
 
 int CQvDdmQT5200LK::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                             int* stacker, int* outputTray, int* saddle) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   // Each user paper read once for every window.

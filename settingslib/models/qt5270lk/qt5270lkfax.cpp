@@ -126,7 +126,6 @@ void CQvDdmQT5270LKFAX::CreateIgnoreIDTable() {
 
 int CQvDdmQT5270LKFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                   int* flags, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (flags) UserPaperFlags(*this, kUserPaperWindow, flags);
@@ -135,7 +134,6 @@ int CQvDdmQT5270LKFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
 
 int CQvDdmQT5270LKFAX::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                    int* result, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   scratch.reset();
   const LONG pages = GetAttrInt(set, 295);

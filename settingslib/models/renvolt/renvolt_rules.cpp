@@ -132,7 +132,6 @@ constexpr FactSpec kPunchMask{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchMaskIn, k
 
 int CQvDdmRenvolt::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                 int* flags, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   UserPaperFlagsUpTo(*this, kTrayWindow, flags, 20);
@@ -141,7 +140,6 @@ int CQvDdmRenvolt::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::
 
 int CQvDdmRenvolt::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                            int, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   return CustomPaperInWindow(set, kTrayWindow) ? 1 : 0;
@@ -149,7 +147,6 @@ int CQvDdmRenvolt::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::u
 
 int CQvDdmRenvolt::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                               int* flags, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   UserPaperFlagsUpTo(*this, kPrintable, flags, 20);
@@ -158,7 +155,6 @@ int CQvDdmRenvolt::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::un
 
 int CQvDdmRenvolt::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                            int* flags, int count, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
@@ -167,7 +163,6 @@ int CQvDdmRenvolt::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniqu
 
 int CQvDdmRenvolt::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                       int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   return CustomPaperInWindow(set, kDuplexWindow) ? 1 : 0;
@@ -175,7 +170,6 @@ int CQvDdmRenvolt::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique
 
 int CQvDdmRenvolt::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
                                                int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   scratch.reset();
   const LONG pages = GetAttrInt(set, 295);
@@ -206,7 +200,6 @@ int CQvDdmRenvolt::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(CAttrSet* set, std::unique
 
 int CQvDdmRenvolt::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                            int* a, int* b, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   // Each user paper read once for both windows.
@@ -218,7 +211,6 @@ int CQvDdmRenvolt::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::u
 
 int CQvDdmRenvolt::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* a,
                                                       int* b, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   if (a && CustomPaperInWindow(set, FinisherWindow(set))) *a = 1;
@@ -233,7 +225,6 @@ int CQvDdmRenvolt::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_pt
 
 int CQvDdmRenvolt::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                             int* flags, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   UserPaperFlagsUpTo(*this, GetAttrInt(set, 807) == 7 ? kFoldWindow7 : kFoldWindow, flags, 20);
@@ -242,7 +233,6 @@ int CQvDdmRenvolt::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::
 
 int CQvDdmRenvolt::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                               int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
   const DWORD covers[][2] = {{404, 407}, {405, 408}, {406, 409}};

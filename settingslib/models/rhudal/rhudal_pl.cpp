@@ -142,7 +142,6 @@ void CQvDdmRhudalPL::CreateIgnoreIDTable() {
 
 int CQvDdmRhudalPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                   int* first, int* second, int* third) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   WindowFlags(*this, kList1Window, first, 20);
   WindowFlags(*this, kList2Window, second, 20);
@@ -152,7 +151,6 @@ int CQvDdmRhudalPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std:
 
 int CQvDdmRhudalPL::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
                                                              int count, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   WindowFlags(*this, kDuplexWindow, flags, count);
   return 1;
@@ -160,7 +158,6 @@ int CQvDdmRhudalPL::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniq
 
 int CQvDdmRhudalPL::LO_CSR_PAPERSIZEtoOUTBIN_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
                                                              int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoOUTBIN_USERDEFINITION", nullptr, 0);
   WindowFlags(*this, kSideBinWindow, flags, 20);
   return 1;

@@ -84,7 +84,6 @@ using grivolt::pl2::CustomSizeIn;
 
 int CQvDdmSorquin::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                 int* first, int* feeder2, int*) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   // Each user paper read once for every window.
@@ -96,7 +95,6 @@ int CQvDdmSorquin::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::
 
 int CQvDdmSorquin::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                            int* first, int* feeder2, int*) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   if (first && CustomSizeIn(set, kFirstTrayPaper)) *first = 1;
@@ -106,7 +104,6 @@ int CQvDdmSorquin::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::u
 
 int CQvDdmSorquin::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                               int* fits, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (fits) UserPaperFlags(*this, kRegisteredPaper, fits);
@@ -115,7 +112,6 @@ int CQvDdmSorquin::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::un
 
 int CQvDdmSorquin::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                            int* fits, int count, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (!fits) return 1;
@@ -126,7 +122,6 @@ int CQvDdmSorquin::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniqu
 
 int CQvDdmSorquin::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                       int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   return CustomSizeIn(set, kDuplexPaper) ? 1 : 0;
@@ -148,7 +143,6 @@ int CQvDdmSorquin::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_p
 
 int CQvDdmSorquin::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                            int* finisher3, int* finisher, int* booklet) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   // Each user paper read once for every window.
@@ -160,7 +154,6 @@ int CQvDdmSorquin::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniqu
 
 int CQvDdmSorquin::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                       int* finisher3, int* finisher, int* booklet) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   if (finisher3 && CustomSizeIn(set, kFinisher3Paper)) *finisher3 = 1;

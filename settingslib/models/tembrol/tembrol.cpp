@@ -243,7 +243,6 @@ void CQvDdmTembrol::CreateIgnoreIDTable() {
 
 int CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
                                                int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   scratch.reset();
   SheetInPortrait(set, result);
@@ -267,7 +266,6 @@ int CQvDdmTembrol::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_pt
 
 int CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                               int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
   static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};

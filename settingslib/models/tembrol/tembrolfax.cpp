@@ -136,7 +136,6 @@ int CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std:
 
 int CQvDdmTembrolFAX::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                   int* result, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   scratch.reset();
   tembrol::SheetInPortrait(set, result);

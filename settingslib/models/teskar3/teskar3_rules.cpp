@@ -134,7 +134,6 @@ int CQvDdmTeskarIII::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::uniq
 
 int CQvDdmTeskarIII::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                  int* portrait, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   scratch.reset();
   const LONG pages = GetAttrInt(set, 295);

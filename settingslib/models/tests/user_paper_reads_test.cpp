@@ -6,12 +6,66 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+#include <type_traits>
+
+#include "platform/win/simulated_sleep.h"
 #include "settingslib/catalogue/frelsk_drivers.h"
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/catalogue/kelvaro_drivers.h"
 #include "settingslib/catalogue/pruvel_drivers.h"
 #include "settingslib/catalogue/wistrac_drivers.h"
 #include "settingslib/catalogue/yostra_drivers.h"
+#include "settingslib/models/bilvarn/bilvarn.h"
+#include "settingslib/models/casdro/casdro4me.h"
+#include "settingslib/models/dumarel/dumarel.h"
+#include "settingslib/models/dumarel/dumarelpl.h"
+#include "settingslib/models/fenwil/fenwil.h"
+#include "settingslib/models/fenwil/fenwil2.h"
+#include "settingslib/models/fostrel/fostrel.h"
+#include "settingslib/models/grivolt/grivolt_a.h"
+#include "settingslib/models/grivolt/grivolt_mono.h"
+#include "settingslib/models/grivolt/grivolt_monopl.h"
+#include "settingslib/models/grivolt/grivoltii.h"
+#include "settingslib/models/grivolt/grivoltpl2_a.h"
+#include "settingslib/models/grivolt/grivoltpl_a.h"
+#include "settingslib/models/kelvaro/kelvaro.h"
+#include "settingslib/models/ketrov/ketrov.h"
+#include "settingslib/models/ketrov/ketrovfax.h"
+#include "settingslib/models/lorvan/lorvan.h"
+#include "settingslib/models/mirvash/mirvash.h"
+#include "settingslib/models/morvick/morvick.h"
+#include "settingslib/models/orbaldi/orbaldi.h"
+#include "settingslib/models/orbaldi/orbaldi_classic.h"
+#include "settingslib/models/orbaldi2/orbaldi2.h"
+#include "settingslib/models/orbaldi2/orbaldi2fax.h"
+#include "settingslib/models/pallund/pallund.h"
+#include "settingslib/models/qt5200lk/qt5200lk.h"
+#include "settingslib/models/qt5270lk/qt5270lk.h"
+#include "settingslib/models/renvolt/glimsa.h"
+#include "settingslib/models/renvolt/renvolt.h"
+#include "settingslib/models/rhudal/rhudal_pl.h"
+#include "settingslib/models/sorquin/sorquin.h"
+#include "settingslib/models/sorquin/sorquin4fax.h"
+#include "settingslib/models/sorquin/sorquin5fax.h"
+#include "settingslib/models/tembrol/tembrol.h"
+#include "settingslib/models/tembrol/tembrol2fax.h"
+#include "settingslib/models/tembrol/tembrolfax.h"
+#include "settingslib/models/tembrol/vreskafax.h"
+#include "settingslib/models/teskar3/teskar3.h"
+#include "settingslib/models/teskar4/teskar4.h"
+#include "settingslib/models/teskar4/teskar4fax.h"
+#include "settingslib/models/tolvar/tolvar.h"
+#include "settingslib/models/tolvar/tolvarfax.h"
+#include "settingslib/models/ulmarte/ulmartefax.h"
+#include "settingslib/models/v7qa/v7qa.h"
+#include "settingslib/models/vantoro/vantoro2fax.h"
+#include "settingslib/models/vantoro/vantorofax.h"
+#include "settingslib/models/yostra/yostra.h"
+#include "settingslib/models/zimeko/zimeko.h"
+#include "settingslib/models/zubrin/zubrin.h"
+#include "settingslib/models/zubrin/zubrinfax.h"
+#include "settingslib/models/tests/every_class.h"
 #include "settingslib/models/tests/frelsk_items.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
 #include "settingslib/models/tests/kelvaro_items.h"
@@ -123,6 +177,282 @@ TEST_P(UserPaperReads, OncePerPaperOnEveryCheck) {
 
 INSTANTIATE_TEST_SUITE_P(Families, UserPaperReads, ::testing::Range<size_t>(0, 7),
                          [](const ::testing::TestParamInfo<size_t>& p) { return Families()[p.param].name; });
+
+// One call of a rule operation on a set of no items: its arguments are flag arrays (zeroed) and 20.
+struct RuleOperation {
+  const char* name;
+  std::function<void(CDrvQvBase*, CAttrSet*)> call;
+};
+
+template <class T>
+T OperationArgument(int* flags) {
+  if constexpr (std::is_pointer_v<T>) {
+    std::fill(flags, flags + 80, 0);
+    return flags;
+  } else {
+    return 20;
+  }
+}
+
+template <class C, class A, class B, class D>
+RuleOperation Op(const char* name, int (C::*op)(CAttrSet*, std::unique_ptr<CConstraintRule>, A, B, D)) {
+  return {name, [op](CDrvQvBase* object, CAttrSet* set) {
+            static int a[80], b[80], d[80];
+            C* model = dynamic_cast<C*>(object);
+            ASSERT_NE(model, nullptr);
+            (model->*op)(set, std::make_unique<CConstraintRule>(*model, ""), OperationArgument<A>(a),
+                         OperationArgument<B>(b), OperationArgument<D>(d));
+          }};
+}
+
+struct OperationClass {
+  std::string className;
+  std::vector<RuleOperation> operations;
+};
+
+const std::vector<OperationClass>& OperationClasses() {
+  static const std::vector<OperationClass> classes = {
+      {"CQvDdmBilvarn26",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmBilvarn26::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
+        Op("PAPERSOURCEtoPAPERSIZE_USERPAPER", &CQvDdmBilvarn26::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER),
+        Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmBilvarn26::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERDEFINITION", &CQvDdmBilvarn26::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERPAPER", &CQvDdmBilvarn26::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER),
+        Op("SIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmBilvarn26::LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION),
+        Op("COVERBINtoCOVERTYPE", &CQvDdmBilvarn26::LO_CSR_COVERBINtoCOVERTYPE)}},
+      {"CQvDdmCasdro4Me",
+       {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmCasdro4Me::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmDumarelPL_a",
+       {Op("OUTBINtoPAPERSIZE_USERDEFINITION", &CQvDdmDumarelPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmDumarel_a",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmDumarel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERDEFINITION", &CQvDdmDumarel_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION),
+        Op("OUTBINtoPAPERSIZE_USERDEFINITION", &CQvDdmDumarel_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION),
+        Op("COVERBINtoCOVERTYPE", &CQvDdmDumarel_a::LO_CSR_COVERBINtoCOVERTYPE),
+        Op("INPUTBINtoSTAPLEPOSITION", &CQvDdmDumarel_a::LO_CSR_INPUTBINtoSTAPLEPOSITION),
+        Op("INPUTBINtoPUNCHPOSITION", &CQvDdmDumarel_a::LO_CSR_INPUTBINtoPUNCHPOSITION)}},
+      {"CQvDdmFenwil",
+       {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmFenwil::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION),
+        Op("FOLDINGtoPAPERSIZE_USERDEFINITION", &CQvDdmFenwil::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION),
+        Op("COVERBINtoCOVERTYPE", &CQvDdmFenwil::LO_CSR_COVERBINtoCOVERTYPE)}},
+      {"CQvDdmFenwil2",
+       {Op("NUPtoORIENTATION", &CQvDdmFenwil2::LO_CSR_NUPtoORIENTATION)}},
+      {"CQvDdmFostrel_a",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmFostrel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
+        Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmFostrel_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmGlimsa",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmGlimsa::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
+        Op("PAPERSOURCEtoPAPERSIZE_USERPAPER", &CQvDdmGlimsa::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER),
+        Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmGlimsa::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERDEFINITION", &CQvDdmGlimsa::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERPAPER", &CQvDdmGlimsa::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER),
+        Op("OUTBINtoPAPERSIZE_USERDEFINITION", &CQvDdmGlimsa::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION),
+        Op("OUTBINtoPAPERSIZE_USERPAPER", &CQvDdmGlimsa::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER),
+        Op("FOLDINGtoPAPERSIZE_USERDEFINITION", &CQvDdmGlimsa::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmGrivoltII",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmGrivoltII::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
+        Op("OUTBINtoPAPERSIZE_USERDEFINITION", &CQvDdmGrivoltII::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION),
+        Op("PAPERSOURCEtoPAPERSIZE_USERPAPER", &CQvDdmGrivoltII::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER),
+        Op("OUTBINtoPAPERSIZE_USERPAPER", &CQvDdmGrivoltII::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER)}},
+      {"CQvDdmGrivoltMonoPL_a",
+       {Op("FOLIOtoPAPERSIZE_USERDEFINITION", &CQvDdmGrivoltMonoPL_a::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmGrivoltMono_a",
+       {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION),
+        Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmGrivoltMono_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERDEFINITION", &CQvDdmGrivoltMono_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION),
+        Op("OUTPAPERtoSADDLESTICH", &CQvDdmGrivoltMono_a::LO_CSR_OUTPAPERtoSADDLESTICH)}},
+      {"CQvDdmGrivoltPL2_a",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERPAPER", &CQvDdmGrivoltPL2_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER),
+        Op("DUPLEXtoPAPERSIZE_USERSIZE", &CQvDdmGrivoltPL2_a::LO_CSR_DUPLEXtoPAPERSIZE_USERSIZE),
+        Op("OUTBINtoPAPERSIZE_USERPAPER", &CQvDdmGrivoltPL2_a::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER)}},
+      {"CQvDdmGrivoltPL_a",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmGrivoltPL_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
+        Op("OUTBINtoPAPERSIZE_USERDEFINITION", &CQvDdmGrivoltPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION),
+        Op("INPUTBINtoPUNCHPOSITION", &CQvDdmGrivoltPL_a::LO_CSR_INPUTBINtoPUNCHPOSITION)}},
+      {"CQvDdmGrivolt_a",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmGrivolt_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERDEFINITION", &CQvDdmGrivolt_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION),
+        Op("COVERBINtoCOVERTYPE", &CQvDdmGrivolt_a::LO_CSR_COVERBINtoCOVERTYPE),
+        Op("INPUTBINtoSTAPLEPOSITION", &CQvDdmGrivolt_a::LO_CSR_INPUTBINtoSTAPLEPOSITION)}},
+      {"CQvDdmKelvaro90",
+       {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmKelvaro90::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmKelvaroEnhPL",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmKelvaroEnhPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmKelvaro_a",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmKelvaro_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERDEFINITION", &CQvDdmKelvaro_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION),
+        Op("OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION", &CQvDdmKelvaro_a::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION),
+        Op("FOLIOtoPAPERSIZE_USERDEFINITION", &CQvDdmKelvaro_a::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION),
+        Op("COVERBINtoCOVERTYPE", &CQvDdmKelvaro_a::LO_CSR_COVERBINtoCOVERTYPE),
+        Op("INPUTBINtoSTAPLEPOSITION", &CQvDdmKelvaro_a::LO_CSR_INPUTBINtoSTAPLEPOSITION),
+        Op("INPUTBINtoPUNCHPOSITION", &CQvDdmKelvaro_a::LO_CSR_INPUTBINtoPUNCHPOSITION)}},
+      {"CQvDdmKetrov",
+       {Op("COVERBINtoCOVERTYPE", &CQvDdmKetrov::LO_CSR_COVERBINtoCOVERTYPE),
+        Op("IS_PAPER_IN_PORTRAIT", &CQvDdmKetrov::LO_CSR_IS_PAPER_IN_PORTRAIT),
+        Op("INPUTBINtoSTAPLEPOSITION", &CQvDdmKetrov::LO_CSR_INPUTBINtoSTAPLEPOSITION),
+        Op("INPUTBINtoPUNCHPOSITION", &CQvDdmKetrov::LO_CSR_INPUTBINtoPUNCHPOSITION)}},
+      {"CQvDdmKetrovFAX",
+       {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmKetrovFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmLorvan",
+       {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmLorvan::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmMirvash",
+       {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmMirvash::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmMorvick",
+       {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmMorvick::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmOrbaldi",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmOrbaldi::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
+        Op("PAPERSOURCEtoPAPERSIZE_USERPAPER", &CQvDdmOrbaldi::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER),
+        Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmOrbaldi::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERDEFINITION", &CQvDdmOrbaldi::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERPAPER", &CQvDdmOrbaldi::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER),
+        Op("IS_PAPER_IN_PORTRAIT", &CQvDdmOrbaldi::LO_CSR_IS_PAPER_IN_PORTRAIT),
+        Op("OUTBINtoPAPERSIZE_USERDEFINITION", &CQvDdmOrbaldi::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION),
+        Op("OUTBINtoPAPERSIZE_USERPAPER", &CQvDdmOrbaldi::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER),
+        Op("FOLDINGtoPAPERSIZE_USERDEFINITION", &CQvDdmOrbaldi::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION),
+        Op("COVERBINtoCOVERTYPE", &CQvDdmOrbaldi::LO_CSR_COVERBINtoCOVERTYPE),
+        Op("INPUTBINtoSTAPLEPOSITION", &CQvDdmOrbaldi::LO_CSR_INPUTBINtoSTAPLEPOSITION),
+        Op("INPUTBINtoPUNCHPOSITION", &CQvDdmOrbaldi::LO_CSR_INPUTBINtoPUNCHPOSITION)}},
+      {"CQvDdmOrbaldi2",
+       {Op("INPUTBINtoSTAPLEPOSITION", &CQvDdmOrbaldi2::LO_CSR_INPUTBINtoSTAPLEPOSITION)}},
+      {"CQvDdmOrbaldi2FAX",
+       {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmOrbaldi2FAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmOrbaldiPL_uKRW",
+       {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmOrbaldiPL_uKRW::LO_CSR_IS_PAPER_IN_PORTRAIT),
+        Op("COVERBINtoCOVERTYPE", &CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE),
+        Op("INPUTBINtoSTAPLEPOSITION", &CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoSTAPLEPOSITION),
+        Op("INPUTBINtoPUNCHPOSITION", &CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoPUNCHPOSITION)}},
+      {"CQvDdmPallund_a",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmPallund_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
+        Op("PAPERSIZE_OUTPAPERtoUSERDEFINITION", &CQvDdmPallund_a::LO_CSR_PAPERSIZE_OUTPAPERtoUSERDEFINITION),
+        Op("PAPERSIZE_OUTPAPERtoDUPLEX_USERDEFINITION", &CQvDdmPallund_a::LO_CSR_PAPERSIZE_OUTPAPERtoDUPLEX_USERDEFINITION)}},
+      {"CQvDdmPrazelFAX",
+       {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmPrazelFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmQT5200LK",
+       {Op("OUTBINtoPAPERSIZE_USERDEFINITION", &CQvDdmQT5200LK::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmQT5270LKFAX",
+       {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmQT5270LKFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION),
+        Op("IS_PAPER_IN_PORTRAIT", &CQvDdmQT5270LKFAX::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmRenvolt",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmRenvolt::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
+        Op("PAPERSOURCEtoPAPERSIZE_USERPAPER", &CQvDdmRenvolt::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER),
+        Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmRenvolt::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERDEFINITION", &CQvDdmRenvolt::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERPAPER", &CQvDdmRenvolt::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER),
+        Op("IS_PAPER_IN_PORTRAIT", &CQvDdmRenvolt::LO_CSR_IS_PAPER_IN_PORTRAIT),
+        Op("OUTBINtoPAPERSIZE_USERDEFINITION", &CQvDdmRenvolt::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION),
+        Op("OUTBINtoPAPERSIZE_USERPAPER", &CQvDdmRenvolt::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER),
+        Op("FOLDINGtoPAPERSIZE_USERDEFINITION", &CQvDdmRenvolt::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION),
+        Op("COVERBINtoCOVERTYPE", &CQvDdmRenvolt::LO_CSR_COVERBINtoCOVERTYPE)}},
+      {"CQvDdmRhudalPL",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION",
+           static_cast<int (CQvDdmRhudalPL::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int*, int*, int*)>(
+               &CQvDdmRhudalPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION)),
+        Op("DUPLEXtoPAPERSIZE_USERDEFINITION", &CQvDdmRhudalPL::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION),
+        Op("PAPERSIZEtoOUTBIN_USERDEFINITION", &CQvDdmRhudalPL::LO_CSR_PAPERSIZEtoOUTBIN_USERDEFINITION)}},
+      {"CQvDdmSorquin",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmSorquin::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
+        Op("PAPERSOURCEtoPAPERSIZE_USERPAPER", &CQvDdmSorquin::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER),
+        Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmSorquin::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERDEFINITION", &CQvDdmSorquin::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERPAPER", &CQvDdmSorquin::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER),
+        Op("OUTBINtoPAPERSIZE_USERDEFINITION", &CQvDdmSorquin::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION),
+        Op("OUTBINtoPAPERSIZE_USERPAPER", &CQvDdmSorquin::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER)}},
+      {"CQvDdmSorquin4FAX",
+       {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmSorquin4FAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmSorquin5FAX",
+       {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmSorquin5FAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmTembrol",
+       {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT),
+        Op("COVERBINtoCOVERTYPE", &CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE)}},
+      {"CQvDdmTembrol2FAX",
+       {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmTembrol2FAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmTembrolFAX",
+       {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmTembrolFAX::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmTeskar4",
+       {Op("INPUTBINtoSTAPLEPOSITION", &CQvDdmTeskar4::LO_CSR_INPUTBINtoSTAPLEPOSITION)}},
+      {"CQvDdmTeskar4FAX",
+       {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmTeskar4FAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmTeskarIII",
+       {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmTeskarIII::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmTolvar",
+       {Op("COVERBINtoCOVERTYPE", &CQvDdmTolvar::LO_CSR_COVERBINtoCOVERTYPE),
+        Op("IS_PAPER_IN_PORTRAIT", &CQvDdmTolvar::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmTolvarFAX",
+       {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmTolvarFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmUlmarteFAX",
+       {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmUlmarteFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmV7QA",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmV7QA::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmVantoro2FAX",
+       {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmVantoro2FAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmVantoroFAX",
+       {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmVantoroFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmVreskaFAX",
+       {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmVreskaFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmYostra",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmYostra::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERDEFINITION", &CQvDdmYostra::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION),
+        Op("INPUTBINtoSTAPLEPOSITION", &CQvDdmYostra::LO_CSR_INPUTBINtoSTAPLEPOSITION),
+        Op("OUTBINtoPAPERSIZE_USERDEFINITION", &CQvDdmYostra::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION),
+        Op("INPUTBINtoPUNCHPOSITION", &CQvDdmYostra::LO_CSR_INPUTBINtoPUNCHPOSITION),
+        Op("PAPERSOURCEtoPAPERSIZE_USERPAPER", &CQvDdmYostra::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER),
+        Op("OUTBINtoPAPERSIZE_USERPAPER", &CQvDdmYostra::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER),
+        Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmYostra::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERPAPER", &CQvDdmYostra::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER),
+        Op("IS_PAPER_IN_PORTRAIT", &CQvDdmYostra::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmZimeko",
+       {Op("INPUTBINtoSTAPLEPOSITION", &CQvDdmZimeko::LO_CSR_INPUTBINtoSTAPLEPOSITION)}},
+      {"CQvDdmZubrin",
+       {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmZubrin::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmZubrinFAX",
+       {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmZubrinFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
+  };
+  return classes;
+}
+
+// The rule operations yield only where the user papers they read do (the frame's GetForm), besides making and
+// dropping the scratch rule and opening their silent trace scope.
+TEST_F(ModelTest, RuleOperationsYieldOnlyInTheirReads) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  const auto yields = [](auto&& call) {
+    const auto before = plat::testing::SimulatedYieldsLeftOut();
+    call();
+    return plat::testing::SimulatedYieldsLeftOut() - before;
+  };
+  for (const OperationClass& c : OperationClasses()) {
+    SCOPED_TRACE(c.className);
+    const auto registered = std::find_if(EveryClass().begin(), EveryClass().end(),
+                                         [&](const RegisteredClass& r) { return r.className == c.className; });
+    ASSERT_NE(registered, EveryClass().end());
+    Install(registered->registration.productName, registered->version);
+    ResetOsVersionCodeForTests();
+    if (registered->win9x) Use9xFamily();
+    StartItems();
+    SinkScope trace;
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    CDrvQvBase* o = h->object;
+    o->CreatePDInfo();
+    // One traced user-paper read, and the scratch rule with the operation's silent scope.
+    LONG longEdge = 0, shortEdge = 0;
+    char name[64] = {};
+    const uint64_t form = yields([&] { o->GetForm(1, &longEdge, &shortEdge, name, sizeof name); });
+    const uint64_t own = yields([&] {
+      CConstraintRule scratch(*o, "");
+      CTraceScope scope(u"", u"LO_CSR_", nullptr, 0);
+    });
+    for (const RuleOperation& op : c.operations) {
+      CAttrSet set(true);
+      const size_t before = trace.sink.rows.size();
+      const uint64_t counted = yields([&] { op.call(o, &set); });
+      const std::vector<std::string> lines = trace.sink.Texts();
+      const auto reads = std::count_if(lines.begin() + static_cast<long>(before), lines.end(), [](const std::string& l) {
+        return l.find("CDrvQvBase::GetForm()") != std::string::npos;
+      });
+      EXPECT_EQ(counted, own + static_cast<uint64_t>(reads) * form) << op.name << ", " << reads << " reads";
+    }
+    Close();
+  }
+}
 
 }  // namespace
 }  // namespace modeltest

@@ -162,7 +162,6 @@ using namespace tolvar;
 
 int CQvDdmTolvar::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                              int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
   if (!Is(set, ketrov::kFrontCoverOn, 0) && Is(set, kFrontCoverTray, 4)) return 0;
@@ -183,7 +182,6 @@ int CQvDdmTolvar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(CAttrSet* set, std::unique_
 
 int CQvDdmTolvar::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
                                               int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   scratch.reset();
   const bool portrait = Is(set, ketrov::kOrientation, 1);

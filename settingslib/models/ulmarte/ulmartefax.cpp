@@ -60,7 +60,6 @@ int CQvDdmUlmarteFAX::GetPaperSizeByName(const char* paperName, const LONG* marg
 
 int CQvDdmUlmarteFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                  int* flags, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   UserPaperFlags(*this, kUserPaperWindow, flags, 20);
   scratch.reset();

@@ -228,7 +228,6 @@ void CQvDdmV7QA::CreateIgnoreIDTable() {
 
 int CQvDdmV7QA::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* flags, int count, int stride) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   UserPaperFlagsUpToAtStride(*this, kModuleTrayWindows, flags, count, stride);
   scratch.reset();

@@ -41,7 +41,6 @@ using namespace yostra;
 
 int CQvDdmYostra::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                int* fits, int*, int*) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (fits) UserPaperFlags(*this, kTrayPaper, fits);
@@ -50,7 +49,6 @@ int CQvDdmYostra::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::u
 
 int CQvDdmYostra::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                           int* fits, int count, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (!fits) return 1;
@@ -81,7 +79,6 @@ int CQvDdmYostra::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr
 
 int CQvDdmYostra::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                                   int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
   const LONG staple = GetAttrInt(set, 320);
@@ -92,7 +89,6 @@ int CQvDdmYostra::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr
 
 int CQvDdmYostra::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                           int* finisher, int* outputTray, int*) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   // Each user paper read once for every window.
@@ -104,7 +100,6 @@ int CQvDdmYostra::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique
 
 int CQvDdmYostra::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                                  int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
   scratch.reset();
   const LONG punch = GetAttrInt(set, 341);
@@ -115,7 +110,6 @@ int CQvDdmYostra::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<
 
 int CQvDdmYostra::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                           int*, int*, int*) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   return grivolt::pl2::CustomSizeIn(set, kTrayPaper) ? 1 : 0;
@@ -123,7 +117,6 @@ int CQvDdmYostra::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::un
 
 int CQvDdmYostra::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                      int* finisher, int* outputTray, int*) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   if (finisher && grivolt::pl2::CustomSizeIn(set, kFinisherPaper)) *finisher = 1;
@@ -138,7 +131,6 @@ int CQvDdmYostra::LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(CAttrSet* set, std::un
 
 int CQvDdmYostra::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* fits, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (fits) UserPaperFlags(*this, kAnyUserPaper, fits);
@@ -147,7 +139,6 @@ int CQvDdmYostra::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
 
 int CQvDdmYostra::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                      int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   return grivolt::pl2::CustomSizeIn(set, kDuplexPaper) ? 1 : 0;
@@ -155,7 +146,6 @@ int CQvDdmYostra::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_
 
 int CQvDdmYostra::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* portrait,
                                               int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   scratch.reset();
   const LONG pages = GetAttrInt(set, 295);

@@ -162,7 +162,6 @@ int CQvDdmZimeko::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr
 
 int CQvDdmZimeko::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                   int* result, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
   if (result) *result = IsAny(set, kStaplePosition, {257, 514, 4353, 4610}) ? 0 : 1;

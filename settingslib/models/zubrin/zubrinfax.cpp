@@ -66,7 +66,6 @@ void CQvDdmZubrinFAX::CreateIgnoreIDTable() {
 
 int CQvDdmZubrinFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                 int* flags, int, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (flags) UserPaperFlags(*this, kUserPaperWindow, flags);
