@@ -233,24 +233,19 @@ TEST_F(BandrelRules, UserPaperOperationDoesNotYield) {
   plat::testing::ScopedSimulatedSleep simulated;
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  auto* o = dynamic_cast<CQvDdmBandrel*>(h->object);
+  auto* o = ObjectAs<CQvDdmBandrel>();
   ASSERT_NE(o, nullptr);
   o->CreatePDInfo();
-  const auto yields = [](auto&& call) {
-    const auto before = plat::testing::SimulatedYieldsLeftOut();
-    call();
-    return plat::testing::SimulatedYieldsLeftOut() - before;
-  };
   LONG longEdge = 0, shortEdge = 0;
   char name[64] = {};
-  const auto form = yields([&] { o->GetForm(1, &longEdge, &shortEdge, name, sizeof name); });
-  const auto own = yields([&] {
+  const auto form = YieldsOf([&] { o->GetForm(1, &longEdge, &shortEdge, name, sizeof name); });
+  const auto own = YieldsOf([&] {
     auto scratch = std::make_unique<CConstraintRule>(*o, "");
     CTraceScope scope(u"", u"LO_CSR_", nullptr, 0);
   });
   CAttrSet set(true);
   int flags[20] = {};
-  EXPECT_EQ(yields([&] {
+  EXPECT_EQ(YieldsOf([&] {
               o->LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(&set, std::make_unique<CConstraintRule>(*o, ""), flags,
                                                               0, 0);
             }),

@@ -701,6 +701,14 @@ struct WorkingRuleCase {
 // `startItems` sets the family's items at values every rule allows; each case of the runners starts there.
 // The machine is made in memory. A pause of the classes (the fax book's retries) takes no time here: it is
 // counted (plat::testing::SimulatedSleptMilliseconds).
+// The yields `call` makes, under a ScopedSimulatedSleep (which counts them instead of sleeping).
+template <class Call>
+uint64_t YieldsOf(Call&& call) {
+  const auto before = plat::testing::SimulatedYieldsLeftOut();
+  call();
+  return plat::testing::SimulatedYieldsLeftOut() - before;
+}
+
 class ModelTest : public ::testing::Test {
  protected:
   void Install(const std::string& driverName, const std::string& version, void (*items)() = nullptr);
@@ -723,11 +731,14 @@ class ModelTest : public ::testing::Test {
     if (h) qvPAPI_Destroy(h);
     h = nullptr;
   }
+ public:
   // The model object of the open handle as `Class`, or null when none is open or it is another class.
   template <class Class>
   Class* ObjectAs() const {
     return h ? dynamic_cast<Class*>(h->object) : nullptr;
   }
+
+ protected:
   // The working-set value of an integer setting, or -1.
   LONG Working(DWORD id) {
     int v = -1;

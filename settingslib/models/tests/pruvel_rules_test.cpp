@@ -423,21 +423,16 @@ TEST_F(PruvelRules, RuleOperationsDoNotYield) {
     Install(g.driver, g.version, g.items);
     StartItems();
     ASSERT_NE(Open(), nullptr);
-    auto* o = dynamic_cast<CQvDdmPruvel*>(h->object);
+    auto* o = ObjectAs<CQvDdmPruvel>();
     ASSERT_NE(o, nullptr);
     o->CreatePDInfo();
     CAttrSet set(true);
     int flags[80] = {}, a[20] = {}, b[20] = {};
     auto scratch = [o] { return std::make_unique<CConstraintRule>(*o, ""); };
-    const auto yields = [](auto&& call) {
-      const auto before = plat::testing::SimulatedYieldsLeftOut();
-      call();
-      return plat::testing::SimulatedYieldsLeftOut() - before;
-    };
     // The user papers' own reads yield; the operations add no yield of their own.
     LONG longEdge = 0, shortEdge = 0;
     char name[64] = {};
-    const auto form = yields([&] { o->GetForm(1, &longEdge, &shortEdge, name, sizeof name); });
+    const auto form = YieldsOf([&] { o->GetForm(1, &longEdge, &shortEdge, name, sizeof name); });
     const struct {
       const char* name;
       std::function<void()> call;
@@ -461,11 +456,11 @@ TEST_F(PruvelRules, RuleOperationsDoNotYield) {
         {"stacker custom paper", [&] { o->LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERPAPER(&set, scratch(), a, b, 0); }, 0},
     };
     // The scratch rule handed in is made and dropped, and the operation's trace scope opened and closed.
-    const auto own = yields([&] {
+    const auto own = YieldsOf([&] {
       scratch();
       CTraceScope scope(u"", u"LO_CSR_", nullptr, 0);
     });
-    for (const auto& op : operations) EXPECT_EQ(yields(op.call), op.yields + own) << op.name;
+    for (const auto& op : operations) EXPECT_EQ(YieldsOf(op.call), op.yields + own) << op.name;
     Close();
   }
 }

@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Families, UserPaperReads, ::testing::Range<size_t>(0, 7
 // One call of a rule operation on a set of no items: its arguments are flag arrays (zeroed) and 20.
 struct RuleOperation {
   const char* name;
-  std::function<void(CDrvQvBase*, CAttrSet*)> call;
+  std::function<void(const ModelTest&, CAttrSet*)> call;
 };
 
 template <class T>
@@ -196,9 +196,9 @@ T OperationArgument(int* flags) {
 
 template <class C, class A, class B, class D>
 RuleOperation Op(const char* name, int (C::*op)(CAttrSet*, std::unique_ptr<CConstraintRule>, A, B, D)) {
-  return {name, [op](CDrvQvBase* object, CAttrSet* set) {
+  return {name, [op](const ModelTest& fixture, CAttrSet* set) {
             static int a[80], b[80], d[80];
-            C* model = dynamic_cast<C*>(object);
+            C* model = fixture.ObjectAs<C>();
             ASSERT_NE(model, nullptr);
             (model->*op)(set, std::make_unique<CConstraintRule>(*model, ""), OperationArgument<A>(a),
                          OperationArgument<B>(b), OperationArgument<D>(d));
@@ -414,11 +414,6 @@ const std::vector<OperationClass>& OperationClasses() {
 // dropping the scratch rule and opening their silent trace scope.
 TEST_F(ModelTest, RuleOperationsYieldOnlyInTheirReads) {
   plat::testing::ScopedSimulatedSleep simulated;
-  const auto yields = [](auto&& call) {
-    const auto before = plat::testing::SimulatedYieldsLeftOut();
-    call();
-    return plat::testing::SimulatedYieldsLeftOut() - before;
-  };
   for (const OperationClass& c : OperationClasses()) {
     SCOPED_TRACE(c.className);
     const auto registered = std::find_if(EveryClass().begin(), EveryClass().end(),
@@ -435,15 +430,15 @@ TEST_F(ModelTest, RuleOperationsYieldOnlyInTheirReads) {
     // One traced user-paper read, and the scratch rule with the operation's silent scope.
     LONG longEdge = 0, shortEdge = 0;
     char name[64] = {};
-    const uint64_t form = yields([&] { o->GetForm(1, &longEdge, &shortEdge, name, sizeof name); });
-    const uint64_t own = yields([&] {
+    const uint64_t form = YieldsOf([&] { o->GetForm(1, &longEdge, &shortEdge, name, sizeof name); });
+    const uint64_t own = YieldsOf([&] {
       CConstraintRule scratch(*o, "");
       CTraceScope scope(u"", u"LO_CSR_", nullptr, 0);
     });
     for (const RuleOperation& op : c.operations) {
       CAttrSet set(true);
       const size_t before = trace.sink.rows.size();
-      const uint64_t counted = yields([&] { op.call(o, &set); });
+      const uint64_t counted = YieldsOf([&] { op.call(*this, &set); });
       const std::vector<std::string> lines = trace.sink.Texts();
       const auto reads = std::count_if(lines.begin() + static_cast<long>(before), lines.end(), [](const std::string& l) {
         return l.find("CDrvQvBase::GetForm()") != std::string::npos;
