@@ -21,6 +21,8 @@ import sys
 import tempfile
 import time
 
+from lm3_start import listening_port
+
 HOST = "127.0.0.1"
 
 
@@ -67,22 +69,7 @@ def one_round(build, server_cores, client_cores, seconds, clients):
     proc = subprocess.Popen(["prlimit", "--as=4294967296", os.path.join(build, "bin", "lm3service")], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True,
                             preexec_fn=lambda: os.sched_setaffinity(0, server_cores))
-    log = os.path.join(tmp, "data", "lmd", "lm3.log")
-    port = 0
-    for _ in range(600):
-        try:
-            with open(log) as f:
-                for line in f:
-                    if "listening on http://localhost:" in line:
-                        port = int(line.split("listening on http://localhost:")[1].split(" ")[0])
-        except OSError:
-            pass
-        if port or proc.poll() is not None:
-            break
-        time.sleep(0.05)
-    if not port:
-        proc.kill()
-        sys.exit("lm3service did not start")
+    port = listening_port(proc, tmp)
     spinners = []
     for c in server_cores:
         pid = os.fork()

@@ -53,6 +53,8 @@ import tempfile
 import threading
 import time
 
+from lm3_start import listening_port
+
 HOST = "127.0.0.1"
 
 
@@ -587,22 +589,7 @@ def start_product(build, tmp, polls, preexec):
     env.pop("LMD_MACHINE", None)
     proc = subprocess.Popen([os.path.join(build, "bin", "lm3service")], env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL, start_new_session=True, preexec_fn=preexec)
-    log = os.path.join(tmp, "data", "lmd", "lm3.log")
-    port = 0
-    for _ in range(600):
-        try:
-            with open(log) as f:
-                for line in f:
-                    if "listening on http://localhost:" in line:
-                        port = int(line.split("listening on http://localhost:")[1].split(" ")[0])
-        except OSError:
-            pass
-        if port or proc.poll() is not None:
-            break
-        time.sleep(0.05)
-    if not port:
-        proc.kill()
-        sys.exit("lm3service did not start")
+    port = listening_port(proc, tmp)
     sessions = []
     for i in range(polls):
         origin = f"https://bench{i}.example"

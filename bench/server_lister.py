@@ -22,6 +22,8 @@ import tempfile
 import threading
 import time
 
+from lm3_start import listening_port
+
 HOST = "127.0.0.1"
 
 
@@ -128,22 +130,7 @@ def main():
     env.pop("LMD_MACHINE", None)
     proc = subprocess.Popen([os.path.join(build, "bin", "lm3service")], env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL, start_new_session=True)
-    log = os.path.join(tmp, "data", "lmd", "lm3.log")
-    port = 0
-    for _ in range(600):
-        try:
-            with open(log) as f:
-                for line in f:
-                    if "listening on http://localhost:" in line:
-                        port = int(line.split("listening on http://localhost:")[1].split(" ")[0])
-        except OSError:
-            pass
-        if port or proc.poll() is not None:
-            break
-        time.sleep(0.05)
-    if not port:
-        proc.kill()
-        sys.exit("lm3service did not start")
+    port = listening_port(proc, tmp)
     print(f"load: {sites} sites x {conns} connections, a run {run_ms} ms, {pairs} rounds of {seconds} s each way; "
           f"load average {os.getloadavg()[0]:.1f}")
     p50s, p99s, victim_refused = [], [], 0
