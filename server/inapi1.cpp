@@ -344,7 +344,9 @@ class InApi {
       if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
     const JobFailure aside = JobFailed(ctx_, token);
     log::Warning({7310561, " the print job of session ", sessionId_, " failed: ", reason,
-                  aside == JobFailure::Aside ? "; it waits for the user without a print slot" : "; no such job"});
+                  aside == JobFailure::Aside   ? "; it waits for the user without a print slot"
+                  : aside == JobFailure::Ended ? "; it was ended, as every place for such programs is taken"
+                                               : "; no such job"});
     res_.set_content("{}", "application/json");
   }
 

@@ -63,6 +63,7 @@ void EndJobDownloads(Context& ctx, const std::string& secret, const std::string&
 enum class JobFailure {
   NoJob,  // no such job
   Aside,  // the program waits for the user without a print slot
+  Ended,  // the places were taken, each by another site's only one: the program was ended
 };
 // The job of the print program with the job secret `secret` will print nothing (its document could not be
 // read): while the program waits for the user it holds no print slot but one of the places of such programs,

@@ -397,19 +397,25 @@ JobFailure JobFailed(Context& ctx, const std::string& secret) {
     --*ctx.printPrograms;
   }
   EndLate(jobs, now);
-  // Past the bound: the one that waited longest of the site that holds the most places.
+  // Past the bound: the one that waited longest of the site that holds the most places, when that site holds more
+  // than one; a site's only one is never ended for another site's, so then this one goes.
   if (jobs.aside > std::max(1, o.maxFailedPrograms)) {
     PrintJobs::Job* oldest = nullptr;
-    int most = 0;
+    int most = 1;
     for (auto& [s, other] : jobs.jobs) {
       if (!other.aside) continue;
-      const int held = jobs.asideBySite[other.site];
-      if (held > most || (held == most && other.asideUntil < oldest->asideUntil)) {
-        most = held;
+      auto held = jobs.asideBySite.find(other.site);
+      const int n = held == jobs.asideBySite.end() ? 0 : held->second;
+      if (n > most || (n == most && oldest && other.asideUntil < oldest->asideUntil)) {
+        most = n;
         oldest = &other;
       }
     }
     if (oldest) EndAside(jobs, *oldest, "the places of such programs were taken, and its site held the most");
+    else {
+      EndAside(jobs, job, "the places of such programs were taken, each by another site's only one");
+      return JobFailure::Ended;
+    }
   }
   // Ended when its time is up, also when no other request comes.
   if (!jobs.timer.joinable()) jobs.timer = std::thread([&jobs] { EndLateOnTime(jobs); });

@@ -429,6 +429,37 @@ TEST_F(PrintTest, AJobThatFailedTakesNoPrintSlot) {
   EXPECT_TRUE(jobs.bySite.empty());
 }
 
+// Past the places, when every site holds one, no site's error box is ended for another's: the program that
+// failed last is ended, and the others wait on.
+TEST_F(PrintTest, AFailedProgramEndsNoOtherSitesOnlyOne) {
+  options_.maxPrintPrograms = 4;
+  options_.maxFailedPrograms = 2;
+  Start();
+  auto& ctx = service_->context();
+  auto& jobs = *ctx.printJobs;
+  std::vector<std::string> sessions;
+  for (const std::string site : {"a.example", "b.example", "c.example"}) {
+    ::setenv("LMD_STUB_HOLD", (root_ / site).c_str(), 1);
+    ASSERT_EQ(200, Print("<lmd>", {}, {"Origin: https://" + site}, "").status) << site;
+    ::unsetenv("LMD_STUB_HOLD");
+    auto recs = Records(sessions.size() + 1);
+    sessions.push_back(recs.back()[7]);
+    const std::string token = recs.back().back().substr(std::string("token=").size());
+    ASSERT_EQ(200, Get(Url("/inapi/lmd/1/jobFailed?s=" + sessions.back() + "&reason=dW5yZWFkYWJsZQ"),
+                       {"X-Lmd-Job-Token: " + token})
+                       .status);
+  }
+  {
+    std::lock_guard lock(jobs.mutex);
+    EXPECT_EQ(2, jobs.aside);
+    EXPECT_EQ((std::map<std::string, int>{{"a.example", 1}, {"b.example", 1}}),
+              (std::map<std::string, int>{jobs.asideBySite.begin(), jobs.asideBySite.end()}));
+  }
+  EXPECT_TRUE(Logged("ended the print program of session " + sessions[2] + " of c.example, whose document could "
+                     "not be read: the places of such programs were taken, each by another site's only one"));
+  for (const std::string site : {"a.example", "b.example", "c.example"}) WriteAll(root_ / site, "");
+}
+
 // Programs whose document could not be read hold no thread of their own while they wait: a burst of them from
 // many sites leaves the server's threads where they were, whatever the rate.
 TEST_F(PrintTest, FailedProgramsTakeNoThreadEach) {
