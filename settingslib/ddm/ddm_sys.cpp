@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/registry/registry.h"
+#include "platform/text/codepage.h"
 #include "platform/text/text.h"
 
 namespace ddm {
@@ -71,10 +72,16 @@ constexpr size_t kBodyLen = offsetof(DEVMODEA, dmFormName) - kBodyA;
 constexpr size_t kTailA = offsetof(DEVMODEA, dmBitsPerPel), kTailW = offsetof(DEVMODEW, dmBitsPerPel);
 constexpr size_t kTailLen = offsetof(DEVMODEA, dmPanningWidth) - kTailA;
 
+// A name fills its 32-unit field (no terminating zero needed); the narrow one holds whole characters only.
 void NameToAnsi(const BYTE* w, BYTE* a) {
   std::u16string s = ReadWideText(w, CCHDEVICENAME * 2);
   std::string t = Ansi(s);
-  size_t n = std::min<size_t>(t.size(), CCHDEVICENAME - 1);
+  size_t n = 0;
+  while (n < t.size()) {
+    const size_t step = IsDBCSLeadByte(static_cast<BYTE>(t[n])) && n + 1 < t.size() ? 2 : 1;
+    if (n + step > CCHDEVICENAME) break;
+    n += step;
+  }
   std::memset(a, 0, CCHDEVICENAME);
   std::memcpy(a, t.data(), n);
 }
@@ -82,7 +89,7 @@ void NameToAnsi(const BYTE* w, BYTE* a) {
 void NameToWide(const BYTE* a, BYTE* w) {
   std::string t(reinterpret_cast<const char*>(a), strnlen(reinterpret_cast<const char*>(a), CCHDEVICENAME));
   std::u16string s = Wide(t);
-  size_t n = std::min<size_t>(s.size(), CCHDEVICENAME - 1);
+  size_t n = std::min<size_t>(s.size(), CCHDEVICENAME);
   std::memset(w, 0, CCHDEVICENAME * 2);
   std::memcpy(w, s.data(), n * 2);
 }

@@ -300,3 +300,39 @@ TEST_F(DdmDataTest, VerifyItem) {
   EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrPrinterData);
   d->Release();
 }
+
+#include "platform/text/text.h"
+#include "settingslib/ddm/ddm_sys.h"
+
+namespace {
+
+// A device or form name fills its 32-unit field both ways, and the narrow one is cut at a whole character.
+TEST(DevmodeNames, FillTheFieldInWholeCharacters) {
+  const std::u16string dbcs = plat::AnsiToUtf16("\x82\xa0");  // one double-byte character
+  struct Case {
+    std::u16string name, narrowBack;
+  } cases[] = {
+      {std::u16string(32, u'A'), std::u16string(32, u'A')},
+      {[&] { std::u16string s; for (int i = 0; i < 16; ++i) s += dbcs; return s; }(),
+       [&] { std::u16string s; for (int i = 0; i < 16; ++i) s += dbcs; return s; }()},
+      {std::u16string(31, u'B') + dbcs, std::u16string(31, u'B')},
+  };
+  for (const Case& c : cases) {
+    DEVMODEW w{};
+    w.dmSize = sizeof w;
+    std::copy(c.name.begin(), c.name.end(), w.dmDeviceName);
+    std::copy(c.name.begin(), c.name.end(), w.dmFormName);
+    std::vector<BYTE> a = ddm::DevmodeWtoA(reinterpret_cast<const BYTE*>(&w), sizeof w);
+    ASSERT_EQ(sizeof(DEVMODEA), a.size());
+    const auto* da = reinterpret_cast<const DEVMODEA*>(a.data());
+    const std::string narrow = plat::Utf16ToAnsi(c.narrowBack);
+    EXPECT_EQ(narrow, std::string(reinterpret_cast<const char*>(da->dmDeviceName),
+                                  strnlen(reinterpret_cast<const char*>(da->dmDeviceName), CCHDEVICENAME)));
+    std::vector<BYTE> back = ddm::DevmodeAtoW(a.data(), a.size());
+    const auto* dw = reinterpret_cast<const DEVMODEW*>(back.data());
+    EXPECT_EQ(c.narrowBack, std::u16string(dw->dmDeviceName, std::find(dw->dmDeviceName, dw->dmDeviceName + 32, 0)));
+    EXPECT_EQ(c.narrowBack, std::u16string(dw->dmFormName, std::find(dw->dmFormName, dw->dmFormName + 32, 0)));
+  }
+}
+
+}  // namespace
