@@ -5,6 +5,7 @@
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/oem_drivers.h"
 #include "settingslib/models/tests/os_family.h"
+#include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/wideformat_items.h"
 #include "settingslib/models/wideformat/parvenke.h"
 
@@ -191,6 +192,27 @@ TEST_F(WideFormat, DeviceRecord) {
                      PutText(&i, 679, std::string(40, 'n'), false);
                    },
                    1, {{1031, 1}}, {{1054, ""}}}});
+}
+
+// The device record reads the job name before the job parameters; models 5002 and 5003 read the job id and
+// the document monitor after the zoom, before the folding.
+TEST_F(WideFormat, RecordsReadInOrder) {
+  Model(0);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  DeviceInfo d{};
+  h->object->GetDeviceInfo(&d);
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDvmdParvenke::GetDeviceInfo()"), {1031, 1054, 1025, 1032, 1040, 1051}),
+            (std::vector<unsigned>{1031, 1054, 1025, 1032, 1040, 1051}));
+  Close();
+  Model(1);
+  SinkScope t;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  PrintStatus st{};
+  ASSERT_EQ(h->object->GetStatus(&st), 1);
+  EXPECT_EQ(Only(ItemReads(t.sink.Texts(), "CQvDvmdParvenke::GetStatus()"), {8, 449, 329, 489, 376}),
+            (std::vector<unsigned>{8, 449, 329, 489, 376}));
+  Close();
 }
 
 // A job name over 31 characters refuses the record before the job parameters are written: none of them is

@@ -57,24 +57,27 @@ constexpr RecordField kStatusFields[] = {
     {12, 264, 0, kNupOrder},  {14, 437, 0, kRotate},     {16, 295, 264, kNup},      {18, 295, 264, kNup},
     {24, 13, 0, kSource},     {26, 12},                  {28, 18, 0, kYesNo},       {30, 18, 0, kYesNo},
     {62, 388, 0, kPaperType}, {102, 333, 0, kPrintMode}, {126, 285},                {216, 20, 0, kRes},
-    {220, 479, 0, kYesNo},    {358, 449, 0, kYesNo},     {352, 376, 0, kFold},      {78, 411, 0, kBind},
-    {22, 377, 0, kOutBin},    {1024, 470, 0, kYesNo},    {1026, 453, 0, kCut},      {1028, 373},
-    {1030, 332, 0, kOutOrient}, {1032, 474, 0, kYesNo},  {1034, 475, 0, kYesNo},    {1036, 451, 0, kYesNo},
-    {1038, 412, 0, kFoldPos}, {1040, 488, 0, kYesNo},    {1042, 487, 0, kYesNo},    {1044, 379, 0, kBaler},
-    {1046, 381, 0, kOutSide},
+    {220, 479, 0, kYesNo},    {358, 449, 0, kYesNo},
 };
-constexpr StatusSpec kStatus{kStatusFields};
-// The job id and the document monitor of models 5002 and 5003.
+// The job id and the document monitor of models 5002 and 5003, read between the two parts.
+constexpr RecordTextField kJobText{832, 56, 329};
 constexpr RecordField kJobFields[] = {{242, 489, 0, kYesNo}};
-constexpr RecordTextField kJobTexts[] = {{832, 56, 329}};
-constexpr StatusSpec kJobStatus{kJobFields, kJobTexts};
+constexpr RecordField kStatusFieldsAfterJob[] = {
+    {352, 376, 0, kFold},       {78, 411, 0, kBind},      {22, 377, 0, kOutBin},    {1024, 470, 0, kYesNo},
+    {1026, 453, 0, kCut},       {1028, 373},              {1030, 332, 0, kOutOrient}, {1032, 474, 0, kYesNo},
+    {1034, 475, 0, kYesNo},     {1036, 451, 0, kYesNo},   {1038, 412, 0, kFoldPos}, {1040, 488, 0, kYesNo},
+    {1042, 487, 0, kYesNo},     {1044, 379, 0, kBaler},   {1046, 381, 0, kOutSide},
+};
+constexpr StatusSpec kStatusAfterJob{kStatusFieldsAfterJob};
 
 constexpr RecordField kDeviceFields[] = {
     {934, 1032, 0, kYesNo}, {936, 1037, 0, kPFName}, {938, 1039, 0, kPFExist}, {940, 1040, 0, kYesNo}};
 constexpr RecordField kOwner9xField[] = {{328, 1031, 0, kOwner9x}};
 constexpr RecordField kOwnerNtField[] = {{328, 1031, 0, kOwnerNt}};
 constexpr RecordTextField kNtOwnerText[] = {{679, 36, 1054}};
-constexpr RecordTextField kDeviceTexts[] = {{416, 36, 1025}, {1552, 129, 1051}, {1681, 65, 49155}};
+// The job name before the job parameters, the two file names after them.
+constexpr RecordTextField kJobNameText{416, 36, 1025};
+constexpr RecordTextField kDeviceTexts[] = {{1552, 129, 1051}, {1681, 65, 49155}};
 
 // The job owner by the running family, then (NT) its name, each name within its field and 31 characters.
 constexpr DeviceField kOwner9xWrite[] = {{"sJobOwner", 328, 1031, kOwner9x}};
@@ -129,9 +132,13 @@ int CQvDvmdParvenke::GetStatus(PrintStatus* status) {
       *this, status, u"サポート可能な全印刷情報の取得", u"CQvDvmdParvenke::GetStatus()",
       [this](PrintStatus* s) {
         CreatePDInfo();
-        if (JobModelOwner(*this)) ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(s), kJobStatus);
+        BYTE* record = reinterpret_cast<BYTE*>(s);
+        ReadRecordFields(*this, record, kStatusFields);
+        if (!JobModelOwner(*this)) return;
+        ReadRecordText(*this, record, kJobText.offset, kJobText.size, kJobText.id);
+        ReadRecordFields(*this, record, kJobFields);
       },
-      kStatus);
+      kStatusAfterJob);
 }
 
 int CQvDvmdParvenke::GetDeviceInfo(DeviceInfo* info) {
@@ -151,6 +158,7 @@ int CQvDvmdParvenke::GetDeviceInfo(DeviceInfo* info) {
     ReadRecordFields(*this, record, kOwnerNtField);
     for (const RecordTextField& t : kNtOwnerText) ReadRecordText(*this, record, t.offset, t.size, t.id);
   }
+  ReadRecordText(*this, record, kJobNameText.offset, kJobNameText.size, kJobNameText.id);
   ApplyStatusSpec(*this, record, StatusSpec{kDeviceFields, kDeviceTexts});
   EndFunction();
   scope.TraceResult(u"Result", built);
