@@ -12,7 +12,7 @@ namespace grivolt::production {
 
 inline constexpr RecordField kLaterStatusFields[] = {
     {1048, 4111, 0, kPlusOne}, {1050, 506, 0, kYesNo}, {1058, 507, 0, kYesNo},
-    {1068, 478, 0, kYesNo},    {1074, 504, 0, kYesNo},
+    {1068, 478, 0, kYesNo},
 };
 inline constexpr auto kStatusFields =
     words::Rows(words::Rows(kMonoFinishingFields, kInsertPositionFields), kLaterStatusFields);

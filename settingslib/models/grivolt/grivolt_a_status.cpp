@@ -43,7 +43,9 @@ int CQvDdmGrivolt_a::SetJobOwner(int mode, const char* name) {
 int CQvDdmGrivolt_a::GetStatus(PrintStatus* status) {
   const int result = StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmGrivolt_a::GetStatus()",
                                 [this](PrintStatus* s) { return CQvDdmBase::GetStatus(s); }, kStatus);
-  if (result) grivolt::CountInsertPositions(status);
+  if (!result) return result;
+  ReadRecordFields(*this, reinterpret_cast<BYTE*>(status), grivolt::kTrustMarkingFields);
+  grivolt::CountInsertPositions(status);
   return result;
 }
 

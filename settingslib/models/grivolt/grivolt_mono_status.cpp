@@ -59,7 +59,9 @@ int CQvDdmGrivoltMono_a::SetJobOwner(int mode, const char* name) {
 int CQvDdmGrivoltMono_a::GetStatus(PrintStatus* status) {
   const int result = StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmGrivoltMono_a::GetStatus()",
                                 [this](PrintStatus* s) { return CQvDdmBase::GetStatus(s); }, kMonoStatus);
-  if (result) CountInsertPositions(status);
+  if (!result) return result;
+  ReadRecordFields(*this, reinterpret_cast<BYTE*>(status), kTrustMarkingFields);
+  CountInsertPositions(status);
   return result;
 }
 

@@ -54,8 +54,10 @@ inline constexpr RecordField kMonoFinishingFields[] = {
     {260, 408, 0, kCoverTray}, {262, 409, 0, kCoverTray},
 };
 inline constexpr RecordField kMonoLaterFields[] = {
-    {1048, 4111, 0, kPlusOne}, {1050, 506, 0, kYesNo}, {1074, 504, 0, kYesNo},
+    {1048, 4111, 0, kPlusOne}, {1050, 506, 0, kYesNo},
 };
+// The trust marking, read after the box password's texts.
+inline constexpr RecordField kTrustMarkingFields[] = {{1074, 504, 0, kYesNo}};
 inline constexpr auto kMonoStatusFields =
     words::Rows(words::Rows(kMonoFinishingFields, kInsertPositionFields), kMonoLaterFields);
 // The box password's stored text; the mailbox password item itself is never copied into the record.

@@ -8,6 +8,7 @@
 #include "settingslib/frame/registry.h"
 #include "settingslib/models/grivolt/grivolt_a.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
+#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -95,6 +96,16 @@ TEST_F(GrivoltARecords, StatusTextsStayOutOfTheTrace) {
   }));
   for (const std::string& t : lines)
     for (const char* secret : {"box-password", "mailbox-word"}) EXPECT_EQ(t.find(secret), std::string::npos) << t;
+}
+
+// The box password's texts are read after the later fields and before the trust marking.
+TEST_F(GrivoltARecords, StatusReadsTheTrustMarkingLast) {
+  SinkScope sink;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  PrintStatus s{};
+  EXPECT_EQ(h->object->GetStatus(&s), 1);
+  const std::vector<unsigned> order{478, 552, 36869, 504};
+  EXPECT_EQ(Only(ItemReads(sink.sink.Texts(), "CQvDdmGrivolt_a::GetStatus()"), order), order);
 }
 
 TEST_F(GrivoltARecords, DeviceFieldsRead) {
