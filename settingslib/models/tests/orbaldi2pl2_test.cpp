@@ -187,6 +187,23 @@ TEST_F(Orbaldi2PL2, UserPapersAndMargins) {
   });
 }
 
+// The long-paper option is read once, inside the user-paper scope and after the initialised test.
+TEST_F(Orbaldi2PL2, UserPaperReadsTheOptionInItsScope) {
+  Install(Orbaldi2Name(0), "6.6.0.6", Orbaldi2PL2LongItems);
+  StartItems();
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  const size_t before = s.sink.Texts().size();
+  EXPECT_EQ(h->object->SetForm_HJVer6(9000, 2970, "Long", 1, 0), 1);
+  const auto texts = s.sink.Texts();
+  std::vector<std::string> order;
+  for (size_t i = before; i < texts.size(); ++i) {
+    if (texts[i].find("CQvDdmOrbaldi2_PL2::SetForm_HJVer6()") != std::string::npos) order.push_back("scope");
+    if (texts[i].find("(0x0000251e)") != std::string::npos) order.push_back("9502");
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"scope", "9502"}));
+}
+
 // The paper sizes through the class's map, the long-paper option read and written, the form flags.
 TEST_F(Orbaldi2PL2, RecordsAndFormFlags) {
   RunStatusFields({
