@@ -67,12 +67,13 @@ inline constexpr RecordField kStatusFieldsAfter[] = {
     {1048, 4111, 0, kTwoSteps},
     {1050, 506, 0, kOnOff},
 };
-inline constexpr auto kStatusFields =
-    words::Rows(words::Rows(kStatusFieldsBefore, kInsertPositionFields), kStatusFieldsAfter);
+inline constexpr auto kStatusFields = words::Rows(kStatusFieldsBefore, kInsertPositionFields);
 // The mailbox password's companion item; the password itself is not copied into the record.
 inline constexpr RecordTextField kStatusTexts[] = {{3625, 30, 552}};
+// The fields to the insert positions, then the companion text; after them the last fields.
+inline constexpr StatusSpec kStatusFirst{kStatusFields, kStatusTexts};
 inline constexpr FixedWord kStatusFixed[] = {{1134, 0}};
-inline constexpr StatusSpec kStatus{kStatusFields, kStatusTexts, {}, {}, kStatusFixed};
+inline constexpr StatusSpec kStatus{kStatusFieldsAfter, {}, {}, {}, kStatusFixed};
 // The count of insert-sheet positions in use (2 or more) and the positions it counts.
 inline constexpr size_t kInsertCountAt = 264, kFirstInsertAt = 266;
 

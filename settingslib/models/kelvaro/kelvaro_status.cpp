@@ -11,10 +11,14 @@
 using namespace kelvaro;
 
 int CQvDdmKelvaro_a::GetStatus(PrintStatus* status) {
-  const int result = StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmKelvaro_a::GetStatus()",
-                                [this](PrintStatus* s) { return CDrvQvBase::GetStatus(s); }, kStatus);
-  if (result) CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), kInsertCountAt, kFirstInsertAt);
-  return result;
+  return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmKelvaro_a::GetStatus()",
+                    [this](PrintStatus* s) {
+                      CDrvQvBase::GetStatus(s);
+                      BYTE* r = reinterpret_cast<BYTE*>(s);
+                      ApplyStatusSpec(*this, r, kStatusFirst);
+                      CountRecordWordsAtLeast(r, kInsertCountAt, kFirstInsertAt);
+                    },
+                    kStatus);
 }
 
 int CQvDdmKelvaro_a::GetDeviceInfo(DeviceInfo* info) {

@@ -8,6 +8,7 @@
 #include "settingslib/catalogue/kelvaro_drivers.h"
 #include "settingslib/models/kelvaro/kelvaro.h"
 #include "settingslib/models/tests/kelvaro_items.h"
+#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -71,6 +72,19 @@ TEST_F(KelvaroDevice, StatusTextsKeepThePasswordOut) {
   EXPECT_EQ(TextAt(&s, 3625, 30), "companion");
   EXPECT_TRUE(Zero(&s, 3603, 3624));
   EXPECT_EQ(Word(&s, 1134), 0);
+}
+
+// The status record reads the mailbox password's companion text after the insert positions and before the
+// trust-marking, colour-count and buffer-check items.
+TEST_F(KelvaroDevice, StatusReadsInOrder) {
+  KelvaroItems();
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  PrintStatus st{};
+  ASSERT_EQ(h->object->GetStatus(&st), 1);
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmKelvaro_a::GetStatus()"), {434, 552, 504, 4111, 506}),
+            (std::vector<unsigned>{434, 552, 504, 4111, 506}));
+  Close();
 }
 
 TEST_F(KelvaroDevice, UninitialisedObjectLeavesTheStatus) {
