@@ -109,7 +109,11 @@ int CQvDdmPilvost4FAX::GetStatus(PrintStatus* status) {
 
 int CQvDdmPilvost4FAX::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmPilvost4FAX::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmTembrol2FAX::GetDeviceInfo(d); }, kDevice);
+                        [this](DeviceInfo* d) {
+                          CQvDdmTembrol2FAX::GetDeviceInfo(d);
+                          ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kDeviceFirst);
+                        },
+                        kDevice);
 }
 
 int CQvDdmPilvost4FAX::SetDeviceInfo(DeviceInfo* info) {

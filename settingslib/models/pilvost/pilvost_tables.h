@@ -163,12 +163,15 @@ inline constexpr StatusSpec kStatus{kStatusFields, {}, kStatusCleared};
 // The device record read: the hard disk and the paper-size group fixed, the spooling choice, the texts, the
 // fax card; the account passwords are not handed out.
 inline constexpr FixedWord kDeviceFixed[] = {{290, 1}, {904, 2}};
-inline constexpr RecordField kDeviceReads[] = {{342, 1026, 0, kOnOff}, {996, 826, 0, kOffOn}};
+inline constexpr RecordField kDeviceReads[] = {{342, 1026, 0, kOnOff}};
 inline constexpr RecordTextField kDeviceTexts[] = {
     {2403, 129, 1064}, {2274, 129, 1065}, {2532, 65, 1117}, {2597, 65, 1118}, {2662, 65, 1119}};
+inline constexpr StatusSpec kDeviceFirst{kDeviceReads, kDeviceTexts, {}, {}, kDeviceFixed};
+// After the texts: the fax card.
+inline constexpr RecordField kFaxCardRead[] = {{996, 826, 0, kOffOn}};
 inline constexpr size_t kDeviceCleared[] = {944};
 inline constexpr ByteRange kHiddenPasswords[] = {{1746, 1758}, {715, 738}, {739, 762}};
-inline constexpr StatusSpec kDevice{kDeviceReads, kDeviceTexts, kDeviceCleared, kHiddenPasswords, kDeviceFixed};
+inline constexpr StatusSpec kDevice{kFaxCardRead, {}, kDeviceCleared, kHiddenPasswords};
 
 // The device record applied, in its steps.
 inline constexpr DeviceField kPrinterFields[] = {

@@ -12,6 +12,7 @@
 #include "settingslib/catalogue/pilvost_drivers.h"
 #include "settingslib/models/pilvost/pilvost.h"
 #include "settingslib/models/tests/pilvost_items.h"
+#include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -181,6 +182,19 @@ TEST_F(PilvostTest, DeviceRecordRead) {
   EXPECT_TRUE(std::all_of(r + 1746, r + 1759, [](BYTE b) { return b == 0; }));
   EXPECT_TRUE(std::all_of(r + 715, r + 763, [](BYTE b) { return b == 0; }));
   qvPAPI_DestroyDevice(d);
+}
+
+// The device record reads the spooling choice, then the texts, then the fax card.
+TEST_F(PilvostTest, DeviceRecordReadsInOrder) {
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  DeviceInfo d{};
+  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+  const std::vector<unsigned> own = Only(ItemReads(s.sink.Texts()), {1026, 1064, 1065, 1117, 1118, 1119, 826});
+  ASSERT_GE(own.size(), 7u);
+  EXPECT_EQ(std::vector<unsigned>(own.end() - 7, own.end()),
+            (std::vector<unsigned>{1026, 1064, 1065, 1117, 1118, 1119, 826}));
+  Close();
 }
 
 TEST_F(PilvostTest, DeviceRecordApplied) {
