@@ -17,11 +17,13 @@ using namespace frelsk;
 // Driver value -> interface code.
 constexpr ValueMapEntry kRomVersions[] = {{1, 0, 1, 0}, {2, 0, 2, 0}, {3, 0, 3, 0}};
 
-constexpr RecordField kStatusFields[] = {
-    {1048, 4111, 0, kTwoState}, {1050, 506, 0, kOnOff}, {228, 500, 0, kOnOff}, {1074, 504, 0, kOnOff}};
+constexpr RecordField kStatusFields[] = {{1048, 4111, 0, kTwoState}, {1050, 506, 0, kOnOff}, {228, 500, 0, kOnOff}};
 // The box password's companion text; the box password item itself never goes into the record.
 constexpr RecordTextField kStatusTexts[] = {{3625, 30, 552}};
-constexpr StatusSpec kStatus{kStatusFields, kStatusTexts};
+constexpr StatusSpec kStatusFirst{kStatusFields, kStatusTexts};
+// After the texts: item 504.
+constexpr RecordField kStatusLastFields[] = {{1074, 504, 0, kOnOff}};
+constexpr StatusSpec kStatus{kStatusLastFields};
 
 bool IsSecondKind(LONG id) { return id >= 1095 && id <= 1106; }
 bool IsFaxModel(LONG id) { return IsFaxId(id) || (id >= 1098 && id <= 1100) || (id >= 1104 && id <= 1106); }
@@ -106,7 +108,11 @@ constexpr DeviceGeneration kDevice{kRomVersionField, frelsk::kBookletFields};
 
 int CQvDdmDorvel_a::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmDorvel_a::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmFrelskPL2_a::GetStatus(s); }, kStatus);
+                    [this](PrintStatus* s) {
+                      CQvDdmFrelskPL2_a::GetStatus(s);
+                      ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(s), kStatusFirst);
+                    },
+                    kStatus);
 }
 
 int CQvDdmDorvel_a::GetDeviceInfo(DeviceInfo* info) {

@@ -13,6 +13,7 @@
 #include "settingslib/catalogue/dorvel_drivers.h"
 #include "settingslib/models/dorvel/dorvel.h"
 #include "settingslib/models/tests/dorvel_items.h"
+#include "settingslib/models/tests/read_order.h"
 #include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/tests/trace_lines.h"
 
@@ -278,6 +279,18 @@ TEST_F(Dorvel, StatusAndFaxRecords) {
       record("item 504", {{504, 1}}, 1074, 1),
       record("item 496", {{496, 1}}, 338, 1),
   });
+}
+
+// The status record reads the box password's companion text after the later fields and before item 504.
+TEST_F(Dorvel, StatusReadsInOrder) {
+  Use(0);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  PrintStatus st{};
+  ASSERT_EQ(h->object->GetStatus(&st), 1);
+  const std::vector<unsigned> order{4111, 506, 500, 552, 504};
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmDorvel_a::GetStatus()"), order), order);
+  Close();
 }
 
 // The box password never reaches the status record, even where its item reads back; its companion text does.
