@@ -15,10 +15,10 @@ int CQvDdmGrivoltMonoPL_a::GetStatus(PrintStatus* status) {
 int CQvDdmGrivoltMonoPL_a::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmGrivoltMonoPL_a::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmGrivoltMono_a::GetDeviceInfo(d); },
-                        GetDriverType() == kKindFax ? kMonoPLFaxDevice : kMonoPLDevice);
+                        kind_ == kKindFax ? kMonoPLFaxDevice : kMonoPLDevice);
 }
 
 int CQvDdmGrivoltMonoPL_a::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmGrivoltMonoPL_a::SetDeviceInfo()",
-                           MonoPLUpdate(IsNtFamilyOwner(*this), GetDriverType() == kKindFax));
+                           MonoPLUpdate(IsNtFamilyOwner(*this), kind_ == kKindFax));
 }

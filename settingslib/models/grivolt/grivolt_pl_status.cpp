@@ -121,12 +121,12 @@ int CQvDdmGrivoltPL_a::GetStatus(PrintStatus* status) {
 int CQvDdmGrivoltPL_a::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmGrivoltPL_a::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmGrivolt_a::GetDeviceInfo(d); },
-                        GetDriverType() == kKindFax ? kPLFaxDevice : kPLDevice);
+                        kind_ == kKindFax ? kPLFaxDevice : kPLDevice);
 }
 
 int CQvDdmGrivoltPL_a::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmGrivoltPL_a::SetDeviceInfo()",
-                           PLUpdate(IsNtFamilyOwner(*this), GetDriverType() == kKindFax));
+                           PLUpdate(IsNtFamilyOwner(*this), kind_ == kKindFax));
 }
 
 int CQvDdmGrivoltPL2_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
@@ -150,10 +150,10 @@ int CQvDdmGrivoltPL2_a::GetStatus(PrintStatus* status) {
 int CQvDdmGrivoltPL2_a::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmGrivoltPL2_a::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmGrivoltPL_a::GetDeviceInfo(d); },
-                        GetDriverType() == kKindFax ? kPL2FaxDevice : kPL2Device);
+                        kind_ == kKindFax ? kPL2FaxDevice : kPL2Device);
 }
 
 int CQvDdmGrivoltPL2_a::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmGrivoltPL2_a::SetDeviceInfo()",
-                           PL2Update(IsNtFamilyOwner(*this), GetDriverType() == kKindFax));
+                           PL2Update(IsNtFamilyOwner(*this), kind_ == kKindFax));
 }

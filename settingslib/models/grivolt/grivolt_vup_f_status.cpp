@@ -26,21 +26,21 @@ using namespace grivolt::vupf;
 int CQvDdmGrivoltVup_f::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmGrivoltVup_f::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmGrivoltII::GetDeviceInfo(d); },
-                        HasSorter(GetDriverID()) ? kDevice : kNoSorterDevice);
+                        HasSorter(modelId_) ? kDevice : kNoSorterDevice);
 }
 
 int CQvDdmGrivoltVup_f::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmGrivoltVup_f::SetDeviceInfo()",
-                           DeviceUpdate(GetDriverID(), IsNtFamilyOwner(*this), GetDriverType() == kKindFax));
+                           DeviceUpdate(modelId_, IsNtFamilyOwner(*this), kind_ == kKindFax));
 }
 
 int CQvDdmGrivoltVup2_f::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmGrivoltVup2_f::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmGrivoltII::GetDeviceInfo(d); },
-                        HasSorter(GetDriverID()) ? kDevice : kNoSorterDevice);
+                        HasSorter(modelId_) ? kDevice : kNoSorterDevice);
 }
 
 int CQvDdmGrivoltVup2_f::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmGrivoltVup2_f::SetDeviceInfo()",
-                           DeviceUpdate(GetDriverID(), IsNtFamilyOwner(*this), false));
+                           DeviceUpdate(modelId_, IsNtFamilyOwner(*this), false));
 }

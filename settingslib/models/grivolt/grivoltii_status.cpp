@@ -34,10 +34,10 @@ int CQvDdmGrivoltII::GetStatus(PrintStatus* status) {
 int CQvDdmGrivoltII::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmGrivoltII::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmGrivoltPL2_a::GetDeviceInfo(d); },
-                        GetDriverType() == kKindFax ? kFaxDevice : kDevice);
+                        kind_ == kKindFax ? kFaxDevice : kDevice);
 }
 
 int CQvDdmGrivoltII::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmGrivoltII::SetDeviceInfo()",
-                           DeviceUpdate(GetDriverID(), IsNtFamilyOwner(*this), GetDriverType() == kKindFax));
+                           DeviceUpdate(modelId_, IsNtFamilyOwner(*this), kind_ == kKindFax));
 }

@@ -107,5 +107,5 @@ int CQvDdmGrivoltII_Vup::GetStatus(PrintStatus* status) {
 
 int CQvDdmGrivoltII_Vup::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmGrivoltII_Vup::SetDeviceInfo()",
-                           grivolt::ii::DeviceUpdate(GetDriverID(), IsNtFamilyOwner(*this), false));
+                           grivolt::ii::DeviceUpdate(modelId_, IsNtFamilyOwner(*this), false));
 }

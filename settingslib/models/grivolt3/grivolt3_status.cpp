@@ -51,7 +51,7 @@ int CQvDdmGrivoltIII::GetStatus(PrintStatus* status) {
 }
 
 int CQvDdmGrivoltIII::GetDeviceInfo(DeviceInfo* info) {
-  const bool fax = GetDriverType() == kKindFax, shortFinisher = ShortFinisherModel(GetDriverID());
+  const bool fax = kind_ == kKindFax, shortFinisher = ShortFinisherModel(modelId_);
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmGrivoltIII::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmGrivoltII::GetDeviceInfo(d); },
                         fax ? (shortFinisher ? kFaxDeviceShort : kFaxDevice) : (shortFinisher ? kDeviceShort : kDevice));
@@ -59,19 +59,19 @@ int CQvDdmGrivoltIII::GetDeviceInfo(DeviceInfo* info) {
 
 int CQvDdmGrivoltIII::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmGrivoltIII::SetDeviceInfo()",
-                           DeviceUpdate(IsNtFamilyOwner(*this), ShortFinisherModel(GetDriverID()),
-                                        GetDriverType() == kKindFax, false));
+                           DeviceUpdate(IsNtFamilyOwner(*this), ShortFinisherModel(modelId_),
+                                        kind_ == kKindFax, false));
 }
 
 int CQvDdmGrivoltIII_PL::GetDeviceInfo(DeviceInfo* info) {
   static constexpr StatusSpec kNone{{}};
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmGrivoltIII_PL::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmGrivoltIII::GetDeviceInfo(d); },
-                        GetDriverType() == kKindFax ? kFaxUnitDevice : kNone);
+                        kind_ == kKindFax ? kFaxUnitDevice : kNone);
 }
 
 int CQvDdmGrivoltIII_PL::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmGrivoltIII_PL::SetDeviceInfo()",
-                           DeviceUpdate(IsNtFamilyOwner(*this), ShortFinisherModel(GetDriverID()),
-                                        GetDriverType() == kKindFax, true));
+                           DeviceUpdate(IsNtFamilyOwner(*this), ShortFinisherModel(modelId_),
+                                        kind_ == kKindFax, true));
 }

@@ -61,7 +61,7 @@ int CQvDdmQuorvel::GetDeviceInfo(DeviceInfo* info) {
   const int result = DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmQuorvel::GetDeviceInfo()",
                                     [this](DeviceInfo* d) { return CDrvQvBase::GetDeviceInfo(d); }, kDevice);
   // The large-capacity option by the model id's table.
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   if (result && (model == 1540 || model == 1541 || model == 1542)) {
     const RecordField bigTray[] = {
         {294, 810, 0, model == 1542 ? std::span<const ValueMapEntry>(TblQuorvelBigTray1542)
@@ -72,7 +72,7 @@ int CQvDdmQuorvel::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmQuorvel::SetDeviceInfo(DeviceInfo* info) {
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   std::vector<DeviceSpec> parts;
   if (model == 1540 || model == 1541) parts.push_back({kBigTrayWrite});
   if (model == 1542) parts.push_back({kBigTray1542Write});

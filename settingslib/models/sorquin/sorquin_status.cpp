@@ -41,10 +41,10 @@ int CQvDdmSorquin::GetStatus(PrintStatus* status) {
 int CQvDdmSorquin::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmSorquin::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmGrivoltPL2_a::GetDeviceInfo(d); },
-                        GetDriverType() == kKindFax ? sorquin::kFaxDevice : sorquin::kDevice);
+                        kind_ == kKindFax ? sorquin::kFaxDevice : sorquin::kDevice);
 }
 
 int CQvDdmSorquin::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmSorquin::SetDeviceInfo()",
-                           sorquin::Update(modelId_, IsNtFamilyOwner(*this), GetDriverType() == kKindFax));
+                           sorquin::Update(modelId_, IsNtFamilyOwner(*this), kind_ == kKindFax));
 }
