@@ -72,7 +72,7 @@ constexpr ValueMapEntry kTray[] = {{1, 0, 2, 0},    {3, 0, 3, 0},    {2, 0, 4, 0
 
 // The status record over the frame's: output, finishing, the covers' trays and the insert positions as they are.
 constexpr auto kStatusFields = [] {
-  std::array<RecordField, 12 + 20 + 3> f{};
+  std::array<RecordField, 12 + 20 + 2> f{};
   size_t at = 0;
   for (const RecordField& r :
        {RecordField{22, 266, 0, kOutBin}, RecordField{342, 498, 0, kOnOff}, RecordField{94, 320, 0, kStaple},
@@ -82,14 +82,17 @@ constexpr auto kStatusFields = [] {
     f[at++] = r;
   for (const RecordField& r : status_fields::kInsertPositionFields) f[at++] = r;
   for (const RecordField& r :
-       {RecordField{1048, 4111, 0, kTwoState}, RecordField{1050, 506, 0, kOnOff}, RecordField{1074, 504, 0, kOnOff}})
+       {RecordField{1048, 4111, 0, kTwoState}, RecordField{1050, 506, 0, kOnOff}})
     f[at++] = r;
   if (at != f.size()) throw "a status field is missing";
   return f;
 }();
 constexpr RecordTextField kStatusTexts[] = {{3625, 30, 552}, {3603, 22, 36869}};
+constexpr StatusSpec kStatusFirst{kStatusFields, kStatusTexts};
+// After the texts: item 504.
+constexpr RecordField kStatusLastFields[] = {{1074, 504, 0, kOnOff}};
 constexpr size_t kStatusCleared[] = {1134};
-constexpr StatusSpec kStatus{kStatusFields, kStatusTexts, kStatusCleared};
+constexpr StatusSpec kStatus{kStatusLastFields, {}, kStatusCleared};
 // The insert positions of 2 or more are counted at 264.
 constexpr size_t kInsertCount = 264;
 constexpr size_t kFirstInsert = 266;
@@ -226,10 +229,14 @@ int CQvDdmDumarel_a::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmDumarel_a::GetStatus(PrintStatus* status) {
-  const int result = StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmDumarel_a::GetStatus()",
-                                [this](PrintStatus* s) { return CDrvQvBase::GetStatus(s); }, kStatus);
-  if (result) CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), kInsertCount, kFirstInsert);
-  return result;
+  return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmDumarel_a::GetStatus()",
+                    [this](PrintStatus* s) {
+                      CDrvQvBase::GetStatus(s);
+                      BYTE* r = reinterpret_cast<BYTE*>(s);
+                      ApplyStatusSpec(*this, r, kStatusFirst);
+                      CountRecordWordsAtLeast(r, kInsertCount, kFirstInsert);
+                    },
+                    kStatus);
 }
 
 int CQvDdmDumarel_a::GetDeviceInfo(DeviceInfo* info) {

@@ -10,6 +10,7 @@
 #include "settingslib/models/dumarel/dumarelpl.h"
 #include "settingslib/models/tests/dorvel_items.h"
 #include "settingslib/models/tests/dumarelpl_items.h"
+#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -125,6 +126,18 @@ TEST_F(DumarelRecords, StatusFields) {
       {{{415, 7}, {434, 2}}, 264, 2},
       {{{417, 3}}, 270, 3},
   });
+}
+
+// The status record reads the box password's texts after the buffer check and before item 504.
+TEST_F(DumarelRecords, StatusReadsInOrder) {
+  InstallModel(1073);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  PrintStatus st{};
+  ASSERT_EQ(h->object->GetStatus(&st), 1);
+  const std::vector<unsigned> order{506, 552, 36869, 504};
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmDumarel_a::GetStatus()"), order), order);
+  Close();
 }
 
 TEST_F(DumarelRecords, LaterStatusFields) {
