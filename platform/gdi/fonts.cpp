@@ -102,8 +102,9 @@ void FaceW(ENUMLOGFONTEXW& e, const std::u16string& face) {
 }
 
 void FaceA(ENUMLOGFONTEXA& e, const std::u16string& face) {
-  std::string a = Utf16ToAnsi(face);
-  size_t n = std::min<size_t>(a.size(), LF_FACESIZE - 1);
+  const std::string all = Utf16ToAnsi(face);
+  const std::string_view a = AnsiPrefix(all, LF_FACESIZE - 1);
+  const size_t n = a.size();
   std::copy_n(a.data(), n, e.elfLogFont.lfFaceName);
   std::copy_n(a.data(), n, e.elfFullName);
   std::memcpy(e.elfStyle, "Regular", 7);

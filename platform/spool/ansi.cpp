@@ -249,8 +249,8 @@ int DeviceCapabilitiesA(LPCSTR device, LPCSTR port, WORD capability, LPSTR outpu
   std::vector<WCHAR> names(static_cast<size_t>(n) * chars + 1, 0);
   n = DeviceCapabilitiesW(WOrNull(device, dev), WOrNull(port, prt), capability, names.data(), dm.get());
   for (int i = 0; i < n; ++i) {
-    std::string a = plat::Utf16ToAnsi(FieldText(names.data() + i * chars, chars));
-    if (a.size() > static_cast<size_t>(chars)) a.resize(chars);
+    const std::string all = plat::Utf16ToAnsi(FieldText(names.data() + i * chars, chars));
+    const std::string_view a = plat::AnsiPrefix(all, static_cast<size_t>(chars));
     std::memset(output + i * chars, 0, chars);
     std::memcpy(output + i * chars, a.data(), a.size());
   }

@@ -18,16 +18,10 @@ constexpr size_t kWideTail = offsetof(DEVMODEW, dmLogPixels), kAnsiTail = offset
 void PutAnsiName(BYTE* dst, const WCHAR* src) {
   size_t n = 0;
   while (n < kNameBytes && src[n]) ++n;
-  std::string a = Utf16ToAnsi(std::u16string_view(src, n));
-  const UINT cp = GetACP();
-  size_t keep = 0;
-  while (keep < a.size()) {
-    size_t step = IsDBCSLeadByteEx(cp, static_cast<BYTE>(a[keep])) ? 2 : 1;
-    if (keep + step > kNameBytes - 1) break;
-    keep += step;
-  }
+  const std::string all = Utf16ToAnsi(std::u16string_view(src, n));
+  const std::string_view a = AnsiPrefix(all, kNameBytes - 1);
   std::fill(dst, dst + kNameBytes, 0);
-  std::copy_n(a.data(), keep, dst);
+  std::copy_n(a.data(), a.size(), dst);
 }
 
 void PutWideName(WCHAR* dst, const BYTE* src) {

@@ -338,6 +338,17 @@ std::u16string FromCodePage(std::string_view bytes, UINT codePage) {
 std::u16string AnsiToUtf16(std::string_view text) { return FromCodePage(text, CP_ACP); }
 std::string Utf16ToAnsi(std::u16string_view text) { return ToCodePage(text, CP_ACP); }
 
+std::string_view AnsiPrefix(std::string_view ansi, size_t bytes) {
+  const UINT cp = GetACP();
+  size_t keep = 0;
+  while (keep < ansi.size()) {
+    const size_t step = IsDBCSLeadByteEx(cp, static_cast<BYTE>(ansi[keep])) && keep + 1 < ansi.size() ? 2 : 1;
+    if (keep + step > bytes) break;
+    keep += step;
+  }
+  return ansi.substr(0, keep);
+}
+
 }  // namespace plat
 
 // machine.json is parsed again only when the file changed.

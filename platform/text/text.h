@@ -15,6 +15,8 @@ std::u16string Utf8ToUtf16(std::string_view text);
 // The machine's ANSI code page (machine.json, read per call). Unmappable characters become "?".
 std::u16string AnsiToUtf16(std::string_view text);
 std::string Utf16ToAnsi(std::u16string_view text);
+// The longest start of an ANSI text that fits in `bytes` and ends on a whole character.
+std::string_view AnsiPrefix(std::string_view ansi, size_t bytes);
 
 // Any supported code page (932, 1252, 20127, 65001, ...; CP_ACP for the machine's). Unknown code pages give "".
 std::string ToCodePage(std::u16string_view text, UINT codePage);

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "platform/registry/registry.h"
-#include "platform/text/codepage.h"
 #include "platform/text/text.h"
 
 namespace ddm {
@@ -75,15 +74,10 @@ constexpr size_t kTailLen = offsetof(DEVMODEA, dmPanningWidth) - kTailA;
 // A name fills its 32-unit field (no terminating zero needed); the narrow one holds whole characters only.
 void NameToAnsi(const BYTE* w, BYTE* a) {
   std::u16string s = ReadWideText(w, CCHDEVICENAME * 2);
-  std::string t = Ansi(s);
-  size_t n = 0;
-  while (n < t.size()) {
-    const size_t step = IsDBCSLeadByte(static_cast<BYTE>(t[n])) && n + 1 < t.size() ? 2 : 1;
-    if (n + step > CCHDEVICENAME) break;
-    n += step;
-  }
+  const std::string t = Ansi(s);
+  const std::string_view cut = plat::AnsiPrefix(t, CCHDEVICENAME);
   std::memset(a, 0, CCHDEVICENAME);
-  std::memcpy(a, t.data(), n);
+  std::memcpy(a, cut.data(), cut.size());
 }
 
 void NameToWide(const BYTE* a, BYTE* w) {

@@ -124,3 +124,19 @@ TEST(DevmodeConversion, RoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name cut to its field in the code page keeps whole characters: no lead byte without its trail byte.
+TEST(AnsiNamesCut, AtAWholeCharacter) {
+  plat::testing::MachineFixture fx;
+  const std::string longName = std::string(63, 'P') + kNameUtf8;  // 63 bytes, then three double-byte characters
+  fx.AddPrinter(PrinterSetup("P1").Paper(DMPAPER_A4, longName, 2100, 2970), true);
+  std::vector<char> names(64 + 1, 'x');
+  ASSERT_EQ(1, DeviceCapabilitiesA("P1", nullptr, DC_PAPERNAMES, names.data(), nullptr));
+  EXPECT_EQ(std::string(63, 'P') + std::string(1, '\0'), std::string(names.data(), 64));
+  EXPECT_EQ("ab", plat::AnsiPrefix("ab\x8E\x96", 3));
+  EXPECT_EQ("ab\x8E\x96", plat::AnsiPrefix("ab\x8E\x96", 4));
+}
+
+}  // namespace
