@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/vantorofax_items.h"
 
 namespace {
@@ -166,6 +167,24 @@ TEST_F(VantoroFaxTest, DeviceRecordRead) {
       }
       qvPAPI_DestroyDevice(info);
     }
+  }
+}
+
+// The second class reads the five texts first, then the card type and its later options.
+TEST_F(VantoroFaxTest, DeviceRecordReadsInOrder) {
+  const std::vector<unsigned> order = {1064, 1065, 1117, 1118, 1119, 826, 1114, 1115, 1116};
+  for (const VantoroFaxDriver& d : VantoroFaxDrivers()) {
+    if (d.what == std::string("CQvDdmVantoroFAX")) continue;
+    SCOPED_TRACE(d.what);
+    InstallDriver(d);
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+    DeviceInfo info{};
+    ASSERT_EQ(h->object->GetDeviceInfo(&info), 1);
+    const std::vector<unsigned> own = Only(ItemReads(s.sink.Texts()), order);
+    ASSERT_GE(own.size(), order.size());
+    EXPECT_EQ(std::vector<unsigned>(own.end() - static_cast<std::ptrdiff_t>(order.size()), own.end()), order);
+    Close();
   }
 }
 

@@ -25,7 +25,9 @@ constexpr StatusSpec kStatus{kStatusFields};
 constexpr FixedWord kHardDisk[] = {{290, 1}};
 constexpr RecordField kDeviceFields[] = {
     {996, 826, 0, kOffOn}, {1008, 1114, 0, kOnOff}, {1010, 1115, 0, kThreeWay}, {1012, 1116, 0, kOnOff}};
-constexpr StatusSpec kDevice{kDeviceFields, kEstvolDeviceTexts, {}, {}, kHardDisk};
+// The hard disk and the texts first, then the card type and the later options.
+constexpr StatusSpec kDeviceFirst{{}, kEstvolDeviceTexts, {}, {}, kHardDisk};
+constexpr StatusSpec kDevice{kDeviceFields};
 
 // The kits of the fax card: card type 2 writes the line kit as given and no G4 kit or extended memory, card
 // type 3 all three, any other none; the short-number range goes with card types 2 and 3. The three fax items
@@ -85,7 +87,11 @@ int CQvDdmVantoro2FAX::GetStatus(PrintStatus* status) {
 
 int CQvDdmVantoro2FAX::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmVantoro2FAX::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmVantoroFAX::GetDeviceInfo(d); }, kDevice);
+                        [this](DeviceInfo* d) {
+                          CQvDdmVantoroFAX::GetDeviceInfo(d);
+                          ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kDeviceFirst);
+                        },
+                        kDevice);
 }
 
 int CQvDdmVantoro2FAX::SetDeviceInfo(DeviceInfo* info) {
