@@ -47,18 +47,8 @@ void CopyText(char* field, size_t room, const std::string& text) {
   field[n] = '\0';
 }
 
-// A UTF-16 text of the file as ANSI, cut to `bytes`.
-std::string FromWide(const BYTE* field, size_t chars, size_t bytes) {
-  std::u16string w;
-  for (size_t i = 0; i < chars; ++i) {
-    char16_t c = static_cast<char16_t>(field[2 * i] | field[2 * i + 1] << 8);
-    if (!c) break;
-    w.push_back(c);
-  }
-  std::string a = plat::Utf16ToAnsi(w);
-  if (a.size() > bytes) a.resize(bytes);
-  return a;
-}
+// A UTF-16 text of the file as ANSI, cut to `bytes` at a whole character.
+std::string FromWide(const BYTE* field, size_t chars, size_t bytes) { return textfield::WideAsAnsi(field, chars, bytes); }
 
 // The public code of a stored code by a table of pairs; 0 for any other value.
 SHORT Code(int value, std::initializer_list<std::pair<int, SHORT>> pairs) {

@@ -375,6 +375,21 @@ TEST(VeldFax, NtFileRoundTripAndForgetting) {
   EXPECT_STREQ(sheet.comment, "See attached");
   EXPECT_STREQ(sheet.multiSendName, "Team");
   EXPECT_EQ(sheet.sendStyle, 1);
+  // A stored title longer than its 40 bytes is cut at a whole character.
+  {
+    std::fstream patch(plat::Utf16ToUtf8(plat::AnsiToUtf16(path)), std::ios::binary | std::ios::in | std::ios::out);
+    const std::u16string title = u"A" + std::u16string(20, u'\u4E8B');  // 41 bytes in the code page
+    patch.seekp(666);
+    for (char16_t c : title) {
+      BYTE at[2];
+      Put16(at, static_cast<int16_t>(c));
+      patch.write(reinterpret_cast<const char*>(at), 2);
+    }
+  }
+  ASSERT_EQ(p.Sheet(&sheet), 1);
+  std::string cut = "A";
+  for (int i = 0; i < 19; ++i) cut += "\x8E\x96";
+  EXPECT_EQ(cut, std::string(sheet.title));
   // A pending FaxSendStyle value wins over the device mode's flag.
   p.settings.faxSendStyle = 2;
   SetChange(p.settings, veldbits::kFaxSendStyle);

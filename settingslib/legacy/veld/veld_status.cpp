@@ -8,6 +8,7 @@
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
 #include "platform/win/path.h"
+#include "settingslib/common/text_fields.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
@@ -184,18 +185,8 @@ std::string DmText(const BYTE* field, size_t room) {
   return field ? std::string(reinterpret_cast<const char*>(field), strnlen(reinterpret_cast<const char*>(field), room))
                : std::string();
 }
-// The device mode's wide form name (8 characters) as ANSI, cut to 9 bytes.
-std::string WideFormName(const BYTE* field) {
-  std::u16string w;
-  for (int i = 0; field && i < 8; ++i) {
-    char16_t c = static_cast<char16_t>(field[2 * i] | field[2 * i + 1] << 8);
-    if (!c) break;
-    w.push_back(c);
-  }
-  std::string a = plat::Utf16ToAnsi(w);
-  if (a.size() > 9) a.resize(9);
-  return a;
-}
+// The device mode's wide form name (8 characters) as ANSI, cut to 9 bytes at a whole character.
+std::string WideFormName(const BYTE* field) { return field ? textfield::WideAsAnsi(field, 8, 9) : std::string(); }
 
 int NT40FillStatus(LegacyPrinterHandle* handle, BYTE* r, bool form) {
   if (handle->logFlags & kLogTrace) LegacyDebugLine(handle->logFlags, "NT40GetStatusVeld");
