@@ -23,22 +23,27 @@ constexpr ValueMapEntry kMemory[] = {{32768, 0, 105, 0}, {98304, 0, 115, 0}, {16
 constexpr ValueMapEntry kDepartmentSort[] = {{1, 0, 1, 0}, {0, 0, 2, 0}};
 constexpr ValueMapEntry kAllotment[] = {{1, 0, 1, 0}, {0, 0, 2, 0}};
 
-constexpr RecordField kStatusFields[] = {
-    {0, 8, 0, kV1},        {2, 115, 0, kV1},      {4, 119},              {10, 7, 0, kV2},
-    {20, 16, 0, kV3},      {22, 158, 0, kOutBin}, {24, 13, 0, kV5},      {26, 12},
-    {30, 164, 0, kDepartmentSort},                {62, 120, 416, kPaperTypePairs},
+// The status table in its reading order: the n-up pair after the orientation, the offset catch after the
+// department sort.
+constexpr RecordField kStatusHead[] = {{0, 8, 0, kV1}, {2, 115, 0, kV1}, {4, 119}, {10, 7, 0, kV2}};
+constexpr RecordField kStatusMiddle[] = {
+    {20, 16, 0, kV3}, {22, 158, 0, kOutBin}, {24, 13, 0, kV5}, {26, 12}, {30, 164, 0, kDepartmentSort}};
+constexpr RecordField kStatusTail[] = {
+    {62, 120, 416, kPaperTypePairs},
     {78, 413},             {94, 414, 0, kStapleRZ2380}, {96, 415, 0, kPunchRZ2380},  {102, 151, 0, kV10},
     {110, 422},            {126, 424},            {192, 160, 0, kV11},   {216, 20, 0, kV12},
     {224, 153, 0, kV6},    {226, 147, 0, kV13},   {240, 95, 0, kV6},     {358, 175, 0, kV6},
     {922, 122, 0, kV14},   {924, 124, 0, kV6},    {928, 162, 0, kV11},   {942, 173, 0, kV6},
     {966, 426, 0, kV6},    {968, 425, 0, kV6},    {970, 430},            {972, 431},
     {974, 152, 0, kV6},    {978, 419},            {982, 25, 0, kV16},    {986, 156, 0, kV6},
-    {988, 145, 0, kV11},   {992, 178, 0, kV6},    {1004, 168, 0, kV17},  {1008, 179, 0, kV6},
-    {1010, 98, 0, kV6},    {2848, 427, 0, {}, 4}, {2852, 428, 0, {}, 4}, {2856, 429, 0, {}, 4},
+    {988, 145, 0, kV11},   {992, 178, 0, kV6},
+    {2848, 427, 0, {}, 4}, {2852, 428, 0, {}, 4}, {2856, 429, 0, {}, 4},
     {2860, 126, 0, {}, 4}, {2864, 127, 0, {}, 4}, {2868, 128, 0, {}, 4}, {2872, 129, 0, {}, 4},
+    {1004, 168, 0, kV17},  {1008, 179, 0, kV6},   {1010, 98, 0, kV6},
 };
+constexpr oem::RZStatusStep kStatusSteps[] = {
+    {kStatusHead, oem::PutNupPair}, {kStatusMiddle, oem::PutOffsetCatch}, {kStatusTail}};
 constexpr RecordTextField kStatusTexts[] = {{488, 16, 100}, {360, 128, 99}, {3038, 20, 135}};
-constexpr StatusSpec kStatus{kStatusFields, kStatusTexts};
 
 constexpr RecordField kDeviceHead[] = {
     {270, 639, 0, kD1}, {274, 648, 0, kD1}, {290, 649, 0, kD1}, {294, 633, 0, kD1}, {336, 644, 0, kD1},
@@ -76,7 +81,7 @@ using oem::IntOr0;
 using oem::PutRecordWord;
 
 int CQvDvmdRZ2380::GetStatus(PrintStatus* status) {
-  return oem::RZTableStatusBody(*this, status, u"CQvDvmdRZ2380::GetStatus()", kStatus, oem::PutNupAndOffsetCatch);
+  return oem::RZTableStatusBody(*this, status, u"CQvDvmdRZ2380::GetStatus()", kStatusSteps, kStatusTexts);
 }
 
 int CQvDvmdRZ2380::GetDeviceInfo(DeviceInfo* info) {

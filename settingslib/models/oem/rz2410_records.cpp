@@ -20,9 +20,11 @@ constexpr ValueMapEntry kMemory[] = {{262144, 0, 123, 0}, {524288, 0, 131, 0}, {
 constexpr auto& kItem125 = kV14;
 constexpr auto& kRotation = kV17;
 
-constexpr RecordField kStatusFields[] = {
-    {0, 8, 0, kV1},         {2, 115, 0, kV1},          {4, 119},               {10, 7, 0, kV2},
-    {20, 16, 0, kV3},       {24, 13, 0, kV5},          {26, 12},               {30, 164, 0, kV6},
+// The status table in its reading order: the n-up pair after the orientation, the offset catch and the output
+// after the department sort.
+constexpr RecordField kStatusHead[] = {{0, 8, 0, kV1}, {2, 115, 0, kV1}, {4, 119}, {10, 7, 0, kV2}};
+constexpr RecordField kStatusMiddle[] = {{20, 16, 0, kV3}, {24, 13, 0, kV5}, {26, 12}, {30, 164, 0, kV6}};
+constexpr RecordField kStatusTail[] = {
     {62, 120, 0, kPaperType}, {78, 413},               {94, 414, 0, kStapleRZ2380},
     {96, 415, 0, kPunchRZ2380},                        {102, 151, 0, kV10},    {110, 422},
     {126, 424},             {192, 160, 0, kV11},       {216, 20, 0, kV12},     {226, 147, 0, kV13},
@@ -40,7 +42,6 @@ constexpr RecordField kStatusFields[] = {
 };
 constexpr RecordTextField kStatusTexts[] = {{2970, 68, 452}, {3038, 20, 135}, {3078, 260, 461},
                                             {3338, 260, 462}, {488, 16, 100},  {360, 128, 99}};
-constexpr StatusSpec kStatus{kStatusFields, kStatusTexts};
 
 constexpr RecordField kDeviceHead[] = {
     {290, 649, 0, kD1}, {294, 633, 0, kD1}, {336, 644, 0, kD1}, {772, 620, 0, kMemory},
@@ -85,12 +86,13 @@ struct UserForm {
 constexpr UserForm kUserForms[] = {{100, 418, 417, 856, 855, 890, 5940, 980, 8400},
                                    {101, 840, 841, 849, 850, 890, 2970, 980, 4320}};
 
-// After the table: the N-up codes and the offset catch, then the output (the delivery tray, the top tray, else
-// the stacker).
-void PutStatusTail(CDrvQvBase& o, BYTE* record) {
-  oem::PutNupAndOffsetCatch(o, record);
+// The offset catch, then the output (the delivery tray, the top tray, else the stacker).
+void PutOffsetCatchAndOutput(CDrvQvBase& o, BYTE* record) {
+  oem::PutOffsetCatch(o, record);
   oem::PutRecordWord(record, 22, oem::IntOr0(o, 409) != 0 ? 104 : oem::IntOr0(o, 410) != 0 ? 105 : 102);
 }
+constexpr oem::RZStatusStep kStatusSteps[] = {
+    {kStatusHead, oem::PutNupPair}, {kStatusMiddle, PutOffsetCatchAndOutput}, {kStatusTail}};
 // Bit 15 set gives the low 15 bits, else the value negated.
 
 }  // namespace
@@ -101,7 +103,7 @@ using oem::IntOr0;
 using oem::PutRecordWord;
 
 int CQvDvmdRZ2410::GetStatus(PrintStatus* status) {
-  return oem::RZTableStatusBody(*this, status, u"CQvDvmdRZ2410::GetStatus()", kStatus, PutStatusTail);
+  return oem::RZTableStatusBody(*this, status, u"CQvDvmdRZ2410::GetStatus()", kStatusSteps, kStatusTexts);
 }
 
 int CQvDvmdRZ2410::GetDeviceInfo(DeviceInfo* info) {

@@ -18,8 +18,10 @@ constexpr ValueMapEntry kMemory[] = {{131072, 0, 116, 0}, {262144, 0, 123, 0}, {
                                      {524288, 0, 131, 0}, {655360, 0, 135, 0}, {786432, 0, 136, 0},
                                      {1048576, 0, 137, 0}};
 
+// Over RZ2380's record: the paper type, the output (read between them), then the others.
+constexpr RecordField kPaperTypeField[] = {{62, 120, 0, kV9}};
 constexpr RecordField kStatusFields[] = {
-    {62, 120, 0, kV9},      {6, 434, 0, kV6},       {344, 405, 406, kOutputFace}, {936, 450, 0, kV6},
+    {6, 434, 0, kV6},       {344, 405, 406, kOutputFace}, {936, 450, 0, kV6},
     {938, 453, 0, kV20},    {940, 451, 0, kV21},    {1012, 457, 0, kV6},          {1014, 458, 0, kV6},
     {1016, 459, 0, kV6},    {1018, 460, 0, kV6},
 };
@@ -68,9 +70,10 @@ int CQvDvmdRZ3150::GetStatus(PrintStatus* status) {
   if (!initialised() || !status) return 0;
   CQvDvmdRZ2380::GetStatus(status);
   BYTE* record = reinterpret_cast<BYTE*>(status);
-  ApplyStatusSpec(*this, record, kStatus);
+  ReadRecordFields(*this, record, kPaperTypeField);
   // Output: the delivery tray, the top tray, else the stacker.
   PutRecordWord(record, 22, IntOr0(*this, 409) != 0 ? 104 : IntOr0(*this, 410) != 0 ? 105 : 102);
+  ApplyStatusSpec(*this, record, kStatus);
   return 1;
 }
 

@@ -136,9 +136,18 @@ int RZTableStatusBody(CQvDvmdRZ& object, PrintStatus* status, std::u16string_vie
 // A 16-bit record field; an integer item, 0 when it cannot be read.
 void PutRecordWord(BYTE* record, size_t at, LONG value);
 int IntOr0(CDrvQvBase& object, DWORD id);
-// The N-up codes from the page order (123) and pages per sheet (121) at 12 and 18, then the offset catch at 32
-// (101, 102 or 103 for the first of 401, 402 and 403 that is not 0, else 1).
-void PutNupAndOffsetCatch(CDrvQvBase& object, BYTE* record);
+// One run of a status table: its fields in order, then the class's own reads (none when null).
+struct RZStatusStep {
+  std::span<const RecordField> fields;
+  void (*put)(CDrvQvBase& object, BYTE* record) = nullptr;
+};
+// GetStatus over runs of a status table: as above, the runs in order, then the texts.
+int RZTableStatusBody(CQvDvmdRZ& object, PrintStatus* status, std::u16string_view detail,
+                      std::span<const RZStatusStep> steps, std::span<const RecordTextField> texts);
+// The N-up codes from the page order (123) and pages per sheet (121) at 12 and 18.
+void PutNupPair(CDrvQvBase& object, BYTE* record);
+// The offset catch at 32: 101, 102 or 103 for the first of 401, 402 and 403 that is not 0, else 1.
+void PutOffsetCatch(CDrvQvBase& object, BYTE* record);
 // Pages per sheet (138) at 18 and their order (140, counted from 0: 0, 1, 2 and 4) at 12, read without a
 // table; the raw page count stays at 18 where no code names it.
 void PutNupFromZero(CDrvQvBase& object, BYTE* record);

@@ -85,6 +85,22 @@ int RZTableStatusBody(CQvDvmdRZ& o, PrintStatus* status, std::u16string_view det
   return 1;
 }
 
+int RZTableStatusBody(CQvDvmdRZ& o, PrintStatus* status, std::u16string_view detail,
+                      std::span<const RZStatusStep> steps, std::span<const RecordTextField> texts) {
+  Sleep(0);
+  CTraceScope scope(u"サポート可能な全印刷情報の取得", detail, o.OwnerWindow(), o.GetLogFlags());
+  if (!o.initialised() || !status) return 0;
+  o.CreatePDInfo();
+  BYTE* record = reinterpret_cast<BYTE*>(status);
+  std::memset(record, 0, 4);
+  for (const RZStatusStep& step : steps) {
+    ReadRecordFields(o, record, step.fields);
+    if (step.put) step.put(o, record);
+  }
+  for (const RecordTextField& t : texts) ReadRecordText(o, record, t.offset, t.size, t.id);
+  return 1;
+}
+
 void PutRecordWord(BYTE* record, size_t at, LONG value) {
   const SHORT w = static_cast<SHORT>(value);
   std::memcpy(record + at, &w, 2);
@@ -95,7 +111,7 @@ int IntOr0(CDrvQvBase& o, DWORD id) {
   return o.GetData(&v, id) ? v : 0;
 }
 
-void PutNupAndOffsetCatch(CDrvQvBase& o, BYTE* record) {
+void PutNupPair(CDrvQvBase& o, BYTE* record) {
   const int order = IntOr0(o, 123), pages = IntOr0(o, 121);
   LONG orderCode = 101;
   if (pages == 1) {
@@ -113,6 +129,9 @@ void PutNupAndOffsetCatch(CDrvQvBase& o, BYTE* record) {
   } kNup[] = {{1, 1}, {2, 101}, {4, 102}, {6, 103}, {8, 104}, {9, 105}, {16, 106}};
   for (const auto& n : kNup)
     if (n.pages == pages) PutRecordWord(record, 18, n.code);
+}
+
+void PutOffsetCatch(CDrvQvBase& o, BYTE* record) {
   // Offset catch: on, insert at the face, insert everywhere, or off.
   LONG offset = 1;
   if (IntOr0(o, 401) != 0) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
+#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -285,6 +286,19 @@ TEST_F(OemRZ2380, FormFile) {
       {"FormMake:None", {}, "", overlay("", "")},
       {"Orientation:Port", {{95, kAbsent}}, "FORMFILE", overlay(forms, "G")},
   });
+}
+
+// The status record reads the n-up pair after the orientation, the offset catch after the department sort,
+// and the 32-bit numbers before the last three fields.
+TEST_F(OemRZ2380, StatusReadsInOrder) {
+  Use(Family::Nt);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  PrintStatus st{};
+  ASSERT_EQ(h->object->GetStatus(&st), 1);
+  const std::vector<unsigned> order = {7, 123, 121, 16, 164, 401, 402, 403, 120, 129, 168, 98, 100};
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDvmdRZ2380::GetStatus()"), order), order);
+  Close();
 }
 
 TEST_F(OemRZ2380, Records) {

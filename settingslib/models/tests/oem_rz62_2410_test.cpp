@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
+#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -297,6 +298,19 @@ TEST_F(OemRZ2410, FormFileAndPrintPort) {
       {"RZPrintPortCooperat:Yes", dirAndFile, "", port(100, 154)},
       {"RZPrintPortCooperat:Yes", dirAndFile, "PPTIEUP_USERDIRtoUSERFILE", port(100, 155)},
   });
+}
+
+// The status record reads the n-up pair after the orientation, then the offset catch and the output pair
+// after the department sort.
+TEST_F(OemRZ2410, StatusReadsInOrder) {
+  Use(Family::Nt);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  PrintStatus st{};
+  ASSERT_EQ(h->object->GetStatus(&st), 1);
+  const std::vector<unsigned> order = {7, 123, 121, 16, 164, 401, 402, 403, 409, 410, 120, 818, 452};
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDvmdRZ2410::GetStatus()"), order), order);
+  Close();
 }
 
 TEST_F(OemRZ2410, Records) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
+#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -217,6 +218,19 @@ TEST_F(OemRZ3150, Rules) {
       {"PaperSize:User,OutBin:Stacker", {{644, 1}, {417, 2970}, {418, 1819}}, "JOGGLINGtoOUTBIN_PAPERSIZE"},
       {"PaperSize:User,OffsetCatch:Yes,OutBin:Stacker", {{644, 1}, {417, 2970}, {418, 1820}}, ""},
   });
+}
+
+// Over RZ2380's record the status reads the paper type, then the output pair, then its other items.
+TEST_F(OemRZ3150, StatusReadsInOrder) {
+  Use(Family::Nt);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  PrintStatus st{};
+  ASSERT_EQ(h->object->GetStatus(&st), 1);
+  const std::vector<unsigned> order = {120, 409, 410, 434, 405, 406, 450, 460, 452};
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDvmdRZ2380::GetStatus()"), order),
+            (std::vector<unsigned>{120, 120, 409, 410, 434, 405, 406, 450, 460, 452}));
+  Close();
 }
 
 TEST_F(OemRZ3150, Records) {
