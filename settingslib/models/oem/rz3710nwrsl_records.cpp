@@ -26,6 +26,8 @@ constexpr RecordField kDiskAndCassette[] = {{290, 550, 0, kD1}, {998, 770, 0, kD
 constexpr RecordTextField kJobOwnerTextsNt[] = {{416, 36, 559}, {715, 24, 558}};
 constexpr RecordTextField kJobOwnerTexts9x[] = {{416, 36, 441}, {715, 24, 442}};
 constexpr RecordTextField kConfidentialTexts[] = {{774, 25, 432}, {1746, 13, 433}};
+// After the job owner's texts: the hard disk and the cassette, then the confidential user's texts.
+constexpr RZReadGroup kLastReads[] = {{kDiskAndCassette, kConfidentialTexts}};
 
 constexpr RZDeviceField kWriteDuplexUnit[] = {{"sDuplexUnit", 270, 541, kD1}};
 constexpr RZDeviceField kWriteMemory3710[] = {{"sMemorySelect", 772, 531, kMemoryRZ3710, DeviceWrite::Long}};
@@ -91,13 +93,10 @@ int CQvDvmdRZ3710NWRSL::GetDeviceInfo(DeviceInfo* info) {
   if (HasHopper4(modelId_)) Append<RecordField>(fields, kHopper4Field);
   Append<RecordField>(fields, kOptionFields);
   Append<RecordField>(fields, nt ? std::span<const RecordField>(kAccountNt) : kAccount9x);
-  Append<RecordField>(fields, kDiskAndCassette);
-  std::vector<RecordTextField> texts;
-  Append<RecordTextField>(texts, nt ? std::span<const RecordTextField>(kJobOwnerTextsNt) : kJobOwnerTexts9x);
-  Append<RecordTextField>(texts, kConfidentialTexts);
   const RZDeviceReads reads{fields, {},
                             builtIn ? std::span<const FixedWord>(kBuiltInDuplex) : std::span<const FixedWord>{},
-                            texts};
+                            nt ? std::span<const RecordTextField>(kJobOwnerTextsNt) : kJobOwnerTexts9x,
+                            kLastReads};
   return RZDeviceInfoBody(*this, info, u"CQvDvmdRZ3710NWRSL::GetDeviceInfo()", reads);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
+#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -250,6 +251,24 @@ TEST_F(OemRZ3710, StatusRecords) {
         {{{306, 1}}, 1106, static_cast<SHORT>(m == Line::k3710N ? 1 : 0)}, {{{305, 1}}, 1104, 1},
         {{{1024, 2}}, 1004, 3},
     });
+  }
+}
+
+// The device record reads the job owner's texts after the account items, before the hard disk and the
+// cassette, on both families.
+TEST_F(OemRZ3710, DeviceRecordReadsInOrder) {
+  for (Family f : {Family::Nt, Family::W9x}) {
+    SCOPED_TRACE(FamilyName(f));
+    Use(Line::k3710N, f);
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+    DeviceInfo d{};
+    h->object->GetDeviceInfo(&d);
+    const std::vector<unsigned> order =
+        f == Family::Nt ? std::vector<unsigned>{560, 559, 558, 550, 770, 432, 433}
+                        : std::vector<unsigned>{280, 441, 442, 550, 770, 432, 433};
+    EXPECT_EQ(Only(ItemReads(s.sink.Texts()), order), order);
+    Close();
   }
 }
 
