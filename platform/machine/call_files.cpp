@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/machine/journal.h"
+#include "platform/machine/store_db.h"
 
 namespace plat {
 
@@ -51,6 +53,9 @@ CallState& State() {
 thread_local uint64_t tFilesWritten = 0;
 thread_local uint64_t tFolderSyncs = 0;
 thread_local int tUnsynced = 0;  // Unsynced scopes
+std::atomic<int> gSyncs{0};       // folder syncs since FailFolderSync
+std::atomic<int> gSyncFailAt{0};  // the first one that fails, 0 for none
+std::atomic<int> gSyncFails{0};   // and how many fail from it
 
 Record* Find(CallState& s, const std::string& file) {
   for (Record& r : s.records)
@@ -110,6 +115,35 @@ void Remember(const std::string& file, const std::string& side, bool existed, co
     return;
   }
   s.records.push_back({file, side, existed, st.st_dev, st.st_ino, false});
+}
+
+// A put-back's folder sync, tried once more when it fails.
+bool SyncAgain(const std::string& file) { return callfiles::SyncFolderOf(file) || callfiles::SyncFolderOf(file); }
+
+bool Same(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Outside a call, a file put at `target` whose folder could not be synced: the target as it was, unless someone
+// replaced the file since. `kept` names the old content (empty when there was none), `exchanged` when it is
+// the name the exchange left it under. Old content that cannot be put back is left for the leftover sweep
+// under a side name, as is the mark of a new file whose removal cannot be synced.
+void PutBackUnsynced(const std::string& target, const std::string& kept, bool exchanged, const struct stat& made) {
+  struct stat now {};
+  if (::lstat(target.c_str(), &now) != 0 || !Same(now, made)) {
+    if (!kept.empty()) ::unlink(kept.c_str());
+    return;
+  }
+  if (kept.empty()) {
+    const std::string mark = LinkSide(target, target, kMadeMark, made.st_ino);
+    if (::unlink(target.c_str()) == 0 && SyncAgain(target) && !mark.empty()) ::unlink(mark.c_str());
+  } else {
+    const bool back = exchanged ? ::renameat2(AT_FDCWD, kept.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0
+                                : ::rename(kept.c_str(), target.c_str()) == 0;
+    if (back)
+      SyncAgain(target);
+    else
+      LinkSide(kept, target, kSideMark, made.st_ino);
+    ::unlink(kept.c_str());  // after an exchange the new content; else the old one's second name
+  }
 }
 
 // What a temp or side file's name tells: its writer (0 when the name is neither), its mark, the length of
@@ -186,22 +220,31 @@ void OnCallStart() {
 void OnCallEnd(bool failed) {
   CallState& s = State();
   for (auto r = s.records.rbegin(); r != s.records.rend(); ++r) {
+    // A put-back that cannot be made, or a made file's removal that cannot be synced, leaves the side name
+    // for the leftover sweep of the next process.
+    bool leave = false;
     if (failed && r->removed) {
       // Put back unless someone made the file again since.
       struct stat now {};
-      if (r->existed && !r->side.empty() && ::lstat(r->file.c_str(), &now) != 0 && errno == ENOENT &&
-          ::rename(r->side.c_str(), r->file.c_str()) == 0)
-        SyncFolderOf(r->file);
+      if (r->existed && !r->side.empty() && ::lstat(r->file.c_str(), &now) != 0 && errno == ENOENT) {
+        if (::rename(r->side.c_str(), r->file.c_str()) == 0)
+          SyncAgain(r->file);
+        else
+          leave = true;
+      }
     } else if (failed) {
       struct stat now {};
       const bool ours = ::lstat(r->file.c_str(), &now) == 0 && now.st_dev == r->dev && now.st_ino == r->ino;
       if (ours && r->existed && !r->side.empty()) {
-        if (::rename(r->side.c_str(), r->file.c_str()) == 0) SyncFolderOf(r->file);
+        if (::rename(r->side.c_str(), r->file.c_str()) == 0)
+          SyncAgain(r->file);
+        else
+          leave = true;
       } else if (ours && !r->existed) {
-        if (::unlink(r->file.c_str()) == 0) SyncFolderOf(r->file);
+        leave = ::unlink(r->file.c_str()) != 0 || !SyncAgain(r->file);
       }
     }
-    if (!r->side.empty()) ::unlink(r->side.c_str());
+    if (!r->side.empty() && !leave) ::unlink(r->side.c_str());
   }
   s.records.clear();
   s.active = false;
@@ -267,21 +310,42 @@ bool Commit(int fd, const std::string& temp, const std::string& target, bool syn
     }
   }
   const std::string& incoming = remembers ? side : temp;
+  const bool syncs = sync && syncFolder;
+  // Outside a call the old content keeps a name until the folder is synced, so a failed sync can put it back.
+  std::string kept;
   bool placed = exchange && ::renameat2(AT_FDCWD, incoming.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
   if (placed) {
-    ::unlink(temp.c_str());  // the new file's second name, or (kept by nobody) the old content
+    if (remembers || !syncs)
+      ::unlink(temp.c_str());  // the new file's second name, or (kept by nobody) the old content
+    else
+      kept = temp;
   } else if (remembers && exchange) {
     // No exchange here: the old content gets the side name, and the new file is renamed over it.
     ::unlink(side.c_str());
     side = LinkSide(target, target, kSideMark, made.st_ino);
+  } else if (!remembers && syncs) {
+    // Named without the inode: should this process end before the name goes, no later one takes it back.
+    struct stat old {};
+    if (::lstat(target.c_str(), &old) == 0 && !S_ISDIR(old.st_mode)) kept = LinkSide(target, target, kSideMark, 0);
   }
   if (!placed && ::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     if (!side.empty()) ::unlink(side.c_str());
+    if (!kept.empty()) ::unlink(kept.c_str());
     return false;
   }
   ++tFilesWritten;
-  if (sync && syncFolder) SyncFolderOf(target);
+  if (syncs && !SyncFolderOf(target)) {
+    // The file is in place but may not outlive a crash: the write fails.
+    if (remembers) {
+      Remember(target, side, existed, made);
+      db::LoseCall();
+    } else {
+      PutBackUnsynced(target, kept, placed, made);
+    }
+    return false;
+  }
+  if (!kept.empty()) ::unlink(kept.c_str());
   Remember(target, side, existed, made);
   return true;
 }
@@ -310,9 +374,14 @@ bool CreateEmpty(const std::string& target, unsigned mode) {
   ::unlink(temp.c_str());
   if (linked) {
     ++tFilesWritten;
-    SyncFolderOf(target);
+    const bool synced = SyncFolderOf(target);
     Remember(target, side, false, made);
-    return true;
+    if (synced) return true;
+    if (s.active && s.upkeep == 0)
+      db::LoseCall();
+    else
+      PutBackUnsynced(target, "", false, made);
+    return false;
   }
   if (!side.empty()) ::unlink(side.c_str());
   struct stat st {};
@@ -324,9 +393,19 @@ bool Remove(const std::string& file) {
   struct stat st {};
   if (::lstat(file.c_str(), &st) != 0) return false;
   if (!s.active || s.upkeep > 0 || !S_ISREG(st.st_mode)) {
-    if (::unlink(file.c_str()) != 0) return false;
-    SyncFolderOf(file);
-    return true;
+    // The entry keeps a second name until the folder is synced: a failed sync puts it back.
+    const std::string side = S_ISDIR(st.st_mode) ? "" : LinkSide(file, file, kSideMark, 0);
+    if (::unlink(file.c_str()) != 0) {
+      if (!side.empty()) ::unlink(side.c_str());
+      return false;
+    }
+    if (SyncFolderOf(file)) {
+      if (!side.empty()) ::unlink(side.c_str());
+      return true;
+    }
+    if (!side.empty() && ::link(side.c_str(), file.c_str()) == 0) SyncAgain(file);
+    if (!side.empty()) ::unlink(side.c_str());
+    return false;
   }
   Record* r = Find(s, file);
   // The content before the call: kept by the record of a file the call wrote, else kept now under a side
@@ -338,26 +417,33 @@ bool Remove(const std::string& file) {
     return false;
   }
   ++tFilesWritten;
-  SyncFolderOf(file);
+  const bool synced = SyncFolderOf(file);
   if (!r) {
     s.records.push_back({file, side, true, 0, 0, true});
   } else {
     r->removed = true;
   }
-  return true;
+  if (!synced) db::LoseCall();
+  return synced;
 }
 
 uint64_t FilesWritten() { return tFilesWritten; }
 
 uint64_t FolderSyncs() { return tFolderSyncs; }
 
-void Made(const std::string& file) {
+bool Made(const std::string& file) {
   ++tFilesWritten;
   struct stat st {};
   const CallState& s = State();
-  if (::lstat(file.c_str(), &st) == 0 && s.active && s.upkeep == 0)
-    Remember(file, LinkSide(file, file, kMadeMark, st.st_ino), false, st);
-  SyncFolderOf(file);
+  const bool there = ::lstat(file.c_str(), &st) == 0;
+  const bool remembers = s.active && s.upkeep == 0;
+  if (there && remembers) Remember(file, LinkSide(file, file, kMadeMark, st.st_ino), false, st);
+  if (SyncFolderOf(file)) return true;
+  if (remembers)
+    db::LoseCall();
+  else if (there)
+    PutBackUnsynced(file, "", false, st);
+  return false;
 }
 
 bool SyncFolderOf(const std::string& file) {
@@ -366,7 +452,9 @@ bool SyncFolderOf(const std::string& file) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   ++tFolderSyncs;
-  const bool ok = ::fsync(fd) == 0;
+  const int n = ++gSyncs;
+  const int failAt = gSyncFailAt.load();
+  const bool ok = !(failAt > 0 && n >= failAt && n - failAt < gSyncFails.load()) && ::fsync(fd) == 0;
   ::close(fd);
   return ok;
 }
@@ -415,11 +503,13 @@ void RemoveLeftovers(const fs::path& folder, bool recursive) {
     const std::string name = p.filename().string();
     const Leftover l = ParseLeftover(name);
     const std::string file = l.ino ? CallsFile(p.parent_path(), name, l) : "";
+    // What cannot be finished (a rename refused, a removal whose folder cannot be synced) keeps its side file
+    // for the next sweep.
     if (!file.empty() && l.mark == kSideMark) {
-      if (::rename(p.c_str(), file.c_str()) == 0) SyncFolderOf(file);
-    } else if (!file.empty() && l.mark == kMadeMark) {
-      if (::unlink(file.c_str()) == 0) SyncFolderOf(file);
+      if (::rename(p.c_str(), file.c_str()) == 0) SyncAgain(file);
+      continue;
     }
+    if (!file.empty() && l.mark == kMadeMark && (::unlink(file.c_str()) != 0 || !SyncAgain(file))) continue;
     ::unlink(p.c_str());
   }
 }
@@ -443,3 +533,13 @@ void SweepOnce(std::string_view folder) {
 }  // namespace callfiles
 
 }  // namespace plat
+
+namespace plat::testing {
+
+void FailFolderSync(int k, int count) {
+  plat::gSyncs = 0;
+  plat::gSyncFails = count;
+  plat::gSyncFailAt = k;
+}
+
+}  // namespace plat::testing

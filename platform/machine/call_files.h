@@ -35,14 +35,18 @@ int OpenTemp(const std::string& target, unsigned mode, std::string* temp);
 // Counted as one of the stores' writes (plat::testing::FailStoreWrite). On failure `temp` is removed and
 // `target` is as it was. A caller that puts another file in the same folder next, by a write that syncs the
 // folder, passes `syncFolder` false: that one sync keeps both names.
+// A folder that cannot be synced fails the write, here and in CreateEmpty, Made and Remove: inside a call the
+// file stays remembered and the call fails whatever it answers, so its end puts the old content back; outside
+// one the old content is put back at once (its name kept until the folder is synced).
 bool Commit(int fd, const std::string& temp, const std::string& target, bool syncFolder = true);
 // Closes `fd` and removes `temp`.
 void Discard(int fd, const std::string& temp);
 // An empty file made at `target` when nothing is there (never over an existing entry); true when a file is
 // there afterwards.
 bool CreateEmpty(const std::string& target, unsigned mode);
-// A file the caller made itself (created exclusively): its folder is synced and the call remembers it.
-void Made(const std::string& file);
+// A file the caller made itself (created exclusively): its folder is synced and the call remembers it. False
+// when the folder cannot be synced (outside a call the file is then removed again).
+bool Made(const std::string& file);
 // Removes the file at `file` (not a folder); a failed call puts a plain file back unless someone made the
 // file again since. False when nothing was removed.
 bool Remove(const std::string& file);
@@ -75,3 +79,9 @@ void SweepOnce(std::string_view folder);
 }  // namespace callfiles
 
 }  // namespace plat
+
+namespace plat::testing {
+// The k-th folder sync of SyncFolderOf from now on (1: the next one) and the `count` - 1 after it fail, in
+// any thread; 0 lets every sync through. The count restarts.
+void FailFolderSync(int k, int count = 1);
+}  // namespace plat::testing

@@ -1329,6 +1329,11 @@ bool EndCall(bool failed) {
   return kept;
 }
 
+void LoseCall() {
+  ThreadState& s = State();
+  if (s.depth > 0) s.lost = true;
+}
+
 bool BeginInterlude() {
   ThreadState& s = State();
   bool kept = true;

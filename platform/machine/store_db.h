@@ -264,6 +264,9 @@ inline uint32_t WriteFailure(uint32_t otherwise) { return CommitFailure() ? Comm
 // outermost call's writes were kept: false when its COMMIT (or an upkeep's inside it) failed.
 void BeginCall(bool writes);
 bool EndCall(bool failed);
+// A file of the thread's outermost call could not be made to last (its folder not synced): the call ends
+// failed whatever it answers, as when its COMMIT fails. Outside a call it does nothing.
+void LoseCall();
 // An interlude of the thread's call (a dialog shown in it): the call's transaction so far ends, committed
 // (false when that commit failed: the call then fails), and until EndInterlude the store is used as outside any
 // call; the call's next use of the store begins a new transaction.

@@ -84,7 +84,11 @@ UINT TempFileName(const std::string& pathUtf8, const std::u16string& prefix16, U
     int fd = plat::OpenMachineFile(candidate, O_WRONLY | O_CREAT | O_EXCL);
     if (fd >= 0) {
       ::close(fd);
-      plat::callfiles::Made(candidate);
+      // A name whose folder cannot be synced is not kept.
+      if (!plat::callfiles::Made(candidate)) {
+        SetLastError(ERROR_WRITE_FAULT);
+        return 0;
+      }
       *name = candidate;
       return n;
     }

@@ -1,12 +1,14 @@
 #include "platform/machine/call_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -226,6 +228,85 @@ TEST(CallFiles, ACommitIsACountedStoreWrite) {
       }
     }
   }
+}
+
+// A write whose folder cannot be synced fails: outside a call the folder is as it was at once; inside one the
+// call fails even when its caller answers success, and its end puts the folder back.
+TEST(CallFiles, AWriteWhoseFolderSyncFailsFailsAndLeavesTheFolderAsItWas) {
+  struct Case {
+    const char* what;
+    std::function<bool(const fs::path&)> write;
+    bool inCall = true;  // a call puts back plain files only
+  };
+  const Case cases[] = {
+      {"a file replaced", [](const fs::path& d) { return plat::WriteFileAtomic(d / "old.txt", "new"); }},
+      {"a link replaced", [](const fs::path& d) { return plat::WriteFileAtomic(d / "link", "new"); }, false},
+      {"a new file", [](const fs::path& d) { return plat::WriteFileAtomic(d / "new.txt", "new"); }},
+      {"an empty file made", [](const fs::path& d) { return plat::callfiles::CreateEmpty((d / "new.txt").string(), 0600); }},
+      {"a file removed", [](const fs::path& d) { return plat::callfiles::Remove((d / "old.txt").string()); }},
+      {"a temp file name taken",
+       [](const fs::path& d) {
+         char name[MAX_PATH] = {};
+         return GetTempFileNameA(d.c_str(), "qvf", 0, name) != 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    for (bool inCall : {false, true}) {
+      if (inCall && !c.inCall) continue;
+      const std::string what = std::string(c.what) + (inCall ? ", in a call" : "");
+      TempDir d;
+      Put(d.path / "old.txt", "old");
+      fs::create_symlink("old.txt", d.path / "link");
+      std::optional<plat::StoreCall> call;
+      if (inCall) call.emplace();
+      plat::testing::FailFolderSync(1);
+      EXPECT_FALSE(c.write(d.path)) << what;
+      plat::testing::FailFolderSync(0);
+      if (call) {
+        EXPECT_FALSE(call->Finish(false)) << what;
+      }
+      EXPECT_EQ(Files(d.path), (std::map<std::string, std::string>{{"old.txt", "old"}})) << what;
+      EXPECT_TRUE(fs::is_symlink(d.path / "link")) << what;
+    }
+  }
+}
+
+// The put-back of a failed call syncs the folder, once more when that fails; a made file whose removal still
+// cannot be synced keeps its mark, so that the leftover sweep removes the file should it come back.
+TEST(CallFiles, APutBackWhoseFolderSyncFailsIsTriedAgainThenLeftToTheSweep) {
+  for (int failing : {2, 3}) {
+    TempDir d;
+    {
+      plat::StoreCall call;
+      plat::testing::FailFolderSync(1, failing);
+      EXPECT_FALSE(plat::WriteFileAtomic(d.path / "new.txt", "new"));
+      call.Finish(true);
+      plat::testing::FailFolderSync(0);
+    }
+    std::map<std::string, std::string> left;
+    for (const auto& [name, text] : Files(d.path))
+      left[name.substr(0, name.find(".lmd-") + 8)] = text;
+    const std::map<std::string, std::string> want =
+        failing == 2 ? std::map<std::string, std::string>{} : std::map<std::string, std::string>{{"new.txt.lmd-new", "new"}};
+    EXPECT_EQ(left, want) << failing << " syncs failing";
+  }
+}
+
+// A sweep whose folder sync fails keeps the mark of what it removed, for the next one.
+TEST(CallFiles, ASweepWhoseFolderSyncFailsKeepsTheMark) {
+  TempDir d;
+  Put(d.path / "made.txt", "made");
+  struct stat st {};
+  ASSERT_EQ(::lstat((d.path / "made.txt").c_str(), &st), 0);
+  const std::string mark =
+      "made.txt.lmd-new-" + std::to_string(EndedProcess()) + "-" + std::to_string(st.st_ino) + "-abcdef";
+  ASSERT_EQ(::link((d.path / "made.txt").c_str(), (d.path / mark).c_str()), 0);
+  plat::testing::FailFolderSync(1, 2);
+  plat::callfiles::RemoveLeftovers(d.path, false);
+  plat::testing::FailFolderSync(0);
+  EXPECT_EQ(Files(d.path), (std::map<std::string, std::string>{{mark, "made"}}));
+  plat::callfiles::RemoveLeftovers(d.path, false);
+  EXPECT_EQ(Files(d.path), (std::map<std::string, std::string>{}));
 }
 
 TEST(CallFiles, TheFirstOpenOfAMachineRemovesTheTempFilesOfEndedProcesses) {

@@ -1,5 +1,7 @@
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <thread>
 #include <string>
@@ -151,6 +153,33 @@ TEST_F(StoreCallTest, EveryKindOfWriteIsCountedFailsAndComesBack) {
     EXPECT_NE(StoreSnapshot::Take().DiffFrom(before), "");
     before.Restore();
   }
+}
+
+// A file of a call whose folder cannot be synced fails the call though its caller answers success: none of
+// its writes is kept and the file is as it was.
+TEST_F(StoreCallTest, AFileWhoseFolderCannotBeSyncedFailsTheCall) {
+  const plat::fs::path file = plat::WindowsFolder() / "probe.dat";
+  ASSERT_TRUE(plat::WriteFileAtomic(file, "old"));
+  StoreSnapshot before = StoreSnapshot::Take();
+  {
+    plat::StoreCall call;
+    ASSERT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, kKey, u"New", 7), ERROR_SUCCESS);
+    Printer p;
+    FORM_INFO_1W f = Form(u"Label", 100000);
+    ASSERT_TRUE(AddFormW(p.h, 1, reinterpret_cast<BYTE*>(&f)));
+    plat::testing::FailFolderSync(1);
+    EXPECT_FALSE(plat::WriteFileAtomic(file, "new"));
+    plat::testing::FailFolderSync(0);
+    EXPECT_FALSE(call.Finish(false));
+    EXPECT_EQ(GetLastError(), ERROR_WRITE_FAULT);
+  }
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, kKey, u"New"), std::nullopt);
+  DWORD need = 0;
+  EXPECT_FALSE(GetFormW(Printer().h, u"Label", 1, nullptr, 0, &need));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_FORM_NAME));
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+  EXPECT_EQ(StoreSnapshot::Take().DiffFrom(before), "");
 }
 
 TEST_F(StoreCallTest, OnlyTheOutermostCallDecides) {
