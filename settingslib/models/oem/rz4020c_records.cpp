@@ -66,7 +66,7 @@ constexpr RZDeviceField kDeviceWrites[] = {{"sDuplexUnit", 270, 514, kD1},
 using namespace oem::rz4020;
 
 int CQvDvmdRZ4020C::GetStatus(PrintStatus* status) {
-  return oem::RZTableStatusBody(*this, status, u"CQvDvmdRZ4020C::GetStatus()", kStatus, oem::PutNupByPagesAcross);
+  return oem::RZTableStatusBody(*this, status, u"CQvDvmdRZ4020C::GetStatus()", kStatus, oem::PutNupReadingAll);
 }
 
 int CQvDvmdRZ4020C::GetDeviceInfo(DeviceInfo* info) {

@@ -155,6 +155,8 @@ void PutNupFromZero(CDrvQvBase& object, BYTE* record);
 // (116; unreadable counts as 0): more than two pages 103, 106, 104, 105 for orders 0 to 3, else 101 for 0
 // and 102 for 2; any other order leaves the field.
 void PutNupByPagesAcross(CDrvQvBase& object, BYTE* record);
+// The same code with all four items read first, in the order 114, 94, 115, 116, whatever item 94 holds.
+void PutNupReadingAll(CDrvQvBase& object, BYTE* record);
 // GetStatus of CQvDvmdRZ3740WRSL and CQvDvmdRZ3710NWRSL: 0 when not initialised; the fields, the N-up pair
 // counted from 0, the fifth paper-size error slot (306) only with `fifthSlot`, the texts; 1.
 int RZ3740StatusBody(CQvDvmdRZ& object, PrintStatus* status, std::u16string_view detail, bool fifthSlot);

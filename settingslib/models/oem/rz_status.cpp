@@ -173,15 +173,12 @@ void PutNupFromZero(CDrvQvBase& o, BYTE* record) {
     if (n.pages == pages) put(18, n.code);
 }
 
-void PutNupByPagesAcross(CDrvQvBase& o, BYTE* record) {
-  const auto read = [&](DWORD id) {
-    int v = 0;
-    return o.GetData(&v, id) ? v : 0;
-  };
-  if (read(94) != 1) return;
-  const int order = read(114);
+namespace {
+// The n-up page order code at 12 from items already read.
+void PutNupCode(BYTE* record, int on, int order, int across, int down) {
+  if (on != 1) return;
   LONG code = 0;
-  if (read(115) * read(116) > 2) {
+  if (across * down > 2) {
     constexpr LONG kCodes[] = {103, 106, 104, 105};
     if (order >= 0 && order <= 3) code = kCodes[order];
   } else if (order == 0 || order == 2) {
@@ -190,6 +187,18 @@ void PutNupByPagesAcross(CDrvQvBase& o, BYTE* record) {
   if (code == 0) return;
   const SHORT w = static_cast<SHORT>(code);
   std::memcpy(record + 12, &w, 2);
+}
+}  // namespace
+
+void PutNupByPagesAcross(CDrvQvBase& o, BYTE* record) {
+  if (IntOr0(o, 94) != 1) return;
+  const int order = IntOr0(o, 114), across = IntOr0(o, 115);
+  PutNupCode(record, 1, order, across, IntOr0(o, 116));
+}
+
+void PutNupReadingAll(CDrvQvBase& o, BYTE* record) {
+  const int order = IntOr0(o, 114), on = IntOr0(o, 94), across = IntOr0(o, 115);
+  PutNupCode(record, on, order, across, IntOr0(o, 116));
 }
 
 int RZDeviceInfoBody(CQvDvmdRZ& o, DeviceInfo* info, std::u16string_view detail, const RZDeviceReads& reads) {

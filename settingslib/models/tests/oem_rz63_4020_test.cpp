@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
+#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -176,6 +177,18 @@ TEST_F(OemRZ4020C, Rules) {
       {"PageComposeType:Poster,PosterDivision:3X3,OutPaper:TokuA3,PaperSource:MSI", {}, "PAPERSIZEtoPAGECOMPOSETYPE"},
       {"PageComposeType:Booklet,PaperSize:User1,PaperSource:MSI", {{162, 2100}, {167, 2970}}, "PAPERSIZEtoPAGECOMPOSETYPE"},
   });
+}
+
+// The n-up order reads its four items, in this order, before it decides, also with the n-up off.
+TEST_F(OemRZ4020C, NupOrderReadsItsFourItems) {
+  Use(Family::Nt);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  PrintStatus st{};
+  ASSERT_EQ(h->object->GetStatus(&st), 1);
+  const std::vector<unsigned> order = {193, 114, 94, 115, 116};
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts()), order), order);
+  Close();
 }
 
 TEST_F(OemRZ4020C, RecordsAndUserPaper) {
