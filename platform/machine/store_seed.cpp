@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/machine/call_files.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/store_db.h"
 #include "platform/registry/reg_text.h"
@@ -414,14 +415,6 @@ json ParseWinIniSeed(const std::string& file, const std::string& text) {
   });
 }
 
-bool SyncFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
-
 }  // namespace
 
 bool CreateSchema(sqlite3* db) {
@@ -539,6 +532,11 @@ void RenameImportedSeeds(const std::string& folder, const std::string& database)
     if (::fstatat(AT_FDCWD, (dir + "/" + s.relative).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (!read) {
       read = true;
+      // Not before the database's name is synced: a crash would leave the seeds renamed beside no database.
+      if (!callfiles::SyncFolderOf(database)) {
+        LogStoreNote(database, "its folder cannot be synced: the seeds it was made from keep their names for now");
+        return;
+      }
       char buf[1024];
       const ssize_t n = ::lgetxattr(database.c_str(), kSeedsName, buf, sizeof buf);
       if (n > 0) imported.assign(buf, static_cast<size_t>(n));
@@ -663,8 +661,8 @@ bool CreateDatabase(const std::string& database, const std::string& folder, std:
   Step(ImportStep::kLinked);
   if (fd >= 0) ::close(fd);
   fd = -1;
-  if (!imported.empty()) {
-    SyncFile(dir);
+  // The seeds keep their names until the database's name is synced (else RenameImportedSeeds renames them).
+  if (!imported.empty() && callfiles::SyncFolderOf(database)) {
     for (const std::string& f : imported) {
       RenameSeed(dir, f);
       Step(ImportStep::kSeedRenamed);

@@ -852,6 +852,28 @@ TEST(ImportKillTest, AKilledImportIsTakenUpByTheNextOpen) {
   }
 }
 
+// The seeds keep their names until the folder of the database made from them is synced: a crash then never
+// leaves the seeds renamed beside no database.
+TEST(ImportKillTest, SeedsKeepTheirNamesUntilTheDatabaseFolderIsSynced) {
+  MachineFixture fx;
+  plat::db::CloseThreadConnections();
+  WriteAll(fx.folder() / "printers.json", kPrinters);
+  WriteAll(fx.folder() / "registry" / "HKLM.json", kHklm);
+  plat::testing::FailFolderSync(1, 1000);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v"), 7u);
+  ::testing::internal::GetCapturedStderr();
+  plat::testing::FailFolderSync(0);
+  EXPECT_TRUE(fs::exists(fx.folder() / "printers.json"));
+  EXPECT_TRUE(fs::exists(fx.folder() / "registry" / "HKLM.json"));
+  plat::db::CloseThreadConnections();
+  EXPECT_EQ(plat::RegReadDword(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Mine", u"v"), 7u);
+  EXPECT_FALSE(fs::exists(fx.folder() / "printers.json"));
+  EXPECT_TRUE(fs::exists(fx.folder() / "printers.json.imported"));
+  EXPECT_TRUE(fs::exists(fx.folder() / "registry" / "HKLM.json.imported"));
+  plat::db::CloseThreadConnections();
+}
+
 // ---- programs starting together on a folder of seeds
 
 // Another program's import, placed and its seeds renamed between this open's look and its seeds' check.
