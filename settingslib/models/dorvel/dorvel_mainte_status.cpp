@@ -41,5 +41,5 @@ int CQvDdmDorvelMainte::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmDorvelMainte::SetDeviceInfo(DeviceInfo* info) {
-  return dorvel::DeviceUpdate(*this, info, u"CQvDdmDorvelMainte::SetDeviceInfo()", kDevice);
+  return dorvel::DeviceUpdate(*this, modelId_, info, u"CQvDdmDorvelMainte::SetDeviceInfo()", kDevice);
 }

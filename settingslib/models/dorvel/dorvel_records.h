@@ -23,7 +23,9 @@ struct DeviceGeneration {
   std::span<const DeviceField> booklet;
   std::span<const DeviceField> copy = kCopyFields;
 };
-// SetDeviceInfo of the family: the model's option fields, then the generation's, texts and passwords.
-int DeviceUpdate(CDrvQvBase& object, DeviceInfo* info, std::u16string_view detail, const DeviceGeneration& g);
+// SetDeviceInfo of the family: the model's option fields (by the object's model id), then the generation's,
+// texts and passwords.
+int DeviceUpdate(CDrvQvBase& object, LONG modelId, DeviceInfo* info, std::u16string_view detail,
+                 const DeviceGeneration& g);
 
 }  // namespace dorvel

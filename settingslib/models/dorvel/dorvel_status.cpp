@@ -69,8 +69,8 @@ constexpr DeviceField kFaxFieldsAfterMemory[] = {
 
 }  // namespace
 
-int DeviceUpdate(CDrvQvBase& object, DeviceInfo* info, std::u16string_view detail, const DeviceGeneration& g) {
-  const LONG id = object.GetDriverID();
+int DeviceUpdate(CDrvQvBase& object, LONG id, DeviceInfo* info, std::u16string_view detail,
+                 const DeviceGeneration& g) {
   std::vector<DeviceSpec> parts;
   if (id == 1036 || id == 1097)
     parts.push_back({kTrayDuplexDisk});
@@ -130,5 +130,5 @@ int CQvDdmDorvel_a::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmDorvel_a::SetDeviceInfo(DeviceInfo* info) {
-  return DeviceUpdate(*this, info, u"CQvDdmDorvel_a::SetDeviceInfo()", kDevice);
+  return DeviceUpdate(*this, modelId_, info, u"CQvDdmDorvel_a::SetDeviceInfo()", kDevice);
 }

@@ -55,5 +55,5 @@ int CQvDdmDorvelVup::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmDorvelVup::SetDeviceInfo(DeviceInfo* info) {
-  return dorvel::DeviceUpdate(*this, info, u"CQvDdmDorvelVup::SetDeviceInfo()", kDevice);
+  return dorvel::DeviceUpdate(*this, modelId_, info, u"CQvDdmDorvelVup::SetDeviceInfo()", kDevice);
 }

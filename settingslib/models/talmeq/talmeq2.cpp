@@ -142,7 +142,7 @@ int CQvDdmTalmeq2::GetPaperSizeByName(const char* paperName, const LONG* margins
 }
 
 int CQvDdmTalmeq2::GetDeviceInfo(DeviceInfo* info) {
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmTalmeq2::GetDeviceInfo()",
                         [this](DeviceInfo* d) { CQvDdmTalmeqPL::GetDeviceInfo(d); },
                         model == two::kBuiltInDuplexModel ? two::kBuiltInDuplexDevice
@@ -151,7 +151,7 @@ int CQvDdmTalmeq2::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmTalmeq2::SetDeviceInfo(DeviceInfo* info) {
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmTalmeq2::SetDeviceInfo()",
                            model == two::kBuiltInDuplexModel ? std::span<const DeviceSpec>(two::kBuiltInDuplexUpdate)
                            : model == two::kDuplexlessModel  ? std::span<const DeviceSpec>(two::kDuplexlessUpdate)

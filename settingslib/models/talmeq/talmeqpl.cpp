@@ -92,11 +92,11 @@ int CQvDdmTalmeqPL::GetStatus(PrintStatus* status) {
 int CQvDdmTalmeqPL::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmTalmeqPL::GetDeviceInfo()",
                         [this](DeviceInfo* d) { CQvDdmTalmeq::GetDeviceInfo(d); },
-                        GetDriverID() == pl::kBrowserModel ? pl::kBrowserDevice : StatusSpec{});
+                        modelId_ == pl::kBrowserModel ? pl::kBrowserDevice : StatusSpec{});
 }
 
 int CQvDdmTalmeqPL::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmTalmeqPL::SetDeviceInfo()",
-                           GetDriverID() == pl::kBrowserModel ? std::span<const DeviceSpec>(pl::kBrowserUpdate)
+                           modelId_ == pl::kBrowserModel ? std::span<const DeviceSpec>(pl::kBrowserUpdate)
                                                               : kUpdate);
 }

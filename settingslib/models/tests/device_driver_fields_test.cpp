@@ -16,7 +16,9 @@ TEST_F(DeviceDriverFields, NoDriverQuestionInTheDeviceRecords) {
   const std::vector<std::string> classes = {
       "CQvDdmQuorvel",      "CQvDdmGrivoltII",     "CQvDdmGrivoltII_Vup", "CQvDdmGrivoltMonoPL_a",
       "CQvDdmGrivoltPL_a",  "CQvDdmGrivoltPL2_a",  "CQvDdmGrivoltVup_f",  "CQvDdmGrivoltVup2_f",
-      "CQvDdmGrivoltIII",   "CQvDdmGrivoltIII_PL", "CQvDdmSorquin"};
+      "CQvDdmGrivoltIII",   "CQvDdmGrivoltIII_PL", "CQvDdmSorquin",       "CQvDdmTalmeqPL",
+      "CQvDdmTalmeq2",      "CQvDdmTalmeqA4",      "CQvDdmDorvel_a",      "CQvDdmDorvelMainte",
+      "CQvDdmDorvelVup"};
   std::set<std::string> seen;
   for (const RegisteredClass& c : EveryClass()) {
     if (std::find(classes.begin(), classes.end(), c.className) == classes.end() || c.win9x ||
