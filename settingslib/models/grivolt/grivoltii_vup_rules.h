@@ -188,38 +188,50 @@ inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT{
     "CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT", kOwner, kMixPrintIn, {}, kMixPrintRows, A};
 
 // 17 to 19. With the plain Z-fold, punch and staple positions and binding sides by the Z-fold direction
-// (columns "Left", "Right") and the sheet's orientation; the rows that hold for both sheets first. Positions
-// no row names are refused.
+// (columns "Left", "Right") and the sheet's orientation; the rows that hold for both sheets first, and the
+// sheet's orientation asked only when none of them holds. Positions no row names are refused.
 inline constexpr Arg kDirectionCols[] = {0, 1};
 inline constexpr bool (*kPortraitSheet)(CMemberLists&, CAttrSet&) =
     PortraitTest<&CQvDdmGrivoltII_Vup::LO_CSR_NUPtoORIENTATION>;
+// The group of rows: 0 when one of the first rows (position, "Left" or "Right" both allowed) holds, else 1
+// for a portrait sheet and 2 for a landscape one.
+template <DWORD kPosition, const auto& kFirst>
+int ZFoldStage(CMemberLists& owner, CAttrSet& set) {
+  const LONG direction = GetAttrInt(&set, 4098), position = GetAttrInt(&set, kPosition);
+  if (direction == 0 || direction == 1)
+    for (size_t i = 0; i < kFirst.size(); i += 3)
+      if (kFirst[i].i == position) return 0;
+  return kPortraitSheet(owner, set) ? 1 : 2;
+}
 inline constexpr auto kZPunchFirst = std::to_array<Arg>({
     0, A, A,
     5, A, A,
 });
-inline constexpr auto kZPunchPortrait = words::Rows(kZPunchFirst, std::to_array<Arg>({
+inline constexpr auto kZPunchPortrait = std::to_array<Arg>({
     1, P, P,
     2, P, A,
     3, P, P,
     4, A, P,
-}));
-inline constexpr auto kZPunchLandscape = words::Rows(kZPunchFirst, std::to_array<Arg>({
+});
+inline constexpr auto kZPunchLandscape = std::to_array<Arg>({
     1, A, P,
     2, P, P,
     3, P, A,
     4, P, P,
-}));
-inline constexpr RuleGroup kZPunchGroups[] = {{0, 0, kZPunchPortrait, kPortraitSheet}, {0, 0, kZPunchLandscape}};
+});
+inline constexpr RuleGroup kZPunchGroups[] = {{0, 0, kZPunchFirst}, {0, 0, kZPunchPortrait}, {0, 0, kZPunchLandscape}};
 inline constexpr RuleInput kZPunchIn[] = {{341}, {4098}};
 inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoPUNCH{"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", kOwner, kZPunchIn,
-                                                           kDirectionCols, {}, P, NotZFolding, kZPunchGroups};
+                                                           kDirectionCols, {}, P, NotZFolding, kZPunchGroups,
+                                                           nullptr, FlagCall::BeforeRows,
+                                                           ZFoldStage<341, kZPunchFirst>};
 
 inline constexpr auto kZStapleFirst = std::to_array<Arg>({
     0,  A, A,
     9,  A, A,
     10, A, A,
 });
-inline constexpr auto kZStaplePortrait = words::Rows(kZStapleFirst, std::to_array<Arg>({
+inline constexpr auto kZStaplePortrait = std::to_array<Arg>({
     1, P, P,
     2, P, A,
     3, P, A,
@@ -228,8 +240,8 @@ inline constexpr auto kZStaplePortrait = words::Rows(kZStapleFirst, std::to_arra
     6, A, P,
     7, A, P,
     8, A, P,
-}));
-inline constexpr auto kZStapleLandscape = words::Rows(kZStapleFirst, std::to_array<Arg>({
+});
+inline constexpr auto kZStapleLandscape = std::to_array<Arg>({
     1, A, P,
     2, A, P,
     3, P, P,
@@ -238,12 +250,14 @@ inline constexpr auto kZStapleLandscape = words::Rows(kZStapleFirst, std::to_arr
     6, P, A,
     7, P, P,
     8, A, P,
-}));
-inline constexpr RuleGroup kZStapleGroups[] = {{0, 0, kZStaplePortrait, kPortraitSheet},
+});
+inline constexpr RuleGroup kZStapleGroups[] = {{0, 0, kZStapleFirst}, {0, 0, kZStaplePortrait},
                                                {0, 0, kZStapleLandscape}};
 inline constexpr RuleInput kZStapleIn[] = {{320}, {4098}};
 inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE{"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", kOwner, kZStapleIn,
-                                                            kDirectionCols, {}, P, NotZFolding, kZStapleGroups};
+                                                            kDirectionCols, {}, P, NotZFolding, kZStapleGroups,
+                                                            nullptr, FlagCall::BeforeRows,
+                                                            ZFoldStage<320, kZStapleFirst>};
 
 inline constexpr auto kZMarginFirst = std::to_array<Arg>({
     0, A, A,
@@ -252,24 +266,25 @@ inline constexpr auto kZMarginFirst = std::to_array<Arg>({
     1, A, A,
     2, A, A,
 });
-inline constexpr auto kZMarginPortrait = words::Rows(kZMarginFirst, std::to_array<Arg>({
+inline constexpr auto kZMarginPortrait = std::to_array<Arg>({
     6, P, A,
     8, A, P,
     4, P, P,
     5, P, P,
-}));
-inline constexpr auto kZMarginLandscape = words::Rows(kZMarginFirst, std::to_array<Arg>({
+});
+inline constexpr auto kZMarginLandscape = std::to_array<Arg>({
     6, P, P,
     8, P, P,
     4, A, P,
     5, P, A,
-}));
-inline constexpr RuleGroup kZMarginGroups[] = {{0, 0, kZMarginPortrait, kPortraitSheet},
+});
+inline constexpr RuleGroup kZMarginGroups[] = {{0, 0, kZMarginFirst}, {0, 0, kZMarginPortrait},
                                                {0, 0, kZMarginLandscape}};
 inline constexpr RuleInput kZMarginIn[] = {{267}, {4098}};
 inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE{"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", kOwner,
                                                                 kZMarginIn, kDirectionCols, {}, P, NotZFolding,
-                                                                kZMarginGroups};
+                                                                kZMarginGroups, nullptr, FlagCall::BeforeRows,
+                                                                ZFoldStage<267, kZMarginFirst>};
 
 // 20. With the Z-fold of mixed sizes: with "Left" the small sizes not at all and the large ones only in
 // landscape, with "Right" the large ones only in portrait (columns portrait, landscape).

@@ -316,3 +316,63 @@ TEST_F(GrivoltIIVup, FoldingInTheSettingFlow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The class with its sheet-orientation operation counted.
+class CCountedSheet : public CQvDdmGrivoltII_Vup {
+ public:
+  using CQvDdmGrivoltII_Vup::CQvDdmGrivoltII_Vup;
+  int LO_CSR_NUPtoORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* portrait, int a,
+                              int b) override {
+    ++calls;
+    return CQvDdmGrivoltII_Vup::LO_CSR_NUPtoORIENTATION(set, std::move(scratch), portrait, a, b);
+  }
+  int calls = 0;
+};
+
+class GrivoltIIVupSheet : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CCountedSheet>>(
+        machine, std::string(catalogue::kFixtel7100Pcl.name), "2.6.9.0", 100, 145, 1146);
+    startItems = GrivoltIIItems;
+    StartItems();
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+
+ private:
+  std::unique_ptr<InstallUnregistered<CCountedSheet>> model_;
+};
+
+// The Z-fold direction rules ask for the sheet's orientation only when none of their first rows holds.
+TEST_F(GrivoltIIVupSheet, OrientationOnlyAfterTheFirstRows) {
+  struct Case {
+    const char* rule;
+    std::vector<Item> items;
+    int answer, calls;
+  };
+  const Case cases[] = {
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", {{341, 5}, {4098, 0}}, 1, 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", {{341, 2}, {4098, 1}}, 1, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", {{320, 9}, {4098, 1}}, 1, 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", {{320, 11}, {4098, 0}}, 0, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{267, 7}, {4098, 0}}, 1, 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{267, 0}, {4098, 5}}, 0, 1},
+  };
+  ASSERT_NE(Open(), nullptr);
+  CCountedSheet* o = ObjectAs<CCountedSheet>();
+  ASSERT_NE(o, nullptr);
+  for (const Case& c : cases) {
+    std::vector<Item> items = c.items;
+    items.insert(items.end(), {{4097, 1}, {7, 1}, {295, 1}});
+    o->calls = 0;
+    RunRuleAnswers(*o, {{c.rule, items, c.answer}});
+    EXPECT_EQ(o->calls, c.calls) << c.rule << " " << c.items[0].value;
+  }
+}
+
+}  // namespace
