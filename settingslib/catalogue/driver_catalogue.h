@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <charconv>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -63,9 +65,14 @@ inline constexpr DriverNameRange kModuleFax9xNt{"Telmark", "FAX", 100, 65};
 inline constexpr DriverNameRange kModuleFaxNt{"Telmark", "FAX", 800, 167};
 inline constexpr DriverNameRange kModuleSecondLanguage{"Morbeth", "PS", 7000, 5};
 
+// Built in one allocation: the library names some 800 drivers while it loads.
 inline std::string DriverName(const DriverNameRange& range, int index) {
-  return std::string(range.family) + " " + std::to_string(range.firstModel + 10 * index) + " " +
-         std::string(range.kind);
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, range.firstModel + 10 * index).ptr;
+  std::string name;
+  name.reserve(range.family.size() + static_cast<std::size_t>(end - digits) + range.kind.size() + 2);
+  name.append(range.family).append(1, ' ').append(digits, end).append(1, ' ').append(range.kind);
+  return name;
 }
 
 // The six print and four fax drivers whose early versions have a built-in layout (up to their version-2.3
