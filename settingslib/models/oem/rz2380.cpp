@@ -22,7 +22,6 @@ bool PostcardOrEnvelope(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {
 bool Postcard(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {43, 272}); }
 bool You4(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {273}); }
 bool NotFinisherSize(CMemberLists& o, CAttrSet& s) { return !PrintedIn(o, s, {1, 8, 9, 12, 13}); }
-bool StandardOrPostcard(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {1, 8, 9, 11, 12, 13, 43, 272}); }
 bool LetterOrA4(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {1, 9}); }
 bool A3OrB4(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {8, 12}); }
 bool B5(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {13}); }
@@ -42,20 +41,31 @@ void StandardFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
   flags[0] = !s;
   flags[1] = s;
 }
-// Flags of the hopper options and the envelope feeder: 0 to 3 hopper 1, 2, 3 and the feeder are 0; 4 to 7 they
-// are not.
-void HopperFlags(CMemberLists&, CAttrSet& set, std::span<int> flags) {
-  const DWORD ids[] = {622, 624, 627, 637};
-  for (int k = 0; k < 4; ++k) {
-    const bool zero = GetAttrInt(&set, ids[k]) == 0;
-    flags[k] = zero;
-    flags[k + 4] = !zero;
+// The sources by the printed size, looked up once, then the hopper options and the envelope feeder. With a
+// standard size or a postcard a hopper needs the large-capacity tray (the second input) and its option 0, with
+// another size (not "You4") its option not 0; "MSI" needs no envelope feeder, and "EnvFeeder" needs "You4" and
+// the feeder. Flag 0 "EnvFeeder", then for each hopper the flag with the tray and the flag without it, flag 7
+// "MSI".
+void SourceFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  const LONG printed = Printed(owner, set);
+  const bool standard = value_tests::OneOf(printed, {1, 8, 9, 11, 12, 13, 43, 272}), you4 = printed == 273;
+  const bool other = !standard && !you4;
+  const LONG h1 = GetAttrInt(&set, 622), h2 = GetAttrInt(&set, 624), h3 = GetAttrInt(&set, 627),
+             feeder = GetAttrInt(&set, 637);
+  flags[0] = you4 && feeder != 0;
+  int k = 1;
+  for (LONG h : {h1, h2, h3}) {
+    flags[k++] = standard ? h == 0 : other && h != 0;
+    flags[k++] = other && h != 0;
   }
+  flags[7] = !you4 && feeder == 0;
 }
-// Flag 0: the envelope feeder may stay (a size it feeds, or the owner's test of the hopper options).
+// Flag 0: the envelope feeder may stay (a size it feeds, or the owner's test of the hopper options, asked in
+// every case after the size).
 void EnvelopeFeederFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  const bool fed = PrintedIn(owner, set, {1, 8, 9, 11, 12, 13, 43, 272, 273});
   const int unfixed = CallFact<&CQvDvmdRZ2380::LO_UNFIXED_FORM_CASSETTE>(owner, set, nullptr);
-  flags[0] = PrintedIn(owner, set, {1, 8, 9, 11, 12, 13, 43, 272, 273}) ? 1 : unfixed;
+  flags[0] = fed ? 1 : unfixed;
 }
 
 // ---- one value of the first input needs an installed option (columns: option 1, 0)
@@ -183,36 +193,23 @@ inline constexpr Arg kEnvelopeFeederRows[] = {
 constexpr RuleSpec CSR_DEV_ENVtoUNFIXED_FORM_CASSETTE{"CSR_DEV_ENVtoUNFIXED_FORM_CASSETTE", kOwner, kIn637, {},
                                                       kEnvelopeFeederRows, P, nullptr, {}, EnvelopeFeederFlags};
 
-// "Auto" and the groups always; the hoppers by size, large-capacity tray and their options; "MSI" without the
-// envelope feeder; "EnvFeeder" for "You4" with the feeder.
-inline constexpr Arg kAlwaysSources[] = {
+// "Auto" and the groups always; the envelope feeder, the hoppers (with the large-capacity tray, then without
+// it) and "MSI" by the flags of the size and the options.
+inline constexpr Arg kSourceRows[] = {
     7,   X, A,
     281, X, A,
     282, X, A,
+    261, X, Flag(0),
+    1,   1, Flag(1),
+    1,   X, Flag(2),
+    3,   1, Flag(3),
+    3,   X, Flag(4),
+    2,   1, Flag(5),
+    2,   X, Flag(6),
+    4,   X, Flag(7),
 };
-inline constexpr Arg kStandardSourceRows[] = {
-    261, X, P,
-    1,   1, Flag(0),
-    3,   1, Flag(1),
-    2,   1, Flag(2),
-    4,   X, Flag(3),
-};
-inline constexpr Arg kYou4SourceRows[] = {
-    261, X, Flag(7),
-};
-inline constexpr Arg kOtherSourceRows[] = {
-    1, X, Flag(4),
-    3, X, Flag(5),
-    2, X, Flag(6),
-    4, X, Flag(3),
-};
-inline constexpr auto kSourceStandard = words::Rows(kAlwaysSources, kStandardSourceRows);
-inline constexpr auto kSourceYou4 = words::Rows(kAlwaysSources, kYou4SourceRows);
-inline constexpr auto kSourceOther = words::Rows(kAlwaysSources, kOtherSourceRows);
-inline constexpr RuleGroup kSourceBySize[] = {{0, 0, kSourceStandard, StandardOrPostcard},
-                                              {0, 0, kSourceYou4, You4}};
-constexpr RuleSpec CSR_HOP_LARGEtoDEFAULTSOURCE{"CSR_HOP_LARGEtoDEFAULTSOURCE", kOwner, kLargeTrayIn, {}, kSourceOther,
-                                                P, nullptr, kSourceBySize, HopperFlags};
+constexpr RuleSpec CSR_HOP_LARGEtoDEFAULTSOURCE{"CSR_HOP_LARGEtoDEFAULTSOURCE", kOwner, kLargeTrayIn, {}, kSourceRows,
+                                                P, nullptr, {}, SourceFlags};
 
 // ---- plain tables
 

@@ -301,6 +301,61 @@ TEST_F(OemRZ2380, StatusReadsInOrder) {
   Close();
 }
 
+// An RZ2380 that counts its printed-size lookups and notes when its hopper-option test runs.
+class CountingRZ2380 : public CQvDvmdRZ2380 {
+ public:
+  using CQvDvmdRZ2380::CQvDvmdRZ2380;
+  LONG GetBasePaperSize(LONG code, LONG output, LONG layout, LONG allotment, const CAttrValue* pairs) override {
+    calls.push_back('P');
+    return CQvDvmdRZ2380::GetBasePaperSize(code, output, layout, allotment, pairs);
+  }
+  int LO_UNFIXED_FORM_CASSETTE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int a, int b,
+                               int c) override {
+    calls.push_back('U');
+    return CQvDvmdRZ2380::LO_UNFIXED_FORM_CASSETTE(set, std::move(scratch), a, b, c);
+  }
+  std::string calls;
+};
+
+// Each rule on the printed size looks it up once after its inputs, whatever the size and the rows need, and
+// before it calls the hopper-option test; on the Windows 9x family the two postcard and envelope rules answer
+// before the lookup.
+TEST_F(OemRZ2380, PrintedSizeRulesLookItUpOnce) {
+  const char* const kRules[] = {"CSR_HOP1toPAPERSIZE",         "CSR_HOP2toPAPERSIZE",
+                                "CSR_HOP3toPAPERSIZE",         "CSR_FINISHERUSEtoPAPERSIZE",
+                                "CSR_JOGGLINGtoPAPERSIZE",     "CSR_EJECT_UPtoPAPERSIZE",
+                                "CSR_BANNER_FRONTtoPAPERSIZE", "CSR_BANNER_BOTHtoPAPERSIZE",
+                                "CSR_TRAYtoPOSTCARD",          "CSR_ENV_FEEDERtoENV_YOU4",
+                                "CSR_DUPLEXtoOUTPAPERSIZE",    "CSR_PAPERSIZEtoPAPERQUALITY",
+                                "CSR_DEV_ENVtoUNFIXED_FORM_CASSETTE", "CSR_HOP_LARGEtoDEFAULTSOURCE"};
+  for (Family f : {Family::Nt, Family::W9x}) {
+    Use(f);
+    CountingRZ2380 o(0, "P", kName.c_str(), kKindOem, 301, 4056, 0x01000000, 0);
+    for (LONG size : {9L, 2L, 43L, 273L}) {
+      for (LONG source : {1L, 7L, 261L}) {
+        CAttrSet set(true);
+        for (DWORD id : {13u, 16u, 120u, 401u, 402u, 403u, 404u, 406u, 622u, 624u, 627u, 633u, 637u})
+          set.Add(id, std::make_unique<CAttrIntValue>(id == 13 ? source : 1));
+        set.Add(8, std::make_unique<CAttrIntValue>(size));
+        for (const char* name : kRules) {
+          SCOPED_TRACE(std::string(FamilyName(f)) + " " + name + " size " + std::to_string(size) + " source " +
+                       std::to_string(source));
+          CConstraintRule* rule = nullptr;
+          for (CConstraintRule* r : o.rules) rule = r->name() == name ? r : rule;
+          for (CConstraintRule* r : o.deviceRules) rule = r->name() == name ? r : rule;
+          ASSERT_NE(rule, nullptr);
+          o.calls.clear();
+          rule->Check(&set);
+          const bool early = f == Family::W9x && (std::string(name) == "CSR_TRAYtoPOSTCARD" ||
+                                                  std::string(name) == "CSR_ENV_FEEDERtoENV_YOU4");
+          const bool unfixed = std::string(name) == "CSR_DEV_ENVtoUNFIXED_FORM_CASSETTE";
+          EXPECT_EQ(o.calls, early ? "" : unfixed ? "PU" : "P");
+        }
+      }
+    }
+  }
+}
+
 TEST_F(OemRZ2380, Records) {
   for (Family f : {Family::Nt, Family::W9x}) {
     SCOPED_TRACE(FamilyName(f));
