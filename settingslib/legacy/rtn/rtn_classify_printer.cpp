@@ -11,6 +11,7 @@
 #include "settingslib/legacy/rtn/rtn_classify.h"
 #include "settingslib/legacy/rtn/rtn_current_model.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
+#include "settingslib/legacy/rtn/rtn_model_routines.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
 
 int ClassifyPrinterRtn(const char* printerName, DWORD logFlags) {
@@ -42,18 +43,15 @@ int ClassifyPrinterRtn(const char* printerName, DWORD logFlags) {
   if (os != 1 && os != 3) return 1;
   const int16_t model = os == 1 ? FindRtnModelByDriverName(driver) : FindRtnModelByDriverNameW95(driver);
   if (model == 0) return 0;
-  // The model code becomes current, then the driver version gives the layout code.
-  SetCurrentModelCodeRtn(model);
-  char version[12] = {};
-  GetDriverFileVersion(driver, version);
-  int code = 0;
+  // The model code becomes current and the driver version gives the layout code; a version the layout codes
+  // do not know still classifies once its text was found.
   if (os == 1) {
-    if (!NT40ClassifyDriverVersionRtn(version, driverClass, &code, model)) return 0;
+    if (!NT40ClassifyPrinterVersionRtn(driver, dm.data(), driverClass, model)) return 0;
     NT40SetDriverTypeRtn(driverClass);
     SetRtnLayoutCode(static_cast<int16_t>(NT40GetDmLayoutRtn()));
     return 1;
   }
-  if (!W95ClassifyDriverVersionRtn(version, driverClass, &code, model)) return 0;
+  if (!Win95ClassifyPrinterVersionRtn(driver, dm.data(), driverClass, model)) return 0;
   W95SetDriverTypeRtn(driverClass);
   // Windows 95 keeps the layout code in the printer's device mode.
   int16_t stored = 0;

@@ -78,6 +78,33 @@ TEST(RtnClassify, PrintersByDriverClassModelAndLayout) {
   }
 }
 
+// Once the driver's version text is found the printer is classified, whatever layout the text gives.
+TEST(RtnClassify, AVersionTheLayoutCodesDoNotKnowStillClassifies) {
+  struct Case {
+    bool w95;
+    const char* mainFile;
+    const char* version;
+    int driverClass;
+  } cases[] = {
+      {false, "rtnpg2.dll", "3.0.0", 2},   // no layout for this version
+      {false, "rtnpg0.dll", "1.0.0", 0},   // an early generation
+      {false, "rtnpg7.dll", "1.0.0", 7},
+      {true, "rtnpg2.drv", "3.0.0", 2},
+  };
+  for (const Case& c : cases) {
+    rtntest::Machine x(c.w95 ? rtntest::Win98() : rtntest::Xp());
+    rtntest::Printer p;
+    p.mainFile = c.mainFile;
+    p.version = c.version;
+    p.privateWords = {{922, 11}};
+    x.Add(p);
+    SetCurrentModelCodeRtn(0);
+    EXPECT_EQ(ClassifyPrinterRtn("RTN", 0), 1) << c.mainFile << " " << c.version;
+    EXPECT_EQ(GetCurrentModelCodeRtn(), 9);
+    EXPECT_EQ(GetRtnDriverClass(), c.driverClass) << c.mainFile;
+  }
+}
+
 TEST(RtnClassify, FieldsAModelLacksAreCleared) {
   plat::testing::MachineFixture m;
   m.SetMachine(rtntest::Xp());
