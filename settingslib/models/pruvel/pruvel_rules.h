@@ -126,7 +126,7 @@ inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{
               FlagsAt<FactFlag<&Model::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER>, 20>>};
 
 // 6. Corner staples need either staple bit, saddle stitching a saddle bit; the double staples by the sheet's
-// orientation (the portrait operation's flag starts from the orientation).
+// orientation (the portrait operation's flag starts from the orientation), asked only for them.
 inline constexpr RuleInput kStaplePositionIn[] = {{320}};
 inline constexpr Arg kStapleAnyRows[] = {
     0,  A,
@@ -150,13 +150,18 @@ inline constexpr Arg kStapleCrosswiseRows[] = {
     3, Flag(0),
     7, Flag(0),
 };
-inline constexpr auto kStapleUpright = words::Rows(kStapleAnyRows, kStapleUprightRows);
-inline constexpr auto kStapleCrosswise = words::Rows(kStapleAnyRows, kStapleCrosswiseRows);
 inline constexpr auto kUpright = PortraitTest<&CQvDdmKelvaro90::LO_CSR_IS_PAPER_IN_PORTRAIT>;
-inline constexpr RuleGroup kStapleBySheet[] = {{0, 0, kStapleUpright, kUpright}, {0, 0, kStapleCrosswise}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn,
-                                                        {}, {}, P, nullptr, kStapleBySheet,
-                                                        MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
+// The rows of the positions every sheet takes alike (0), else of an upright (1) or a crosswise sheet (2).
+inline int StapleSheetRows(CMemberLists& owner, CAttrSet& set) {
+  for (size_t i = 0; i < std::size(kStapleAnyRows); i += 2)
+    if (GetAttrInt(&set, 320) == kStapleAnyRows[i].i) return 0;
+  return kUpright(owner, set) ? 1 : 2;
+}
+inline constexpr RuleGroup kStapleBySheet[] = {
+    {0, 0, kStapleAnyRows}, {0, 0, kStapleUprightRows}, {0, 0, kStapleCrosswiseRows}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
+    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn, {}, {}, P, nullptr, kStapleBySheet,
+    MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow, StapleSheetRows};
 
 // 7. The small papers go to no stacker; a user paper by its high-capacity stacker (0) and stacker (20) flags,
 // the custom paper by its own (40, 60).

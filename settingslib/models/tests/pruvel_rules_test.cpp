@@ -475,6 +475,12 @@ class CCountingPruvel : public CQvDdmPruvel {
     ++portraits;
     return CQvDdmPruvel::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), flag, a, b);
   }
+  static inline int stapleBits = 0;
+  int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int a, int b,
+                                       int c) override {
+    ++stapleBits;
+    return CQvDdmPruvel::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::move(scratch), a, b, c);
+  }
 };
 
 // The staple and punch rule asks the sheet's turn once on every check whose inputs are there, then takes the
@@ -505,6 +511,33 @@ TEST_F(PruvelRules, StapleAndPunchAsksTheTurnOnce) {
     const std::string items = FillRuleSet(set, c.items);
     CCountingPruvel::portraits = 0;
     EXPECT_EQ(rule->Check(&set), c.answer) << items;
+    EXPECT_EQ(CCountingPruvel::portraits, c.portraits) << items;
+  }
+  Close();
+}
+
+// The staple positions by size ask the staple bits only past the positions always allowed, and the sheet's
+// turn only for the double staples that depend on it.
+TEST_F(PruvelRules, StaplePositionAsksTheTurnLast) {
+  InstallUnregistered<CCountingPruvel> model(machine, std::string(catalogue::kFixtel7100Pcl.name), "2.6.0.9",
+                                             kKindPrinter, 0, 1);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoSTAPLEPOSITION");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    LONG staple;
+    int answer, stapleBits, portraits;
+  } cases[] = {
+      {0, 1, 0, 0}, {9, 1, 0, 0}, {2, 1, 1, 0}, {11, 1, 1, 0}, {1, 1, 1, 1}, {3, 1, 1, 1}, {12, 0, 1, 1},
+  };
+  for (const auto& c : cases) {
+    CAttrSet set(true);
+    const std::string items = FillRuleSet(set, {{320, c.staple}, {262, 9}, {8, 9}, {7, 1}, {295, 1}});
+    CCountingPruvel::portraits = 0;
+    CCountingPruvel::stapleBits = 0;
+    EXPECT_EQ(rule->Check(&set), c.answer) << items;
+    EXPECT_EQ(CCountingPruvel::stapleBits, c.stapleBits) << items;
     EXPECT_EQ(CCountingPruvel::portraits, c.portraits) << items;
   }
   Close();
