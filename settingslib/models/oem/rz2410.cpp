@@ -27,16 +27,20 @@ LONG Printed(CMemberLists& owner, CAttrSet& set) {
 bool PrintedIn(CMemberLists& owner, CAttrSet& set, std::initializer_list<LONG> sizes) {
   return value_tests::OneOf(Printed(owner, set), sizes);
 }
-bool Is9xUser(CMemberLists& owner, CAttrSet& set) { return Is9xFamilyOwner(owner) && Printed(owner, set) == 256; }
+// The user size on the 9x family, of a printed size already looked up.
+bool Is9xUser(CMemberLists& owner, LONG printed) { return Is9xFamilyOwner(owner) && printed == 256; }
 bool PostcardOrEnvelope(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {43, 272, 273}); }
+// Each test looks the printed size up once.
 bool StandardOr9xUser(CMemberLists& o, CAttrSet& s) {
-  return PrintedIn(o, s, {8, 9, 11, 12, 13, 1}) || Is9xUser(o, s);
+  const LONG printed = Printed(o, s);
+  return value_tests::OneOf(printed, {8, 9, 11, 12, 13, 1}) || Is9xUser(o, printed);
 }
 // Postcards and envelopes; on the 9x family also a user size whose output paper's longer side is below
 // 127 mm.
 bool OneSided(CMemberLists& o, CAttrSet& s) {
-  if (PostcardOrEnvelope(o, s)) return true;
-  return Is9xUser(o, s) && std::max(GetAttrInt(&s, 840), GetAttrInt(&s, 841)) < 1270;
+  const LONG printed = Printed(o, s);
+  if (value_tests::OneOf(printed, {43, 272, 273})) return true;
+  return Is9xUser(o, printed) && std::max(GetAttrInt(&s, 840), GetAttrInt(&s, 841)) < 1270;
 }
 
 // ---- staple and punch positions by orientation (columns: portrait, landscape)
@@ -81,14 +85,14 @@ inline constexpr Arg kPunchShort[] = {
 bool NoFinisher(CAttrSet& set) { return GetAttrInt(&set, 644) == 0; }
 int FinisherExit(CMemberLists&, CAttrSet& set, int* result) { return NoFinisher(set) ? Decide(result, A) : 0; }
 
-bool LongSize(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {8, 12}); }
-bool ShortSize(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {13}); }
-bool SmallSize(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {11, 43, 272, 273}) || Is9xUser(o, s); }
-// Sizes that none of the three row sets names allow.
-int SizeExit(CMemberLists& o, CAttrSet& s, int* result) {
-  if (NoFinisher(s)) return Decide(result, A);
-  return LongSize(o, s) || ShortSize(o, s) || SmallSize(o, s) ? 0 : Decide(result, A);
+// The row set of the printed size, looked up once: long, short, small, else the set that allows.
+int SizeRowSet(CMemberLists& o, CAttrSet& s) {
+  const LONG printed = Printed(o, s);
+  if (value_tests::OneOf(printed, {8, 12})) return 0;
+  if (printed == 13) return 1;
+  return value_tests::OneOf(printed, {11, 43, 272, 273}) || Is9xUser(o, printed) ? 2 : 3;
 }
+inline constexpr Arg kAllowAll[] = {X, A, A};
 // Sources other than hoppers 3 to 5 allow.
 int SourceExit(CMemberLists&, CAttrSet& s, int* result) {
   if (NoFinisher(s)) return Decide(result, A);
@@ -104,16 +108,17 @@ int DuplexExit(CMemberLists&, CAttrSet& s, int* result) {
 bool ShortEdgeDuplex(CMemberLists&, CAttrSet& s) { return DuplexMode(s) == 3; }
 bool LongEdgeDuplex(CMemberLists&, CAttrSet& s) { return DuplexMode(s) == 2; }
 
+// Chosen by SizeRowSet after the finisher exit.
 inline constexpr RuleGroup kStapleBySize[] = {
-    {0, 0, kStapleLong, LongSize}, {0, 0, kStapleShort, ShortSize}, {0, 0, kNoneOnly, SmallSize}};
+    {0, 0, kStapleLong}, {0, 0, kStapleShort}, {0, 0, kNoneOnly}, {0, 0, kAllowAll}};
 inline constexpr RuleGroup kPunchBySize[] = {
-    {0, 0, kPunchLong, LongSize}, {0, 0, kPunchShort, ShortSize}, {0, 0, kNoneOnly, SmallSize}};
+    {0, 0, kPunchLong}, {0, 0, kPunchShort}, {0, 0, kNoneOnly}, {0, 0, kAllowAll}};
 inline constexpr RuleInput kStapleOrientationIn[] = {{414}, {7}};
 inline constexpr RuleInput kPunchOrientationIn[] = {{415}, {7}};
 constexpr RuleSpec CSR_PAPERSIZEtoSTAPLE{"CSR_PAPERSIZEtoSTAPLE", kOwner, kStapleOrientationIn, kOrientationCols, {},
-                                         P, SizeExit, kStapleBySize};
+                                         P, FinisherExit, kStapleBySize, nullptr, FlagCall::BeforeRows, SizeRowSet};
 constexpr RuleSpec CSR_PAPERSIZEtoPUNCH{"CSR_PAPERSIZEtoPUNCH", kOwner, kPunchOrientationIn, kOrientationCols, {}, P,
-                                        SizeExit, kPunchBySize};
+                                        FinisherExit, kPunchBySize, nullptr, FlagCall::BeforeRows, SizeRowSet};
 constexpr RuleSpec CSR_PAPERSOURCEtoSTAPLE{"CSR_PAPERSOURCEtoSTAPLE", kOwner, kStapleOrientationIn, kOrientationCols,
                                            kStapleShort, P, SourceExit};
 constexpr RuleSpec CSR_PAPERSOURCEtoPUNCH{"CSR_PAPERSOURCEtoPUNCH", kOwner, kPunchOrientationIn, kOrientationCols,

@@ -313,6 +313,37 @@ TEST_F(OemRZ2410, StatusReadsInOrder) {
   Close();
 }
 
+// An RZ2410 that counts its printed-size lookups.
+class CountingRZ2410 : public CQvDvmdRZ2410 {
+ public:
+  using CQvDvmdRZ2410::CQvDvmdRZ2410;
+  LONG GetBasePaperSize(LONG code, LONG output, LONG layout, LONG allotment, const CAttrValue* pairs) override {
+    ++lookups;
+    return CQvDvmdRZ2410::GetBasePaperSize(code, output, layout, allotment, pairs);
+  }
+  int lookups = 0;
+};
+
+// No rule looks the printed size up more than once per check, whatever the size and the family.
+TEST_F(OemRZ2410, RulesLookThePrintedSizeUpAtMostOnce) {
+  for (Family f : {Family::Nt, Family::W9x}) {
+    Use(f);
+    CountingRZ2410 o(0, "P", NameOf(0).c_str(), kKindOem, 301, 4082, 0x01000000, 0);
+    for (LONG size : {9L, 2L, 11L, 13L, 43L, 256L}) {
+      CAttrSet set(true);
+      for (DWORD id = 1; id < 1000; ++id) set.Add(id, std::make_unique<CAttrIntValue>(id == 8 ? size : 1));
+      std::vector<CConstraintRule*> rules = o.rules;
+      rules.insert(rules.end(), o.deviceRules.begin(), o.deviceRules.end());
+      for (CConstraintRule* rule : rules) {
+        SCOPED_TRACE(std::string(FamilyName(f)) + " " + rule->name() + " size " + std::to_string(size));
+        o.lookups = 0;
+        rule->Check(&set);
+        EXPECT_LE(o.lookups, 1);
+      }
+    }
+  }
+}
+
 TEST_F(OemRZ2410, Records) {
   for (Family f : {Family::Nt, Family::W9x}) {
     SCOPED_TRACE(FamilyName(f));
