@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/yostra_rules_model.h"
 #include "settingslib/models/yostra/yostra_rules.h"
 
@@ -204,6 +206,63 @@ TEST_F(YostraPunchRules, RowHelpersNeedAScratchRule) {
   EXPECT_EQ(model.LO_CSR_PAPERSIZEtoPUNCHPOSITION(&set, nullptr, 0, 0, 0), 0);
   EXPECT_EQ(model.LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(&set, nullptr, 0, 0, 0), 0);
   EXPECT_EQ(model.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(&set, nullptr, 0, 0, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The class with its punch-edge and sheet-orientation operations counted.
+class CCountedYostra : public CQvDdmYostra {
+ public:
+  using CQvDdmYostra::CQvDdmYostra;
+  int LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int a, int b,
+                                      int c) override {
+    ++masks;
+    return CQvDdmYostra::LO_CSR_PAPERSIZEtoPUNCHPOSITION(set, std::move(scratch), a, b, c);
+  }
+  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* portrait, int a,
+                                  int b) override {
+    ++sheets;
+    return CQvDdmYostra::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), portrait, a, b);
+  }
+  int masks = 0, sheets = 0;
+};
+
+class YostraPunchCalls : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CCountedYostra>>(
+        machine, std::string(catalogue::kFixtel7100Pcl.name), "2.7.0.5", kKindPrinter, 163, 1207);
+    startItems = YostraItems;
+    StartItems();
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+
+ private:
+  std::unique_ptr<InstallUnregistered<CCountedYostra>> model_;
+};
+
+// No punching asks for nothing; "MixSize" for the punch edges only; a punch position for the edges, then the
+// sheet's orientation.
+TEST_F(YostraPunchCalls, PunchRuleAsksOnlyWhatItsStepsNeed) {
+  struct Case {
+    LONG punch;
+    int answer, masks, sheets;
+  };
+  const Case cases[] = {{0, 1, 0, 0}, {5, 1, 1, 0}, {1, 0, 1, 1}};
+  ASSERT_NE(Open(), nullptr);
+  CCountedYostra* o = ObjectAs<CCountedYostra>();
+  ASSERT_NE(o, nullptr);
+  for (const Case& c : cases) {
+    o->masks = o->sheets = 0;
+    RunRuleAnswers(*o, {{"CSR_PAPERSIZEtoPUNCHPOSITION", {{341, c.punch}, {7, 1}, {295, 1}}, c.answer}});
+    EXPECT_EQ(o->masks, c.masks) << c.punch;
+    EXPECT_EQ(o->sheets, c.sheets) << c.punch;
+  }
 }
 
 }  // namespace

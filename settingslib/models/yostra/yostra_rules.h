@@ -530,27 +530,31 @@ inline constexpr FactSpec kMailBoxPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAI
 // 99. Punch positions by the punch-edge mask of the output (flag k = bit k; from the mailbox table with a
 // mailbox output), the left and right ones by the long-edge bit of a portrait sheet (the short-edge bit
 // otherwise); no punching always, mixed sizes unless to a mailbox bin (flag 2).
+// No punching is decided before anything is asked; the sheet's orientation is asked only for a punch position.
 void PunchEdgeAndMixFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+int NoPunching(CMemberLists& owner, CAttrSet& set, int* result);
+int PunchStage(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleInput kPunchIn[] = {{341}};
-inline constexpr Arg kPunchPortraitRows[] = {
-    0, A,
+inline constexpr Arg kPunchMixRows[] = {
     5, Flag(2),
+};
+inline constexpr Arg kPunchPortraitRows[] = {
     1, Flag(0),
     2, Flag(1),
     3, Flag(0),
     4, Flag(1),
 };
 inline constexpr Arg kPunchLandscapeRows[] = {
-    0, A,
-    5, Flag(2),
     1, Flag(1),
     2, Flag(0),
     3, Flag(1),
     4, Flag(0),
 };
-inline constexpr RuleGroup kPunchGroups[] = {{0, 0, kPunchPortraitRows, kInPortrait}, {0, 0, kPunchLandscapeRows}};
+inline constexpr RuleGroup kPunchGroups[] = {
+    {0, 0, kPunchMixRows}, {0, 0, kPunchPortraitRows}, {0, 0, kPunchLandscapeRows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchIn, {}, {}, P,
-                                                       nullptr, kPunchGroups, PunchEdgeAndMixFlags};
+                                                       NoPunching, kPunchGroups, PunchEdgeAndMixFlags,
+                                                       FlagCall::BeforeRows, PunchStage};
 
 // 100. Mixed-size stapling or punching not from Tray1 to Tray4 or Tray6.
 inline constexpr RuleInput kMixTrayIn[] = {{320}, {341}, {265}};
