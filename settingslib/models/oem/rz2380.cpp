@@ -22,11 +22,6 @@ bool PostcardOrEnvelope(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {
 bool Postcard(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {43, 272}); }
 bool You4(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {273}); }
 bool NotFinisherSize(CMemberLists& o, CAttrSet& s) { return !PrintedIn(o, s, {1, 8, 9, 12, 13}); }
-bool LetterOrA4(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {1, 9}); }
-bool A3OrB4(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {8, 12}); }
-bool B5(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {13}); }
-bool A3(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {8}); }
-bool A4(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {9}); }
 
 // Decides 1 while the finisher output (404) is off.
 int NoFinisherOutput(CMemberLists&, CAttrSet& set, int* result) {
@@ -343,11 +338,17 @@ inline constexpr Arg kStapleB5[] = {
     X, 2, P, P,
     X, X, A, A,
 };
-inline constexpr RuleGroup kStapleBySize[] = {{0, 0, kStapleLetterA4, LetterOrA4},
-                                              {0, 0, kStapleA3B4, A3OrB4},
-                                              {0, 0, kStapleB5, B5}};
+// The row set of the printed size, looked up once after the finisher exit; none for another size.
+int StapleRowSet(CMemberLists& o, CAttrSet& s) {
+  const LONG printed = Printed(o, s);
+  if (printed == 1 || printed == 9) return 0;
+  if (printed == 8 || printed == 12) return 1;
+  return printed == 13 ? 2 : -1;
+}
+inline constexpr RuleGroup kStapleBySize[] = {{0, 0, kStapleLetterA4}, {0, 0, kStapleA3B4}, {0, 0, kStapleB5}};
 constexpr RuleSpec CSR_PAPERSIZEtoSTAPLE{"CSR_PAPERSIZEtoSTAPLE", kOwner, kStapleSizeIn, kOrientationCols, {}, P,
-                                         NoFinisherOutput, kStapleBySize};
+                                         NoFinisherOutput, kStapleBySize, nullptr, FlagCall::BeforeRows,
+                                         StapleRowSet};
 inline constexpr RuleInput kPunchSizeIn[] = {{415}, {7}};
 inline constexpr Arg kPunchA3[] = {
     0, A, A,
@@ -367,9 +368,14 @@ inline constexpr Arg kPunchOther[] = {
     0, A, A,
     X, P, P,
 };
-inline constexpr RuleGroup kPunchBySize[] = {{0, 0, kPunchA3, A3}, {0, 0, kPunchA4, A4}};
+// A3, A4, else the other sizes' rows; the printed size looked up once.
+int PunchRowSet(CMemberLists& o, CAttrSet& s) {
+  const LONG printed = Printed(o, s);
+  return printed == 8 ? 0 : printed == 9 ? 1 : -1;
+}
+inline constexpr RuleGroup kPunchBySize[] = {{0, 0, kPunchA3}, {0, 0, kPunchA4}};
 constexpr RuleSpec CSR_PAPERSIZEtoPUNCH{"CSR_PAPERSIZEtoPUNCH", kOwner, kPunchSizeIn, kOrientationCols, kPunchOther, P,
-                                        NoFinisherOutput, kPunchBySize};
+                                        NoFinisherOutput, kPunchBySize, nullptr, FlagCall::BeforeRows, PunchRowSet};
 
 constexpr RuleSpec CSR_FORMFILE = OwnedBy(kFormFile, kOwner);
 

@@ -327,14 +327,15 @@ TEST_F(OemRZ2380, PrintedSizeRulesLookItUpOnce) {
                                 "CSR_BANNER_FRONTtoPAPERSIZE", "CSR_BANNER_BOTHtoPAPERSIZE",
                                 "CSR_TRAYtoPOSTCARD",          "CSR_ENV_FEEDERtoENV_YOU4",
                                 "CSR_DUPLEXtoOUTPAPERSIZE",    "CSR_PAPERSIZEtoPAPERQUALITY",
-                                "CSR_DEV_ENVtoUNFIXED_FORM_CASSETTE", "CSR_HOP_LARGEtoDEFAULTSOURCE"};
+                                "CSR_DEV_ENVtoUNFIXED_FORM_CASSETTE", "CSR_HOP_LARGEtoDEFAULTSOURCE",
+                                "CSR_PAPERSIZEtoSTAPLE",       "CSR_PAPERSIZEtoPUNCH"};
   for (Family f : {Family::Nt, Family::W9x}) {
     Use(f);
     CountingRZ2380 o(0, "P", kName.c_str(), kKindOem, 301, 4056, 0x01000000, 0);
-    for (LONG size : {9L, 2L, 43L, 273L}) {
+    for (LONG size : {9L, 2L, 13L, 43L, 273L}) {
       for (LONG source : {1L, 7L, 261L}) {
         CAttrSet set(true);
-        for (DWORD id : {13u, 16u, 120u, 401u, 402u, 403u, 404u, 406u, 622u, 624u, 627u, 633u, 637u})
+        for (DWORD id : {7u, 13u, 16u, 120u, 401u, 402u, 403u, 404u, 406u, 414u, 415u, 622u, 624u, 627u, 633u, 637u})
           set.Add(id, std::make_unique<CAttrIntValue>(id == 13 ? source : 1));
         set.Add(8, std::make_unique<CAttrIntValue>(size));
         for (const char* name : kRules) {
