@@ -1,8 +1,11 @@
 // The Vantoro printer's rules: paper size, trays and output, staple and punch, folding, tab printing, OHP
 // insert sheets and paper types by output.
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/vantoro_drivers.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantoro_items.h"
@@ -395,6 +398,68 @@ TEST_F(VantoroRules, AnswersOnTheWorkingSet) {
       {"CSR_FOLDINGtoINPUTBIN", {{4097, kAbsent}, {265, 2}}, 0},
       {"CSR_FOLDINGtoOUTBIN", {{4097, kAbsent}, {497, 1}, {266, 23}}, 0},
   });
+}
+
+}  // namespace
+
+namespace {
+
+// The class with its sheet-orientation operation counted.
+class CCountedVantoro : public CQvDdmVantoro {
+ public:
+  using CQvDdmVantoro::CQvDdmVantoro;
+  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* portrait, int a,
+                                  int b) override {
+    ++sheets;
+    return CQvDdmVantoro::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), portrait, a, b);
+  }
+  int sheets = 0;
+};
+
+class VantoroSheet : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CCountedVantoro>>(
+        machine, std::string(catalogue::kFixtel7100Pcl.name), "6.4.0.0", kKindPrinter, 1005,
+        catalogue::kVantoroFirstModelId);
+    startItems = VantoroItems;
+    StartItems();
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+
+ private:
+  std::unique_ptr<InstallUnregistered<CCountedVantoro>> model_;
+};
+
+// The Z-fold staple and binding-side rules ask for the sheet's orientation before they look at the Z-fold
+// switch; the punch rule never asks.
+TEST_F(VantoroSheet, ZFoldRulesAskTheOrientationFirst) {
+  struct Case {
+    const char* rule;
+    std::vector<Item> items;
+    int answer, sheets;
+  };
+  const Case cases[] = {
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", {{326, 515}, {4098, 1}, {497, 0}}, 1, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", {{326, 515}, {4098, 1}, {497, 1}}, 0, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", {{326, 515}, {4098, 0}, {497, 1}}, 1, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{267, 4}, {4098, 0}, {497, 0}}, 1, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{267, 8}, {4098, 0}, {497, 1}}, 1, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", {{344, 257}, {4098, 1}, {497, 0}}, 1, 0},
+  };
+  ASSERT_NE(Open(), nullptr);
+  CCountedVantoro* o = ObjectAs<CCountedVantoro>();
+  ASSERT_NE(o, nullptr);
+  for (const Case& c : cases) {
+    std::vector<Item> items = c.items;
+    items.insert(items.end(), {{7, 1}, {295, 1}});
+    o->sheets = 0;
+    RunRuleAnswers(*o, {{c.rule, items, c.answer}});
+    EXPECT_EQ(o->sheets, c.sheets) << c.rule << " " << c.items[0].value;
+  }
 }
 
 }  // namespace

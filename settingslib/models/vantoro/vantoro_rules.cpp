@@ -102,6 +102,12 @@ int NoZFolding(CMemberLists&, CAttrSet& set, int* result) {
   return GetAttrInt(&set, 497) == 1 ? 0 : Decide(result, A);
 }
 
+int ZFoldSheetStage(CMemberLists& owner, CAttrSet& set) {
+  const bool upright = PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set);
+  if (GetAttrInt(&set, 497) != 1) return 0;
+  return upright ? 1 : 2;
+}
+
 int TabPrintFromItsTrays(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 4120) == 0) return Decide(result, A);
   return Decide(result, OneOf(GetAttrInt(&set, 265), {7, 1, 3, 4, 283}) ? A : P);

@@ -432,13 +432,21 @@ inline constexpr Arg kZFoldStapleLyingRows[] = {
 };
 inline constexpr auto kZFoldStapleUpright = words::Rows(kZFoldStapleAnyRows, kZFoldStapleUprightRows);
 inline constexpr auto kZFoldStapleLying = words::Rows(kZFoldStapleAnyRows, kZFoldStapleLyingRows);
+// The sheet's orientation is asked first, then the Z-fold switch: group 0 (all allowed) without Z-folding,
+// else 1 for an upright sheet and 2 for one lying across.
+int ZFoldSheetStage(CMemberLists& owner, CAttrSet& set);
+inline constexpr Arg kZFoldOffRows[] = {
+    X, X, A,
+};
 inline constexpr RuleGroup kZFoldStapleGroups[] = {
-    {0, 0, kZFoldStapleUpright, PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>},
+    {0, 0, kZFoldOffRows},
+    {0, 0, kZFoldStapleUpright},
     {0, 0, kZFoldStapleLying},
 };
 inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE{"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", kOwner,
-                                                            kZFoldStapleIn, {}, {}, 0, NoZFolding,
-                                                            kZFoldStapleGroups};
+                                                            kZFoldStapleIn, {}, {}, 0, nullptr,
+                                                            kZFoldStapleGroups, nullptr, FlagCall::BeforeRows,
+                                                            ZFoldSheetStage};
 
 // 54 to 57 and 88 to 91. The staple and punch positions Tray3, Tray4 and Tray6 of kind 1 cannot serve, for the
 // paper and for covers and interposer sheets that are on.
@@ -717,12 +725,14 @@ inline constexpr Arg kZFoldMarginLyingRows[] = {
     5, 1, A,
 };
 inline constexpr RuleGroup kZFoldMarginGroups[] = {
-    {0, 0, kZFoldMarginUprightRows, PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>},
+    {0, 0, kZFoldOffRows},
+    {0, 0, kZFoldMarginUprightRows},
     {0, 0, kZFoldMarginLyingRows},
 };
 inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE{"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", kOwner,
-                                                                kZFoldMarginIn, {}, {}, 0, NoZFolding,
-                                                                kZFoldMarginGroups};
+                                                                kZFoldMarginIn, {}, {}, 0, nullptr,
+                                                                kZFoldMarginGroups, nullptr, FlagCall::BeforeRows,
+                                                                ZFoldSheetStage};
 
 // 47. The tri-folds and half fold take no cover and no interposer sheets.
 inline constexpr RuleInput kFoldCoverIn[] = {{4097}, {404}, {405}, {406}};
