@@ -27,23 +27,13 @@ LONG Printed(CMemberLists& owner, CAttrSet& set) {
 bool PrintedIn(CMemberLists& owner, CAttrSet& set, std::initializer_list<LONG> sizes) {
   return OneOf(Printed(owner, set), sizes);
 }
-// The printed size or the paper size (8) is one of `sizes`.
-bool EitherIn(CMemberLists& owner, CAttrSet& set, std::initializer_list<LONG> sizes) {
-  return PrintedIn(owner, set, sizes) || OneOf(GetAttrInt(&set, 8), sizes);
-}
-bool Postcard(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {43, 272}); }
-bool Envelope(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {273}); }
-bool PostcardSize(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {43, 272, 273}); }
 bool SmallSize(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {11, 43, 272, 273}); }
 bool LargeSize(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {8, 11, 12}); }
-// Trays 3 and 4 set to the A4 hopper.
-bool LargeSizeWithA4Hopper(CMemberLists& o, CAttrSet& s) {
-  return LargeSize(o, s) && GetAttrInt(&s, 534) == 0xD0006 && GetAttrInt(&s, 535) == 0xD0003;
-}
-// Postcards and envelopes, and the user size whose longer side is below 1270.
+// Postcards and envelopes, and the user size whose longer side is below 1270; the printed size looked up once.
 bool OneSided(CMemberLists& o, CAttrSet& s) {
-  if (PostcardSize(o, s)) return true;
-  return Printed(o, s) == 256 && std::max(GetAttrInt(&s, 840), GetAttrInt(&s, 841)) < 1270;
+  const LONG printed = Printed(o, s);
+  if (OneOf(printed, {43, 272, 273})) return true;
+  return printed == 256 && std::max(GetAttrInt(&s, 840), GetAttrInt(&s, 841)) < 1270;
 }
 bool NoUserName(CMemberLists&, CAttrSet& s) { return GetAttrTextLength(&s, 432) <= 0; }
 bool ToStackerOrOutputTray(CMemberLists&, CAttrSet& s) { return OneOf(GetAttrInt(&s, 137), {5, 2}); }
@@ -59,11 +49,29 @@ bool StapleOnFromAuto(CMemberLists& o, CAttrSet& s) { return StapleOn(o, s) && F
 bool Sheet(CMemberLists& o, CAttrSet& s) {
   return FactAnswer<&CQvDvmdRZ2460WRSL::LO_CSR_NUPtoORIENTATION, 0>(o, s) != 0;
 }
-bool SmallEither(CMemberLists& o, CAttrSet& s) { return EitherIn(o, s, {11, 43, 272, 273}); }
-bool LongEither(CMemberLists& o, CAttrSet& s) { return EitherIn(o, s, {8, 12}); }
-bool B5Either(CMemberLists& o, CAttrSet& s) { return EitherIn(o, s, {13}); }
-bool LongEitherSheet(CMemberLists& o, CAttrSet& s) { return LongEither(o, s) && Sheet(o, s); }
-bool B5EitherSheet(CMemberLists& o, CAttrSet& s) { return B5Either(o, s) && Sheet(o, s); }
+// The finishing rules' row set: the printed size looked up once and the paper size (8) read, the sheet flag
+// asked at most once: small sizes 0; A3 and B4 on the sheet 1, else 2; B5 on the sheet 2, else 1; other sizes none.
+int FinishingRowSet(CMemberLists& o, CAttrSet& s) {
+  const LONG printed = Printed(o, s), paper = GetAttrInt(&s, 8);
+  const auto either = [&](std::initializer_list<LONG> sizes) { return OneOf(printed, sizes) || OneOf(paper, sizes); };
+  if (either({11, 43, 272, 273})) return 0;
+  if (either({8, 12})) return Sheet(o, s) ? 1 : 2;
+  if (either({13})) return Sheet(o, s) ? 2 : 1;
+  return -1;
+}
+// The MSI paper types: postcards, then the envelope; the printed size looked up once.
+int MsiRowSet(CMemberLists& o, CAttrSet& s) {
+  const LONG printed = Printed(o, s);
+  return OneOf(printed, {43, 272}) ? 0 : printed == 273 ? 1 : -1;
+}
+// The sources: the large sizes with trays 3 and 4 set to the A4 hopper, the large sizes, postcards and envelopes;
+// the printed size looked up once, then the two tray settings read.
+int SourceRowSet(CMemberLists& o, CAttrSet& s) {
+  const LONG printed = Printed(o, s);
+  const bool a4Hopper = GetAttrInt(&s, 534) == 0xD0006 && GetAttrInt(&s, 535) == 0xD0003;
+  if (OneOf(printed, {8, 11, 12})) return a4Hopper ? 0 : 1;
+  return OneOf(printed, {43, 272, 273}) ? 2 : -1;
+}
 bool ShortEdge(CMemberLists&, CAttrSet& s) { return GetAttrInt(&s, 16) == 3; }
 bool LongEdge(CMemberLists&, CAttrSet& s) { return GetAttrInt(&s, 16) == 2; }
 bool ShortEdgeSheet(CMemberLists& o, CAttrSet& s) { return ShortEdge(o, s) && Sheet(o, s); }
@@ -132,9 +140,10 @@ inline constexpr RuleInput kIn13[] = {{13}};
 inline constexpr RuleInput kIn16[] = {{16}};
 inline constexpr Arg kOnlySuperThick[] = {8, A, X, P};
 inline constexpr Arg kNoOhp[] = {20, P, X, A};
-inline constexpr RuleGroup kMsiQuality[] = {{0, 0, kOnlySuperThick, Postcard}, {0, 0, kNoOhp, Envelope}};
+inline constexpr RuleGroup kMsiQuality[] = {{0, 0, kOnlySuperThick}, {0, 0, kNoOhp}};
 constexpr RuleSpec CSR_PAPERSIZEtoMSIPAPERQUALITY{"CSR_PAPERSIZEtoMSIPAPERQUALITY", kOwner, kIn420, {}, kAnyAllowed,
-                                                  P, nullptr, kMsiQuality};
+                                                  P, nullptr, kMsiQuality, nullptr, FlagCall::BeforeRows,
+                                                  MsiRowSet};
 inline constexpr Arg kNoThin[] = {12, P, X, A};
 inline constexpr RuleGroup kApsQuality[] = {{0, 0, kNoThin, LargeSize}};
 constexpr RuleSpec CSR_PAPERSIZEtoAPSPAPERQUALITY{"CSR_PAPERSIZEtoAPSPAPERQUALITY", kOwner, kIn136, {}, kAnyAllowed,
@@ -163,11 +172,11 @@ inline constexpr Arg kOnlyManualFeed[] = {
     281, P,
     282, P,
 };
-inline constexpr RuleGroup kSourceBySize[] = {{0, 0, kNoTray6Or3Or4, LargeSizeWithA4Hopper},
-                                              {0, 0, kNoTray6, LargeSize},
-                                              {0, 0, kOnlyManualFeed, PostcardSize}};
+inline constexpr RuleGroup kSourceBySize[] = {
+    {0, 0, kNoTray6Or3Or4}, {0, 0, kNoTray6}, {0, 0, kOnlyManualFeed}};
 constexpr RuleSpec CSR_DEFAULTSOURCEtoOUTPAPERSIZE{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", kOwner, kIn13, {}, {}, A,
-                                                   nullptr, kSourceBySize};
+                                                   nullptr, kSourceBySize, nullptr, FlagCall::BeforeRows,
+                                                   SourceRowSet};
 
 // ---- paper type
 
@@ -308,11 +317,10 @@ inline constexpr Arg kStapleBlockU[] = {
     2, 6, 3, 0, P,
     X, X, X, 0, A,
 };
-inline constexpr RuleGroup kStapleBySize[] = {{0, 0, kStapleSmall, SmallEither},   {0, 0, kStapleBlockL, LongEitherSheet},
-                                              {0, 0, kStapleBlockU, LongEither},   {0, 0, kStapleBlockU, B5EitherSheet},
-                                              {0, 0, kStapleBlockL, B5Either}};
+// Chosen by FinishingRowSet.
+inline constexpr RuleGroup kStapleBySize[] = {{0, 0, kStapleSmall}, {0, 0, kStapleBlockL}, {0, 0, kStapleBlockU}};
 constexpr RuleSpec CSR_PAPERSIZEtoSTAPLE{"CSR_PAPERSIZEtoSTAPLE", kOwner, kStapleSizeIn, {}, {}, A, nullptr,
-                                         kStapleBySize};
+                                         kStapleBySize, nullptr, FlagCall::BeforeRows, FinishingRowSet};
 inline constexpr RuleInput kPunchSizeIn[] = {{614}, {612}};
 inline constexpr Arg kPunchSmall[] = {
     X, 0, A,
@@ -328,10 +336,9 @@ inline constexpr Arg kPunchBlockU[] = {
     3, 1, P,
     X, 1, A,
 };
-inline constexpr RuleGroup kPunchBySize[] = {{0, 0, kPunchSmall, SmallEither},   {0, 0, kPunchBlockL, LongEitherSheet},
-                                             {0, 0, kPunchBlockU, LongEither},   {0, 0, kPunchBlockU, B5EitherSheet},
-                                             {0, 0, kPunchBlockL, B5Either}};
-constexpr RuleSpec CSR_PAPERSIZEtoPUNCH{"CSR_PAPERSIZEtoPUNCH", kOwner, kPunchSizeIn, {}, {}, A, nullptr, kPunchBySize};
+inline constexpr RuleGroup kPunchBySize[] = {{0, 0, kPunchSmall}, {0, 0, kPunchBlockL}, {0, 0, kPunchBlockU}};
+constexpr RuleSpec CSR_PAPERSIZEtoPUNCH{"CSR_PAPERSIZEtoPUNCH", kOwner, kPunchSizeIn, {}, {}, A, nullptr, kPunchBySize,
+                                        nullptr, FlagCall::BeforeRows, FinishingRowSet};
 inline constexpr RuleInput kStapleDuplexIn[] = {{611}, {613}, {614}};
 inline constexpr Arg kDuplexBlockL[] = {
     2, 6, 1, P,

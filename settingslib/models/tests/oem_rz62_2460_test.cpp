@@ -360,6 +360,43 @@ TEST_F(OemRZ2460WRSL, AnUnchangedRecordKeepsLongerStoredTexts) {
   EXPECT_EQ(Text(559), std::string(40, 'o'));
 }
 
+// An RZ2460WRSL that counts its printed-size lookups and its sheet-orientation calls.
+class CountingRZ2460 : public CQvDvmdRZ2460WRSL {
+ public:
+  using CQvDvmdRZ2460WRSL::CQvDvmdRZ2460WRSL;
+  LONG GetBasePaperSize(LONG code, LONG output, LONG layout, LONG allotment, const CAttrValue* pairs) override {
+    ++lookups;
+    return CQvDvmdRZ2460WRSL::GetBasePaperSize(code, output, layout, allotment, pairs);
+  }
+  int LO_CSR_NUPtoORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result, int a,
+                              int b) override {
+    ++sheets;
+    return CQvDvmdRZ2460WRSL::LO_CSR_NUPtoORIENTATION(set, std::move(scratch), result, a, b);
+  }
+  int lookups = 0, sheets = 0;
+};
+
+// No rule looks the printed size up, or asks the sheet orientation, more than once per check.
+TEST_F(OemRZ2460WRSL, RulesLookThePrintedSizeUpAtMostOnce) {
+  for (Family f : {Family::Nt, Family::W9x}) {
+    Use(f);
+    CountingRZ2460 o(0, "P", kName.c_str(), kKindOem, 301, 4104, 0x01000000, 0);
+    for (LONG size : {9L, 2L, 8L, 11L, 13L, 43L, 256L, 273L}) {
+      CAttrSet set(true);
+      for (DWORD id = 1; id < 1000; ++id) set.Add(id, std::make_unique<CAttrIntValue>(id == 8 ? size : 1));
+      std::vector<CConstraintRule*> rules = o.rules;
+      rules.insert(rules.end(), o.deviceRules.begin(), o.deviceRules.end());
+      for (CConstraintRule* rule : rules) {
+        SCOPED_TRACE(std::string(FamilyName(f)) + " " + rule->name() + " size " + std::to_string(size));
+        o.lookups = o.sheets = 0;
+        rule->Check(&set);
+        EXPECT_LE(o.lookups, 1);
+        EXPECT_LE(o.sheets, 1);
+      }
+    }
+  }
+}
+
 TEST_F(OemRZ2460WRSL, Records) {
   for (Family f : {Family::Nt, Family::W9x}) {
     SCOPED_TRACE(FamilyName(f));
