@@ -164,9 +164,8 @@ void FinisherFollowsInnerTray(CDrvQvBase&, CTraceScope&, DeviceInfo* info) {
 
 }  // namespace
 
-void ReadDumarelDevice(CDrvQvBase& o, DeviceInfo* info) {
+void ReadDumarelDevice(CDrvQvBase& o, LONG id, DeviceInfo* info) {
   BYTE* r = reinterpret_cast<BYTE*>(info);
-  const LONG id = o.GetDriverID();
   if (IsVariantPrinter(id)) ApplyStatusSpec(o, r, kVariantDevice);
   if (IsPlainPrinter(id)) ApplyStatusSpec(o, r, kPlainDevice);
   ApplyStatusSpec(o, r, kDevice);
@@ -177,8 +176,7 @@ void ReadDumarelDevice(CDrvQvBase& o, DeviceInfo* info) {
   if (IsFaxModel(id)) ApplyStatusSpec(o, r, kFaxDevice);
 }
 
-int DeviceUpdate(CDrvQvBase& o, DeviceInfo* info, std::u16string_view detail, const DeviceGeneration& g) {
-  const LONG id = o.GetDriverID();
+int DeviceUpdate(CDrvQvBase& o, LONG id, DeviceInfo* info, std::u16string_view detail, const DeviceGeneration& g) {
   std::vector<DeviceSpec> parts;
   // The variant printers write neither the duplex unit nor the hard disk: both are fixed for them.
   if (IsPlainPrinter(id)) parts.push_back({kPlainOptionWrites});
@@ -244,11 +242,11 @@ int CQvDdmDumarel_a::GetDeviceInfo(DeviceInfo* info) {
   CTraceScope scope(u"デバイス情報取得", u"CQvDdmDumarel_a::GetDeviceInfo()", owner_, logFlags_);
   if (!info) return 0;
   CDrvQvBase::GetDeviceInfo(info);
-  ReadDumarelDevice(*this, info);
+  ReadDumarelDevice(*this, modelId_, info);
   return 1;
 }
 
 int CQvDdmDumarel_a::SetDeviceInfo(DeviceInfo* info) {
-  return DeviceUpdate(*this, info, u"CQvDdmDumarel_a::SetDeviceInfo()",
+  return DeviceUpdate(*this, modelId_, info, u"CQvDdmDumarel_a::SetDeviceInfo()",
                       {{}, kFinisherKinds, {}, FinisherFollowsInnerTray});
 }

@@ -34,7 +34,7 @@ constexpr bool IsFaxModel(LONG id) { return id == 1070 || id == 1072 || id == 10
 
 // GetDeviceInfo of the family base over a record the frame filled: the options by model id, the finisher
 // fields that follow the finisher kind, and for the printers and faxes the options they lack cleared.
-void ReadDumarelDevice(CDrvQvBase& object, DeviceInfo* info);
+void ReadDumarelDevice(CDrvQvBase& object, LONG modelId, DeviceInfo* info);
 
 // What a driver generation writes differently: fields after the copy default source, the finisher kinds
 // table, fields after the finisher kind, and the step that adjusts the caller's finisher fields first.
@@ -46,6 +46,7 @@ struct DeviceGeneration {
 };
 // SetDeviceInfo of the family: the plain printers' duplex unit and hard disk, the options, the finisher
 // fields after their step, accounts, texts and passwords, then on the faxes the fax options.
-int DeviceUpdate(CDrvQvBase& object, DeviceInfo* info, std::u16string_view detail, const DeviceGeneration& g);
+int DeviceUpdate(CDrvQvBase& object, LONG modelId, DeviceInfo* info, std::u16string_view detail,
+                 const DeviceGeneration& g);
 
 }  // namespace dumarel

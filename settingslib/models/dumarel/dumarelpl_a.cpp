@@ -123,6 +123,6 @@ int CQvDdmDumarelPL_a::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmDumarelPL_a::SetDeviceInfo(DeviceInfo* info) {
-  return dumarel::DeviceUpdate(*this, info, u"CQvDdmDumarelPL_a::SetDeviceInfo()",
+  return dumarel::DeviceUpdate(*this, modelId_, info, u"CQvDdmDumarelPL_a::SetDeviceInfo()",
                                {kBookletCountWrite, kLaterFinisherKinds, kBookletTrayWrite, FinisherAndBookletFollow});
 }

@@ -123,9 +123,10 @@ void FinisherAndBookletFollow(CDrvQvBase& object, CTraceScope& scope, DeviceInfo
   frelsk::BookletTrayFollowsFinisher(object, scope, info);
 }
 
-int DeviceUpdate(CDrvQvBase& o, DeviceInfo* info, std::u16string_view detail, Generation g) {
-  const LONG id = o.GetDriverID();
-  const bool older = g.first && o.GetDriverTypeDetail() == 126;
+// `kind`, `typeDetail` and `id` are the object's registration.
+int DeviceUpdate(CDrvQvBase& o, LONG kind, LONG typeDetail, LONG id, DeviceInfo* info, std::u16string_view detail,
+                 Generation g) {
+  const bool older = g.first && typeDetail == 126;
   std::vector<DeviceSpec> parts;
   // Models 1069, 1071, 1134 and 1135 have the duplex unit and hard disk fixed: nothing is written for them.
   if (IsReadOptionModel(id) || (g.first && (id == 1073 || id == 1075))) parts.push_back({kOptionsByModel});
@@ -139,7 +140,7 @@ int DeviceUpdate(CDrvQvBase& o, DeviceInfo* info, std::u16string_view detail, Ge
   if (g.later) parts.push_back({kLaterWrites});
   parts.push_back({kFinisherWrites, {}, {}, FinisherAndBookletFollow});
   parts.push_back({std::span(frelsk::kAccountFields).subspan(1), frelsk::kDeviceTexts, frelsk::kPasswords});
-  if (o.GetDriverType() == kKindFax) {
+  if (kind == kKindFax) {
     parts.push_back({kFaxKits});
     parts.push_back({kFaxAfterMemory, {}, {}, frelsk::WriteFaxMemorySize});
     parts.push_back({{}, {}, {}, frelsk::ClearExtensionLine});
@@ -159,21 +160,21 @@ int CQvDdmFostrel_a::GetStatus(PrintStatus* status) {
 }
 
 int CQvDdmFostrel_a::GetDeviceInfo(DeviceInfo* info) {
-  const StatusSpec& byKind = GetDriverType() == kKindFax ? kFaxDevice : kPrinterDevice;
+  const StatusSpec& byKind = kind_ == kKindFax ? kFaxDevice : kPrinterDevice;
   return DeviceInfoBody(
       *this, info, u"デバイス情報取得", u"CQvDdmFostrel_a::GetDeviceInfo()",
       [this](DeviceInfo* d) {
         CQvDdmDumarelPL_a::GetDeviceInfo(d);
         BYTE* r = reinterpret_cast<BYTE*>(d);
-        if (IsFixedOptionModel(GetDriverID())) ApplyStatusSpec(*this, r, kFixedOptionDevice);
-        if (IsReadOptionModel(GetDriverID())) ApplyStatusSpec(*this, r, kReadOptionDevice);
-        if (GetDriverTypeDetail() == 126) ApplyStatusSpec(*this, r, kOlderPrinterDevice);
+        if (IsFixedOptionModel(modelId_)) ApplyStatusSpec(*this, r, kFixedOptionDevice);
+        if (IsReadOptionModel(modelId_)) ApplyStatusSpec(*this, r, kReadOptionDevice);
+        if (typeDetail_ == 126) ApplyStatusSpec(*this, r, kOlderPrinterDevice);
       },
       byKind);
 }
 
 int CQvDdmFostrel_a::SetDeviceInfo(DeviceInfo* info) {
-  return DeviceUpdate(*this, info, u"CQvDdmFostrel_a::SetDeviceInfo()", {true, false});
+  return DeviceUpdate(*this, kind_, typeDetail_, modelId_, info, u"CQvDdmFostrel_a::SetDeviceInfo()", {true, false});
 }
 
 void CQvDdmFostrel_a::SetAttributeTrueFunc() {
@@ -190,11 +191,11 @@ int CQvDdmFostrelKZT6::GetDeviceInfo(DeviceInfo* info) {
         CQvDdmFostrel_a::GetDeviceInfo(d);
         ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kJbaDevice);
       },
-      GetDriverType() == kKindFax ? StatusSpec{{}} : kCopySourceDevice);
+      kind_ == kKindFax ? StatusSpec{{}} : kCopySourceDevice);
 }
 
 int CQvDdmFostrelKZT6::SetDeviceInfo(DeviceInfo* info) {
-  return DeviceUpdate(*this, info, u"CQvDdmFostrelKZT6::SetDeviceInfo()", {false, false});
+  return DeviceUpdate(*this, kind_, typeDetail_, modelId_, info, u"CQvDdmFostrelKZT6::SetDeviceInfo()", {false, false});
 }
 
 int CQvDdmFostrelKZT6PL::GetStatus(PrintStatus* status) {
@@ -208,5 +209,5 @@ int CQvDdmFostrelKZT6PL::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmFostrelKZT6PL::SetDeviceInfo(DeviceInfo* info) {
-  return DeviceUpdate(*this, info, u"CQvDdmFostrelKZT6PL::SetDeviceInfo()", {false, true});
+  return DeviceUpdate(*this, kind_, typeDetail_, modelId_, info, u"CQvDdmFostrelKZT6PL::SetDeviceInfo()", {false, true});
 }

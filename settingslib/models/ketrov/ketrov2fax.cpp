@@ -80,13 +80,13 @@ int CQvDdmKetrov2FAX::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmKetrov2FAX::GetDeviceInfo()",
                         [this](DeviceInfo* d) {
                           CQvDdmKetrovFAX::GetDeviceInfo(d);
-                          ketrov::fax::ReadCardType(*this, d, ketrov::fax::kKetrov2Groups);
+                          ketrov::fax::ReadCardType(*this, modelId_, d, ketrov::fax::kKetrov2Groups);
                           return 1;
                         },
                         StatusSpec{});
 }
 
 int CQvDdmKetrov2FAX::SetDeviceInfo(DeviceInfo* info) {
-  return ketrov::fax::ApplyKetrovFaxDevice(*this, info, u"CQvDdmKetrov2FAX::SetDeviceInfo()",
+  return ketrov::fax::ApplyKetrovFaxDevice(*this, modelId_, info, u"CQvDdmKetrov2FAX::SetDeviceInfo()",
                                            ketrov::fax::kKetrov2Groups);
 }

@@ -113,8 +113,8 @@ std::span<const ValueMapEntry> FinisherMap(LONG modelId, LONG firstId) {
   return kFinisherC;
 }
 
-void ReadFinisherTray(CDrvQvBase& o, DeviceInfo* info, LONG firstId) {
-  const std::span<const ValueMapEntry> map = FinisherMap(o.GetDriverID(), firstId);
+void ReadFinisherTray(CDrvQvBase& o, LONG modelId, DeviceInfo* info, LONG firstId) {
+  const std::span<const ValueMapEntry> map = FinisherMap(modelId, firstId);
   if (map.empty()) return;
   const RecordField field[] = {{336, kFinisher, 0, map}};
   ReadRecordFields(o, reinterpret_cast<BYTE*>(info), field);
@@ -122,8 +122,8 @@ void ReadFinisherTray(CDrvQvBase& o, DeviceInfo* info, LONG firstId) {
 
 }  // namespace
 
-int SetKetrovDeviceInfo(CDrvQvBase& o, DeviceInfo* info, std::u16string_view detail, LONG firstId) {
-  const std::span<const ValueMapEntry> map = FinisherMap(o.GetDriverID(), firstId);
+int SetKetrovDeviceInfo(CDrvQvBase& o, LONG modelId, DeviceInfo* info, std::u16string_view detail, LONG firstId) {
+  const std::span<const ValueMapEntry> map = FinisherMap(modelId, firstId);
   const DeviceField finisher[] = {{"sFinisherTray", 336, kFinisher, map}};
   const DeviceSpec parts[] = {
       {map.empty() ? std::span<const DeviceField>() : std::span<const DeviceField>(finisher)},
@@ -158,40 +158,40 @@ int CQvDdmKetrov::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmKetrov::GetDeviceInfo()",
                         [this](DeviceInfo* d) {
                           CDrvQvBase::GetDeviceInfo(d);
-                          ReadFinisherTray(*this, d, 1359);
+                          ReadFinisherTray(*this, modelId_, d, 1359);
                           return 1;
                         },
                         kDevice);
 }
 
 int CQvDdmKetrov::SetDeviceInfo(DeviceInfo* info) {
-  return SetKetrovDeviceInfo(*this, info, u"CQvDdmKetrov::SetDeviceInfo()", 1359);
+  return SetKetrovDeviceInfo(*this, modelId_, info, u"CQvDdmKetrov::SetDeviceInfo()", 1359);
 }
 
 int CQvDdmKetrovFO::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmKetrovFO::GetDeviceInfo()",
                         [this](DeviceInfo* d) {
                           CQvDdmKetrov::GetDeviceInfo(d);
-                          ReadFinisherTray(*this, d, 1395);
+                          ReadFinisherTray(*this, modelId_, d, 1395);
                           return 1;
                         },
                         StatusSpec{});
 }
 
 int CQvDdmKetrovFO::SetDeviceInfo(DeviceInfo* info) {
-  return SetKetrovDeviceInfo(*this, info, u"CQvDdmKetrovFO::SetDeviceInfo()", 1395);
+  return SetKetrovDeviceInfo(*this, modelId_, info, u"CQvDdmKetrovFO::SetDeviceInfo()", 1395);
 }
 
 int CQvDdmKetrov2::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmKetrov2::GetDeviceInfo()",
                         [this](DeviceInfo* d) {
                           CQvDdmKetrovFO::GetDeviceInfo(d);
-                          ReadFinisherTray(*this, d, 1460);
+                          ReadFinisherTray(*this, modelId_, d, 1460);
                           return 1;
                         },
                         StatusSpec{});
 }
 
 int CQvDdmKetrov2::SetDeviceInfo(DeviceInfo* info) {
-  return SetKetrovDeviceInfo(*this, info, u"CQvDdmKetrov2::SetDeviceInfo()", 1460);
+  return SetKetrovDeviceInfo(*this, modelId_, info, u"CQvDdmKetrov2::SetDeviceInfo()", 1460);
 }

@@ -41,9 +41,10 @@ inline constexpr LONG kKetrov2TwoWay[] = {1472, 1474, 1476, 1477, 1478, 1479, 14
 inline constexpr CardGroups kKetrov2Groups{kKetrov2ThreeWay, kKetrov2TwoWay};
 
 // Reads the card type into the record by the model's group.
-void ReadCardType(CDrvQvBase& object, DeviceInfo* info, const CardGroups& groups);
+void ReadCardType(CDrvQvBase& object, LONG modelId, DeviceInfo* info, const CardGroups& groups);
 // SetDeviceInfo of the Ketrov fax classes, the card type written by the model's group.
-int ApplyKetrovFaxDevice(CDrvQvBase& object, DeviceInfo* info, std::u16string_view detail, const CardGroups& groups);
+int ApplyKetrovFaxDevice(CDrvQvBase& object, LONG modelId, DeviceInfo* info, std::u16string_view detail,
+                         const CardGroups& groups);
 
 }  // namespace ketrov::fax
 

@@ -42,14 +42,15 @@ constexpr DeviceSpec kTwoWayUpdate[] = {{kCardTwoWayWrite}, kTail[0], kTail[1], 
 
 }  // namespace
 
-void ReadCardType(CDrvQvBase& o, DeviceInfo* info, const CardGroups& groups) {
-  const CardMap map = CardMapOf(groups, o.GetDriverID());
+void ReadCardType(CDrvQvBase& o, LONG modelId, DeviceInfo* info, const CardGroups& groups) {
+  const CardMap map = CardMapOf(groups, modelId);
   if (map == CardMap::None) return;
   ReadRecordFields(o, reinterpret_cast<BYTE*>(info), map == CardMap::ThreeWay ? kCardThreeWay : kCardTwoWay);
 }
 
-int ApplyKetrovFaxDevice(CDrvQvBase& o, DeviceInfo* info, std::u16string_view detail, const CardGroups& groups) {
-  const CardMap map = CardMapOf(groups, o.GetDriverID());
+int ApplyKetrovFaxDevice(CDrvQvBase& o, LONG modelId, DeviceInfo* info, std::u16string_view detail,
+                         const CardGroups& groups) {
+  const CardMap map = CardMapOf(groups, modelId);
   const std::span<const DeviceSpec> parts = map == CardMap::ThreeWay ? std::span<const DeviceSpec>(kThreeWayUpdate)
                                             : map == CardMap::TwoWay ? std::span<const DeviceSpec>(kTwoWayUpdate)
                                                                      : std::span<const DeviceSpec>(kTail);
@@ -74,12 +75,12 @@ int CQvDdmKetrovFAX::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmKetrovFAX::GetDeviceInfo()",
                         [this](DeviceInfo* d) {
                           CQvDdmOrbaldi2FAX::GetDeviceInfo(d);
-                          ReadCardType(*this, d, kReadGroups);
+                          ReadCardType(*this, modelId_, d, kReadGroups);
                           return 1;
                         },
                         kDevice);
 }
 
 int CQvDdmKetrovFAX::SetDeviceInfo(DeviceInfo* info) {
-  return ApplyKetrovFaxDevice(*this, info, u"CQvDdmKetrovFAX::SetDeviceInfo()", kWriteGroups);
+  return ApplyKetrovFaxDevice(*this, modelId_, info, u"CQvDdmKetrovFAX::SetDeviceInfo()", kWriteGroups);
 }

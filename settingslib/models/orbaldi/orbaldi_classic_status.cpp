@@ -60,26 +60,26 @@ int CQvDdmOrbaldi::GetDeviceInfo(DeviceInfo* info) {
       [this](DeviceInfo* d) {
         CDrvQvBase::GetDeviceInfo(d);
         ModelMaps maps;
-        if (!MapsOf(GetDriverID(), &maps)) return;
+        if (!MapsOf(modelId_, &maps)) return;
         const RecordField fields[] = {{336, 807, 0, maps.finisher}, {772, 803, 0, maps.memory}};
         ReadRecordFields(*this, reinterpret_cast<BYTE*>(d), fields);
       },
       kDevice);
   if (!result) return result;
-  ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(info), IsFaxOwner(*this) ? kFaxDevice : kPrinterDevice);
+  ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(info), kind_ == kKindFax ? kFaxDevice : kPrinterDevice);
   return 1;
 }
 
 int CQvDdmOrbaldi::SetDeviceInfo(DeviceInfo* info) {
   ModelMaps maps;
-  const bool paired = MapsOf(GetDriverID(), &maps);
+  const bool paired = MapsOf(modelId_, &maps);
   const DeviceField modelWrites[] = {{"sFinisherTray", 336, 807, maps.finisher},
                                      {"sMemorySelect", 772, 803, maps.memory}};
   std::array<DeviceSpec, 6> parts{};
   size_t n = 0;
   if (paired) parts[n++] = DeviceSpec{modelWrites};
   parts[n++] = kSettingsUpdate;
-  if (IsFaxOwner(*this)) {
+  if (kind_ == kKindFax) {
     parts[n++] = kFaxKitUpdate;
     parts[n++] = kFaxSendUpdate;
     parts[n++] = renvolt::kLineExtensionUpdate;

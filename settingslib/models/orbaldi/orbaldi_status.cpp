@@ -39,7 +39,7 @@ int CQvDdmOrbaldiPL_uKRW::GetStatus(PrintStatus* status) {
 
 int CQvDdmOrbaldiPL_uKRW::GetDeviceInfo(DeviceInfo* info) {
   static constexpr const StatusSpec* kByPair[] = {&kDeviceFour2, &kDeviceThree2, &kDeviceFour3, &kDeviceThree3};
-  const int pair = ModelPair(GetDriverID());
+  const int pair = ModelPair(modelId_);
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmOrbaldiPL_uKRW::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmTembrol::GetDeviceInfo(d); },
                         pair < 0 ? kDeviceOther : *kByPair[pair]);
@@ -49,7 +49,7 @@ int CQvDdmOrbaldiPL_uKRW::SetDeviceInfo(DeviceInfo* info) {
   static constexpr std::span<const DeviceSpec> kByPair[] = {
       kUpdate<kFinisherFour, kMemoryTwo>, kUpdate<kFinisherThree, kMemoryTwo>, kUpdate<kFinisherFour, kMemoryThree>,
       kUpdate<kFinisherThree, kMemoryThree>};
-  const int pair = ModelPair(GetDriverID());
+  const int pair = ModelPair(modelId_);
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmOrbaldiPL_uKRW::SetDeviceInfo()",
                            pair < 0 ? std::span<const DeviceSpec>(kUpdateOther) : kByPair[pair]);
 }

@@ -16,7 +16,7 @@ int CQvDdmOrbaldi2::GetStatus(PrintStatus* status) {
 
 int CQvDdmOrbaldi2::GetDeviceInfo(DeviceInfo* info) {
   const StatusSpec* spec = &kDeviceNone;
-  switch (GroupOf(GetDriverID())) {
+  switch (GroupOf(modelId_)) {
     case ModelGroup::kA:
       spec = &kDevice<kFinisherFourField>;
       break;
@@ -35,7 +35,7 @@ int CQvDdmOrbaldi2::GetDeviceInfo(DeviceInfo* info) {
 
 int CQvDdmOrbaldi2::SetDeviceInfo(DeviceInfo* info) {
   std::span<const DeviceSpec> parts = kUpdateNone;
-  switch (GroupOf(GetDriverID())) {
+  switch (GroupOf(modelId_)) {
     case ModelGroup::kA:
       parts = kUpdate<kFinisherFourWrite>;
       break;

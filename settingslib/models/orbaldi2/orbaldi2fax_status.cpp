@@ -87,7 +87,7 @@ int CQvDdmOrbaldi2FAX::GetStatus(PrintStatus* status) {
 }
 
 int CQvDdmOrbaldi2FAX::GetDeviceInfo(DeviceInfo* info) {
-  const CardMap map = CardMapOf(GetDriverID());
+  const CardMap map = CardMapOf(modelId_);
   const StatusSpec& card = map == CardMap::ThreeWay ? kCardThreeWayRead
                            : map == CardMap::TwoWay ? kCardTwoWayRead
                                                     : kNoCardRead;
@@ -101,7 +101,7 @@ int CQvDdmOrbaldi2FAX::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmOrbaldi2FAX::SetDeviceInfo(DeviceInfo* info) {
-  const CardMap map = CardMapOf(GetDriverID());
+  const CardMap map = CardMapOf(modelId_);
   const std::span<const DeviceSpec> parts = map == CardMap::ThreeWay ? std::span<const DeviceSpec>(kThreeWayUpdate)
                                             : map == CardMap::TwoWay ? std::span<const DeviceSpec>(kTwoWayUpdate)
                                                                      : std::span<const DeviceSpec>(kNoCardUpdate);

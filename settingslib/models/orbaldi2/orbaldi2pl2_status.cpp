@@ -51,7 +51,7 @@ int CQvDdmOrbaldi2_PL2::GetDeviceInfo(DeviceInfo* info) {
 
 int CQvDdmOrbaldi2_PL2::SetDeviceInfo(DeviceInfo* info) {
   std::span<const DeviceSpec> parts = pl2::kUpdateNone;
-  switch (GroupOf(GetDriverID())) {
+  switch (GroupOf(modelId_)) {
     case ModelGroup::kA:
       parts = pl2::kUpdate<kFinisherFourWrite>;
       break;

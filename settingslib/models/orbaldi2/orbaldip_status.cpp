@@ -38,14 +38,14 @@ int CQvDdmOrbaldiP::GetStatus(PrintStatus* status) {
 }
 
 int CQvDdmOrbaldiP::GetDeviceInfo(DeviceInfo* info) {
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   const StatusSpec& spec = model == 4093 ? kDeviceSecond : model == 1301 ? kDeviceFirst : kDeviceOther;
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmOrbaldiP::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmOrbaldiPL_uKRW::GetDeviceInfo(d); }, spec);
 }
 
 int CQvDdmOrbaldiP::SetDeviceInfo(DeviceInfo* info) {
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   const std::span<const DeviceSpec> parts = model == 4093   ? std::span<const DeviceSpec>(kUpdate<kFinisherTwoWrite>)
                                             : model == 1301 ? std::span<const DeviceSpec>(kUpdate<kFinisherInnerTrayWrites>)
                                                             : std::span<const DeviceSpec>(kUpdateOther);
@@ -53,14 +53,14 @@ int CQvDdmOrbaldiP::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmOrbaldiP_Low::GetStatus(PrintStatus* status) {
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmOrbaldiP_Low::GetStatus()",
                     [this](PrintStatus* s) { return CQvDdmOrbaldiP::GetStatus(s); },
                     model == 1347 || model == 4094 ? kLowStatusPlain : kLowStatus);
 }
 
 int CQvDdmOrbaldiP_Low::GetDeviceInfo(DeviceInfo* info) {
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   const StatusSpec& spec = model == 1347   ? kLowDevicePlain
                            : model == 4094 ? kLowDevicePlainSecond
                            : model == 4093 ? kLowDeviceSecond
@@ -71,7 +71,7 @@ int CQvDdmOrbaldiP_Low::GetDeviceInfo(DeviceInfo* info) {
 
 int CQvDdmOrbaldiP_Low::SetDeviceInfo(DeviceInfo* info) {
   std::span<const DeviceSpec> parts = kLowUpdate<>;
-  switch (GetDriverID()) {
+  switch (modelId_) {
     case 1301:
       parts = kLowUpdate<kInnerTrayWrite, kLowSecondWrites>;
       break;

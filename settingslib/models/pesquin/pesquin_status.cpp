@@ -155,7 +155,7 @@ int CQvDdmPesquin::GetStatus(PrintStatus* status) {
 }
 
 int CQvDdmPesquin::GetDeviceInfo(DeviceInfo* info) {
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   const ModelGroup group = GroupOf(model);
   const int result = DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmPesquin::GetDeviceInfo()",
                                     [this](DeviceInfo* d) { return CDrvQvBase::GetDeviceInfo(d); },
@@ -197,7 +197,7 @@ int CQvDdmPesquin::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmPesquin::SetDeviceInfo(DeviceInfo* info) {
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   std::vector<DeviceSpec> parts{{kCommonWrites}};
   if (IsNtFamilyOwner(*this)) parts.push_back({kNtWrites});
   parts.push_back({kAccountWrites, kOwnerTexts});

@@ -44,7 +44,7 @@ inline constexpr DeviceField kFaxFields[] = {
 };
 // The device update: the hard disk and duplex of the models that have them as options, then the options
 // through their tables and the texts, `faxFields` for a fax registration, and the passwords.
-std::vector<DeviceSpec> DeviceUpdateParts(CDrvQvBase& object, std::span<const DeviceField> faxFields);
+std::vector<DeviceSpec> DeviceUpdateParts(LONG kind, LONG modelId, std::span<const DeviceField> faxFields);
 
 // User papers: {least, greatest first edge, least, greatest second edge} in 0.1 mm and in 0.01 inch.
 inline constexpr LONG kFormMm[4] = {984, 4320, 889, 2970};

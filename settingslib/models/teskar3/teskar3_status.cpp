@@ -142,10 +142,10 @@ constexpr DeviceSpec kFaxPasswordsPart{{}, {}, qt5200lk::kDevicePasswords, Write
 
 }  // namespace
 
-std::vector<DeviceSpec> teskar3::DeviceUpdateParts(CDrvQvBase& object, std::span<const DeviceField> faxFields) {
-  const bool fax = object.GetDriverType() == 101;
+std::vector<DeviceSpec> teskar3::DeviceUpdateParts(LONG kind, LONG modelId, std::span<const DeviceField> faxFields) {
+  const bool fax = kind == 101;
   std::vector<DeviceSpec> parts;
-  if (OptionalUnits(object.GetDriverID())) parts.push_back(kOptionalUnitsPart);
+  if (OptionalUnits(modelId)) parts.push_back(kOptionalUnitsPart);
   parts.push_back(kOptionsPart);
   if (fax) parts.push_back({faxFields});
   parts.push_back(fax ? kFaxPasswordsPart : kPasswordsPart);
@@ -164,8 +164,8 @@ int CQvDdmTeskarIII::GetStatus(PrintStatus* status) {
 }
 
 int CQvDdmTeskarIII::GetDeviceInfo(DeviceInfo* info) {
-  const LONG model = GetDriverID();
-  const StatusSpec& spec = GetDriverType() == 101 ? kDeviceFax
+  const LONG model = modelId_;
+  const StatusSpec& spec = kind_ == 101 ? kDeviceFax
                            : BuiltInUnits(model)  ? kDeviceBuiltIn
                            : OptionalUnits(model) ? kDeviceOptional
                                                   : kDevicePrinter;
@@ -175,5 +175,5 @@ int CQvDdmTeskarIII::GetDeviceInfo(DeviceInfo* info) {
 
 int CQvDdmTeskarIII::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmTeskarIII::SetDeviceInfo()",
-                           DeviceUpdateParts(*this, kFaxFields));
+                           DeviceUpdateParts(kind_, modelId_, kFaxFields));
 }

@@ -46,7 +46,7 @@ int CQvDdmTeskar4::GetStatus(PrintStatus* status) {
 
 int CQvDdmTeskar4::GetDeviceInfo(DeviceInfo* info) {
   static constexpr const StatusSpec* kByModel[] = {&kDevice1306, &kDevice1307, &kDevice1308, &kDevice1309};
-  const int model = ModelIndex(GetDriverID());
+  const int model = ModelIndex(modelId_);
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmTeskar4::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmOrbaldiPL_uKRW::GetDeviceInfo(d); },
                         model < 0 ? kDeviceOther : *kByModel[model]);
@@ -54,7 +54,7 @@ int CQvDdmTeskar4::GetDeviceInfo(DeviceInfo* info) {
 
 int CQvDdmTeskar4::SetDeviceInfo(DeviceInfo* info) {
   static constexpr std::span<const DeviceSpec> kByModel[] = {kUpdate1306, kUpdate1307, kUpdate1308, kUpdate1309};
-  const int model = ModelIndex(GetDriverID());
+  const int model = ModelIndex(modelId_);
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmTeskar4::SetDeviceInfo()",
                            model < 0 ? std::span<const DeviceSpec>(kUpdateOther) : kByModel[model]);
 }

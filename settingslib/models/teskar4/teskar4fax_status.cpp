@@ -97,11 +97,11 @@ int CQvDdmTeskar4FAX::GetStatus(PrintStatus* status) {
 int CQvDdmTeskar4FAX::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmTeskar4FAX::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmTembrolFAXVariant1::GetDeviceInfo(d); },
-                        GetDriverID() == kThreeCardModel ? kThreeCardDevice : kTwoCardDevice);
+                        modelId_ == kThreeCardModel ? kThreeCardDevice : kTwoCardDevice);
 }
 
 int CQvDdmTeskar4FAX::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmTeskar4FAX::SetDeviceInfo()",
-                           GetDriverID() == kThreeCardModel ? std::span<const DeviceSpec>(kThreeCardUpdate)
+                           modelId_ == kThreeCardModel ? std::span<const DeviceSpec>(kThreeCardUpdate)
                                                             : std::span<const DeviceSpec>(kTwoCardUpdate));
 }

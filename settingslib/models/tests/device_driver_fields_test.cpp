@@ -18,7 +18,12 @@ TEST_F(DeviceDriverFields, NoDriverQuestionInTheDeviceRecords) {
       "CQvDdmGrivoltPL_a",  "CQvDdmGrivoltPL2_a",  "CQvDdmGrivoltVup_f",  "CQvDdmGrivoltVup2_f",
       "CQvDdmGrivoltIII",   "CQvDdmGrivoltIII_PL", "CQvDdmSorquin",       "CQvDdmTalmeqPL",
       "CQvDdmTalmeq2",      "CQvDdmTalmeqA4",      "CQvDdmDorvel_a",      "CQvDdmDorvelMainte",
-      "CQvDdmDorvelVup"};
+      "CQvDdmDorvelVup",
+      // Classes whose bases ask the same way are covered through them.
+      "CQvDdmOrbaldi",      "CQvDdmOrbaldiPL_uKRW", "CQvDdmOrbaldi2",     "CQvDdmOrbaldi2FAX",
+      "CQvDdmOrbaldi2_PL2", "CQvDdmOrbaldiP_Low",  "CQvDdmTeskar4",       "CQvDdmTeskar4FAX",
+      "CQvDdmTeskarIII_PL", "CQvDdmPesquin",       "CQvDdmFostrelKZT6PL", "CQvDdmDumarelPL_a",
+      "CQvDdmVantoro2",     "CQvDdmZubrinFAX"};
   std::set<std::string> seen;
   for (const RegisteredClass& c : EveryClass()) {
     if (std::find(classes.begin(), classes.end(), c.className) == classes.end() || c.win9x ||

@@ -70,14 +70,14 @@ int CQvDdmUlmarteFAX::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmUlmarteFAX::GetDeviceInfo()",
                         [this](DeviceInfo* d) {
                           CQvDdmKetrovFAX::GetDeviceInfo(d);
-                          ketrov::fax::ReadCardType(*this, d, kCardGroups);
+                          ketrov::fax::ReadCardType(*this, modelId_, d, kCardGroups);
                           return 1;
                         },
                         StatusSpec{});
 }
 
 int CQvDdmUlmarteFAX::SetDeviceInfo(DeviceInfo* info) {
-  return ketrov::fax::ApplyKetrovFaxDevice(*this, info, u"CQvDdmUlmarteFAX::SetDeviceInfo()", kCardGroups);
+  return ketrov::fax::ApplyKetrovFaxDevice(*this, modelId_, info, u"CQvDdmUlmarteFAX::SetDeviceInfo()", kCardGroups);
 }
 
 void CQvDdmUlmarteFAX::CreateIgnoreIDTable() {
