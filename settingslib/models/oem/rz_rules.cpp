@@ -48,11 +48,10 @@ bool RestrictedFeedBase(CMemberLists& owner, CAttrSet& set) {
   return f == 43 || f == 272 || f == 273 || (f == 256 && Is9xFamilyOwner(owner));
 }
 
-bool PostcardBase(CMemberLists& owner, CAttrSet& set) { return BaseOf(owner, set) == 43; }
-
-bool DoublePostcardOrEnvelopeBase(CMemberLists& owner, CAttrSet& set) {
+int PostcardRowSet(CMemberLists& owner, CAttrSet& set) {
   const LONG f = BaseOf(owner, set);
-  return f == 272 || f == 273 || (f == 256 && Is9xFamilyOwner(owner));
+  if (f == 43) return 0;
+  return f == 272 || f == 273 || (f == 256 && Is9xFamilyOwner(owner)) ? 1 : -1;
 }
 
 bool OneSidedBaseA(CMemberLists& owner, CAttrSet& set) { return PostcardLikeBase(owner, set); }

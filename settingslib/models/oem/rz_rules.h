@@ -22,9 +22,9 @@ using common::OwnedBy;
 bool PostcardLikeBase(CMemberLists& owner, CAttrSet& set);
 // The same, or user paper (256) on the Windows 9x family.
 bool RestrictedFeedBase(CMemberLists& owner, CAttrSet& set);
-// The base paper size is the postcard (43) alone; double postcards, "You4" and (9x) user paper.
-bool PostcardBase(CMemberLists& owner, CAttrSet& set);
-bool DoublePostcardOrEnvelopeBase(CMemberLists& owner, CAttrSet& set);
+// The row set of the base paper size, looked up once: 0 the postcard (43) alone, 1 double postcards, "You4" and
+// (9x) user paper, -1 any other size.
+int PostcardRowSet(CMemberLists& owner, CAttrSet& set);
 // Base paper sizes that may not be printed on both sides.
 bool OneSidedBaseA(CMemberLists& owner, CAttrSet& set);
 bool OneSidedBaseB(CMemberLists& owner, CAttrSet& set);
@@ -213,10 +213,9 @@ inline constexpr Arg kMsiOnlyC[] = {
     1, 0, X, X, X, X, X, X, X, X, P,
     0, 1, X, X, X, X, X, X, X, X, P,
 };
-inline constexpr RuleGroup kSourceOutGroupsC[] = {{0, 0, kPostcardTraysC, PostcardBase},
-                                                  {0, 0, kMsiOnlyC, DoublePostcardOrEnvelopeBase}};
+inline constexpr RuleGroup kSourceOutGroupsC[] = {{0, 0, kPostcardTraysC}, {0, 0, kMsiOnlyC}};
 inline constexpr RuleSpec kSourceToOutPaperC{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", "", kTenTrayIn, {}, {}, A, nullptr,
-                                             kSourceOutGroupsC};
+                                             kSourceOutGroupsC, nullptr, FlagCall::BeforeRows, PostcardRowSet};
 inline constexpr Arg kMpOnlyD[] = {
     14, A,
     X,  P,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -212,6 +213,56 @@ TEST_F(OemRZRules, HoppersAndFeedsOfRZ1340N) {
 
 // The form-overlay file: folder and name within their limits, a name without separators, an existing file
 // that is not a folder.
+// A model that counts its printed-size lookups.
+template <class Model>
+class CountingLookups : public Model {
+ public:
+  using Model::Model;
+  LONG GetBasePaperSize(LONG code, LONG output, LONG layout, LONG allotment, const CAttrValue* pairs) override {
+    ++lookups;
+    return Model::GetBasePaperSize(code, output, layout, allotment, pairs);
+  }
+  int lookups = 0;
+};
+
+class OemRZRuleLookups : public OemRZTest {
+ protected:
+  // The most lookups one rule of the model makes in one check, over sizes and both families.
+  template <class Model>
+  int MostLookups();
+};
+template <class Model>
+int OemRZRuleLookups::MostLookups() {
+  int most = 0;
+  for (bool w9x : {false, true}) {
+    if (w9x) {
+      Use9xFamily();
+    } else {
+      UseNtFamily();
+    }
+    CountingLookups<Model> o(0, "P", "D", kKindOem, 301, 4000, 0x01000000, 0);
+    for (LONG size : {9L, 2L, 11L, 43L, 256L, 272L}) {
+      CAttrSet set(true);
+      for (DWORD id = 1; id < 1000; ++id) set.Add(id, std::make_unique<CAttrIntValue>(id == 8 ? size : 0));
+      std::vector<CConstraintRule*> rules = o.rules;
+      rules.insert(rules.end(), o.deviceRules.begin(), o.deviceRules.end());
+      for (CConstraintRule* rule : rules) {
+        o.lookups = 0;
+        rule->Check(&set);
+        most = std::max(most, o.lookups);
+      }
+    }
+  }
+  return most;
+}
+
+// The rules on the printed size look it up once per check.
+TEST_F(OemRZRuleLookups, RulesLookThePrintedSizeUpOnce) {
+  EXPECT_EQ(MostLookups<CQvDvmdRZ1170N>(), 1);
+  EXPECT_EQ(MostLookups<CQvDvmdRZ1170NTMB>(), 1);
+  EXPECT_EQ(MostLookups<CQvDvmdRZ2790N>(), 1);
+}
+
 TEST_F(OemRZRules, FormFile) {
   namespace fs = std::filesystem;
   const std::string base = machine.folder().string();
