@@ -473,8 +473,8 @@ int GetDeviceInfoRtn(const char* printerName, DeviceInfo* info, int layout) {
     std::vector<BYTE> pd = PrinterData(printerName, &size);
     if (!pd.empty()) ReadItems(pd, info);
     Put(info, kJobOwner, OwnerCode(owner, family));
-    // The device-option word: on 1, off 3.
-    if (GetRtnDriverClass() != 2) Put(info, kOptionWord, GetDeviceOptionWordRtn(printerName) ? 1 : 3);
+    // The device-option word: on 1, off 3 (driver class 2 has none: off).
+    Put(info, kOptionWord, GetDeviceOptionWordRtn(printerName) ? 1 : 3);
   }
   return 1;
 }

@@ -103,13 +103,13 @@ constexpr const char* kTwinHolds =
 const NoReach kNoReach[] = {
     // Device record: option words.
     {"device record word", {Engine::kRtn}, "", kChecked, {272, 290, 296, 328}},
-    {"device record word", {Engine::kRtn}, "", kNotTaken, {278, 288, 294, 374, 396, 398}},
+    {"device record word", {Engine::kRtn}, "", kNotTaken, {278, 288, 294, 320, 374, 396, 398}},
     {"device record word", {Engine::kRtn}, "", kTwinHolds, {270, 286, 314}},
     {"device record word", {Engine::kRtn}, "", kNotTaken, {278, 294, 320, 380}, true},
     {"device record word", {Engine::kRtn}, "", kTwinHolds, {270, 286}, true},
     {"device record word", {Engine::kRtnFax}, "", kChecked, {328}},
     {"device record word", {Engine::kRtnFax}, "", kNotTaken,
-     {276, 278, 284, 286, 288, 290, 294, 296, 298, 340, 374, 380, 396, 398}},
+     {276, 278, 284, 286, 288, 290, 294, 296, 298, 320, 340, 374, 380, 396, 398}},
     {"device record word", {Engine::kRtnFax}, "", kTwinHolds, {270, 314}},
     {"device record word", {Engine::kRtnModule}, "", "the module keeps the options in its own store; the record's word is not taken",
      {276, 278, 284, 286, 294, 296, 298, 300, 302, 314, 316, 318, 358, 360, 374, 376, 380, 386, 394, 396, 404, 406}},

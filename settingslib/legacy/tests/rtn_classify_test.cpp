@@ -250,6 +250,27 @@ TEST(RtnClassify, DeviceInformationThroughThePrinterData) {
   EXPECT_EQ(LO_FreeDeviceInfo(block), 1);
 }
 
+// The device-option word reads as on (1) or off (3); driver class 2 has none, so it reads as off.
+TEST(RtnClassify, DeviceInformationReportsTheDeviceOptionWord) {
+  struct Case {
+    const char* mainFile;
+    DWORD word;
+    SHORT field;
+  } cases[] = {{"rtnpg2.dll", 1, 3}, {"rtnpg0.dll", 1, 1}, {"rtnpg0.dll", 0, 3}};
+  for (const Case& c : cases) {
+    rtntest::Machine x(rtntest::Xp());
+    rtntest::Printer p;
+    p.mainFile = c.mainFile;
+    p.version = "1.5.60";
+    x.Add(p);
+    ASSERT_EQ(ClassifyPrinterRtn("RTN", 0), 1);
+    ASSERT_EQ(NT40WritePdField0x374Rtn("RTN", c.word), 1);
+    DeviceInfo info{};
+    ASSERT_EQ(GetDeviceInfoRtn("RTN", &info, 0), 1);
+    EXPECT_EQ(Field(info, 320), c.field) << c.mainFile << " " << c.word;
+  }
+}
+
 // A change the stored printer data cannot hold is refused before anything is written: the option bits and the
 // job-owner kind stay as they were.
 TEST(RtnClassify, ARefusedDeviceInformationChangeWritesNothing) {
