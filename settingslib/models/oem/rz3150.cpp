@@ -22,16 +22,9 @@ constexpr const char* kOwner = "CQvDvmdRZ3150";
 using rz2380::Printed;
 using rz2380::PrintedIn;
 bool Postcard(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {43, 272}); }
-bool A5OrPostcard(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {11, 43}); }
-bool ReturnPostcard(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {272}); }
 bool A4B5OrLetter(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {9, 13, 1}); }
 // The short side of the 9x family's user size (417, 418).
 LONG UserShortSide(CAttrSet& s) { return std::min(GetAttrInt(&s, 418), GetAttrInt(&s, 417)); }
-bool Is9xUser(CMemberLists& o, CAttrSet& s) { return Is9xFamilyOwner(o) && Printed(o, s) == 256; }
-bool NarrowUser(CMemberLists& o, CAttrSet& s) { return Is9xUser(o, s) && UserShortSide(s) <= 1700; }
-bool MiddleUser(CMemberLists& o, CAttrSet& s) {
-  return Is9xUser(o, s) && UserShortSide(s) >= 1701 && UserShortSide(s) <= 1819;
-}
 // Flag 0 the printed size is not a standard size, flag 1 it is.
 void StandardFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
   const bool s = PrintedIn(owner, set, {1, 8, 9, 11, 12, 13});
@@ -182,12 +175,23 @@ inline constexpr Arg kMiddleUserOutputs[] = {
     X, X, X, 1, P,
     X, X, 1, X, A,
 };
-inline constexpr RuleGroup kJogglingBySize[] = {{0, 0, kNoJoggling, A5OrPostcard},
-                                                {0, 0, kReturnPostcardOutputs, ReturnPostcard},
-                                                {0, 0, kNarrowUserOutputs, NarrowUser},
-                                                {0, 0, kMiddleUserOutputs, MiddleUser}};
+// The row set of the printed size, looked up once: A5 and postcard, return postcard, then the 9x family's user
+// size by its short side (up to 1700, 1701 to 1819); none otherwise.
+int JogglingRowSet(CMemberLists& o, CAttrSet& s) {
+  const LONG printed = Printed(o, s);
+  if (printed == 11 || printed == 43) return 0;
+  if (printed == 272) return 1;
+  if (!Is9xFamilyOwner(o) || printed != 256) return -1;
+  const LONG side = UserShortSide(s);
+  return side <= 1700 ? 2 : side <= 1819 ? 3 : -1;
+}
+inline constexpr RuleGroup kJogglingBySize[] = {{0, 0, kNoJoggling},
+                                                {0, 0, kReturnPostcardOutputs},
+                                                {0, 0, kNarrowUserOutputs},
+                                                {0, 0, kMiddleUserOutputs}};
 constexpr RuleSpec CSR_JOGGLINGtoOUTBIN_PAPERSIZE{"CSR_JOGGLINGtoOUTBIN_PAPERSIZE", kOwner, kJogglingOutputIn, {}, {},
-                                                  A, nullptr, kJogglingBySize};
+                                                  A, nullptr, kJogglingBySize, nullptr, FlagCall::BeforeRows,
+                                                  JogglingRowSet};
 inline constexpr Arg kOnProhibited[] = {1, P};
 inline constexpr RuleGroup kNotOnPostcards[] = {{0, 0, kOnProhibited, Postcard}};
 inline constexpr RuleInput kIn402[] = {{402}};

@@ -184,8 +184,9 @@ int OhpFromHopper2000(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int SizeFromA3Unit(CMemberLists& owner, CAttrSet& set, int* result) {
-  bool fits = !PostcardLikeBase(owner, set);
-  if (fits && Is9xFamilyOwner(owner) && BaseOf(owner, set) == 256) {
+  const LONG base = BaseOf(owner, set);
+  bool fits = base != 43 && base != 272 && base != 273;
+  if (fits && Is9xFamilyOwner(owner) && base == 256) {
     const LONG a = GetAttrInt(&set, items::kUserShortEdge), b = GetAttrInt(&set, items::kUserShortEdge + 1);
     const LONG shortEdge = std::min(a, b), longEdge = std::max(a, b);
     fits = shortEdge >= 2100 && shortEdge <= 2970 && longEdge >= 1480 && longEdge <= 4200;

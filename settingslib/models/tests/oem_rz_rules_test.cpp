@@ -261,6 +261,8 @@ TEST_F(OemRZRuleLookups, RulesLookThePrintedSizeUpOnce) {
   EXPECT_EQ(MostLookups<CQvDvmdRZ1170N>(), 1);
   EXPECT_EQ(MostLookups<CQvDvmdRZ1170NTMB>(), 1);
   EXPECT_EQ(MostLookups<CQvDvmdRZ2790N>(), 1);
+  EXPECT_EQ(MostLookups<CQvDvmdRZ2070N>(), 1);
+  EXPECT_EQ(MostLookups<CQvDvmdRZ3150>(), 1);
 }
 
 TEST_F(OemRZRules, FormFile) {
