@@ -235,8 +235,8 @@ inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, vantoro::v2fo::kStaplePunchHolesIn, {}, {},
                                              1, nullptr, vantoro::v2fo::kHoleGroups};
 
-// 28. With Z-folding, the staple positions by the fold's direction and whether the sheet stands upright; the
-// left and right edge positions either way.
+// 28. With Z-folding, the staple positions by the fold's direction and whether the sheet stands upright (asked
+// first, with Z-folding on or off); the left and right edge positions either way.
 inline constexpr Arg kZFoldStapleAnyRows[] = {
     0,    X, A,
     1542, X, A,
@@ -266,13 +266,18 @@ inline constexpr Arg kZFoldStapleLyingRows[] = {
 };
 inline constexpr auto kZFoldStapleUpright = words::Rows(kZFoldStapleAnyRows, kZFoldStapleUprightRows);
 inline constexpr auto kZFoldStapleLying = words::Rows(kZFoldStapleAnyRows, kZFoldStapleLyingRows);
+inline constexpr Arg kZFoldOffRows[] = {X, X, A};
 inline constexpr RuleGroup kZFoldStapleGroups[] = {
-    {0, 0, kZFoldStapleUpright, PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>},
-    {0, 0, kZFoldStapleLying},
-};
-inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE{"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", kOwner,
-                                                            vantoro::kZFoldStapleIn, {}, {}, 0, vantoro::NoZFolding,
-                                                            kZFoldStapleGroups};
+    {0, 0, kZFoldStapleUpright}, {0, 0, kZFoldStapleLying}, {0, 0, kZFoldOffRows}};
+// The sheet's turn is asked first, on every check; without Z-folding (497) every position is allowed.
+inline int ZFoldStapleRows(CMemberLists& owner, CAttrSet& set) {
+  const bool upright = PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set);
+  if (GetAttrInt(&set, 497) != 1) return 2;
+  return upright ? 0 : 1;
+}
+inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE{
+    "CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", kOwner, vantoro::kZFoldStapleIn, {}, {}, 0, nullptr, kZFoldStapleGroups,
+    nullptr, FlagCall::BeforeRows, ZFoldStapleRows};
 
 // 29. The staple on the punched edge or a corner of it.
 inline constexpr RuleInput kPunchStapleIn[] = {{344}, {326}};

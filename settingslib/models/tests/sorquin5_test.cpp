@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "settingslib/models/sorquin/sorquin5.h"
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/sorquin4_items.h"
 
 namespace {
@@ -234,6 +236,49 @@ TEST_F(Sorquin5, PaperMargins) {
   Sorquin5Items();
   ASSERT_NE(Open(), nullptr);
   RunMarginCases({{"JENVKAKU6", {0, 0, 0, 0}, 1}, {"Hagaki", {499, 0, 500, 0}, 1}, {"SRA3", {0, 0, 0, 0}, 0}});
+}
+
+// The class counting its portrait operation's calls.
+class CCountingSorquin5 : public CQvDdmSorquin5 {
+ public:
+  using CQvDdmSorquin5::CQvDdmSorquin5;
+  static inline int portraits = 0;
+  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int a,
+                                  int b) override {
+    ++portraits;
+    return CQvDdmSorquin5::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), flag, a, b);
+  }
+};
+
+// The Z-fold staple rule asks the sheet's turn once on every check whose inputs are there, Z-folding on or off.
+TEST_F(Sorquin5, ZFoldStapleAsksTheTurnFirst) {
+  InstallUnregistered<CCountingSorquin5> model(machine, std::string(catalogue::kFixtel7100Pcl.name), "6.9.0.6",
+                                               kKindPrinter, 1028, 1447);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    std::vector<Item> items;
+    int answer, portraits;
+  } cases[] = {
+      {{{497, 0}, {326, 2313}, {4098, 0}}, 1, 1},
+      {{{497, 1}, {326, 2313}, {4098, 0}}, 0, 1},
+      {{{497, 1}, {326, 771}, {4098, 0}}, 1, 1},
+      {{{497, 1}, {326, 774}, {4098, 1}}, 1, 1},
+      {{{497, 1}, {326, 774}, {4098, 0}}, 0, 1},
+      {{{497, 0}, {4098, 0}}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CAttrSet set(true);
+    std::vector<Item> items = c.items;
+    items.insert(items.end(), {{7, 1}, {295, 1}});
+    const std::string described = FillRuleSet(set, items);
+    CCountingSorquin5::portraits = 0;
+    EXPECT_EQ(rule->Check(&set), c.answer) << described;
+    EXPECT_EQ(CCountingSorquin5::portraits, c.portraits) << described;
+  }
+  Close();
 }
 
 }  // namespace
