@@ -625,7 +625,8 @@ TEST_F(PreviewTest, AutoPrintPrintsWithoutAWindow) {
 
 // A run of the program that shows no window loads no window backend, also with a display named: the GTK
 // module and GTK stay out of the process; a document without pictures or vertical text loads no picture decoder
-// and no shaper either, and a job kept as written no PDF library.
+// and no shaper either, and a job kept as written no PDF library. SQLite is the machine layer's own, in no library
+// of its own.
 TEST_F(PreviewTest, APrintWithoutWindowsLoadsNoWindowLibraries) {
   const std::string doc = writeDoc(kPages, " auto-print=\"true\"");
   const fs::path loaded = dir_ / "loaded.txt";
@@ -653,6 +654,7 @@ TEST_F(PreviewTest, APrintWithoutWindowsLoadsNoWindowLibraries) {
     EXPECT_EQ(all.find("libharfbuzz.so"), std::string::npos);
     EXPECT_EQ(all.find("libwinplat_tidy.so"), std::string::npos);
     EXPECT_EQ(all.find("libqpdf.so"), std::string::npos);
+    EXPECT_EQ(all.find("libsqlite3.so"), std::string::npos);
   }
   EXPECT_EQ(jobs(u"Front").size(), 2u);
 }
