@@ -529,13 +529,14 @@ int SetDeviceInfoRtn(const char* printerName, const DeviceInfo* info, int layout
   std::vector<BYTE> dm;
   if (!Nt() && (W95GetDmLayoutRtn() <= 4 || (kind >= 0 && W95GetDmLayoutRtn() <= 6)))
     dm = Win95ReadDefaultDevModeBufferRtn(printerName, &dmSize);
-  const std::vector<BYTE> pdBefore = pd, dmBefore = dm;
+  const std::vector<BYTE> dmBefore = dm;
   if (!PutStores(pd, dm, flags, kind >= 0 ? kind : -1)) return 0;
   // The items of the printer data; a field beyond the stored data refuses the whole change.
   if (!pd.empty()) WriteItems(pd, info);
   if (!NothingBeyondStored(pd, size) || !NothingBeyondStored(dm, dmSize)) return 0;
-  if (dm != dmBefore && !Win95WriteDefaultDevModeValueRtn(printerName, dm.data(), dmSize)) return 0;
-  if (pd == pdBefore ||
+  // Every store read is written back, changed or not; the answer is that of all the writes.
+  if (!dm.empty() && !Win95WriteDefaultDevModeValueRtn(printerName, dm.data(), dmSize)) return 0;
+  if (pd.empty() ||
       (Nt() ? NT40WritePrinterDataChunksRtn : Win95WritePrinterDataChunksRtn)(printerName, pd.data(),
                                                                                RtnPrinterDataPieces(size)))
     return 1;

@@ -271,6 +271,20 @@ TEST(RtnClassify, DeviceInformationReportsTheDeviceOptionWord) {
   }
 }
 
+// The set writes the printer data back even when no field changes it; the answer is that write's.
+TEST(RtnClassify, DeviceInformationSetWritesThePrinterDataBack) {
+  rtntest::Machine x(rtntest::Xp());
+  rtntest::Printer p;
+  x.Add(p);
+  ASSERT_EQ(ClassifyPrinterRtn("RTN", 0), 1);
+  const DeviceInfo keep{};
+  for (DWORD failAt : {0u, 1u}) {
+    SetRtnPieceWriteFailureForTest(failAt);
+    EXPECT_EQ(SetDeviceInfoRtn("RTN", &keep, 0), failAt ? 0 : 1) << failAt;
+    SetRtnPieceWriteFailureForTest(0);
+  }
+}
+
 // A change the stored printer data cannot hold is refused before anything is written: the option bits and the
 // job-owner kind stay as they were.
 TEST(RtnClassify, ARefusedDeviceInformationChangeWritesNothing) {
