@@ -74,6 +74,23 @@ bool ZFoldingWithUnalignedPages(CMemberLists& owner, CAttrSet& set);
 void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 
 inline constexpr auto kPortraitFlag = PortraitTest<&CQvDdmKetrov::LO_CSR_IS_PAPER_IN_PORTRAIT, 0>;
+// The Z-fold direction rules ask for the sheet's orientation (`Portrait`) before they look at the Z-fold switch:
+// group 0 (every value allowed) without Z-folding, else 1 for a portrait sheet and 2 for a landscape one.
+template <GroupTest Portrait>
+int ZFoldSheetStage(CMemberLists& owner, CAttrSet& set) {
+  const bool portrait = Portrait(owner, set);
+  if (GetAttrInt(&set, kZFolding) != 1) return 0;
+  return portrait ? 1 : 2;
+}
+// The same for a rule whose rows do not depend on the orientation: group 0 without Z-folding, else 1.
+template <GroupTest Portrait>
+int ZFoldAskedStage(CMemberLists& owner, CAttrSet& set) {
+  Portrait(owner, set);
+  return GetAttrInt(&set, kZFolding) == 1 ? 1 : 0;
+}
+inline constexpr Arg kZFoldOffRows[] = {
+    X, X, A,
+};
 // The positions' flags by mask bit: A, B, and the four-point bit.
 inline constexpr int kBitA = 0, kBitB = 1, kBitQ = 8;
 
@@ -967,10 +984,12 @@ inline constexpr Arg kZMarginLandscapeRows[] = {
     4, 0, A,
     5, 1, A,
 };
-inline constexpr RuleGroup kZMarginGroups[] = {{0, 0, kZMarginPortraitRows, kPortraitFlag}};
+inline constexpr RuleGroup kZMarginGroups[] = {
+    {0, 0, kZFoldOffRows}, {0, 0, kZMarginPortraitRows}, {0, 0, kZMarginLandscapeRows}};
 inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE{"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", kOwner,
-                                                                kZMarginIn, {}, kZMarginLandscapeRows, P,
-                                                                ZFoldingOff, kZMarginGroups};
+                                                                kZMarginIn, {}, {}, P, nullptr, kZMarginGroups,
+                                                                nullptr, FlagCall::BeforeRows,
+                                                                ZFoldSheetStage<kPortraitFlag>};
 inline constexpr RuleInput kZPunchIn[] = {{kPunchPosition}, {kZFoldingDirection}};
 inline constexpr Arg kZPunchRows[] = {
     0,    X, A,
@@ -980,8 +999,10 @@ inline constexpr Arg kZPunchRows[] = {
     514,  0, A,
     257,  1, A,
 };
+inline constexpr RuleGroup kZPunchGroups[] = {{0, 0, kZFoldOffRows}, {0, 0, kZPunchRows}};
 inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoPUNCH{"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", kOwner, kZPunchIn, {},
-                                                           kZPunchRows, P, ZFoldingOff};
+                                                           {}, P, nullptr, kZPunchGroups, nullptr,
+                                                           FlagCall::BeforeRows, ZFoldAskedStage<kPortraitFlag>};
 inline constexpr RuleInput kZStapleIn[] = {{kStaplePosition}, {kZFoldingDirection}};
 inline constexpr Arg kZStapleAnyRows[] = {
     0,    X, A,
@@ -1010,10 +1031,11 @@ inline constexpr Arg kZStapleLandscape[] = {
 };
 inline constexpr auto kZStaplePortraitRows = words::Rows(kZStapleAnyRows, kZStaplePortrait);
 inline constexpr auto kZStapleLandscapeRows = words::Rows(kZStapleAnyRows, kZStapleLandscape);
-inline constexpr RuleGroup kZStapleGroups[] = {{0, 0, kZStaplePortraitRows, kPortraitFlag}};
+inline constexpr RuleGroup kZStapleGroups[] = {
+    {0, 0, kZFoldOffRows}, {0, 0, kZStaplePortraitRows}, {0, 0, kZStapleLandscapeRows}};
 inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE{"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", kOwner, kZStapleIn,
-                                                            {}, kZStapleLandscapeRows, P, ZFoldingOff,
-                                                            kZStapleGroups};
+                                                            {}, {}, P, nullptr, kZStapleGroups, nullptr,
+                                                            FlagCall::BeforeRows, ZFoldSheetStage<kPortraitFlag>};
 
 // 125. Binding-margin sides by duplex side and the sheet's orientation.
 inline constexpr RuleInput kDuplexMarginIn[] = {{kBindingSide}, {kDuplex}};

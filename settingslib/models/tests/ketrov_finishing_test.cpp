@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/tests/ketrov_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -342,6 +344,67 @@ TEST_F(KetrovFinishing, ApplicationTwoNeedsNoUserName) {
   qvPAPI_SetApplication(2);
   RunRules({{"Copies:1", {{334, 1}}, "", {{1033, ""}}}});
   qvPAPI_SetApplication(0);
+}
+
+}  // namespace
+
+namespace {
+
+// The class with its sheet-orientation operation counted.
+class CCountedKetrov : public CQvDdmKetrov {
+ public:
+  using CQvDdmKetrov::CQvDdmKetrov;
+  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* portrait, int a,
+                                  int b) override {
+    ++sheets;
+    return CQvDdmKetrov::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), portrait, a, b);
+  }
+  int sheets = 0;
+};
+
+class KetrovSheet : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CCountedKetrov>>(
+        machine, std::string(catalogue::kFixtel7100Pcl.name), "6.8.0.15", kKindPrinter, 1019, 1359);
+    startItems = KetrovItems;
+    StartItems();
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+
+ private:
+  std::unique_ptr<InstallUnregistered<CCountedKetrov>> model_;
+};
+
+// The three Z-fold direction rules ask for the sheet's orientation once their inputs are there, before they
+// look at the Z-fold switch.
+TEST_F(KetrovSheet, ZFoldRulesAskTheOrientationFirst) {
+  struct Case {
+    const char* rule;
+    std::vector<Item> items;
+    int answer;
+  };
+  const Case cases[] = {
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", {{326, 515}, {4098, 1}, {497, 0}}, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", {{326, 515}, {4098, 1}, {497, 1}}, 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{267, 4}, {4098, 0}, {497, 0}}, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{267, 8}, {4098, 0}, {497, 1}}, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", {{344, 257}, {4098, 0}, {497, 0}}, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", {{344, 257}, {4098, 0}, {497, 1}}, 0},
+  };
+  ASSERT_NE(Open(), nullptr);
+  CCountedKetrov* o = ObjectAs<CCountedKetrov>();
+  ASSERT_NE(o, nullptr);
+  for (const Case& c : cases) {
+    std::vector<Item> items = c.items;
+    items.insert(items.end(), {{7, 1}, {295, 1}});
+    o->sheets = 0;
+    RunRuleAnswers(*o, {{c.rule, items, c.answer}});
+    EXPECT_EQ(o->sheets, 1) << c.rule << " " << c.items[0].value << " " << c.items[2].value;
+  }
 }
 
 }  // namespace
