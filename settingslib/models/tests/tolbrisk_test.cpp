@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/spool/winspool.h"
@@ -116,6 +117,42 @@ TEST_F(Tolbrisk, WordsWithoutASet) {
 
 // Output bins by output size: the booklet tray, the side tray, and with finisher 3 12X18, the custom size and
 // the user papers within the range.
+// A Tolbrisk that counts the calls of its portrait operation.
+class CountingTolbrisk : public CQvDdmTolbrisk {
+ public:
+  using CQvDdmTolbrisk::CQvDdmTolbrisk;
+  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* portrait, int a,
+                                  int b) override {
+    ++portraits;
+    return CQvDdmTolbrisk::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), portrait, a, b);
+  }
+  int portraits = 0;
+};
+
+// The staple against three holes asks the sheet's turn on every check, before it looks at the holes; the
+// answer is as before: a staple across the punched edge is refused only with three holes.
+TEST_F(Tolbrisk, StapleAgainstThreeHolesAsksThePortraitFirst) {
+  CountingTolbrisk o(0, "P", catalogue::TolbriskDriverName(0).c_str(), kKindPrinter, 157,
+                     catalogue::TolbriskModelId(0), 0x02060004, 46);
+  CConstraintRule* rule = nullptr;
+  for (CConstraintRule* r : o.rules) rule = r->name() == "CSR_STAPLEto3PUNCH" ? r : rule;
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    LONG holes, orientation, output, punch, staple;
+    int answer;
+  } cases[] = {{0, 1, 258, 1, 8, 1}, {2, 1, 258, 1, 8, 0}, {2, 2, 258, 1, 8, 1}, {2, 2, 257, 1, 8, 0},
+               {0, 2, 257, 1, 8, 1}};
+  for (const auto& c : cases) {
+    CAttrSet set(true);
+    for (auto [id, v] : {std::pair<DWORD, LONG>{445, c.holes}, {7, c.orientation}, {295, 1}, {262, c.output},
+                         {341, c.punch}, {320, c.staple}})
+      set.Add(id, std::make_unique<CAttrIntValue>(v));
+    o.portraits = 0;
+    EXPECT_EQ(rule->Check(&set), c.answer) << c.holes << " " << c.orientation << " " << c.output;
+    EXPECT_EQ(o.portraits, 1) << c.holes;
+  }
+}
+
 TEST_F(Tolbrisk, OutputBinsBySize) {
   AddUserForm(1, 1900, 3000);
   AddUserForm(2, 2100, 2970);

@@ -92,10 +92,12 @@ int WithoutSaddleStitch(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-int WithoutThreeHoles(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 445) == 2) return 0;
-  *result = A;
-  return 1;
+void StaplePunchFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  if (flags.size() < 2) return;
+  const bool portrait = FactAnswer<&CQvDdmTolbrisk::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set) != 0;
+  const bool holes = GetAttrInt(&set, 445) == 2;
+  flags[0] = !(holes && portrait);
+  flags[1] = !(holes && !portrait);
 }
 
 int DEVAC_TrayModuleSelect2::Convert(LONG, const char*, CAttrSet* set) {
