@@ -150,9 +150,10 @@ constexpr Arg kFourPointZRows[] = {
 constexpr auto kZAny = words::Rows(kZStapleAnyRows, kFourPointZRows);
 constexpr auto kZPortrait = words::Rows(kZAny, kZStaplePortrait);
 constexpr auto kZLandscape = words::Rows(kZAny, kZStapleLandscape);
-constexpr RuleGroup kZGroups[] = {{0, 0, kZPortrait, kPortraitFlag}};
+constexpr RuleGroup kZGroups[] = {{0, 0, kZFoldOffRows}, {0, 0, kZPortrait}, {0, 0, kZLandscape}};
 constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE{"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", kOwnerFO, kZStapleIn, {},
-                                                     kZLandscape, P, ZFoldingOff, kZGroups};
+                                                     {}, P, nullptr, kZGroups, nullptr, FlagCall::BeforeRows,
+                                                     ZFoldSheetStage<kPortraitFlag>};
 
 // Each punch edge allows one four-point code.
 constexpr Arg kFourPointPunchRows[] = {

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/catalogue/vantoro_drivers.h"
 #include "settingslib/models/tests/ketrov_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tolvar/tolvar.h"
+#include "settingslib/models/vantoro/vantoro2fo.h"
 
 extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);
 
@@ -405,6 +408,52 @@ TEST_F(KetrovSheet, ZFoldRulesAskTheOrientationFirst) {
     RunRuleAnswers(*o, {{c.rule, items, c.answer}});
     EXPECT_EQ(o->sheets, 1) << c.rule << " " << c.items[0].value << " " << c.items[2].value;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A later class of the line with its sheet-orientation operation counted.
+template <class Base>
+class CCountedSheet : public Base {
+ public:
+  using Base::Base;
+  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* portrait, int a,
+                                  int b) override {
+    ++sheets;
+    return Base::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), portrait, a, b);
+  }
+  int sheets = 0;
+};
+
+class LaterZFoldSheet : public ModelTest {
+ protected:
+  // The Z-fold staple rule of the class asks for the orientation once, with Z-folding off and on.
+  template <class Base>
+  void Check(const char* version, LONG typeDetail, LONG modelId) {
+    SCOPED_TRACE(typeDetail);
+    InstallUnregistered<CCountedSheet<Base>> model(machine, std::string(catalogue::kFixtel7100Pcl.name), version,
+                                                   kKindPrinter, typeDetail, modelId);
+    startItems = KetrovItems;
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    CCountedSheet<Base>* o = ObjectAs<CCountedSheet<Base>>();
+    ASSERT_NE(o, nullptr);
+    for (const auto& [zFolding, answer] : {std::pair{0, 1}, std::pair{1, 0}}) {
+      o->sheets = 0;
+      RunRuleAnswers(*o, {{"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE",
+                           {{326, 515}, {4098, 1}, {497, zFolding}, {7, 1}, {295, 1}}, answer}});
+      EXPECT_EQ(o->sheets, 1) << zFolding;
+    }
+    Close();
+  }
+};
+
+TEST_F(LaterZFoldSheet, ZFoldStapleRulesAskTheOrientationFirst) {
+  Check<CQvDdmKetrovFO>("6.9.0.12", 1021, 1395);
+  Check<CQvDdmTolvar>("6.10.0.9", 1035, 1507);
+  Check<CQvDdmVantoro2FO>("6.9.0.12", 1022, catalogue::kVantoro2FOFirstModelId);
 }
 
 }  // namespace

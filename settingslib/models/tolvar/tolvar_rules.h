@@ -187,10 +187,12 @@ inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, ketro
                                              nullptr, kStaplePunchHolesGroups};
 
 // 26. With Z-folding on, the staple positions each fold direction permits, by the page's place on the sheet.
-inline constexpr RuleGroup kZStapleGroups[] = {{0, 0, ketrov::kZStaplePortraitRows, kPortrait}};
+inline constexpr RuleGroup kZStapleGroups[] = {
+    {0, 0, ketrov::kZFoldOffRows}, {0, 0, ketrov::kZStaplePortraitRows}, {0, 0, ketrov::kZStapleLandscapeRows}};
 inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE{"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", kOwner,
-                                                            ketrov::kZStapleIn, {}, ketrov::kZStapleLandscapeRows, P,
-                                                            ketrov::ZFoldingOff, kZStapleGroups};
+                                                            ketrov::kZStapleIn, {}, {}, P, nullptr, kZStapleGroups,
+                                                            nullptr, FlagCall::BeforeRows,
+                                                            ketrov::ZFoldSheetStage<kPortrait>};
 
 // 27. Staple positions beside the punched edge.
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION =

@@ -89,10 +89,10 @@ inline constexpr auto kZAnyRows = words::Rows(ketrov::kZStapleAnyRows, kFourPoin
 inline constexpr auto kZPortraitRows = words::Rows(kZAnyRows, ketrov::kZStaplePortrait);
 inline constexpr auto kZLandscapeRows = words::Rows(kZAnyRows, ketrov::kZStapleLandscape);
 inline constexpr RuleGroup kZGroups[] = {
-    {0, 0, kZPortraitRows, PortraitTest<&CQvDdmKetrov::LO_CSR_IS_PAPER_IN_PORTRAIT>}};
-inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE{"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", kOwnerFO,
-                                                            ketrov::kZStapleIn, {}, kZLandscapeRows, P,
-                                                            ketrov::ZFoldingOff, kZGroups};
+    {0, 0, ketrov::kZFoldOffRows}, {0, 0, kZPortraitRows}, {0, 0, kZLandscapeRows}};
+inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE{
+    "CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", kOwnerFO, ketrov::kZStapleIn, {}, {}, P, nullptr, kZGroups, nullptr,
+    FlagCall::BeforeRows, ketrov::ZFoldSheetStage<PortraitTest<&CQvDdmKetrov::LO_CSR_IS_PAPER_IN_PORTRAIT>>};
 inline constexpr Arg kFourPointPunchRows[] = {
     771,  2313, P,
     771,  3084, P,
