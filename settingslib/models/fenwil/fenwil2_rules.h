@@ -433,12 +433,21 @@ inline constexpr RuleSpec CSR_BOOKLET_FINISHINGtoPAPERTYPE{"CSR_BOOKLET_FINISHIN
 // mixed sizes.
 int NotZMixFolded(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr Arg kDirectionCols[] = {0, 1};
+// Rules 31 and 32 with Z-folding: group 0 (no position, allowed) before anything is asked, else the sheet's
+// orientation: 1 for a portrait sheet, 2 for a landscape one.
+template <DWORD kPosition>
+int ZFoldPositionStage(CMemberLists& owner, CAttrSet& set) {
+  if (GetAttrInt(&set, kPosition) == 0) return 0;
+  return kPortraitSheet(owner, set) ? 1 : 2;
+}
+inline constexpr Arg kNoPositionRows[] = {
+    0, A, A,
+};
 
 // 31. Stapling with Z-folding by the fold direction on the sheet; mixed-size stapling and saddle stitching
 // never.
 inline constexpr RuleInput kZDirectionStapleIn[] = {{320}, {4098}};
 inline constexpr Arg kZDirectionStaplePortraitRows[] = {
-    0, A, A,
     1, P, P,
     2, P, A,
     3, P, A,
@@ -449,7 +458,6 @@ inline constexpr Arg kZDirectionStaplePortraitRows[] = {
     8, A, P,
 };
 inline constexpr Arg kZDirectionStapleLandscapeRows[] = {
-    0, A, A,
     1, A, P,
     2, A, P,
     3, P, P,
@@ -459,33 +467,33 @@ inline constexpr Arg kZDirectionStapleLandscapeRows[] = {
     7, P, P,
     8, P, A,
 };
-inline constexpr RuleGroup kZDirectionStapleGroups[] = {{0, 0, kZDirectionStaplePortraitRows, kPortraitSheet},
-                                                        {0, 0, kZDirectionStapleLandscapeRows}};
+inline constexpr RuleGroup kZDirectionStapleGroups[] = {
+    {0, 0, kNoPositionRows}, {0, 0, kZDirectionStaplePortraitRows}, {0, 0, kZDirectionStapleLandscapeRows}};
 inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE{"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", kOwner,
                                                             kZDirectionStapleIn, kDirectionCols, {}, P,
-                                                            fenwil::NotZFolded, kZDirectionStapleGroups};
+                                                            fenwil::NotZFolded, kZDirectionStapleGroups, nullptr,
+                                                            FlagCall::BeforeRows, ZFoldPositionStage<320>};
 
 // 32. Punching with Z-folding by the fold direction on the sheet; mixed-size punching never.
 inline constexpr RuleInput kZDirectionPunchIn[] = {{341}, {4098}};
 inline constexpr Arg kZDirectionPunchPortraitRows[] = {
-    0, A, A,
     1, P, P,
     2, P, A,
     3, P, P,
     4, A, P,
 };
 inline constexpr Arg kZDirectionPunchLandscapeRows[] = {
-    0, A, A,
     1, A, P,
     2, P, P,
     3, P, A,
     4, P, P,
 };
-inline constexpr RuleGroup kZDirectionPunchGroups[] = {{0, 0, kZDirectionPunchPortraitRows, kPortraitSheet},
-                                                       {0, 0, kZDirectionPunchLandscapeRows}};
+inline constexpr RuleGroup kZDirectionPunchGroups[] = {
+    {0, 0, kNoPositionRows}, {0, 0, kZDirectionPunchPortraitRows}, {0, 0, kZDirectionPunchLandscapeRows}};
 inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoPUNCH{"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", kOwner,
                                                            kZDirectionPunchIn, kDirectionCols, {}, P,
-                                                           fenwil::NotZFolded, kZDirectionPunchGroups};
+                                                           fenwil::NotZFolded, kZDirectionPunchGroups, nullptr,
+                                                           FlagCall::BeforeRows, ZFoldPositionStage<341>};
 
 // 34. (and 33.) Z-folding for mixed sizes by paper size, fold direction and orientation.
 inline constexpr Arg kMixZFoldRows[] = {

@@ -1,11 +1,14 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/fenwil_drivers.h"
 #include "settingslib/models/fenwil/fenwil2.h"
 #include "settingslib/models/tests/fenwil_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -308,6 +311,64 @@ TEST_F(Fenwil2Test, MarginsByPaperName) {
       {"User0", 0, 0, 0, 0, 0},    {"User21", 0, 0, 0, 0, 0},   {"User7", 0, 0, 0, 0, 0},
       {"A6", 0, 0, 0, 0, 0},
   });
+}
+
+}  // namespace
+
+namespace {
+
+// The class with its sheet-orientation operation counted.
+class CCountedFenwil2 : public CQvDdmFenwil2 {
+ public:
+  using CQvDdmFenwil2::CQvDdmFenwil2;
+  int LO_CSR_NUPtoORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int a,
+                              int b) override {
+    ++sheets;
+    return CQvDdmFenwil2::LO_CSR_NUPtoORIENTATION(set, std::move(scratch), flag, a, b);
+  }
+  int sheets = 0;
+};
+
+class Fenwil2Sheet : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CCountedFenwil2>>(
+        machine, std::string(catalogue::kFixtel7100Pcl.name), "2.7.0.5", kKindPrinter, 176, 1255);
+    startItems = Fenwil2Items;
+    StartItems();
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+
+ private:
+  std::unique_ptr<InstallUnregistered<CCountedFenwil2>> model_;
+};
+
+// With Z-folding the staple and punch rules allow no position first and ask for the sheet's orientation only
+// for a position.
+TEST_F(Fenwil2Sheet, ZFoldRulesAskTheOrientationAfterTheirFirstRow) {
+  struct Case {
+    const char* rule;
+    DWORD position;
+    LONG value;
+    int answer, sheets;
+  };
+  const Case cases[] = {
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", 320, 0, 1, 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", 320, 6, 1, 1},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", 341, 0, 1, 0},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", 341, 4, 1, 1},
+  };
+  ASSERT_NE(Open(), nullptr);
+  CCountedFenwil2* o = ObjectAs<CCountedFenwil2>();
+  ASSERT_NE(o, nullptr);
+  for (const Case& c : cases) {
+    o->sheets = 0;
+    RunRuleAnswers(*o, {{c.rule, {{c.position, c.value}, {4098, 0}, {4097, 1}, {7, 1}, {295, 1}}, c.answer}});
+    EXPECT_EQ(o->sheets, c.sheets) << c.rule << " " << c.value;
+  }
 }
 
 }  // namespace
