@@ -49,14 +49,25 @@ bool StapleOnFromAuto(CMemberLists& o, CAttrSet& s) { return StapleOn(o, s) && F
 bool Sheet(CMemberLists& o, CAttrSet& s) {
   return FactAnswer<&CQvDvmdRZ2460WRSL::LO_CSR_NUPtoORIENTATION, 0>(o, s) != 0;
 }
-// The finishing rules' row set: the printed size looked up once and the paper size (8) read, the sheet flag
-// asked at most once: small sizes 0; A3 and B4 on the sheet 1, else 2; B5 on the sheet 2, else 1; other sizes none.
+// The finishing rules' row set: the printed size looked up once, the paper size (8) read, then the sheet flag
+// asked on every check: small sizes 0; A3 and B4 on the sheet 1, else 2; B5 on the sheet 2, else 1; other
+// sizes none.
 int FinishingRowSet(CMemberLists& o, CAttrSet& s) {
   const LONG printed = Printed(o, s), paper = GetAttrInt(&s, 8);
+  const bool sheet = Sheet(o, s);
   const auto either = [&](std::initializer_list<LONG> sizes) { return OneOf(printed, sizes) || OneOf(paper, sizes); };
   if (either({11, 43, 272, 273})) return 0;
-  if (either({8, 12})) return Sheet(o, s) ? 1 : 2;
-  if (either({13})) return Sheet(o, s) ? 2 : 1;
+  if (either({8, 12})) return sheet ? 1 : 2;
+  if (either({13})) return sheet ? 2 : 1;
+  return -1;
+}
+// The duplex finishing rules' row set: the duplex mode (16) read, then the sheet flag asked on every check:
+// short edge on the sheet 0, long edge off it 0, the other two 1; other modes none.
+int DuplexRowSet(CMemberLists& o, CAttrSet& s) {
+  const LONG duplex = GetAttrInt(&s, 16);
+  const bool sheet = Sheet(o, s);
+  if (duplex == 3) return sheet ? 0 : 1;
+  if (duplex == 2) return sheet ? 1 : 0;
   return -1;
 }
 // The MSI paper types: postcards, then the envelope; the printed size looked up once.
@@ -72,10 +83,6 @@ int SourceRowSet(CMemberLists& o, CAttrSet& s) {
   if (OneOf(printed, {8, 11, 12})) return a4Hopper ? 0 : 1;
   return OneOf(printed, {43, 272, 273}) ? 2 : -1;
 }
-bool ShortEdge(CMemberLists&, CAttrSet& s) { return GetAttrInt(&s, 16) == 3; }
-bool LongEdge(CMemberLists&, CAttrSet& s) { return GetAttrInt(&s, 16) == 2; }
-bool ShortEdgeSheet(CMemberLists& o, CAttrSet& s) { return ShortEdge(o, s) && Sheet(o, s); }
-bool LongEdgeSheet(CMemberLists& o, CAttrSet& s) { return LongEdge(o, s) && Sheet(o, s); }
 
 // ---- device rules
 
@@ -348,12 +355,10 @@ inline constexpr Arg kDuplexBlockU[] = {
     2, 7, 2, P,
     2, 6, 3, P,
 };
-inline constexpr RuleGroup kStapleByDuplex[] = {{0, 0, kDuplexBlockL, ShortEdgeSheet},
-                                                {0, 0, kDuplexBlockU, LongEdgeSheet},
-                                                {0, 0, kDuplexBlockU, ShortEdge},
-                                                {0, 0, kDuplexBlockL, LongEdge}};
+// Chosen by DuplexRowSet.
+inline constexpr RuleGroup kStapleByDuplex[] = {{0, 0, kDuplexBlockL}, {0, 0, kDuplexBlockU}};
 constexpr RuleSpec CSR_DUPLEXtoSTAPLE{"CSR_DUPLEXtoSTAPLE", kOwner, kStapleDuplexIn, {}, {}, A, nullptr,
-                                      kStapleByDuplex};
+                                      kStapleByDuplex, nullptr, FlagCall::BeforeRows, DuplexRowSet};
 inline constexpr RuleInput kPunchDuplexIn[] = {{612}, {614}};
 inline constexpr Arg kPunchShortEdgeSheet[] = {
     1, 1, P,
@@ -363,9 +368,15 @@ inline constexpr Arg kPunchShortEdge[] = {
     1, 2, P,
     1, 3, P,
 };
-inline constexpr RuleGroup kPunchByDuplex[] = {{0, 0, kPunchShortEdgeSheet, ShortEdgeSheet},
-                                               {0, 0, kPunchShortEdge, ShortEdge}};
-constexpr RuleSpec CSR_DUPLEXtoPUNCH{"CSR_DUPLEXtoPUNCH", kOwner, kPunchDuplexIn, {}, {}, A, nullptr, kPunchByDuplex};
+// Short-edge duplex only: on the sheet 0, off it 1; the long edge sets no limit.
+int DuplexPunchRowSet(CMemberLists& o, CAttrSet& s) {
+  const LONG duplex = GetAttrInt(&s, 16);
+  const bool sheet = Sheet(o, s);
+  return duplex == 3 ? (sheet ? 0 : 1) : -1;
+}
+inline constexpr RuleGroup kPunchByDuplex[] = {{0, 0, kPunchShortEdgeSheet}, {0, 0, kPunchShortEdge}};
+constexpr RuleSpec CSR_DUPLEXtoPUNCH{"CSR_DUPLEXtoPUNCH", kOwner, kPunchDuplexIn, {}, {}, A, nullptr, kPunchByDuplex,
+                                     nullptr, FlagCall::BeforeRows, DuplexPunchRowSet};
 
 using rz1630::AC_RZPrintFacePosLeft;
 using rz1630::AC_RZPrintFacePosUpper;

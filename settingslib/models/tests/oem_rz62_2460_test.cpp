@@ -376,7 +376,8 @@ class CountingRZ2460 : public CQvDvmdRZ2460WRSL {
   int lookups = 0, sheets = 0;
 };
 
-// No rule looks the printed size up, or asks the sheet orientation, more than once per check.
+// No rule looks the printed size up, or asks the sheet orientation, more than once per check; the finishing
+// rules ask the orientation once on every check.
 TEST_F(OemRZ2460WRSL, RulesLookThePrintedSizeUpAtMostOnce) {
   for (Family f : {Family::Nt, Family::W9x}) {
     Use(f);
@@ -391,7 +392,14 @@ TEST_F(OemRZ2460WRSL, RulesLookThePrintedSizeUpAtMostOnce) {
         o.lookups = o.sheets = 0;
         rule->Check(&set);
         EXPECT_LE(o.lookups, 1);
-        EXPECT_LE(o.sheets, 1);
+        // The four finishing-position rules ask the sheet orientation on every check.
+        const bool finishing = rule->name() == "CSR_PAPERSIZEtoSTAPLE" || rule->name() == "CSR_PAPERSIZEtoPUNCH" ||
+                               rule->name() == "CSR_DUPLEXtoSTAPLE" || rule->name() == "CSR_DUPLEXtoPUNCH";
+        if (finishing) {
+          EXPECT_EQ(o.sheets, 1);
+        } else {
+          EXPECT_LE(o.sheets, 1);
+        }
       }
     }
   }
