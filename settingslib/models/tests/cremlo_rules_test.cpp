@@ -1,11 +1,15 @@
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
 #include "settingslib/catalogue/cremlo_drivers.h"
+#include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/cremlo/cremlo.h"
 #include "settingslib/models/tests/cremlo_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -251,6 +255,51 @@ TEST_F(CremloRules, DuplexFactByCount) {
     for (int k = 0; k < 20; ++k)
       if (flags[k]) got.push_back(k + 1);
     EXPECT_EQ(got, c.set) << c.count;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The class with its tray user-paper operation counted.
+class CCountedCremlo : public CQvDdmCremlo {
+ public:
+  using CQvDdmCremlo::CQvDdmCremlo;
+  int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                   int* flags, int a, int b) override {
+    ++trays;
+    return CQvDdmCremlo::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), flags, a, b);
+  }
+  int trays = 0;
+};
+
+class CremloTrayCalls : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CCountedCremlo>>(
+        machine, std::string(catalogue::kFixtel7100Pcl.name), "2.6.1.7", kKindPrinter, 144, 1145);
+    startItems = CremloItems;
+    StartItems();
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+
+ private:
+  std::unique_ptr<InstallUnregistered<CCountedCremlo>> model_;
+};
+
+// The OHP insert-sheet tray rule asks for the user papers' tray flags before it looks at the OHP switch.
+TEST_F(CremloTrayCalls, OhpTrayRuleReadsTheUserPapersFirst) {
+  ASSERT_NE(Open(), nullptr);
+  CCountedCremlo* o = ObjectAs<CCountedCremlo>();
+  ASSERT_NE(o, nullptr);
+  for (const auto& [ohp, answer] : {std::pair{0, 1}, std::pair{1, 0}}) {
+    o->trays = 0;
+    RunRuleAnswers(*o, {{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 43}, {389, 1}, {481, ohp}}, answer}});
+    EXPECT_EQ(o->trays, 1) << ohp;
   }
 }
 
