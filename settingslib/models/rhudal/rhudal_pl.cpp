@@ -15,17 +15,9 @@
 
 namespace rhudal_pl {
 
-int NoInsertSheets(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 481) != 0) return 0;
-  *result = A;
-  return 1;
-}
+int InsertSheetsStage(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 481) == 0 ? 0 : 1; }
 
-int NoCover(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 332) != 0) return 0;
-  *result = A;
-  return 1;
-}
+int CoverStage(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 332) == 0 ? 0 : 1; }
 
 int PaperTypeForPrintedSize(CMemberLists&, CAttrSet& set, int* result) {
   const LONG size = EffectiveOutputSize(set);

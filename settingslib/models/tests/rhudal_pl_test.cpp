@@ -2,14 +2,18 @@
 // paper-type rules, and its status words.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
+#include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/rhudal_drivers.h"
 #include "settingslib/models/rhudal/rhudal_pl.h"
 #include "settingslib/models/tests/rhudal_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -207,6 +211,61 @@ TEST_F(RhudalPL, StatusWordsAndMargins) {
   PrintStatus s{};
   EXPECT_EQ(object.GetStatus(&s), 0);
   EXPECT_EQ(object.SetForm(5, 2970, 2100, "Paper", 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The class with its tray user-paper operation counted.
+class CCountedRhudalPL : public CQvDdmRhudalPL {
+ public:
+  using CQvDdmRhudalPL::CQvDdmRhudalPL;
+  using CQvDdmRhudalPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION;
+  int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                   int* first, int* second, int* third) override {
+    ++trays;
+    return CQvDdmRhudalPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), first, second,
+                                                                        third);
+  }
+  int trays = 0;
+};
+
+class RhudalPLTrayCalls : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CCountedRhudalPL>>(
+        machine, std::string(catalogue::kFixtel7100Pcl.name), "2.5.2.12", kKindPrinter, 125, 1068);
+    startItems = RhudalItems;
+    StartItems();
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+
+ private:
+  std::unique_ptr<InstallUnregistered<CCountedRhudalPL>> model_;
+};
+
+// The insert-sheet and cover tray rules read the user papers before they look at the insert sheets or the cover.
+TEST_F(RhudalPLTrayCalls, TrayRulesReadTheUserPapersFirst) {
+  struct Case {
+    const char* rule;
+    std::vector<Item> items;
+  };
+  const Case cases[] = {
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 9}, {389, 1}, {481, 0}}},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 9}, {333, 1}, {332, 0}}},
+  };
+  ASSERT_NE(Open(), nullptr);
+  CCountedRhudalPL* o = ObjectAs<CCountedRhudalPL>();
+  ASSERT_NE(o, nullptr);
+  for (const Case& c : cases) {
+    o->trays = 0;
+    RunRuleAnswers(*o, {{c.rule, c.items, 1}});
+    EXPECT_EQ(o->trays, 1) << c.rule;
+  }
 }
 
 }  // namespace
