@@ -231,9 +231,31 @@ inline constexpr Arg kBinStapleRows[] = {
 inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION", kOwner, kBinStapleIn, {},
                                                      kBinStapleRows, 0};
 
-// 27. A three- or four-hole punch against the staples it would cross, as the Vantoro FO printers judge it.
+// 27. A three- or four-hole punch against the staples it would cross, with the Vantoro FO printers' pairs, by
+// this class's own sheet turn: three holes ask it first, four holes only when no pair of every sheet holds.
+inline constexpr auto kFourHolesEverySheet = vantoro::v2fo::CollisionRows(vantoro::v2fo::kFourHoles);
+inline constexpr RuleGroup kHoleGroups[] = {
+    {0, 0, vantoro::v2fo::kThreeHolesUpright}, {0, 0, vantoro::v2fo::kThreeHolesLying},
+    {0, 0, kFourHolesEverySheet},              {0, 0, vantoro::v2fo::kFourHolesUpright},
+    {0, 0, vantoro::v2fo::kFourHolesLying},    {0, 0, vantoro::v2fo::kTwoHolesRows},
+};
+// The group of kHoleGroups for the number of holes (445) and the sheet's turn.
+inline int StaplePunchRows(CMemberLists& owner, CAttrSet& set) {
+  constexpr auto kUpright = PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>;
+  const LONG holes = GetAttrInt(&set, 445);
+  if (holes == 2) return kUpright(owner, set) ? 0 : 1;
+  if (holes != 1) return 5;
+  const LONG paper = GetAttrInt(&set, 8), output = GetAttrInt(&set, 262);
+  const LONG punch = GetAttrInt(&set, 344), staple = GetAttrInt(&set, 326);
+  for (const vantoro::v2fo::Collision& c : vantoro::v2fo::kFourHoles)
+    if ((output == c.size || (paper == c.size && output == kSameAsPaperSize)) && punch == c.punch &&
+        staple == c.staple)
+      return 2;
+  return kUpright(owner, set) ? 3 : 4;
+}
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, vantoro::v2fo::kStaplePunchHolesIn, {}, {},
-                                             1, nullptr, vantoro::v2fo::kHoleGroups};
+                                             1, nullptr, kHoleGroups, nullptr, FlagCall::BeforeRows,
+                                             StaplePunchRows};
 
 // 28. With Z-folding, the staple positions by the fold's direction and whether the sheet stands upright (asked
 // first, with Z-folding on or off); the left and right edge positions either way.

@@ -281,4 +281,36 @@ TEST_F(Sorquin5, ZFoldStapleAsksTheTurnFirst) {
   Close();
 }
 
+// The staple and punch rule asks this class's own sheet turn: three holes first of all, four holes only when
+// no collision of every sheet holds; two holes never.
+TEST_F(Sorquin5, StaplePunchAsksItsOwnTurn) {
+  InstallUnregistered<CCountingSorquin5> model(machine, std::string(catalogue::kFixtel7100Pcl.name), "6.9.0.6",
+                                               kKindPrinter, 1028, 1447);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    LONG holes, size, punch, staple, nup;
+    int answer, portraits;
+  } cases[] = {
+      {2, 8, 514, 774, 1, 0, 1},  // upright A3: "TopLeft" beside the bottom punch refused
+      {2, 8, 514, 774, 2, 1, 1},  // two pages per sheet turn the sheet: allowed
+      {2, 12, 257, 774, 1, 0, 1}, // refused on every sheet, the turn asked first all the same
+      {1, 7, 771, 774, 1, 0, 0},  // a collision of every sheet: no turn asked
+      {1, 8, 514, 774, 1, 0, 1},
+      {1, 8, 514, 774, 2, 1, 1},
+      {0, 9, 771, 2827, 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CAttrSet set(true);
+    const std::string described = FillRuleSet(
+        set, {{8, 9}, {262, c.size}, {344, c.punch}, {326, c.staple}, {445, c.holes}, {7, 1}, {295, c.nup}});
+    CCountingSorquin5::portraits = 0;
+    EXPECT_EQ(rule->Check(&set), c.answer) << described;
+    EXPECT_EQ(CCountingSorquin5::portraits, c.portraits) << described;
+  }
+  Close();
+}
+
 }  // namespace
