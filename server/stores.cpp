@@ -421,6 +421,8 @@ std::string SessionStore::RoomInSite(const std::vector<Entry*>& site, bool force
   const auto now = Clock::now();
   auto older = [](const Entry* best, const Entry* e) { return !best || e->lastUse < best->lastUse; };
   for (const Entry* e : site) {
+    // The rest were made (and so last used) no earlier than the idle pick: none of them is older.
+    if (mayGoIdle && e->made >= mayGoIdle->lastUse) break;
     // A session nobody named again (a page that left at once, a flood of version requests) is not kept.
     bool recent = false;
     if (e->usedAgain) {
@@ -481,7 +483,7 @@ std::optional<Page> SessionStore::Make(const std::string& id, const std::string&
   }
   Entry& e = pages_[id];
   e.page = p;
-  e.lastUse = Clock::now();
+  e.lastUse = e.made = Clock::now();
   fresh_.push_back(&e);
   e.lru = std::prev(fresh_.end());
   auto& site = bySite_[p.site];

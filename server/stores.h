@@ -200,6 +200,7 @@ class SessionStore {
   struct Entry {
     Page page;
     Clock::time_point lastUse;
+    Clock::time_point made;  // never after lastUse; a site's list is in this order
     std::list<Entry*>::iterator lru;  // in fresh_ until it is used again, then in used_
     std::vector<Entry*>* siteList = nullptr;  // its site's sessions, in bySite_
     bool usedAgain = false;  // named by a request after the one that made it

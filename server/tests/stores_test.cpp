@@ -155,6 +155,19 @@ TEST(SessionStore, SessionsInUseAreNeverEvicted) {
   EXPECT_TRUE(old.Get(victim));
 }
 
+TEST(SessionStore, AFullSiteDropsTheLeastRecentlyUsedWhateverTheOrderMade) {
+  // Nothing is kept: the first made but last used stays, a later made one goes.
+  SessionStore s(std::chrono::hours(24), 3, 10, milliseconds(0));
+  std::vector<std::string> ids;
+  for (int i = 0; i < 3; ++i) ids.push_back(s.Create("https://a.example").sessionId);
+  s.Get(ids[0]);
+  s.Get(ids[2]);
+  ASSERT_TRUE(s.TryCreate("https://a.example"));
+  EXPECT_TRUE(s.Get(ids[0]));
+  EXPECT_FALSE(s.Get(ids[1]));
+  EXPECT_TRUE(s.Get(ids[2]));
+}
+
 TEST(SessionStore, AFullStoreMakesRoomAtTheSiteThatHoldsTheMost) {
   SessionStore s(std::chrono::hours(24), 3, 6, std::chrono::minutes(10));
   // Subdomains are one site: its fourth page makes room among its own.
