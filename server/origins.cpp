@@ -164,7 +164,8 @@ std::string OriginKey(const std::string& origin) {
   std::string o = origin;
   size_t sep = o.find("://");
   size_t hostStart = sep == std::string::npos ? 0 : sep + 3;
-  for (auto& c : o) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (auto& c : o)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   if (sep == std::string::npos) return o;
   std::string scheme = o.substr(0, sep);
   size_t colon = o.rfind(':');
