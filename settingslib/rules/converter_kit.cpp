@@ -126,10 +126,14 @@ void ReadRecordFields(CDrvQvBase& o, BYTE* record, std::span<const RecordField> 
       map.PairToInterfaceValue(a, b, &code);
     else
       map.ToInterfaceValue(a, &code);
-    if (f.bytes == 4)
-      std::memcpy(record + f.offset, &code, 4);
-    else
-      PutWord(record, f.offset, code);
+    auto put = [&](size_t at) {
+      if (f.bytes == 4)
+        std::memcpy(record + at, &code, 4);
+      else
+        PutWord(record, at, code);
+    };
+    put(f.offset);
+    if (f.alsoAt) put(f.alsoAt);
   }
 }
 

@@ -101,9 +101,10 @@ struct RecordField {
   DWORD pairId = 0;
   std::span<const ValueMapEntry> table = {};
   size_t bytes = 2;
+  size_t alsoAt = 0;  // a second field given the same value from the same read (0: none)
 };
-// Reads each item as an integer and writes its interface value (0 without a row); an item that cannot be
-// read leaves its field.
+// Reads each item as an integer and writes its interface value (0 without a row), also at `alsoAt`; an item
+// that cannot be read leaves its fields.
 void ReadRecordFields(CDrvQvBase& object, BYTE* record, std::span<const RecordField> fields);
 
 // One 16-bit field of a device record written to a device item through a value table; `name` is traced.

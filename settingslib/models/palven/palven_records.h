@@ -61,11 +61,13 @@ inline constexpr StatusSpec kOffsetCatchStatus{{}, {}, {}, {}, kOffsetCatchOn};
 
 // ---- the device record read
 
+// The tray module is read once for each pair of fields.
 inline constexpr RecordField kDeviceReads[] = {
-    {300, 805, 0, kOneTrayModule},   {302, 805, 0, kOneTrayModule}, {314, 805, 0, kThreeTrayModule},
-    {316, 805, 0, kThreeTrayModule}, {904, 804, 0, kPaperSizeGroup}, {908, 1081, 0, kYesNo},
-    {910, 1067, 0, kZeroBased},      {928, 1087, 0, kZeroBased},    {328, 1031, 0, kJobOwnerMode},
-    {930, 1082, 0, kJobOwnerMode},   {772, 803, 0, kMemory},        {944, 806, 0, kZeroBased},
+    {300, 805, 0, kOneTrayModule, 2, 302}, {314, 805, 0, kThreeTrayModule, 2, 316},
+    {904, 804, 0, kPaperSizeGroup},        {908, 1081, 0, kYesNo},
+    {910, 1067, 0, kZeroBased},            {928, 1087, 0, kZeroBased},
+    {328, 1031, 0, kJobOwnerMode},         {930, 1082, 0, kJobOwnerMode},
+    {772, 803, 0, kMemory},                {944, 806, 0, kZeroBased},
 };
 inline constexpr RecordTextField kDeviceTexts[] = {{821, 17, 1065}, {838, 17, 1064}};
 inline constexpr size_t kDeviceCleared[] = {902, 336, 332};

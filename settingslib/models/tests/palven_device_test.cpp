@@ -12,6 +12,7 @@
 #include "settingslib/frame/fax_records.h"
 #include "settingslib/models/palven/palven.h"
 #include "settingslib/models/tests/palven_items.h"
+#include "settingslib/models/tests/read_order.h"
 
 extern "C" {
 int qvPAPI_GetFaxAddressInfo(ApiHandle*, FaxAddressInfo*, LONG);
@@ -80,6 +81,17 @@ TEST_F(PalvenDevice, UninitialisedStatusLeavesTheRecord) {
 }
 
 // The tray module as two pairs of fields, and the option fields read through their tables.
+// The device record reads the tray module once for each pair of fields, then the other items in order.
+TEST_F(PalvenDevice, DeviceRecordReadsInOrder) {
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  DeviceInfo d{};
+  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CDrvQvBase::ResetAttribute()"), {805, 804, 1081, 806, 1065}),
+            (std::vector<unsigned>{805, 805, 804, 1081, 806, 1065}));
+  Close();
+}
+
 TEST_F(PalvenDevice, DeviceFieldsRead) {
   // Module, group, the first and third tray pairs and the group field; the other fields read alike.
   const auto given = [](LONG module, LONG group) {

@@ -41,6 +41,7 @@ constexpr RecordField kStatusFields[] = {
     {16, 404, 0, kOnOff},
     {18, 404, 405, kPair},
     {20, 12, 0, {}, 4},
+    {24, 406, 0, kOnOff, 2, 26},
 };
 constexpr RecordTextField kStatusTexts[] = {{100, 8, 347}};
 constexpr size_t kStatusCleared[] = {30};
@@ -129,6 +130,23 @@ TEST_F(KitRecords, StatusFieldsTextsAndClearedWords) {
   PrintStatus s{};
   ASSERT_EQ(qvPAPI_GetStatus(h, &s), 1);
   EXPECT_EQ(TextAt(&s, 100, 8), "Plan");
+}
+
+// A field with a second field reads its item once and gives both the value; a failed read leaves both.
+TEST_F(KitRecords, OneReadIntoTwoFields) {
+  for (const LONG stored : {LONG{1}, kAbsent}) {
+    Given({{406, stored}});
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+    std::vector<BYTE> record(200, 0x55);
+    h->object->CreatePDInfo();
+    ApplyStatusSpec(*h->object, record.data(), kStatus);
+    EXPECT_EQ(Only(ItemReads(s.sink.Texts()), {406}), (std::vector<unsigned>{406}));
+    const LONG want = stored == 1 ? 1 : 0x5555;
+    EXPECT_EQ(Word(record.data(), 24), want);
+    EXPECT_EQ(Word(record.data(), 26), want);
+    Close();
+  }
 }
 
 // A pair field reads both its items, also when the first cannot be read; the field stays as it was.
