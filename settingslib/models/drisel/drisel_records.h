@@ -54,22 +54,25 @@ inline constexpr StatusSpec kStatus{kStatusFields, {}, kStatusCleared};
 
 // ---- the device record read
 
+// Read in two groups, each with its texts after its items.
 inline constexpr RecordField kDeviceReads[] = {
     {328, 1031, 0, kJobOwnerMode}, {902, 805, 0, kTrayModule}, {904, 804, 0, kPaperSizeGroup},
     {910, 1067, 0, kZeroBased},    {912, 1068, 0, kZeroBased}, {914, 1072, 0, kYesNo},
     {916, 1074, 0, kYesNo},        {918, 1076, 0, kYesNo},     {920, 1069, 0, kZeroBased},
     {922, 1073, 0, kYesNo},        {924, 1075, 0, kYesNo},     {926, 1077, 0, kYesNo},
     {928, 1087, 0, kZeroBased},    {930, 1082, 0, kJobOwnerMode}, {772, 803, 0, kMemory},
-    {944, 806, 0, kZeroBased},
 };
 inline constexpr RecordTextField kDeviceTexts[] = {{1368, 34, 1070}, {1402, 26, 1083}, {1460, 34, 1071},
-                                                   {1494, 26, 1084}, {804, 17, 1063},  {821, 17, 1065},
-                                                   {838, 17, 1064},  {1442, 18, 1085}, {1534, 18, 1086}};
+                                                   {1494, 26, 1084}};
+inline constexpr RecordField kSizeKindReads[] = {{944, 806, 0, kZeroBased}};
+inline constexpr RecordTextField kPasswordTexts[] = {
+    {804, 17, 1063}, {821, 17, 1065}, {838, 17, 1064}, {1442, 18, 1085}, {1534, 18, 1086}};
 // Options and settings of the common record that this model does not have.
 inline constexpr size_t kDeviceCleared[] = {942, 392, 394, 396, 278, 298, 300, 314, 302, 316, 318, 320,
                                             376, 344, 358, 360, 386, 390, 380, 398, 402, 404, 406, 408,
                                             410, 412, 414, 932, 764, 766, 768, 770, 906, 908, 332};
-inline constexpr StatusSpec kDevice{kDeviceReads, kDeviceTexts, kDeviceCleared};
+inline constexpr StatusSpec kDevice{kDeviceReads, kDeviceTexts};
+inline constexpr StatusSpec kSizeKindDevice{kSizeKindReads, kPasswordTexts, kDeviceCleared};
 
 // ---- the device record applied
 

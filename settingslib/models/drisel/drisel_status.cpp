@@ -38,7 +38,12 @@ int CQvDdmDrisel_40::GetStatus(PrintStatus* status) {
 
 int CQvDdmDrisel_40::GetDeviceInfo(DeviceInfo* info) {
   DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmDrisel_40::GetDeviceInfo()",
-                 [this](DeviceInfo* d) { return CDrvQvBase::GetDeviceInfo(d); }, kDevice);
+                 [this](DeviceInfo* d) {
+                   const int read = CDrvQvBase::GetDeviceInfo(d);
+                   ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kDevice);
+                   return read;
+                 },
+                 kSizeKindDevice);
   return 1;
 }
 

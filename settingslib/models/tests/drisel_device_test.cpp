@@ -8,6 +8,7 @@
 #include "settingslib/models/drisel/drisel.h"
 #include "settingslib/models/drisel/drisel_50.h"
 #include "settingslib/models/tests/drisel_items.h"
+#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -109,6 +110,17 @@ TEST_F(DriselDevice, StatusFields) {
   std::memset(&s, 0x55, sizeof s);
   EXPECT_EQ(object.GetStatus(&s), 0);
   EXPECT_EQ(Word(&s, 22), 0x5555);
+}
+
+// The device record reads the 8K/16K kind between the job-owner texts and the password texts.
+TEST_F(DriselDevice, DeviceRecordReadsInOrder) {
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  DeviceInfo d{};
+  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CDrvQvBase::ResetAttribute()"), {803, 1084, 806, 1063}),
+            (std::vector<unsigned>{803, 1084, 806, 1063}));
+  Close();
 }
 
 TEST_F(DriselDevice, DeviceFieldsRead) {
