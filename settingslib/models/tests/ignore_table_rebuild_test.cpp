@@ -16,6 +16,7 @@
 #include "settingslib/models/dorvel/dorvel.h"
 #include "settingslib/models/dumarel/dumarel.h"
 #include "settingslib/models/dumarel/dumarelpl.h"
+#include "settingslib/models/fenwil/fenwil.h"
 #include "settingslib/models/fostrel/fostrel_line.h"
 #include "settingslib/models/frelsk/frelsk.h"
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
@@ -116,6 +117,7 @@ TEST(IgnoreTableRebuild, CaptionedScopesShowInAPlainTrace) {
   EXPECT_EQ(PlainScopes<CQvDdmSelmontLite>(), 1);
   EXPECT_EQ(PlainScopes<CQvDdmMovrak>(), 2);
   EXPECT_EQ(PlainScopes<CQvDdmGrivoltPL2_a>(), 1);
+  EXPECT_EQ(PlainScopes<CQvDdmFenwil>(), 1);
 }
 
 }  // namespace
