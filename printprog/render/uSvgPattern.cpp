@@ -7,6 +7,7 @@
 
 #include "platform/gdi/device_colour.h"
 #include "platform/text/text.h"
+#include "printprog/render/uCommaText.h"
 #include "printprog/render/uSvgChildNode.h"
 #include "printprog/session/uLog.h"
 #include "printprog/session/uTypeConv.h"
@@ -18,21 +19,6 @@ namespace {
 const char16_t* const kLoc = u"CPatternNode";
 
 int nesting = 0;
-
-std::vector<std::u16string> viewBoxItems(const std::u16string& text) {
-  std::vector<std::u16string> items;
-  std::u16string cur;
-  for (char16_t c : text) {
-    if (c == u',' || c == u' ' || c == u'\t' || c == u'\r' || c == u'\n') {
-      if (!cur.empty()) items.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) items.push_back(cur);
-  return items;
-}
 
 bool usable(double v) { return std::isfinite(v) && v > 0 && v <= CPatternNode::kMaxTileSide; }
 
@@ -81,7 +67,7 @@ CPatternNode::CPatternNode(pugi::xml_node node, CCss& css, int b_, bool grey) : 
   lmp::log.info(kLoc, u"viewBox.", viewBox);
   frameWidth = width;
   frameHeight = height;
-  const std::vector<std::u16string> items = viewBoxItems(viewBox);
+  const std::vector<std::u16string> items = splitCommaText(viewBox);
   if (items.size() == 4) {
     frameX = css.toMMM(items[0]);
     frameY = css.toMMM(items[1]);

@@ -378,6 +378,29 @@ TEST(Pattern, EmptyOrHugeTilesMakeNoBrush) {
   }
 }
 
+TEST(Pattern, ViewBoxOfFourCommaTextItemsSetsTheFrame) {
+  // Items as comma text: an empty item between two commas counts, so such a box keeps the pattern's own frame.
+  const struct {
+    const char* viewBox;
+    bool taken;
+  } cases[] = {{"1 2 3 4", true}, {"1,2, 3 ,\t4", true}, {"1,,2,3,4", false}, {"1 2 3 4,", false}, {"1 2 3", false}};
+  for (const auto& c : cases) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string((std::string("<pattern viewBox=\"") + c.viewBox + "\"/>").c_str()));
+    CCss css;
+    css.dpi = 254;
+    css.width = 20;
+    css.height = 30;
+    const CPatternNode p(doc.first_child(), css, 0);
+    const double want[] = {c.taken ? css.toMMM(u"1") : 0, c.taken ? css.toMMM(u"2") : 0,
+                           c.taken ? css.toMMM(u"3") : 20, c.taken ? css.toMMM(u"4") : 30};
+    EXPECT_DOUBLE_EQ(p.frameX, want[0]) << c.viewBox;
+    EXPECT_DOUBLE_EQ(p.frameY, want[1]) << c.viewBox;
+    EXPECT_DOUBLE_EQ(p.frameWidth, want[2]) << c.viewBox;
+    EXPECT_DOUBLE_EQ(p.frameHeight, want[3]) << c.viewBox;
+  }
+}
+
 TEST(PaintServers, DrawLikeTheSvgReference) {
   const struct {
     const char* name;
