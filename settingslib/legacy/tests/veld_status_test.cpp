@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/spool/winspool.h"
+#include "platform/text/text.h"
 #include "settingslib/frame/records.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
 #include "settingslib/legacy/tests/veld_fixture.h"
@@ -15,6 +17,23 @@ using namespace veldtest;
 namespace {
 
 int16_t At(const BYTE* r, size_t offset) { return Get16(r + offset); }
+
+// The printer's form count, after adding one form by name.
+DWORD AddFormAndCount(const char* printer, const std::string& name) {
+  HANDLE h = nullptr;
+  if (!OpenPrinterA(printer, &h, nullptr)) return 0;
+  FORM_INFO_1A form{};
+  form.pName = const_cast<char*>(name.c_str());
+  form.Size = {100000, 150000};
+  form.ImageableArea = {0, 0, 100000, 150000};
+  AddFormA(h, 1, reinterpret_cast<BYTE*>(&form));
+  DWORD needed = 0, count = 0;
+  EnumFormsA(h, 1, nullptr, 0, &needed, &count);
+  std::vector<BYTE> buffer(needed ? needed : 1);
+  EnumFormsA(h, 1, buffer.data(), needed, &needed, &count);
+  ClosePrinter(h);
+  return count;
+}
 
 }  // namespace
 
@@ -72,4 +91,27 @@ TEST(VeldStatus, PlainAndFormReadersFromTheDeviceMode) {
   plain = PrintStatus{};
   ASSERT_EQ(NT40GetStatusVeld(&v.h, &plain), 1);
   EXPECT_STREQ(reinterpret_cast<const char*>(plain.bytes + 360 + 472), "NEW");
+}
+
+// A paper size that is no paper code reads back as the named form whose position it is; a form the printer
+// lacks stands at one past the last form, where its setter puts it.
+TEST(VeldStatus, PaperSizeReadsBackFormPositions) {
+  Veld v(true);
+  v.SetModel(3);
+  const DWORD count = AddFormAndCount("Fax", plat::Utf16ToAnsi(u"封筒 COM10"));
+  ASSERT_GT(count, 0u);
+  const struct {
+    int paperSize;
+    int16_t status;
+  } kCases[] = {
+      {static_cast<int>(count), 25},      // 封筒 COM10, the last form
+      {static_cast<int>(count) + 1, 26},  // 封筒 Monarch, not there
+      {static_cast<int>(count) + 2, 0},   // no form's position
+  };
+  for (const auto& c : kCases) {
+    reinterpret_cast<DEVMODEA*>(v.Dm())->dmPaperSize = static_cast<SHORT>(c.paperSize);
+    PrintStatus status{};
+    ASSERT_EQ(NT40GetStatusVeld(&v.h, &status), 1);
+    EXPECT_EQ(At(status.bytes, 0), c.status) << c.paperSize;
+  }
 }

@@ -24,6 +24,10 @@ int16_t PaperStatus(int code);
 int16_t OutBinStatus(int code);
 int16_t PaperSourceStatus(int code);
 int16_t PairStatus(int code);
+// The spooler form of paper-size codes 15-26, and a form's 1-based position in the printer's list (one past
+// the last form when the printer lacks it).
+const char16_t* FormPaperName(int code);
+int FormPosition(const char* printerName, const char16_t* form);
 // A zero-terminated text of at most `room` bytes; empty for a missing field.
 std::string DmText(const BYTE* field, size_t room);
 

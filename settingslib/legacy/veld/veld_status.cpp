@@ -73,26 +73,33 @@ int16_t PaperSourceStatus(int c) {
 // Staple and punch: none 1, then one status per LAND/PORT pair.
 int16_t PairStatus(int c) { return c == 1 ? 1 : c >= 2 ? static_cast<int16_t>(c / 2 + 1) : 0; }
 
-// The paper size of a spooler form position: the form names of codes 15-26 in the printer's form list.
-int FormPaperCode(const NtView& v, int paperSize) {
+const char16_t* FormPaperName(int code) {
   static const char16_t* const kForms[] = {u"封筒 COM10", u"封筒 Monarch", u"封筒 C5", u"封筒 DL",
                                            u"ﾕｰｻﾞ定義用紙1", u"ﾕｰｻﾞ定義用紙2", u"ﾕｰｻﾞ定義用紙3", u"ﾕｰｻﾞ定義用紙4",
                                            u"ﾕｰｻﾞ定義用紙5", u"長尺紙", u"10x11", u"11x15"};
+  return code >= 15 && code <= 26 ? kForms[code - 15] : nullptr;
+}
+
+int FormPosition(const char* printerName, const char16_t* form) {
   HANDLE printer = nullptr;
-  if (!OpenPrinterA(v.h->printerName, &printer, nullptr)) return 0;
+  if (!OpenPrinterA(const_cast<char*>(printerName), &printer, nullptr)) return 1;
   DWORD needed = 0, count = 0;
   EnumFormsA(printer, 1, nullptr, 0, &needed, &count);
   std::vector<BYTE> buffer(needed ? needed : 1);
   const bool listed = EnumFormsA(printer, 1, buffer.data(), needed, &needed, &count) != 0;
   ClosePrinter(printer);
-  if (!listed) return 0;
+  if (!listed) count = 0;
   const auto* forms = reinterpret_cast<const FORM_INFO_1A*>(buffer.data());
-  for (int code = 15; code <= 26; ++code) {
-    const std::string name = plat::Utf16ToAnsi(kForms[code - 15]);
-    for (DWORD i = 0; i < count; ++i)
-      if (forms[i].pName && plat::CompareNoCase(forms[i].pName, name) == 0 && static_cast<int>(i) + 1 == paperSize)
-        return code;
-  }
+  const std::string name = plat::Utf16ToAnsi(form);
+  for (DWORD i = 0; i < count; ++i)
+    if (forms[i].pName && plat::CompareNoCase(forms[i].pName, name) == 0) return static_cast<int>(i) + 1;
+  return static_cast<int>(count) + 1;
+}
+
+// The paper size of a spooler form: the first of codes 15-26 whose form stands at that position.
+int FormPaperCode(const NtView& v, int paperSize) {
+  for (int code = 15; code <= 26; ++code)
+    if (FormPosition(v.h->printerName, FormPaperName(code)) == paperSize) return code;
   return 0;
 }
 

@@ -211,34 +211,14 @@ int SetOutPaperValue(BYTE* dm, int code, DWORD f) {
   return UnknownValue(f, u"OutPaper");
 }
 
-// The position of a spooler form by name (1-based), or one more than the forms.
-int FormPosition(const char* printerName, const char16_t* form) {
-  HANDLE printer = nullptr;
-  if (!OpenPrinterA(const_cast<char*>(printerName), &printer, nullptr)) return 1;
-  DWORD needed = 0, count = 0;
-  EnumFormsA(printer, 1, nullptr, 0, &needed, &count);
-  std::vector<BYTE> buffer(needed ? needed : 1);
-  const bool listed = EnumFormsA(printer, 1, buffer.data(), needed, &needed, &count) != 0;
-  ClosePrinter(printer);
-  if (!listed) count = 0;
-  const auto* forms = reinterpret_cast<const FORM_INFO_1A*>(buffer.data());
-  const std::string name = plat::Utf16ToAnsi(form);
-  for (DWORD i = 0; i < count; ++i)
-    if (forms[i].pName && plat::CompareNoCase(forms[i].pName, name) == 0) return static_cast<int>(i) + 1;
-  return static_cast<int>(count) + 1;
-}
-
 int SetPaperSizeValue(LegacyPrinterHandle* h, int code, DWORD f) {
   static const int kSizes[][2] = {{2, 8},  {3, 9},  {4, 11}, {5, 12}, {6, 13}, {7, 43},
                                   {8, 1},  {9, 14}, {10, 5}, {11, 3}, {14, 6}};
-  static const char16_t* const kForms[] = {u"封筒 COM10", u"封筒 Monarch", u"封筒 C5", u"封筒 DL",
-                                           u"ﾕｰｻﾞ定義用紙1", u"ﾕｰｻﾞ定義用紙2", u"ﾕｰｻﾞ定義用紙3", u"ﾕｰｻﾞ定義用紙4",
-                                           u"ﾕｰｻﾞ定義用紙5", u"長尺紙", u"10x11", u"11x15"};
-  DEVMODEA& pub = Pub(h->workDevmode);
+DEVMODEA& pub = Pub(h->workDevmode);
   const bool nt4 = IsWindowsNT4();
   if (code == 12) pub.dmPaperSize = nt4 ? 68 : 70;
   else if (code == 13) pub.dmPaperSize = nt4 ? 86 : 88;
-  else if (code >= 15 && code <= 26) pub.dmPaperSize = static_cast<SHORT>(FormPosition(h->printerName, kForms[code - 15]));
+  else if (code >= 15 && code <= 26) pub.dmPaperSize = static_cast<SHORT>(FormPosition(h->printerName, FormPaperName(code)));
   else {
     bool found = false;
     for (const auto& s : kSizes)
