@@ -16,7 +16,6 @@ using lmp::vstr;
 
 namespace {
 
-const char16_t* const kStopLoc = u"CSvgGradStopNode";
 const char16_t* const kLinearLoc = u"CSvgLinearGradientNode";
 const char16_t* const kRadialLoc = u"CSvgRadialGradientNode";
 
@@ -202,11 +201,11 @@ void readStops(pugi::xml_node source, std::vector<Stop>& list, const char16_t* l
 
 // Stops
 
-CSvgGradStopNode::CSvgGradStopNode(pugi::xml_node stop) {
+CSvgGradStopNode::CSvgGradStopNode(pugi::xml_node stop, const char16_t* loc) {
   try {
     for (pugi::xml_attribute a : stop.attributes()) readAttr(u16(a.name()), u16(a.value()));
   } catch (const std::exception& e) {
-    lmp::log.error(kStopLoc, u"err create.", u16(e.what()));
+    lmp::log.error(loc, u"err create.", u16(e.what()));
   }
 }
 

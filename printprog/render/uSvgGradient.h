@@ -19,8 +19,9 @@
 // One gradient stop.
 class CSvgGradStopNode {
  public:
-  // Reads the attributes of a stop element; an error ends the reading and keeps what was read.
-  explicit CSvgGradStopNode(pugi::xml_node stop);
+  // Reads the attributes of a stop element; an error ends the reading, keeps what was read and is logged
+  // under `loc`, the stop's class name.
+  CSvgGradStopNode(pugi::xml_node stop, const char16_t* loc);
   CSvgGradStopNode() = default;
 
   void readAttr(const std::u16string& name, const std::u16string& value);
@@ -35,10 +36,14 @@ class CSvgGradStopNode {
 };
 
 class CSvgLinearGradStopNode : public CSvgGradStopNode {
-  using CSvgGradStopNode::CSvgGradStopNode;
+ public:
+  explicit CSvgLinearGradStopNode(pugi::xml_node stop) : CSvgGradStopNode(stop, u"CSvgLinearGradStopNode") {}
+  CSvgLinearGradStopNode() = default;
 };
 class CSvgRadialGradStopNode : public CSvgGradStopNode {
-  using CSvgGradStopNode::CSvgGradStopNode;
+ public:
+  explicit CSvgRadialGradStopNode(pugi::xml_node stop) : CSvgGradStopNode(stop, u"CSvgRadialGradStopNode") {}
+  CSvgRadialGradStopNode() = default;
 };
 
 // Colour stops of a gradient brush: positions from 0 to 1, ARGB colours.

@@ -13,6 +13,7 @@
 
 #include "printprog/render/tests/paintTestUtil.h"
 #include "printprog/render/uSvgPattern.h"
+#include "printprog/session/uLog.h"
 
 namespace {
 
@@ -55,6 +56,17 @@ TEST(GradStop, ReadsColourOpacityAndOffset) {
     EXPECT_EQ(s.stopData, c.data) << c.xml;
     EXPECT_FLOAT_EQ(s.offset, c.offset) << c.xml;
   }
+}
+
+TEST(GradStop, ErrorNamesTheStopOfItsGradientKind) {
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string("<stop stop-color=\"rgb(300,0,0)\"/>"));
+  const size_t before = lmp::log.list().count();
+  const CSvgLinearGradStopNode linear(doc.first_child());
+  const CSvgRadialGradStopNode radial(doc.first_child());
+  ASSERT_EQ(lmp::log.list().count(), before + 2);
+  EXPECT_EQ(lmp::log.list()[before].rfind(u"ERROR[CSvgLinearGradStopNode]err create.:", 0), 0u);
+  EXPECT_EQ(lmp::log.list()[before + 1].rfind(u"ERROR[CSvgRadialGradStopNode]err create.:", 0), 0u);
 }
 
 TEST(LinearGradient, PresetListsPutTheLastStopAtTheEnd) {
