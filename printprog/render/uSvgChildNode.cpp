@@ -349,8 +349,8 @@ void CSvgChildNode::read_style(pugi::xml_node node) {
 }
 
 void CSvgChildNode::read_solidColor(pugi::xml_node node) {
-  std::u16string id = u16(node.attribute("id").value());
-  if (id.empty()) id = u16(node.attribute("xml:id").value());
+  const pugi::xml_attribute idAttr = node.attribute("id");
+  const std::u16string id = u16((idAttr ? idAttr : node.attribute("xml:id")).value());
   if (!id.empty()) setColorDefsList(id, node, attr->css->solid_color);
 }
 

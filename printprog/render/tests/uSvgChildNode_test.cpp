@@ -661,6 +661,9 @@ TEST(SvgChildNode, DefinitionsAndReferences) {
       {R"~(<use xlink:href=""/>)~", 25, 25, 0xFFFFFF, u"xlink:href=\"\""},
       {R"~(<solidColor id="s" solid-color="#00ff00"/><rect width="50" height="50" fill="url(#s)"/>)~", 25,
        25, 0x00FF00, nullptr},
+      // A paint definition is named by its id attribute when it has one, as gradients and patterns are.
+      {R"~(<solidColor id="" xml:id="s" solid-color="#00ff00"/><rect width="50" height="50" fill="url(#s)"/>)~", 25,
+       25, 0x000000, u"not found id."},
       {R"~(<rect width="50" height="50" fill="url(#nope)"/>)~", 25, 25, 0x000000, u"not found id."},
       {R"~(<defs><rect id="d" width="50" height="50"/><circle id="d"/></defs><use xlink:href="#d"/>)~", 25, 25, 0,
        u"id is duplicated."},
