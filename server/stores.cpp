@@ -390,11 +390,14 @@ void SessionStore::Use(Entry& e) {
 }
 
 void SessionStore::CountSite(size_t before, size_t after) {
-  if (before > 0) {
-    auto it = siteSizes_.find(before);
-    if (it != siteSizes_.end() && --it->second == 0) siteSizes_.erase(it);
+  if (before > 0 && before < siteSizes_.size() && siteSizes_[before] > 0) --siteSizes_[before];
+  if (after > 0) {
+    if (after >= siteSizes_.size()) siteSizes_.resize(after + 1);
+    ++siteSizes_[after];
+    most_ = std::max(most_, after);
   }
-  if (after > 0) ++siteSizes_[after];
+  // A site changes by one session at a time, so this steps down once at most.
+  while (most_ > 0 && siteSizes_[most_] == 0) --most_;
 }
 
 void SessionStore::Drop(const std::string& id) {
@@ -440,7 +443,7 @@ std::string SessionStore::RoomInSite(const std::vector<Entry*>& site, bool force
 }
 
 std::string SessionStore::RoomInStore(bool force) {
-  const size_t most = siteSizes_.empty() ? 0 : siteSizes_.rbegin()->first;
+  const size_t most = most_;
   // The walks are bounded, so that a store full of busy sessions answers a flood of new pages quickly.
   constexpr size_t kMaxLooked = 1024;
   size_t looked = 0;
@@ -569,6 +572,11 @@ size_t SessionStore::QueueCount() {
 size_t SessionStore::SessionCount() {
   std::lock_guard lock(mutex_);
   return pages_.size();
+}
+
+size_t SessionStore::MostInOneSite() {
+  std::lock_guard lock(mutex_);
+  return most_;
 }
 
 // ---- JobSecrets

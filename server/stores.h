@@ -195,6 +195,8 @@ class SessionStore {
   void Stop();
   size_t QueueCount();
   size_t SessionCount();
+  // Sessions of the site that holds the most (kept as sessions come and go).
+  size_t MostInOneSite();
 
  private:
   struct Entry {
@@ -225,7 +227,8 @@ class SessionStore {
   std::list<Entry*> fresh_, used_;
   // Each site's sessions, oldest first (entries of pages_, whose elements stay where they are).
   std::unordered_map<std::string, std::vector<Entry*>> bySite_;
-  std::map<size_t, size_t> siteSizes_;  // sessions of a site -> how many sites hold that many
+  std::vector<size_t> siteSizes_;  // [n]: how many sites hold n sessions
+  size_t most_ = 0;  // the largest n of them, 0 when the store is empty
   std::unordered_map<std::string, std::shared_ptr<EventQueue>> queues_;
   std::chrono::milliseconds idleLimit_;
   size_t perSite_;

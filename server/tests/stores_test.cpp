@@ -168,6 +168,26 @@ TEST(SessionStore, AFullSiteDropsTheLeastRecentlyUsedWhateverTheOrderMade) {
   EXPECT_TRUE(s.Get(ids[2]));
 }
 
+TEST(SessionStore, TheLargestSiteIsKeptAsSessionsComeAndGo) {
+  SessionStore s(std::chrono::hours(24), 3, 6, std::chrono::minutes(10));
+  std::vector<std::string> a, b;
+  for (int i = 0; i < 3; ++i) a.push_back(s.Create("https://a.example").sessionId);
+  b.push_back(s.Create("https://b.example").sessionId);
+  EXPECT_EQ(3u, s.MostInOneSite());
+  // One of a's sessions moves to b: both hold two, then b three, then a's own page takes one of b's.
+  s.Update(a[0], "https://b.example");
+  EXPECT_EQ(2u, s.MostInOneSite());
+  s.Update(a[1], "https://b.example");
+  EXPECT_EQ(3u, s.MostInOneSite());
+  s.Update(b[0], "https://a.example");
+  EXPECT_EQ(2u, s.MostInOneSite());
+  for (int i = 0; i < 4; ++i) s.Create("https://c.example");
+  EXPECT_EQ(3u, s.MostInOneSite()) << "a full store and a full site each make room";
+  EXPECT_EQ(6u, s.SessionCount());
+  SessionStore empty;
+  EXPECT_EQ(0u, empty.MostInOneSite());
+}
+
 TEST(SessionStore, AFullStoreMakesRoomAtTheSiteThatHoldsTheMost) {
   SessionStore s(std::chrono::hours(24), 3, 6, std::chrono::minutes(10));
   // Subdomains are one site: its fourth page makes room among its own.
