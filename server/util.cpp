@@ -4,6 +4,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -30,6 +31,7 @@ std::string HttpDate() {
 
 std::vector<std::string> SplitPath(const std::string& path) {
   std::vector<std::string> parts;
+  parts.reserve(static_cast<size_t>(std::count(path.begin(), path.end(), '/')) + 1);
   size_t start = 0;
   for (;;) {
     size_t slash = path.find('/', start);
