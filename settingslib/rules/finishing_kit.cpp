@@ -59,12 +59,17 @@ LONG UnspecifiedOutputBin(const CAttrSet* set, std::initializer_list<LONG> stack
 
 void ShortPapersToBin1(CQvDdmBase& o) {
   constexpr LONG kSra3 = 261, kShortLongEdge = 1400;
-  int finisher = 0, bin = 0, output = 0, paper = 0;
-  if (!o.GetData(&finisher, 807) || finisher != 3) return;
-  if (!o.GetData(&bin, 266) || (bin != 1 && bin != 23 && bin != 28)) return;
-  if (!o.GetData(&output, 262)) return;
+  // All four items are read before anything is decided.
+  int finisher = 0, bin = 0, paper = 0, output = 0;
+  const bool hasFinisher = o.GetData(&finisher, 807) != 0;
+  const bool hasBin = o.GetData(&bin, 266) != 0;
+  const bool hasPaper = o.GetData(&paper, 8) != 0;
+  const bool hasOutput = o.GetData(&output, 262) != 0;
+  if (!hasFinisher || finisher != 3) return;
+  if (!hasBin || (bin != 1 && bin != 23 && bin != 28)) return;
+  if (!hasOutput) return;
   if (output == words::kSameAsPaperSize || output == 0) {
-    if (!o.GetData(&paper, 8)) return;
+    if (!hasPaper) return;
     output = paper;
   }
   if (output == kSra3) {

@@ -71,7 +71,8 @@ LONG UnspecifiedOutputBin(const CAttrSet* set, std::initializer_list<LONG> stack
 // After a setting string: the main tray of finisher 3 (807; output bins 1, 23 and 28 are that tray) takes
 // neither SRA3 nor a user paper whose long edge is below 140.0 mm, which go to output bin 1 (266 := 1). The
 // output size (262) gives way to the paper size (8) while it is "SameAsPaperSize" (267 or 0); an item that
-// cannot be read is no value, so it changes nothing.
+// cannot be read is no value, so it changes nothing. The finisher, the bin, the paper size and the output size
+// are read, in that order, before anything is decided.
 void ShortPapersToBin1(CQvDdmBase& object);
 
 }  // namespace finishing

@@ -367,4 +367,19 @@ TEST_F(Dorvel, UserFormsAndTheHookAfterASettingString) {
   }, kWorkingOnly);
 }
 
+// The hook after a setting string reads the finisher, the output bin, the paper size and the output size before
+// it decides, also with no finisher of kind 3.
+TEST_F(Dorvel, HookReadsItsItemsBeforeItDecides) {
+  Use(0);
+  StartItems();
+  Given({{807, 0}});
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  const std::vector<unsigned> reads = ItemReads(s.sink.Texts(), "CQvDdmDorvel_a::SetAttributeTrueFunc()");
+  ASSERT_GE(reads.size(), 4u);
+  EXPECT_EQ(std::vector<unsigned>(reads.begin(), reads.begin() + 4), (std::vector<unsigned>{807, 266, 8, 262}));
+  Close();
+}
+
 }  // namespace

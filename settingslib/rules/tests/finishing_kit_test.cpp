@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/frame/trace.h"
 #include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/models/tests/read_order.h"
 #include "settingslib/rules/finishing_kit.h"
 #include "settingslib/rules/model_base.h"
 
@@ -144,7 +146,10 @@ TEST(FinishingWords, UnspecifiedOutputBin) {
 class CMainTrayObject : public CQvDdmBase {
  public:
   using CQvDdmBase::CQvDdmBase;
-  void SetAttributeTrueFunc() override { ShortPapersToBin1(*this); }
+  void SetAttributeTrueFunc() override {
+    CTraceScope scope(u"", u"CMainTrayObject::SetAttributeTrueFunc()", owner_, logFlags_);
+    ShortPapersToBin1(*this);
+  }
 };
 
 class MainTrayObject : public modeltest::ModelTest {
@@ -189,6 +194,19 @@ TEST_F(MainTrayObject, ShortPapersGoToBin1) {
     EXPECT_EQ(Working(266), c.bin) << "case " << (&c - cases);
     Close();
   }
+}
+
+// The four items are read before the hook decides, also without the finisher it acts for.
+TEST_F(MainTrayObject, ShortPapersReadTheirItemsFirst) {
+  modeltest::CMemoryItems::items.clear();
+  modeltest::Given({{12, 1}, {807, 1}, {266, 23}, {8, 261}, {262, 267}});
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  EXPECT_EQ(qvPAPI_SetEX(h, "Copies:2"), 1);
+  const std::vector<unsigned> order{807, 266, 8, 262};
+  const auto reads = modeltest::ItemReads(s.sink.Texts(), "CMainTrayObject::SetAttributeTrueFunc()");
+  EXPECT_EQ(modeltest::Only(reads, order), order);
+  Close();
 }
 
 }  // namespace
