@@ -258,7 +258,8 @@ bool CQvDdmBase::ApplyNonDevBlock(const NonDevBlockParts& parts) {
         text.push_back(c);
       }
       const std::string ansi = plat::Utf16ToAnsi(text);
-      std::memcpy(to, ansi.data(), std::min<size_t>(ansi.size(), static_cast<size_t>(f.size) - 1));
+      const std::string_view cut = plat::AnsiPrefix(ansi, static_cast<size_t>(f.size) - 1);
+      std::memcpy(to, cut.data(), cut.size());
     }
   }
 

@@ -258,6 +258,25 @@ TEST_F(ModelNonDevTest, BlocksRoundTripAndWriteThePropertyFile) {
   }
 }
 
+// A wide block's text longer than the single-byte field is cut there at a whole character.
+TEST_F(ModelNonDevTest, AWideTextIsCutAtAWholeCharacter) {
+  Store(original);
+  std::vector<BYTE> block = Fetch(0x5250, true);
+  const std::u16string tokyo = u"Tokyo";
+  auto at = std::search(block.begin(), block.end(), reinterpret_cast<const BYTE*>(tokyo.data()),
+                        reinterpret_cast<const BYTE*>(tokyo.data() + tokyo.size()));
+  ASSERT_NE(at, block.end());
+  const std::u16string text = u"A" + std::u16string(128, u'\u4E8B');  // the whole field, 257 bytes as ANSI
+  ASSERT_LE(static_cast<size_t>(at - block.begin()) + 2 * text.size(), block.size());
+  std::memcpy(&*at, text.data(), 2 * text.size());
+  Store(other);
+  obj->SetOsCode(0x204);
+  ASSERT_EQ(Hand(block), 1);
+  std::string cut = "A";
+  for (int i = 0; i < 63; ++i) cut += "\x8E\x96";
+  EXPECT_EQ(cut, Load().text);
+}
+
 TEST_F(ModelNonDevTest, OlderVersionsClearTheNewerItems) {
   const std::vector<BYTE> block = Fetch(0x5003, true);
   ASSERT_FALSE(block.empty());
