@@ -80,7 +80,7 @@ CQvDdmPontiskPLFAX::CQvDdmPontiskPLFAX(DWORD logFlags, const char* printerName, 
 
 void CQvDdmPontiskPL::CreateIgnoreIDTable() {
   Sleep(0);
-  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }
 

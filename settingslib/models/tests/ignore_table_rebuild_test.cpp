@@ -14,6 +14,7 @@
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/dorvel/dorvel.h"
+#include "settingslib/models/drovask/drovask.h"
 #include "settingslib/models/dumarel/dumarel.h"
 #include "settingslib/models/dumarel/dumarelpl.h"
 #include "settingslib/models/fenwil/fenwil.h"
@@ -26,6 +27,8 @@
 #include "settingslib/models/pontisk/pontisk.h"
 #include "settingslib/models/selmont/movrak.h"
 #include "settingslib/models/selmont/selmont.h"
+#include "settingslib/models/v7qa/v7qa.h"
+#include "settingslib/models/zubrin/zubrinfaxvariant1.h"
 
 namespace {
 
@@ -118,6 +121,12 @@ TEST(IgnoreTableRebuild, CaptionedScopesShowInAPlainTrace) {
   EXPECT_EQ(PlainScopes<CQvDdmMovrak>(), 2);
   EXPECT_EQ(PlainScopes<CQvDdmGrivoltPL2_a>(), 1);
   EXPECT_EQ(PlainScopes<CQvDdmFenwil>(), 1);
+  EXPECT_EQ(PlainScopes<CQvDdmV7QA>(), 1);
+  EXPECT_EQ(PlainScopes<CQvDdmPontiskPL>(), 1);
+  EXPECT_EQ(PlainScopes<CQvDdmPontiskPLFAX>(), 2);
+  EXPECT_EQ(PlainScopes<CQvDdmPontiskPL2>(), 1);
+  EXPECT_EQ(PlainScopes<CQvDdmDrovask>(), 1);
+  EXPECT_EQ(PlainScopes<CQvDdmZubrinFAXVariant1>(), 1);
 }
 
 }  // namespace

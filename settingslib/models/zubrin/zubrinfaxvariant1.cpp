@@ -27,6 +27,6 @@ CQvDdmZubrinFAXVariant1::~CQvDdmZubrinFAXVariant1() = default;
 
 void CQvDdmZubrinFAXVariant1::CreateIgnoreIDTable() {
   Sleep(0);
-  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }
