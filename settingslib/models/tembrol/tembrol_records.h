@@ -176,6 +176,7 @@ inline constexpr ValueMapEntry kSubstTray[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0
 // The five options every printer of the line has.
 inline constexpr FixedWord kPresentOptions[] = {{270, 1}, {272, 1}, {284, 1}, {286, 1}, {290, 1}};
 
+// Read in two groups, each with its texts after its items.
 inline constexpr RecordField kPrinterDeviceFields[] = {
     {772, 803, 0, kMemory},      {336, 807, 0, kFinisher},   {408, 1058, 0, kPunchUnit}, {932, 1062},
     {942, 798, 0, kOnOff},       {904, 804, 0, kSizeGroup},  {944, 806, 0, kOffOn},
@@ -183,17 +184,20 @@ inline constexpr RecordField kPrinterDeviceFields[] = {
     {910, 1067, 0, kOffOn},      {956, 1108, 0, kThreeWay},  {928, 1087, 0, kOffOn},     {912, 1068, 0, kOffOn},
     {920, 1069, 0, kOffOn},      {922, 1073, 0, kOnOff},     {924, 1075, 0, kOnOff},     {926, 1077, 0, kOnOff},
     {914, 1072, 0, kOnOff},      {916, 1074, 0, kOnOff},     {918, 1076, 0, kOnOff},     {328, 1031, 0, kJobOwner},
-    {930, 1082, 0, kJobOwner},   {952, 1106, 0, kOnOff},     {400, 1055, 0, kCopySource}, {340, 1037, 0, kSubstTray},
+    {930, 1082, 0, kJobOwner},
 };
-inline constexpr RecordTextField kPrinterDeviceTexts[] = {
-    {1368, 34, 1070}, {1460, 34, 1071}, {1402, 26, 1083}, {1494, 26, 1084}, {838, 17, 1064},
-    {821, 17, 1065},  {804, 17, 1063},  {1442, 18, 1085}, {1534, 18, 1086},
-};
+inline constexpr RecordTextField kPrinterDeviceTexts[] = {{1368, 34, 1070}, {1460, 34, 1071}, {1402, 26, 1083},
+                                                          {1494, 26, 1084}};
+inline constexpr RecordField kPrinterDeviceLaterFields[] = {
+    {952, 1106, 0, kOnOff}, {400, 1055, 0, kCopySource}, {340, 1037, 0, kSubstTray}};
+inline constexpr RecordTextField kPrinterDeviceLaterTexts[] = {
+    {838, 17, 1064}, {821, 17, 1065}, {804, 17, 1063}, {1442, 18, 1085}, {1534, 18, 1086}};
 inline constexpr size_t kPrinterDeviceCleared[] = {276, 278, 282, 288, 294, 296, 298, 300, 302, 314, 316,
                                                    318, 332, 334, 374, 376, 380, 392, 394, 396, 398, 402,
                                                    404, 410, 412, 414, 764, 766, 768, 770, 358, 360, 386};
-inline constexpr StatusSpec kPrinterDevice{kPrinterDeviceFields, kPrinterDeviceTexts, kPrinterDeviceCleared, {},
-                                           kPresentOptions};
+inline constexpr StatusSpec kPrinterDevice{kPrinterDeviceFields, kPrinterDeviceTexts, {}, {}, kPresentOptions};
+inline constexpr StatusSpec kPrinterDeviceLater{kPrinterDeviceLaterFields, kPrinterDeviceLaterTexts,
+                                                kPrinterDeviceCleared};
 
 inline constexpr RecordField kFaxDeviceFields[] = {
     {904, 804, 0, kSizeGroup},  {944, 806, 0, kOffOn},     {958, 811, 0, kPasswordLength},

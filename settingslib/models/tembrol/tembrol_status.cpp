@@ -46,7 +46,12 @@ int CQvDdmTembrol::GetStatus(PrintStatus* status) {
 
 int CQvDdmTembrol::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmTembrol::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CDrvQvBase::GetDeviceInfo(d); }, kPrinterDevice);
+                        [this](DeviceInfo* d) {
+                          const int read = CDrvQvBase::GetDeviceInfo(d);
+                          ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kPrinterDevice);
+                          return read;
+                        },
+                        kPrinterDeviceLater);
 }
 
 int CQvDdmTembrol::SetDeviceInfo(DeviceInfo* info) {

@@ -12,6 +12,7 @@
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/models/tembrol/tembrol.h"
 #include "settingslib/models/tembrol/tembrol2fax.h"
+#include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/tembrol_items.h"
 
 namespace {
@@ -308,6 +309,19 @@ TEST_P(TembrolDeviceRead, ItemValuesToFieldCodes) {
     EXPECT_TRUE(Zero(named.data(), 774, 798));
   }
 }
+// The printer's device record: the option items, their texts, the colour, copy and tray items, then the
+// password texts.
+TEST_F(TembrolRecords, PrinterDeviceRecordReadsInOrder) {
+  Use(kPrinter);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  DeviceInfo d{};
+  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+  const std::vector<unsigned> kOrder = {1082, 1070, 1084, 1106, 1064, 1086};
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmTembrol::GetDeviceInfo()"), kOrder), kOrder);
+  Close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Tembrol, TembrolDeviceRead, ::testing::ValuesIn(kDrivers),
                          [](const auto& info) { return std::string(info.param.what); });
 
