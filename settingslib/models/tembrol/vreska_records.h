@@ -154,6 +154,8 @@ inline constexpr RecordField kDeviceFields[] = {
     {996, 826, 0, kCardType}, {1008, 1114, 0, kOnOff}, {1010, 1115, 0, kThreeWay}, {1012, 1116, 0, kOnOff},
     {360, 784, 0, kOnOff},    {386, 785, 0, kOnOff},
 };
-inline constexpr StatusSpec kDevice{kDeviceFields, kEstvolDeviceTexts, {}, {}, kHardDisk};
+// The hard disk and the texts first, then the fax items.
+inline constexpr StatusSpec kDeviceTexts{{}, kEstvolDeviceTexts, {}, {}, kHardDisk};
+inline constexpr StatusSpec kDevice{kDeviceFields};
 
 }  // namespace tembrol::prazel_fax

@@ -76,7 +76,12 @@ int CQvDdmPrazelFAX::GetStatus(PrintStatus* status) {
 
 int CQvDdmPrazelFAX::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmPrazelFAX::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmVreskaFAX::GetDeviceInfo(d); }, prazel_fax::kDevice);
+                        [this](DeviceInfo* d) {
+                          const int read = CQvDdmVreskaFAX::GetDeviceInfo(d);
+                          ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), prazel_fax::kDeviceTexts);
+                          return read;
+                        },
+                        prazel_fax::kDevice);
 }
 
 int CQvDdmPrazelFAX::SetDeviceInfo(DeviceInfo* info) {

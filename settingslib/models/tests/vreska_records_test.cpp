@@ -10,6 +10,7 @@
 #include "settingslib/catalogue/vreska_drivers.h"
 #include "settingslib/models/tembrol/vreska.h"
 #include "settingslib/models/tembrol/vreskafax.h"
+#include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/vreska_items.h"
 
 namespace {
@@ -168,6 +169,18 @@ INSTANTIATE_TEST_SUITE_P(Line, VreskaPrinterRecords, ::testing::ValuesIn(kPrinte
 INSTANTIATE_TEST_SUITE_P(Line, VreskaFaxRecords, ::testing::ValuesIn(kFaxes), DriverName);
 
 // ---- device records, applied
+
+// The Prazel fax reads its texts before its fax items.
+TEST_F(VreskaRecords, PrazelFaxDeviceRecordReadsInOrder) {
+  Use(kPrazelFax);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  DeviceInfo d{};
+  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+  const std::vector<unsigned> kOrder = {1117, 1119, 1114, 1116};
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmPrazelFAX::GetDeviceInfo()"), kOrder), kOrder);
+  Close();
+}
 
 // The password items at their start values, to see which a case writes.
 void PasswordItems() {
