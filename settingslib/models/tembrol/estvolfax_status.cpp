@@ -22,7 +22,9 @@ constexpr RecordField kStatusFields[] = {{1182, 8235, 0, kOnOff}};
 constexpr StatusSpec kStatus{kStatusFields};
 
 constexpr RecordField kDeviceFields[] = {{996, 826, 0, kCardType}, {360, 784, 0, kOnOff}, {386, 785, 0, kOnOff}};
-constexpr StatusSpec kDevice{kDeviceFields, kEstvolDeviceTexts, {}, {}, kHardDisk};
+// The hard disk and the texts first, then the card type and the kits.
+constexpr StatusSpec kDeviceTexts{{}, kEstvolDeviceTexts, {}, {}, kHardDisk};
+constexpr StatusSpec kDevice{kDeviceFields};
 
 constexpr RecordField kDevice2Fields[] = {{342, 1026, 0, kOnOff}};
 constexpr size_t kDevice2Cleared[] = {360, 386};
@@ -87,6 +89,7 @@ constexpr auto kEstvol2FaxPapers = [] {
 const std::span<const DeviceSpec> kEstvolFaxUpdate = kUpdate;
 const StatusSpec kEstvolFaxStatus = kStatus;
 const StatusSpec kEstvolFaxDevice = kDevice;
+const StatusSpec kEstvolFaxDeviceTexts = kDeviceTexts;
 const StatusSpec kEstvol2FaxDevice = kDevice2;
 const std::span<const DeviceField> kEstvolFaxFields = kFaxFirst;
 const std::span<const DeviceField> kEstvolFaxCardFields = kFaxSecond;
@@ -102,7 +105,12 @@ int CQvDdmEstvolFAX::GetStatus(PrintStatus* status) {
 
 int CQvDdmEstvolFAX::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmEstvolFAX::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmTembrol2FAX::GetDeviceInfo(d); }, kDevice);
+                        [this](DeviceInfo* d) {
+                          const int read = CQvDdmTembrol2FAX::GetDeviceInfo(d);
+                          ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kDeviceTexts);
+                          return read;
+                        },
+                        kDevice);
 }
 
 int CQvDdmEstvolFAX::SetDeviceInfo(DeviceInfo* info) {

@@ -199,27 +199,29 @@ inline constexpr StatusSpec kPrinterDevice{kPrinterDeviceFields, kPrinterDeviceT
 inline constexpr StatusSpec kPrinterDeviceLater{kPrinterDeviceLaterFields, kPrinterDeviceLaterTexts,
                                                 kPrinterDeviceCleared};
 
+// Read in two groups: the option items and the texts, then the fax items.
 inline constexpr RecordField kFaxDeviceFields[] = {
     {904, 804, 0, kSizeGroup},  {944, 806, 0, kOffOn},     {958, 811, 0, kPasswordLength},
     {960, 812, 0, kThreeWay},   {910, 1067, 0, kOffOn},    {956, 1108, 0, kThreeWay},
     {928, 1087, 0, kOffOn},     {912, 1068, 0, kOffOn},    {920, 1069, 0, kOffOn},
     {922, 1073, 0, kOnOff},     {924, 1075, 0, kOnOff},    {926, 1077, 0, kOnOff},
     {914, 1072, 0, kOnOff},     {916, 1074, 0, kOnOff},    {918, 1076, 0, kOnOff},
-    {328, 1031, 0, kJobOwner},  {930, 1082, 0, kJobOwner}, {908, 1081, 0, kOnOff},
-    {388, 1043, 0, kOnOff},     {390, 1044, 0, kThreeWay}, {996, 826, 0, kThreeWay},
+    {328, 1031, 0, kJobOwner},  {930, 1082, 0, kJobOwner},
 };
 inline constexpr RecordTextField kFaxDeviceTexts[] = {
     {1368, 34, 1070}, {1460, 34, 1071}, {1402, 26, 1083}, {1494, 26, 1084},
     {838, 17, 1064},  {821, 17, 1065},  {1442, 18, 1085}, {1534, 18, 1086},
 };
+inline constexpr RecordField kFaxDeviceLaterFields[] = {
+    {908, 1081, 0, kOnOff}, {388, 1043, 0, kOnOff}, {390, 1044, 0, kThreeWay}, {996, 826, 0, kThreeWay}};
 // Every option but the fax's own, the five present ones included.
 inline constexpr size_t kFaxDeviceCleared[] = {336, 406, 408, 340, 400, 772, 276, 278, 270, 272, 290, 284, 282, 288,
                                                294, 296, 298, 300, 302, 314, 316, 318, 332, 334, 374, 376, 380, 392,
                                                394, 396, 398, 402, 404, 410, 412, 414, 764, 766, 768, 770, 286, 358,
                                                360, 386};
 inline constexpr ByteRange kFaxDeviceRanges[] = {{774, 798}};
-inline constexpr StatusSpec kFaxDevice{kFaxDeviceFields, kFaxDeviceTexts, kFaxDeviceCleared, kFaxDeviceRanges,
-                                       kPresentOptions};
+inline constexpr StatusSpec kFaxDevice{kFaxDeviceFields, kFaxDeviceTexts, {}, {}, kPresentOptions};
+inline constexpr StatusSpec kFaxDeviceLater{kFaxDeviceLaterFields, {}, kFaxDeviceCleared, kFaxDeviceRanges};
 
 inline constexpr RecordField kSipFaxField[] = {{992, 827, 0, kOnOff}};
 inline constexpr StatusSpec kSipFaxDevice{kSipFaxField};
@@ -311,6 +313,8 @@ inline constexpr DeviceText kFaxTexts[] = {
 extern const std::span<const DeviceSpec> kEstvolFaxUpdate;
 extern const StatusSpec kEstvolFaxStatus;
 extern const StatusSpec kEstvolFaxDevice;
+// What that device record reads first, over its base's record: the hard disk and the texts.
+extern const StatusSpec kEstvolFaxDeviceTexts;
 // The device record of the second Estvol fax class: the metafile spooling, without the G4 kit, the extended
 // memory and the texts of the first two pairs.
 extern const StatusSpec kEstvol2FaxDevice;

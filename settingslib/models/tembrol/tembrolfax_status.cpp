@@ -58,7 +58,12 @@ int CQvDdmTembrolFAX::GetStatus(PrintStatus* status) {
 
 int CQvDdmTembrolFAX::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmTembrolFAX::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CDrvQvBase::GetDeviceInfo(d); }, kFaxDevice);
+                        [this](DeviceInfo* d) {
+                          const int read = CDrvQvBase::GetDeviceInfo(d);
+                          ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kFaxDevice);
+                          return read;
+                        },
+                        kFaxDeviceLater);
 }
 
 int CQvDdmTembrolFAX::SetDeviceInfo(DeviceInfo* info) {

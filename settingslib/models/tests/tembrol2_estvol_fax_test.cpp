@@ -4,6 +4,7 @@
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/models/tembrol/estvolfax.h"
+#include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/tembrol_items.h"
 
 namespace {
@@ -63,6 +64,19 @@ class Estvol2FaxConverters : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::Estvol2FaxDriverName(), "2.9.0.3", TembrolFaxItems); }
 };
+
+// The Estvol fax reads its texts after its base's record and before its card type and kits.
+TEST_F(EstvolFaxConverters, DeviceRecordReadsInOrder) {
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  DeviceInfo d{};
+  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+  const std::vector<unsigned> kOrder = {826, 1117, 1119};
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmEstvolFAX::GetDeviceInfo()"), kOrder),
+            (std::vector<unsigned>{826, 1117, 1119, 826}));
+  Close();
+}
+
 
 TEST_F(EstvolFaxConverters, SizesRotationAndClipCoordinate) {
   RunSettings({

@@ -322,6 +322,18 @@ TEST_F(TembrolRecords, PrinterDeviceRecordReadsInOrder) {
   Close();
 }
 
+// The fax's device record: the option items, the texts, then the fax items.
+TEST_F(TembrolRecords, FaxDeviceRecordReadsInOrder) {
+  Use(kFax);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  DeviceInfo d{};
+  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+  const std::vector<unsigned> kOrder = {1082, 1070, 1086, 1081, 1044};
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmTembrolFAX::GetDeviceInfo()"), kOrder), kOrder);
+  Close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Tembrol, TembrolDeviceRead, ::testing::ValuesIn(kDrivers),
                          [](const auto& info) { return std::string(info.param.what); });
 

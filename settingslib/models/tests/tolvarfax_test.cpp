@@ -7,6 +7,7 @@
 
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
+#include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/tolvarfax_items.h"
 
 namespace {
@@ -159,6 +160,17 @@ void ClearPairs(DeviceInfo& d) {
   for (auto [at, size] : {std::pair<size_t, size_t>{1746, 13}, {804, 17}, {2016, 129}, {2274, 129}, {2145, 129},
                           {2403, 129}, {1428, 14}, {1442, 18}, {1520, 14}, {1534, 18}})
     std::memset(At(d, at), 0, size);
+}
+
+// The fax reads its texts after its base's record and before its card type and kits.
+TEST_F(TolvarFax, DeviceRecordReadsInOrder) {
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  DeviceInfo d{};
+  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmTolvarFAX::GetDeviceInfo()"), {826, 1117, 1119}),
+            (std::vector<unsigned>{826, 1117, 1119, 826}));
+  Close();
 }
 
 TEST_F(TolvarFax, DeviceRecordWritten) {

@@ -60,7 +60,11 @@ int CQvDdmTolvarFAX::GetStatus(PrintStatus* status) {
 
 int CQvDdmTolvarFAX::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmTolvarFAX::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmTembrol2FAX::GetDeviceInfo(d); },
+                        [this](DeviceInfo* d) {
+                          const int read = CQvDdmTembrol2FAX::GetDeviceInfo(d);
+                          ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), tembrol::kEstvolFaxDeviceTexts);
+                          return read;
+                        },
                         tembrol::kEstvolFaxDevice);
 }
 
