@@ -44,7 +44,7 @@ const RegisterModel<CQvDdmPontiskPLFAX> kFirstFaxes[] = {
 
 constexpr MemberSpec kFaxRules[] = {CSR_OUTPAPERtoPAPERTYPE_PLFAX};
 
-// The memory of each series, the JBA switch, and on printers the copy default source.
+// The memory of each series and the JBA switch, then on printers the copy default source.
 constexpr RecordField kFirstSeriesReads[] = {{772, 803, 0, kFirstSeriesMemory}, {954, 1107, 0, kOnOff}};
 constexpr RecordField kSecondSeriesReads[] = {{772, 803, 0, kLaterSecondSeriesMemory}, {954, 1107, 0, kOnOff}};
 constexpr RecordField kOtherReads[] = {{954, 1107, 0, kOnOff}};
@@ -53,6 +53,7 @@ constexpr StatusSpec kFirstSeries{kFirstSeriesReads};
 constexpr StatusSpec kSecondSeries{kSecondSeriesReads};
 constexpr StatusSpec kOther{kOtherReads};
 constexpr StatusSpec kPrinterCopySource{kCopySourceRead};
+constexpr StatusSpec kFaxNoCopySource{};
 
 constexpr DeviceField kEnableJba[] = {{"sEnableJBA", 954, 1107, kOnOff}};
 constexpr DeviceGeneration kDevice{kFirstSeriesMemory, kLaterSecondSeriesMemory, kCopySource, kEnableJba};
@@ -89,12 +90,12 @@ int CQvDdmPontiskPL::GetDeviceInfo(DeviceInfo* info) {
                            : pontisk::IsSecondSeries(modelId_) ? kSecondSeries
                                                                : kOther;
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmPontiskPL::GetDeviceInfo()",
-                        [this](DeviceInfo* d) {
+                        [this, &spec](DeviceInfo* d) {
                           CQvDdmPontisk_a::GetDeviceInfo(d);
-                          if (kind_ != kKindFax) ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kPrinterCopySource);
+                          ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), spec);
                           return 1;
                         },
-                        spec);
+                        kind_ != kKindFax ? kPrinterCopySource : kFaxNoCopySource);
 }
 
 int CQvDdmPontiskPL::SetDeviceInfo(DeviceInfo* info) {

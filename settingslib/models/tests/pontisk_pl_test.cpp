@@ -6,6 +6,7 @@
 #include "settingslib/catalogue/pontisk_drivers.h"
 #include "settingslib/models/pontisk/pontisk.h"
 #include "settingslib/models/tests/pontisk_items.h"
+#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -47,6 +48,19 @@ TEST_F(PontiskPL, DeviceRecords) {
       {k3, {{{770, 0}}, 286, 1}},
   };
   RunOnDrivers(drivers, cases, [&](const std::vector<RecordFieldCase>& c) { RunDeviceFields(c); });
+}
+
+// After the Pontisk record: the memory, the JBA switch, then the copy default source.
+TEST_F(PontiskPL, DeviceRecordReadsInOrder) {
+  Use(0);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  DeviceInfo d{};
+  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+  const std::vector<unsigned> reads = ItemReads(s.sink.Texts(), "CQvDdmPontiskPL::GetDeviceInfo()");
+  ASSERT_GE(reads.size(), 3u);
+  EXPECT_EQ(std::vector<unsigned>(reads.end() - 3, reads.end()), (std::vector<unsigned>{803, 1107, 1055}));
+  Close();
 }
 
 TEST_F(PontiskPL, DeviceUpdate) {
