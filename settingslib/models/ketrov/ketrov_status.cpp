@@ -78,6 +78,7 @@ constexpr RecordField kFinishingTurned[] = {{94, kStaplePosition, kOrientation, 
 // ---- the device record: options, texts and passwords
 
 constexpr FixedWord kDeviceFixed[] = {{270, 1}, {272, 1}, {284, 1}, {286, 1}, {290, 1}};
+// Read in two groups, each with its texts after its items.
 constexpr RecordField kDeviceFields[] = {
     {294, kHighCapacityTray, 0, kYesNo}, {276, kSideTray, 0, kYesNo},     {408, kPunchUnit, 0, kPunchHole},
     {932, kMaxBookletNumber},            {942, kInnerTray, 0, kYesNo},    {404, kFoldedPaperTray, 0, kYesNo},
@@ -87,16 +88,21 @@ constexpr RecordField kDeviceFields[] = {
     {912, kAdminAccountPopUp, 0, kOffOn}, {920, kUserAccountPopUp, 0, kOffOn}, {922, 1073, 0, kYesNo},
     {924, 1075, 0, kYesNo},              {926, 1077, 0, kYesNo},          {914, 1072, 0, kYesNo},
     {916, 1074, 0, kYesNo},              {918, 1076, 0, kYesNo},          {328, kJobOwnerKind, 0, kOwnerMode},
-    {930, kUserJobOwnerKind, 0, kOwnerMode}, {952, kColorRestricted, 0, kYesNo}, {400, 1055, 0, kCopySource},
-    {340, 1037, 0, kSubstTray},          {1014, 9491, 0, kYesNo},
+    {930, kUserJobOwnerKind, 0, kOwnerMode},
 };
-constexpr RecordTextField kDeviceTexts[] = {
-    {1368, 34, 1070},  {1460, 34, 1071},  {1402, 26, 1083},  {1494, 26, 1084}, {2403, 129, 1064}, {2274, 129, 1065},
-    {804, 17, 1063},   {1442, 18, 1085},  {1534, 18, 1086},  {2532, 65, 1117}, {2597, 65, 1118},  {2662, 65, 1119},
+constexpr RecordTextField kDeviceTexts[] = {{1368, 34, 1070}, {1460, 34, 1071}, {1402, 26, 1083}, {1494, 26, 1084}};
+constexpr RecordField kDeviceLaterFields[] = {
+    {952, kColorRestricted, 0, kYesNo}, {400, 1055, 0, kCopySource}, {340, 1037, 0, kSubstTray},
+    {1014, 9491, 0, kYesNo},
+};
+constexpr RecordTextField kDeviceLaterTexts[] = {
+    {2403, 129, 1064}, {2274, 129, 1065}, {804, 17, 1063},   {1442, 18, 1085},
+    {1534, 18, 1086},  {2532, 65, 1117},  {2597, 65, 1118}, {2662, 65, 1119},
 };
 constexpr size_t kClearedDevice[] = {772, 278, 282, 288, 296, 298, 300, 302, 314, 316, 318, 332, 334, 374, 376, 380,
                                      392, 394, 396, 398, 402, 410, 412, 414, 764, 766, 768, 770, 358, 360, 386};
-constexpr StatusSpec kDevice{kDeviceFields, kDeviceTexts, kClearedDevice, {}, kDeviceFixed};
+constexpr StatusSpec kDevice{kDeviceFields, kDeviceTexts, {}, {}, kDeviceFixed};
+constexpr StatusSpec kDeviceLater{kDeviceLaterFields, kDeviceLaterTexts, kClearedDevice};
 
 
 }  // namespace
@@ -159,9 +165,10 @@ int CQvDdmKetrov::GetDeviceInfo(DeviceInfo* info) {
                         [this](DeviceInfo* d) {
                           CDrvQvBase::GetDeviceInfo(d);
                           ReadFinisherTray(*this, modelId_, d, 1359);
+                          ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kDevice);
                           return 1;
                         },
-                        kDevice);
+                        kDeviceLater);
 }
 
 int CQvDdmKetrov::SetDeviceInfo(DeviceInfo* info) {
