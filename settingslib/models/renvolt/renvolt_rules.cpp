@@ -51,10 +51,12 @@ bool StapledOnFinisher10(CMemberLists&, CAttrSet& set) {
 }
 bool Stapled(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 320) != 0; }
 
-bool PortraitThreeHoles(CMemberLists& owner, CAttrSet& set) { return kPortrait(owner, set) && HoleCount(set) == 2; }
-bool PortraitFourHoles(CMemberLists& owner, CAttrSet& set) { return kPortrait(owner, set) && HoleCount(set) == 1; }
-bool LandscapeThreeHoles(CMemberLists& owner, CAttrSet& set) { return !kPortrait(owner, set) && HoleCount(set) == 2; }
-bool LandscapeFourHoles(CMemberLists& owner, CAttrSet& set) { return !kPortrait(owner, set) && HoleCount(set) == 1; }
+int SheetAndHoles(CMemberLists& owner, CAttrSet& set) {
+  const bool portrait = kPortrait(owner, set);
+  const LONG holes = HoleCount(set);
+  if (holes != 1 && holes != 2) return -1;
+  return (portrait ? 0 : 2) + (holes == 2 ? 0 : 1);
+}
 
 int BoxNumberGiven(CMemberLists&, CAttrSet& set, int* result) {
   return GetAttrStringLength(&set, 435) > 0 ? Decide(result, A) : 0;

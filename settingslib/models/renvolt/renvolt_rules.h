@@ -821,10 +821,9 @@ inline constexpr RuleSpec CSR_PAGECOMPOSEtoFOLDING{"CSR_PAGECOMPOSEtoFOLDING", k
 
 // 67. With three or four holes, a punch edge and a corner staple on it by the output paper size and the
 // sheet's orientation.
-bool PortraitThreeHoles(CMemberLists& owner, CAttrSet& set);
-bool PortraitFourHoles(CMemberLists& owner, CAttrSet& set);
-bool LandscapeThreeHoles(CMemberLists& owner, CAttrSet& set);
-bool LandscapeFourHoles(CMemberLists& owner, CAttrSet& set);
+// The sheet's turn asked once, then the number of holes (445): 2 the three-hole rows, 1 the four-hole rows, any
+// other none.
+int SheetAndHoles(CMemberLists& owner, CAttrSet& set);
 inline constexpr Arg kPortrait3Rows[] = {
     13,  1, 2, P,
     13,  1, 8, P,
@@ -937,14 +936,14 @@ static_assert(std::size(kPortrait3Rows) / 4 + std::size(kPortrait4Rows) / 4 + st
                   std::size(kLandscape4Rows) / 4 ==
               100);
 inline constexpr RuleGroup kStaplePunchGroups[] = {
-    {0, 0, kPortrait3Rows, PortraitThreeHoles},
-    {0, 0, kPortrait4Rows, PortraitFourHoles},
-    {0, 0, kLandscape3Rows, LandscapeThreeHoles},
-    {0, 0, kLandscape4Rows, LandscapeFourHoles},
+    {0, 0, kPortrait3Rows},
+    {0, 0, kPortrait4Rows},
+    {0, 0, kLandscape3Rows},
+    {0, 0, kLandscape4Rows},
 };
 inline constexpr RuleInput kStaplePunchIn[] = {{262}, {341}, {320}};
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaplePunchIn, {}, {}, 1, nullptr,
-                                             kStaplePunchGroups};
+                                             kStaplePunchGroups, nullptr, FlagCall::BeforeRows, SheetAndHoles};
 
 // Columns on the punch position: none, Left, Upper, Right, Bottom, MixSize.
 inline constexpr Arg kPunchCols[] = {0, 1, 2, 3, 4, 5};

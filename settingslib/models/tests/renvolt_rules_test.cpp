@@ -3,9 +3,11 @@
 
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
+#include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/renvolt_drivers.h"
 #include "settingslib/models/renvolt/renvolt.h"
 #include "settingslib/models/tests/renvolt_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -295,6 +297,48 @@ TEST_F(RenvoltRules, TestSlotsWithoutAScratchRule) {
   set.Add(295, std::make_unique<CAttrIntValue>(5));
   EXPECT_EQ(model->LO_CSR_IS_PAPER_IN_PORTRAIT(&set, nullptr, &flag, 0, 0), 1);
   EXPECT_EQ(flag, 7);  // a page count the slot does not know leaves the flag
+}
+
+// The class counting its portrait operation's calls.
+class CCountingRenvolt : public CQvDdmRenvolt {
+ public:
+  using CQvDdmRenvolt::CQvDdmRenvolt;
+  static inline int portraits = 0;
+  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int a,
+                                  int b) override {
+    ++portraits;
+    return CQvDdmRenvolt::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), flag, a, b);
+  }
+};
+
+// The staple and punch rule asks the sheet's turn once on every check whose inputs are there, then the number
+// of holes picks its rows.
+TEST_F(RenvoltRules, StapleAndPunchAsksTheTurnOnce) {
+  InstallUnregistered<CCountingRenvolt> model(machine, std::string(catalogue::kFixtel7100Pcl.name), "2.6.0.9",
+                                              kKindPrinter, 0, 1);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    std::vector<Item> items;
+    int answer, portraits;
+  } cases[] = {
+      // B5 in portrait with three holes; 8.5x14 in landscape with four holes, and with two.
+      {{{262, 13}, {341, 1}, {320, 2}, {445, 2}, {7, 1}, {295, 1}}, 0, 1},
+      {{{262, 7}, {341, 2}, {320, 2}, {445, 1}, {7, 2}, {295, 1}}, 0, 1},
+      {{{262, 7}, {341, 2}, {320, 2}, {445, 0}, {7, 2}, {295, 1}}, 1, 1},
+      // An input missing: no rows and no question.
+      {{{262, 7}, {341, 2}, {445, 1}, {7, 2}, {295, 1}}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CAttrSet set(true);
+    const std::string items = FillRuleSet(set, c.items);
+    CCountingRenvolt::portraits = 0;
+    EXPECT_EQ(rule->Check(&set), c.answer) << items;
+    EXPECT_EQ(CCountingRenvolt::portraits, c.portraits) << items;
+  }
+  Close();
 }
 
 }  // namespace
