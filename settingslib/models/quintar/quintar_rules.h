@@ -515,23 +515,23 @@ inline constexpr PairLine kHole4Always[] = {
     {kKaiLarge, kUpperBottomCorners}};
 inline constexpr PairLine kHole4Lying[] = {{kHole4LyingSizes, kRightTopLeft}, {kHole4LargeSizes, kUpperTopLeft}};
 inline constexpr PairLine kHole4Upright[] = {{kHole4LargeSizes, kBottomTopLeft}};
-inline constexpr auto kHole3LyingRows = words::Rows(PairRows<kHole3Always>(), PairRows<kHole3Lying>());
-inline constexpr auto kHole3UprightRows = words::Rows(PairRows<kHole3Always>(), PairRows<kHole3Upright>());
-inline constexpr auto kHole4LyingRows = words::Rows(PairRows<kHole4Always>(), PairRows<kHole4Lying>());
-inline constexpr auto kHole4UprightRows = words::Rows(PairRows<kHole4Always>(), PairRows<kHole4Upright>());
+inline constexpr auto kHole3AlwaysRows = PairRows<kHole3Always>();
+inline constexpr auto kHole3LyingRows = PairRows<kHole3Lying>();
+inline constexpr auto kHole3UprightRows = PairRows<kHole3Upright>();
+inline constexpr auto kHole4AlwaysRows = PairRows<kHole4Always>();
+inline constexpr auto kHole4LyingRows = PairRows<kHole4Lying>();
+inline constexpr auto kHole4UprightRows = PairRows<kHole4Upright>();
 int TwoHoles(CMemberLists& owner, CAttrSet& set, int* result);
-bool ThreeHolesUpright(CMemberLists& owner, CAttrSet& set);
-bool ThreeHoles(CMemberLists& owner, CAttrSet& set);
-bool FourHolesUpright(CMemberLists& owner, CAttrSet& set);
+// The rows of the number of holes that hold whatever the sheet when one of them does; else the sheet's
+// orientation asked, and its upright or lying rows.
+int HolesThenSheet(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleGroup kStaplePunchGroups[] = {
-    {0, 0, kHole3UprightRows, ThreeHolesUpright},
-    {0, 0, kHole3LyingRows, ThreeHoles},
-    {0, 0, kHole4UprightRows, FourHolesUpright},
-    {0, 0, kHole4LyingRows},
+    {0, 0, kHole3AlwaysRows}, {0, 0, kHole3UprightRows}, {0, 0, kHole3LyingRows},
+    {0, 0, kHole4AlwaysRows}, {0, 0, kHole4UprightRows}, {0, 0, kHole4LyingRows},
 };
 inline constexpr RuleInput kStaplePunchIn[] = {{8}, {262}, {344}, {326}};
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaplePunchIn, {}, {}, 1, TwoHoles,
-                                             kStaplePunchGroups};
+                                             kStaplePunchGroups, nullptr, FlagCall::BeforeRows, HolesThenSheet};
 
 // 47 to 50 and 63 to 66. The double staples and punch edges along the upper and bottom edge that Tray1, Tray2
 // and the feeder's trays of type 2 cannot serve, for the paper and for covers and interposer sheets that are on.

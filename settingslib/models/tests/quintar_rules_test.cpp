@@ -1,7 +1,11 @@
 // The Quintar printer's rules: paper sizes, trays and finishing positions; paper types, tab printing, stacker
 // and face-up output; folding, punching, stapling, trimming and output.
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/models/quintar/quintar.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 #include "settingslib/models/tests/quintar_items.h"
@@ -222,6 +226,48 @@ TEST_F(QuintarTest, RulesSwitchedOff) {
       {"PaperSize:A4", {{444, 5}}, ""},
       {"PaperSize:A4,PaperSource:MSI,PaperType:Index2", {{266, 23}}, ""},
   });
+}
+
+// The class counting its portrait operation's calls.
+class CCountingQuintar : public CQvDdmQuintar {
+ public:
+  using CQvDdmQuintar::CQvDdmQuintar;
+  static inline int portraits = 0;
+  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int a,
+                                  int b) override {
+    ++portraits;
+    return CQvDdmQuintar::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), flag, a, b);
+  }
+};
+
+// The staple and punch rule asks the sheet's orientation only when none of the rows that hold either way does.
+TEST_F(QuintarTest, StapleAndPunchAsksTheTurnAfterItsFirstRows) {
+  InstallUnregistered<CCountingQuintar> model(machine, std::string(catalogue::kFixtel7100Pcl.name), "2.6.0.9",
+                                              kKindPrinter, 0, 1345);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    std::vector<Item> items;
+    int answer, portraits;
+  } cases[] = {
+      // B4 with the upper punch and the top-left staple: refused for three holes whatever the sheet.
+      {{{8, 9}, {262, 12}, {344, 257}, {326, 774}, {445, 2}, {7, 1}, {295, 1}}, 0, 0},
+      // A4 with the right punch and the top-left staple: refused only on a lying sheet.
+      {{{8, 9}, {262, 267}, {344, 1028}, {326, 774}, {445, 1}, {7, 1}, {295, 2}}, 0, 1},
+      {{{8, 9}, {262, 267}, {344, 1028}, {326, 774}, {445, 1}, {7, 1}, {295, 1}}, 1, 1},
+      // Two holes allow at once.
+      {{{8, 9}, {262, 12}, {344, 257}, {326, 774}, {445, 0}, {7, 1}, {295, 1}}, 1, 0},
+  };
+  for (const auto& c : cases) {
+    CAttrSet set(true);
+    const std::string items = FillRuleSet(set, c.items);
+    CCountingQuintar::portraits = 0;
+    EXPECT_EQ(rule->Check(&set), c.answer) << items;
+    EXPECT_EQ(CCountingQuintar::portraits, c.portraits) << items;
+  }
+  Close();
 }
 
 }  // namespace
