@@ -104,6 +104,20 @@ bool FourHolesLandscape(CMemberLists& owner, CAttrSet& set) {
   return FourHoles(owner, set) && !kPortraitFlag(owner, set);
 }
 
+int StaplePunchGroup(CMemberLists& owner, CAttrSet& set) {
+  const LONG holes = GetAttrInt(&set, kPunchHoles);
+  if (holes == 2) return kPortraitFlag(owner, set) ? 1 : 0;
+  if (holes != 1) return -1;
+  const LONG paper = GetAttrInt(&set, kPaperSize), output = GetAttrInt(&set, kOutputPaperSize);
+  const LONG punch = GetAttrInt(&set, kPunchPosition), staple = GetAttrInt(&set, kStaplePosition);
+  const auto& e = kFourHoleEntries;
+  for (size_t i = 0; i + 2 < std::size(e); i += 3)
+    if ((output == e[i].i || (paper == e[i].i && output == kSameAsPaperSize)) && punch == e[i + 1].i &&
+        staple == e[i + 2].i)
+      return 2;  // refused by the rows every sheet shares, before the turn is asked
+  return kPortraitFlag(owner, set) ? 3 : 2;
+}
+
 void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
   if (Is(set, kFinisher, kFinisher10))
     MaskFlags<&CQvDdmKetrov::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A>(owner, set, flags);

@@ -649,6 +649,9 @@ bool ThreeHolesLandscape(CMemberLists& owner, CAttrSet& set);
 bool ThreeHoles(CMemberLists& owner, CAttrSet& set);
 bool FourHolesLandscape(CMemberLists& owner, CAttrSet& set);
 bool FourHoles(CMemberLists& owner, CAttrSet& set);
+// The group for the number of holes: three holes ask the sheet's turn first, four holes only when no row of
+// every sheet refuses; other counts none.
+int StaplePunchGroup(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleInput kStaplePunchHolesIn[] = {{kPaperSize}, {kOutputPaperSize}, {kPunchPosition},
                                                     {kStaplePosition}};
 inline constexpr RuleGroup kStaplePunchHolesGroups[] = {
@@ -658,7 +661,8 @@ inline constexpr RuleGroup kStaplePunchHolesGroups[] = {
     {0, 0, kF1F3Rows, FourHoles},
 };
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaplePunchHolesIn, {}, {}, A, nullptr,
-                                             kStaplePunchHolesGroups};
+                                             kStaplePunchHolesGroups, nullptr, FlagCall::BeforeRows,
+                                             StaplePunchGroup};
 
 // 68. to 71. Paper, covers and insert sheets from "Tray6" and the optional trays only where the helper allows
 // the staple position.

@@ -410,6 +410,33 @@ TEST_F(KetrovSheet, ZFoldRulesAskTheOrientationFirst) {
   }
 }
 
+// The staple and punch rule asks for the sheet's orientation once with three holes, with four holes only when
+// no pair refused on every sheet holds, and never with two holes.
+TEST_F(KetrovSheet, StaplePunchAsksTheOrientationOnlyWhenNeeded) {
+  struct Case {
+    LONG holes, size, punch, staple;
+    int answer, sheets;
+  };
+  const Case cases[] = {
+      {2, 12, 257, 774, 0, 1},   // refused on every sheet, asked all the same
+      {2, 9, 771, 2827, 1, 1},
+      {1, 7, 771, 774, 0, 0},    // refused on every sheet: not asked
+      {1, 9, 1028, 774, 1, 1},   // lying A4 only: the portrait sheet allows it
+      {1, 8, 514, 774, 0, 1},
+      {0, 12, 257, 774, 1, 0},
+  };
+  ASSERT_NE(Open(), nullptr);
+  CCountedKetrov* o = ObjectAs<CCountedKetrov>();
+  ASSERT_NE(o, nullptr);
+  for (const Case& c : cases) {
+    o->sheets = 0;
+    RunRuleAnswers(*o, {{"CSR_STAPLEto3PUNCH",
+                         {{445, c.holes}, {8, 9}, {262, c.size}, {344, c.punch}, {326, c.staple}, {7, 1}, {295, 1}},
+                         c.answer}});
+    EXPECT_EQ(o->sheets, c.sheets) << c.holes << " " << c.size << " " << c.punch << " " << c.staple;
+  }
+}
+
 }  // namespace
 
 namespace {
