@@ -159,18 +159,33 @@ int SetFormHJVer6Checked(CDrvQvBase& o, std::u16string_view detail, const LONG m
   return SetFormHJVer6Checked(o, u"", detail, mm, inch, length, width, name, unit, sharing);
 }
 
-int SetFormHJVer6Checked(CDrvQvBase& o, std::u16string_view caption, std::u16string_view detail, const LONG mm[4],
-                         const LONG inch[4], LONG length, LONG width, const char* name, int unit, int sharing) {
+namespace {
+template <class Limits>
+int SetFormHJVer6Body(CDrvQvBase& o, std::u16string_view caption, std::u16string_view detail, Limits limits,
+                      LONG length, LONG width, const char* name, int unit, int sharing) {
   Sleep(0);
   CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
   if (!o.initialised()) return 0;
-  if (!o.CheckUserFormSize(1, 50, mm, inch, 1, length, width, unit)) {
+  const FormLimits l = limits(o);
+  if (!o.CheckUserFormSize(1, 50, l.mm, l.inch, 1, length, width, unit)) {
     scope.TraceResult(u"Result", 0);
     return 0;
   }
   const int result = o.CDrvQvBase::SetForm_HJVer6(length, width, name, unit, sharing);
   scope.TraceResult(u"Result", result);
   return result;
+}
+}  // namespace
+
+int SetFormHJVer6Checked(CDrvQvBase& o, std::u16string_view caption, std::u16string_view detail, const LONG mm[4],
+                         const LONG inch[4], LONG length, LONG width, const char* name, int unit, int sharing) {
+  return SetFormHJVer6Body(
+      o, caption, detail, [&](CDrvQvBase&) { return FormLimits{mm, inch}; }, length, width, name, unit, sharing);
+}
+
+int SetFormHJVer6Checked(CDrvQvBase& o, std::u16string_view detail, FormLimitsOf limits, LONG length, LONG width,
+                         const char* name, int unit, int sharing) {
+  return SetFormHJVer6Body(o, u"", detail, limits, length, width, name, unit, sharing);
 }
 
 int ForwardGetJobOwnerHJ25(CDrvQvBase& o, std::u16string_view detail, int* mode, char* name) {

@@ -444,6 +444,15 @@ int SetFormChecked(CDrvQvBase& object, std::u16string_view detail, const LONG mm
 // "Result" 0 and answers 0; otherwise the base's answer, traced.
 int SetFormHJVer6Checked(CDrvQvBase& object, std::u16string_view detail, const LONG mm[4], const LONG inch[4],
                          LONG length, LONG width, const char* name, int unit, int sharing);
+// The same with limits that depend on the driver data (an option that lengthens the paper): `limits` is asked
+// once, inside the scope, after the initialised test.
+struct FormLimits {
+  const LONG* mm;
+  const LONG* inch;
+};
+using FormLimitsOf = FormLimits (*)(CDrvQvBase& object);
+int SetFormHJVer6Checked(CDrvQvBase& object, std::u16string_view detail, FormLimitsOf limits, LONG length,
+                         LONG width, const char* name, int unit, int sharing);
 
 // GetJobOwner and SetJobOwner forwarded to the HJ25 forms with the default job-owner table, traced with
 // their purpose texts and `detail` ("<class>::GetJobOwner()"), and "Result".

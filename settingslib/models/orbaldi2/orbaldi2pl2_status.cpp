@@ -20,23 +20,18 @@ constexpr LONG kFormInch[4] = {386, 1902, 350, 1260};
 constexpr LONG kFormMmLong[4] = {980, 12000, 890, 3200};
 constexpr LONG kFormInchLong[4] = {386, 4724, 350, 1260};
 
+// The long-paper option, read in the scope once the driver data is there.
+FormLimits PaperLimits(CDrvQvBase& o) {
+  int longPaper = 0;
+  if (!o.CreatePDInfo() || !o.GetData(&longPaper, 9502)) longPaper = 0;
+  return longPaper ? FormLimits{kFormMmLong, kFormInchLong} : FormLimits{kFormMm, kFormInch};
+}
+
 }  // namespace
 
 int CQvDdmOrbaldi2_PL2::SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) {
-  Sleep(0);
-  CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmOrbaldi2_PL2::SetForm_HJVer6()", owner_, logFlags_);
-  if (!initialised()) return 0;
-  // The long-paper option, read in the scope once the driver data is there.
-  int longPaper = 0;
-  if (!CreatePDInfo() || !GetData(&longPaper, 9502)) longPaper = 0;
-  if (!CheckUserFormSize(1, 50, longPaper ? kFormMmLong : kFormMm, longPaper ? kFormInchLong : kFormInch, 1, length,
-                         width, unit)) {
-    scope.TraceResult(u"Result", 0);
-    return 0;
-  }
-  const int result = CDrvQvBase::SetForm_HJVer6(length, width, name, unit, sharing);
-  scope.TraceResult(u"Result", result);
-  return result;
+  return SetFormHJVer6Checked(*this, u"ユーザー定義用紙の登録 CQvDdmOrbaldi2_PL2::SetForm_HJVer6()", PaperLimits,
+                              length, width, name, unit, sharing);
 }
 
 int CQvDdmOrbaldi2_PL2::GetStatus(PrintStatus* status) {

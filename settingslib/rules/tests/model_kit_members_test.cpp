@@ -149,6 +149,42 @@ TEST_F(KitRecords, OneReadIntoTwoFields) {
   }
 }
 
+// Limits that depend on the driver data are asked once, inside the scope, and decide what is accepted.
+TEST_F(KitRecords, FormLimitsAskedInTheScope) {
+  static constexpr LONG kShort[4] = {1000, 3000, 1000, 3000}, kLong[4] = {1000, 9000, 1000, 3000};
+  static int asked;
+  static bool longPaper;
+  const FormLimitsOf limits = [](CDrvQvBase& o) {
+    ++asked;
+    LONG option = 0;
+    o.CreatePDInfo();
+    o.GetData(&option, 12);
+    return longPaper ? FormLimits{kLong, kLong} : FormLimits{kShort, kShort};
+  };
+  // A type detail from 1000 on registers forms of this generation.
+  model.reset();
+  model = std::make_unique<InstallUnregistered<CKitDevice>>(machine, std::string(catalogue::kFixtel7100Pcl.name),
+                                                            "2.0.0.0", kKindPrinter, 1000, 1);
+  for (const bool lengthened : {false, true}) {
+    asked = 0;
+    longPaper = lengthened;
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+    const size_t before = s.sink.Texts().size();
+    EXPECT_EQ(SetFormHJVer6Checked(*h->object, u"CKitDevice::SetForm_HJVer6()", limits, 6000, 2000, "L", 1, 0),
+              lengthened ? 1 : 0);
+    EXPECT_EQ(asked, 1);
+    std::vector<std::string> order;
+    const auto texts = s.sink.Texts();
+    for (size_t i = before; i < texts.size(); ++i) {
+      if (texts[i].find("CKitDevice::SetForm_HJVer6()") != std::string::npos) order.push_back("scope");
+      if (texts[i].find("(0x0000000c)") != std::string::npos) order.push_back("12");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"scope", "12"}));
+    Close();
+  }
+}
+
 // A pair field reads both its items, also when the first cannot be read; the field stays as it was.
 TEST_F(KitRecords, APairFieldReadsBothItems) {
   Given({{404, kAbsent}, {405, 2}});
