@@ -353,17 +353,7 @@ TEST_F(KetrovFinishing, ApplicationTwoNeedsNoUserName) {
 
 namespace {
 
-// The class with its sheet-orientation operation counted.
-class CCountedKetrov : public CQvDdmKetrov {
- public:
-  using CQvDdmKetrov::CQvDdmKetrov;
-  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* portrait, int a,
-                                  int b) override {
-    ++sheets;
-    return CQvDdmKetrov::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), portrait, a, b);
-  }
-  int sheets = 0;
-};
+using CCountedKetrov = PortraitCounted<CQvDdmKetrov>;
 
 class KetrovSheet : public ModelTest {
  protected:
@@ -404,9 +394,9 @@ TEST_F(KetrovSheet, ZFoldRulesAskTheOrientationFirst) {
   for (const Case& c : cases) {
     std::vector<Item> items = c.items;
     items.insert(items.end(), {{7, 1}, {295, 1}});
-    o->sheets = 0;
+    o->portraits = 0;
     RunRuleAnswers(*o, {{c.rule, items, c.answer}});
-    EXPECT_EQ(o->sheets, 1) << c.rule << " " << c.items[0].value << " " << c.items[2].value;
+    EXPECT_EQ(o->portraits, 1) << c.rule << " " << c.items[0].value << " " << c.items[2].value;
   }
 }
 
@@ -415,7 +405,7 @@ TEST_F(KetrovSheet, ZFoldRulesAskTheOrientationFirst) {
 TEST_F(KetrovSheet, StaplePunchAsksTheOrientationOnlyWhenNeeded) {
   struct Case {
     LONG holes, size, punch, staple;
-    int answer, sheets;
+    int answer, portraits;
   };
   const Case cases[] = {
       {2, 12, 257, 774, 0, 1},   // refused on every sheet, asked all the same
@@ -429,11 +419,11 @@ TEST_F(KetrovSheet, StaplePunchAsksTheOrientationOnlyWhenNeeded) {
   CCountedKetrov* o = ObjectAs<CCountedKetrov>();
   ASSERT_NE(o, nullptr);
   for (const Case& c : cases) {
-    o->sheets = 0;
+    o->portraits = 0;
     RunRuleAnswers(*o, {{"CSR_STAPLEto3PUNCH",
                          {{445, c.holes}, {8, 9}, {262, c.size}, {344, c.punch}, {326, c.staple}, {7, 1}, {295, 1}},
                          c.answer}});
-    EXPECT_EQ(o->sheets, c.sheets) << c.holes << " " << c.size << " " << c.punch << " " << c.staple;
+    EXPECT_EQ(o->portraits, c.portraits) << c.holes << " " << c.size << " " << c.punch << " " << c.staple;
   }
 }
 
@@ -441,18 +431,8 @@ TEST_F(KetrovSheet, StaplePunchAsksTheOrientationOnlyWhenNeeded) {
 
 namespace {
 
-// A later class of the line with its sheet-orientation operation counted.
 template <class Base>
-class CCountedSheet : public Base {
- public:
-  using Base::Base;
-  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* portrait, int a,
-                                  int b) override {
-    ++sheets;
-    return Base::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), portrait, a, b);
-  }
-  int sheets = 0;
-};
+using CCountedSheet = PortraitCounted<Base>;
 
 class LaterZFoldSheet : public ModelTest {
  protected:
@@ -468,10 +448,10 @@ class LaterZFoldSheet : public ModelTest {
     CCountedSheet<Base>* o = ObjectAs<CCountedSheet<Base>>();
     ASSERT_NE(o, nullptr);
     for (const auto& [zFolding, answer] : {std::pair{0, 1}, std::pair{1, 0}}) {
-      o->sheets = 0;
+      o->portraits = 0;
       RunRuleAnswers(*o, {{"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE",
                            {{326, 515}, {4098, 1}, {497, zFolding}, {7, 1}, {295, 1}}, answer}});
-      EXPECT_EQ(o->sheets, 1) << zFolding;
+      EXPECT_EQ(o->portraits, 1) << zFolding;
     }
     Close();
   }

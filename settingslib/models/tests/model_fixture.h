@@ -447,6 +447,19 @@ class ScopedSupportedDriver {
 
 // A model class registered for the test's lifetime under a driver name of its own, with the driver's row of
 // the supported-driver list: for classes that no registration names.
+// A family's class with its sheet-orientation operation counted (`portraits`, one count per class).
+template <class Base>
+class PortraitCounted : public Base {
+ public:
+  using Base::Base;
+  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* portrait, int a,
+                                  int b) override {
+    ++portraits;
+    return Base::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), portrait, a, b);
+  }
+  static inline int portraits = 0;
+};
+
 template <class Class>
 class InstallUnregistered {
  public:

@@ -228,17 +228,7 @@ TEST_F(QuintarTest, RulesSwitchedOff) {
   });
 }
 
-// The class counting its portrait operation's calls.
-class CCountingQuintar : public CQvDdmQuintar {
- public:
-  using CQvDdmQuintar::CQvDdmQuintar;
-  static inline int portraits = 0;
-  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int a,
-                                  int b) override {
-    ++portraits;
-    return CQvDdmQuintar::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), flag, a, b);
-  }
-};
+using CCountingQuintar = PortraitCounted<CQvDdmQuintar>;
 
 // The staple and punch rule asks the sheet's orientation only when none of the rows that hold either way does.
 TEST_F(QuintarTest, StapleAndPunchAsksTheTurnAfterItsFirstRows) {

@@ -299,17 +299,7 @@ TEST_F(RenvoltRules, TestSlotsWithoutAScratchRule) {
   EXPECT_EQ(flag, 7);  // a page count the slot does not know leaves the flag
 }
 
-// The class counting its portrait operation's calls.
-class CCountingRenvolt : public CQvDdmRenvolt {
- public:
-  using CQvDdmRenvolt::CQvDdmRenvolt;
-  static inline int portraits = 0;
-  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int a,
-                                  int b) override {
-    ++portraits;
-    return CQvDdmRenvolt::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), flag, a, b);
-  }
-};
+using CCountingRenvolt = PortraitCounted<CQvDdmRenvolt>;
 
 // The staple and punch rule asks the sheet's turn once on every check whose inputs are there, then the number
 // of holes picks its rows.

@@ -238,17 +238,7 @@ TEST_F(Sorquin5, PaperMargins) {
   RunMarginCases({{"JENVKAKU6", {0, 0, 0, 0}, 1}, {"Hagaki", {499, 0, 500, 0}, 1}, {"SRA3", {0, 0, 0, 0}, 0}});
 }
 
-// The class counting its portrait operation's calls.
-class CCountingSorquin5 : public CQvDdmSorquin5 {
- public:
-  using CQvDdmSorquin5::CQvDdmSorquin5;
-  static inline int portraits = 0;
-  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int a,
-                                  int b) override {
-    ++portraits;
-    return CQvDdmSorquin5::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), flag, a, b);
-  }
-};
+using CCountingSorquin5 = PortraitCounted<CQvDdmSorquin5>;
 
 // The Z-fold staple rule asks the sheet's turn once on every check whose inputs are there, Z-folding on or off.
 TEST_F(Sorquin5, ZFoldStapleAsksTheTurnFirst) {

@@ -404,17 +404,7 @@ TEST_F(VantoroRules, AnswersOnTheWorkingSet) {
 
 namespace {
 
-// The class with its sheet-orientation operation counted.
-class CCountedVantoro : public CQvDdmVantoro {
- public:
-  using CQvDdmVantoro::CQvDdmVantoro;
-  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* portrait, int a,
-                                  int b) override {
-    ++sheets;
-    return CQvDdmVantoro::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), portrait, a, b);
-  }
-  int sheets = 0;
-};
+using CCountedVantoro = PortraitCounted<CQvDdmVantoro>;
 
 class VantoroSheet : public ModelTest {
  protected:
@@ -456,9 +446,9 @@ TEST_F(VantoroSheet, ZFoldRulesAskTheOrientationFirst) {
   for (const Case& c : cases) {
     std::vector<Item> items = c.items;
     items.insert(items.end(), {{7, 1}, {295, 1}});
-    o->sheets = 0;
+    o->portraits = 0;
     RunRuleAnswers(*o, {{c.rule, items, c.answer}});
-    EXPECT_EQ(o->sheets, c.sheets) << c.rule << " " << c.items[0].value;
+    EXPECT_EQ(o->portraits, c.sheets) << c.rule << " " << c.items[0].value;
   }
 }
 
