@@ -166,7 +166,7 @@ int SetFormHJVer6Body(CDrvQvBase& o, std::u16string_view caption, std::u16string
   Sleep(0);
   CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
   if (!o.initialised()) return 0;
-  const FormLimits l = limits(o);
+  const UserFormLimits l = limits(o);
   if (!o.CheckUserFormSize(1, 50, l.mm, l.inch, 1, length, width, unit)) {
     scope.TraceResult(u"Result", 0);
     return 0;
@@ -180,10 +180,10 @@ int SetFormHJVer6Body(CDrvQvBase& o, std::u16string_view caption, std::u16string
 int SetFormHJVer6Checked(CDrvQvBase& o, std::u16string_view caption, std::u16string_view detail, const LONG mm[4],
                          const LONG inch[4], LONG length, LONG width, const char* name, int unit, int sharing) {
   return SetFormHJVer6Body(
-      o, caption, detail, [&](CDrvQvBase&) { return FormLimits{mm, inch}; }, length, width, name, unit, sharing);
+      o, caption, detail, [&](CDrvQvBase&) { return UserFormLimits{mm, inch}; }, length, width, name, unit, sharing);
 }
 
-int SetFormHJVer6Checked(CDrvQvBase& o, std::u16string_view detail, FormLimitsOf limits, LONG length, LONG width,
+int SetFormHJVer6Checked(CDrvQvBase& o, std::u16string_view detail, UserFormLimitsOf limits, LONG length, LONG width,
                          const char* name, int unit, int sharing) {
   return SetFormHJVer6Body(o, u"", detail, limits, length, width, name, unit, sharing);
 }

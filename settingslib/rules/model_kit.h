@@ -446,12 +446,12 @@ int SetFormHJVer6Checked(CDrvQvBase& object, std::u16string_view detail, const L
                          LONG length, LONG width, const char* name, int unit, int sharing);
 // The same with limits that depend on the driver data (an option that lengthens the paper): `limits` is asked
 // once, inside the scope, after the initialised test.
-struct FormLimits {
+struct UserFormLimits {
   const LONG* mm;
   const LONG* inch;
 };
-using FormLimitsOf = FormLimits (*)(CDrvQvBase& object);
-int SetFormHJVer6Checked(CDrvQvBase& object, std::u16string_view detail, FormLimitsOf limits, LONG length,
+using UserFormLimitsOf = UserFormLimits (*)(CDrvQvBase& object);
+int SetFormHJVer6Checked(CDrvQvBase& object, std::u16string_view detail, UserFormLimitsOf limits, LONG length,
                          LONG width, const char* name, int unit, int sharing);
 
 // GetJobOwner and SetJobOwner forwarded to the HJ25 forms with the default job-owner table, traced with

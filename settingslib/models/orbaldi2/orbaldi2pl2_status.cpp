@@ -21,10 +21,10 @@ constexpr LONG kFormMmLong[4] = {980, 12000, 890, 3200};
 constexpr LONG kFormInchLong[4] = {386, 4724, 350, 1260};
 
 // The long-paper option, read in the scope once the driver data is there.
-FormLimits PaperLimits(CDrvQvBase& o) {
+UserFormLimits PaperLimits(CDrvQvBase& o) {
   int longPaper = 0;
   if (!o.CreatePDInfo() || !o.GetData(&longPaper, 9502)) longPaper = 0;
-  return longPaper ? FormLimits{kFormMmLong, kFormInchLong} : FormLimits{kFormMm, kFormInch};
+  return longPaper ? UserFormLimits{kFormMmLong, kFormInchLong} : UserFormLimits{kFormMm, kFormInch};
 }
 
 }  // namespace

@@ -154,12 +154,12 @@ TEST_F(KitRecords, FormLimitsAskedInTheScope) {
   static constexpr LONG kShort[4] = {1000, 3000, 1000, 3000}, kLong[4] = {1000, 9000, 1000, 3000};
   static int asked;
   static bool longPaper;
-  const FormLimitsOf limits = [](CDrvQvBase& o) {
+  const UserFormLimitsOf limits = [](CDrvQvBase& o) {
     ++asked;
     LONG option = 0;
     o.CreatePDInfo();
     o.GetData(&option, 12);
-    return longPaper ? FormLimits{kLong, kLong} : FormLimits{kShort, kShort};
+    return longPaper ? UserFormLimits{kLong, kLong} : UserFormLimits{kShort, kShort};
   };
   // A type detail from 1000 on registers forms of this generation.
   model.reset();
