@@ -14,18 +14,6 @@ namespace {
 bool TextEmpty(const CAttrSet& set, DWORD id) { return GetAttrStringLength(&set, id) == 0; }
 }  // namespace
 
-int WithoutInsertSheets(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 481) != 0) return 0;
-  *result = A;
-  return 1;
-}
-
-int WithoutCover(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 332) != 0) return 0;
-  *result = A;
-  return 1;
-}
-
 int InsertSheetsNeedOhp(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 481) != 1) return 0;
   const LONG source = GetAttrInt(&set, 265);

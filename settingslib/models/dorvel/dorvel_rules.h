@@ -67,22 +67,31 @@ constexpr std::array<LONG, 7> CoverTraySizeResults(LONG size) {
   const auto r = TraySizeResults(size);
   return {r[1], r[2], r[3], r[4], r[5], r[6], r[7]};
 }
-// Without insert sheets, or without a cover, any size and tray.
-int WithoutInsertSheets(CMemberLists& owner, CAttrSet& set, int* result);
-int WithoutCover(CMemberLists& owner, CAttrSet& set, int* result);
+// Without insert sheets (481 is 0), or without a cover (332 is 0), any size and tray, once the user papers'
+// tray flags were asked as the rows would ask them.
+template <DWORD Switch, FlagProvider Flags>
+int OffAfterTheTrayFlags(CMemberLists& owner, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, Switch) != 0) return 0;
+  int asked[rule_values::kMaxFlags] = {};
+  Flags(owner, set, std::span<int>(asked));
+  *result = A;
+  return 1;
+}
+inline constexpr FlagProvider kStandardTrayFlags =
+    SlotFlags<&CQvDdmFrelsk_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>;
 inline constexpr RuleInput kInsertTraySizeIn[] = {{262}, {8}, {389}};
 inline constexpr Arg kInsertTrayCols[] = {7, 1, 3, 2, 257, 261, 262, 4};
 inline constexpr auto kInsertTraySizeRows = EffectiveSizeRows<kTraySizes, 0, 8>(kSameAsPaperFirst, {}, TraySizeResults);
 inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERSIZE{
     "CSR_OHPINSERTSHEETBINtoPAPERSIZE", kOwner, kInsertTraySizeIn, kInsertTrayCols, kInsertTraySizeRows, P,
-    WithoutInsertSheets, {}, SlotFlags<&CQvDdmFrelsk_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>};
+    OffAfterTheTrayFlags<481, kStandardTrayFlags>, {}, kStandardTrayFlags};
 inline constexpr RuleInput kCoverTraySizeIn[] = {{262}, {8}, {333}};
 inline constexpr Arg kCoverTrayCols[] = {1, 3, 2, 257, 261, 262, 4};
 inline constexpr auto kCoverTraySizeRows =
     EffectiveSizeRows<kTraySizes, 0, 7>(kSameAsPaperFirst, {}, CoverTraySizeResults);
 inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{
-    "CSR_PAPERSIZEtoCOVERBIN", kOwner, kCoverTraySizeIn, kCoverTrayCols, kCoverTraySizeRows, P, WithoutCover, {},
-    SlotFlags<&CQvDdmFrelsk_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>};
+    "CSR_PAPERSIZEtoCOVERBIN", kOwner, kCoverTraySizeIn, kCoverTrayCols, kCoverTraySizeRows, P,
+    OffAfterTheTrayFlags<332, kStandardTrayFlags>, {}, kStandardTrayFlags};
 
 // Insert sheets from Auto need the automatic paper type OHP, from Tray5 the paper type OHP.
 int InsertSheetsNeedOhp(CMemberLists& owner, CAttrSet& set, int* result);

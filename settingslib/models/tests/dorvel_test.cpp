@@ -2,8 +2,10 @@
 // rules, device members and the status and device records.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -11,9 +13,11 @@
 #include "platform/text/text.h"
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/dorvel_drivers.h"
+#include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/dorvel/dorvel.h"
 #include "settingslib/models/tests/dorvel_items.h"
 #include "settingslib/models/tests/read_order.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/tests/trace_lines.h"
 
@@ -380,6 +384,54 @@ TEST_F(Dorvel, HookReadsItsItemsBeforeItDecides) {
   ASSERT_GE(reads.size(), 4u);
   EXPECT_EQ(std::vector<unsigned>(reads.begin(), reads.begin() + 4), (std::vector<unsigned>{807, 266, 8, 262}));
   Close();
+}
+
+// A class with its standard-tray user-paper operation counted.
+template <class Base>
+class CTrayPapersCounted : public Base {
+ public:
+  using Base::Base;
+  int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                  int* flags, int count, int unused) override {
+    ++trays;
+    return Base::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), flags, count, unused);
+  }
+  int trays = 0;
+};
+
+template <class Base>
+class DorvelTrayCalls : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CTrayPapersCounted<Base>>>(
+        machine, std::string(catalogue::kFixtel7100Pcl.name), kVersion, kKindPrinter, 115, 1032);
+    startItems = DorvelItems;
+    StartItems();
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+
+ private:
+  std::unique_ptr<InstallUnregistered<CTrayPapersCounted<Base>>> model_;
+};
+using DorvelTrayClasses = ::testing::Types<CQvDdmDorvel_a, CQvDdmDorvelVup>;
+TYPED_TEST_SUITE(DorvelTrayCalls, DorvelTrayClasses);
+
+// The insert-sheet and cover tray rules ask for the user papers' tray flags once, also when insert sheets or
+// covers are off and every tray is allowed.
+TYPED_TEST(DorvelTrayCalls, InsertSheetAndCoverTrayRulesAskTheUserPapersFirst) {
+  ASSERT_NE(this->Open(), nullptr);
+  auto* o = this->template ObjectAs<CTrayPapersCounted<TypeParam>>();
+  ASSERT_NE(o, nullptr);
+  for (const auto& [rule, tray, sw, off] : {std::tuple{"CSR_OHPINSERTSHEETBINtoPAPERSIZE", 389u, 481u, 1},
+                                            std::tuple{"CSR_PAPERSIZEtoCOVERBIN", 333u, 332u, 1}})
+    for (const auto& [on, answer] : {std::pair{0, off}, std::pair{1, 0}}) {
+      o->trays = 0;
+      RunRuleAnswers(*o, {{rule, {{262, 267}, {8, 270}, {tray, 1}, {sw, on}}, answer}});
+      EXPECT_EQ(o->trays, 1) << rule << " " << on;
+    }
 }
 
 }  // namespace
