@@ -105,13 +105,16 @@ bool FourHolesLandscape(CMemberLists& owner, CAttrSet& set) {
 }
 
 int StaplePunchGroup(CMemberLists& owner, CAttrSet& set) {
+  return StaplePunchGroupOf(owner, set, kFourHoleEntries, -1);
+}
+
+int StaplePunchGroupOf(CMemberLists& owner, CAttrSet& set, std::span<const Arg> e, int otherGroup) {
   const LONG holes = GetAttrInt(&set, kPunchHoles);
   if (holes == 2) return kPortraitFlag(owner, set) ? 1 : 0;
-  if (holes != 1) return -1;
+  if (holes != 1) return otherGroup;
   const LONG paper = GetAttrInt(&set, kPaperSize), output = GetAttrInt(&set, kOutputPaperSize);
   const LONG punch = GetAttrInt(&set, kPunchPosition), staple = GetAttrInt(&set, kStaplePosition);
-  const auto& e = kFourHoleEntries;
-  for (size_t i = 0; i + 2 < std::size(e); i += 3)
+  for (size_t i = 0; i + 2 < e.size(); i += 3)
     if ((output == e[i].i || (paper == e[i].i && output == kSameAsPaperSize)) && punch == e[i + 1].i &&
         staple == e[i + 2].i)
       return 2;  // refused by the rows every sheet shares, before the turn is asked

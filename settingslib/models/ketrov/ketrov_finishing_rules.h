@@ -652,6 +652,8 @@ bool FourHoles(CMemberLists& owner, CAttrSet& set);
 // The group for the number of holes: three holes ask the sheet's turn first, four holes only when no row of
 // every sheet refuses; other counts none.
 int StaplePunchGroup(CMemberLists& owner, CAttrSet& set);
+// The same over the given pairs of every four-hole sheet (size, punch, staple), with `otherGroup` for other counts.
+int StaplePunchGroupOf(CMemberLists& owner, CAttrSet& set, std::span<const Arg> fourHoleEntries, int otherGroup);
 inline constexpr RuleInput kStaplePunchHolesIn[] = {{kPaperSize}, {kOutputPaperSize}, {kPunchPosition},
                                                     {kStaplePosition}};
 inline constexpr RuleGroup kStaplePunchHolesGroups[] = {

@@ -128,6 +128,8 @@ constexpr auto kT1T2 = words::Rows(kT1, CollisionRows(kThreeHoleLandscapeEntries
 constexpr auto kT1T3 = words::Rows(kT1, CollisionRows(kThreeHolePortraitEntries));
 constexpr auto kF1 = words::Rows(words::Rows(kF1Rows, CollisionRows(kFourPointLetterEntries)),
                                  CollisionRows(kFourPointA4Entries));
+// Block F1's pairs, which refuse on every four-hole sheet.
+constexpr auto kF1Entries = words::Rows(words::Rows(kFourHoleEntries, kFourPointLetterEntries), kFourPointA4Entries);
 constexpr auto kF1F2 = words::Rows(kF1, CollisionRows(kFourHoleLandscapeEntries));
 constexpr auto kF1F3 = words::Rows(words::Rows(kF1, CollisionRows(kFourHolePortraitEntries)),
                                    CollisionRows<2>(kFourHolePortraitFormB));
@@ -139,8 +141,12 @@ constexpr RuleGroup kHoleGroups[] = {
     {0, 0, kF1F3, FourHoles},
     {0, 0, kQ1},
 };
+// Three holes ask the sheet's turn first, four holes only when no pair of every sheet holds, other counts take Q1.
+int HoleGroup(CMemberLists& owner, CAttrSet& set) {
+  return StaplePunchGroupOf(owner, set, kF1Entries, static_cast<int>(std::size(kHoleGroups)) - 1);
+}
 constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwnerFO, kStaplePunchHolesIn, {}, {}, A, nullptr,
-                                      kHoleGroups};
+                                      kHoleGroups, nullptr, FlagCall::BeforeRows, HoleGroup};
 
 // With Z-folding on the four-point codes take either direction.
 constexpr Arg kFourPointZRows[] = {

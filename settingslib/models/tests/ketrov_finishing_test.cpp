@@ -463,4 +463,39 @@ TEST_F(LaterZFoldSheet, ZFoldStapleRulesAskTheOrientationFirst) {
   Check<CQvDdmVantoro2FO>("6.9.0.12", 1022, catalogue::kVantoro2FOFirstModelId);
 }
 
+// KetrovFO's staple and punch rule: with four holes the pairs refused on every sheet, its four-point pairs
+// among them, answer before the sheet's orientation is asked; other hole counts evaluate the four-point pairs
+// without asking.
+TEST_F(LaterZFoldSheet, FourPointStaplePunchAsksTheOrientationOnlyWhenNeeded) {
+  InstallUnregistered<CCountedSheet<CQvDdmKetrovFO>> model(machine, std::string(catalogue::kFixtel7100Pcl.name),
+                                                          "6.9.0.12", kKindPrinter, 1021, 1395);
+  startItems = KetrovItems;
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* o = ObjectAs<CCountedSheet<CQvDdmKetrovFO>>();
+  ASSERT_NE(o, nullptr);
+  struct Case {
+    LONG holes, size, punch, staple;
+    int answer, portraits;
+  };
+  const Case cases[] = {
+      {1, 1, 771, 2827, 0, 0},  // four-point pair of every sheet
+      {1, 9, 1028, 3084, 0, 0},
+      {1, 7, 771, 774, 0, 0},
+      {1, 9, 1028, 774, 1, 1},
+      {2, 9, 771, 2827, 0, 1},
+      {0, 9, 771, 2827, 0, 0},
+      {0, 1, 1028, 3084, 0, 0},
+      {0, 12, 257, 774, 1, 0},
+  };
+  for (const Case& c : cases) {
+    o->portraits = 0;
+    RunRuleAnswers(*o, {{"CSR_STAPLEto3PUNCH",
+                         {{445, c.holes}, {8, 9}, {262, c.size}, {344, c.punch}, {326, c.staple}, {7, 1}, {295, 1}},
+                         c.answer}});
+    EXPECT_EQ(o->portraits, c.portraits) << c.holes << " " << c.size << " " << c.punch << " " << c.staple;
+  }
+  Close();
+}
+
 }  // namespace
