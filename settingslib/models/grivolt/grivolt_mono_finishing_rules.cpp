@@ -18,22 +18,24 @@ int ApplicationAsksNoUserName(CMemberLists& owner, CAttrSet&, int* result) {
 
 bool UserNameGiven(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1033) > 0; }
 
-bool ApsTypeNotOhp(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 4102) != 3; }
-bool PaperTypeNotOhp(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 388) != 3; }
-bool NeitherTypeOhp(CMemberLists& owner, CAttrSet& set) {
-  return ApsTypeNotOhp(owner, set) && PaperTypeNotOhp(owner, set);
+int OhpPaperTypeRows(CMemberLists&, CAttrSet& set) {
+  const bool paperNotOhp = GetAttrInt(&set, 388) != 3;
+  const bool apsNotOhp = GetAttrInt(&set, 4102) != 3;
+  return apsNotOhp ? (paperNotOhp ? 0 : 1) : (paperNotOhp ? 2 : -1);
 }
 
 bool OhpSheetsFromPaperTray(CMemberLists&, CAttrSet& set) {
   const LONG source = GetAttrInt(&set, 265);
-  return source != words::kAutoTray && GetAttrInt(&set, 389) == source;
+  const LONG sheets = GetAttrInt(&set, 389);
+  return source != words::kAutoTray && sheets == source;
 }
 
 namespace {
 
-// The sheet is upright in portrait with 1, 4 or 16 pages per sheet, or otherwise with any other page count.
-bool SheetUpright(const CAttrSet* set) {
-  return (GetAttrInt(set, 7) == words::kPortrait) == OneOf(GetAttrInt(set, 295), {1, 4, 16});
+// The sheet is upright in portrait with 1, 4 or 16 pages per sheet, or otherwise with any other page count;
+// the helpers read the pages per sheet, their position, then the orientation.
+bool SheetUpright(LONG orientation, LONG pages) {
+  return (orientation == words::kPortrait) == OneOf(pages, {1, 4, 16});
 }
 
 }  // namespace
@@ -58,8 +60,9 @@ int CQvDdmGrivoltMono_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::uni
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
   // On an upright sheet the double staples at the top and bottom do not fit, on a turned one those at the sides.
+  const LONG pages = GetAttrInt(set, 295);
   const LONG staple = GetAttrInt(set, 320);
-  const bool fit = SheetUpright(set) ? staple != 3 && staple != 7 : staple != 1 && staple != 5;
+  const bool fit = SheetUpright(GetAttrInt(set, 7), pages) ? staple != 3 && staple != 7 : staple != 1 && staple != 5;
   if (fits) *fits = fit ? 1 : 0;
   return 1;
 }
@@ -69,8 +72,9 @@ int CQvDdmGrivoltMono_a::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::uniq
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
   scratch.reset();
   // On an upright sheet punching at the top and bottom does not fit, on a turned one at the sides.
+  const LONG pages = GetAttrInt(set, 295);
   const LONG punch = GetAttrInt(set, 341);
-  const bool fit = SheetUpright(set) ? punch != 2 && punch != 4 : punch != 1 && punch != 3;
+  const bool fit = SheetUpright(GetAttrInt(set, 7), pages) ? punch != 2 && punch != 4 : punch != 1 && punch != 3;
   if (fits) *fits = fit ? 1 : 0;
   return 1;
 }

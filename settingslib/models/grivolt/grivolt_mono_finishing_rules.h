@@ -691,10 +691,9 @@ inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEET{"CSR_INPUTBINtoOHPINSERTS
                                                        kTrayOhpRows, A};
 
 // 87. With OHP insert sheets, "Auto" needs OHP film as the paper type of automatic selection, and the manual
-// feed OHP film as its paper type; each row applies only while its paper type is another one.
-bool NeitherTypeOhp(CMemberLists& owner, CAttrSet& set);
-bool ApsTypeNotOhp(CMemberLists& owner, CAttrSet& set);
-bool PaperTypeNotOhp(CMemberLists& owner, CAttrSet& set);
+// feed OHP film as its paper type; each row applies only while its paper type is another one (both types
+// read first, the paper's, then automatic selection's).
+int OhpPaperTypeRows(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleInput kTypeOhpIn[] = {{265}, {388}, {4102}, {481}};
 inline constexpr Arg kAutoNotOhpRows[] = {
     7, X, X, 1, P,
@@ -704,12 +703,13 @@ inline constexpr Arg kManualNotOhpRows[] = {
 };
 inline constexpr auto kBothNotOhpRows = words::Rows(kAutoNotOhpRows, kManualNotOhpRows);
 inline constexpr RuleGroup kTypeOhpGroups[] = {
-    {0, 0, kBothNotOhpRows, NeitherTypeOhp},
-    {0, 0, kAutoNotOhpRows, ApsTypeNotOhp},
-    {0, 0, kManualNotOhpRows, PaperTypeNotOhp},
+    {0, 0, kBothNotOhpRows},
+    {0, 0, kAutoNotOhpRows},
+    {0, 0, kManualNotOhpRows},
 };
 inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kMonoOwner, kTypeOhpIn, {},
-                                                        {}, A, nullptr, kTypeOhpGroups};
+                                                        {}, A, nullptr, kTypeOhpGroups, nullptr,
+                                                        FlagCall::BeforeRows, OhpPaperTypeRows};
 
 // 88. OHP insert sheets from the manual feed refuse OHP film as its paper type.
 inline constexpr RuleInput kOhpTrayTypeIn[] = {{389}, {481}, {388}};

@@ -124,7 +124,9 @@ int StampNameEmpty(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int BookletSheetsWithinDevice(CMemberLists&, CAttrSet& set, int* result) {
-  *result = GetAttrInt(&set, 496) == 0 || GetAttrInt(&set, 323) <= GetAttrInt(&set, 1062) ? A : P;
+  const LONG most = GetAttrInt(&set, 1062);
+  const LONG sheets = GetAttrInt(&set, 323);
+  *result = GetAttrInt(&set, 496) == 0 || sheets <= most ? A : P;
   return 1;
 }
 

@@ -1,4 +1,6 @@
 // The constraint rules of CQvDdmGrivoltMono_a, seen through their refusals in the trace.
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivolt_mono.h"
 #include "settingslib/models/tests/grivolt_mono_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -323,6 +326,43 @@ TEST_F(GrivoltMonoRules, PageLayout) {
       {"Copies:1", {{267, 1}, {295, 2}, kLand}, ""},
       {"Copies:1", {{267, 9}}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
   });
+}
+
+// What the rules and sheet helpers read, in order: the inputs' types, then the values they decide by, each
+// read once whatever it holds.
+TEST_F(GrivoltMonoRules, ReadOrders) {
+  ASSERT_NE(Open(), nullptr);
+  auto* object = ObjectAs<CQvDdmGrivoltMono_a>();
+  ASSERT_NE(object, nullptr);
+  const auto rule = [&](const char* name) {
+    CConstraintRule* r = RuleNamed(*object, name);
+    EXPECT_NE(r, nullptr) << name;
+    return [r](CAttrSet* set) { return r ? r->Check(set) : -1; };
+  };
+  int fits = 0;
+  const auto staple = [&](CAttrSet* set) { return object->LO_CSR_INPUTBINtoSTAPLEPOSITION(set, nullptr, &fits, 0, 0); };
+  const auto punch = [&](CAttrSet* set) { return object->LO_CSR_INPUTBINtoPUNCHPOSITION(set, nullptr, &fits, 0, 0); };
+  const struct {
+    std::function<int(CAttrSet*)> call;
+    std::vector<Item> items;
+    std::vector<DWORD> reads;  // the first reads, as many as listed
+  } cases[] = {
+      {rule("CSR_BOOKLETNUMtoMAXBOKLET"), {{496, 1}, {323, 21}, {1062, 20}}, {1062, 323, 496}},
+      {rule("CSR_BOOKLETNUMtoMAXBOKLET"), {{496, 0}, {323, 21}, {1062, 20}}, {1062, 323, 496}},
+      {staple, {{7, 1}, {295, 1}, {320, 3}}, {295, 320, 7}},
+      {punch, {{7, 1}, {295, 1}, {341, 2}}, {295, 341, 7}},
+      {rule("CSR_PAPERTYPEtoOHPINSERTSHEET"), {{265, 7}, {388, 0}, {4102, 3}, {481, 1}},
+       {265, 388, 4102, 481, 388, 4102}},
+      {rule("CSR_PAPERTYPEtoOHPINSERTSHEET"), {{265, 4}, {388, 3}, {4102, 0}, {481, 1}},
+       {265, 388, 4102, 481, 388, 4102}},
+      {rule("CSR_INPUTBINtoOHPINSERTSHEETBIN"), {{265, 7}, {389, 7}, {481, 1}}, {265, 389, 481, 265, 389}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<DWORD> reads = ReadsOf(c.items, c.call);
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + std::min(reads.size(), c.reads.size())), c.reads)
+        << ::testing::PrintToString(reads);
+  }
+  Close();
 }
 
 }  // namespace
