@@ -365,4 +365,52 @@ TEST_F(GrivoltMonoRules, ReadOrders) {
   Close();
 }
 
+// The monochrome class with its tray user-paper flags counted.
+class CTrayFlagsCounted : public CQvDdmGrivoltMono_a {
+ public:
+  using CQvDdmGrivoltMono_a::CQvDdmGrivoltMono_a;
+  int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                   int* flags, int count, int reserved) override {
+    ++calls;
+    return CQvDdmGrivoltMono_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), flags, count,
+                                                                             reserved);
+  }
+  static inline int calls = 0;
+};
+
+// The OHP insert-sheet tray rule asks for the tray flags once on every check whose inputs are there, OHP
+// insert sheets on or off.
+TEST_F(GrivoltMonoRules, OhpSheetTrayAsksTheTrayFlagsEveryTime) {
+  InstallUnregistered<CTrayFlagsCounted> model(machine, std::string(catalogue::kFixtel3300Pcl.name), "2.5.27.2",
+                                               kKindPrinter, 128, 1080);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_OHPINSERTSHEETBINtoPAPERSIZE");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    std::vector<Item> items;
+    int answer, calls;
+  } cases[] = {
+      {{{481, 0}, {8, 270}}, 1, 1},
+      {{{481, 1}, {8, 270}}, 0, 1},
+      {{{481, 1}, {8, 9}}, 1, 1},
+      {{{481, 0}, {8, 9}, {389, kAbsent}}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CAttrSet set(true);
+    std::vector<Item> items = {{262, 267}, {389, 4}};
+    items.insert(items.end(), c.items.begin(), c.items.end());
+    std::vector<Item> kept;
+    for (const Item& i : items) {
+      std::erase_if(kept, [&](const Item& k) { return k.id == i.id; });
+      kept.push_back(i);
+    }
+    const std::string described = FillRuleSet(set, kept);
+    CTrayFlagsCounted::calls = 0;
+    EXPECT_EQ(rule->Check(&set), c.answer) << described;
+    EXPECT_EQ(CTrayFlagsCounted::calls, c.calls) << described;
+  }
+  Close();
+}
+
 }  // namespace
