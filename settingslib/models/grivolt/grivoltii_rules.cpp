@@ -23,8 +23,6 @@ int NotToMailBox(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-bool MailBoxOutput(CMemberLists&, CAttrSet& set) { return ToMailBox(set); }
-
 int NotZFolding(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 4097) == 1) return 0;
   *result = A;
@@ -36,6 +34,7 @@ void PunchEdgeFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
     MaskFlags<&CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX>(owner, set, flags);
   else
     MaskFlags<&CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>(owner, set, flags);
+  if (flags.size() > 2) flags[2] = ToMailBox(set) ? 0 : 1;
 }
 
 namespace {

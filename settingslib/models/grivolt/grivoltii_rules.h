@@ -218,8 +218,6 @@ inline constexpr RuleSpec CSR_OUTPAPERtoFOLDING{"CSR_OUTPAPERtoFOLDING", kOwner,
 bool ToMailBox(const CAttrSet& set);
 // A pre-check: without a mail-box output the rule allows at once.
 int NotToMailBox(CMemberLists& owner, CAttrSet& set, int* result);
-// A row-group test: the output goes to a mail box.
-bool MailBoxOutput(CMemberLists& owner, CAttrSet& set);
 // A pre-check: without Z-folding (4097 other than 1) the rule allows at once.
 int NotZFolding(CMemberLists& owner, CAttrSet& set, int* result);
 
@@ -287,11 +285,12 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     {}, MaskFlags<&CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 102. Punch positions by the punch edges of the effective output size (flag 0 the long edge, 1 the short
-// one), from the mail-box table with a mail-box output, which also refuses mixed sizes.
+// one; from the mail-box table with a mail-box output), mixed sizes unless to a mail box (flag 2). The edges
+// are asked once the "None" row did not match, before the mixed-size row.
 void PunchEdgeFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
-inline constexpr auto kMailBoxPunchPositionRows = GeneratedRows<4, 26>([](auto line) {
+inline constexpr auto kPunchPositionRows = GeneratedRows<4, 26>([](auto line) {
   line({0, X, A, A});
-  line({5, X, P, P});
+  line({5, X, Flag(2), Flag(2)});
   for (LONG p : {1, 2, 3, 4}) {
     const bool side = p == 1 || p == 3;
     for (LONG nup : kNups)
@@ -301,10 +300,8 @@ inline constexpr auto kMailBoxPunchPositionRows = GeneratedRows<4, 26>([](auto l
         line({p, nup, Flag(1), Flag(0)});
   }
 });
-inline constexpr RuleGroup kPunchPositionGroups[] = {{0, 0, kMailBoxPunchPositionRows, MailBoxOutput},
-                                                     {0, 0, pl2::kPunchPositionRows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchPositionIn,
-                                                       kOrientationCols, {}, P, nullptr, kPunchPositionGroups,
+                                                       kOrientationCols, kPunchPositionRows, P, nullptr, {},
                                                        PunchEdgeFlags, FlagCall::AtFirstFlagRow};
 
 // 103. A mail-box output takes from the manual feed and by automatic selection only the listed paper types.

@@ -2,9 +2,14 @@
 // and punch positions by size, output bins, Z-folding, folding with covers, tab paper and 1200 dpi, seen
 // through the trace.
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/tests/grivolt_ii_model.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -223,6 +228,62 @@ TEST_F(GrivoltIIOutputRules, ResolutionAndRom) {
       {"Copies:1", {{443, 3}, {20, 600}, {21, 600}, {8, 66}, {262, 9}}, ""},
       {"Copies:1", {{271, 257}, {1029, 3}}, ""},
   });
+}
+
+// The class with its two punch-edge operations counted.
+class CPunchEdgesCounted : public CQvDdmGrivoltII {
+ public:
+  using CQvDdmGrivoltII::CQvDdmGrivoltII;
+  int LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int a, int b,
+                                      int c) override {
+    ++edges;
+    return CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoPUNCHPOSITION(set, std::move(scratch), a, b, c);
+  }
+  int LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int a, int b,
+                                              int c) override {
+    ++mailBoxEdges;
+    return CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(set, std::move(scratch), a, b, c);
+  }
+  int edges = 0;
+  int mailBoxEdges = 0;
+};
+
+class GrivoltIIPunchCalls : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CPunchEdgesCounted>>(
+        machine, std::string(catalogue::kFixtel7100Pcl.name), "2.6.0.4", kKindPrinter, 145,
+        catalogue::GrivoltIIModelId(4));
+    startItems = GrivoltIIItems;
+    StartItems();
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+
+ private:
+  std::unique_ptr<InstallUnregistered<CPunchEdgesCounted>> model_;
+};
+
+// The punch rule asks for the punch edges (of the mail-box table with a mail-box output) as soon as the
+// position is not "None", before it looks at the mixed-size row.
+TEST_F(GrivoltIIPunchCalls, PunchRuleAsksTheEdgesAfterTheFirstRow) {
+  ASSERT_NE(Open(), nullptr);
+  CPunchEdgesCounted* o = ObjectAs<CPunchEdgesCounted>();
+  ASSERT_NE(o, nullptr);
+  struct CallCase {
+    LONG punch, output;
+    int answer, edges, mailBoxEdges;
+  };
+  for (const CallCase& c : {CallCase{0, 0, 1, 0, 0}, CallCase{5, 0, 1, 1, 0}, CallCase{5, 5, 0, 0, 1},
+                            CallCase{1, 0, 1, 1, 0}, CallCase{1, 5, 1, 0, 1}}) {
+    o->edges = o->mailBoxEdges = 0;
+    RunRuleAnswers(*o, {{"CSR_PAPERSIZEtoPUNCHPOSITION",
+                         {{341, c.punch}, {295, 1}, {7, 1}, {444, c.output}, {262, 9}, {8, 9}, {445, 0}},
+                         c.answer}});
+    EXPECT_EQ(std::pair(o->edges, o->mailBoxEdges), std::pair(c.edges, c.mailBoxEdges)) << c.punch << " " << c.output;
+  }
 }
 
 }  // namespace
