@@ -102,6 +102,21 @@ bool FourHolesInPortrait(CMemberLists& owner, CAttrSet& set) {
   return FourHoles(owner, set) && PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set);
 }
 
+int FixedPairsThenTurn(CMemberLists& owner, CAttrSet& set) {
+  const LONG holes = GetAttrInt(&set, 445);
+  if (holes != 2 && holes != 1) return -1;
+  const std::span<const PunchStaple> fixed = holes == 2 ? std::span<const PunchStaple>(kThreeHolePairs)
+                                                        : std::span<const PunchStaple>(kFourHolePairs);
+  const int first = holes == 2 ? 0 : 2;  // the portrait rows, then the others
+  const LONG paper = GetAttrInt(&set, 8), output = GetAttrInt(&set, 262);
+  const LONG punch = GetAttrInt(&set, 344), staple = GetAttrInt(&set, 326);
+  for (const PunchStaple& p : fixed)
+    if ((output == p.size || (paper == p.size && output == kSameAsPaperSize)) && punch == p.punch &&
+        staple == p.staple)
+      return first;  // both groups start with the fixed pairs
+  return PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set) ? first : first + 1;
+}
+
 bool StaplingOnFinisherA(CMemberLists&, CAttrSet& set) {
   return GetAttrInt(&set, 807) == 10 && GetAttrInt(&set, 326) != 0;
 }

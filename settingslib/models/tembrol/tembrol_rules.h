@@ -749,8 +749,11 @@ inline constexpr RuleGroup kStaplePunchGroups[] = {
     {0, 0, kFourHolePortraitRows, FourHolesInPortrait},
     {0, 0, kFourHoleLandscapeRows, FourHoles},
 };
+// The group for the number of holes: a fixed pair of three or four holes refuses before the sheet's orientation
+// is asked, which then chooses; other counts no rows.
+int FixedPairsThenTurn(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaplePunchIn, {}, {}, 1, nullptr,
-                                             kStaplePunchGroups};
+                                             kStaplePunchGroups, nullptr, FlagCall::BeforeRows, FixedPairsThenTurn};
 
 // 62 to 64. Coated paper and labels are not stapled by the finisher of kind 10, labels not by that of kind 7:
 // from "Tray5", asked for by automatic selection, or as covers from "Tray5".

@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/models/tembrol/tembrol.h"
 #include "settingslib/models/tembrol/tembrol_rules.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tembrol_items.h"
 
 namespace {
@@ -299,6 +301,39 @@ TEST_F(TembrolRules, UserIdNotNeededForTheApplicationOfValueTwo) {
   SetApplicationValue(2);
   RunRules({{"PrintType:Yes", {}, "", {{1033, ""}}}});
   SetApplicationValue(before);
+}
+
+using CCountedTembrol = PortraitCounted<CQvDdmTembrol>;
+
+// The staple and punch rule asks the sheet's orientation only when none of the pairs refused on every sheet
+// holds, and not at all without three or four holes.
+TEST_F(TembrolRules, StaplePunchAsksTheOrientationOnlyWhenNeeded) {
+  InstallUnregistered<CCountedTembrol> model(machine, std::string(catalogue::kFixtel7100Pcl.name), "6.2.3.0",
+                                             kKindPrinter, 1001, 1272);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    LONG holes, size, punch, staple, pages;
+    int answer, portraits;
+  } cases[] = {
+      {2, 13, 771, 259, 1, 0, 0},  // refused on every sheet
+      {2, 8, 514, 774, 1, 0, 1},
+      {2, 8, 257, 774, 1, 1, 1},
+      {1, 7, 771, 259, 1, 0, 0},
+      {1, 8, 257, 774, 2, 0, 1},
+      {0, 13, 771, 259, 1, 1, 0},
+  };
+  for (const auto& c : cases) {
+    CAttrSet set(true);
+    const std::string items = FillRuleSet(
+        set, {{8, 9}, {262, c.size}, {344, c.punch}, {326, c.staple}, {445, c.holes}, {7, 1}, {295, c.pages}});
+    CCountedTembrol::portraits = 0;
+    EXPECT_EQ(rule->Check(&set), c.answer) << items;
+    EXPECT_EQ(CCountedTembrol::portraits, c.portraits) << items;
+  }
+  Close();
 }
 
 }  // namespace
