@@ -28,8 +28,8 @@ constexpr RuleSpec CSR_FEEDER3toDEFAULTSOURCE = OwnedBy(kFeeder3ToSource, kOwner
 constexpr RuleSpec CSR_FEEDER4toDEFAULTSOURCE = OwnedBy(kFeeder4ToSource, kOwner);
 constexpr RuleSpec CSR_DEFAULTSOURCEtoOUTPAPERSIZE = OwnedBy(kSourceToOutPaperA, kOwner);
 constexpr RuleSpec CSR_FORMFILE = OwnedBy(kFormFile, kOwner);
-constexpr RuleSpec CSR_FEEDER2toFEEDER3 = OwnedBy(kFeeder2ToFeeder3, kOwner);
-constexpr RuleSpec CSR_FEEDER3toFEEDER4 = OwnedBy(kFeeder3ToFeeder4, kOwner);
+constexpr RuleSpec CSR_FEEDER2toFEEDER3 = OwnedBy(kFeeder2ToFeeder3BothRead, kOwner);
+constexpr RuleSpec CSR_FEEDER3toFEEDER4 = OwnedBy(kFeeder3ToFeeder4BothRead, kOwner);
 
 using namespace rz1630;
 

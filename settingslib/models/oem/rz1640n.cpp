@@ -19,8 +19,8 @@ constexpr RuleSpec CSR_FEEDER4toDEFAULTSOURCE = OwnedBy(kFeeder4ToTrays, kOwner)
 constexpr RuleSpec CSR_DEFAULTSOURCEtoOUTPAPERSIZE = OwnedBy(kSourceToOutPaperB, kOwner);
 constexpr RuleSpec CSR_PAPERQUALITYtoFEED_OTHERPAGE = OwnedBy(kOtherPageAllowed1640, kOwner);
 constexpr RuleSpec CSR_PAPERQUALITYtoFEED_OHP = OwnedBy(kOhpAllowed1640, kOwner);
-constexpr RuleSpec CSR_FEEDER2toFEEDER3 = OwnedBy(kFeeder2ToFeeder3, kOwner);
-constexpr RuleSpec CSR_FEEDER3toFEEDER4 = OwnedBy(kFeeder3ToFeeder4, kOwner);
+constexpr RuleSpec CSR_FEEDER2toFEEDER3 = OwnedBy(kFeeder2ToFeeder3BothRead, kOwner);
+constexpr RuleSpec CSR_FEEDER3toFEEDER4 = OwnedBy(kFeeder3ToFeeder4BothRead, kOwner);
 
 using namespace rz1640;
 

@@ -511,6 +511,8 @@ int CQvDvmdRZ2380::LO_UNFIXED_FORM_CASSETTE(CAttrSet* set, std::unique_ptr<CCons
 }
 
 LONG CQvDvmdRZ2380::PrintedSizeOf(const CAttrSet& set) {
-  return GetBasePaperSize(GetAttrInt(&set, 8), GetAttrInt(&set, 115), GetAttrInt(&set, 173), GetAttrInt(&set, 618),
-                          FindAttr(&set, 619));
+  // Read in the order they are passed.
+  const LONG code = GetAttrInt(&set, 8), output = GetAttrInt(&set, 115), layout = GetAttrInt(&set, 173),
+             allotment = GetAttrInt(&set, 618);
+  return GetBasePaperSize(code, output, layout, allotment, FindAttr(&set, 619));
 }

@@ -40,7 +40,9 @@ bool StandardOr9xUser(CMemberLists& o, CAttrSet& s) {
 bool OneSided(CMemberLists& o, CAttrSet& s) {
   const LONG printed = Printed(o, s);
   if (value_tests::OneOf(printed, {43, 272, 273})) return true;
-  return Is9xUser(o, printed) && std::max(GetAttrInt(&s, 840), GetAttrInt(&s, 841)) < 1270;
+  if (!Is9xUser(o, printed)) return false;
+  const LONG shortSide = GetAttrInt(&s, 840), longSide = GetAttrInt(&s, 841);
+  return std::max(shortSide, longSide) < 1270;
 }
 
 // ---- staple and punch positions by orientation (columns: portrait, landscape)
@@ -554,6 +556,8 @@ int CQvDvmdRZ2410::LO_CSR_PPTIEUP_USERDIRtoUSERFILE(CAttrSet* set, std::unique_p
 }
 
 LONG CQvDvmdRZ2410::PrintedSizeOf(const CAttrSet& set) {
-  return GetBasePaperSize(GetAttrInt(&set, 8), GetAttrInt(&set, 115), GetAttrInt(&set, 173), GetAttrInt(&set, 618),
-                          FindAttr(&set, 619));
+  // Read in the order they are passed.
+  const LONG code = GetAttrInt(&set, 8), output = GetAttrInt(&set, 115), layout = GetAttrInt(&set, 173),
+             allotment = GetAttrInt(&set, 618);
+  return GetBasePaperSize(code, output, layout, allotment, FindAttr(&set, 619));
 }

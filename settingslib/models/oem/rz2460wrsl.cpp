@@ -33,7 +33,9 @@ bool LargeSize(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {8, 11, 12
 bool OneSided(CMemberLists& o, CAttrSet& s) {
   const LONG printed = Printed(o, s);
   if (OneOf(printed, {43, 272, 273})) return true;
-  return printed == 256 && std::max(GetAttrInt(&s, 840), GetAttrInt(&s, 841)) < 1270;
+  if (printed != 256) return false;
+  const LONG shortSide = GetAttrInt(&s, 840), longSide = GetAttrInt(&s, 841);
+  return std::max(shortSide, longSide) < 1270;
 }
 bool NoUserName(CMemberLists&, CAttrSet& s) { return GetAttrTextLength(&s, 432) <= 0; }
 bool ToStackerOrOutputTray(CMemberLists&, CAttrSet& s) { return OneOf(GetAttrInt(&s, 137), {5, 2}); }

@@ -24,7 +24,10 @@ using rz2380::PrintedIn;
 bool Postcard(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {43, 272}); }
 bool A4B5OrLetter(CMemberLists& o, CAttrSet& s) { return PrintedIn(o, s, {9, 13, 1}); }
 // The short side of the 9x family's user size (417, 418).
-LONG UserShortSide(CAttrSet& s) { return std::min(GetAttrInt(&s, 418), GetAttrInt(&s, 417)); }
+LONG UserShortSide(CAttrSet& s) {
+  const LONG shortSide = GetAttrInt(&s, 418), longSide = GetAttrInt(&s, 417);
+  return std::min(shortSide, longSide);
+}
 // Flag 0 the printed size is not a standard size, flag 1 it is.
 void StandardFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
   const bool s = PrintedIn(owner, set, {1, 8, 9, 11, 12, 13});

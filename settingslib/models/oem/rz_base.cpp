@@ -217,8 +217,10 @@ LONG CQvDvmdRZ::GetBasePaperSize(LONG code, LONG output, LONG layout, LONG allot
 }
 
 LONG CQvDvmdRZ::BasePaperSizeOf(const CAttrSet& set) {
-  return GetBasePaperSize(GetAttrInt(&set, 8), GetAttrInt(&set, 131), GetAttrInt(&set, 92), GetAttrInt(&set, 529),
-                          FindAttr(&set, 530));
+  // Read in the order they are passed.
+  const LONG code = GetAttrInt(&set, 8), output = GetAttrInt(&set, 131), layout = GetAttrInt(&set, 92),
+             allotment = GetAttrInt(&set, 529);
+  return GetBasePaperSize(code, output, layout, allotment, FindAttr(&set, 530));
 }
 
 int CQvDvmdRZ::LO_CSR_FORMFILE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int) {

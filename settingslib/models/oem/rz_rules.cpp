@@ -117,12 +117,26 @@ int Hopper3Above4(CMemberLists&, CAttrSet& set, int* result) {
   return Decide(result, GetAttrInt(&set, 534) == 1 && GetAttrInt(&set, 535) != 1 ? P : A);
 }
 
+// As Hopper2Above3 and Hopper3Above4, with both states read on every check.
+int Hopper2Above3BothRead(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG upper = GetAttrInt(&set, 533), lower = GetAttrInt(&set, 534);
+  return Decide(result, upper == 1 && lower != 1 ? P : A);
+}
+
+int Hopper3Above4BothRead(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG upper = GetAttrInt(&set, 534), lower = GetAttrInt(&set, 535);
+  return Decide(result, upper == 1 && lower != 1 ? P : A);
+}
+
+// The hopper states are read on every check, after the printed size, before it decides.
 int SmallPaperFromHopper500A(CMemberLists& owner, CAttrSet& set, int* result) {
-  if (!SmallPaper(owner, set)) return 0;
+  const bool small = SmallPaper(owner, set);
+  const LONG s2 = GetAttrInt(&set, 533), s3 = GetAttrInt(&set, 534), s4 = GetAttrInt(&set, 535);
+  if (!small) return 0;
   const LONG source = GetAttrInt(&set, 13);
-  if (GetAttrInt(&set, 533) == 3 && source == 3) return Decide(result, P);
-  if (GetAttrInt(&set, 534) == 3 && source == 2) return Decide(result, P);
-  if (GetAttrInt(&set, 535) == 3 && source == 257) return Decide(result, P);
+  if (s2 == 3 && source == 3) return Decide(result, P);
+  if (s3 == 3 && source == 2) return Decide(result, P);
+  if (s4 == 3 && source == 257) return Decide(result, P);
   return 0;
 }
 
@@ -137,6 +151,18 @@ int SmallPaperFromHopper500B(CMemberLists& owner, CAttrSet& set, int* result) {
   return 0;
 }
 
+// As SmallPaperFromHopper500A for hoppers 2 and 3.
+int SmallPaperFromHopper500A23(CMemberLists& owner, CAttrSet& set, int* result) {
+  const bool small = SmallPaper(owner, set);
+  const LONG s2 = GetAttrInt(&set, 533), s3 = GetAttrInt(&set, 534);
+  if (!small) return 0;
+  const LONG source = GetAttrInt(&set, 13);
+  if (s2 == 3 && source == 3) return Decide(result, P);
+  if (s3 == 3 && source == 2) return Decide(result, P);
+  return 0;
+}
+
+// The hopper states only for small paper, hopper 3's only when hopper 2's row did not refuse.
 int SmallPaperFromHopper500C(CMemberLists& owner, CAttrSet& set, int* result) {
   if (!SmallPaper(owner, set)) return 0;
   const LONG source = GetAttrInt(&set, 13);

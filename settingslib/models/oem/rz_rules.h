@@ -45,11 +45,16 @@ int Hopper4OwnMissing(CMemberLists& owner, CAttrSet& set, int* result);
 // A missing upper hopper above an installed (or unknown) lower one: decides 0, else 1.
 int Hopper2Above3(CMemberLists& owner, CAttrSet& set, int* result);
 int Hopper3Above4(CMemberLists& owner, CAttrSet& set, int* result);
+// The same with both states read on every check.
+int Hopper2Above3BothRead(CMemberLists& owner, CAttrSet& set, int* result);
+int Hopper3Above4BothRead(CMemberLists& owner, CAttrSet& set, int* result);
 // A 500-sheet hopper (state 3) feeding A5 or B5: decides 0; the default source only, over hoppers 2 to 4
-// (A), 2 and 3 (C); or any tray of the feed modes (B).
+// (A) or 2 and 3 (A23, C); or any tray of the feed modes (B). A and A23 read the states on every check, C only
+// for small paper.
 int SmallPaperFromHopper500A(CMemberLists& owner, CAttrSet& set, int* result);
 int SmallPaperFromHopper500B(CMemberLists& owner, CAttrSet& set, int* result);
 int SmallPaperFromHopper500C(CMemberLists& owner, CAttrSet& set, int* result);
+int SmallPaperFromHopper500A23(CMemberLists& owner, CAttrSet& set, int* result);
 // Flags of the postcard test: flag 0 the base paper size is the postcard, flag 1 it is not.
 void PostcardFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 // The units of CQvDvmdRZ2070N's hoppers (532 to 534: 4 the 2000-sheet unit, 5 and 6 the A3 and A4 500-sheet
@@ -227,6 +232,8 @@ inline constexpr RuleSpec kSourceToOutPaperD{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", 
 inline constexpr RuleSpec kHopper500A{"CSR_PAPERSIZEtoHOPPER_500", "", kSourceIn, {}, {}, A, SmallPaperFromHopper500A};
 inline constexpr RuleSpec kHopper500B{"CSR_PAPERSIZEtoHOPPER_500", "", kNineTrayIn, {}, {}, A, SmallPaperFromHopper500B};
 inline constexpr RuleSpec kHopper500C{"CSR_PAPERSIZEtoHOPPER_500", "", kSourceIn, {}, {}, A, SmallPaperFromHopper500C};
+inline constexpr RuleSpec kHopper500A23{"CSR_PAPERSIZEtoHOPPER_500", "", kSourceIn, {}, {}, A,
+                                        SmallPaperFromHopper500A23};
 
 // A missing hopper as the default source (one input), or as any tray of the feed modes (nine inputs).
 inline constexpr Arg kSourceIsHopper2[] = {3, P};
@@ -249,6 +256,8 @@ inline constexpr RuleSpec kFeeder4ToTrays{"CSR_FEEDER4toDEFAULTSOURCE", "", kNin
                                           Hopper4OwnMissing};
 inline constexpr RuleSpec kFeeder2ToFeeder3{"CSR_FEEDER2toFEEDER3", "", {}, {}, {}, A, Hopper2Above3};
 inline constexpr RuleSpec kFeeder3ToFeeder4{"CSR_FEEDER3toFEEDER4", "", {}, {}, {}, A, Hopper3Above4};
+inline constexpr RuleSpec kFeeder2ToFeeder3BothRead{"CSR_FEEDER2toFEEDER3", "", {}, {}, {}, A, Hopper2Above3BothRead};
+inline constexpr RuleSpec kFeeder3ToFeeder4BothRead{"CSR_FEEDER3toFEEDER4", "", {}, {}, {}, A, Hopper3Above4BothRead};
 // RZ1640N checks the hoppers' stacking order with the print settings; the classes built on it check it with
 // the device options.
 inline constexpr MemberSpec kHopperOrderOnDeviceOptions[] = {

@@ -256,6 +256,84 @@ int OemRZRuleLookups::MostLookups() {
   return most;
 }
 
+// An integer setting that notes each read of it: every lookup of its value asks for its type.
+class NotedInt : public CAttrIntValue {
+ public:
+  NotedInt(DWORD id, LONG value, std::vector<DWORD>& reads) : CAttrIntValue(value), id_(id), reads_(&reads) {}
+  DWORD GetType() const override {
+    reads_->push_back(id_);
+    return CAttrIntValue::GetType();
+  }
+
+ private:
+  DWORD id_;
+  std::vector<DWORD>* reads_;
+};
+
+// The reads of the noted items that one check of a model's rule makes, on a set holding 0 in every item but
+// those given.
+struct NotedReadCase {
+  const char* rule;
+  std::vector<Item> given;
+  std::vector<DWORD> reads;  // noted items, in reading order
+};
+template <class Model>
+void ExpectNotedReads(bool w9x, const std::vector<NotedReadCase>& cases) {
+  Model o(0, "P", "D", kKindOem, 301, 4000, 0x01000000, 0);
+  for (const NotedReadCase& c : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (DWORD id = 1; id < 1000; ++id) {
+      LONG value = 0;
+      for (const Item& g : c.given) value = g.id == id ? g.value : value;
+      const bool noted = std::find(c.reads.begin(), c.reads.end(), id) != c.reads.end();
+      if (noted)
+        set.Add(id, std::make_unique<NotedInt>(id, value, reads));
+      else
+        set.Add(id, std::make_unique<CAttrIntValue>(value));
+    }
+    CConstraintRule* rule = nullptr;
+    for (CConstraintRule* r : o.rules) rule = r->name() == c.rule ? r : rule;
+    for (CConstraintRule* r : o.deviceRules) rule = r->name() == c.rule ? r : rule;
+    ASSERT_NE(rule, nullptr) << c.rule;
+    rule->Check(&set);
+    EXPECT_EQ(reads, c.reads) << c.rule << (w9x ? " (9x)" : "");
+  }
+}
+
+// The printed size's items are read in the order they are passed; the hopper states of the 500-sheet and
+// stacking rules on every check; the sides of a user size short side first.
+TEST_F(OemRZRuleLookups, RulesReadTheirItemsInOrder) {
+  const std::vector<DWORD> printed = {8, 131, 92, 529};
+  const std::vector<DWORD> printed2380 = {8, 115, 173, 618};
+  ExpectNotedReads<CQvDvmdRZ1630N>(false, {
+      {"CSR_PAPERSIZEtoPAPERQUALITY", {{8, 9}}, printed},
+      {"CSR_PAPERSIZEtoHOPPER_500", {{8, 9}}, {8, 131, 92, 529, 533, 534, 535}},
+      {"CSR_PAPERSIZEtoHOPPER_500", {{8, 11}, {13, 1}}, {8, 131, 92, 529, 533, 534, 535}},
+      {"CSR_FEEDER2toFEEDER3", {}, {533, 534}},
+      {"CSR_FEEDER3toFEEDER4", {}, {534, 535}},
+  });
+  ExpectNotedReads<CQvDvmdRZ1640N>(false, {
+      {"CSR_FEEDER2toFEEDER3", {}, {533, 534}},
+      {"CSR_FEEDER3toFEEDER4", {}, {534, 535}},
+  });
+  ExpectNotedReads<CQvDvmdRZ1340N>(false, {
+      {"CSR_PAPERSIZEtoHOPPER_500", {{8, 9}}, {8, 131, 92, 529, 533, 534}},
+      {"CSR_FEEDER2toFEEDER3", {}, {533, 534}},
+  });
+  // RZ1420N reads a hopper's state only when its row is reached.
+  ExpectNotedReads<CQvDvmdRZ1420N>(false, {
+      {"CSR_PAPERSIZEtoHOPPER_500", {{8, 9}}, {8, 131, 92, 529}},
+      {"CSR_FEEDER2toFEEDER3", {}, {533}},
+  });
+  ExpectNotedReads<CQvDvmdRZ2380>(false, {{"CSR_PAPERSIZEtoPAPERQUALITY", {{8, 9}}, printed2380}});
+  ExpectNotedReads<CQvDvmdRZ2410>(false, {{"CSR_PAPERSIZEtoPAPERQUALITY", {{8, 9}}, printed2380}});
+  Use9xFamily();
+  ExpectNotedReads<CQvDvmdRZ2410>(true, {{"CSR_DUPLEXtoOUTPAPERSIZE", {{8, 256}, {16, 2}}, {840, 841}}});
+  ExpectNotedReads<CQvDvmdRZ2460WRSL>(true, {{"CSR_DUPLEXtoOUTPAPERSIZE", {{8, 256}, {16, 2}}, {840, 841}}});
+  ExpectNotedReads<CQvDvmdRZ3150>(true, {{"CSR_JOGGLINGtoOUTBIN_PAPERSIZE", {{8, 256}}, {418, 417}}});
+}
+
 // The rules on the printed size look it up once per check.
 TEST_F(OemRZRuleLookups, RulesLookThePrintedSizeUpOnce) {
   EXPECT_EQ(MostLookups<CQvDvmdRZ1170N>(), 1);
