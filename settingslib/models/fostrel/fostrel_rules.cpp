@@ -115,7 +115,6 @@ namespace {
 // The custom-size operations: the scope of their name, the scratch rule freed, the window's answer.
 int CustomSizeAnswer(const char16_t* name, CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                      const PaperWindow& window) {
-  Sleep(0);
   CTraceScope scope(u"", name, nullptr, 0);
   scratch.reset();
   return CustomSizeFits(set, window);

@@ -103,7 +103,6 @@ constexpr PaperWindow kDuplexWindow{1397, 2972, 1473, 4320};
 
 // Flags 0 to count - 1 from the window; the scratch rule is only freed.
 int WindowFlags(CDrvQvBase& object, std::u16string_view name, const PaperWindow& window, int* flags, int count) {
-  Sleep(0);
   CTraceScope scope(u"", name, nullptr, 0);
   if (!flags) return 1;
   UserPaperFlags(object, window, flags, count);

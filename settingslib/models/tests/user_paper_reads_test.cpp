@@ -18,6 +18,7 @@
 #include "settingslib/catalogue/yostra_drivers.h"
 #include "settingslib/models/bilvarn/bilvarn.h"
 #include "settingslib/models/casdro/casdro4me.h"
+#include "settingslib/models/drisel/drisel.h"
 #include "settingslib/models/dumarel/dumarel.h"
 #include "settingslib/models/dumarel/dumarelpl.h"
 #include "settingslib/models/fenwil/fenwil.h"
@@ -44,6 +45,7 @@
 #include "settingslib/models/qt5270lk/qt5270lk.h"
 #include "settingslib/models/renvolt/glimsa.h"
 #include "settingslib/models/renvolt/renvolt.h"
+#include "settingslib/models/rhudal/rhudal.h"
 #include "settingslib/models/rhudal/rhudal_pl.h"
 #include "settingslib/models/sorquin/sorquin.h"
 #include "settingslib/models/sorquin/sorquin4fax.h"
@@ -222,6 +224,9 @@ const std::vector<OperationClass>& OperationClasses() {
         Op("COVERBINtoCOVERTYPE", &CQvDdmBilvarn26::LO_CSR_COVERBINtoCOVERTYPE)}},
       {"CQvDdmCasdro4Me",
        {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmCasdro4Me::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmDrisel_40",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmDrisel_40::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERDEFINITION", &CQvDdmDrisel_40::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION)}},
       {"CQvDdmDumarelPL_a",
        {Op("OUTBINtoPAPERSIZE_USERDEFINITION", &CQvDdmDumarelPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION)}},
       {"CQvDdmDumarel_a",
@@ -239,7 +244,12 @@ const std::vector<OperationClass>& OperationClasses() {
        {Op("NUPtoORIENTATION", &CQvDdmFenwil2::LO_CSR_NUPtoORIENTATION)}},
       {"CQvDdmFostrel_a",
        {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmFostrel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
-        Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmFostrel_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
+        Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmFostrel_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION),
+        Op("PAPERSOURCEtoPAPERSIZE_USERPAPER", &CQvDdmFostrel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER),
+        Op("DUPLEXtoPAPERSIZE_USERPAPER", &CQvDdmFostrel_a::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER),
+        Op("USERPAPER_FINISHER_C", &CQvDdmFostrel_a::LO_CSR_USERPAPER_FINISHER_C),
+        Op("USERPAPER_TOPTRAY", &CQvDdmFostrel_a::LO_CSR_USERPAPER_TOPTRAY),
+        Op("USERPAPER_BOOKLET_TRAY", &CQvDdmFostrel_a::LO_CSR_USERPAPER_BOOKLET_TRAY)}},
       {"CQvDdmGlimsa",
        {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmGlimsa::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
         Op("PAPERSOURCEtoPAPERSIZE_USERPAPER", &CQvDdmGlimsa::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER),
@@ -343,6 +353,9 @@ const std::vector<OperationClass>& OperationClasses() {
         Op("OUTBINtoPAPERSIZE_USERPAPER", &CQvDdmRenvolt::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER),
         Op("FOLDINGtoPAPERSIZE_USERDEFINITION", &CQvDdmRenvolt::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION),
         Op("COVERBINtoCOVERTYPE", &CQvDdmRenvolt::LO_CSR_COVERBINtoCOVERTYPE)}},
+      {"CQvDdmRhudal",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmRhudal::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
+        Op("DUPLEXtoPAPERSIZE_USERDEFINITION", &CQvDdmRhudal::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION)}},
       {"CQvDdmRhudalPL",
        {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION",
            static_cast<int (CQvDdmRhudalPL::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int*, int*, int*)>(
