@@ -39,7 +39,8 @@ int ByBits(LONG position, LONG answer, std::span<const PositionBits> table, int*
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG size = EffectiveOutputSize(&set);
+  const LONG paper = GetAttrInt(&set, 8), output = GetAttrInt(&set, 262);
+  const LONG size = output == words::kSameAsPaperSize ? paper : output;
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   const bool thickOnly = OneOf(size, {43, 82, 278, 279, 73, 20, 37, 27, 30, 28});
   *result = !thickOnly || OneOf(type, {1, 2, 7, 8}) ? A : P;
