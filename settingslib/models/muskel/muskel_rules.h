@@ -57,7 +57,8 @@ inline constexpr FlagProvider kTrayWindows = TwoFlagArrays<Model, &Model::LO_CSR
 inline constexpr RuleInput kSourceSizeIn[] = {{262}, {8}, {265}};
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kTrayCols,
                                                      kSourceSizeRows, P, nullptr, {}, kTrayWindows};
-// Without OHP interleaf sheets (481 = 0) any tray of them passes.
+// Without OHP interleaf sheets (481 = 0) any tray of them passes, once the user papers' tray flags were asked as
+// the rows ask them.
 int WithoutOhpSheets(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kOhpTraySizeIn[] = {{262}, {8}, {389}};
 inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERSIZE{"CSR_OHPINSERTSHEETBINtoPAPERSIZE", kOwner,

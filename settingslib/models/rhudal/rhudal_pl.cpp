@@ -15,9 +15,20 @@
 
 namespace rhudal_pl {
 
-int InsertSheetsStage(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 481) == 0 ? 0 : 1; }
+namespace {
+// With the switch off (0) the rule allows, after the user papers' flags were taken.
+int AllowedWhenOff(CMemberLists& owner, CAttrSet& set, int* result, DWORD id) {
+  if (GetAttrInt(&set, id) != 0) return 0;
+  int asked[rule_values::kMaxFlags] = {};
+  kTrayFlags(owner, set, std::span<int>(asked));
+  *result = A;
+  return 1;
+}
+}  // namespace
 
-int CoverStage(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 332) == 0 ? 0 : 1; }
+int NoInsertSheets(CMemberLists& owner, CAttrSet& set, int* result) { return AllowedWhenOff(owner, set, result, 481); }
+
+int NoCover(CMemberLists& owner, CAttrSet& set, int* result) { return AllowedWhenOff(owner, set, result, 332); }
 
 int PaperTypeForPrintedSize(CMemberLists&, CAttrSet& set, int* result) {
   const LONG size = EffectiveOutputSize(set);

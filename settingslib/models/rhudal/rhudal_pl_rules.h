@@ -54,30 +54,20 @@ inline constexpr RuleInput kSourceIn[] = {{262}, {8}, {265}};
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceIn, kTrayCols,
                                                      kTrayRows, 0, nullptr, {}, kTrayFlags};
 
-// The insert-sheet tray by the same rows, only with insert sheets; the user papers' flags are taken first, then
-// the insert sheets (481) choose all allowed (group 0) or the tray rows (group 1).
-int InsertSheetsStage(CMemberLists& owner, CAttrSet& set);
-inline constexpr Arg kNoInsertSheetRows[] = {
-    X, X, A, A, A, A, A, A,
-};
-inline constexpr RuleGroup kInsertSheetBinGroups[] = {{0, 0, kNoInsertSheetRows}, {0, 0, kTrayRows}};
+// The insert-sheet tray by the same rows, only with insert sheets (481); without them any tray, once the user
+// papers' flags were taken as the rows take them.
+int NoInsertSheets(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kInsertSheetBinIn[] = {{262}, {8}, {389}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner,
-                                                           kInsertSheetBinIn, kTrayCols, {}, 0, nullptr,
-                                                           kInsertSheetBinGroups, kTrayFlags, FlagCall::BeforeRows,
-                                                           InsertSheetsStage};
+                                                           kInsertSheetBinIn, kTrayCols, kTrayRows, 0,
+                                                           NoInsertSheets, {}, kTrayFlags};
 
-// The cover tray, only with a cover: the flags first, then the cover type (332) as above.
-int CoverStage(CMemberLists& owner, CAttrSet& set);
-inline constexpr Arg kNoCoverRows[] = {
-    X, X, A, A, A, A, A,
-};
-inline constexpr RuleGroup kCoverBinGroups[] = {{0, 0, kNoCoverRows}, {0, 0, kCoverTrayRows}};
+// The cover tray, only with a cover (332), as above.
+int NoCover(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kCoverBinIn[] = {{262}, {8}, {333}};
 inline constexpr Arg kCoverTrayCols[] = {1, 3, 2, 257, 4};
 inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{"CSR_PAPERSIZEtoCOVERBIN", kOwner, kCoverBinIn, kCoverTrayCols,
-                                                  {}, 0, nullptr, kCoverBinGroups, kTrayFlags, FlagCall::BeforeRows,
-                                                  CoverStage};
+                                                  kCoverTrayRows, 0, NoCover, {}, kTrayFlags};
 
 // Duplex by printed size, the long papers included; user papers by this model's duplex window.
 inline constexpr LONG kDuplexSizes[] = {

@@ -10,6 +10,7 @@
 
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
+#include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/muskel_drivers.h"
 #include "settingslib/models/muskel/muskel.h"
 #include "settingslib/models/tests/muskel_items.h"
@@ -670,6 +671,49 @@ TEST_F(MuskelRules, MarginsByPaperName) {
       {"User9", {0, 0, 0, 0}, 0},
       {"C5", {0, 0, 0, 0}, 0},
   });
+}
+
+// The class with its tray user-paper operation counted.
+class CTrayPapersCountedMuskel : public CQvDdmMuskel_31 {
+ public:
+  using CQvDdmMuskel_31::CQvDdmMuskel_31;
+  int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* trays,
+                                                   int* bypass, int unused) override {
+    ++calls;
+    return CQvDdmMuskel_31::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), trays, bypass,
+                                                                         unused);
+  }
+  int calls = 0;
+};
+
+class MuskelTrayCalls : public ModelTest {
+ protected:
+  void SetUp() override {
+    model_ = std::make_unique<InstallUnregistered<CTrayPapersCountedMuskel>>(
+        machine, std::string(catalogue::kFixtel7100Pcl.name), "2.5.34.3", kKindPrinter, 129, 1083);
+    startItems = MuskelItems;
+    StartItems();
+  }
+  void TearDown() override {
+    ModelTest::TearDown();
+    model_.reset();
+  }
+
+ private:
+  std::unique_ptr<InstallUnregistered<CTrayPapersCountedMuskel>> model_;
+};
+
+// The OHP interleaf tray rule asks for the user papers' tray flags once, also without interleaf sheets, where it
+// allows every tray.
+TEST_F(MuskelTrayCalls, InterleafTrayRuleAsksTheUserPapersFirst) {
+  ASSERT_NE(Open(), nullptr);
+  auto* o = ObjectAs<CTrayPapersCountedMuskel>();
+  ASSERT_NE(o, nullptr);
+  for (const auto& [sheets, answer] : {std::pair{0, 1}, std::pair{1, 0}}) {
+    o->calls = 0;
+    RunRuleAnswers(*o, {{"CSR_OHPINSERTSHEETBINtoPAPERSIZE", {{262, 267}, {8, 270}, {389, 1}, {481, sheets}}, answer}});
+    EXPECT_EQ(o->calls, 1) << sheets;
+  }
 }
 
 }  // namespace

@@ -248,7 +248,8 @@ class RhudalPLTrayCalls : public ModelTest {
   std::unique_ptr<InstallUnregistered<CCountedRhudalPL>> model_;
 };
 
-// The insert-sheet and cover tray rules read the user papers before they look at the insert sheets or the cover.
+// The insert-sheet and cover tray rules read the user papers before they look at the insert sheets or the cover;
+// without them they allow whatever the tray, one no column names included.
 TEST_F(RhudalPLTrayCalls, TrayRulesReadTheUserPapersFirst) {
   struct Case {
     const char* rule;
@@ -257,6 +258,8 @@ TEST_F(RhudalPLTrayCalls, TrayRulesReadTheUserPapersFirst) {
   const Case cases[] = {
       {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 9}, {389, 1}, {481, 0}}},
       {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 9}, {333, 1}, {332, 0}}},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 9}, {389, 5}, {481, 0}}},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 9}, {333, 7}, {332, 0}}},
   };
   ASSERT_NE(Open(), nullptr);
   CCountedRhudalPL* o = ObjectAs<CCountedRhudalPL>();
