@@ -267,11 +267,11 @@ int CQvDdmKelvaro_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<C
 namespace {
 
 // The edge code whose double staples (less 4) or punch edges (less 2) the sheet refuses: `upright` on an
-// upright sheet, `crosswise` on a crosswise one.
-LONG RefusedEdge(const CAttrSet* set, LONG upright, LONG crosswise) {
-  const LONG nup = GetAttrInt(set, 295);
+// upright sheet, `crosswise` on a crosswise one. The operations read the pages per sheet, the position, then
+// the orientation.
+LONG RefusedEdge(LONG nup, LONG orientation, LONG upright, LONG crosswise) {
   const bool oneFourSixteen = nup == 1 || nup == 4 || nup == 16;
-  return (GetAttrInt(set, 7) == words::kPortrait) == oneFourSixteen ? upright : crosswise;
+  return (orientation == words::kPortrait) == oneFourSixteen ? upright : crosswise;
 }
 
 }  // namespace
@@ -279,7 +279,8 @@ LONG RefusedEdge(const CAttrSet* set, LONG upright, LONG crosswise) {
 int CQvDdmKelvaro_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                      int* flag, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
-  const LONG edge = RefusedEdge(set, 7, 5), staple = GetAttrInt(set, 320);
+  const LONG nup = GetAttrInt(set, 295), staple = GetAttrInt(set, 320);
+  const LONG edge = RefusedEdge(nup, GetAttrInt(set, 7), 7, 5);
   if (flag) *flag = staple == edge || staple == edge - 4 ? 0 : 1;
   scratch.reset();
   return 1;
@@ -288,7 +289,8 @@ int CQvDdmKelvaro_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_
 int CQvDdmKelvaro_a::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                     int* flag, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
-  const LONG edge = RefusedEdge(set, 4, 3), punch = GetAttrInt(set, 341);
+  const LONG nup = GetAttrInt(set, 295), punch = GetAttrInt(set, 341);
+  const LONG edge = RefusedEdge(nup, GetAttrInt(set, 7), 4, 3);
   if (flag) *flag = punch == edge || punch == edge - 2 ? 0 : 1;
   scratch.reset();
   return 1;

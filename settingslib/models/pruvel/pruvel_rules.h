@@ -198,17 +198,22 @@ inline constexpr auto kDuplexTypeRows = GeneratedRows<5, std::size(kBypassOneSid
 });
 inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner, kDuplexTypeIn, kDuplexCols,
                                                 kDuplexTypeRows};
+// The limited types' rows, the last of a list, allow what they refuse while the device allows the limited
+// paper types: flag 0, 824 read (not 0, or absent) when the rows reach them.
+void PaperTypeAllowance(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+inline constexpr int kUnlessAllowed = Flag(0);
 inline constexpr LONG kAutoOneSided[] = {22, 54, 2, 3, 68, 58, 55, 29, 63, 65, 24, 66, 67};
-inline constexpr size_t kLimitedTypes = 3;  // the last types of a list, tried only while 824 is 0
+inline constexpr size_t kLimitedTypes = 3;
 inline constexpr RuleInput kDuplexTypeApsIn[] = {{4102}, {265}, {16}};
 inline constexpr auto kDuplexTypeApsRows = GeneratedRows<5, std::size(kAutoOneSided)>([](auto line) {
-  for (LONG type : kAutoOneSided) line({type, words::kAutoTray, A, P, P});
+  for (size_t i = 0; i < std::size(kAutoOneSided); ++i) {
+    const int refused = i < std::size(kAutoOneSided) - kLimitedTypes ? P : kUnlessAllowed;
+    line({kAutoOneSided[i], words::kAutoTray, A, refused, refused});
+  }
 });
-inline constexpr RuleGroup kDuplexTypeApsByLimit[] = {
-    {824, 0, kDuplexTypeApsRows},
-    {0, 0, std::span(kDuplexTypeApsRows).first(5 * (std::size(kAutoOneSided) - kLimitedTypes))}};
 inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPEAPS{"CSR_DUPLEXtoPAPERTYPEAPS", kOwner, kDuplexTypeApsIn, kDuplexCols,
-                                                   {}, A, nullptr, kDuplexTypeApsByLimit};
+                                                   kDuplexTypeApsRows, A, nullptr, {}, PaperTypeAllowance,
+                                                   FlagCall::AtFirstFlagRow};
 
 // ---- saddle stitching and tab print
 
@@ -476,16 +481,15 @@ inline constexpr RuleInput kOutBinTypeIn[] = {{265}, {388}, {320}};
 inline constexpr auto kOutBinTypeRows = TypeStapleRows(kBypassTypeFinishing, std::array<LONG, 1>{words::kTray5});
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, kOutBinTypeIn, kelvaro::kStapleCols,
                                                 kOutBinTypeRows};
-inline constexpr TypeFinishing kAutoTypeFinishing[] = {{22, A, P}, {56, A, P}, {54, A, P}, {2, P, A},  {3, P, P},
-                                                       {68, P, P}, {58, P, P}, {55, P, P}, {29, P, P}, {63, A, P},
-                                                       {65, P, A}, {24, P, P}, {66, P, P}, {67, P, P}};
+inline constexpr TypeFinishing kAutoTypeFinishing[] = {
+    {22, A, P}, {56, A, P}, {54, A, P}, {2, P, A},  {3, P, P},  {68, P, P}, {58, P, P}, {55, P, P}, {29, P, P},
+    {63, A, P}, {65, P, A}, {24, kUnlessAllowed, kUnlessAllowed}, {66, kUnlessAllowed, kUnlessAllowed},
+    {67, kUnlessAllowed, kUnlessAllowed}};
 inline constexpr RuleInput kOutBinTypeApsIn[] = {{265}, {4102}, {320}};
 inline constexpr auto kOutBinTypeApsRows = TypeStapleRows(kAutoTypeFinishing, std::array<LONG, 1>{words::kAutoTray});
-inline constexpr RuleGroup kOutBinTypeApsByLimit[] = {
-    {824, 0, kOutBinTypeApsRows},
-    {0, 0, std::span(kOutBinTypeApsRows).first(14 * (std::size(kAutoTypeFinishing) - kLimitedTypes))}};
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner, kOutBinTypeApsIn,
-                                                   kelvaro::kStapleCols, {}, A, nullptr, kOutBinTypeApsByLimit};
+                                                   kelvaro::kStapleCols, kOutBinTypeApsRows, A, nullptr, {},
+                                                   PaperTypeAllowance, FlagCall::AtFirstFlagRow};
 inline constexpr RuleInput kCoverTypeStapleIn[] = {{388}, {320}};
 inline constexpr auto kCoverTypeStapleRows = TypeStapleRows(kBypassTypeFinishing, std::array<LONG, 0>{});
 inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwner, kCoverTypeStapleIn,
@@ -578,21 +582,17 @@ inline constexpr Arg kTypeFoldRows[] = {
     X,  64, 7, P, P, P, P, A, A,
     X,  65, 7, P, P, P, P, A, A,
 };
+// Without the allowance 24, 66 and 67 fold in none; with it 24 has no row and 66 and 67 fold in the folio folds.
 inline constexpr Arg kTypeFoldLimitedRows[] = {
-    X, 24, 7, P, P, P, P, P, P,
-    X, 66, 7, P, P, P, P, P, P,
-    X, 67, 7, P, P, P, P, P, P,
+    X, 24, 7, kUnlessAllowed, kUnlessAllowed, kUnlessAllowed, kUnlessAllowed, kUnlessAllowed, kUnlessAllowed,
+    X, 66, 7, P, P, P, P, kUnlessAllowed, kUnlessAllowed,
+    X, 67, 7, P, P, P, P, kUnlessAllowed, kUnlessAllowed,
 };
-inline constexpr Arg kTypeFoldAllowedRows[] = {
-    X, 66, 7, P, P, P, P, A, A,
-    X, 67, 7, P, P, P, P, A, A,
-};
-inline constexpr auto kTypeFoldWithoutAllowance = words::Rows(kTypeFoldRows, kTypeFoldLimitedRows);
-inline constexpr auto kTypeFoldWithAllowance = words::Rows(kTypeFoldRows, kTypeFoldAllowedRows);
-inline constexpr RuleGroup kTypeFoldByLimit[] = {{824, 0, kTypeFoldWithoutAllowance}, {0, 0, kTypeFoldWithAllowance}};
+inline constexpr auto kTypeFoldAllRows = words::Rows(kTypeFoldRows, kTypeFoldLimitedRows);
 inline constexpr RuleInput kTypeFoldIn[] = {{388}, {4102}, {265}, {4097}};
-inline constexpr RuleSpec CSR_PAPERTYPEtoFOLDING{"CSR_PAPERTYPEtoFOLDING", kOwner, kTypeFoldIn, kFoldKindCols6, {}, A,
-                                                 nullptr, kTypeFoldByLimit};
+inline constexpr RuleSpec CSR_PAPERTYPEtoFOLDING{"CSR_PAPERTYPEtoFOLDING", kOwner, kTypeFoldIn, kFoldKindCols6,
+                                                 kTypeFoldAllRows, A, nullptr, {}, PaperTypeAllowance,
+                                                 FlagCall::AtFirstFlagRow};
 
 // 49. to 51. While a cover or insert sheet comes from "Tray5": no fold-only saddle unit and no Z folds on the
 // special paper types.

@@ -1,4 +1,5 @@
 // CQvDdmPruvel's constraint rules as tables of refused and allowed settings, by group.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -540,6 +541,56 @@ TEST_F(PruvelRules, StaplePositionAsksTheTurnLast) {
     EXPECT_EQ(CCountingPruvel::stapleBits, c.stapleBits) << items;
     EXPECT_EQ(CCountingPruvel::portraits, c.portraits) << items;
   }
+  Close();
+}
+
+// The paper-type limit allowance (824) is read where the rows reach the limited paper types, after the rows
+// before them did not match, and not at all when one of those matched; the sheet helpers read the pages per
+// sheet, the position, then the orientation.
+TEST_F(PruvelRules, ReadOrders) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* o = ObjectAs<CQvDdmPruvel>();
+  ASSERT_NE(o, nullptr);
+  const auto rule = [&](const char* name) {
+    CConstraintRule* r = RuleNamed(*o, name);
+    EXPECT_NE(r, nullptr) << name;
+    return [r](CAttrSet* set) { return r ? r->Check(set) : -1; };
+  };
+  const struct {
+    const char* name;
+    std::vector<Item> items;
+    int answer;
+    size_t leadReads;  // reads before 824's; none of 824 when 0
+  } allowance[] = {
+      {"CSR_DUPLEXtoPAPERTYPEAPS", {{4102, 22}, {265, 7}, {16, 2}, {824, 0}}, 0, 0},
+      {"CSR_DUPLEXtoPAPERTYPEAPS", {{4102, 24}, {265, 7}, {16, 2}, {824, 0}}, 0, 3 + 10 * 3},
+      {"CSR_DUPLEXtoPAPERTYPEAPS", {{4102, 24}, {265, 7}, {16, 2}, {824, 1}}, 1, 3 + 10 * 3},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{265, 7}, {4102, 22}, {320, 11}, {824, 0}}, 0, 0},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{265, 7}, {4102, 24}, {320, 3}, {824, 0}}, 0, 3 + 11 * 12 * 2},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{265, 7}, {4102, 24}, {320, 3}, {824, 1}}, 1, 3 + 11 * 12 * 2},
+      {"CSR_PAPERTYPEtoFOLDING", {{388, 0}, {4102, 56}, {265, 7}, {4097, 4}, {824, 0}}, 0, 0},
+      {"CSR_PAPERTYPEtoFOLDING", {{388, 0}, {4102, 66}, {265, 7}, {4097, 4}, {824, 0}}, 0, 4 + 8 * 6 + 11 * 6},
+      {"CSR_PAPERTYPEtoFOLDING", {{388, 0}, {4102, 66}, {265, 7}, {4097, 4}, {824, 1}}, 1, 4 + 8 * 6 + 11 * 6},
+  };
+  for (const auto& c : allowance) {
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, rule(c.name), &answer);
+    const auto at = std::find(reads.begin(), reads.end(), 824);
+    const std::string described = std::string(c.name) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 824), c.leadReads ? 1 : 0) << described;
+    if (c.leadReads && at != reads.end()) {
+      EXPECT_EQ(static_cast<size_t>(at - reads.begin()), c.leadReads) << described;
+    }
+  }
+  int flag = 0;
+  EXPECT_EQ(ReadsOf({{7, 1}, {295, 1}, {320, 3}},
+                    [&](CAttrSet* set) { return o->LO_CSR_INPUTBINtoSTAPLEPOSITION(set, nullptr, &flag, 0, 0); }),
+            (std::vector<DWORD>{295, 320, 7}));
+  EXPECT_EQ(ReadsOf({{7, 1}, {295, 1}, {341, 2}},
+                    [&](CAttrSet* set) { return o->LO_CSR_INPUTBINtoPUNCHPOSITION(set, nullptr, &flag, 0, 0); }),
+            (std::vector<DWORD>{295, 341, 7}));
   Close();
 }
 
