@@ -94,7 +94,8 @@ int CQvDdmBilvarn26::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std:
                                                              int, int, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
-  return Within(kTrayWindow, GetAttrInt(set, 555), GetAttrInt(set, 556)) ? 1 : 0;
+  const LONG shortEdge = GetAttrInt(set, 555), longEdge = GetAttrInt(set, 556);
+  return Within(kTrayWindow, shortEdge, longEdge) ? 1 : 0;
 }
 
 int CQvDdmBilvarn26::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
@@ -117,7 +118,8 @@ int CQvDdmBilvarn26::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::uniq
                                                         int, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
-  return Within(kDuplexWindow, GetAttrInt(set, 555), GetAttrInt(set, 556)) ? 1 : 0;
+  const LONG shortEdge = GetAttrInt(set, 555), longEdge = GetAttrInt(set, 556);
+  return Within(kDuplexWindow, shortEdge, longEdge) ? 1 : 0;
 }
 
 int CQvDdmBilvarn26::LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
@@ -125,7 +127,10 @@ int CQvDdmBilvarn26::LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::u
   CTraceScope scope(u"", u"LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   const LONG paper = EffectiveOutputSize(set);
-  if (paper == kCustomSize) return std::max(GetAttrInt(set, 555), GetAttrInt(set, 556)) > 4318 ? 1 : 0;
+  if (paper == kCustomSize) {
+    const LONG shortEdge = GetAttrInt(set, 555), longEdge = GetAttrInt(set, 556);
+    return std::max(shortEdge, longEdge) > 4318 ? 1 : 0;
+  }
   const int k = UserSizeIndex(paper);
   if (k < 0) return 0;
   LONG x = 0, y = 0;

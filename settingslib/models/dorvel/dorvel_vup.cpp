@@ -140,9 +140,10 @@ bool EdgesWithin(LONG a, LONG b, const PaperWindow& w) {
   const LONG s = std::min(a, b), l = std::max(a, b);
   return s >= w.shortMin && s <= w.shortMax && l >= w.longMin && l <= w.longMax && (!w.also || w.also(s, l));
 }
-// The custom size (555, 556) within the window; an absent edge is -1.
+// The custom size (555, then 556) within the window; an absent edge is -1.
 bool CustomSizeWithin(const CAttrSet* set, const PaperWindow& w) {
-  return EdgesWithin(GetAttrInt(set, 555), GetAttrInt(set, 556), w);
+  const LONG shortEdge = GetAttrInt(set, 555), longEdge = GetAttrInt(set, 556);
+  return EdgesWithin(shortEdge, longEdge, w);
 }
 
 }  // namespace

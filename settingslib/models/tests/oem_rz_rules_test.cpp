@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/models/tests/oem_rz_fixture.h"
 
 namespace {
@@ -255,20 +256,6 @@ int OemRZRuleLookups::MostLookups() {
   }
   return most;
 }
-
-// An integer setting that notes each read of it: every lookup of its value asks for its type.
-class NotedInt : public CAttrIntValue {
- public:
-  NotedInt(DWORD id, LONG value, std::vector<DWORD>& reads) : CAttrIntValue(value), id_(id), reads_(&reads) {}
-  DWORD GetType() const override {
-    reads_->push_back(id_);
-    return CAttrIntValue::GetType();
-  }
-
- private:
-  DWORD id_;
-  std::vector<DWORD>* reads_;
-};
 
 // The reads of the noted items that one check of a model's rule makes, on a set holding 0 in every item but
 // those given.

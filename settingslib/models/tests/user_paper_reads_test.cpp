@@ -20,6 +20,8 @@
 #include "settingslib/models/casdro/casdro4me.h"
 #include "settingslib/models/drisel/drisel.h"
 #include "settingslib/models/dumarel/dumarel.h"
+#include "settingslib/models/dorvel/dorvel.h"
+#include "settingslib/models/dumarel/dumarel.h"
 #include "settingslib/models/dumarel/dumarelpl.h"
 #include "settingslib/models/fenwil/fenwil.h"
 #include "settingslib/models/fenwil/fenwil2.h"
@@ -40,6 +42,7 @@
 #include "settingslib/models/orbaldi/orbaldi_classic.h"
 #include "settingslib/models/orbaldi2/orbaldi2.h"
 #include "settingslib/models/orbaldi2/orbaldi2fax.h"
+#include "settingslib/models/pontisk/pontisk.h"
 #include "settingslib/models/pallund/pallund.h"
 #include "settingslib/models/qt5200lk/qt5200lk.h"
 #include "settingslib/models/qt5270lk/qt5270lk.h"
@@ -68,6 +71,7 @@
 #include "settingslib/models/zubrin/zubrin.h"
 #include "settingslib/models/zubrin/zubrinfax.h"
 #include "settingslib/models/tests/every_class.h"
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/models/tests/frelsk_items.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
 #include "settingslib/models/tests/kelvaro_items.h"
@@ -457,6 +461,44 @@ TEST_F(ModelTest, RuleOperationsYieldOnlyInTheirReads) {
         return l.find("CDrvQvBase::GetForm()") != std::string::npos;
       });
       EXPECT_EQ(counted, own + static_cast<uint64_t>(reads) * form) << op.name << ", " << reads << " reads";
+    }
+    Close();
+  }
+}
+
+// The operations on the custom size read its short edge (555) before its long edge (556).
+TEST_F(ModelTest, RuleOperationsReadTheCustomSizeShortEdgeFirst) {
+  const std::vector<OperationClass> classes = {
+      {"CQvDdmBilvarn26",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERPAPER", &CQvDdmBilvarn26::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER),
+        Op("DUPLEXtoPAPERSIZE_USERPAPER", &CQvDdmBilvarn26::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER),
+        Op("SIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmBilvarn26::LO_CSR_SIZEtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmPontisk_a",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERPAPER", &CQvDdmPontisk_a::PAPERSOURCEtoPAPERSIZE_USERPAPER),
+        Op("DUPLEXtoPAPERSIZE_USERPAPER", &CQvDdmPontisk_a::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER),
+        Op("USERPAPER_RANGE", &CQvDdmPontisk_a::LO_CSR_USERPAPER_RANGE)}},
+      {"CQvDdmDorvelVup",
+       {Op("PAPERSOURCEtoPAPERSIZE_USERPAPER", &CQvDdmDorvelVup::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER),
+        Op("DUPLEXtoPAPERSIZE_USERPAPER", &CQvDdmDorvelVup::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER)}},
+  };
+  for (const OperationClass& c : classes) {
+    SCOPED_TRACE(c.className);
+    const auto registered = std::find_if(EveryClass().begin(), EveryClass().end(),
+                                         [&](const RegisteredClass& r) { return r.className == c.className; });
+    ASSERT_NE(registered, EveryClass().end());
+    Install(registered->registration.productName, registered->version);
+    ResetOsVersionCodeForTests();
+    if (registered->win9x) Use9xFamily();
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    for (const RuleOperation& op : c.operations) {
+      std::vector<DWORD> reads;
+      CAttrSet set(true);
+      set.Add(262, std::make_unique<CAttrIntValue>(267));
+      set.Add(8, std::make_unique<CAttrIntValue>(256));
+      AddNotedInts(set, {{555, 2100}, {556, 2970}}, reads);
+      op.call(*this, &set);
+      EXPECT_EQ(reads, (std::vector<DWORD>{555, 556})) << op.name;
     }
     Close();
   }
