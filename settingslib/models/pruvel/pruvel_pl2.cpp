@@ -318,8 +318,12 @@ inline constexpr RuleSpec CSR_FOLDINGtoINSERTSHEETTRAY_HCF2A3{"CSR_FOLDINGtoINSE
 // With OHP interleaving on, the interleaving tray by the effective output size; not tested from the third
 // feeder, and from "Tray6" of the one-tray feeder allowed unless a row refuses.
 int OhpInterleavingChecked(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 481) == 0) {
+    *result = A;
+    return 1;
+  }
   const LONG source = GetAttrInt(&set, 265);
-  if (GetAttrInt(&set, 481) == 0 || source == 275 || source == 276) {
+  if (source == 275 || source == 276) {
     *result = A;
     return 1;
   }
@@ -362,17 +366,26 @@ inline constexpr auto kMixSourceRows = GeneratedRows<5, 4 * std::size(kNoMixTray
 inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN{"CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN", kOwner,
                                                                  kMixSourceIn, {}, kMixSourceRows};
 
-// Whether the trimming size (4125) checks against the output paper (the default without the unit).
+// Whether a trimming size checks against the output paper (the default without the unit).
+bool TrimmingSizeChecks(CDrvQvBase& object, SHORT size, SHORT* out) {
+  return object.CheckTrimmingSizeForRule(kTrimmingMax, kTrimmingMin, kTrimmingDefault, out, &size) == 1;
+}
+// The same for the stored trimming size (4125).
 bool TrimmingSizeChecks(CDrvQvBase& object, SHORT* out) {
   int stored = 0;
   object.GetData(&stored, 4125);
-  SHORT size = static_cast<SHORT>(stored);
-  return object.CheckTrimmingSizeForRule(kTrimmingMax, kTrimmingMin, kTrimmingDefault, out, &size) == 1;
+  return TrimmingSizeChecks(object, static_cast<SHORT>(stored), out);
 }
+// Trimming off, or the set's trimming size (4125) checks.
 int TrimmingOffOrChecks(CMemberLists& owner, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 974) == 0) {
+    *result = A;
+    return 1;
+  }
+  const SHORT size = static_cast<SHORT>(GetAttrInt(&set, 4125));
   CDrvQvBase* object = OwnerObject(owner);
   SHORT out = 0;
-  *result = GetAttrInt(&set, 974) == 0 || (object && TrimmingSizeChecks(*object, &out)) ? A : P;
+  *result = object && TrimmingSizeChecks(*object, size, &out) ? A : P;
   return 1;
 }
 inline constexpr RuleInput kTrimmingIn[] = {{974}};

@@ -1,6 +1,7 @@
 // CQvDdmPruvelPL2: its registrations, the converters of the trimmer unit, the third feeder and the limits by
 // the ROM version, its paper-source, folding-tray, OHP, saddle-unit, mixed-size and trimming rules, and its
 // device options and records.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "settingslib/catalogue/pruvel_drivers.h"
 #include "settingslib/models/pruvel/pruvel.h"
 #include "settingslib/models/tests/pruvel_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -328,6 +330,41 @@ TEST_F(PruvelPL2, OptionMembers) {
   });
   // The default trimming size must check against the output paper: with no length for it the update fails.
   RunOptionCases({{"no output paper length", {{8, 256}, {262, 267}, {556, kAbsent}, {9, kAbsent}}, 0}});
+}
+
+// The rules judge the set they are given: the trimming size of the set (the working one held 100), and the
+// OHP interleaving switch (481) read before the paper source.
+TEST_F(PruvelPL2, RulesReadTheirSet) {
+  StartItems();
+  Given(With(kTrimmer, {{8, 8}, {4125, 100}, {974, 1}}));
+  ASSERT_NE(Open(), nullptr);
+  h->object->CreatePDInfo();
+  const auto rule = [&](const char* name) {
+    CConstraintRule* r = RuleNamed(*h->object, name);
+    EXPECT_NE(r, nullptr) << name;
+    return [r](CAttrSet* set) { return r ? r->Check(set) : -1; };
+  };
+  const struct {
+    const char* name;
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;  // the first reads, as many as listed
+  } cases[] = {
+      {"CSR_OUTPAPERtoTRIMMINGSIZE", {{974, 1}, {4125, 201}}, 0, {974, 974, 4125}},
+      {"CSR_OUTPAPERtoTRIMMINGSIZE", {{974, 1}, {4125, 150}}, 1, {974, 974, 4125}},
+      {"CSR_OUTPAPERtoTRIMMINGSIZE", {{974, 0}, {4125, 201}}, 1, {974, 974}},
+      {"CSR_OHPPRINTtoPAPERSIZE", {{262, 267}, {8, 9}, {389, 1}, {481, 0}, {265, 4}}, 1, {262, 8, 389, 481}},
+      {"CSR_OHPPRINTtoPAPERSIZE", {{262, 267}, {8, 9}, {389, 1}, {481, 1}, {265, 275}}, 1, {262, 8, 389, 481, 265}},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, rule(c.name), &answer);
+    const std::string described = std::string(c.name) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + std::min(reads.size(), c.reads.size())), c.reads)
+        << described;
+  }
+  Close();
 }
 
 }  // namespace
