@@ -15,7 +15,8 @@ using value_tests::OneOf;
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG size = EffectiveOutputSize(&set);
+  const LONG paper = GetAttrInt(&set, 8), output = GetAttrInt(&set, 262);
+  const LONG size = output == words::kSameAsPaperSize ? paper : output;
   const LONG type = GetAttrInt(&set, 388);
   if (OneOf(size, {20, 27, 28, 30, 37, 73}))
     *result = type == 26 ? A : P;

@@ -8,6 +8,7 @@
 #include "settingslib/models/lorvan/lorvan_rules.h"
 #include "settingslib/models/tests/lorvan_items.h"
 #include "settingslib/rules/model_base.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -204,6 +205,26 @@ TEST_F(LorvanDevice, OptionsCorrectThePrintSettings) {
        },
        1, {{265, 3}, {334, 5}, {4102, 11}}, {}, {{265, 3}, {4102, 9}, {334, 5}, {4102, 11}}},
   });
+}
+
+// The postcard rule reads the paper size and the output size on every check, then what names the paper type.
+TEST_F(LorvanRules, PostcardRuleReadOrder) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoPAPETYPE");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    LONG output, source;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {267, 4, {8, 262, 388}},
+      {9, 7, {8, 262, 388}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadsOf({{8, 43}, {262, c.output}, {265, c.source}, {388, 0}, {4102, 0}},
+                      [&](CAttrSet* set) { return rule->Check(set); }),
+              c.reads)
+        << c.output << " " << c.source;
+  Close();
 }
 
 }  // namespace

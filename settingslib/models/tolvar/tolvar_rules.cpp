@@ -48,8 +48,9 @@ int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kLongSizes[] = {427, 428, 429};
   static constexpr LONG kLongTypes[] = {1, 7, 2, 8};
   static constexpr LONG kEnvelopeTypes[] = {26};
-  const LONG size = EffectiveOutputSize(set);
-  const LONG type = GetAttrInt(&set, Is(&set, kPaperSource, 4) ? kPaperType : kApsPaperType);
+  const LONG paper = GetAttrInt(&set, 8), output = GetAttrInt(&set, 262);
+  const LONG size = output == words::kSameAsPaperSize ? paper : output;
+  const LONG type = GetAttrInt(&set, GetAttrInt(&set, kPaperSource) == 4 ? kPaperType : kApsPaperType);
   if (OneOf(size, kPostcards))
     *result = OneOf(type, kPostcardTypes) ? A : P;
   else if (OneOf(size, kEnvelopeSizes))
