@@ -33,15 +33,10 @@ int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-int OhpSheetsNeedOhpPaper(CMemberLists&, CAttrSet& set, int* result) {
-  const bool sheets = GetAttrInt(&set, 481) == 1;
-  const LONG source = GetAttrInt(&set, 265);
-  *result = A;
-  if (GetAttrInt(&set, 4102) != 3 && source == words::kAutoTray && sheets)
-    *result = P;
-  else if (GetAttrInt(&set, 388) != 3 && source == words::kTray5 && sheets)
-    *result = P;
-  return 1;
+int OhpPaperTypeRows(CMemberLists&, CAttrSet& set) {
+  const bool paperOhp = GetAttrInt(&set, 388) == 3, apsOhp = GetAttrInt(&set, 4102) == 3;
+  if (!apsOhp) return paperOhp ? 1 : 0;
+  return paperOhp ? -1 : 2;
 }
 
 int DEVAC_RAMDisk::Convert(LONG, const char*, CAttrSet* set) { return talmeq::DiskStep(set, 1429, {0}, 1); }

@@ -107,11 +107,22 @@ inline constexpr Arg kOhpSeparatorRows[] = {
 inline constexpr RuleSpec CSR_OHPINSERTSHEETtoSEPARATORSHEET{"CSR_OHPINSERTSHEETtoSEPARATORSHEET", kOwner,
                                                              kOhpSeparatorIn, {}, kOhpSeparatorRows, 0};
 
-// 12. From "Auto" or "Tray5", OHP insert sheets need "OHP" as the paper type that source uses.
-int OhpSheetsNeedOhpPaper(CMemberLists& owner, CAttrSet& set, int* result);
+// 12. From "Auto" or "Tray5", OHP insert sheets need "OHP" as the paper type that source uses: the paper type and
+// the automatic selection's type are read first, then the "Auto" row tried while the latter is no OHP, then the
+// "Tray5" row while the former is none.
 inline constexpr RuleInput kOhpPaperTypeIn[] = {{265}, {388}, {4102}, {481}};
+inline constexpr Arg kOhpAutoRow[] = {
+    7, X, X, 1, P,
+};
+inline constexpr Arg kOhpTray5Row[] = {
+    4, X, X, 1, P,
+};
+inline constexpr auto kOhpBothRows = words::Rows(kOhpAutoRow, kOhpTray5Row);
+inline constexpr RuleGroup kOhpPaperTypeGroups[] = {{0, 0, kOhpBothRows}, {0, 0, kOhpAutoRow}, {0, 0, kOhpTray5Row}};
+int OhpPaperTypeRows(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kOhpPaperTypeIn, {},
-                                                        {}, 1, OhpSheetsNeedOhpPaper};
+                                                        {}, 1, nullptr, kOhpPaperTypeGroups, nullptr,
+                                                        FlagCall::BeforeRows, OhpPaperTypeRows};
 
 // 13. On OHP paper the insert sheets do not come from "Tray5".
 inline constexpr RuleInput kOhpBinTypeIn[] = {{389}, {481}, {388}};

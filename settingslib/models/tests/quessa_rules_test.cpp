@@ -5,6 +5,7 @@
 #include "settingslib/catalogue/talmeq_drivers.h"
 #include "settingslib/models/quessa/quessa.h"
 #include "settingslib/models/tests/quessa_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -150,6 +151,35 @@ TEST_F(QuessaRules, DeviceOptions) {
   EXPECT_EQ(GetAttrInt(&set, 771), 1);
   EXPECT_EQ(GetAttrInt(&set, 1429), 1);
   EXPECT_EQ(GetAttrInt(&set, 334), 2);
+}
+
+// The OHP paper-type rule reads the paper type and the automatic selection's type first, then tries the
+// automatic tray's row while that type is no OHP, then the bypass tray's row while the paper type is none.
+TEST_F(QuessaRules, OhpPaperTypeReadOrder) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERTYPEtoOHPINSERTSHEET");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    LONG source, paper, aps;
+    int answer;
+    std::vector<DWORD> reads;  // after the inputs' four
+  } cases[] = {
+      {7, 0, 0, 0, {388, 4102, 265, 481}},
+      {4, 0, 0, 0, {388, 4102, 265, 265, 481}},
+      {4, 0, 3, 0, {388, 4102, 265, 481}},
+      {4, 3, 3, 1, {388, 4102}},
+      {1, 0, 0, 1, {388, 4102, 265, 265}},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf({{265, c.source}, {388, c.paper}, {4102, c.aps}, {481, 1}},
+                [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    EXPECT_EQ(answer, c.answer) << c.source << " " << c.paper << " " << c.aps;
+    ASSERT_GE(reads.size(), 4u);
+    EXPECT_EQ(std::vector<DWORD>(reads.begin() + 4, reads.end()), c.reads) << c.source << " " << c.paper << " " << c.aps;
+  }
+  Close();
 }
 
 }  // namespace
