@@ -177,8 +177,10 @@ int bandrel::OhpInterleavingOff(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-int bandrel::NoCover(CMemberLists&, CAttrSet& set, int* result) {
+int bandrel::NoCover(CMemberLists& owner, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 332) != 0) return 0;
+  int asked[rule_values::kMaxFlags] = {};
+  kBypassUserPaperFlags(owner, set, std::span<int>(asked));
   *result = A;
   return 1;
 }
@@ -197,8 +199,11 @@ int bandrel::BypassPaperTypeForTheSize(CMemberLists&, CAttrSet& set, int* result
   static constexpr LONG kEnvelopes[] = {20, 27, 28, 31, 37, 269, 271, 272};
   static constexpr LONG kOhp[] = {3};
   *result = A;
-  const bool ownSize = PrintsAtPaperSize(set);
-  const LONG size = EffectiveOutputSize(set);
+  // The paper size, then the output size, both read; the rows then test the tray and the paper type.
+  const LONG paper = GetAttrInt(&set, 8);
+  const LONG output = GetAttrInt(&set, 262);
+  const bool ownSize = output == words::kSameAsPaperSize;
+  const LONG size = ownSize ? paper : output;
   std::span<const LONG> refused;
   if (size == 43)
     refused = kPostcardTypes;
@@ -208,7 +213,8 @@ int bandrel::BypassPaperTypeForTheSize(CMemberLists&, CAttrSet& set, int* result
     refused = kLongPaperTypes;
   else if (words::IsUserSize(size))
     refused = kOhp;
-  if (GetAttrInt(&set, 265) == words::kTray5 && OneOf(GetAttrInt(&set, 388), refused)) *result = P;
+  if (!refused.empty() && GetAttrInt(&set, 265) == words::kTray5 && OneOf(GetAttrInt(&set, 388), refused))
+    *result = P;
   return 1;
 }
 

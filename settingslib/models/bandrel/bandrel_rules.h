@@ -4,6 +4,7 @@
 #include <array>
 
 #include "settingslib/models/bandrel/bandrel.h"
+#include "settingslib/models/grivolt/grivolt_mono_finishing_rules.h"
 #include "settingslib/models/kelvaro/kelvaro_rules.h"
 #include "settingslib/models/rhudal/rhudal_rules.h"
 #include "settingslib/rules/common_rules.h"
@@ -134,7 +135,10 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPIN
                                                            kTrayCols, kOhpTrayRows, A, OhpInterleavingOff};
 
 // 11. With a cover (332), the cover tray of the printed size, as the paper sources but never "Auto".
+// Without a cover (332 is 0) any size and tray, once the user-paper flags were asked as the rows ask them.
 int NoCover(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr FlagProvider kBypassUserPaperFlags =
+    SlotFlags<&CQvDdmBandrel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>;
 constexpr std::array<LONG, 6> CoverTrayAnswers(LONG size) {
   std::array<LONG, 6> a = SourceAnswers(size);
   a[0] = P;
@@ -144,7 +148,7 @@ inline constexpr auto kCoverTrayRows = KeyRows<CoverTrayAnswers>();
 inline constexpr RuleInput kCoverTrayIn[] = {{262}, {8}, {333}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{
     "CSR_PAPERSIZEtoCOVERBIN", kRuleOwner, kCoverTrayIn, kTrayCols, kCoverTrayRows, A, NoCover, {},
-    SlotFlags<&CQvDdmBandrel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>};
+    kBypassUserPaperFlags};
 
 // 12. Both sides only on the common sizes; a size without a row refused.
 constexpr std::array<LONG, 3> DuplexAnswers(LONG size) {
@@ -235,7 +239,7 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE{"CSR_MARGINSIDEtoPAGEC
 
 // 26. OHP insert sheets need the paper type "OHP" from the bypass tray, and as the type of automatic selection.
 inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET =
-    common::OwnedBy(dumarel::CSR_PAPERTYPEtoOHPINSERTSHEET, kRuleOwner);
+    common::OwnedBy(grivolt::CSR_PAPERTYPEtoOHPINSERTSHEET, kRuleOwner);
 
 // 27. No insert sheets from the bypass tray onto OHP paper.
 inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE =

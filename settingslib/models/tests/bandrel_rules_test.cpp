@@ -1,11 +1,14 @@
 // CQvDdmBandrel's constraint rules: covers, print type, forms, paper, trays, duplex, page composition, binding
 // margin, insert sheets, colour, tray module, print mode and hard disk.
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/win/simulated_sleep.h"
 #include "settingslib/catalogue/bandrel_drivers.h"
+#include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/bandrel/bandrel.h"
 #include "settingslib/models/tests/bandrel_items.h"
 #include "settingslib/models/tests/rule_answers.h"
@@ -250,6 +253,59 @@ TEST_F(BandrelRules, UserPaperOperationDoesNotYield) {
                                                               0, 0);
             }),
             20 * form + own);
+  Close();
+}
+
+// Bandrel with its bypass user-paper flags counted.
+class CBypassFlagsCounted : public CQvDdmBandrel {
+ public:
+  using CQvDdmBandrel::CQvDdmBandrel;
+  int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                   int* flags, int a, int b) override {
+    ++calls;
+    return CQvDdmBandrel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), flags, a, b);
+  }
+  static inline int calls = 0;
+};
+
+// The cover tray rule asks for the user-paper flags on every check whose inputs are there, cover or none; the
+// paper-type rules read the sizes, or the two paper types, before anything else.
+TEST_F(BandrelRules, CallsAndReadOrders) {
+  InstallUnregistered<CBypassFlagsCounted> model(machine, std::string(catalogue::kFixtel3300Pcl.name), "2.5.5.11",
+                                                 kKindPrinter, 138, 1121);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto rule = [&](const char* name) {
+    CConstraintRule* r = RuleNamed(*h->object, name);
+    EXPECT_NE(r, nullptr) << name;
+    return [r](CAttrSet* set) { return r ? r->Check(set) : -1; };
+  };
+  const struct {
+    const char* name;
+    std::vector<Item> items;
+    int answer, calls;
+    std::vector<DWORD> reads;  // the first reads, as many as listed
+  } cases[] = {
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 8}, {333, 1}, {332, 0}}, 1, 1, {262, 8, 333}},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 8}, {333, 1}, {332, 1}}, 0, 1, {262, 8, 333}},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 8}, {332, 0}}, 0, 0, {262, 8}},
+      {"CSR_OUTPAPERtoPAPERTYPE", {{262, 267}, {8, 43}, {265, 4}, {388, 10}}, 0, 0, {262, 8, 265, 388, 8, 262}},
+      {"CSR_OUTPAPERtoPAPERTYPE", {{262, 9}, {8, 43}, {265, 4}, {388, 10}}, 1, 0, {262, 8, 265, 388, 8, 262}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 7}, {388, 0}, {4102, 0}, {481, 1}}, 0, 0,
+       {265, 388, 4102, 481, 388, 4102}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 3}, {4102, 0}, {481, 1}}, 1, 0,
+       {265, 388, 4102, 481, 388, 4102}},
+  };
+  for (const auto& c : cases) {
+    CBypassFlagsCounted::calls = 0;
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, rule(c.name), &answer);
+    const std::string described = std::string(c.name) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(CBypassFlagsCounted::calls, c.calls) << described;
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + std::min(reads.size(), c.reads.size())), c.reads)
+        << described;
+  }
   Close();
 }
 
