@@ -73,11 +73,8 @@ int DiskStep(CAttrSet* set, DWORD disk, std::initializer_list<LONG> memories, LO
   if (!set || !GatherTargets(set, kTargets, local)) return 1;
   if (Is(set, 771, 0) && Is(set, 1429, 0) && !Is(set, 334, 0))
     Assign2(local, 0, X);
-  for (LONG m : memories)
-    if (Is(set, disk, 1) && Is(set, 803, m)) {
-      Assign2(local, X, memory);
-      break;
-    }
+  if (Is(set, disk, 1) && AttrValueIn(set, 803, std::span<const LONG>(memories.begin(), memories.size())))
+    Assign2(local, X, memory);
   return 1;
 }
 

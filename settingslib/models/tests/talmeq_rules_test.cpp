@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,22 @@ TEST_F(TalmeqRules, PostcardRuleReadOrder) {
                       [&](CAttrSet* set) { return rule->Check(set); }),
               c.reads)
         << c.output << " " << c.source;
+  Close();
+}
+
+// The RAM disk step asks for the RAM disk once, as for the hard disk, whatever memory level it then tests.
+TEST_F(TalmeqRules, RamDiskStepReadsEachItemOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* step = nullptr;
+  for (CAttrConverter* c : h->object->deviceConverters)
+    if (c->name() == std::string("DEVAC_RAMDisk")) step = c;
+  ASSERT_NE(step, nullptr);
+  for (LONG memory : {0, 1, 2}) {
+    const std::vector<DWORD> reads = ReadsOf({{334, 0}, {803, memory}, {771, 1}, {1429, 1}},
+                                             [&](CAttrSet* set) { return step->Convert(0, nullptr, set); });
+    const auto asked = [&](DWORD id) { return std::count(reads.begin(), reads.end(), id); };
+    EXPECT_EQ(asked(1429), asked(771)) << memory << " " << ::testing::PrintToString(reads);
+  }
   Close();
 }
 
