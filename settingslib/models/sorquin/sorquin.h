@@ -25,7 +25,7 @@ class CQvDdmSorquin : public CQvDdmGrivoltPL2_a {
   void CreateIgnoreIDTable() override;
 
   // The rule helpers this class judges in its own way; each frees the scratch rule it is given. The cover
-  // tray, tray staple and tray punch helpers answer as the base's do.
+  // tray helper answers as the base's does.
   // Marks the stored user papers that fit the first trays and those that fit feeder 2's trays; 1.
   int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                    int* first, int* feeder2, int* unused) override;
@@ -45,6 +45,12 @@ class CQvDdmSorquin : public CQvDdmGrivoltPL2_a {
   // The same three bin windows for the custom size; 0.
   int LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* finisher3,
                                          int* finisher, int* booklet) override;
+  // Whether the sheet's turn leaves the staple (punch) position to the restricted trays: the turn first (pages
+  // per sheet, orientation), then the position; 1.
+  int LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                      int reserved1, int reserved2) override;
+  int LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                     int reserved1, int reserved2) override;
   // Marks the stored user papers within the limits a user paper is registered with; 1.
   virtual int LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                          int* fits, int count, int reserved);

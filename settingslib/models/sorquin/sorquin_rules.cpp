@@ -26,7 +26,9 @@ int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int OhpFilmFromManualFeed(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 265) != words::kTray5 || GetAttrInt(&set, 388) != 3) return 0;
+  const LONG type = GetAttrInt(&set, 388);
+  const LONG source = GetAttrInt(&set, 265);
+  if (source != words::kTray5 || type != 3) return 0;
   *result = A;
   return 1;
 }
@@ -125,6 +127,28 @@ int CQvDdmSorquin::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   return CustomSizeIn(set, kDuplexPaper) ? 1 : 0;
+}
+
+int CQvDdmSorquin::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                                   int, int) {
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  scratch.reset();
+  const LONG nup = GetAttrInt(set, 295);
+  const bool upright = (GetAttrInt(set, 7) == words::kPortrait) == grivolt::production::UprightCount(nup);
+  const LONG staple = GetAttrInt(set, 320);
+  if (flag) *flag = (upright ? OneOf(staple, {3, 7}) : OneOf(staple, {1, 5})) ? 0 : 1;
+  return 1;
+}
+
+int CQvDdmSorquin::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                                  int, int) {
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
+  scratch.reset();
+  const LONG nup = GetAttrInt(set, 295);
+  const bool upright = (GetAttrInt(set, 7) == words::kPortrait) == grivolt::production::UprightCount(nup);
+  const LONG punch = GetAttrInt(set, 341);
+  if (flag) *flag = (upright ? OneOf(punch, {2, 4}) : OneOf(punch, {1, 3})) ? 0 : 1;
+  return 1;
 }
 
 int CQvDdmSorquin::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

@@ -1,8 +1,10 @@
 // CQvDdmSorquin: its constraint rules seen through the trace, a table per group.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/sorquin_model.h"
 
 namespace {
@@ -267,6 +269,33 @@ TEST_F(SorquinRules, SwitchedOffRules) {
       {"Copies:1", {{270, 1}, {293, 3}}, ""},
       {"Copies:1", {{271, 1288}, {799, 0}}, ""},
   });
+}
+
+// The tray helpers read the sheet's turn (pages per sheet, orientation) before the position; the OHP
+// interleaf rule reads the paper type, then the paper source.
+TEST_F(SorquinRules, ReadOrders) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* o = ObjectAs<CQvDdmSorquin>();
+  ASSERT_NE(o, nullptr);
+  int flag = -1;
+  EXPECT_EQ(ReadsOf({{7, 1}, {295, 1}, {320, 3}},
+                    [&](CAttrSet* set) { return o->LO_CSR_INPUTBINtoSTAPLEPOSITION(set, nullptr, &flag, 0, 0); }),
+            (std::vector<DWORD>{295, 7, 320}));
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(ReadsOf({{7, 2}, {295, 1}, {341, 2}},
+                    [&](CAttrSet* set) { return o->LO_CSR_INPUTBINtoPUNCHPOSITION(set, nullptr, &flag, 0, 0); }),
+            (std::vector<DWORD>{295, 7, 341}));
+  EXPECT_EQ(flag, 1);
+  CConstraintRule* rule = RuleNamed(*o, "CSR_PAPERTYPEtoOHPINSERTSHEET");
+  ASSERT_NE(rule, nullptr);
+  int answer = -1;
+  const std::vector<DWORD> reads =
+      ReadsOf({{265, 1}, {388, 0}, {481, 1}}, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + std::min<size_t>(reads.size(), 5)),
+            (std::vector<DWORD>{265, 388, 481, 388, 265}));
+  Close();
 }
 
 }  // namespace
