@@ -1,5 +1,6 @@
 // CQvDdmSorquin: its constraint rules seen through the trace, a table per group.
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -295,6 +296,30 @@ TEST_F(SorquinRules, ReadOrders) {
   EXPECT_EQ(answer, 0);
   EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + std::min<size_t>(reads.size(), 5)),
             (std::vector<DWORD>{265, 388, 481, 388, 265}));
+  // The staple mask of a user paper: the size and the position, then the finisher kind only for a stored
+  // paper (user paper 3 stored, 4 not).
+  ASSERT_TRUE(StoreUserPaper({3, 2970, 4200}));
+  const struct {
+    std::vector<Item> items;
+    int mask;
+    std::vector<DWORD> last;  // the last reads
+  } masks[] = {
+      {{{262, 264}, {8, 9}, {320, 2}, {807, 3}}, 3, {262, 320, 807}},
+      {{{262, 264}, {8, 9}, {320, 11}, {807, 3}}, 48, {262, 320, 807}},
+      {{{262, 265}, {8, 9}, {320, 2}, {807, 3}}, 0, {262, 320}},
+  };
+  for (const auto& m : masks) {
+    int mask = -1;
+    const std::vector<DWORD> all = ReadsOf(
+        m.items,
+        [&](CAttrSet* set) {
+          return o->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(*o, ""), 0, 0, 0);
+        },
+        &mask);
+    EXPECT_EQ(mask, m.mask);
+    EXPECT_EQ(std::vector<DWORD>(all.end() - std::min(all.size(), m.last.size()), all.end()), m.last)
+        << ::testing::PrintToString(all);
+  }
   Close();
 }
 
