@@ -133,10 +133,10 @@ int SmallPaperFromHopper500A(CMemberLists& owner, CAttrSet& set, int* result) {
   const bool small = SmallPaper(owner, set);
   const LONG s2 = GetAttrInt(&set, 533), s3 = GetAttrInt(&set, 534), s4 = GetAttrInt(&set, 535);
   if (!small) return 0;
-  const LONG source = GetAttrInt(&set, 13);
-  if (s2 == 3 && source == 3) return Decide(result, P);
-  if (s3 == 3 && source == 2) return Decide(result, P);
-  if (s4 == 3 && source == 257) return Decide(result, P);
+  // A row (the default source) is tried only for a hopper of 500 sheets.
+  if (s2 == 3 && GetAttrInt(&set, 13) == 3) return Decide(result, P);
+  if (s3 == 3 && GetAttrInt(&set, 13) == 2) return Decide(result, P);
+  if (s4 == 3 && GetAttrInt(&set, 13) == 257) return Decide(result, P);
   return 0;
 }
 
@@ -156,18 +156,16 @@ int SmallPaperFromHopper500A23(CMemberLists& owner, CAttrSet& set, int* result) 
   const bool small = SmallPaper(owner, set);
   const LONG s2 = GetAttrInt(&set, 533), s3 = GetAttrInt(&set, 534);
   if (!small) return 0;
-  const LONG source = GetAttrInt(&set, 13);
-  if (s2 == 3 && source == 3) return Decide(result, P);
-  if (s3 == 3 && source == 2) return Decide(result, P);
+  if (s2 == 3 && GetAttrInt(&set, 13) == 3) return Decide(result, P);
+  if (s3 == 3 && GetAttrInt(&set, 13) == 2) return Decide(result, P);
   return 0;
 }
 
 // The hopper states only for small paper, hopper 3's only when hopper 2's row did not refuse.
 int SmallPaperFromHopper500C(CMemberLists& owner, CAttrSet& set, int* result) {
   if (!SmallPaper(owner, set)) return 0;
-  const LONG source = GetAttrInt(&set, 13);
-  if (GetAttrInt(&set, 533) == 3 && source == 3) return Decide(result, P);
-  if (GetAttrInt(&set, 534) == 3 && source == 2) return Decide(result, P);
+  if (GetAttrInt(&set, 533) == 3 && GetAttrInt(&set, 13) == 3) return Decide(result, P);
+  if (GetAttrInt(&set, 534) == 3 && GetAttrInt(&set, 13) == 2) return Decide(result, P);
   return 0;
 }
 

@@ -289,14 +289,17 @@ void ExpectNotedReads(bool w9x, const std::vector<NotedReadCase>& cases) {
 }
 
 // The printed size's items are read in the order they are passed; the hopper states of the 500-sheet and
-// stacking rules on every check; the sides of a user size short side first.
+// stacking rules on every check, the default source only where a 500-sheet hopper's row is tried; the sides
+// of a user size short side first.
 TEST_F(OemRZRuleLookups, RulesReadTheirItemsInOrder) {
   const std::vector<DWORD> printed = {8, 131, 92, 529};
   const std::vector<DWORD> printed2380 = {8, 115, 173, 618};
   ExpectNotedReads<CQvDvmdRZ1630N>(false, {
       {"CSR_PAPERSIZEtoPAPERQUALITY", {{8, 9}}, printed},
       {"CSR_PAPERSIZEtoHOPPER_500", {{8, 9}}, {8, 131, 92, 529, 533, 534, 535}},
-      {"CSR_PAPERSIZEtoHOPPER_500", {{8, 11}, {13, 1}}, {8, 131, 92, 529, 533, 534, 535}},
+      // The default source (13) is the rule's input, read first.
+      {"CSR_PAPERSIZEtoHOPPER_500", {{8, 11}, {13, 1}}, {13, 8, 131, 92, 529, 533, 534, 535}},
+      {"CSR_PAPERSIZEtoHOPPER_500", {{8, 11}, {13, 1}, {534, 3}}, {13, 8, 131, 92, 529, 533, 534, 535, 13}},
       {"CSR_FEEDER2toFEEDER3", {}, {533, 534}},
       {"CSR_FEEDER3toFEEDER4", {}, {534, 535}},
   });
@@ -306,11 +309,13 @@ TEST_F(OemRZRuleLookups, RulesReadTheirItemsInOrder) {
   });
   ExpectNotedReads<CQvDvmdRZ1340N>(false, {
       {"CSR_PAPERSIZEtoHOPPER_500", {{8, 9}}, {8, 131, 92, 529, 533, 534}},
+      {"CSR_PAPERSIZEtoHOPPER_500", {{8, 11}}, {13, 8, 131, 92, 529, 533, 534}},
       {"CSR_FEEDER2toFEEDER3", {}, {533, 534}},
   });
   // RZ1420N reads a hopper's state only when its row is reached.
   ExpectNotedReads<CQvDvmdRZ1420N>(false, {
       {"CSR_PAPERSIZEtoHOPPER_500", {{8, 9}}, {8, 131, 92, 529}},
+      {"CSR_PAPERSIZEtoHOPPER_500", {{8, 11}, {533, 3}, {13, 1}}, {13, 8, 131, 92, 529, 533, 13, 534}},
       {"CSR_FEEDER2toFEEDER3", {}, {533}},
   });
   ExpectNotedReads<CQvDvmdRZ2380>(false, {{"CSR_PAPERSIZEtoPAPERQUALITY", {{8, 9}}, printed2380}});
