@@ -29,6 +29,12 @@ bool OneOf(LONG v, std::initializer_list<LONG> values) {
 bool Finisher16(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 807) == 16; }
 bool Finisher4(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 807) == 4; }
 
+void FinisherKindFlags(CMemberLists&, CAttrSet& set, std::span<int> flags) {
+  const LONG kind = GetAttrInt(&set, 807);
+  flags[0] = kind != 4 ? 1 : 0;
+  flags[1] = kind != 4 && kind != 16 ? 1 : 0;
+}
+
 int MainTrayOutput(CMemberLists&, CAttrSet& set, int* result) {
   if (!OneOf(GetAttrInt(&set, 266), {1, 24, 23})) return 0;
   *result = A;

@@ -56,6 +56,12 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner,
 // 16. Switched off.
 inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{"CSR_FOLDINGtoPAPERSIZE", kOwner, {}, {}, {}};
 
+// The finisher kind's own rows follow the common ones and carry flag results: flag 0 holds unless the kind
+// (807) is 4, flag 1 unless it is 4 or 16; 807 is read when the rows reach them.
+void FinisherKindFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+inline constexpr int kUnlessKind4 = Flag(0);
+inline constexpr int kUnlessKind4or16 = Flag(1);
+
 // 18. No saddle stitching or multi-sheet folio (4112 = 2, 1) on punched, label or index paper; with finisher 4
 // no saddle stitching on reversed plain paper.
 inline constexpr RuleInput kBookletTypeIn[] = {{265}, {388}, {4102}, {4112}};
@@ -69,13 +75,13 @@ inline constexpr Arg kBookletTypeRows[] = {
     7, X,  54, P, P,
 };
 inline constexpr Arg kBookletReversedRows[] = {
-    4, 22, X,  P, A,
-    7, X,  22, P, A,
+    4, 22, X,  kUnlessKind4, A,
+    7, X,  22, kUnlessKind4, A,
 };
-inline constexpr auto kBookletType4Rows = words::Rows(kBookletTypeRows, kBookletReversedRows);
-inline constexpr RuleGroup kBookletTypeGroups[] = {{807, 4, kBookletType4Rows}, {0, 0, kBookletTypeRows}};
+inline constexpr auto kBookletTypeAllRows = words::Rows(kBookletTypeRows, kBookletReversedRows);
 inline constexpr RuleSpec CSR_PAPERTYPEtoBOOKLETFINISHING{"CSR_PAPERTYPEtoBOOKLETFINISHING", kOwner, kBookletTypeIn,
-                                                          kBookletCols, {}, 1, nullptr, kBookletTypeGroups};
+                                                          kBookletCols, kBookletTypeAllRows, 1, nullptr, {},
+                                                          FinisherKindFlags, FlagCall::AtFirstFlagRow};
 
 // 19. The same for the paper of a cover or inserted sheet from the bypass tray.
 inline constexpr Arg kCoverBookletRows[] = {
@@ -85,14 +91,13 @@ inline constexpr Arg kCoverBookletRows[] = {
     55, P, P,
 };
 inline constexpr Arg kCoverBookletReversedRow[] = {
-    22, P, A,
+    22, kUnlessKind4, A,
 };
-inline constexpr auto kCoverBooklet4Rows = words::Rows(kCoverBookletRows, kCoverBookletReversedRow);
-inline constexpr RuleGroup kCoverBookletGroups[] = {{807, 4, kCoverBooklet4Rows}, {0, 0, kCoverBookletRows}};
+inline constexpr auto kCoverBookletAllRows = words::Rows(kCoverBookletRows, kCoverBookletReversedRow);
 inline constexpr RuleInput kCoverBookletIn[] = {{388}, {4112}};
 inline constexpr RuleSpec CSR_COVERtoPAPERTYPEtoBOOKLETFINISHING{
-    "CSR_COVERtoPAPERTYPEtoBOOKLETFINISHING", kOwner, kCoverBookletIn, kBookletCols, {}, 1,
-    sorquin4::kCoverFromBypass, kCoverBookletGroups};
+    "CSR_COVERtoPAPERTYPEtoBOOKLETFINISHING", kOwner, kCoverBookletIn, kBookletCols, kCoverBookletAllRows, 1,
+    sorquin4::kCoverFromBypass, {}, FinisherKindFlags, FlagCall::AtFirstFlagRow};
 
 // 22. No separator sheet with collation.
 inline constexpr RuleInput kCollateSeparatorIn[] = {{18}, {4116}};
@@ -111,22 +116,18 @@ using vantoro::TypeRows;
 inline constexpr TypeAnswer<3> kBinTypes[] = {
     {56, {A, P, A}}, {1, {A, A, P}}, {2, {A, A, P}}, {9, {P, P, P}}, {54, {A, P, P}}, {3, {P, P, P}},
 };
-inline constexpr TypeAnswer<3> kIndex2Finisher16[] = {{55, {A, P, P}}};
-inline constexpr TypeAnswer<3> kIndex2Finisher4[] = {{55, {P, P, P}}};
+// Index paper 2 (55): with finisher 16 into the finisher only, with finisher 4 nowhere, with another finisher
+// no row (allowed).
+inline constexpr TypeAnswer<3> kIndex2ByFinisher[] = {{55, {kUnlessKind4, kUnlessKind4or16, kUnlessKind4or16}}};
 template <const auto& Lead>
-struct BinTypeGroups {
-  static constexpr auto kRows = TypeRows<kBinTypes>(Lead);
-  static constexpr auto kKind16 = words::Rows(kRows, TypeRows<kIndex2Finisher16>(Lead));
-  static constexpr auto kKind4 = words::Rows(kRows, TypeRows<kIndex2Finisher4>(Lead));
-  static constexpr RuleGroup kGroups[] = {{807, 16, kKind16}, {807, 4, kKind4}, {0, 0, kRows}};
-};
+inline constexpr auto kBinTypeAllRows = words::Rows(TypeRows<kBinTypes>(Lead), TypeRows<kIndex2ByFinisher>(Lead));
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, sorquin4::kBinTypeIn,
-                                                      kBinCols, {}, 1, nullptr,
-                                                      BinTypeGroups<sorquin4::kFromBypass>::kGroups};
-inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{"CSR_COVERtoOUTBINtoPAPERTYPE", kOwner,
-                                                       sorquin4::kCoverBinTypeIn, kBinCols, {}, 1,
-                                                       sorquin4::kCoverFromBypass,
-                                                       BinTypeGroups<sorquin4::kFromCoverTray>::kGroups};
+                                                      kBinCols, kBinTypeAllRows<sorquin4::kFromBypass>, 1, nullptr,
+                                                      {}, FinisherKindFlags, FlagCall::AtFirstFlagRow};
+inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{
+    "CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, sorquin4::kCoverBinTypeIn, kBinCols,
+    kBinTypeAllRows<sorquin4::kFromCoverTray>, 1, sorquin4::kCoverFromBypass, {}, FinisherKindFlags,
+    FlagCall::AtFirstFlagRow};
 
 // 25. Saddle stitching and multi-sheet folio into the booklet tray only; nothing else is allowed.
 inline constexpr RuleInput kBinBookletIn[] = {{4112}, {266}};
