@@ -1,6 +1,8 @@
 // The rule decisions, rule helpers and device-option converters of CQvDdmKetrov.
 #include "settingslib/models/ketrov/ketrov_rules.h"
 
+#include <span>
+
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
@@ -18,9 +20,16 @@ bool TextEmpty(const CAttrSet& set, DWORD id) { return GetAttrTextLength(&set, i
 
 }  // namespace
 
-bool FinisherPresent(CMemberLists&, CAttrSet& set) { return !Is(&set, kFinisher, kNoFinisher); }
-bool FinisherTenWithoutSideTray(CMemberLists&, CAttrSet& set) {
-  return Is(&set, kFinisher, kFinisher10) && Is(&set, kSideTray, 0);
+int OversizeStages(CAttrSet& set, DWORD other, LONG value, LONG large, int* result) {
+  static constexpr LONG kOversize[] = {270, 66, 45}, kLong[] = {427, 428, 429}, kLarge[] = {261, 260};
+  const auto any = [&](std::span<const LONG> sizes) {
+    for (LONG size : sizes)
+      if (GetAttrInt(&set, kPaperSize) == size && GetAttrInt(&set, other) == value) return true;
+    return false;
+  };
+  const bool refused = any(kOversize) || (GetAttrInt(&set, kFinisher) != kNoFinisher && any(kLong)) ||
+                       (GetAttrInt(&set, kFinisher) == large && GetAttrInt(&set, kSideTray) == 0 && any(kLarge));
+  return value_tests::Decide(result, refused ? P : A);
 }
 
 int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {

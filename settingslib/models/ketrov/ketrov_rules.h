@@ -182,30 +182,20 @@ inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{
     "CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, kCoverOutBinIn, kOutputSelectionCols, {}, A,
     FactHook<&CQvDdmKetrov::LO_CSR_COVERBINtoCOVERTYPE>, kCoverOutBinGroups};
 
-// Whether a finisher is present; whether finisher type 10 has no side tray beside it.
-bool FinisherPresent(CMemberLists& owner, CAttrSet& set);
-bool FinisherTenWithoutSideTray(CMemberLists& owner, CAttrSet& set);
+// The oversize rows (paper size S, `other` = `value`) -> prohibited, tried in three stages as rows are: "A1",
+// "A2" and "10X11"; then, with a finisher (807 read, not 0), the long papers; then, with the finisher type
+// `large` (807 read again) and no side tray (780 read), "SRA3" and "12X18". No match allows.
+int OversizeStages(CAttrSet& set, DWORD other, LONG value, LONG large, int* result);
+template <DWORD Other, LONG Value, LONG Large>
+int OversizeHook(CMemberLists&, CAttrSet& set, int* result) {
+  return OversizeStages(set, Other, Value, Large, result);
+}
 
 // 6. Oversize and long papers, and the large sizes of finisher type 10, cannot print at their own size; the
 // long papers only with a finisher, the large sizes only without the side tray.
 inline constexpr RuleInput kOutputPaperIn[] = {{kPaperSize}, {kOutputPaperSize}};
-inline constexpr Arg kOutputPaperRows[] = {
-    270, 267, P,
-    66,  267, P,
-    45,  267, P,
-    427, 267, P,
-    428, 267, P,
-    429, 267, P,
-    261, 267, P,
-    260, 267, P,
-};
-inline constexpr RuleGroup kOversizeGroups[] = {
-    {0, 0, std::span<const Arg>(kOutputPaperRows), FinisherTenWithoutSideTray},
-    {0, 0, std::span<const Arg>(kOutputPaperRows).first(18), FinisherPresent},
-    {0, 0, std::span<const Arg>(kOutputPaperRows).first(9)},
-};
 inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner, kOutputPaperIn, {},
-                                                         {}, A, nullptr, kOversizeGroups};
+                                                         {}, A, OversizeHook<kOutputPaperSize, 267, kFinisher10>};
 
 // The sizes of the tray rules, and the trays each size may come from.
 inline constexpr LONG kTraySizes[] = {70,  11,  8,  88,  12,  6,   259, 280, 14,  5,   276, 3,   281, 44,
@@ -302,24 +292,9 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner,
 
 // 15. Oversize papers need the display-oversize setting (by the paper size itself).
 inline constexpr RuleInput kDisplayOversizeIn[] = {{kPaperSize}, {kDisplayOversize}};
-inline constexpr Arg kDisplayOversizeRows[] = {
-    270, 0, P,
-    66,  0, P,
-    45,  0, P,
-    427, 0, P,
-    428, 0, P,
-    429, 0, P,
-    261, 0, P,
-    260, 0, P,
-};
-inline constexpr RuleGroup kDisplayOversizeGroups[] = {
-    {0, 0, std::span<const Arg>(kDisplayOversizeRows), FinisherTenWithoutSideTray},
-    {0, 0, std::span<const Arg>(kDisplayOversizeRows).first(18), FinisherPresent},
-    {0, 0, std::span<const Arg>(kDisplayOversizeRows).first(9)},
-};
 inline constexpr RuleSpec CSR_PAPERSIZEtoDISPLAYOVERSIZE{"CSR_PAPERSIZEtoDISPLAYOVERSIZE", kOwner,
-                                                         kDisplayOversizeIn, {}, {}, A, nullptr,
-                                                         kDisplayOversizeGroups};
+                                                         kDisplayOversizeIn, {}, {}, A,
+                                                         OversizeHook<kDisplayOversize, 0, kFinisher10>};
 
 // 16. Reverse-side, thin, OHP, label and envelope paper print on one side only, from "Tray5" by the paper type,
 // with automatic selection by its paper type.

@@ -166,4 +166,32 @@ TEST_F(TolvarRules, PostcardRuleReadOrder) {
   Close();
 }
 
+// The oversize rules try the "A1", "A2" and "10X11" rows first, then read the finisher for the long papers, then
+// the finisher and the side tray for "SRA3" and "12X18".
+TEST_F(TolvarRules, OversizeRulesReadTheFinisherBetweenTheirRows) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* rule;
+    DWORD other;
+    LONG value, paper, finisher;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", 262, 267, 270, 11, {8, 262, 8, 262}},
+      {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", 262, 267, 9, 0, {8, 262, 8, 8, 8, 807, 807}},
+      {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", 262, 267, 261, 11, {8, 262, 8, 8, 8, 807, 8, 8, 8, 807, 780, 8, 262}},
+      {"CSR_PAPERSIZEtoDISPLAYOVERSIZE", 8194, 0, 427, 7, {8, 8194, 8, 8, 8, 807, 8, 8194}},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    EXPECT_EQ(ReadsOf({{8, c.paper}, {c.other, c.value}, {807, c.finisher}, {780, 0}},
+                      [&](CAttrSet* set) { return rule->Check(set); }, &answer),
+              c.reads)
+        << c.rule << " " << c.paper;
+    EXPECT_EQ(answer, c.paper == 9 ? 1 : 0) << c.rule << " " << c.paper;
+  }
+  Close();
+}
+
 }  // namespace

@@ -149,11 +149,10 @@ inline constexpr Arg kLargeSizeRows[] = {
 };
 inline constexpr auto kOversizeLongRows = words::Rows(kOversizeRows, kLongSizeRows);
 inline constexpr auto kOversizeLongLargeRows = words::Rows(kOversizeLongRows, kLargeSizeRows);
-inline constexpr RuleGroup kOversizeGroups[] = {{0, 0, kOversizeLongLargeRows, FinisherElevenWithoutSideTray},
-                                               {0, 0, kOversizeLongRows, FinisherPresent}};
 inline constexpr RuleInput kOutputPaperIn[] = {{kPaperSize}, {kOutputPaperSize}};
+// The rows tried in their three stages, the finisher and the side tray read between them.
 inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner, kOutputPaperIn, {},
-                                                         kOversizeRows, A, nullptr, kOversizeGroups};
+                                                         {}, A, ketrov::OversizeHook<kOutputPaperSize, 267, 11>};
 
 // 20. Staple positions the effective output size allows, by the helper's mask; an unnamed code is prohibited.
 void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
@@ -250,29 +249,9 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOw
                                                   PaperTypeFitsSize};
 
 // 32. The paper sizes of rule 19 need the oversize paper shown.
-inline constexpr Arg kDisplayOversizeRows[] = {
-    270, 0, P,
-    66,  0, P,
-    45,  0, P,
-};
-inline constexpr Arg kDisplayLongRows[] = {
-    427, 0, P,
-    428, 0, P,
-    429, 0, P,
-};
-inline constexpr Arg kDisplayLargeRows[] = {
-    261, 0, P,
-    260, 0, P,
-};
-inline constexpr auto kDisplayOversizeLongRows = words::Rows(kDisplayOversizeRows, kDisplayLongRows);
-inline constexpr auto kDisplayOversizeLongLargeRows = words::Rows(kDisplayOversizeLongRows, kDisplayLargeRows);
-inline constexpr RuleGroup kDisplayOversizeGroups[] = {
-    {0, 0, kDisplayOversizeLongLargeRows, FinisherElevenWithoutSideTray},
-    {0, 0, kDisplayOversizeLongRows, FinisherPresent}};
 inline constexpr RuleInput kDisplayOversizeIn[] = {{kPaperSize}, {kDisplayOversize}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoDISPLAYOVERSIZE{"CSR_PAPERSIZEtoDISPLAYOVERSIZE", kOwner, kDisplayOversizeIn,
-                                                         {}, kDisplayOversizeRows, A, nullptr,
-                                                         kDisplayOversizeGroups};
+                                                         {}, {}, A, ketrov::OversizeHook<kDisplayOversize, 0, 11>};
 
 // 33. With finisher type 11, "MixSize" stapling at the paper's own size by orientation.
 inline constexpr Arg kOrientationCols[] = {1, 2};
