@@ -13,8 +13,11 @@
 
 namespace dumarel {
 
-int InterleavingOff(CMemberLists&, CAttrSet& set, int* result) {
+int InterleavingOff(CMemberLists& owner, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 481) != 0) return 0;
+  // The rule reads the user papers on every check, before it looks at interleaving.
+  int flags[60] = {};
+  ThreeFlagArrays<CQvDdmDumarel_a, &CQvDdmDumarel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>(owner, set, flags);
   *result = A;
   return 1;
 }

@@ -138,7 +138,7 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
     "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kSourceCols, kSourceSizeRows, P, nullptr, {},
     ThreeFlagArrays<CQvDdmDumarel_a, &CQvDdmDumarel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>};
 
-// 4. The interleaf tray likewise, while interleaving is not off.
+// 4. The interleaf tray likewise, while interleaving is not off; the user papers are read either way.
 int InterleavingOff(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kOhpSizeIn[] = {{262}, {8}, {389}};
 inline constexpr RuleSpec CSR_OHPPRINTtoPAPERSIZE{

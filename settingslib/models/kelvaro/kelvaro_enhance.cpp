@@ -207,7 +207,8 @@ inline constexpr auto kOutFoldingAllRows = words::Rows(kOutFoldingRows, kFolioTa
 static_assert(kOutFoldingAllRows.size() == 86 * 9);
 inline constexpr RuleSpec CSR_OUTPAPERtoFOLDING{"CSR_OUTPAPERtoFOLDING", kOwner, kOutFoldingIn, kFoldingCols6,
                                                 kOutFoldingAllRows, P, nullptr, {},
-                                                SlotFlags<&Model::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION>};
+                                                SlotFlags<&Model::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION>,
+                                                FlagCall::AtFirstFlagRow};
 
 // Saddle stitching and the fold-only saddle unit take paper, covers and insert sheets from "Auto", "Tray3",
 // "Tray4" and "Tray5" only.

@@ -232,7 +232,8 @@ inline constexpr auto kOutFoldingAllRows = words::Rows(kOutFoldingRows, kFolioTa
 static_assert(kOutFoldingAllRows.size() == 86 * 9);
 inline constexpr RuleSpec CSR_OUTPAPERtoFOLDING{"CSR_OUTPAPERtoFOLDING", kOwner, kOutFoldingIn, kFoldingCols6,
                                                 kOutFoldingAllRows, P, nullptr, {},
-                                                SlotFlags<&Model::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION>};
+                                                SlotFlags<&Model::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION>,
+                                                FlagCall::AtFirstFlagRow};
 
 // No duplex for the special paper types of the bypass tray and of automatic selection.
 inline constexpr RuleInput kDuplexTypeIn[] = {{388}, {265}, {16}};

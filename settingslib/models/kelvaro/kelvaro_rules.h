@@ -290,14 +290,19 @@ inline constexpr Arg kOutFoldingLastRows[] = {
 };
 inline constexpr auto kOutFoldingAllRows =
     words::Rows(words::Rows(kOutFoldingRows, kOutFoldingUserRows), kOutFoldingLastRows);
+// The folio flags are asked when the rows reach the user papers.
 inline constexpr RuleSpec CSR_OUTPAPERtoFOLDING{"CSR_OUTPAPERtoFOLDING", kOwner, kOutFoldingIn, kFoldingCols,
                                                 kOutFoldingAllRows, P, nullptr, {},
-                                                SlotFlags<&Model::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION>};
+                                                SlotFlags<&Model::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION>,
+                                                FlagCall::AtFirstFlagRow};
 // The later generations' last rows over (output size, paper size, mixed sizes, folds 0 to 5): user papers
 // from the paper size only without folding; as the output size folio-folded by their folio flag; then any
-// size without folding.
+// size without folding. The folio flags are asked before the first of these rows, which for that reads a
+// flag the operation never sets (flags 0 to 19 are the user papers') where it prohibits.
+inline constexpr int kFolioNeverSet = 127;
 inline constexpr auto kFolioTailRows = words::GeneratedRows<9, 2 * std::size(kUserSizes) + 1>([](auto line) {
-  for (LONG size : kUserSizes) line({words::kSameAsPaperSize, size, X, 1, 0, 0, 0, 0, 0});
+  line({words::kSameAsPaperSize, kUserSizes[0], X, 1, Flag(kFolioNeverSet), 0, 0, 0, 0});
+  for (LONG size : std::span(kUserSizes).subspan(1)) line({words::kSameAsPaperSize, size, X, 1, 0, 0, 0, 0, 0});
   for (LONG size : kUserSizes) line({size, X, X, 1, 0, 0, 0, UserFlag(size), UserFlag(size)});
   line({X, X, X, 1, 0, 0, 0, 0, 0});
 });

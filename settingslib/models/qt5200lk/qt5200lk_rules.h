@@ -59,7 +59,8 @@ inline constexpr RuleSpec CSR_OUTPAPERtoSADDLESTICH{
     SlotFlags<&CQvDdmDumarel_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION>};
 
 // 19. Staple positions by the staple class (finisher kinds other than 3) or the staple flags (kind 3) of the
-// effective paper size; saddle stitching only with the finisher kind 3.
+// effective paper size, asked once the mixed-size rows have not matched; saddle stitching only with the
+// finisher kind 3.
 void StapleFlagsByFinisher(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 inline constexpr LONG kMixedStaples[] = {0, 9, 10};
 inline constexpr auto kFlagStapleRows = [] {
@@ -72,10 +73,24 @@ inline constexpr auto kFlagStapleRows = [] {
   for (size_t i = 3 * 4; i < kPaired.size(); ++i) rows[at++] = kPaired[i];
   return rows;
 }();
+// Other kinds: the corner staples pass, but only after the class has been asked (the flag that
+// StapleFlagsByFinisher always sets).
+inline constexpr int kStapleClassAsked = 32;
+inline constexpr auto kClassStapleRows = [] {
+  constexpr auto kPaired = dumarel::ClassRows(kMixedStaples, {1, 5, 3, 7}, {1, 5});
+  std::array<Arg, kPaired.size() + 4 * 4> rows{};
+  size_t at = 0;
+  for (size_t i = 0; i < 3 * 4; ++i) rows[at++] = kPaired[i];
+  for (LONG v : {2, 4, 8, 6})
+    rows[at++] = v, rows[at++] = X, rows[at++] = Flag(kStapleClassAsked), rows[at++] = Flag(kStapleClassAsked);
+  for (size_t i = 3 * 4; i < kPaired.size(); ++i) rows[at++] = kPaired[i];
+  return rows;
+}();
+static_assert(kClassStapleRows.size() == dumarel::kStapleClassRuleRows.size());
 inline constexpr RuleGroup kStapleByFinisherGroups[] = {{807, 3, kFlagStapleRows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, dumarel::kStapleClassRuleIn, dumarel::kOrientationCols,
-    dumarel::kStapleClassRuleRows, P, nullptr, kStapleByFinisherGroups, StapleFlagsByFinisher};
+    kClassStapleRows, P, nullptr, kStapleByFinisherGroups, StapleFlagsByFinisher, FlagCall::AtFirstFlagRow};
 
 // 20. With the finisher kind 2 a single corner staple needs one of these output sizes.
 int NoCornerStapleOnKind2(CMemberLists& owner, CAttrSet& set, int* result);

@@ -75,6 +75,7 @@
 #include "settingslib/models/tests/frelsk_items.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
 #include "settingslib/models/tests/kelvaro_items.h"
+#include "settingslib/models/tests/qt5200lk_items.h"
 #include "settingslib/models/tests/pruvel_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/wistrac_items.h"
@@ -135,6 +136,20 @@ const std::vector<ReadFamily>& Families() {
        {
            {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 9}, {265, 1}}, 20},
            {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 264}, {265, 3}}, 20},
+           // The folio flags only once the rows of the named sizes have not matched.
+           {"CSR_OUTPAPERtoFOLDING", {{262, 267}, {8, 9}, {498, 0}, {4097, 4}}, 0},
+           {"CSR_OUTPAPERtoFOLDING", {{262, 267}, {8, 264}, {498, 0}, {4097, 4}}, 20},
+       }},
+      {"KelvaroEnhance", [] { return catalogue::KelvaroDriverName(1); }, "2.5.38.3", KelvaroItems,
+       {
+           {"CSR_OUTPAPERtoFOLDING", {{262, 9}, {8, 9}, {498, 0}, {4097, 4}}, 0},
+           {"CSR_OUTPAPERtoFOLDING", {{262, 267}, {8, 264}, {498, 0}, {4097, 4}}, 20},
+           {"CSR_OUTPAPERtoFOLDING", {{262, 264}, {8, 9}, {498, 0}, {4097, 4}}, 20},
+       }},
+      {"KelvaroEnhPL", [] { return catalogue::KelvaroDriverName(1); }, "2.5.46.1", KelvaroLaterItems,
+       {
+           {"CSR_OUTPAPERtoFOLDING", {{262, 267}, {8, 44}, {498, 0}, {4097, 4}}, 0},
+           {"CSR_OUTPAPERtoFOLDING", {{262, 267}, {8, 264}, {498, 0}, {4097, 0}}, 20},
        }},
       {"Pruvel", [] { return catalogue::PruvelDriverName(1); }, "2.6.0.9", PruvelItems,
        {
@@ -154,6 +169,20 @@ const std::vector<ReadFamily>& Families() {
            {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 2}, {262, 264}, {807, 0}, {295, 1}, {7, 1}}, 1},
            {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 11}, {262, 264}, {807, 3}, {295, 1}, {7, 1}}, 1},
            {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 2}, {262, 9}, {807, 3}, {295, 1}, {7, 1}}, 0},
+       }},
+      // The interleaf tray's rule reads the user papers before it looks at interleaving.
+      {"Dumarel", [] { return catalogue::DumarelDriverName(); }, "2.5.22.8", DumarelItems,
+       {
+           {"CSR_OHPPRINTtoPAPERSIZE", {{262, 267}, {8, 9}, {389, 1}, {481, 0}}, 20},
+           {"CSR_OHPPRINTtoPAPERSIZE", {{262, 267}, {8, 264}, {389, 4}, {481, 1}}, 20},
+       }},
+      // The staple flags of a user paper are asked only after the rows of the mixed sizes.
+      {"QT5200LK", [] { return catalogue::QT5200LKDriverName(); }, "2.5.0.0", QT5200LKItems,
+       {
+           {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 0}, {295, 1}, {7, 1}, {807, 3}, {262, 264}, {8, 9}}, 0},
+           {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 10}, {295, 1}, {7, 1}, {807, 3}, {262, 264}, {8, 9}}, 0},
+           {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 2}, {295, 1}, {7, 1}, {807, 3}, {262, 264}, {8, 9}}, 1},
+           {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 11}, {295, 1}, {7, 1}, {807, 3}, {262, 264}, {8, 9}}, 1},
        }},
   };
   return families;
@@ -181,7 +210,7 @@ TEST_P(UserPaperReads, OncePerPaperOnEveryCheck) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, UserPaperReads, ::testing::Range<size_t>(0, 7),
+INSTANTIATE_TEST_SUITE_P(Families, UserPaperReads, ::testing::Range<size_t>(0, Families().size()),
                          [](const ::testing::TestParamInfo<size_t>& p) { return Families()[p.param].name; });
 
 // One call of a rule operation on a set of no items: its arguments are flag arrays (zeroed) and 20.
