@@ -8,6 +8,12 @@
 
 namespace quorvel {
 
+void PaperTypeLimitFlags(CMemberLists&, CAttrSet& set, std::span<int> flags) {
+  const bool limited = GetAttrInt(&set, 824) == 0;
+  flags[0] = limited ? 0 : 1;
+  flags[1] = limited ? 1 : 0;
+}
+
 bool BoxNumberZero(CMemberLists&, CAttrSet& set) {
   const char* box = GetAttrString(&set, 435);
   return GetAttrStringLength(&set, 435) > 0 && std::strcmp(box, "0") == 0;

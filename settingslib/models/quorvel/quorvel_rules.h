@@ -25,6 +25,15 @@ using SizeRow = SizeAnswer<Cols>;
 template <size_t N>
 using Answers = std::array<LONG, N>;
 
+// The coated types' rows come after the others and answer by the paper-type limit allowance (824), read when
+// the rows reach them: flag 0 holds while 824 is not 0 (absent included), flag 1 while it is 0.
+void PaperTypeLimitFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+// A result that is `limited` while 824 is 0 and `allowed` otherwise.
+constexpr Arg ByLimit(LONG limited, LONG allowed) {
+  if (limited == allowed) return limited;
+  return allowed == A ? Flag(0) : Flag(1);
+}
+
 // ---- print type, forms, copies and the trays by paper size
 
 // 1.
@@ -517,17 +526,17 @@ inline constexpr Arg kDuplexTypeRows[] = {
     X,   137, 7, A, P, P,
 };
 inline constexpr Arg kDuplexCoatedRows[] = {
-    X, 24, 7, A, P, P,
-    X, 66, 7, A, P, P,
-    X, 67, 7, A, P, P,
-    X, 29, 7, A, P, P,
-    X, 59, 7, A, P, P,
+    X, 24, 7, A, Flag(0), Flag(0),
+    X, 66, 7, A, Flag(0), Flag(0),
+    X, 67, 7, A, Flag(0), Flag(0),
+    X, 29, 7, A, Flag(0), Flag(0),
+    X, 59, 7, A, Flag(0), Flag(0),
 };
-inline constexpr auto kDuplexLimitedTypeRows = words::Rows(kDuplexTypeRows, kDuplexCoatedRows);
-inline constexpr RuleGroup kDuplexTypeGroups[] = {{824, 0, kDuplexLimitedTypeRows}, {0, 0, kDuplexTypeRows}};
+inline constexpr auto kDuplexAllTypeRows = words::Rows(kDuplexTypeRows, kDuplexCoatedRows);
 inline constexpr RuleInput kDuplexTypeIn[] = {{388}, {4102}, {265}, {16}};
-inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner, kDuplexTypeIn, kDuplexCols, {}, A,
-                                                nullptr, kDuplexTypeGroups};
+inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner, kDuplexTypeIn, kDuplexCols,
+                                                kDuplexAllTypeRows, A, nullptr, {}, PaperTypeLimitFlags,
+                                                FlagCall::AtFirstFlagRow};
 
 // 62. Stapling only without a poster or booklet; other compositions refused.
 inline constexpr RuleInput kStapleComposeIn[] = {{326}, {321}};
@@ -639,21 +648,24 @@ inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoPAPERSIZE{"CSR_STAPLE_PU
 // 67. No stapling on these paper types, from the bypass tray by the paper type and from Auto by the automatic
 // type; the coated types only while their limit (824) is 0.
 inline constexpr Arg kStapleCols[] = {0, 257, 514, 771, 1028, 259, 260, 516, 515, 774, 1542, 1799};
-inline constexpr auto kStapleTypeRows = [](std::initializer_list<LONG> tray, std::initializer_list<LONG> automatic) {
+inline constexpr auto kStapleTypeRows = [](std::initializer_list<LONG> tray, std::initializer_list<LONG> automatic,
+                                           Arg staple = P) {
   return [=](auto row) {
+    const Arg s = staple;
     for (LONG t : tray) row({4, t, X, A, P, P, P, P, P, P, P, P, P, P, P});
-    for (LONG t : automatic) row({7, X, t, A, P, P, P, P, P, P, P, P, P, P, P});
+    for (LONG t : automatic) row({7, X, t, A, s, s, s, s, s, s, s, s, s, s, s});
   };
 };
 inline constexpr auto kStapleTypeBaseRows =
     words::GeneratedRows<15, 6 + 11>(kStapleTypeRows({3, 55, 58, 92, 132, 68}, {29, 3, 55, 58, 68, 92, 59, 130, 132,
                                                                                 134, 137}));
-inline constexpr auto kStapleCoatedRows = words::GeneratedRows<15, 3>(kStapleTypeRows({}, {24, 66, 67}));
-inline constexpr auto kStapleLimitedTypeRows = words::Rows(kStapleTypeBaseRows, kStapleCoatedRows);
-inline constexpr RuleGroup kStapleTypeGroups[] = {{824, 0, kStapleLimitedTypeRows}, {0, 0, kStapleTypeBaseRows}};
+inline constexpr auto kStapleCoatedRows =
+    words::GeneratedRows<15, 3>(kStapleTypeRows({}, {24, 66, 67}, ByLimit(P, A)));
+inline constexpr auto kStapleAllTypeRows = words::Rows(kStapleTypeBaseRows, kStapleCoatedRows);
 inline constexpr RuleInput kStapleTypeIn[] = {{265}, {388}, {4102}, {326}};
-inline constexpr RuleSpec CSR_STAPLEtoPAPERTYPE{"CSR_STAPLEtoPAPERTYPE", kOwner, kStapleTypeIn, kStapleCols, {}, A,
-                                                nullptr, kStapleTypeGroups};
+inline constexpr RuleSpec CSR_STAPLEtoPAPERTYPE{"CSR_STAPLEtoPAPERTYPE", kOwner, kStapleTypeIn, kStapleCols,
+                                                kStapleAllTypeRows, A, nullptr, {}, PaperTypeLimitFlags,
+                                                FlagCall::AtFirstFlagRow};
 
 // 68. Short-edge duplex staples only top and bottom pairs, long-edge only left and right pairs.
 inline constexpr Arg kDoubleStapleCols[] = {771, 257, 1028, 514};
@@ -825,8 +837,9 @@ inline constexpr TypeFold kAutoTypeFolds[] = {
     {84, FoldPattern::T},  {92, FoldPattern::Z},  {131, FoldPattern::T}, {132, FoldPattern::Z}, {59, FoldPattern::Z},
     {130, FoldPattern::Z}, {133, FoldPattern::T}, {134, FoldPattern::Z}, {136, FoldPattern::T}, {137, FoldPattern::Z},
 };
-constexpr auto FoldTypeRows(FoldPattern coated) {
-  return words::GeneratedRows<9, std::size(kTrayTypeFolds) + std::size(kAutoTypeFolds) + 3>([coated](auto row) {
+// The coated types fold as thick paper with the limit allowance, in none without it.
+constexpr auto FoldTypeRows() {
+  return words::GeneratedRows<9, std::size(kTrayTypeFolds) + std::size(kAutoTypeFolds) + 3>([](auto row) {
     for (const TypeFold& f : kTrayTypeFolds) {
       const auto r = FoldResults(f.pattern);
       row({f.type, X, 4, X, r[0], r[1], r[2], r[3], r[4]});
@@ -835,16 +848,17 @@ constexpr auto FoldTypeRows(FoldPattern coated) {
       const auto r = FoldResults(f.pattern);
       row({X, f.type, 7, X, r[0], r[1], r[2], r[3], r[4]});
     }
-    const auto r = FoldResults(coated);
-    for (LONG t : {24, 66, 67}) row({X, t, 7, X, r[0], r[1], r[2], r[3], r[4]});
+    const auto z = FoldResults(FoldPattern::Z), t = FoldResults(FoldPattern::T);
+    std::array<Arg, 5> r{};
+    for (size_t c = 0; c < r.size(); ++c) r[c] = ByLimit(z[c].i, t[c].i);
+    for (LONG type : {24, 66, 67}) row({X, type, 7, X, r[0], r[1], r[2], r[3], r[4]});
   });
 }
-inline constexpr auto kFoldTypeLimitedRows = FoldTypeRows(FoldPattern::Z);
-inline constexpr auto kFoldTypeRows = FoldTypeRows(FoldPattern::T);
-inline constexpr RuleGroup kFoldTypeGroups[] = {{824, 0, kFoldTypeLimitedRows}, {0, 0, kFoldTypeRows}};
+inline constexpr auto kFoldTypeRows = FoldTypeRows();
 inline constexpr RuleInput kFoldTypeIn[] = {{388}, {4102}, {265}, {4112}, {4097}};
-inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{"CSR_FOLDINGtoPAPERTYPE", kOwner, kFoldTypeIn, kFoldOnlyCols, {}, A,
-                                                 nullptr, kFoldTypeGroups};
+inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{"CSR_FOLDINGtoPAPERTYPE", kOwner, kFoldTypeIn, kFoldOnlyCols,
+                                                 kFoldTypeRows, A, nullptr, {}, PaperTypeLimitFlags,
+                                                 FlagCall::AtFirstFlagRow};
 
 // 78. Mixed-size finishing needs mixed sizes on.
 inline constexpr RuleInput kMixFinishingPrintIn[] = {{326}, {344}, {498}};
@@ -1264,13 +1278,13 @@ inline constexpr auto kZFoldAutoTypeRows = words::GeneratedRows<4, 26>([](auto r
     row({1, 7, t, P});
 });
 inline constexpr Arg kZFoldCoatedRows[] = {
-    1, 7, 24, P,
+    1, 7, 24, ByLimit(P, A),
 };
-inline constexpr auto kZFoldAutoLimitedRows = words::Rows(kZFoldAutoTypeRows, kZFoldCoatedRows);
-inline constexpr RuleGroup kZFoldAutoTypeGroups[] = {{824, 0, kZFoldAutoLimitedRows}, {0, 0, kZFoldAutoTypeRows}};
+inline constexpr auto kZFoldAutoAllRows = words::Rows(kZFoldAutoTypeRows, kZFoldCoatedRows);
 inline constexpr RuleInput kZFoldAutoTypeIn[] = {{497}, {265}, {4102}};
 inline constexpr RuleSpec CSR_ENABLEZFOLDtoAPSPAPERTYPE{"CSR_ENABLEZFOLDtoAPSPAPERTYPE", kOwner, kZFoldAutoTypeIn, {},
-                                                        {}, A, nullptr, kZFoldAutoTypeGroups};
+                                                        kZFoldAutoAllRows, A, nullptr, {}, PaperTypeLimitFlags,
+                                                        FlagCall::AtFirstFlagRow};
 // 128. Not with either booklet fold.
 inline constexpr RuleInput kZFoldSaddleIn[] = {{497}, {4112}};
 inline constexpr Arg kZFoldSaddleRows[] = {
@@ -1424,14 +1438,15 @@ inline constexpr auto kFaceTypeRows = words::GeneratedRows<8, 6 + 9>([](auto row
   }
 });
 inline constexpr auto kFaceCoatedRows = words::GeneratedRows<8, 5>([](auto row) {
-  const auto& r = kNoFaceDown;
+  std::array<Arg, 5> r{};
+  for (size_t c = 0; c < r.size(); ++c) r[c] = ByLimit(kNoFaceDown[c].i, A);
   for (LONG t : {24, 66, 67, 29, 59}) row({X, t, 7, r[0], r[1], r[2], r[3], r[4]});
 });
-inline constexpr auto kFaceTypeLimitedRows = words::Rows(kFaceTypeRows, kFaceCoatedRows);
-inline constexpr RuleGroup kFaceTypeGroups[] = {{824, 0, kFaceTypeLimitedRows}, {0, 0, kFaceTypeRows}};
+inline constexpr auto kFaceAllTypeRows = words::Rows(kFaceTypeRows, kFaceCoatedRows);
 inline constexpr RuleInput kFaceTypeIn[] = {{388}, {4102}, {265}, {8234}};
-inline constexpr RuleSpec CSR_FACEUPDOWNtoPAPERTYPE{"CSR_FACEUPDOWNtoPAPERTYPE", kOwner, kFaceTypeIn, kFaceCols, {}, A,
-                                                    nullptr, kFaceTypeGroups};
+inline constexpr RuleSpec CSR_FACEUPDOWNtoPAPERTYPE{"CSR_FACEUPDOWNtoPAPERTYPE", kOwner, kFaceTypeIn, kFaceCols,
+                                                    kFaceAllTypeRows, A, nullptr, {}, PaperTypeLimitFlags,
+                                                    FlagCall::AtFirstFlagRow};
 
 // 137 to 140. A face other than "Auto" needs no staple, punch, fold or Z-fold; other values refused.
 inline constexpr Arg kFaceAutoOrOffRows[] = {
@@ -1535,24 +1550,28 @@ inline constexpr RuleSpec CSR_CREASEtoZFOLDHALFSHEET{"CSR_CREASEtoZFOLDHALFSHEET
 
 // 153. The creases each paper type takes, from the bypass tray by the paper type and from Auto by the
 // automatic type; the coated types by their limit (824).
-constexpr auto CreaseTypeRows(bool limited) {
-  return words::GeneratedRows<13, 13 + 18 + 6>([limited](auto row) {
-    auto line = [&](Arg tray, Arg type, Arg aps, const Answers<10>& r) {
+constexpr auto CreaseTypeRows() {
+  return words::GeneratedRows<13, 13 + 18 + 6>([](auto row) {
+    auto line = [&](Arg tray, Arg type, Arg aps, const std::array<Arg, 10>& r) {
       row({tray, type, aps, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9]});
     };
-    for (LONG t : {0, 22, 11, 3, 12, 56, 54, 55, 58, 10, 68, 71, 106}) line(t, X, 4, kCreaseNoneOnly);
-    for (LONG t : {0, 22, 11, 3, 12, 56, 54, 55, 58, 68, 61, 63, 62, 71, 106, 111, 10, 135})
-      line(X, t, 7, kCreaseNoneOnly);
-    line(X, 24, 7, limited ? kCreaseAll : kCreaseNoneOnly);
-    for (LONG t : {66, 67, 29, 59, 130}) line(X, t, 7, limited ? kCreaseNoneOnly : kCreaseAll);
+    auto byLimit = [](const Answers<10>& limited, const Answers<10>& allowed) {
+      std::array<Arg, 10> r{};
+      for (size_t c = 0; c < r.size(); ++c) r[c] = ByLimit(limited[c], allowed[c]);
+      return r;
+    };
+    const auto noneOnly = byLimit(kCreaseNoneOnly, kCreaseNoneOnly);
+    for (LONG t : {0, 22, 11, 3, 12, 56, 54, 55, 58, 10, 68, 71, 106}) line(t, X, 4, noneOnly);
+    for (LONG t : {0, 22, 11, 3, 12, 56, 54, 55, 58, 68, 61, 63, 62, 71, 106, 111, 10, 135}) line(X, t, 7, noneOnly);
+    line(X, 24, 7, byLimit(kCreaseAll, kCreaseNoneOnly));
+    for (LONG t : {66, 67, 29, 59, 130}) line(X, t, 7, byLimit(kCreaseNoneOnly, kCreaseAll));
   });
 }
-inline constexpr auto kCreaseTypeLimitedRows = CreaseTypeRows(true);
-inline constexpr auto kCreaseTypeRows = CreaseTypeRows(false);
-inline constexpr RuleGroup kCreaseTypeGroups[] = {{824, 0, kCreaseTypeLimitedRows}, {0, 0, kCreaseTypeRows}};
+inline constexpr auto kCreaseTypeRows = CreaseTypeRows();
 inline constexpr RuleInput kCreaseTypeIn[] = {{388}, {4102}, {265}, {4135}};
-inline constexpr RuleSpec CSR_CREASEtoPAPERTYPE{"CSR_CREASEtoPAPERTYPE", kOwner, kCreaseTypeIn, kCreaseCols, {}, A,
-                                                nullptr, kCreaseTypeGroups};
+inline constexpr RuleSpec CSR_CREASEtoPAPERTYPE{"CSR_CREASEtoPAPERTYPE", kOwner, kCreaseTypeIn, kCreaseCols,
+                                                kCreaseTypeRows, A, nullptr, {}, PaperTypeLimitFlags,
+                                                FlagCall::AtFirstFlagRow};
 
 // 154. The long orientation not with the four- and five-panel accordions.
 inline constexpr RuleInput kCreaseOrientationIn[] = {{4136}, {4135}};

@@ -1,4 +1,5 @@
 // The constraint rules of CQvDdmQuorvel, by group.
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 #include "settingslib/catalogue/quorvel_drivers.h"
 #include "settingslib/models/quorvel/quorvel.h"
 #include "settingslib/models/tests/quorvel_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);
 
@@ -385,6 +387,53 @@ TEST_F(QuorvelRules, Facts) {
                                                               0, 0),
               c.combination);
   }
+}
+
+// The paper-type limit allowance (824) is read where the rows reach the coated types, after the rows before
+// them did not match, and not at all when one of those matched.
+TEST_F(QuorvelRules, LimitAllowanceReadAfterTheLeadRows) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto rule = [&](const char* name) {
+    CConstraintRule* r = RuleNamed(*h->object, name);
+    EXPECT_NE(r, nullptr) << name;
+    return [r](CAttrSet* set) { return r ? r->Check(set) : -1; };
+  };
+  const struct {
+    const char* name;
+    std::vector<Item> items;
+    int answer, limitReads;
+  } cases[] = {
+      {"CSR_DUPLEXtoPAPERTYPE", {{388, 22}, {4102, 0}, {265, 4}, {16, 2}, {824, 0}}, 0, 0},
+      {"CSR_DUPLEXtoPAPERTYPE", {{388, 0}, {4102, 24}, {265, 7}, {16, 2}, {824, 0}}, 0, 1},
+      {"CSR_DUPLEXtoPAPERTYPE", {{388, 0}, {4102, 24}, {265, 7}, {16, 2}, {824, 1}}, 1, 1},
+      {"CSR_STAPLEtoPAPERTYPE", {{265, 4}, {388, 3}, {4102, 0}, {326, 257}, {824, 0}}, 0, 0},
+      {"CSR_STAPLEtoPAPERTYPE", {{265, 7}, {388, 0}, {4102, 24}, {326, 257}, {824, 0}}, 0, 1},
+      {"CSR_STAPLEtoPAPERTYPE", {{265, 7}, {388, 0}, {4102, 24}, {326, 257}, {824, 1}}, 1, 1},
+      {"CSR_FOLDINGtoPAPERTYPE", {{388, 1}, {4102, 0}, {265, 4}, {4112, 0}, {4097, 2}, {824, 0}}, 0, 0},
+      {"CSR_FOLDINGtoPAPERTYPE", {{388, 0}, {4102, 24}, {265, 7}, {4112, 0}, {4097, 4}, {824, 0}}, 0, 1},
+      {"CSR_FOLDINGtoPAPERTYPE", {{388, 0}, {4102, 24}, {265, 7}, {4112, 0}, {4097, 4}, {824, 1}}, 1, 1},
+      {"CSR_FOLDINGtoPAPERTYPE", {{388, 0}, {4102, 24}, {265, 7}, {4112, 0}, {4097, 2}, {824, 1}}, 0, 1},
+      {"CSR_ENABLEZFOLDtoAPSPAPERTYPE", {{497, 1}, {265, 7}, {4102, 1}, {824, 0}}, 0, 0},
+      {"CSR_ENABLEZFOLDtoAPSPAPERTYPE", {{497, 1}, {265, 7}, {4102, 24}, {824, 0}}, 0, 1},
+      {"CSR_ENABLEZFOLDtoAPSPAPERTYPE", {{497, 1}, {265, 7}, {4102, 24}, {824, 1}}, 1, 1},
+      {"CSR_FACEUPDOWNtoPAPERTYPE", {{388, 3}, {4102, 0}, {265, 4}, {8234, 3}, {824, 0}}, 0, 0},
+      {"CSR_FACEUPDOWNtoPAPERTYPE", {{388, 0}, {4102, 24}, {265, 7}, {8234, 3}, {824, 0}}, 0, 1},
+      {"CSR_FACEUPDOWNtoPAPERTYPE", {{388, 0}, {4102, 24}, {265, 7}, {8234, 3}, {824, 1}}, 1, 1},
+      {"CSR_CREASEtoPAPERTYPE", {{388, 0}, {4102, 0}, {265, 4}, {4135, 1}, {824, 0}}, 0, 0},
+      {"CSR_CREASEtoPAPERTYPE", {{388, 1}, {4102, 24}, {265, 7}, {4135, 1}, {824, 0}}, 1, 1},
+      {"CSR_CREASEtoPAPERTYPE", {{388, 1}, {4102, 24}, {265, 7}, {4135, 1}, {824, 1}}, 0, 1},
+      {"CSR_CREASEtoPAPERTYPE", {{388, 1}, {4102, 66}, {265, 7}, {4135, 1}, {824, 0}}, 0, 1},
+      {"CSR_CREASEtoPAPERTYPE", {{388, 1}, {4102, 66}, {265, 7}, {4135, 1}, {824, 1}}, 1, 1},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, rule(c.name), &answer);
+    const std::string described = std::string(c.name) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 824), c.limitReads) << described;
+  }
+  Close();
 }
 
 }  // namespace
