@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "settingslib/models/ilmavar/ilmavar.h"
 #include "settingslib/models/quintar/quintarpl_rules.h"
@@ -55,19 +56,35 @@ inline constexpr auto kFeedRows =
     EffectiveSizeRows<kFeedSizes, 0, 10>(kSameAsPaperFirst, {}, AnswersOf<kFeedTable, 10>);
 inline constexpr auto kOhpFeedRows =
     EffectiveSizeRows<kFeedSizes, 0, 10>(kSameAsPaperFirst, {}, AnswersOf<kOhpFeedTable, 10>);
-// Postcards from Tray5 and the second kind's trays, from Auto only with that kind; OHP insert sheets from Auto
-// too.
-inline constexpr std::array<LONG, 10> kPostcardTrays{P, P, P, P, P, A, P, P, A, A};
+// Postcards from Tray5 and the second kind's trays, from Auto only with that kind (flag 0, the kind asked once
+// the postcard rows are reached, after every other row); OHP insert sheets from Auto too.
+inline constexpr std::array<LONG, 10> kPostcardTrays{Flag(0), P, P, P, P, A, P, P, A, A};
 inline constexpr std::array<LONG, 10> kPostcardAutoTrays{A, P, P, P, P, A, P, P, A, A};
+inline void SecondKindFlag(CMemberLists&, CAttrSet& set, std::span<int> flags) {
+  flags[0] = GetAttrInt(&set, 810) == 4 ? 1 : 0;
+}
 inline constexpr auto kPostcardRows = EffectiveSizeRows<quintarpl::kPostcard, 0, 10>(
     kSameAsPaperFirst, {}, [](LONG) { return kPostcardTrays; });
 inline constexpr auto kPostcardAutoRows = EffectiveSizeRows<quintarpl::kPostcard, 0, 10>(
     kSameAsPaperFirst, {}, [](LONG) { return kPostcardAutoTrays; });
-inline constexpr auto kSourceRows = words::Rows(kFeedRows, kPostcardRows);
-inline constexpr auto kSourceSecondKindRows = words::Rows(kFeedRows, kPostcardAutoRows);
-inline constexpr RuleGroup kSourceGroups[] = {{810, 4, kSourceSecondKindRows}, {0, 0, kSourceRows}};
+// A4, B5, 7.25X10.5 and 8.5X11 as the output size allow every tray: rows of their own, ahead of the postcard's.
+inline constexpr LONG kEveryTrayOutputs[] = {9, 13, 7, 1};
+constexpr auto EveryTrayOutputRows() {
+  constexpr size_t kStride = 2 + std::size(kFeedCols);
+  std::array<Arg, std::size(kEveryTrayOutputs) * kStride> rows{};
+  size_t at = 0;
+  for (LONG size : kEveryTrayOutputs) {
+    rows[at++] = size;
+    rows[at++] = X;
+    for (size_t k = 0; k < std::size(kFeedCols); ++k) rows[at++] = A;
+  }
+  return rows;
+}
+inline constexpr auto kSourceRows = words::Rows(words::Rows(kFeedRows, EveryTrayOutputRows()), kPostcardRows);
+static_assert(kSourceRows.size() == (28 + 32 + 2) * 12);
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, quintar::kSourceSizeIn,
-                                                     kFeedCols, {}, 1, nullptr, kSourceGroups};
+                                                     kFeedCols, kSourceRows, 1, nullptr, {}, SecondKindFlag,
+                                                     FlagCall::AtFirstFlagRow};
 inline constexpr auto kOhpSourceRows = words::Rows(kOhpFeedRows, kPostcardAutoRows);
 inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner,
                                                            quintar::kOhpTraySizeIn, kFeedCols, kOhpSourceRows, 1,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/ilmavar_items.h"
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -123,6 +124,30 @@ TEST_F(IlmavarTest, Rules) {
                      {"CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY", {{4097, 5}, {404, 1}, {407, 3}}, 0},
                      {"CSR_STAPLE_SADDLE_STITCHINGtoFRONTCOVERTRAY", {{4097, 4}, {404, 1}, {407, 3}}, 1},
                  });
+}
+
+// The paper-source rule asks for the feeder's kind (810) only at the postcard rows, after every other row.
+TEST_F(IlmavarTest, SourceRuleAsksTheFeederKindAtThePostcardRows) {
+  IlmavarItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSOURCEtoPAPERSIZE");
+  ASSERT_NE(rule, nullptr);
+  // A4 at the same size has no row of its own and reaches the postcard rows; as the output size it has one.
+  const struct {
+    LONG output, size, kind;
+    int answer;
+    size_t reads;
+  } cases[] = {{9, 8, 4, 1, 0}, {267, 8, 2, 1, 0}, {267, 70, 4, 0, 0}, {267, 9, 2, 1, 1}, {267, 43, 4, 1, 1},
+               {267, 43, 2, 0, 1}, {43, 9, 2, 0, 1}};
+  for (const auto& c : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (auto [id, v] : {std::pair<DWORD, LONG>{262, c.output}, {8, c.size}, {265, 7}})
+      set.Add(id, std::make_unique<CAttrIntValue>(v));
+    AddNotedInts(set, {{810, c.kind}}, reads);
+    EXPECT_EQ(rule->Check(&set), c.answer) << c.output << " " << c.size << " " << c.kind;
+    EXPECT_EQ(reads.size(), c.reads) << c.output << " " << c.size;
+  }
 }
 
 // The settings back to the feeder's kind.
