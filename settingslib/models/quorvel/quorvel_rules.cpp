@@ -115,7 +115,10 @@ int TabCovers(CMemberLists&, CAttrSet& set, int* result) {
   *result = A;
   if (GetAttrInt(&set, 4120) != 0)
     for (DWORD cover : {404u, 405u, 406u})
-      if (GetAttrInt(&set, cover) != 0) *result = P;
+      if (GetAttrInt(&set, cover) != 0) {
+        *result = P;
+        break;
+      }
   return 1;
 }
 

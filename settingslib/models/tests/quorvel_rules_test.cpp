@@ -433,6 +433,11 @@ TEST_F(QuorvelRules, LimitAllowanceReadAfterTheLeadRows) {
     EXPECT_EQ(answer, c.answer) << described;
     EXPECT_EQ(std::count(reads.begin(), reads.end(), 824), c.limitReads) << described;
   }
+  // The tab cover rule stops at the first cover that is on.
+  int answer = -1;
+  EXPECT_EQ(ReadsOf({{4120, 1}, {404, 1}, {405, 0}, {406, 0}}, rule("CSR_TABPRINTtoCOVER"), &answer),
+            (std::vector<DWORD>{4120, 404}));
+  EXPECT_EQ(answer, 0);
   Close();
 }
 
