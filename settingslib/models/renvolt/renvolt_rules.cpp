@@ -28,8 +28,11 @@ void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
     MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set, flags);
 }
 
-int NoFolding(CMemberLists&, CAttrSet& set, int* result) {
-  return GetAttrInt(&set, 4097) == 0 ? Decide(result, A) : 0;
+int NoFolding(CMemberLists& owner, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 4097) != 0) return 0;
+  int asked[rule_values::kMaxFlags] = {};
+  SlotFlags<&Model::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION>(owner, set, std::span<int>(asked));
+  return Decide(result, A);
 }
 
 int NoStampText(CMemberLists&, CAttrSet& set, int* result) {

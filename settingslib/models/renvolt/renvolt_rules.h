@@ -264,7 +264,8 @@ inline constexpr Arg kPunchMaskRows[] = {
 inline constexpr RuleSpec CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE =
     common::OwnedBy(selmont::CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE, kOwner);
 
-// 12. Folding needs an output size that folds (12X18 on finisher 3 only) or a user paper that folds.
+// 12. Folding needs an output size that folds (12X18 on finisher 3 only) or a user paper that folds; without
+// folding any size, once the user papers that fold were asked as the rows ask them.
 int NoFolding(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr LONG kFoldingSizes[] = {9, 8, 12, 1, 280, 14, 5, 276, 3, 257, 282};
 inline constexpr Arg kFoldSameRows[] = {267, X, P};

@@ -1,10 +1,14 @@
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/renvolt_drivers.h"
+#include "settingslib/models/renvolt/glimsa.h"
 #include "settingslib/models/renvolt/renvolt.h"
 #include "settingslib/models/tests/renvolt_items.h"
 #include "settingslib/models/tests/rule_answers.h"
@@ -329,6 +333,42 @@ TEST_F(RenvoltRules, StapleAndPunchAsksTheTurnOnce) {
     EXPECT_EQ(CCountingRenvolt::portraits, c.portraits) << items;
   }
   Close();
+}
+
+// A class with its folding user-paper operation counted.
+template <class Base>
+class CFoldPapersCounted : public Base {
+ public:
+  using Base::Base;
+  int LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flags,
+                                               int a, int b) override {
+    ++folds;
+    return Base::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), flags, a, b);
+  }
+  static inline int folds = 0;
+};
+
+// The folding size rule asks for the user papers that fold once, also without folding, where it allows.
+TEST_F(RenvoltRules, FoldingSizeRuleAsksTheUserPapersFirst) {
+  const auto run = [this](auto* counted) {
+    using Counted = std::remove_pointer_t<decltype(counted)>;
+    InstallUnregistered<Counted> model(machine, std::string(catalogue::kFixtel7100Pcl.name), "2.6.0.9", kKindPrinter,
+                                       0, 1);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    CConstraintRule* rule = RuleNamed(*h->object, "CSR_FOLDINGtoPAPERSIZE");
+    ASSERT_NE(rule, nullptr);
+    for (const auto& [folding, answer] : {std::pair{0, 1}, std::pair{4, 0}}) {
+      CAttrSet set(true);
+      const std::string items = FillRuleSet(set, {{262, 267}, {8, 9}, {4097, folding}});
+      Counted::folds = 0;
+      EXPECT_EQ(rule->Check(&set), answer) << items;
+      EXPECT_EQ(Counted::folds, 1) << items;
+    }
+    Close();
+  };
+  run(static_cast<CFoldPapersCounted<CQvDdmRenvolt>*>(nullptr));
+  run(static_cast<CFoldPapersCounted<CQvDdmGlimsa>*>(nullptr));
 }
 
 }  // namespace
