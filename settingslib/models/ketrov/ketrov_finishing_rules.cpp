@@ -122,10 +122,14 @@ int StaplePunchGroupOf(CMemberLists& owner, CAttrSet& set, std::span<const Arg> 
 }
 
 void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  if (Is(set, kFinisher, kFinisher10))
+  const bool ten = GetAttrInt(&set, kFinisher) == kFinisher10;
+  if (ten)
     MaskFlags<&CQvDdmKetrov::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A>(owner, set, flags);
   else
     MaskFlags<&CQvDdmKetrov::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set, flags);
+  const int either = flags[kBitA] | flags[kBitB];
+  flags[kCornerA] = ten ? flags[kBitA] : either;
+  flags[kCornerB] = ten ? flags[kBitB] : either;
 }
 
 }  // namespace ketrov

@@ -97,6 +97,9 @@ inline constexpr int kBitA = 0, kBitB = 1, kBitQ = 8;
 // ---- stapling, punching, folding and covers
 
 // 17. Staple positions the effective output size allows, by the helper's mask; an unnamed code is prohibited.
+// The rows without a staple come first; only then is the finisher read and the mask asked. With finisher type 10
+// the corner codes follow one bit each (flags kCornerA, kCornerB), otherwise either bit.
+inline constexpr int kCornerA = 16, kCornerB = 17;
 inline constexpr RuleInput kStaplePositionIn[] = {{kStaplePosition}};
 inline constexpr Arg kStaplePositionRows[] = {
     0,    A,
@@ -113,25 +116,24 @@ inline constexpr Arg kStaplePositionRows[] = {
     257,  Flag(kBitB),
     514,  Flag(kBitB),
 };
-inline constexpr Arg kStaplePosition10Rows[] = {
+inline constexpr Arg kStaplePositionByFinisherRows[] = {
     0,    A,
     1542, A,
     1799, A,
     16,   AnyFlag(kBitA, kBitB),
     774,  AnyFlag(kBitA, kBitB),
-    259,  Flag(kBitA),
-    260,  Flag(kBitB),
-    515,  Flag(kBitB),
-    516,  Flag(kBitA),
+    259,  Flag(kCornerA),
+    260,  Flag(kCornerB),
+    515,  Flag(kCornerB),
+    516,  Flag(kCornerA),
     771,  Flag(kBitA),
     1028, Flag(kBitA),
     257,  Flag(kBitB),
     514,  Flag(kBitB),
 };
-inline constexpr RuleGroup kStaplePositionGroups[] = {{kFinisher, kFinisher10, kStaplePosition10Rows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
-    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn, {}, kStaplePositionRows, P, nullptr,
-    kStaplePositionGroups, StapleMaskFlags, FlagCall::AtFirstFlagRow};
+    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn, {}, kStaplePositionByFinisherRows, P, nullptr, {},
+    StapleMaskFlags, FlagCall::AtFirstFlagRow};
 
 // 18. Punch positions the effective output size and hole count allow; an unnamed code is prohibited.
 inline constexpr RuleInput kPunchPositionIn[] = {{kPunchPosition}};

@@ -38,11 +38,9 @@ constexpr Arg kFourPointStapleRows[] = {
     2827, Flag(kBitQ),
     3084, Flag(kBitQ),
 };
-constexpr auto kStapleRows = words::Rows(kStaplePositionRows, kFourPointStapleRows);
-constexpr auto kStaple10Rows = words::Rows(kStaplePosition10Rows, kFourPointStapleRows);
-constexpr RuleGroup kStapleGroups[] = {{kFinisher, kFinisher10, kStaple10Rows}};
+constexpr auto kStapleRows = words::Rows(kStaplePositionByFinisherRows, kFourPointStapleRows);
 constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwnerFO, kStaplePositionIn, {},
-                                                 kStapleRows, P, nullptr, kStapleGroups, StapleMaskFlags, FlagCall::AtFirstFlagRow};
+                                                 kStapleRows, P, nullptr, {}, StapleMaskFlags, FlagCall::AtFirstFlagRow};
 
 // Mixed-size printing excludes the four-point positions.
 constexpr RuleInput kFourPointMixIn[] = {{kMixedSizePrint}, {kStaplePosition}};

@@ -362,4 +362,35 @@ TEST_F(KetrovRules, OversizeRulesReadTheFinisherBetweenTheirRows) {
   Close();
 }
 
+// The staple rule tries its rows without a staple first and reads the finisher only when none matches, once,
+// before it asks the mask for the other rows.
+TEST_F(KetrovRules, StapleRuleReadsTheFinisherAfterItsFirstRows) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoSTAPLEPOSITION");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    LONG staple, finisher;
+    int answer;
+    std::vector<DWORD> reads;  // the 326 and 807 reads
+  } cases[] = {
+      {0, 10, 1, {326, 326}},
+      {1799, 7, 1, {326, 326, 326, 326}},
+      {259, 10, 1, {326, 326, 326, 326, 807, 326, 326, 326}},
+      {259, 7, 1, {326, 326, 326, 326, 807, 326, 326, 326}},
+      {515, 10, 1, {326, 326, 326, 326, 807, 326, 326, 326, 326, 326}},
+      {515, 7, 1, {326, 326, 326, 326, 807, 326, 326, 326, 326, 326}},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf({{326, c.staple}, {807, c.finisher}, {8, 9}, {262, 267}},
+                                             [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    std::vector<DWORD> kept;
+    for (DWORD id : reads)
+      if (id == 326 || id == 807) kept.push_back(id);
+    EXPECT_EQ(kept, c.reads) << c.staple << " " << c.finisher;
+    EXPECT_EQ(answer, c.answer) << c.staple << " " << c.finisher;
+  }
+  Close();
+}
+
 }  // namespace
