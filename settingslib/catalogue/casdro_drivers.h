@@ -1,5 +1,5 @@
 // The drivers of the Casdro office printers: the two print drivers that CQvDdmCasdro4Me serves and the three
-// second-language drivers that the model base serves as CQvDdmBaseVariant1, with their model ids and least
+// print drivers that the model base serves as CQvDdmBaseVariant1, with their model ids and least
 // versions.
 #pragma once
 
@@ -20,7 +20,7 @@ inline constexpr unsigned kCasdroVersionEnd = 0xFFFFFFFF;
 
 inline std::string Casdro4MeDriverName(int n) { return ClaimedName(kCasdroClaim, n); }
 
-inline constexpr IndexClaim kCasdroPSClaim{"CasdroPS", &kModuleSecondLanguage, 2, 3};
+inline constexpr IndexClaim kCasdroPSClaim{"CasdroPS", &kModulePrintNt, 44, 3};
 inline constexpr int kBaseVariant1ModelCount = 3;
 static_assert(kBaseVariant1ModelCount <= kCasdroPSClaim.count);
 inline constexpr int kBaseVariant1ModelIds[kBaseVariant1ModelCount] = {6293, 6294, 6295};

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,13 +47,24 @@ inline constexpr std::string_view kCoreDriverUnidrv = "UNIDRV.DLL";
 inline constexpr std::string_view kCoreDriverPscript = "PSCRIPT5.DLL";
 
 
+struct DriverNameRange;
+
+// Printers first .. first + count - 1 of a print range, whose fax drivers a fax range names.
+struct FaxTwinBlock {
+  const DriverNameRange* printers;
+  int first;
+  int count;
+};
+
 // Name ranges of the drivers registered with the data manager's module adapter: name i of a range is
-// "<family> <firstModel + 10 * i> <kind>".
+// "<family> <firstModel + 10 * i> <kind>", or, for a range of fax drivers (`faxOf` not empty), the fax driver
+// of printer i of its blocks taken in order.
 struct DriverNameRange {
   std::string_view family;
   std::string_view kind;
   int firstModel;
   int count;
+  std::span<const FaxTwinBlock> faxOf = {};
 };
 
 // Print drivers of version 2 and below with Windows 9x twins, without them, version-6 drivers of the two
@@ -61,12 +73,39 @@ inline constexpr DriverNameRange kModulePrint9xNt{"Varendo", "PCL", 1000, 125};
 inline constexpr DriverNameRange kModulePrintNt{"Quillax", "PCL", 2000, 55};
 inline constexpr DriverNameRange kModulePrintNt6{"Morbeth", "PCL", 3000, 171};
 inline constexpr DriverNameRange kModulePrintNt6b{"Sarnic", "PCL", 5000, 58};
-inline constexpr DriverNameRange kModuleFax9xNt{"Telmark", "FAX", 100, 65};
-inline constexpr DriverNameRange kModuleFaxNt{"Telmark", "FAX", 800, 167};
 inline constexpr DriverNameRange kModuleSecondLanguage{"Morbeth", "PS", 7000, 5};
+
+// The fax drivers are those of printers of the print ranges: with Windows 9x twins, the fax driver of the first
+// printer that a built-in layout hands over, then those of the print drivers with twins and of the first
+// printers of Windows NT only; of Windows NT only, the rest.
+inline constexpr FaxTwinBlock kModuleFax9xNtPrinters[] = {
+    {&kModulePrint9xNt, 0, 1},   {&kModulePrint9xNt, 12, 4},  {&kModulePrint9xNt, 22, 5}, {&kModulePrint9xNt, 49, 8},
+    {&kModulePrint9xNt, 60, 5},  {&kModulePrint9xNt, 78, 8},  {&kModulePrint9xNt, 92, 2}, {&kModulePrint9xNt, 100, 6},
+    {&kModulePrint9xNt, 110, 4}, {&kModulePrintNt, 20, 22},
+};
+inline constexpr FaxTwinBlock kModuleFaxNtPrinters[] = {
+    {&kModulePrintNt, 42, 2},    {&kModulePrintNt6, 1, 9},    {&kModulePrintNt6, 18, 28}, {&kModulePrintNt6, 50, 6},
+    {&kModulePrintNt6, 60, 72},  {&kModulePrintNt6, 134, 6},  {&kModulePrintNt6, 150, 10}, {&kModulePrintNt6, 164, 4},
+    {&kModulePrintNt6, 169, 1},  {&kModulePrintNt6b, 0, 6},   {&kModulePrintNt6b, 20, 10}, {&kModulePrintNt6b, 42, 12},
+    {&kModulePrintNt6b, 57, 1},
+};
+constexpr int FaxTwinCount(std::span<const FaxTwinBlock> blocks) {
+  int n = 0;
+  for (const FaxTwinBlock& b : blocks) n += b.count;
+  return n;
+}
+inline constexpr DriverNameRange kModuleFax9xNt{"Fax9xNt", "FAX", 1, FaxTwinCount(kModuleFax9xNtPrinters),
+                                                kModuleFax9xNtPrinters};
+inline constexpr DriverNameRange kModuleFaxNt{"FaxNt", "FAX", 2, FaxTwinCount(kModuleFaxNtPrinters),
+                                              kModuleFaxNtPrinters};
+static_assert(kModuleFax9xNt.count == 65 && kModuleFaxNt.count == 167);
 
 // Built in one allocation: the library names some 800 drivers while it loads.
 inline std::string DriverName(const DriverNameRange& range, int index) {
+  for (const FaxTwinBlock& b : range.faxOf) {
+    if (index < b.count) return FaxName(DriverName(*b.printers, b.first + index));
+    index -= b.count;
+  }
   char digits[12];
   const auto end = std::to_chars(digits, digits + sizeof digits, range.firstModel + 10 * index).ptr;
   std::string name;

@@ -131,6 +131,7 @@ constexpr IndexClaim kIndexClaims[] = {
     kBilvarnClaim,
     kUlmarteClaim,
     kMorvickClaim,
+    kMorvickSecondLanguageClaim,
     kCasdroClaim,
     kCasdroPSClaim,
     kV7QAClaim,

@@ -1,14 +1,15 @@
-// Driver-data registrations of the fax driver names that model families claim beside the module ranges (after
-// the module rows, among the Windows NT registrations): served through the driver's data-manager module with the
-// fax walk of the second-language drivers.
+// Driver-data registrations of the Tembrol line's fax names beside their module rows (after the module rows,
+// among the Windows NT registrations): the demo machine's fax printer keeps its address book in its driver's
+// data-manager module, so these names take the fax walk of the second-language drivers.
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/ddm/ddm_registry.h"
 #include "settingslib/ddm/locations/ddm_locations.h"
 
 namespace {
 
-// From 2.7.0.0, below every least version of the fax classes of these names.
-constexpr DWORD kFaxFrom = 0x02070000;
+// From 2.7.0.2, the least version of the fax classes of these names: above their module rows up to there, so
+// every driver that a fax class serves takes these.
+constexpr DWORD kFaxFrom = 0x02070002;
 constexpr LONG kFaxItemSet = 337;
 
 const std::string kTembrolFax = catalogue::TembrolFaxDriverName();

@@ -18,7 +18,9 @@ namespace {
 const std::string kSenders = "Software\\Halvern Pellago\\QV RTN Printer Driver\\Telvane\\SenderInfo";
 const std::string kOemSenders = "Software\\Zorvek\\Zorvek RTN Printer Driver\\Telvane\\SenderInfo";
 const std::string kUserKey = "Software\\Halvern Pellago\\QV Printer Driver Data\\AB01";
-constexpr catalogue::DriverRow kLargeBookFax{"Telmark 800 FAX", "Telmark", "800", "FAX"};
+// The first of the fax drivers whose address book holds 200 entries.
+const std::string kLargeBookFaxName = catalogue::DriverName(catalogue::kModuleFaxNt, 0);
+const catalogue::DriverRow kLargeBookFax{kLargeBookFaxName, "", "", "FAX"};
 
 std::vector<BYTE> SenderRecord(const std::string& name, size_t size = 706) {
   return name.empty() ? std::vector<BYTE>(size, 0) : (size == 706 ? WideField(name, size) : [&] {
@@ -317,8 +319,8 @@ TEST_F(FaxLocationsTest, AddressBookShapeFollowsDriverAndVersion) {
     ASSERT_TRUE(l.readerWriter(0, &l, nullptr));
     EXPECT_EQ(l.size, c.size) << c.driver.name << " " << c.version;
   }
-  EXPECT_TRUE(ddm::fax::HasLargeAddressBook("Telmark 2370 FAX"));
-  EXPECT_FALSE(ddm::fax::HasLargeAddressBook("Telmark 2380 FAX"));
+  EXPECT_TRUE(ddm::fax::HasLargeAddressBook(catalogue::DriverName(catalogue::kModuleFaxNt, 157)));
+  EXPECT_FALSE(ddm::fax::HasLargeAddressBook(catalogue::DriverName(catalogue::kModuleFaxNt, 158)));
   EXPECT_FALSE(ddm::fax::HasLargeAddressBook("NULL"));
 }
 

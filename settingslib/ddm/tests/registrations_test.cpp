@@ -7,8 +7,12 @@
 
 #include "ddm_test_support.h"
 #include "platform/machine/presets.h"
+#include "platform/win/path.h"
+#include "settingslib/ddm/ddm_adapter.h"
+#include "settingslib/ddm/ddm_session.h"
 #include "settingslib/ddm/locations/ddm_locations.h"
 #include "settingslib/ddm/registrations/ddm_module_registrations.h"
+#include "settingslib/frame/registry_rows.h"
 
 using ddm::ModuleRegistrationRow;
 
@@ -119,6 +123,39 @@ TEST(DdmModuleRegistrations, TotalsAndMultiplicities) {
   EXPECT_EQ(differing, 3);
 }
 
+// The module rows meet the model registry only in the driver name: print names with printer models, fax names
+// with fax models, the second-language run with the second-language models.
+TEST(DdmModuleRegistrations, NamesJoinTheModelRegistryByKind) {
+  std::map<std::string, std::set<LONG>> modelKinds;
+  for (const PrtObjInfo& r : RegisteredModelRows()) modelKinds[r.productName].insert(r.kind);
+  enum Group { kPrint, kFax, kSecondLanguage };
+  std::map<std::string, Group> groups;
+  for (const ModuleRegistrationRow& r : Rows())
+    groups[r.driverName] = r.run == 8 ? kSecondLanguage : r.creator == CreateDllAdapterFax ? kFax : kPrint;
+  std::map<std::pair<Group, LONG>, int> joined;  // kind 0: no model registration
+  for (const auto& [name, group] : groups) {
+    auto it = modelKinds.find(name);
+    if (it == modelKinds.end()) {
+      ++joined[{group, 0}];
+      continue;
+    }
+    EXPECT_EQ(it->second.size(), 1u) << name;
+    ++joined[{group, *it->second.begin()}];
+  }
+  const std::map<std::pair<Group, LONG>, int> expected = {{{kPrint, kKindPrinter}, 338},
+                                                          {{kPrint, 0}, 71},
+                                                          {{kFax, kKindFax}, 231},
+                                                          {{kFax, 0}, 1},
+                                                          {{kSecondLanguage, kKindSecondLanguage}, 5}};
+  EXPECT_EQ(joined, expected);
+  // Every fax and second-language model has its module rows.
+  std::vector<std::string> missing;
+  for (const auto& [name, kinds] : modelKinds) {
+    if ((kinds.count(kKindFax) || kinds.count(kKindSecondLanguage)) && !groups.count(name)) missing.push_back(name);
+  }
+  EXPECT_EQ(missing.size(), 0u) << (missing.empty() ? "" : missing.front());
+}
+
 TEST(DdmModuleRegistrations, LoadedBetweenTheBuiltInLayouts) {
   const auto& list = DdmDriverRegistrations();
   auto first = std::find_if(list.begin(), list.end(), [](const DdmDriverRegistration* r) {
@@ -139,6 +176,10 @@ TEST(DdmModuleRegistrations, LoadedBetweenTheBuiltInLayouts) {
   EXPECT_GT(list.end() - after, 0);
   for (auto it = list.begin(); it != first; ++it) EXPECT_EQ((*it)->platform, kDdmPlatform9x) << (*it)->driverName;
   for (auto it = after; it != list.end(); ++it) EXPECT_EQ((*it)->platform, kDdmPlatformNt) << (*it)->driverName;
+  EXPECT_EQ(list.size(), 1376u + 2);  // and the two fax names that the demo's module serves
+  std::set<std::tuple<std::string, LONG, DWORD>> keys;
+  for (const DdmDriverRegistration* r : list)
+    EXPECT_TRUE(keys.insert({r->driverName, r->platform, r->minVersion}).second) << r->driverName;
 }
 
 class DdmRegistrationChoice : public ::testing::Test {
@@ -193,4 +234,39 @@ TEST_F(DdmRegistrationChoice, CreatorWithoutAModuleLeavesNothing) {
   const DdmDriverRegistration* reg = DdmDriverRegistrations()[index];
   EXPECT_EQ(reg->creator("Bare", reg), nullptr);
   EXPECT_EQ(qvMFAPI_GetLastError() & 0x7FFFFFFF, 1007u);
+}
+
+// A fax printer of a fax model class gets its data through the shipped fax rows of its driver name.
+TEST_F(DdmRegistrationChoice, AFaxModelsPrinterGetsItsFaxAdapter) {
+  std::string name;
+  for (const PrtObjInfo& r : RegisteredModelRows())
+    if (r.kind == kKindFax) {
+      name = r.productName;
+      break;
+    }
+  ASSERT_FALSE(name.empty());
+  const nlohmann::json store = {{"values", {{"1041", 100}, {"379", 0}}},
+                                {"strings", {{"1", {{"size", 64}, {"text", "Fax"}}}}}};
+  const std::string module =
+      ddmtest::InstallModuleDouble(machine, std::string(LMD_BIN_DIR) + "/libddm_double_full.so", "Fax", store);
+  catalogue::DriverRow row{name, "", "", ""};
+  machine.AddPrinter(ddmtest::DriverPrinter("Fax", row, "2.9.0.7", {"QVRES.DLL", module})
+                         .Private(std::vector<BYTE>(32, 0), 7)
+                         .Data("PRNID", REG_BINARY, {0x1A, 0x05}));
+  qvMFAPI_SetLastError(0);
+  DdmSession* s = nullptr;
+  ASSERT_EQ(DdmOpenSession("Fax", &s), 1) << name << " " << qvMFAPI_GetLastError();
+  EXPECT_EQ(s->registration->creator, CreateDllAdapterFax);
+  EXPECT_EQ(s->registration->driverName, name);
+  CDdmDataBase* data = DdmCreateDataObject(s);
+  ASSERT_NE(data, nullptr) << qvMFAPI_GetLastError();
+  auto* fax = dynamic_cast<CDdmDllAdapterFax*>(data);
+  ASSERT_NE(fax, nullptr);
+  DdmItemList w;
+  w.AppendInt(379, 2);  // the send style, a fax row of every item set
+  EXPECT_EQ(fax->RunItemTable(kDdmAccessWrite, &w, 1), 1);
+  EXPECT_EQ(data->Save(), 1);
+  data->Release();
+  DdmCloseSession(s);
+  EXPECT_EQ(plat::ReadJsonFile(machine.folder() / "ddm" / "Fax.json")["values"]["379"], 2);
 }
