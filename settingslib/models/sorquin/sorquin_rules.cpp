@@ -25,6 +25,10 @@ int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
+void Finisher4Flag(CMemberLists&, CAttrSet& set, std::span<int> flags) {
+  flags[0] = GetAttrInt(&set, 807) == 4 ? 1 : 0;
+}
+
 int OhpFilmFromManualFeed(CMemberLists&, CAttrSet& set, int* result) {
   const LONG type = GetAttrInt(&set, 388);
   const LONG source = GetAttrInt(&set, 265);

@@ -265,19 +265,20 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner,
 
 // 79, 80. The output bins of special papers from the manual feed and by automatic selection (columns MainTray,
 // 23, Finisher, BookletTray, FoldedPaperTray); super-thick paper to the finisher only with finisher 4.
-template <int SuperThickFinisher>
+// The finisher kind is read when the rows reach super-thick paper: flag 0 holds with finisher 4.
+void Finisher4Flag(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 inline constexpr Arg kOutBinTypeRows[] = {
-    4, 56, A, A, A,                  P, A,
-    4, 1,  A, A, A,                  A, P,
-    4, 9,  A, A, P,                  P, P,
-    4, 54, A, A, A,                  P, P,
-    4, 55, A, A, P,                  P, P,
-    4, 3,  A, A, P,                  P, P,
-    4, 2,  A, A, SuperThickFinisher, A, P,
+    4, 56, A, A, A,       P, A,
+    4, 1,  A, A, A,       A, P,
+    4, 9,  A, A, P,       P, P,
+    4, 54, A, A, A,       P, P,
+    4, 55, A, A, P,       P, P,
+    4, 3,  A, A, P,       P, P,
+    4, 2,  A, A, Flag(0), A, P,
 };
-inline constexpr RuleGroup kOutBinTypeGroups[] = {{807, 4, kOutBinTypeRows<A>}, {0, 0, kOutBinTypeRows<P>}};
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, grivolt::production::kOutBinTypeIn,
-                                                grivolt::pl2::kOutBinCols, {}, A, nullptr, kOutBinTypeGroups};
+                                                grivolt::pl2::kOutBinCols, kOutBinTypeRows, A, nullptr, {},
+                                                Finisher4Flag, FlagCall::AtFirstFlagRow};
 inline constexpr Arg kOutBinTypeApsRows[] = {
     7, 56, A, A, A, P, A,
     7, 1,  A, A, A, A, P,

@@ -298,6 +298,23 @@ TEST_F(SorquinRules, ReadOrders) {
             (std::vector<DWORD>{265, 388, 481, 388, 265}));
   // The staple mask of a user paper: the size and the position, then the finisher kind only for a stored
   // paper (user paper 3 stored, 4 not).
+  // The output-bin rule reads the finisher kind only when its rows reach super-thick paper.
+  CConstraintRule* bins = RuleNamed(*o, "CSR_OUTBINtoPAPERTYPE");
+  ASSERT_NE(bins, nullptr);
+  const struct {
+    std::vector<Item> items;
+    int answer, kindReads;
+  } binCases[] = {
+      {{{265, 4}, {388, 9}, {266, 12}, {807, 4}}, 0, 0},
+      {{{265, 4}, {388, 2}, {266, 12}, {807, 4}}, 1, 1},
+      {{{265, 4}, {388, 2}, {266, 12}, {807, 3}}, 0, 1},
+      {{{265, 4}, {388, 2}, {266, 20}, {807, 4}}, 0, 1},
+  };
+  for (const auto& b : binCases) {
+    const std::vector<DWORD> all = ReadsOf(b.items, [&](CAttrSet* set) { return bins->Check(set); }, &answer);
+    EXPECT_EQ(answer, b.answer) << ::testing::PrintToString(all);
+    EXPECT_EQ(std::count(all.begin(), all.end(), 807), b.kindReads) << ::testing::PrintToString(all);
+  }
   ASSERT_TRUE(StoreUserPaper({3, 2970, 4200}));
   const struct {
     std::vector<Item> items;
