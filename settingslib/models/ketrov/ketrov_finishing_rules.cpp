@@ -19,6 +19,30 @@ int FoldingOff(CMemberLists&, CAttrSet& set, int* result) {
   return Is(set, kFoldingType, 0) ? Decide(result, A) : 0;
 }
 
+namespace {
+// Tries `rows` over integer `inputs` and `columns` as a rule's own rows are tried, on a rule of its own; 1 with
+// the result written when a row matched.
+int TryRows(CMemberLists& owner, CAttrSet& set, std::span<const RuleInput> inputs, std::span<const Arg> columns,
+            std::span<const Arg> rows, int* result) {
+  CConstraintRule rule(owner, "");
+  for (const RuleInput& in : inputs) rule.AddInput(in.id, in.type);
+  if (!columns.empty()) rule.SetColumns(columns);
+  const size_t stride = columns.empty() ? inputs.size() + 1 : inputs.size() - 1 + columns.size();
+  for (size_t at = 0; at + stride <= rows.size(); at += stride)
+    if (rule.EvaluateRow(&set, result, rows.subspan(at, stride)) == 1) return 1;
+  return 0;
+}
+}  // namespace
+
+int FoldingSizes(CMemberLists& owner, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, kFoldingType) == 0) return Decide(result, A);
+  if (TryRows(owner, set, kFoldingSizeIn, kFoldingCols, kFoldSizeRows, result)) return 1;
+  if (GetAttrInt(&set, kFinisher) == kFinisher16 &&
+      TryRows(owner, set, kFoldingSizeIn, kFoldingCols, kFoldOnlySizes16, result))
+    return 1;
+  return Decide(result, P);
+}
+
 int NoMixedSizeFinishing(CMemberLists&, CAttrSet& set, int* result) {
   const bool mixed = IsAny(set, kStaplePosition, {1542, 1799}) || Is(set, kPunchPosition, 1542);
   return mixed ? 0 : Decide(result, A);

@@ -177,11 +177,13 @@ inline constexpr Arg kFoldSizes16[] = {
 };
 inline constexpr auto kFoldSizeRows =
     words::Rows(SizeFormRows<5>(kFoldSizes, SizeInputs::OutputThenPaper), kFoldUserSizes);
-inline constexpr auto kFoldSizeRows16 =
-    words::Rows(kFoldSizeRows, SizeFormRows<5>(kFoldSizes16, SizeInputs::OutputThenPaper));
-inline constexpr RuleGroup kFoldSizeGroups[] = {{kFinisher, kFinisher16, kFoldSizeRows16}};
-inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{"CSR_FOLDINGtoPAPERSIZE", kOwner, kFoldingSizeIn, kFoldingCols,
-                                                 kFoldSizeRows, P, FoldingOff, kFoldSizeGroups};
+inline constexpr auto kFoldOnlySizes16 = SizeFormRows<5>(kFoldSizes16, SizeInputs::OutputThenPaper);
+inline constexpr auto kFoldSizeRows16 = words::Rows(kFoldSizeRows, kFoldOnlySizes16);
+// Folding off allows; otherwise the rows for every finisher, then, with finisher type 16 (read only when none
+// matched), its own sizes.
+int FoldingSizes(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{"CSR_FOLDINGtoPAPERSIZE", kOwner, kFoldingSizeIn, kFoldingCols, {}, P,
+                                                 FoldingSizes};
 
 // 20. Mixed-size stapling or punching only on these paper sizes at their own size.
 inline constexpr RuleInput kMixSizeIn[] = {{kOutputPaperSize}, {kPaperSize}, {kStaplePosition}, {kPunchPosition}};

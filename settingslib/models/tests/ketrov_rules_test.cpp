@@ -393,4 +393,34 @@ TEST_F(KetrovRules, StapleRuleReadsTheFinisherAfterItsFirstRows) {
   Close();
 }
 
+// The folding rule reads the folding once before its rows, and the finisher only when none of the rows for every
+// finisher matches.
+TEST_F(KetrovRules, FoldingRuleReadsTheFinisherAfterItsFirstRows) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_FOLDINGtoPAPERSIZE");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    LONG output, folding, finisher;
+    int answer;
+    std::vector<DWORD> reads;  // the 4097 and 807 reads
+  } cases[] = {
+      {9, 4, 16, 1, {4097, 4097, 4097}},
+      {9, 0, 16, 1, {4097, 4097}},
+      {13, 4, 16, 1, {4097, 4097, 807, 4097}},
+      {13, 4, 7, 0, {4097, 4097, 807}},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf({{262, c.output}, {8, 9}, {4097, c.folding}, {807, c.finisher}},
+                [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    std::vector<DWORD> kept;
+    for (DWORD id : reads)
+      if (id == 4097 || id == 807) kept.push_back(id);
+    EXPECT_EQ(kept, c.reads) << c.output << " " << c.folding << " " << c.finisher;
+    EXPECT_EQ(answer, c.answer) << c.output << " " << c.folding << " " << c.finisher;
+  }
+  Close();
+}
+
 }  // namespace
