@@ -1,34 +1,46 @@
 // The hooks of CQvDdmDorvel_a's rules and its device-option converters.
 #include "settingslib/models/dorvel/dorvel_rules.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace dorvel {
 
 using value_tests::Correct;
+using value_tests::Decide;
 using value_tests::Is;
 
 namespace {
 // A text of length 0; an absent or other attribute is not an empty text.
 bool TextEmpty(const CAttrSet& set, DWORD id) { return GetAttrStringLength(&set, id) == 0; }
+
+// Whether a row of (item, value) conditions holds, read as the rows of a rule read them: in order, each once, up
+// to the first that fails (an item not in the set places no condition on the rest).
+bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row) {
+    CAttrValue* v = FindAttr(&set, id);
+    if (!v) return true;
+    if (v->GetType() != kAttrInt || static_cast<CAttrIntValue*>(v)->GetValue() != value) return false;
+  }
+  return true;
+}
 }  // namespace
 
 int InsertSheetsNeedOhp(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 481) != 1) return 0;
-  const LONG source = GetAttrInt(&set, 265);
-  const bool fromAuto = source == words::kAutoTray && GetAttrInt(&set, 4102) != 3;
-  const bool fromTray5 = source == words::kTray5 && GetAttrInt(&set, 388) != 3;
-  if (!fromAuto && !fromTray5) return 0;
-  *result = P;
-  return 1;
+  const LONG type = GetAttrInt(&set, 388), autoType = GetAttrInt(&set, 4102);
+  if (autoType != 3 && RowHolds(set, {{265, words::kAutoTray}, {4102, autoType}, {481, 1}})) return Decide(result, P);
+  if (type != 3 && RowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}})) return Decide(result, P);
+  return 0;
 }
 
 int InsertSheetsFromThePaperTray(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG source = GetAttrInt(&set, 265);
-  if (source == words::kAutoTray || source != GetAttrInt(&set, 389) || GetAttrInt(&set, 481) != 1) return 0;
-  *result = P;
-  return 1;
+  const LONG source = GetAttrInt(&set, 265), tray = GetAttrInt(&set, 389);
+  if (source != words::kAutoTray && source == tray && RowHolds(set, {{265, source}, {389, tray}, {481, 1}}))
+    return Decide(result, P);
+  return 0;
 }
 
 bool CoverAndInsertTraysEqual(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 333) == GetAttrInt(&set, 389); }

@@ -93,7 +93,8 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{
     "CSR_PAPERSIZEtoCOVERBIN", kOwner, kCoverTraySizeIn, kCoverTrayCols, kCoverTraySizeRows, P,
     OffAfterTheTrayFlags<332, kStandardTrayFlags>, {}, kStandardTrayFlags};
 
-// Insert sheets from Auto need the automatic paper type OHP, from Tray5 the paper type OHP.
+// Insert sheets from Auto need the automatic paper type OHP, from Tray5 the paper type OHP: both types are read
+// first, then the "Auto" row (with the automatic type) and the "Tray5" row (with the paper type) are tried.
 int InsertSheetsNeedOhp(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kTypeInsertIn[] = {{265}, {388}, {4102}, {481}};
 inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kTypeInsertIn, {}, {},
@@ -126,7 +127,8 @@ inline constexpr Arg kOffsetInsertRows[] = {
 inline constexpr RuleSpec CSR_OFFSETCATCHtoOHPINSERTSHEET{"CSR_OFFSETCATCHtoOHPINSERTSHEET", kOwner, kOffsetInsertIn,
                                                           kInsertCols, kOffsetInsertRows, P};
 
-// Insert sheets not from the tray that feeds the paper (but Auto), nor from the cover's tray.
+// Insert sheets not from the tray that feeds the paper (but Auto), nor from the cover's tray: both trays are read
+// first, then the row of that tray is tried.
 int InsertSheetsFromThePaperTray(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kSourceInsertIn[] = {{265}, {389}, {481}};
 inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN{"CSR_INPUTBINtoOHPINSERTSHEETBIN", kOwner, kSourceInsertIn,

@@ -386,6 +386,39 @@ TEST_F(Dorvel, HookReadsItsItemsBeforeItDecides) {
   Close();
 }
 
+// The insert-sheet paper-type rule reads the paper type and the automatic selection's type first, then tries its
+// "Auto" row (with that type) and its "Tray5" row (with the paper type) as rows; the insert-tray rule reads both
+// trays, then its row.
+TEST_F(Dorvel, InsertSheetRulesReadInOrder) {
+  Use(0);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* rule;
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;  // after the inputs
+  } cases[] = {
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 7}, {388, 0}, {4102, 48}, {481, 1}}, 0, {388, 4102, 265, 4102, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 0}, {4102, 48}, {481, 1}}, 0, {388, 4102, 265, 265, 388, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 7}, {388, 0}, {4102, 3}, {481, 1}}, 1, {388, 4102, 265}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 3}, {4102, 3}, {481, 1}}, 1, {388, 4102}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 1}, {389, 1}, {481, 1}}, 0, {265, 389, 265, 389, 481}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 7}, {389, 7}, {481, 1}}, 1, {265, 389}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 1}, {389, 3}, {481, 1}}, 1, {265, 389}},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    EXPECT_EQ(answer, c.answer) << c.rule;
+    EXPECT_EQ(std::vector<DWORD>(reads.begin() + std::min(reads.size(), c.items.size()), reads.end()), c.reads)
+        << c.rule << " " << ::testing::PrintToString(reads);
+  }
+  Close();
+}
+
 // A class with its standard-tray user-paper operation counted.
 template <class Base>
 class CTrayPapersCounted : public Base {
