@@ -2,7 +2,8 @@
 """The pages of a shared library that the loader writes at load: its relocations (plain and packed) by page, and
 the library's .data.rel.ro by group of symbols (bytes, relocations, pages).
 
-Usage: bench/relocated_pages.py <library.so>
+Usage: bench/relocated_pages.py <library.so> [top]
+       (top: also the `top` symbols of .data.rel.ro with the most relocated pages, each with its group)
 """
 import bisect
 import collections
@@ -80,6 +81,7 @@ def main():
     size_of = collections.Counter()
     rel = collections.Counter()
     pages_of = collections.defaultdict(set)
+    sym_pages = collections.defaultdict(set)
     for a, s, n in syms:
         size_of[group(n)] += s
     for a in addrs:
@@ -87,9 +89,16 @@ def main():
             g = group(sym_of(a))
             rel[g] += 1
             pages_of[g].add(a >> 12)
+            sym_pages[sym_of(a)].add(a >> 12)
     print(".data.rel.ro %d bytes (%d pages)" % (size, (size + 4095) // 4096))
     for g in sorted(size_of, key=lambda g: -size_of[g]):
         print("  %-22s %9d bytes %7d relocations %5d pages" % (g, size_of[g], rel[g], len(pages_of[g])))
+    top = int(sys.argv[2]) if len(sys.argv) > 2 else 0
+    if top:
+        sizes = {n: s for _, s, n in syms}
+        print("symbols with the most relocated pages (pages touched, bytes, group):")
+        for n in sorted(sym_pages, key=lambda n: -len(sym_pages[n]))[:top]:
+            print("  %5d %9d  %-20s %s" % (len(sym_pages[n]), sizes.get(n, 0), group(n), n[:110]))
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 #include "settingslib/catalogue/driver_catalogue.h"
 
@@ -13,6 +14,19 @@ bool RowApplies(const LayoutRow& row, int accessType, int itemSet) {
   if (row.itemSet > 0) return itemSet == row.itemSet;
   if (row.itemSet < 0) return itemSet != -row.itemSet;
   return true;
+}
+
+LayoutRowStore::LayoutRowStore(std::span<const LayoutRow> rows) {
+  rows_.reserve(rows.size());
+  for (const LayoutRow& r : rows) {
+    std::uint16_t refs = 0;
+    if (r.d.valueMap || r.d.callback || LayoutRowHasRefs(r)) {
+      if (refs_.size() >= 0xFFFE) throw std::length_error("too many rows with references for a packed table");
+      refs_.push_back(LayoutRowRefs{r.d.valueMap, r.d.callback});
+      refs = static_cast<std::uint16_t>(refs_.size());
+    }
+    rows_.push_back(PackLayoutRow(r, refs));
+  }
 }
 
 size_t CountRows(const LayoutTable& table, int accessType, int itemSet) {

@@ -2,8 +2,12 @@
 // template over a storage variant, and the small routines that all layouts share.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
+#include <vector>
 
 #include "settingslib/common/le_fields.h"
 #include "settingslib/ddm/ddm_data.h"
@@ -22,8 +26,151 @@ struct LayoutRow {
   std::int8_t itemSet = 0;
 };
 
+// A row as a table stores it: the descriptor's plain fields, its value map and item callback (its only
+// pointers) kept apart in the table's references, so that the rows hold no address the loader must relocate.
+struct LayoutRowRefs {
+  const DdmValuePair* valueMap = nullptr;
+  DdmItemCallback callback;
+};
+struct PackedLayoutRow {
+  LONG reserved = 0;
+  LONG location = 0;
+  LONG blockId = -1;
+  DWORD accessId = 0;
+  DWORD valueClass = 0;
+  LONG position = 0;
+  LONG size = 0;
+  LONG storageType = 0;
+  LONG valueMapCount = 0;
+  std::uint16_t refs = 0;  // 1 + the index of the row's references; 0 none
+  RowAccess access = RowAccess::kAny;
+  std::int8_t itemSet = 0;
+};
+
+// Whether a row needs a place among the references. A value map always comes with its count (the builders
+// below take it as an array) and a callback says it was given, so no pointer is tested for null here: the
+// sanitizer builds do not fold such tests in a constant expression.
+constexpr bool LayoutRowHasRefs(const LayoutRow& row) { return row.d.valueMapCount != 0 || row.d.callback.given; }
+// Whether that answer keeps every pointer of the row, where the compiler can tell (the optimised builds).
+constexpr bool LayoutRowRefsKept(const LayoutRow& row) {
+  const DdmItemDescriptor& d = row.d;
+  const bool pointers = (__builtin_constant_p(d.valueMap != nullptr) && d.valueMap != nullptr) ||
+                        (__builtin_constant_p(d.callback.seven != nullptr) && d.callback.seven != nullptr) ||
+                        (__builtin_constant_p(d.callback.record != nullptr) && d.callback.record != nullptr);
+  return !pointers || LayoutRowHasRefs(row);
+}
+constexpr PackedLayoutRow PackLayoutRow(const LayoutRow& row, std::uint16_t refs) {
+  const DdmItemDescriptor& d = row.d;
+  return PackedLayoutRow{d.reserved, d.location, d.blockId,      d.accessId, d.valueClass, d.position,
+                         d.size,     d.storageType, d.valueMapCount, refs,   row.access,   row.itemSet};
+}
+
+// A table's rows, read back as LayoutRow values (no row lives in memory as a LayoutRow: iteration yields
+// copies, so keep the row, not its address).
+class LayoutRows {
+ public:
+  class iterator;
+
+  constexpr LayoutRows() = default;
+  constexpr LayoutRows(std::span<const PackedLayoutRow> rows, std::span<const LayoutRowRefs> refs)
+      : rows_(rows), refs_(refs) {}
+  size_t size() const { return rows_.size(); }
+  bool empty() const { return rows_.empty(); }
+  LayoutRow operator[](size_t i) const {
+    const PackedLayoutRow& p = rows_[i];
+    LayoutRow row{DdmItemDescriptor{p.reserved, p.location, p.blockId, p.accessId, p.valueClass, p.position, p.size,
+                                    p.storageType, nullptr, p.valueMapCount, {}},
+                  p.access, p.itemSet};
+    if (p.refs) {
+      const LayoutRowRefs& r = refs_[p.refs - 1u];
+      row.d.valueMap = r.valueMap;
+      row.d.callback = r.callback;
+    }
+    return row;
+  }
+  iterator begin() const;
+  iterator end() const;
+
+ private:
+  std::span<const PackedLayoutRow> rows_;
+  std::span<const LayoutRowRefs> refs_;
+};
+
+class LayoutRows::iterator {
+ public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = LayoutRow;
+  using difference_type = std::ptrdiff_t;
+  using reference = LayoutRow;
+  using pointer = void;
+  iterator() = default;
+  iterator(const LayoutRows& rows, size_t at) : rows_(rows), at_(at) {}
+  LayoutRow operator*() const { return rows_[at_]; }
+  iterator& operator++() {
+    ++at_;
+    return *this;
+  }
+  iterator operator++(int) {
+    iterator was = *this;
+    ++at_;
+    return was;
+  }
+  bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+ private:
+  LayoutRows rows_;
+  size_t at_ = 0;
+};
+inline LayoutRows::iterator LayoutRows::begin() const { return iterator(*this, 0); }
+inline LayoutRows::iterator LayoutRows::end() const { return iterator(*this, rows_.size()); }
+
+// The packed form of a constexpr array of rows, made by the compiler: the rows in read-only data, the
+// references of the rows that have any in a short list of their own.
+template <const auto& Rows>
+struct PackedLayoutTable {
+  static constexpr size_t kRefCount = [] {
+    size_t n = 0;
+    for (const LayoutRow& r : Rows) n += LayoutRowHasRefs(r) ? 1 : 0;
+    return n;
+  }();
+  static_assert(kRefCount < 0xFFFF, "too many rows with references for a packed table");
+  static_assert([] {
+    for (const LayoutRow& r : Rows)
+      if (!LayoutRowRefsKept(r)) return false;
+    return true;
+  }(), "a row with a value map but no count, or a callback not made from a function");
+  static constexpr std::array<LayoutRowRefs, kRefCount> refs = [] {
+    std::array<LayoutRowRefs, kRefCount> out{};
+    size_t n = 0;
+    for (const LayoutRow& r : Rows)
+      if (LayoutRowHasRefs(r)) out[n++] = LayoutRowRefs{r.d.valueMap, r.d.callback};
+    return out;
+  }();
+  static constexpr std::array<PackedLayoutRow, std::size(Rows)> rows = [] {
+    std::array<PackedLayoutRow, std::size(Rows)> out{};
+    size_t i = 0, n = 0;
+    for (const LayoutRow& r : Rows) out[i++] = PackLayoutRow(r, LayoutRowHasRefs(r) ? static_cast<std::uint16_t>(++n) : 0);
+    return out;
+  }();
+};
+template <const auto& Rows>
+constexpr LayoutRows PackedRows() {
+  return LayoutRows(PackedLayoutTable<Rows>::rows, PackedLayoutTable<Rows>::refs);
+}
+
+// Rows made at run time (tables derived from others when first used), packed the same way.
+class LayoutRowStore {
+ public:
+  explicit LayoutRowStore(std::span<const LayoutRow> rows);
+  LayoutRows rows() const { return LayoutRows(rows_, refs_); }
+
+ private:
+  std::vector<PackedLayoutRow> rows_;
+  std::vector<LayoutRowRefs> refs_;
+};
+
 struct LayoutTable {
-  std::span<const LayoutRow> rows;
+  LayoutRows rows;
   // Checked before any row; none for layouts without one.
   const DdmItemDescriptor* signature = nullptr;
   // Renumbers an item list of the older id space before writing.

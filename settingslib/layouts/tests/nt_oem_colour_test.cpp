@@ -197,7 +197,7 @@ namespace {
 constexpr ddm::layouts::ItemRun kNoFieldsRuns[] = {
     ddm::layouts::Dm(8, 46, 2, 1, 75).Call(ddm::layouts::RZ4190PaperCodeItem)};
 constexpr auto kNoFieldsRows = ddm::layouts::ExpandRuns<1>(kNoFieldsRuns);
-const ddm::layouts::LayoutTable kNoFieldsTable{kNoFieldsRows, nullptr, false, nullptr};
+const ddm::layouts::LayoutTable kNoFieldsTable{ddm::layouts::PackedRows<kNoFieldsRows>(), nullptr, false, nullptr};
 using CNoFieldsData = ddm::layouts::CDdmItemTableLayout<CDdmDevmodeOnly3, &kNoFieldsTable>;
 }  // namespace
 

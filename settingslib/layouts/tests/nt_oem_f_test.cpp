@@ -93,8 +93,8 @@ TEST_F(NtOemFTest, F2AddsHalftoneRowsBehindTheFormHistoryAndInPlaceOfItem770) {
     LONG position;
   } halftone[] = {{592, 4}, {593, 96}, {594, 8}, {595, 92}};
   for (const Halftone& h : halftone) {
-    const DdmItemDescriptor* d = RowOf(RZ3740NtTable(true, true), h.id);
-    ASSERT_NE(d, nullptr) << h.id;
+    const std::optional<DdmItemDescriptor> d = RowOf(RZ3740NtTable(true, true), h.id);
+    ASSERT_TRUE(d) << h.id;
     EXPECT_EQ(d->blockId, 5);
     EXPECT_EQ(d->position, h.position);
     EXPECT_EQ(d->storageType, kStCallbackRecord);
@@ -119,19 +119,20 @@ TEST_F(NtOemFTest, F2PlacesItsLastPrivateRowsByTheSystem) {
       {255, 1772, 1772, 1772, 4, kStInt32},
   };
   for (const Case& c : cases) {
-    const DdmItemDescriptor* f = RowOf(kRZ3710NtTable, c.id, 1);
-    const DdmItemDescriptor* nt4 = RowOf(RZ3740NtTable(true, true), c.id);
-    const DdmItemDescriptor* other = RowOf(RZ3740NtTable(false, false), c.id);
+    const std::optional<DdmItemDescriptor> f = RowOf(kRZ3710NtTable, c.id, 1);
+    const std::optional<DdmItemDescriptor> nt4 = RowOf(RZ3740NtTable(true, true), c.id);
+    const std::optional<DdmItemDescriptor> other = RowOf(RZ3740NtTable(false, false), c.id);
     ASSERT_TRUE(f && nt4 && other) << c.id;
     EXPECT_EQ(f->position, c.f) << c.id;
     EXPECT_EQ(nt4->position, c.nt4) << c.id;
     EXPECT_EQ(other->position, c.other) << c.id;
-    for (const DdmItemDescriptor* d : {nt4, other}) {
+    for (const DdmItemDescriptor* d : {&*nt4, &*other}) {
       EXPECT_EQ(d->size, c.size) << c.id;
       EXPECT_EQ(d->storageType, c.storage) << c.id;
     }
   }
-  const DdmItemDescriptor* f263 = RowOf(kRZ3710NtTable, 263, 1);
+  const std::optional<DdmItemDescriptor> f263 = RowOf(kRZ3710NtTable, 263, 1);
+  ASSERT_TRUE(f263);
   EXPECT_EQ(f263->size, 2);
   EXPECT_EQ(f263->storageType, kStUInt16);
 }

@@ -23,15 +23,15 @@ struct Place {
 
 void ExpectPlaces(const ddm::layouts::LayoutTable& t, const std::vector<Place>& places) {
   for (const Place& p : places) {
-    const DdmItemDescriptor* d = RowOf(t, p.id);
-    ASSERT_NE(d, nullptr) << p.id;
+    const std::optional<DdmItemDescriptor> d = RowOf(t, p.id);
+    ASSERT_TRUE(d) << p.id;
     EXPECT_EQ(d->position, p.position) << p.id;
     EXPECT_EQ(d->size, p.size) << p.id;
   }
 }
 
 using Pairs = std::vector<std::pair<LONG, LONG>>;
-Pairs MapOf(const DdmItemDescriptor* d) {
+Pairs MapOf(const std::optional<DdmItemDescriptor>& d) {
   Pairs p;
   for (LONG i = 0; d && i < d->valueMapCount; ++i) p.emplace_back(d->valueMap[i].stored, d->valueMap[i].item);
   return p;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,10 +46,10 @@ inline CDdmDataBase* InstallOem(plat::testing::MachineFixture& machine, const st
 }
 
 // The first row of the table that a walk of this kind and item set takes for the id.
-inline const DdmItemDescriptor* RowOf(const ddm::layouts::LayoutTable& t, DWORD id, int itemSet = 0) {
+inline std::optional<DdmItemDescriptor> RowOf(const ddm::layouts::LayoutTable& t, DWORD id, int itemSet = 0) {
   for (const ddm::layouts::LayoutRow& r : t.rows)
-    if (r.d.accessId == id && ddm::layouts::RowApplies(r, kDdmAccessRegister, itemSet)) return &r.d;
-  return nullptr;
+    if (r.d.accessId == id && ddm::layouts::RowApplies(r, kDdmAccessRegister, itemSet)) return r.d;
+  return std::nullopt;
 }
 
 // The access ids of the table's rows in walk order.

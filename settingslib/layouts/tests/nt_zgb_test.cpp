@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "nt_layout_support.h"
 #include "settingslib/ddm/callbacks/ddm_paper_forms.h"
@@ -345,10 +346,10 @@ TEST(ZgbNtTables, DerivedTablesMoveTheirRows) {
       {&kZgbNtTableC, 1069, kDdmLocExtra, 1192, 2, kStUInt16, false},
   };
   for (const Case& c : cases) {
-    const ddm::layouts::LayoutRow* row = nullptr;
+    std::optional<ddm::layouts::LayoutRow> row;
     for (const auto& r : c.table->rows)
-      if (r.d.accessId == c.id && !row) row = &r;
-    ASSERT_NE(row, nullptr) << c.id;
+      if (r.d.accessId == c.id && !row) row = r;
+    ASSERT_TRUE(row) << c.id;
     EXPECT_EQ(row->d.location, c.location) << c.id;
     EXPECT_EQ(row->d.position, c.position) << c.id;
     EXPECT_EQ(row->d.size, c.size) << c.id;

@@ -28,7 +28,7 @@ constexpr LayoutRow kRows[] = {
     AllSetsBut(1, Desc(kDdmLocPrivate, -1, 904, kDdmClassInt, 6, 2, kStInt16)),
     {Desc(kDdmLocBlock, 9, 905, kDdmClassInt, 2, 2, kStInt16)},
 };
-const LayoutTable kTable{kRows, nullptr, false, nullptr};
+const LayoutTable kTable{PackedRows<kRows>(), nullptr, false, nullptr};
 using TestLayout = CDdmItemTableLayout<CDdmDevmodeOnly2, &kTable>;
 
 class LayoutWalkTest : public Machine9x {};
@@ -98,4 +98,43 @@ TEST_F(LayoutWalkTest, TimesTenItem) {
   EXPECT_EQ(l.number, 0);
   EXPECT_TRUE(l.keyPath.empty());
   EXPECT_EQ(l.readerWriter, nullptr);
+}
+
+namespace {
+
+constexpr DdmValuePair kMapA[] = {{0, 1}, {1, 0}};
+constexpr DdmValuePair kMapB[] = {{2, 3}};
+constexpr LayoutRow kRefRows[] = {
+    {Desc(kDdmLocPrivate, -1, 910, kDdmClassInt, 0, 2, kStInt16, kMapA)},
+    {Desc(kDdmLocPrivate, -1, 911, kDdmClassInt, 2, 2, kStInt16)},
+    ReadOnly(Desc(kDdmLocPrivate, -1, 912, kDdmClassInt, 4, 2, kStCallback, TimesTenItem)),
+    OnlySet(2, Desc(kDdmLocBlock, 7, 913, kDdmClassInt, 6, 4, kStInt32, kMapB, TimesTenItem)),
+    AllSetsBut(3, Desc(kDdmLocExtra, -1, 914, kDdmClassText, 8, 16, kStAnsi)),
+};
+
+bool SameRow(const LayoutRow& a, const LayoutRow& b) {
+  const DdmItemDescriptor &x = a.d, &y = b.d;
+  return x.reserved == y.reserved && x.location == y.location && x.blockId == y.blockId &&
+         x.accessId == y.accessId && x.valueClass == y.valueClass && x.position == y.position && x.size == y.size &&
+         x.storageType == y.storageType && x.valueMap == y.valueMap && x.valueMapCount == y.valueMapCount &&
+         x.callback.seven == y.callback.seven && x.callback.record == y.callback.record && a.access == b.access &&
+         a.itemSet == b.itemSet;
+}
+
+}  // namespace
+
+TEST(LayoutRowsTest, RowsReadBackAsWrittenWithReferencesKeptForTheRowsThatHaveAny) {
+  // Three of the five rows have a value map or a callback: only they take a place in the references.
+  static_assert(PackedLayoutTable<kRefRows>::refs.size() == 3);
+  const LayoutRowStore made(kRefRows);
+  for (const LayoutRows& rows : {PackedRows<kRefRows>(), made.rows()}) {
+    ASSERT_EQ(rows.size(), std::size(kRefRows));
+    size_t i = 0;
+    for (const LayoutRow& r : rows) {
+      EXPECT_TRUE(SameRow(r, kRefRows[i])) << kRefRows[i].d.accessId;
+      EXPECT_TRUE(SameRow(rows[i], kRefRows[i])) << kRefRows[i].d.accessId;
+      ++i;
+    }
+    EXPECT_EQ(i, std::size(kRefRows));
+  }
 }

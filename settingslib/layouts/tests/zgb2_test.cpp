@@ -161,10 +161,11 @@ TEST_F(Zgb2LayoutTest, BlobShortOfTheSignatureGivesNoObject) {
 TEST_F(Zgb2LayoutTest, LayoutCIsLayoutAWithItsDifferences) {
   const auto& a = ddm::layouts::kZgb2TableA.rows;
   const auto& c = ddm::layouts::kZgb2TableC.rows;
-  auto find = [](const auto& rows, DWORD id) -> const ddm::layouts::LayoutRow* {
-    for (const auto& r : rows)
-      if (r.d.accessId == id) return &r;
-    return nullptr;
+  // The index of the id's first row, -1 when none.
+  auto find = [](const ddm::layouts::LayoutRows& rows, DWORD id) -> long {
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].d.accessId == id) return static_cast<long>(i);
+    return -1;
   };
   // Access id: location and position in A, then in C.
   struct Row {
@@ -179,32 +180,32 @@ TEST_F(Zgb2LayoutTest, LayoutCIsLayoutAWithItsDifferences) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.id);
-    const auto* ra = find(a, r.id);
-    const auto* rc = find(c, r.id);
-    ASSERT_TRUE(ra && rc);
-    EXPECT_EQ(ra->d.location, r.locationA);
-    EXPECT_EQ(ra->d.position, r.positionA);
-    EXPECT_EQ(rc->d.location, r.locationC);
-    EXPECT_EQ(rc->d.position, r.positionC);
-    EXPECT_EQ(rc->d.size, ra->d.size);
-    EXPECT_EQ(rc->d.storageType, ra->d.storageType);
+    ASSERT_TRUE(find(a, r.id) >= 0 && find(c, r.id) >= 0);
+    const ddm::layouts::LayoutRow ra = a[find(a, r.id)], rc = c[find(c, r.id)];
+    EXPECT_EQ(ra.d.location, r.locationA);
+    EXPECT_EQ(ra.d.position, r.positionA);
+    EXPECT_EQ(rc.d.location, r.locationC);
+    EXPECT_EQ(rc.d.position, r.positionC);
+    EXPECT_EQ(rc.d.size, ra.d.size);
+    EXPECT_EQ(rc.d.storageType, ra.d.storageType);
   }
   // 1038 is walked between 608 and 609, and the text 620 (C only) right after 612.
   EXPECT_EQ(find(c, 1038), find(c, 608) + 1);
   EXPECT_EQ(find(c, 609), find(c, 1038) + 1);
-  ASSERT_NE(find(c, 620), nullptr);
+  ASSERT_NE(find(c, 620), -1);
   EXPECT_EQ(find(c, 620), find(c, 612) + 1);
-  EXPECT_EQ(find(c, 620)->d.size, 49);
-  EXPECT_EQ(find(a, 620), nullptr);
+  EXPECT_EQ(c[find(c, 620)].d.size, 49);
+  EXPECT_EQ(find(a, 620), -1);
 }
 
 TEST_F(Zgb2LayoutTest, LayoutBIsLayoutAWithExplicitRowsForTheBlock) {
   const auto& a = ddm::layouts::kZgb2TableA.rows;
   const auto& b = ddm::layouts::kZgb2TableB.rows;
-  auto find = [](const auto& rows, DWORD id) -> const ddm::layouts::LayoutRow* {
-    for (const auto& r : rows)
-      if (r.d.accessId == id) return &r;
-    return nullptr;
+  // The index of the id's first row, -1 when none.
+  auto find = [](const ddm::layouts::LayoutRows& rows, DWORD id) -> long {
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].d.accessId == id) return static_cast<long>(i);
+    return -1;
   };
   // Access id: location, position, size and storage in B.
   struct Row {
@@ -223,21 +224,21 @@ TEST_F(Zgb2LayoutTest, LayoutBIsLayoutAWithExplicitRowsForTheBlock) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.id);
-    const auto* rb = find(b, r.id);
-    ASSERT_NE(rb, nullptr);
-    EXPECT_EQ(rb->d.location, r.location);
-    EXPECT_EQ(rb->d.position, r.position);
-    EXPECT_EQ(rb->d.size, r.size);
-    EXPECT_EQ(rb->d.storageType, r.storage);
-    EXPECT_EQ(rb->d.valueClass, kDdmClassInt);
+    ASSERT_NE(find(b, r.id), -1);
+    const ddm::layouts::LayoutRow rb = b[find(b, r.id)];
+    EXPECT_EQ(rb.d.location, r.location);
+    EXPECT_EQ(rb.d.position, r.position);
+    EXPECT_EQ(rb.d.size, r.size);
+    EXPECT_EQ(rb.d.storageType, r.storage);
+    EXPECT_EQ(rb.d.valueClass, kDdmClassInt);
   }
-  EXPECT_EQ(find(b, 621), nullptr);
+  EXPECT_EQ(find(b, 621), -1);
   // The explicit rows take the block's place: 353 follows 352, 575 follows 619; 360 is walked before 356.
   EXPECT_EQ(find(b, 353), find(b, 352) + 1);
   EXPECT_EQ(find(b, 575), find(b, 619) + 1);
   EXPECT_EQ(find(b, 360), find(b, 355) + 1);
   EXPECT_EQ(find(b, 356), find(b, 360) + 1);
-  EXPECT_EQ(find(b, 1536)->d.callback.seven, find(a, 1536)->d.callback.seven);
+  EXPECT_EQ(b[find(b, 1536)].d.callback.seven, a[find(a, 1536)].d.callback.seven);
 }
 
 TEST_F(Zgb2LayoutTest, SignatureIsTheLayoutsOwn1033Row) {
@@ -258,7 +259,9 @@ TEST_F(Zgb2LayoutTest, SignatureIsTheLayoutsOwn1033Row) {
     for (const auto& r : s.table.rows)
       if (r.d.accessId == 1033) {
         ++rows;
-        EXPECT_EQ(&r.d, sig);
+        EXPECT_EQ(r.d.location, sig->location);
+        EXPECT_EQ(r.d.position, sig->position);
+        EXPECT_EQ(r.d.size, sig->size);
       }
     EXPECT_EQ(rows, 1u);
   }

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "layout_test_support.h"
 #include "settingslib/layouts/win9x/locations_9x.h"
 #include "settingslib/layouts/win9x/zorvek_second_layouts.h"
@@ -226,10 +228,10 @@ TEST_F(ZorvekSecondGenerationTest, FormHistoryIsSavedAndTheReadOnlyTablesAreNot)
 
 TEST_F(ZorvekSecondGenerationTest, MemberRowsThatDifferFromTheRepresentative) {
   // The n-th row of an access id in a table; none when it has fewer.
-  auto rowOf = [](const LayoutTable& t, DWORD id, int copy) -> const LayoutRow* {
+  auto rowOf = [](const LayoutTable& t, DWORD id, int copy) -> std::optional<LayoutRow> {
     for (const LayoutRow& r : t.rows)
-      if (r.d.accessId == id && copy-- == 0) return &r;
-    return nullptr;
+      if (r.d.accessId == id && copy-- == 0) return r;
+    return std::nullopt;
   };
   struct Case {
     const LayoutTable& table;
@@ -263,8 +265,8 @@ TEST_F(ZorvekSecondGenerationTest, MemberRowsThatDifferFromTheRepresentative) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    const LayoutRow* r = rowOf(c.table, c.id, c.copy);
-    ASSERT_NE(r, nullptr);
+    const std::optional<LayoutRow> r = rowOf(c.table, c.id, c.copy);
+    ASSERT_TRUE(r);
     EXPECT_EQ(r->d.position, c.position);
     EXPECT_EQ(r->d.size, c.size);
     EXPECT_EQ(r->d.storageType, c.storage);
@@ -274,8 +276,8 @@ TEST_F(ZorvekSecondGenerationTest, MemberRowsThatDifferFromTheRepresentative) {
     EXPECT_EQ(r->access, c.access);
   }
   // 527 stands in place of 105 in the RZ1630 table only; block 51 is the RZ3710 table's alone.
-  EXPECT_EQ(rowOf(kRZ1630Table, 105, 0), nullptr);
-  EXPECT_NE(rowOf(kRZ1630Table, 527, 0), nullptr);
-  EXPECT_EQ(rowOf(kRZ3740Table, 770, 0), nullptr);
-  EXPECT_EQ(rowOf(kRZ2070Table, 154, 2), nullptr);
+  EXPECT_FALSE(rowOf(kRZ1630Table, 105, 0));
+  EXPECT_TRUE(rowOf(kRZ1630Table, 527, 0));
+  EXPECT_FALSE(rowOf(kRZ3740Table, 770, 0));
+  EXPECT_FALSE(rowOf(kRZ2070Table, 154, 2));
 }

@@ -370,8 +370,8 @@ constexpr LayoutRow kColorFaxRows[] = {
 
 }  // namespace
 
-const LayoutTable kVeldColorTable{kColorRows, &kSignature, true, nullptr};
-const LayoutTable kVeldColorFaxTable{kColorFaxRows, &kSignature, true, &kVeldColorTable};
+const LayoutTable kVeldColorTable{PackedRows<kColorRows>(), &kSignature, true, nullptr};
+const LayoutTable kVeldColorFaxTable{PackedRows<kColorFaxRows>(), &kSignature, true, &kVeldColorTable};
 
 namespace {
 

@@ -184,8 +184,8 @@ constexpr LayoutRow kVeldFaxRows[] = {
 
 }  // namespace
 
-const LayoutTable kVeldTable{kVeldRows, &kVeldSignature, false, nullptr};
-const LayoutTable kVeldFaxTable{kVeldFaxRows, &kVeldSignature, false, &kVeldTable};
+const LayoutTable kVeldTable{PackedRows<kVeldRows>(), &kVeldSignature, false, nullptr};
+const LayoutTable kVeldFaxTable{PackedRows<kVeldFaxRows>(), &kVeldSignature, false, &kVeldTable};
 
 }  // namespace ddm::layouts
 

@@ -95,7 +95,7 @@ constexpr LayoutRow kRows[] = {
 
 }  // namespace
 
-const LayoutTable kWideFormatTable{kRows, &kSignature, true, nullptr};
+const LayoutTable kWideFormatTable{PackedRows<kRows>(), &kSignature, true, nullptr};
 
 namespace {
 

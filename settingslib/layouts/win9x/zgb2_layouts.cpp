@@ -309,20 +309,20 @@ constexpr auto RowsOfC() {
 constexpr auto kZgb2RowsC = RowsOfC();
 
 // The signature is the layout's own 1033 row in the extra block.
-constexpr const DdmItemDescriptor* SignatureRow(std::span<const LayoutRow> rows) {
+constexpr DdmItemDescriptor SignatureRow(std::span<const LayoutRow> rows) {
   for (const LayoutRow& r : rows)
-    if (r.d.location == kDdmLocExtra && r.d.accessId == 1033) return &r.d;
+    if (r.d.location == kDdmLocExtra && r.d.accessId == 1033) return r.d;
   StopTheBuild("a layout without its signature row");
-  return nullptr;
+  return {};
 }
-constexpr const DdmItemDescriptor* kSignatureA = SignatureRow(kZgb2RowsA);
-constexpr const DdmItemDescriptor* kSignatureB = SignatureRow(kZgb2RowsB);
-constexpr const DdmItemDescriptor* kSignatureC = SignatureRow(kZgb2RowsC);
+constexpr DdmItemDescriptor kSignatureA = SignatureRow(kZgb2RowsA);
+constexpr DdmItemDescriptor kSignatureB = SignatureRow(kZgb2RowsB);
+constexpr DdmItemDescriptor kSignatureC = SignatureRow(kZgb2RowsC);
 }  // namespace
 
-const LayoutTable kZgb2TableA{kZgb2RowsA, kSignatureA, false, nullptr};
-const LayoutTable kZgb2TableB{kZgb2RowsB, kSignatureB, false, nullptr};
-const LayoutTable kZgb2TableC{kZgb2RowsC, kSignatureC, false, nullptr};
+const LayoutTable kZgb2TableA{PackedRows<kZgb2RowsA>(), &kSignatureA, false, nullptr};
+const LayoutTable kZgb2TableB{PackedRows<kZgb2RowsB>(), &kSignatureB, false, nullptr};
+const LayoutTable kZgb2TableC{PackedRows<kZgb2RowsC>(), &kSignatureC, false, nullptr};
 
 }  // namespace ddm::layouts
 

@@ -189,8 +189,8 @@ constexpr LayoutRow kRZ4190Rows[] = {
 
 }  // namespace
 
-const LayoutTable kRZ4020Table{kRZ4020Rows, nullptr, false, nullptr};
-const LayoutTable kRZ4190Table{kRZ4190Rows, nullptr, false, nullptr};
+const LayoutTable kRZ4020Table{PackedRows<kRZ4020Rows>(), nullptr, false, nullptr};
+const LayoutTable kRZ4190Table{PackedRows<kRZ4190Rows>(), nullptr, false, nullptr};
 
 }  // namespace ddm::layouts
 

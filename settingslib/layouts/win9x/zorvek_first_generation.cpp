@@ -246,9 +246,9 @@ constexpr LayoutRow kRZ2410Rows[] = {
 
 }  // namespace
 
-const LayoutTable kRZ2380Table{kRZ2380Rows, nullptr, false, nullptr};
-const LayoutTable kRZ3150Table{kRZ3150Rows, nullptr, false, &kRZ2380Table};
-const LayoutTable kRZ2410Table{kRZ2410Rows, nullptr, false, nullptr};
+const LayoutTable kRZ2380Table{PackedRows<kRZ2380Rows>(), nullptr, false, nullptr};
+const LayoutTable kRZ3150Table{PackedRows<kRZ3150Rows>(), nullptr, false, &kRZ2380Table};
+const LayoutTable kRZ2410Table{PackedRows<kRZ2410Rows>(), nullptr, false, nullptr};
 
 }  // namespace ddm::layouts
 

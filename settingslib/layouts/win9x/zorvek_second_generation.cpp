@@ -520,15 +520,15 @@ constexpr auto kRZ3710Rows = MemberRows<kRZ3710>();
 constexpr auto kRZ3740Rows = MemberRows<kRZ3740>();
 }  // namespace
 
-const LayoutTable kRZ1170Table{kRZ1170Rows, nullptr, false, nullptr};
-const LayoutTable kRZ1340Table{kRZ1340Rows, nullptr, false, nullptr};
-const LayoutTable kRZ1630Table{kRZ1630Rows, nullptr, false, nullptr};
-const LayoutTable kRZ1640Table{kRZ1640Rows, nullptr, false, nullptr};
-const LayoutTable kRZ1680Table{kRZ1680Rows, nullptr, false, nullptr};
-const LayoutTable kRZ1910Table{kRZ1910Rows, nullptr, false, nullptr};
-const LayoutTable kRZ2070Table{kRZ2070Rows, nullptr, false, nullptr};
-const LayoutTable kRZ3710Table{kRZ3710Rows, nullptr, false, nullptr};
-const LayoutTable kRZ3740Table{kRZ3740Rows, nullptr, false, nullptr};
+const LayoutTable kRZ1170Table{PackedRows<kRZ1170Rows>(), nullptr, false, nullptr};
+const LayoutTable kRZ1340Table{PackedRows<kRZ1340Rows>(), nullptr, false, nullptr};
+const LayoutTable kRZ1630Table{PackedRows<kRZ1630Rows>(), nullptr, false, nullptr};
+const LayoutTable kRZ1640Table{PackedRows<kRZ1640Rows>(), nullptr, false, nullptr};
+const LayoutTable kRZ1680Table{PackedRows<kRZ1680Rows>(), nullptr, false, nullptr};
+const LayoutTable kRZ1910Table{PackedRows<kRZ1910Rows>(), nullptr, false, nullptr};
+const LayoutTable kRZ2070Table{PackedRows<kRZ2070Rows>(), nullptr, false, nullptr};
+const LayoutTable kRZ3710Table{PackedRows<kRZ3710Rows>(), nullptr, false, nullptr};
+const LayoutTable kRZ3740Table{PackedRows<kRZ3740Rows>(), nullptr, false, nullptr};
 
 }  // namespace ddm::layouts
 

@@ -249,8 +249,8 @@ int Locate(const char* printerName, DdmDataLocation* l, bool second) {
 
 }  // namespace
 
-const LayoutTable kRZ4020NtTable{kRZ4020Rows, nullptr, false, nullptr};
-const LayoutTable kRZ4190NtTable{kRZ4190Rows, nullptr, false, nullptr};
+const LayoutTable kRZ4020NtTable{PackedRows<kRZ4020Rows>(), nullptr, false, nullptr};
+const LayoutTable kRZ4190NtTable{PackedRows<kRZ4190Rows>(), nullptr, false, nullptr};
 
 int RZ4020PaperCodeItem(DdmItemCallbackArgs* args) { return PaperCode(args, kNt4Papers); }
 int RZ4190PaperCodeItem(DdmItemCallbackArgs* args) { return PaperCode(args, kNt4Papers2); }

@@ -361,9 +361,9 @@ int SourceTable(std::span<const DdmValuePair> trays, DdmItemList* list, int oper
 
 }  // namespace
 
-const LayoutTable kRZ2380NtTable{kRZ2380Rows, nullptr, false, nullptr};
-const LayoutTable kRZ3150NtTable{kRZ3150Rows, nullptr, false, &kRZ2380NtTable};
-const LayoutTable kRZ2410NtTable{kRZ2410Rows, nullptr, false, nullptr};
+const LayoutTable kRZ2380NtTable{PackedRows<kRZ2380Rows>(), nullptr, false, nullptr};
+const LayoutTable kRZ3150NtTable{PackedRows<kRZ3150Rows>(), nullptr, false, &kRZ2380NtTable};
+const LayoutTable kRZ2410NtTable{PackedRows<kRZ2410Rows>(), nullptr, false, nullptr};
 
 int ZorvekBinCodeItem(const char*, DdmItemList*, int operation, DWORD, BYTE* stored, int, void* value) {
   switch (operation) {

@@ -73,14 +73,14 @@ std::vector<LayoutRow> MakeB4(const LayoutTable& b3) {
 }  // namespace
 
 const LayoutTable& RZ1910AltNtTable() {
-  static const std::vector<LayoutRow> rows = MakeA3(kZorvekNtTableA2);
-  static const LayoutTable table{rows, nullptr, false, nullptr};
+  static const LayoutRowStore rows(MakeA3(kZorvekNtTableA2));
+  static const LayoutTable table{rows.rows(), nullptr, false, nullptr};
   return table;
 }
 
 const LayoutTable& RZ2070NtTable() {
-  static const std::vector<LayoutRow> rows = MakeB4(kZorvekNtTableB3);
-  static const LayoutTable table{rows, nullptr, false, nullptr};
+  static const LayoutRowStore rows(MakeB4(kZorvekNtTableB3));
+  static const LayoutTable table{rows.rows(), nullptr, false, nullptr};
   return table;
 }
 

@@ -28,7 +28,7 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-const LayoutTable kZorvekNtTableRZ1170{kRowsRZ1170, nullptr, false, nullptr};
+const LayoutTable kZorvekNtTableRZ1170{PackedRows<kRowsRZ1170>(), nullptr, false, nullptr};
 
 CDdmDataBase* CreateRZ1170Data(const char* printerName, const DdmDriverRegistration* registration) {
   return CreateLayout<CDdmRZ1170Data>(printerName, registration);

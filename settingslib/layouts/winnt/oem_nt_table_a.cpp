@@ -80,8 +80,8 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-const LayoutTable kZorvekNtTableA{kRows, nullptr, false, nullptr};
-const LayoutTable kZorvekNtTableA2{kRowsA2, nullptr, false, nullptr};
+const LayoutTable kZorvekNtTableA{PackedRows<kRows>(), nullptr, false, nullptr};
+const LayoutTable kZorvekNtTableA2{PackedRows<kRowsA2>(), nullptr, false, nullptr};
 
 CDdmDataBase* CreateRZ1170AltData(const char* printerName, const DdmDriverRegistration* registration) {
   return CreateLayout<CDdmRZ1170AltData>(printerName, registration);

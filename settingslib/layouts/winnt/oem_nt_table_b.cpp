@@ -264,9 +264,9 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-const LayoutTable kZorvekNtTableB{kRowsB, nullptr, false, nullptr};
-const LayoutTable kZorvekNtTableB2{kRowsB2, nullptr, false, nullptr};
-const LayoutTable kZorvekNtTableB3{kRowsB3, nullptr, false, nullptr};
+const LayoutTable kZorvekNtTableB{PackedRows<kRowsB>(), nullptr, false, nullptr};
+const LayoutTable kZorvekNtTableB2{PackedRows<kRowsB2>(), nullptr, false, nullptr};
+const LayoutTable kZorvekNtTableB3{PackedRows<kRowsB3>(), nullptr, false, nullptr};
 
 CDdmDataBase* CreateRZ1340Data(const char* printerName, const DdmDriverRegistration* registration) {
   return CreateLayout<CDdmRZ1340Data>(printerName, registration);

@@ -231,7 +231,7 @@ const bool kRegistered = [] {
 
 }  // namespace
 
-const LayoutTable kZorvekNtTableD{kRowsD, nullptr, false, nullptr};
+const LayoutTable kZorvekNtTableD{PackedRows<kRowsD>(), nullptr, false, nullptr};
 
 CDdmDataBase* CreateRZ1680Data(const char* printerName, const DdmDriverRegistration* registration) {
   return CreateLayout<CDdmRZ1680Data>(printerName, registration);

@@ -252,7 +252,7 @@ static_assert(DataBlockCount(kRows) == 44);
 
 }  // namespace
 
-const LayoutTable kRZ2460NtTable{kRows, nullptr, false, nullptr};
+const LayoutTable kRZ2460NtTable{PackedRows<kRows>(), nullptr, false, nullptr};
 
 namespace {
 

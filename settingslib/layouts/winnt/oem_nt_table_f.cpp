@@ -308,14 +308,14 @@ constexpr auto kF2 = MakeF2<352>(false, true);
 constexpr auto kF2Short = MakeF2<351>(false, false);
 static_assert(DataBlockCount(kF2) == 46 && DataBlockCount(kF2Short) == 45);
 
-const LayoutTable kF2Nt4Table{kF2Nt4, nullptr, false, nullptr};
-const LayoutTable kF2Nt4ShortTable{kF2Nt4Short, nullptr, false, nullptr};
-const LayoutTable kF2Table{kF2, nullptr, false, nullptr};
-const LayoutTable kF2ShortTable{kF2Short, nullptr, false, nullptr};
+const LayoutTable kF2Nt4Table{PackedRows<kF2Nt4>(), nullptr, false, nullptr};
+const LayoutTable kF2Nt4ShortTable{PackedRows<kF2Nt4Short>(), nullptr, false, nullptr};
+const LayoutTable kF2Table{PackedRows<kF2>(), nullptr, false, nullptr};
+const LayoutTable kF2ShortTable{PackedRows<kF2Short>(), nullptr, false, nullptr};
 
 }  // namespace
 
-const LayoutTable kRZ3710NtTable{kFRows, nullptr, false, nullptr};
+const LayoutTable kRZ3710NtTable{PackedRows<kFRows>(), nullptr, false, nullptr};
 
 const LayoutTable& RZ3740NtTable(bool nt4, bool withLastRow) {
   if (nt4) return withLastRow ? kF2Nt4Table : kF2Nt4ShortTable;

@@ -364,8 +364,8 @@ constexpr LayoutRow kFaxRows[] = {
 
 }  // namespace
 
-const LayoutTable kRtnNtPrintTable{kPrintRows, &kSignature, true, nullptr};
-const LayoutTable kRtnNtFaxTable{kFaxRows, &kSignature, true, &kRtnNtPrintTable};
+const LayoutTable kRtnNtPrintTable{PackedRows<kPrintRows>(), &kSignature, true, nullptr};
+const LayoutTable kRtnNtFaxTable{PackedRows<kFaxRows>(), &kSignature, true, &kRtnNtPrintTable};
 
 namespace {
 

@@ -257,8 +257,8 @@ constexpr LayoutRow kFaxRows[] = {
 
 }  // namespace
 
-const LayoutTable kVeldNtPrintTable{kPrintRows, &kSignature, false, nullptr};
-const LayoutTable kVeldNtFaxTable{kFaxRows, &kSignature, false, &kVeldNtPrintTable};
+const LayoutTable kVeldNtPrintTable{PackedRows<kPrintRows>(), &kSignature, false, nullptr};
+const LayoutTable kVeldNtFaxTable{PackedRows<kFaxRows>(), &kSignature, false, &kVeldNtPrintTable};
 
 }  // namespace ddm::layouts
 

@@ -99,7 +99,7 @@ constexpr LayoutRow kRows[] = {
 
 }  // namespace
 
-const LayoutTable kWideFormatNtTable{kRows, &kSignature, true, nullptr};
+const LayoutTable kWideFormatNtTable{PackedRows<kRows>(), &kSignature, true, nullptr};
 
 namespace {
 

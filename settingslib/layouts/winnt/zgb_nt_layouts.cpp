@@ -330,9 +330,9 @@ constexpr auto kRowsC = [] {
 
 }  // namespace
 
-const LayoutTable kZgbNtTableA{kRowsA, &kSignature, false, nullptr};
-const LayoutTable kZgbNtTableB{kRowsB, &kSignature, false, nullptr};
-const LayoutTable kZgbNtTableC{kRowsC, &kSignature, false, nullptr};
+const LayoutTable kZgbNtTableA{PackedRows<kRowsA>(), &kSignature, false, nullptr};
+const LayoutTable kZgbNtTableB{PackedRows<kRowsB>(), &kSignature, false, nullptr};
+const LayoutTable kZgbNtTableC{PackedRows<kRowsC>(), &kSignature, false, nullptr};
 
 }  // namespace ddm::layouts
 
