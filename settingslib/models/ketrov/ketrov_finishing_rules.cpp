@@ -75,12 +75,13 @@ int FoldedIntoAllowedBin(CMemberLists&, CAttrSet& set, int* result) {
   return Decide(result, A);
 }
 
-int OhpPaperTypeFitsSource(CMemberLists&, CAttrSet& set, int* result) {
+int OhpPaperTypeFitsSource(CMemberLists& owner, CAttrSet& set, int* result) {
   const LONG type = Int(set, kPaperType);
   const LONG apsType = Int(set, kApsPaperType);
-  const bool sheets = Is(set, kOhpSheets, 1);
-  if (apsType != 3 && sheets && Is(set, kPaperSource, kAuto)) return Decide(result, P);
-  if (type != 3 && sheets && Is(set, kPaperSource, kTray5)) return Decide(result, P);
+  const Arg autoRow[] = {kAuto, X, apsType, 1, P};
+  const Arg tray5Row[] = {kTray5, type, X, 1, P};
+  if (apsType != 3 && TryRows(owner, set, kOhpTypeIn, {}, autoRow, result)) return 1;
+  if (type != 3 && TryRows(owner, set, kOhpTypeIn, {}, tray5Row, result)) return 1;
   return Decide(result, A);
 }
 

@@ -423,4 +423,33 @@ TEST_F(KetrovRules, FoldingRuleReadsTheFinisherAfterItsFirstRows) {
   Close();
 }
 
+// The transparency rule reads the paper type and the automatic selection's type, then tries the automatic
+// tray's row and the bypass tray's row as rows are tried, each only when its type is no OHP.
+TEST_F(KetrovRules, TransparencyRuleReadsItsRowsInOrder) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERTYPEtoOHPINSERTSHEET");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    LONG source, paper, aps;
+    int answer;
+    std::vector<DWORD> reads;  // after the inputs and the two types
+  } cases[] = {
+      {7, 0, 0, 0, {265, 4102, 481}},
+      {4, 0, 0, 0, {265, 265, 388, 481}},
+      {4, 0, 3, 0, {265, 388, 481}},
+      {1, 0, 0, 1, {265, 265}},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf({{265, c.source}, {388, c.paper}, {4102, c.aps}, {481, 1}},
+                [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    ASSERT_GE(reads.size(), 6u);
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + 6), (std::vector<DWORD>{265, 388, 4102, 481, 388, 4102}));
+    EXPECT_EQ(std::vector<DWORD>(reads.begin() + 6, reads.end()), c.reads) << c.source << " " << c.aps;
+    EXPECT_EQ(answer, c.answer) << c.source << " " << c.aps;
+  }
+  Close();
+}
+
 }  // namespace
