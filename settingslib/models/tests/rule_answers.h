@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/models/tests/noted_values.h"
 
 namespace modeltest {
 
@@ -106,21 +107,6 @@ inline void RunHookAnswers(const std::vector<HookAnswerCase>& cases, const std::
   }
 }
 
-// An integer item that logs each query of its type (GetAttrType and GetAttrInt ask one each; so does a row
-// that tests it), for the order in which a rule reads its set.
-class LoggedIntValue : public CAttrIntValue {
- public:
-  LoggedIntValue(DWORD id, LONG value, std::vector<DWORD>& reads) : CAttrIntValue(value), id_(id), reads_(reads) {}
-  DWORD GetType() const override {
-    reads_.push_back(id_);
-    return CAttrIntValue::GetType();
-  }
-
- private:
-  DWORD id_;
-  std::vector<DWORD>& reads_;
-};
-
 // The ids read from a set of only the given integer items (kAbsent leaves one out), in order, while `call`
 // runs over it; its answer in `answer` when given.
 inline std::vector<DWORD> ReadsOf(const std::vector<Item>& items, const std::function<int(CAttrSet*)>& call,
@@ -128,7 +114,7 @@ inline std::vector<DWORD> ReadsOf(const std::vector<Item>& items, const std::fun
   std::vector<DWORD> reads;
   CAttrSet set(true);
   for (const Item& i : items)
-    if (i.value != kAbsent) set.Add(i.id, std::make_unique<LoggedIntValue>(i.id, i.value, reads));
+    if (i.value != kAbsent) set.Add(i.id, std::make_unique<NotedInt>(i.id, i.value, reads));
   const int r = call(&set);
   if (answer) *answer = r;
   return reads;
