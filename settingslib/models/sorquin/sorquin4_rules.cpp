@@ -110,6 +110,13 @@ bool Is(const CAttrSet* set, DWORD id, LONG value) {
 
 }  // namespace
 
+void SuperThickFinisherFlags(CMemberLists&, CAttrSet& set, std::span<int> flags) {
+  LONG kind = GetAttrInt(&set, 807);
+  if (kind != 3) kind = GetAttrInt(&set, 807);
+  flags[0] = kind != 3 ? 1 : 0;
+  flags[1] = kind != 3 && kind != 4 ? 1 : 0;
+}
+
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 326, 344, 4112, 4097, 331, 1058, 445, 407, 408, 409, 4116, 447};
   if (!set) return 1;

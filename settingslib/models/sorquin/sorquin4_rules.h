@@ -355,26 +355,28 @@ inline constexpr TypeAnswer<3> kBinTypes[] = {
     {56, {A, P, A}}, {1, {A, A, P}}, {68, {P, P, P}}, {54, {A, P, P}}, {55, {P, P, P}}, {3, {P, P, P}},
 };
 inline constexpr TypeAnswer<3> kBinApsTypes[] = {{56, {A, P, A}}, {1, {A, A, P}}, {54, {A, P, P}}};
-inline constexpr TypeAnswer<3> kSuperThickFinisher3[] = {{2, {P, A, P}}};
-inline constexpr TypeAnswer<3> kSuperThickFinisher4[] = {{2, {A, A, P}}};
+// "SuperThick" after the other types, by the finisher kind read when the rows reach it (once for kind 3,
+// once more otherwise): into the booklet tray only with kind 3, the finisher and booklet tray with kind 4,
+// anywhere with another kind. Flag 0 holds unless the kind is 3, flag 1 unless it is 3 or 4.
+void SuperThickFinisherFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+inline constexpr TypeAnswer<3> kSuperThickByFinisher[] = {{2, {Flag(0), A, Flag(1)}}};
 template <const auto& Lead>
 struct BinTypeGroups {
-  static constexpr auto kRows = TypeRows<kBinTypes>(Lead);
-  static constexpr auto kKind3 = words::Rows(kRows, TypeRows<kSuperThickFinisher3>(Lead));
-  static constexpr auto kKind4 = words::Rows(kRows, TypeRows<kSuperThickFinisher4>(Lead));
-  static constexpr RuleGroup kGroups[] = {{807, 3, kKind3}, {807, 4, kKind4}, {0, 0, kRows}};
+  static constexpr auto kRows = words::Rows(TypeRows<kBinTypes>(Lead), TypeRows<kSuperThickByFinisher>(Lead));
 };
 inline constexpr RuleInput kBinTypeIn[] = {{265}, {388}, {266}};
-inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, kBinTypeIn, kBinCols, {},
-                                                      1, nullptr, BinTypeGroups<kFromBypass>::kGroups};
+inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, kBinTypeIn, kBinCols,
+                                                      BinTypeGroups<kFromBypass>::kRows, 1, nullptr, {},
+                                                      SuperThickFinisherFlags, FlagCall::AtFirstFlagRow};
 inline constexpr RuleInput kBinApsTypeIn[] = {{265}, {4102}, {266}};
 inline constexpr auto kBinApsRows = TypeRows<kBinApsTypes>(kFromAuto);
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner, kBinApsTypeIn,
                                                          kBinCols, kBinApsRows};
 inline constexpr RuleInput kCoverBinTypeIn[] = {{388}, {266}};
 inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{"CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, kCoverBinTypeIn,
-                                                       kBinCols, {}, 1, kCoverFromBypass,
-                                                       BinTypeGroups<kFromCoverTray>::kGroups};
+                                                       kBinCols, BinTypeGroups<kFromCoverTray>::kRows, 1,
+                                                       kCoverFromBypass, {}, SuperThickFinisherFlags,
+                                                       FlagCall::AtFirstFlagRow};
 // 70. Switched off.
 inline constexpr RuleSpec CSR_OUTPUTSELECT_MAILBINtoPAPERTYPE{"CSR_OUTPUTSELECT_MAILBINtoPAPERTYPE", kOwner, {}, {},
                                                               {}};
