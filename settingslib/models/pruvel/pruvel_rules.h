@@ -126,7 +126,8 @@ inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{
               FlagsAt<FactFlag<&Model::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER>, 20>>};
 
 // 6. Corner staples need either staple bit, saddle stitching a saddle bit; the double staples by the sheet's
-// orientation (the portrait operation's flag starts from the orientation), asked only for them.
+// orientation (the portrait operation's flag starts from the orientation), asked after the staple bits and
+// only for them.
 inline constexpr RuleInput kStaplePositionIn[] = {{320}};
 inline constexpr Arg kStapleAnyRows[] = {
     0,  A,
@@ -138,30 +139,28 @@ inline constexpr Arg kStapleAnyRows[] = {
     6,  AnyFlag(0, 1),
     11, AnyFlag(4, 5),
 };
-inline constexpr Arg kStapleUprightRows[] = {
-    1, Flag(0),
-    5, Flag(0),
-    3, Flag(1),
-    7, Flag(1),
+// The double staples by the sheet: flag 32 for the left and right pair (bit 0 upright, bit 1 crosswise),
+// flag 33 for the upper and bottom pair.
+inline constexpr Arg kStapleDoubleRows[] = {
+    1, Flag(32),
+    5, Flag(32),
+    3, Flag(33),
+    7, Flag(33),
 };
-inline constexpr Arg kStapleCrosswiseRows[] = {
-    1, Flag(1),
-    5, Flag(1),
-    3, Flag(0),
-    7, Flag(0),
-};
+inline constexpr auto kStapleRows = words::Rows(kStapleAnyRows, kStapleDoubleRows);
 inline constexpr auto kUpright = PortraitTest<&CQvDdmKelvaro90::LO_CSR_IS_PAPER_IN_PORTRAIT>;
-// The rows of the positions every sheet takes alike (0), else of an upright (1) or a crosswise sheet (2).
-inline int StapleSheetRows(CMemberLists& owner, CAttrSet& set) {
-  for (size_t i = 0; i < std::size(kStapleAnyRows); i += 2)
-    if (GetAttrInt(&set, 320) == kStapleAnyRows[i].i) return 0;
-  return kUpright(owner, set) ? 1 : 2;
+// The staple bits, asked when the rows pass 0, 9 and 10; then the sheet's turn, asked only for a position
+// past the corners and saddle stitching.
+inline void StapleBitsThenTurn(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set, flags);
+  if (OneOf(GetAttrInt(&set, 320), {2, 4, 8, 6, 11})) return;
+  const bool upright = kUpright(owner, set);
+  flags[32] = upright ? flags[0] : flags[1];
+  flags[33] = upright ? flags[1] : flags[0];
 }
-inline constexpr RuleGroup kStapleBySheet[] = {
-    {0, 0, kStapleAnyRows}, {0, 0, kStapleUprightRows}, {0, 0, kStapleCrosswiseRows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
-    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn, {}, {}, P, nullptr, kStapleBySheet,
-    MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow, StapleSheetRows};
+    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn, {}, kStapleRows, P, nullptr, {}, StapleBitsThenTurn,
+    FlagCall::AtFirstFlagRow};
 
 // 7. The small papers go to no stacker; a user paper by its high-capacity stacker (0) and stacker (20) flags,
 // the custom paper by its own (40, 60).

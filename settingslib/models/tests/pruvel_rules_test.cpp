@@ -474,12 +474,15 @@ class CCountingPruvel : public CQvDdmPruvel {
   int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int a,
                                   int b) override {
     ++portraits;
+    calls += "P";
     return CQvDdmPruvel::LO_CSR_IS_PAPER_IN_PORTRAIT(set, std::move(scratch), flag, a, b);
   }
   static inline int stapleBits = 0;
+  static inline std::string calls;  // "S" for the staple bits, "P" for the sheet's turn, in call order
   int LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int a, int b,
                                        int c) override {
     ++stapleBits;
+    calls += "S";
     return CQvDdmPruvel::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::move(scratch), a, b, c);
   }
 };
@@ -537,9 +540,25 @@ TEST_F(PruvelRules, StaplePositionAsksTheTurnLast) {
     const std::string items = FillRuleSet(set, {{320, c.staple}, {262, 9}, {8, 9}, {7, 1}, {295, 1}});
     CCountingPruvel::portraits = 0;
     CCountingPruvel::stapleBits = 0;
+    CCountingPruvel::calls.clear();
     EXPECT_EQ(rule->Check(&set), c.answer) << items;
     EXPECT_EQ(CCountingPruvel::stapleBits, c.stapleBits) << items;
     EXPECT_EQ(CCountingPruvel::portraits, c.portraits) << items;
+    // The staple bits come first, as every position past 0, 9 and 10 reaches them before the turn.
+    if (c.stapleBits && c.portraits) {
+      EXPECT_EQ(CCountingPruvel::calls, "SP") << items;
+    }
+  }
+  // On a turned sheet (2 pages per sheet) the double staples swap their bits: A4 allows both pairs.
+  for (LONG staple : {1, 3}) {
+    CAttrSet set(true);
+    const std::string items = FillRuleSet(set, {{320, staple}, {262, 9}, {8, 9}, {7, 1}, {295, 2}});
+    EXPECT_EQ(rule->Check(&set), 1) << items;
+  }
+  for (LONG staple : {1, 3}) {
+    CAttrSet set(true);
+    const std::string items = FillRuleSet(set, {{320, staple}, {262, 13}, {8, 9}, {7, 1}, {295, 1}});
+    EXPECT_EQ(rule->Check(&set), staple == 1 ? 1 : 0) << items;
   }
   Close();
 }
