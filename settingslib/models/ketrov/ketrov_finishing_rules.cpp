@@ -19,9 +19,6 @@ int FoldingOff(CMemberLists&, CAttrSet& set, int* result) {
   return Is(set, kFoldingType, 0) ? Decide(result, A) : 0;
 }
 
-namespace {
-// Tries `rows` over integer `inputs` and `columns` as a rule's own rows are tried, on a rule of its own; 1 with
-// the result written when a row matched.
 int TryRows(CMemberLists& owner, CAttrSet& set, std::span<const RuleInput> inputs, std::span<const Arg> columns,
             std::span<const Arg> rows, int* result) {
   CConstraintRule rule(owner, "");
@@ -32,7 +29,6 @@ int TryRows(CMemberLists& owner, CAttrSet& set, std::span<const RuleInput> input
     if (rule.EvaluateRow(&set, result, rows.subspan(at, stride)) == 1) return 1;
   return 0;
 }
-}  // namespace
 
 int FoldingSizes(CMemberLists& owner, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, kFoldingType) == 0) return Decide(result, A);

@@ -51,6 +51,10 @@ constexpr auto RowsFor(std::array<Arg, Pre> prefix, const LONG (&values)[N], std
 
 // Pre-checks and row-group conditions of these rules.
 int FoldingOff(CMemberLists& owner, CAttrSet& set, int* result);
+// Tries `rows` over the inputs and columns as a rule's own rows are tried, on a rule of its own: 1 with the
+// result written when a row matched. For hooks that test items between blocks of rows.
+int TryRows(CMemberLists& owner, CAttrSet& set, std::span<const RuleInput> inputs, std::span<const Arg> columns,
+            std::span<const Arg> rows, int* result);
 int NoMixedSizeFinishing(CMemberLists& owner, CAttrSet& set, int* result);
 int BookletWithinMaximum(CMemberLists& owner, CAttrSet& set, int* result);
 int FoldedFromAllowedTray(CMemberLists& owner, CAttrSet& set, int* result);

@@ -22,6 +22,23 @@ using value_tests::Targets;
 }  // namespace
 
 bool FinisherPresent(CMemberLists&, CAttrSet& set) { return !Is(&set, kFinisher, 0); }
+
+int OutBinBySize(CMemberLists& owner, CAttrSet& set, int* result) {
+  const auto finisherIn = [&](LONG a, LONG b) {
+    const LONG f = GetAttrInt(&set, kFinisher);
+    return f == a || f == b;
+  };
+  if (finisherIn(11, 7) &&
+      ketrov::TryRows(owner, set, kSizeOutBinIn, kOutBinCols, kOutBinLargeRows, result))
+    return 1;
+  if (finisherIn(7, 16) && ketrov::TryRows(owner, set, kSizeOutBinIn, kOutBinCols, kOutBinSmallRows, result))
+    return 1;
+  if (GetAttrInt(&set, kFinisher) == 0 &&
+      ketrov::TryRows(owner, set, kSizeOutBinIn, kOutBinCols, kOutBinLongRows, result))
+    return 1;
+  *result = A;
+  return 1;
+}
 bool FinisherElevenWithoutSideTray(CMemberLists&, CAttrSet& set) {
   return Is(&set, kFinisher, 11) && Is(&set, kSideTray, 0);
 }

@@ -231,16 +231,11 @@ inline constexpr SizeAnswer<3> kOutBinSmallSizes[] = {
 inline constexpr SizeAnswer<3> kOutBinLongSizes[] = {{427, {P, P, P}}, {428, {P, P, P}}, {429, {P, P, P}}};
 inline constexpr auto kOutBinLargeRows = EffectiveSizeRows(kSameAsFirst, kOutBinLargeSizes);
 inline constexpr auto kOutBinSmallRows = EffectiveSizeRows(kSameAsFirst, kOutBinSmallSizes);
-inline constexpr auto kOutBinLargeSmallRows = words::Rows(kOutBinLargeRows, kOutBinSmallRows);
 inline constexpr auto kOutBinLongRows = EffectiveSizeRows(kSameAsFirst, kOutBinLongSizes);
-inline constexpr RuleGroup kOutBinGroups[] = {
-    {kFinisher, 7, kOutBinLargeSmallRows},
-    {kFinisher, 11, kOutBinLargeRows},
-    {kFinisher, 16, kOutBinSmallRows},
-    {kFinisher, 0, kOutBinLongRows},
-};
+// The finisher is tested before each block, in this order: 11 or 7, then 7 or 16, then 0.
+int OutBinBySize(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner, kSizeOutBinIn, kOutBinCols, {}, A,
-                                                nullptr, kOutBinGroups};
+                                                OutBinBySize};
 
 // 31. Postcard, envelope and long sizes need their paper types (of the bypass tray, or of the automatic
 // selection).
