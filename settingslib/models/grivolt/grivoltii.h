@@ -45,6 +45,11 @@ class CQvDdmGrivoltII : public CQvDdmGrivoltPL2_a {
   int LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int reserved1,
                                       int reserved2, int reserved3) override;
   // The same for an output to a mail box: fewer sizes, the long edge only.
+  // The tray verdicts read the position before the orientation, as the first production class's do.
+  int LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int reserved1,
+                                      int reserved2) override;
+  int LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int reserved1,
+                                     int reserved2) override;
   virtual int LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                       int reserved1, int reserved2, int reserved3);
 };

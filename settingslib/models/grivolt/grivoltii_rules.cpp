@@ -198,3 +198,13 @@ int CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(CAttrSet* set, std:
                                                              int, int, int) {
   return EvaluateFact(std::move(scratch), set, kMailBoxPunchFact);
 }
+
+int CQvDdmGrivoltII::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                                     int reserved1, int reserved2) {
+  return CQvDdmGrivolt_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(set, std::move(scratch), flag, reserved1, reserved2);
+}
+
+int CQvDdmGrivoltII::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                                    int reserved1, int reserved2) {
+  return CQvDdmGrivoltPL_a::LO_CSR_INPUTBINtoPUNCHPOSITION(set, std::move(scratch), flag, reserved1, reserved2);
+}

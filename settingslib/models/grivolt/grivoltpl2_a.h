@@ -35,6 +35,12 @@ class CQvDdmGrivoltPL2_a : public CQvDdmGrivoltPL_a {
   int LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int reserved1,
                                       int reserved2, int reserved3) override;
   // Sets each flag whose tray window holds the custom size (555, 556): the first trays, the second, Tray6; 0.
+  // The verdict of a tray on the double staples and on the punch positions, read as pages per sheet, orientation,
+  // then the position; each frees the scratch rule and answers 1.
+  int LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int reserved1,
+                                      int reserved2) override;
+  int LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int reserved1,
+                                     int reserved2) override;
   virtual int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                       int* first, int* second, int* tray6);
   // 1 when the custom size may be printed on both sides, else 0.

@@ -190,3 +190,34 @@ int CQvDdmGrivoltPL2_a::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::u
   if (saddle && CustomSizeIn(set, kSaddlePaper)) *saddle = 1;
   return 0;
 }
+
+namespace {
+// The tray verdict of the third production class: 0 when the position (item `id`) is one of the pair the sheet's
+// layout refuses, read as pages per sheet, orientation, then the position.
+int TrayVerdictOf(CAttrSet* set, DWORD id, std::initializer_list<LONG> alongSheet,
+                  std::initializer_list<LONG> acrossSheet) {
+  const LONG nup = GetAttrInt(set, 295);
+  const bool portrait = GetAttrInt(set, 7) == words::kPortrait;
+  const LONG position = GetAttrInt(set, id);
+  return grivolt::OneOf(position, portrait == grivolt::production::UprightCount(nup) ? alongSheet : acrossSheet) ? 0
+                                                                                                                 : 1;
+}
+}  // namespace
+
+int CQvDdmGrivoltPL2_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                        int* flag, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", owner_, 0);
+  scratch.reset();
+  const int verdict = TrayVerdictOf(set, 320, {3, 7}, {1, 5});
+  if (flag) *flag = verdict;
+  return 1;
+}
+
+int CQvDdmGrivoltPL2_a::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                       int* flag, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", owner_, 0);
+  scratch.reset();
+  const int verdict = TrayVerdictOf(set, 341, {2, 4}, {1, 3});
+  if (flag) *flag = verdict;
+  return 1;
+}

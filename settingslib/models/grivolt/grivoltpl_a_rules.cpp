@@ -1,6 +1,9 @@
 // The rule pre-checks and rule helpers of CQvDdmGrivoltPL_a.
 #include "settingslib/models/grivolt/grivoltpl_a_rules.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/output_size_kit.h"
@@ -15,22 +18,44 @@ int NoInterleafSheets(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
+namespace {
+// Whether a row of (item, value) conditions holds, read as the rows of a rule read them: in order, each once, up
+// to the first that fails (an item not in the set places no condition on the rest).
+bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row) {
+    CAttrValue* v = FindAttr(&set, id);
+    if (!v) return true;
+    if (v->GetType() != kAttrInt || static_cast<CAttrIntValue*>(v)->GetValue() != value) return false;
+  }
+  return true;
+}
+}  // namespace
+
 int InterleafNeedsFilm(CMemberLists&, CAttrSet& set, int* result) {
-  const bool on = GetAttrInt(&set, 481) == 1;
-  const LONG source = GetAttrInt(&set, 265);
-  if (on && GetAttrInt(&set, 4102) != 3 && source == words::kAutoTray)
-    *result = P;
-  else if (on && GetAttrInt(&set, 388) != 3 && source == words::kTray5)
-    *result = P;
-  else
-    *result = A;
+  const LONG type = GetAttrInt(&set, 388), autoType = GetAttrInt(&set, 4102);
+  const bool refused = (autoType != 3 && RowHolds(set, {{265, words::kAutoTray}, {4102, autoType}, {481, 1}})) ||
+                       (type != 3 && RowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}}));
+  *result = refused ? P : A;
   return 1;
 }
 
 int InterleafOwnTray(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG source = GetAttrInt(&set, 265);
-  *result = source != words::kAutoTray && GetAttrInt(&set, 389) == source && GetAttrInt(&set, 481) == 1 ? P : A;
+  const LONG source = GetAttrInt(&set, 265), tray = GetAttrInt(&set, 389);
+  *result = source != words::kAutoTray && tray == source && RowHolds(set, {{265, source}, {389, tray}, {481, 1}})
+                ? P
+                : A;
   return 1;
+}
+
+int TrayVerdictRows(CAttrSet& set, int verdict, DWORD flagId, DWORD trayId, int* result) {
+  const auto row = [&](LONG tray) {
+    return flagId ? RowHolds(set, {{flagId, 1}, {trayId, tray}}) : RowHolds(set, {{trayId, tray}});
+  };
+  if (row(2) || row(257) || (GetAttrInt(&set, 810) != 3 && row(11))) {
+    *result = verdict ? A : P;
+    return 1;
+  }
+  return 0;
 }
 
 int CoverTrayApart(CMemberLists&, CAttrSet& set, int* result, DWORD cover, DWORD tray) {

@@ -489,37 +489,42 @@ inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME{"CSR_FORMDIRECTORY_REGFO
                                                         A, FormWithoutPathOrName};
 
 // 64 to 68. Tray3, Tray4, and Tray6 without the large feeder, cannot serve the pair of double staples (or of
-// punch positions) the helper names, as the paper source or the tray of a cover or the insert sheets.
+// punch positions) the helper names, as the paper source or the tray of a cover or the insert sheets: the
+// helper's verdict first, then the Tray3 and Tray4 rows, then the feeder (810) is read before the Tray6 row.
+int TrayVerdictRows(CAttrSet& set, int verdict, DWORD flagId, DWORD trayId, int* result);
+template <auto Verdict, DWORD FlagId, DWORD TrayId>
+int TrayVerdict(CMemberLists& owner, CAttrSet& set, int* result) {
+  return TrayVerdictRows(set, FactAnswer<Verdict, 0>(owner, set), FlagId, TrayId, result);
+}
+// The helpers' verdicts as flag 0, and the three tray rows, for the later classes' rules on every tray.
 inline constexpr auto kStapleTrayFlag = FactFlag<&CQvDdmGrivolt_a::LO_CSR_INPUTBINtoSTAPLEPOSITION, 0>;
 inline constexpr auto kPunchTrayFlag = FactFlag<&CQvDdmGrivoltPL_a::LO_CSR_INPUTBINtoPUNCHPOSITION, 0>;
-inline constexpr RuleInput kSourceOnlyIn[] = {{265}};
 inline constexpr Arg kSourceTrayRows[] = {
     2,   Flag(0),
     257, Flag(0),
     11,  Flag(0),
 };
-inline constexpr RuleGroup kSourceTrayGroups[] = {{810, 3, std::span<const Arg>(kSourceTrayRows).first(4)},
-                                                  {0, 0, kSourceTrayRows}};
-inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{"CSR_INPUTBINtoSTAPLEPOSITION", kOwner, kSourceOnlyIn, {}, {},
-                                                       A, nullptr, kSourceTrayGroups, kStapleTrayFlag};
 inline constexpr Arg kCoverTrayRows[] = {
     1, 2,   Flag(0),
     1, 257, Flag(0),
     1, 11,  Flag(0),
 };
-inline constexpr RuleGroup kCoverTrayGroups[] = {{810, 3, std::span<const Arg>(kCoverTrayRows).first(6)},
-                                                 {0, 0, kCoverTrayRows}};
+inline constexpr auto kStapleVerdict = &CQvDdmGrivolt_a::LO_CSR_INPUTBINtoSTAPLEPOSITION;
+inline constexpr auto kPunchVerdict = &CQvDdmGrivoltPL_a::LO_CSR_INPUTBINtoPUNCHPOSITION;
+inline constexpr RuleInput kSourceOnlyIn[] = {{265}};
+inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{"CSR_INPUTBINtoSTAPLEPOSITION", kOwner, kSourceOnlyIn, {}, {},
+                                                       A, TrayVerdict<kStapleVerdict, 0, 265>};
 inline constexpr RuleSpec CSR_FRONTCOVERTRAYtoSTAPLEPOSITION{"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", kOwner,
-                                                             production::kFrontTrayIn, {}, {}, A, nullptr,
-                                                             kCoverTrayGroups, kStapleTrayFlag};
+                                                             production::kFrontTrayIn, {}, {}, A,
+                                                             TrayVerdict<kStapleVerdict, 404, 407>};
 inline constexpr RuleSpec CSR_BACKCOVERTRAYtoSTAPLEPOSITION{"CSR_BACKCOVERTRAYtoSTAPLEPOSITION", kOwner,
-                                                            production::kBackTrayIn, {}, {}, A, nullptr,
-                                                            kCoverTrayGroups, kStapleTrayFlag};
+                                                            production::kBackTrayIn, {}, {}, A,
+                                                            TrayVerdict<kStapleVerdict, 405, 408>};
 inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{"CSR_INSERTSHEETTRAYtoSTAPLEPOSITION", kOwner,
-                                                              production::kInsertTrayIn, {}, {}, A, nullptr,
-                                                              kCoverTrayGroups, kStapleTrayFlag};
+                                                              production::kInsertTrayIn, {}, {}, A,
+                                                              TrayVerdict<kStapleVerdict, 406, 409>};
 inline constexpr RuleSpec CSR_INPUTBINtoPUNCHPOSITION{"CSR_INPUTBINtoPUNCHPOSITION", kOwner, kSourceOnlyIn, {}, {}, A,
-                                                      nullptr, kSourceTrayGroups, kPunchTrayFlag};
+                                                      TrayVerdict<kPunchVerdict, 0, 265>};
 
 // 69. Print mode "HighMinute" needs ROM version class 2 or 4.
 inline constexpr RuleInput kRomModeIn[] = {{1029}, {271}};

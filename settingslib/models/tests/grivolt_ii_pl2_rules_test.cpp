@@ -1,5 +1,6 @@
 // CQvDdmGrivoltPL2_a, installed under a driver name no registration names: the rules it replaces or adds,
 // by group, seen through the trace.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -239,6 +240,48 @@ TEST_F(GrivoltPL2Rules, PunchPositionsBySize) {
       {"Copies:1", With(punched, {{265, 7}, {4102, 2}}), "PUNCHPOSITIONtoPAPERTYPEAPS"},
       {"Copies:1", With(punched, {{265, 7}, {4102, 2}, {341, 0}}), ""},
   });
+}
+
+// The interleaf paper-type rule reads both paper types, then tries its "Auto" and "MSI" rows; the interleaf tray
+// rule reads both trays, then its row; the tray staple and punch rules ask the verdict first (the operation reads
+// the pages per sheet, the orientation, then the position), try the Tray3 and Tray4 rows, and only then read the
+// feeder before the Tray6 row.
+TEST_F(GrivoltPL2Rules, RulesReadInTheirStepsOrder) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* rule;
+    size_t inputs;  // the first items
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;  // after the inputs
+  } cases[] = {
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", 4, {{265, 7}, {388, 0}, {4102, 48}, {481, 1}}, 0, {388, 4102, 265, 4102, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", 4, {{265, 4}, {388, 0}, {4102, 48}, {481, 1}}, 0,
+       {388, 4102, 265, 265, 388, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", 4, {{265, 1}, {388, 3}, {4102, 48}, {481, 1}}, 1, {388, 4102, 265}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", 3, {{265, 1}, {389, 1}, {481, 1}}, 0, {265, 389, 265, 389, 481}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", 3, {{265, 7}, {389, 7}, {481, 1}}, 1, {265, 389}},
+      {"CSR_INPUTBINtoSTAPLEPOSITION", 1, {{265, 11}, {295, 1}, {7, 1}, {320, 3}, {810, 1}}, 0,
+       {295, 7, 320, 265, 265, 810, 265}},
+      {"CSR_INPUTBINtoSTAPLEPOSITION", 1, {{265, 2}, {295, 1}, {7, 1}, {320, 1}, {810, 1}}, 1, {295, 7, 320, 265}},
+      {"CSR_INPUTBINtoSTAPLEPOSITION", 1, {{265, 11}, {295, 1}, {7, 1}, {320, 3}, {810, 3}}, 1,
+       {295, 7, 320, 265, 265, 810}},
+      {"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", 2, {{404, 1}, {407, 11}, {295, 1}, {7, 1}, {320, 3}, {810, 1}}, 0,
+       {295, 7, 320, 404, 407, 404, 407, 810, 404, 407}},
+      {"CSR_INPUTBINtoPUNCHPOSITION", 1, {{265, 257}, {295, 1}, {7, 1}, {341, 2}, {810, 1}}, 0,
+       {295, 7, 341, 265, 265}},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    EXPECT_EQ(answer, c.answer) << c.rule << " " << ::testing::PrintToString(reads);
+    EXPECT_EQ(std::vector<DWORD>(reads.begin() + std::min(reads.size(), c.inputs), reads.end()), c.reads)
+        << c.rule << " " << ::testing::PrintToString(reads);
+  }
+  Close();
 }
 
 }  // namespace
