@@ -102,13 +102,10 @@ using DdmItemCallbackRecord = int (*)(DdmItemCallbackArgs* args);
 struct DdmItemCallback {
   DdmItemCallback7 seven = nullptr;
   DdmItemCallbackRecord record = nullptr;
-  // Made from a function: what a constant expression can ask in place of a null test, which the
-  // sanitizer builds do not fold.
-  bool given = false;
   constexpr DdmItemCallback() = default;
   constexpr DdmItemCallback(std::nullptr_t) {}
-  constexpr DdmItemCallback(DdmItemCallback7 f) : seven(f), given(true) {}
-  constexpr DdmItemCallback(DdmItemCallbackRecord f) : record(f), given(true) {}
+  constexpr DdmItemCallback(DdmItemCallback7 f) : seven(f) {}
+  constexpr DdmItemCallback(DdmItemCallbackRecord f) : record(f) {}
   constexpr explicit operator bool() const { return seven || record; }
 };
 

@@ -47,17 +47,19 @@ struct PackedLayoutRow {
   std::int8_t itemSet = 0;
 };
 
-// Whether a row needs a place among the references. A value map always comes with its count (the builders
-// below take it as an array) and a callback says it was given, so no pointer is tested for null here: the
-// sanitizer builds do not fold such tests in a constant expression.
-constexpr bool LayoutRowHasRefs(const LayoutRow& row) { return row.d.valueMapCount != 0 || row.d.callback.given; }
-// Whether that answer keeps every pointer of the row, where the compiler can tell (the optimised builds).
+// Whether a row needs a place among the references: a value map always comes with its count (the builders
+// below take it as an array), a callback with one of the two callback storage types. No pointer is tested for
+// null here, as the sanitizer builds do not fold such a test in a constant expression.
+constexpr bool LayoutRowHasRefs(const LayoutRow& row) {
+  return row.d.valueMapCount != 0 || row.d.storageType == kStCallback || row.d.storageType == kStCallbackRecord;
+}
+// Whether that answer keeps every pointer of the row, where the compiler can tell (the optimised builds: a
+// packed table with a row that breaks the rule above does not build there).
 constexpr bool LayoutRowRefsKept(const LayoutRow& row) {
-  const DdmItemDescriptor& d = row.d;
-  const bool pointers = (__builtin_constant_p(d.valueMap != nullptr) && d.valueMap != nullptr) ||
-                        (__builtin_constant_p(d.callback.seven != nullptr) && d.callback.seven != nullptr) ||
-                        (__builtin_constant_p(d.callback.record != nullptr) && d.callback.record != nullptr);
-  return !pointers || LayoutRowHasRefs(row);
+  return LayoutRowHasRefs(row) ||
+         !((__builtin_constant_p(row.d.valueMap != nullptr) && row.d.valueMap != nullptr) ||
+           (__builtin_constant_p(row.d.callback.seven != nullptr) && row.d.callback.seven != nullptr) ||
+           (__builtin_constant_p(row.d.callback.record != nullptr) && row.d.callback.record != nullptr));
 }
 constexpr PackedLayoutRow PackLayoutRow(const LayoutRow& row, std::uint16_t refs) {
   const DdmItemDescriptor& d = row.d;
@@ -138,7 +140,7 @@ struct PackedLayoutTable {
     for (const LayoutRow& r : Rows)
       if (!LayoutRowRefsKept(r)) return false;
     return true;
-  }(), "a row with a value map but no count, or a callback not made from a function");
+  }(), "a row with a value map but no count, or a callback on a storage type other than the callbacks'");
   static constexpr std::array<LayoutRowRefs, kRefCount> refs = [] {
     std::array<LayoutRowRefs, kRefCount> out{};
     size_t n = 0;
