@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
@@ -17,7 +18,36 @@ namespace {
 using value_tests::OneOf;
 using value_tests::Decide;
 
+// Whether a row of (item, value) conditions holds, read as the rows of a rule read them: in order, each once, up
+// to the first that fails (an item not in the set places no condition on the rest).
+bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row) {
+    CAttrValue* v = FindAttr(&set, id);
+    if (!v) return true;
+    if (v->GetType() != kAttrInt || static_cast<CAttrIntValue*>(v)->GetValue() != value) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+int OhpSheetsNeedOhpPaper(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG type = GetAttrInt(&set, 388), apsType = GetAttrInt(&set, 4102);
+  if (apsType != 3 && RowHolds(set, {{265, words::kAutoTray}, {4102, apsType}, {481, 1}})) return Decide(result, P);
+  if (type != 3 && RowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}})) return Decide(result, P);
+  return Decide(result, A);
+}
+
+int OhpSheetsFromThePaperTray(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265), tray = GetAttrInt(&set, 389);
+  const bool same = source != words::kAutoTray && source == tray;
+  return Decide(result, same && RowHolds(set, {{265, source}, {389, tray}, {481, 1}}) ? P : A);
+}
+
+int CoverTrayApartFromOhpTray(DWORD coverTray, CAttrSet& set, int* result) {
+  const LONG cover = GetAttrInt(&set, coverTray);
+  return cover == GetAttrInt(&set, 389) ? 0 : Decide(result, A);
+}
 
 int OutPaperToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   const LONG out = EffectiveOutputSize(set);

@@ -234,9 +234,11 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE =
 
 // ---- OHP insert sheets, covers and interposer sheets
 
-// 25. With OHP insert sheets, automatic selection needs the APS type OHP and Tray5 the paper type OHP.
-inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET =
-    common::OwnedBy(selmont::CSR_PAPERTYPEtoOHPINSERTSHEET, kOwner);
+// 25. With OHP insert sheets, automatic selection needs the APS type OHP and Tray5 the paper type OHP: both types
+// are read first, then the "Auto" row (with the APS type) and the "Tray5" row (with the paper type) are tried.
+int OhpSheetsNeedOhpPaper(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, selmont::kOhpTypeIn,
+                                                        {}, {}, 1, OhpSheetsNeedOhpPaper};
 
 // 26. No OHP insert sheets while a small or envelope size is fed from Tray5.
 inline constexpr LONG kOhpSmallSizes[] = {7, 14, 31, 271, 272, 269, 20, 27, 37};
@@ -253,18 +255,29 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE =
 // 28. OHP insert sheets print one-sided.
 inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET = common::OwnedBy(selmont::CSR_DUPLEXtoOHPINSERTSHEET, kOwner);
 
-// 29. The insert sheets not from the tray that feeds the paper, unless that is Auto.
-inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN =
-    common::OwnedBy(selmont::CSR_INPUTBINtoOHPINSERTSHEETBIN, kOwner);
+// 29. The insert sheets not from the tray that feeds the paper, unless that is Auto: both trays are read, then
+// the row of that tray is tried.
+int OhpSheetsFromThePaperTray(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN{"CSR_INPUTBINtoOHPINSERTSHEETBIN", kOwner,
+                                                          selmont::kSourceOhpBinIn, {}, {}, 1,
+                                                          OhpSheetsFromThePaperTray};
 
 // 30 to 32. A cover or interposer sheet not from the tray of the OHP insert sheets; the row applies only while
-// the two trays are equal.
-inline constexpr RuleSpec CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN =
-    common::OwnedBy(selmont::CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN, kOwner);
-inline constexpr RuleSpec CSR_BACKCOVERBINtoOHPINSERTSHEETBIN =
-    common::OwnedBy(selmont::CSR_BACKCOVERBINtoOHPINSERTSHEETBIN, kOwner);
-inline constexpr RuleSpec CSR_INSERTSHEETtoOHPINSERTSHEETBIN =
-    common::OwnedBy(selmont::CSR_INSERTSHEETtoOHPINSERTSHEETBIN, kOwner);
+// the two trays are equal (the cover's tray read first).
+int CoverTrayApartFromOhpTray(DWORD coverTray, CAttrSet& set, int* result);
+template <DWORD CoverTray>
+int CoverTrayApart(CMemberLists&, CAttrSet& set, int* result) {
+  return CoverTrayApartFromOhpTray(CoverTray, set, result);
+}
+inline constexpr RuleSpec CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN{"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", kOwner,
+                                                               selmont::kFrontCoverOhpIn, {}, selmont::kBothOnRows,
+                                                               1, CoverTrayApart<407>};
+inline constexpr RuleSpec CSR_BACKCOVERBINtoOHPINSERTSHEETBIN{"CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", kOwner,
+                                                              selmont::kBackCoverOhpIn, {}, selmont::kBothOnRows, 1,
+                                                              CoverTrayApart<408>};
+inline constexpr RuleSpec CSR_INSERTSHEETtoOHPINSERTSHEETBIN{"CSR_INSERTSHEETtoOHPINSERTSHEETBIN", kOwner,
+                                                             selmont::kInsertSheetOhpIn, {}, selmont::kBothOnRows, 1,
+                                                             CoverTrayApart<409>};
 
 // 33. A partitioned booklet takes no front cover.
 inline constexpr RuleSpec CSR_COVERTYPEtoBOOKLETPARTITION =

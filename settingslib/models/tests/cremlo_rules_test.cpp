@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -261,6 +262,40 @@ TEST_F(CremloRules, DuplexFactByCount) {
 }  // namespace
 
 namespace {
+
+// The OHP paper-type rule reads the paper type and the automatic selection's type first, then tries its "Auto" row
+// (with that type) and its "Tray5" row (with the paper type); the insert-tray rule reads both trays, then its
+// row; the cover-tray rules read the cover's tray before the insert sheets' one.
+TEST_F(CremloRules, OhpRulesReadInOrder) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* rule;
+    size_t inputs;  // the first items
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;  // after the inputs
+  } cases[] = {
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", 4, {{265, 7}, {388, 0}, {4102, 48}, {481, 1}}, 0, {388, 4102, 265, 4102, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", 4, {{265, 4}, {388, 0}, {4102, 48}, {481, 1}}, 0,
+       {388, 4102, 265, 265, 388, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", 4, {{265, 1}, {388, 3}, {4102, 3}, {481, 1}}, 1, {388, 4102}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", 3, {{265, 1}, {389, 1}, {481, 1}}, 0, {265, 389, 265, 389, 481}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", 3, {{265, 7}, {389, 7}, {481, 1}}, 1, {265, 389}},
+      {"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", 2, {{404, 1}, {481, 1}, {407, 3}, {389, 3}}, 0, {407, 389, 404, 481}},
+      {"CSR_INSERTSHEETtoOHPINSERTSHEETBIN", 2, {{406, 1}, {481, 1}, {409, 3}, {389, 1}}, 1, {409, 389}},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    EXPECT_EQ(answer, c.answer) << c.rule << " " << ::testing::PrintToString(reads);
+    EXPECT_EQ(std::vector<DWORD>(reads.begin() + std::min(reads.size(), c.inputs), reads.end()), c.reads)
+        << c.rule << " " << ::testing::PrintToString(reads);
+  }
+  Close();
+}
 
 // The class with its tray user-paper operation counted.
 class CCountedCremlo : public CQvDdmCremlo {
