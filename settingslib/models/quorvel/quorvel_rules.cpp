@@ -14,6 +14,10 @@ void PaperTypeLimitFlags(CMemberLists&, CAttrSet& set, std::span<int> flags) {
   flags[1] = limited ? 1 : 0;
 }
 
+void TabStockLimitFlags(CMemberLists&, CAttrSet& set, std::span<int> flags) {
+  flags[0] = GetAttrInt(&set, 835) != 0 ? 1 : 0;
+}
+
 bool BoxNumberZero(CMemberLists&, CAttrSet& set) {
   const char* box = GetAttrString(&set, 435);
   return GetAttrStringLength(&set, 435) > 0 && std::strcmp(box, "0") == 0;

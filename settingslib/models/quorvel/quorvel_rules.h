@@ -901,24 +901,20 @@ inline constexpr Arg kStackerTypeRows[] = {
     7, X,  68, P, P,
     7, X,  58, P, P,
 };
-inline constexpr Arg kIndexAnyStackerRows[] = {
-    4, 54, X,  A, A,
-    4, 55, X,  A, A,
-    7, X,  54, A, A,
-    7, X,  55, A, A,
+// Index paper to the stacker only with the tab-stock limit allowance (835 not 0, absent included), read when
+// the rows reach it: flag 0.
+void TabStockLimitFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+inline constexpr Arg kIndexStackerRows[] = {
+    4, 54, X,  A, Flag(0),
+    4, 55, X,  A, Flag(0),
+    7, X,  54, A, Flag(0),
+    7, X,  55, A, Flag(0),
 };
-inline constexpr Arg kIndexNotStackerRows[] = {
-    4, 54, X,  A, P,
-    4, 55, X,  A, P,
-    7, X,  54, A, P,
-    7, X,  55, A, P,
-};
-inline constexpr auto kStackerTypeLimitedRows = words::Rows(kStackerTypeRows, kIndexNotStackerRows);
-inline constexpr auto kStackerTypeOpenRows = words::Rows(kStackerTypeRows, kIndexAnyStackerRows);
-inline constexpr RuleGroup kStackerTypeGroups[] = {{835, 0, kStackerTypeLimitedRows}, {0, 0, kStackerTypeOpenRows}};
+inline constexpr auto kStackerTypeAllRows = words::Rows(kStackerTypeRows, kIndexStackerRows);
 inline constexpr RuleInput kStackerTypeIn[] = {{265}, {388}, {4102}, {444}};
-inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, kStackerTypeIn, kStackerCols, {}, A,
-                                                nullptr, kStackerTypeGroups};
+inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, kStackerTypeIn, kStackerCols,
+                                                kStackerTypeAllRows, A, nullptr, {}, TabStockLimitFlags,
+                                                FlagCall::AtFirstFlagRow};
 
 // 81. Stapled output only to the finisher.
 inline constexpr auto kStapleBinRows = words::GeneratedRows<7, 11>([](auto row) {

@@ -426,6 +426,22 @@ TEST_F(QuorvelRules, LimitAllowanceReadAfterTheLeadRows) {
       {"CSR_CREASEtoPAPERTYPE", {{388, 1}, {4102, 66}, {265, 7}, {4135, 1}, {824, 0}}, 0, 1},
       {"CSR_CREASEtoPAPERTYPE", {{388, 1}, {4102, 66}, {265, 7}, {4135, 1}, {824, 1}}, 1, 1},
   };
+  // The tab-stock limit allowance (835) likewise, after the rows before the index papers.
+  const struct {
+    std::vector<Item> items;
+    int answer, limitReads;
+  } tabStock[] = {
+      {{{265, 4}, {388, 58}, {4102, 0}, {444, 18}, {835, 0}}, 0, 0},
+      {{{265, 4}, {388, 54}, {4102, 0}, {444, 18}, {835, 0}}, 0, 1},
+      {{{265, 4}, {388, 54}, {4102, 0}, {444, 18}, {835, 1}}, 1, 1},
+      {{{265, 7}, {388, 0}, {4102, 55}, {444, 1}, {835, 0}}, 1, 1},
+  };
+  for (const auto& c : tabStock) {
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, rule("CSR_OUTBINtoPAPERTYPE"), &answer);
+    EXPECT_EQ(answer, c.answer) << ::testing::PrintToString(reads);
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 835), c.limitReads) << ::testing::PrintToString(reads);
+  }
   for (const auto& c : cases) {
     int answer = -1;
     const std::vector<DWORD> reads = ReadsOf(c.items, rule(c.name), &answer);
