@@ -1,5 +1,6 @@
 // The Vantoro printer's rules: paper size, trays and output, staple and punch, folding, tab printing, OHP
 // insert sheets and paper types by output.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -450,6 +451,38 @@ TEST_F(VantoroSheet, ZFoldRulesAskTheOrientationFirst) {
     RunRuleAnswers(*o, {{c.rule, items, c.answer}});
     EXPECT_EQ(o->portraits, c.sheets) << c.rule << " " << c.items[0].value;
   }
+}
+
+// The paper-type rule reads the paper size before the output size; the OHP paper-type rule reads each type before
+// the row it guards; the insert-tray rule reads both trays, then its row.
+TEST_F(VantoroRules, RulesReadInTheirStepsOrder) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* rule;
+    size_t inputs;  // the first items
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;  // after the inputs
+  } cases[] = {
+      {"CSR_PAPERSIZEtoPAPETYPE", 0, {{262, 9}, {8, 43}, {265, 4}, {388, 54}}, 1, {8, 262, 265, 388}},
+      {"CSR_PAPERSIZEtoPAPETYPE", 0, {{262, 267}, {8, 43}, {265, 1}, {4102, 0}}, 0, {8, 262, 265, 4102}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", 4, {{265, 7}, {388, 0}, {4102, 48}, {481, 1}}, 0, {4102, 265, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", 4, {{265, 4}, {388, 0}, {4102, 48}, {481, 1}}, 0, {4102, 265, 388, 265, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", 4, {{265, 7}, {388, 0}, {4102, 3}, {481, 1}}, 1, {4102, 388, 265}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", 3, {{265, 1}, {389, 1}, {481, 1}}, 0, {265, 389, 265, 389, 481}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", 3, {{265, 7}, {389, 7}, {481, 1}}, 1, {265, 389}},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    EXPECT_EQ(answer, c.answer) << c.rule << " " << ::testing::PrintToString(reads);
+    EXPECT_EQ(std::vector<DWORD>(reads.begin() + std::min(reads.size(), c.inputs), reads.end()), c.reads)
+        << c.rule << " " << ::testing::PrintToString(reads);
+  }
+  Close();
 }
 
 }  // namespace

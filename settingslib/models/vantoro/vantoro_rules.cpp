@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
@@ -31,7 +32,9 @@ bool MailboxSize(LONG size) {
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  LONG size = EffectiveOutputSize(&set);
+  // The paper size, then the output size that takes its place unless it is "SameAsPaperSize".
+  LONG size = GetAttrInt(&set, 8);
+  if (const LONG out = GetAttrInt(&set, 262); out != words::kSameAsPaperSize) size = out;
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (words::IsUserSize(size)) return Decide(result, A);
   if (OneOf(size, {43, 82, 278, 279})) return Decide(result, OneOf(type, {1, 7, 2, 8, 84, 85, 92, 93, 18}) ? A : P);
@@ -181,9 +184,30 @@ int NoStapleOrNoBypassCover(CMemberLists& owner, CAttrSet& set, int* result) {
   return NoStaple(owner, set, result);
 }
 
+namespace {
+// Whether a row of (item, value) conditions holds, read as the rows of a rule read them: in order, each once, up
+// to the first that fails (an item not in the set places no condition on the rest).
+bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row) {
+    CAttrValue* v = FindAttr(&set, id);
+    if (!v) return true;
+    if (v->GetType() != kAttrInt || static_cast<CAttrIntValue*>(v)->GetValue() != value) return false;
+  }
+  return true;
+}
+}  // namespace
+
 int OhpTrayNotThePaperSource(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG source = GetAttrInt(&set, 265);
-  return source == words::kAutoTray || source != GetAttrInt(&set, 389) ? Decide(result, A) : 0;
+  // Both trays are read, then the row of that tray is tried.
+  const LONG source = GetAttrInt(&set, 265), tray = GetAttrInt(&set, 389);
+  const bool same = source != words::kAutoTray && source == tray;
+  return Decide(result, same && RowHolds(set, {{265, source}, {389, tray}, {481, 1}}) ? P : A);
+}
+
+int OhpSheetsNeedOhpType(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 4102) != 3 && RowHolds(set, {{265, words::kAutoTray}, {481, 1}})) return Decide(result, P);
+  if (GetAttrInt(&set, 388) != 3 && RowHolds(set, {{265, words::kTray5}, {481, 1}})) return Decide(result, P);
+  return Decide(result, A);
 }
 }  // namespace vantoro
 

@@ -908,16 +908,11 @@ inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOw
                                                   kCoverStapleTypeRows, 1, NoStapleOrNoBypassCover};
 
 // 61. With OHP insert sheets the paper type is "OHP": by automatic selection (4102) and from the bypass tray
-// (388); a source with OHP paper is allowed at once.
+// (388); each type is read as the precondition of its source's row.
+int OhpSheetsNeedOhpType(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kOhpPaperIn[] = {{265}, {388}, {4102}, {481}};
-inline constexpr Arg kOhpPaperRows[] = {
-    7, X, 3, X, A,
-    7, X, X, 1, P,
-    4, 3, X, X, A,
-    4, X, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kOhpPaperIn, {},
-                                                        kOhpPaperRows};
+inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kOhpPaperIn, {}, {},
+                                                        1, OhpSheetsNeedOhpType};
 
 // 62. The insert sheets do not come from the bypass tray while it holds the transparencies.
 inline constexpr RuleInput kOhpTrayTypeIn[] = {{389}, {481}, {388}};
@@ -947,12 +942,8 @@ int OhpTrayNotTheSheetTray(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 inline constexpr RuleInput kSourceOhpTrayIn[] = {{265}, {389}, {481}};
-inline constexpr Arg kSameTrayRows[] = {
-    X, X, 1, P,
-};
 inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN{"CSR_INPUTBINtoOHPINSERTSHEETBIN", kOwner,
-                                                          kSourceOhpTrayIn, {}, kSameTrayRows, 1,
-                                                          OhpTrayNotThePaperSource};
+                                                          kSourceOhpTrayIn, {}, {}, 1, OhpTrayNotThePaperSource};
 inline constexpr Arg kSameSheetTrayRows[] = {
     1, 1, P,
 };
