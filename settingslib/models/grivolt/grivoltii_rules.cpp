@@ -30,11 +30,12 @@ int NotZFolding(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 void PunchEdgeFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  if (ToMailBox(set))
+  const bool mailBox = ToMailBox(set);
+  if (mailBox)
     MaskFlags<&CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX>(owner, set, flags);
   else
     MaskFlags<&CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>(owner, set, flags);
-  if (flags.size() > 2) flags[2] = ToMailBox(set) ? 0 : 1;
+  if (flags.size() > 2) flags[2] = mailBox ? 0 : 1;
 }
 
 namespace {

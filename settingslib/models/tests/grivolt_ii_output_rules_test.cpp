@@ -1,6 +1,7 @@
 // CQvDdmGrivoltII, installed under a driver name no registration names: its rules on mail-box outputs, staple
 // and punch positions by size, output bins, Z-folding, folding with covers, tab paper and 1200 dpi, seen
 // through the trace.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -284,6 +285,12 @@ TEST_F(GrivoltIIPunchCalls, PunchRuleAsksTheEdgesAfterTheFirstRow) {
                          c.answer}});
     EXPECT_EQ(std::pair(o->edges, o->mailBoxEdges), std::pair(c.edges, c.mailBoxEdges)) << c.punch << " " << c.output;
   }
+  // The output selection is read once, when the edges are asked.
+  CConstraintRule* rule = RuleNamed(*o, "CSR_PAPERSIZEtoPUNCHPOSITION");
+  ASSERT_NE(rule, nullptr);
+  const std::vector<DWORD> reads = ReadsOf({{341, 5}, {295, 1}, {7, 1}, {444, 0}, {262, 9}, {8, 9}, {445, 0}},
+                                           [&](CAttrSet* set) { return rule->Check(set); });
+  EXPECT_EQ(std::count(reads.begin(), reads.end(), 444u), 1) << ::testing::PrintToString(reads);
 }
 
 }  // namespace
