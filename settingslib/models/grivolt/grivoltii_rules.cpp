@@ -23,6 +23,11 @@ int NotToMailBox(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
+int MailBoxGroup(CMemberLists&, CAttrSet& set) {
+  const LONG selection = GetAttrInt(&set, 444);
+  return selection >= 3 && selection <= 12 ? selection - 2 : 0;
+}
+
 int NotZFolding(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 4097) == 1) return 0;
   *result = A;

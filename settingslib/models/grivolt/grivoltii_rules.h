@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "settingslib/models/grivolt/grivoltii.h"
 #include "settingslib/models/grivolt/grivoltpl2_a_rules.h"
@@ -253,16 +254,27 @@ inline constexpr auto kMailBoxPunchRows = EffectiveSizeRows(kSameAsPaperFirst, k
 inline constexpr FactSpec kMailBoxPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX", pl2::kPunchFactIn,
                                             pl2::kHoleCols, kMailBoxPunchRows};
 
-// 100. A mail-box output takes only the listed output sizes.
+// 100. A mail-box output takes only the listed output sizes. The output selection v (444) is read once: no mail
+// box (3 to 12) allows at once (group 0); else the rows of v, which carry v as their value of 444.
+int MailBoxGroup(CMemberLists& owner, CAttrSet& set);
+template <class Rows, size_t... V>
+constexpr std::array<RuleGroup, 1 + sizeof...(V)> MailBoxGroups(std::index_sequence<V...>) {
+  return {RuleGroup{0, 0, {}}, RuleGroup{0, 0, Rows::template kOf<static_cast<LONG>(V + 3)>}...};
+}
 inline constexpr RuleInput kMailBoxSizeIn[] = {{262}, {8}, {444}};
 inline constexpr LONG kMailBoxSizes[] = {8, 12, 9, 13, 283, 282, 258, 257, 1, 5, 7, 259, 280, 14, 44, 3, 281};
-inline constexpr auto kMailBoxSizeRows = GeneratedRows<4, 35>([](auto line) {
-  for (LONG s : kMailBoxSizes) line({kSameAsPaperSize, s, X, A});
-  for (LONG s : kMailBoxSizes) line({s, X, X, A});
-  line({X, X, X, P});
-});
-inline constexpr RuleSpec CSR_OUTPAPERtoOUTPUTSELECTION{"CSR_OUTPAPERtoOUTPUTSELECTION", kOwner, kMailBoxSizeIn, {},
-                                                        kMailBoxSizeRows, A, NotToMailBox};
+struct MailBoxSizeRows {
+  template <LONG V>
+  static constexpr auto kOf = GeneratedRows<4, 35>([](auto line) {
+    for (LONG s : kMailBoxSizes) line({kSameAsPaperSize, s, V, A});
+    for (LONG s : kMailBoxSizes) line({s, X, V, A});
+    line({X, X, V, P});
+  });
+};
+inline constexpr auto kMailBoxSizeGroups = MailBoxGroups<MailBoxSizeRows>(std::make_index_sequence<10>());
+inline constexpr RuleSpec CSR_OUTPAPERtoOUTPUTSELECTION{"CSR_OUTPAPERtoOUTPUTSELECTION", kOwner, kMailBoxSizeIn, {}, {},
+                                                        A, nullptr, kMailBoxSizeGroups, nullptr,
+                                                        FlagCall::BeforeRows, MailBoxGroup};
 
 // 101. Staples by the staple mask of the effective output size (flag k = bit k): corners by either edge,
 // saddle stitching by either saddle bit, double staples on the side by the sheet's long-edge bit and on the
@@ -304,16 +316,22 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSI
                                                        kOrientationCols, kPunchPositionRows, P, nullptr, {},
                                                        PunchEdgeFlags, FlagCall::AtFirstFlagRow};
 
-// 103. A mail-box output takes from the manual feed and by automatic selection only the listed paper types.
+// 103. A mail-box output takes from the manual feed and by automatic selection only the listed paper types; the
+// output selection read once as for 100.
 inline constexpr RuleInput kMailBoxTypeIn[] = {{265}, {388}, {4102}, {444}};
-inline constexpr auto kMailBoxTypeRows = GeneratedRows<5, 21>([](auto line) {
-  for (LONG t : {0, 22, 11, 13, 14, 15, 16, 17, 56}) line({words::kTray5, t, X, X, A});
-  line({words::kTray5, X, X, X, P});
-  for (LONG t : {48, 0, 22, 11, 13, 14, 15, 16, 17, 56}) line({words::kAutoTray, X, t, X, A});
-  line({words::kAutoTray, X, X, X, P});
-});
+struct MailBoxTypeRows {
+  template <LONG V>
+  static constexpr auto kOf = GeneratedRows<5, 21>([](auto line) {
+    for (LONG t : {0, 22, 11, 13, 14, 15, 16, 17, 56}) line({words::kTray5, t, X, V, A});
+    line({words::kTray5, X, X, V, P});
+    for (LONG t : {48, 0, 22, 11, 13, 14, 15, 16, 17, 56}) line({words::kAutoTray, X, t, V, A});
+    line({words::kAutoTray, X, X, V, P});
+  });
+};
+inline constexpr auto kMailBoxTypeGroups = MailBoxGroups<MailBoxTypeRows>(std::make_index_sequence<10>());
 inline constexpr RuleSpec CSR_OUTPUTSELECTIONtoPAPERTYPE{"CSR_OUTPUTSELECTIONtoPAPERTYPE", kOwner, kMailBoxTypeIn, {},
-                                                         kMailBoxTypeRows, A, NotToMailBox};
+                                                         {}, A, nullptr, kMailBoxTypeGroups, nullptr,
+                                                         FlagCall::BeforeRows, MailBoxGroup};
 
 // 104, 118, 119. Inherited rules switched off.
 inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION{

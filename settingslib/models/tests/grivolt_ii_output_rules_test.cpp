@@ -231,6 +231,34 @@ TEST_F(GrivoltIIOutputRules, ResolutionAndRom) {
   });
 }
 
+// The mail-box rules read the output selection once, then try rows that carry it: a row that matches reads it
+// again.
+TEST_F(GrivoltIIOutputRules, MailBoxRulesReadTheSelectionOnce) {
+  GrivoltIIItems();
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* rule;
+    size_t inputs;  // the first items
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;  // after the inputs
+  } cases[] = {
+      {"CSR_OUTPAPERtoOUTPUTSELECTION", 3, {{262, 267}, {8, 9}, {444, 5}}, 1, {444, 262, 8, 262, 8, 262, 8, 444}},
+      {"CSR_OUTPAPERtoOUTPUTSELECTION", 3, {{262, 267}, {8, 9}, {444, 0}}, 1, {444}},
+      {"CSR_OUTPUTSELECTIONtoPAPERTYPE", 4, {{265, 4}, {388, 0}, {4102, 48}, {444, 5}}, 1, {444, 265, 388, 444}},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    EXPECT_EQ(answer, c.answer) << c.rule;
+    EXPECT_EQ(std::vector<DWORD>(reads.begin() + std::min(reads.size(), c.inputs), reads.end()), c.reads)
+        << c.rule << " " << ::testing::PrintToString(reads);
+  }
+  Close();
+}
+
 // The class with its two punch-edge operations counted.
 class CPunchEdgesCounted : public CQvDdmGrivoltII {
  public:
