@@ -479,7 +479,7 @@ const std::vector<SettledByRule> kSettledByRule = {
     {"CQvDdmVantoro2FAX_NT", 1310, kFaxCardRange},
     {"CQvDdmVantoro2FAXVariant1_NT", 1310, kFaxCardRange},
     {"CQvDdmVantoro2FAXVariant2_NT", 1310, kFaxCardRange},
-    {"CQvDdmUlmarteFAX_NT", 1310, kFaxCardRange},
+    {"CQvDdmUlmarteFAX_", 1310, kFaxCardRange},
     {"CQvDdmTolbriskIII_NT", 52994, kBook200},
     {"CQvDdmTolbriskIII_PL_NT", 52994, kBook200},
     {"CQvDdmTeskarIII_PLVariant1", 1310, kFaxSetting},
