@@ -170,6 +170,12 @@ namespace {
 
 constexpr LONG kAny = kAnyValue;
 
+// The writes of a converter whose targets were looked up first.
+int Write(CAttrSet& local, std::span<const Arg> values) {
+  AssignAttributeValues(&local, values);
+  return 1;
+}
+
 constexpr LONG kKaiW[] = {282, 283, kListEnd};
 constexpr LONG kKai[] = {257, 258, kListEnd};
 constexpr LONG kMixedStaples[] = {1799, 1542, kListEnd};
@@ -181,8 +187,10 @@ constexpr LONG kSmallSizes[] = {9, 13, 1, 258, 283, kListEnd};
 
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 327, 437, 326, 344};
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
   const LONG kind = GetAttrInt(set, 806);
-  if (!set || (kind != 0 && kind != 1)) return 1;
+  if (kind != 0 && kind != 1) return 1;
   const std::span<const LONG> lacks = kind == 0 ? std::span<const LONG>(kKaiW) : std::span<const LONG>(kKai);
   Arg values[] = {kAny, kAny, kAny, kAny, kAny, kAny};
   if (AttrValueIn(set, 8, lacks)) {
@@ -195,65 +203,75 @@ int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
     values[1] = kSameAsPaperSize;
     if (!Is(set, 326, 0) || !Is(set, 344, 0)) values[4] = values[5] = 0;
   }
-  return Correct(set, kTargets, values);
+  return Write(local, values);
 }
 
 int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {270, 293, 977};
-  if (!set || !Is(set, 1106, 1)) return 1;
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  if (!Is(set, 1106, 1)) return 1;
   const Arg values[] = {1, 2, 0};
-  return Correct(set, kTargets, values);
+  return Write(local, values);
 }
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 326, 344};
-  if (!set) return 1;
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
   const LONG bin = GetAttrInt(set, 266), staple = GetAttrInt(set, 326);
   if (Is(set, 807, 0)) {
     const Arg values[] = {bin == 12 || bin == 24 ? 1 : kAny, Is(set, 444, 1) ? 0 : kAny, 0, 0};
-    return Correct(set, kTargets, values);
+    return Write(local, values);
   }
   if (Is(set, 807, 10)) {
     const bool mixedOff =
         staple == 1542 && ((Is(set, 7, words::kPortrait) && AttrValueIn(set, 8, kLargeSizes)) ||
                            (Is(set, 7, words::kLandscape) && AttrValueIn(set, 8, kSmallSizes)));
     const Arg values[] = {bin == 24 ? 12 : kAny, 0, AttrValueIn(set, 326, kDoubleStaples) || mixedOff ? 0 : kAny, 0};
-    return Correct(set, kTargets, values);
+    return Write(local, values);
   }
   return 1;
 }
 
 int DEVAC_EXIT2TRAY::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (!set || !Is(set, 798, 0) || !(Is(set, 266, 26) || Is(set, 266, 25))) return 1;
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  if (!Is(set, 798, 0) || !(Is(set, 266, 26) || Is(set, 266, 25))) return 1;
   const Arg values[] = {0, 1};
-  return Correct(set, kTargets, values);
+  return Write(local, values);
 }
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {445, 344};
-  if (!set) return 1;
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
   const LONG unit = GetAttrInt(set, 1058);
   if (unit == 2 || unit == 4) {
     const Arg values[] = {Is(set, 445, unit == 2 ? 2 : 1) ? 0 : kAny, kAny};
-    return Correct(set, kTargets, values);
+    return Write(local, values);
   }
   const Arg values[] = {0, 0};
-  return Correct(set, kTargets, values);
+  return Write(local, values);
 }
 
 int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 326, 4112, 4097};
-  if (!set || !Is(set, 794, 0) || Is(set, 4097, 0)) return 1;
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  if (!Is(set, 794, 0) || Is(set, 4097, 0)) return 1;
   const Arg values[] = {24, kAny, 0, 0};
-  return Correct(set, kTargets, values);
+  return Write(local, values);
 }
 
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
-  if (!set || GetAttrTextLength(set, 1033) != 0 || !(Is(set, 334, 1) || Is(set, 334, 2))) return 1;
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  if (GetAttrTextLength(set, 1033) != 0 || !(Is(set, 334, 1) || Is(set, 334, 2))) return 1;
   const Arg values[] = {0};
-  return Correct(set, kTargets, values);
+  return Write(local, values);
 }
 
 }  // namespace tembrol

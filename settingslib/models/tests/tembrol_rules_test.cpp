@@ -325,6 +325,37 @@ TEST_F(TembrolRules, PostcardRuleReadOrder) {
   Close();
 }
 
+// The device-option converters look up their targets first, in their order, and only then test the options
+// and the values they correct.
+TEST_F(TembrolRules, DeviceConvertersLookUpTheirTargetsFirst) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* name;
+    std::vector<Item> items;
+    std::vector<DWORD> targets;
+  } cases[] = {
+      {"DEVAC_8K16K", {{8, 282}, {262, 267}, {327, 0}, {437, 1}, {326, 1542}, {344, 0}, {806, 0}},
+       {8, 262, 327, 437, 326, 344}},
+      {"DEVAC_RestrictColorMode", {{270, 2}, {293, 1}, {977, 1}, {1106, 1}}, {270, 293, 977}},
+      {"DEVAC_Finisher", {{266, 24}, {444, 1}, {326, 771}, {344, 0}, {807, 10}, {7, 1}, {8, 8}}, {266, 444, 326, 344}},
+      {"DEVAC_Finisher", {{266, 24}, {444, 1}, {326, 771}, {344, 0}, {807, 7}}, {266, 444, 326, 344}},
+      {"DEVAC_EXIT2TRAY", {{444, 1}, {266, 26}, {798, 0}}, {444, 266}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {344, 771}, {1058, 2}}, {445, 344}},
+      {"DEVAC_BookletTray", {{266, 12}, {326, 0}, {4112, 2}, {4097, 4}, {794, 0}}, {266, 326, 4112, 4097}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* step = nullptr;
+    for (CAttrConverter* m : h->object->deviceConverters)
+      if (m->name() == c.name) step = m;
+    ASSERT_NE(step, nullptr) << c.name;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return step->Convert(0, nullptr, set); });
+    ASSERT_GE(reads.size(), c.targets.size()) << c.name;
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + c.targets.size()), c.targets)
+        << c.name << " " << ::testing::PrintToString(reads);
+  }
+  Close();
+}
+
 using CCountedTembrol = PortraitCounted<CQvDdmTembrol>;
 
 // The staple and punch rule asks the sheet's orientation only when none of the pairs refused on every sheet
