@@ -454,7 +454,8 @@ TEST_F(VantoroSheet, ZFoldRulesAskTheOrientationFirst) {
 }
 
 // The paper-type rule reads the paper size before the output size; the OHP paper-type rule reads each type before
-// the row it guards; the insert-tray rule reads both trays, then its row.
+// the row it guards; the insert-tray rule reads both trays, then its row; the mailbox rules read the output
+// selection first, once, the size rule then trying rows that carry it.
 TEST_F(VantoroRules, RulesReadInTheirStepsOrder) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -472,6 +473,9 @@ TEST_F(VantoroRules, RulesReadInTheirStepsOrder) {
       {"CSR_PAPERTYPEtoOHPINSERTSHEET", 4, {{265, 7}, {388, 0}, {4102, 3}, {481, 1}}, 1, {4102, 388, 265}},
       {"CSR_INPUTBINtoOHPINSERTSHEETBIN", 3, {{265, 1}, {389, 1}, {481, 1}}, 0, {265, 389, 265, 389, 481}},
       {"CSR_INPUTBINtoOHPINSERTSHEETBIN", 3, {{265, 7}, {389, 7}, {481, 1}}, 1, {265, 389}},
+      {"CSR_OUTPAPERtoOUTPUTSELECTION", 3, {{262, 267}, {8, 12}, {444, 5}}, 1, {444, 262, 8, 262, 8, 444}},
+      {"CSR_OUTPAPERtoOUTPUTSELECTION", 3, {{262, 267}, {8, 12}, {444, 0}}, 1, {444}},
+      {"CSR_OUTPUTSELECT_MAILBINtoPAPERTYPE", 0, {{444, 5}, {265, 4}, {388, 1}}, 0, {444, 265, 388}},
   };
   for (const auto& c : cases) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);

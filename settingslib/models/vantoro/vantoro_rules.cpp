@@ -23,12 +23,6 @@ using value_tests::Decide;
 using value_tests::Correct;
 using value_tests::Is;
 
-// The paper sizes a mailbox takes.
-constexpr LONG kMailboxSizes[] = {8, 12, 9, 13, 283, 282, 258, 257, 1, 14, 5, 44, 276, 3, 281, 7, 259, 280};
-bool MailboxSize(LONG size) {
-  return std::find(std::begin(kMailboxSizes), std::end(kMailboxSizes), size) != std::end(kMailboxSizes);
-}
-
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
@@ -47,13 +41,9 @@ int FinisherWithBins(CMemberLists&, CAttrSet& set, int* result) {
   return OneOf(GetAttrInt(&set, 807), {3, 4}) ? 0 : Decide(result, A);
 }
 
-int MailboxSelectionSizes(CMemberLists&, CAttrSet& set, int* result) {
+int MailboxGroup(CMemberLists&, CAttrSet& set) {
   const LONG selection = GetAttrInt(&set, 444);
-  if (selection < 3 || selection > 12) return Decide(result, A);
-  const LONG size = EffectiveOutputSize(set);
-  // "SameAsPaperSize" takes the user papers as well; an output size only the standard sizes.
-  const bool taken = MailboxSize(size) || (PrintsAtPaperSize(set) && words::IsUserSize(size));
-  return Decide(result, taken ? A : P);
+  return selection >= 3 && selection <= 12 ? selection - 2 : 0;
 }
 
 }  // namespace vantoro
@@ -168,9 +158,10 @@ int OhpSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int MailboxPaperTypes(CMemberLists&, CAttrSet& set, int* result) {
+  const bool mailbox = IsMailbox(GetAttrInt(&set, 444));
   const LONG source = GetAttrInt(&set, 265);
   const LONG type = source == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
-  const bool refused = IsMailbox(GetAttrInt(&set, 444)) && (source == words::kAutoTray || source == words::kTray5) &&
+  const bool refused = mailbox && (source == words::kAutoTray || source == words::kTray5) &&
                        !OneOf(type, {48, 0, 22, 11, 13, 14, 15, 16, 17, 56});
   return Decide(result, refused ? P : A);
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <iterator>
 #include <tuple>
+#include <utility>
 
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/models/teskar4/teskar4_rules.h"
@@ -208,11 +209,26 @@ inline constexpr auto kOutBinSizeRows = EffectiveSizeRows(kSameAsPaperFirst, kOu
 inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner, kOutBinSizeIn, kOutBinCols,
                                                 kOutBinSizeRows, 1, FinisherWithBins};
 
-// 10. A mailbox takes these sizes only; the rows carry the chosen mailbox, so its condition always holds.
-int MailboxSelectionSizes(CMemberLists& owner, CAttrSet& set, int* result);
+// 10. A mailbox takes these sizes only. The output selection v (444) is read once: no mailbox (3 to 12) allows
+// at once (group 0); else the rows of v, which carry v as their value of 444, so that its condition holds.
+int MailboxGroup(CMemberLists& owner, CAttrSet& set);
+inline constexpr LONG kMailboxSizes[] = {8, 12, 9, 13, 283, 282, 258, 257, 1, 14, 5, 44, 276, 3, 281, 7, 259, 280};
+template <LONG V>
+inline constexpr auto kMailboxSizeRowsOf = words::GeneratedRows<4, 2 * std::size(kMailboxSizes) + 20 + 1>([](auto line) {
+  for (LONG s : kMailboxSizes) line({words::kSameAsPaperSize, s, V, A});
+  for (LONG s : words::kUserSizes) line({words::kSameAsPaperSize, s, V, A});
+  for (LONG s : kMailboxSizes) line({s, X, V, A});
+  line({X, X, V, P});
+});
+template <size_t... V>
+constexpr std::array<RuleGroup, 1 + sizeof...(V)> MailboxSizeGroups(std::index_sequence<V...>) {
+  return {RuleGroup{0, 0, {}}, RuleGroup{0, 0, kMailboxSizeRowsOf<static_cast<LONG>(V + 3)>}...};
+}
+inline constexpr auto kMailboxSizeGroups = MailboxSizeGroups(std::make_index_sequence<10>());
 inline constexpr RuleInput kOutputSelectionIn[] = {{262}, {8}, {444}};
 inline constexpr RuleSpec CSR_OUTPAPERtoOUTPUTSELECTION{"CSR_OUTPAPERtoOUTPUTSELECTION", kOwner, kOutputSelectionIn,
-                                                        {}, {}, 1, MailboxSelectionSizes};
+                                                        {}, {}, 1, nullptr, kMailboxSizeGroups, nullptr,
+                                                        FlagCall::BeforeRows, MailboxGroup};
 
 // 16. Paper types one-sided only from the bypass tray and by automatic selection.
 inline constexpr LONG kOneSidedBypassTypes[] = {22, 1,  7,  2,  8,  84, 85, 92, 93, 95, 96, 97, 18, 26,
@@ -880,7 +896,7 @@ inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{"CSR_COVERtoOUTBINtoPAPER
                                                        BinTypeGroups<kBinCoverTypes, kFromCoverTray>::kGroups};
 
 // 41. A mailbox bin takes plain, recycled, punched and the user paper types only, from the bypass tray or by
-// automatic selection.
+// automatic selection: the output selection, the paper source, then the paper type that source uses are read.
 int MailboxPaperTypes(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleSpec CSR_OUTPUTSELECT_MAILBINtoPAPERTYPE{"CSR_OUTPUTSELECT_MAILBINtoPAPERTYPE", kOwner, {}, {},
                                                               {}, 1, MailboxPaperTypes};
