@@ -489,4 +489,27 @@ TEST_F(VantoroRules, RulesReadInTheirStepsOrder) {
   Close();
 }
 
+// The paper-source rule reads the sixth tray's kind (810) only when its rows reach the postcard rows, last.
+TEST_F(VantoroRules, PaperSourceReadsTheSixthTrayForPostcardsOnly) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSOURCEtoPAPERSIZE");
+  ASSERT_NE(rule, nullptr);
+  for (const auto& [kind, answer] : {std::pair{5, 1}, std::pair{1, 0}}) {
+    int got = -1;
+    const std::vector<DWORD> reads = ReadsOf({{262, 267}, {8, 43}, {265, 7}, {810, kind}},
+                                             [&](CAttrSet* set) { return rule->Check(set); }, &got);
+    EXPECT_EQ(got, answer) << kind;
+    const auto at = std::find(reads.begin(), reads.end(), 810u);
+    ASSERT_NE(at, reads.end());
+    EXPECT_EQ(std::vector<DWORD>(at + 1, reads.end()), (std::vector<DWORD>{262, 8, 265})) << kind;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 810u), 1) << kind;
+  }
+  // A size before the postcards never reads it.
+  const std::vector<DWORD> reads =
+      ReadsOf({{262, 267}, {8, 70}, {265, 7}, {810, 5}}, [&](CAttrSet* set) { return rule->Check(set); });
+  EXPECT_EQ(std::count(reads.begin(), reads.end(), 810u), 0);
+  Close();
+}
+
 }  // namespace

@@ -41,6 +41,10 @@ int FinisherWithBins(CMemberLists&, CAttrSet& set, int* result) {
   return OneOf(GetAttrInt(&set, 807), {3, 4}) ? 0 : Decide(result, A);
 }
 
+void SixthTrayOfKind5(CMemberLists&, CAttrSet& set, std::span<int> flags) {
+  if (!flags.empty()) flags[0] = GetAttrInt(&set, 810) == 5 ? 1 : 0;
+}
+
 int MailboxGroup(CMemberLists&, CAttrSet& set) {
   const LONG selection = GetAttrInt(&set, 444);
   return selection >= 3 && selection <= 12 ? selection - 2 : 0;

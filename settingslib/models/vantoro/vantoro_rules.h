@@ -111,21 +111,19 @@ inline constexpr SizeAnswer<8> kTrayTable[] = {
     {30,  {P, P, P, P, P, A, P, P}},
     {28,  {P, P, P, P, P, A, P, P}},
 };
-// Postcards from Auto only with a sixth tray of kind 5 (810).
-inline constexpr SizeAnswer<8> kHagakiAuto[] = {{43, {A, P, P, P, P, A, P, A}}};
-inline constexpr SizeAnswer<8> kHagakiNoAuto[] = {{43, {P, P, P, P, P, A, P, A}}};
+// Postcards from Auto only with a sixth tray of kind 5 (810, flag 0, read when the rows reach the postcards).
+inline constexpr SizeAnswer<8> kHagakiTrays[] = {{43, {Flag(0), P, P, P, P, A, P, A}}};
+void SixthTrayOfKind5(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 
 // 2. Sizes by paper source, postcards last.
 inline constexpr RuleInput kSourceSizeIn[] = {{262}, {8}, {265}};
 inline constexpr Arg kSourceCols[] = {7, 1, 3, 2, 257, 4, 11, 283};
 inline constexpr auto kSourceSizeRows = EffectiveSizeRows(kSameAsPaperFirst, kTrayTable);
-inline constexpr auto kSourceHagakiAutoRows =
-    words::Rows(kSourceSizeRows, EffectiveSizeRows(kSameAsPaperFirst, kHagakiAuto));
 inline constexpr auto kSourceHagakiRows =
-    words::Rows(kSourceSizeRows, EffectiveSizeRows(kSameAsPaperFirst, kHagakiNoAuto));
-inline constexpr RuleGroup kSourceSizeGroups[] = {{810, 5, kSourceHagakiAutoRows}, {0, 0, kSourceHagakiRows}};
+    words::Rows(kSourceSizeRows, EffectiveSizeRows(kSameAsPaperFirst, kHagakiTrays));
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kSourceCols,
-                                                     {}, 1, nullptr, kSourceSizeGroups};
+                                                     kSourceHagakiRows, 1, nullptr, {}, SixthTrayOfKind5,
+                                                     FlagCall::AtFirstFlagRow};
 
 // 4 to 6. A cover or interposer sheet that is on, by the size and its tray; Tray8 and a sheet that is off are
 // not judged.
@@ -817,7 +815,8 @@ inline constexpr RuleSpec CSR_COVERBINtoZ_FOLDING{"CSR_COVERBINtoZ_FOLDING", kOw
 int OhpSheetsOff(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kOhpTraySizeIn[] = {{262}, {8}, {389}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner, kOhpTraySizeIn,
-                                                           kSourceCols, {}, 1, OhpSheetsOff, kSourceSizeGroups};
+                                                           kSourceCols, kSourceHagakiRows, 1, OhpSheetsOff, {},
+                                                           SixthTrayOfKind5, FlagCall::AtFirstFlagRow};
 
 // 37. OHP insert sheets without separator sheets; nothing else is allowed.
 inline constexpr RuleInput kOhpSeparatorIn[] = {{481}, {4116}};
