@@ -1,5 +1,10 @@
 // The constraint rules of the Vantoro2 printer, seen through the trace: paper sizes, trays and output; staple
 // and punch; folding and tab printing; OHP insert sheets and paper types by output.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantoro2_items.h"
 
 namespace {
@@ -131,6 +136,29 @@ TEST_F(Vantoro2Rules, OhpInsertSheetsAndPaperTypesByOutput) {
       {"Copies:1", {{388, 84}, {326, 771}, {266, 12}}, ""},
       {"Copies:1", {{388, 84}, {326, 771}, {266, 12}, {404, 1}, {407, 4}}, "COVERBINtoPAPERTYPE"},
   });
+}
+
+// The paper-source rule reads the sixth tray's kind (810) once its rows reach the sixth tray's sizes, last.
+TEST_F(Vantoro2Rules, PaperSourceReadsTheSixthTrayForItsSizesOnly) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSOURCEtoPAPERSIZE");
+  ASSERT_NE(rule, nullptr);
+  for (const auto& [kind, answer] : {std::pair{5, 1}, std::pair{1, 0}}) {
+    int got = -1;
+    const std::vector<DWORD> reads = ReadsOf({{262, 267}, {8, 43}, {265, 7}, {810, kind}},
+                                             [&](CAttrSet* set) { return rule->Check(set); }, &got);
+    EXPECT_EQ(got, answer) << kind;
+    const auto at = std::find(reads.begin(), reads.end(), 810u);
+    ASSERT_NE(at, reads.end());
+    // After it: the rows of 13X19 and 12.6X19.2 (eight columns each), then the postcard's "Auto" column.
+    EXPECT_EQ(reads.end() - at - 1, 2 * 8 * 2 + 3) << kind;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 810u), 1) << kind;
+  }
+  const std::vector<DWORD> reads =
+      ReadsOf({{262, 267}, {8, 70}, {265, 7}, {810, 5}}, [&](CAttrSet* set) { return rule->Check(set); });
+  EXPECT_EQ(std::count(reads.begin(), reads.end(), 810u), 0);
+  Close();
 }
 
 }  // namespace

@@ -65,18 +65,16 @@ inline constexpr SizeAnswer<8> kTrayTable[] = {
 inline constexpr LONG kSixthTraySizes[] = {286, 284, 43, 73, 71, 30, 28};
 constexpr std::array<LONG, 8> SixthTrayAnswers(LONG autoTray) { return {autoTray, P, P, P, P, A, P, A}; }
 
-// Sizes by paper source: the table, then the sizes of the sixth tray by its kind (810).
+// Sizes by paper source: the table, then the sizes of the sixth tray by its kind (810, flag 0, read when the rows
+// reach them).
 inline constexpr RuleInput kSourceSizeIn[] = {{262}, {8}, {265}};
 inline constexpr auto kSourceSizeRows = EffectiveSizeRows(kSameAsPaperFirst, kTrayTable);
-inline constexpr auto kSourceKind5Rows = words::Rows(
+inline constexpr auto kSourceSixthTrayRows = words::Rows(
     kSourceSizeRows,
-    EffectiveSizeRows<kSixthTraySizes, 0, 8>(kSameAsPaperFirst, {}, [](LONG) { return SixthTrayAnswers(A); }));
-inline constexpr auto kSourceOtherRows = words::Rows(
-    kSourceSizeRows,
-    EffectiveSizeRows<kSixthTraySizes, 0, 8>(kSameAsPaperFirst, {}, [](LONG) { return SixthTrayAnswers(P); }));
-inline constexpr RuleGroup kSourceSizeGroups[] = {{810, 5, kSourceKind5Rows}, {0, 0, kSourceOtherRows}};
+    EffectiveSizeRows<kSixthTraySizes, 0, 8>(kSameAsPaperFirst, {}, [](LONG) { return SixthTrayAnswers(Flag(0)); }));
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner2, kSourceSizeIn,
-                                                     kSourceCols, {}, 1, nullptr, kSourceSizeGroups};
+                                                     kSourceCols, kSourceSixthTrayRows, 1, nullptr, {},
+                                                     SixthTrayOfKind5, FlagCall::AtFirstFlagRow};
 
 // A cover or interposer sheet that is on, by the size and its tray (the tray table without Auto).
 constexpr std::array<LONG, 7> CoverTrayAnswers(LONG size) {
