@@ -1,5 +1,6 @@
 // The rule decisions, rule helpers and device-option converters of CQvDdmKetrov.
 #include "settingslib/models/ketrov/ketrov_rules.h"
+#include "settingslib/models/ketrov/ketrov_finishing_rules.h"
 
 #include <span>
 
@@ -19,6 +20,21 @@ using value_tests::Targets;
 bool TextEmpty(const CAttrSet& set, DWORD id) { return GetAttrTextLength(&set, id) == 0; }
 
 }  // namespace
+
+int OutBinBlocksBySize(CMemberLists& owner, CAttrSet& set, int* result) {
+  const auto finisherIn = [&](LONG a, LONG b) {
+    const LONG f = GetAttrInt(&set, kFinisher);
+    return f == a || f == b;
+  };
+  if (finisherIn(kFinisher10, kFinisher7) && TryRows(owner, set, kSizeOutBinIn, kOutBinCols, kOutBinRows1, result))
+    return 1;
+  if (finisherIn(kFinisher7, kFinisher16) && TryRows(owner, set, kSizeOutBinIn, kOutBinCols, kOutBinRows2, result))
+    return 1;
+  if (GetAttrInt(&set, kFinisher) == kNoFinisher &&
+      TryRows(owner, set, kSizeOutBinIn, kOutBinCols, kOutBinRows3, result))
+    return 1;
+  return value_tests::Decide(result, A);
+}
 
 int OversizeStages(CAttrSet& set, DWORD other, LONG value, LONG large, int* result) {
   static constexpr LONG kOversize[] = {270, 66, 45}, kLong[] = {427, 428, 429}, kLarge[] = {261, 260};

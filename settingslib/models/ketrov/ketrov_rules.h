@@ -281,14 +281,12 @@ constexpr std::array<LONG, 3> Bins2(LONG size) {
 inline constexpr auto kOutBinRows1 = EffectiveSizeRows<kOutBinSizes1, 0, 3>(kSameAsPaperFirst, {}, Bins1);
 inline constexpr auto kOutBinRows2 = EffectiveSizeRows<kOutBinSizes2, 0, 3>(kSameAsPaperFirst, {}, Bins2);
 inline constexpr auto kOutBinRows3 = EffectiveSizeRows<kLongSizes, 0, 3>(kSameAsPaperFirst, {}, Bins1);
-// Finisher type 7 takes the first block, then the second.
-inline constexpr auto kOutBinRows12 = words::Rows(kOutBinRows1, kOutBinRows2);
 inline constexpr RuleInput kSizeOutBinIn[] = {{kOutputPaperSize}, {kPaperSize}, {kOutputBin}};
-inline constexpr RuleGroup kOutBinGroups[] = {
-    {kFinisher, 7, kOutBinRows12}, {kFinisher, 10, kOutBinRows1}, {kFinisher, 16, kOutBinRows2},
-    {kFinisher, 0, kOutBinRows3}};
+// The finisher is read before each block, in this order: 10 or 7, then 7 or 16, then 0; the first matching row
+// decides.
+int OutBinBlocksBySize(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner, kSizeOutBinIn, kOutBinCols, {}, A,
-                                                nullptr, kOutBinGroups};
+                                                OutBinBlocksBySize};
 
 // 15. Oversize papers need the display-oversize setting (by the paper size itself).
 inline constexpr RuleInput kDisplayOversizeIn[] = {{kPaperSize}, {kDisplayOversize}};

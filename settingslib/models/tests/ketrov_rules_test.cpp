@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -448,6 +449,30 @@ TEST_F(KetrovRules, TransparencyRuleReadsItsRowsInOrder) {
     EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + 6), (std::vector<DWORD>{265, 388, 4102, 481, 388, 4102}));
     EXPECT_EQ(std::vector<DWORD>(reads.begin() + 6, reads.end()), c.reads) << c.source << " " << c.aps;
     EXPECT_EQ(answer, c.answer) << c.source << " " << c.aps;
+  }
+  Close();
+}
+
+// The output bin rule tests the finisher before each of its three blocks, in their order, and stops at the first
+// row that matches.
+TEST_F(KetrovRules, OutputBinRuleReadsTheFinisherBeforeEachBlock) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoOUTBIN");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    LONG paper, finisher;
+    int answer;
+    size_t finisherReads;
+  } cases[] = {
+      {9, 7, 1, 3}, {260, 7, 0, 1}, {43, 7, 0, 2}, {43, 16, 0, 2}, {427, 0, 0, 3}, {9, 0, 1, 3}, {260, 10, 0, 1},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf({{262, 267}, {8, c.paper}, {266, 23}, {807, c.finisher}},
+                                             [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    EXPECT_EQ(static_cast<size_t>(std::count(reads.begin(), reads.end(), 807)), c.finisherReads)
+        << c.paper << " " << c.finisher;
+    EXPECT_EQ(answer, c.answer) << c.paper << " " << c.finisher;
   }
   Close();
 }
