@@ -617,6 +617,11 @@ json ReadPrinterStore() {
 
 std::vector<Printer> LoadPrinters() { return Store()->printers; }
 
+std::shared_ptr<const std::vector<Printer>> SharedPrinters() {
+  std::shared_ptr<const PrinterStore> store = Store();
+  return std::shared_ptr<const std::vector<Printer>>(store, &store->printers);
+}
+
 std::shared_ptr<const Printer> LoadPrinter(std::u16string_view name) {
   if (name.empty()) return nullptr;
   std::shared_ptr<const PrinterStore> store = Store();

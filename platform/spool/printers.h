@@ -150,6 +150,8 @@ struct Port {
 // Every installed printer, in the order of the store; records that cannot be read are skipped. The records
 // are parsed once per version of the database, per connection.
 std::vector<Printer> LoadPrinters();
+// The same list, shared with the parsed records (nothing copied); never null.
+std::shared_ptr<const std::vector<Printer>> SharedPrinters();
 // One printer by name (compared without regard to ASCII case); it shares the parsed records, so nothing is
 // copied. Null: no such printer.
 std::shared_ptr<const Printer> LoadPrinter(std::u16string_view name);

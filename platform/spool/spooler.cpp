@@ -453,24 +453,24 @@ BOOL EnumPrintersW(DWORD flags, LPWSTR name, DWORD level, LPBYTE buffer, DWORD c
     }
     local = true;
   }
-  std::vector<Printer> list;
+  std::vector<const Printer*> list;
   std::u16string def = (flags & PRINTER_ENUM_DEFAULT) ? DefaultPrinterName() : std::u16string();
-  std::vector<Printer> all = LoadPrinters();
+  const auto all = SharedPrinters();
   if (StoreFailed()) {
     *pcbNeeded = 0;
     SetLastError(StoreFailureCode());
     return FALSE;
   }
-  for (Printer& p : all) {
+  for (const Printer& p : *all) {
     bool net = p.attributes & PRINTER_ATTRIBUTE_NETWORK;
     bool take = (flags & PRINTER_ENUM_DEFAULT) ? NamesEqual(p.name, def) : (net ? connections : local);
-    if (take) list.push_back(std::move(p));
+    if (take) list.push_back(&p);
   }
   const size_t rs = RecordSize(level);
   DWORD unread = ERROR_SUCCESS;
   BOOL ok = PackInto(buffer, cbBuf, pcbNeeded, rs * list.size(), [&](Packer& pk, BYTE* recs) {
     for (size_t i = 0; i < list.size(); ++i)
-      PackPrinter(pk, recs ? recs + i * rs : nullptr, level, list[i], unread);
+      PackPrinter(pk, recs ? recs + i * rs : nullptr, level, *list[i], unread);
   });
   if (ok && unread != ERROR_SUCCESS) {
     SetLastError(unread);
@@ -735,9 +735,9 @@ BOOL DeletePrinterOnce(HANDLE hPrinter) {
     return FALSE;
   }
   if (NamesEqual(DefaultPrinterName(), p->name)) {
-    auto rest = LoadPrinters();
-    const std::u16string next = rest.empty() ? u"" : rest.front().name + u",winspool," + rest.front().port;
-    if (!WriteProfileStringW(u"windows", u"device", rest.empty() ? nullptr : next.c_str())) return FALSE;
+    const auto rest = SharedPrinters();
+    const std::u16string next = rest->empty() ? u"" : rest->front().name + u",winspool," + rest->front().port;
+    if (!WriteProfileStringW(u"windows", u"device", rest->empty() ? nullptr : next.c_str())) return FALSE;
   }
   return TRUE;
 }
@@ -811,12 +811,12 @@ BOOL SetDefaultPrinterOnce(LPCWSTR printerName) {
   if (!printerName || !*printerName) {
     std::u16string cur = DefaultPrinterName();
     if (!cur.empty() && PrinterExists(cur)) return TRUE;
-    auto all = LoadPrinters();
-    if (all.empty()) {
+    const auto all = SharedPrinters();
+    if (all->empty()) {
       SetLastError(StoreFailed() ? StoreFailureCode() : ERROR_INVALID_PRINTER_NAME);
       return FALSE;
     }
-    p = std::make_shared<const Printer>(all.front());
+    p = std::shared_ptr<const Printer>(all, &all->front());
   } else {
     p = LoadPrinter(printerName);
   }

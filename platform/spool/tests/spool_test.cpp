@@ -570,6 +570,21 @@ TEST_F(SpoolTest, SetPrinterLevels) {
   EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
 }
 
+TEST_F(SpoolTest, SharedPrintersAreTheParsedListUntilTheStoreChanges) {
+  const auto first = plat::spool::SharedPrinters();
+  ASSERT_EQ(first->size(), 3u);
+  EXPECT_EQ(plat::spool::SharedPrinters().get(), first.get());  // no copy while the store is unchanged
+  EXPECT_EQ(plat::spool::LoadPrinter(u"Plain").get(), &(*first)[1]);
+  ASSERT_TRUE(plat::spool::UpdatePrinterRecord(u"Plain", [](nlohmann::json& j) {
+    j["comment"] = "moved";
+    return true;
+  }));
+  const auto after = plat::spool::SharedPrinters();
+  EXPECT_NE(after.get(), first.get());
+  EXPECT_EQ((*after)[1].comment, u"moved");
+  EXPECT_TRUE((*first)[1].comment.empty());  // a list held stays as it was read
+}
+
 TEST_F(SpoolTest, AddAndDeletePrinter) {
   struct Case {
     const char16_t *name, *driver, *port;
