@@ -9,6 +9,7 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/store_db.h"
 #include "platform/registry/reg_text.h"
+#include "platform/spool/plain_json.h"
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
 
@@ -428,6 +429,7 @@ void Check(int rc) {
 // log line naming it, and is never written over.
 json ParseRow(db::Connection& c, const char* table, const std::string& row, const std::string& text) {
   json j;
+  if (ParsePlainJson(text, j)) return j;
   if (JsonDepth(text, kJsonDepthLimit) <= kJsonDepthLimit) j = json::parse(text, nullptr, false);
   else j = json(json::value_t::discarded);
   if (j.is_discarded()) {
