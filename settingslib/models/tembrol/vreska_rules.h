@@ -143,8 +143,11 @@ inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwnerV
 
 // 23. A two-hole or one-hole punch against the staples it would cross, by printed size; some pairs hold only
 // with the sheet in portrait, some only in landscape (the same positions as the Tembrol 2 printer's).
+// Punch unit 2 asks the sheet's orientation first; unit 1 only when none of the pairs of every sheet holds.
+int StaplePunchHolesThenSheet(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwnerV, kStaplePunchIn, {}, {}, 1, nullptr,
-                                             print2::kStaplePunchGroups};
+                                             print2::kStaplePunchGroups, nullptr, FlagCall::BeforeRows,
+                                             StaplePunchHolesThenSheet};
 
 // 24 to 26. OHP film and labels are not stapled by the finisher of kind 10 or 7: from "Tray5", by automatic
 // selection, or as covers from "Tray5".

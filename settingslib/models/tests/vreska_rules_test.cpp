@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "settingslib/catalogue/vreska_drivers.h"
+#include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/models/tembrol/vreska.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vreska_items.h"
 
 namespace {
@@ -222,6 +225,37 @@ TEST_F(PrazelRules, DeviceOptions) {
       {"group 2 lacks the envelope 419", {{804, 2}, {8, 419}}, 1, {{8, 9}, {327, 8}}},
       {"group 1 keeps it", {{804, 1}, {8, 419}}, 1, {{8, 419}}},
   });
+}
+
+using CCountedVreska = PortraitCounted<CQvDdmVreska>;
+
+// The staple and punch rule asks the sheet's orientation first with the punch unit 2, with unit 1 only when no
+// pair of every sheet holds, and never otherwise.
+TEST_F(VreskaRules, StaplePunchAsksTheOrientationOnlyWhenNeeded) {
+  InstallUnregistered<CCountedVreska> model(machine, std::string(catalogue::kFixtel7100Pcl.name), "6.4.0.3",
+                                            kKindPrinter, 1009, 1302);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    LONG holes, size, punch, staple;
+    int answer, portraits;
+  } cases[] = {
+      {2, 12, 257, 774, 0, 1},  // refused on every sheet, asked all the same
+      {1, 7, 771, 774, 0, 0},   // refused on every sheet: not asked
+      {1, 8, 514, 774, 0, 1},
+      {0, 12, 257, 774, 1, 0},
+  };
+  for (const auto& c : cases) {
+    CAttrSet set(true);
+    const std::string items = FillRuleSet(
+        set, {{8, 9}, {262, c.size}, {344, c.punch}, {326, c.staple}, {445, c.holes}, {7, 1}, {295, 1}});
+    CCountedVreska::portraits = 0;
+    EXPECT_EQ(rule->Check(&set), c.answer) << items;
+    EXPECT_EQ(CCountedVreska::portraits, c.portraits) << items;
+  }
+  Close();
 }
 
 }  // namespace
