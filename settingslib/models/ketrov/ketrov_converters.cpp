@@ -45,14 +45,18 @@ int AC_SPL_SetColorMode::Convert(LONG keywordId, const char* value, CAttrSet* se
   if (set)
     for (DWORD id : kTargets)
       if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  // The eight device tests come first, each on its own: restriction, dual colour, then the six hues.
   const bool colour = Is(set, kColorRestricted, 0);
+  const bool dual = Is(set, kDualColorAvailable, 1);
+  bool hueIs[6];
+  for (LONG hue = 0; hue <= 5; ++hue) hueIs[hue] = Is(set, kDualColorHue, hue);
   if (colour && IsWord(value, "Auto")) {
     const Arg v[] = {0, kAnyValue};
     return WriteTargets(set, kTargets, v);
   }
-  if (colour && Is(set, kDualColorAvailable, 1) && IsWord(value, "DualColor"))
+  if (colour && dual)
     for (LONG hue = 0; hue <= 5; ++hue)
-      if (Is(set, kDualColorHue, hue)) {
+      if (hueIs[hue] && IsWord(value, "DualColor")) {
         const Arg v[] = {4 + hue, 0};
         return WriteTargets(set, kTargets, v);
       }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/ketrov_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -401,6 +402,26 @@ TEST_F(KetrovConverters, Scaling) {
       {"ScaleHorizontal:40001", {}, 0},
       {"ClipCoordinate:Yes", {}, 1, {{8235, 1}}},
   });
+}
+
+// The colour-mode converter makes all eight of its device tests (restriction, dual colour, the six hues) before it
+// compares the word, whatever the word.
+TEST_F(KetrovConverters, ColourModeMakesItsTestsBeforeTheWords) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = nullptr;
+  for (CAttrConverter* c : h->object->converters)
+    if (c->name() == std::string("AC_SPL_SetColorMode")) converter = c;
+  ASSERT_NE(converter, nullptr);
+  std::vector<long> hueReads;
+  for (const char* word : {"BlackAndWhite", "Auto", "DualColor", "Sepia"}) {
+    const std::vector<DWORD> reads =
+        ReadsOf({{270, 0}, {968, 0}, {1106, 0}, {9490, 1}, {8240, 2}},
+                [&](CAttrSet* set) { return converter->Convert(1076, word, set); });
+    hueReads.push_back(static_cast<long>(std::count(reads.begin(), reads.end(), 8240)));
+  }
+  EXPECT_GT(hueReads[0], 0);
+  EXPECT_EQ(hueReads, std::vector<long>(4, hueReads[0]));
+  Close();
 }
 
 }  // namespace
