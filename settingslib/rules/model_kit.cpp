@@ -39,7 +39,6 @@ bool EvaluateLines(CConstraintRule& rule, CAttrSet* set, std::span<const Arg> ro
 }  // namespace
 
 LONG EvaluateFact(std::unique_ptr<CConstraintRule> scratch, CAttrSet* set, const FactSpec& spec) {
-  Sleep(0);
   CTraceScope scope(u"", plat::Utf8ToUtf16(spec.name ? spec.name : ""), nullptr, 0);
   CNoOwner noOwner;
   std::unique_ptr<CConstraintRule> local;

@@ -112,6 +112,18 @@ TEST(ModelKitFacts, ColumnsGiveOneAnswerEach) {
   }
 }
 
+// A fact is a rule operation's answer: it opens its silent scope and yields nowhere else.
+TEST(ModelKitFacts, EvaluatedWithoutAYield) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  CKitModel model;
+  auto set = Set({{8, 9}, {262, 267}});
+  auto scratch = Scratch(model);
+  const uint64_t scope = modeltest::YieldsOf([] { CTraceScope silent(u"", u"LO_CSR_", nullptr, 0); });
+  LONG answer = 0;
+  EXPECT_EQ(modeltest::YieldsOf([&] { answer = EvaluateFact(std::move(scratch), set.get(), kStapleFact); }), scope);
+  EXPECT_EQ(answer, 35);
+}
+
 TEST(ModelKitFacts, WithoutAScratchRule) {
   auto set = Set({{8, 9}, {262, 267}});
   EXPECT_EQ(EvaluateFact(nullptr, set.get(), kStapleFact), 0);
