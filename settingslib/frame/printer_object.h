@@ -56,6 +56,9 @@ class CDrvQvBase : public CMemberLists {
   virtual LONG GetDriverType();
   virtual LONG GetDriverTypeDetail();
   virtual LONG GetDriverID();
+  // The kind and model id of the registration that made the object, without the traced questions above.
+  LONG RegisteredKind() const { return kind_; }
+  LONG RegisteredModelId() const { return modelId_; }
   virtual int SetAttribute(LONG keywordId, const char* value);
   virtual int ResetAttribute(LONG keywordId);
   virtual int SetDefaultPrinter(int dialog);

@@ -21,7 +21,12 @@ uintptr_t OwnerApplicationValue(CMemberLists& owner) {
 
 bool IsFaxOwner(CMemberLists& owner) {
   CDrvQvBase* o = OwnerObject(owner);
-  return o && o->GetDriverType() == kKindFax;
+  return o && o->RegisteredKind() == kKindFax;
+}
+
+LONG OwnerModelId(CMemberLists& owner) {
+  CDrvQvBase* o = OwnerObject(owner);
+  return o ? o->RegisteredModelId() : 0;
 }
 
 bool IsNotNt4Owner(CMemberLists& owner) {

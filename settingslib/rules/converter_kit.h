@@ -17,8 +17,10 @@ class CQvDdmBase;
 CDrvQvBase* OwnerObject(CMemberLists& owner);
 // The application value the owner was made with; 0 for an owner that is not a model object.
 uintptr_t OwnerApplicationValue(CMemberLists& owner);
-// Driver type 101.
+// Registration kind 101 (a fax driver); read without a traced driver question.
 bool IsFaxOwner(CMemberLists& owner);
+// The model id the owner was registered with; 0 for an owner that is not a printer object.
+LONG OwnerModelId(CMemberLists& owner);
 // Any system but Windows NT 4 (OS code 514).
 bool IsNotNt4Owner(CMemberLists& owner);
 // The Windows 9x family (OS code bit 0x100) and the NT family (bit 0x200); false for an owner that is not a

@@ -538,8 +538,11 @@ int DEVAC_G4FAX::Convert(LONG, const char*, CAttrSet* set) {
   };
   CAttrRecordArray* stored = bookOf(set);
   CAttrRecordArray* master = bookOf(&object->masterSet());
-  if (!stored && !master) return 1;
   LONG left = count;
+  if (!stored && !master) {
+    if (countWithoutBook_) object->SetData(static_cast<long>(left), kCommonFaxBook.countId);
+    return 1;
+  }
   if (stored) left = PurgeFaxBook(*stored, std::clamp<LONG>(count, 0, stored->count()), set, kWithoutG4Kit);
   if (master && master != stored) {
     const LONG fromMaster = PurgeFaxBook(*master, std::clamp<LONG>(count, 0, master->count()), set, kWithoutG4Kit);

@@ -101,6 +101,19 @@ class DEVAC_G4FAX : public CAttrConverter {
  public:
   explicit DEVAC_G4FAX(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_G4FAX") {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ protected:
+  DEVAC_G4FAX(CMemberLists& owner, bool countWithoutBook)
+      : CAttrConverter(owner, "DEVAC_G4FAX"), countWithoutBook_(countWithoutBook) {}
+
+ private:
+  bool countWithoutBook_ = false;
+};
+// The same purge, and without the kit the count is written back also when neither book exists (0 when it
+// cannot be read).
+class DEVAC_G4FAXCountAlways : public DEVAC_G4FAX {
+ public:
+  explicit DEVAC_G4FAXCountAlways(CMemberLists& owner) : DEVAC_G4FAX(owner, true) {}
 };
 
 // ---- the book

@@ -8,5 +8,5 @@
 
 bool OwnerDriverIdIn(CMemberLists& owner, std::initializer_list<LONG> ids) {
   CDrvQvBase* object = OwnerObject(owner);
-  return object && std::find(ids.begin(), ids.end(), object->GetDriverID()) != ids.end();
+  return object && std::find(ids.begin(), ids.end(), object->RegisteredModelId()) != ids.end();
 }

@@ -109,8 +109,7 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {803, 771};
   Targets t(set, kTargets);
   if (!t) return 1;
-  CDrvQvBase* object = OwnerObject(owner_);
-  const bool raise = IsAny(set, 803, {1}) && object && object->GetDriverID() != 1027;
+  const bool raise = IsAny(set, 803, {1}) && OwnerObject(owner_) && OwnerModelId(owner_) != 1027;
   t.Write({raise ? Arg(2) : kKeep, 1});
   return 1;
 }

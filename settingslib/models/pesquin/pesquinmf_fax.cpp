@@ -34,7 +34,7 @@ constexpr MemberSpec kMembers[] = {
     // Constraint rules.
     CSR_PAPERSIZEtoPAPETYPE,
     // Device options.
-    MakeClass<DEVAC_G4FAX>,
+    MakeClass<DEVAC_G4FAXCountAlways>,
 };
 static_assert(std::size(kMembers) == 4);
 

@@ -65,7 +65,7 @@ constexpr MemberSpec kType2FaxMembers[] = {
     // Rules.
     kType2FaxPaperType,
     // Device options.
-    MakeClass<DEVAC_G4FAX>,
+    MakeClass<DEVAC_G4FAXCountAlways>,
     MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
 };
 static_assert(std::size(kType2FaxMembers) == 12);

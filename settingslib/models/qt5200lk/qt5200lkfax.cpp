@@ -23,7 +23,7 @@ constexpr MemberSpec kFaxMembers[] = {
     // Rules.
     kFaxPaperType,
     // Device options.
-    MakeClass<DEVAC_G4FAX>,
+    MakeClass<DEVAC_G4FAXCountAlways>,
 };
 static_assert(std::size(kFaxMembers) == 8);
 

@@ -131,17 +131,20 @@ TEST_F(PesquinOptions, WelmoMemory) {
   }
 }
 
-// The finisher converter by itself raises memory option 1 except on model 1027.
+// The finisher converter by itself raises memory option 1 except on model 1027, which it reads without a
+// traced driver question.
 TEST_F(PesquinOptions, FinisherConverterByModel) {
   struct Model {
     std::string name;
     LONG memory;
   };
-  for (const Model& m : {Model{PesquinMFDriverName(0), 2}, Model{WelmoDriverName(), 1}}) {
+  for (const Model& m :
+       {Model{PesquinMFDriverName(0), 2}, Model{WelmoDriverName(), 1}, Model{WelmoVariant1DriverName(), 2}}) {
     SCOPED_TRACE(m.name);
-    Use(m.name);
+    Use(m.name, m.name == WelmoVariant1DriverName() ? "2.5.22.1" : kPesquinVersion);
     StartItems();
-    ASSERT_NE(Open(), nullptr);
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
     CAttrConverter* finisher = nullptr;
     for (CAttrConverter* c : h->object->deviceConverters)
       if (c->name() == "DEVAC_Finisher") finisher = c;
@@ -150,10 +153,13 @@ TEST_F(PesquinOptions, FinisherConverterByModel) {
     set.Add(807, std::make_unique<CAttrIntValue>(1));
     set.Add(803, std::make_unique<CAttrIntValue>(1));
     set.Add(771, std::make_unique<CAttrIntValue>(0));
+    const size_t before = s.sink.rows.size();
     EXPECT_EQ(finisher->Convert(0, nullptr, &set), 1);
+    EXPECT_EQ(s.sink.rows.size(), before);
     EXPECT_EQ(GetAttrInt(&set, 803), m.memory);
     EXPECT_EQ(GetAttrInt(&set, 771), 1);
     EXPECT_EQ(finisher->Convert(0, nullptr, nullptr), 1);
+    Close();
   }
 }
 
@@ -199,6 +205,23 @@ TEST_F(PesquinOptions, G4DestinationsLeaveWithoutTheKit) {
   EXPECT_EQ(fax_record::GetText(StoredFaxRecord(1), fax_record::kNumber), "3");
   EXPECT_EQ(fax_record::GetText(StoredFaxRecord(2), fax_record::kNumber), "");
   EXPECT_EQ(fax_record::GetShort(StoredFaxRecord(1), fax_record::kMode), 0);
+}
+
+// Without the G4 kit the count is written back even when there is no book: a count that cannot be read is 0.
+TEST_F(PesquinOptions, G4CountWrittenWithoutABook) {
+  Use(PesquinMFFaxDriverName(0));
+  StartItems();
+  Given({{52994, kAbsent}, {380, kAbsent}});
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(Working(380), -1);
+  CAttrConverter* purge = nullptr;
+  for (CAttrConverter* c : h->object->deviceConverters)
+    if (c->name() == "DEVAC_G4FAX") purge = c;
+  ASSERT_NE(purge, nullptr);
+  CAttrSet noKit(true);
+  noKit.Add(784, std::make_unique<CAttrIntValue>(0));
+  EXPECT_EQ(purge->Convert(0, nullptr, &noKit), 1);
+  EXPECT_EQ(Working(380), 0);
 }
 
 }  // namespace

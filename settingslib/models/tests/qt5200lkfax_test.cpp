@@ -168,6 +168,29 @@ TEST_F(QT5200LKFax, G4PurgeWithoutACount) {
   EXPECT_EQ(Working(380), 0);
 }
 
+// Without a book the count is still written, by both fax types: 0 for a count that cannot be read.
+TEST_F(QT5200LKFax, G4CountWrittenWithoutABook) {
+  const std::pair<std::string, const char*> drivers[] = {{catalogue::QT5200LKFaxDriverName(), "2.5.0.0"},
+                                                        {catalogue::QT5200LKType2FaxDriverName(), "2.6.1.2"}};
+  for (const auto& [name, version] : drivers) {
+    SCOPED_TRACE(name);
+    Install(name, version, QT5200LKFaxItems);
+    QT5200LKFaxItems();
+    Given({{52994, kAbsent}, {380, kAbsent}});
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(Working(380), -1);
+    CAttrConverter* purge = nullptr;
+    for (CAttrConverter* c : h->object->deviceConverters)
+      if (c->name() == "DEVAC_G4FAX") purge = c;
+    ASSERT_NE(purge, nullptr);
+    CAttrSet noKit(true);
+    noKit.Add(784, std::make_unique<CAttrIntValue>(0));
+    EXPECT_EQ(purge->Convert(0, nullptr, &noKit), 1);
+    EXPECT_EQ(Working(380), 0);
+    Close();
+  }
+}
+
 TEST_F(QT5200LKFax, FaxBranchesOfTheDeviceRecords) {
   QT5200LKFaxItems();
   Given({{775, 1}, {1081, 1}, {1043, 1}, {1044, 2}, {783, 1}});

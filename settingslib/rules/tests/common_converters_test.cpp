@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "settingslib/frame/registry.h"
+#include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/rules/common_colour.h"
 #include "settingslib/rules/common_job.h"
 #include "settingslib/rules/common_layout.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/model_base.h"
+#include "settingslib/rules/owner_kit.h"
 
 namespace {
 
@@ -120,3 +124,23 @@ TEST(MixedSizeRotation, ClearedBeforeAPaperSizeWord) {
 }
 
 }  // namespace
+
+// A member asks its owner's registration kind and model id as the fields the registration gave, without the
+// traced driver questions.
+TEST(OwnerRegistration, KindAndModelWithoutATracedQuestion) {
+  SinkScope s;
+  CQvDdmBase fax(kLogTrace | kLogVerbose, "P", "D", kKindFax, 107, 1028, 0x01000000, 46);
+  CQvDdmBase printer(kLogTrace | kLogVerbose, "P", "D", kKindPrinter, 106, 1027, 0x01000000, 46);
+  const size_t before = s.sink.rows.size();
+  EXPECT_TRUE(IsFaxOwner(fax));
+  EXPECT_FALSE(IsFaxOwner(printer));
+  EXPECT_EQ(OwnerModelId(printer), 1027);
+  EXPECT_EQ(OwnerModelId(fax), 1028);
+  EXPECT_TRUE(OwnerDriverIdIn(printer, {1019, 1027}));
+  Owner bare;
+  EXPECT_FALSE(IsFaxOwner(bare));
+  EXPECT_EQ(OwnerModelId(bare), 0);
+  EXPECT_EQ(s.sink.rows.size(), before);
+  fax.GetDriverType();  // the traced question does show in this sink
+  EXPECT_GT(s.sink.rows.size(), before);
+}

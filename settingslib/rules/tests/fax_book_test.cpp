@@ -715,6 +715,27 @@ TEST(FaxBookPurge, G4CountHeldToEachBooksRecords) {
   EXPECT_EQ(GetText(masterOnly.Record(1), kNumber), "");
 }
 
+// Without a book the plain purge writes no count; the counting form writes the count it read, 0 when it could
+// not be read.
+TEST(FaxBookPurge, G4CountWithoutABookOnlyWhenAsked) {
+  for (const bool counting : {false, true}) {
+    SCOPED_TRACE(counting);
+    CQvDdmBase model(0, "P", "D", kKindFax, 0, 1, 0x01000000, 46);
+    std::unique_ptr<CAttrConverter> purge;
+    if (counting)
+      purge = std::make_unique<DEVAC_G4FAXCountAlways>(model);
+    else
+      purge = std::make_unique<DEVAC_G4FAX>(model);
+    CAttrSet noKit(true);
+    noKit.Add(784, std::make_unique<CAttrIntValue>(0));
+    EXPECT_EQ(purge->Convert(0, nullptr, &noKit), 1);
+    EXPECT_EQ(model.workingSet().Find(380) != nullptr, counting);
+    if (counting) {
+      EXPECT_EQ(GetAttrInt(&model.workingSet(), 380), 0);
+    }
+  }
+}
+
 // ---- traces
 
 // Box and station numbers by their low 16 bits where a family's syntax reads them so.
