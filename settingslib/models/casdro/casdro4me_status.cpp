@@ -48,7 +48,7 @@ void WriteCollateAndMemory(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* i
   scope.Trace(u"lpInfo->sMemorySelect");
   object.SetShortDataByTable(info->sMemorySelect, 803, 0, kMemoryIndex1537, sizeof(kMemoryIndex1537));
   object.SetShortDataByTable(info->sMemorySelect, 1428, 0, kMemorySize1537, sizeof(kMemorySize1537));
-  if (object.GetDriverID() != kModel4109) return;
+  if (object.RegisteredModelId() != kModel4109) return;
   object.SetShortDataByTable(info->sMemorySelect, 803, 0, kMemoryIndex4109, sizeof(kMemoryIndex4109));
   object.SetShortDataByTable(info->sMemorySelect, 1428, 0, kMemorySize4109, sizeof(kMemorySize4109));
 }
@@ -128,7 +128,7 @@ int CQvDdmCasdro4Me::GetStatus(PrintStatus* status) {
 int CQvDdmCasdro4Me::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmCasdro4Me::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmQT5270LK::GetDeviceInfo(d); },
-                        GetDriverID() == kModel4109 ? kDevice4109 : kDevice1537);
+                        modelId_ == kModel4109 ? kDevice4109 : kDevice1537);
 }
 
 int CQvDdmCasdro4Me::SetDeviceInfo(DeviceInfo* info) {

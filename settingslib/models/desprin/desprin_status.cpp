@@ -106,7 +106,7 @@ int DeviceUpdate(CDrvQvBase& o, DeviceInfo* info) {
   parts.push_back({kOptionWrites});
   // The paper-size group and the account fields, then the texts.
   parts.push_back({frelsk::kAccountFields, frelsk::kDeviceTexts});
-  if (o.GetDriverType() == kKindFax) {
+  if (o.RegisteredKind() == kKindFax) {
     parts.push_back({kFaxKits});
     parts.push_back({kFaxAfterMemory, {}, {}, frelsk::WriteFaxMemorySize});
     parts.push_back({{}, {}, {}, frelsk::ClearExtensionLine});
@@ -135,7 +135,7 @@ int CQvDdmDesprin::GetDeviceInfo(DeviceInfo* info) {
         CDrvQvBase::GetDeviceInfo(d);
         ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kDevice);
       },
-      GetDriverType() == kKindFax ? kFaxDevice : kPrinterDevice);
+      kind_ == kKindFax ? kFaxDevice : kPrinterDevice);
 }
 
 int CQvDdmDesprin::SetDeviceInfo(DeviceInfo* info) { return DeviceUpdate(*this, info); }

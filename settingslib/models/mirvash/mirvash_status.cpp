@@ -130,14 +130,14 @@ std::span<const DeviceSpec> DeviceUpdate(PrinterGroup group, MemoryVariant varia
 }  // namespace mirvash
 
 int CQvDdmMirvash::GetDeviceInfo(DeviceInfo* info) {
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmMirvash::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CDrvQvBase::GetDeviceInfo(d); },
                         mirvash::DeviceRecord(mirvash::GroupOf(model), mirvash::VariantOf(model)));
 }
 
 int CQvDdmMirvash::SetDeviceInfo(DeviceInfo* info) {
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmMirvash::SetDeviceInfo()",
                            mirvash::DeviceUpdate(mirvash::GroupOf(model), mirvash::VariantOf(model)));
 }

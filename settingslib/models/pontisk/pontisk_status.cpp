@@ -96,7 +96,7 @@ void FinisherAndBookletFollow(CDrvQvBase& object, CTraceScope& scope, DeviceInfo
 }  // namespace
 
 int DeviceUpdate(CDrvQvBase& object, DeviceInfo* info, std::u16string_view detail, const DeviceGeneration& g) {
-  const LONG id = object.GetDriverID();
+  const LONG id = object.RegisteredModelId();
   const DeviceField firstMemory[] = {{"sMemorySelect", 772, 803, g.firstMemory}};
   const DeviceField secondMemory[] = {{"sMemorySelect", 772, 803, g.secondMemory}};
   const DeviceField copySource[] = {{"sCopyDefaultSource", 400, 1055, g.copySource}};
@@ -116,7 +116,7 @@ int DeviceUpdate(CDrvQvBase& object, DeviceInfo* info, std::u16string_view detai
   parts.push_back({kFinisherFields, {}, {}, FinisherAndBookletFollow});
   parts.push_back({g.afterBooklet});
   parts.push_back({std::span(kAccountFields).subspan(1), kDeviceTexts, kPasswords});
-  if (object.GetDriverType() == kKindFax) {
+  if (object.RegisteredKind() == kKindFax) {
     parts.push_back({kFaxKitFields});
     parts.push_back({kFaxSendMarker});
     parts.push_back({kFaxAfterMemory, {}, {}, WriteFaxMemorySize});

@@ -204,11 +204,11 @@ int CQvDdmQT5200LK::GetStatus(PrintStatus* status) {
 int CQvDdmQT5200LK::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmQT5200LK::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmDumarel_a::GetDeviceInfo(d); },
-                        GetDriverID() == 1283 ? kPrinterDevice : GetDriverID() == 1284 ? kFaxDevice : kDevice);
+                        modelId_ == 1283 ? kPrinterDevice : modelId_ == 1284 ? kFaxDevice : kDevice);
 }
 
 int CQvDdmQT5200LK::SetDeviceInfo(DeviceInfo* info) {
-  return DeviceUpdate(*this, info, u"CQvDdmQT5200LK::SetDeviceInfo()", GetDriverID() == 1284);
+  return DeviceUpdate(*this, info, u"CQvDdmQT5200LK::SetDeviceInfo()", modelId_ == 1284);
 }
 
 void CQvDdmQT5200LK::SetAttributeTrueFunc() { AfterSetting(*this, u"CQvDdmQT5200LK::SetAttributeTrueFunc()"); }
@@ -234,13 +234,13 @@ int CQvDdmQT5200LK_Type2::GetStatus(PrintStatus* status) {
 int CQvDdmQT5200LK_Type2::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmQT5200LK_Type2::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmQT5200LK::GetDeviceInfo(d); },
-                        GetDriverID() == 1535   ? kType2PrinterDevice
-                        : GetDriverID() == 1536 ? kType2FaxDevice
+                        modelId_ == 1535   ? kType2PrinterDevice
+                        : modelId_ == 1536 ? kType2FaxDevice
                                                 : kType2Device);
 }
 
 int CQvDdmQT5200LK_Type2::SetDeviceInfo(DeviceInfo* info) {
-  return DeviceUpdate(*this, info, u"CQvDdmQT5200LK_Type2::SetDeviceInfo()", GetDriverID() == 1536);
+  return DeviceUpdate(*this, info, u"CQvDdmQT5200LK_Type2::SetDeviceInfo()", modelId_ == 1536);
 }
 
 void CQvDdmQT5200LK_Type2::SetAttributeTrueFunc() {

@@ -41,7 +41,7 @@ int CQvDdmQuintar::GetStatus(PrintStatus* status) {
 }
 
 int CQvDdmQuintar::GetDeviceInfo(DeviceInfo* info) {
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   const StatusSpec& spec = model == kModel1344                  ? kDevice1344
                            : model == 1345 || model == 1346 ? kDevice
                                                             : kDeviceOther;
@@ -50,7 +50,7 @@ int CQvDdmQuintar::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmQuintar::SetDeviceInfo(DeviceInfo* info) {
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   const std::span<const DeviceSpec> parts = model == kModel1344                  ? std::span<const DeviceSpec>(kUpdate1344)
                                             : model == 1345 || model == 1346 ? std::span<const DeviceSpec>(kUpdate)
                                                                              : std::span<const DeviceSpec>(kUpdateOther);

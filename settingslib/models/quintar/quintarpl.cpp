@@ -118,7 +118,7 @@ int CQvDdmQuintarPL::GetStatus(PrintStatus* status) {
 }
 
 int CQvDdmQuintarPL::GetDeviceInfo(DeviceInfo* info) {
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   const StatusSpec& spec = model == quintar::kModel1344 ? kDevice1344
                            : model == 1345 || model == 1346 ? kDevice
                                                             : kDeviceOther;
@@ -127,7 +127,7 @@ int CQvDdmQuintarPL::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmQuintarPL::SetDeviceInfo(DeviceInfo* info) {
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   const std::span<const DeviceSpec> parts = model == quintar::kModel1344 ? std::span<const DeviceSpec>(quintar::kUpdate1344)
                                             : model == 1345 || model == 1346 ? std::span<const DeviceSpec>(kUpdate)
                                                                              : std::span<const DeviceSpec>(quintar::kUpdateOther);

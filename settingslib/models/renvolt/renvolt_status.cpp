@@ -113,7 +113,7 @@ int CQvDdmRenvolt::GetStatus(PrintStatus* status) {
 }
 
 int CQvDdmRenvolt::GetDeviceInfo(DeviceInfo* info) {
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   const int result = DeviceInfoBody(
       *this, info, u"デバイス情報取得", u"CQvDdmRenvolt::GetDeviceInfo()",
       [this, model](DeviceInfo* d) {
@@ -128,7 +128,7 @@ int CQvDdmRenvolt::GetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmRenvolt::SetDeviceInfo(DeviceInfo* info) {
-  const LONG model = GetDriverID();
+  const LONG model = modelId_;
   std::array<DeviceSpec, 6> parts{};
   size_t n = 0;
   if (FirstPair(model)) parts[n++] = kFirstPairUpdate;

@@ -1,5 +1,5 @@
-// The device records of these classes choose their fields by the object's own kind and model id: reading and
-// applying a record asks no traced driver question.
+// The status and device records of these classes choose their fields by the object's own kind and model id:
+// reading and applying a record asks no traced driver question.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -23,7 +23,10 @@ TEST_F(DeviceDriverFields, NoDriverQuestionInTheDeviceRecords) {
       "CQvDdmOrbaldi",      "CQvDdmOrbaldiPL_uKRW", "CQvDdmOrbaldi2",     "CQvDdmOrbaldi2FAX",
       "CQvDdmOrbaldi2_PL2", "CQvDdmOrbaldiP_Low",  "CQvDdmTeskar4",       "CQvDdmTeskar4FAX",
       "CQvDdmTeskarIII_PL", "CQvDdmPesquin",       "CQvDdmFostrelKZT6PL", "CQvDdmDumarelPL_a",
-      "CQvDdmVantoro2",     "CQvDdmZubrinFAX"};
+      "CQvDdmVantoro2",     "CQvDdmZubrinFAX",     "CQvDdmQuintar",       "CQvDdmQuintarPL",
+      "CQvDdmRenvolt",      "CQvDdmGlimsaFAX",     "CQvDdmPontisk_aFAX",  "CQvDdmPontiskPL2FAX",
+      "CQvDdmQT5200LK",     "CQvDdmQT5200LK_Type2", "CQvDdmCasdro4Me",    "CQvDdmMirvash",
+      "CQvDdmTolvar",       "CQvDdmZimeko",        "CQvDdmDesprinFAX"};
   std::set<std::string> seen;
   for (const RegisteredClass& c : EveryClass()) {
     if (std::find(classes.begin(), classes.end(), c.className) == classes.end() || c.win9x ||
@@ -35,6 +38,8 @@ TEST_F(DeviceDriverFields, NoDriverQuestionInTheDeviceRecords) {
     AddDeviceItems(4);
     SinkScope s;
     ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+    PrintStatus st{};
+    h->object->GetStatus(&st);
     DeviceInfo d{};
     h->object->GetDeviceInfo(&d);
     h->object->SetDeviceInfo(&d);

@@ -65,11 +65,11 @@ int CQvDdmTolvar::GetStatus(PrintStatus* status) {
 int CQvDdmTolvar::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmTolvar::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmKetrov2::GetDeviceInfo(d); },
-                        DeviceSpecOf(KindOf(GetDriverID())));
+                        DeviceSpecOf(KindOf(modelId_)));
 }
 
 int CQvDdmTolvar::SetDeviceInfo(DeviceInfo* info) {
-  const std::vector<DeviceField> writes = DeviceWrites(KindOf(GetDriverID()));
+  const std::vector<DeviceField> writes = DeviceWrites(KindOf(modelId_));
   const DeviceSpec parts[] = {
       {writes, ketrov::kDeviceTextWrites, ketrov::kKetrovPasswords},
       {{}, ketrov::kDeviceTextTail},

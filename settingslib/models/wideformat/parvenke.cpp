@@ -79,7 +79,7 @@ static_assert(std::size(kMembers) == 43);
 
 bool JobModelOwner(CMemberLists& owner) {
   CDrvQvBase* o = OwnerObject(owner);
-  return o && (o->GetDriverID() == 5002 || o->GetDriverID() == 5003);
+  return o && (o->RegisteredModelId() == 5002 || o->RegisteredModelId() == 5003);
 }
 
 int DEVAC_JobParameterSetting::Convert(LONG, const char*, CAttrSet* set) {

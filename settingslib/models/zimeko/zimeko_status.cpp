@@ -62,11 +62,11 @@ int CQvDdmZimeko::GetStatus(PrintStatus* status) {
 int CQvDdmZimeko::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmZimeko::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmTolvar::GetDeviceInfo(d); },
-                        DeviceSpecOf(KindOf(GetDriverID())));
+                        DeviceSpecOf(KindOf(modelId_)));
 }
 
 int CQvDdmZimeko::SetDeviceInfo(DeviceInfo* info) {
-  const std::vector<DeviceField> writes = DeviceWrites(KindOf(GetDriverID()));
+  const std::vector<DeviceField> writes = DeviceWrites(KindOf(modelId_));
   const DeviceSpec parts[] = {
       {writes, ketrov::kDeviceTextWrites, ketrov::kKetrovPasswords},
       {{}, ketrov::kDeviceTextTail},
