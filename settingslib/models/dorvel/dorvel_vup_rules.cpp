@@ -15,6 +15,7 @@ void StapleFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
     MaskFlags<&CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>(owner, set, flags);
   else
     MaskFlags<&CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B>(owner, set, flags);
+  flags[kStapleAsked] = 1;
 }
 
 bool Finisher1CornerStaple(CMemberLists&, CAttrSet& set) {

@@ -129,15 +129,17 @@ inline constexpr PaperWindow kFinisherWindow{1820, 2970, 2032, 4318,
                                              [](LONG s, LONG l) { return s >= 2032 || l <= 2972; }};
 
 // Staple positions by pages per sheet (295) and orientation (portrait, landscape). The flags: bit k of the
-// staple mask (finisher 3) or of the staple class (any other finisher).
+// staple mask (finisher 3) or of the staple class (any other finisher), and kStapleAsked always set, so that
+// the class is asked, as the mask is, when the corner rows are reached.
 void StapleFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+inline constexpr int kStapleAsked = 32;
 inline constexpr LONG kCornerStaples[] = {2, 4, 8, 6};
 template <bool Finisher3>
 constexpr auto StapleRows() {
   constexpr size_t kRows = 3 + 4 + (Finisher3 ? 1 : 0) + 4 * 6;
   return words::GeneratedRows<4, kRows>([](auto row) {
     for (LONG position : {0, 9, 10}) row({position, X, A, A});
-    const Arg corner = Finisher3 ? Arg(AnyFlag(0, 1)) : Arg(A);
+    const Arg corner = Finisher3 ? Arg(AnyFlag(0, 1)) : Arg(Flag(kStapleAsked));
     for (LONG position : kCornerStaples) row({position, X, corner, corner});
     if (Finisher3) row({11, X, AnyFlag(4, 5), AnyFlag(4, 5)});
     const Arg lo = Flag(0), hi = Flag(1);

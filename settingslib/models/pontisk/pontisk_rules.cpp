@@ -8,6 +8,7 @@ void StapleFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
     MaskFlags<&CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>(owner, set, flags);
   else
     MaskFlags<&CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B>(owner, set, flags);
+  flags[dorvel::vup::kStapleAsked] = 1;
 }
 
 void OutBinFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {

@@ -28,6 +28,20 @@ void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
     MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set, flags);
 }
 
+namespace {
+// Group 0 when the single input's value is one of the head rows' (two values a row), else 1 for a portrait
+// sheet and 2 for a landscape one.
+int HeadThenSheet(CMemberLists& owner, CAttrSet& set, DWORD id, std::span<const Arg> head) {
+  const LONG v = GetAttrInt(&set, id);
+  for (size_t i = 0; i + 1 < head.size(); i += 2)
+    if (head[i].i == v) return 0;
+  return kPortrait(owner, set) ? 1 : 2;
+}
+}  // namespace
+
+int StapleHeadThenSheet(CMemberLists& owner, CAttrSet& set) { return HeadThenSheet(owner, set, 320, kStapleHeadRows); }
+int PunchHeadThenSheet(CMemberLists& owner, CAttrSet& set) { return HeadThenSheet(owner, set, 341, kPunchHeadRows); }
+
 int NoFolding(CMemberLists& owner, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 4097) != 0) return 0;
   int asked[rule_values::kMaxFlags] = {};

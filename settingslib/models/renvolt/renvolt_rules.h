@@ -133,12 +133,14 @@ inline constexpr Arg kDoubleStapleLandscapeRows[] = {
     3, Flag(0),
     7, Flag(0),
 };
-inline constexpr auto kStaplePortraitRows = words::Rows(kStapleHeadRows, kDoubleStaplePortraitRows);
-inline constexpr auto kStapleLandscapeRows = words::Rows(kStapleHeadRows, kDoubleStapleLandscapeRows);
-inline constexpr RuleGroup kStapleSizeGroups[] = {{0, 0, kStaplePortraitRows, kPortrait}, {0, 0, kStapleLandscapeRows}};
+// The head rows when the position is one of theirs; else the sheet's orientation asked, and its double rows.
+int StapleHeadThenSheet(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleGroup kStapleSizeGroups[] = {
+    {0, 0, kStapleHeadRows}, {0, 0, kDoubleStaplePortraitRows}, {0, 0, kDoubleStapleLandscapeRows}};
 inline constexpr RuleInput kStapleSizeIn[] = {{320}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleSizeIn, {},
-                                                        {}, P, nullptr, kStapleSizeGroups, StapleMaskFlags, FlagCall::AtFirstFlagRow};
+                                                        {}, P, nullptr, kStapleSizeGroups, StapleMaskFlags,
+                                                        FlagCall::AtFirstFlagRow, StapleHeadThenSheet};
 
 // 9. Output bins 23 and 12 by the effective size: SRA3 never, user papers and the custom paper by their fit
 // (flags B at 20 to 39 for bin 23, A at 0 to 19 for bin 12; the custom paper's a at 41 and b at 61); 12X18 not
@@ -176,27 +178,30 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner,
                                                 kOutBinSizeRows, 1, nullptr, kOutBinSizeGroups, kOutBinSizeFlags};
 
 // 10. Punch edges by the output paper size's mask (flags 0 and 1), on the edge the sheet's orientation gives.
-inline constexpr Arg kPunchPortraitRows[] = {
+inline constexpr Arg kPunchHeadRows[] = {
     0, A,
     5, A,
+};
+inline constexpr Arg kPunchPortraitRows[] = {
     1, Flag(0),
     2, Flag(1),
     3, Flag(0),
     4, Flag(1),
 };
 inline constexpr Arg kPunchLandscapeRows[] = {
-    0, A,
-    5, A,
     1, Flag(1),
     2, Flag(0),
     3, Flag(1),
     4, Flag(0),
 };
-inline constexpr RuleGroup kPunchSizeGroups[] = {{0, 0, kPunchPortraitRows, kPortrait}, {0, 0, kPunchLandscapeRows}};
+int PunchHeadThenSheet(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleGroup kPunchSizeGroups[] = {
+    {0, 0, kPunchHeadRows}, {0, 0, kPunchPortraitRows}, {0, 0, kPunchLandscapeRows}};
 inline constexpr RuleInput kPunchSizeIn[] = {{341}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchSizeIn, {}, {},
                                                        P, nullptr, kPunchSizeGroups,
-                                                       MaskFlags<&Model::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
+                                                       MaskFlags<&Model::LO_CSR_PAPERSIZEtoPUNCHPOSITION>,
+                                                       FlagCall::AtFirstFlagRow, PunchHeadThenSheet};
 
 // The staple masks of the output paper size (115, and 116 on finisher 10) and its punch masks by the number of
 // holes (119, columns 445 = 0, 2, 1).

@@ -1,5 +1,6 @@
 // The Pontisk constraint rules: the custom size, trays, duplex, stapling, output trays and paper types by the
 // effective paper size, then folding, saddle stitching, covers, insert sheets, booklets and posters.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "settingslib/catalogue/pontisk_drivers.h"
 #include "settingslib/models/pontisk/pontisk.h"
 #include "settingslib/models/tests/pontisk_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -161,6 +163,49 @@ TEST_F(PontiskRules, CompositionCoversAndBypassTray) {
       {"Copies:1", {{265, 4}, {807, 1}, {444, 1}, {266, 12}}, "MANUAL_BINtoOUTPUT_SELECTION"},
       {"Copies:1", {{265, 4}, {807, 3}, {444, 1}, {266, 12}}, ""},
   });
+}
+
+// Counts the two staple questions of the staple-position rule.
+class CCountingPontisk : public CQvDdmPontisk_a {
+ public:
+  using CQvDdmPontisk_a::CQvDdmPontisk_a;
+  int LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int a, int b,
+                                         int c) override {
+    ++asked;
+    return CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(set, std::move(scratch), a, b, c);
+  }
+  int LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int a, int b,
+                                         int c) override {
+    ++asked;
+    return CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(set, std::move(scratch), a, b, c);
+  }
+  static inline int asked = 0;
+};
+
+// The staple-position rule asks the paper's staple class or mask once its rows for no staple and the mixed
+// sizes have not matched, before the corner rows, whatever the finisher.
+TEST_F(PontiskRules, StaplePositionAsksAfterItsFirstRows) {
+  InstallUnregistered<CCountingPontisk> model(machine, "Counting Pontisk", "2.6.0.13", kKindPrinter, 139, 1125);
+  StartItems();
+  PontiskItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    LONG finisher, position;
+    int answer, asked;
+  } cases[] = {
+      {1, 0, 1, 0}, {1, 9, 1, 0}, {1, 2, 1, 1}, {1, 1, 1, 1}, {3, 0, 1, 0}, {3, 2, 1, 1}, {3, 11, 1, 1},
+  };
+  for (const auto& c : cases) {
+    CAttrSet set(true);
+    const std::string items =
+        FillRuleSet(set, {{807, c.finisher}, {320, c.position}, {295, 1}, {7, 1}, {262, 9}, {8, 9}});
+    CCountingPontisk::asked = 0;
+    EXPECT_EQ(rule->Check(&set), c.answer) << items;
+    EXPECT_EQ(CCountingPontisk::asked, c.asked) << items;
+  }
+  Close();
 }
 
 }  // namespace

@@ -371,4 +371,40 @@ TEST_F(RenvoltRules, FoldingSizeRuleAsksTheUserPapersFirst) {
   run(static_cast<CFoldPapersCounted<CQvDdmGlimsa>*>(nullptr));
 }
 
+// The staple and punch positions by the paper size ask the sheet's turn only when none of the positions that
+// hold either way is set.
+TEST_F(RenvoltRules, PositionRulesAskTheTurnAfterTheirFirstRows) {
+  InstallUnregistered<CCountingRenvolt> model(machine, std::string(catalogue::kFixtel7100Pcl.name), "2.6.0.9",
+                                              kKindPrinter, 0, 1);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* rule;
+    std::vector<Item> items;
+    int answer, portraits;
+  } cases[] = {
+      // No staple, a corner staple (A4: mask 35) and the saddle stitch: no question; a double staple asks.
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 0}, {262, 9}, {7, 1}, {295, 1}}, 1, 0},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 2}, {262, 9}, {7, 1}, {295, 1}}, 1, 0},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 11}, {262, 9}, {7, 1}, {295, 1}}, 1, 0},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 1}, {262, 13}, {7, 1}, {295, 1}}, 1, 1},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 1}, {262, 13}, {7, 2}, {295, 1}}, 0, 1},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 99}, {262, 9}, {7, 1}, {295, 1}}, 0, 1},
+      // No punch and position 5: no question; an edge asks.
+      {"CSR_PAPERSIZEtoPUNCHPOSITION", {{341, 0}, {262, 9}, {445, 0}, {7, 1}, {295, 1}}, 1, 0},
+      {"CSR_PAPERSIZEtoPUNCHPOSITION", {{341, 5}, {262, 9}, {445, 0}, {7, 1}, {295, 1}}, 1, 0},
+      {"CSR_PAPERSIZEtoPUNCHPOSITION", {{341, 1}, {262, 9}, {445, 0}, {7, 1}, {295, 1}}, 1, 1},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr);
+    CAttrSet set(true);
+    const std::string items = std::string(c.rule) + FillRuleSet(set, c.items);
+    CCountingRenvolt::portraits = 0;
+    EXPECT_EQ(rule->Check(&set), c.answer) << items;
+    EXPECT_EQ(CCountingRenvolt::portraits, c.portraits) << items;
+  }
+  Close();
+}
+
 }  // namespace
