@@ -172,13 +172,12 @@ int CQvDdmBase::OperateNonDev(HGLOBAL block, LONG operation, bool dw, CTraceScop
       }
       const bool narrow = StartsNarrow(bytes);
       DWORD current = 0;
-      GetNonDevBlockSize(&current);
+      // The record size of the version in the running system's form, whatever form the block is in.
+      const DWORD want = GetNonDevBlockSize(&current);
       if (BlockVersion(bytes, narrow) != current) {
         scope.TraceResult(u"Result <Invarid version>", 0);
         return 0;
       }
-      // The record size belongs to the form the block is in.
-      const DWORD want = NonDevBodySize(current, !narrow);
       if (want == 0 || BlockRecordSize(bytes, narrow) != want) {
         scope.TraceResult(u"Result <Invarid struct size>", 0);
         return 0;

@@ -339,6 +339,23 @@ TEST_F(ModelNonDevTest, CheckOperation) {
   }
 }
 
+// The check holds a block to the record size of the running system's form: a block of the other form fails it.
+TEST_F(ModelNonDevTest, CheckOperationTakesTheRunningSystemsRecordSize) {
+  const std::vector<BYTE> narrow = Fetch(0x5250, false), wide = Fetch(0x5250, true);
+  struct Case {
+    const std::vector<BYTE>* block;
+    DWORD os;
+    int want;
+  } cases[] = {{&narrow, 0x102, 1}, {&wide, 0x204, 1}, {&narrow, 0x204, 0}, {&wide, 0x102, 0}};
+  for (const Case& c : cases) {
+    obj->SetOsCode(c.os);
+    HGLOBAL mem = Global(*c.block);
+    EXPECT_EQ(qvPAPI_OperationNonDevInfo(h, static_cast<LONG>(mem), 1), c.want) << c.os;
+    EXPECT_EQ(qvPAPI_OperationNonDevInfo_DW(h, mem, 1), c.want) << c.os;
+    GlobalFree(mem);
+  }
+}
+
 TEST_F(ModelNonDevTest, DeletesOnlyFilesOfTheFaxFolder) {
   const std::string outside = (machine.folder() / "keep.bin").string();
   std::ofstream(outside) << "x";
