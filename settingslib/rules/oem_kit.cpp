@@ -25,7 +25,10 @@ bool FormOverlayFileExists(const char* folder, const char* name, const FormFileS
 
 int FormOverlayFileAllowed(const CAttrSet* set, const FormFileSpec& spec) {
   if (GetAttrInt(set, spec.onId) == 0) return 1;
-  return FormOverlayFileExists(GetAttrString(set, spec.folderId), GetAttrString(set, spec.nameId), spec) ? 1 : 0;
+  // The folder, then the name.
+  const char* folder = GetAttrString(set, spec.folderId);
+  const char* name = GetAttrString(set, spec.nameId);
+  return FormOverlayFileExists(folder, name, spec) ? 1 : 0;
 }
 
 int CLeadByteFreeText::Convert(LONG keywordId, const char* value, CAttrSet* set) {

@@ -10,7 +10,8 @@ bool EdgesInWindow(const PaperWindow& w, LONG a, LONG b) {
 }
 
 bool CustomPaperInWindow(const CAttrSet* set, const PaperWindow& w) {
-  return EdgesInWindow(w, GetAttrInt(set, 555), GetAttrInt(set, 556));
+  const LONG shortEdge = GetAttrInt(set, 555), longEdge = GetAttrInt(set, 556);
+  return EdgesInWindow(w, shortEdge, longEdge);
 }
 
 bool UserPaperInWindow(CDrvQvBase& o, int n, const PaperWindow& w) {

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,21 @@ class NotedInt : public CAttrIntValue {
   DWORD GetType() const override {
     reads_->push_back(id_);
     return CAttrIntValue::GetType();
+  }
+
+ private:
+  DWORD id_;
+  std::vector<DWORD>* reads_;
+};
+
+// A text setting that notes its id each time it is read.
+class NotedText : public CAttrStringValue {
+ public:
+  NotedText(DWORD id, std::string text, std::vector<DWORD>& reads)
+      : CAttrStringValue(std::move(text)), id_(id), reads_(&reads) {}
+  DWORD GetType() const override {
+    reads_->push_back(id_);
+    return CAttrStringValue::GetType();
   }
 
  private:

@@ -3,11 +3,13 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/testing/fixture.h"
 #include "platform/text/codepage.h"
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/rules/oem_kit.h"
 
 namespace {
@@ -60,6 +62,14 @@ TEST(OemKitTest, FormOverlayFile) {
   CAttrSet text(true);
   text.Add(80, std::make_unique<CAttrStringValue>("0"));
   EXPECT_EQ(FormOverlayFileAllowed(&text, kSpec), 0);
+  // The switch, the folder, then the name.
+  std::vector<DWORD> reads;
+  CAttrSet noted(true);
+  noted.Add(85, std::make_unique<modeltest::NotedText>(85, "F", reads));
+  noted.Add(84, std::make_unique<modeltest::NotedText>(84, forms, reads));
+  noted.Add(80, std::make_unique<modeltest::NotedInt>(80, 1, reads));
+  EXPECT_EQ(FormOverlayFileAllowed(&noted, kSpec), 1);
+  EXPECT_EQ(reads, (std::vector<DWORD>{80, 84, 85}));
   // A path that does not fit its buffer is refused before the file system is asked.
   constexpr FormFileSpec kWide{80, 84, 85, 300, 13, ".fn2"};
   EXPECT_FALSE(FormOverlayFileExists((forms + std::string(260 - forms.size(), '/')).c_str(), "F", kWide));

@@ -9,6 +9,7 @@
 #include "platform/text/text.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/rules/model_base.h"
 #include "settingslib/rules/paper_kit.h"
 
@@ -38,6 +39,12 @@ TEST(PaperKit, EdgesAndTheCustomPaperInAWindow) {
   set.Add(556, std::make_unique<CAttrIntValue>(2970));
   EXPECT_TRUE(CustomPaperInWindow(&set, plain));
   EXPECT_FALSE(CustomPaperInWindow(nullptr, plain));
+  // The short edge is read first.
+  std::vector<DWORD> reads;
+  CAttrSet noted(true);
+  AddNotedInts(noted, {{556, 2970}, {555, 2100}}, reads);
+  EXPECT_TRUE(CustomPaperInWindow(&noted, plain));
+  EXPECT_EQ(reads, (std::vector<DWORD>{555, 556}));
 }
 
 // The form flags by a table without a raw fallback, compared by their low 16 bits, the other bits kept and
