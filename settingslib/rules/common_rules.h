@@ -261,8 +261,8 @@ inline constexpr RuleSpec CSR_HDD{"CSR_HDD", "", kHddIn, kHddCols, kHddRows, P};
 // A mixed-size staple (320 = 9 or 10) or punch (341 = 5) needs "SameAsPaperSize" (262) and one of the mixable
 // paper sizes (8); any other staple and punch pass at once (the hook allows them before the rows).
 inline int NoMixedPosition(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG staple = GetAttrInt(&set, 320);
-  if (staple == 9 || staple == 10 || GetAttrInt(&set, 341) == 5) return 0;
+  const LONG staple = GetAttrInt(&set, 320), punch = GetAttrInt(&set, 341);
+  if (staple == 9 || staple == 10 || punch == 5) return 0;
   *result = A;
   return 1;
 }

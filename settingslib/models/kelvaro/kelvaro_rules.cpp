@@ -54,8 +54,8 @@ int BookletWithinTheDevice(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int MixedSizeFinishing(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG staple = GetAttrInt(&set, 320);
-  if (staple == 9 || staple == 10 || GetAttrInt(&set, 341) == 5) return 0;
+  const LONG staple = GetAttrInt(&set, 320), punch = GetAttrInt(&set, 341);
+  if (staple == 9 || staple == 10 || punch == 5) return 0;
   *result = A;
   return 1;
 }

@@ -8,6 +8,7 @@
 #include "settingslib/catalogue/kelvaro_drivers.h"
 #include "settingslib/models/kelvaro/kelvaro.h"
 #include "settingslib/models/tests/kelvaro_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -36,6 +37,23 @@ TEST_F(KelvaroRules, RuleOrder) {
   EXPECT_EQ(rules[25], "CSR_BOOKLETNUMtoMAXBOKLET");
   EXPECT_EQ(rules[55], "CSR_STAPLE_PUNCH_MIXPOSITIONtoINPUTBIN");
   EXPECT_EQ(rules.back(), "CSR_INSERTSHEETtoINSERTSHEETPOS");
+}
+
+// The mixed-size rule reads the staple and the punch position after its inputs, whatever the staple.
+TEST_F(KelvaroRules, MixedSizeRuleReadsBothPositions) {
+  KelvaroItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLE_MIXSIZEtoPAPERSIZE");
+  ASSERT_NE(rule, nullptr);
+  for (const LONG staple : {9, 1}) {
+    int answer = -1;
+    std::vector<DWORD> reads =
+        ReadsOf({{262, 267}, {8, 9}, {320, staple}, {341, 0}}, [&](CAttrSet* s) { return rule->Check(s); }, &answer);
+    EXPECT_EQ(answer, 1) << staple;
+    reads.resize(std::min<size_t>(reads.size(), 6));
+    EXPECT_EQ(reads, (std::vector<DWORD>{262, 8, 320, 341, 320, 341})) << staple;
+  }
+  Close();
 }
 
 TEST_F(KelvaroRules, PaperSourceSizeAndType) {

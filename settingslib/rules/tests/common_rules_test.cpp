@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/rules/common_rules.h"
 
 namespace {
@@ -69,6 +71,25 @@ TEST(CommonRules, MixPositionRowsRefuseEachListedValue) {
     Put(set, 341, c.punch);
     Put(set, 295, c.pages);
     EXPECT_EQ(rule.Check(&set), c.want) << c.staple << " " << c.punch << " " << c.pages;
+  }
+}
+
+// The mixed-size pre-check reads the staple and the punch position, then decides: it passes the mixed
+// positions on to the rows and allows any other pair.
+TEST(CommonRules, MixedSizePreCheckReadsBothPositions) {
+  struct Case {
+    LONG staple, punch;
+    int decided;
+  } cases[] = {{9, 0, 0}, {10, 5, 0}, {0, 5, 0}, {1, 2, 1}};
+  Owner o;
+  for (const Case& c : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{341, c.punch}, {320, c.staple}}, reads);
+    int result = -1;
+    EXPECT_EQ(common::NoMixedPosition(o, set, &result), c.decided) << c.staple << " " << c.punch;
+    EXPECT_EQ(result, c.decided ? A : -1);
+    EXPECT_EQ(reads, (std::vector<DWORD>{320, 341})) << c.staple << " " << c.punch;
   }
 }
 
