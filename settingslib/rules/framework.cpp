@@ -170,9 +170,10 @@ int CTableRule::Check(CAttrSet* set) {
     if (!spec_.columns.empty()) SetColumns(spec_.columns);
     result = spec_.defaultResult;
     int decided = 0;
+    CheckFlags flags;
+    if (spec_.flags && spec_.flagCall == FlagCall::BeforeHook) AskFlags(set, flags);
     if (spec_.hook && set) decided = spec_.hook(owner_, *set, &result);
     if (!decided) {
-      CheckFlags flags;
       if (spec_.flags && spec_.flagCall == FlagCall::BeforeRows) AskFlags(set, flags);
       std::span<const Arg> rows = spec_.rows;
       if (spec_.choose) {

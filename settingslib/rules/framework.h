@@ -69,8 +69,8 @@ using FlagProvider = void (*)(CMemberLists& owner, CAttrSet& set, std::span<int>
 // When a rule calls its flag provider, on a check whose inputs are all there and whose pre-check (hook) did not
 // decide: before its rows are chosen and evaluated (every such check), or when the evaluation reaches the first
 // row with a flag result (no row before it matched), as a rule that calls its operation only after its first
-// rows do.
-enum class FlagCall { BeforeRows, AtFirstFlagRow };
+// rows do; or before the pre-check (hook), on every check whose inputs are all there.
+enum class FlagCall { BeforeRows, AtFirstFlagRow, BeforeHook };
 
 // A condition of a row group that the model decides (an owner's LO_CSR_ helper).
 using GroupTest = bool (*)(CMemberLists& owner, CAttrSet& set);

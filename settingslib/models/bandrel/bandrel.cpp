@@ -177,10 +177,8 @@ int bandrel::OhpInterleavingOff(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-int bandrel::NoCover(CMemberLists& owner, CAttrSet& set, int* result) {
+int bandrel::NoCover(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 332) != 0) return 0;
-  int asked[rule_values::kMaxFlags] = {};
-  kBypassUserPaperFlags(owner, set, std::span<int>(asked));
   *result = A;
   return 1;
 }

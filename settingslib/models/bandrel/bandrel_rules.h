@@ -135,7 +135,7 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPIN
                                                            kTrayCols, kOhpTrayRows, A, OhpInterleavingOff};
 
 // 11. With a cover (332), the cover tray of the printed size, as the paper sources but never "Auto".
-// Without a cover (332 is 0) any size and tray, once the user-paper flags were asked as the rows ask them.
+// Without a cover (332 is 0) any size and tray; the user-paper flags are asked before, on every check.
 int NoCover(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr FlagProvider kBypassUserPaperFlags =
     SlotFlags<&CQvDdmBandrel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>;
@@ -148,7 +148,7 @@ inline constexpr auto kCoverTrayRows = KeyRows<CoverTrayAnswers>();
 inline constexpr RuleInput kCoverTrayIn[] = {{262}, {8}, {333}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{
     "CSR_PAPERSIZEtoCOVERBIN", kRuleOwner, kCoverTrayIn, kTrayCols, kCoverTrayRows, A, NoCover, {},
-    kBypassUserPaperFlags};
+    kBypassUserPaperFlags, FlagCall::BeforeHook};
 
 // 12. Both sides only on the common sizes; a size without a row refused.
 constexpr std::array<LONG, 3> DuplexAnswers(LONG size) {

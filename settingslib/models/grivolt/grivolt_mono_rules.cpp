@@ -12,10 +12,8 @@
 
 namespace grivolt {
 
-int OhpInsertSheetsOff(CMemberLists& owner, CAttrSet& set, int* result) {
+int OhpInsertSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 481) != 0) return 0;
-  int asked[rule_values::kMaxFlags] = {};
-  kTrayUserPaperFlags(owner, set, std::span<int>(asked));
   *result = A;
   return 1;
 }

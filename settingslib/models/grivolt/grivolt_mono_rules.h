@@ -131,12 +131,12 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
 // 5. The same for the OHP insert-sheet tray, only while OHP insert sheets are on.
 inline constexpr FlagProvider kTrayUserPaperFlags =
     SlotFlags<&CQvDdmGrivoltMono_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION, 0>;
-// Without OHP insert sheets (481 is 0) any size and tray, once the tray flags were asked as the rows ask them.
+// Without OHP insert sheets (481 is 0) any size and tray; the tray flags are asked before, on every check.
 int OhpInsertSheetsOff(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kOhpTrayIn[] = {{262}, {8}, {389}};
 inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERSIZE{
     "CSR_OHPINSERTSHEETBINtoPAPERSIZE", kMonoOwner, kOhpTrayIn, kTrayCols, kTraySizeRows, P, OhpInsertSheetsOff, {},
-    kTrayUserPaperFlags};
+    kTrayUserPaperFlags, FlagCall::BeforeHook};
 
 // 6. The effective output sizes that may be printed without duplex and on both sides (columns None,
 // LongEdge, ShortEdge); any other size is refused.

@@ -263,12 +263,16 @@ class CBypassFlagsCounted : public CQvDdmBandrel {
   int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                    int* flags, int a, int b) override {
     ++calls;
+    if (log) log->push_back(0);
     return CQvDdmBandrel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), flags, a, b);
   }
   static inline int calls = 0;
+  // Notes each call as a 0 among the noted reads.
+  static inline std::vector<DWORD>* log = nullptr;
 };
 
-// The cover tray rule asks for the user-paper flags on every check whose inputs are there, cover or none; the
+// The cover tray rule asks for the user-paper flags on every check whose inputs are there, cover or none, before
+// it reads the cover (a call is noted as 0 among the reads); the
 // paper-type rules read the sizes, or the two paper types, before anything else.
 TEST_F(BandrelRules, CallsAndReadOrders) {
   InstallUnregistered<CBypassFlagsCounted> model(machine, std::string(catalogue::kFixtel3300Pcl.name), "2.5.5.11",
@@ -286,8 +290,8 @@ TEST_F(BandrelRules, CallsAndReadOrders) {
     int answer, calls;
     std::vector<DWORD> reads;  // the first reads, as many as listed
   } cases[] = {
-      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 8}, {333, 1}, {332, 0}}, 1, 1, {262, 8, 333}},
-      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 8}, {333, 1}, {332, 1}}, 0, 1, {262, 8, 333}},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 8}, {333, 1}, {332, 0}}, 1, 1, {262, 8, 333, 0}},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 8}, {333, 1}, {332, 1}}, 0, 1, {262, 8, 333, 0}},
       {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 8}, {332, 0}}, 0, 0, {262, 8}},
       {"CSR_OUTPAPERtoPAPERTYPE", {{262, 267}, {8, 43}, {265, 4}, {388, 10}}, 0, 0, {262, 8, 265, 388, 8, 262}},
       {"CSR_OUTPAPERtoPAPERTYPE", {{262, 9}, {8, 43}, {265, 4}, {388, 10}}, 1, 0, {262, 8, 265, 388, 8, 262}},
@@ -298,8 +302,13 @@ TEST_F(BandrelRules, CallsAndReadOrders) {
   };
   for (const auto& c : cases) {
     CBypassFlagsCounted::calls = 0;
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, rule(c.name), &answer);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (const Item& i : c.items)
+      if (i.value != kAbsent) set.Add(i.id, std::make_unique<NotedInt>(i.id, i.value, reads));
+    CBypassFlagsCounted::log = &reads;
+    const int answer = rule(c.name)(&set);
+    CBypassFlagsCounted::log = nullptr;
     const std::string described = std::string(c.name) + " " + ::testing::PrintToString(reads);
     EXPECT_EQ(answer, c.answer) << described;
     EXPECT_EQ(CBypassFlagsCounted::calls, c.calls) << described;

@@ -372,11 +372,36 @@ class CTrayFlagsCounted : public CQvDdmGrivoltMono_a {
   int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                    int* flags, int count, int reserved) override {
     ++calls;
+    if (log) log->push_back(0);
     return CQvDdmGrivoltMono_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), flags, count,
                                                                              reserved);
   }
   static inline int calls = 0;
+  // Notes each call as a 0 among the noted reads.
+  static inline std::vector<DWORD>* log = nullptr;
 };
+
+// The OHP insert-sheet tray rule asks for the tray flags before it reads the OHP insert-sheet switch.
+TEST_F(GrivoltMonoRules, OhpSheetTrayAsksTheTrayFlagsBeforeTheSwitch) {
+  InstallUnregistered<CTrayFlagsCounted> model(machine, std::string(catalogue::kFixtel3300Pcl.name), "2.5.27.2",
+                                               kKindPrinter, 128, 1080);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_OHPINSERTSHEETBINtoPAPERSIZE");
+  ASSERT_NE(rule, nullptr);
+  for (const LONG ohp : {0, 1}) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    AddNotedInts(set, {{262, 267}, {8, 9}, {389, 4}, {481, ohp}}, reads);
+    CTrayFlagsCounted::log = &reads;
+    EXPECT_EQ(rule->Check(&set), 1) << ohp;
+    CTrayFlagsCounted::log = nullptr;
+    const auto call = std::find(reads.begin(), reads.end(), 0u);
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 0u), 1) << ohp;
+    EXPECT_LT(call, std::find(reads.begin(), reads.end(), 481u)) << ohp << " " << ::testing::PrintToString(reads);
+  }
+  Close();
+}
 
 // The OHP insert-sheet tray rule asks for the tray flags once on every check whose inputs are there, OHP
 // insert sheets on or off.

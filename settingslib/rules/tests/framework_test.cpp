@@ -537,13 +537,16 @@ namespace {
 
 // When a rule asks its flag provider: once on every check whose inputs are there and whose pre-check did not
 // decide, before the rows (a matched row without a flag result included); or, with AtFirstFlagRow, when the
-// evaluation reaches the first row with a flag result.
+// evaluation reaches the first row with a flag result; or, with BeforeHook, before the pre-check on every check
+// whose inputs are there.
 int providerCalls = 0;
+int callsAtHook = 0;
 void CountingFlags(CMemberLists&, CAttrSet&, std::span<int> flags) {
   ++providerCalls;
   flags[0] = 1;
 }
 int DecidesOnSource9(CMemberLists&, CAttrSet& set, int* result) {
+  callsAtHook = providerCalls;
   if (GetAttrInt(&set, 11) != 9) return 0;
   *result = 1;
   return 1;
@@ -557,6 +560,8 @@ constexpr RuleSpec CSR_BEFORE{"CSR_BEFORE", "CQvDdmTest", kPlainIn, {}, kFlagRow
                               CountingFlags};
 constexpr RuleSpec CSR_AT_FIRST_FLAG{"CSR_AT_FIRST_FLAG", "CQvDdmTest", kPlainIn, {}, kFlagRows, 0,
                                      DecidesOnSource9, {}, CountingFlags, FlagCall::AtFirstFlagRow};
+constexpr RuleSpec CSR_BEFORE_HOOK{"CSR_BEFORE_HOOK", "CQvDdmTest", kPlainIn, {}, kFlagRows, 0, DecidesOnSource9, {},
+                                   CountingFlags, FlagCall::BeforeHook};
 
 TEST(TableRule, FlagProviderCalls) {
   struct Case {
@@ -567,7 +572,8 @@ TEST(TableRule, FlagProviderCalls) {
       {&CSR_BEFORE, 1, 1, 0, 1},        {&CSR_BEFORE, 2, 1, 1, 1},        {&CSR_BEFORE, 3, 1, 1, 1},
       {&CSR_BEFORE, 1, -1, 0, 0},       {&CSR_BEFORE, 1, 9, 1, 0},        {&CSR_AT_FIRST_FLAG, 1, 1, 0, 0},
       {&CSR_AT_FIRST_FLAG, 2, 1, 1, 1}, {&CSR_AT_FIRST_FLAG, 3, 1, 1, 1}, {&CSR_AT_FIRST_FLAG, 1, -1, 0, 0},
-      {&CSR_AT_FIRST_FLAG, 2, 9, 1, 0},
+      {&CSR_AT_FIRST_FLAG, 2, 9, 1, 0}, {&CSR_BEFORE_HOOK, 1, 9, 1, 1},  {&CSR_BEFORE_HOOK, 2, 1, 1, 1},
+      {&CSR_BEFORE_HOOK, 1, 1, 0, 1},   {&CSR_BEFORE_HOOK, 1, -1, 0, 0},
   };
   for (const auto& c : cases) {
     Owner o;
@@ -575,9 +581,10 @@ TEST(TableRule, FlagProviderCalls) {
     CAttrSet set(true);
     Put(set, 10, c.paper);
     if (c.source >= 0) Put(set, 11, c.source);
-    providerCalls = 0;
+    providerCalls = callsAtHook = 0;
     EXPECT_EQ(rule.Check(&set), c.want) << c.spec->name << " " << c.paper << " " << c.source;
     EXPECT_EQ(providerCalls, c.calls) << c.spec->name << " " << c.paper << " " << c.source;
+    EXPECT_EQ(callsAtHook, c.spec == &CSR_BEFORE_HOOK ? c.calls : 0) << c.spec->name << " " << c.source;
   }
 }
 
