@@ -283,11 +283,13 @@ int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set)
     if (params_.withoutSet != FaxWithoutSet::CheckText) return refuse();
     // The text alone, on a scratch record: nothing of the book is read or written.
     CAttrSet none(false);
+    NoteOptions(none);
     BYTE scratch[fax_record::kSize] = {};
     return Fill(value, none, scratch, kUnbounded) ? 1 : refuse();
   }
   AttrPair* count = set->Find(params_.countId);
   if (!count || !count->value || count->value->GetType() == 0) return refuse();
+  NoteOptions(*set);
   CDrvQvBase* object = OwnerObject(owner_);
   CAttrValue* bookValue = object ? FindAttr(&object->masterSet(), params_.bookId) : nullptr;
   if (!bookValue || bookValue->GetType() != kAttrRecordArray) return refuse();
@@ -359,7 +361,7 @@ bool CFaxDestinationConverter::G4Allowed(const CAttrSet& set) const {
   return true;
 }
 
-bool CFaxDestinationConverter::Fill(const char* value, CAttrSet& set, BYTE* record, LONG room) {
+bool CFaxDestinationConverter::Fill(const char* value, CAttrSet&, BYTE* record, LONG room) {
   using namespace fax_record;
   const FaxDestinationSyntax& syn = syntax_;
   std::string text = value;
@@ -380,7 +382,7 @@ bool CFaxDestinationConverter::Fill(const char* value, CAttrSet& set, BYTE* reco
     modeValue = 0;
   else if (mode == syn.farMode)
     modeValue = 1;
-  else if (mode == "G4" && G4Allowed(set))
+  else if (mode == "G4" && g4_)
     modeValue = 2;
   else
     return false;

@@ -212,6 +212,8 @@ class CFaxBookConverter : public CAttrConverter {
   // Fills the record from the value; false refuses it (the record is restored). `room` is the weight the
   // book still takes. Without a set, `set` is empty and the record a scratch one.
   virtual bool Fill(const char* value, CAttrSet& set, BYTE* record, LONG room) = 0;
+  // Notes the set's options the value may use, once per value, before the book is looked up.
+  virtual void NoteOptions(const CAttrSet&) {}
   // Whether the setting adds a destination (raises the count).
   virtual bool AddsEntry() const { return true; }
   // Whether the book's destinationBudget holds the setting.
@@ -251,10 +253,12 @@ class CFaxDestinationConverter : public CFaxBookConverter {
 
  protected:
   bool Fill(const char* value, CAttrSet& set, BYTE* record, LONG room) override;
+  void NoteOptions(const CAttrSet& set) override { g4_ = G4Allowed(set); }
   bool TakesDestinationBudget() const override { return true; }
 
  private:
   bool G4Allowed(const CAttrSet& set) const;
+  bool g4_ = false;  // the G4 kit, as noted for the value at hand
   SHORT line_;
   SHORT kind_ = fax_record::kDialled;
   bool weighsItself_ = true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settingslib/frame/registry.h"
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/model_base.h"
 #include "settingslib/rules/tests/fax_book_sets.h"
@@ -354,6 +355,19 @@ TEST(FaxBookSteps, CapacityAndCount) {
     CAttrSet set(true);
     set.Add(380, std::make_unique<CAttrStringValue>("1"));
     EXPECT_EQ(model->Offer(1016, "1[G3]", &set), 0) << Named(f);
+  }
+}
+
+// A destination text notes the G4 kit once, before the book is looked up: also for a G3 text and with the book
+// full.
+TEST(FaxBookSteps, G4KitNotedBeforeTheBook) {
+  for (const LONG count : {3, 50}) {
+    auto model = MakeModel(Family::Common);
+    std::vector<DWORD> reads;
+    auto set = MakeSet(count);
+    set->Add(784, std::make_unique<modeltest::NotedInt>(784, 1, reads));
+    EXPECT_EQ(model->Offer(1016, "1[G3]", set.get()), count == 3 ? 1 : 0) << count;
+    EXPECT_EQ(reads, (std::vector<DWORD>{784})) << count;
   }
 }
 
