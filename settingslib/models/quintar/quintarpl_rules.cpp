@@ -34,8 +34,10 @@ int PerfectBindingOff(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int CoverPrintOnPaperSize(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 8246) == 0 || GetAttrInt(&set, 8268) == 0) return Decide(result, A);
-  const bool refused = GetAttrInt(&set, 262) != words::kSameAsPaperSize || OneOf(GetAttrInt(&set, 8), {270, 66, 277});
+  const LONG paper = GetAttrInt(&set, 8), binding = GetAttrInt(&set, 8246), printing = GetAttrInt(&set, 8268);
+  const LONG output = GetAttrInt(&set, 262);
+  if (binding == 0 || printing == 0) return Decide(result, A);
+  const bool refused = output != words::kSameAsPaperSize || OneOf(paper, {270, 66, 277});
   return Decide(result, refused ? P : A);
 }
 

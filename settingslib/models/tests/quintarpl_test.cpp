@@ -232,6 +232,27 @@ TEST_F(QuintarPLTest, RulesAnsweredAlone) {
                  });
 }
 
+// The printed-cover rule reads the paper size, the binding, the cover printing and the output size, each once and
+// in that order, whatever decides it.
+TEST_F(QuintarPLTest, CoverPrintRuleReadsItsFourItems) {
+  QuintarPLItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_COVERPAPERPRINTtoOUTPAPER");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    LONG binding, printing, output;
+    int answer;
+  } cases[] = {{0, 1, 8, 1}, {1, 0, 8, 1}, {1, 1, 267, 1}, {1, 1, 8, 0}};
+  for (const auto& c : cases) {
+    int answer = -1;
+    EXPECT_EQ(ReadsOf({{8, 9}, {8246, c.binding}, {8268, c.printing}, {262, c.output}},
+                      [&](CAttrSet* set) { return rule->Check(set); }, &answer),
+              (std::vector<DWORD>{8, 8246, 8268, 262}))
+        << c.binding << " " << c.printing << " " << c.output;
+    EXPECT_EQ(answer, c.answer);
+  }
+}
+
 // The book block, trimmed and cover sizes by the cut method; a size outside the standard sets counts as any.
 TEST_F(QuintarPLTest, RulesBinderSizes) {
   QuintarPLItems();
