@@ -10,7 +10,15 @@
 namespace tembrol::vreska {
 namespace {
 
+using value_tests::Decide;
 using value_tests::OneOf;
+
+// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
+bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row)
+    if (GetAttrInt(&set, id) != value) return false;
+  return true;
+}
 
 // The paper type that decides: the tray's from "Tray5", else that of the automatic selection.
 LONG DecidingType(const CAttrSet& set) {
@@ -50,17 +58,18 @@ int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int InterleafNeedsOhpPaper(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG source = GetAttrInt(&set, 265), paper = GetAttrInt(&set, 388), aps = GetAttrInt(&set, 4102);
-  const bool on = GetAttrInt(&set, 481) == 1;
-  if (on && aps != 3 && source == 7) *result = P;
-  else if (on && paper != 3 && source == words::kTray5) *result = P;
-  return 1;
+  const LONG paper = GetAttrInt(&set, 388), aps = GetAttrInt(&set, 4102);
+  // the rows built from the two types, each tested item by item as a row is
+  if (aps != 3 && RowHolds(set, {{265, 7}, {4102, aps}, {481, 1}})) return Decide(result, P);
+  if (paper != 3 && RowHolds(set, {{265, words::kTray5}, {388, paper}, {481, 1}})) return Decide(result, P);
+  return Decide(result, A);
 }
 
 int InterleafTrayFeedsPaper(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG source = GetAttrInt(&set, 265);
-  if (source != 7 && GetAttrInt(&set, 389) == source && GetAttrInt(&set, 481) == 1) *result = P;
-  return 1;
+  const LONG source = GetAttrInt(&set, 265), tray = GetAttrInt(&set, 389);
+  if (source != 7 && tray == source && RowHolds(set, {{265, source}, {389, tray}, {481, 1}}))
+    return Decide(result, P);
+  return Decide(result, A);
 }
 
 int FrontCoverSharesInterleafTray(CMemberLists&, CAttrSet& set, int* result) {
