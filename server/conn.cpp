@@ -92,6 +92,11 @@ bool IsToken(std::string_view s) {
   return !s.empty();
 }
 
+// A CR or a NUL in the line: two scans of the whole line rather than a look-up per byte.
+bool HasCrOrNul(std::string_view line) {
+  return std::memchr(line.data(), '\r', line.size()) || std::memchr(line.data(), '\0', line.size());
+}
+
 // A header name against a lower-case one, letter case aside.
 bool SameName(std::string_view name, std::string_view lower) {
   if (name.size() != lower.size()) return false;
@@ -1198,7 +1203,7 @@ ConnHub::Next ConnHub::Advance(Conn* c, bool slurp) {
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (line.empty()) continue;
       // A CR alone would end the line for some readers and not for others, a NUL ends it for C strings.
-      if (line.find_first_of(std::string_view("\r\0", 2)) != std::string_view::npos) {
+      if (HasCrOrNul(line)) {
         framing = "a line of the head holds a CR that ends no line, or a NUL";
         break;
       }
