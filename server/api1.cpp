@@ -40,8 +40,8 @@ class Api {
   // `listed`: the page's site may print (the allowed list or the settings pages); only such a page gets
   // a page session.
   void Set(bool admitted, bool listed) {
-    rawOrigin_ = req_.get_header_value("Origin");
-    referer_ = req_.get_header_value("Referer");
+    rawOrigin_ = HeaderValueOf(req_, "Origin");
+    referer_ = HeaderValueOf(req_, "Referer");
     method_ = req_.method;
     paths_ = SplitPath(req_.path);
     action_ = paths_.size() > 4 ? paths_[4] : std::string();
@@ -50,7 +50,7 @@ class Api {
     form_ = ReadForm(ctx_, req_, body_, admitted && action_ == "print");
     baseUrl_ = UpToLastSlash(form_.Value("base"));
     dataPath_ = UpToLastSlash(form_.Value("link"));
-    std::string accept = req_.get_header_value("Accept-Language");
+    std::string accept = HeaderValueOf(req_, "Accept-Language");
     lang_ = accept.rfind("ja", 0) == 0 ? "ja" : accept;
     printerName_ = form_.Value("printerName");
     dataUrl_ = rawOrigin_ + baseUrl_ + dataPath_;
@@ -420,8 +420,8 @@ std::pair<bool, std::string> CheckAllowedURL(const Context& ctx, const httplib::
     if (log) log::Info({3475882});
     return {false, "849271"};
   }
-  if (!req.get_header_value("Origin").empty()) return {true, ""};
-  if (IsLocalPageReferer(ctx, req.get_header_value("Referer"))) {
+  if (!HeaderValueOf(req, "Origin").empty()) return {true, ""};
+  if (IsLocalPageReferer(ctx, HeaderValueOf(req, "Referer"))) {
     if (log) log::Info({4778292});
     return {true, ""};
   }
@@ -449,11 +449,11 @@ bool IsSettingsOrigin(const Context& ctx, const std::string& origin) {
 
 // "origins": the allowed-origins list; changed (POST with "add" or "remove") only from the settings pages.
 void OriginsApi(const Context& ctx, const httplib::Request& req, httplib::Response& res) {
-  std::string origin = req.get_header_value("Origin");
-  bool fromSettings = IsLocalPageReferer(ctx, req.get_header_value("Referer")) &&
+  const std::string& origin = HeaderValueOf(req, "Origin");
+  bool fromSettings = IsLocalPageReferer(ctx, HeaderValueOf(req, "Referer")) &&
                       (origin.empty() || IsSettingsOrigin(ctx, origin));
   if (!fromSettings) {
-    log::Warning({7310531, " allowed origins refused to ", origin.empty() ? req.get_header_value("Referer") : origin});
+    log::Warning({7310531, " allowed origins refused to ", origin.empty() ? HeaderValueOf(req, "Referer") : origin});
     ErrorAnswer(res, "the Sites list is shown and changed only by the settings pages of this server", 403);
     return;
   }
@@ -493,7 +493,7 @@ bool KeepsUpload(const Context& ctx, const httplib::Request& req) {
   if (req.method == "OPTIONS" || !req.is_multipart_form_data() || CleanPath(req.path) != req.path ||
       req.path.rfind("/api/lmd/1/", 0) != 0 || ActionOf(req.path) != "print")
     return false;
-  std::string origin = req.get_header_value("Origin");
+  const std::string& origin = HeaderValueOf(req, "Origin");
   const bool listed = !origin.empty() && (IsSettingsOrigin(ctx, origin) || OriginAllowed(AllowedOrigins(), origin));
   return (origin.empty() || listed) && CheckAllowedURL(ctx, req, false).first;
 }
@@ -506,7 +506,7 @@ void Api1Handler(Context& ctx, const httplib::Request& req, httplib::Response& r
   if (req.method == "OPTIONS") return;
   // Sites not on the allowed list get only the version (the settings pages are always let through).
   std::string action = ActionOf(req.path);
-  std::string origin = req.get_header_value("Origin");
+  const std::string& origin = HeaderValueOf(req, "Origin");
   if (action == "origins") {
     OriginsApi(ctx, req, res);
     return;

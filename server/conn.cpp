@@ -639,7 +639,7 @@ struct Conn {
       line.swap(chunkLine);
       if (!line.empty() && line.back() == '\r') line.pop_back();
       // A CR that ends no line, or a NUL, would end the line for some readers.
-      if (line.find_first_of(std::string_view("\r\0", 2)) != std::string::npos) return 400;
+      if (HasCrOrNul(line)) return 400;
       if (chunk == Chunk::DataEnd) {
         if (!line.empty()) return 400;
         chunk = Chunk::Size;

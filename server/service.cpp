@@ -254,7 +254,7 @@ uint64_t BodyLimit(const Context& ctx, const httplib::Request& head, std::string
 }
 
 std::string BodySite(const httplib::Request& head) {
-  std::string origin = head.get_header_value("Origin");
+  const std::string& origin = HeaderValueOf(head, "Origin");
   return origin.empty() ? std::string() : SiteOf(origin);
 }
 
@@ -311,6 +311,18 @@ bool LessLower(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+const std::string& HeaderValueOf(const httplib::Request& req, std::string_view name) {
+  // A head holds a few headers: one pass over them, each name's length looked at first.
+  static const std::string none;
+  for (const auto& [key, value] : req.headers) {
+    if (key.size() != name.size()) continue;
+    size_t i = 0;
+    while (i < key.size() && LowerAscii(key[i]) == LowerAscii(name[i])) ++i;
+    if (i == key.size()) return value;
+  }
+  return none;
+}
+
 bool AnswerQuick(Context& ctx, const RouteHandler& web, const httplib::Request& req, bool closeConn,
                  std::string& answer, bool& close) {
   // The version and the interface's preflights: the requests a page sends most, answered from memory.
@@ -332,7 +344,7 @@ bool AnswerQuick(Context& ctx, const RouteHandler& web, const httplib::Request& 
   }
   // As the HTTP layer adds them: the connection's end, the body's type and length; headers in its order.
   // Its options are compared without regard to case, as header tokens are (the hub hands them on so).
-  std::string connection = req.get_header_value("Connection");
+  std::string connection = HeaderValueOf(req, "Connection");
   for (char& ch : connection) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   const bool http10 = req.version == "HTTP/1.0";
   close = connection == "close" || (http10 && connection != "keep-alive");

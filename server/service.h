@@ -303,6 +303,10 @@ bool IsQuick(std::string_view method, std::string_view target);
 bool AnswerQuick(Context& ctx, const RouteHandler& web, const httplib::Request& req, bool closeConn,
                  std::string& answer, bool& close);
 
+// The value of the request's first header of this name (letter case aside), empty without one: as the HTTP
+// layer's look-up answers, without its copy and its locale's compare.
+const std::string& HeaderValueOf(const httplib::Request& req, std::string_view name);
+
 // The canonical form of a path: no repeated slashes, "." or ".." segments; a trailing slash kept.
 std::string CleanPath(const std::string& path);
 

@@ -253,6 +253,18 @@ TEST(Paths, CleanPathAndOrigin) {
   for (const auto& [path, action] : actions) EXPECT_EQ(action, ActionOf(path)) << path;
 }
 
+TEST(Headers, ValueOfIsTheLayersFirstOfTheName) {
+  httplib::Request req;
+  for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"Origin", "https://a.example"}, {"origin", "https://b.example"}, {"X-A", "1"}, {"x-ab", "2"},
+           {"Accept-Language", "ja"}, {"\xc3\x89t\xc3\xa9", "e"}, {"Empty", ""}})
+    req.headers.emplace(name, value);
+  for (const char* name : {"Origin", "ORIGIN", "origin", "x-a", "X-AB", "x-a ", "X", "accept-language",
+                           "\xc3\x89T\xc3\xa9", "\xc3\xa9t\xc3\xa9", "Empty", "Referer", ""})
+    EXPECT_EQ(req.get_header_value(name), HeaderValueOf(req, name)) << name;
+  EXPECT_EQ("https://a.example", HeaderValueOf(req, "ORIGIN"));
+}
+
 TEST(Folders, DevelopmentOverride) {
   EXPECT_EQ(fs::path("/dev/exe"), DevOverride("/home/u/AppData/Local/Temp/x", "/dev/exe"));
   EXPECT_EQ(fs::path("/home/u/temp/x"), DevOverride("/home/u/temp/x", "/dev/exe"));
