@@ -45,9 +45,10 @@ int PunchPositionBySize(CMemberLists& owner, CAttrSet& set, int* result) {
 }
 
 bool SaddleStitched(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 4112) == 2; }
-bool TypesLimited(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 824) == 0; }
-bool SaddleStitchedLimited(CMemberLists& owner, CAttrSet& set) {
-  return SaddleStitched(owner, set) && TypesLimited(owner, set);
+int SaddleThenLimitGroup(CMemberLists&, CAttrSet& set) {
+  const bool saddle = GetAttrInt(&set, 4112) == 2;
+  const bool limited = GetAttrInt(&set, 824) == 0;
+  return (saddle ? 0 : 2) + (limited ? 0 : 1);
 }
 
 int TabPrintFromItsTrays(CMemberLists&, CAttrSet& set, int* result) {

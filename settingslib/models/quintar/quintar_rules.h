@@ -218,8 +218,8 @@ inline constexpr TypeAnswer<5> kFoldCoated[] = {{24, {A, A, A, A, A}}, {66, {A, 
 inline constexpr TypeAnswer<5> kFoldCoatedLimited[] = {
     {24, {A, P, P, P, P}}, {66, {A, P, P, P, P}}, {67, {A, P, P, P, P}}};
 bool SaddleStitched(CMemberLists& owner, CAttrSet& set);
-bool SaddleStitchedLimited(CMemberLists& owner, CAttrSet& set);
-bool TypesLimited(CMemberLists& owner, CAttrSet& set);
+// The rows of automatic selection by the saddle stitching, then by the paper-type limit, each read once.
+int SaddleThenLimitGroup(CMemberLists& owner, CAttrSet& set);
 // The rows of one source's paper types after the `Lead` values, with or without saddle stitching.
 template <const auto& Types, const auto& Lead>
 struct FoldTypeGroups {
@@ -235,10 +235,8 @@ struct FoldApsTypeGroups {
   static constexpr auto kCoatedLimited = words::Rows(kRows, TypeRows<kFoldCoatedLimited>(kFromAuto));
   static constexpr auto kSaddleCoated = words::Rows(kSaddle, TypeRows<kFoldCoated>(kFromAuto));
   static constexpr auto kSaddleCoatedLimited = words::Rows(kSaddle, TypeRows<kFoldCoatedLimited>(kFromAuto));
-  static constexpr RuleGroup kGroups[] = {{0, 0, kSaddleCoatedLimited, SaddleStitchedLimited},
-                                          {0, 0, kSaddleCoated, SaddleStitched},
-                                          {0, 0, kCoatedLimited, TypesLimited},
-                                          {0, 0, kCoated}};
+  static constexpr RuleGroup kGroups[] = {
+      {0, 0, kSaddleCoatedLimited}, {0, 0, kSaddleCoated}, {0, 0, kCoatedLimited}, {0, 0, kCoated}};
 };
 
 // 17. The paper type of the bypass tray by the folding kind.
@@ -248,7 +246,8 @@ inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{"CSR_FOLDINGtoPAPERTYPE", kOwne
 
 // 18. The paper type of automatic selection by the folding kind.
 inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE{"CSR_FOLDINGtoAPSPAPERTYPE", kOwner, vantoro::kFoldApsTypeIn,
-                                                    kFoldTypeCols, {}, 1, nullptr, FoldApsTypeGroups::kGroups};
+                                                    kFoldTypeCols, {}, 1, nullptr, FoldApsTypeGroups::kGroups,
+                                                    nullptr, FlagCall::BeforeRows, SaddleThenLimitGroup};
 
 // 19. While a cover or interposer sheet comes from the bypass tray, its paper type by the folding kind.
 inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwner, vantoro::kCoverFoldIn,

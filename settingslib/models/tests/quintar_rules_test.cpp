@@ -1,5 +1,6 @@
 // The Quintar printer's rules: paper sizes, trays and finishing positions; paper types, tab printing, stacker
 // and face-up output; folding, punching, stapling, trimming and output.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -226,6 +227,34 @@ TEST_F(QuintarTest, RulesSwitchedOff) {
       {"PaperSize:A4", {{444, 5}}, ""},
       {"PaperSize:A4,PaperSource:MSI,PaperType:Index2", {{266, 23}}, ""},
   });
+}
+
+// The folding rule of automatic selection reads the saddle stitching (4112) and the paper-type limit (824) once
+// each, in that order, whichever rows they choose.
+TEST_F(QuintarTest, FoldingByAutomaticSelectionReadsEachChoiceOnce) {
+  QuintarItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_FOLDINGtoAPSPAPERTYPE");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    LONG type, saddle, limit, folding;
+    int answer;
+  } cases[] = {
+      {22, 2, 1, 5, 0}, {22, 1, 1, 5, 1}, {24, 1, 0, 4, 0}, {24, 2, 1, 4, 1}, {66, 1, 1, 2, 0},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf({{265, 7}, {4102, c.type}, {4097, c.folding}, {4112, c.saddle}, {824, c.limit}},
+                [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    const std::string described = ::testing::PrintToString(reads);
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + 5), (std::vector<DWORD>{265, 4102, 4097, 4112, 824}))
+        << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 4112), 1) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 824), 1) << described;
+    EXPECT_EQ(answer, c.answer) << described;
+  }
+  Close();
 }
 
 using CCountingQuintar = PortraitCounted<CQvDdmQuintar>;
