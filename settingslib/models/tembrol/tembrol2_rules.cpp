@@ -15,8 +15,8 @@ using value_tests::OneOf;
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG size = EffectiveOutputSize(&set);
   const LONG type = GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  const LONG size = EffectiveOutputSize(&set);
   if (OneOf(size, {20, 27, 28, 30, 37, 71, 73, 74, 269, 419, 420}))
     *result = OneOf(type, {1, 2, 7, 8, 26}) ? A : P;
   else if (OneOf(size, {43, 82, 278, 279}))

@@ -3,6 +3,7 @@
 
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/models/tembrol/tembrol2.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tembrol_items.h"
 
 namespace {
@@ -72,6 +73,31 @@ const std::vector<Item> kFinisherA = {{807, 10}};
 
 // Paper types against folding, duplex, the high-capacity stacker, punching and stapling, with envelopes, which
 // this printer adds to each list.
+// The envelope and card rule takes the paper type of its source first, then the effective size.
+TEST_F(Tembrol2Rules, PaperTypeRuleReadsTheMediumBeforeTheSize) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoPAPETYPE");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    LONG output, source;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {267, 4, 0, {265, 388, 262, 8}},
+      {267, 7, 0, {265, 4102, 262, 8}},
+      {9, 4, 1, {265, 388, 262}},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    EXPECT_EQ(ReadsOf({{8, 20}, {262, c.output}, {265, c.source}, {388, 0}, {4102, 0}},
+                      [&](CAttrSet* set) { return rule->Check(set); }, &answer),
+              c.reads)
+        << c.output << " " << c.source;
+    EXPECT_EQ(answer, c.answer);
+  }
+  Close();
+}
+
 TEST_F(Tembrol2Rules, PaperTypesAgainstFinishing) {
   RunRules({
       {"PaperSource:Tray5,PaperType:Label1,Folding:FoldingFolio,OutBin:Finisher", {}, "FOLDINGtoPAPERTYPE"},
