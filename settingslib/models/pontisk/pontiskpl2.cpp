@@ -205,8 +205,10 @@ void PunchFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
 }
 
 int BookletWithinLimit(CMemberLists&, CAttrSet& set, int* result) {
-  const bool saddleBooklet = GetAttrInt(&set, 4112) == 2 && GetAttrInt(&set, 321) == 2;
-  *result = !saddleBooklet || GetAttrInt(&set, 323) <= GetAttrInt(&set, 1062) ? A : P;
+  const LONG limit = GetAttrInt(&set, 1062), booklets = GetAttrInt(&set, 323);
+  const bool saddleBooklet = GetAttrInt(&set, 4112) == 2;
+  const bool booklet = GetAttrInt(&set, 321) == 2;
+  *result = !(saddleBooklet && booklet) || booklets <= limit ? A : P;
   return 1;
 }
 

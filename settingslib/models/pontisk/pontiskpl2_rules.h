@@ -92,7 +92,7 @@ inline constexpr RuleSpec CSR_OUTPAPERtoOUTPUTSELECTION{"CSR_OUTPAPERtoOUTPUTSEL
                                                         {}, A, nullptr, kMailboxSizeGroups};
 
 // Punch positions by pages per sheet and orientation, with the punch class into a mailbox bin; no mixed-size
-// punching into a mailbox bin (flag 2).
+// punching into a mailbox bin (flag 2). The class is asked only when the "no punching" row does not match.
 void PunchFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 inline constexpr Arg kPunchHeadRows[] = {
     0, X, A,       A,
@@ -106,7 +106,7 @@ inline constexpr auto kPunchRows = [] {
 }();
 inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, frelsk::pl2::kPunchNupIn, frelsk::kOrientationCols,
-    kPunchRows, P, nullptr, {}, PunchFlags};
+    kPunchRows, P, nullptr, {}, PunchFlags, FlagCall::AtFirstFlagRow};
 inline constexpr SizeAnswer<2> kMailboxPunchClasses[] = {{9, {1, 1}}, {13, {1, 0}}, {1, {1, 1}}, {258, {1, 1}}};
 inline constexpr auto kMailboxPunchRows = EffectiveSizeRows(kSameAsPaperFirst, kMailboxPunchClasses);
 inline constexpr FactSpec kMailboxPunch{"LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX", frelsk::pl2::kPunchSizeIn,

@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/pontisk_drivers.h"
 #include "settingslib/models/pontisk/pontisk.h"
 #include "settingslib/models/tests/pontisk_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -144,6 +145,46 @@ TEST_F(PontiskPL2, Rules) {
       {"Copies:1", {{339, 1}, {1041, 843}}, "", {{340, "form"}}},
       {"Copies:1", {{339, 1}, {1041, 848}}, ""},
   });
+}
+
+// The punch rule tries its "no punching" row before it reads the output selection and asks a punch operation;
+// the booklet-limit rule reads the limit, the booklet number, the saddle stitching and the page composition.
+TEST_F(PontiskPL2, PunchAndBookletRulesReadInTheirStepsOrder) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto rule = [&](const char* name) {
+    CConstraintRule* r = RuleNamed(*h->object, name);
+    EXPECT_NE(r, nullptr) << name;
+    return [r](CAttrSet* set) { return r ? r->Check(set) : -1; };
+  };
+  const std::vector<Item> punch = {{295, 1}, {7, 1}, {444, 5}, {262, 267}, {8, 9}, {1058, 0}};
+  const auto punching = [&](LONG position) {
+    std::vector<Item> items = {{341, position}};
+    items.insert(items.end(), punch.begin(), punch.end());
+    return items;
+  };
+  const struct {
+    const char* name;
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> head;  // the first reads (a row with columns reads its items once per column)
+  } cases[] = {
+      {"CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION", punching(0), 1, {341, 295, 7, 341, 7}},
+      {"CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION", punching(5), 0, {341, 295, 7, 341, 341, 444, 262, 8, 1058}},
+      {"CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION", punching(1), 1, {341, 295, 7, 341, 341, 444, 262, 8, 1058}},
+      {"CSR_BOOKLETNUMtoMAXBOKLET", {{1062, 30}, {323, 31}, {4112, 2}, {321, 2}}, 0, {1062, 323, 4112, 321}},
+      {"CSR_BOOKLETNUMtoMAXBOKLET", {{1062, 30}, {323, 31}, {4112, 1}, {321, 2}}, 1, {1062, 323, 4112, 321}},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, rule(c.name), &answer);
+    const std::string described = std::string(c.name) + " " + ::testing::PrintToString(reads);
+    ASSERT_GE(reads.size(), c.head.size()) << described;
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + c.head.size()), c.head) << described;
+    EXPECT_EQ(answer, c.answer) << described;
+  }
+  EXPECT_EQ(ReadsOf(punching(0), rule("CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION")).size(), 5u);
+  Close();
 }
 
 TEST_F(PontiskPL2, DeviceOptionsAndRules) {
