@@ -2,6 +2,8 @@
 #include "settingslib/models/bilvarn/bilvarn_rules.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
@@ -53,20 +55,32 @@ int ThickForLongUserPaper(CMemberLists& owner, CAttrSet& set, int* result) {
   return 1;
 }
 
+namespace {
+
+// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
+bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row)
+    if (GetAttrInt(&set, id) != value) return false;
+  return true;
+}
+
+}  // namespace
+
 int OhpTypeForTheSource(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG source = GetAttrInt(&set, 265), sheets = GetAttrInt(&set, 481);
   const LONG type = GetAttrInt(&set, 388), autoType = GetAttrInt(&set, 4102);
   *result = A;
-  if (autoType != 3 && source == words::kAutoTray && sheets == 1)
+  if (autoType != 3 && RowHolds(set, {{265, words::kAutoTray}, {4102, autoType}, {481, 1}}))
     *result = P;
-  else if (type != 3 && source == words::kTray5 && sheets == 1)
+  else if (type != 3 && RowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}}))
     *result = P;
   return 1;
 }
 
 int SourceIsInsertTray(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG source = GetAttrInt(&set, 265);
-  *result = source != words::kAutoTray && source == GetAttrInt(&set, 389) && GetAttrInt(&set, 481) == 1 ? P : A;
+  const LONG source = GetAttrInt(&set, 265), tray = GetAttrInt(&set, 389);
+  *result = source != words::kAutoTray && source == tray && RowHolds(set, {{265, source}, {389, tray}, {481, 1}})
+                ? P
+                : A;
   return 1;
 }
 
