@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
@@ -21,6 +22,13 @@ using value_tests::Decide;
 // The paper type of Tray5 when it feeds, else the paper type of automatic selection.
 LONG EffectivePaperType(CAttrSet& set) {
   return GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+}
+
+// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
+bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row)
+    if (GetAttrInt(&set, id) != value) return false;
+  return true;
 }
 
 }  // namespace
@@ -61,17 +69,16 @@ int StampNameEmpty(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int OhpInsertSheetsNeedOhp(CMemberLists&, CAttrSet& set, int* result) {
-  const bool inserts = GetAttrInt(&set, 481) == 1;
-  const LONG source = GetAttrInt(&set, 265);
-  if (GetAttrInt(&set, 4102) != 3 && inserts && source == words::kAutoTray) return Decide(result, P);
-  if (GetAttrInt(&set, 388) != 3 && inserts && source == words::kTray5) return Decide(result, P);
+  const LONG type = GetAttrInt(&set, 388), autoType = GetAttrInt(&set, 4102);
+  if (autoType != 3 && RowHolds(set, {{265, words::kAutoTray}, {4102, autoType}, {481, 1}})) return Decide(result, P);
+  if (type != 3 && RowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}})) return Decide(result, P);
   return Decide(result, A);
 }
 
 int InsertSheetsFromTheSourceTray(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG source = GetAttrInt(&set, 265);
-  const bool same = source != words::kAutoTray && GetAttrInt(&set, 389) == source;
-  return Decide(result, same && GetAttrInt(&set, 481) == 1 ? P : A);
+  const LONG source = GetAttrInt(&set, 265), tray = GetAttrInt(&set, 389);
+  const bool same = source != words::kAutoTray && tray == source;
+  return Decide(result, same && RowHolds(set, {{265, source}, {389, tray}, {481, 1}}) ? P : A);
 }
 
 int CoverTrayOtherThanOhpTray(DWORD coverTray, CAttrSet& set, int* result) {
