@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/read_order.h"
 
 namespace {
@@ -331,7 +332,7 @@ TEST_F(OemRZ2410, RulesLookThePrintedSizeUpAtMostOnce) {
     CountingRZ2410 o(0, "P", NameOf(0).c_str(), kKindOem, 301, 4082, 0x01000000, 0);
     for (LONG size : {9L, 2L, 11L, 13L, 43L, 256L}) {
       CAttrSet set(true);
-      for (DWORD id = 1; id < 1000; ++id) set.Add(id, std::make_unique<CAttrIntValue>(id == 8 ? size : 1));
+      FillEveryItem(set, {{8, size}}, 1);
       std::vector<CConstraintRule*> rules = o.rules;
       rules.insert(rules.end(), o.deviceRules.begin(), o.deviceRules.end());
       for (CConstraintRule* rule : rules) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -384,7 +385,7 @@ TEST_F(OemRZ2460WRSL, RulesLookThePrintedSizeUpAtMostOnce) {
     CountingRZ2460 o(0, "P", kName.c_str(), kKindOem, 301, 4104, 0x01000000, 0);
     for (LONG size : {9L, 2L, 8L, 11L, 13L, 43L, 256L, 273L}) {
       CAttrSet set(true);
-      for (DWORD id = 1; id < 1000; ++id) set.Add(id, std::make_unique<CAttrIntValue>(id == 8 ? size : 1));
+      FillEveryItem(set, {{8, size}}, 1);
       std::vector<CConstraintRule*> rules = o.rules;
       rules.insert(rules.end(), o.deviceRules.begin(), o.deviceRules.end());
       for (CConstraintRule* rule : rules) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/models/tests/oem_rz_fixture.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -244,7 +244,7 @@ int OemRZRuleLookups::MostLookups() {
     CountingLookups<Model> o(0, "P", "D", kKindOem, 301, 4000, 0x01000000, 0);
     for (LONG size : {9L, 2L, 11L, 43L, 256L, 272L}) {
       CAttrSet set(true);
-      for (DWORD id = 1; id < 1000; ++id) set.Add(id, std::make_unique<CAttrIntValue>(id == 8 ? size : 0));
+      FillEveryItem(set, {{8, size}}, 0);
       std::vector<CConstraintRule*> rules = o.rules;
       rules.insert(rules.end(), o.deviceRules.begin(), o.deviceRules.end());
       for (CConstraintRule* rule : rules) {
@@ -268,23 +268,10 @@ template <class Model>
 void ExpectNotedReads(bool w9x, const std::vector<NotedReadCase>& cases) {
   Model o(0, "P", "D", kKindOem, 301, 4000, 0x01000000, 0);
   for (const NotedReadCase& c : cases) {
-    std::vector<DWORD> reads;
-    CAttrSet set(true);
-    for (DWORD id = 1; id < 1000; ++id) {
-      LONG value = 0;
-      for (const Item& g : c.given) value = g.id == id ? g.value : value;
-      const bool noted = std::find(c.reads.begin(), c.reads.end(), id) != c.reads.end();
-      if (noted)
-        set.Add(id, std::make_unique<NotedInt>(id, value, reads));
-      else
-        set.Add(id, std::make_unique<CAttrIntValue>(value));
-    }
-    CConstraintRule* rule = nullptr;
-    for (CConstraintRule* r : o.rules) rule = r->name() == c.rule ? r : rule;
-    for (CConstraintRule* r : o.deviceRules) rule = r->name() == c.rule ? r : rule;
+    CConstraintRule* rule = RuleNamed(o, c.rule);
     ASSERT_NE(rule, nullptr) << c.rule;
-    rule->Check(&set);
-    EXPECT_EQ(reads, c.reads) << c.rule << (w9x ? " (9x)" : "");
+    EXPECT_EQ(ReadsOf(c.given, 0, c.reads, [&](CAttrSet* set) { return rule->Check(set); }), c.reads)
+        << c.rule << (w9x ? " (9x)" : "");
   }
 }
 

@@ -2,6 +2,7 @@
 // items, for rules that an earlier rule of the list always answers first in the setting flow.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,6 +116,33 @@ inline std::vector<DWORD> ReadsOf(const std::vector<Item>& items, const std::fun
   CAttrSet set(true);
   for (const Item& i : items)
     if (i.value != kAbsent) set.Add(i.id, std::make_unique<NotedInt>(i.id, i.value, reads));
+  const int r = call(&set);
+  if (answer) *answer = r;
+  return reads;
+}
+
+// Fills `set` with every item 1-999: the value `items` gives (the last one given; kAbsent leaves the item out),
+// `otherwise` for the rest; the ids in `noted` note their reads in `reads`.
+inline void FillEveryItem(CAttrSet& set, const std::vector<Item>& items, LONG otherwise,
+                          const std::vector<DWORD>& noted = {}, std::vector<DWORD>* reads = nullptr) {
+  for (DWORD id = 1; id < 1000; ++id) {
+    LONG value = otherwise;
+    for (const Item& i : items) value = i.id == id ? i.value : value;
+    if (value == kAbsent) continue;
+    if (reads && std::find(noted.begin(), noted.end(), id) != noted.end())
+      set.Add(id, std::make_unique<NotedInt>(id, value, *reads));
+    else
+      set.Add(id, std::make_unique<CAttrIntValue>(value));
+  }
+}
+
+// The reads of the `noted` ids, in order, while `call` runs over a set of every item 1-999 (FillEveryItem);
+// its answer in `answer` when given.
+inline std::vector<DWORD> ReadsOf(const std::vector<Item>& items, LONG otherwise, const std::vector<DWORD>& noted,
+                                  const std::function<int(CAttrSet*)>& call, int* answer = nullptr) {
+  std::vector<DWORD> reads;
+  CAttrSet set(true);
+  FillEveryItem(set, items, otherwise, noted, &reads);
   const int r = call(&set);
   if (answer) *answer = r;
   return reads;
