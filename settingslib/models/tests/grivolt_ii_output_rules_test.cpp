@@ -301,23 +301,22 @@ TEST_F(GrivoltIIPunchCalls, PunchRuleAsksTheEdgesAfterTheFirstRow) {
   ASSERT_NE(Open(), nullptr);
   CPunchEdgesCounted* o = ObjectAs<CPunchEdgesCounted>();
   ASSERT_NE(o, nullptr);
-  struct CallCase {
-    LONG punch, output;
-    int answer, edges, mailBoxEdges;
+  // The items by punch position and output selection; the counts are the edges and the mail-box edges asked.
+  const auto items = [](LONG punch, LONG output) {
+    return std::vector<Item>{{341, punch}, {295, 1}, {7, 1}, {444, output}, {262, 9}, {8, 9}, {445, 0}};
   };
-  for (const CallCase& c : {CallCase{0, 0, 1, 0, 0}, CallCase{5, 0, 1, 1, 0}, CallCase{5, 5, 0, 0, 1},
-                            CallCase{1, 0, 1, 1, 0}, CallCase{1, 5, 1, 0, 1}}) {
-    o->edges = o->mailBoxEdges = 0;
-    RunRuleAnswers(*o, {{"CSR_PAPERSIZEtoPUNCHPOSITION",
-                         {{341, c.punch}, {295, 1}, {7, 1}, {444, c.output}, {262, 9}, {8, 9}, {445, 0}},
-                         c.answer}});
-    EXPECT_EQ(std::pair(o->edges, o->mailBoxEdges), std::pair(c.edges, c.mailBoxEdges)) << c.punch << " " << c.output;
-  }
+  RunCountedRuleAnswers(*o, {&o->edges, &o->mailBoxEdges},
+                        {
+                            {"CSR_PAPERSIZEtoPUNCHPOSITION", items(0, 0), 1, {0, 0}},
+                            {"CSR_PAPERSIZEtoPUNCHPOSITION", items(5, 0), 1, {1, 0}},
+                            {"CSR_PAPERSIZEtoPUNCHPOSITION", items(5, 5), 0, {0, 1}},
+                            {"CSR_PAPERSIZEtoPUNCHPOSITION", items(1, 0), 1, {1, 0}},
+                            {"CSR_PAPERSIZEtoPUNCHPOSITION", items(1, 5), 1, {0, 1}},
+                        });
   // The output selection is read once, when the edges are asked.
   CConstraintRule* rule = RuleNamed(*o, "CSR_PAPERSIZEtoPUNCHPOSITION");
   ASSERT_NE(rule, nullptr);
-  const std::vector<DWORD> reads = ReadsOf({{341, 5}, {295, 1}, {7, 1}, {444, 0}, {262, 9}, {8, 9}, {445, 0}},
-                                           [&](CAttrSet* set) { return rule->Check(set); });
+  const std::vector<DWORD> reads = ReadsOf(items(5, 0), [&](CAttrSet* set) { return rule->Check(set); });
   EXPECT_EQ(std::count(reads.begin(), reads.end(), 444u), 1) << ::testing::PrintToString(reads);
 }
 

@@ -375,29 +375,23 @@ class KetrovSheet : public ModelTest {
 // The three Z-fold direction rules ask for the sheet's orientation once their inputs are there, before they
 // look at the Z-fold switch.
 TEST_F(KetrovSheet, ZFoldRulesAskTheOrientationFirst) {
-  struct Case {
-    const char* rule;
-    std::vector<Item> items;
-    int answer;
-  };
-  const Case cases[] = {
-      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", {{326, 515}, {4098, 1}, {497, 0}}, 1},
-      {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", {{326, 515}, {4098, 1}, {497, 1}}, 0},
-      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{267, 4}, {4098, 0}, {497, 0}}, 1},
-      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{267, 8}, {4098, 0}, {497, 1}}, 1},
-      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", {{344, 257}, {4098, 0}, {497, 0}}, 1},
-      {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", {{344, 257}, {4098, 0}, {497, 1}}, 0},
-  };
   ASSERT_NE(Open(), nullptr);
   CCountedKetrov* o = ObjectAs<CCountedKetrov>();
   ASSERT_NE(o, nullptr);
-  for (const Case& c : cases) {
-    std::vector<Item> items = c.items;
+  // Each set also holds an upright sheet of one page.
+  const auto upright = [](std::vector<Item> items) {
     items.insert(items.end(), {{7, 1}, {295, 1}});
-    o->portraits = 0;
-    RunRuleAnswers(*o, {{c.rule, items, c.answer}});
-    EXPECT_EQ(o->portraits, 1) << c.rule << " " << c.items[0].value << " " << c.items[2].value;
-  }
+    return items;
+  };
+  RunCountedRuleAnswers(*o, {&o->portraits},
+                        {
+                            {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", upright({{326, 515}, {4098, 1}, {497, 0}}), 1, {1}},
+                            {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", upright({{326, 515}, {4098, 1}, {497, 1}}), 0, {1}},
+                            {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", upright({{267, 4}, {4098, 0}, {497, 0}}), 1, {1}},
+                            {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", upright({{267, 8}, {4098, 0}, {497, 1}}), 1, {1}},
+                            {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", upright({{344, 257}, {4098, 0}, {497, 0}}), 1, {1}},
+                            {"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", upright({{344, 257}, {4098, 0}, {497, 1}}), 0, {1}},
+                        });
 }
 
 // The staple and punch rule asks for the sheet's orientation once with three holes, with four holes only when
@@ -418,13 +412,13 @@ TEST_F(KetrovSheet, StaplePunchAsksTheOrientationOnlyWhenNeeded) {
   ASSERT_NE(Open(), nullptr);
   CCountedKetrov* o = ObjectAs<CCountedKetrov>();
   ASSERT_NE(o, nullptr);
-  for (const Case& c : cases) {
-    o->portraits = 0;
-    RunRuleAnswers(*o, {{"CSR_STAPLEto3PUNCH",
-                         {{445, c.holes}, {8, 9}, {262, c.size}, {344, c.punch}, {326, c.staple}, {7, 1}, {295, 1}},
-                         c.answer}});
-    EXPECT_EQ(o->portraits, c.portraits) << c.holes << " " << c.size << " " << c.punch << " " << c.staple;
-  }
+  std::vector<CountedRuleCase> counted;
+  for (const Case& c : cases)
+    counted.push_back({"CSR_STAPLEto3PUNCH",
+                       {{445, c.holes}, {8, 9}, {262, c.size}, {344, c.punch}, {326, c.staple}, {7, 1}, {295, 1}},
+                       c.answer,
+                       {c.portraits}});
+  RunCountedRuleAnswers(*o, {&o->portraits}, counted);
 }
 
 }  // namespace
@@ -447,12 +441,13 @@ class LaterZFoldSheet : public ModelTest {
     ASSERT_NE(Open(), nullptr);
     CCountedSheet<Base>* o = ObjectAs<CCountedSheet<Base>>();
     ASSERT_NE(o, nullptr);
-    for (const auto& [zFolding, answer] : {std::pair{0, 1}, std::pair{1, 0}}) {
-      o->portraits = 0;
-      RunRuleAnswers(*o, {{"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE",
-                           {{326, 515}, {4098, 1}, {497, zFolding}, {7, 1}, {295, 1}}, answer}});
-      EXPECT_EQ(o->portraits, 1) << zFolding;
-    }
+    RunCountedRuleAnswers(*o, {&o->portraits},
+                          {
+                              {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE",
+                               {{326, 515}, {4098, 1}, {497, 0}, {7, 1}, {295, 1}}, 1, {1}},
+                              {"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE",
+                               {{326, 515}, {4098, 1}, {497, 1}, {7, 1}, {295, 1}}, 0, {1}},
+                          });
     Close();
   }
 };
@@ -488,13 +483,13 @@ TEST_F(LaterZFoldSheet, FourPointStaplePunchAsksTheOrientationOnlyWhenNeeded) {
       {0, 1, 1028, 3084, 0, 0},
       {0, 12, 257, 774, 1, 0},
   };
-  for (const Case& c : cases) {
-    o->portraits = 0;
-    RunRuleAnswers(*o, {{"CSR_STAPLEto3PUNCH",
-                         {{445, c.holes}, {8, 9}, {262, c.size}, {344, c.punch}, {326, c.staple}, {7, 1}, {295, 1}},
-                         c.answer}});
-    EXPECT_EQ(o->portraits, c.portraits) << c.holes << " " << c.size << " " << c.punch << " " << c.staple;
-  }
+  std::vector<CountedRuleCase> counted;
+  for (const Case& c : cases)
+    counted.push_back({"CSR_STAPLEto3PUNCH",
+                       {{445, c.holes}, {8, 9}, {262, c.size}, {344, c.punch}, {326, c.staple}, {7, 1}, {295, 1}},
+                       c.answer,
+                       {c.portraits}});
+  RunCountedRuleAnswers(*o, {&o->portraits}, counted);
   Close();
 }
 

@@ -2,9 +2,15 @@
 #include <algorithm>
 #include <string>
 
+#include <gtest/gtest-spi.h>
+
+#include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/lorvan_drivers.h"
 #include "settingslib/ddm/registrations/ddm_module_registrations.h"
+#include "settingslib/models/tembrol/vreska.h"
 #include "settingslib/models/tests/lorvan_items.h"
+#include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/vreska_items.h"
 
 namespace {
 
@@ -29,6 +35,31 @@ TEST_F(ModelFixture, MemoryItemsWinOverABuiltInRegistration) {
   EXPECT_EQ(qvPAPI_SetEX(h, "PaperSize:A4"), 1);
   EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
   EXPECT_EQ(Int(8), 9);
+}
+
+// The counted-rule runner sets each counter to 0 before a case, then fails on a wrong answer or a wrong count.
+TEST_F(ModelFixture, CountedRuleRunnerChecksTheAnswerAndEveryCount) {
+  using Counted = PortraitCounted<CQvDdmVreska>;
+  InstallUnregistered<Counted> model(machine, std::string(catalogue::kFixtel7100Pcl.name), "6.4.0.3", kKindPrinter,
+                                     1009, 1302);
+  startItems = VreskaItems;
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  // Refused on every sheet, the orientation asked once.
+  const std::vector<Item> refused = {{8, 9}, {262, 12}, {344, 257}, {326, 774}, {445, 2}, {7, 1}, {295, 1}};
+  int untouched = 5;
+  Counted::portraits = 3;
+  RunCountedRuleAnswers(*h->object, {&Counted::portraits, &untouched}, {{"CSR_STAPLEto3PUNCH", refused, 0, {1, 0}}});
+  EXPECT_NONFATAL_FAILURE(
+      RunCountedRuleAnswers(*h->object, {&Counted::portraits}, {{"CSR_STAPLEto3PUNCH", refused, 1, {1}}}),
+      "c.answer");
+  EXPECT_NONFATAL_FAILURE(
+      RunCountedRuleAnswers(*h->object, {&Counted::portraits}, {{"CSR_STAPLEto3PUNCH", refused, 0, {0}}}),
+      "c.counts");
+  EXPECT_NONFATAL_FAILURE(RunCountedRuleAnswers(*h->object, {&Counted::portraits, &untouched},
+                                                {{"CSR_STAPLEto3PUNCH", refused, 0, {1, 5}}}),
+                          "c.counts");
+  Close();
 }
 
 // A listed driver keeps its own row; an unlisted one is listed for the scope only.

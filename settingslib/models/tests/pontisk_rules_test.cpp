@@ -189,22 +189,19 @@ TEST_F(PontiskRules, StaplePositionAsksAfterItsFirstRows) {
   StartItems();
   PontiskItems();
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION");
-  ASSERT_NE(rule, nullptr);
   const struct {
     LONG finisher, position;
     int answer, asked;
   } cases[] = {
       {1, 0, 1, 0}, {1, 9, 1, 0}, {1, 2, 1, 1}, {1, 1, 1, 1}, {3, 0, 1, 0}, {3, 2, 1, 1}, {3, 11, 1, 1},
   };
-  for (const auto& c : cases) {
-    CAttrSet set(true);
-    const std::string items =
-        FillRuleSet(set, {{807, c.finisher}, {320, c.position}, {295, 1}, {7, 1}, {262, 9}, {8, 9}});
-    CCountingPontisk::asked = 0;
-    EXPECT_EQ(rule->Check(&set), c.answer) << items;
-    EXPECT_EQ(CCountingPontisk::asked, c.asked) << items;
-  }
+  std::vector<CountedRuleCase> counted;
+  for (const auto& c : cases)
+    counted.push_back({"CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION",
+                       {{807, c.finisher}, {320, c.position}, {295, 1}, {7, 1}, {262, 9}, {8, 9}},
+                       c.answer,
+                       {c.asked}});
+  RunCountedRuleAnswers(*h->object, {&CCountingPontisk::asked}, counted);
   Close();
 }
 

@@ -265,27 +265,18 @@ TEST_F(QuintarTest, StapleAndPunchAsksTheTurnAfterItsFirstRows) {
                                               kKindPrinter, 0, 1345);
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
-  ASSERT_NE(rule, nullptr);
-  const struct {
-    std::vector<Item> items;
-    int answer, portraits;
-  } cases[] = {
-      // B4 with the upper punch and the top-left staple: refused for three holes whatever the sheet.
-      {{{8, 9}, {262, 12}, {344, 257}, {326, 774}, {445, 2}, {7, 1}, {295, 1}}, 0, 0},
-      // A4 with the right punch and the top-left staple: refused only on a lying sheet.
-      {{{8, 9}, {262, 267}, {344, 1028}, {326, 774}, {445, 1}, {7, 1}, {295, 2}}, 0, 1},
-      {{{8, 9}, {262, 267}, {344, 1028}, {326, 774}, {445, 1}, {7, 1}, {295, 1}}, 1, 1},
-      // Two holes allow at once.
-      {{{8, 9}, {262, 12}, {344, 257}, {326, 774}, {445, 0}, {7, 1}, {295, 1}}, 1, 0},
-  };
-  for (const auto& c : cases) {
-    CAttrSet set(true);
-    const std::string items = FillRuleSet(set, c.items);
-    CCountingQuintar::portraits = 0;
-    EXPECT_EQ(rule->Check(&set), c.answer) << items;
-    EXPECT_EQ(CCountingQuintar::portraits, c.portraits) << items;
-  }
+  const char* rule = "CSR_STAPLEto3PUNCH";
+  RunCountedRuleAnswers(
+      *h->object, {&CCountingQuintar::portraits},
+      {
+          // B4 with the upper punch and the top-left staple: refused for three holes whatever the sheet.
+          {rule, {{8, 9}, {262, 12}, {344, 257}, {326, 774}, {445, 2}, {7, 1}, {295, 1}}, 0, {0}},
+          // A4 with the right punch and the top-left staple: refused only on a lying sheet.
+          {rule, {{8, 9}, {262, 267}, {344, 1028}, {326, 774}, {445, 1}, {7, 1}, {295, 2}}, 0, {1}},
+          {rule, {{8, 9}, {262, 267}, {344, 1028}, {326, 774}, {445, 1}, {7, 1}, {295, 1}}, 1, {1}},
+          // Two holes allow at once.
+          {rule, {{8, 9}, {262, 12}, {344, 257}, {326, 774}, {445, 0}, {7, 1}, {295, 1}}, 1, {0}},
+      });
   Close();
 }
 

@@ -312,26 +312,15 @@ TEST_F(RenvoltRules, StapleAndPunchAsksTheTurnOnce) {
                                               kKindPrinter, 0, 1);
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
-  ASSERT_NE(rule, nullptr);
-  const struct {
-    std::vector<Item> items;
-    int answer, portraits;
-  } cases[] = {
-      // B5 in portrait with three holes; 8.5x14 in landscape with four holes, and with two.
-      {{{262, 13}, {341, 1}, {320, 2}, {445, 2}, {7, 1}, {295, 1}}, 0, 1},
-      {{{262, 7}, {341, 2}, {320, 2}, {445, 1}, {7, 2}, {295, 1}}, 0, 1},
-      {{{262, 7}, {341, 2}, {320, 2}, {445, 0}, {7, 2}, {295, 1}}, 1, 1},
-      // An input missing: no rows and no question.
-      {{{262, 7}, {341, 2}, {445, 1}, {7, 2}, {295, 1}}, 0, 0},
-  };
-  for (const auto& c : cases) {
-    CAttrSet set(true);
-    const std::string items = FillRuleSet(set, c.items);
-    CCountingRenvolt::portraits = 0;
-    EXPECT_EQ(rule->Check(&set), c.answer) << items;
-    EXPECT_EQ(CCountingRenvolt::portraits, c.portraits) << items;
-  }
+  RunCountedRuleAnswers(*h->object, {&CCountingRenvolt::portraits},
+                        {
+                            // B5 in portrait with three holes; 8.5x14 in landscape with four holes, and with two.
+                            {"CSR_STAPLEto3PUNCH", {{262, 13}, {341, 1}, {320, 2}, {445, 2}, {7, 1}, {295, 1}}, 0, {1}},
+                            {"CSR_STAPLEto3PUNCH", {{262, 7}, {341, 2}, {320, 2}, {445, 1}, {7, 2}, {295, 1}}, 0, {1}},
+                            {"CSR_STAPLEto3PUNCH", {{262, 7}, {341, 2}, {320, 2}, {445, 0}, {7, 2}, {295, 1}}, 1, {1}},
+                            // An input missing: no rows and no question.
+                            {"CSR_STAPLEto3PUNCH", {{262, 7}, {341, 2}, {445, 1}, {7, 2}, {295, 1}}, 0, {0}},
+                        });
   Close();
 }
 
@@ -378,32 +367,21 @@ TEST_F(RenvoltRules, PositionRulesAskTheTurnAfterTheirFirstRows) {
                                               kKindPrinter, 0, 1);
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  const struct {
-    const char* rule;
-    std::vector<Item> items;
-    int answer, portraits;
-  } cases[] = {
-      // No staple, a corner staple (A4: mask 35) and the saddle stitch: no question; a double staple asks.
-      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 0}, {262, 9}, {7, 1}, {295, 1}}, 1, 0},
-      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 2}, {262, 9}, {7, 1}, {295, 1}}, 1, 0},
-      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 11}, {262, 9}, {7, 1}, {295, 1}}, 1, 0},
-      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 1}, {262, 13}, {7, 1}, {295, 1}}, 1, 1},
-      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 1}, {262, 13}, {7, 2}, {295, 1}}, 0, 1},
-      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 99}, {262, 9}, {7, 1}, {295, 1}}, 0, 1},
-      // No punch and position 5: no question; an edge asks.
-      {"CSR_PAPERSIZEtoPUNCHPOSITION", {{341, 0}, {262, 9}, {445, 0}, {7, 1}, {295, 1}}, 1, 0},
-      {"CSR_PAPERSIZEtoPUNCHPOSITION", {{341, 5}, {262, 9}, {445, 0}, {7, 1}, {295, 1}}, 1, 0},
-      {"CSR_PAPERSIZEtoPUNCHPOSITION", {{341, 1}, {262, 9}, {445, 0}, {7, 1}, {295, 1}}, 1, 1},
-  };
-  for (const auto& c : cases) {
-    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
-    ASSERT_NE(rule, nullptr);
-    CAttrSet set(true);
-    const std::string items = std::string(c.rule) + FillRuleSet(set, c.items);
-    CCountingRenvolt::portraits = 0;
-    EXPECT_EQ(rule->Check(&set), c.answer) << items;
-    EXPECT_EQ(CCountingRenvolt::portraits, c.portraits) << items;
-  }
+  RunCountedRuleAnswers(*h->object, {&CCountingRenvolt::portraits},
+                        {
+                            // No staple, a corner staple (A4: mask 35) and the saddle stitch: no question; a
+                            // double staple asks.
+                            {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 0}, {262, 9}, {7, 1}, {295, 1}}, 1, {0}},
+                            {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 2}, {262, 9}, {7, 1}, {295, 1}}, 1, {0}},
+                            {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 11}, {262, 9}, {7, 1}, {295, 1}}, 1, {0}},
+                            {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 1}, {262, 13}, {7, 1}, {295, 1}}, 1, {1}},
+                            {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 1}, {262, 13}, {7, 2}, {295, 1}}, 0, {1}},
+                            {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 99}, {262, 9}, {7, 1}, {295, 1}}, 0, {1}},
+                            // No punch and position 5: no question; an edge asks.
+                            {"CSR_PAPERSIZEtoPUNCHPOSITION", {{341, 0}, {262, 9}, {445, 0}, {7, 1}, {295, 1}}, 1, {0}},
+                            {"CSR_PAPERSIZEtoPUNCHPOSITION", {{341, 5}, {262, 9}, {445, 0}, {7, 1}, {295, 1}}, 1, {0}},
+                            {"CSR_PAPERSIZEtoPUNCHPOSITION", {{341, 1}, {262, 9}, {445, 0}, {7, 1}, {295, 1}}, 1, {1}},
+                        });
   Close();
 }
 

@@ -58,6 +58,33 @@ inline void RunRuleAnswers(CDrvQvBase& object, const std::vector<RuleAnswerCase>
   }
 }
 
+// The rule, the items of the set (kAbsent leaves one out), its answer and what each counter holds after the
+// check, in the runner's order.
+struct CountedRuleCase {
+  std::string rule;
+  std::vector<Item> items;
+  int answer;
+  std::vector<int> counts;
+};
+
+// Each case's rule over a set of only its items, its counters set to 0 first: its answer and the counts it left
+// in `counters` (a counting subclass's own, such as PortraitCounted's `portraits`).
+inline void RunCountedRuleAnswers(CDrvQvBase& object, const std::vector<int*>& counters,
+                                  const std::vector<CountedRuleCase>& cases) {
+  for (const CountedRuleCase& c : cases) {
+    CConstraintRule* rule = RuleNamed(object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    ASSERT_EQ(c.counts.size(), counters.size()) << c.rule;
+    CAttrSet set(true);
+    const std::string items = FillRuleSet(set, c.items);
+    for (int* counter : counters) *counter = 0;
+    EXPECT_EQ(rule->Check(&set), c.answer) << c.rule << items;
+    std::vector<int> counts;
+    for (const int* counter : counters) counts.push_back(*counter);
+    EXPECT_EQ(counts, c.counts) << c.rule << items;
+  }
+}
+
 // A hook's flag over a set of only the given integer items (kAbsent leaves one out).
 struct HookFlagCase {
   std::vector<Item> items;

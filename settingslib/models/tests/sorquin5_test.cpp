@@ -247,8 +247,6 @@ TEST_F(Sorquin5, ZFoldStapleAsksTheTurnFirst) {
                                                kKindPrinter, 1028, 1447);
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE");
-  ASSERT_NE(rule, nullptr);
   const struct {
     std::vector<Item> items;
     int answer, portraits;
@@ -260,15 +258,13 @@ TEST_F(Sorquin5, ZFoldStapleAsksTheTurnFirst) {
       {{{497, 1}, {326, 774}, {4098, 0}}, 0, 1},
       {{{497, 0}, {4098, 0}}, 0, 0},
   };
+  std::vector<CountedRuleCase> counted;
   for (const auto& c : cases) {
-    CAttrSet set(true);
     std::vector<Item> items = c.items;
     items.insert(items.end(), {{7, 1}, {295, 1}});
-    const std::string described = FillRuleSet(set, items);
-    CCountingSorquin5::portraits = 0;
-    EXPECT_EQ(rule->Check(&set), c.answer) << described;
-    EXPECT_EQ(CCountingSorquin5::portraits, c.portraits) << described;
+    counted.push_back({"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", items, c.answer, {c.portraits}});
   }
+  RunCountedRuleAnswers(*h->object, {&CCountingSorquin5::portraits}, counted);
   Close();
 }
 
@@ -279,8 +275,6 @@ TEST_F(Sorquin5, StaplePunchAsksItsOwnTurn) {
                                                kKindPrinter, 1028, 1447);
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
-  ASSERT_NE(rule, nullptr);
   const struct {
     LONG holes, size, punch, staple, nup;
     int answer, portraits;
@@ -293,14 +287,13 @@ TEST_F(Sorquin5, StaplePunchAsksItsOwnTurn) {
       {1, 8, 514, 774, 2, 1, 1},
       {0, 9, 771, 2827, 1, 0, 0},
   };
-  for (const auto& c : cases) {
-    CAttrSet set(true);
-    const std::string described = FillRuleSet(
-        set, {{8, 9}, {262, c.size}, {344, c.punch}, {326, c.staple}, {445, c.holes}, {7, 1}, {295, c.nup}});
-    CCountingSorquin5::portraits = 0;
-    EXPECT_EQ(rule->Check(&set), c.answer) << described;
-    EXPECT_EQ(CCountingSorquin5::portraits, c.portraits) << described;
-  }
+  std::vector<CountedRuleCase> counted;
+  for (const auto& c : cases)
+    counted.push_back({"CSR_STAPLEto3PUNCH",
+                       {{8, 9}, {262, c.size}, {344, c.punch}, {326, c.staple}, {445, c.holes}, {7, 1}, {295, c.nup}},
+                       c.answer,
+                       {c.portraits}});
+  RunCountedRuleAnswers(*h->object, {&CCountingSorquin5::portraits}, counted);
   Close();
 }
 

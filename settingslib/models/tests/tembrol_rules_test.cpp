@@ -365,8 +365,6 @@ TEST_F(TembrolRules, StaplePunchAsksTheOrientationOnlyWhenNeeded) {
                                              kKindPrinter, 1001, 1272);
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
-  ASSERT_NE(rule, nullptr);
   const struct {
     LONG holes, size, punch, staple, pages;
     int answer, portraits;
@@ -378,14 +376,13 @@ TEST_F(TembrolRules, StaplePunchAsksTheOrientationOnlyWhenNeeded) {
       {1, 8, 257, 774, 2, 0, 1},
       {0, 13, 771, 259, 1, 1, 0},
   };
-  for (const auto& c : cases) {
-    CAttrSet set(true);
-    const std::string items = FillRuleSet(
-        set, {{8, 9}, {262, c.size}, {344, c.punch}, {326, c.staple}, {445, c.holes}, {7, 1}, {295, c.pages}});
-    CCountedTembrol::portraits = 0;
-    EXPECT_EQ(rule->Check(&set), c.answer) << items;
-    EXPECT_EQ(CCountedTembrol::portraits, c.portraits) << items;
-  }
+  std::vector<CountedRuleCase> counted;
+  for (const auto& c : cases)
+    counted.push_back({"CSR_STAPLEto3PUNCH",
+                       {{8, 9}, {262, c.size}, {344, c.punch}, {326, c.staple}, {445, c.holes}, {7, 1}, {295, c.pages}},
+                       c.answer,
+                       {c.portraits}});
+  RunCountedRuleAnswers(*h->object, {&CCountedTembrol::portraits}, counted);
   Close();
 }
 

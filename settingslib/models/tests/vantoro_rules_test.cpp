@@ -444,13 +444,13 @@ TEST_F(VantoroSheet, ZFoldRulesAskTheOrientationFirst) {
   ASSERT_NE(Open(), nullptr);
   CCountedVantoro* o = ObjectAs<CCountedVantoro>();
   ASSERT_NE(o, nullptr);
+  std::vector<CountedRuleCase> counted;
   for (const Case& c : cases) {
     std::vector<Item> items = c.items;
     items.insert(items.end(), {{7, 1}, {295, 1}});
-    o->portraits = 0;
-    RunRuleAnswers(*o, {{c.rule, items, c.answer}});
-    EXPECT_EQ(o->portraits, c.sheets) << c.rule << " " << c.items[0].value;
+    counted.push_back({c.rule, items, c.answer, {c.sheets}});
   }
+  RunCountedRuleAnswers(*o, {&o->portraits}, counted);
 }
 
 // The paper-type rule reads the paper size before the output size; the OHP paper-type rule reads each type before

@@ -269,8 +269,6 @@ TEST_F(VreskaRules, StaplePunchAsksTheOrientationOnlyWhenNeeded) {
                                             kKindPrinter, 1009, 1302);
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
-  ASSERT_NE(rule, nullptr);
   const struct {
     LONG holes, size, punch, staple;
     int answer, portraits;
@@ -280,14 +278,13 @@ TEST_F(VreskaRules, StaplePunchAsksTheOrientationOnlyWhenNeeded) {
       {1, 8, 514, 774, 0, 1},
       {0, 12, 257, 774, 1, 0},
   };
-  for (const auto& c : cases) {
-    CAttrSet set(true);
-    const std::string items = FillRuleSet(
-        set, {{8, 9}, {262, c.size}, {344, c.punch}, {326, c.staple}, {445, c.holes}, {7, 1}, {295, 1}});
-    CCountedVreska::portraits = 0;
-    EXPECT_EQ(rule->Check(&set), c.answer) << items;
-    EXPECT_EQ(CCountedVreska::portraits, c.portraits) << items;
-  }
+  std::vector<CountedRuleCase> counted;
+  for (const auto& c : cases)
+    counted.push_back({"CSR_STAPLEto3PUNCH",
+                       {{8, 9}, {262, c.size}, {344, c.punch}, {326, c.staple}, {445, c.holes}, {7, 1}, {295, 1}},
+                       c.answer,
+                       {c.portraits}});
+  RunCountedRuleAnswers(*h->object, {&CCountedVreska::portraits}, counted);
   Close();
 }
 
