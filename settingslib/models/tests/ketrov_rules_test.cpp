@@ -3,8 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/catalogue/lorvan_drivers.h"
+#include "settingslib/catalogue/talmeq_drivers.h"
+#include "settingslib/catalogue/tembrol_drivers.h"
+#include "settingslib/catalogue/tolvar_drivers.h"
 #include "settingslib/models/tests/ketrov_items.h"
+#include "settingslib/models/tests/lorvan_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/talmeq_items.h"
+#include "settingslib/models/tests/tembrol_items.h"
+#include "settingslib/models/tests/tolvar_items.h"
 
 namespace {
 
@@ -315,54 +323,6 @@ TEST_F(KetrovHelpers, MarginsByPaperNameAndUserForms) {
     EXPECT_EQ(Ketrov()->GetUserFormIndex(code), index) << code;
 }
 
-// The postcard rule reads the paper size and the output size on every check, then what names the paper type.
-TEST_F(KetrovRules, PostcardRuleReadOrder) {
-  ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoPAPETYPE");
-  ASSERT_NE(rule, nullptr);
-  const struct {
-    LONG output, source;
-    std::vector<DWORD> reads;
-  } cases[] = {
-      {267, 4, {8, 262, 265, 388}},
-      {9, 7, {8, 262, 265, 4102}},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(ReadsOf({{8, 43}, {262, c.output}, {265, c.source}, {388, 0}, {4102, 0}},
-                      [&](CAttrSet* set) { return rule->Check(set); }),
-              c.reads)
-        << c.output << " " << c.source;
-  Close();
-}
-
-// The oversize rules try the "A1", "A2" and "10X11" rows first, then read the finisher for the long papers, then
-// the finisher and the side tray for "SRA3" and "12X18".
-TEST_F(KetrovRules, OversizeRulesReadTheFinisherBetweenTheirRows) {
-  ASSERT_NE(Open(), nullptr);
-  const struct {
-    const char* rule;
-    DWORD other;
-    LONG value, paper, finisher;
-    std::vector<DWORD> reads;
-  } cases[] = {
-      {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", 262, 267, 270, 10, {8, 262, 8, 262}},
-      {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", 262, 267, 9, 0, {8, 262, 8, 8, 8, 807, 807}},
-      {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", 262, 267, 261, 10, {8, 262, 8, 8, 8, 807, 8, 8, 8, 807, 780, 8, 262}},
-      {"CSR_PAPERSIZEtoDISPLAYOVERSIZE", 8194, 0, 427, 7, {8, 8194, 8, 8, 8, 807, 8, 8194}},
-  };
-  for (const auto& c : cases) {
-    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
-    ASSERT_NE(rule, nullptr) << c.rule;
-    int answer = -1;
-    EXPECT_EQ(ReadsOf({{8, c.paper}, {c.other, c.value}, {807, c.finisher}, {780, 0}},
-                      [&](CAttrSet* set) { return rule->Check(set); }, &answer),
-              c.reads)
-        << c.rule << " " << c.paper;
-    EXPECT_EQ(answer, c.paper == 9 ? 1 : 0) << c.rule << " " << c.paper;
-  }
-  Close();
-}
-
 // The staple rule tries its rows without a staple first and reads the finisher only when none matches, once,
 // before it asks the mask for the other rows.
 TEST_F(KetrovRules, StapleRuleReadsTheFinisherAfterItsFirstRows) {
@@ -453,28 +413,99 @@ TEST_F(KetrovRules, TransparencyRuleReadsItsRowsInOrder) {
   Close();
 }
 
-// The output bin rule tests the finisher before each of its three blocks, in their order, and stops at the first
-// row that matches.
-TEST_F(KetrovRules, OutputBinRuleReadsTheFinisherBeforeEachBlock) {
-  ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoOUTBIN");
-  ASSERT_NE(rule, nullptr);
-  const struct {
-    LONG paper, finisher;
-    int answer;
-    size_t finisherReads;
-  } cases[] = {
-      {9, 7, 1, 3}, {260, 7, 0, 1}, {43, 7, 0, 2}, {43, 16, 0, 2}, {427, 0, 0, 3}, {9, 0, 1, 3}, {260, 10, 0, 1},
+}  // namespace
+
+namespace {
+
+// The read orders of the later families' postcard, output bin and oversize rules.
+struct PostcardReads {
+  LONG output, source;
+  std::vector<DWORD> reads;
+};
+struct BinReads {
+  LONG paper, finisher;
+  int answer;
+  size_t finisherReads;
+};
+struct OversizeReads {
+  const char* rule;
+  DWORD other;
+  LONG value, paper, finisher;
+  std::vector<DWORD> reads;
+};
+struct ReadOrderFamily {
+  std::string driver;
+  const char* version;
+  void (*items)();  // the items the printer starts from; none: the printer's own defaults
+  std::vector<PostcardReads> postcard;
+  std::vector<BinReads> outBin;
+  std::vector<OversizeReads> oversize;
+};
+
+class LaterFamilyReads : public ModelTest {};
+
+// The postcard rule reads the paper size and the output size on every check, then what names the paper type
+// (Tembrol's the paper source and the type it names; Lorvan's the paper type alone). The output bin rule tests
+// the finisher before each of its three blocks, in their order, and stops at the first row that matches. The
+// oversize rules try the "A1", "A2" and "10X11" rows first, then read the finisher for the long papers, then the
+// finisher and the side tray for "SRA3" and "12X18".
+TEST_F(LaterFamilyReads, PostcardOutputBinAndOversizeRules) {
+  const std::vector<BinReads> bins = {
+      {9, 7, 1, 3}, {260, 7, 0, 1}, {43, 7, 0, 2}, {43, 16, 0, 2}, {427, 0, 0, 3}, {9, 0, 1, 3},
   };
-  for (const auto& c : cases) {
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf({{262, 267}, {8, c.paper}, {266, 23}, {807, c.finisher}},
-                                             [&](CAttrSet* set) { return rule->Check(set); }, &answer);
-    EXPECT_EQ(static_cast<size_t>(std::count(reads.begin(), reads.end(), 807)), c.finisherReads)
-        << c.paper << " " << c.finisher;
-    EXPECT_EQ(answer, c.answer) << c.paper << " " << c.finisher;
+  const auto oversize = [](LONG finisher) {
+    return std::vector<OversizeReads>{
+        {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", 262, 267, 270, finisher, {8, 262, 8, 262}},
+        {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", 262, 267, 9, 0, {8, 262, 8, 8, 8, 807, 807}},
+        {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", 262, 267, 261, finisher, {8, 262, 8, 8, 8, 807, 8, 8, 8, 807, 780, 8, 262}},
+        {"CSR_PAPERSIZEtoDISPLAYOVERSIZE", 8194, 0, 427, 7, {8, 8194, 8, 8, 8, 807, 8, 8194}},
+    };
+  };
+  std::vector<BinReads> ketrovBins = bins;
+  ketrovBins.push_back({260, 10, 0, 1});
+  const ReadOrderFamily families[] = {
+      {catalogue::KetrovDriverName(0), "6.8.0.15", KetrovItems,
+       {{267, 4, {8, 262, 265, 388}}, {9, 7, {8, 262, 265, 4102}}}, ketrovBins, oversize(10)},
+      {catalogue::TolvarDriverName(0), "6.10.0.9", TolvarItems,
+       {{267, 4, {8, 262, 265, 388}}, {9, 7, {8, 262, 265, 4102}}}, bins, oversize(11)},
+      {catalogue::TalmeqDriverName(), "6.3.0.0", nullptr,
+       {{267, 4, {8, 262, 265, 388}}, {9, 7, {8, 262, 265, 4102}}}, {}, {}},
+      {catalogue::TembrolDriverName(), "6.2.3.0", nullptr,
+       {{267, 4, {8, 262, 265, 388}}, {9, 4, {8, 262, 265, 388}}, {43, 7, {8, 262, 265, 4102}}}, {}, {}},
+      {catalogue::LorvanDriverName(), "6.7.0.7", nullptr, {{267, 4, {8, 262, 388}}, {9, 7, {8, 262, 388}}}, {}, {}},
+  };
+  for (const ReadOrderFamily& f : families) {
+    SCOPED_TRACE(f.driver);
+    Install(f.driver, f.version, f.items);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    const auto check = [&](const char* name) {
+      CConstraintRule* rule = RuleNamed(*h->object, name);
+      EXPECT_NE(rule, nullptr) << name;
+      return [rule](CAttrSet* set) { return rule ? rule->Check(set) : -1; };
+    };
+    for (const PostcardReads& c : f.postcard)
+      EXPECT_EQ(ReadsOf({{8, 43}, {262, c.output}, {265, c.source}, {388, 0}, {4102, 0}},
+                        check("CSR_PAPERSIZEtoPAPETYPE")),
+                c.reads)
+          << c.output << " " << c.source;
+    for (const BinReads& c : f.outBin) {
+      int answer = -1;
+      const std::vector<DWORD> reads =
+          ReadsOf({{262, 267}, {8, c.paper}, {266, 23}, {807, c.finisher}}, check("CSR_PAPERSIZEtoOUTBIN"), &answer);
+      EXPECT_EQ(static_cast<size_t>(std::count(reads.begin(), reads.end(), 807)), c.finisherReads)
+          << c.paper << " " << c.finisher << " " << ::testing::PrintToString(reads);
+      EXPECT_EQ(answer, c.answer) << c.paper << " " << c.finisher;
+    }
+    for (const OversizeReads& c : f.oversize) {
+      int answer = -1;
+      EXPECT_EQ(ReadsOf({{8, c.paper}, {c.other, c.value}, {807, c.finisher}, {780, 0}}, check(c.rule), &answer),
+                c.reads)
+          << c.rule << " " << c.paper;
+      EXPECT_EQ(answer, c.paper == 9 ? 1 : 0) << c.rule << " " << c.paper;
+    }
+    Close();
   }
-  Close();
 }
 
 }  // namespace

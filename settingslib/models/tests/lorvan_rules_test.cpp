@@ -207,24 +207,4 @@ TEST_F(LorvanDevice, OptionsCorrectThePrintSettings) {
   });
 }
 
-// The postcard rule reads the paper size and the output size on every check, then what names the paper type.
-TEST_F(LorvanRules, PostcardRuleReadOrder) {
-  ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoPAPETYPE");
-  ASSERT_NE(rule, nullptr);
-  const struct {
-    LONG output, source;
-    std::vector<DWORD> reads;
-  } cases[] = {
-      {267, 4, {8, 262, 388}},
-      {9, 7, {8, 262, 388}},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(ReadsOf({{8, 43}, {262, c.output}, {265, c.source}, {388, 0}, {4102, 0}},
-                      [&](CAttrSet* set) { return rule->Check(set); }),
-              c.reads)
-        << c.output << " " << c.source;
-  Close();
-}
-
 }  // namespace

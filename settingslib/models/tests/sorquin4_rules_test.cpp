@@ -179,43 +179,4 @@ TEST_F(Sorquin4Rules, StaplesInterleafZFoldAndMode) {
   });
 }
 
-// The bin rules read the finisher kind only when their rows reach super-thick paper: once for kind 3, and
-// once more for another kind (the kind-4 row's own test).
-TEST_F(Sorquin4Rules, FinisherKindReadAfterTheTypeRows) {
-  StartItems();
-  ASSERT_NE(Open(), nullptr);
-  const auto rule = [&](const char* name) {
-    CConstraintRule* r = RuleNamed(*h->object, name);
-    EXPECT_NE(r, nullptr) << name;
-    return [r](CAttrSet* set) { return r ? r->Check(set) : -1; };
-  };
-  const std::vector<Item> noCover = {{404, 0}, {405, 0}, {406, 1}, {409, 4}};
-  const auto with = [](std::vector<Item> a, const std::vector<Item>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-  };
-  const struct {
-    const char* name;
-    std::vector<Item> items;
-    int answer, kindReads;
-  } cases[] = {
-      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 56}, {266, 21}, {807, 3}}, 0, 0},
-      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 2}, {266, 12}, {807, 3}}, 0, 1},
-      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 2}, {266, 12}, {807, 4}}, 1, 2},
-      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 2}, {266, 20}, {807, 4}}, 0, 2},
-      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 2}, {266, 20}, {807, 0}}, 1, 2},
-      {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 3}, {266, 12}, {807, 3}}), 0, 0},
-      {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 2}, {266, 21}, {807, 3}}), 1, 1},
-      {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 2}, {266, 12}, {807, 3}}), 0, 1},
-  };
-  for (const auto& c : cases) {
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, rule(c.name), &answer);
-    const std::string described = std::string(c.name) + " " + ::testing::PrintToString(reads);
-    EXPECT_EQ(answer, c.answer) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 807), c.kindReads) << described;
-  }
-  Close();
-}
-
 }  // namespace

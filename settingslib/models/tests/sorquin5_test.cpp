@@ -297,51 +297,85 @@ TEST_F(Sorquin5, StaplePunchAsksItsOwnTurn) {
   Close();
 }
 
-// The finisher kind (807) is read where the rows reach the kind's own rows, after the common rows did not
-// match, and not at all when one of those matched.
-TEST_F(Sorquin5, FinisherKindReadAfterTheCommonRows) {
-  StartItems();
-  ASSERT_NE(Open(), nullptr);
-  const auto rule = [&](const char* name) {
-    CConstraintRule* r = RuleNamed(*h->object, name);
-    EXPECT_NE(r, nullptr) << name;
-    return [r](CAttrSet* set) { return r ? r->Check(set) : -1; };
-  };
+}  // namespace
+
+namespace {
+
+// The finisher kind (807) read by the rules of the fourth and fifth Sorquin classes, and their answers.
+struct FinisherKindReads {
+  const char* name;
+  std::vector<Item> items;
+  int answer, kindReads;
+};
+struct FinisherKindClass {
+  std::string driver;
+  const char* version;
+  void (*items)();
+  std::vector<FinisherKindReads> cases;
+};
+
+class SorquinFinisherKind : public ModelTest {};
+
+// Sorquin4's bin rules read the finisher kind only when their rows reach super-thick paper: once for kind 3,
+// and once more for another kind (the kind-4 row's own test). Sorquin5's read it where the rows reach the
+// kind's own rows, after the common rows did not match, and not at all when one of those matched.
+TEST_F(SorquinFinisherKind, ReadOnlyWhereTheRowsReachTheKind) {
   const std::vector<Item> noCover = {{404, 0}, {405, 0}, {406, 1}, {409, 4}};
   const auto with = [](std::vector<Item> a, const std::vector<Item>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   };
-  const struct {
-    const char* name;
-    std::vector<Item> items;
-    int answer, kindReads;
-  } cases[] = {
-      {"CSR_PAPERTYPEtoBOOKLETFINISHING", {{265, 4}, {388, 9}, {4102, 0}, {4112, 2}, {807, 4}}, 0, 0},
-      {"CSR_PAPERTYPEtoBOOKLETFINISHING", {{265, 4}, {388, 22}, {4102, 0}, {4112, 2}, {807, 4}}, 0, 1},
-      {"CSR_PAPERTYPEtoBOOKLETFINISHING", {{265, 4}, {388, 22}, {4102, 0}, {4112, 2}, {807, 16}}, 1, 1},
-      {"CSR_PAPERTYPEtoBOOKLETFINISHING", {{265, 4}, {388, 0}, {4102, 0}, {4112, 2}, {807, 4}}, 1, 1},
-      {"CSR_COVERtoPAPERTYPEtoBOOKLETFINISHING", with(noCover, {{388, 9}, {4112, 2}, {807, 4}}), 0, 0},
-      {"CSR_COVERtoPAPERTYPEtoBOOKLETFINISHING", with(noCover, {{388, 22}, {4112, 2}, {807, 4}}), 0, 1},
-      {"CSR_COVERtoPAPERTYPEtoBOOKLETFINISHING", with(noCover, {{388, 22}, {4112, 1}, {807, 4}}), 1, 1},
-      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 9}, {266, 12}, {807, 16}}, 0, 0},
-      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 55}, {266, 12}, {807, 16}}, 1, 1},
-      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 55}, {266, 12}, {807, 4}}, 0, 1},
-      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 55}, {266, 21}, {807, 16}}, 0, 1},
-      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 55}, {266, 21}, {807, 0}}, 1, 1},
-      {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 3}, {266, 12}, {807, 16}}), 0, 0},
-      {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 55}, {266, 20}, {807, 16}}), 0, 1},
-      {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 55}, {266, 12}, {807, 4}}), 0, 1},
-      {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 55}, {266, 12}, {807, 0}}), 1, 1},
+  const FinisherKindClass classes[] = {
+      {catalogue::Sorquin4DriverName(0), "6.5.0.6", Sorquin4Items,
+       {
+           {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 56}, {266, 21}, {807, 3}}, 0, 0},
+           {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 2}, {266, 12}, {807, 3}}, 0, 1},
+           {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 2}, {266, 12}, {807, 4}}, 1, 2},
+           {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 2}, {266, 20}, {807, 4}}, 0, 2},
+           {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 2}, {266, 20}, {807, 0}}, 1, 2},
+           {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 3}, {266, 12}, {807, 3}}), 0, 0},
+           {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 2}, {266, 21}, {807, 3}}), 1, 1},
+           {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 2}, {266, 12}, {807, 3}}), 0, 1},
+       }},
+      {catalogue::Sorquin5DriverName(0), "6.9.0.6", Sorquin5Items,
+       {
+           {"CSR_PAPERTYPEtoBOOKLETFINISHING", {{265, 4}, {388, 9}, {4102, 0}, {4112, 2}, {807, 4}}, 0, 0},
+           {"CSR_PAPERTYPEtoBOOKLETFINISHING", {{265, 4}, {388, 22}, {4102, 0}, {4112, 2}, {807, 4}}, 0, 1},
+           {"CSR_PAPERTYPEtoBOOKLETFINISHING", {{265, 4}, {388, 22}, {4102, 0}, {4112, 2}, {807, 16}}, 1, 1},
+           {"CSR_PAPERTYPEtoBOOKLETFINISHING", {{265, 4}, {388, 0}, {4102, 0}, {4112, 2}, {807, 4}}, 1, 1},
+           {"CSR_COVERtoPAPERTYPEtoBOOKLETFINISHING", with(noCover, {{388, 9}, {4112, 2}, {807, 4}}), 0, 0},
+           {"CSR_COVERtoPAPERTYPEtoBOOKLETFINISHING", with(noCover, {{388, 22}, {4112, 2}, {807, 4}}), 0, 1},
+           {"CSR_COVERtoPAPERTYPEtoBOOKLETFINISHING", with(noCover, {{388, 22}, {4112, 1}, {807, 4}}), 1, 1},
+           {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 9}, {266, 12}, {807, 16}}, 0, 0},
+           {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 55}, {266, 12}, {807, 16}}, 1, 1},
+           {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 55}, {266, 12}, {807, 4}}, 0, 1},
+           {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 55}, {266, 21}, {807, 16}}, 0, 1},
+           {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 55}, {266, 21}, {807, 0}}, 1, 1},
+           {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 3}, {266, 12}, {807, 16}}), 0, 0},
+           {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 55}, {266, 20}, {807, 16}}), 0, 1},
+           {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 55}, {266, 12}, {807, 4}}), 0, 1},
+           {"CSR_COVERtoOUTBINtoPAPERTYPE", with(noCover, {{388, 55}, {266, 12}, {807, 0}}), 1, 1},
+       }},
   };
-  for (const auto& c : cases) {
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, rule(c.name), &answer);
-    const std::string described = std::string(c.name) + " " + ::testing::PrintToString(reads);
-    EXPECT_EQ(answer, c.answer) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 807), c.kindReads) << described;
+  for (const FinisherKindClass& k : classes) {
+    SCOPED_TRACE(k.driver);
+    Install(k.driver, k.version, k.items);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    const auto rule = [&](const char* name) {
+      CConstraintRule* r = RuleNamed(*h->object, name);
+      EXPECT_NE(r, nullptr) << name;
+      return [r](CAttrSet* set) { return r ? r->Check(set) : -1; };
+    };
+    for (const FinisherKindReads& c : k.cases) {
+      int answer = -1;
+      const std::vector<DWORD> reads = ReadsOf(c.items, rule(c.name), &answer);
+      const std::string described = std::string(c.name) + " " + ::testing::PrintToString(reads);
+      EXPECT_EQ(answer, c.answer) << described;
+      EXPECT_EQ(std::count(reads.begin(), reads.end(), 807), c.kindReads) << described;
+    }
+    Close();
   }
-  Close();
 }
 
 }  // namespace

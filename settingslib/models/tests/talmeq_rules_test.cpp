@@ -168,26 +168,6 @@ TEST_F(TalmeqRules, DeviceConvertersInOrder) {
   for (CAttrConverter* c : h->object->deviceConverters) EXPECT_EQ(c->Convert(0, nullptr, nullptr), 1) << c->name();
 }
 
-// The postcard rule reads the paper size and the output size on every check, then what names the paper type.
-TEST_F(TalmeqRules, PostcardRuleReadOrder) {
-  ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoPAPETYPE");
-  ASSERT_NE(rule, nullptr);
-  const struct {
-    LONG output, source;
-    std::vector<DWORD> reads;
-  } cases[] = {
-      {267, 4, {8, 262, 265, 388}},
-      {9, 7, {8, 262, 265, 4102}},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(ReadsOf({{8, 43}, {262, c.output}, {265, c.source}, {388, 0}, {4102, 0}},
-                      [&](CAttrSet* set) { return rule->Check(set); }),
-              c.reads)
-        << c.output << " " << c.source;
-  Close();
-}
-
 // The RAM disk step asks for the RAM disk once, as for the hard disk, whatever memory level it then tests.
 TEST_F(TalmeqRules, RamDiskStepReadsEachItemOnce) {
   ASSERT_NE(Open(), nullptr);

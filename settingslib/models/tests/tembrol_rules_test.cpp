@@ -303,28 +303,6 @@ TEST_F(TembrolRules, UserIdNotNeededForTheApplicationOfValueTwo) {
   SetApplicationValue(before);
 }
 
-// The postcard rule reads the paper size and the output size, both on every check, then the paper source and
-// the paper type it names.
-TEST_F(TembrolRules, PostcardRuleReadOrder) {
-  ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoPAPETYPE");
-  ASSERT_NE(rule, nullptr);
-  const struct {
-    LONG output, source;
-    std::vector<DWORD> reads;
-  } cases[] = {
-      {267, 4, {8, 262, 265, 388}},
-      {9, 4, {8, 262, 265, 388}},
-      {43, 7, {8, 262, 265, 4102}},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(ReadsOf({{8, 43}, {262, c.output}, {265, c.source}, {388, 0}, {4102, 0}},
-                      [&](CAttrSet* set) { return rule->Check(set); }),
-              c.reads)
-        << c.output << " " << c.source;
-  Close();
-}
-
 // The device-option converters look up their targets first, in their order, and only then test the options
 // and the values they correct.
 TEST_F(TembrolRules, DeviceConvertersLookUpTheirTargetsFirst) {
