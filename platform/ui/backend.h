@@ -59,7 +59,8 @@ inline constexpr unsigned kAnchorLeft = 1, kAnchorTop = 2, kAnchorRight = 4, kAn
 inline constexpr unsigned kAnchorAll = kAnchorLeft | kAnchorTop | kAnchorRight | kAnchorBottom;
 
 // What a control looks like, for the transcript and the tests. `kind` tells a backend what to draw ("label",
-// "button", "speedbutton" (a flat button), "edit", "spin", "combo", "radio", "check", "image", "progress";
+// "button", "speedbutton" (a flat button), "edit", "spin", "combo", "radio", "check", "image", "progress",
+// "list" (a report list: its rows come by ListRowAdded);
 // containers: "panel", "scrollbox" (scrolls its children; reports its size as "resize" input), "group" (a
 // framed box with a caption), "categories" (a column of "category" panels that fold open and shut, `checked`
 // being open); empty: a button when the name has "Button", else a label); `items` and `selected` are a combo
@@ -87,6 +88,7 @@ struct ControlState {
   int minValue = 0, maxValue = 0;  // a spin box's range, when max >= min and not both 0
   int maxLength = 0;               // characters an edit or spin box takes; 0: no limit
   std::string align;               // a label's or edit box's text: "" (left), "center" or "right"
+  std::vector<int> columnWidths;   // a report list's ("list") column widths; `items` are their titles
 
   bool placed() const { return left || top || width || height; }
 };
@@ -100,6 +102,9 @@ struct WindowStyle {
   bool resizable = true;
   bool dialog = false;
   std::string owner;
+  // A tool window (the settings library's message window): beside the program's windows, the Enter key told
+  // as "key" input, left open at a script's end.
+  bool tool = false;
 };
 
 // A window's place on the screen, in pixels.
@@ -169,6 +174,9 @@ class Backend {
  private:
   std::map<std::string, std::shared_ptr<InputHandler>, std::less<>> handlers_;
 };
+
+// The message window's commands, as its entries hand them to the library (lmdui_TraceWindowSetActions).
+enum class TraceWindowAction { Clear = 1, Copy = 2, Hide = 3, Layout = 4 };
 
 // A window's handle for the window system's calls that take an owner (DocumentProperties, ...), and back.
 // The same name gives the same handle for the life of the process; an unknown handle gives an empty name.

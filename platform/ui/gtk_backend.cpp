@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/text/text.h"
+#include "platform/win/clipboard.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/event_loop.h"
 #include "platform/ui/headless.h"
@@ -242,8 +243,22 @@ class GtkBackend : public Backend {
  public:
   GtkBackend() {
     SetEventSource([](const LoopTurn&) { return pump(); });
+    // Text the programs put on the clipboard goes to the desktop's, on the loop's thread.
+    plat::clip::SetListener([](UINT format, std::string_view bytes) {
+      if (format != CF_OEMTEXT && format != CF_TEXT && format != CF_UNICODETEXT) return;
+      std::u16string text;
+      if (format == CF_UNICODETEXT)
+        text.assign(reinterpret_cast<const char16_t*>(bytes.data()), bytes.size() / 2);
+      else
+        text = AnsiToUtf16(bytes);
+      if (const size_t end = text.find(u'\0'); end != std::u16string::npos) text.resize(end);
+      Post([utf8 = u8(text)] {
+        gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), utf8.c_str(), static_cast<gint>(utf8.size()));
+      });
+    });
   }
   ~GtkBackend() override {
+    plat::clip::SetListener(nullptr);
     SetEventSource(nullptr);
     for (auto& [name, w] : windows_) gtk_widget_destroy(w.window);
     windows_.clear();
@@ -706,7 +721,8 @@ class GtkBackend : public Backend {
 
   static constexpr int kListIcon = 0, kListIndent = 1, kListText = 2, kListTexts = 4;
 
-  // The report list of a window, its control "list"; made when `make` (the window too, not shown).
+  // The report list of a window, its control "list"; made when `make` (the window too, not shown), filling the
+  // client area when the program gave it no place.
   GtkListStore* listOf(std::string_view window, bool make) {
     const auto found = windows_.find(std::string(window));
     if (found == windows_.end() && !make) return nullptr;
@@ -715,15 +731,41 @@ class GtkBackend : public Backend {
       if (!make) return nullptr;
       create(w, std::string(window));
     }
-    if (const auto c = w.controls.find("list"); c != w.controls.end())
-      return GTK_LIST_STORE(gtk_tree_view_get_model(GTK_TREE_VIEW(c->second.widget)));
-    if (!make) return nullptr;
+    auto c = w.controls.find("list");
+    if (c == w.controls.end()) {
+      if (!make) return nullptr;
+      LmdPlace* place = asPlace(w.client);
+      if (place->designWidth <= 0 || place->designHeight <= 0) {
+        place->designWidth = 480;
+        place->designHeight = 320;
+      }
+      ControlState list("list", true, true, u"", "list");
+      list.width = place->designWidth, list.height = place->designHeight, list.anchors = kAnchorAll;
+      c = w.controls.emplace("list", this->make(w, std::string(window), list)).first;
+      gtk_widget_show_all(c->second.outer);
+    }
+    if (!GTK_IS_TREE_VIEW(c->second.widget)) return nullptr;
+    return GTK_LIST_STORE(gtk_tree_view_get_model(GTK_TREE_VIEW(c->second.widget)));
+  }
+
+  // A report list: a mark (info, question, warning, error) indented by the row's level and the first column's
+  // text, then the other columns; headed by `items` when given, at `columnWidths`.
+  static GtkWidget* newReportList(const ControlState& c, GtkWidget** scrollOut) {
     GtkListStore* store = gtk_list_store_new(kListText + kListTexts, G_TYPE_STRING, G_TYPE_INT, G_TYPE_STRING,
                                              G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING);
     GtkWidget* view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
     g_object_unref(store);
-    gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(view), FALSE);
+    gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(view), !c.items.empty());
+    auto title = [&](size_t i) { return i < c.items.size() ? u8(c.items[i]) : std::string(); };
+    auto width = [&](GtkTreeViewColumn* col, size_t i) {
+      if (i < c.columnWidths.size() && c.columnWidths[i] > 0) {
+        gtk_tree_view_column_set_sizing(col, GTK_TREE_VIEW_COLUMN_FIXED);
+        gtk_tree_view_column_set_fixed_width(col, c.columnWidths[i]);
+        gtk_tree_view_column_set_resizable(col, TRUE);
+      }
+    };
     GtkTreeViewColumn* first = gtk_tree_view_column_new();
+    gtk_tree_view_column_set_title(first, title(0).c_str());
     GtkCellRenderer* icon = gtk_cell_renderer_pixbuf_new();
     gtk_tree_view_column_pack_start(first, icon, FALSE);
     gtk_tree_view_column_add_attribute(first, icon, "icon-name", kListIcon);
@@ -732,23 +774,21 @@ class GtkBackend : public Backend {
     gtk_tree_view_column_pack_start(first, text, TRUE);
     gtk_tree_view_column_add_attribute(first, text, "text", kListText);
     gtk_tree_view_column_add_attribute(first, text, "xpad", kListIndent);
-    gtk_tree_view_column_set_expand(first, TRUE);
+    if (c.columnWidths.empty()) gtk_tree_view_column_set_expand(first, TRUE);
+    width(first, 0);
     gtk_tree_view_append_column(GTK_TREE_VIEW(view), first);
-    for (int i = 1; i < kListTexts; ++i)
-      gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "", gtk_cell_renderer_text_new(), "text",
-                                                  kListText + i, nullptr);
+    const int columns = c.items.empty() ? kListTexts : std::min<int>(kListTexts, static_cast<int>(c.items.size()));
+    for (int i = 1; i < columns; ++i) {
+      GtkTreeViewColumn* col = gtk_tree_view_column_new_with_attributes(
+          title(static_cast<size_t>(i)).c_str(), gtk_cell_renderer_text_new(), "text", kListText + i, nullptr);
+      width(col, static_cast<size_t>(i));
+      gtk_tree_view_append_column(GTK_TREE_VIEW(view), col);
+    }
     GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
     gtk_container_add(GTK_CONTAINER(scroll), view);
-    LmdPlace* place = asPlace(w.client);
-    if (place->designWidth <= 0 || place->designHeight <= 0) {
-      place->designWidth = 480;
-      place->designHeight = 320;
-    }
-    setPlace(scroll, ChildPlace{0, 0, place->designWidth, place->designHeight, kAnchorAll});
-    gtk_container_add(GTK_CONTAINER(w.client), scroll);
-    gtk_widget_show_all(scroll);
-    w.controls["list"] = Control{"list", scroll, view, nullptr, {}};
-    return store;
+    gtk_widget_show(view);
+    *scrollOut = scroll;
+    return view;
   }
 
   // Draws of a toplevel, for settled(): a change by the program or by a person's input waits for the next.
@@ -814,6 +854,16 @@ class GtkBackend : public Backend {
       gtk_window_set_skip_taskbar_hint(GTK_WINDOW(w.window), TRUE);
     } else {
       gtk_window_set_position(GTK_WINDOW(w.window), GTK_WIN_POS_CENTER);
+    }
+    if (st.tool) {
+      // Enter anywhere in it is the window's own command, as a dialog's default button.
+      g_signal_connect(w.window, "key-press-event", G_CALLBACK(+[](GtkWidget*, GdkEventKey* e, gpointer p) -> gboolean {
+                         if (e->keyval != GDK_KEY_Return && e->keyval != GDK_KEY_KP_Enter) return FALSE;
+                         auto* s = static_cast<Sender*>(p);
+                         s->backend->Send(*s, "key", "Enter");
+                         return TRUE;
+                       }),
+                       s);
     }
     gtk_container_add(GTK_CONTAINER(w.window), w.client);
     // The window's new client size goes to the program after the layout pass.
@@ -964,6 +1014,12 @@ class GtkBackend : public Backend {
                          }),
                          p);
       }
+    } else if (kind == "list") {
+      GtkWidget* scroll = nullptr;
+      out.widget = newReportList(c, &scroll);
+      out.outer = scroll;
+      placeIn(w, c, scroll);
+      return out;
     } else if (kind == "image") {
       widget = gtk_image_new();
     } else if (kind == "progress") {

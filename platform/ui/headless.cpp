@@ -182,6 +182,7 @@ bool HeadlessBackend::Turn(const LoopTurn& turn) {
     if (turn.nested || !turn.idle || ended_) return false;
     // Nobody is left to use the windows: close the last one that takes input.
     for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
+      if (tools_.count(*it)) continue;
       UserInput close{*it, "", "close", "scriptEnd"};
       ended_ = true;
       transcript_.Write({{"event", "scriptEnd"}, {"window", *it}});
@@ -257,6 +258,13 @@ int HeadlessBackend::RunDialog(std::string_view name, json& data) {
     if (data.contains(key)) event[key] = data[key];
   transcript_.Write(event);
   return answer;
+}
+
+void HeadlessBackend::SetWindowStyle(std::string_view window, const WindowStyle& style) {
+  if (style.tool)
+    tools_.emplace(window);
+  else
+    tools_.erase(std::string(window));
 }
 
 void HeadlessBackend::WindowShown(std::string_view window, std::u16string_view caption) {

@@ -12,6 +12,7 @@
 // Other kinds are queued for their readers. A question without a scripted answer takes the default button
 // (message boxes) or cancels (dialogs). When the inputs run out and the loop is idle, the last shown window
 // that takes input is closed, as by its close box ("scriptEnd" in the transcript): nobody is left to use it.
+// Tool windows (WindowStyle::tool) are left as they are.
 //
 // Transcript: one JSON object per line, appended and flushed at once:
 //   {"event": "windowShown", "window": "...", "caption": "..."}, {"event": "windowClosed", "window": "..."},
@@ -34,6 +35,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,7 @@ class HeadlessBackend : public Backend {
   int MessageBox(std::u16string_view text, std::u16string_view caption, UINT style) override;
   std::optional<std::u16string> OpenFileDialog(std::u16string_view title, std::u16string_view filter) override;
   int RunDialog(std::string_view name, nlohmann::json& data) override;
+  void SetWindowStyle(std::string_view window, const WindowStyle& style) override;
   void WindowShown(std::string_view window, std::u16string_view caption) override;
   void WindowClosed(std::string_view window) override;
   void WindowHidden(std::string_view window) override;
@@ -110,6 +113,7 @@ class HeadlessBackend : public Backend {
   Transcript transcript_;
   std::vector<std::string> shown_;  // shown windows, last shown at the end
   std::map<std::string, int> images_;
+  std::set<std::string, std::less<>> tools_;  // tool windows: left open at the script's end
   bool ended_ = false;
 };
 

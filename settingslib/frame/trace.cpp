@@ -8,8 +8,11 @@
 #include <memory>
 
 #include "platform/machine/machine.h"
+#include "platform/text/codepage.h"
 #include "platform/text/text.h"
 #include "platform/ui/backend.h"
+#include "platform/win/clipboard.h"
+#include "platform/win/memory.h"
 #include "platform/win/module.h"
 #include "settingslib/frame/messages.h"
 
@@ -39,9 +42,23 @@ std::u16string Decimal(long v) {
 
 constexpr std::u16string_view kPrefixes[] = {u"  |", u"i |", u"? |", u"! |", u"X |"};
 
+// The window's commands (a person's Clear, Copy, Close or Enter, and a new size) reach the one message window.
+void OnWindowAction(int action, int width, int height) {
+  CMessageWindow* w = MessageWindow();
+  if (!w) return;
+  switch (static_cast<plat::ui::TraceWindowAction>(action)) {
+    case plat::ui::TraceWindowAction::Clear: w->Clear(); break;
+    case plat::ui::TraceWindowAction::Copy: w->CopyToClipboard(); break;
+    case plat::ui::TraceWindowAction::Hide: w->Hide(); break;
+    case plat::ui::TraceWindowAction::Layout: w->Layout(width, height); break;
+  }
+}
+
 // Rows of the message window in the host program's window backend.
 class UiSink : public TraceSink {
  public:
+  using ActionFn = void (*)(int, int, int);
+  using SetActionsFn = void (*)(ActionFn);
   using ShowFn = void (*)(const char16_t*);
   using HideFn = void (*)();
   using AddFn = void (*)(int, const char16_t*, const char16_t*, int, int);
@@ -57,9 +74,13 @@ class UiSink : public TraceSink {
     s->add_ = reinterpret_cast<AddFn>(GetProcAddress(ui, "lmdui_TraceWindowAddRow"));
     s->delete_ = reinterpret_cast<DeleteFn>(GetProcAddress(ui, "lmdui_TraceWindowDeleteRow"));
     s->clear_ = reinterpret_cast<ClearFn>(GetProcAddress(ui, "lmdui_TraceWindowClear"));
-    if (!s->show_ || !s->hide_ || !s->add_ || !s->delete_ || !s->clear_) return nullptr;
+    s->setActions_ = reinterpret_cast<SetActionsFn>(GetProcAddress(ui, "lmdui_TraceWindowSetActions"));
+    if (!s->show_ || !s->hide_ || !s->add_ || !s->delete_ || !s->clear_ || !s->setActions_) return nullptr;
+    s->setActions_(OnWindowAction);
     return s;
   }
+  // The window's commands stop here: this library may be unloaded next.
+  ~UiSink() override { setActions_(nullptr); }
   void Show() override { show_(u"TRELM Message"); }
   void Hide() override { hide_(); }
   void AddRow(int index, const TraceRow& row) override {
@@ -74,6 +95,7 @@ class UiSink : public TraceSink {
   AddFn add_ = nullptr;
   DeleteFn delete_ = nullptr;
   ClearFn clear_ = nullptr;
+  SetActionsFn setActions_ = nullptr;
 };
 
 // Without a window backend: the library's log file in the data folder, one line per row.
@@ -400,11 +422,27 @@ std::u16string CMessageWindow::CopyToClipboard() {
   EnterCriticalSection(&lock_);
   std::u16string text;
   for (const TraceRow& r : rows_) {
-    text += Hex8(r.threadId, false);
+    text += Hex8(r.threadId, false).substr(0, kColumnLimit);
     text += u'\t';
     text.append(static_cast<size_t>(r.indent > 0 ? r.indent : 0), u'\t');
     text += r.text.substr(0, kColumnLimit);
     text += u'\n';
+  }
+  // Into zero-filled movable memory one byte longer than the text, as the OEM code page's text.
+  if (OpenClipboard(nullptr)) {
+    const int n = text.empty() ? 0
+                               : WideCharToMultiByte(CP_OEMCP, 0, text.data(), static_cast<int>(text.size()), nullptr,
+                                                     0, nullptr, nullptr);
+    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<SIZE_T>(n) + 1);
+    if (char* p = mem ? static_cast<char*>(GlobalLock(mem)) : nullptr) {
+      if (n > 0) WideCharToMultiByte(CP_OEMCP, 0, text.data(), static_cast<int>(text.size()), p, n, nullptr, nullptr);
+      GlobalUnlock(mem);
+      EmptyClipboard();
+      if (!SetClipboardData(CF_OEMTEXT, mem)) GlobalFree(mem);
+    } else if (mem) {
+      GlobalFree(mem);
+    }
+    CloseClipboard();
   }
   LeaveCriticalSection(&lock_);
   return text;

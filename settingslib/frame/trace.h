@@ -94,7 +94,8 @@ class CMessageWindow {
   void Flush();
   void Clear();
   BOOL DeleteRow(int index);
-  // The rows as text: thread id, tab, one tab per indent level, the message and a line feed each.
+  // The rows as text (thread id, tab, one tab per indent level, the message and a line feed each), put on the
+  // clipboard as OEM text; answered also when the clipboard cannot be opened (then nothing is put on it).
   std::u16string CopyToClipboard();
   void Layout(int width, int height);
   // Close or Enter: hidden until the next line.

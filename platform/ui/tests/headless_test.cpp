@@ -260,3 +260,56 @@ TEST_F(HeadlessTest, ImagesAreWrittenBesideTheTranscript) {
 }
 
 }  // namespace
+
+extern "C" {
+void lmdui_TraceWindowSetActions(void (*action)(int, int, int));
+void lmdui_TraceWindowShow(const char16_t* caption);
+void lmdui_TraceWindowHide();
+}
+
+namespace {
+
+std::vector<std::string> g_actions;
+
+// The settings library's message window: its list and three buttons as designed; the buttons, Enter, the close
+// box and a new size are its commands; hidden (not closed) and left open at a script's end.
+TEST_F(HeadlessTest, TheMessageWindowTakesItsCommands) {
+  const std::string transcript = (dir_ / "t.jsonl").string();
+  EnvScope env;
+  env.Set("LMD_UI", "headless");
+  env.Set("LMD_UI_SCRIPT", Write("s.jsonl", "").c_str());
+  env.Set("LMD_UI_TRANSCRIPT", transcript.c_str());
+  ResetBackend();
+  g_actions.clear();
+  lmdui_TraceWindowSetActions([](int a, int w, int h) {
+    g_actions.push_back(std::to_string(a) + (a == 4 ? " " + std::to_string(w) + "x" + std::to_string(h) : ""));
+  });
+  lmdui_TraceWindowShow(u"TRELM Message");
+  auto& ui = static_cast<HeadlessBackend&>(CurrentBackend());
+  for (const auto& [control, action, value] : std::vector<std::tuple<std::string, std::string, json>>{
+           {"Clear", "click", nullptr}, {"Copy", "click", nullptr}, {"Close", "click", nullptr},
+           {"list", "key", "Enter"}, {"", "close", nullptr}, {"", "resize", {{"width", 600}, {"height", 400}}},
+           {"list", "click", nullptr}})
+    EXPECT_TRUE(ui.Deliver({"TRELM Message", control, action, value}));
+  EXPECT_EQ(g_actions, (std::vector<std::string>{"1", "2", "3", "3", "3", "4 600x400"}));
+  EXPECT_FALSE(ui.Turn({false, true}));  // the script's end leaves it
+  lmdui_TraceWindowHide();
+  lmdui_TraceWindowShow(u"TRELM Message");
+  lmdui_TraceWindowSetActions(nullptr);
+  EXPECT_TRUE(ui.Deliver({"TRELM Message", "Clear", "click", nullptr}));
+  EXPECT_EQ(g_actions.size(), 6u);
+
+  std::vector<std::string> events;
+  json controls;
+  for (const json& l : Lines(transcript)) {
+    events.push_back(l["event"].get<std::string>());
+    if (l["event"] == "controls") controls = l["controls"];
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"windowShown", "controls", "windowHidden", "windowShown"}));
+  std::vector<std::string> shown;
+  for (const json& c : controls) shown.push_back(c["name"].get<std::string>() + "=" + c["text"].get<std::string>());
+  EXPECT_EQ(shown, (std::vector<std::string>{"list=", "Clear=クリア", "Copy=コピー", "Close=閉じる"}));
+  EXPECT_EQ(controls[0]["items"], (json{"Message", "Thread ID"}));
+}
+
+}  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/text/text.h"
+#include "platform/ui/backend.h"
+#include "platform/win/clipboard.h"
+#include "platform/win/memory.h"
 #include "platform/win/winbase.h"
 #include "settingslib/frame/tests/trace_support.h"
 
@@ -175,3 +179,74 @@ TEST(MessageWindow, CopyClearDeleteAndLayout) {
 }
 
 }  // namespace
+
+// Copy puts the rows on the clipboard as the OEM code page's text in a zero-filled block one byte longer; a
+// clipboard another program holds open keeps what it had.
+TEST(MessageWindow, CopyPutsTheRowsOnTheClipboardAsOemText) {
+  SinkScope s;
+  CMessageWindow* w = MessageWindow();
+  w->Show();
+  w->Post(u"用紙 A4", 2, 0, 0);
+  char tid[16];
+  std::snprintf(tid, sizeof tid, "0x%08x", GetCurrentThreadId());
+  const std::string expected = std::string(tid) + "\t\t" + plat::Utf16ToAnsi(u"用紙 A4") + "\n";
+  auto held = [] {
+    if (!OpenClipboard(nullptr)) return std::string("(not open)");
+    std::string out = "(none)";
+    if (HGLOBAL h = GetClipboardData(CF_OEMTEXT)) {
+      out.assign(static_cast<const char*>(GlobalLock(h)), GlobalSize(h));
+      GlobalUnlock(h);
+    }
+    CloseClipboard();
+    return out;
+  };
+  w->CopyToClipboard();
+  EXPECT_EQ(held(), expected + std::string(1, '\0'));
+  w->Post(u"more", 1, 0, 0);
+  plat::clip::SetHeldElsewhere(true);
+  w->CopyToClipboard();
+  plat::clip::SetHeldElsewhere(false);
+  EXPECT_EQ(held(), expected + std::string(1, '\0'));
+}
+
+// In a program with windows the window's own buttons, Enter and a new size reach the message window.
+TEST(MessageWindow, ItsButtonsClearCopyAndHideIt) {
+  plat::ui::ResetBackend();
+  CreateMessageWindow();
+  CMessageWindow* w = MessageWindow();
+  w->SetSink(nullptr);
+  auto trace = [](const char16_t* text) {
+    CTraceScope scope(u"", u"", nullptr, kLogTrace);
+    scope.Trace(text);
+  };
+  trace(u"one");
+  ASSERT_TRUE(w->HasDialog());
+  ASSERT_EQ(w->RowCount(), 1);
+  plat::ui::Backend& ui = plat::ui::CurrentBackend();
+  auto press = [&](const char* control, const char* action = "click", nlohmann::json value = nullptr) {
+    return ui.Deliver({"TRELM Message", control, action, std::move(value)});
+  };
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+  EXPECT_TRUE(press("Copy"));
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_OEMTEXT));
+  EXPECT_TRUE(press("", "resize", {{"width", 600}, {"height", 400}}));
+  EXPECT_EQ(w->Controls().at(3).x, 502);
+  EXPECT_TRUE(press("Clear"));
+  EXPECT_EQ(w->RowCount(), 0);
+  EXPECT_TRUE(press("Close"));
+  EXPECT_FALSE(w->Visible());
+  trace(u"two");
+  EXPECT_TRUE(w->Visible());
+  EXPECT_TRUE(press("list", "key", "Enter"));
+  EXPECT_FALSE(w->Visible());
+  RecordingSink other;
+  w->SetSink(&other);  // the window's commands stop with its sink
+  trace(u"three");
+  press("Clear");
+  EXPECT_EQ(w->RowCount(), 1);
+  EXPECT_EQ(other.clears, 0);
+  w->SetSink(nullptr);
+  plat::ui::ResetBackend();
+}

@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,8 +13,11 @@
 #include "platform/ui/event_loop.h"
 #include "platform/ui/gtk_backend.h"
 #include "platform/ui/testing/gtk_driver.h"
+#include "platform/win/clipboard.h"
+#include "platform/win/memory.h"
 
 extern "C" {
+void lmdui_TraceWindowSetActions(void (*action)(int, int, int));
 void lmdui_TraceWindowShow(const char16_t* caption);
 void lmdui_TraceWindowHide();
 void lmdui_TraceWindowAddRow(int index, const char16_t* message, const char16_t* threadId, int indent, int image);
@@ -156,9 +160,15 @@ TEST_F(GtkBackendTest, AMessageBoxIsModalAndTheProgramsTimersRunMeanwhile) {
   ui.WindowClosed("W");
 }
 
+std::vector<int> g_traceActions;
+
 // The settings library's message window shows its rows as the program gives them: inserted at their index, with
-// their columns, removed again, cleared.
+// their columns, removed again, cleared; its buttons and Enter are its commands.
 TEST_F(GtkBackendTest, TheMessageWindowShowsItsRows) {
+  g_traceActions.clear();
+  lmdui_TraceWindowSetActions([](int a, int, int) {
+    if (a != 4) g_traceActions.push_back(a);
+  });
   lmdui_TraceWindowShow(u"Messages");
   lmdui_TraceWindowAddRow(0, u"second", u"0000001A", 1, 2);
   lmdui_TraceWindowAddRow(0, u"first", u"0000001A", 0, 0);
@@ -198,7 +208,31 @@ TEST_F(GtkBackendTest, TheMessageWindowShowsItsRows) {
           const std::filesystem::path folder = dir ? dir : "/tmp";
           std::filesystem::create_directories(folder);
           EXPECT_TRUE(drive::SaveScreenPng("TRELM Message", "", (folder / "gtk_message_window.png").string()));
-        }}});
+          EXPECT_EQ(drive::Text("TRELM Message", "Clear"), "クリア");
+          EXPECT_EQ(drive::Text("TRELM Message", "Close"), "閉じる");
+          EXPECT_TRUE(drive::Click("TRELM Message", "Copy"));
+        }},
+       {"copy told", [] { return g_traceActions.size() == 1; },
+        [] { EXPECT_TRUE(drive::PressKey("TRELM Message", "Clear", "Return")); }},
+       {"enter told", [] { return g_traceActions.size() == 2; },
+        [] {
+          EXPECT_EQ(g_traceActions, (std::vector<int>{2, 3}));
+          // What a program puts on the clipboard reaches the desktop's.
+          ASSERT_TRUE(OpenClipboard(nullptr));
+          EmptyClipboard();
+          HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 5);
+          std::memcpy(GlobalLock(h), "rows", 4);
+          GlobalUnlock(h);
+          SetClipboardData(CF_OEMTEXT, h);
+          CloseClipboard();
+        }},
+       {"on the desktop's clipboard", [] {
+          gchar* t = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+          const bool got = t && std::string(t) == "rows";
+          g_free(t);
+          return got;
+        }, nullptr}});
+  lmdui_TraceWindowSetActions(nullptr);
   lmdui_TraceWindowClear();
   EXPECT_TRUE(rows().empty());
   lmdui_TraceWindowHide();
