@@ -7,6 +7,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -304,9 +307,15 @@ bool IsPrintableNonAscii(char32_t cp) {
   return true;
 }
 
-bool Plain(unsigned char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
+// Bytes that go into a quoted value as they are: printable ASCII but '"' and '\\'.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0x20; c < 0x7F; ++c) t[c] = c != '"' && c != '\\';
+  return t;
+}();
 
-// Whether all 8 bytes of w are Plain: entries are mostly plain text, taken a word at a time.
+#if !defined(__SSE2__)
+// Whether all 8 bytes of w are plain: entries are mostly plain text, taken a word at a time.
 bool PlainWord(uint64_t w) {
   constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
   auto hasZero = [&](uint64_t v) { return (v - ones) & ~v & highs; };
@@ -314,46 +323,78 @@ bool PlainWord(uint64_t w) {
   const uint64_t high = ((w + ones) | w) & highs;           // a byte of 0x7F or more
   return !(control | high | hasZero(w ^ (ones * '"')) | hasZero(w ^ (ones * '\\')));
 }
+#endif
 
-// The end of the run of Plain bytes of s that begins at i.
+// The end of the run of plain bytes of s that begins at i.
 size_t PlainEnd(std::string_view s, size_t i) {
+#if defined(__SSE2__)
+  // 16 bytes at a time, and the first byte that is not plain found at once. As signed bytes, the plain ones
+  // are those above 0x1F and below 0x7F.
+  const __m128i low = _mm_set1_epi8(0x1F), high = _mm_set1_epi8(0x7F), quote = _mm_set1_epi8('"'),
+                backslash = _mm_set1_epi8('\\');
+  for (; i + 16 <= s.size(); i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+    const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(x, low), _mm_cmplt_epi8(x, high));
+    const __m128i marks = _mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, backslash));
+    const unsigned plain = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(marks, printable)));
+    if (plain != 0xFFFF) return i + static_cast<size_t>(__builtin_ctz(~plain));
+  }
+#else
   for (uint64_t w; i + 8 <= s.size(); i += 8) {
     std::memcpy(&w, s.data() + i, 8);
     if (!PlainWord(w)) break;
   }
-  while (i < s.size() && Plain(static_cast<unsigned char>(s[i]))) ++i;
+#endif
+  while (i < s.size() && kPlain[static_cast<unsigned char>(s[i])]) ++i;
   return i;
 }
 
-// From: how many bytes at the start are known to be plain.
+// From: how many bytes at the start are known to be plain. Written in place into `out`, which grows as the
+// escapes need (no call per escape).
 void AppendQuoted(std::string& out, std::string_view s, size_t from = 0) {
-  static const char* hex = "0123456789abcdef";
-  out.reserve(out.size() + s.size() + 8);
-  out += '"';
+  static constexpr char hex[] = "0123456789abcdef";
+  size_t w = out.size();
+  out.resize(w + s.size() + 16);
+  // Room for n more bytes at w.
+  auto room = [&](size_t n) {
+    if (w + n > out.size()) out.resize(std::max(out.size() * 2, w + n));
+  };
+  auto escape = [&](char e) {
+    room(2);
+    out[w++] = '\\';
+    out[w++] = e;
+  };
+  auto hexByte = [&](unsigned char c) {
+    room(4);
+    out[w++] = '\\';
+    out[w++] = 'x';
+    out[w++] = hex[c >> 4];
+    out[w++] = hex[c & 15];
+  };
+  out[w++] = '"';
   for (size_t i = 0; i < s.size();) {
     // Runs that need no escape go in whole.
     size_t run = PlainEnd(s, std::max(i, from));
     if (run > i) {
-      out.append(s.substr(i, run - i));
+      room(run - i);
+      std::memcpy(out.data() + w, s.data() + i, run - i);
+      w += run - i;
       i = run;
       continue;
     }
     unsigned char c = static_cast<unsigned char>(s[i]);
     if (c < 0x80) {
       switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\a': out += "\\a"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\v': out += "\\v"; break;
-        default:
-          out += "\\x";
-          out += hex[c >> 4];
-          out += hex[c & 15];
+        case '"': escape('"'); break;
+        case '\\': escape('\\'); break;
+        case '\a': escape('a'); break;
+        case '\b': escape('b'); break;
+        case '\f': escape('f'); break;
+        case '\n': escape('n'); break;
+        case '\r': escape('r'); break;
+        case '\t': escape('t'); break;
+        case '\v': escape('v'); break;
+        default: hexByte(c);
       }
       ++i;
       continue;
@@ -361,20 +402,24 @@ void AppendQuoted(std::string& out, std::string_view s, size_t from = 0) {
     char32_t cp = 0;
     size_t len = DecodeUtf8(s, i, cp);
     if (len == 0) {
-      out += "\\x";
-      out += hex[c >> 4];
-      out += hex[c & 15];
+      hexByte(c);
       ++i;
     } else if (IsPrintableNonAscii(cp)) {
-      out.append(s.substr(i, len));
+      room(len);
+      std::memcpy(out.data() + w, s.data() + i, len);
+      w += len;
       i += len;
     } else {
-      out += "\\u";
-      for (int shift = 12; shift >= 0; shift -= 4) out += hex[(cp >> shift) & 15];
+      room(6);
+      out[w++] = '\\';
+      out[w++] = 'u';
+      for (int shift = 12; shift >= 0; shift -= 4) out[w++] = hex[(cp >> shift) & 15];
       i += len;
     }
   }
-  out += '"';
+  room(1);
+  out[w++] = '"';
+  out.resize(w);
 }
 
 // A value as the log writes it, appended.

@@ -72,6 +72,23 @@ TEST(LogEntry, EachByteOfALongValueIsWrittenAsAlone) {
   }
 }
 
+// A value of escapes only, after a long line, is written whole (its text grows several times while written).
+TEST(LogEntry, AValueOfEscapesOnlyIsWrittenWhole) {
+  const std::string pieces[] = {"\x01", "\xe2\x80\xa8", std::string(1, '\0'), "\xff", "\"", "\xc3\xa9", "\n", "a"};
+  std::string value, want = "\"";
+  for (int i = 0; i < 60; ++i) {
+    for (const std::string& p : pieces) {
+      value += p;
+      const std::string alone = FormatValue(p);
+      want += alone.front() == '"' ? alone.substr(1, alone.size() - 2) : alone;
+    }
+  }
+  want += '"';
+  EXPECT_EQ(want, FormatValue(value));
+  const std::string msg(300, 'm');
+  EXPECT_EQ("time=t level=info msg=" + msg + " k=" + want + " \n", FormatEntry("t", Level::Info, msg, {{"k", value}}));
+}
+
 TEST(LogEntry, TimeHasOffset) {
   EXPECT_TRUE(std::regex_match(NowRfc3339(), std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d)")));
 }
