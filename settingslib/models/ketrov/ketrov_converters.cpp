@@ -79,12 +79,15 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const Arg v[] = {code, mixed, orientation, kAnyValue};
     return WriteTargets(set, kTargets, v);
   };
-  if (!Is(set, kFinisher, kNoFinisher)) {
+  // Both finisher tests come before any word, whatever the word.
+  const bool noFinisher = Is(set, kFinisher, kNoFinisher);
+  const bool finisher10 = Is(set, kFinisher, kFinisher10);
+  if (!noFinisher) {
     if (IsWord(value, "TopLeft")) return write(0x0306, 0, kAnyValue);
     if (const PositionChoice c = ChoosePosition(value, kStapleCorners, landscape, turnedPages); c.matched)
       return write(c.code, 0, c.orientation);
     if (IsWord(value, "MixSize")) return write(0x0606, 1, kAnyValue);
-    if (!Is(set, kFinisher, kFinisher10)) {
+    if (!finisher10) {
       if (const PositionChoice c = ChoosePosition(value, kStapleDoubles, landscape, turnedPages); c.matched)
         return write(c.code, 0, c.orientation);
       if (IsWord(value, "MixSize2")) return write(0x0707, 1, kAnyValue);
@@ -106,9 +109,11 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const Arg v[] = {code, mixed, orientation};
     return WriteTargets(set, kTargets, v);
   };
-  const bool punching =
-      (Is(set, kFinisher, kFinisher7) || Is(set, kFinisher, kFinisher16)) && !Is(set, kPunchUnit, 0);
-  if (punching) {
+  // The three device tests come before any word, each made whatever the others answer.
+  const bool finisher7 = Is(set, kFinisher, kFinisher7);
+  const bool finisher16 = Is(set, kFinisher, kFinisher16);
+  const bool noPunchUnit = Is(set, kPunchUnit, 0);
+  if ((finisher7 || finisher16) && !noPunchUnit) {
     if (const PositionChoice c = ChoosePosition(value, kPunchPositions, landscape, turnedPages); c.matched)
       return write(c.code, 0, c.orientation);
     if (IsWord(value, "MixSize")) return write(0x0606, 1, kAnyValue);

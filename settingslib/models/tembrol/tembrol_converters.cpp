@@ -28,17 +28,19 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const Arg v[] = {position, mixed, orientation, kAnyValue};
     return WriteTargets(set, kTargets, v);
   };
-  if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAnyValue);
-  if (AttrValueIn(set, 807, kZero)) return CAttrConverter::Convert(keywordId, value, set);
-  if (lstrcmpiA(value, "TopLeft") == 0) return write(774, 0, kAnyValue);
-  if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
-  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStapleCorners, set); c.matched)
-    return write(c.code, 0, c.orientation);
-  if (!AttrValueIn(set, 807, kTen)) {
-    if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStapleDoubles, set); c.matched)
+  // Without a finisher only "None"; the finisher is asked before any word, "None" compared last.
+  if (!AttrValueIn(set, 807, kZero)) {
+    if (lstrcmpiA(value, "TopLeft") == 0) return write(774, 0, kAnyValue);
+    if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStapleCorners, set); c.matched)
       return write(c.code, 0, c.orientation);
-    if (lstrcmpiA(value, "MixSize2") == 0) return write(1799, 1, kAnyValue);
+    if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
+    if (!AttrValueIn(set, 807, kTen)) {
+      if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStapleDoubles, set); c.matched)
+        return write(c.code, 0, c.orientation);
+      if (lstrcmpiA(value, "MixSize2") == 0) return write(1799, 1, kAnyValue);
+    }
   }
+  if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAnyValue);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
@@ -49,13 +51,14 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const Arg v[] = {position, mixed, orientation};
     return WriteTargets(set, kTargets, v);
   };
+  // Positions only with the finisher of kind 7 and a punch unit (an absent one counts as one), asked before
+  // any word; "None" compared last.
+  if (AttrValueIn(set, 807, kSeven) && !AttrValueIn(set, 1058, kZero)) {
+    if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
+      return write(c.code, 0, c.orientation);
+    if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
+  }
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAnyValue);
-  // An absent punch unit counts as one.
-  if (!AttrValueIn(set, 807, kSeven) || AttrValueIn(set, 1058, kZero))
-    return CAttrConverter::Convert(keywordId, value, set);
-  if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
-  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
-    return write(c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 

@@ -424,4 +424,38 @@ TEST_F(KetrovConverters, ColourModeMakesItsTestsBeforeTheWords) {
   Close();
 }
 
+// The staple and punch converters make all their finisher and punch-unit tests before they compare the word,
+// whatever the word and whatever the finisher: each item is asked as often in every case.
+TEST_F(KetrovConverters, StapleAndPunchMakeTheirDeviceTestsBeforeTheWords) {
+  ASSERT_NE(Open(), nullptr);
+  auto converterNamed = [&](const char* name) {
+    CAttrConverter* found = nullptr;
+    for (CAttrConverter* c : h->object->converters)
+      if (c->name() == std::string(name)) found = c;
+    return found;
+  };
+  CAttrConverter* staple = converterNamed("AC_Staple");
+  CAttrConverter* punch = converterNamed("AC_Punch");
+  ASSERT_NE(staple, nullptr);
+  ASSERT_NE(punch, nullptr);
+  auto count = [](const std::vector<DWORD>& reads, DWORD id) {
+    return static_cast<long>(std::count(reads.begin(), reads.end(), id));
+  };
+  std::vector<long> stapleReads, punchReads;
+  for (LONG finisher : {0, 7, 10, 16})
+    for (const char* word : {"TopLeft", "UpperLeft", "LeftDouble", "Left", "MixSize", "None", "Sepia"}) {
+      stapleReads.push_back(count(ReadsOf({{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {295, 1}, {807, finisher}},
+                                          [&](CAttrSet* set) { return staple->Convert(1006, word, set); }),
+                                  807));
+      const std::vector<DWORD> reads = ReadsOf({{344, 0}, {343, 0}, {7, 1}, {295, 1}, {807, finisher}, {1058, 2}},
+                                               [&](CAttrSet* set) { return punch->Convert(1042, word, set); });
+      punchReads.push_back(count(reads, 807) * 100 + count(reads, 1058));
+    }
+  EXPECT_GT(stapleReads[0], 0);
+  EXPECT_EQ(stapleReads, std::vector<long>(stapleReads.size(), stapleReads[0]));
+  EXPECT_GT(punchReads[0] % 100, 0);
+  EXPECT_EQ(punchReads, std::vector<long>(punchReads.size(), punchReads[0]));
+  Close();
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/models/tembrol/tembrol.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tembrol_items.h"
 
 namespace {
@@ -210,6 +211,42 @@ TEST_F(TembrolConverters, StapleAndPunchPositionsFollowTheSheet) {
       {"NumOfPunchHoles:PunchHole2", {{1058, 0}, {445, 1}}, 1, {{445, 0}}},
       {"NumOfPunchHoles:PunchHole4", {{1058, 0}}, 0},
   });
+}
+
+// The staple and punch converters ask the finisher (and the punch unit) before they compare any word: "None"
+// is compared last, after the finisher was asked.
+TEST_F(TembrolConverters, StapleAndPunchAskTheFinisherFirst) {
+  ASSERT_NE(Open(), nullptr);
+  auto converterNamed = [&](const char* name) {
+    CAttrConverter* found = nullptr;
+    for (CAttrConverter* c : h->object->converters)
+      if (c->name() == std::string(name)) found = c;
+    return found;
+  };
+  CAttrConverter* staple = converterNamed("AC_Staple");
+  CAttrConverter* punch = converterNamed("AC_Punch");
+  ASSERT_NE(staple, nullptr);
+  ASSERT_NE(punch, nullptr);
+  struct Case {
+    CAttrConverter* converter;
+    LONG keyword;
+    std::vector<Item> items;
+    std::vector<DWORD> firstReads;
+  };
+  const std::vector<Case> cases = {
+      {staple, 1006, {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 0}}, {807}},
+      {staple, 1006, {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 10}, {295, 1}}, {807, 295, 7, 807}},
+      {punch, 1042, {{344, 0}, {343, 0}, {7, 1}, {807, 7}, {1058, 2}, {295, 1}}, {807, 1058, 295, 7}},
+      {punch, 1042, {{344, 0}, {343, 0}, {7, 1}, {807, 0}}, {807}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<DWORD> reads =
+        ReadsOf(c.items, [&](CAttrSet* set) { return c.converter->Convert(c.keyword, "None", set); });
+    ASSERT_GE(reads.size(), c.firstReads.size());
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + c.firstReads.size()), c.firstReads)
+        << c.keyword << " case " << (&c - cases.data());
+  }
+  Close();
 }
 
 TEST_F(TembrolConverters, OutputBinsBySelectionAndFinisher) {
