@@ -62,4 +62,47 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
+namespace {
+
+bool AllPresent(const CAttrSet* set, std::span<const DWORD> targets) {
+  if (!set) return true;
+  for (DWORD id : targets)
+    if (GetAttrType(set, id) == 0) return false;
+  return true;
+}
+
+}  // namespace
+
+int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {4112, 4097};
+  if (keywordId != 1165 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg saddle, Arg folding) {
+    const Arg v[] = {saddle, folding};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (lstrcmpiA(value, "No") == 0) return write(0, AttrValueIn(set, 4112, kZero) ? Arg(kAnyValue) : Arg(0));
+  const bool yes = lstrcmpiA(value, "Yes") == 0;
+  if ((yes || lstrcmpiA(value, "Fold") == 0) && AttrValueIn(set, 794, kOne)) return write(yes ? 2 : 1, 5);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {4097, 4112, 326};
+  static constexpr struct {
+    const char* word;
+    LONG folding, saddle;
+  } kFolds[] = {{"FoldingFolio", 4, 0}, {"FoldingFolioMulti", 5, 1}, {"FoldingSaddleStich", 5, 2}};
+  if (keywordId != 1172 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg folding, Arg saddle, Arg staple) {
+    const Arg v[] = {folding, saddle, staple};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (lstrcmpiA(value, "FoldingNone") == 0) return write(0, 0, AttrValueIn(set, 4097, kFive) ? Arg(0) : Arg(kAnyValue));
+  for (const auto& f : kFolds)
+    if (lstrcmpiA(value, f.word) == 0)
+      return AttrValueIn(set, 794, kOne) ? write(f.folding, f.saddle, kAnyValue)
+                                         : CAttrConverter::Convert(keywordId, value, set);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
 }  // namespace tembrol

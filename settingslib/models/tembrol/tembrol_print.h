@@ -643,52 +643,26 @@ inline constexpr ConverterSpec kPunchHoles2{"AC_NumOfPunchHoles", 1169, kPunchHo
 inline constexpr ConverterChoice kPunchHolesChoices[] = {{&kPunchHoles24}, {&kPunchHoles23}, {&kPunchHoles2}};
 inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHolesChoices};
 
-// Saddle finishing (4112) and folding (4097): "No" clears the fold only after saddle finishing; the others
-// need the booklet unit.
+// Tables of the saddle and fold conditions that other families take over.
 inline constexpr WordGate kSaddleNeedsBookletUnit[] = {{"Yes", "Fold", {794, kOne}}};
-inline constexpr DWORD kSaddleT[] = {4112, 4097};
-inline constexpr Arg kSaddleOffRows[] = {
-    "No",   0, X,
-    "Yes",  2, 5,
-    "Fold", 1, 5,
-};
-inline constexpr Arg kSaddleRows[] = {
-    "No",   0, 0,
-    "Yes",  2, 5,
-    "Fold", 1, 5,
-};
 inline constexpr ConvGate kNoSaddle[] = {{4112, kZero}};
-inline constexpr ConverterSpec kSaddleOff{"AC_UseSaddleStapler", 1165, kSaddleT, kSaddleOffRows, kNoSaddle,
-                                          kSaddleNeedsBookletUnit};
-inline constexpr ConverterSpec kSaddleOn{"AC_UseSaddleStapler", 1165, kSaddleT, kSaddleRows, {},
-                                         kSaddleNeedsBookletUnit};
-inline constexpr ConverterChoice kSaddleChoices[] = {{&kSaddleOff}, {&kSaddleOn}};
-inline constexpr ChoiceSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", kSaddleChoices};
-
-// Folding (4097), saddle finishing (4112) and staple position (326): "FoldingNone" clears the staple only
-// after a booklet fold; the others need the booklet unit.
-inline constexpr WordGate kFoldingNeedsBookletUnit[] = {{"FoldingFolio", "FoldingSaddleStich", {794, kOne}}};
-inline constexpr DWORD kFoldingT[] = {4097, 4112, 326};
-inline constexpr Arg kFoldingNoneAfterBookletRow[] = {
-    "FoldingNone", 0, 0, 0,
-};
-inline constexpr Arg kFoldingNoneRow[] = {
-    "FoldingNone", 0, 0, X,
-};
-inline constexpr Arg kFoldingRows[] = {
-    "FoldingFolio",       4, 0, X,
-    "FoldingFolioMulti",  5, 1, X,
-    "FoldingSaddleStich", 5, 2, X,
-};
-inline constexpr auto kFoldingAfterBookletRows = words::Rows(kFoldingNoneAfterBookletRow, kFoldingRows);
-inline constexpr auto kFoldingPlainRows = words::Rows(kFoldingNoneRow, kFoldingRows);
 inline constexpr ConvGate kBookletFold[] = {{4097, kFive}};
-inline constexpr ConverterSpec kFoldingAfterBooklet{"AC_Folding", 1172, kFoldingT, kFoldingAfterBookletRows,
-                                                    kBookletFold, kFoldingNeedsBookletUnit};
-inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, kFoldingT, kFoldingPlainRows, {},
-                                             kFoldingNeedsBookletUnit};
-inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingAfterBooklet}, {&kFoldingPlain}};
-inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+
+// Saddle finishing (4112) and folding (4097): "No" asks whether saddle finishing was on and then clears the
+// fold too; "Yes" and "Fold" need the booklet unit (794) and ask nothing else.
+class AC_UseSaddleStapler : public CAttrConverter {
+ public:
+  explicit AC_UseSaddleStapler(CMemberLists& owner) : CAttrConverter(owner, "AC_UseSaddleStapler") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Folding (4097), saddle finishing (4112) and staple position (326): "FoldingNone" asks whether the fold was a
+// booklet fold and then clears the staple too; the others need the booklet unit and ask nothing else.
+class AC_Folding : public CAttrConverter {
+ public:
+  explicit AC_Folding(CMemberLists& owner) : CAttrConverter(owner, "AC_Folding") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 
 // ---- inherited keywords this model refuses
 
