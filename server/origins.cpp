@@ -162,15 +162,14 @@ OriginChange ChangeAllowedOrigins(const std::string& entry, bool add) {
 
 std::string OriginKey(const std::string& origin) {
   std::string o = origin;
-  size_t sep = o.find("://");
-  size_t hostStart = sep == std::string::npos ? 0 : sep + 3;
   for (auto& c : o)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  size_t sep = o.find("://");
   if (sep == std::string::npos) return o;
-  std::string scheme = o.substr(0, sep);
+  size_t hostStart = sep + 3;
   size_t colon = o.rfind(':');
   if (colon != std::string::npos && colon > hostStart && o.find(']', colon) == std::string::npos) {
-    std::string port = o.substr(colon + 1);
+    const std::string_view scheme(o.data(), sep), port(o.data() + colon + 1, o.size() - colon - 1);
     if ((scheme == "http" && port == "80") || (scheme == "https" && port == "443")) o.erase(colon);
   }
   return o;
@@ -250,8 +249,10 @@ std::string StripScheme(std::string origin) {
 }
 
 bool OriginAllowed(const std::vector<std::string>& list, const std::string& origin) {
+  // "*" lets every origin in: its key is made only for a list without it.
+  if (std::find(list.begin(), list.end(), "*") != list.end()) return true;
   std::string key = OriginKey(origin);
-  return std::any_of(list.begin(), list.end(), [&](const std::string& e) { return e == "*" || OriginKey(e) == key; });
+  return std::any_of(list.begin(), list.end(), [&](const std::string& e) { return OriginKey(e) == key; });
 }
 
 std::optional<std::string> ListEntry(const std::string& text) {

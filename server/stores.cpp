@@ -402,15 +402,18 @@ void SessionStore::CountSite(size_t before, size_t after) {
 
 void SessionStore::Drop(const std::string& id) {
   auto it = pages_.find(id);
-  if (it == pages_.end()) return;
+  if (it != pages_.end()) DropEntry(it);
+}
+
+void SessionStore::DropEntry(Pages::iterator it) {
   Entry& e = it->second;
-  auto& ids = bySite_[e.page.site];
+  auto& ids = *e.siteList;
   std::erase(ids, &e);
   CountSite(ids.size() + 1, ids.size());
   if (ids.empty()) bySite_.erase(e.page.site);
   (e.usedAgain ? used_ : fresh_).erase(e.lru);
+  auto q = queues_.find(it->first);
   pages_.erase(it);
-  auto q = queues_.find(id);
   if (q != queues_.end()) {
     q->second->Stop();
     queues_.erase(q);
@@ -419,7 +422,7 @@ void SessionStore::Drop(const std::string& id) {
 
 bool SessionStore::Idle(const Entry& e) { return !e.queue || e.queue->Idle(); }
 
-std::string SessionStore::RoomInSite(const std::vector<Entry*>& site, bool force) {
+const SessionStore::Entry* SessionStore::RoomInSite(const std::vector<Entry*>& site, bool force) {
   const Entry *any = nullptr, *mayGo = nullptr, *mayGoIdle = nullptr;
   const auto now = Clock::now();
   auto older = [](const Entry* best, const Entry* e) { return !best || e->lastUse < best->lastUse; };
@@ -438,11 +441,10 @@ std::string SessionStore::RoomInSite(const std::vector<Entry*>& site, bool force
     if (older(mayGo, e)) mayGo = e;
     if (Idle(*e) && older(mayGoIdle, e)) mayGoIdle = e;
   }
-  const Entry* pick = mayGoIdle ? mayGoIdle : mayGo ? mayGo : force ? any : nullptr;
-  return pick ? pick->page.sessionId : std::string();
+  return mayGoIdle ? mayGoIdle : mayGo ? mayGo : force ? any : nullptr;
 }
 
-std::string SessionStore::RoomInStore(bool force) {
+const SessionStore::Entry* SessionStore::RoomInStore(bool force) {
   const size_t most = most_;
   // The walks are bounded, so that a store full of busy sessions answers a flood of new pages quickly.
   constexpr size_t kMaxLooked = 1024;
@@ -466,7 +468,7 @@ std::string SessionStore::RoomInStore(bool force) {
     if (!fresh_.empty()) best = fresh_.front();
     else if (!used_.empty()) best = used_.front();
   }
-  return best ? best->page.sessionId : std::string();
+  return best;
 }
 
 std::optional<Page> SessionStore::Make(const std::string& id, const std::string& origin, bool force) {
@@ -475,14 +477,14 @@ std::optional<Page> SessionStore::Make(const std::string& id, const std::string&
   Page p{id, StripScheme(origin), OriginKey(origin), SiteOf(origin)};
   auto own = bySite_.find(p.site);
   if (perSite_ > 0 && own != bySite_.end() && own->second.size() >= perSite_) {
-    std::string victim = RoomInSite(own->second, force);
-    if (victim.empty()) return std::nullopt;
-    Drop(victim);
+    const Entry* victim = RoomInSite(own->second, force);
+    if (!victim) return std::nullopt;
+    DropEntry(pages_.find(victim->page.sessionId));
   }
   if (total_ > 0 && pages_.size() >= total_) {
-    std::string victim = RoomInStore(force);
-    if (victim.empty()) return std::nullopt;
-    Drop(victim);
+    const Entry* victim = RoomInStore(force);
+    if (!victim) return std::nullopt;
+    DropEntry(pages_.find(victim->page.sessionId));
   }
   Entry& e = pages_[id];
   e.page = p;

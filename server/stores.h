@@ -209,20 +209,22 @@ class SessionStore {
     std::shared_ptr<EventQueue> queue;  // once a request asked for it (also in queues_)
   };
   void Use(Entry& e);
+  using Pages = std::unordered_map<std::string, Entry>;
   void Drop(const std::string& id);
+  void DropEntry(Pages::iterator it);
   static bool Idle(const Entry& e);
   // Of a full site's sessions: the least recently used idle one that no later request used within the kept
-  // time, else the least recently used such one; with `force`, else any. Empty when there is none.
-  std::string RoomInSite(const std::vector<Entry*>& site, bool force);
+  // time, else the least recently used such one; with `force`, else any. Null when there is none.
+  const Entry* RoomInSite(const std::vector<Entry*>& site, bool force);
   // Of a full store: the idle session of the site that holds the most (one not named again first, else
-  // the least recently used), looking at 1024 sessions at most; with `force`, else the oldest. Empty when
+  // the least recently used), looking at 1024 sessions at most; with `force`, else the oldest. Null when
   // there is none.
-  std::string RoomInStore(bool force);
+  const Entry* RoomInStore(bool force);
   void CountSite(size_t before, size_t after);
   std::optional<Page> Make(const std::string& id, const std::string& origin, bool force);
 
   std::mutex mutex_;
-  std::unordered_map<std::string, Entry> pages_;
+  Pages pages_;
   // Sessions no later request named, oldest first, and those named again, least recently used first.
   std::list<Entry*> fresh_, used_;
   // Each site's sessions, oldest first (entries of pages_, whose elements stay where they are).

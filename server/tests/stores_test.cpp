@@ -290,6 +290,21 @@ TEST(SessionStore, OriginKeyKeepsSchemeHostAndPort) {
   EXPECT_EQ("null", OriginKey("null"));
 }
 
+TEST(SessionStore, AnOriginIsAllowedByItsKeyOrByAStar) {
+  struct Case {
+    std::vector<std::string> list;
+    const char* origin;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {{"*"}, "https://a.example", true},          {{"https://b.example", "*"}, "https://a.example", true},
+      {{"https://A.Example:443"}, "https://a.example", true}, {{"https://a.example"}, "http://a.example", false},
+      {{"http://a.example:80"}, "HTTP://a.example", true},     {{}, "https://a.example", false},
+      {{"https://a.example:8443"}, "https://a.example", false}, {{"null"}, "null", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.allowed, OriginAllowed(c.list, c.origin)) << c.origin;
+}
+
 TEST(SessionStore, SiteIsTheRegistrableDomainWhateverTheScheme) {
   const std::pair<const char*, const char*> cases[] = {
       {"https://a.evil.example", "evil.example"},
