@@ -284,7 +284,8 @@ class Api {
 
   void PrintResponseText(const std::string& text) {
     log::Debug({345859, " ", text});
-    res_.set_content(text, "application/json");
+    static const std::string json = "application/json";
+    SetAnswerContent(res_, text, json);
   }
 
   void Version() {
@@ -400,6 +401,27 @@ void AddAccessControlHeaders(const Context& ctx, const httplib::Request& req, ht
   }
   auto header = [&](const std::string& name) { return req.get_header_value(name.c_str()); };
   for (const auto& [name, value] : AccessControlHeaders(ctx, req.method, req.path, header)) res.set_header(name, value);
+}
+
+void SetAnswerContent(httplib::Response& res, const std::string& body, const std::string& type) {
+  // The layer puts the header in anew, by its own name: one as it would put it is kept.
+  const std::pair<const std::string, std::string>* found = nullptr;
+  size_t count = 0;
+  for (const auto& header : res.headers) {
+    const std::string& name = header.first;
+    if (name.size() != 12) continue;
+    size_t i = 0;
+    while (i < 12 && (name[i] >= 'A' && name[i] <= 'Z' ? name[i] - 'A' + 'a' : name[i]) == "content-type"[i]) ++i;
+    if (i == 12) {
+      found = &header;
+      ++count;
+    }
+  }
+  if (count != 1 || found->first != "Content-Type" || found->second != type) {
+    res.set_content(body, type);
+    return;
+  }
+  res.body = body;
 }
 
 void ErrorAnswer(httplib::Response& res, const std::string& text, int status) {
@@ -554,7 +576,9 @@ void Api1Handler(Context& ctx, const httplib::Request& req, httplib::Response& r
     ErrorAnswer(res, "too many page sessions are in use; try again in a few minutes", 503);
     return;
   }
-  res.set_header("Content-Type", "application/json");
+  // A text of our own, with no line break in it: put in without the layer's check.
+  static const std::string contentType = "Content-Type", json = "application/json";
+  res.headers.emplace(contentType, json);
   api.Dispatch();
 }
 

@@ -46,6 +46,9 @@ void AddAccessControlHeaders(const Context& ctx, const httplib::Request& req, ht
 // A request body the connection layer refused (`head`: its request line and headers): logged, and a
 // waiting download whose content it was is told at once.
 void BodyRefused(Context& ctx, const std::string& head, int status, const std::string& reason);
+// As the HTTP layer's set_content: the body, and the one Content-Type header of this type; an answer that has
+// that header already keeps it as it is.
+void SetAnswerContent(httplib::Response& res, const std::string& body, const std::string& type);
 // The platform's error answer: text plus line feed, plain text, no sniffing.
 void ErrorAnswer(httplib::Response& res, const std::string& text, int status);
 

@@ -265,6 +265,31 @@ TEST(Headers, ValueOfIsTheLayersFirstOfTheName) {
   EXPECT_EQ("https://a.example", HeaderValueOf(req, "ORIGIN"));
 }
 
+TEST(Headers, AnswerContentIsTheLayersSetContent) {
+  using Lines = std::vector<std::pair<std::string, std::string>>;
+  const Lines before[] = {
+      {},
+      {{"Content-Type", "application/json"}},
+      {{"content-type", "application/json"}, {"Vary", "Origin"}},
+      {{"Content-Type", "text/plain"}, {"Access-Control-Allow-Origin", "*"}},
+      {{"Content-Type", "application/json"}, {"CONTENT-TYPE", "application/json"}},
+      {{"Content-Typ", "application/json"}, {"Content-Types", "x"}},
+  };
+  for (const Lines& lines : before) {
+    httplib::Response want, got;
+    for (const auto& [name, value] : lines) {
+      want.headers.emplace(name, value);
+      got.headers.emplace(name, value);
+    }
+    want.body = got.body = "old";
+    want.set_content("{\"a\":1}", "application/json");
+    SetAnswerContent(got, "{\"a\":1}", "application/json");
+    EXPECT_EQ(want.body, got.body);
+    EXPECT_EQ(Lines(want.headers.begin(), want.headers.end()), Lines(got.headers.begin(), got.headers.end()))
+        << lines.size();
+  }
+}
+
 TEST(Folders, DevelopmentOverride) {
   EXPECT_EQ(fs::path("/dev/exe"), DevOverride("/home/u/AppData/Local/Temp/x", "/dev/exe"));
   EXPECT_EQ(fs::path("/home/u/temp/x"), DevOverride("/home/u/temp/x", "/dev/exe"));
