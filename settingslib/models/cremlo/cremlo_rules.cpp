@@ -65,11 +65,19 @@ int UserNameGiven(CMemberLists&, CAttrSet& set, int* result) {
 
 bool On9xFamily(CMemberLists& owner, CAttrSet&) { return Is9xFamilyOwner(owner); }
 
-bool BothOwnerNamesEmpty(CMemberLists&, CAttrSet& set) {
-  return GetAttrTextLength(&set, 1025) == 0 && GetAttrTextLength(&set, 1054) == 0;
-}
 bool AdminOwnerNameEmpty(CMemberLists&, CAttrSet& set) { return GetAttrTextLength(&set, 1025) == 0; }
 bool UserOwnerNameEmpty(CMemberLists&, CAttrSet& set) { return GetAttrTextLength(&set, 1054) == 0; }
+int JobOwnerNamesGiven(CMemberLists& owner, CAttrSet& set, int* result) {
+  // Each row item read once, as a row reads it.
+  const auto row = [&](DWORD a, LONG x, DWORD b, LONG y) {
+    return GetAttrInt(&set, a) == x && GetAttrInt(&set, b) == y;
+  };
+  *result = rule_values::P;
+  if (AdminOwnerNameEmpty(owner, set) && row(1068, 0, 1031, 7)) return 1;
+  if (UserOwnerNameEmpty(owner, set) && row(1069, 0, 1082, 7)) return 1;
+  *result = rule_values::A;
+  return 1;
+}
 
 int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || GetAttrInt(set, 775) != 0 || GetAttrType(set, 775) != 1 || GetAttrType(set, 16) != 1 ||

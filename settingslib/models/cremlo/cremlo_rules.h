@@ -332,11 +332,11 @@ inline constexpr RuleGroup kOsJobOwnerGroups[] = {{0, 0, kOsJobOwnerRows, On9xFa
 inline constexpr RuleSpec DEVCSR_OStoJobOwner{"DEVCSR_OStoJobOwner", kOwner, kOsJobOwnerIn, {}, {}, 1, nullptr,
                                               kOsJobOwnerGroups};
 
-// A job owner given by name (7) with the pop-up off needs the name; each row applies only while its name is
-// empty.
-bool BothOwnerNamesEmpty(CMemberLists& owner, CAttrSet& set);
+// A job owner given by name (7) with the pop-up off needs the name: the owner's name, then its row; only when
+// that did not refuse, the user's name, then its row. Each row applies only while its name is empty.
 bool AdminOwnerNameEmpty(CMemberLists& owner, CAttrSet& set);
 bool UserOwnerNameEmpty(CMemberLists& owner, CAttrSet& set);
+int JobOwnerNamesGiven(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kJobOwnerIn[] = {{1068}, {1031}, {1069}, {1082}};
 inline constexpr Arg kAdminOwnerRows[] = {
     0, 7, X, X, P,
@@ -344,14 +344,8 @@ inline constexpr Arg kAdminOwnerRows[] = {
 inline constexpr Arg kUserOwnerRows[] = {
     X, X, 0, 7, P,
 };
-inline constexpr auto kBothOwnerRows = words::Rows(kAdminOwnerRows, kUserOwnerRows);
-inline constexpr RuleGroup kJobOwnerGroups[] = {
-    {0, 0, kBothOwnerRows, BothOwnerNamesEmpty},
-    {0, 0, kAdminOwnerRows, AdminOwnerNameEmpty},
-    {0, 0, kUserOwnerRows, UserOwnerNameEmpty},
-};
-inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, kJobOwnerIn, {}, {}, 1, nullptr,
-                                              kJobOwnerGroups};
+inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, kJobOwnerIn, {}, {}, 1,
+                                              JobOwnerNamesGiven};
 
 // Without a duplex unit (775 = 0): one-sided, and a booklet becomes none.
 class DEVAC_DuplexUnit : public CAttrConverter {

@@ -342,7 +342,7 @@ inline constexpr RuleGroup kJobEndReportGroups[] = {{0, 0, kJobEndReportRows, Re
 inline constexpr RuleSpec DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS{
     "DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS", kOwner, kJobEndReportIn, {}, {}, A, nullptr, kJobEndReportGroups};
 inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, frelsk::pl2::kJobOwnerIn, {}, {}, A,
-                                              nullptr, frelsk::pl2::kJobOwnerGroups};
+                                              frelsk::pl2::JobOwnerNamesGiven};
 
 // ---- device converters: the print settings brought in line with the device options; each answers 1.
 

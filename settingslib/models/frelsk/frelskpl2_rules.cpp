@@ -26,8 +26,14 @@ int BookletNumberFits(CMemberLists&, CAttrSet& set, int* result) {
 
 bool AdminOwnerNameEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, 1025); }
 bool UserOwnerNameEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, 1054); }
-bool BothOwnerNamesEmpty(CMemberLists& owner, CAttrSet& set) {
-  return AdminOwnerNameEmpty(owner, set) && UserOwnerNameEmpty(owner, set);
+int JobOwnerNamesGiven(CMemberLists& owner, CAttrSet& set, int* result) {
+  // Each row item read once, as a row reads it.
+  const auto row = [&](DWORD a, LONG x, DWORD b, LONG y) {
+    return GetAttrInt(&set, a) == x && GetAttrInt(&set, b) == y;
+  };
+  if (AdminOwnerNameEmpty(owner, set) && row(1068, 0, 1031, 7)) return value_tests::Decide(result, P);
+  if (UserOwnerNameEmpty(owner, set) && row(1069, 0, 1082, 7)) return value_tests::Decide(result, P);
+  return value_tests::Decide(result, A);
 }
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {

@@ -831,24 +831,15 @@ inline constexpr Arg kFinisherBookletRows[] = {
 inline constexpr RuleSpec DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY{"DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY", kOwner,
                                                                kFinisherBookletIn, {}, kFinisherBookletRows};
 
-// A job owner of kind 7 without an account pop-up needs the owner's name; each row only while its name text is
-// present and empty.
-bool BothOwnerNamesEmpty(CMemberLists& owner, CAttrSet& set);
+// A job owner of kind 7 without an account pop-up needs the owner's name: the owner's name, then its row; only
+// when that did not refuse, the user's name, then its row. A row counts only while its name text is present and
+// empty.
 bool AdminOwnerNameEmpty(CMemberLists& owner, CAttrSet& set);
 bool UserOwnerNameEmpty(CMemberLists& owner, CAttrSet& set);
+int JobOwnerNamesGiven(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kJobOwnerIn[] = {{1068}, {1031}, {1069}, {1082}};
-inline constexpr Arg kJobOwnerRows[] = {
-    0, 7, X, X, P,
-    X, X, 0, 7, P,
-};
-inline constexpr RuleGroup kJobOwnerGroups[] = {
-    {0, 0, std::span<const Arg>(kJobOwnerRows), BothOwnerNamesEmpty},
-    {0, 0, std::span<const Arg>(kJobOwnerRows).first(5), AdminOwnerNameEmpty},
-    {0, 0, std::span<const Arg>(kJobOwnerRows).subspan(5), UserOwnerNameEmpty},
-    {0, 0, {}},
-};
-inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, kJobOwnerIn, {}, {}, A, nullptr,
-                                              kJobOwnerGroups};
+inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, kJobOwnerIn, {}, {}, A,
+                                              JobOwnerNamesGiven};
 
 // ---- device converters: the print settings brought in line with the device options; each answers 1.
 

@@ -514,8 +514,8 @@ inline constexpr RuleSpec CSR_PRINTTYPEtoDOCUMENTNAME{"CSR_PRINTTYPEtoDOCUMENTNA
 // ---- device options
 
 // The base's rule on the job owner's names, under this class's name.
-inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, kJobOwnerIn, {}, {}, A, nullptr,
-                                              kJobOwnerGroups};
+inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, kJobOwnerIn, {}, {}, A,
+                                              JobOwnerNamesGiven};
 
 // The trays and paper types that the high-capacity feeder option no longer offers go back to "Auto",
 // "Tray1" and "Anything"; OHP interleaving from a removed tray ends.

@@ -136,8 +136,16 @@ int ReportAddressGiven(CMemberLists&, CAttrSet& set, int* result) {
 
 bool AdminOwnerNameEmpty(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1025) == 0; }
 bool UserOwnerNameEmpty(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1054) == 0; }
-bool BothOwnerNamesEmpty(CMemberLists& owner, CAttrSet& set) {
-  return AdminOwnerNameEmpty(owner, set) && UserOwnerNameEmpty(owner, set);
+int JobOwnerNamesGiven(CMemberLists& owner, CAttrSet& set, int* result) {
+  // Each row item read once, as a row reads it.
+  const auto row = [&](DWORD a, LONG x, DWORD b, LONG y) {
+    return GetAttrInt(&set, a) == x && GetAttrInt(&set, b) == y;
+  };
+  *result = rule_values::P;
+  if (AdminOwnerNameEmpty(owner, set) && row(1068, 0, 1031, 7)) return 1;
+  if (UserOwnerNameEmpty(owner, set) && row(1069, 0, 1082, 7)) return 1;
+  *result = rule_values::A;
+  return 1;
 }
 
 namespace {

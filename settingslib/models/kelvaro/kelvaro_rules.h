@@ -1176,24 +1176,15 @@ inline constexpr RuleSpec DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS{"DEVCSR_JOBE
                                                                     kJobEndReportIn, {}, kJobEndReportRows, A,
                                                                     ReportAddressGiven};
 
-// A fixed job owner (mode 7) without the account pop-up needs the owner's name on its side; each row only
-// while that side's name is an empty text.
-bool BothOwnerNamesEmpty(CMemberLists& owner, CAttrSet& set);
+// A fixed job owner (mode 7) without the account pop-up needs the owner's name on its side: the owner's name,
+// then its row; only when that did not refuse, the user's name, then its row. A row counts only while that side's
+// name is an empty text.
 bool AdminOwnerNameEmpty(CMemberLists& owner, CAttrSet& set);
 bool UserOwnerNameEmpty(CMemberLists& owner, CAttrSet& set);
+int JobOwnerNamesGiven(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kJobOwnerIn[] = {{1068}, {1031}, {1069}, {1082}};
-inline constexpr Arg kJobOwnerRows[] = {
-    0, 7, X, X, P,
-    X, X, 0, 7, P,
-};
-inline constexpr RuleGroup kJobOwnerGroups[] = {
-    {0, 0, std::span<const Arg>(kJobOwnerRows), BothOwnerNamesEmpty},
-    {0, 0, std::span<const Arg>(kJobOwnerRows).first(5), AdminOwnerNameEmpty},
-    {0, 0, std::span<const Arg>(kJobOwnerRows).subspan(5), UserOwnerNameEmpty},
-    {0, 0, {}},
-};
-inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, kJobOwnerIn, {}, {}, A, nullptr,
-                                              kJobOwnerGroups};
+inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, kJobOwnerIn, {}, {}, A,
+                                              JobOwnerNamesGiven};
 
 // A three-hole punch unit (1058 not 0) sets three holes; a two/four-hole unit turns three holes into two.
 class DEVAC_PunchHoleStatusToPunchHole : public CAttrConverter {

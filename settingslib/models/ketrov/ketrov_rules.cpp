@@ -70,8 +70,16 @@ int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
 
 bool AdminOwnerNameEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, kAdminOwnerName); }
 bool UserOwnerNameEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, kUserOwnerName); }
-bool BothOwnerNamesEmpty(CMemberLists& owner, CAttrSet& set) {
-  return AdminOwnerNameEmpty(owner, set) && UserOwnerNameEmpty(owner, set);
+int JobOwnerNamesGiven(CMemberLists& owner, CAttrSet& set, int* result) {
+  // Each row item read once, as a row reads it.
+  const auto row = [&](DWORD a, LONG x, DWORD b, LONG y) {
+    return GetAttrInt(&set, a) == x && GetAttrInt(&set, b) == y;
+  };
+  *result = rule_values::P;
+  if (AdminOwnerNameEmpty(owner, set) && row(kAdminAccountPopUp, 0, kJobOwnerKind, 7)) return 1;
+  if (UserOwnerNameEmpty(owner, set) && row(kUserAccountPopUp, 0, kUserJobOwnerKind, 7)) return 1;
+  *result = rule_values::A;
+  return 1;
 }
 bool ReportAddressEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, kJobReportAddress); }
 

@@ -346,25 +346,16 @@ inline constexpr Arg kFinisherPunchRows[] = {
 inline constexpr RuleSpec DEVCSR_FINISHERtoPUNCHHOLE{"DEVCSR_FINISHERtoPUNCHHOLE", kOwner, kFinisherPunchIn, {},
                                                      kFinisherPunchRows};
 
-// A job owner of kind 7 without an account pop-up needs the owner's name; each row only while its name text is
-// present and empty.
-bool BothOwnerNamesEmpty(CMemberLists& owner, CAttrSet& set);
+// A job owner of kind 7 without an account pop-up needs the owner's name: the owner's name, then its row; only
+// when that did not refuse, the user's name, then its row. A row counts only while its name text is present and
+// empty.
 bool AdminOwnerNameEmpty(CMemberLists& owner, CAttrSet& set);
 bool UserOwnerNameEmpty(CMemberLists& owner, CAttrSet& set);
+int JobOwnerNamesGiven(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kJobOwnerIn[] = {{kAdminAccountPopUp}, {kJobOwnerKind}, {kUserAccountPopUp},
                                             {kUserJobOwnerKind}};
-inline constexpr Arg kJobOwnerRows[] = {
-    0, 7, X, X, P,
-    X, X, 0, 7, P,
-};
-inline constexpr RuleGroup kJobOwnerGroups[] = {
-    {0, 0, std::span<const Arg>(kJobOwnerRows), BothOwnerNamesEmpty},
-    {0, 0, std::span<const Arg>(kJobOwnerRows).first(5), AdminOwnerNameEmpty},
-    {0, 0, std::span<const Arg>(kJobOwnerRows).subspan(5), UserOwnerNameEmpty},
-    {0, 0, {}},
-};
-inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, kJobOwnerIn, {}, {}, A, nullptr,
-                                              kJobOwnerGroups};
+inline constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, kJobOwnerIn, {}, {}, A,
+                                              JobOwnerNamesGiven};
 
 // The job-end mail needs a mail address.
 bool ReportAddressEmpty(CMemberLists& owner, CAttrSet& set);

@@ -7,6 +7,8 @@
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/models/cremlo/cremlo.h"
 #include "settingslib/models/tests/cremlo_items.h"
+#include "settingslib/models/tests/job_owner_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 extern "C" {
 int qvPAPI_GetStatus(ApiHandle*, PrintStatus*);
@@ -53,6 +55,16 @@ TEST_F(CremloDevice, MemberLists) {
                                       "DEVAC_CONFIDENTIALUSERNAME", "DEVAC_RestrictColorMode"}));
   EXPECT_EQ(Names(h->object->deviceRules),
             (std::vector<std::string>{"DEVCSR_OStoJobOwner", "DEVCSR_JobOwnerName"}));
+}
+
+// The job-owner rule asks each name before its row.
+TEST_F(CremloDevice, JobOwnerRuleReadsEachNameBeforeItsRow) {
+  CremloItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "DEVCSR_JobOwnerName");
+  ASSERT_NE(rule, nullptr);
+  ExpectJobOwnerReads(*rule);
+  Close();
 }
 
 TEST_F(CremloDevice, OptionRules) {

@@ -16,6 +16,7 @@
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/dorvel/dorvel.h"
 #include "settingslib/models/tests/dorvel_items.h"
+#include "settingslib/models/tests/job_owner_reads.h"
 #include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/fax_destination.h"
@@ -416,6 +417,17 @@ TEST_F(Dorvel, InsertSheetRulesReadInOrder) {
     EXPECT_EQ(std::vector<DWORD>(reads.begin() + std::min(reads.size(), c.items.size()), reads.end()), c.reads)
         << c.rule << " " << ::testing::PrintToString(reads);
   }
+  Close();
+}
+
+// The job-owner rule asks each name before its row.
+TEST_F(Dorvel, JobOwnerRuleReadsEachNameBeforeItsRow) {
+  Use(0);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "DEVCSR_JobOwnerName");
+  ASSERT_NE(rule, nullptr);
+  ExpectJobOwnerReads(*rule);
   Close();
 }
 

@@ -8,6 +8,7 @@
 #include "settingslib/catalogue/kelvaro_drivers.h"
 #include "settingslib/models/kelvaro/kelvaro.h"
 #include "settingslib/models/tests/kelvaro_items.h"
+#include "settingslib/models/tests/job_owner_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -53,6 +54,16 @@ TEST_F(KelvaroRules, MixedSizeRuleReadsBothPositions) {
     reads.resize(std::min<size_t>(reads.size(), 6));
     EXPECT_EQ(reads, (std::vector<DWORD>{262, 8, 320, 341, 320, 341})) << staple;
   }
+  Close();
+}
+
+// The job-owner rule asks each name before its row.
+TEST_F(KelvaroRules, JobOwnerRuleReadsEachNameBeforeItsRow) {
+  KelvaroItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "DEVCSR_JobOwnerName");
+  ASSERT_NE(rule, nullptr);
+  ExpectJobOwnerReads(*rule);
   Close();
 }
 

@@ -8,6 +8,7 @@
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/catalogue/tolvar_drivers.h"
 #include "settingslib/models/tests/ketrov_items.h"
+#include "settingslib/models/tests/job_owner_reads.h"
 #include "settingslib/models/tests/lorvan_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/talmeq_items.h"
@@ -161,6 +162,15 @@ TEST_F(KetrovDevice, DeviceRulesRefuseOptionsThePrinterCannotHave) {
       {"job-end mail with an address", {{1050, 1}}, 1, {}, "", {{1051, "ops@example.com"}}},
       {"finisher type missing", {{807, kAbsent}}, 0, {}, "FINISHERtoBOOKLETTRAY"},
   });
+}
+
+// The job-owner rule asks each name before its row.
+TEST_F(KetrovDevice, JobOwnerRuleReadsEachNameBeforeItsRow) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "DEVCSR_JobOwnerName");
+  ASSERT_NE(rule, nullptr);
+  ExpectJobOwnerReads(*rule);
+  Close();
 }
 
 TEST_F(KetrovDevice, DeviceConvertersBringTheSettingsInLine) {
