@@ -76,14 +76,8 @@ inline int Refused(DWORD L, UINT message, bool keepLastError = false) {
 // 1 for no refusal, else the refusal of `message` with library last error 87.
 inline int Answer(const LegacyPrinterHandle* h, UINT message) { return message ? Refused(Flags(h), message) : 1; }
 
-// A trace line of a check; an id without a text writes nothing (the thread's error is set to 87 either way).
-inline void Trace(DWORD L, UINT id, int keyword) {
-  if ((L & kLogTrace) && LoadMessageTextW(id).empty()) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return;
-  }
-  ReportTraceParamError(L, id, keyword);
-}
+// A trace line of a check; an id without a text writes an empty line (the thread's error is set to 87 either way).
+inline void Trace(DWORD L, UINT id, int keyword) { ReportTraceParamError(L, id, keyword); }
 
 // A check's keyword and its entry and success trace ids.
 struct Traces {

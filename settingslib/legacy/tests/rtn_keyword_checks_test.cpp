@@ -517,7 +517,7 @@ TEST(RtnKeywordChecks, CoversAndInsertSheets) {
   });
 }
 
-// Trace lines: a check's entry and success texts; ids without a text write nothing.
+// Trace lines: a check's entry and success texts; ids without a text write an empty line.
 TEST(RtnKeywordChecks, TraceLines) {
   plat::testing::MachineFixture m;
   m.SetMachine(rtntest::Xp());
@@ -532,8 +532,8 @@ TEST(RtnKeywordChecks, TraceLines) {
   } cases[] = {
       {850, 0, [&] { s.duplex = 1; return CheckDuplexValueRtn(&h, &s, e, 1); },
        {"Check for Duplex value", "Check Duplex Success!"}},
-      {850, 0, [&] { s.staple = 1; return CheckStapleValueRtn(&h, &s, e, 1); }, {}},
-      {850, 0, [&] { e.outPaper = 4; return CheckPaperSizeValueRtn(&h, &s, e, 1); }, {"Check PaperSize Success!"}},
+      {850, 0, [&] { s.staple = 1; return CheckStapleValueRtn(&h, &s, e, 1); }, {"", ""}},
+      {850, 0, [&] { e.outPaper = 4; return CheckPaperSizeValueRtn(&h, &s, e, 1); }, {"", "Check PaperSize Success!"}},
       {600, 6, [&] { s.paperSource = 6; e.outBin = 2; return CheckPaperSourceValueRtn(&h, &s, e, 1); },
        {"Check for PaperSource value"}},
       {300, 4, [&] { s.paperType = 1; return CheckPaperTypeValueRtn(&h, &s, e, 1); },

@@ -39,13 +39,15 @@ void RunKeywordChecks(UINT entry, UINT success, const std::vector<Case>& cases) 
     SinkScope sink;
     EXPECT_EQ(c.check(&h, &s), c.message ? 0 : 1) << c.what;
     std::vector<std::string> expected;
-    if (!Text(entry).empty()) expected.push_back(Text(entry));
-    if (c.message) expected.push_back(Text(c.message));
-    else if (!Text(success).empty()) expected.push_back(Text(success));
+    expected.push_back(Text(entry));  // an id without a text: an empty line
+    expected.push_back(Text(c.message ? c.message : success));
     const auto texts = sink.sink.Texts();
     ASSERT_EQ(texts.size(), expected.size()) << c.what;
     for (size_t i = 0; i < texts.size(); ++i)
-      EXPECT_NE(texts[i].find(expected[i]), std::string::npos) << c.what << ": " << texts[i];
+      if (expected[i].empty())
+        EXPECT_EQ(texts[i], "") << c.what;
+      else
+        EXPECT_NE(texts[i].find(expected[i]), std::string::npos) << c.what << ": " << texts[i];
     EXPECT_EQ(GetLibraryLastError(), c.message ? 87u : kUntouched) << c.what;
   }
 }
@@ -127,13 +129,16 @@ void RunWithSettings(UINT entry, UINT success, const std::vector<KeywordCase>& c
     SinkScope sink;
     EXPECT_EQ(c.check(&h, &s, e), c.message ? 0 : 1) << c.what;
     std::vector<std::string> expected;
-    if (entry && !Text(entry).empty()) expected.push_back(Text(entry));
+    if (entry) expected.push_back(Text(entry));  // an id without a text: an empty line
     if (c.message) expected.push_back(Text(c.message));
-    else if (success && !c.quiet && !Text(success).empty()) expected.push_back(Text(success));
+    else if (success && !c.quiet) expected.push_back(Text(success));
     const auto texts = sink.sink.Texts();
     ASSERT_EQ(texts.size(), expected.size()) << c.what;
     for (size_t i = 0; i < texts.size(); ++i)
-      EXPECT_NE(texts[i].find(expected[i]), std::string::npos) << c.what << ": " << texts[i];
+      if (expected[i].empty())
+        EXPECT_EQ(texts[i], "") << c.what;
+      else
+        EXPECT_NE(texts[i].find(expected[i]), std::string::npos) << c.what << ": " << texts[i];
     EXPECT_EQ(GetLibraryLastError(), c.message ? 87u : kUntouched) << c.what;
   }
 }

@@ -4,13 +4,17 @@
 namespace {
 
 constexpr plat::StringResource kVeldMessages[] = {
+    {4027, u"Check for Staple value"},
     {4034, u"Check for FormFile value"},
     {4035, u"Check Device Option for PaperSource"},
     {4036, u"Check Device Option for OutBin"},
     {4038, u"Check Device Option for Duplex"},
     {4039, u"Check Device Option for Staple"},
     {4040, u"Check Device Option for Res"},
+    {4054, u"Check for Punch value"},
     {4055, u"Check Device Option for Punch"},
+    {4091, u"Check for OutBinEX value"},
+    {4155, u"Check for Collate value"},
     {4362, u"手差しﾄﾚｲを使用しない設定になっているため設定できません。"},
     {4363, u"給紙ﾄﾚｲの構成が Tray2 を指定できない設定になっているため設定できません。"},
     {4364, u"給紙ﾄﾚｲの構成が Tray3 を指定できない設定になっているため設定できません。"},
