@@ -683,7 +683,10 @@ httplib::Request HeadRequest(std::string_view text) {
       req.target = std::string(rest.substr(0, sp2));
       if (sp2 != std::string_view::npos) req.version = std::string(rest.substr(sp2 + 1));
       size_t q = req.target.find('?');
-      req.path = httplib::detail::decode_url(req.target.substr(0, q), false);
+      // Only a '%' changes a path in decoding (a '+' stays as it is in a path).
+      const std::string_view path = std::string_view(req.target).substr(0, q);
+      req.path = path.find('%') == std::string_view::npos ? std::string(path)
+                                                          : httplib::detail::decode_url(std::string(path), false);
       if (q != std::string::npos) httplib::detail::parse_query_text(req.target.substr(q + 1), req.params);
       continue;
     }

@@ -265,6 +265,15 @@ TEST(Headers, ValueOfIsTheLayersFirstOfTheName) {
   EXPECT_EQ("https://a.example", HeaderValueOf(req, "ORIGIN"));
 }
 
+TEST(Headers, AHeadsPathIsDecodedAsTheLayerDecodesIt) {
+  for (const char* path : {"/api/lmd/1/version", "/a+b/c", "/a%20b", "/%41%2f%2F", "/%u0041x", "/%zz%4", "/x%",
+                           "/\xe3\x81\x82", "/a%2Bb"}) {
+    const httplib::Request req = HeadRequest(std::string("GET ") + path + "?s=1 HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(httplib::detail::decode_url(path, false), req.path) << path;
+    EXPECT_EQ("1", req.get_param_value("s")) << path;
+  }
+}
+
 TEST(Headers, AnswerContentIsTheLayersSetContent) {
   using Lines = std::vector<std::pair<std::string, std::string>>;
   const Lines before[] = {
