@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
@@ -12,6 +14,17 @@
 #include "settingslib/rules/paper_kit.h"
 
 namespace dumarel {
+
+namespace {
+
+// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
+bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row)
+    if (GetAttrInt(&set, id) != value) return false;
+  return true;
+}
+
+}  // namespace
 
 int InterleavingOff(CMemberLists& owner, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 481) != 0) return 0;
@@ -43,17 +56,17 @@ int UserNameNotNeeded(CMemberLists& owner, CAttrSet& set, int* result) {
 }
 
 int InterleafPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG source = GetAttrInt(&set, 265), interleaf = GetAttrInt(&set, 481);
   const LONG type = GetAttrInt(&set, 388), apsType = GetAttrInt(&set, 4102);
-  const bool refused = interleaf == 1 && ((apsType != 3 && source == words::kAutoTray) ||
-                                          (type != 3 && source == words::kTray5));
+  const bool refused = (apsType != 3 && RowHolds(set, {{265, words::kAutoTray}, {4102, apsType}, {481, 1}})) ||
+                       (type != 3 && RowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}}));
   *result = refused ? P : A;
   return 1;
 }
 
 int InterleafFromOwnTray(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG source = GetAttrInt(&set, 265);
-  const bool refused = source != words::kAutoTray && source == GetAttrInt(&set, 389) && GetAttrInt(&set, 481) == 1;
+  const LONG source = GetAttrInt(&set, 265), tray = GetAttrInt(&set, 389);
+  const bool refused =
+      source != words::kAutoTray && source == tray && RowHolds(set, {{265, source}, {389, tray}, {481, 1}});
   *result = refused ? P : A;
   return 1;
 }

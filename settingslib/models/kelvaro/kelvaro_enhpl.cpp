@@ -1,6 +1,9 @@
 // CQvDdmKelvaroEnhPL: the generation whose feeder trays "Tray6" and "Tray7" follow the high-capacity feeder
 // option (810: 0 none, 1 both trays, 2 "Tray6" alone), with the label papers and more paper types for
 // automatic selection; only its differences from CQvDdmKelvaroEnhance_a.
+#include <initializer_list>
+#include <utility>
+
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/kelvaro_drivers.h"
 #include "settingslib/frame/records.h"
@@ -418,15 +421,22 @@ inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERTYPEAPS{"CSR_PUNCHPOSITIONtoPA
 
 // OHP interleaving needs OHP paper: from "Auto" as the paper type for automatic selection, from "Tray5" as
 // the paper type.
+// the two paper types are read first, then each row built from them is tested.
+// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
+bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row)
+    if (GetAttrInt(&set, id) != value) return false;
+  return true;
+}
+int OhpPaperForTheSource(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG type = GetAttrInt(&set, 388), autoType = GetAttrInt(&set, 4102);
+  if (autoType != 3 && RowHolds(set, {{265, words::kAutoTray}, {4102, autoType}, {481, 1}})) return value_tests::Decide(result, P);
+  if (type != 3 && RowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}})) return value_tests::Decide(result, P);
+  return value_tests::Decide(result, A);
+}
 inline constexpr RuleInput kOhpTypeIn[] = {{265}, {388}, {4102}, {481}};
-inline constexpr Arg kOhpTypeRows[] = {
-    7, X, 3, 1, A,
-    7, X, X, 1, P,
-    4, 3, X, 1, A,
-    4, X, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kOhpTypeIn, {},
-                                                        kOhpTypeRows};
+inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kOhpTypeIn, {}, {},
+                                                        A, OhpPaperForTheSource};
 inline constexpr RuleInput kOhpBinTypeIn[] = {{389}, {481}, {388}};
 inline constexpr Arg kOhpBinTypeRows[] = {
     4, 1, 3, P,

@@ -3,12 +3,34 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <span>
+#include <utility>
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace rhudal {
+
+namespace {
+
+using value_tests::Decide;
+
+// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
+bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row)
+    if (GetAttrInt(&set, id) != value) return false;
+  return true;
+}
+
+}  // namespace
+
+int OhpPaperForTheSource(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG type = GetAttrInt(&set, 388), autoType = GetAttrInt(&set, 4102);
+  if (autoType != 3 && RowHolds(set, {{265, words::kAutoTray}, {4102, autoType}, {481, 1}})) return Decide(result, P);
+  if (type != 3 && RowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}})) return Decide(result, P);
+  return Decide(result, A);
+}
 
 bool StampNamed(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 297) != 0; }
 

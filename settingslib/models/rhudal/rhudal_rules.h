@@ -431,15 +431,11 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE{"CSR_MARGINSIDEtoPAGEC
                                                           kComposePositionIn, kAdjustCols, kComposePositionRows, 0};
 
 // Insert sheets need OHP as the selected paper with automatic selection, and as the paper type from "Tray5".
+// The two paper types are read first, then each row built from them is tested.
+int OhpPaperForTheSource(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kTypeInsertIn[] = {{265}, {388}, {4102}, {481}};
-inline constexpr Arg kTypeInsertRows[] = {
-    7, X, 3, 1, A,
-    7, X, X, 1, P,
-    4, 3, X, 1, A,
-    4, X, X, 1, P,
-};
 inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kTypeInsertIn, {},
-                                                        kTypeInsertRows};
+                                                        {}, A, OhpPaperForTheSource};
 
 inline constexpr RuleInput kInsertBinTypeIn[] = {{389}, {481}, {388}};
 inline constexpr Arg kInsertBinTypeRows[] = {

@@ -8,6 +8,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/kelvaro_drivers.h"
 #include "settingslib/models/kelvaro/kelvaro.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/kelvaro_items.h"
 
@@ -336,6 +337,18 @@ TEST_F(KelvaroEnhPL, FeederAndFoldedTrayCorrectTheSettings) {
       {"folded-paper tray removed keeps the folio fold", [](DeviceInfo& d) { d.sFoldedPaperTray = 2; }, 1,
        {{793, 0}, {266, 21}, {4097, 4}}, {}, {{793, 1}, {794, 1}, {4097, 4}, {266, 21}}},
   });
+}
+
+// The OHP-paper rule reads its two paper types first, then tests each row built from them in its own order of
+// items.
+TEST_F(KelvaroEnhPL, OhpPaperRuleReadsItsTypesBeforeTheBuiltRows) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 7}, {388, 0}, {4102, 0}, {481, 1}}, 0, {388, 4102, 265, 4102, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 0}, {4102, 3}, {481, 1}}, 0, {388, 4102, 265, 388, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 1}, {388, 0}, {4102, 0}, {481, 1}}, 1, {388, 4102, 265, 265}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/text/text.h"
 #include "settingslib/catalogue/rhudal_drivers.h"
 #include "settingslib/models/rhudal/rhudal.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/rhudal_items.h"
 
 extern "C" {
@@ -234,6 +235,18 @@ TEST_F(RhudalRules, ColourFormsAndOptions) {
 TEST_F(RhudalRules, TheApplicationValueSkipsTheUserName) {
   qvPAPI_SetApplication(2);
   RunRules({{"PrintType:Yes", kHardDisk, ""}});
+}
+
+// The OHP-paper rule reads its two paper types first, then tests each row built from them in its own order of
+// items.
+TEST_F(RhudalRules, OhpPaperRuleReadsItsTypesBeforeTheBuiltRows) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 7}, {388, 0}, {4102, 0}, {481, 1}}, 0, {388, 4102, 265, 4102, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 0}, {4102, 3}, {481, 1}}, 0, {388, 4102, 265, 388, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 1}, {388, 0}, {4102, 0}, {481, 1}}, 1, {388, 4102, 265, 265}},
+  });
+  Close();
 }
 
 }  // namespace

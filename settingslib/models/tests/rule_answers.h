@@ -175,4 +175,26 @@ inline std::vector<DWORD> ReadsOf(const std::vector<Item>& items, LONG otherwise
   return reads;
 }
 
+// A rule over a set of only its inputs (the given integer items, in input order), its answer and the ids it
+// reads after the inputs' own reads.
+struct ReadsAfterInputsCase {
+  std::string rule;
+  std::vector<Item> items;
+  int answer;
+  std::vector<DWORD> after;
+};
+inline void RunReadsAfterInputs(CDrvQvBase& object, const std::vector<ReadsAfterInputsCase>& cases) {
+  for (const ReadsAfterInputsCase& c : cases) {
+    CConstraintRule* rule = RuleNamed(object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    std::vector<DWORD> want;
+    for (const Item& i : c.items) want.push_back(i.id);
+    want.insert(want.end(), c.after.begin(), c.after.end());
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), want)
+        << c.rule << " from " << c.items.front().value;
+    EXPECT_EQ(answer, c.answer) << c.rule << " from " << c.items.front().value;
+  }
+}
+
 }  // namespace modeltest

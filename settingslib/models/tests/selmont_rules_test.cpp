@@ -196,29 +196,13 @@ TEST_F(SelmontRules, CustomEdgesAndMissingInputs) {
 // items (after the inputs' reads).
 TEST_F(SelmontRules, OhpRulesReadTheirValuesBeforeTheBuiltRows) {
   ASSERT_NE(Open(), nullptr);
-  const struct {
-    const char* rule;
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> after;
-  } cases[] = {
+  RunReadsAfterInputs(*h->object, {
       {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 7}, {388, 0}, {4102, 0}, {481, 1}}, 0, {388, 4102, 265, 4102, 481}},
       {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 0}, {4102, 3}, {481, 1}}, 0, {388, 4102, 265, 388, 481}},
       {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 1}, {388, 0}, {4102, 0}, {481, 1}}, 1, {388, 4102, 265, 265}},
       {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 3}, {389, 3}, {481, 1}}, 0, {265, 389, 265, 389, 481}},
       {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 7}, {389, 7}, {481, 1}}, 1, {265, 389}},
-  };
-  for (const auto& c : cases) {
-    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
-    ASSERT_NE(rule, nullptr) << c.rule;
-    int answer = -1;
-    std::vector<DWORD> want;
-    for (const Item& i : c.items) want.push_back(i.id);
-    want.insert(want.end(), c.after.begin(), c.after.end());
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), want)
-        << c.rule << " from " << c.items.front().value;
-    EXPECT_EQ(answer, c.answer) << c.rule;
-  }
+  });
   Close();
 }
 
