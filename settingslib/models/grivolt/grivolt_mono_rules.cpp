@@ -143,9 +143,14 @@ int MailAddressGiven(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int OwnerNamesGiven(CMemberLists&, CAttrSet& set, int* result) {
-  const bool adminRefuses = GetAttrStringLength(&set, 1025) == 0 && Is(&set, 1068, 0) && Is(&set, 1031, 7);
-  const bool userRefuses = GetAttrStringLength(&set, 1054) == 0 && Is(&set, 1069, 0) && Is(&set, 1082, 7);
-  *result = adminRefuses || userRefuses ? P : A;
+  // Each row item read once, as a row reads it; the user's side only when the owner's did not refuse.
+  const auto row = [&](DWORD a, LONG x, DWORD b, LONG y) {
+    return GetAttrInt(&set, a) == x && GetAttrInt(&set, b) == y;
+  };
+  *result = P;
+  if (GetAttrStringLength(&set, 1025) == 0 && row(1068, 0, 1031, 7)) return 1;
+  if (GetAttrStringLength(&set, 1054) == 0 && row(1069, 0, 1082, 7)) return 1;
+  *result = A;
   return 1;
 }
 

@@ -23,10 +23,14 @@ int MailAddressGiven(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int JobOwnerNames(CMemberLists&, CAttrSet& set, int* result) {
+  // Each row item read once, as a row reads it.
+  const auto row = [&](DWORD a, LONG x, DWORD b, LONG y) {
+    return GetAttrInt(&set, a) == x && GetAttrInt(&set, b) == y;
+  };
   *result = A;
-  if (GetAttrStringLength(&set, 1025) == 0 && Is(&set, 1068, 0) && Is(&set, 1031, 7))
+  if (GetAttrStringLength(&set, 1025) == 0 && row(1068, 0, 1031, 7))
     *result = P;
-  else if (GetAttrStringLength(&set, 1054) == 0 && Is(&set, 1069, 0) && Is(&set, 1082, 7))
+  else if (GetAttrStringLength(&set, 1054) == 0 && row(1069, 0, 1082, 7))
     *result = P;
   return 1;
 }

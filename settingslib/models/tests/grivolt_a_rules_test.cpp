@@ -10,6 +10,8 @@
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivolt_a.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
+#include "settingslib/models/tests/job_owner_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);
 
@@ -392,6 +394,16 @@ TEST_F(GrivoltARules, HelpersWithoutAScratchRule) {
   std::fill(std::begin(fits), std::end(fits), 7);
   EXPECT_EQ(model->LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(&set, nullptr, fits, 24, 0), 1);
   for (int k = 20; k < 24; ++k) EXPECT_EQ(fits[k], 7) << k;
+}
+
+// The job-owner rule asks each name before its row.
+TEST_F(GrivoltARules, JobOwnerRuleReadsEachNameBeforeItsRow) {
+  GrivoltAItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "DEVCSR_JobOwnerName");
+  ASSERT_NE(rule, nullptr);
+  ExpectJobOwnerReads(*rule);
+  Close();
 }
 
 // The device update: the device rules, then the settings corrected to the options.

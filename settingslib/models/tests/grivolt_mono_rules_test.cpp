@@ -9,6 +9,7 @@
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivolt_mono.h"
 #include "settingslib/models/tests/grivolt_mono_items.h"
+#include "settingslib/models/tests/job_owner_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -330,6 +331,16 @@ TEST_F(GrivoltMonoRules, PageLayout) {
 
 // What the rules and sheet helpers read, in order: the inputs' types, then the values they decide by, each
 // read once whatever it holds.
+// The job-owner rule asks each name before its row.
+TEST_F(GrivoltMonoRules, JobOwnerRuleReadsEachNameBeforeItsRow) {
+  GrivoltMonoItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "DEVCSR_JobOwnerName");
+  ASSERT_NE(rule, nullptr);
+  ExpectJobOwnerReads(*rule);
+  Close();
+}
+
 TEST_F(GrivoltMonoRules, ReadOrders) {
   ASSERT_NE(Open(), nullptr);
   auto* object = ObjectAs<CQvDdmGrivoltMono_a>();

@@ -8,6 +8,8 @@
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/models/pallund/pallund.h"
 #include "settingslib/models/tests/pallund_items.h"
+#include "settingslib/models/tests/job_owner_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/fax_destination.h"
 
 namespace {
@@ -160,6 +162,16 @@ TEST_F(PallundDevice, DeviceOptionRules) {
       {"the user's setting after the administrator's", {{1068, 1}, {1031, 7}, {1082, 7}}, 0, {}, "JobOwnerName"},
       {"the user's setting with the pop-up", {{1068, 1}, {1031, 7}, {1082, 7}, {1069, 1}}, 1},
   });
+}
+
+// The job-owner rule asks each name before its row.
+TEST_F(PallundDevice, JobOwnerRuleReadsEachNameBeforeItsRow) {
+  PallundItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "DEVCSR_JobOwnerName");
+  ASSERT_NE(rule, nullptr);
+  ExpectJobOwnerReads(*rule);
+  Close();
 }
 
 TEST_F(PallundDevice, DeviceOptionsCorrectSettings) {
