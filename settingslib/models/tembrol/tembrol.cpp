@@ -49,7 +49,7 @@ constexpr MemberSpec kMembers[] = {
     AC_InsertSheetInterposerBin,
     MakeInsertSheetPositions<AC_InsertSheetPos>,
     MakeClass<AC_UseSaddleStapler>,
-    MakeChoice<AC_OutputSelection>,
+    MakeClass<AC_OutputSelection>,
     MakeChoice<AC_NumOfPunchHoles>,
     MakeClass<AC_Folding>,
     AC_PaperTypeForAPS,

@@ -550,18 +550,14 @@ inline constexpr ConverterChoice kOutBinChoices[] = {
     {&kOutBinFinisherA}, {&kOutBinFinisherB}, {&kOutBinInnerTray}, {&kOutBinMainTray}};
 inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
 
-// Output selection (444) and output bin (266): with the finisher of kind 7 the bin follows whether staple,
-// punch and folding are all off.
-inline constexpr ConvGate kFinisherBUnfinished[] = {{807, kSeven}, {326, kZero}, {344, kZero}, {4097, kZero}};
+// Output selection (444) and output bin (266): "NotSpecified" takes the bin by the finisher, with the finisher
+// of kind 7 by whether staple, punch and folding are all off (asked for this word only); the other words are
+// the tables by finisher and inner tray.
 inline constexpr WordGate kCenterNeedsInnerTray[] = {{"CenterTray", "CenterTray", {798, kOne}}};
 inline constexpr DWORD kOutputSelectionT[] = {444, 266};
 inline constexpr Arg kOutputSelectionFinisherARows[] = {
     "NotSpecified", 0,  12,
     "CenterTray",   13, 25,
-};
-inline constexpr Arg kOutputSelectionUnfinishedRows[] = {
-    "NotSpecified",        0, 24,
-    "HighCapacityStacker", 1, 12,
 };
 inline constexpr Arg kOutputSelectionFinishedRows[] = {
     "NotSpecified",        0, 12,
@@ -577,8 +573,6 @@ inline constexpr Arg kOutputSelectionRows[] = {
 inline constexpr ConverterSpec kOutputSelectionFinisherA{"AC_OutputSelection", 1168, kOutputSelectionT,
                                                          kOutputSelectionFinisherARows, kFinisherA,
                                                          kCenterNeedsInnerTray};
-inline constexpr ConverterSpec kOutputSelectionUnfinished{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                          kOutputSelectionUnfinishedRows, kFinisherBUnfinished};
 inline constexpr ConverterSpec kOutputSelectionFinished{"AC_OutputSelection", 1168, kOutputSelectionT,
                                                         kOutputSelectionFinishedRows, kFinisherB};
 inline constexpr ConverterSpec kOutputSelectionInnerTray{"AC_OutputSelection", 1168, kOutputSelectionT,
@@ -586,9 +580,14 @@ inline constexpr ConverterSpec kOutputSelectionInnerTray{"AC_OutputSelection", 1
 inline constexpr ConverterSpec kOutputSelectionMainTray{"AC_OutputSelection", 1168, kOutputSelectionT,
                                                         kOutputSelectionRows};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
-    {&kOutputSelectionFinisherA}, {&kOutputSelectionUnfinished}, {&kOutputSelectionFinished},
-    {&kOutputSelectionInnerTray}, {&kOutputSelectionMainTray}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+    {&kOutputSelectionFinisherA}, {&kOutputSelectionFinished}, {&kOutputSelectionInnerTray},
+    {&kOutputSelectionMainTray}};
+inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
+class AC_OutputSelection : public CChoiceConverter {
+ public:
+  explicit AC_OutputSelection(CMemberLists& owner) : CChoiceConverter(owner, kOutputSelectionChoice) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 
 // Offset output (331) and offset unit (4121).
 inline constexpr DWORD kOffsetCatchT[] = {331, 4121};
