@@ -248,6 +248,8 @@ void WriteHeldLocked(bool urgent = false) {
   if (g_fd >= 0) {
     std::string text;
     text.swap(g_held);
+    // The next entries held take about as much: room for them at once, not grown entry by entry.
+    g_held.reserve(std::min(text.size(), kHeldMax));
     HandOver(std::move(text), false, urgent);
   }
   g_held.clear();
