@@ -32,7 +32,8 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
 
 int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kSecureBoxNumber};
-  if (keywordId != 1158 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1158 || !value || (set && GetAttrType(set, kSecureBoxNumber) == 0))
+    return CAttrConverter::Convert(keywordId, value, set);
   const LONG n = LeadingNumber(value);
   if (n < 1 || n > 200) return CAttrConverter::Convert(keywordId, value, set);
   const Arg v[] = {value};

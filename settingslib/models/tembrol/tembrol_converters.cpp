@@ -12,10 +12,22 @@ namespace tembrol {
 using finishing::ChoosePositionOnSheet;
 using finishing::PositionChoice;
 
+namespace {
+
+// With a set, every target is looked up before the value is looked at.
+bool AllPresent(const CAttrSet* set, std::span<const DWORD> targets) {
+  if (!set) return true;
+  for (DWORD id : targets)
+    if (GetAttrType(set, id) == 0) return false;
+  return true;
+}
+
+}  // namespace
+
 int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {435};
   LONG n = 0;
-  if (keywordId != 1158 || !ReadNumber(value, &n) || n < 1 || n > 200)
+  if (keywordId != 1158 || !AllPresent(set, kTargets) || !ReadNumber(value, &n) || n < 1 || n > 200)
     return CAttrConverter::Convert(keywordId, value, set);
   const Arg v[] = {value};
   return WriteTargets(set, kTargets, v);
@@ -23,7 +35,7 @@ int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {326, 342, 7, 4097};
-  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation, kAnyValue};
     return WriteTargets(set, kTargets, v);
@@ -46,7 +58,7 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {344, 343, 7};
-  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1042 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation};
     return WriteTargets(set, kTargets, v);
@@ -62,16 +74,6 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
-namespace {
-
-bool AllPresent(const CAttrSet* set, std::span<const DWORD> targets) {
-  if (!set) return true;
-  for (DWORD id : targets)
-    if (GetAttrType(set, id) == 0) return false;
-  return true;
-}
-
-}  // namespace
 
 int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4112, 4097};

@@ -458,4 +458,18 @@ TEST_F(KetrovConverters, StapleAndPunchMakeTheirDeviceTestsBeforeTheWords) {
   Close();
 }
 
+// The confidential box number looks its target up before it reads the number, also for a number it refuses.
+TEST_F(KetrovConverters, ConfidentialBoxNumberLooksItsTargetUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = nullptr;
+  for (CAttrConverter* x : h->object->converters)
+    if (x->name() == std::string("AC_SintenBoxNumber")) converter = x;
+  ASSERT_NE(converter, nullptr);
+  for (const char* value : {"0", "201", "x"})
+    EXPECT_EQ(ReadsOf({{435, 0}}, [&](CAttrSet* set) { return converter->Convert(1158, value, set); }),
+              std::vector<DWORD>{435})
+        << value;
+  Close();
+}
+
 }  // namespace

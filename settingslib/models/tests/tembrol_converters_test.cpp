@@ -214,8 +214,8 @@ TEST_F(TembrolConverters, StapleAndPunchPositionsFollowTheSheet) {
   });
 }
 
-// The staple and punch converters ask the finisher (and the punch unit) before they compare any word: "None"
-// is compared last, after the finisher was asked.
+// The staple and punch converters look their targets up, then ask the finisher (and the punch unit) before they
+// compare any word: "None" is compared last, after the finisher was asked.
 TEST_F(TembrolConverters, StapleAndPunchAskTheFinisherFirst) {
   ASSERT_NE(Open(), nullptr);
   auto converterNamed = [&](const char* name) {
@@ -235,10 +235,11 @@ TEST_F(TembrolConverters, StapleAndPunchAskTheFinisherFirst) {
     std::vector<DWORD> firstReads;
   };
   const std::vector<Case> cases = {
-      {staple, 1006, {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 0}}, {807}},
-      {staple, 1006, {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 10}, {295, 1}}, {807, 295, 7, 807}},
-      {punch, 1042, {{344, 0}, {343, 0}, {7, 1}, {807, 7}, {1058, 2}, {295, 1}}, {807, 1058, 295, 7}},
-      {punch, 1042, {{344, 0}, {343, 0}, {7, 1}, {807, 0}}, {807}},
+      {staple, 1006, {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 0}}, {326, 342, 7, 4097, 807}},
+      {staple, 1006, {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 10}, {295, 1}},
+       {326, 342, 7, 4097, 807, 295, 7, 807}},
+      {punch, 1042, {{344, 0}, {343, 0}, {7, 1}, {807, 7}, {1058, 2}, {295, 1}}, {344, 343, 7, 807, 1058, 295, 7}},
+      {punch, 1042, {{344, 0}, {343, 0}, {7, 1}, {807, 0}}, {344, 343, 7, 807}},
   };
   for (const Case& c : cases) {
     const std::vector<DWORD> reads =
@@ -312,6 +313,20 @@ TEST_F(TembrolConverters, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBi
     for (DWORD id : reads) finishing += id == 326 || id == 344 || id == 4097;
     EXPECT_EQ(finishing, c.finishingReads) << c.word << " " << c.finisher;
   }
+  Close();
+}
+
+// The confidential box number looks its target up before it reads the number, also for a number it refuses.
+TEST_F(TembrolConverters, ConfidentialBoxNumberLooksItsTargetUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = nullptr;
+  for (CAttrConverter* x : h->object->converters)
+    if (x->name() == std::string("AC_SintenBoxNumber")) converter = x;
+  ASSERT_NE(converter, nullptr);
+  for (const char* value : {"0", "201", "x"})
+    EXPECT_EQ(ReadsOf({{435, 0}}, [&](CAttrSet* set) { return converter->Convert(1158, value, set); }),
+              std::vector<DWORD>{435})
+        << value;
   Close();
 }
 
