@@ -1,7 +1,9 @@
 // The rule decisions, the staple, punch and cover facts and the device-option converters of CQvDdmBrund3.
 #include "settingslib/models/brund3/brund3_rules.h"
 
+#include <initializer_list>
 #include <span>
+#include <utility>
 
 #include "platform/win/winbase.h"
 #include "settingslib/models/brund3/brund3_options.h"
@@ -11,6 +13,17 @@
 #include "settingslib/rules/value_kit.h"
 
 namespace brund3 {
+
+namespace {
+
+// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
+bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row)
+    if (GetAttrInt(&set, id) != value) return false;
+  return true;
+}
+
+}  // namespace
 
 int OhpSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 481) != 0) return 0;
@@ -54,9 +67,8 @@ int NoCoverFromBypassOrNotStapled(CMemberLists& owner, CAttrSet& set, int* resul
 }
 
 int OhpTrayNotTheSource(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG source = GetAttrInt(&set, 265);
-  if (source != kAuto && source == GetAttrInt(&set, 389)) return 0;
-  *result = A;
+  const LONG source = GetAttrInt(&set, 265), tray = GetAttrInt(&set, 389);
+  *result = source != kAuto && source == tray && RowHolds(set, {{265, source}, {389, tray}, {481, 1}}) ? P : A;
   return 1;
 }
 

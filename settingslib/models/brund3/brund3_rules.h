@@ -431,13 +431,11 @@ inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOw
                                                   1, NoCoverFromBypassOrNotStapled};
 
 // 85. OHP interleaving sheets not from the tray that feeds the document, unless that is "Auto".
+// Both trays are read first, then the row built from them is tested.
 int OhpTrayNotTheSource(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kSourceOhpTrayIn[] = {{265}, {389}, {481}};
-inline constexpr Arg kSourceOhpTrayRows[] = {
-    X, X, 1, P,
-};
 inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN{"CSR_INPUTBINtoOHPINSERTSHEETBIN", kOwner, kSourceOhpTrayIn,
-                                                          {}, kSourceOhpTrayRows, 1, OhpTrayNotTheSource};
+                                                          {}, {}, 1, OhpTrayNotTheSource};
 
 // 86. OHP interleaving sheets only with the default or the centre tray.
 inline constexpr RuleInput kSelectionOhpIn[] = {{444}, {481}};

@@ -2,6 +2,8 @@
 #include "settingslib/models/palven/palven_rules.h"
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/value_kit.h"
@@ -15,11 +17,19 @@ bool SameTray(const CAttrSet& set, DWORD a, DWORD b) {
   return GetAttrType(&set, a) == kAttrInt && GetAttrType(&set, b) == kAttrInt && GetAttrInt(&set, a) == GetAttrInt(&set, b);
 }
 
+
+// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
+bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row)
+    if (GetAttrInt(&set, id) != value) return false;
+  return true;
+}
+
 }  // namespace
 
 int InsertSheetsFromOtherTray(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 265) != words::kAutoTray && SameTray(set, 265, 389)) return 0;
-  *result = A;
+  const LONG source = GetAttrInt(&set, 265), tray = GetAttrInt(&set, 389);
+  *result = source != words::kAutoTray && source == tray && RowHolds(set, {{265, source}, {389, tray}, {481, 1}}) ? P : A;
   return 1;
 }
 

@@ -226,14 +226,11 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE = Traced(rhudal::CSR_
 inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET = Traced(rhudal::CSR_DUPLEXtoOHPINSERTSHEET);
 
 // Insert sheets never come from the tray that feeds the paper, "Auto" apart; the row applies only then.
+// Both trays are read first, then the row built from them is tested.
 int InsertSheetsFromOtherTray(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kInsertBinSourceIn[] = {{265}, {389}, {481}};
-inline constexpr Arg kInsertBinSourceRows[] = {
-    X, X, 1, P,
-};
 inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN{"CSR_INPUTBINtoOHPINSERTSHEETBIN", kOwner,
-                                                          kInsertBinSourceIn, {}, kInsertBinSourceRows, 1,
-                                                          InsertSheetsFromOtherTray};
+                                                          kInsertBinSourceIn, {}, {}, 1, InsertSheetsFromOtherTray};
 
 // Covers and insert sheets never share a tray; the rows apply only to one tray.
 int CoverFromOtherTray(CMemberLists& owner, CAttrSet& set, int* result);

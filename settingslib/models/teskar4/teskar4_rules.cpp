@@ -2,6 +2,7 @@
 #include "settingslib/models/teskar4/teskar4_rules.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/output_size_kit.h"
@@ -10,6 +11,13 @@ namespace teskar4 {
 namespace {
 
 using value_tests::OneOf;
+
+// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
+bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row)
+    if (GetAttrInt(&set, id) != value) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -21,9 +29,10 @@ int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-bool PaperFromOhpTray(CMemberLists&, CAttrSet& set) {
-  const LONG source = GetAttrInt(&set, 265);
-  return source != words::kAutoTray && source == GetAttrInt(&set, 389);
+int PaperFromOhpTray(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265), tray = GetAttrInt(&set, 389);
+  *result = source != words::kAutoTray && source == tray && RowHolds(set, {{265, source}, {389, tray}, {481, 1}}) ? P : A;
+  return 1;
 }
 
 }  // namespace teskar4

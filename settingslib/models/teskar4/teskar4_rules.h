@@ -338,15 +338,11 @@ inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOw
 
 // 1. OHP insert sheets do not come from the tray that feeds the paper, but for "Auto"; the row applies only
 // while the two trays are the same.
-bool PaperFromOhpTray(CMemberLists& owner, CAttrSet& set);
+// Both trays are read first, then the row built from them is tested.
+int PaperFromOhpTray(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kSourceOhpTrayIn[] = {{265}, {389}, {481}};
-inline constexpr Arg kSourceOhpTrayRows[] = {
-    X, X, 1, P,
-};
-inline constexpr RuleGroup kSourceOhpTrayGroups[] = {{0, 0, kSourceOhpTrayRows, PaperFromOhpTray}};
 inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN{"CSR_INPUTBINtoOHPINSERTSHEETBIN", kOwner,
-                                                          kSourceOhpTrayIn, {}, {}, 1, nullptr,
-                                                          kSourceOhpTrayGroups};
+                                                          kSourceOhpTrayIn, {}, {}, 1, PaperFromOhpTray};
 
 // 2. No OHP insert sheets to the stacker or the output tray.
 inline constexpr RuleInput kSelectionOhpIn[] = {{444}, {481}};

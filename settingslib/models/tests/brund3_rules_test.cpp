@@ -4,6 +4,7 @@
 
 #include "settingslib/catalogue/brund3_drivers.h"
 #include "settingslib/models/brund3/brund3.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/brund3_items.h"
 
 namespace {
@@ -170,6 +171,17 @@ TEST_F(Brund3Rules, FactsWithoutAScratchRule) {
   EXPECT_EQ(model->LO_CSR_PAPERSIZEtoPUNCHPOSITION(&set, nullptr, 0, 0, 0), 3);
   EXPECT_EQ(model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(nullptr, nullptr, 0, 0, 0), 0);
   EXPECT_EQ(model->LO_CSR_COVERBINtoCOVERTYPE(&set, nullptr, 0, 0, 0), 1);
+}
+
+// The insert-tray rule reads both trays first, then tests the row built from them item by item.
+TEST_F(Brund3Rules, InsertTrayRuleReadsBothTraysBeforeTheBuiltRow) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 3}, {389, 3}, {481, 1}}, 0, {265, 389, 265, 389, 481}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 3}, {389, 3}, {481, 0}}, 1, {265, 389, 265, 389, 481}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 7}, {389, 7}, {481, 1}}, 1, {265, 389}},
+  });
+  Close();
 }
 
 }  // namespace

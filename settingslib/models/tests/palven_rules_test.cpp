@@ -4,6 +4,7 @@
 
 #include "settingslib/catalogue/palven_drivers.h"
 #include "settingslib/models/palven/palven.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/palven_items.h"
 
 namespace {
@@ -154,6 +155,17 @@ TEST_F(PalvenRules, TraysAndEightKSizes) {
       {"PaperSize:8KAIW", {{804, 1}, {806, 2}}, ""},
       {"Copies:1", {{806, kAbsent}}, "8K16K_PAPERSIZE"},
   });
+}
+
+// The insert-tray rule reads both trays first, then tests the row built from them item by item.
+TEST_F(PalvenRules, InsertTrayRuleReadsBothTraysBeforeTheBuiltRow) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 3}, {389, 3}, {481, 1}}, 0, {265, 389, 265, 389, 481}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 3}, {389, 3}, {481, 0}}, 1, {265, 389, 265, 389, 481}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 7}, {389, 7}, {481, 1}}, 1, {265, 389}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "settingslib/models/teskar4/teskar4.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/teskar4_items.h"
 
 namespace {
@@ -269,6 +270,17 @@ TEST_F(Teskar4Rules, OhpInsertSheetsPrintModeAndStoredJobs) {
       // The colour-mode check of the Tembrol line does not apply.
       {"Copies:1", {{270, 1}, {293, 3}}, ""},
   });
+}
+
+// The insert-tray rule reads both trays first, then tests the row built from them item by item.
+TEST_F(Teskar4Rules, InsertTrayRuleReadsBothTraysBeforeTheBuiltRow) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 3}, {389, 3}, {481, 1}}, 0, {265, 389, 265, 389, 481}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 3}, {389, 3}, {481, 0}}, 1, {265, 389, 265, 389, 481}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 7}, {389, 7}, {481, 1}}, 1, {265, 389}},
+  });
+  Close();
 }
 
 }  // namespace
