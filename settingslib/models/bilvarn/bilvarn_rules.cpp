@@ -14,6 +14,17 @@ namespace bilvarn {
 
 using value_tests::OneOf;
 
+namespace {
+
+// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
+bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row)
+    if (GetAttrInt(&set, id) != value) return false;
+  return true;
+}
+
+}  // namespace
+
 int LongEdgeBelowShortEdge(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 556) < GetAttrInt(&set, 555)) return 0;
   *result = A;
@@ -21,8 +32,8 @@ int LongEdgeBelowShortEdge(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int SeveralCopies(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 12) > 1) return 0;
-  *result = A;
+  const LONG copies = GetAttrInt(&set, 12);
+  *result = copies > 1 && RowHolds(set, {{481, 1}, {12, copies}}) ? P : A;
   return 1;
 }
 
@@ -54,17 +65,6 @@ int ThickForLongUserPaper(CMemberLists& owner, CAttrSet& set, int* result) {
   *result = !longPaper || type == 1 || type == 7 ? A : P;
   return 1;
 }
-
-namespace {
-
-// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
-bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
-  for (const auto& [id, value] : row)
-    if (GetAttrInt(&set, id) != value) return false;
-  return true;
-}
-
-}  // namespace
 
 int OhpTypeForTheSource(CMemberLists&, CAttrSet& set, int* result) {
   const LONG type = GetAttrInt(&set, 388), autoType = GetAttrInt(&set, 4102);

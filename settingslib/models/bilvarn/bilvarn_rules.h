@@ -46,14 +46,11 @@ inline constexpr RuleSpec CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE{"CSR_DMPAPERUSERto
 // 2. No sample print of a single copy.
 inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(dumarel::CSR_PRINTTYPEtoCOPIES, kRuleOwner);
 
-// 3. OHP insert sheets only for one copy.
+// 3. OHP insert sheets only for one copy: the copies are read first, then the row built from them is tested.
 int SeveralCopies(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kOhpCopiesIn[] = {{481}, {12}};
-inline constexpr Arg kOhpCopiesRows[] = {
-    1, X, P,
-};
-inline constexpr RuleSpec CSR_OHPINSERTSHEETtoCOPIES{"CSR_OHPINSERTSHEETtoCOPIES", kRuleOwner, kOhpCopiesIn, {},
-                                                     kOhpCopiesRows, A, SeveralCopies};
+inline constexpr RuleSpec CSR_OHPINSERTSHEETtoCOPIES{"CSR_OHPINSERTSHEETtoCOPIES", kRuleOwner, kOhpCopiesIn, {}, {},
+                                                     A, SeveralCopies};
 
 // 4. These sizes only onto another output paper size.
 inline constexpr RuleInput kOutputPaperIn[] = {{8}, {262}};
