@@ -72,7 +72,7 @@ constexpr MemberSpec kMembers[] = {
     orbaldi::AC_BackCoverBin,
     orbaldi::AC_InsertSheetInterposerBin,
     MakeInsertSheetPositions<AC_InsertSheetPos>,
-    MakeChoice<AC_UseSaddleStapler>,
+    MakeClass<AC_UseSaddleStapler>,
     MakeChoice<AC_OutputSelection>,
     MakeChoice<orbaldi::AC_NumOfPunchHoles>,
     MakeClass<AC_Folding>,

@@ -16,6 +16,14 @@ inline constexpr LONG kPunchFinishers[] = {3, 7, kListEnd};
 using finishing::ChoosePositionOnSheet;
 using finishing::PositionChoice;
 
+// With a set, every target is looked up before the value is looked at.
+bool AllPresent(const CAttrSet* set, std::span<const DWORD> targets) {
+  if (!set) return true;
+  for (DWORD id : targets)
+    if (GetAttrType(set, id) == 0) return false;
+  return true;
+}
+
 }  // namespace
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
@@ -60,6 +68,24 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (lstrcmpiA(value, "MixSize") == 0) return write(5, 0x0606, 1, kAnyValue);
   if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
     return write(c.number, c.code, 0, c.orientation);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {4112, 320, 326, 4097};
+  if (keywordId != 1165 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg finishing, Arg choice, Arg pair, Arg folding) {
+    const Arg v[] = {finishing, choice, pair, folding};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (lstrcmpiA(value, "No") == 0) {
+    // Leaving saddle finishing also leaves its staple and fold.
+    const Arg rest = AttrValueIn(set, 4112, kZero) ? Arg(kAnyValue) : Arg(0);
+    return write(0, rest, rest, rest);
+  }
+  if (!AttrValueIn(set, 794, kOne)) return CAttrConverter::Convert(keywordId, value, set);
+  if (lstrcmpiA(value, "Yes") == 0) return write(2, 11, 0x0808, 5);
+  if (lstrcmpiA(value, "Fold") == 0) return write(1, 0, 0, 5);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 

@@ -133,25 +133,14 @@ inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kSelectionC
 
 // ---- finishing
 
-// Saddle stitching (4112) with the staple (320, 326) and folding (4097); "No" clears the staple and the fold
-// only after saddle finishing; the others need the booklet tray (794).
-inline constexpr DWORD kSaddleT[] = {4112, 320, 326, 4097};
-inline constexpr Arg kSaddleOffRows[] = {
-    "No",   0, X,  X,   X,
-    "Yes",  2, 11, 2056, 5,
-    "Fold", 1, 0,  0,   5,
+// Saddle stitching (4112) with the staple (320, 326) and folding (4097): "No" asks whether saddle finishing
+// was on and then clears the staple and the fold too; "Yes" and "Fold" need the booklet tray (794) and ask
+// nothing else.
+class AC_UseSaddleStapler : public CAttrConverter {
+ public:
+  explicit AC_UseSaddleStapler(CMemberLists& owner) : CAttrConverter(owner, "AC_UseSaddleStapler") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
-inline constexpr Arg kSaddleRows[] = {
-    "No",   0, 0,  0,   0,
-    "Yes",  2, 11, 2056, 5,
-    "Fold", 1, 0,  0,   5,
-};
-inline constexpr ConverterSpec kSaddleOff{"AC_UseSaddleStapler", 1165, kSaddleT, kSaddleOffRows,
-                                          tembrol::kNoSaddle, tembrol::kSaddleNeedsBookletUnit};
-inline constexpr ConverterSpec kSaddleOn{"AC_UseSaddleStapler", 1165, kSaddleT, kSaddleRows, {},
-                                         tembrol::kSaddleNeedsBookletUnit};
-inline constexpr ConverterChoice kSaddleChoices[] = {{&kSaddleOff}, {&kSaddleOn}};
-inline constexpr ChoiceSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", kSaddleChoices};
 
 // Staple position (320), edge pair (326), mix-size flag (342), orientation (7), folding (4097) and saddle
 // finishing (4112): by the finisher (807) and the booklet tray (794).

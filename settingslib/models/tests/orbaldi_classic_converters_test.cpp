@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include "settingslib/models/orbaldi/orbaldi_classic.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/orbaldi_classic_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -342,6 +344,32 @@ TEST_F(OrbaldiClassicConverters, SaddleStaplerAndFolding) {
           {"Folding:FoldingFolioMulti", {{794, 1}, {320, 11}, {4112, 2}}, 1, {{4097, 5}, {4112, 2}}},
       },
       kWorkingOnly);
+}
+
+// The saddle stapler asks whether saddle finishing was on only for "No", the word that clears it; "Yes" and
+// "Fold" ask the booklet tray alone, so 4112 is read as often as the fold beside it.
+TEST_F(OrbaldiClassicConverters, SaddleStaplerAsksItsOwnItemOnlyToClear) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = nullptr;
+  for (CAttrConverter* x : h->object->converters)
+    if (x->name() == std::string("AC_UseSaddleStapler")) converter = x;
+  ASSERT_NE(converter, nullptr);
+  const struct {
+    const char* word;
+    LONG saddle;
+    long extraReads;
+  } cases[] = {{"No", 2, 1}, {"No", 0, 1}, {"Yes", 2, 0}, {"Yes", 0, 0}, {"Fold", 2, 0}};
+  for (const auto& c : cases) {
+    int answer = 0;
+    const std::vector<DWORD> reads =
+        ReadsOf({{4112, c.saddle}, {320, 11}, {326, 0}, {4097, 5}, {794, 1}},
+                [&](CAttrSet* set) { return converter->Convert(1165, c.word, set); }, &answer);
+    EXPECT_EQ(answer, 1) << c.word;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 4112) - std::count(reads.begin(), reads.end(), 4097),
+              c.extraReads)
+        << c.word << " " << c.saddle;
+  }
+  Close();
 }
 
 // Job types, colour, print mode, resolution, quality and the switches of this class.
