@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -15,6 +16,7 @@
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <climits>
 #include <condition_variable>
 #include <cstring>
 #include <ctime>
@@ -107,24 +109,56 @@ int Reopen(int fd, const std::filesystem::path& path) {
   return OpenFile(path);
 }
 
+// Writes the nodes' texts in order, whole, straight from the nodes (no copy into one run): as many to a call as
+// the kernel takes. Stops at a failed write, as WriteOut does.
+void WriteTexts(int fd, const std::vector<Node*>& nodes) {
+  std::vector<iovec> parts;
+  parts.reserve(std::min<size_t>(nodes.size(), IOV_MAX));
+  size_t i = 0;
+  while (i < nodes.size()) {
+    parts.clear();
+    for (; i < nodes.size() && parts.size() < IOV_MAX; ++i)
+      if (!nodes[i]->text.empty()) parts.push_back({nodes[i]->text.data(), nodes[i]->text.size()});
+    for (size_t at = 0; at < parts.size();) {
+      ssize_t n = ::writev(fd, parts.data() + at, static_cast<int>(parts.size() - at));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return;
+      // Past what the call took.
+      for (auto left = static_cast<size_t>(n); left > 0;) {
+        iovec& v = parts[at];
+        if (left >= v.iov_len) {
+          left -= v.iov_len;
+          ++at;
+        } else {
+          v.iov_base = static_cast<char*>(v.iov_base) + left;
+          v.iov_len -= left;
+          left = 0;
+        }
+      }
+    }
+  }
+}
+
 // With g_fdMutex held: writes the nodes (oldest first) and frees them; the bytes written.
 size_t WriteNodes(Node* oldest, int& fd, const std::filesystem::path& path) {
   size_t bytes = 0;
-  std::string run;
+  std::vector<Node*> run;  // written together
+  auto flush = [&] {
+    if (fd >= 0 && !run.empty()) WriteTexts(fd, run);
+    for (Node* n : run) delete n;
+    run.clear();
+  };
   for (Node* n = oldest; n;) {
+    Node* next = n->next;
     if (n->rotate) {
-      if (fd >= 0 && !run.empty()) WriteOut(fd, run);
-      run.clear();
+      flush();
       fd = Reopen(fd, path);
     }
     bytes += n->text.size();
-    if (run.empty()) run.swap(n->text);
-    else run += n->text;
-    Node* next = n->next;
-    delete n;
+    run.push_back(n);
     n = next;
   }
-  if (fd >= 0 && !run.empty()) WriteOut(fd, run);
+  flush();
   return bytes;
 }
 

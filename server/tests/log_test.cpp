@@ -189,6 +189,30 @@ TEST(LogFile, HeldEntriesGoOutInOrderWithTheOthers) {
   fs::remove_all(dir);
 }
 
+// More entries than one write call takes, handed over one by one while the writer waits, reach the file whole
+// and in order.
+TEST(LogFile, ABatchOfManyEntriesIsWrittenWholeInOrder) {
+  namespace fs = std::filesystem;
+  std::string t = (fs::temp_directory_path() / "lm3logXXXXXX").string();
+  fs::path dir = ::mkdtemp(t.data());
+  fs::path file = dir / "lm3.log";
+  ASSERT_TRUE(Open(file));
+  HoldBackWriter(true);
+  constexpr int kEntries = 2500;
+  for (int i = 0; i < kEntries; ++i) Info({951849, " entry ", i});
+  HoldBackWriter(false);
+  Sync();
+  Close();
+  std::ifstream in(file);
+  int next = 0;
+  for (std::string line; std::getline(in, line);) {
+    ASSERT_NE(std::string::npos, line.find("msg=\"951849 entry " + std::to_string(next) + "\" ")) << line;
+    ++next;
+  }
+  EXPECT_EQ(kEntries, next);
+  fs::remove_all(dir);
+}
+
 // A flood that the writer cannot take (held back, as on a processor other work holds) waits within its bound:
 // the entries past it are dropped and told in one line once entries are taken again, and neither an error nor
 // the close waits for the writer.
