@@ -20,7 +20,8 @@ using value_tests::OneOf;
 int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {435};
   LONG n = 0;
-  if (keywordId != 1158 || !ReadNumber(value, &n) || n < 1 || n > 500)
+  // With a set the target is looked up before the number is read.
+  if (keywordId != 1158 || (set && GetAttrType(set, 435) == 0) || !ReadNumber(value, &n) || n < 1 || n > 500)
     return CAttrConverter::Convert(keywordId, value, set);
   const Arg v[] = {value};
   return WriteTargets(set, kTargets, v);

@@ -9,6 +9,7 @@
 #include "settingslib/models/tembrol/estvol.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/estvol_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -186,6 +187,21 @@ TEST_P(EstvolConverters, BoxNumbers) {
       box("500", true, false, "500"),     box("501", false, false, ""),      box("0", false, false, ""),
       box("abc", false, false, ""),       box("12abc", true, true, "12abc"), box("4294967297", false, false, ""),
   });
+}
+
+// The box number looks its target up before it reads the number, also for a number it refuses.
+TEST_P(EstvolConverters, BoxNumberLooksItsTargetUpFirst) {
+  EstvolItems();
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = nullptr;
+  for (CAttrConverter* x : h->object->converters)
+    if (x->name() == std::string("AC_SintenBoxNumber")) converter = x;
+  ASSERT_NE(converter, nullptr);
+  for (const char* value : {"0", "501", "x"})
+    EXPECT_EQ(ReadsOf({{435, 0}}, [&](CAttrSet* set) { return converter->Convert(1158, value, set); }),
+              std::vector<DWORD>{435})
+        << value;
+  Close();
 }
 
 // Without a set only the words that need no device option are taken.
