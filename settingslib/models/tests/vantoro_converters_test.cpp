@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "settingslib/catalogue/vantoro_drivers.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantoro_items.h"
 #include "settingslib/models/vantoro/vantoro.h"
 
@@ -233,6 +234,34 @@ TEST_F(VantoroConverters, Folding) {
           {"DirectionOfZFolding:Up", {}, 0},
       },
       kWorkingOnly);
+}
+
+// Folding asks whether the fold was a booklet fold only for "FoldingNone", the word that clears the staple;
+// the other words ask their tray alone, so 4097 is read as often as the sub-kind beside it.
+TEST_F(VantoroConverters, FoldingAsksItsOwnItemOnlyToClear) {
+  VantoroItems();
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = nullptr;
+  for (CAttrConverter* x : h->object->converters)
+    if (x->name() == std::string("AC_Folding")) converter = x;
+  ASSERT_NE(converter, nullptr);
+  const struct {
+    const char* word;
+    LONG folding;
+    long extraReads;
+  } cases[] = {{"FoldingNone", 5, 1}, {"FoldingNone", 2, 1}, {"FoldingFolio", 5, 0},
+               {"FoldingSaddleStich", 0, 0}, {"Folding3Inside", 5, 0}};
+  for (const auto& c : cases) {
+    int answer = 0;
+    const std::vector<DWORD> reads =
+        ReadsOf({{4097, c.folding}, {4112, 2}, {326, 0}, {497, 0}, {794, 1}, {793, 1}},
+                [&](CAttrSet* set) { return converter->Convert(1172, c.word, set); }, &answer);
+    EXPECT_EQ(answer, 1) << c.word;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 4097) - std::count(reads.begin(), reads.end(), 4112),
+              c.extraReads)
+        << c.word << " " << c.folding;
+  }
+  Close();
 }
 
 // Print type, print mode, resolution and bar codes.

@@ -46,7 +46,7 @@ constexpr MemberSpec kMembers[] = {
     MakeChoice<AC_PrintMode>,
     AC_Res,
     MakeChoice<AC_NumOfPunchHoles>,
-    MakeChoice<AC_Folding>,
+    MakeClass<AC_Folding>,
     AC_DirectionOfFolding,
     AC_EnableZFolding,
     AC_DirectionOfZFolding,

@@ -1,5 +1,7 @@
 // The hand-written converters of CQvDdmVantoro: the paper size with mixed sizes, and the staple and punch
 // positions by the finisher and the turn of the sheet.
+#include <span>
+
 #include "platform/win/winbase.h"
 #include "settingslib/models/vantoro/vantoro_print.h"
 #include "settingslib/rules/finishing_kit.h"
@@ -8,6 +10,18 @@ namespace vantoro {
 
 using finishing::ChoosePositionOnSheet;
 using finishing::PositionChoice;
+
+namespace {
+
+// With a set, every target is looked up before the value is looked at.
+bool AllPresent(const CAttrSet* set, std::span<const DWORD> targets) {
+  if (!set) return true;
+  for (DWORD id : targets)
+    if (GetAttrType(set, id) == 0) return false;
+  return true;
+}
+
+}  // namespace
 
 int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   ClearRotationForMixedSizes(keywordId, set, kPaperSizeT);
@@ -44,6 +58,27 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
   if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
     return write(c.code, 0, c.orientation);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {4097, 4112, 326, 497};
+  static constexpr struct {
+    const char* word;
+    LONG folding, sub;
+    DWORD tray;
+  } kFolds[] = {{"FoldingFolio", 4, 0, 794},    {"FoldingFolioMulti", 5, 1, 794}, {"FoldingSaddleStich", 5, 2, 794},
+                {"Folding3Outside", 2, 0, 793}, {"Folding3Inside", 3, 0, 793}};
+  if (keywordId != 1172 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg folding, Arg sub, Arg staple) {
+    const Arg v[] = {folding, sub, staple, 0};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (lstrcmpiA(value, "FoldingNone") == 0) return write(0, 0, AttrValueIn(set, 4097, kFive) ? Arg(0) : Arg(kAnyValue));
+  for (const auto& f : kFolds)
+    if (lstrcmpiA(value, f.word) == 0)
+      return AttrValueIn(set, f.tray, kOne) ? write(f.folding, f.sub, kAnyValue)
+                                            : CAttrConverter::Convert(keywordId, value, set);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 

@@ -441,32 +441,16 @@ inline constexpr ConverterChoice kPunchHolesChoices[] = {
     {&tembrol::kPunchHoles24}, {&kPunchHoles3}, {&tembrol::kPunchHoles2}};
 inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHolesChoices};
 
-// Folding (4097), its sub-kind (4112), the staple position (326) and Z-folding (497): "FoldingNone" clears the
-// staple only after a saddle fold; the booklet folds need the booklet tray (794), the three-part folds the
-// folded-paper tray (793).
-inline constexpr DWORD kFoldingT[] = {4097, 4112, 326, 497};
-inline constexpr Arg kFoldingNoneAfterSaddleRow[] = {
-    "FoldingNone", 0, 0, 0, 0,
-};
-inline constexpr Arg kFoldingNoneRow[] = {
-    "FoldingNone", 0, 0, X, 0,
-};
-inline constexpr Arg kFoldingRows[] = {
-    "FoldingFolio",       4, 0, X, 0,
-    "FoldingFolioMulti",  5, 1, X, 0,
-    "FoldingSaddleStich", 5, 2, X, 0,
-    "Folding3Outside",    2, 0, X, 0,
-    "Folding3Inside",     3, 0, X, 0,
-};
+// Folding (4097), its sub-kind (4112), the staple position (326) and Z-folding (497): "FoldingNone" asks
+// whether the fold was a saddle fold and then clears the staple too; the booklet folds need the booklet tray
+// (794), the three-part folds the folded-paper tray (793), and ask nothing else.
 inline constexpr WordGate kFoldingTrays[] = {{"FoldingFolio", "FoldingSaddleStich", {794, kOne}},
                                              {"Folding3Outside", "Folding3Inside", {793, kOne}}};
-inline constexpr auto kFoldingAfterSaddleRows = words::Rows(kFoldingNoneAfterSaddleRow, kFoldingRows);
-inline constexpr auto kFoldingPlainRows = words::Rows(kFoldingNoneRow, kFoldingRows);
-inline constexpr ConverterSpec kFoldingAfterSaddle{"AC_Folding", 1172, kFoldingT, kFoldingAfterSaddleRows,
-                                                   tembrol::kBookletFold, kFoldingTrays};
-inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, kFoldingT, kFoldingPlainRows, {}, kFoldingTrays};
-inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingAfterSaddle}, {&kFoldingPlain}};
-inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+class AC_Folding : public CAttrConverter {
+ public:
+  explicit AC_Folding(CMemberLists& owner) : CAttrConverter(owner, "AC_Folding") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 
 inline constexpr DWORD kDirectionOfFoldingT[] = {4099};
 inline constexpr Arg kDirectionOfFoldingRows[] = {
