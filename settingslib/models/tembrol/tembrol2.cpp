@@ -21,7 +21,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<AC_PaperSize>,
     MakeChoice<AC_OutPaperSize>,
     MakeChoice<AC_OutBin>,
-    MakeChoice<AC_OutputSelection>,
+    MakeClass<AC_OutputSelection>,
     AC_PaperSource,
     AC_FrontCoverBin,
     AC_BackCoverBin,

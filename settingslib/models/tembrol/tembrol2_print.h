@@ -235,8 +235,6 @@ inline constexpr ConverterChoice kOutBinChoices[] = {
     {&kOutBinFinisherB}, {&kOutBinFinisherA}, {&kOutBinCenterTray}, {&kOutBinPlain}};
 inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
 
-// With the finisher of kind 7 the unspecified bin follows whether staple, punch and folding are all off.
-inline constexpr ConvGate kFinisherBUnfinished[] = {{807, kSeven}, {326, kZero}, {344, kZero}, {4097, kZero}};
 inline constexpr WordGate kOutputSelectionGates[] = {
     {"CenterTray", "CenterTray", {798, kOne}},
     {"FaceUpTray", "FaceUpTray", {780, kOne}},
@@ -247,11 +245,6 @@ inline constexpr Arg kOutputSelectionFinisherARows[] = {
     "NotSpecified", 0,  12,
     "CenterTray",   13, 25,
     "FaceUpTray",   2,  15,
-};
-inline constexpr Arg kOutputSelectionUnfinishedRows[] = {
-    "NotSpecified",        0, 24,
-    "FaceUpTray",          2, 15,
-    "HighCapacityStacker", 1, 12,
 };
 inline constexpr Arg kOutputSelectionFinishedRows[] = {
     "NotSpecified",        0, 12,
@@ -271,9 +264,6 @@ inline constexpr Arg kOutputSelectionRows[] = {
 inline constexpr ConverterSpec kOutputSelectionFinisherA{"AC_OutputSelection", 1168, kOutputSelectionT,
                                                          kOutputSelectionFinisherARows, kFinisherA,
                                                          kOutputSelectionGates};
-inline constexpr ConverterSpec kOutputSelectionUnfinished{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                          kOutputSelectionUnfinishedRows, kFinisherBUnfinished,
-                                                          kFaceUpGate};
 inline constexpr ConverterSpec kOutputSelectionFinished{"AC_OutputSelection", 1168, kOutputSelectionT,
                                                         kOutputSelectionFinishedRows, kFinisherB, kFaceUpGate};
 inline constexpr ConverterSpec kOutputSelectionCenterTray{"AC_OutputSelection", 1168, kOutputSelectionT,
@@ -282,9 +272,21 @@ inline constexpr ConverterSpec kOutputSelectionCenterTray{"AC_OutputSelection", 
 inline constexpr ConverterSpec kOutputSelectionPlain{"AC_OutputSelection", 1168, kOutputSelectionT,
                                                      kOutputSelectionRows, {}, kOutputSelectionGates};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
-    {&kOutputSelectionFinisherA}, {&kOutputSelectionUnfinished}, {&kOutputSelectionFinished},
-    {&kOutputSelectionCenterTray}, {&kOutputSelectionPlain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+    {&kOutputSelectionFinisherA}, {&kOutputSelectionFinished}, {&kOutputSelectionCenterTray},
+    {&kOutputSelectionPlain}};
+inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
+
+// Output selection (444) and output bin (266): "NotSpecified" takes the bin by the finisher, with the finisher
+// of kind 7 by whether staple, punch and folding are all off (asked for this word only); the other words are
+// the tables by finisher and trays.
+class AC_OutputSelection : public CChoiceConverter {
+ public:
+  explicit AC_OutputSelection(CMemberLists& owner) : AC_OutputSelection(owner, kOutputSelectionChoice) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ protected:
+  AC_OutputSelection(CMemberLists& owner, const ChoiceSpec& choices) : CChoiceConverter(owner, choices) {}
+};
 
 inline constexpr Arg kMixPageOrientationRows[] = {
     "Port", 1,

@@ -24,7 +24,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<AC_PaperSize>,
     MakeChoice<AC_OutPaperSize>,
     MakeChoice<print2::AC_OutBin>,
-    MakeChoice<AC_OutputSelection>,
+    MakeClass<AC_OutputSelection>,
     AC_PaperType,
     AC_PaperTypeForAPS,
     // Print type, quality and folding direction.

@@ -140,28 +140,24 @@ inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, te
 // ---- output selection (444) and output bin (266): with the finisher of kind 7 the centre tray stays open to a
 // device with the centre upper tray (798)
 
-inline constexpr Arg kOutputSelectionUnfinishedRows[] = {
-    "NotSpecified",        0,  24,
-    "HighCapacityStacker", 1,  12,
-    "CenterTray",          13, 25,
-    "FaceUpTray",          2,  15,
-};
 inline constexpr Arg kOutputSelectionFinishedRows[] = {
     "NotSpecified",        0,  12,
     "HighCapacityStacker", 1,  12,
     "CenterTray",          13, 25,
     "FaceUpTray",          2,  15,
 };
-inline constexpr ConverterSpec kOutputSelectionUnfinished{"AC_OutputSelection", 1168, print2::kOutputSelectionT,
-                                                          kOutputSelectionUnfinishedRows,
-                                                          print2::kFinisherBUnfinished, print2::kOutputSelectionGates};
 inline constexpr ConverterSpec kOutputSelectionFinished{"AC_OutputSelection", 1168, print2::kOutputSelectionT,
                                                         kOutputSelectionFinishedRows, print2::kFinisherB,
                                                         print2::kOutputSelectionGates};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
-    {&print2::kOutputSelectionFinisherA}, {&kOutputSelectionUnfinished}, {&kOutputSelectionFinished},
-    {&print2::kOutputSelectionCenterTray}, {&print2::kOutputSelectionPlain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+    {&print2::kOutputSelectionFinisherA}, {&kOutputSelectionFinished}, {&print2::kOutputSelectionCenterTray},
+    {&print2::kOutputSelectionPlain}};
+inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
+// "NotSpecified" as the base's; the other words by these tables.
+class AC_OutputSelection : public print2::AC_OutputSelection {
+ public:
+  explicit AC_OutputSelection(CMemberLists& owner) : print2::AC_OutputSelection(owner, kOutputSelectionChoice) {}
+};
 
 // ---- print type: the hard-disk types need the hard disk (771); the confidential box at 600 dots per inch
 // while the resolution is chosen automatically (443 = 0)

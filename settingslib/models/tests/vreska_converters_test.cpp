@@ -8,6 +8,7 @@
 #include "settingslib/frame/registry.h"
 #include "settingslib/models/tembrol/vreska.h"
 #include "settingslib/models/tembrol/vreskafax.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vreska_items.h"
 
 namespace {
@@ -270,6 +271,37 @@ TEST_F(VreskaConverters, PaperTypesOutputAndDefaults) {
       {"OutputSelection:HighCapacityStacker", {}, 1, {{444, 1}, {266, 12}}},
       {"OutputSelection:HighCapacityStacker", {{807, 10}}, 0},
   }, kWorkingOnly);
+}
+
+// The output selection asks the staple, punch and folding settings only for "NotSpecified" with the finisher of
+// kind 7; the other words and finishers do not read them.
+TEST_F(VreskaConverters, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
+  VreskaItems();
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = nullptr;
+  for (CAttrConverter* x : h->object->converters)
+    if (x->name() == std::string("AC_OutputSelection")) converter = x;
+  ASSERT_NE(converter, nullptr);
+  const struct {
+    const char* word;
+    LONG finisher;
+    int answer;
+    long finishingReads;
+  } cases[] = {
+      {"NotSpecified", 7, 1, 3}, {"HighCapacityStacker", 7, 1, 0}, {"FaceUpTray", 7, 1, 0},
+      {"CenterTray", 7, 1, 0},  {"NotSpecified", 10, 1, 0},         {"NotSpecified", 0, 1, 0},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf({{444, 0}, {266, 0}, {807, c.finisher}, {798, 1}, {780, 1}, {326, 0}, {344, 0}, {4097, 0}},
+                [&](CAttrSet* set) { return converter->Convert(1168, c.word, set); }, &answer);
+    EXPECT_EQ(answer, c.answer) << c.word << " " << c.finisher;
+    long finishing = 0;
+    for (DWORD id : reads) finishing += id == 326 || id == 344 || id == 4097;
+    EXPECT_EQ(finishing, c.finishingReads) << c.word << " " << c.finisher;
+  }
+  Close();
 }
 
 TEST_F(VreskaConverters, PrintTypeModeResolutionAndBarcode) {
