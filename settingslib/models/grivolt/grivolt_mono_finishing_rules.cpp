@@ -1,9 +1,23 @@
 // The pre-checks of the finishing rules of CQvDdmGrivoltMono_a, and its rule helpers for them.
 #include "settingslib/models/grivolt/grivolt_mono_finishing_rules.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "settingslib/frame/trace.h"
 
 namespace grivolt {
+
+namespace {
+
+// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
+bool OhpRowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row)
+    if (GetAttrInt(&set, id) != value) return false;
+  return true;
+}
+
+}  // namespace
 
 bool UprightForThreeHoles(CMemberLists&, CAttrSet& set) {
   const LONG nup = GetAttrInt(&set, 295);
@@ -18,16 +32,20 @@ int ApplicationAsksNoUserName(CMemberLists& owner, CAttrSet&, int* result) {
 
 bool UserNameGiven(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1033) > 0; }
 
-int OhpPaperTypeRows(CMemberLists&, CAttrSet& set) {
-  const bool paperNotOhp = GetAttrInt(&set, 388) != 3;
-  const bool apsNotOhp = GetAttrInt(&set, 4102) != 3;
-  return apsNotOhp ? (paperNotOhp ? 0 : 1) : (paperNotOhp ? 2 : -1);
+int OhpPaperTypeRows(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG type = GetAttrInt(&set, 388), apsType = GetAttrInt(&set, 4102);
+  const bool refused = (apsType != 3 && OhpRowHolds(set, {{265, words::kAutoTray}, {4102, apsType}, {481, 1}})) ||
+                       (type != 3 && OhpRowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}}));
+  *result = refused ? P : A;
+  return 1;
 }
 
-bool OhpSheetsFromPaperTray(CMemberLists&, CAttrSet& set) {
-  const LONG source = GetAttrInt(&set, 265);
-  const LONG sheets = GetAttrInt(&set, 389);
-  return source != words::kAutoTray && sheets == source;
+int OhpSheetsFromPaperTray(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265), sheets = GetAttrInt(&set, 389);
+  const bool refused = source != words::kAutoTray && sheets == source &&
+                       OhpRowHolds(set, {{265, source}, {389, sheets}, {481, 1}});
+  *result = refused ? P : A;
+  return 1;
 }
 
 namespace {

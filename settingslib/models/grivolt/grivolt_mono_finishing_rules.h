@@ -692,24 +692,11 @@ inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEET{"CSR_INPUTBINtoOHPINSERTS
 
 // 87. With OHP insert sheets, "Auto" needs OHP film as the paper type of automatic selection, and the manual
 // feed OHP film as its paper type; each row applies only while its paper type is another one (both types
-// read first, the paper's, then automatic selection's).
-int OhpPaperTypeRows(CMemberLists& owner, CAttrSet& set);
+// read first, the paper's, then automatic selection's; then the rows built from them are tested item by item).
+int OhpPaperTypeRows(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kTypeOhpIn[] = {{265}, {388}, {4102}, {481}};
-inline constexpr Arg kAutoNotOhpRows[] = {
-    7, X, X, 1, P,
-};
-inline constexpr Arg kManualNotOhpRows[] = {
-    4, X, X, 1, P,
-};
-inline constexpr auto kBothNotOhpRows = words::Rows(kAutoNotOhpRows, kManualNotOhpRows);
-inline constexpr RuleGroup kTypeOhpGroups[] = {
-    {0, 0, kBothNotOhpRows},
-    {0, 0, kAutoNotOhpRows},
-    {0, 0, kManualNotOhpRows},
-};
 inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kMonoOwner, kTypeOhpIn, {},
-                                                        {}, A, nullptr, kTypeOhpGroups, nullptr,
-                                                        FlagCall::BeforeRows, OhpPaperTypeRows};
+                                                        {}, A, OhpPaperTypeRows};
 
 // 88. OHP insert sheets from the manual feed refuse OHP film as its paper type.
 inline constexpr RuleInput kOhpTrayTypeIn[] = {{389}, {481}, {388}};
@@ -729,15 +716,12 @@ inline constexpr Arg kDuplexOhpRows[] = {
 inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET{"CSR_DUPLEXtoOHPINSERTSHEET", kMonoOwner, kDuplexOhpIn,
                                                      kYesNoCols, kDuplexOhpRows, P};
 
-// 90. OHP insert sheets not from the paper's own tray, unless that is "Auto".
-bool OhpSheetsFromPaperTray(CMemberLists& owner, CAttrSet& set);
+// 90. OHP insert sheets not from the paper's own tray, unless that is "Auto": both trays are read first, then
+// the row built from them is tested.
+int OhpSheetsFromPaperTray(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kOhpSameTrayIn[] = {{265}, {389}, {481}};
-inline constexpr Arg kOhpSameTrayRows[] = {
-    X, X, 1, P,
-};
-inline constexpr RuleGroup kOhpSameTrayGroups[] = {{0, 0, kOhpSameTrayRows, OhpSheetsFromPaperTray}};
 inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN{"CSR_INPUTBINtoOHPINSERTSHEETBIN", kMonoOwner,
-                                                          kOhpSameTrayIn, {}, {}, A, nullptr, kOhpSameTrayGroups};
+                                                          kOhpSameTrayIn, {}, {}, A, OhpSheetsFromPaperTray};
 
 // 91 to 94. With OHP insert sheets no stapling, punching, folding or stacker (columns Yes, No).
 inline constexpr RuleInput kStapleOhpIn[] = {{320}, {481}};

@@ -2,6 +2,8 @@
 #include "settingslib/models/kelvaro/kelvaro_rules.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
@@ -102,9 +104,20 @@ bool CrosswiseSheet(CMemberLists&, CAttrSet& set) {
   return !(portrait ? OneOf(nup, kUpright) : OneOf(nup, kTurned));
 }
 
+namespace {
+
+// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
+bool OhpRowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row)
+    if (GetAttrInt(&set, id) != value) return false;
+  return true;
+}
+
+}  // namespace
+
 int OhpPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 388) != 3) return 0;
-  *result = A;
+  const LONG type = GetAttrInt(&set, 388);
+  *result = type != 3 && OhpRowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}}) ? P : A;
   return 1;
 }
 

@@ -1099,14 +1099,12 @@ inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{"CSR_INSERTSHEETTR
 inline constexpr RuleSpec CSR_INPUTBINtoPUNCHPOSITION{"CSR_INPUTBINtoPUNCHPOSITION", kOwner, kSourceStapleIn, {},
                                                       kSourceFlagRows, A, nullptr, {}, kPunchFlag};
 
-// 84. OHP interleaving from the bypass tray needs the paper type "OHP".
+// 84. OHP interleaving from the bypass tray needs the paper type "OHP": the type is read first, then the row
+// built from it is tested.
 int OhpPaperType(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kOhpTypeIn[] = {{265}, {388}, {481}};
-inline constexpr Arg kOhpTypeRows[] = {
-    4, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kOhpTypeIn, {},
-                                                        kOhpTypeRows, A, OhpPaperType};
+inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kOhpTypeIn, {}, {},
+                                                        A, OhpPaperType};
 
 // 85. A booklet with a front cover needs the booklet partition "None".
 inline constexpr RuleInput kBookletFrontIn[] = {{321}, {446}, {404}};

@@ -2,6 +2,8 @@
 #include "settingslib/models/sorquin/sorquin_rules.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
@@ -29,11 +31,22 @@ void Finisher4Flag(CMemberLists&, CAttrSet& set, std::span<int> flags) {
   flags[0] = GetAttrInt(&set, 807) == 4 ? 1 : 0;
 }
 
+namespace {
+
+// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
+bool OhpRowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row)
+    if (GetAttrInt(&set, id) != value) return false;
+  return true;
+}
+
+}  // namespace
+
 int OhpFilmFromManualFeed(CMemberLists&, CAttrSet& set, int* result) {
   const LONG type = GetAttrInt(&set, 388);
   const LONG source = GetAttrInt(&set, 265);
-  if (source != words::kTray5 || type != 3) return 0;
-  *result = A;
+  const bool film = source == words::kTray5 && type == 3;
+  *result = !film && OhpRowHolds(set, {{265, source}, {388, type}, {481, 1}}) ? P : A;
   return 1;
 }
 

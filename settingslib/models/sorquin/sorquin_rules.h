@@ -345,14 +345,12 @@ inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{"CSR_COVERBINtoPUNCHPOSITI
                                                       grivolt::production::kPunchCols, kCoverPunchRows, A,
                                                       grivolt::production::kCoverHook};
 
-// 100. OHP interleaf sheets only with OHP film from the manual feed.
+// 100. OHP interleaf sheets only with OHP film from the manual feed: the type and source are read first, then
+// the row built from them is tested.
 int OhpFilmFromManualFeed(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kTypeInterleafIn[] = {{265}, {388}, {481}};
-inline constexpr Arg kTypeInterleafRows[] = {
-    X, X, 1, P,
-};
 inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kTypeInterleafIn, {},
-                                                        kTypeInterleafRows, A, OhpFilmFromManualFeed};
+                                                        {}, A, OhpFilmFromManualFeed};
 
 // ---- output bins, trays and staple and punch positions
 

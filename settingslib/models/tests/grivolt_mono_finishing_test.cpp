@@ -5,6 +5,7 @@
 
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/tests/grivolt_mono_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);
 
@@ -386,6 +387,20 @@ TEST_F(GrivoltMonoFinishing, BookletPartition) {
       {"Copies:1", With(booklet, {{404, 0}, {446, 2}}), ""},
       {"Copies:1", {{404, 1}, {446, 2}}, ""},
   });
+}
+
+// The OHP-paper and insert-tray rules read their two values first, then test each row built from them item by
+// item.
+TEST_F(GrivoltMonoFinishing, OhpRulesReadTheirValuesBeforeTheBuiltRows) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 7}, {388, 0}, {4102, 0}, {481, 1}}, 0, {388, 4102, 265, 4102, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 0}, {4102, 3}, {481, 1}}, 0, {388, 4102, 265, 388, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 1}, {388, 0}, {4102, 0}, {481, 1}}, 1, {388, 4102, 265, 265}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 3}, {389, 3}, {481, 1}}, 0, {265, 389, 265, 389, 481}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 7}, {389, 7}, {481, 1}}, 1, {265, 389}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -415,4 +415,16 @@ TEST_F(KelvaroRules, PrintTypesSheetsTabsAndForms) {
   });
 }
 
+// The OHP-paper rule reads the paper type first, then tests the row built from it item by item.
+TEST_F(KelvaroRules, OhpPaperRuleReadsTheTypeBeforeTheBuiltRow) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 0}, {481, 1}}, 0, {388, 265, 388, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 0}, {481, 0}}, 1, {388, 265, 388, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 1}, {388, 0}, {481, 1}}, 1, {388, 265}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 3}, {481, 1}}, 1, {388}},
+  });
+  Close();
+}
+
 }  // namespace

@@ -340,4 +340,15 @@ TEST_F(SorquinRules, ReadOrders) {
   Close();
 }
 
+// The OHP-paper rule reads the paper type and source first, then tests the row built from them item by item.
+TEST_F(SorquinRules, OhpPaperRuleReadsItsValuesBeforeTheBuiltRow) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 1}, {388, 3}, {481, 1}}, 0, {388, 265, 265, 388, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 0}, {481, 0}}, 1, {388, 265, 265, 388, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 3}, {481, 1}}, 1, {388, 265}},
+  });
+  Close();
+}
+
 }  // namespace
