@@ -1,6 +1,9 @@
 // The hooks of the CQvDdmPesquin rules.
 #include "settingslib/models/pesquin/pesquin_rules.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/output_size_kit.h"
 
@@ -30,9 +33,20 @@ int UserNameGiven(CMemberLists& owner, CAttrSet& set, int* result) {
   return 1;
 }
 
+namespace {
+
+// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
+bool OhpRowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row)
+    if (GetAttrInt(&set, id) != value) return false;
+  return true;
+}
+
+}  // namespace
+
 int OhpPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrType(&set, 388) == kAttrInt && GetAttrInt(&set, 388) != 3) return 0;
-  *result = A;
+  const LONG type = GetAttrInt(&set, 388);
+  *result = type != 3 && OhpRowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}}) ? P : A;
   return 1;
 }
 

@@ -222,14 +222,12 @@ inline constexpr Arg kOffsetTrayRows[] = {
 inline constexpr RuleSpec CSR_OFFSETTRAYtoOFFSETOUT{"CSR_OFFSETTRAYtoOFFSETOUT", kOwner, kOffsetTrayIn, kOffsetCols,
                                                     kOffsetTrayRows};
 
-// 21. OHP insert sheets from the bypass tray only for OHP paper.
+// 21. OHP insert sheets from the bypass tray only for OHP paper: the type is read first, then the row built
+// from it is tested.
 int OhpPaperType(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kOhpTypeIn[] = {{265}, {388}, {481}};
-inline constexpr Arg kOhpTypeRows[] = {
-    4, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kOhpTypeIn, {},
-                                                        kOhpTypeRows, A, OhpPaperType};
+inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kOhpTypeIn, {}, {},
+                                                        A, OhpPaperType};
 
 // 22. OHP insert sheets only one-sided.
 inline constexpr RuleInput kDuplexOhpIn[] = {{16}, {481}};

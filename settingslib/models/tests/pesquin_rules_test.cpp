@@ -262,4 +262,16 @@ TEST_F(PesquinRules, MultifunctionRulesAlone) {
   });
 }
 
+// The OHP-paper rule reads the paper type first, then tests the row built from it item by item.
+TEST_F(PesquinRules, OhpPaperRuleReadsTheTypeBeforeTheBuiltRow) {
+  Use(PesquinDriverName());
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 0}, {481, 1}}, 0, {388, 265, 388, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 1}, {388, 0}, {481, 1}}, 1, {388, 265}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 3}, {481, 1}}, 1, {388}},
+  });
+  Close();
+}
+
 }  // namespace
