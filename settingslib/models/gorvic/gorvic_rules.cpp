@@ -1,6 +1,9 @@
 // CQvDdmGorvic: the pre-checks of its rules and the device-option converters.
 #include "settingslib/models/gorvic/gorvic_rules.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/value_kit.h"
 
@@ -15,10 +18,18 @@ int Decide(int* result, bool allowed) {
   return 1;
 }
 
+// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
+bool OhpRowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row)
+    if (GetAttrInt(&set, id) != value) return false;
+  return true;
+}
+
 }  // namespace
 
 int SingleCopy(CMemberLists&, CAttrSet& set, int* result) {
-  return GetAttrInt(&set, 12) == 1 ? Decide(result, true) : 0;
+  const LONG copies = GetAttrInt(&set, 12);
+  return Decide(result, copies == 1 || !OhpRowHolds(set, {{481, 1}, {12, copies}}));
 }
 
 int OhpSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
@@ -36,12 +47,15 @@ int StampEmpty(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int OhpMediaFromBypass(CMemberLists&, CAttrSet& set, int* result) {
-  return GetAttrInt(&set, 265) == words::kMsi && GetAttrInt(&set, 388) == 3 ? Decide(result, true) : 0;
+  const LONG source = GetAttrInt(&set, 265), type = GetAttrInt(&set, 388);
+  return Decide(result, (source == words::kMsi && type == 3) ||
+                            !OhpRowHolds(set, {{265, source}, {388, type}, {481, 1}}));
 }
 
 int OtherTrayOrAuto(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG source = GetAttrInt(&set, 265);
-  return source == words::kAutoTray || source != GetAttrInt(&set, 389) ? Decide(result, true) : 0;
+  const LONG source = GetAttrInt(&set, 265), tray = GetAttrInt(&set, 389);
+  return Decide(result, source == words::kAutoTray || source != tray ||
+                            !OhpRowHolds(set, {{265, source}, {389, tray}, {481, 1}}));
 }
 
 bool On9xFamily(CMemberLists& owner, CAttrSet&) { return Is9xFamilyOwner(owner); }

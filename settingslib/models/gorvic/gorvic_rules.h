@@ -52,14 +52,11 @@ constexpr auto OptionSizeRows(const std::array<OptionSize<Cols>, N>& cases) {
   return rows;
 }
 
-// 1. OHP interleaving for a single copy only.
+// 1. OHP interleaving for a single copy only: the copies are read first, then the row built from them is tested.
 int SingleCopy(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kOhpCopiesIn[] = {{481}, {12}};
-inline constexpr Arg kOhpCopiesRows[] = {
-    1, X, P,
-};
-inline constexpr RuleSpec CSR_OHPINSERTSHEETtoCOPIES{"CSR_OHPINSERTSHEETtoCOPIES", kOwner, kOhpCopiesIn, {},
-                                                     kOhpCopiesRows, 1, SingleCopy};
+inline constexpr RuleSpec CSR_OHPINSERTSHEETtoCOPIES{"CSR_OHPINSERTSHEETtoCOPIES", kOwner, kOhpCopiesIn, {}, {}, 1,
+                                                     SingleCopy};
 
 // 2. The sizes above A4 only onto another output size.
 inline constexpr RuleInput kOutputPaperIn[] = {{8}, {262}};
@@ -239,14 +236,12 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE{"CSR_MARGINSIDEtoPAGEC
                                                           kAdjustCols, kComposeAdjustRows};
 
 // 18 to 21. OHP interleaving: OHP media from the bypass tray, the sheets not OHP media from it, one-sided, and
-// from another tray than the paper.
+// from another tray than the paper. The paper-type and tray rules read both values first, then test the row
+// built from them.
 int OhpMediaFromBypass(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kTypeOhpIn[] = {{265}, {388}, {481}};
-inline constexpr Arg kTypeOhpRows[] = {
-    X, X, 1, P,
-};
-inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kTypeOhpIn, {},
-                                                        kTypeOhpRows, 1, OhpMediaFromBypass};
+inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kTypeOhpIn, {}, {}, 1,
+                                                        OhpMediaFromBypass};
 inline constexpr RuleInput kOhpBinTypeIn[] = {{389}, {481}, {388}};
 inline constexpr Arg kOhpBinTypeRows[] = {
     4, 1, 3, P,
@@ -264,11 +259,8 @@ inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET{"CSR_DUPLEXtoOHPINSERTSHEET
                                                      kDuplexOhpRows};
 int OtherTrayOrAuto(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kInputOhpBinIn[] = {{265}, {389}, {481}};
-inline constexpr Arg kInputOhpBinRows[] = {
-    X, X, 1, P,
-};
 inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN{"CSR_INPUTBINtoOHPINSERTSHEETBIN", kOwner, kInputOhpBinIn,
-                                                          {}, kInputOhpBinRows, 1, OtherTrayOrAuto};
+                                                          {}, {}, 1, OtherTrayOrAuto};
 
 // 22. Black-and-white allows only the colour adjustment "Offer".
 inline constexpr RuleSpec CSR_COLORMODEtoICMMODE = common::OwnedBy(common::CSR_COLORMODEtoICMMODE, kOwner);

@@ -5,6 +5,7 @@
 #include "settingslib/catalogue/gorvic_drivers.h"
 #include "settingslib/models/gorvic/gorvic.h"
 #include "settingslib/models/tests/gorvic_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -115,6 +116,20 @@ TEST_F(GorvicRules, DeviceOptions) {
       {"no duplex unit: a poster stays", {{775, 0}, {16, 3}, {321, 1}}, 1, {{16, 1}, {321, 1}}},
       {"job owner kind 6 on the NT family", {{1031, 6}}, 1, {{1031, 6}}},
   });
+}
+
+// The OHP rules read their values first, then test the row built from them item by item.
+TEST_F(GorvicRules, OhpRulesReadTheirValuesBeforeTheBuiltRows) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_OHPINSERTSHEETtoCOPIES", {{481, 1}, {12, 3}}, 0, {12, 481, 12}},
+      {"CSR_OHPINSERTSHEETtoCOPIES", {{481, 1}, {12, 1}}, 1, {12}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 1}, {388, 3}, {481, 1}}, 0, {265, 388, 265, 388, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 3}, {481, 1}}, 1, {265, 388}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 3}, {389, 3}, {481, 1}}, 0, {265, 389, 265, 389, 481}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 7}, {389, 7}, {481, 1}}, 1, {265, 389}},
+  });
+  Close();
 }
 
 }  // namespace
