@@ -1,6 +1,9 @@
 // The rule decisions of CQvDdmOrbaldiPL_uKRW.
 #include "settingslib/models/orbaldi/orbaldi_rules.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/output_size_kit.h"
 
@@ -9,7 +12,22 @@ namespace {
 
 using value_tests::OneOf;
 
+// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
+bool OhpRowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row)
+    if (GetAttrInt(&set, id) != value) return false;
+  return true;
+}
+
 }  // namespace
+
+int OhpTypeFitsSource(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG type = GetAttrInt(&set, 388), apsType = GetAttrInt(&set, 4102);
+  const bool refused = (apsType != 3 && OhpRowHolds(set, {{265, words::kAutoTray}, {481, 1}})) ||
+                       (type != 3 && OhpRowHolds(set, {{265, words::kTray5}, {481, 1}}));
+  *result = refused ? P : A;
+  return 1;
+}
 
 bool Finisher10WithoutSideTray(CMemberLists&, CAttrSet& set) {
   return GetAttrInt(&set, 807) == 10 && GetAttrInt(&set, 780) == 0;

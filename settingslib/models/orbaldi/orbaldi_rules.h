@@ -541,15 +541,11 @@ inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOw
                                                   kCoverStapleTypeGroups};
 
 // 4. OHP insert sheets need OHP paper: from "Auto" the automatic selection's type, from "Tray5" the paper type.
+// Both types are read first; each source's row is tried only while its type is another one.
+int OhpTypeFitsSource(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kTypeOhpSheetsIn[] = {{265}, {388}, {4102}, {481}};
-inline constexpr Arg kTypeOhpSheetsRows[] = {
-    7, X, 3, X, A,
-    7, X, X, 1, P,
-    4, 3, X, X, A,
-    4, X, X, 1, P,
-};
 inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kTypeOhpSheetsIn, {},
-                                                        kTypeOhpSheetsRows};
+                                                        {}, A, OhpTypeFitsSource};
 
 // 5. OHP insert sheets from "Tray5" are not OHP paper.
 inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE =

@@ -258,4 +258,16 @@ TEST_F(OrbaldiRules, BindingMarginWithAnOpenPageCount) {
     }
 }
 
+// The OHP-paper rule reads both paper types first, then tests each source's row item by item.
+TEST_F(OrbaldiRules, OhpPaperRuleReadsItsTypesBeforeTheRows) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 7}, {388, 0}, {4102, 0}, {481, 1}}, 0, {388, 4102, 265, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 0}, {4102, 3}, {481, 1}}, 0, {388, 4102, 265, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 1}, {388, 0}, {4102, 0}, {481, 1}}, 1, {388, 4102, 265, 265}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 7}, {388, 3}, {4102, 3}, {481, 1}}, 1, {388, 4102}},
+  });
+  Close();
+}
+
 }  // namespace
