@@ -25,6 +25,11 @@ bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>>
 
 }  // namespace
 
+int OneCopyForInsertSheets(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG copies = GetAttrInt(&set, 12);
+  return Decide(result, copies != 1 && RowHolds(set, {{481, 1}, {12, copies}}) ? P : A);
+}
+
 int OhpPaperForTheSource(CMemberLists&, CAttrSet& set, int* result) {
   const LONG type = GetAttrInt(&set, 388), autoType = GetAttrInt(&set, 4102);
   if (autoType != 3 && RowHolds(set, {{265, words::kAutoTray}, {4102, autoType}, {481, 1}})) return Decide(result, P);

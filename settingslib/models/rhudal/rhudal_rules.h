@@ -60,14 +60,11 @@ inline constexpr RuleSpec CSR_COVERTYPEtoCOPIES{"CSR_COVERTYPEtoCOPIES", kOwner,
 
 inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(common::CSR_PRINTTYPEtoCOPIES, kOwner);
 
-// Insert sheets need exactly one copy.
+// Insert sheets need exactly one copy: the copies are read first, then the row built from them is tested.
+int OneCopyForInsertSheets(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kInsertCopiesIn[] = {{481}, {12}};
-inline constexpr Arg kInsertCopiesRows[] = {
-    1, 1, A,
-    1, X, P,
-};
-inline constexpr RuleSpec CSR_OHPINSERTSHEETtoCOPIES{"CSR_OHPINSERTSHEETtoCOPIES", kOwner, kInsertCopiesIn, {},
-                                                     kInsertCopiesRows};
+inline constexpr RuleSpec CSR_OHPINSERTSHEETtoCOPIES{"CSR_OHPINSERTSHEETtoCOPIES", kOwner, kInsertCopiesIn, {}, {}, A,
+                                                     OneCopyForInsertSheets};
 
 // These sizes print only scaled to another output size.
 inline constexpr RuleInput kOutputSizeIn[] = {{8}, {262}};
