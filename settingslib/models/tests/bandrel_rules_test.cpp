@@ -318,4 +318,15 @@ TEST_F(BandrelRules, CallsAndReadOrders) {
   Close();
 }
 
+// The OHP-copies rule reads the copies first, then tests the row built from them item by item.
+TEST_F(BandrelRules, OhpCopiesRuleReadsTheCopiesBeforeTheBuiltRow) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_OHPINSERTSHEETtoCOPIES", {{481, 1}, {12, 3}}, 0, {12, 481, 12}},
+      {"CSR_OHPINSERTSHEETtoCOPIES", {{481, 0}, {12, 3}}, 1, {12, 481}},
+      {"CSR_OHPINSERTSHEETtoCOPIES", {{481, 1}, {12, 1}}, 1, {12}},
+  });
+  Close();
+}
+
 }  // namespace
