@@ -2,11 +2,24 @@
 #include "settingslib/models/quorvel/quorvel_rules.h"
 
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/output_size_kit.h"
 
 namespace quorvel {
+
+namespace {
+
+// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
+bool OhpRowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
+  for (const auto& [id, value] : row)
+    if (GetAttrInt(&set, id) != value) return false;
+  return true;
+}
+
+}  // namespace
 
 void PaperTypeLimitFlags(CMemberLists&, CAttrSet& set, std::span<int> flags) {
   const bool limited = GetAttrInt(&set, 824) == 0;
@@ -39,13 +52,14 @@ int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int OhpPaperTypes(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG source = GetAttrInt(&set, 265);
-  const bool interleaved = GetAttrInt(&set, 481) == 1;
-  *result = A;
-  if (GetAttrInt(&set, 4102) != 3 && source == 7 && interleaved)
+  // Each row's paper type is read right before its row.
+  const LONG apsType = GetAttrInt(&set, 4102);
+  if (apsType != 3 && OhpRowHolds(set, {{265, 7}, {4102, apsType}, {481, 1}})) {
     *result = P;
-  else if (GetAttrInt(&set, 388) != 3 && source == 4 && interleaved)
-    *result = P;
+    return 1;
+  }
+  const LONG type = GetAttrInt(&set, 388);
+  *result = type != 3 && OhpRowHolds(set, {{265, 4}, {388, type}, {481, 1}}) ? P : A;
   return 1;
 }
 
@@ -55,8 +69,8 @@ bool AutoFeedsOhp(CMemberLists&, CAttrSet& set) {
 }
 
 int OhpBinNotSource(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG source = GetAttrInt(&set, 265);
-  *result = source != 7 && GetAttrInt(&set, 389) == source && GetAttrInt(&set, 481) == 1 ? P : A;
+  const LONG source = GetAttrInt(&set, 265), tray = GetAttrInt(&set, 389);
+  *result = source != 7 && tray == source && OhpRowHolds(set, {{265, source}, {389, tray}, {481, 1}}) ? P : A;
   return 1;
 }
 

@@ -457,4 +457,18 @@ TEST_F(QuorvelRules, LimitAllowanceReadAfterTheLeadRows) {
   Close();
 }
 
+// The OHP-paper rule reads each row's paper type right before its row; the insert-tray rule reads both trays.
+// Each then tests the row built from the values item by item.
+TEST_F(QuorvelRules, OhpRulesReadTheirValuesBeforeTheBuiltRows) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 7}, {388, 0}, {4102, 0}, {481, 1}}, 0, {4102, 265, 4102, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 0}, {4102, 3}, {481, 1}}, 0, {4102, 388, 265, 388, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 1}, {388, 0}, {4102, 0}, {481, 1}}, 1, {4102, 265, 388, 265}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 3}, {389, 3}, {481, 1}}, 0, {265, 389, 265, 389, 481}},
+      {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 7}, {389, 7}, {481, 1}}, 1, {265, 389}},
+  });
+  Close();
+}
+
 }  // namespace
