@@ -61,7 +61,8 @@ int CustomEdgesInOrder(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int OhpInsertSheetsWithCopies(CMemberLists&, CAttrSet& set, int* result) {
-  return Decide(result, GetAttrInt(&set, 12) > 1 && GetAttrInt(&set, 481) == 1 ? P : A);
+  const LONG copies = GetAttrInt(&set, 12);
+  return Decide(result, copies > 1 && RowHolds(set, {{481, 1}, {12, copies}}) ? P : A);
 }
 
 int StampNameEmpty(CMemberLists&, CAttrSet& set, int* result) {

@@ -215,7 +215,7 @@ inline constexpr RuleSpec CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE{"CSR_DMPAPERUSERto
 // 2. A sample print of a single copy.
 inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(common::CSR_PRINTTYPEtoCOPIES, kOwner);
 
-// 3. OHP insert sheets allow one copy only.
+// 3. OHP insert sheets allow one copy only: the copies are read first, then the row built from them is tested.
 int OhpInsertSheetsWithCopies(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kOhpCopiesIn[] = {{481}, {12}};
 inline constexpr RuleSpec CSR_OHPINSERTSHEETtoCOPIES{"CSR_OHPINSERTSHEETtoCOPIES", kOwner, kOhpCopiesIn, {}, {}, 1,
