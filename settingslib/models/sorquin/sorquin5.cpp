@@ -68,6 +68,29 @@ bool Is(const CAttrSet* set, DWORD id, LONG value) {
 
 }  // namespace
 
+int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {4097, 4112, 326};
+  static constexpr struct {
+    const char* word;
+    LONG folding, variant;
+    DWORD tray;
+  } kFolds[] = {{"FoldingFolio", 4, 0, 794},    {"FoldingFolioMulti", 5, 1, 794}, {"FoldingSaddleStich", 5, 2, 794},
+                {"Folding3Outside", 2, 0, 793}, {"Folding3Inside", 3, 0, 793}};
+  if (keywordId != 1172 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // With a set, every target is looked up before the value is looked at.
+  for (DWORD id : kTargets)
+    if (set && GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg folding, Arg variant, Arg staple) {
+    const Arg v[] = {folding, variant, staple};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (lstrcmpiA(value, "FoldingNone") == 0) return write(0, 0, Is(set, 4097, 5) ? Arg(0) : Arg(kAny));
+  for (const auto& f : kFolds)
+    if (lstrcmpiA(value, f.word) == 0)
+      return Is(set, f.tray, 1) ? write(f.folding, f.variant, kAny) : CAttrConverter::Convert(keywordId, value, set);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 326, 344, 4112, 4097, 331, 1058, 445, 407, 408, 409, 4116, 447};
   if (!set) return 1;
@@ -141,7 +164,7 @@ constexpr MemberSpec kMembers[] = {
     MakeChoice<AC_InsertSheetInterposerBin>,
     MakeChoice<AC_OutputSelection>,
     MakeChoice<AC_NumOfPunchHoles>,
-    MakeChoice<AC_Folding>,
+    MakeClass<AC_Folding>,
     MakeChoice<AC_SeparatorSheet>,
     AC_PreviewDevice,
     // Rules: output bins, staples, booklets and separator sheets.

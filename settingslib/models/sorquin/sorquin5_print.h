@@ -111,32 +111,15 @@ inline constexpr ConverterChoice kPunchHolesChoices[] = {
     {&tembrol::kPunchHoles24}, {&tembrol::kPunchHoles23}, {&vantoro::kPunchHoles3}};
 inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHolesChoices};
 
-// ---- folding (4097), its variant (4112) and the staple (326): "FoldingNone" after a booklet clears the
-// staple; the folio folds need the booklet tray (794), the tri-folds the folded-paper tray (793)
+// ---- folding (4097), its variant (4112) and the staple (326): "FoldingNone" asks whether the fold was a
+// booklet fold and then clears the staple too; the folio folds need the booklet tray (794), the tri-folds the
+// folded-paper tray (793), and ask nothing else
 
-inline constexpr DWORD kFoldingT[] = {4097, 4112, 326};
-inline constexpr Arg kFoldingNoneAfterBookletRow[] = {
-    "FoldingNone", 0, 0, 0,
+class AC_Folding : public CAttrConverter {
+ public:
+  explicit AC_Folding(CMemberLists& owner) : CAttrConverter(owner, "AC_Folding") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
-inline constexpr Arg kFoldingNoneRow[] = {
-    "FoldingNone", 0, 0, X,
-};
-inline constexpr Arg kFoldingRows[] = {
-    "FoldingFolio",       4, 0, X,
-    "FoldingFolioMulti",  5, 1, X,
-    "FoldingSaddleStich", 5, 2, X,
-    "Folding3Outside",    2, 0, X,
-    "Folding3Inside",     3, 0, X,
-};
-inline constexpr auto kFoldingAfterBookletRows = words::Rows(kFoldingNoneAfterBookletRow, kFoldingRows);
-inline constexpr auto kFoldingPlainRows = words::Rows(kFoldingNoneRow, kFoldingRows);
-inline constexpr ConvGate kAfterBooklet[] = {{4097, kFive}};
-inline constexpr ConverterSpec kFoldingAfterBooklet{"AC_Folding", 1172, kFoldingT, kFoldingAfterBookletRows,
-                                                    kAfterBooklet, vantoro::kFoldingTrays};
-inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, kFoldingT, kFoldingPlainRows, {},
-                                             vantoro::kFoldingTrays};
-inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingAfterBooklet}, {&kFoldingPlain}};
-inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
 
 // ---- the device preview
 
