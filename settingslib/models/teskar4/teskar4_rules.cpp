@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "settingslib/rules/value_kit.h"
-#include "settingslib/rules/output_size_kit.h"
 
 namespace teskar4 {
 namespace {
@@ -22,7 +21,10 @@ bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>>
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG size = EffectiveOutputSize(set);
+  // The paper size is read before the output size.
+  const LONG paper = GetAttrInt(&set, 8);
+  const LONG output = GetAttrInt(&set, 262);
+  const LONG size = output == kSameAsPaperSize ? paper : output;
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   const bool thickOnly = OneOf(size, {20, 27, 28, 30, 37, 43, 82, 269, 278, 279});
   *result = !thickOnly || OneOf(type, {1, 2}) ? A : P;

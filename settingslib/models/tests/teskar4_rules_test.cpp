@@ -283,4 +283,30 @@ TEST_F(Teskar4Rules, InsertTrayRuleReadsBothTraysBeforeTheBuiltRow) {
   Close();
 }
 
+// The rules that read items of their own read them in the order of their steps: the cards-and-envelopes rule the
+// paper size before the output size, the tray rule both trays before its row.
+TEST_F(Teskar4Rules, RulesReadTheirItemsInOrder) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* rule;
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"CSR_PAPERSIZEtoPAPETYPE", {{8, 27}, {262, 267}, {265, 4}, {388, 1}, {4102, 0}}, 1, {8, 262, 265, 388}},
+      {"CSR_PAPERSIZEtoPAPETYPE", {{8, 27}, {262, 267}, {265, 7}, {388, 1}, {4102, 12}}, 0, {8, 262, 265, 4102}},
+      {"CSR_PAPERSIZEtoPAPETYPE", {{8, 27}, {262, 9}, {265, 7}, {388, 1}, {4102, 12}}, 1, {8, 262, 265, 4102}},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    EXPECT_EQ(answer, c.answer) << c.rule;
+    EXPECT_EQ(reads, c.reads) << c.rule << " " << ::testing::PrintToString(reads);
+  }
+  Close();
+}
+
 }  // namespace
