@@ -60,7 +60,9 @@ int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int BookletNumberWithinDevice(CMemberLists&, CAttrSet& set, int* result) {
-  *result = GetAttrInt(&set, 496) == 0 || GetAttrInt(&set, 323) <= GetAttrInt(&set, 1062) ? A : P;
+  const LONG largest = GetAttrInt(&set, 1062);
+  const LONG number = GetAttrInt(&set, 323);
+  *result = GetAttrInt(&set, 496) == 0 || number <= largest ? A : P;
   return 1;
 }
 

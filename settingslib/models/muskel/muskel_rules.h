@@ -254,7 +254,8 @@ inline constexpr RuleSpec CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING =
     common::OwnedBy(dumarel::pl::CSR_OPTION_BOOKLET_TRAYtoSTAPLE_SADDLE_STITCHING, kOwner);
 // 24. A booklet takes no back cover and no insert sheets.
 inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET = OwnedBy(common::CSR_BOOKLETtoCOVERSHEET, kOwner);
-// 25. With the saddle stapler the booklet number stays within the device's largest.
+// 25. With the saddle stapler the booklet number stays within the device's largest; the three items are read
+// first (the largest, the number, the stapler).
 int BookletNumberWithinDevice(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleSpec CSR_BOOKLETNUMtoMAXBOKLET{"CSR_BOOKLETNUMtoMAXBOKLET", kOwner, {}, {}, {}, A,
                                                     BookletNumberWithinDevice};

@@ -175,6 +175,30 @@ TEST_F(MuskelRules, RulesOnTheirOwn) {
                              });
 }
 
+// The booklet-number rule reads the device's largest number, the booklet number and the saddle stapler, in that
+// order, before it decides.
+TEST_F(MuskelRules, BookletNumberRuleReadsItsThreeItemsFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_BOOKLETNUMtoMAXBOKLET");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    std::vector<Item> items;
+    int answer;
+  } cases[] = {
+      {{{1062, 15}, {323, 16}, {496, 1}}, 0},
+      {{{1062, 15}, {323, 15}, {496, 1}}, 1},
+      {{{1062, 15}, {323, 16}, {496, 0}}, 1},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    EXPECT_EQ(answer, c.answer) << ::testing::PrintToString(reads);
+    EXPECT_EQ(reads, (std::vector<DWORD>{1062, 323, 496})) << ::testing::PrintToString(reads);
+  }
+  Close();
+}
+
 // Page composition, forms, the print position, the booklet tray and number, and the binding margin.
 TEST_F(MuskelRules, PageCompositionAndBinding) {
   const std::vector<Item> booklet = {{321, 2}, {16, 2}, {262, 9}};
