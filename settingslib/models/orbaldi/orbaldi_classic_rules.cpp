@@ -219,10 +219,15 @@ int CQvDdmOrbaldi::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CCo
 
 namespace {
 
-// Whether the sheet lies portrait-wise in the tray: the orientation and the page count agree.
-bool PortraitInTray(const CAttrSet* set) {
+// The verdict of a "Tray6" operation: the pages per sheet, the position and the orientation are read in that
+// order; with the sheet portrait-wise in the tray (the orientation and the page count agree) the positions
+// `portraitA` and `portraitB` are refused, otherwise `otherA` and `otherB`.
+int TrayVerdict(const CAttrSet* set, DWORD position, LONG portraitA, LONG portraitB, LONG otherA, LONG otherB) {
   const LONG pages = GetAttrInt(set, 295);
-  return (GetAttrInt(set, 7) == words::kPortrait) == (pages == 1 || pages == 4 || pages == 16);
+  const LONG at = GetAttrInt(set, position);
+  const bool portrait = (GetAttrInt(set, 7) == words::kPortrait) == (pages == 1 || pages == 4 || pages == 16);
+  const bool prohibited = portrait ? at == portraitA || at == portraitB : at == otherA || at == otherB;
+  return prohibited ? 0 : 1;
 }
 
 }  // namespace
@@ -231,9 +236,8 @@ int CQvDdmOrbaldi::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_pt
                                                    int* verdict, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
-  const LONG staple = GetAttrInt(set, 320);
-  const bool prohibited = PortraitInTray(set) ? staple == 3 || staple == 7 : staple == 1 || staple == 5;
-  if (verdict) *verdict = prohibited ? 0 : 1;
+  const int allowed = TrayVerdict(set, 320, 3, 7, 1, 5);
+  if (verdict) *verdict = allowed;
   return 1;
 }
 
@@ -241,8 +245,7 @@ int CQvDdmOrbaldi::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr
                                                   int* verdict, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
   scratch.reset();
-  const LONG punch = GetAttrInt(set, 341);
-  const bool prohibited = PortraitInTray(set) ? punch == 2 || punch == 4 : punch == 1 || punch == 3;
-  if (verdict) *verdict = prohibited ? 0 : 1;
+  const int allowed = TrayVerdict(set, 341, 2, 4, 1, 3);
+  if (verdict) *verdict = allowed;
   return 1;
 }

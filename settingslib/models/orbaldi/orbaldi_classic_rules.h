@@ -652,7 +652,7 @@ inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(orbaldi::C
 
 // 92 to 96. Paper, covers and insert sheets from "Tray6" only with the staple and punch positions its fact
 // allows.
-inline constexpr FlagProvider kTrayStapleFlag = FactFlag<&C::LO_CSR_INPUTBINtoSTAPLEPOSITION>;
+inline constexpr FlagProvider kTrayStapleFlag = FactFlag<&C::LO_CSR_INPUTBINtoSTAPLEPOSITION, 0>;
 inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{"CSR_INPUTBINtoSTAPLEPOSITION", kOwner, orbaldi::kSourceIn, {},
                                                        orbaldi::kTray6Rows, A, nullptr, {}, kTrayStapleFlag};
 inline constexpr RuleSpec CSR_FRONTCOVERTRAYtoSTAPLEPOSITION{"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", kOwner,
@@ -667,7 +667,7 @@ inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{"CSR_INSERTSHEETTR
                                                               kTrayStapleFlag};
 inline constexpr RuleSpec CSR_INPUTBINtoPUNCHPOSITION{"CSR_INPUTBINtoPUNCHPOSITION", kOwner, orbaldi::kSourceIn, {},
                                                       orbaldi::kTray6Rows, A, nullptr, {},
-                                                      FactFlag<&C::LO_CSR_INPUTBINtoPUNCHPOSITION>};
+                                                      FactFlag<&C::LO_CSR_INPUTBINtoPUNCHPOSITION, 0>};
 
 // 97 to 102. Forms need their path and name; sample prints and the confidential box collate; the box needs its
 // number and, when set, the document name; stored prints need a user name; no bar codes into the box.

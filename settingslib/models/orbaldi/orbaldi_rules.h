@@ -438,7 +438,7 @@ inline constexpr Arg kTray6Rows[] = {
 inline constexpr Arg kCoverTray6Rows[] = {
     1, 11, Flag(0),
 };
-inline constexpr FlagProvider kTrayStapleFlag = FactFlag<&CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoSTAPLEPOSITION>;
+inline constexpr FlagProvider kTrayStapleFlag = FactFlag<&CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoSTAPLEPOSITION, 0>;
 inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{"CSR_INPUTBINtoSTAPLEPOSITION", kOwner, kSourceIn, {},
                                                        kTray6Rows, 1, nullptr, {}, kTrayStapleFlag};
 inline constexpr RuleInput kFrontCoverTrayIn[] = {{404}, {407}};
@@ -457,7 +457,7 @@ inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{"CSR_INSERTSHEETTR
 // 5. "Tray6" paper only with the punch positions the tray fact allows.
 inline constexpr RuleSpec CSR_INPUTBINtoPUNCHPOSITION{
     "CSR_INPUTBINtoPUNCHPOSITION", kOwner, kSourceIn, {}, kTray6Rows, 1, nullptr, {},
-    FactFlag<&CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoPUNCHPOSITION>};
+    FactFlag<&CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoPUNCHPOSITION, 0>};
 
 // 6 to 8. With saddle stitching a cover or insert sheet does not come from "Tray6".
 inline constexpr Arg kSaddleTrayRows[] = {

@@ -248,7 +248,7 @@ inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE",
 
 // 12 to 15. "Tray6" as paper, cover or insert-sheet tray only with the punch positions the tray fact allows.
 inline constexpr RuleSpec CSR_INPUTBINtoPUNCHPOSITION = common::OwnedBy(orbaldi::CSR_INPUTBINtoPUNCHPOSITION, kOwner);
-inline constexpr FlagProvider kTrayPunchFlag = FactFlag<&CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoPUNCHPOSITION>;
+inline constexpr FlagProvider kTrayPunchFlag = FactFlag<&CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoPUNCHPOSITION, 0>;
 inline constexpr RuleSpec CSR_FRONTCOVERTRAYtoPUNCHPOSITION{"CSR_FRONTCOVERTRAYtoPUNCHPOSITION", kOwner,
                                                             orbaldi::kFrontCoverTrayIn, {}, orbaldi::kCoverTray6Rows,
                                                             1, nullptr, {}, kTrayPunchFlag};

@@ -300,7 +300,7 @@ inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, tembr
 
 // 1 to 4. "Tray6" as paper, cover or insert-sheet tray only with the staple positions this class's tray fact
 // allows.
-inline constexpr FlagProvider kTrayStapleFlag = FactFlag<&CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoSTAPLEPOSITION>;
+inline constexpr FlagProvider kTrayStapleFlag = FactFlag<&CQvDdmOrbaldiPL_uKRW::LO_CSR_INPUTBINtoSTAPLEPOSITION, 0>;
 inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{"CSR_INPUTBINtoSTAPLEPOSITION", kOwner, orbaldi::kSourceIn, {},
                                                        orbaldi::kTray6Rows, 1, nullptr, {}, kTrayStapleFlag};
 inline constexpr RuleSpec CSR_FRONTCOVERTRAYtoSTAPLEPOSITION{"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", kOwner,

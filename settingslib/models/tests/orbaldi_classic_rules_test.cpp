@@ -5,6 +5,7 @@
 #include "platform/text/text.h"
 #include "settingslib/models/orbaldi/orbaldi_classic.h"
 #include "settingslib/models/tests/orbaldi_classic_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -310,6 +311,36 @@ TEST_F(OrbaldiClassicRules, TestSlotsWithoutAScratchRule) {
   set.Add(295, std::make_unique<CAttrIntValue>(5));
   EXPECT_EQ(model->LO_CSR_IS_PAPER_IN_PORTRAIT(&set, nullptr, &flag, 0, 0), 1);
   EXPECT_EQ(flag, 7);  // a page count the slot does not know leaves the flag
+}
+
+// The rules that read items of their own read them in the order of their steps: the "Tray6" operations the
+// pages per sheet, the position and the orientation, and nothing before them.
+TEST_F(OrbaldiClassicRules, RulesReadTheirItemsInOrder) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* rule;
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 11}, {7, 1}, {295, 1}, {320, 3}}, 0, {265, 295, 320, 7, 265}},
+      {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 11}, {7, 1}, {295, 2}, {320, 3}}, 1, {265, 295, 320, 7, 265}},
+      {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 11}, {7, 2}, {295, 1}, {341, 1}}, 0, {265, 295, 341, 7, 265}},
+      {"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION",
+       {{404, 1}, {407, 11}, {7, 1}, {295, 1}, {320, 3}},
+       0,
+       {404, 407, 295, 320, 7, 404, 407}},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    EXPECT_EQ(answer, c.answer) << c.rule;
+    EXPECT_EQ(reads, c.reads) << c.rule << " " << ::testing::PrintToString(reads);
+  }
+  Close();
 }
 
 }  // namespace

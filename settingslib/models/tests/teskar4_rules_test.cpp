@@ -284,7 +284,7 @@ TEST_F(Teskar4Rules, InsertTrayRuleReadsBothTraysBeforeTheBuiltRow) {
 }
 
 // The rules that read items of their own read them in the order of their steps: the cards-and-envelopes rule the
-// paper size before the output size, the tray rule both trays before its row.
+// paper size before the output size, the "Tray6" rule only what its operation reads.
 TEST_F(Teskar4Rules, RulesReadTheirItemsInOrder) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -297,6 +297,8 @@ TEST_F(Teskar4Rules, RulesReadTheirItemsInOrder) {
       {"CSR_PAPERSIZEtoPAPETYPE", {{8, 27}, {262, 267}, {265, 4}, {388, 1}, {4102, 0}}, 1, {8, 262, 265, 388}},
       {"CSR_PAPERSIZEtoPAPETYPE", {{8, 27}, {262, 267}, {265, 7}, {388, 1}, {4102, 12}}, 0, {8, 262, 265, 4102}},
       {"CSR_PAPERSIZEtoPAPETYPE", {{8, 27}, {262, 9}, {265, 7}, {388, 1}, {4102, 12}}, 1, {8, 262, 265, 4102}},
+      // The tray rule reads the staple position through the tray operation, nothing before it.
+      {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 11}, {326, 514}, {7, 1}}, 0, {265, 326, 265}},
   };
   for (const auto& c : cases) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);
