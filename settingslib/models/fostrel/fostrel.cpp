@@ -21,6 +21,28 @@ bool Is(const char* value, const char* word) { return lstrcmpiA(value, word) == 
 
 }  // namespace
 
+int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {4112, 320, 326, 4097};
+  static constexpr LONG kNone[] = {0, kListEnd};
+  static constexpr LONG kInstalled[] = {1, kListEnd};
+  if (keywordId != 1165 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // With a set, every target is looked up before the value is looked at.
+  for (DWORD id : kTargets)
+    if (set && GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg finishing, Arg choice, Arg pair, Arg folding) {
+    const Arg v[] = {finishing, choice, pair, folding};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (Is(value, "No")) {
+    const Arg rest = AttrValueIn(set, 4112, kNone) ? Arg(kAnyValue) : Arg(0);
+    return write(0, rest, rest, rest);
+  }
+  if (!AttrValueIn(set, 794, kInstalled)) return CAttrConverter::Convert(keywordId, value, set);
+  if (Is(value, "Yes")) return write(2, 11, 0x0808, 5);
+  if (Is(value, "Fold")) return write(1, 0, 0, 5);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 342, 7, 4097, 4112};
   if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
@@ -92,7 +114,7 @@ constexpr MemberSpec kMembers[] = {
     AC_CsutomPaperSizeS,
     AC_CsutomPaperSizeL,
     AC_PosterDivision,
-    MakeChoice<AC_UseSaddleStapler>,
+    MakeClass<AC_UseSaddleStapler>,
     MakeChoice<AC_Folding>,
     MakeClass<AC_Staple>,
     MakeClass<AC_Punch>,

@@ -151,8 +151,7 @@ inline constexpr Arg kPosterDivisionRows[] = {
 };
 inline constexpr ConverterSpec AC_PosterDivision{"AC_PosterDivision", 1067, kPosterDivisionT, kPosterDivisionRows};
 
-// The saddle stapler: "No" clears the saddle stitching it set, "Yes" and "Fold" need the booklet unit.
-inline constexpr WordGate kStaplerNeedsBookletUnit[] = {{"Yes", "Fold", kBookletTray}};
+// The saddle stapler's tables, which the version-up classes take over with their own gates.
 inline constexpr DWORD kUseSaddleStaplerT[] = {4112, 320, 326, 4097};
 inline constexpr Arg kStaplerOffRows[] = {
     "No",   0, X,  X,      X,
@@ -165,12 +164,14 @@ inline constexpr Arg kStaplerOnRows[] = {
     "Fold", 1, 0,  0,      5,
 };
 inline constexpr ConvGate kStaplerOff[] = {{4112, kZero}};
-inline constexpr ConverterSpec kUseSaddleStaplerOff{"AC_UseSaddleStapler", 1165, kUseSaddleStaplerT, kStaplerOffRows,
-                                                    kStaplerOff, kStaplerNeedsBookletUnit};
-inline constexpr ConverterSpec kUseSaddleStaplerOn{"AC_UseSaddleStapler", 1165, kUseSaddleStaplerT, kStaplerOnRows, {},
-                                                   kStaplerNeedsBookletUnit};
-inline constexpr ConverterChoice kUseSaddleStaplerChoices[] = {{&kUseSaddleStaplerOff}, {&kUseSaddleStaplerOn}};
-inline constexpr ChoiceSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", kUseSaddleStaplerChoices};
+
+// The saddle stapler (4112) with the staple (320, 326) and folding (4097): "No" asks whether saddle finishing
+// was on and then clears the others too; "Yes" and "Fold" need the booklet unit and ask nothing else.
+class AC_UseSaddleStapler : public CAttrConverter {
+ public:
+  explicit AC_UseSaddleStapler(CMemberLists& owner) : CAttrConverter(owner, "AC_UseSaddleStapler") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 
 // Folding: "FoldingNone" after the second fold also clears the saddle stitching; the folds need the booklet
 // unit, and the second fold without a staple turns the stapler to folding.

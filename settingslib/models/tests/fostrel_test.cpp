@@ -1,3 +1,4 @@
+#include <algorithm>
 // CQvDdmFostrel_a installed through its registration: member lists, setting converters and device options.
 #include <memory>
 #include <set>
@@ -6,6 +7,7 @@
 
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/fostrel_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -105,6 +107,32 @@ TEST_F(Fostrel, SaddleStaplerFoldingStapleAndPunch) {
           {"Punch:MixSize", {{807, 3}}, 1, {{341, 5}, {344, 0x0606}, {343, 1}}},
       },
       kWorkingOnly);
+}
+
+// The saddle stapler asks whether saddle finishing was on only for "No", the word that clears it; "Yes" and
+// "Fold" ask the booklet unit alone, so 4112 is read as often as the fold beside it.
+TEST_F(Fostrel, SaddleStaplerAsksItsOwnItemOnlyToClear) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = nullptr;
+  for (CAttrConverter* x : h->object->converters)
+    if (x->name() == std::string("AC_UseSaddleStapler")) converter = x;
+  ASSERT_NE(converter, nullptr);
+  const struct {
+    const char* word;
+    LONG saddle;
+    long extraReads;
+  } cases[] = {{"No", 2, 1}, {"No", 0, 1}, {"Yes", 2, 0}, {"Yes", 0, 0}, {"Fold", 2, 0}};
+  for (const auto& c : cases) {
+    int answer = 0;
+    const std::vector<DWORD> reads =
+        ReadsOf({{4112, c.saddle}, {320, 11}, {326, 0}, {4097, 5}, {794, 1}},
+                [&](CAttrSet* set) { return converter->Convert(1165, c.word, set); }, &answer);
+    EXPECT_EQ(answer, 1) << c.word;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 4112) - std::count(reads.begin(), reads.end(), 4097),
+              c.extraReads)
+        << c.word << " " << c.saddle;
+  }
+  Close();
 }
 
 TEST_F(Fostrel, OutputSelectionByFinisherAndFold) {
