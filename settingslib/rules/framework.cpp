@@ -138,6 +138,20 @@ int CTableRule::Evaluate(CAttrSet* set, std::span<const Arg> rows, int* result, 
   return 0;
 }
 
+std::span<const Arg> CTableRule::GroupRows(CAttrSet* set, std::span<const Arg> none) {
+  if (spec_.choose) {
+    const int chosen = set ? spec_.choose(owner_, *set) : -1;
+    return chosen >= 0 && static_cast<size_t>(chosen) < spec_.groups.size() ? spec_.groups[chosen].rows : none;
+  }
+  for (const RuleGroup& g : spec_.groups)
+    if (GroupHolds(set, g)) return g.rows;
+  return none;
+}
+
+bool CTableRule::GroupHolds(CAttrSet* set, const RuleGroup& g) {
+  return g.test ? set && g.test(owner_, *set) : g.id == 0 || GetAttrInt(set, g.id) == g.value;
+}
+
 int CTableRule::FlagResult(CAttrSet* set, int result, CheckFlags& flags) {
   AskFlags(set, flags);
   const int* values = flags.values;
@@ -169,27 +183,30 @@ int CTableRule::Check(CAttrSet* set) {
   if (complete) {
     if (!spec_.columns.empty()) SetColumns(spec_.columns);
     result = spec_.defaultResult;
-    int decided = 0;
     CheckFlags flags;
     if (spec_.flags && spec_.flagCall == FlagCall::BeforeHook) AskFlags(set, flags);
-    if (spec_.hook && set) decided = spec_.hook(owner_, *set, &result);
-    if (!decided) {
-      if (spec_.flags && spec_.flagCall == FlagCall::BeforeRows) AskFlags(set, flags);
-      std::span<const Arg> rows = spec_.rows;
-      if (spec_.choose) {
-        const int chosen = set ? spec_.choose(owner_, *set) : -1;
-        if (chosen >= 0 && static_cast<size_t>(chosen) < spec_.groups.size()) rows = spec_.groups[chosen].rows;
-      } else {
-        for (const RuleGroup& g : spec_.groups)
-          if (g.test ? set && g.test(owner_, *set) : g.id == 0 || GetAttrInt(set, g.id) == g.value) {
-            rows = g.rows;
-            break;
-          }
-      }
-      int r = 0;
-      if (Evaluate(set, rows, &r, flags)) result = r;
-      if (rule_values::IsFlagResult(result)) result = FlagResult(set, result, flags);
+    const GroupCall call = spec_.groupCall;
+    const bool hookFirst = call != GroupCall::AfterOwnRowsAndHook;
+    int decided = 0;
+    if (hookFirst && spec_.hook && set) decided = spec_.hook(owner_, *set, &result);
+    int r = 0;
+    int matched = 0;
+    if (!decided && spec_.flags && spec_.flagCall == FlagCall::BeforeRows) AskFlags(set, flags);
+    if (!decided && call != GroupCall::BeforeRows) {
+      matched = Evaluate(set, spec_.rows, &r, flags);
+      if (!matched && !hookFirst && spec_.hook && set) decided = spec_.hook(owner_, *set, &result);
     }
+    if (!matched && !decided) {
+      if (call == GroupCall::EachAfterOwnRows) {
+        for (size_t g = 0; g < spec_.groups.size() && !matched; ++g)
+          if (GroupHolds(set, spec_.groups[g])) matched = Evaluate(set, spec_.groups[g].rows, &r, flags);
+      } else {
+        matched = Evaluate(set, GroupRows(set, call == GroupCall::BeforeRows ? spec_.rows : std::span<const Arg>()),
+                           &r, flags);
+      }
+    }
+    if (matched) result = r;
+    if (!decided && rule_values::IsFlagResult(result)) result = FlagResult(set, result, flags);
   }
   std::string_view name = spec_.name;
   size_t us = name.find('_');

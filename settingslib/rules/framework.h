@@ -79,6 +79,16 @@ using GroupTest = bool (*)(CMemberLists& owner, CAttrSet& set);
 // then attributes read): the group's index, or -1 for none (the rule's own rows).
 using GroupChoice = int (*)(CMemberLists& owner, CAttrSet& set);
 
+// When a rule chooses its row group. Only when none of its own rows matched (the flags of BeforeRows asked before
+// the own rows), all but BeforeRows: no group chosen means no further rows.
+enum class GroupCall {
+  BeforeRows,           // the pre-check, then the group chosen before any row, its rows in place of the own rows
+  AfterOwnRows,         // the pre-check, the own rows, then the group chosen and its rows
+  AfterOwnRowsAndHook,  // the own rows, then the pre-check, then the group chosen and its rows
+  EachAfterOwnRows,     // the pre-check, the own rows, then each group in turn whose condition holds (asked as it
+                        // is reached; no choice) until a row matches
+};
+
 // Rows chosen by a condition: the group applies when the integer attribute `id` equals `value` (an id of 0
 // applies always), or, with a test, when the test holds. The first group that applies is evaluated.
 struct RuleGroup {
@@ -103,6 +113,7 @@ struct RuleSpec {
   FlagCall flagCall = FlagCall::BeforeRows;
   // With a choice, the groups' own conditions are not asked.
   GroupChoice choose = nullptr;
+  GroupCall groupCall = GroupCall::BeforeRows;
 
   // Values per row: one per input (less the column input), then one result per column or one result.
   constexpr size_t stride() const {
@@ -111,7 +122,8 @@ struct RuleSpec {
 
   constexpr RuleSpec(const char* n, const char* o, std::span<const RuleInput> in, std::span<const Arg> cols,
                      std::span<const Arg> r, int def = 1, RuleHook h = nullptr, std::span<const RuleGroup> g = {},
-                     FlagProvider f = nullptr, FlagCall when = FlagCall::BeforeRows, GroupChoice c = nullptr)
+                     FlagProvider f = nullptr, FlagCall when = FlagCall::BeforeRows, GroupChoice c = nullptr,
+                     GroupCall gc = GroupCall::BeforeRows)
       : name(n),
         owner(o),
         inputs(in),
@@ -122,7 +134,8 @@ struct RuleSpec {
         groups(g),
         flags(f),
         flagCall(when),
-        choose(c) {
+        choose(c),
+        groupCall(gc) {
     // A rule with columns needs the column input and at least one more.
     if (!columns.empty() && inputs.size() < 2) throw "a rule with columns needs at least two inputs";
     if (rows.size() % stride() != 0) throw "rule rows do not fill whole lines";
@@ -146,6 +159,10 @@ class CTableRule : public CConstraintRule {
   // A row whose results hold a flag result.
   bool HasFlagResult(std::span<const Arg> row) const;
   int Evaluate(CAttrSet* set, std::span<const Arg> rows, int* result, CheckFlags& flags);
+  // The rows of the group the rule chooses; `none` when no group applies.
+  std::span<const Arg> GroupRows(CAttrSet* set, std::span<const Arg> none);
+  // Whether the group's condition holds (its test, else its attribute's integer).
+  bool GroupHolds(CAttrSet* set, const RuleGroup& group);
   // The answer of a flag result, from the rule's flag provider.
   int FlagResult(CAttrSet* set, int result, CheckFlags& flags);
 

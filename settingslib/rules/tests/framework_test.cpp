@@ -588,4 +588,80 @@ TEST(TableRule, FlagProviderCalls) {
   }
 }
 
+// With AfterOwnRows the rule tries its pre-check, then its own rows (the flags asked before them), and only when
+// none matched the group choice and the chosen group's rows (no group: the default); AfterOwnRowsAndHook the
+// pre-check after the own rows; EachAfterOwnRows every group in turn whose condition holds, until a row matches.
+std::string steps;
+void NotedFlags(CMemberLists&, CAttrSet&, std::span<int> flags) {
+  steps += 'F';
+  flags[0] = 1;
+}
+int NotedHook(CMemberLists&, CAttrSet& set, int* result) {
+  steps += 'H';
+  if (GetAttrInt(&set, 11) != 9) return 0;
+  *result = 1;
+  return 1;
+}
+int NotedChoice(CMemberLists&, CAttrSet& set) {
+  steps += 'G';
+  return GetAttrInt(&set, 12) == 5 ? 0 : -1;
+}
+bool NotedFirst(CMemberLists&, CAttrSet& set) {
+  steps += '1';
+  return GetAttrInt(&set, 12) == 5 || GetAttrInt(&set, 12) == 6;
+}
+bool NotedSecond(CMemberLists&, CAttrSet& set) {
+  steps += '2';
+  return GetAttrInt(&set, 12) == 6;
+}
+constexpr Arg kOwnFirstRows[] = {
+    1, X, P,
+};
+constexpr Arg kLaterRows[] = {
+    X, X, Flag(0),
+};
+constexpr Arg kSourceTwoRows[] = {
+    X, 2, P,
+};
+constexpr RuleGroup kLaterGroups[] = {{0, 0, kLaterRows}};
+constexpr RuleGroup kEachGroups[] = {{0, 0, kSourceTwoRows, NotedFirst}, {0, 0, kLaterRows, NotedSecond}};
+constexpr RuleInput kOwnFirstIn[] = {{10}, {11}};
+constexpr RuleSpec CSR_OWN_FIRST{"CSR_OWN_FIRST", "CQvDdmTest", kOwnFirstIn, {}, kOwnFirstRows, 0, NotedHook,
+                                 kLaterGroups, NotedFlags, FlagCall::BeforeRows, NotedChoice, GroupCall::AfterOwnRows};
+constexpr RuleSpec CSR_HOOK_LATER{"CSR_HOOK_LATER",     "CQvDdmTest", kOwnFirstIn, {},
+                                  kOwnFirstRows,        0,            NotedHook,   kLaterGroups,
+                                  NotedFlags,           FlagCall::BeforeRows,      NotedChoice,
+                                  GroupCall::AfterOwnRowsAndHook};
+constexpr RuleSpec CSR_EACH{"CSR_EACH",  "CQvDdmTest", kOwnFirstIn,          {},      kOwnFirstRows,
+                            0,           NotedHook,    kEachGroups,          NotedFlags, FlagCall::BeforeRows,
+                            nullptr,     GroupCall::EachAfterOwnRows};
+
+TEST(TableRule, GroupsAfterOwnRows) {
+  const struct {
+    const RuleSpec* spec;
+    LONG paper, source, group;
+    int want;
+    const char* steps;
+  } cases[] = {
+      {&CSR_OWN_FIRST, 1, 1, 5, 0, "HF"},   {&CSR_OWN_FIRST, 2, 9, 5, 1, "H"},     {&CSR_OWN_FIRST, 2, 1, 5, 1, "HFG"},
+      {&CSR_OWN_FIRST, 2, 1, 4, 0, "HFG"},  {&CSR_HOOK_LATER, 1, 1, 5, 0, "F"},    {&CSR_HOOK_LATER, 2, 9, 5, 1, "FH"},
+      {&CSR_HOOK_LATER, 2, 1, 5, 1, "FHG"}, {&CSR_HOOK_LATER, 2, 1, 4, 0, "FHG"},  {&CSR_EACH, 1, 2, 5, 0, "HF"},
+      {&CSR_EACH, 2, 2, 5, 0, "HF1"},       {&CSR_EACH, 2, 1, 5, 0, "HF12"},       {&CSR_EACH, 2, 1, 6, 1, "HF12"},
+      {&CSR_EACH, 2, 2, 4, 0, "HF12"},
+  };
+  for (const auto& c : cases) {
+    Owner o;
+    CTableRule& rule = o.Make<CTableRule>(*c.spec);
+    CAttrSet set(true);
+    Put(set, 10, c.paper);
+    Put(set, 11, c.source);
+    Put(set, 12, c.group);
+    steps.clear();
+    const std::string described = std::string(c.spec->name) + " " + std::to_string(c.paper) + " " +
+                                  std::to_string(c.source) + " " + std::to_string(c.group);
+    EXPECT_EQ(rule.Check(&set), c.want) << described;
+    EXPECT_EQ(steps, c.steps) << described;
+  }
+}
+
 }  // namespace
