@@ -469,7 +469,7 @@ bool CFaxShortNumberConverter::Fill(const char* value, CAttrSet& set, BYTE* reco
   using namespace fax_record;
   string_view v = value;
   LONG weight = 0;
-  if (!FaxShortFormWeight(v, ShortForms(set), AttrValueIn(&set, params_.wideShortId, kFaxIsOne), &weight))
+  if (!FaxShortFormWeight(v, ShortForms(set), wideRanges_, &weight))
     return false;
   if (weight > room) return false;
   SetText(record, kNumber, v);

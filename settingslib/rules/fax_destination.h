@@ -278,6 +278,10 @@ class CFaxShortNumberConverter : public CFaxBookConverter {
 
  protected:
   bool Fill(const char* value, CAttrSet& set, BYTE* record, LONG room) override;
+  void NoteOptions(const CAttrSet& set) override { wideRanges_ = AttrValueIn(&set, params_.wideShortId, kFaxIsOne); }
+
+ private:
+  bool wideRanges_ = false;  // the larger short-dial ranges, as noted for the value at hand
 };
 
 // A text of the next destination: its field, at most maxBytes bytes (and what the field holds before its

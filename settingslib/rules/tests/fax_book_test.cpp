@@ -358,17 +358,23 @@ TEST(FaxBookSteps, CapacityAndCount) {
   }
 }
 
-// A destination text notes the G4 kit once, before the book is looked up: also for a G3 text and with the book
-// full.
-TEST(FaxBookSteps, G4KitNotedBeforeTheBook) {
-  for (const LONG count : {3, 50}) {
-    auto model = MakeModel(Family::Common);
-    std::vector<DWORD> reads;
-    auto set = MakeSet(count);
-    set->Add(784, std::make_unique<modeltest::NotedInt>(784, 1, reads));
-    EXPECT_EQ(model->Offer(1016, "1[G3]", set.get()), count == 3 ? 1 : 0) << count;
-    EXPECT_EQ(reads, (std::vector<DWORD>{784})) << count;
-  }
+// A destination text notes the G4 kit once, a short-dial number the larger ranges, before the book is looked
+// up: also for a G3 text and with the book full.
+TEST(FaxBookSteps, OptionsNotedBeforeTheBook) {
+  const struct {
+    LONG keyword;
+    const char* value;
+    DWORD option;
+  } cases[] = {{1016, "1[G3]", 784}, {1154, "005", 785}};
+  for (const auto& c : cases)
+    for (const LONG count : {3, 50}) {
+      auto model = MakeModel(Family::Common);
+      std::vector<DWORD> reads;
+      auto set = MakeSet(count);
+      set->Add(c.option, std::make_unique<modeltest::NotedInt>(c.option, 1, reads));
+      EXPECT_EQ(model->Offer(c.keyword, c.value, set.get()), count == 3 ? 1 : 0) << c.value << " " << count;
+      EXPECT_EQ(reads, (std::vector<DWORD>{c.option})) << c.value << " " << count;
+    }
 }
 
 // A capacity by card type: 50 records with card type 2, 200 and a budget of 600 with card type 1, the book's
