@@ -160,7 +160,8 @@ inline constexpr RuleSpec CSR_INPUTBINtoPUNCHPOSITION{"CSR_INPUTBINtoPUNCHPOSITI
 // 98. The output bins each effective output size may go to (columns MainTray, 23, Finisher, BookletTray,
 // FoldedPaperTray); user papers to the finisher by the helper's flags for the finisher kind (0 finisher 3,
 // 20 the other) and to the booklet tray by its saddle flags (40), the custom size by the custom helper's
-// (60, 80, 100), as the paper size only; any other size allowed.
+// (60, 80, 100), as the paper size only; any other size allowed. The helpers are asked before the rows, the
+// finisher kind only when no fixed size matched.
 inline constexpr RuleInput kSizeBinIn[] = {{262}, {8}, {266}};
 inline constexpr LONG kBinSizes[] = {8,   12,  9,   13,  11,  88,  70,  43,  73,  261, 258, 257,
                                      283, 282, 1,   5,   278, 279, 6,   7,   259, 280, 14,  44,
@@ -175,13 +176,15 @@ constexpr std::array<Arg, 5> BinResults(LONG s, bool finisher3) {
   if (OneOf(s, {11, 88, 70, 43, 73, 278, 279, 6, 82, 30, 28})) return {A, A, P, P, P};
   return {A, A, A, A, P};
 }
-template <bool Finisher3>
-inline constexpr auto kSizeBinRows = GeneratedRows<7, 2 * 34 + 41>([](auto line) {
+inline constexpr auto kSizeBinFixedRows = GeneratedRows<7, 2 * 34>([](auto line) {
   for (int block = 0; block < 2; ++block)
     for (LONG s : kBinSizes) {
-      const auto r = BinResults(s, Finisher3);
+      const auto r = BinResults(s, false);
       line({block == 0 ? Arg(kSameAsPaperSize) : Arg(s), block == 0 ? Arg(s) : Arg(X), r[0], r[1], r[2], r[3], r[4]});
     }
+});
+template <bool Finisher3>
+inline constexpr auto kSizeBinUserRows = GeneratedRows<7, 41>([](auto line) {
   for (LONG u : kUserSizes) {
     const auto r = BinResults(u, Finisher3);
     line({kSameAsPaperSize, u, r[0], r[1], r[2], r[3], r[4]});
@@ -195,13 +198,14 @@ inline constexpr auto kSizeBinRows = GeneratedRows<7, 2 * 34 + 41>([](auto line)
     line({u, X, r[0], r[1], r[2], r[3], r[4]});
   }
 });
-inline constexpr RuleGroup kSizeBinGroups[] = {{807, 3, kSizeBinRows<true>}, {0, 0, kSizeBinRows<false>}};
+inline constexpr RuleGroup kSizeBinGroups[] = {{807, 3, kSizeBinUserRows<true>}, {0, 0, kSizeBinUserRows<false>}};
 inline constexpr auto kSizeBinFlags = JoinFlags<
     ThreeFlagArrays<CQvDdmGrivoltPL_a, &CQvDdmGrivoltPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION>,
     FlagsAt<ThreeFlagArrays<CQvDdmGrivoltPL2_a, &CQvDdmGrivoltPL2_a::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER>, 60>>;
 inline constexpr RuleSpec CSR_OUTPAPERtoSADDLESTICH{"CSR_OUTPAPERtoSADDLESTICH", kOwner, kSizeBinIn,
-                                                    pl2::kOutBinCols, {}, A, nullptr, kSizeBinGroups,
-                                                    kSizeBinFlags};
+                                                    pl2::kOutBinCols, kSizeBinFixedRows, A, nullptr, kSizeBinGroups,
+                                                    kSizeBinFlags, FlagCall::BeforeRows, nullptr,
+                                                    GroupCall::AfterOwnRows};
 
 // 99. With "SameAsPaperSize" only Z-folding or none.
 inline constexpr RuleInput kFoldingSizeIn[] = {{262}, {8}, {4097}};

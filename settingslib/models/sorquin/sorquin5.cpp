@@ -26,8 +26,10 @@ bool OneOf(LONG v, std::initializer_list<LONG> values) {
 
 }  // namespace
 
-bool Finisher16(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 807) == 16; }
-bool Finisher4(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 807) == 4; }
+int FinisherKindGroup(CMemberLists&, CAttrSet& set) {
+  const LONG kind = GetAttrInt(&set, 807);
+  return kind == 16 ? 0 : kind == 4 ? 1 : -1;
+}
 
 void FinisherKindFlags(CMemberLists&, CAttrSet& set, std::span<int> flags) {
   const LONG kind = GetAttrInt(&set, 807);

@@ -19,9 +19,9 @@ inline constexpr const char* kOwner = "CQvDdmSorquin5";
 
 // 14. User papers at their own size go to every bin; else the main trays always, and by size into the
 // finisher, booklet and folded-paper trays with finisher 16 (the small sizes into the booklet tray as well)
-// or 4; nothing else is allowed.
-bool Finisher16(CMemberLists& owner, CAttrSet& set);
-bool Finisher4(CMemberLists& owner, CAttrSet& set);
+// or 4; nothing else is allowed. The user-paper rows come first, then the main trays, then the finisher kind,
+// read once (16: group 0, 4: group 1, any other: none).
+int FinisherKindGroup(CMemberLists& owner, CAttrSet& set);
 int MainTrayOutput(CMemberLists& owner, CAttrSet& set, int* result);
 // The sizes and their bins (12, 21, 20); `a` the booklet tray's answer for the small sizes.
 constexpr auto OutBinSizes(LONG a) {
@@ -46,12 +46,13 @@ constexpr auto SizeBinRows(const std::array<SizeAnswer<3>, N>& sizes) {
 }
 inline constexpr auto kUserPaperBinRows =
     LinesOf<5>(words::kUserSizes, [](LONG u) { return std::array<Arg, 5>{kSameAsPaperSize, u, A, A, A}; });
-inline constexpr auto kOutBin16Rows = words::Rows(kUserPaperBinRows, SizeBinRows(OutBinSizes(A)));
-inline constexpr auto kOutBin4Rows = words::Rows(kUserPaperBinRows, SizeBinRows(OutBinSizes(P)));
-inline constexpr RuleGroup kOutBinGroups[] = {
-    {0, 0, kOutBin16Rows, Finisher16}, {0, 0, kOutBin4Rows, Finisher4}, {0, 0, kUserPaperBinRows}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner, vantoro::kOutBinSizeIn,
-                                                vantoro::kOutBinCols, {}, 0, MainTrayOutput, kOutBinGroups};
+inline constexpr auto kOutBin16Rows = SizeBinRows(OutBinSizes(A));
+inline constexpr auto kOutBin4Rows = SizeBinRows(OutBinSizes(P));
+inline constexpr RuleGroup kOutBinGroups[] = {{0, 0, kOutBin16Rows}, {0, 0, kOutBin4Rows}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{
+    "CSR_PAPERSIZEtoOUTBIN", kOwner,       vantoro::kOutBinSizeIn, vantoro::kOutBinCols, kUserPaperBinRows,
+    0,                       MainTrayOutput, kOutBinGroups,          nullptr,              FlagCall::BeforeRows,
+    FinisherKindGroup,       GroupCall::AfterOwnRowsAndHook};
 
 // 16. Switched off.
 inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{"CSR_FOLDINGtoPAPERSIZE", kOwner, {}, {}, {}};

@@ -259,6 +259,33 @@ TEST_F(GrivoltIIOutputRules, MailBoxRulesReadTheSelectionOnce) {
   Close();
 }
 
+// The output-bin rule asks its helpers before the rows (a row's 262 read after the inputs) and reads the
+// finisher kind only when no fixed size matched.
+TEST_F(GrivoltIIOutputRules, OutputBinRuleReadsTheFinisherAfterTheFixedSizes) {
+  GrivoltIIItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_OUTPAPERtoSADDLESTICH");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    std::vector<Item> items;
+    int answer, kindReads;
+  } cases[] = {
+      {{{262, 9}, {8, 9}, {266, 20}, kFinisher3}, 1, 0},
+      {{{262, 8}, {8, 9}, {266, 20}, kFinisher3}, 0, 0},
+      {{{262, 267}, {8, 264}, {266, 12}, kFinisher3}, 0, 1},
+      {{{262, 267}, {8, 264}, {266, 23}, kFinisher4}, 1, 1},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    const std::string described = ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 807), c.kindReads) << described;
+    EXPECT_EQ(reads.size() > 3 ? reads[3] : 0, 262u) << described;
+  }
+  Close();
+}
+
 // The class with its two punch-edge operations counted.
 class CPunchEdgesCounted : public CQvDdmGrivoltII {
  public:

@@ -334,6 +334,7 @@ struct FinisherKindReads {
   const char* name;
   std::vector<Item> items;
   int answer, kindReads;
+  DWORD next = 0;  // when not 0, the read that follows the three inputs'
 };
 struct FinisherKindClass {
   std::string driver;
@@ -346,7 +347,9 @@ class SorquinFinisherKind : public ModelTest {};
 
 // Sorquin4's bin rules read the finisher kind only when their rows reach super-thick paper: once for kind 3,
 // and once more for another kind (the kind-4 row's own test). Sorquin5's read it where the rows reach the
-// kind's own rows, after the common rows did not match, and not at all when one of those matched.
+// kind's own rows, after the common rows did not match, and not at all when one of those matched; its
+// output-bin rule tries its user-paper rows (a row's 262 read after the inputs), then the main trays, then reads
+// the kind once.
 TEST_F(SorquinFinisherKind, ReadOnlyWhereTheRowsReachTheKind) {
   const std::vector<Item> noCover = {{404, 0}, {405, 0}, {406, 1}, {409, 4}};
   const auto with = [](std::vector<Item> a, const std::vector<Item>& b) {
@@ -367,6 +370,11 @@ TEST_F(SorquinFinisherKind, ReadOnlyWhereTheRowsReachTheKind) {
        }},
       {catalogue::Sorquin5DriverName(0), "6.9.0.6", Sorquin5Items,
        {
+           {"CSR_PAPERSIZEtoOUTBIN", {{262, 267}, {8, 264}, {266, 12}, {807, 4}}, 1, 0, 262},
+           {"CSR_PAPERSIZEtoOUTBIN", {{262, 9}, {8, 9}, {266, 1}, {807, 4}}, 1, 0, 262},
+           {"CSR_PAPERSIZEtoOUTBIN", {{262, 13}, {8, 9}, {266, 21}, {807, 16}}, 1, 1, 262},
+           {"CSR_PAPERSIZEtoOUTBIN", {{262, 13}, {8, 9}, {266, 21}, {807, 4}}, 0, 1, 262},
+           {"CSR_PAPERSIZEtoOUTBIN", {{262, 9}, {8, 9}, {266, 12}, {807, 0}}, 0, 1, 262},
            {"CSR_PAPERTYPEtoBOOKLETFINISHING", {{265, 4}, {388, 9}, {4102, 0}, {4112, 2}, {807, 4}}, 0, 0},
            {"CSR_PAPERTYPEtoBOOKLETFINISHING", {{265, 4}, {388, 22}, {4102, 0}, {4112, 2}, {807, 4}}, 0, 1},
            {"CSR_PAPERTYPEtoBOOKLETFINISHING", {{265, 4}, {388, 22}, {4102, 0}, {4112, 2}, {807, 16}}, 1, 1},
@@ -401,6 +409,9 @@ TEST_F(SorquinFinisherKind, ReadOnlyWhereTheRowsReachTheKind) {
       const std::string described = std::string(c.name) + " " + ::testing::PrintToString(reads);
       EXPECT_EQ(answer, c.answer) << described;
       EXPECT_EQ(std::count(reads.begin(), reads.end(), 807), c.kindReads) << described;
+      if (c.next) {
+        EXPECT_EQ(reads.size() > 3 ? reads[3] : 0, c.next) << described;
+      }
     }
     Close();
   }

@@ -298,22 +298,33 @@ TEST_F(SorquinRules, ReadOrders) {
             (std::vector<DWORD>{265, 388, 481, 388, 265}));
   // The staple mask of a user paper: the size and the position, then the finisher kind only for a stored
   // paper (user paper 3 stored, 4 not).
-  // The output-bin rule reads the finisher kind only when its rows reach super-thick paper.
-  CConstraintRule* bins = RuleNamed(*o, "CSR_OUTBINtoPAPERTYPE");
-  ASSERT_NE(bins, nullptr);
+  // The output-bin rule reads the finisher kind only when its rows reach super-thick paper; the saddle-stitch
+  // rule only when no fixed size matched, after its rows (a row's 262 read after the inputs).
   const struct {
+    const char* rule;
     std::vector<Item> items;
     int answer, kindReads;
+    DWORD next = 0;  // when not 0, the read that follows the three inputs'
   } binCases[] = {
-      {{{265, 4}, {388, 9}, {266, 12}, {807, 4}}, 0, 0},
-      {{{265, 4}, {388, 2}, {266, 12}, {807, 4}}, 1, 1},
-      {{{265, 4}, {388, 2}, {266, 12}, {807, 3}}, 0, 1},
-      {{{265, 4}, {388, 2}, {266, 20}, {807, 4}}, 0, 1},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 9}, {266, 12}, {807, 4}}, 0, 0},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 2}, {266, 12}, {807, 4}}, 1, 1},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 2}, {266, 12}, {807, 3}}, 0, 1},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 2}, {266, 20}, {807, 4}}, 0, 1},
+      {"CSR_OUTPAPERtoSADDLESTICH", {{262, 9}, {8, 9}, {266, 12}, {807, 3}}, 1, 0, 262},
+      {"CSR_OUTPAPERtoSADDLESTICH", {{262, 11}, {8, 9}, {266, 12}, {807, 3}}, 0, 0, 262},
+      {"CSR_OUTPAPERtoSADDLESTICH", {{262, 267}, {8, 264}, {266, 12}, {807, 3}}, 0, 1, 262},
+      {"CSR_OUTPAPERtoSADDLESTICH", {{262, 267}, {8, 264}, {266, 1}, {807, 4}}, 1, 1, 262},
   };
   for (const auto& b : binCases) {
+    CConstraintRule* bins = RuleNamed(*o, b.rule);
+    ASSERT_NE(bins, nullptr) << b.rule;
     const std::vector<DWORD> all = ReadsOf(b.items, [&](CAttrSet* set) { return bins->Check(set); }, &answer);
-    EXPECT_EQ(answer, b.answer) << ::testing::PrintToString(all);
-    EXPECT_EQ(std::count(all.begin(), all.end(), 807), b.kindReads) << ::testing::PrintToString(all);
+    const std::string described = std::string(b.rule) + " " + ::testing::PrintToString(all);
+    EXPECT_EQ(answer, b.answer) << described;
+    EXPECT_EQ(std::count(all.begin(), all.end(), 807), b.kindReads) << described;
+    if (b.next) {
+      EXPECT_EQ(all.size() > 3 ? all[3] : 0, b.next) << described;
+    }
   }
   ASSERT_TRUE(StoreUserPaper({3, 2970, 4200}));
   const struct {
