@@ -110,12 +110,12 @@ inline constexpr Arg kStapleCommonRows[] = {
     6,  AnyFlag(0, 1),
     11, AnyFlag(4, 5),
 };
-inline constexpr auto kStaplePortraitRows = words::Rows(kStapleCommonRows, yostra::kStaplePortraitSides);
-inline constexpr auto kStapleLandscapeRows = words::Rows(kStapleCommonRows, yostra::kStapleLandscapeSides);
-inline constexpr RuleGroup kStapleGroups[] = {{0, 0, kStaplePortraitRows, kInPortrait},
-                                              {0, 0, kStapleLandscapeRows}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleIn, {}, {}, P,
-                                                        nullptr, kStapleGroups, StapleMaskByFinisher, FlagCall::AtFirstFlagRow};
+// The sheet's turn is asked only when none of the common rows matched.
+inline constexpr RuleGroup kStapleGroups[] = {{0, 0, yostra::kStaplePortraitSides, kInPortrait},
+                                              {0, 0, yostra::kStapleLandscapeSides}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
+    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleIn, {}, kStapleCommonRows, P, nullptr, kStapleGroups,
+    StapleMaskByFinisher, FlagCall::AtFirstFlagRow, nullptr, GroupCall::AfterOwnRows};
 
 // 9. The output tray and the finisher bin by the printed size (columns OutputTray, Finisher): a user paper by
 // the helper's tables (finisher 0 to 19, output tray 20 to 39), the custom size by its flags (finisher 41,
@@ -130,19 +130,15 @@ inline constexpr auto kOversizeBinRows =
     FedSizeRows<4, 2 * std::size(orbaldi::kOversizeSizes)>(orbaldi::kOversizeSizes, false, false, OutBinResults);
 inline constexpr auto kSmallBinRows =
     FedSizeRows<4, 2 * std::size(orbaldi::kSmallSizes)>(orbaldi::kSmallSizes, false, false, OutBinResults);
-inline constexpr auto kUserOversizeBinRows = words::Rows(kUserBinRows, kOversizeBinRows);
-inline constexpr auto kUserSmallBinRows = words::Rows(kUserBinRows, kSmallBinRows);
-inline constexpr auto kUserBothBinRows = words::Rows(kUserOversizeBinRows, kSmallBinRows);
-inline constexpr RuleGroup kOutBinSizeGroups[] = {
-    {807, 7, kUserBothBinRows},
-    {807, 10, kUserOversizeBinRows},
-    {807, 3, kUserSmallBinRows},
-};
+// The user papers first, then the finisher kind read before each list.
+inline constexpr RuleGroup kOutBinSizeGroups[] = {{0, 0, kOversizeBinRows, orbaldi::Finisher10or7},
+                                                  {0, 0, kSmallBinRows, orbaldi::Finisher7or3}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{
     "CSR_PAPERSIZEtoOUTBIN", kOwner, tembrol::kOutBinSizeIn, orbaldi::kFinisherBinCols, kUserBinRows, A, nullptr,
     kOutBinSizeGroups,
     JoinFlags<TwoFlagArrays<C, &C::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION>,
-              FlagsAt<TwoFlagArrays<C, &C::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER>, 41>>};
+              FlagsAt<TwoFlagArrays<C, &C::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER>, 41>>,
+    FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 // 10. Punch positions by the output size's punch mask: no punch and the mixed sizes always, each edge by the
 // bit of the sheet side it lies along.
@@ -182,11 +178,12 @@ inline constexpr auto kFoldingSizeRows = GeneratedRows<3, 1 + std::size(tembrol:
 inline constexpr Arg k12X18FoldRow[] = {
     260, X, A,
 };
-inline constexpr auto kFoldingSizeFinisher3Rows = words::Rows(kFoldingSizeRows, k12X18FoldRow);
-inline constexpr RuleGroup kFoldingSizeGroups[] = {{807, 3, kFoldingSizeFinisher3Rows}};
-inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{"CSR_FOLDINGtoPAPERSIZE", kOwner, tembrol::kFoldingSizeIn, {},
-                                                 kFoldingSizeRows, P, tembrol::FoldingOff, kFoldingSizeGroups,
-                                                 SlotFlags<&C::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION>};
+// The finisher kind is read only when none of the rows matched.
+inline constexpr RuleGroup kFoldingSizeGroups[] = {{807, 3, k12X18FoldRow}};
+inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{
+    "CSR_FOLDINGtoPAPERSIZE", kOwner, tembrol::kFoldingSizeIn, {}, kFoldingSizeRows, P, tembrol::FoldingOff,
+    kFoldingSizeGroups, SlotFlags<&C::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION>, FlagCall::BeforeRows, nullptr,
+    GroupCall::AfterOwnRows};
 
 // 13. Postcards, envelopes and the small photo sizes only on thick paper; no OHP on a user paper or the custom
 // size (the paper type of "Tray5", or of the automatic selection from the other trays).
@@ -377,11 +374,11 @@ inline constexpr Arg kSaddleFinisherBinRow[] = {
 inline constexpr Arg kSaddleBookletBinRow[] = {
     11, 21, A,
 };
-inline constexpr auto kBinStapleFinisher7Rows = words::Rows(kBinStapleRows, kSaddleFinisherBinRow);
-inline constexpr auto kBinStapleBookletRows = words::Rows(kBinStapleRows, kSaddleBookletBinRow);
-inline constexpr RuleGroup kBinStapleGroups[] = {{807, 7, kBinStapleFinisher7Rows}};
-inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION", kOwner, kBinStapleIn, {},
-                                                     kBinStapleBookletRows, P, nullptr, kBinStapleGroups};
+// The finisher kind is read once, after the first rows.
+inline constexpr RuleGroup kBinStapleGroups[] = {{807, 7, kSaddleFinisherBinRow}, {0, 0, kSaddleBookletBinRow}};
+inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{
+    "CSR_OUTBINtoSTAPLEPOSITION", kOwner, kBinStapleIn, {}, kBinStapleRows, P, nullptr, kBinStapleGroups, nullptr,
+    FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 47. Mixed-size stapling or punching only at the paper's own size, for these sizes; the rows apply while a
 // mixed-size position is set.
@@ -454,12 +451,15 @@ inline constexpr RuleSpec CSR_FOLDINGtoINPUTBIN = common::OwnedBy(orbaldi::CSR_F
 
 // 58. Folding needs the booklet tray, or the finisher bin with the finisher of kind 7.
 inline constexpr RuleInput kFoldBinIn[] = {{4097}, {266}};
-constexpr std::array<Arg, 9> FoldBinRows(LONG bin) { return {0, X, A, 4, bin, A, 5, bin, A}; }
+// No folding first; then the finisher kind, read once, chooses the bin.
+inline constexpr Arg kNoFoldRows[] = {0, X, A};
+constexpr std::array<Arg, 6> FoldBinRows(LONG bin) { return {4, bin, A, 5, bin, A}; }
 inline constexpr auto kFoldBinFinisher7Rows = FoldBinRows(12);
 inline constexpr auto kFoldBinBookletRows = FoldBinRows(21);
-inline constexpr RuleGroup kFoldBinGroups[] = {{807, 7, kFoldBinFinisher7Rows}};
-inline constexpr RuleSpec CSR_FOLDINGtoOUTBIN{"CSR_FOLDINGtoOUTBIN", kOwner, kFoldBinIn, {}, kFoldBinBookletRows, P,
-                                              nullptr, kFoldBinGroups};
+inline constexpr RuleGroup kFoldBinGroups[] = {{807, 7, kFoldBinFinisher7Rows}, {0, 0, kFoldBinBookletRows}};
+inline constexpr RuleSpec CSR_FOLDINGtoOUTBIN{"CSR_FOLDINGtoOUTBIN", kOwner, kFoldBinIn, {}, kNoFoldRows, P, nullptr,
+                                              kFoldBinGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                              GroupCall::AfterOwnRows};
 
 // 59, 60. Folding (columns Folio, FolioMulti) excludes staples and punches; the booklet fold takes saddle
 // stitching.

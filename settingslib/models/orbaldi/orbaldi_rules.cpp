@@ -47,11 +47,19 @@ int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
+bool Finisher10or7(CMemberLists&, CAttrSet& set) { return OneOf(GetAttrInt(&set, 807), {10, 7}); }
+bool Finisher7or3(CMemberLists&, CAttrSet& set) { return OneOf(GetAttrInt(&set, 807), {7, 3}); }
+
 void StapleMaskByFinisher(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  if (GetAttrInt(&set, 807) == 10)
+  const bool kind10 = GetAttrInt(&set, 807) == 10;
+  if (kind10)
     MaskFlags<&CQvDdmOrbaldiPL_uKRW::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A>(owner, set, flags);
   else
     MaskFlags<&CQvDdmOrbaldiPL_uKRW::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set, flags);
+  const int either = flags[0] || flags[1] ? 1 : 0;
+  const int first = kind10 ? flags[0] : either, second = kind10 ? flags[1] : either;
+  flags[2] = first;
+  flags[3] = second;
 }
 
 // An absent staple position counts as stapling.

@@ -99,10 +99,10 @@ inline constexpr Arg kOutputPaperOversizeRows[] = {
     261, kSameAsPaperSize, P,
     260, kSameAsPaperSize, P,
 };
-inline constexpr auto kOutputPaperFinisher10Rows = words::Rows(kOutputPaperRows, kOutputPaperOversizeRows);
-inline constexpr RuleGroup kOutputPaperGroups[] = {{0, 0, kOutputPaperFinisher10Rows, Finisher10WithoutSideTray}};
-inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner, kOutputPaperIn, {},
-                                                         kOutputPaperRows, 1, nullptr, kOutputPaperGroups};
+inline constexpr RuleGroup kOutputPaperGroups[] = {{0, 0, kOutputPaperOversizeRows, Finisher10WithoutSideTray}};
+inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{
+    "CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner, kOutputPaperIn, {}, kOutputPaperRows, 1, nullptr, kOutputPaperGroups,
+    nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 6 to 10. The trays each printed size comes from: the paper, the OHP insert sheets, the covers and the insert
 // sheets; "Tray6" feeds none of these sizes, the small ones come from "Tray5" only.
@@ -157,14 +157,14 @@ inline constexpr LONG kSmallSizes[] = {70, 11, 88, 6, 43, 82, 278, 279, 73, 20, 
 inline constexpr Arg kFinisherBinCols[] = {23, 12};
 inline constexpr auto kOversizeBinRows = tembrol::SizeRows<kOversizeSizes, 0, 2>({}, {P, P});
 inline constexpr auto kSmallBinRows = tembrol::SizeRows<kSmallSizes, 0, 2>({}, {P, P});
-inline constexpr auto kBothBinRows = words::Rows(kOversizeBinRows, kSmallBinRows);
-inline constexpr RuleGroup kOutBinSizeGroups[] = {
-    {807, 7, kBothBinRows},
-    {807, 10, kOversizeBinRows},
-    {807, 3, kSmallBinRows},
-};
-inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner, tembrol::kOutBinSizeIn,
-                                                kFinisherBinCols, {}, 1, nullptr, kOutBinSizeGroups};
+// The finisher kind is read before each list.
+bool Finisher10or7(CMemberLists& owner, CAttrSet& set);
+bool Finisher7or3(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleGroup kOutBinSizeGroups[] = {{0, 0, kOversizeBinRows, Finisher10or7},
+                                                  {0, 0, kSmallBinRows, Finisher7or3}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{
+    "CSR_PAPERSIZEtoOUTBIN", kOwner, tembrol::kOutBinSizeIn, kFinisherBinCols, {}, 1, nullptr, kOutBinSizeGroups,
+    nullptr, FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 // 14. The sizes of rule 5 need the oversize display.
 inline constexpr RuleInput kOversizeIn[] = {{8}, {8194}};
@@ -177,11 +177,11 @@ inline constexpr Arg kOversizeDisplayFinisher10Rows[] = {
     261, 0, P,
     260, 0, P,
 };
-inline constexpr auto kOversizeDisplayAllRows = words::Rows(kOversizeDisplayRows, kOversizeDisplayFinisher10Rows);
 inline constexpr RuleGroup kOversizeDisplayGroups[] = {
-    {0, 0, kOversizeDisplayAllRows, Finisher10WithoutSideTray}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoDISPLAYOVERSIZE{"CSR_PAPERSIZEtoDISPLAYOVERSIZE", kOwner, kOversizeIn, {},
-                                                         kOversizeDisplayRows, 1, nullptr, kOversizeDisplayGroups};
+    {0, 0, kOversizeDisplayFinisher10Rows, Finisher10WithoutSideTray}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoDISPLAYOVERSIZE{
+    "CSR_PAPERSIZEtoDISPLAYOVERSIZE", kOwner, kOversizeIn, {}, kOversizeDisplayRows, 1, nullptr,
+    kOversizeDisplayGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 15. Paper types from "Tray5", or asked for by automatic selection, that print one-sided only.
 inline constexpr LONG kTray5OneSidedTypes[] = {22, 7, 8, 12, 3, 9, 25, 30, 84, 85};
@@ -201,19 +201,21 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETtoSEPARATORSHEET =
 // ---- finishing
 
 // 1. Staple positions the printed size allows, by the bits of the finisher's staple fact (flag 0 the first,
-// flag 1 the second); other codes are prohibited.
+// flag 1 the second); other codes are prohibited. The finisher kind is read once, after the first rows: it
+// chooses the fact and, for the corners, flags 2 and 3 (the first and the second bit with the finisher of
+// kind 10, either bit with the others).
 void StapleMaskByFinisher(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 inline constexpr RuleInput kStaplePositionIn[] = {{326}};
-inline constexpr Arg kStaplePositionFinisher10Rows[] = {
+inline constexpr Arg kStaplePositionByKindRows[] = {
     0,    A,
     1542, A,
     1799, A,
     16,   AnyFlag(0, 1),
     774,  AnyFlag(0, 1),
-    259,  Flag(0),
-    260,  Flag(1),
-    515,  Flag(1),
-    516,  Flag(0),
+    259,  Flag(2),
+    260,  Flag(3),
+    515,  Flag(3),
+    516,  Flag(2),
     771,  Flag(0),
     1028, Flag(0),
     257,  Flag(1),
@@ -234,9 +236,8 @@ inline constexpr Arg kStaplePositionRows[] = {
     257,  Flag(1),
     514,  Flag(1),
 };
-inline constexpr RuleGroup kStaplePositionGroups[] = {{807, 10, kStaplePositionFinisher10Rows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn,
-                                                        {}, kStaplePositionRows, 0, nullptr, kStaplePositionGroups,
+                                                        {}, kStaplePositionByKindRows, 0, nullptr, {},
                                                         StapleMaskByFinisher, FlagCall::AtFirstFlagRow};
 
 // 2. Punch positions the printed size allows, by the bits of the punch fact.
@@ -263,10 +264,10 @@ inline constexpr Arg kFoldingOversizeRows[] = {
     260,              X,   A,
     kSameAsPaperSize, 260, A,
 };
-inline constexpr auto kFoldingFinisher3Rows = words::Rows(kFoldingSizeRows, kFoldingOversizeRows);
-inline constexpr RuleGroup kFoldingSizeGroups[] = {{807, 3, kFoldingFinisher3Rows}};
-inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{"CSR_FOLDINGtoPAPERSIZE", kOwner, tembrol::kFoldingSizeIn, {},
-                                                 kFoldingSizeRows, 0, tembrol::FoldingOff, kFoldingSizeGroups};
+inline constexpr RuleGroup kFoldingSizeGroups[] = {{807, 3, kFoldingOversizeRows}};
+inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{
+    "CSR_FOLDINGtoPAPERSIZE", kOwner, tembrol::kFoldingSizeIn, {}, kFoldingSizeRows, 0, tembrol::FoldingOff,
+    kFoldingSizeGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 4. Mixed-size stapling or punching needs one of these paper sizes printed at its own size ("MixSize2" not
 // on user sizes); the rows apply while a mixed-size position is set.
@@ -350,17 +351,19 @@ inline constexpr RuleSpec CSR_FOLDINGtoINPUTBIN{"CSR_FOLDINGtoINPUTBIN", kOwner,
 // 13. Folding goes to the finisher bin of the finisher of kind 7, to the booklet tray of the others.
 inline constexpr Arg kFoldBinRows[] = {
     0, X,  A,
+};
+inline constexpr Arg kFoldBookletRows[] = {
     4, 21, A,
     5, 21, A,
 };
 inline constexpr Arg kFoldBinFinisher7Rows[] = {
-    0, X,  A,
     4, 12, A,
     5, 12, A,
 };
-inline constexpr RuleGroup kFoldBinGroups[] = {{807, 7, kFoldBinFinisher7Rows}};
-inline constexpr RuleSpec CSR_FOLDINGtoOUTBIN{"CSR_FOLDINGtoOUTBIN", kOwner, tembrol::kFoldBinIn, {}, kFoldBinRows, 0,
-                                              nullptr, kFoldBinGroups};
+inline constexpr RuleGroup kFoldBinGroups[] = {{807, 7, kFoldBinFinisher7Rows}, {0, 0, kFoldBookletRows}};
+inline constexpr RuleSpec CSR_FOLDINGtoOUTBIN{
+    "CSR_FOLDINGtoOUTBIN", kOwner, tembrol::kFoldBinIn, {}, kFoldBinRows, 0, nullptr, kFoldBinGroups, nullptr,
+    FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 14, 15. Folding excludes stapling and punching (the Tembrol line's rows).
 inline constexpr RuleSpec CSR_FOLDINGtoSTAPLE{"CSR_FOLDINGtoSTAPLE", kOwner, tembrol::kFoldStapleIn,

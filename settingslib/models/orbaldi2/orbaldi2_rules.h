@@ -122,14 +122,12 @@ inline constexpr LONG kSmallBinSizes0[] = {70, 11, 88, 6};
 inline constexpr auto kSmallBinSizes = words::Rows(kSmallBinSizes0, kCardsAndEnvelopes);
 inline constexpr auto kOversizeBinRows = tembrol::SizeRows<kOversizeSizes, 0, 2>({}, {P, P});
 inline constexpr auto kSmallBinRows = tembrol::SizeRows<kSmallBinSizes, 0, 2>({}, {P, P});
-inline constexpr auto kBothBinRows = words::Rows(kOversizeBinRows, kSmallBinRows);
-inline constexpr RuleGroup kOutBinSizeGroups[] = {
-    {807, 10, kOversizeBinRows},
-    {807, 7, kBothBinRows},
-    {807, 3, kSmallBinRows},
-};
-inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner, tembrol::kOutBinSizeIn,
-                                                orbaldi::kFinisherBinCols, {}, 1, nullptr, kOutBinSizeGroups};
+// The finisher kind is read before each list.
+inline constexpr RuleGroup kOutBinSizeGroups[] = {{0, 0, kOversizeBinRows, orbaldi::Finisher10or7},
+                                                  {0, 0, kSmallBinRows, orbaldi::Finisher7or3}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{
+    "CSR_PAPERSIZEtoOUTBIN", kOwner, tembrol::kOutBinSizeIn, orbaldi::kFinisherBinCols, {}, 1, nullptr,
+    kOutBinSizeGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 // 12. Folding only for the Tembrol line's sizes, user sizes at their own size, "12X18" and "SRA3" too with the
 // finisher of kind 3; the rows apply while folding is on.
@@ -139,11 +137,11 @@ inline constexpr Arg kFoldingOversizeRows[] = {
     kSameAsPaperSize, 260, A,
     kSameAsPaperSize, 261, A,
 };
-inline constexpr auto kFoldingFinisher3Rows = words::Rows(tembrol::kFoldingSizeRows, kFoldingOversizeRows);
-inline constexpr RuleGroup kFoldingSizeGroups[] = {{807, 3, kFoldingFinisher3Rows}};
-inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{"CSR_FOLDINGtoPAPERSIZE", kOwner, tembrol::kFoldingSizeIn, {},
-                                                 tembrol::kFoldingSizeRows, 0, tembrol::FoldingOff,
-                                                 kFoldingSizeGroups};
+// The finisher kind is read only when none of the rows matched.
+inline constexpr RuleGroup kFoldingSizeGroups[] = {{807, 3, kFoldingOversizeRows}};
+inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{
+    "CSR_FOLDINGtoPAPERSIZE", kOwner, tembrol::kFoldingSizeIn, {}, tembrol::kFoldingSizeRows, 0, tembrol::FoldingOff,
+    kFoldingSizeGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 13. Paper types from "Tray5", or asked for by automatic selection, that print one-sided only.
 inline constexpr LONG kTray5OneSidedTypes[] = {22, 7, 8, 84, 85, 12, 3, 9, 25, 30, 26};

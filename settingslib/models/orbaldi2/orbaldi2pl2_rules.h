@@ -73,14 +73,12 @@ inline constexpr auto kOversizeSizes = words::Rows(orbaldi2::kOversizeSizes, kLo
 inline constexpr auto kSmallBinSizes = words::Rows(orbaldi2::kSmallBinSizes, kLongSizes);
 inline constexpr auto kOversizeBinRows = tembrol::SizeRows<kOversizeSizes, 0, 2>({}, {P, P});
 inline constexpr auto kSmallBinRows = tembrol::SizeRows<kSmallBinSizes, 0, 2>({}, {P, P});
-inline constexpr auto kBothBinRows = words::Rows(kOversizeBinRows, kSmallBinRows);
-inline constexpr RuleGroup kOutBinSizeGroups[] = {
-    {807, 10, kOversizeBinRows},
-    {807, 7, kBothBinRows},
-    {807, 3, kSmallBinRows},
-};
-inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner, tembrol::kOutBinSizeIn,
-                                                orbaldi::kFinisherBinCols, {}, 1, nullptr, kOutBinSizeGroups};
+// The finisher kind is read before each list.
+inline constexpr RuleGroup kOutBinSizeGroups[] = {{0, 0, kOversizeBinRows, orbaldi::Finisher10or7},
+                                                  {0, 0, kSmallBinRows, orbaldi::Finisher7or3}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{
+    "CSR_PAPERSIZEtoOUTBIN", kOwner, tembrol::kOutBinSizeIn, orbaldi::kFinisherBinCols, {}, 1, nullptr,
+    kOutBinSizeGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 // 9. These paper sizes print onto another output size: the long papers too with a finisher (807 other than 0,
 // an absent one included), "SRA3" and "12X18" too with the finisher of kind 10 and no side tray.
@@ -90,16 +88,14 @@ inline constexpr Arg kLongOutputPaperRows[] = {
     428, kSameAsPaperSize, P,
     429, kSameAsPaperSize, P,
 };
-inline constexpr auto kOutputPaperFinisherRows = words::Rows(orbaldi::kOutputPaperRows, kLongOutputPaperRows);
-inline constexpr auto kOutputPaperFinisher10Rows =
-    words::Rows(kOutputPaperFinisherRows, orbaldi::kOutputPaperOversizeRows);
+// Each condition is asked when the rows before it did not match.
 inline constexpr RuleGroup kOutputPaperGroups[] = {
-    {0, 0, kOutputPaperFinisher10Rows, orbaldi::Finisher10WithoutSideTray},
-    {0, 0, kOutputPaperFinisherRows, WithFinisher},
+    {0, 0, kLongOutputPaperRows, WithFinisher},
+    {0, 0, orbaldi::kOutputPaperOversizeRows, orbaldi::Finisher10WithoutSideTray},
 };
-inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner,
-                                                         orbaldi::kOutputPaperIn, {}, orbaldi::kOutputPaperRows, 1,
-                                                         nullptr, kOutputPaperGroups};
+inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{
+    "CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner, orbaldi::kOutputPaperIn, {}, orbaldi::kOutputPaperRows, 1, nullptr,
+    kOutputPaperGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 // 10. The sizes of rule 9 and the long papers need the oversize display.
 inline constexpr Arg kLongOversizeRows[] = {
@@ -108,13 +104,11 @@ inline constexpr Arg kLongOversizeRows[] = {
     429, 0, P,
 };
 inline constexpr auto kOversizeDisplayRows = words::Rows(orbaldi::kOversizeDisplayRows, kLongOversizeRows);
-inline constexpr auto kOversizeDisplayAllRows =
-    words::Rows(kOversizeDisplayRows, orbaldi::kOversizeDisplayFinisher10Rows);
 inline constexpr RuleGroup kOversizeDisplayGroups[] = {
-    {0, 0, kOversizeDisplayAllRows, orbaldi::Finisher10WithoutSideTray}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoDISPLAYOVERSIZE{"CSR_PAPERSIZEtoDISPLAYOVERSIZE", kOwner,
-                                                         orbaldi::kOversizeIn, {}, kOversizeDisplayRows, 1, nullptr,
-                                                         kOversizeDisplayGroups};
+    {0, 0, orbaldi::kOversizeDisplayFinisher10Rows, orbaldi::Finisher10WithoutSideTray}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoDISPLAYOVERSIZE{
+    "CSR_PAPERSIZEtoDISPLAYOVERSIZE", kOwner, orbaldi::kOversizeIn, {}, kOversizeDisplayRows, 1, nullptr,
+    kOversizeDisplayGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // ---- the tray-module printer's device rules, under its own name
 inline constexpr RuleSpec DEVCSR_TRAYMODULEtoFINISHER = common::OwnedBy(orbaldi2::DEVCSR_TRAYMODULEtoFINISHER, kOwnerQK47);

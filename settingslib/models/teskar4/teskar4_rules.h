@@ -124,8 +124,8 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner,
 // 1. Staple positions the printed size allows, by the bits of the finisher's staple fact (as the Orbaldi rule,
 // on this class's fact).
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
-    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, orbaldi::kStaplePositionIn, {}, orbaldi::kStaplePositionRows, 0,
-    nullptr, orbaldi::kStaplePositionGroups, orbaldi::StapleMaskByFinisher, FlagCall::AtFirstFlagRow};
+    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, orbaldi::kStaplePositionIn, {}, orbaldi::kStaplePositionByKindRows, 0,
+    nullptr, {}, orbaldi::StapleMaskByFinisher, FlagCall::AtFirstFlagRow};
 
 // 2. Folding only for these printed sizes, user sizes only at their own size (the Tembrol line's rows); the
 // rows apply while folding is on.

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "settingslib/models/orbaldi2/orbaldi2.h"
+#include "settingslib/models/orbaldi2/orbaldi2_rules.h"
+#include "settingslib/models/orbaldi2/orbaldi2pl2_rules.h"
 #include "settingslib/models/tests/orbaldi2_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -161,6 +164,35 @@ TEST_F(Orbaldi2Rules, RefusedInTheFlow) {
       {"ColorMode:DualColor,BarcodeMode:Yes", {{9490, 1}, {8240, 2}}, ""},
       {"Copies:1", {{270, 6}, {968, 1}}, "DUALCOLORtoBARCODE"},
   });
+}
+
+// The finisher kind is read where the steps reach it: before each output-bin list, and after the rows before
+// the kind's own (this class's and the long-paper class's tables).
+TEST_F(Orbaldi2Rules, FinisherKindReadWhereTheRowsReachIt) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const RuleSpec* spec;
+    std::vector<Item> items;
+    int answer, kindReads;
+  } cases[] = {
+      {&orbaldi2::CSR_PAPERSIZEtoOUTBIN, {{262, 260}, {8, 9}, {266, 12}, {807, 10}}, 0, 1},
+      {&orbaldi2::CSR_PAPERSIZEtoOUTBIN, {{262, 11}, {8, 9}, {266, 12}, {807, 3}}, 0, 2},
+      {&orbaldi2::CSR_FOLDINGtoPAPERSIZE, {{262, 9}, {8, 9}, {4097, 4}, {807, 3}}, 1, 0},
+      {&orbaldi2::CSR_FOLDINGtoPAPERSIZE, {{262, 260}, {8, 9}, {4097, 4}, {807, 3}}, 1, 1},
+      {&orbaldi2::pl2::CSR_PAPERSIZEtoOUTBIN, {{262, 9}, {8, 9}, {266, 12}, {807, 7}}, 1, 2},
+      {&orbaldi2::pl2::CSR_OUTPUTPAPERSIZEtoPAPERSIZE, {{8, 270}, {262, 267}, {807, 10}, {780, 0}}, 0, 0},
+      {&orbaldi2::pl2::CSR_OUTPUTPAPERSIZEtoPAPERSIZE, {{8, 261}, {262, 267}, {807, 10}, {780, 0}}, 0, 2},
+      {&orbaldi2::pl2::CSR_PAPERSIZEtoDISPLAYOVERSIZE, {{8, 427}, {8194, 0}, {807, 10}, {780, 0}}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CTableRule rule(*h->object, *c.spec);
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule.Check(set); }, &answer);
+    const std::string described = std::string(c.spec->name) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 807), c.kindReads) << described;
+  }
+  Close();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -339,6 +340,40 @@ TEST_F(OrbaldiClassicRules, RulesReadTheirItemsInOrder) {
     const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
     EXPECT_EQ(answer, c.answer) << c.rule;
     EXPECT_EQ(reads, c.reads) << c.rule << " " << ::testing::PrintToString(reads);
+  }
+  Close();
+}
+
+// Items read where the steps reach them: the finisher kind (807) after the rows before it and before each of
+// the output-bin lists (the bin and folding helpers read it once each before the rows), the sheet's
+// orientation (7) for the staple sides only after the common rows.
+TEST_F(OrbaldiClassicRules, ItemsReadWhereTheRowsReachThem) {
+  OrbaldiClassicItems();
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* rule;
+    std::vector<Item> items;
+    int answer;
+    DWORD counted;
+    int reads;
+  } cases[] = {
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 0}, {807, 10}, {7, 1}, {295, 1}}, 1, 7, 0},
+      {"CSR_PAPERSIZEtoOUTBIN", {{262, 260}, {8, 9}, {266, 12}, {807, 10}}, 0, 807, 3},
+      {"CSR_PAPERSIZEtoOUTBIN", {{262, 9}, {8, 9}, {266, 12}, {807, 7}}, 1, 807, 4},
+      {"CSR_FOLDINGtoPAPERSIZE", {{262, 9}, {8, 9}, {4097, 4}, {807, 3}}, 1, 807, 1},
+      {"CSR_OUTBINtoSTAPLEPOSITION", {{320, 0}, {266, 12}, {807, 7}}, 1, 807, 0},
+      {"CSR_OUTBINtoSTAPLEPOSITION", {{320, 11}, {266, 12}, {807, 7}}, 1, 807, 1},
+      {"CSR_FOLDINGtoOUTBIN", {{4097, 0}, {266, 21}, {807, 7}}, 1, 807, 0},
+      {"CSR_FOLDINGtoOUTBIN", {{4097, 4}, {266, 21}, {807, 7}}, 0, 807, 1},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    const std::string described = std::string(c.rule) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), c.counted), c.reads) << described;
   }
   Close();
 }

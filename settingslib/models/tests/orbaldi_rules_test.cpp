@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -268,6 +269,38 @@ TEST_F(OrbaldiRules, OhpPaperRuleReadsItsTypesBeforeTheRows) {
       {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 7}, {388, 3}, {4102, 3}, {481, 1}}, 1, {388, 4102}},
   });
   Close();
+}
+
+// The finisher kind is read where the steps reach it: after the common rows, and before each of the two
+// output-bin lists.
+TEST_F(OrbaldiRules, FinisherKindReadWhereTheRowsReachIt) {
+  CQvDdmOrbaldiPL_uKRW model(0, "P", "D", 100, 1003, 1275, catalogue::kOrbaldiMinVersion, 46);
+  const struct {
+    const RuleSpec* spec;
+    std::vector<Item> items;
+    int answer, kindReads;
+  } cases[] = {
+      {&orbaldi::CSR_OUTPUTPAPERSIZEtoPAPERSIZE, {{8, 270}, {262, 267}, {807, 10}, {780, 0}}, 0, 0},
+      {&orbaldi::CSR_OUTPUTPAPERSIZEtoPAPERSIZE, {{8, 261}, {262, 267}, {807, 10}, {780, 0}}, 0, 1},
+      {&orbaldi::CSR_PAPERSIZEtoOUTBIN, {{262, 260}, {8, 9}, {266, 12}, {807, 10}}, 0, 1},
+      {&orbaldi::CSR_PAPERSIZEtoOUTBIN, {{262, 11}, {8, 9}, {266, 12}, {807, 3}}, 0, 2},
+      {&orbaldi::CSR_PAPERSIZEtoOUTBIN, {{262, 9}, {8, 9}, {266, 12}, {807, 7}}, 1, 2},
+      {&orbaldi::CSR_PAPERSIZEtoDISPLAYOVERSIZE, {{8, 270}, {8194, 0}, {807, 10}, {780, 0}}, 0, 0},
+      {&orbaldi::CSR_PAPERSIZEtoSTAPLEPOSITION, {{326, 0}, {807, 10}}, 1, 0},
+      {&orbaldi::CSR_PAPERSIZEtoSTAPLEPOSITION, {{326, 259}, {807, 10}}, 0, 1},
+      {&orbaldi::CSR_FOLDINGtoPAPERSIZE, {{262, 9}, {8, 9}, {4097, 4}, {807, 3}}, 1, 0},
+      {&orbaldi::CSR_FOLDINGtoPAPERSIZE, {{262, 260}, {8, 9}, {4097, 4}, {807, 3}}, 1, 1},
+      {&orbaldi::CSR_FOLDINGtoOUTBIN, {{4097, 0}, {266, 12}, {807, 7}}, 1, 0},
+      {&orbaldi::CSR_FOLDINGtoOUTBIN, {{4097, 4}, {266, 12}, {807, 3}}, 0, 1},
+  };
+  for (const auto& c : cases) {
+    CTableRule rule(model, *c.spec);
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule.Check(set); }, &answer);
+    const std::string described = std::string(c.spec->name) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 807), c.kindReads) << described;
+  }
 }
 
 }  // namespace

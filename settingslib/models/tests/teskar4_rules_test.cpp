@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,25 @@ TEST_F(Teskar4Rules, RulesReadTheirItemsInOrder) {
     const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
     EXPECT_EQ(answer, c.answer) << c.rule;
     EXPECT_EQ(reads, c.reads) << c.rule << " " << ::testing::PrintToString(reads);
+  }
+  Close();
+}
+
+// The staple rule reads the finisher kind once, after its first rows.
+TEST_F(Teskar4Rules, StapleRuleReadsTheFinisherAfterItsFirstRows) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoSTAPLEPOSITION");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    LONG position, kind;
+    int answer, kindReads;
+  } cases[] = {{0, 10, 1, 0}, {1542, 7, 1, 0}, {259, 10, 0, 1}, {771, 7, 0, 1}};
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf({{326, c.position}, {807, c.kind}},
+                                             [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    EXPECT_EQ(answer, c.answer) << c.position << " " << ::testing::PrintToString(reads);
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 807), c.kindReads) << ::testing::PrintToString(reads);
   }
   Close();
 }
