@@ -132,12 +132,12 @@ inline constexpr Arg kPostcardNotFromAutoRows[] = {
     43,  X,   0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1,
     278, X,   0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1,
 };
-inline constexpr auto kSourceBigTray4Rows = words::Rows(kSourceSizeRows, kPostcardFromAutoRows);
-inline constexpr auto kSourceOtherRows = words::Rows(kSourceSizeRows, kPostcardNotFromAutoRows);
-inline constexpr RuleGroup kSourceGroups[] = {{810, 4, kSourceBigTray4Rows}, {0, 0, kSourceOtherRows}};
+// BigTray (810) is read once, when the rows reach the postcards.
+inline constexpr RuleGroup kSourceGroups[] = {{810, 4, kPostcardFromAutoRows}, {0, 0, kPostcardNotFromAutoRows}};
 inline constexpr RuleInput kSourceSizeIn[] = {{262}, {8}, {265}};
-inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kSourceCols,
-                                                     {}, A, nullptr, kSourceGroups};
+inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
+    "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kSourceCols, kSourceSizeRows, A, nullptr, kSourceGroups,
+    nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 15. A poster from one page per sheet, a booklet from up to 8; other values refused.
 inline constexpr Arg kComposeCols[] = {0, 1, 2};

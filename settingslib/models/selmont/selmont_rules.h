@@ -79,25 +79,27 @@ constexpr std::array<Arg, 45 * kTrayStride> SourceUserRows(bool module) {
 }
 
 // 5. Small, envelope, postcard and long sizes only from Tray5; the large, custom and user papers by the tray
-// module's ranges.
+// module's ranges; the tray module (805) is read after the Tray5 rows.
 inline constexpr RuleInput kSourceSizeIn[] = {{262}, {8}, {265}};
-inline constexpr auto kSourceModuleRows = words::Rows(kTray5OnlyRows, SourceUserRows(true));
-inline constexpr auto kSourceRows = words::Rows(kTray5OnlyRows, SourceUserRows(false));
+inline constexpr auto kSourceModuleRows = SourceUserRows(true);
+inline constexpr auto kSourceRows = SourceUserRows(false);
 inline constexpr RuleGroup kSourceGroups[] = {{805, 1, kSourceModuleRows}, {0, 0, kSourceRows}};
 inline constexpr FlagProvider kSourceFlags =
     JoinFlags<TwoFlagArrays<Model, &Model::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>,
               FlagsAt<TwoFlagArrays<Model, &Model::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER>, kCustomNarrowFlag>>;
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
-    "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kTrayCols, {}, 1, nullptr, kSourceGroups, kSourceFlags};
+    "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kTrayCols, kTray5OnlyRows, 1, nullptr, kSourceGroups,
+    kSourceFlags, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 6. The same trays for OHP insert sheets, while they are on.
 int OhpInsertSheetsOff(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kOhpBinSizeIn[] = {{262}, {8}, {389}};
-inline constexpr auto kOhpBinModuleRows = words::Rows(kTray5OnlyRows, LargeRows(true));
-inline constexpr auto kOhpBinRows = words::Rows(kTray5OnlyRows, LargeRows(false));
+inline constexpr auto kOhpBinModuleRows = LargeRows(true);
+inline constexpr auto kOhpBinRows = LargeRows(false);
 inline constexpr RuleGroup kOhpBinGroups[] = {{805, 1, kOhpBinModuleRows}, {0, 0, kOhpBinRows}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner, kOhpBinSizeIn,
-                                                           kTrayCols, {}, 1, OhpInsertSheetsOff, kOhpBinGroups};
+inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{
+    "CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner, kOhpBinSizeIn, kTrayCols, kTray5OnlyRows, 1, OhpInsertSheetsOff,
+    kOhpBinGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 7. A user paper as the effective size must be registered and usable.
 inline constexpr RuleInput kUserSizeIn[] = {{262}, {8}};
@@ -172,10 +174,11 @@ inline constexpr Arg kOhpLargeRows[] = {
     261, X,   4, 1, P,
     260, X,   4, 1, P,
 };
-inline constexpr auto kOhpSizeRows = words::Rows(kOhpSmallRows, kOhpLargeRows);
-inline constexpr RuleGroup kOhpSizeGroups[] = {{805, 1, kOhpSmallRows}, {0, 0, kOhpSizeRows}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEET{"CSR_PAPERSIZEtoOHPINSERTSHEET", kOwner, kOhpSizeIn, {}, {},
-                                                        1, nullptr, kOhpSizeGroups};
+// The tray module is read after the small sizes' rows.
+inline constexpr RuleGroup kOhpSizeGroups[] = {{805, 1, {}}, {0, 0, kOhpLargeRows}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEET{
+    "CSR_PAPERSIZEtoOHPINSERTSHEET", kOwner, kOhpSizeIn, {}, kOhpSmallRows, 1, nullptr, kOhpSizeGroups, nullptr,
+    FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 42. No 1200 dpi on A1, A2 and the long poster sizes.
 inline constexpr RuleInput kResSizeIn[] = {{443}, {8}};

@@ -390,7 +390,8 @@ TEST_F(QuorvelRules, Facts) {
 }
 
 // The paper-type limit allowance (824) is read where the rows reach the coated types, after the rows before
-// them did not match, and not at all when one of those matched.
+// them did not match, and not at all when one of those matched; BigTray (810) likewise where the paper-source
+// rows reach the postcards.
 TEST_F(QuorvelRules, LimitAllowanceReadAfterTheLeadRows) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -403,7 +404,11 @@ TEST_F(QuorvelRules, LimitAllowanceReadAfterTheLeadRows) {
     const char* name;
     std::vector<Item> items;
     int answer, limitReads;
+    DWORD counted = 824;
   } cases[] = {
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 9}, {8, 9}, {265, 1}, {810, 4}}, 1, 0, 810},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 43}, {265, 7}, {810, 4}}, 1, 1, 810},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 43}, {265, 7}, {810, 2}}, 0, 1, 810},
       {"CSR_DUPLEXtoPAPERTYPE", {{388, 22}, {4102, 0}, {265, 4}, {16, 2}, {824, 0}}, 0, 0},
       {"CSR_DUPLEXtoPAPERTYPE", {{388, 0}, {4102, 24}, {265, 7}, {16, 2}, {824, 0}}, 0, 1},
       {"CSR_DUPLEXtoPAPERTYPE", {{388, 0}, {4102, 24}, {265, 7}, {16, 2}, {824, 1}}, 1, 1},
@@ -447,7 +452,7 @@ TEST_F(QuorvelRules, LimitAllowanceReadAfterTheLeadRows) {
     const std::vector<DWORD> reads = ReadsOf(c.items, rule(c.name), &answer);
     const std::string described = std::string(c.name) + " " + ::testing::PrintToString(reads);
     EXPECT_EQ(answer, c.answer) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 824), c.limitReads) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), c.counted), c.limitReads) << described;
   }
   // The tab cover rule stops at the first cover that is on.
   int answer = -1;

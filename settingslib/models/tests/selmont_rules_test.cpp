@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,36 @@ TEST_F(SelmontRules, OhpRulesReadTheirValuesBeforeTheBuiltRows) {
       {"CSR_OHPINSERTSHEETtoCOPIES", {{481, 0}, {12, 3}}, 1, {12, 481}},
       {"CSR_OHPINSERTSHEETtoCOPIES", {{481, 1}, {12, 1}}, 1, {12}},
   });
+  Close();
+}
+
+// The tray module (805) is read only when the rows before the large sizes did not match.
+TEST_F(SelmontRules, TrayModuleReadAfterTheTray5Rows) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* rule;
+    std::vector<Item> items;
+    int answer, moduleReads;
+  } cases[] = {
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 70}, {265, 1}, {805, 1}}, 0, 0},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 261}, {265, 7}, {805, 1}}, 1, 1},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 261}, {265, 7}, {805, 0}}, 0, 1},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 70}, {389, 1}, {481, 1}, {805, 1}}, 0, 0},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 261}, {389, 3}, {481, 1}, {805, 1}}, 1, 1},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEET", {{262, 267}, {8, 70}, {265, 4}, {481, 1}, {805, 0}}, 0, 0},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEET", {{262, 267}, {8, 261}, {265, 4}, {481, 1}, {805, 0}}, 0, 1},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEET", {{262, 267}, {8, 261}, {265, 4}, {481, 1}, {805, 1}}, 1, 1},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    const std::string described = std::string(c.rule) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 805), c.moduleReads) << described;
+  }
   Close();
 }
 

@@ -1,5 +1,6 @@
 // CQvDdmUlmarte: the constraint rules seen through the trace, rules alone over sets of a few items, and the rule
 // helpers' masks by the effective paper size.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,6 +156,35 @@ TEST_F(UlmarteRules, RulesAlone) {
       {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 7}, {389, 7}, {481, 1}}, 1},
       {"CSR_PAPERSIZEtoOUTBIN", {{262, 267}, {8, 43}, {266, 23}}, 1},
   });
+}
+
+// The finisher type (807) is read only when the rows before its own did not match.
+TEST_F(UlmarteRules, FinisherTypeReadAfterTheCommonRows) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* rule;
+    std::vector<Item> items;
+    int answer, kindReads;
+  } cases[] = {
+      {"CSR_FOLDINGtoPAPERSIZE", {{262, 9}, {8, 9}, {4097, 4}, {807, 16}}, 1, 0},
+      {"CSR_FOLDINGtoPAPERSIZE", {{262, 13}, {8, 9}, {4097, 4}, {807, 16}}, 1, 1},
+      {"CSR_FOLDINGtoPAPERSIZE", {{262, 13}, {8, 9}, {4097, 4}, {807, 10}}, 0, 1},
+      {"CSR_PUNCHtoPAPERTYPE", {{265, 4}, {388, 9}, {344, 771}, {807, 16}}, 0, 0},
+      {"CSR_PUNCHtoPAPERTYPE", {{265, 4}, {388, 2}, {344, 771}, {807, 16}}, 0, 1},
+      {"CSR_PUNCHtoAPSPAPERTYPE", {{265, 7}, {4102, 3}, {344, 771}, {807, 16}}, 0, 0},
+      {"CSR_PUNCHtoAPSPAPERTYPE", {{265, 7}, {4102, 2}, {344, 771}, {807, 10}}, 1, 1},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    const std::string described = std::string(c.rule) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 807), c.kindReads) << described;
+  }
+  Close();
 }
 
 // ---- the rule helpers

@@ -1,11 +1,13 @@
 // CQvDdmYostra, installed under its first driver name: its rules on paper sources, user papers and the custom
 // size, duplex, staple positions and output bins, seen through the trace.
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <utility>
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/yostra_rules_model.h"
 #include "settingslib/models/yostra/yostra_rules.h"
 
@@ -314,6 +316,23 @@ TEST_F(YostraRules, OpenPageCountAndUnreadOhpSetting) {
       set.Add(id, std::make_unique<CAttrIntValue>(v));
     if (sheets != kAbsent) set.Add(481, std::make_unique<CAttrIntValue>(sheets));
     EXPECT_EQ(ohp.Check(&set), sheets == 0 ? 1 : 0) << sheets;
+  }
+}
+
+// The staple rule asks the sheet's turn (the orientation, 7) only when none of its common rows matched.
+TEST_F(YostraRules, StapleRuleAsksTheTurnAfterTheCommonRows) {
+  CQvDdmYostra model(0, "P", "D", kKindPrinter, 163, kYostraModelId, catalogue::kYostraMinVersion, 41);
+  CTableRule staple(model, yostra::CSR_PAPERSIZEtoSTAPLEPOSITION);
+  const struct {
+    LONG position;
+    int answer, turnReads;
+  } cases[] = {{0, 1, 0}, {2, 1, 0}, {1, 0, 2}};
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf({{320, c.position}, {7, 1}, {295, 1}, {262, 8}},
+                                             [&](CAttrSet* set) { return staple.Check(set); }, &answer);
+    EXPECT_EQ(answer, c.answer) << c.position << " " << ::testing::PrintToString(reads);
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 7), c.turnReads) << ::testing::PrintToString(reads);
   }
 }
 

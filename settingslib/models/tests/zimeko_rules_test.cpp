@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/zimeko_items.h"
 
 namespace {
@@ -235,6 +237,39 @@ TEST_F(ZimekoRules, ZFoldingFoldingSizesAndLayouts) {
       {"Copies:232", {{4097, 3}, {321, 2}, {16, 2}, {266, 20}}, "PAGECOMPOSEtoFOLDING"},
       {"Copies:233", {{4097, 5}, {4112, 0}, {321, 1}, {266, 21}}, ""},
   });
+}
+
+// The folding rules read the finisher type (807) only when their rows reach its own rows.
+TEST_F(ZimekoRules, FoldingRulesReadTheFinisherAfterTheCommonRows) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> coverFromBypass = {{404, 1}, {407, 4}, {405, 0}, {406, 0}};
+  const auto with = [](std::vector<Item> a, const std::vector<Item>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const struct {
+    const char* rule;
+    std::vector<Item> items;
+    int answer, kindReads;
+  } cases[] = {
+      {"CSR_FOLDINGtoPAPERSIZE", {{262, 9}, {8, 9}, {4097, 4}, {807, 16}}, 1, 0},
+      {"CSR_FOLDINGtoPAPERSIZE", {{262, 13}, {8, 9}, {4097, 4}, {807, 16}}, 1, 1},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 1}, {4097, 4}, {807, 16}}, 1, 0},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 12}, {4097, 4}, {807, 16}}, 1, 1},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 12}, {4097, 4}, {807, 10}}, 0, 1},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 1}, {4097, 4}, {807, 16}}, 1, 0},
+      {"CSR_COVERBINtoFOLDING", with(coverFromBypass, {{388, 1}, {4097, 4}, {807, 16}}), 1, 0},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    const std::string described = std::string(c.rule) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 807), c.kindReads) << described;
+  }
+  Close();
 }
 
 }  // namespace

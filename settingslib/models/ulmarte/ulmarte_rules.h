@@ -149,12 +149,12 @@ inline constexpr Arg kFoldSizes16[] = {
     258, A, A, P, P,
     283, A, A, P, P,
 };
-inline constexpr auto kFoldSizeRows16 =
-    words::Rows(ketrov::kFoldSizeRows, ketrov::SizeFormRows<5>(kFoldSizes16, SizeInputs::OutputThenPaper));
+// The finisher type is read only when none of the common rows matched.
+inline constexpr auto kFoldSizeRows16 = ketrov::SizeFormRows<5>(kFoldSizes16, SizeInputs::OutputThenPaper);
 inline constexpr RuleGroup kFoldSizeGroups[] = {{ketrov::kFinisher, 16, kFoldSizeRows16}};
-inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{"CSR_FOLDINGtoPAPERSIZE", kOwner, ketrov::kFoldingSizeIn,
-                                                 ketrov::kFoldingCols, ketrov::kFoldSizeRows, P, ketrov::FoldingOff,
-                                                 kFoldSizeGroups};
+inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{
+    "CSR_FOLDINGtoPAPERSIZE", kOwner, ketrov::kFoldingSizeIn, ketrov::kFoldingCols, ketrov::kFoldSizeRows, P,
+    ketrov::FoldingOff, kFoldSizeGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 15. "A1", "A2" and "10X11" need oversize paper shown.
 inline constexpr RuleSpec CSR_PAPERSIZEtoDISPLAYOVERSIZE =
@@ -210,7 +210,8 @@ inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwner,
                                                 ketrov::kFoldTypeCols, kFoldCoverRows, A, kNoCoverFromTray5};
 
 // 20. to 22. No punching of labels and OHP film, with finisher type 16 also of super-thick paper, from "Tray5",
-// by automatic selection and as a cover from "Tray5".
+// by automatic selection and as a cover from "Tray5"; the finisher type is read only when the first rows did
+// not match.
 inline constexpr Arg kPunchTrayRows[] = {
     4, 9, A, P, P, P, P, P,
     4, 3, A, P, P, P, P, P,
@@ -218,10 +219,10 @@ inline constexpr Arg kPunchTrayRows[] = {
 inline constexpr Arg kPunchTrayExtraRows[] = {
     4, 2, A, P, P, P, P, P,
 };
-inline constexpr auto kPunchTrayRows16 = words::Rows(kPunchTrayRows, kPunchTrayExtraRows);
-inline constexpr RuleGroup kPunchTrayGroups[] = {{ketrov::kFinisher, 16, kPunchTrayRows16}};
-inline constexpr RuleSpec CSR_PUNCHtoPAPERTYPE{"CSR_PUNCHtoPAPERTYPE", kOwner, ketrov::kPunchTrayIn,
-                                               ketrov::kPunchCols, kPunchTrayRows, A, nullptr, kPunchTrayGroups};
+inline constexpr RuleGroup kPunchTrayGroups[] = {{ketrov::kFinisher, 16, kPunchTrayExtraRows}};
+inline constexpr RuleSpec CSR_PUNCHtoPAPERTYPE{
+    "CSR_PUNCHtoPAPERTYPE", kOwner, ketrov::kPunchTrayIn, ketrov::kPunchCols, kPunchTrayRows, A, nullptr,
+    kPunchTrayGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 inline constexpr Arg kPunchApsRows[] = {
     7, 9, A, P, P, P, P, P,
     7, 3, A, P, P, P, P, P,
@@ -229,10 +230,10 @@ inline constexpr Arg kPunchApsRows[] = {
 inline constexpr Arg kPunchApsExtraRows[] = {
     7, 2, A, P, P, P, P, P,
 };
-inline constexpr auto kPunchApsRows16 = words::Rows(kPunchApsRows, kPunchApsExtraRows);
-inline constexpr RuleGroup kPunchApsGroups[] = {{ketrov::kFinisher, 16, kPunchApsRows16}};
-inline constexpr RuleSpec CSR_PUNCHtoAPSPAPERTYPE{"CSR_PUNCHtoAPSPAPERTYPE", kOwner, ketrov::kPunchApsIn,
-                                                  ketrov::kPunchCols, kPunchApsRows, A, nullptr, kPunchApsGroups};
+inline constexpr RuleGroup kPunchApsGroups[] = {{ketrov::kFinisher, 16, kPunchApsExtraRows}};
+inline constexpr RuleSpec CSR_PUNCHtoAPSPAPERTYPE{
+    "CSR_PUNCHtoAPSPAPERTYPE", kOwner, ketrov::kPunchApsIn, ketrov::kPunchCols, kPunchApsRows, A, nullptr,
+    kPunchApsGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 inline constexpr Arg kPunchCoverRows[] = {
     9, A, P, P, P, P, P,
     3, A, P, P, P, P, P,
@@ -240,11 +241,10 @@ inline constexpr Arg kPunchCoverRows[] = {
 inline constexpr Arg kPunchCoverExtraRows[] = {
     2, A, P, P, P, P, P,
 };
-inline constexpr auto kPunchCoverRows16 = words::Rows(kPunchCoverRows, kPunchCoverExtraRows);
-inline constexpr RuleGroup kPunchCoverGroups[] = {{ketrov::kFinisher, 16, kPunchCoverRows16}};
-inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{"CSR_COVERBINtoPUNCHPOSITION", kOwner, ketrov::kPunchCoverIn,
-                                                      ketrov::kPunchCols, kPunchCoverRows, A, kNoCoverFromTray5,
-                                                      kPunchCoverGroups};
+inline constexpr RuleGroup kPunchCoverGroups[] = {{ketrov::kFinisher, 16, kPunchCoverExtraRows}};
+inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{
+    "CSR_COVERBINtoPUNCHPOSITION", kOwner, ketrov::kPunchCoverIn, ketrov::kPunchCols, kPunchCoverRows, A,
+    kNoCoverFromTray5, kPunchCoverGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 23. and 24. No stapling of labels and OHP film from "Tray5" or by automatic selection.
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE = common::OwnedBy(brund3::CSR_OUTBINtoPAPERTYPE, kOwner);

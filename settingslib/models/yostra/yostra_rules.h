@@ -164,12 +164,12 @@ inline constexpr Arg kStapleLandscapeSides[] = {
     3, Flag(0),
     7, Flag(0),
 };
-inline constexpr auto kStaplePortraitRows = words::Rows(kStapleCommon, kStaplePortraitSides);
-inline constexpr auto kStapleLandscapeRows = words::Rows(kStapleCommon, kStapleLandscapeSides);
-inline constexpr RuleGroup kStapleGroups[] = {{0, 0, kStaplePortraitRows, kInPortrait}, {0, 0, kStapleLandscapeRows}};
+// The sheet's turn is asked only when none of the common rows matched.
+inline constexpr RuleGroup kStapleGroups[] = {{0, 0, kStaplePortraitSides, kInPortrait}, {0, 0, kStapleLandscapeSides}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
-    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleIn, {}, {}, P, nullptr, kStapleGroups,
-    MaskFlags<&CQvDdmYostra::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
+    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleIn, {}, kStapleCommon, P, nullptr, kStapleGroups,
+    MaskFlags<&CQvDdmYostra::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow, nullptr,
+    GroupCall::AfterOwnRows};
 
 // 65. The output tray and the finisher by the fed size (columns OutputTray, Finisher): never the small sizes
 // and envelopes; user papers by the helper's flags (finisher 0 to 19, output tray 20 to 39), the custom size

@@ -270,12 +270,15 @@ inline constexpr LONG kThinCoatedTypes[] = {12, 24, 29};
 inline constexpr auto kFoldTypeTable = words::Rows(kFoldHead, TypesFold(kUnfoldedTypes, Fold::None));
 inline constexpr auto kFoldThin16 = TypesFold(kThinCoatedTypes, Fold::NoTriFold);
 inline constexpr auto kFoldThinOther = TypesFold(kThinCoatedTypes, Fold::None);
-inline constexpr auto kFoldTypeRows16 = FoldRows<1>({4}, words::Rows(kFoldTypeTable, kFoldThin16));
-inline constexpr auto kFoldTypeRows = FoldRows<1>({4}, words::Rows(kFoldTypeTable, kFoldThinOther));
-inline constexpr RuleGroup kFoldTypeGroups[] = {{kFinisher, 16, kFoldTypeRows16}};
+// The finisher type is read once, when the rows reach the thin and coated types.
+inline constexpr auto kFoldTypeRows = FoldRows<1>({4}, kFoldTypeTable);
+inline constexpr auto kFoldTypeThin16Rows = FoldRows<1>({4}, kFoldThin16);
+inline constexpr auto kFoldTypeThinRows = FoldRows<1>({4}, kFoldThinOther);
+inline constexpr RuleGroup kFoldTypeGroups[] = {{kFinisher, 16, kFoldTypeThin16Rows}, {0, 0, kFoldTypeThinRows}};
 inline constexpr RuleInput kFoldTypeIn[] = {{kPaperSource}, {kPaperType}, {kFoldingType}};
-inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{"CSR_FOLDINGtoPAPERTYPE", kOwner, kFoldTypeIn, kFoldCols,
-                                                 kFoldTypeRows, A, nullptr, kFoldTypeGroups};
+inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{
+    "CSR_FOLDINGtoPAPERTYPE", kOwner, kFoldTypeIn, kFoldCols, kFoldTypeRows, A, nullptr, kFoldTypeGroups, nullptr,
+    FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 inline constexpr LONG kApsBiFoldTypes[] = {36, 37, 38, 39};
 inline constexpr LONG kApsUnfoldedTypes[] = {73, 74, 75, 76};
@@ -286,22 +289,24 @@ inline constexpr auto kFoldApsTable = words::Rows(
     words::Rows(kFoldTypeTable, TypesFold(kApsBiFoldTypes, Fold::NoTriFold)),
     words::Rows(words::Rows(TypesFold(kApsUnfoldedTypes, Fold::None), TypesFold(kApsBiFoldTypes2, Fold::NoTriFold)),
                 TypesFold(kApsUnfoldedTypes2, Fold::None)));
-inline constexpr auto kFoldApsRows16 =
-    FoldRows<1>({7}, words::Rows(kFoldApsTable, TypesFold(kApsThinCoatedTypes, Fold::NoTriFold)));
-inline constexpr auto kFoldApsRows =
-    FoldRows<1>({7}, words::Rows(kFoldApsTable, TypesFold(kApsThinCoatedTypes, Fold::None)));
-inline constexpr RuleGroup kFoldApsGroups[] = {{kFinisher, 16, kFoldApsRows16}};
+inline constexpr auto kFoldApsRows16 = FoldRows<1>({7}, TypesFold(kApsThinCoatedTypes, Fold::NoTriFold));
+inline constexpr auto kFoldApsRowsOther = FoldRows<1>({7}, TypesFold(kApsThinCoatedTypes, Fold::None));
+inline constexpr auto kFoldApsRows = FoldRows<1>({7}, kFoldApsTable);
+inline constexpr RuleGroup kFoldApsGroups[] = {{kFinisher, 16, kFoldApsRows16}, {0, 0, kFoldApsRowsOther}};
 inline constexpr RuleInput kFoldApsIn[] = {{kPaperSource}, {kApsPaperType}, {kFoldingType}};
-inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE{"CSR_FOLDINGtoAPSPAPERTYPE", kOwner, kFoldApsIn, kFoldCols,
-                                                    kFoldApsRows, A, nullptr, kFoldApsGroups};
+inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE{
+    "CSR_FOLDINGtoAPSPAPERTYPE", kOwner, kFoldApsIn, kFoldCols, kFoldApsRows, A, nullptr, kFoldApsGroups, nullptr,
+    FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
-inline constexpr auto kCoverFoldRows16 = FoldRows<0>({}, words::Rows(kFoldTypeTable, kFoldThin16));
-inline constexpr auto kCoverFoldRows = FoldRows<0>({}, words::Rows(kFoldTypeTable, kFoldThinOther));
-inline constexpr RuleGroup kCoverFoldGroups[] = {{kFinisher, 16, kCoverFoldRows16}};
+inline constexpr auto kCoverFoldRows = FoldRows<0>({}, kFoldTypeTable);
+inline constexpr auto kCoverFoldThin16Rows = FoldRows<0>({}, kFoldThin16);
+inline constexpr auto kCoverFoldThinRows = FoldRows<0>({}, kFoldThinOther);
+inline constexpr RuleGroup kCoverFoldGroups[] = {{kFinisher, 16, kCoverFoldThin16Rows}, {0, 0, kCoverFoldThinRows}};
 inline constexpr RuleInput kCoverFoldIn[] = {{kPaperType}, {kFoldingType}};
-inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwner, kCoverFoldIn, kFoldCols,
-                                                kCoverFoldRows, A, FactHook<&CQvDdmZimeko::LO_CSR_COVERBINtoCOVERTYPE>,
-                                                kCoverFoldGroups};
+inline constexpr RuleSpec CSR_COVERBINtoFOLDING{
+    "CSR_COVERBINtoFOLDING", kOwner, kCoverFoldIn, kFoldCols, kCoverFoldRows, A,
+    FactHook<&CQvDdmZimeko::LO_CSR_COVERBINtoCOVERTYPE>, kCoverFoldGroups, nullptr, FlagCall::BeforeRows, nullptr,
+    GroupCall::AfterOwnRows};
 
 // 14. Off for this model.
 inline constexpr RuleSpec CSR_FOLDINGtoSEPARATORSHEET{"CSR_FOLDINGtoSEPARATORSHEET", kOwner, {}, {}, {}};
@@ -797,11 +802,13 @@ inline constexpr auto kUserSizeFoldRows =
 inline constexpr auto kFoldSizeRows =
     words::Rows(words::Rows(FoldSizeRows<kEveryFoldSizes>(kEveryFold), FoldSizeRows<kBiFoldSizes>(kBiFoldsOnly)),
                 kUserSizeFoldRows);
-inline constexpr auto kFoldSize16Rows = words::Rows(kFoldSizeRows, FoldSizeRows<kBiFold16Sizes>(kBiFoldsOnly));
+// The finisher type is read only when none of the rows matched.
+inline constexpr auto kFoldSize16Rows = FoldSizeRows<kBiFold16Sizes>(kBiFoldsOnly);
 inline constexpr RuleGroup kFoldSizeGroups[] = {{kFinisher, 16, kFoldSize16Rows}};
 inline constexpr RuleInput kFoldSizeIn[] = {{kOutputPaperSize}, {kPaperSize}, {kFoldingType}};
-inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{"CSR_FOLDINGtoPAPERSIZE", kOwner, kFoldSizeIn, kFoldSizeCols,
-                                                 kFoldSizeRows, P, FoldingOff, kFoldSizeGroups};
+inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{
+    "CSR_FOLDINGtoPAPERSIZE", kOwner, kFoldSizeIn, kFoldSizeCols, kFoldSizeRows, P, FoldingOff, kFoldSizeGroups,
+    nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 41. to 43. With the saddle folds, covers and insert sheets that are on not from the tray module's trays or
 // "Tray6".
