@@ -2,31 +2,28 @@
 
 #include <vector>
 
-namespace {
-
-bool Lacks(const CAttrSet* set, DWORD id, const TrayFallbackSpec& spec, LONG option) {
-  for (const LackingTrays& c : spec.choices)
-    if (c.option == option && AttrValueIn(set, id, c.lacking)) return true;
-  return false;
-}
-
-}  // namespace
-
 int FallBackLackingTrays(CAttrSet* set, const TrayFallbackSpec& spec) {
-  if (!set || GetAttrType(set, spec.optionId) != kAttrInt) return 1;
-  const LONG option = GetAttrInt(set, spec.optionId);
+  if (!set) return 1;
   std::vector<DWORD> ids;
-  std::vector<Arg> values;
   for (const FallbackTray& t : spec.trays) {
-    const bool lacks = Lacks(set, t.id, spec, option);
-    if (t.companionId) {
-      ids.push_back(t.companionId);
-      values.push_back(lacks ? Arg(t.companionTo) : Arg(kAnyValue));
-    }
+    if (t.companionId) ids.push_back(t.companionId);
     ids.push_back(t.id);
-    values.push_back(lacks ? Arg(t.to) : Arg(kAnyValue));
   }
   CAttrSet local(false);
-  if (GatherTargets(set, ids, local)) AssignAttributeValues(&local, values);
+  if (!GatherTargets(set, ids, local)) return 1;
+  for (const LackingTrays& c : spec.choices) {
+    const LONG options[] = {c.option, c.orOption};
+    if (!AttrValueIn(set, spec.optionId, options)) continue;
+    size_t end = 0;
+    for (const FallbackTray& t : spec.trays) {
+      end += t.companionId ? 2 : 1;
+      if (!AttrValueIn(set, t.id, c.lacking)) continue;
+      // Leading entries kept, this tray (and its companion) written.
+      std::vector<Arg> values(end, Arg(kAnyValue));
+      if (t.companionId) values[end - 2] = Arg(t.companionTo);
+      values[end - 1] = Arg(t.to);
+      AssignAttributeValues(&local, values);
+    }
+  }
   return 1;
 }

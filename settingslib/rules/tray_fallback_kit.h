@@ -28,10 +28,12 @@ inline constexpr FallbackTray kSourceCoverTrays[] = {{265, 7}, {407, 1}, {408, 1
 // The paper source and the OHP sheets' tray to "Auto" (the OHP sheets off), the cover tray (333) to "Tray1"
 // with the cover (332) off.
 inline constexpr FallbackTray kSourceOhpCoverSheetTrays[] = {{265, 7}, {389, 7, 481, 0}, {333, 1, 332, 0}};
-// While the option item holds `option`, the trays of `lacking` (to its end or to kListEnd) are not there.
+// While the option item holds `option` (or `orOption`), the trays of `lacking` (to its end or to kListEnd) are
+// not there.
 struct LackingTrays {
   LONG option;
   std::span<const LONG> lacking;
+  LONG orOption = kListEnd;
 };
 // The lacking trays of the usual tray modules (805 holding how many are fitted).
 namespace tray_modules {
@@ -51,14 +53,16 @@ inline constexpr LackingTrays kUpToTray4OfTwo[] = {{0, kTrays2To4}, {1, kTrays3T
 inline constexpr LackingTrays kUpToTray4EitherModule[] = {{0, kTrays2To4}, {1, kTrays3To4}, {2, kTrays3To4}};
 // The large trays with module 1, Tray3 and Tray4 with module 2.
 inline constexpr LackingTrays kLargeOrTrays3To4[] = {{1, kLargeTrays}, {2, kTrays3To4}};
-// Module 1 the large trays, module 2 Tray3 and Tray4, and without a module all four.
-inline constexpr LackingTrays kLargeAndTrays3To4[] = {
-    {0, kTrays3To4}, {0, kLargeTrays}, {1, kLargeTrays}, {2, kTrays3To4}};
+inline constexpr LONG kTrays3To4AndLarge[] = {words::kTray3, words::kTray4, 261, 262};
+// Without a module all four, module 1 the large trays, module 2 Tray3 and Tray4.
+inline constexpr LackingTrays kLargeAndTrays3To4[] = {{0, kTrays3To4AndLarge}, {1, kLargeTrays}, {2, kTrays3To4}};
+// Tray3 and Tray4 without a module or with module 2, then the large trays without one or with module 1.
+inline constexpr LackingTrays kTrays3To4ThenLarge[] = {{0, kTrays3To4, 2}, {0, kLargeTrays, 1}};
 // Counted from 1: Tray2 to Tray4 at 1, Tray3 and Tray4 at 2, Tray4 at 3.
 inline constexpr LackingTrays kUpToTray4FromOne[] = {{1, kTrays2To4}, {2, kTrays3To4}, {3, kTray4}};
 }  // namespace tray_modules
-// Every tray and companion must be in the set, else nothing changes. All trays are read before any is
-// written; every choice whose option matches applies.
+// Every tray and companion must be in the set, else nothing changes. Then each choice in turn tests the option,
+// and when it holds, each tray in turn is tested and, when lacking, written on its own (its companion first).
 struct TrayFallbackSpec {
   const char* name;
   DWORD optionId;  // the tray modules (805), the feeder (810)

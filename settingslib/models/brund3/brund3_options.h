@@ -45,9 +45,12 @@ class DEVAC_HDDRAMDisk : public CDeviceFallback {
  public:
   explicit DEVAC_HDDRAMDisk(CMemberLists& owner);
 };
-// Trays the tray module lacks fall back to "Auto" or "Tray1".
+// Trays the tray module lacks fall back to "Auto" or "Tray1": all four without a module, the large trays with
+// module 1, Tray3 and Tray4 with module 2; the OHP sheets' tray after the cover and insert trays.
+inline constexpr FallbackTray kBrund3FallbackTrays[] = {{265, 7}, {407, 1}, {408, 1}, {409, 1}, {389, 7, 481, 0},
+                                                        {4116, 0}};
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805,
-                                                         tray_modules::kLargeAndTrays3To4};
+                                                         tray_modules::kLargeAndTrays3To4, kBrund3FallbackTrays};
 // Without the mailbox sorter a mailbox selection becomes the main tray.
 class DEVAC_MailBox : public CDeviceFallback {
  public:

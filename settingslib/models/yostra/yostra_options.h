@@ -42,9 +42,10 @@ class DEVAC_8K16K : public CAttrConverter {
   explicit DEVAC_8K16K(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_8K16K") {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
-// Trays the tray module (805) lacks fall back to "Auto", "Tray1" or "Off".
+// Trays the tray module (805) lacks fall back to "Auto", "Tray1" or "Off": Tray3 and Tray4 without a module or
+// with module 2, then the large trays without one or with module 1.
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805,
-                                                         tray_modules::kLargeAndTrays3To4};
+                                                         tray_modules::kTrays3To4ThenLarge};
 // Without a tray module the large tray and the finisher count as not fitted.
 class DEVAC_TrayModuleSelect_Yostra : public CAttrConverter {
  public:

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,52 @@ TEST(TrayFallbackKitTest, OwnTrayList) {
   CTrayFallbackConverter c(owner, kOwn);
   EXPECT_EQ(Converted(c, {{805, 0}, {265, 2}, {332, 1}, {333, 2}}), (Items{{805, 0}, {265, 7}, {332, 0}, {333, 1}}));
   EXPECT_EQ(Converted(c, {{805, 0}, {265, 1}, {332, 1}, {333, 3}}), (Items{{805, 0}, {265, 1}, {332, 0}, {333, 1}}));
+}
+
+// An integer that notes "id:value" each time its type is asked, as every read and write of it does.
+class LoggedInt : public CAttrIntValue {
+ public:
+  LoggedInt(DWORD id, LONG v, std::vector<std::string>& log) : CAttrIntValue(v), id_(id), log_(&log) {}
+  DWORD GetType() const override {
+    log_->push_back(std::to_string(id_) + ":" + std::to_string(GetValue()));
+    return CAttrIntValue::GetType();
+  }
+
+ private:
+  DWORD id_;
+  std::vector<std::string>* log_;
+};
+
+// The trays are gathered first; then each choice tests the option once, and each lacking tray is written
+// before the next is tested. A choice may take a second option value.
+TEST(TrayFallbackKitTest, ChoicesInTurnEachTrayWrittenAsItGoes) {
+  plat::testing::MachineFixture machine;
+  Owner owner;
+  static constexpr LONG kTwoThree[] = {2, 3};
+  static constexpr LONG kThree[] = {3};
+  static constexpr LackingTrays kTurns[] = {{0, kTwoThree}, {1, kThree, 0}, {2, kThree}};
+  static constexpr FallbackTray kTrays[] = {{265, 7}, {389, 7, 481, 0}};
+  static constexpr TrayFallbackSpec kOwn{"DEVAC_TrayModuleSelect", 805, kTurns, kTrays};
+  CTrayFallbackConverter c(owner, kOwn);
+  const struct {
+    LONG option;
+    std::vector<std::string> log;
+  } cases[] = {
+      // 265 written (check, then write) before 389 is tested; 481 and 389 together; the second choice (0 as
+      // its second value) tests the written trays again.
+      {0, {"265:3", "481:1", "389:2", "805:0", "265:3", "265:3", "265:3", "389:2", "265:7", "481:1", "389:2",
+           "265:7", "481:1", "389:2", "805:0", "265:7", "389:7", "805:0"}},
+      {1, {"265:3", "481:1", "389:2", "805:1", "805:1", "265:3", "265:3", "265:3", "389:2", "805:1"}},
+      {5, {"265:3", "481:1", "389:2", "805:5", "805:5", "805:5"}},
+  };
+  for (const auto& k : cases) {
+    std::vector<std::string> log;
+    CAttrSet set(true);
+    for (auto [id, v] : std::vector<std::pair<DWORD, LONG>>{{805, k.option}, {265, 3}, {481, 1}, {389, 2}})
+      set.Add(id, std::make_unique<LoggedInt>(id, v, log));
+    EXPECT_EQ(c.Convert(0, nullptr, &set), 1);
+    EXPECT_EQ(log, k.log) << k.option << " " << ::testing::PrintToString(log);
+  }
 }
 
 }  // namespace
