@@ -350,25 +350,9 @@ TEST_F(OrbaldiClassicConverters, SaddleStaplerAndFolding) {
 // "Fold" ask the booklet tray alone, so 4112 is read as often as the fold beside it.
 TEST_F(OrbaldiClassicConverters, SaddleStaplerAsksItsOwnItemOnlyToClear) {
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = nullptr;
-  for (CAttrConverter* x : h->object->converters)
-    if (x->name() == std::string("AC_UseSaddleStapler")) converter = x;
-  ASSERT_NE(converter, nullptr);
-  const struct {
-    const char* word;
-    LONG saddle;
-    long extraReads;
-  } cases[] = {{"No", 2, 1}, {"No", 0, 1}, {"Yes", 2, 0}, {"Yes", 0, 0}, {"Fold", 2, 0}};
-  for (const auto& c : cases) {
-    int answer = 0;
-    const std::vector<DWORD> reads =
-        ReadsOf({{4112, c.saddle}, {320, 11}, {326, 0}, {4097, 5}, {794, 1}},
-                [&](CAttrSet* set) { return converter->Convert(1165, c.word, set); }, &answer);
-    EXPECT_EQ(answer, 1) << c.word;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 4112) - std::count(reads.begin(), reads.end(), 4097),
-              c.extraReads)
-        << c.word << " " << c.saddle;
-  }
+  RunClearingWordReads(*h->object, "AC_UseSaddleStapler", 1165, 4112, 4097,
+                       {{4112, 0}, {320, 11}, {326, 0}, {4097, 5}, {794, 1}},
+                       {{"No", 2, 1}, {"No", 0, 1}, {"Yes", 2, 0}, {"Yes", 0, 0}, {"Fold", 2, 0}});
   Close();
 }
 

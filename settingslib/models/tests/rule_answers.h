@@ -33,6 +33,14 @@ inline CConstraintRule* RuleNamed(CDrvQvBase& object, const std::string& name) {
   return rule;
 }
 
+// The named setting converter of the object (the last of that name); null when none.
+inline CAttrConverter* ConverterNamed(CDrvQvBase& object, const std::string& name) {
+  CAttrConverter* found = nullptr;
+  for (CAttrConverter* c : object.converters)
+    if (c->name() == name) found = c;
+  return found;
+}
+
 // Fills `set` with only the given items (kAbsent leaves one out) and texts; answers them as " id=value ...".
 inline std::string FillRuleSet(CAttrSet& set, const std::vector<Item>& items,
                                const std::vector<std::pair<DWORD, std::string>>& texts = {}) {
@@ -173,6 +181,31 @@ inline std::vector<DWORD> ReadsOf(const std::vector<Item>& items, LONG otherwise
   const int r = call(&set);
   if (answer) *answer = r;
   return reads;
+}
+
+// A word of a converter that asks its own item's present value only for the word that clears it: the item's
+// value, and how often the converter reads it beyond the reads of an item read beside every target lookup.
+struct ClearingWordCase {
+  const char* word;
+  LONG asked;
+  long extraReads;
+};
+// Each word over every item 1-999 (`items`, with `asked` at the case's value); the converter answers 1.
+inline void RunClearingWordReads(CDrvQvBase& object, const std::string& converter, LONG keyword, DWORD asked,
+                                 DWORD beside, std::vector<Item> items, const std::vector<ClearingWordCase>& cases) {
+  CAttrConverter* c = ConverterNamed(object, converter);
+  ASSERT_NE(c, nullptr) << converter;
+  for (const ClearingWordCase& w : cases) {
+    for (Item& i : items)
+      if (i.id == asked) i.value = w.asked;
+    int answer = 0;
+    const std::vector<DWORD> reads =
+        ReadsOf(items, [&](CAttrSet* set) { return c->Convert(keyword, w.word, set); }, &answer);
+    EXPECT_EQ(answer, 1) << converter << " " << w.word;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), asked) - std::count(reads.begin(), reads.end(), beside),
+              w.extraReads)
+        << converter << " " << w.word << " " << w.asked;
+  }
 }
 
 // A rule over a set of only its inputs (the given integer items, in input order), its answer and the ids it

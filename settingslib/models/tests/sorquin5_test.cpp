@@ -107,26 +107,9 @@ TEST_F(Sorquin5, Converters) {
 TEST_F(Sorquin5, FoldingAsksItsOwnItemOnlyToClear) {
   Sorquin5Items();
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = nullptr;
-  for (CAttrConverter* x : h->object->converters)
-    if (x->name() == std::string("AC_Folding")) converter = x;
-  ASSERT_NE(converter, nullptr);
-  const struct {
-    const char* word;
-    LONG folding;
-    long extraReads;
-  } cases[] = {{"FoldingNone", 5, 1}, {"FoldingNone", 2, 1}, {"FoldingFolio", 5, 0},
-               {"FoldingSaddleStich", 0, 0}, {"Folding3Inside", 5, 0}};
-  for (const auto& c : cases) {
-    int answer = 0;
-    const std::vector<DWORD> reads =
-        ReadsOf({{4097, c.folding}, {4112, 2}, {326, 0}, {794, 1}, {793, 1}},
-                [&](CAttrSet* set) { return converter->Convert(1172, c.word, set); }, &answer);
-    EXPECT_EQ(answer, 1) << c.word;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 4097) - std::count(reads.begin(), reads.end(), 4112),
-              c.extraReads)
-        << c.word << " " << c.folding;
-  }
+  RunClearingWordReads(*h->object, "AC_Folding", 1172, 4097, 4112, {{4097, 0}, {4112, 2}, {326, 0}, {794, 1}, {793, 1}},
+                       {{"FoldingNone", 5, 1}, {"FoldingNone", 2, 1}, {"FoldingFolio", 5, 0},
+                        {"FoldingSaddleStich", 0, 0}, {"Folding3Inside", 5, 0}});
   Close();
 }
 

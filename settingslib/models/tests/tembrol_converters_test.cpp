@@ -255,33 +255,11 @@ TEST_F(TembrolConverters, StapleAndPunchAskTheFinisherFirst) {
 // "FoldingNone"): the other words ask the booklet unit alone, so the item is read as often as the other targets.
 TEST_F(TembrolConverters, SaddleAndFoldingAskTheirOwnItemOnlyToClear) {
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* converter;
-    LONG keyword;
-    const char* word;
-    long extraReads;  // reads of the asked item beyond those of the target read beside it
-  };
-  const Case cases[] = {
-      {"AC_UseSaddleStapler", 1165, "No", 1},         {"AC_UseSaddleStapler", 1165, "Yes", 0},
-      {"AC_UseSaddleStapler", 1165, "Fold", 0},       {"AC_Folding", 1172, "FoldingNone", 1},
-      {"AC_Folding", 1172, "FoldingFolio", 0},        {"AC_Folding", 1172, "FoldingSaddleStich", 0},
-  };
-  for (const Case& c : cases) {
-    CAttrConverter* converter = nullptr;
-    for (CAttrConverter* x : h->object->converters)
-      if (x->name() == std::string(c.converter)) converter = x;
-    ASSERT_NE(converter, nullptr) << c.converter;
-    int answer = 0;
-    const std::vector<DWORD> reads =
-        ReadsOf({{4112, 2}, {4097, 5}, {326, 0}, {794, 1}},
-                [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); }, &answer);
-    EXPECT_EQ(answer, 1) << c.word;
-    const bool saddle = c.keyword == 1165;
-    const DWORD asked = saddle ? 4112 : 4097, beside = saddle ? 4097 : 4112;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), asked) - std::count(reads.begin(), reads.end(), beside),
-              c.extraReads)
-        << c.word;
-  }
+  const std::vector<Item> items = {{4112, 2}, {4097, 5}, {326, 0}, {794, 1}};
+  RunClearingWordReads(*h->object, "AC_UseSaddleStapler", 1165, 4112, 4097, items,
+                       {{"No", 2, 1}, {"Yes", 2, 0}, {"Fold", 2, 0}});
+  RunClearingWordReads(*h->object, "AC_Folding", 1172, 4097, 4112, items,
+                       {{"FoldingNone", 5, 1}, {"FoldingFolio", 5, 0}, {"FoldingSaddleStich", 5, 0}});
   Close();
 }
 
