@@ -269,8 +269,19 @@ TEST_F(OemRZ2410, FormFileAndPrintPort) {
   namespace fs = std::filesystem;
   Use(Family::Nt);
   const std::string base = machine.folder().string();
+  ASSERT_LT(base.size() + 2, 120u);
+  // A folder of that many bytes holding F.fn2 and a form of a 14-byte name.
+  auto folderOf = [&](size_t length) {
+    std::string folder = base + "/" + std::string(length - base.size() - 1, 'd');
+    fs::create_directories(folder);
+    std::ofstream(folder + "/F.fn2") << "form";
+    std::ofstream(folder + "/" + std::string(14, 'F') + ".fn2") << "form";
+    return folder;
+  };
+  const std::string folder127 = folderOf(127), folder128 = folderOf(128);
   fs::create_directories(base + "/forms/Dir.fn2");
   std::ofstream(base + "/forms/F.fn2") << "form";
+  std::ofstream(base + "/forms/" + std::string(13, 'F') + ".fn2") << "form";
   const std::string forms = base + "/forms";
   auto overlay = [](const std::string& folder, const std::string& name) {
     return std::vector<TextItem>{{99, folder}, {100, name}};
@@ -286,6 +297,11 @@ TEST_F(OemRZ2410, FormFileAndPrintPort) {
       {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(forms, "Dir")},
       {"FormMake:OverlayPrint", {}, "", overlay(base, "forms\\F")},
       {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(forms + "/x", "..\\F")},
+      // The folder takes 127 bytes and the name 13; a longer one is refused though its file exists.
+      {"FormMake:OverlayPrint", {}, "", overlay(folder127, "F")},
+      {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(folder128, "F")},
+      {"FormMake:OverlayPrint", {}, "", overlay(forms, std::string(13, 'F'))},
+      {"FormMake:OverlayPrint", {}, "FORMFILE", overlay(folder127, std::string(14, 'F'))},
       {"FormMake:None", {}, "", overlay("", "")},
       // The print port's directory, a separator and the file name fit in 255 bytes.
       {"RZPrintPortCooperat:No", dirAndFile, "", port(0, 0)},
@@ -340,6 +356,17 @@ TEST_F(OemRZ2410, RulesLookThePrintedSizeUpAtMostOnce) {
         o.lookups = 0;
         rule->Check(&set);
         EXPECT_LE(o.lookups, 1);
+      }
+    }
+    // Without the finisher the size-chosen finishing rules allow A5 before they look the size up.
+    for (LONG finisher : {0, 1}) {
+      CAttrSet set(true);
+      FillEveryItem(set, {{644, finisher}, {8, 11}}, 1);
+      for (const char* name : {"CSR_PAPERSIZEtoSTAPLE", "CSR_PAPERSIZEtoPUNCH"}) {
+        SCOPED_TRACE(std::string(FamilyName(f)) + " " + name + " finisher " + std::to_string(finisher));
+        o.lookups = 0;
+        EXPECT_EQ(RuleNamed(o, name)->Check(&set), finisher ? 0 : 1);
+        EXPECT_EQ(o.lookups, finisher ? 1 : 0);
       }
     }
   }

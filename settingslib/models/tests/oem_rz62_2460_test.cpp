@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -404,6 +405,21 @@ TEST_F(OemRZ2460WRSL, RulesLookThePrintedSizeUpAtMostOnce) {
       }
     }
   }
+  // The sheet flag: 1 in portrait for 1, 4 and 16 pages per sheet, and in any other orientation (or none) for
+  // the other counts (or none).
+  CountingRZ2460 o(0, "P", kName.c_str(), kKindOem, 301, 4104, 0x01000000, 0);
+  for (LONG orientation : {1, 2, kAbsent})
+    for (LONG pages : {1, 2, 4, 6, 8, 9, 16, kAbsent}) {
+      auto text = [](LONG v) { return v == kAbsent ? std::string("none") : std::to_string(v); };
+      SCOPED_TRACE("orientation " + text(orientation) + " pages " + text(pages));
+      CAttrSet set(true);
+      if (orientation != kAbsent) set.Add(7, std::make_unique<CAttrIntValue>(orientation));
+      if (pages != kAbsent) set.Add(138, std::make_unique<CAttrIntValue>(pages));
+      int flag = -1;
+      EXPECT_EQ(o.LO_CSR_NUPtoORIENTATION(&set, nullptr, &flag, 0, 0), 1);
+      const bool few = pages == 1 || pages == 4 || pages == 16;
+      EXPECT_EQ(flag, (orientation == 1) == few ? 1 : 0);
+    }
 }
 
 TEST_F(OemRZ2460WRSL, Records) {
