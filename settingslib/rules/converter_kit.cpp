@@ -59,10 +59,12 @@ int WriteTargets(CAttrSet* set, std::span<const DWORD> targets, std::span<const 
 }
 
 void ClearRotationForMixedSizes(LONG keywordId, CAttrSet* set, std::span<const DWORD> targets) {
-  if (keywordId != 1041 || targets.empty() || GetAttrType(set, 498) != kAttrInt || GetAttrInt(set, 498) != 1) return;
+  if (keywordId != 1041 || targets.empty()) return;
+  CAttrSet local(false);
+  if (!GatherTargets(set, targets, local) || GetAttrInt(set, 498) != 1) return;
   std::vector<Arg> values(targets.size(), Arg(kAnyValue));
   values.back() = 0;
-  WriteTargets(set, targets, values);
+  AssignAttributeValues(&local, values);
 }
 
 bool SplitBracketValue(const char* text, BracketValue& out) {

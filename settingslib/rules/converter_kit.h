@@ -37,9 +37,9 @@ bool IsNotVistaTo81Owner(CMemberLists& owner);
 // type 0, or when a value cannot be written; a null set only answers 1.
 int WriteTargets(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values);
 
-// Before a paper-size word (keyword 1041) is read with mixed-size printing on (498 = 1): the page rotation,
-// the last of `targets`, is cleared to 0 when every target is present, the others kept; the word is then
-// read as before, also when it is refused.
+// Before a paper-size word (keyword 1041) is read: when every target is present and then mixed-size printing
+// is on (498 = 1, read once), the page rotation, the last of `targets`, is cleared to 0, the others kept; the
+// word is then read as before, also when it is refused.
 void ClearRotationForMixedSizes(LONG keywordId, CAttrSet* set, std::span<const DWORD> targets);
 
 // A value of the form word "[" number "]": the word is the text before the first "[", the number is read

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/tests/trace_support.h"
@@ -92,8 +93,24 @@ TEST(ToneLevelConverter, BlackOnlyWritesTheBlackLevelAlone) {
   EXPECT_EQ(four.Convert(1085, "Black[0]", &set), 0);
 }
 
+// A value that counts how often it is read (each read of a value asks its type).
+template <class Value>
+class CountedRead : public Value {
+ public:
+  template <class... A>
+  explicit CountedRead(int& reads, A&&... a) : Value(std::forward<A>(a)...), reads_(&reads) {}
+  DWORD GetType() const override {
+    ++*reads_;
+    return Value::GetType();
+  }
+
+ private:
+  int* reads_;
+};
+
 // With mixed-size printing on, a paper-size word first clears the rotation, the last target, while every target
-// is there; another keyword, mixed sizes off or not an integer, or a missing target leave the set alone.
+// is there; another keyword, mixed sizes off or not an integer, or a missing target leave the set alone. The
+// mixed-size item is read once, after the targets are found.
 TEST(MixedSizeRotation, ClearedBeforeAPaperSizeWord) {
   static constexpr DWORD kTargets[] = {8, 327, 437};
   struct Case {
@@ -102,21 +119,24 @@ TEST(MixedSizeRotation, ClearedBeforeAPaperSizeWord) {
     int mixed;  // -1: absent, 2: a text "1"
     bool pairedThere;
     LONG rotation;
+    int reads;  // of the mixed-size item
   } cases[] = {
-      {"cleared", 1041, 1, true, 0},          {"another keyword", 1042, 1, true, 5},
-      {"mixed sizes off", 1041, 0, true, 5},  {"no mixed-size item", 1041, -1, true, 5},
-      {"a text item", 1041, 2, true, 5},      {"a target missing", 1041, 1, false, 5},
+      {"cleared", 1041, 1, true, 0, 1},          {"another keyword", 1042, 1, true, 5, 0},
+      {"mixed sizes off", 1041, 0, true, 5, 1},  {"no mixed-size item", 1041, -1, true, 5, 0},
+      {"a text item", 1041, 2, true, 5, 1},      {"a target missing", 1041, 1, false, 5, 0},
   };
   for (const Case& c : cases) {
     CAttrSet set(true);
     Put(set, 8, 9);
     if (c.pairedThere) Put(set, 327, 4);
     Put(set, 437, 5);
+    int reads = 0;
     if (c.mixed == 2)
-      set.Add(498, std::make_unique<CAttrStringValue>("1"));
+      set.Add(498, std::make_unique<CountedRead<CAttrStringValue>>(reads, "1"));
     else if (c.mixed >= 0)
-      Put(set, 498, c.mixed);
+      set.Add(498, std::make_unique<CountedRead<CAttrIntValue>>(reads, c.mixed));
     ClearRotationForMixedSizes(c.keyword, &set, kTargets);
+    EXPECT_EQ(reads, c.reads) << c.what;
     EXPECT_EQ(GetAttrInt(&set, 437), c.rotation) << c.what;
     EXPECT_EQ(GetAttrInt(&set, 8), 9) << c.what;
   }
