@@ -2,6 +2,8 @@
 // CQvDdmDumarelPL_a's.
 #include "settingslib/models/fostrel/fostrel.h"
 
+#include <span>
+
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/fostrel/fostrel_print.h"
@@ -17,30 +19,52 @@ inline constexpr LONG kAnyFinisherKinds[] = {2, 3, kListEnd};
 inline constexpr ConvGate kAnyFinisher{807, kAnyFinisherKinds};
 inline constexpr ConvGate kPunchingFinisher{807, dumarel::kThree};
 
+inline constexpr LONG kFive[] = {5, kListEnd};
+
 bool Is(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
+
+// With a set, every target is looked up before the value is looked at.
+bool AllPresent(const CAttrSet* set, std::span<const DWORD> targets) {
+  if (!set) return true;
+  for (DWORD id : targets)
+    if (GetAttrType(set, id) == 0) return false;
+  return true;
+}
 
 }  // namespace
 
 int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4112, 320, 326, 4097};
-  static constexpr LONG kNone[] = {0, kListEnd};
-  static constexpr LONG kInstalled[] = {1, kListEnd};
-  if (keywordId != 1165 || !value) return CAttrConverter::Convert(keywordId, value, set);
-  // With a set, every target is looked up before the value is looked at.
-  for (DWORD id : kTargets)
-    if (set && GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1165 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg finishing, Arg choice, Arg pair, Arg folding) {
     const Arg v[] = {finishing, choice, pair, folding};
     return WriteTargets(set, kTargets, v);
   };
   if (Is(value, "No")) {
-    const Arg rest = AttrValueIn(set, 4112, kNone) ? Arg(kAnyValue) : Arg(0);
+    const Arg rest = AttrValueIn(set, 4112, kZero) ? Arg(kAnyValue) : Arg(0);
     return write(0, rest, rest, rest);
   }
-  if (!AttrValueIn(set, 794, kInstalled)) return CAttrConverter::Convert(keywordId, value, set);
-  if (Is(value, "Yes")) return write(2, 11, 0x0808, 5);
-  if (Is(value, "Fold")) return write(1, 0, 0, 5);
-  return CAttrConverter::Convert(keywordId, value, set);
+  const bool yes = Is(value, "Yes");
+  if (!yes && !Is(value, "Fold")) return CAttrConverter::Convert(keywordId, value, set);
+  if (!GateHolds(set, kBookletTray) || (!yes && foldGate_ && !GateHolds(set, *foldGate_)))
+    return CAttrConverter::Convert(keywordId, value, set);
+  return yes ? write(2, 11, 0x0808, 5) : write(1, 0, 0, 5);
+}
+
+int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {4097, 4112, 320, 326};
+  if (keywordId != 1172 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg folding, Arg finishing, Arg staple) {
+    const Arg v[] = {folding, finishing, staple, staple};
+    return WriteTargets(set, kTargets, v);
+  };
+  if (Is(value, "FoldingNone")) return write(0, 0, AttrValueIn(set, 4097, kFive) ? Arg(0) : Arg(kAnyValue));
+  const bool multi = Is(value, "FoldingFolioMulti");
+  if (!multi && !Is(value, "FoldingFolio")) return CAttrConverter::Convert(keywordId, value, set);
+  if (!GateHolds(set, kBookletTray) || (multi && multiGate_ && !GateHolds(set, *multiGate_)))
+    return CAttrConverter::Convert(keywordId, value, set);
+  if (!multi) return write(4, 0, kAnyValue);
+  return write(5, AttrValueIn(set, 320, kZero) ? Arg(1) : Arg(kAnyValue), kAnyValue);
 }
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
@@ -115,7 +139,7 @@ constexpr MemberSpec kMembers[] = {
     AC_CsutomPaperSizeL,
     AC_PosterDivision,
     MakeClass<AC_UseSaddleStapler>,
-    MakeChoice<AC_Folding>,
+    MakeClass<AC_Folding>,
     MakeClass<AC_Staple>,
     MakeClass<AC_Punch>,
     MakeChoice<AC_OutputSelection>,

@@ -33,26 +33,15 @@ inline constexpr const char* kOwner = "CQvDdmDumarelVup_a";
 inline constexpr LONG kTwo[] = {2, kListEnd};
 inline constexpr ConvGate kRomVersion2{1029, kTwo};
 
-inline constexpr WordGate kStaplerGates[] = {{"Yes", "Fold", kBookletTray}, {"Fold", "Fold", kRomVersion2}};
-inline constexpr ConverterSpec kUseSaddleStaplerOff{"AC_UseSaddleStapler", 1165, kUseSaddleStaplerT, kStaplerOffRows,
-                                                    kStaplerOff, kStaplerGates};
-inline constexpr ConverterSpec kUseSaddleStaplerOn{"AC_UseSaddleStapler", 1165, kUseSaddleStaplerT, kStaplerOnRows, {},
-                                                   kStaplerGates};
-inline constexpr ConverterChoice kUseSaddleStaplerChoices[] = {{&kUseSaddleStaplerOff}, {&kUseSaddleStaplerOn}};
-inline constexpr ChoiceSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", kUseSaddleStaplerChoices};
-
-inline constexpr WordGate kFoldGates[] = {{"FoldingFolio", "FoldingFolioMulti", kBookletTray},
-                                          {"FoldingFolioMulti", "FoldingFolioMulti", kRomVersion2}};
-inline constexpr ConverterSpec kFoldingSecondUnstapled{"AC_Folding", 1172, kFoldingT, kFoldingSecondUnstapledRows,
-                                                       kSecondFoldUnstapled, kFoldGates};
-inline constexpr ConverterSpec kFoldingSecond{"AC_Folding", 1172, kFoldingT, kFoldingSecondRows, kSecondFold,
-                                              kFoldGates};
-inline constexpr ConverterSpec kFoldingUnstapled{"AC_Folding", 1172, kFoldingT, kFoldingUnstapledRows, kUnstapled,
-                                                 kFoldGates};
-inline constexpr ConverterSpec kFolding{"AC_Folding", 1172, kFoldingT, kFoldingRows, {}, kFoldGates};
-inline constexpr ConverterChoice kFoldingChoices[] = {
-    {&kFoldingSecondUnstapled}, {&kFoldingSecond}, {&kFoldingUnstapled}, {&kFolding}};
-inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+// "Fold" and "FoldingFolioMulti" also need the second ROM version.
+class AC_UseSaddleStapler : public fostrel::AC_UseSaddleStapler {
+ public:
+  explicit AC_UseSaddleStapler(CMemberLists& owner) : fostrel::AC_UseSaddleStapler(owner, &kRomVersion2) {}
+};
+class AC_Folding : public fostrel::AC_Folding {
+ public:
+  explicit AC_Folding(CMemberLists& owner) : fostrel::AC_Folding(owner, &kRomVersion2) {}
+};
 
 inline constexpr WordGate kSwitchGates[] = {{"Yes", "Yes", kRomVersion2}};
 inline constexpr ConverterSpec AC_SwitchDuplexInJob{"AC_SwitchDuplexInJob", 1384, kSwitchDuplexT, words::kYesNoRows,

@@ -151,59 +151,31 @@ inline constexpr Arg kPosterDivisionRows[] = {
 };
 inline constexpr ConverterSpec AC_PosterDivision{"AC_PosterDivision", 1067, kPosterDivisionT, kPosterDivisionRows};
 
-// The saddle stapler's tables, which the version-up classes take over with their own gates.
-inline constexpr DWORD kUseSaddleStaplerT[] = {4112, 320, 326, 4097};
-inline constexpr Arg kStaplerOffRows[] = {
-    "No",   0, X,  X,      X,
-    "Yes",  2, 11, 0x0808, 5,
-    "Fold", 1, 0,  0,      5,
-};
-inline constexpr Arg kStaplerOnRows[] = {
-    "No",   0, 0,  0,      0,
-    "Yes",  2, 11, 0x0808, 5,
-    "Fold", 1, 0,  0,      5,
-};
-inline constexpr ConvGate kStaplerOff[] = {{4112, kZero}};
-
 // The saddle stapler (4112) with the staple (320, 326) and folding (4097): "No" asks whether saddle finishing
-// was on and then clears the others too; "Yes" and "Fold" need the booklet unit and ask nothing else.
+// was on and then clears the others too; "Yes" and "Fold" need the booklet unit, "Fold" also `foldGate` when
+// given, and ask nothing else.
 class AC_UseSaddleStapler : public CAttrConverter {
  public:
-  explicit AC_UseSaddleStapler(CMemberLists& owner) : CAttrConverter(owner, "AC_UseSaddleStapler") {}
+  explicit AC_UseSaddleStapler(CMemberLists& owner, const ConvGate* foldGate = nullptr)
+      : CAttrConverter(owner, "AC_UseSaddleStapler"), foldGate_(foldGate) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const ConvGate* foldGate_;
 };
 
-// Folding: "FoldingNone" after the second fold also clears the saddle stitching; the folds need the booklet
-// unit, and the second fold without a staple turns the stapler to folding.
-inline constexpr WordGate kFoldsNeedBookletUnit[] = {{"FoldingFolio", "FoldingFolioMulti", kBookletTray}};
-inline constexpr DWORD kFoldingT[] = {4097, 4112, 320, 326};
-constexpr std::array<Arg, 15> FoldingRows(bool afterSecondFold, bool unstapled) {
-  const Arg cleared = afterSecondFold ? Arg(0) : Arg(X);
-  const Arg stapler = unstapled ? Arg(1) : Arg(X);
-  return {
-      "FoldingNone",       0, 0,       cleared, cleared,
-      "FoldingFolio",      4, 0,       X,       X,
-      "FoldingFolioMulti", 5, stapler, X,       X,
-  };
-}
-inline constexpr auto kFoldingSecondUnstapledRows = FoldingRows(true, true);
-inline constexpr auto kFoldingSecondRows = FoldingRows(true, false);
-inline constexpr auto kFoldingUnstapledRows = FoldingRows(false, true);
-inline constexpr auto kFoldingRows = FoldingRows(false, false);
-inline constexpr LONG kFive[] = {5, kListEnd};
-inline constexpr ConvGate kSecondFoldUnstapled[] = {{4097, kFive}, {320, kZero}};
-inline constexpr ConvGate kSecondFold[] = {{4097, kFive}};
-inline constexpr ConvGate kUnstapled[] = {{320, kZero}};
-inline constexpr ConverterSpec kFoldingSecondUnstapled{"AC_Folding", 1172, kFoldingT, kFoldingSecondUnstapledRows,
-                                                       kSecondFoldUnstapled, kFoldsNeedBookletUnit};
-inline constexpr ConverterSpec kFoldingSecond{"AC_Folding", 1172, kFoldingT, kFoldingSecondRows, kSecondFold,
-                                              kFoldsNeedBookletUnit};
-inline constexpr ConverterSpec kFoldingUnstapled{"AC_Folding", 1172, kFoldingT, kFoldingUnstapledRows, kUnstapled,
-                                                 kFoldsNeedBookletUnit};
-inline constexpr ConverterSpec kFolding{"AC_Folding", 1172, kFoldingT, kFoldingRows, {}, kFoldsNeedBookletUnit};
-inline constexpr ConverterChoice kFoldingChoices[] = {
-    {&kFoldingSecondUnstapled}, {&kFoldingSecond}, {&kFoldingUnstapled}, {&kFolding}};
-inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+// Folding (4097) with saddle finishing (4112) and the staple (320, 326): "FoldingNone" asks whether the fold was
+// a booklet fold and then clears the staple too; the folds need the booklet unit, "FoldingFolioMulti" also
+// `multiGate` when given, and only "FoldingFolioMulti" asks the staple (none turns the stapler to folding).
+class AC_Folding : public CAttrConverter {
+ public:
+  explicit AC_Folding(CMemberLists& owner, const ConvGate* multiGate = nullptr)
+      : CAttrConverter(owner, "AC_Folding"), multiGate_(multiGate) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const ConvGate* multiGate_;
+};
 
 // Staple positions with a finisher, saddle stitching with the booklet unit; "None" after saddle stitching
 // also clears the fold and the stapler.

@@ -111,6 +111,21 @@ TEST_F(FostrelLine, VersionUpConverters) {
   });
 }
 
+// The version-up saddle stapler and folding ask their own items only for the words that need them, as the
+// Fostrel ones: 4112 only for "No", 4097 only for "FoldingNone", 320 only for "FoldingFolioMulti".
+TEST_F(FostrelLine, VersionUpConvertersAskTheirOwnItemsOnlyForTheWordsThatNeedThem) {
+  Use(catalogue::DumarelDriverName(), "2.6.0.13");
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> items = {{4097, 0}, {4112, 1}, {320, 0}, {326, 0}, {794, 1}, {1029, 2}};
+  RunClearingWordReads(*h->object, "AC_UseSaddleStapler", 1165, 4112, 4097, items,
+                       {{"No", 2, 1}, {"No", 0, 1}, {"Yes", 0, 0}, {"Fold", 2, 0}});
+  RunClearingWordReads(*h->object, "AC_Folding", 1172, 4097, 4112, items,
+                       {{"FoldingNone", 5, 1}, {"FoldingFolio", 5, 0}, {"FoldingFolioMulti", 5, 0}});
+  RunClearingWordReads(*h->object, "AC_Folding", 1172, 320, 4112, items,
+                       {{"FoldingNone", 0, 0}, {"FoldingFolio", 0, 0}, {"FoldingFolioMulti", 2, 1}});
+  Close();
+}
+
 // Without the second ROM version a fold without a staple and the duplex switch go.
 TEST_F(FostrelLine, RomVersionOption) {
   Use(catalogue::DumarelSecondDriverName(), "2.6.0.13");

@@ -125,6 +125,20 @@ TEST_F(Fostrel, SaddleStaplerAsksItsOwnItemOnlyToClear) {
   Close();
 }
 
+// Folding asks whether the fold was a booklet fold (4097) only for "FoldingNone", and the staple (320) only for
+// "FoldingFolioMulti"; each is read as often as 4112 otherwise.
+TEST_F(Fostrel, FoldingAsksItsOwnItemsOnlyForTheWordsThatNeedThem) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> items = {{4097, 0}, {4112, 1}, {320, 0}, {326, 0}, {794, 1}};
+  RunClearingWordReads(*h->object, "AC_Folding", 1172, 4097, 4112, items,
+                       {{"FoldingNone", 5, 1}, {"FoldingNone", 4, 1}, {"FoldingFolio", 5, 0},
+                        {"FoldingFolioMulti", 5, 0}});
+  RunClearingWordReads(*h->object, "AC_Folding", 1172, 320, 4112, items,
+                       {{"FoldingNone", 0, 0}, {"FoldingFolio", 0, 0}, {"FoldingFolioMulti", 0, 1},
+                        {"FoldingFolioMulti", 2, 1}});
+  Close();
+}
+
 TEST_F(Fostrel, OutputSelectionByFinisherAndFold) {
   RunSettings(
       {
