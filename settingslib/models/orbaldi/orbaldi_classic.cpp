@@ -73,7 +73,7 @@ constexpr MemberSpec kMembers[] = {
     orbaldi::AC_InsertSheetInterposerBin,
     MakeInsertSheetPositions<AC_InsertSheetPos>,
     MakeClass<AC_UseSaddleStapler>,
-    MakeChoice<AC_OutputSelection>,
+    MakeClass<AC_OutputSelection>,
     MakeChoice<orbaldi::AC_NumOfPunchHoles>,
     MakeClass<AC_Folding>,
     orbaldi::AC_PaperTypeForAPS,

@@ -28,7 +28,7 @@ bool AllPresent(const CAttrSet* set, std::span<const DWORD> targets) {
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 342, 7, 4097, 4112};
-  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg choice, Arg pair, Arg mixed, Arg orientation, Arg folding, Arg finishing) {
     const Arg v[] = {choice, pair, mixed, orientation, folding, finishing};
     return WriteTargets(set, kTargets, v);
@@ -56,7 +56,7 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {341, 344, 343, 7};
-  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1042 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg choice, Arg pair, Arg mixed, Arg orientation) {
     const Arg v[] = {choice, pair, mixed, orientation};
     return WriteTargets(set, kTargets, v);
@@ -83,15 +83,15 @@ int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* se
     const Arg rest = AttrValueIn(set, 4112, kZero) ? Arg(kAnyValue) : Arg(0);
     return write(0, rest, rest, rest);
   }
-  if (!AttrValueIn(set, 794, kOne)) return CAttrConverter::Convert(keywordId, value, set);
-  if (lstrcmpiA(value, "Yes") == 0) return write(2, 11, 0x0808, 5);
-  if (lstrcmpiA(value, "Fold") == 0) return write(1, 0, 0, 5);
-  return CAttrConverter::Convert(keywordId, value, set);
+  const bool yes = lstrcmpiA(value, "Yes") == 0;
+  if ((!yes && lstrcmpiA(value, "Fold") != 0) || !AttrValueIn(set, 794, kOne))
+    return CAttrConverter::Convert(keywordId, value, set);
+  return yes ? write(2, 11, 0x0808, 5) : write(1, 0, 0, 5);
 }
 
 int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4097, 4112, 320, 326};
-  if (keywordId != 1172 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1172 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg folding, Arg finishing, Arg choice, Arg pair) {
     const Arg v[] = {folding, finishing, choice, pair};
     return WriteTargets(set, kTargets, v);
@@ -101,11 +101,36 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const Arg staple = AttrValueIn(set, 4097, kFive) ? Arg(0) : Arg(kAnyValue);
     return write(0, 0, staple, staple);
   }
-  if (!AttrValueIn(set, 794, kOne)) return CAttrConverter::Convert(keywordId, value, set);
-  if (lstrcmpiA(value, "FoldingFolio") == 0) return write(4, 0, kAnyValue, kAnyValue);
-  if (lstrcmpiA(value, "FoldingFolioMulti") == 0)
-    return write(5, AttrValueIn(set, 320, kZero) ? Arg(1) : Arg(kAnyValue), kAnyValue, kAnyValue);
-  return CAttrConverter::Convert(keywordId, value, set);
+  const bool multi = lstrcmpiA(value, "FoldingFolioMulti") == 0;
+  if ((!multi && lstrcmpiA(value, "FoldingFolio") != 0) || !AttrValueIn(set, 794, kOne))
+    return CAttrConverter::Convert(keywordId, value, set);
+  if (!multi) return write(4, 0, kAnyValue, kAnyValue);
+  return write(5, AttrValueIn(set, 320, kZero) ? Arg(1) : Arg(kAnyValue), kAnyValue, kAnyValue);
+}
+
+int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != 1168 || !value || lstrcmpiA(value, "NotSpecified") != 0 ||
+      !AllPresent(set, orbaldi::kOutputSelectionT))
+    return CChoiceConverter::Convert(keywordId, value, set);
+  // Each step asks its own settings in turn, as the bins' tables did.
+  LONG bin = 1;
+  if (AttrValueIn(set, 807, kTen))
+    bin = 12;
+  else if (AttrValueIn(set, 807, orbaldi::kSeven))
+    bin = AttrValueIn(set, 320, kZero) && AttrValueIn(set, 341, kZero) && AttrValueIn(set, 4097, kZero) ? 24 : 12;
+  else if (AttrValueIn(set, 807, orbaldi::kThree)) {
+    if (AttrValueIn(set, 794, kOne) && !AttrValueIn(set, 4112, kZero))
+      bin = 21;
+    else if (AttrValueIn(set, 320, kZero) && AttrValueIn(set, 341, kZero))
+      bin = 24;
+    else if (AttrValueIn(set, 320, kZero))
+      bin = 23;
+    else
+      bin = 12;
+  } else if (AttrValueIn(set, 798, kOne))
+    bin = 26;
+  const Arg v[] = {0, bin};
+  return WriteTargets(set, orbaldi::kOutputSelectionT, v);
 }
 
 int DEVAC_AFinisher::Convert(LONG, const char*, CAttrSet* set) {

@@ -102,34 +102,19 @@ inline constexpr ConverterSpec kGuaranteeNormal{"AC_GuaranteePrintDocProp", 1163
 inline constexpr ConverterChoice kGuaranteeChoices[] = {{&kGuaranteeNormal}, {&tembrol::AC_GuaranteePrintDocProp}};
 inline constexpr ChoiceSpec AC_GuaranteePrintDocProp{"AC_GuaranteePrintDocProp", kGuaranteeChoices};
 
-// ---- output selection (444) and output bin (266): the later line's rows, the finisher of kind 7 and 3 by
-// the staple (320), punch (341) and folding (4097) choices
+// ---- output selection (444) and output bin (266): "NotSpecified" takes the bin by the finisher, with the
+// finisher of kind 7 or 3 by the staple (320), punch (341), folding (4097) and booklet (794, 4112) settings,
+// asked for this word only; the other words are the later line's tables by finisher and tray
 
-inline constexpr ConvGate kFinisher7Unfinished[] = {{807, orbaldi::kSeven}, {320, kZero}, {341, kZero},
-                                                    {4097, kZero}};
-inline constexpr ConvGate kFinisher3Booklet[] = {{807, orbaldi::kThree}, {794, kOne}, {4112, kZero, true}};
-inline constexpr ConvGate kFinisher3Unfinished[] = {{807, orbaldi::kThree}, {320, kZero}, {341, kZero}};
-inline constexpr ConvGate kFinisher3Unstapled[] = {{807, orbaldi::kThree}, {320, kZero}};
-inline constexpr ConverterSpec kSelection7Unfinished{"AC_OutputSelection", 1168, orbaldi::kOutputSelectionT,
-                                                     orbaldi::kSelection7Rows<24>, kFinisher7Unfinished,
-                                                     orbaldi::kFaceUpGates};
-inline constexpr ConverterSpec kSelection3Booklet{"AC_OutputSelection", 1168, orbaldi::kOutputSelectionT,
-                                                  orbaldi::kSelection3Rows<21>, kFinisher3Booklet,
-                                                  orbaldi::kFaceUpGates};
-inline constexpr ConverterSpec kSelection3Unfinished{"AC_OutputSelection", 1168, orbaldi::kOutputSelectionT,
-                                                     orbaldi::kSelection3Rows<24>, kFinisher3Unfinished,
-                                                     orbaldi::kFaceUpGates};
-inline constexpr ConverterSpec kSelection3Unstapled{"AC_OutputSelection", 1168, orbaldi::kOutputSelectionT,
-                                                    orbaldi::kSelection3Rows<23>, kFinisher3Unstapled,
-                                                    orbaldi::kFaceUpGates};
-inline constexpr ConverterSpec kSelection3Stapled{"AC_OutputSelection", 1168, orbaldi::kOutputSelectionT,
-                                                  orbaldi::kSelection3Rows<12>, orbaldi::kFinisher3,
-                                                  orbaldi::kFaceUpGates};
-inline constexpr ConverterChoice kSelectionChoices[] = {
-    {&orbaldi::kSelection10},   {&kSelection7Unfinished}, {&orbaldi::kSelection7},
-    {&kSelection3Booklet},      {&kSelection3Unfinished}, {&kSelection3Unstapled},
-    {&kSelection3Stapled},      {&orbaldi::kSelectionCenter}, {&orbaldi::kSelectionMain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kSelectionChoices};
+inline constexpr ConverterChoice kSelectionChoices[] = {{&orbaldi::kSelection10}, {&orbaldi::kSelection7},
+                                                        {&orbaldi::kSelection3},  {&orbaldi::kSelectionCenter},
+                                                        {&orbaldi::kSelectionMain}};
+inline constexpr ChoiceSpec kSelectionChoice{"AC_OutputSelection", kSelectionChoices};
+class AC_OutputSelection : public CChoiceConverter {
+ public:
+  explicit AC_OutputSelection(CMemberLists& owner) : CChoiceConverter(owner, kSelectionChoice) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 
 // ---- finishing
 

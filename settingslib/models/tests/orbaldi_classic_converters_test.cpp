@@ -357,6 +357,79 @@ TEST_F(OrbaldiClassicConverters, SaddleStaplerAsksItsOwnItemOnlyToClear) {
 }
 
 // Job types, colour, print mode, resolution, quality and the switches of this class.
+// The output selection asks the staple, punch, folding and booklet settings only for "NotSpecified" with the
+// finisher of kind 7 or 3, each step in turn (kind 3: booklet tray and saddle fold, then staple and punch, then
+// staple); the other words and finishers do not read them.
+TEST_F(OrbaldiClassicConverters, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = ConverterNamed(*h->object, "AC_OutputSelection");
+  ASSERT_NE(converter, nullptr);
+  const struct {
+    const char* word;
+    LONG finisher, saddle, punch;
+    int answer;
+    long finishingReads;
+  } cases[] = {
+      {"NotSpecified", 7, 0, 0, 1, 3},        {"NotSpecified", 7, 0, 1, 1, 2},  {"HighCapacityStacker", 7, 2, 0, 1, 0},
+      {"NotSpecified", 3, 2, 0, 1, 2},        {"NotSpecified", 3, 0, 0, 1, 4},  {"NotSpecified", 3, 0, 1, 1, 5},
+      {"HighCapacityStacker", 3, 2, 0, 1, 0}, {"OutputTray", 3, 2, 0, 1, 0},    {"FaceUpTray", 3, 2, 0, 1, 0},
+      {"NotSpecified", 10, 2, 0, 1, 0},       {"CenterTray", 10, 2, 0, 1, 0},   {"NotSpecified", 0, 2, 0, 1, 0},
+      {"CenterTray", 7, 2, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf({{444, 0}, {266, 0}, {807, c.finisher}, {794, 1}, {4112, c.saddle},
+                                              {320, 0}, {341, c.punch}, {4097, 0}, {798, 1}, {780, 1}},
+                                             [&](CAttrSet* set) { return converter->Convert(1168, c.word, set); },
+                                             &answer);
+    EXPECT_EQ(answer, c.answer) << c.word << " " << c.finisher;
+    long finishing = 0;
+    for (DWORD id : reads) finishing += id == 320 || id == 341 || id == 4097 || id == 794 || id == 4112;
+    EXPECT_EQ(finishing, c.finishingReads) << c.word << " " << c.finisher << " " << c.saddle << " " << c.punch;
+  }
+  Close();
+}
+
+// Staple, punch, folding and saddle stitching look every target up before they look at the value or another
+// setting; without the last target they read nothing else and refuse. A word they do not know reads nothing
+// but the targets.
+TEST_F(OrbaldiClassicConverters, FinishingLooksItsTargetsUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> staple = {320, 326, 342, 7, 4097, 4112}, folding = {4097, 4112, 320, 326};
+  const struct {
+    const char* converter;
+    LONG keyword;
+    const char* word;
+    std::vector<DWORD> targets;
+    int answer;
+  } cases[] = {
+      {"AC_Staple", 1006, "None", staple, 1},
+      {"AC_Staple", 1006, "SaddleStich", staple, 1},
+      {"AC_Staple", 1006, "UpperLeft", staple, 1},
+      {"AC_Punch", 1042, "Left", {341, 344, 343, 7}, 1},
+      {"AC_Folding", 1172, "FoldingNone", folding, 1},
+      {"AC_Folding", 1172, "FoldingFolio", folding, 1},
+      {"AC_Folding", 1172, "Folding3Inside", folding, 0},
+      {"AC_UseSaddleStapler", 1165, "Bind", {4112, 320, 326, 4097}, 0},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    for (const bool lastMissing : {false, true}) {
+      std::vector<Item> items = {{807, 3}, {794, 1}, {1058, 1}, {295, 1}};
+      for (DWORD id : c.targets) items.push_back({id, id == c.targets.back() && lastMissing ? kAbsent : 0});
+      int answer = -1;
+      std::vector<DWORD> reads =
+          ReadsOf(items, [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); }, &answer);
+      const std::vector<DWORD> looked(c.targets.begin(), c.targets.end() - (lastMissing ? 1 : 0));
+      if (c.answer && !lastMissing) reads.resize(std::min(reads.size(), looked.size()));
+      EXPECT_EQ(reads, looked) << c.converter << " " << c.word << " " << lastMissing;
+      EXPECT_EQ(answer, lastMissing ? 0 : c.answer) << c.converter << " " << c.word;
+    }
+  }
+  Close();
+}
+
 TEST_F(OrbaldiClassicConverters, QualityAndJob) {
   RunSettings(
       {
