@@ -19,13 +19,36 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return WriteTargets(set, kTargets, values);
 }
 
+bool BookletFinishing(const CAttrSet* set) {
+  return AttrValueIn(set, 320, kEleven) || AttrValueIn(set, 4097, kFour) ||
+         (AttrValueIn(set, 496, kOne) && AttrValueIn(set, 321, kTwo));
+}
+
+int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != 1168 || !value || lstrcmpiA(value, "NotSpecified") != 0)
+    return CChoiceConverter::Convert(keywordId, value, set);
+  if (set)
+    for (DWORD id : kOutputSelectionT)
+      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  // Each condition in turn, as the bins' tables give them.
+  LONG bin = 1;
+  if (GateHolds(set, kFinisherKind2))
+    bin = GateHolds(set, kNoStaple) ? 24 : 12;
+  else if (GateHolds(set, kFinisherKind3))
+    bin = GateHolds(set, kBookletTray) && booklet_(set) ? 21 : GateHolds(set, kNoStaple) ? 1 : 12;
+  else if (GateHolds(set, kCentreTray))
+    bin = 26;
+  const Arg v[] = {0, bin};
+  return WriteTargets(set, kOutputSelectionT, v);
+}
+
 namespace {
 
 // In construction order; about half replace an inherited member of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
     MakeChoice<AC_SPL_SetDefault>,
-    MakeChoice<AC_OutputSelection>,
+    MakeClass<AC_OutputSelection>,
     MakeChoice<AC_OutBin>,
     MakeClass<common::AC_SintenBoxPassword>,
     AC_TrueTypeBitmap,

@@ -46,8 +46,9 @@ inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaul
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultCentre}, {&kSetDefaultFinisher}, {&kSetDefault}};
 inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
 
-// Output destinations (444) and bins (266) by the finisher kind; "NotSpecified" follows the staple, and with
-// the third kind and the booklet tray goes to the booklet tray for booklet finishing.
+// Output destinations (444) and bins (266) by the finisher kind. "NotSpecified" follows the staple, and with
+// the third kind and the booklet tray goes to the booklet tray for booklet finishing; it asks those settings
+// for this word only. The other words are the tables by finisher kind and tray.
 inline constexpr WordGate kFaceUpNeedsTray[] = {{"FaceUpTray", "FaceUpTray", kFaceUpTray}};
 inline constexpr DWORD kOutputSelectionT[] = {444, 266};
 inline constexpr Arg kKind2OutputRows[] = {
@@ -58,15 +59,6 @@ inline constexpr Arg kKind3OutputRows[] = {
     "HighCapacityStacker", 1,  12,
     "OutputTray",          14, 23,
     "FaceUpTray",          2,  15,
-};
-inline constexpr Arg kToBookletRows[] = {
-    "NotSpecified", 0, 21,
-};
-inline constexpr Arg kToMainRows[] = {
-    "NotSpecified", 0, 1,
-};
-inline constexpr Arg kToFinisherMainRows[] = {
-    "NotSpecified", 0, 24,
 };
 inline constexpr Arg kToStackerRows[] = {
     "NotSpecified", 0, 12,
@@ -80,29 +72,11 @@ inline constexpr Arg kPlainOutputRows[] = {
     "NotSpecified", 0, 1,
     "FaceUpTray",   2, 15,
 };
-inline constexpr auto kKind2UnstapledRows = words::Rows(kToFinisherMainRows, kKind2OutputRows);
 inline constexpr auto kKind2StapledRows = words::Rows(kToStackerRows, kKind2OutputRows);
-inline constexpr auto kKind3BookletRows = words::Rows(kToBookletRows, kKind3OutputRows);
-inline constexpr auto kKind3UnstapledRows = words::Rows(kToMainRows, kKind3OutputRows);
 inline constexpr auto kKind3StapledRows = words::Rows(kToStackerRows, kKind3OutputRows);
-inline constexpr ConvGate kKind2Unstapled[] = {kFinisherKind2, kNoStaple};
-inline constexpr ConvGate kKind3SaddleStitched[] = {kFinisherKind3, kBookletTray, {320, kEleven}};
-inline constexpr ConvGate kKind3Folded[] = {kFinisherKind3, kBookletTray, {4097, kFour}};
-inline constexpr ConvGate kKind3SaddleStapled[] = {kFinisherKind3, kBookletTray, {496, kOne}, {321, kTwo}};
-inline constexpr ConvGate kKind3Unstapled[] = {kFinisherKind3, kNoStaple};
 inline constexpr ConvGate kWithFinisherKind3[] = {kFinisherKind3};
-inline constexpr ConverterSpec kOutputKind2Unstapled{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                     kKind2UnstapledRows, kKind2Unstapled, kFaceUpNeedsTray};
 inline constexpr ConverterSpec kOutputKind2{"AC_OutputSelection", 1168, kOutputSelectionT, kKind2StapledRows,
                                             kWithFinisherKind2, kFaceUpNeedsTray};
-inline constexpr ConverterSpec kOutputSaddleStitched{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                     kKind3BookletRows, kKind3SaddleStitched, kFaceUpNeedsTray};
-inline constexpr ConverterSpec kOutputFolded{"AC_OutputSelection", 1168, kOutputSelectionT, kKind3BookletRows,
-                                             kKind3Folded, kFaceUpNeedsTray};
-inline constexpr ConverterSpec kOutputSaddleStapled{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                    kKind3BookletRows, kKind3SaddleStapled, kFaceUpNeedsTray};
-inline constexpr ConverterSpec kOutputKind3Unstapled{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                     kKind3UnstapledRows, kKind3Unstapled, kFaceUpNeedsTray};
 inline constexpr ConverterSpec kOutputKind3{"AC_OutputSelection", 1168, kOutputSelectionT, kKind3StapledRows,
                                             kWithFinisherKind3, kFaceUpNeedsTray};
 inline constexpr ConverterSpec kOutputCentre{"AC_OutputSelection", 1168, kOutputSelectionT, kCentreOutputRows,
@@ -110,10 +84,20 @@ inline constexpr ConverterSpec kOutputCentre{"AC_OutputSelection", 1168, kOutput
 inline constexpr ConverterSpec kOutputPlain{"AC_OutputSelection", 1168, kOutputSelectionT, kPlainOutputRows, {},
                                             kFaceUpNeedsTray};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
-    {&kOutputKind2Unstapled}, {&kOutputKind2},         {&kOutputSaddleStitched},
-    {&kOutputFolded},         {&kOutputSaddleStapled}, {&kOutputKind3Unstapled},
-    {&kOutputKind3},          {&kOutputCentre},        {&kOutputPlain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+    {&kOutputKind2}, {&kOutputKind3}, {&kOutputCentre}, {&kOutputPlain}};
+inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
+// Booklet finishing with the third kind and the booklet tray: saddle stitching (320 = 11), the folio fold
+// (4097 = 4) or the saddle stapler on the booklet layout (496 = 1, 321 = 2).
+bool BookletFinishing(const CAttrSet* set);
+class AC_OutputSelection : public CChoiceConverter {
+ public:
+  explicit AC_OutputSelection(CMemberLists& owner, bool (*booklet)(const CAttrSet*) = BookletFinishing)
+      : CChoiceConverter(owner, kOutputSelectionChoice), booklet_(booklet) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  bool (*booklet_)(const CAttrSet*);
+};
 
 // Output bins (266) and the side-tray destination (444) by the finisher kind and the centre tray.
 inline constexpr DWORD kOutBinT[] = {266, 444};

@@ -67,6 +67,11 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return write(5, AttrValueIn(set, 320, kZero) ? Arg(1) : Arg(kAnyValue), kAnyValue);
 }
 
+bool BookletFinishing(const CAttrSet* set) {
+  static constexpr LONG kSaddle[] = {11, kListEnd};
+  return AttrValueIn(set, 320, kSaddle) || !AttrValueIn(set, 4097, kZero);
+}
+
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 342, 7, 4097, 4112};
   if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
@@ -142,7 +147,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<AC_Folding>,
     MakeClass<AC_Staple>,
     MakeClass<AC_Punch>,
-    MakeChoice<AC_OutputSelection>,
+    MakeClass<AC_OutputSelection>,
     AC_SwitchDuplexInJob,
     AC_AdjustColorBalance,
     // Rules on paper, trays and finishing.

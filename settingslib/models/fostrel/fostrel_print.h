@@ -192,16 +192,14 @@ class AC_Punch : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-// Output selection: as the DumarelPL class, the booklet tray for any fold with the third finisher kind.
-inline constexpr ConvGate kKind3Folded[] = {kFinisherKind3, kBookletTray, {4097, kZero, true}};
-inline constexpr ConverterSpec kOutputFolded{"AC_OutputSelection", 1168, dumarel::pl::kOutputSelectionT,
-                                             dumarel::pl::kKind3BookletRows, kKind3Folded,
-                                             dumarel::pl::kFaceUpNeedsTray};
-inline constexpr ConverterChoice kOutputSelectionChoices[] = {
-    {&dumarel::pl::kOutputKind2Unstapled}, {&dumarel::pl::kOutputKind2},         {&dumarel::pl::kOutputSaddleStitched},
-    {&kOutputFolded},                      {&dumarel::pl::kOutputKind3Unstapled}, {&dumarel::pl::kOutputKind3},
-    {&dumarel::pl::kOutputCentre},         {&dumarel::pl::kOutputPlain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+// Output selection: as the DumarelPL class, the booklet tray for saddle stitching or any fold with the third
+// finisher kind.
+bool BookletFinishing(const CAttrSet* set);
+class AC_OutputSelection : public dumarel::pl::AC_OutputSelection {
+ public:
+  explicit AC_OutputSelection(CMemberLists& owner)
+      : dumarel::pl::AC_OutputSelection(owner, fostrel::BookletFinishing) {}
+};
 
 inline constexpr DWORD kSwitchDuplexT[] = {963};
 inline constexpr ConverterSpec AC_SwitchDuplexInJob{"AC_SwitchDuplexInJob", 1384, kSwitchDuplexT, words::kYesNoRows};

@@ -7,6 +7,7 @@
 
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/dumarelpl_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -85,6 +86,27 @@ TEST_F(DumarelPL, DefaultsAndOutputByTheInstalledTrays) {
           {"OutBin:CenterUpperTray", {{798, 1}, {807, 2}}, 1, {{266, 25}}},
       },
       kWorkingOnly);
+}
+
+// The output selection asks the staple, folding and saddle-stapler settings and the booklet tray only for
+// "NotSpecified" with a finisher, each condition in turn; the other words do not read them.
+TEST_F(DumarelPL, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
+  ASSERT_NE(Open(), nullptr);
+  RunCountedReads(*h->object, "AC_OutputSelection", 1168,
+                  {{444, 0}, {266, 0}, {807, 3}, {794, 1}, {320, 0}, {4097, 0}, {496, 1}, {321, 1}, {798, 1},
+                   {780, 1}},
+                  {794, 320, 4097, 496, 321},
+                  {{"NotSpecified", {{807, 2}}, 1, 1},
+                   {"HighCapacityStacker", {{807, 2}}, 1, 0},
+                   {"NotSpecified", {{320, 11}}, 1, 2},
+                   {"NotSpecified", {}, 1, 6},
+                   {"NotSpecified", {{794, 0}}, 1, 2},
+                   {"HighCapacityStacker", {}, 1, 0},
+                   {"OutputTray", {}, 1, 0},
+                   {"FaceUpTray", {}, 1, 0},
+                   {"NotSpecified", {{807, 0}}, 1, 0},
+                   {"CenterTray", {{807, 0}}, 1, 0}});
+  Close();
 }
 
 TEST_F(DumarelPL, StapleFoldingAndSaddleStapler) {

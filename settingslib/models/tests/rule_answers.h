@@ -208,6 +208,37 @@ inline void RunClearingWordReads(CDrvQvBase& object, const std::string& converte
   }
 }
 
+// A word of a converter over `items` with the case's own values put in, its answer and how often the
+// converter reads the `counted` ids.
+struct CountedReadsCase {
+  const char* word;
+  std::vector<Item> values;
+  int answer;
+  long reads;
+};
+inline void RunCountedReads(CDrvQvBase& object, const std::string& converter, LONG keyword,
+                            const std::vector<Item>& items, const std::vector<DWORD>& counted,
+                            const std::vector<CountedReadsCase>& cases) {
+  CAttrConverter* c = ConverterNamed(object, converter);
+  ASSERT_NE(c, nullptr) << converter;
+  for (const CountedReadsCase& w : cases) {
+    std::vector<Item> set = items;
+    std::string values;
+    for (const Item& v : w.values) {
+      for (Item& i : set)
+        if (i.id == v.id) i.value = v.value;
+      values.append(" ").append(std::to_string(v.id)).append("=").append(std::to_string(v.value));
+    }
+    int answer = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf(set, [&](CAttrSet* s) { return c->Convert(keyword, w.word, s); }, &answer);
+    long n = 0;
+    for (DWORD id : reads) n += std::count(counted.begin(), counted.end(), id);
+    EXPECT_EQ(answer, w.answer) << converter << " " << w.word << values;
+    EXPECT_EQ(n, w.reads) << converter << " " << w.word << values;
+  }
+}
+
 // A rule over a set of only its inputs (the given integer items, in input order), its answer and the ids it
 // reads after the inputs' own reads.
 struct ReadsAfterInputsCase {
