@@ -197,6 +197,7 @@ int CTableRule::Check(CAttrSet* set) {
       if (!matched && !hookFirst && spec_.hook && set) decided = spec_.hook(owner_, *set, &result);
     }
     if (!matched && !decided) {
+      if (spec_.flags && spec_.flagCall == FlagCall::AfterOwnRows) AskFlags(set, flags);
       if (call == GroupCall::EachAfterOwnRows) {
         for (size_t g = 0; g < spec_.groups.size() && !matched; ++g)
           if (GroupHolds(set, spec_.groups[g])) matched = Evaluate(set, spec_.groups[g].rows, &r, flags);

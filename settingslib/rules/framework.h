@@ -69,8 +69,9 @@ using FlagProvider = void (*)(CMemberLists& owner, CAttrSet& set, std::span<int>
 // When a rule calls its flag provider, on a check whose inputs are all there and whose pre-check (hook) did not
 // decide: before its rows are chosen and evaluated (every such check), or when the evaluation reaches the first
 // row with a flag result (no row before it matched), as a rule that calls its operation only after its first
-// rows do; or before the pre-check (hook), on every check whose inputs are all there.
-enum class FlagCall { BeforeRows, AtFirstFlagRow, BeforeHook };
+// rows do; or before the pre-check (hook), on every check whose inputs are all there; or, for a rule whose group
+// comes after its own rows, once none of the own rows matched, before the group is chosen or its condition asked.
+enum class FlagCall { BeforeRows, AtFirstFlagRow, BeforeHook, AfterOwnRows };
 
 // A condition of a row group that the model decides (an owner's LO_CSR_ helper).
 using GroupTest = bool (*)(CMemberLists& owner, CAttrSet& set);
@@ -139,6 +140,7 @@ struct RuleSpec {
     // A rule with columns needs the column input and at least one more.
     if (!columns.empty() && inputs.size() < 2) throw "a rule with columns needs at least two inputs";
     if (rows.size() % stride() != 0) throw "rule rows do not fill whole lines";
+    if (when == FlagCall::AfterOwnRows && gc == GroupCall::BeforeRows) throw "flags after own rows need a later group";
     for (const RuleGroup& grp : groups)
       if (grp.rows.size() % stride() != 0) throw "rule group rows do not fill whole lines";
   }

@@ -635,6 +635,16 @@ constexpr RuleSpec CSR_HOOK_LATER{"CSR_HOOK_LATER",     "CQvDdmTest", kOwnFirstI
 constexpr RuleSpec CSR_EACH{"CSR_EACH",  "CQvDdmTest", kOwnFirstIn,          {},      kOwnFirstRows,
                             0,           NotedHook,    kEachGroups,          NotedFlags, FlagCall::BeforeRows,
                             nullptr,     GroupCall::EachAfterOwnRows};
+// The same three with the flags asked only once the own rows matched none (after a later pre-check too).
+constexpr RuleSpec CSR_OWN_FIRST_FLAGS_LATER{"CSR_OWN_FIRST_FLAGS_LATER", "CQvDdmTest", kOwnFirstIn, {},
+                                             kOwnFirstRows, 0, NotedHook, kLaterGroups, NotedFlags,
+                                             FlagCall::AfterOwnRows, NotedChoice, GroupCall::AfterOwnRows};
+constexpr RuleSpec CSR_HOOK_FLAGS_LATER{"CSR_HOOK_FLAGS_LATER", "CQvDdmTest", kOwnFirstIn, {}, kOwnFirstRows, 0,
+                                        NotedHook, kLaterGroups, NotedFlags, FlagCall::AfterOwnRows, NotedChoice,
+                                        GroupCall::AfterOwnRowsAndHook};
+constexpr RuleSpec CSR_EACH_FLAGS_LATER{"CSR_EACH_FLAGS_LATER", "CQvDdmTest", kOwnFirstIn, {}, kOwnFirstRows, 0,
+                                        NotedHook, kEachGroups, NotedFlags, FlagCall::AfterOwnRows, nullptr,
+                                        GroupCall::EachAfterOwnRows};
 
 TEST(TableRule, GroupsAfterOwnRows) {
   const struct {
@@ -648,6 +658,10 @@ TEST(TableRule, GroupsAfterOwnRows) {
       {&CSR_HOOK_LATER, 2, 1, 5, 1, "FHG"}, {&CSR_HOOK_LATER, 2, 1, 4, 0, "FHG"},  {&CSR_EACH, 1, 2, 5, 0, "HF"},
       {&CSR_EACH, 2, 2, 5, 0, "HF1"},       {&CSR_EACH, 2, 1, 5, 0, "HF12"},       {&CSR_EACH, 2, 1, 6, 1, "HF12"},
       {&CSR_EACH, 2, 2, 4, 0, "HF12"},
+      {&CSR_OWN_FIRST_FLAGS_LATER, 1, 1, 5, 0, "H"},  {&CSR_OWN_FIRST_FLAGS_LATER, 2, 1, 5, 1, "HFG"},
+      {&CSR_HOOK_FLAGS_LATER, 1, 1, 5, 0, ""},        {&CSR_HOOK_FLAGS_LATER, 2, 9, 5, 1, "H"},
+      {&CSR_HOOK_FLAGS_LATER, 2, 1, 5, 1, "HFG"},     {&CSR_EACH_FLAGS_LATER, 1, 2, 5, 0, "H"},
+      {&CSR_EACH_FLAGS_LATER, 2, 1, 6, 1, "HF12"},
   };
   for (const auto& c : cases) {
     Owner o;
