@@ -90,16 +90,18 @@ int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-// An absent staple position counts as a staple.
-bool SaddleStitching(CMemberLists&, CAttrSet& set) { return Is(set, 320, 11); }
-bool StaplingOnFinisher10(CMemberLists&, CAttrSet& set) { return Is(set, 807, 10) && !Is(set, 320, 0); }
-bool Stapling(CMemberLists&, CAttrSet& set) { return !Is(set, 320, 0); }
-
-bool ThreeHolesInPortrait(CMemberLists& owner, CAttrSet& set) {
-  return tembrol::ThreeHoles(owner, set) && kInPortrait(owner, set);
+// One read of each item a condition names; an absent staple position counts as a staple.
+bool SaddleStitching(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 320) == 11; }
+bool StaplingOnFinisher10(CMemberLists&, CAttrSet& set) {
+  return GetAttrInt(&set, 807) == 10 && GetAttrInt(&set, 320) != 0;
 }
-bool FourHolesInPortrait(CMemberLists& owner, CAttrSet& set) {
-  return tembrol::FourHoles(owner, set) && kInPortrait(owner, set);
+bool Stapling(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 320) != 0; }
+
+int SheetThenHoles(CMemberLists& owner, CAttrSet& set) {
+  const bool portrait = kInPortrait(owner, set);
+  const LONG holes = GetAttrInt(&set, 445);
+  if (holes != 1 && holes != 2) return -1;
+  return (portrait ? 0 : 2) + (holes == 2 ? 0 : 1);
 }
 
 }  // namespace orbaldi_classic

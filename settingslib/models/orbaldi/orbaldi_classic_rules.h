@@ -141,28 +141,28 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{
     FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 // 10. Punch positions by the output size's punch mask: no punch and the mixed sizes always, each edge by the
-// bit of the sheet side it lies along.
+// bit of the sheet side it lies along; the mask, then the sheet's turn, asked only after those two rows.
 inline constexpr RuleInput kPunchIn[] = {{341}};
-inline constexpr Arg kPunchPortraitRows[] = {
+inline constexpr Arg kPunchAlwaysRows[] = {
     0, A,
     5, A,
+};
+inline constexpr Arg kPunchPortraitRows[] = {
     1, Flag(0),
     3, Flag(0),
     2, Flag(1),
     4, Flag(1),
 };
 inline constexpr Arg kPunchLandscapeRows[] = {
-    0, A,
-    5, A,
     1, Flag(1),
     3, Flag(1),
     2, Flag(0),
     4, Flag(0),
 };
 inline constexpr RuleGroup kPunchGroups[] = {{0, 0, kPunchPortraitRows, kInPortrait}, {0, 0, kPunchLandscapeRows}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchIn, {}, {}, P,
-                                                       nullptr, kPunchGroups,
-                                                       MaskFlags<&C::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
+inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
+    "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchIn, {}, kPunchAlwaysRows, P, nullptr, kPunchGroups,
+    MaskFlags<&C::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AfterOwnRows, nullptr, GroupCall::AfterOwnRows};
 
 // 11. The custom short side not longer than the long side.
 inline constexpr RuleSpec CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE =
@@ -178,11 +178,12 @@ inline constexpr auto kFoldingSizeRows = GeneratedRows<3, 1 + std::size(tembrol:
 inline constexpr Arg k12X18FoldRow[] = {
     260, X, A,
 };
-// The finisher kind is read only when none of the rows matched.
+// The helper fills its table before the folding setting is asked; the finisher kind is read only when none of
+// the rows matched.
 inline constexpr RuleGroup kFoldingSizeGroups[] = {{807, 3, k12X18FoldRow}};
 inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{
     "CSR_FOLDINGtoPAPERSIZE", kOwner, tembrol::kFoldingSizeIn, {}, kFoldingSizeRows, P, tembrol::FoldingOff,
-    kFoldingSizeGroups, SlotFlags<&C::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION>, FlagCall::BeforeRows, nullptr,
+    kFoldingSizeGroups, SlotFlags<&C::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION>, FlagCall::BeforeHook, nullptr,
     GroupCall::AfterOwnRows};
 
 // 13. Postcards, envelopes and the small photo sizes only on thick paper; no OHP on a user paper or the custom
@@ -299,7 +300,8 @@ inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS =
     common::OwnedBy(orbaldi::CSR_OUTPUTSELECTtoPAPERTYPEAPS, kOwner);
 inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{
     "CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, orbaldi::kCoverSelectTypeIn, orbaldi::kOutputSelectCols, {}, A,
-    FactHook<&C::LO_CSR_COVERBINtoCOVERTYPE>, orbaldi::kCoverSelectTypeGroups};
+    FactHook<&C::LO_CSR_COVERBINtoCOVERTYPE>, orbaldi::kCoverSelectTypeGroups, nullptr, FlagCall::BeforeRows,
+    orbaldi::FinisherKind10Or73};
 
 // 42. The positional staples and saddle stitching need an output size, the mixed-size staples
 // "SameAsPaperSize".
@@ -313,7 +315,8 @@ inline constexpr RuleSpec CSR_STAPLEPOSITIONtoDMPAPER_NONE{"CSR_STAPLEPOSITIONto
 // 43 to 45. With a staple (an absent staple position counts as one) labels and OHP, from "Tray5" also the
 // heaviest paper, are refused; with the finisher of kind 10 the coated papers too; saddle stitching refuses the
 // reverse-side, thin and coated papers as well. From "Tray5", by automatic selection, and on a cover or insert
-// sheet from "Tray5".
+// sheet from "Tray5". Each list's condition is asked as the rows reach it: the saddle list, the staple list,
+// then the coated list.
 bool SaddleStitching(CMemberLists& owner, CAttrSet& set);
 bool StaplingOnFinisher10(CMemberLists& owner, CAttrSet& set);
 bool Stapling(CMemberLists& owner, CAttrSet& set);
@@ -331,33 +334,31 @@ template <const auto& Types>
 inline constexpr auto kTypeRows = GeneratedRows<2, std::size(Types)>([](auto line) {
   for (LONG t : Types) line({t, P});
 });
-inline constexpr auto kTray5StapleFinisher10Rows =
-    words::Rows(kSourceTypeRows<kStapleTypes, 4>, kSourceTypeRows<kCoatedTypes, 4>);
 inline constexpr RuleGroup kTray5StapleGroups[] = {
     {0, 0, kSourceTypeRows<kSaddleTypes, 4>, SaddleStitching},
-    {0, 0, kTray5StapleFinisher10Rows, StaplingOnFinisher10},
     {0, 0, kSourceTypeRows<kStapleTypes, 4>, Stapling},
+    {0, 0, kSourceTypeRows<kCoatedTypes, 4>, StaplingOnFinisher10},
 };
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, tembrol::kBinTypeIn, {}, {}, A,
-                                                nullptr, kTray5StapleGroups};
-inline constexpr auto kAutoStapleFinisher10Rows =
-    words::Rows(kSourceTypeRows<kStapleApsTypes, 7>, kSourceTypeRows<kCoatedTypes, 7>);
+                                                nullptr, kTray5StapleGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                                GroupCall::EachAfterOwnRows};
 inline constexpr RuleGroup kAutoStapleGroups[] = {
     {0, 0, kSourceTypeRows<kSaddleApsTypes, 7>, SaddleStitching},
-    {0, 0, kAutoStapleFinisher10Rows, StaplingOnFinisher10},
     {0, 0, kSourceTypeRows<kStapleApsTypes, 7>, Stapling},
+    {0, 0, kSourceTypeRows<kCoatedTypes, 7>, StaplingOnFinisher10},
 };
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner, tembrol::kBinApsTypeIn, {}, {},
-                                                   A, nullptr, kAutoStapleGroups};
-inline constexpr auto kCoverStapleFinisher10Rows = words::Rows(kTypeRows<kStapleTypes>, kTypeRows<kCoatedTypes>);
+                                                   A, nullptr, kAutoStapleGroups, nullptr, FlagCall::BeforeRows,
+                                                   nullptr, GroupCall::EachAfterOwnRows};
 inline constexpr RuleGroup kCoverStapleGroups[] = {
     {0, 0, kTypeRows<kSaddleTypes>, SaddleStitching},
-    {0, 0, kCoverStapleFinisher10Rows, StaplingOnFinisher10},
     {0, 0, kTypeRows<kStapleTypes>, Stapling},
+    {0, 0, kTypeRows<kCoatedTypes>, StaplingOnFinisher10},
 };
 inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwner, tembrol::kCoverBinTypeIn, {},
                                                   {}, A, FactHook<&C::LO_CSR_COVERBINtoCOVERTYPE>,
-                                                  kCoverStapleGroups};
+                                                  kCoverStapleGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                                  GroupCall::EachAfterOwnRows};
 
 // ---- 46 to 71: stapling, punching and folding
 
@@ -507,8 +508,9 @@ inline constexpr RuleSpec CSR_PAGECOMPOSEtoFOLDING = common::OwnedBy(renvolt::CS
 
 // 66. A three- or four-hole punch against the staples it would cross, by output size and the sheet's
 // direction.
-bool ThreeHolesInPortrait(CMemberLists& owner, CAttrSet& set);
-bool FourHolesInPortrait(CMemberLists& owner, CAttrSet& set);
+// The sheet's turn asked once, then the number of holes (445) read once: 2 the three-hole rows, 1 the four-hole
+// rows, any other none.
+int SheetThenHoles(CMemberLists& owner, CAttrSet& set);
 // The crossing pairs (punch, staple) of one size in the four sets: portrait three holes, portrait four,
 // landscape three, landscape four.
 struct CrossingPairs {
@@ -546,13 +548,13 @@ inline constexpr auto kLandscape3Rows = CrossingRows<2, 22>();
 inline constexpr auto kLandscape4Rows = CrossingRows<3, 28>();
 inline constexpr RuleInput kStaplePunchIn[] = {{262}, {341}, {320}};
 inline constexpr RuleGroup kStaplePunchGroups[] = {
-    {0, 0, kPortrait3Rows, ThreeHolesInPortrait},
-    {0, 0, kPortrait4Rows, FourHolesInPortrait},
-    {0, 0, kLandscape3Rows, tembrol::ThreeHoles},
-    {0, 0, kLandscape4Rows, tembrol::FourHoles},
+    {0, 0, kPortrait3Rows},
+    {0, 0, kPortrait4Rows},
+    {0, 0, kLandscape3Rows},
+    {0, 0, kLandscape4Rows},
 };
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaplePunchIn, {}, {}, A, nullptr,
-                                             kStaplePunchGroups};
+                                             kStaplePunchGroups, nullptr, FlagCall::BeforeRows, SheetThenHoles};
 
 // 67 to 69. Label, OHP, coated 2 and the heaviest paper are not punched (columns by the punch position): from
 // "Tray5", asked for by automatic selection, or as a cover or insert sheet from "Tray5".

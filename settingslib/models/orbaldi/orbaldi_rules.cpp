@@ -47,6 +47,15 @@ int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
+int FinisherKind10Or73(CMemberLists&, CAttrSet& set) {
+  const LONG kind = GetAttrInt(&set, 807);
+  return kind == 10 ? 0 : kind == 7 || kind == 3 ? 1 : -1;
+}
+int FinisherKind3Or7(CMemberLists&, CAttrSet& set) {
+  const LONG kind = GetAttrInt(&set, 807);
+  return kind == 3 ? 0 : kind == 7 ? 1 : -1;
+}
+
 bool Finisher10or7(CMemberLists&, CAttrSet& set) { return OneOf(GetAttrInt(&set, 807), {10, 7}); }
 bool Finisher7or3(CMemberLists&, CAttrSet& set) { return OneOf(GetAttrInt(&set, 807), {7, 3}); }
 

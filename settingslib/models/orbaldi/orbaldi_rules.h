@@ -42,13 +42,15 @@ inline constexpr Arg kSelectTypeFinisher73Rows[] = {
     4, 85, A, A, A, A, P,
     4, 9,  A, A, A, P, P,
 };
+// The finisher kind read once: 10 the first rows, 7 or 3 the second, any other none.
+int FinisherKind10Or73(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleGroup kSelectTypeGroups[] = {
-    {807, 10, kSelectTypeFinisher10Rows},
-    {807, 7, kSelectTypeFinisher73Rows},
-    {807, 3, kSelectTypeFinisher73Rows},
+    {0, 0, kSelectTypeFinisher10Rows},
+    {0, 0, kSelectTypeFinisher73Rows},
 };
-inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, kSelectTypeIn,
-                                                      kOutputSelectCols, {}, 1, nullptr, kSelectTypeGroups};
+inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{
+    "CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, kSelectTypeIn, kOutputSelectCols, {}, 1, nullptr, kSelectTypeGroups,
+    nullptr, FlagCall::BeforeRows, FinisherKind10Or73};
 inline constexpr RuleInput kSelectApsTypeIn[] = {{265}, {4102}, {444}};
 inline constexpr Arg kSelectApsTypeFinisher3Rows[] = {
     7, 9, A, A, A, P, P,
@@ -59,12 +61,15 @@ inline constexpr auto kSelectApsTypeFinisher7Rows = words::GeneratedRows<7, std:
     [](auto line) {
       for (LONG t : kLabelAndThickApsTypes) line({7, t, A, A, A, P, P});
     });
+// The finisher kind read once: 3 the first rows, 7 the second, any other none.
+int FinisherKind3Or7(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleGroup kSelectApsTypeGroups[] = {
-    {807, 3, kSelectApsTypeFinisher3Rows},
-    {807, 7, kSelectApsTypeFinisher7Rows},
+    {0, 0, kSelectApsTypeFinisher3Rows},
+    {0, 0, kSelectApsTypeFinisher7Rows},
 };
-inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner, kSelectApsTypeIn,
-                                                         kOutputSelectCols, {}, 1, nullptr, kSelectApsTypeGroups};
+inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{
+    "CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner, kSelectApsTypeIn, kOutputSelectCols, {}, 1, nullptr,
+    kSelectApsTypeGroups, nullptr, FlagCall::BeforeRows, FinisherKind3Or7};
 
 // 4. The same for covers and insert sheets from "Tray5"; the rows apply only while one comes from there.
 inline constexpr RuleInput kCoverSelectTypeIn[] = {{388}, {444}};
@@ -78,13 +83,13 @@ inline constexpr Arg kCoverSelectTypeFinisher73Rows[] = {
     9,  A, A, A, P, P,
 };
 inline constexpr RuleGroup kCoverSelectTypeGroups[] = {
-    {807, 10, kCoverSelectTypeFinisher10Rows},
-    {807, 7, kCoverSelectTypeFinisher73Rows},
-    {807, 3, kCoverSelectTypeFinisher73Rows},
+    {0, 0, kCoverSelectTypeFinisher10Rows},
+    {0, 0, kCoverSelectTypeFinisher73Rows},
 };
 inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{
     "CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, kCoverSelectTypeIn, kOutputSelectCols, {}, 1,
-    FactHook<&CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE>, kCoverSelectTypeGroups};
+    FactHook<&CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE>, kCoverSelectTypeGroups, nullptr,
+    FlagCall::BeforeRows, FinisherKind10Or73};
 
 // 5. These paper sizes print onto another output size; "SRA3" and "12X18" too with the finisher of kind 10
 // and no side tray.
@@ -481,7 +486,8 @@ inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY{
 // ---- paper types, OHP insert sheets and resolution
 
 // 1 to 3. While stapling, "Tray5" (or automatic selection) feeds no labels, OHP film or the heaviest paper,
-// and with the finisher of kind 10 no coated paper: as paper, or as covers from "Tray5".
+// and with the finisher of kind 10 no coated paper: as paper, or as covers from "Tray5". The finisher kind is
+// read only when the staple rows matched none.
 bool Stapling(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleInput kStapleTypeIn[] = {{265}, {388}};
 inline constexpr Arg kStapleTypeRows[] = {
@@ -496,13 +502,13 @@ inline constexpr Arg kStapleCoatedRows[] = {
     4, 29, P,
     4, 30, P,
 };
-inline constexpr auto kStapleTypeFinisher10Rows = words::Rows(kStapleTypeRows, kStapleCoatedRows);
 inline constexpr RuleGroup kStapleTypeGroups[] = {
-    {0, 0, kStapleTypeFinisher10Rows, tembrol::StaplingOnFinisherA},
     {0, 0, kStapleTypeRows, Stapling},
+    {0, 0, kStapleCoatedRows, tembrol::StaplingOnFinisherA},
 };
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, kStapleTypeIn, {}, {}, 1, nullptr,
-                                                kStapleTypeGroups};
+                                                kStapleTypeGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                                GroupCall::EachAfterOwnRows};
 inline constexpr RuleInput kStapleApsTypeIn[] = {{265}, {4102}};
 inline constexpr Arg kStapleApsTypeRows[] = {
     7, 9, P,
@@ -514,13 +520,13 @@ inline constexpr Arg kStapleApsCoatedRows[] = {
     7, 29, P,
     7, 30, P,
 };
-inline constexpr auto kStapleApsTypeFinisher10Rows = words::Rows(kStapleApsTypeRows, kStapleApsCoatedRows);
 inline constexpr RuleGroup kStapleApsTypeGroups[] = {
-    {0, 0, kStapleApsTypeFinisher10Rows, tembrol::StaplingOnFinisherA},
     {0, 0, kStapleApsTypeRows, Stapling},
+    {0, 0, kStapleApsCoatedRows, tembrol::StaplingOnFinisherA},
 };
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner, kStapleApsTypeIn, {}, {}, 1,
-                                                   nullptr, kStapleApsTypeGroups};
+                                                   nullptr, kStapleApsTypeGroups, nullptr, FlagCall::BeforeRows,
+                                                   nullptr, GroupCall::EachAfterOwnRows};
 inline constexpr RuleInput kCoverStapleTypeIn[] = {{388}};
 inline constexpr Arg kCoverStapleTypeRows[] = {
     9,  P,
@@ -534,14 +540,14 @@ inline constexpr Arg kCoverStapleCoatedRows[] = {
     29, P,
     30, P,
 };
-inline constexpr auto kCoverStapleTypeFinisher10Rows = words::Rows(kCoverStapleTypeRows, kCoverStapleCoatedRows);
 inline constexpr RuleGroup kCoverStapleTypeGroups[] = {
-    {0, 0, kCoverStapleTypeFinisher10Rows, tembrol::StaplingOnFinisherA},
     {0, 0, kCoverStapleTypeRows, Stapling},
+    {0, 0, kCoverStapleCoatedRows, tembrol::StaplingOnFinisherA},
 };
-inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwner, kCoverStapleTypeIn, {}, {}, 1,
-                                                  FactHook<&CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE>,
-                                                  kCoverStapleTypeGroups};
+inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{
+    "CSR_COVERBINtoPAPERTYPE", kOwner, kCoverStapleTypeIn, {}, {}, 1,
+    FactHook<&CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE>, kCoverStapleTypeGroups, nullptr,
+    FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 // 4. OHP insert sheets need OHP paper: from "Auto" the automatic selection's type, from "Tray5" the paper type.
 // Both types are read first; each source's row is tried only while its type is another one.

@@ -315,7 +315,9 @@ TEST_F(OrbaldiClassicRules, TestSlotsWithoutAScratchRule) {
 }
 
 // The rules that read items of their own read them in the order of their steps: the "Tray6" operations the
-// pages per sheet, the position and the orientation, and nothing before them.
+// pages per sheet, the position and the orientation, and nothing before them; the punch sides the punch mask
+// and then the sheet's turn only after the rows of no punch and mixed sizes; the folded sizes the folding
+// helper (the finisher kind) before the folding setting.
 TEST_F(OrbaldiClassicRules, RulesReadTheirItemsInOrder) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -332,6 +334,13 @@ TEST_F(OrbaldiClassicRules, RulesReadTheirItemsInOrder) {
        {{404, 1}, {407, 11}, {7, 1}, {295, 1}, {320, 3}},
        0,
        {404, 407, 295, 320, 7, 404, 407}},
+      {"CSR_PAPERSIZEtoPUNCHPOSITION", {{341, 0}, {262, 9}, {445, 0}, {295, 1}, {7, 1}}, 1, {341, 341}},
+      {"CSR_PAPERSIZEtoPUNCHPOSITION",
+       {{341, 1}, {262, 9}, {445, 0}, {295, 1}, {7, 1}},
+       1,
+       {341, 341, 341, 262, 445, 262, 445, 7, 295, 7, 341}},
+      {"CSR_FOLDINGtoPAPERSIZE", {{262, 9}, {8, 9}, {4097, 0}, {807, 3}}, 1, {262, 8, 807, 4097}},
+      {"CSR_FOLDINGtoPAPERSIZE", {{262, 9}, {8, 9}, {4097, 4}, {807, 3}}, 1, {262, 8, 807, 4097, 262, 262}},
   };
   for (const auto& c : cases) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);
@@ -346,7 +355,10 @@ TEST_F(OrbaldiClassicRules, RulesReadTheirItemsInOrder) {
 
 // Items read where the steps reach them: the finisher kind (807) after the rows before it and before each of
 // the output-bin lists (the bin and folding helpers read it once each before the rows), the sheet's
-// orientation (7) for the staple sides only after the common rows.
+// orientation (7) for the staple sides only after the common rows; the finisher kind once for the output
+// selection rows; the staple position (320) before each list of the paper types it refuses (saddle
+// stitching, stapling, then the finisher kind and stapling); the sheet's turn (295) once, then the number of
+// holes (445) once, for the staples against the holes.
 TEST_F(OrbaldiClassicRules, ItemsReadWhereTheRowsReachThem) {
   OrbaldiClassicItems();
   ASSERT_NE(Open(), nullptr);
@@ -365,6 +377,15 @@ TEST_F(OrbaldiClassicRules, ItemsReadWhereTheRowsReachThem) {
       {"CSR_OUTBINtoSTAPLEPOSITION", {{320, 11}, {266, 12}, {807, 7}}, 1, 807, 1},
       {"CSR_FOLDINGtoOUTBIN", {{4097, 0}, {266, 21}, {807, 7}}, 1, 807, 0},
       {"CSR_FOLDINGtoOUTBIN", {{4097, 4}, {266, 21}, {807, 7}}, 0, 807, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 9}, {444, 1}, {807, 3}}, 0, 807, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 9}, {444, 13}, {807, 7}}, 1, 807, 1},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", {{388, 9}, {444, 14}, {404, 1}, {407, 4}, {807, 3}}, 0, 807, 1},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 1}, {320, 11}, {807, 10}}, 1, 320, 3},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 24}, {320, 5}, {807, 10}}, 0, 320, 3},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{265, 7}, {4102, 1}, {320, 11}, {807, 10}}, 1, 320, 3},
+      {"CSR_COVERBINtoPAPERTYPE", {{388, 1}, {404, 1}, {407, 4}, {320, 11}, {807, 10}}, 1, 320, 3},
+      {"CSR_STAPLEto3PUNCH", {{262, 13}, {341, 1}, {320, 2}, {445, 0}, {295, 1}, {7, 1}}, 1, 295, 1},
+      {"CSR_STAPLEto3PUNCH", {{262, 13}, {341, 1}, {320, 2}, {445, 1}, {295, 2}, {7, 1}}, 1, 445, 1},
   };
   for (const auto& c : cases) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);

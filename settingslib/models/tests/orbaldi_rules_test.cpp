@@ -272,7 +272,7 @@ TEST_F(OrbaldiRules, OhpPaperRuleReadsItsTypesBeforeTheRows) {
 }
 
 // The finisher kind is read where the steps reach it: after the common rows, and before each of the two
-// output-bin lists.
+// output-bin lists; once for the output selection rows; for the coated papers only after the staple rows.
 TEST_F(OrbaldiRules, FinisherKindReadWhereTheRowsReachIt) {
   CQvDdmOrbaldiPL_uKRW model(0, "P", "D", 100, 1003, 1275, catalogue::kOrbaldiMinVersion, 46);
   const struct {
@@ -292,6 +292,13 @@ TEST_F(OrbaldiRules, FinisherKindReadWhereTheRowsReachIt) {
       {&orbaldi::CSR_FOLDINGtoPAPERSIZE, {{262, 260}, {8, 9}, {4097, 4}, {807, 3}}, 1, 1},
       {&orbaldi::CSR_FOLDINGtoOUTBIN, {{4097, 0}, {266, 12}, {807, 7}}, 1, 0},
       {&orbaldi::CSR_FOLDINGtoOUTBIN, {{4097, 4}, {266, 12}, {807, 3}}, 0, 1},
+      {&orbaldi::CSR_OUTPUTSELECTtoPAPERTYPE, {{265, 4}, {388, 9}, {444, 1}, {807, 3}}, 0, 1},
+      {&orbaldi::CSR_OUTPUTSELECTtoPAPERTYPEAPS, {{265, 7}, {4102, 9}, {444, 13}, {807, 7}}, 1, 1},
+      {&orbaldi::CSR_COVERtoOUTBINtoPAPERTYPE, {{388, 9}, {444, 14}, {404, 1}, {407, 4}, {807, 3}}, 0, 1},
+      {&orbaldi::CSR_OUTBINtoPAPERTYPE, {{265, 4}, {388, 9}, {326, 5}, {807, 10}}, 0, 0},
+      {&orbaldi::CSR_OUTBINtoPAPERTYPE, {{265, 4}, {388, 24}, {326, 5}, {807, 10}}, 0, 1},
+      {&orbaldi::CSR_OUTBINtoPAPERTYPEAPS, {{265, 7}, {4102, 9}, {326, 5}, {807, 10}}, 0, 0},
+      {&orbaldi::CSR_COVERBINtoPAPERTYPE, {{388, 9}, {326, 5}, {404, 1}, {407, 4}, {807, 10}}, 0, 0},
   };
   for (const auto& c : cases) {
     CTableRule rule(model, *c.spec);
