@@ -239,7 +239,8 @@ TEST_F(ZimekoRules, ZFoldingFoldingSizesAndLayouts) {
   });
 }
 
-// The folding rules read the finisher type (807) only when their rows reach its own rows.
+// The folding, output-selection, punch and staple paper-type rules read the finisher type (807) only when
+// their rows reach its own rows: after the rows of every finisher, once for each condition reached.
 TEST_F(ZimekoRules, FoldingRulesReadTheFinisherAfterTheCommonRows) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> coverFromBypass = {{404, 1}, {407, 4}, {405, 0}, {406, 0}};
@@ -259,6 +260,18 @@ TEST_F(ZimekoRules, FoldingRulesReadTheFinisherAfterTheCommonRows) {
       {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 12}, {4097, 4}, {807, 10}}, 0, 1},
       {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 1}, {4097, 4}, {807, 16}}, 1, 0},
       {"CSR_COVERBINtoFOLDING", with(coverFromBypass, {{388, 1}, {4097, 4}, {807, 16}}), 1, 0},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 9}, {444, 1}, {807, 7}}, 0, 0},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 84}, {444, 1}, {807, 7}}, 0, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 9}, {444, 1}, {807, 17}}, 0, 0},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", with(coverFromBypass, {{388, 9}, {444, 1}, {807, 7}}), 0, 0},
+      {"CSR_PUNCHtoPAPERTYPE", {{265, 4}, {388, 56}, {344, 771}, {807, 17}}, 0, 0},
+      {"CSR_PUNCHtoPAPERTYPE", {{265, 4}, {388, 29}, {344, 771}, {807, 17}}, 0, 1},
+      {"CSR_PUNCHtoAPSPAPERTYPE", {{265, 7}, {4102, 124}, {344, 771}, {807, 17}}, 0, 1},
+      {"CSR_COVERBINtoPUNCHPOSITION", with(coverFromBypass, {{388, 29}, {344, 771}, {807, 17}}), 0, 1},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {326, 0}, {388, 84}, {807, 7}}, 1, 0},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {326, 4353}, {388, 9}, {807, 17}}, 0, 0},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{265, 7}, {326, 5}, {4102, 3}, {807, 11}}, 0, 0},
+      {"CSR_COVERBINtoPAPERTYPE", with(coverFromBypass, {{326, 2}, {388, 18}, {807, 7}}), 0, 0},
   };
   for (const auto& c : cases) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);

@@ -27,6 +27,7 @@ bool FinisherWithoutSideTray(CMemberLists&, CAttrSet& set) {
 bool FinisherElevenWithSideTray(CMemberLists&, CAttrSet& set) {
   return Is(&set, kFinisher, 11) && Is(&set, kSideTray, 1);
 }
+bool Finisher7Or17(CMemberLists&, CAttrSet& set) { return OneOf(GetAttrInt(&set, kFinisher), {7, 17}); }
 
 int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kEnvelopes[] = {20, 27, 28, 30, 31, 37, 71, 73, 74, 269, 271, 272, 419, 420};

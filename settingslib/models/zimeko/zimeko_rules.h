@@ -331,31 +331,32 @@ inline constexpr LONG kStacker7ApsTypes[] = {84, 85, 59, 60, 114, 115, 116, 117,
 inline constexpr LONG kStacker17ApsTypes[] = {127, 129};
 
 inline constexpr auto kOutputSelectTypeRows = StackerRows<1>({4}, kStackerTypes);
-inline constexpr auto kOutputSelectType7Rows = words::Rows(kOutputSelectTypeRows, StackerRows<1>({4}, kStacker7Types));
+// The finisher type is read only when the rows of every finisher matched none, once for each further list.
+inline constexpr auto kOutputSelectType7Rows = StackerRows<1>({4}, kStacker7Types);
 inline constexpr RuleGroup kOutputSelectTypeGroups[] = {{kFinisher, 7, kOutputSelectType7Rows}};
 inline constexpr RuleInput kOutputSelectTypeIn[] = {{kPaperSource}, {kPaperType}, {kOutputSelection}};
-inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, kOutputSelectTypeIn,
-                                                      kOutputSelectCols, kOutputSelectTypeRows, A, nullptr,
-                                                      kOutputSelectTypeGroups};
+inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{
+    "CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, kOutputSelectTypeIn, kOutputSelectCols, kOutputSelectTypeRows, A, nullptr,
+    kOutputSelectTypeGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 inline constexpr auto kOutputSelectApsRows = StackerRows<1>({7}, kStackerTypes);
-inline constexpr auto kOutputSelectAps7Rows = words::Rows(kOutputSelectApsRows, StackerRows<1>({7}, kStacker7ApsTypes));
-inline constexpr auto kOutputSelectAps17Rows =
-    words::Rows(kOutputSelectApsRows, StackerRows<1>({7}, kStacker17ApsTypes));
+inline constexpr auto kOutputSelectAps7Rows = StackerRows<1>({7}, kStacker7ApsTypes);
+inline constexpr auto kOutputSelectAps17Rows = StackerRows<1>({7}, kStacker17ApsTypes);
 inline constexpr RuleGroup kOutputSelectApsGroups[] = {{kFinisher, 7, kOutputSelectAps7Rows},
                                                        {kFinisher, 17, kOutputSelectAps17Rows}};
 inline constexpr RuleInput kOutputSelectApsIn[] = {{kPaperSource}, {kApsPaperType}, {kOutputSelection}};
-inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner, kOutputSelectApsIn,
-                                                         kOutputSelectCols, kOutputSelectApsRows, A, nullptr,
-                                                         kOutputSelectApsGroups};
+inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{
+    "CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner, kOutputSelectApsIn, kOutputSelectCols, kOutputSelectApsRows, A,
+    nullptr, kOutputSelectApsGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 inline constexpr auto kCoverStackerRows = StackerRows<0>({}, kStackerTypes);
-inline constexpr auto kCoverStacker7Rows = words::Rows(kCoverStackerRows, StackerRows<0>({}, kStacker7Types));
+inline constexpr auto kCoverStacker7Rows = StackerRows<0>({}, kStacker7Types);
 inline constexpr RuleGroup kCoverStackerGroups[] = {{kFinisher, 7, kCoverStacker7Rows}};
 inline constexpr RuleInput kCoverStackerIn[] = {{kPaperType}, {kOutputSelection}};
 inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{
     "CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, kCoverStackerIn, kOutputSelectCols, kCoverStackerRows, A,
-    FactHook<&CQvDdmZimeko::LO_CSR_COVERBINtoCOVERTYPE>, kCoverStackerGroups};
+    FactHook<&CQvDdmZimeko::LO_CSR_COVERBINtoCOVERTYPE>, kCoverStackerGroups, nullptr, FlagCall::BeforeRows, nullptr,
+    GroupCall::EachAfterOwnRows};
 
 // 18. to 20. Paper types that cannot be punched (from the bypass tray, by the automatic selection, of the body
 // with a cover or insert sheet from the bypass tray), more with finisher types 7 and 17.
@@ -377,30 +378,32 @@ inline constexpr LONG kUnpunchedApsTypes[] = {56, 84, 85, 18, 26, 9,   3,   59, 
 inline constexpr LONG kUnpunchedFolderTypes[] = {29, 30};
 inline constexpr LONG kUnpunchedFolderApsTypes[] = {29, 30, 124, 125};
 
+// The finisher type is read once, only when the rows of every finisher matched none.
+bool Finisher7Or17(CMemberLists& owner, CAttrSet& set);
 inline constexpr auto kPunchTypeRows = UnpunchedRows<1>({4}, kUnpunchedTypes);
-inline constexpr auto kPunchTypeFolderRows = words::Rows(kPunchTypeRows, UnpunchedRows<1>({4}, kUnpunchedFolderTypes));
-inline constexpr RuleGroup kPunchTypeGroups[] = {{kFinisher, 7, kPunchTypeFolderRows},
-                                                 {kFinisher, 17, kPunchTypeFolderRows}};
+inline constexpr auto kPunchTypeFolderRows = UnpunchedRows<1>({4}, kUnpunchedFolderTypes);
+inline constexpr RuleGroup kPunchTypeGroups[] = {{0, 0, kPunchTypeFolderRows, Finisher7Or17}};
 inline constexpr RuleInput kPunchTypeIn[] = {{kPaperSource}, {kPaperType}, {kPunchPosition}};
 inline constexpr RuleSpec CSR_PUNCHtoPAPERTYPE{"CSR_PUNCHtoPAPERTYPE", kOwner, kPunchTypeIn, kPunchCols,
-                                               kPunchTypeRows, A, nullptr, kPunchTypeGroups};
+                                               kPunchTypeRows, A, nullptr, kPunchTypeGroups, nullptr,
+                                               FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 inline constexpr auto kPunchApsRows = UnpunchedRows<1>({7}, kUnpunchedApsTypes);
-inline constexpr auto kPunchApsFolderRows = words::Rows(kPunchApsRows, UnpunchedRows<1>({7}, kUnpunchedFolderApsTypes));
-inline constexpr RuleGroup kPunchApsGroups[] = {{kFinisher, 7, kPunchApsFolderRows},
-                                                {kFinisher, 17, kPunchApsFolderRows}};
+inline constexpr auto kPunchApsFolderRows = UnpunchedRows<1>({7}, kUnpunchedFolderApsTypes);
+inline constexpr RuleGroup kPunchApsGroups[] = {{0, 0, kPunchApsFolderRows, Finisher7Or17}};
 inline constexpr RuleInput kPunchApsIn[] = {{kPaperSource}, {kApsPaperType}, {kPunchPosition}};
 inline constexpr RuleSpec CSR_PUNCHtoAPSPAPERTYPE{"CSR_PUNCHtoAPSPAPERTYPE", kOwner, kPunchApsIn, kPunchCols,
-                                                  kPunchApsRows, A, nullptr, kPunchApsGroups};
+                                                  kPunchApsRows, A, nullptr, kPunchApsGroups, nullptr,
+                                                  FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 inline constexpr auto kCoverPunchRows = UnpunchedRows<0>({}, kUnpunchedTypes);
-inline constexpr auto kCoverPunchFolderRows = words::Rows(kCoverPunchRows, UnpunchedRows<0>({}, kUnpunchedFolderTypes));
-inline constexpr RuleGroup kCoverPunchGroups[] = {{kFinisher, 7, kCoverPunchFolderRows},
-                                                  {kFinisher, 17, kCoverPunchFolderRows}};
+inline constexpr auto kCoverPunchFolderRows = UnpunchedRows<0>({}, kUnpunchedFolderTypes);
+inline constexpr RuleGroup kCoverPunchGroups[] = {{0, 0, kCoverPunchFolderRows, Finisher7Or17}};
 inline constexpr RuleInput kCoverPunchIn[] = {{kPaperType}, {kPunchPosition}};
 inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{
     "CSR_COVERBINtoPUNCHPOSITION", kOwner, kCoverPunchIn, kPunchCols, kCoverPunchRows, A,
-    FactHook<&CQvDdmZimeko::LO_CSR_COVERBINtoCOVERTYPE>, kCoverPunchGroups};
+    FactHook<&CQvDdmZimeko::LO_CSR_COVERBINtoCOVERTYPE>, kCoverPunchGroups, nullptr, FlagCall::BeforeRows, nullptr,
+    GroupCall::EachAfterOwnRows};
 
 // 21. Punch positions along the edges the punch mask of the effective output size opens; it starts at 0.
 inline constexpr RuleInput kPunchPositionIn[] = {{kPunchPosition}};
@@ -730,38 +733,41 @@ inline constexpr LONG kStapleLessAps17Types[] = {12, 1,  7,  2,  8,  84, 85,  24
                                                  116, 117, 119, 66, 67, 120, 121, 122, 123, 124, 125, 126, 128};
 
 inline constexpr auto kTrayStapleBase = words::Rows(UnstapledRow<1>({4}), StapledTypeRows<1>({4}, X, kUnstapledTypes));
-inline constexpr auto kTrayStaple7Rows = words::Rows(
-    kTrayStapleBase, words::Rows(UnstapledRow<1>({4}), StapledTypeRows<1>({4}, X, kUnstapled7Types)));
-inline constexpr auto kTrayStaple17Rows = words::Rows(kTrayStapleBase, StapleLessTypeRows<1>({4}, kStapleLess17Types));
+// Each finisher type's rows after the rows of every finisher, its condition asked as they are reached.
+inline constexpr auto kTrayStaple7Rows =
+    words::Rows(UnstapledRow<1>({4}), StapledTypeRows<1>({4}, X, kUnstapled7Types));
+inline constexpr auto kTrayStaple17Rows = StapleLessTypeRows<1>({4}, kStapleLess17Types);
 inline constexpr RuleGroup kTrayStapleGroups[] = {{kFinisher, 7, kTrayStaple7Rows}, {kFinisher, 17, kTrayStaple17Rows}};
 inline constexpr RuleInput kTrayStapleIn[] = {{kPaperSource}, {kStaplePosition}, {kPaperType}};
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, kTrayStapleIn, {}, kTrayStapleBase,
-                                                A, nullptr, kTrayStapleGroups};
+                                                A, nullptr, kTrayStapleGroups, nullptr, FlagCall::BeforeRows,
+                                                nullptr, GroupCall::EachAfterOwnRows};
 
 inline constexpr auto kApsStapleBase = words::Rows(UnstapledRow<1>({7}), StapledTypeRows<1>({7}, X, kUnstapledTypes));
-inline constexpr auto kApsStaple11Rows = words::Rows(
-    kApsStapleBase, words::Rows(UnstapledRow<1>({7}), StapledTypeRows<1>({7}, X, kUnstapledAps11Types)));
-inline constexpr auto kApsStaple7Rows = words::Rows(
-    kApsStapleBase, words::Rows(UnstapledRow<1>({7}), StapledTypeRows<1>({7}, X, kUnstapledAps7Types)));
+inline constexpr auto kApsStaple11Rows =
+    words::Rows(UnstapledRow<1>({7}), StapledTypeRows<1>({7}, X, kUnstapledAps11Types));
+inline constexpr auto kApsStaple7Rows =
+    words::Rows(UnstapledRow<1>({7}), StapledTypeRows<1>({7}, X, kUnstapledAps7Types));
 inline constexpr auto kApsStaple17Rows =
     words::Rows(kApsStaple11Rows, StapleLessTypeRows<1>({7}, kStapleLessAps17Types));
 inline constexpr RuleGroup kApsStapleGroups[] = {
     {kFinisher, 11, kApsStaple11Rows}, {kFinisher, 7, kApsStaple7Rows}, {kFinisher, 17, kApsStaple17Rows}};
 inline constexpr RuleInput kApsStapleIn[] = {{kPaperSource}, {kStaplePosition}, {kApsPaperType}};
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner, kApsStapleIn, {},
-                                                   kApsStapleBase, A, nullptr, kApsStapleGroups};
+                                                   kApsStapleBase, A, nullptr, kApsStapleGroups, nullptr,
+                                                   FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 inline constexpr auto kCoverStapleBase = words::Rows(UnstapledRow<0>({}), StapledTypeRows<0>({}, X, kUnstapledTypes));
-inline constexpr auto kCoverStaple7Rows = words::Rows(
-    kCoverStapleBase, words::Rows(UnstapledRow<0>({}), StapledTypeRows<0>({}, X, kUnstapled7Types)));
-inline constexpr auto kCoverStaple17Rows =
-    words::Rows(kCoverStapleBase, StapleLessTypeRows<0>({}, kStapleLess17Types));
+inline constexpr auto kCoverStaple7Rows =
+    words::Rows(UnstapledRow<0>({}), StapledTypeRows<0>({}, X, kUnstapled7Types));
+inline constexpr auto kCoverStaple17Rows = StapleLessTypeRows<0>({}, kStapleLess17Types);
 inline constexpr RuleGroup kCoverStapleGroups[] = {{kFinisher, 7, kCoverStaple7Rows},
                                                    {kFinisher, 17, kCoverStaple17Rows}};
 inline constexpr RuleInput kCoverStapleIn[] = {{kStaplePosition}, {kPaperType}};
 inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{
     "CSR_COVERBINtoPAPERTYPE", kOwner, kCoverStapleIn, {}, kCoverStapleBase, A,
-    FactHook<&CQvDdmZimeko::LO_CSR_COVERBINtoCOVERTYPE>, kCoverStapleGroups};
+    FactHook<&CQvDdmZimeko::LO_CSR_COVERBINtoCOVERTYPE>, kCoverStapleGroups, nullptr, FlagCall::BeforeRows, nullptr,
+    GroupCall::EachAfterOwnRows};
 
 // 37. to 39. Paper types that cannot be Z-folded (from the bypass tray, by the automatic selection, of the body
 // with a cover or insert sheet from the bypass tray).
