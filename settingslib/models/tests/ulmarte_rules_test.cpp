@@ -158,7 +158,8 @@ TEST_F(UlmarteRules, RulesAlone) {
   });
 }
 
-// The finisher type (807) is read only when the rows before its own did not match.
+// The finisher type (807) is read only when the rows before its own did not match, and once for the condition
+// "7 or 16" of the output-selection and output-bin rules.
 TEST_F(UlmarteRules, FinisherTypeReadAfterTheCommonRows) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -174,6 +175,10 @@ TEST_F(UlmarteRules, FinisherTypeReadAfterTheCommonRows) {
       {"CSR_PUNCHtoPAPERTYPE", {{265, 4}, {388, 2}, {344, 771}, {807, 16}}, 0, 1},
       {"CSR_PUNCHtoAPSPAPERTYPE", {{265, 7}, {4102, 3}, {344, 771}, {807, 16}}, 0, 0},
       {"CSR_PUNCHtoAPSPAPERTYPE", {{265, 7}, {4102, 2}, {344, 771}, {807, 10}}, 1, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 9}, {444, 1}, {807, 16}}, 0, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 3}, {444, 14}, {807, 10}}, 1, 1},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", {{388, 9}, {444, 1}, {404, 1}, {407, 4}, {807, 16}}, 0, 1},
+      {"CSR_PAPERSIZEtoOUTBIN", {{262, 70}, {8, 9}, {266, 12}, {807, 16}}, 0, 1},
   };
   for (const auto& c : cases) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);

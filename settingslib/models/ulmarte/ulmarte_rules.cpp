@@ -15,6 +15,11 @@ constexpr Arg _ = kAnyValue;
 
 }  // namespace
 
+bool Finisher7Or16(CMemberLists&, CAttrSet& set) {
+  const LONG kind = GetAttrInt(&set, ketrov::kFinisher);
+  return kind == 7 || kind == 16;
+}
+
 int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kThickOnlySizes[] = {43, 82, 278, 279, 269, 20, 37, 27, 30, 28};
   static constexpr LONG kThickTypes[] = {1, 2};

@@ -42,7 +42,8 @@ inline constexpr FactSpec kPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", ketrov::
 
 // ---- output destination, paper type and the finisher
 
-// The rules go on to their rows only with finisher type 7 or 16.
+// The rules go on to their rows only with finisher type 7 or 16, the finisher type read once.
+bool Finisher7Or16(CMemberLists& owner, CAttrSet& set);
 inline constexpr const auto& kSelectionCols = ketrov::kOutputSelectionCols;
 
 // 1. and 2. Labels and OHP film from "Tray5" (or by automatic selection) not to the output tray or the stacker.
@@ -50,8 +51,7 @@ inline constexpr Arg kSelectTypeRows[] = {
     4, 9, A, A, A, P, P,
     4, 3, A, A, A, P, P,
 };
-inline constexpr RuleGroup kSelectTypeGroups[] = {{ketrov::kFinisher, 7, kSelectTypeRows},
-                                                  {ketrov::kFinisher, 16, kSelectTypeRows}};
+inline constexpr RuleGroup kSelectTypeGroups[] = {{0, 0, kSelectTypeRows, Finisher7Or16}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner,
                                                       ketrov::kOutputSelectTypeIn, kSelectionCols, {}, A, nullptr,
                                                       kSelectTypeGroups};
@@ -59,8 +59,7 @@ inline constexpr Arg kSelectApsRows[] = {
     7, 9, A, A, A, P, P,
     7, 3, A, A, A, P, P,
 };
-inline constexpr RuleGroup kSelectApsGroups[] = {{ketrov::kFinisher, 7, kSelectApsRows},
-                                                 {ketrov::kFinisher, 16, kSelectApsRows}};
+inline constexpr RuleGroup kSelectApsGroups[] = {{0, 0, kSelectApsRows, Finisher7Or16}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner,
                                                          ketrov::kOutputSelectApsIn, kSelectionCols, {}, A, nullptr,
                                                          kSelectApsGroups};
@@ -73,8 +72,7 @@ inline constexpr Arg kCoverSelectRows[] = {
     9, A, A, A, P, P,
     3, A, A, A, P, P,
 };
-inline constexpr RuleGroup kCoverSelectGroups[] = {{ketrov::kFinisher, 7, kCoverSelectRows},
-                                                   {ketrov::kFinisher, 16, kCoverSelectRows}};
+inline constexpr RuleGroup kCoverSelectGroups[] = {{0, 0, kCoverSelectRows, Finisher7Or16}};
 inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{"CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, ketrov::kCoverOutBinIn,
                                                        kSelectionCols, {}, A, kNoCoverFromTray5, kCoverSelectGroups};
 
@@ -130,8 +128,7 @@ inline constexpr SizeAnswer<3> kOutBinSizes[] = {
     {37,  {P, P, A}}, {27,  {P, P, A}}, {30,  {A, P, A}}, {28,  {A, P, A}},
 };
 inline constexpr auto kOutBinRows = EffectiveSizeRows(kSameAsPaperFirst, kOutBinSizes);
-inline constexpr RuleGroup kOutBinGroups[] = {{ketrov::kFinisher, 7, kOutBinRows},
-                                              {ketrov::kFinisher, 16, kOutBinRows}};
+inline constexpr RuleGroup kOutBinGroups[] = {{0, 0, kOutBinRows, Finisher7Or16}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner, ketrov::kSizeOutBinIn,
                                                 ketrov::kOutBinCols, {}, A, nullptr, kOutBinGroups};
 
