@@ -26,6 +26,7 @@ Usage: bench/server_latency.py <build-dir> [polls] [requests] [flood] [clients] 
   only-busy: "1" measures the polls alone and the busy machine, without the floods and handshakes.
        bench/server_latency.py <build-dir> pinned [pairs] [requests] [polls]
        bench/server_latency.py <build-dir> pinned-core [pairs] [requests] [polls]
+       bench/server_latency.py <build-dir> pinned-one [pairs] [requests] [polls]
   pinned: the pinned busy setup, on the product binary lm3service (its own folders under a temporary one, its
   page sessions issued by `version` requests as a page gets them); pinned-core on lm3_bench_server, the server's
   core without the settings pages' handler. Both servers are pinned to the same two idle cores (the two that were idlest
@@ -607,7 +608,7 @@ def start_product(build, tmp, polls, preexec):
     return proc, port, sessions
 
 
-def pinned(build, pairs, count, polls, core=False):
+def pinned(build, pairs, count, polls, core=False, one=False):
     client = os.path.join(build, "bin", "lm3_latency_client")
     if not os.path.exists(client):
         sys.exit(f"no {client}: build the target lm3_latency_client")
@@ -623,7 +624,8 @@ def pinned(build, pairs, count, polls, core=False):
     # The client (this process, the poll keeper) on the other cores; each server on the two in a session of its
     # own (setsid).
     os.sched_setaffinity(0, client_cores)
-    pin = lambda: os.sched_setaffinity(0, server_cores)  # noqa: E731
+    serving = server_cores[:1] if one else server_cores
+    pin = lambda: os.sched_setaffinity(0, serving)  # noqa: E731
     tmp = tempfile.mkdtemp(prefix="lm3pin")
     sessions_file = os.path.join(tmp, "sessions.json")
     if core:
@@ -632,7 +634,7 @@ def pinned(build, pairs, count, polls, core=False):
     else:
         lm3, lm3_port, sessions = start_product(build, tmp, polls, pin)
     nginx_port = free_port()
-    os.sched_setaffinity(0, server_cores)
+    os.sched_setaffinity(0, serving)
     nginx = start_nginx(tmp, nginx_port)
     os.sched_setaffinity(0, client_cores)
     keeper = None
@@ -661,9 +663,9 @@ def pinned(build, pairs, count, polls, core=False):
             p.start()
         time.sleep(1.0)
         print(f"pinned busy setup ({'lm3_bench_server, the core without the web handler' if core else 'lm3service'}): "
-              f"both servers on cores {server_cores} (idle before: "
-              f"{', '.join(f'{idle[c] * 100:.0f} %' for c in server_cores)}), each in a session of its own, a busy "
-              f"loop on each of those cores; the client on cores {client_cores[0]}-{client_cores[-1]}; {polls} long "
+              f"both servers on cores {serving} (idle before: "
+              f"{', '.join(f'{idle[c] * 100:.0f} %' for c in serving)}), each in a session of its own, a busy "
+              f"loop on each of cores {server_cores}; the client on cores {client_cores[0]}-{client_cores[-1]}; {polls} long "
               f"polls held; {pairs} paired runs of {count} kept-alive requests each; load average "
               f"{' '.join(f'{v:.1f}' for v in os.getloadavg())}")
         ratios = {"p50": [], "p99": []}
@@ -725,13 +727,13 @@ def pinned(build, pairs, count, polls, core=False):
 
 def main():
     build = sys.argv[1]
-    if len(sys.argv) > 2 and sys.argv[2] in ("pinned", "pinned-core"):
+    if len(sys.argv) > 2 and sys.argv[2] in ("pinned", "pinned-core", "pinned-one"):
         pairs = int(sys.argv[3]) if len(sys.argv) > 3 else 9
         if pairs < 7:
             sys.exit("at least 7 pairs")
         count = int(sys.argv[4]) if len(sys.argv) > 4 else 8000
         polls = int(sys.argv[5]) if len(sys.argv) > 5 else 1000
-        pinned(build, pairs, count, polls, core=sys.argv[2] == "pinned-core")
+        pinned(build, pairs, count, polls, core=sys.argv[2] == "pinned-core", one=sys.argv[2] == "pinned-one")
         return
     polls = int(sys.argv[2]) if len(sys.argv) > 2 else 1000
     count = int(sys.argv[3]) if len(sys.argv) > 3 else 2000

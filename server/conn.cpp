@@ -166,23 +166,31 @@ void WorkerPool::Spawn() {
   threads_.emplace(id, std::thread([this, id] { Work(id); }));
 }
 
+void WorkerPool::CallOne() {
+  if (waiting_.empty()) return;  // a busy worker takes the job when it is done
+  Waiting* w = waiting_.back();
+  waiting_.pop_back();
+  w->called = true;
+  w->cv.notify_one();
+}
+
 void WorkerPool::enqueue(std::function<void()> fn) {
   std::lock_guard lock(mutex_);
   jobs_.push_back(std::move(fn));
-  cv_.notify_one();
+  CallOne();
 }
 
 void WorkerPool::EnqueueLater(std::function<void()> fn) {
   std::lock_guard lock(mutex_);
   later_.push_back(std::move(fn));
-  cv_.notify_one();
+  CallOne();
 }
 
 void WorkerPool::shutdown() {
   {
     std::lock_guard lock(mutex_);
     shutdown_ = true;
-    cv_.notify_all();
+    while (!waiting_.empty()) CallOne();
   }
   // Workers leave the map as they end; join whatever is left, then the finished ones.
   for (;;) {
@@ -204,6 +212,11 @@ void WorkerPool::shutdown() {
 size_t WorkerPool::Threads() {
   std::lock_guard lock(mutex_);
   return threads_.size();
+}
+
+size_t WorkerPool::Idle() {
+  std::lock_guard lock(mutex_);
+  return idle_;
 }
 
 bool WorkerPool::TryKeep(bool idleWorker) {
@@ -235,17 +248,25 @@ void WorkerPool::EndBlocking() {
 
 void WorkerPool::Work(size_t id) {
   ::pthread_setname_np(::pthread_self(), "lm3-work");
-  AskShortSlices();
   t_pool = this;
   std::unique_lock lock(mutex_);
+  Waiting me;
   size_t turn = 0;
   for (;;) {
     // A worker more than the pool needs (one started while another waited) ends.
     if (threads_.size() - blocked_ > core_) break;
-    ++idle_;
-    cv_.wait(lock, [&] { return !jobs_.empty() || !later_.empty() || shutdown_; });
-    --idle_;
-    if (jobs_.empty() && later_.empty()) break;
+    if (jobs_.empty() && later_.empty() && !shutdown_) {
+      ++idle_;
+      waiting_.push_back(&me);
+      me.cv.wait(lock, [&] { return me.called; });
+      me.called = false;
+      --idle_;
+    }
+    // Called for a job another worker took meanwhile: wait again.
+    if (jobs_.empty() && later_.empty()) {
+      if (shutdown_) break;
+      continue;
+    }
     // New requests go first; answers that were waiting (long polls) take every eighth turn at least.
     bool takeLater = jobs_.empty() || (!later_.empty() && ++turn % 8 == 0);
     auto& from = takeLater ? later_ : jobs_;
@@ -969,7 +990,6 @@ void ConnHub::Adopt(int fd, SSL_CTX* tls, const ServeFn* serve) {
 
 void ConnHub::PollLoop() {
   ::pthread_setname_np(::pthread_self(), "lm3-poll");
-  AskShortSlices();
   epoll_event events[256];
   auto lastSweep = Clock::now();
   std::vector<Conn*> again;  // TLS connections with bytes decrypted but not yet taken

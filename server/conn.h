@@ -132,14 +132,24 @@ class WorkerPool : public httplib::TaskQueue {
   void EndKeep();
   void BeginBlocking();
   void EndBlocking();
+  // Workers waiting for a job now.
+  size_t Idle();
 
  private:
+  // A worker waiting for a job; the one that waited least is called first, so that a request finds a thread
+  // that ran a moment ago (the scheduler serves such a thread soon on a busy processor, one that slept long
+  // it may leave waiting for a whole tick).
+  struct Waiting {
+    std::condition_variable cv;
+    bool called = false;
+  };
   void Spawn();
   void Work(size_t id);
   void JoinFinished();
+  void CallOne();
 
   std::mutex mutex_;
-  std::condition_variable cv_;
+  std::vector<Waiting*> waiting_;  // the last is the latest to wait
   std::deque<std::function<void()>> jobs_, later_;
   std::map<size_t, std::thread> threads_;
   std::vector<std::thread> finished_;

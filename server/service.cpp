@@ -747,8 +747,6 @@ std::string Service::Start() {
 
 std::string Service::Run() {
   auto serve = [this](httplib::Server* s) {
-    // The accepting thread answers the quick requests that come with new connections.
-    AskShortSlices();
     // A stop that came before this listener started would otherwise be missed.
     bool ok = ctx_->Stopping() || s->listen_after_bind();
     std::lock_guard lock(impl_->mutex);

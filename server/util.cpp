@@ -1,7 +1,5 @@
 #include "server/util.h"
 
-#include <linux/sched/types.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,19 +69,5 @@ int WriteAll(int fd, const char* data, size_t n) {
 }
 
 bool IsStorageFull(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
-
-void AskShortSlices() {
-  sched_attr attr{};
-  if (::syscall(SYS_sched_getattr, 0, &attr, sizeof attr, 0) != 0) return;
-  constexpr uint32_t kUsualPolicy = 0;  // SCHED_OTHER
-  constexpr uint64_t kResetOnFork = 1;  // SCHED_FLAG_RESET_ON_FORK
-  // Only the usual policy; a thread its owner made real-time keeps what it has.
-  if (attr.sched_policy != kUsualPolicy) return;
-  attr.size = sizeof attr;
-  // ns: enough for a request and what follows its answer, a tenth of the usual slice
-  attr.sched_runtime = 300 * 1000;
-  attr.sched_flags = kResetOnFork;
-  ::syscall(SYS_sched_setattr, 0, &attr, 0);
-}
 
 }  // namespace lm3

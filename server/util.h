@@ -30,10 +30,4 @@ int WriteAll(int fd, const char* data, size_t n);
 // The error number says the storage is full (no space, quota, file size limit).
 bool IsStorageFull(int err);
 
-// For a thread that answers requests, each in a short run: asks the scheduler for short time slices, so
-// that on a busy processor the thread runs soon after it wakes instead of after another program's slice.
-// Needs no privilege; where the kernel has no such slices nothing changes. Programs the thread starts get
-// the usual slices.
-void AskShortSlices();
-
 }  // namespace lm3

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <future>
 #include <regex>
+#include <set>
+#include <thread>
 
 #include "server/tests/harness.h"
 #include "server/web.h"
@@ -543,6 +545,33 @@ size_t ThreadCount() {
   for (std::string line; std::getline(in, line);)
     if (line.rfind("Threads:", 0) == 0) return std::stoul(line.substr(8));
   return 0;
+}
+
+// Each job goes to the worker that began waiting last, so that one kept warm serves one request after another.
+TEST(WorkerPoolOrder, AJobGoesToTheWorkerThatWaitedLeast) {
+  WorkerPool pool(4, 4);
+  auto allIdle = [&] {
+    for (int i = 0; i < 20000 && pool.Idle() < 4; ++i) std::this_thread::sleep_for(std::chrono::microseconds(50));
+    return pool.Idle() == 4;
+  };
+  ASSERT_TRUE(allIdle());
+  std::set<std::thread::id> ran;
+  for (int i = 0; i < 12; ++i) {
+    std::promise<std::thread::id> done;
+    pool.enqueue([&] { done.set_value(std::this_thread::get_id()); });
+    ran.insert(done.get_future().get());
+    ASSERT_TRUE(allIdle());
+  }
+  EXPECT_EQ(1u, ran.size());
+  // Two jobs at once take two workers; every job queued before the stop still runs.
+  std::atomic<int> count{0};
+  std::promise<void> release;
+  std::shared_future<void> go = release.get_future().share();
+  for (int i = 0; i < 6; ++i) pool.enqueue([&, go] { go.wait(); ++count; });
+  release.set_value();
+  pool.shutdown();
+  EXPECT_EQ(6, count.load());
+  EXPECT_EQ(0u, pool.Threads());
 }
 
 TEST_F(HubTest, BurstsOfRequestsTakeNoMoreThreads) {
