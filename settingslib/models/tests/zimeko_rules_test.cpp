@@ -285,4 +285,47 @@ TEST_F(ZimekoRules, FoldingRulesReadTheFinisherAfterTheCommonRows) {
   Close();
 }
 
+// Device options and helpers asked where the steps reach them: the finisher type and the side tray after the
+// rows of every finisher, the finisher type once for "7 or 17" and once for the staple mask after the
+// always-allowed staple rows; the number of holes once, the sheet's turn before the three-hole rows and after
+// the four-hole rows of either turn (the turn operation reads the page count, 295, twice).
+TEST_F(ZimekoRules, OptionsAndTurnAskedWhereTheStepsReachThem) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> fourHoles = {{8, 9}, {445, 1}, {295, 1}, {7, 2}};
+  const auto with = [](std::vector<Item> a, const std::vector<Item>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const struct {
+    const char* rule;
+    std::vector<Item> items;
+    int answer;
+    DWORD counted;
+    long reads;
+  } cases[] = {
+      {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", {{8, 270}, {262, 267}, {807, 11}, {780, 0}}, 0, 807, 0},
+      {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", {{8, 427}, {262, 267}, {807, 7}, {780, 0}}, 0, 807, 1},
+      {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", {{8, 261}, {262, 267}, {807, 11}, {780, 0}}, 0, 780, 2},
+      {"CSR_FOLDINGtoOUTPUTSELECTION", {{4097, 4}, {444, 1}, {807, 17}}, 0, 807, 1},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{326, 0}, {807, 11}}, 1, 807, 0},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{326, 774}, {262, 9}, {8, 9}, {807, 7}}, 1, 807, 1},
+      {"CSR_STAPLEto3PUNCH", {{8, 9}, {262, 9}, {344, 1028}, {326, 774}, {445, 0}}, 1, 445, 1},
+      {"CSR_STAPLEto3PUNCH", with(fourHoles, {{262, 7}, {344, 771}, {326, 515}}), 0, 295, 0},
+      {"CSR_STAPLEto3PUNCH", with(fourHoles, {{262, 9}, {344, 1028}, {326, 774}}), 0, 295, 2},
+      {"CSR_STAPLEto3PUNCH", with(fourHoles, {{262, 9}, {344, 1028}, {326, 774}}), 0, 445, 1},
+      {"CSR_STAPLEto3PUNCH", {{8, 9}, {262, 13}, {344, 771}, {326, 515}, {445, 2}, {295, 1}, {7, 1}}, 0, 295, 2},
+      {"CSR_STAPLEto3PUNCH", {{8, 9}, {262, 9}, {344, 1028}, {326, 774}, {445, 2}, {295, 1}, {7, 1}}, 1, 445, 1},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    const std::string described = std::string(c.rule) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), c.counted), c.reads) << described << " of " << c.counted;
+  }
+  Close();
+}
+
 }  // namespace

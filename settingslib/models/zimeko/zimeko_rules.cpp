@@ -22,12 +22,34 @@ using value_tests::Targets;
 }  // namespace
 
 bool FinisherWithoutSideTray(CMemberLists&, CAttrSet& set) {
-  return !Is(&set, kFinisher, 0) && Is(&set, kSideTray, 0);
+  return GetAttrInt(&set, kFinisher) != 0 && GetAttrInt(&set, kSideTray) == 0;
 }
 bool FinisherElevenWithSideTray(CMemberLists&, CAttrSet& set) {
   return Is(&set, kFinisher, 11) && Is(&set, kSideTray, 1);
 }
+bool FinisherElevenWithoutSideTray(CMemberLists&, CAttrSet& set) {
+  return GetAttrInt(&set, kFinisher) == 11 && GetAttrInt(&set, kSideTray) == 0;
+}
 bool Finisher7Or17(CMemberLists&, CAttrSet& set) { return OneOf(GetAttrInt(&set, kFinisher), {7, 17}); }
+
+void StapleMaskByFinisherType(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  const bool eleven = GetAttrInt(&set, kFinisher) == 11;
+  if (eleven)
+    MaskFlags<&CQvDdmTolvar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A>(owner, set, flags);
+  else
+    MaskFlags<&CQvDdmTolvar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set, flags);
+  flags[2] = !eleven && (flags[0] || flags[1]) ? 1 : 0;
+}
+
+int HolesGroup(CMemberLists&, CAttrSet& set) {
+  const LONG holes = GetAttrInt(&set, ketrov::kPunchHoles);
+  return holes == 2 ? 0 : holes == 1 ? 1 : -1;
+}
+void TurnFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  const bool portrait = tolvar::kPortrait(owner, set);
+  flags[0] = portrait ? 1 : 0;
+  flags[1] = portrait ? 0 : 1;
+}
 
 int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kEnvelopes[] = {20, 27, 28, 30, 31, 37, 71, 73, 74, 269, 271, 272, 419, 420};

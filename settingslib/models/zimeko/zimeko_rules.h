@@ -96,13 +96,16 @@ inline constexpr FactSpec kPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchFa
 bool FinisherWithoutSideTray(CMemberLists& owner, CAttrSet& set);
 bool FinisherElevenWithSideTray(CMemberLists& owner, CAttrSet& set);
 
-// 1. Paper sizes printed only at another output size, by the finisher and the side tray.
+// 1. Paper sizes printed only at another output size, by the finisher and the side tray: the rows of every
+// finisher, then the long sizes, then the large ones, each condition asked (one read per item) as its rows are
+// reached.
+bool FinisherElevenWithoutSideTray(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleInput kOutputPaperIn[] = {{kPaperSize}, {kOutputPaperSize}};
-inline constexpr RuleGroup kOversizeGroups[] = {
-    {0, 0, tolvar::kOversizeLongLargeRows, tolvar::FinisherElevenWithoutSideTray},
-    {0, 0, tolvar::kOversizeLongRows, FinisherWithoutSideTray}};
-inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner, kOutputPaperIn, {},
-                                                         tolvar::kOversizeRows, A, nullptr, kOversizeGroups};
+inline constexpr RuleGroup kOversizeGroups[] = {{0, 0, tolvar::kLongSizeRows, FinisherWithoutSideTray},
+                                                {0, 0, tolvar::kLargeSizeRows, FinisherElevenWithoutSideTray}};
+inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{
+    "CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner, kOutputPaperIn, {}, tolvar::kOversizeRows, A, nullptr, kOversizeGroups,
+    nullptr, FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 // 2. Output bins ("OutputTray", "Finisher") the effective output size cannot reach, by finisher type.
 inline constexpr Arg kOutBinCols[] = {23, 12};
@@ -206,8 +209,8 @@ inline constexpr RuleInput kFoldingSelectionIn[] = {{kFoldingType}, {kOutputSele
 inline constexpr Arg kFoldingSelectionRows[] = {
     4, 1, P,
 };
-inline constexpr RuleGroup kFoldingSelectionGroups[] = {{kFinisher, 7, kFoldingSelectionRows},
-                                                        {kFinisher, 17, kFoldingSelectionRows}};
+bool Finisher7Or17(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleGroup kFoldingSelectionGroups[] = {{0, 0, kFoldingSelectionRows, Finisher7Or17}};
 inline constexpr RuleSpec CSR_FOLDINGtoOUTPUTSELECTION{"CSR_FOLDINGtoOUTPUTSELECTION", kOwner, kFoldingSelectionIn,
                                                        {}, {}, A, nullptr, kFoldingSelectionGroups};
 
@@ -379,7 +382,6 @@ inline constexpr LONG kUnpunchedFolderTypes[] = {29, 30};
 inline constexpr LONG kUnpunchedFolderApsTypes[] = {29, 30, 124, 125};
 
 // The finisher type is read once, only when the rows of every finisher matched none.
-bool Finisher7Or17(CMemberLists& owner, CAttrSet& set);
 inline constexpr auto kPunchTypeRows = UnpunchedRows<1>({4}, kUnpunchedTypes);
 inline constexpr auto kPunchTypeFolderRows = UnpunchedRows<1>({4}, kUnpunchedFolderTypes);
 inline constexpr RuleGroup kPunchTypeGroups[] = {{0, 0, kPunchTypeFolderRows, Finisher7Or17}};
@@ -521,12 +523,13 @@ inline constexpr Arg kStapleCornerRows[] = {
     515, AnyFlag(0, 1),
     516, AnyFlag(0, 1),
 };
+// Only the mask of the finisher types other than 11 opens the staple-less corners (flag 2).
 inline constexpr Arg kStapleLessCornerRows[] = {
-    4870, AnyFlag(0, 1),
-    4355, AnyFlag(0, 1),
-    4356, AnyFlag(0, 1),
-    4611, AnyFlag(0, 1),
-    4612, AnyFlag(0, 1),
+    4870, Flag(2),
+    4355, Flag(2),
+    4356, Flag(2),
+    4611, Flag(2),
+    4612, Flag(2),
 };
 inline constexpr Arg kStapleEdgeRows[] = {
     771,  Flag(0),
@@ -538,14 +541,13 @@ inline constexpr Arg kStapleEdgeRows[] = {
     4353, Flag(1),
     4610, Flag(1),
 };
-inline constexpr auto kStapleElevenRows =
-    words::Rows(words::Rows(kStapleFreeRows, kStapleCornerRows), kStapleEdgeRows);
+// The finisher type is read once, for the mask, when the rows reach the first masked position.
+void StapleMaskByFinisherType(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 inline constexpr auto kStapleRows = words::Rows(
     words::Rows(words::Rows(kStapleFreeRows, kStapleCornerRows), kStapleLessCornerRows), kStapleEdgeRows);
-inline constexpr RuleGroup kStapleGroups[] = {{kFinisher, 11, kStapleElevenRows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn,
-                                                        {}, kStapleRows, P, nullptr, kStapleGroups,
-                                                        tolvar::StapleMaskFlags, FlagCall::AtFirstFlagRow};
+                                                        {}, kStapleRows, P, nullptr, {}, StapleMaskByFinisherType,
+                                                        FlagCall::AtFirstFlagRow};
 
 // 27. Stapling needs output bin 12.
 inline constexpr RuleInput kOutBinStapleIn[] = {{kStaplePosition}, {kOutputBin}};
@@ -559,7 +561,9 @@ inline constexpr auto kOutBinStapleRows = words::Rows(
 inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION", kOwner, kOutBinStapleIn, {},
                                                      kOutBinStapleRows, P};
 
-// 28. Staple positions that collide with three or four punched holes, by the page's place on the sheet.
+// 28. Staple positions that collide with three or four punched holes, by the page's place on the sheet. The
+// number of holes is read once; the sheet's turn (flag 0 portrait, flag 1 landscape) is asked before the
+// three-hole rows and after the four-hole rows common to either turn.
 struct HoleRow {
   std::array<LONG, 9> sizes;  // up to kListEnd
   LONG punch;
@@ -581,57 +585,55 @@ inline constexpr HoleRow kHoles4a[] = {
 };
 inline constexpr HoleRow kHoles4b[] = {{{1, 7, 9, 44, 258, 281, 283, E}, 1028, {774, E}}, {{3, 8, 276, E}, 257, {774, E}}};
 inline constexpr HoleRow kHoles4c[] = {{{3, 8, 276, E}, 514, {774, E}}};
-// The rows of tables `a` and `b` over (paper size, output size, punch, staple): each staple with its staple-less
-// twin, first at each output size with any paper size, then at each paper size printed at its own size.
-template <size_t NA, size_t NB>
-constexpr size_t HoleRowCount(const HoleRow (&a)[NA], const HoleRow (&b)[NB]) {
+// The rows of one table over (paper size, output size, punch, staple), each answering `Result`: each staple with
+// its staple-less twin, first at each output size with any paper size, then at each paper size printed at its
+// own size.
+template <size_t N>
+constexpr size_t HoleRowCount(const HoleRow (&table)[N]) {
   size_t n = 0;
-  auto count = [&](const HoleRow& r) {
+  for (const HoleRow& r : table) {
     size_t sizes = 0, staples = 0;
     while (sizes < r.sizes.size() && r.sizes[sizes] != E) ++sizes;
     while (staples < r.staples.size() && r.staples[staples] != E) ++staples;
     n += sizes * staples * 2 * 2;
-  };
-  for (const HoleRow& r : a) count(r);
-  for (const HoleRow& r : b) count(r);
+  }
   return n;
 }
-template <const auto& TableA, const auto& TableB>
+template <const auto& Table, int Result>
 constexpr auto HoleRows() {
-  std::array<Arg, HoleRowCount(TableA, TableB) * 5> rows{};
+  std::array<Arg, HoleRowCount(Table) * 5> rows{};
   size_t at = 0;
-  for (int form = 0; form < 2; ++form) {
-    auto add = [&](const HoleRow& r) {
+  for (int form = 0; form < 2; ++form)
+    for (const HoleRow& r : Table)
       for (LONG size : r.sizes) {
         if (size == E) break;
         for (LONG staple : r.staples) {
           if (staple == E) break;
           for (LONG code : {staple, staple + 4096})
             for (Arg a : {form == 0 ? Arg(X) : Arg(size), form == 0 ? Arg(size) : Arg(267), Arg(r.punch), Arg(code),
-                          Arg(P)})
+                          Arg(Result)})
               rows[at++] = a;
         }
       }
-    };
-    for (const HoleRow& r : TableA) add(r);
-    for (const HoleRow& r : TableB) add(r);
-  }
   return rows;
 }
-inline constexpr auto kHoles3Landscape = HoleRows<kHoles3a, kHoles3b>();
-inline constexpr auto kHoles3Portrait = HoleRows<kHoles3a, kHoles3c>();
-inline constexpr auto kHoles4Landscape = HoleRows<kHoles4a, kHoles4b>();
-inline constexpr auto kHoles4Portrait = HoleRows<kHoles4a, kHoles4c>();
-inline constexpr RuleGroup kStaplePunchHolesGroups[] = {
-    {0, 0, kHoles3Landscape, tolvar::ThreeHolesLandscape},
-    {0, 0, kHoles3Portrait, tolvar::ThreeHoles},
-    {0, 0, kHoles4Landscape, tolvar::FourHolesLandscape},
-    {0, 0, kHoles4Portrait, tolvar::FourHoles},
-};
+// The three-hole rows of either turn refuse after the turn is asked (both flags never hold); table `b` refuses
+// in landscape, `c` in portrait (their rows never meet).
+inline constexpr int kRefusedAfterTheTurn = AllFlags(0, 1);
+inline constexpr auto kHoles3Rows =
+    words::Rows(HoleRows<kHoles3a, kRefusedAfterTheTurn>(),
+                words::Rows(HoleRows<kHoles3b, Flag(0)>(), HoleRows<kHoles3c, Flag(1)>()));
+inline constexpr auto kHoles4Rows = words::Rows(
+    HoleRows<kHoles4a, P>(), words::Rows(HoleRows<kHoles4b, Flag(0)>(), HoleRows<kHoles4c, Flag(1)>()));
+int HolesGroup(CMemberLists& owner, CAttrSet& set);
+void TurnFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+inline constexpr RuleGroup kStaplePunchHolesGroups[] = {{0, 0, kHoles3Rows}, {0, 0, kHoles4Rows}};
 inline constexpr RuleInput kStaplePunchHolesIn[] = {{kPaperSize}, {kOutputPaperSize}, {kPunchPosition},
                                                     {kStaplePosition}};
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaplePunchHolesIn, {}, {}, A, nullptr,
-                                             kStaplePunchHolesGroups};
+                                             kStaplePunchHolesGroups, TurnFlags, FlagCall::AtFirstFlagRow,
+                                             HolesGroup};
+
 
 // 29. Staple positions beside the punched edge, with their staple-less twins.
 struct PunchStaples {
