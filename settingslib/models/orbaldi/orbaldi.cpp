@@ -57,7 +57,7 @@ constexpr MemberSpec kMembers[] = {
     AC_FrontCoverBin,
     AC_BackCoverBin,
     AC_InsertSheetInterposerBin,
-    MakeChoice<AC_OutputSelection>,
+    MakeClass<AC_OutputSelection>,
     MakeChoice<AC_NumOfPunchHoles>,
     AC_PaperTypeForAPS,
     AC_SeparatorSheet,

@@ -111,4 +111,32 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
   return Correct(set, kTargets, values);
 }
 
+int COrbaldiOutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != 1168 || !value || lstrcmpiA(value, "NotSpecified") != 0)
+    return CChoiceConverter::Convert(keywordId, value, set);
+  if (set)
+    for (DWORD id : kOutputSelectionT)
+      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  // Each step asks its own settings in turn, as the bins' tables did.
+  LONG bin = 1;
+  if (steps_.kind10 && AttrValueIn(set, 807, kTen))
+    bin = 12;
+  else if (AttrValueIn(set, 807, kSeven))
+    bin = AttrValueIn(set, 326, kZero) && AttrValueIn(set, 344, kZero) &&
+                  (!steps_.foldCounts || AttrValueIn(set, 4097, kZero))
+              ? 24
+              : 12;
+  else if (AttrValueIn(set, 807, kThree)) {
+    if (AttrValueIn(set, 794, kOne) && !AttrValueIn(set, 4112, kZero))
+      bin = 21;
+    else if (!AttrValueIn(set, 326, kZero))
+      bin = 12;
+    else
+      bin = AttrValueIn(set, 344, kZero) ? 24 : 23;
+  } else if (AttrValueIn(set, 798, kOne))
+    bin = 26;
+  const Arg v[] = {0, bin};
+  return WriteTargets(set, kOutputSelectionT, v);
+}
+
 }  // namespace orbaldi

@@ -234,34 +234,40 @@ inline constexpr auto kSelectionCenterRows = words::Rows(std::array<Arg, 6>{
 inline constexpr auto kSelectionMainRows = words::Rows(std::array<Arg, 3>{
     "NotSpecified", 0, 1,
 }, kFaceUpRow);
-// The finisher of kind 7 with nothing finished; that of kind 3 with a saddle-stitched booklet, with a staple,
-// without a punch.
-inline constexpr ConvGate kFinisher7Unfinished[] = {{807, kSeven}, {326, kZero}, {344, kZero}, {4097, kZero}};
-inline constexpr ConvGate kFinisher3Booklet[] = {{807, kThree}, {794, kOne}, {4112, kZero, true}};
-inline constexpr ConvGate kFinisher3Stapled[] = {{807, kThree}, {326, kZero, true}};
-inline constexpr ConvGate kFinisher3Unpunched[] = {{807, kThree}, {344, kZero}};
 inline constexpr ConverterSpec kSelection10{"AC_OutputSelection", 1168, kOutputSelectionT, kSelection10Rows,
                                             kFinisher10, kCenterFaceUpGates};
-inline constexpr ConverterSpec kSelection7Unfinished{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                     kSelection7Rows<24>, kFinisher7Unfinished, kFaceUpGates};
 inline constexpr ConverterSpec kSelection7{"AC_OutputSelection", 1168, kOutputSelectionT, kSelection7Rows<12>,
                                            kFinisher7, kFaceUpGates};
-inline constexpr ConverterSpec kSelection3Booklet{"AC_OutputSelection", 1168, kOutputSelectionT, kSelection3Rows<21>,
-                                                  kFinisher3Booklet, kFaceUpGates};
-inline constexpr ConverterSpec kSelection3Stapled{"AC_OutputSelection", 1168, kOutputSelectionT, kSelection3Rows<12>,
-                                                  kFinisher3Stapled, kFaceUpGates};
-inline constexpr ConverterSpec kSelection3Unpunched{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                    kSelection3Rows<24>, kFinisher3Unpunched, kFaceUpGates};
 inline constexpr ConverterSpec kSelection3{"AC_OutputSelection", 1168, kOutputSelectionT, kSelection3Rows<23>,
                                            kFinisher3, kFaceUpGates};
 inline constexpr ConverterSpec kSelectionCenter{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionCenterRows,
                                                 kCenterTray, kFaceUpGates};
 inline constexpr ConverterSpec kSelectionMain{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionMainRows, {},
                                               kFaceUpGates};
+// "NotSpecified" takes the bin by the finisher: with kind 10 (when `kind10`) the stacker; with kind 7 the main
+// tray when staple, punch and (when `foldCounts`) folding are off; with kind 3 the booklet tray with the
+// booklet tray and saddle finishing, else the stacker with a staple, else the main or output tray by the punch;
+// else the centre or main tray. Those settings are asked for this word only; the other words are `choice`.
+struct OrbaldiSelectionSteps {
+  bool kind10;
+  bool foldCounts;
+};
+class COrbaldiOutputSelection : public CChoiceConverter {
+ public:
+  COrbaldiOutputSelection(CMemberLists& owner, const ChoiceSpec& choice, OrbaldiSelectionSteps steps)
+      : CChoiceConverter(owner, choice), steps_(steps) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  OrbaldiSelectionSteps steps_;
+};
 inline constexpr ConverterChoice kSelectionChoices[] = {
-    {&kSelection10},        {&kSelection7Unfinished}, {&kSelection7},      {&kSelection3Booklet}, {&kSelection3Stapled},
-    {&kSelection3Unpunched}, {&kSelection3},           {&kSelectionCenter}, {&kSelectionMain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kSelectionChoices};
+    {&kSelection10}, {&kSelection7}, {&kSelection3}, {&kSelectionCenter}, {&kSelectionMain}};
+inline constexpr ChoiceSpec kSelectionChoice{"AC_OutputSelection", kSelectionChoices};
+class AC_OutputSelection : public COrbaldiOutputSelection {
+ public:
+  explicit AC_OutputSelection(CMemberLists& owner) : COrbaldiOutputSelection(owner, kSelectionChoice, {true, true}) {}
+};
 
 // ---- paper types: "SuperThick3" not with the finisher of kind 10 without the side tray
 

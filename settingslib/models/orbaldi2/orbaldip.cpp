@@ -26,7 +26,7 @@ constexpr MemberSpec kMembers[] = {
     AC_PaperSize2,  // new
     MakeChoice<AC_OutPaperSize>,
     MakeChoice<AC_OutBin>,
-    MakeChoice<AC_OutputSelection>,
+    MakeClass<AC_OutputSelection>,
     AC_PaperSource,
     AC_FrontCoverBin,
     AC_BackCoverBin,

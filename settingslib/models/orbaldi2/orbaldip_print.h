@@ -102,15 +102,16 @@ inline constexpr ConverterChoice kOutBinChoices[] = {{&orbaldi::kOutBinFinisher7
                                                      {&orbaldi::kOutBinMainTray}};
 inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
 
-inline constexpr ConvGate kFinisher7Unfinished[] = {{807, orbaldi::kSeven}, {326, kZero}, {344, kZero}};
-inline constexpr ConverterSpec kSelection7Unfinished{"AC_OutputSelection", 1168, orbaldi::kOutputSelectionT,
-                                                     orbaldi::kSelection7Rows<24>, kFinisher7Unfinished,
-                                                     orbaldi::kFaceUpGates};
-inline constexpr ConverterChoice kSelectionChoices[] = {
-    {&kSelection7Unfinished},         {&orbaldi::kSelection7},          {&orbaldi::kSelection3Booklet},
-    {&orbaldi::kSelection3Stapled},   {&orbaldi::kSelection3Unpunched}, {&orbaldi::kSelection3},
-    {&orbaldi::kSelectionCenter},     {&orbaldi::kSelectionMain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kSelectionChoices};
+inline constexpr ConverterChoice kSelectionChoices[] = {{&orbaldi::kSelection7},
+                                                        {&orbaldi::kSelection3},
+                                                        {&orbaldi::kSelectionCenter},
+                                                        {&orbaldi::kSelectionMain}};
+inline constexpr ChoiceSpec kSelectionChoice{"AC_OutputSelection", kSelectionChoices};
+class AC_OutputSelection : public orbaldi::COrbaldiOutputSelection {
+ public:
+  explicit AC_OutputSelection(CMemberLists& owner)
+      : orbaldi::COrbaldiOutputSelection(owner, kSelectionChoice, {false, false}) {}
+};
 
 // ---- trays: "Tray2" with the tray module (805 = 1 or 2), "Tray3" and "Tray4" with its larger form (2),
 // "Tray6" with the large-capacity tray (810)

@@ -7,6 +7,7 @@
 #include "settingslib/models/orbaldi2/orbaldip.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/orbaldi2_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -180,6 +181,25 @@ TEST_F(OrbaldiPModel, TraysAndOutput) {
 }
 
 // Staple words with any finisher (also those of the finisher of kind 10), punch words only with kind 3.
+// The output selection asks the staple, punch and booklet settings only for "NotSpecified" with the finisher
+// of kind 7 or 3 (kind 7 not the folding), each step in turn; the other words and finishers do not read them.
+TEST_F(OrbaldiPModel, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
+  ASSERT_NE(Open(), nullptr);
+  RunCountedReads(*h->object, "AC_OutputSelection", 1168,
+                  {{444, 0}, {266, 0}, {807, 7}, {794, 1}, {4112, 2}, {326, 0}, {344, 0}, {4097, 0}, {798, 1},
+                   {780, 1}},
+                  {794, 4112, 326, 344, 4097},
+                  {{"NotSpecified", {}, 1, 2},
+                   {"HighCapacityStacker", {}, 1, 0},
+                   {"NotSpecified", {{807, 3}}, 1, 2},
+                   {"NotSpecified", {{807, 3}, {4112, 0}}, 1, 4},
+                   {"HighCapacityStacker", {{807, 3}}, 1, 0},
+                   {"OutputTray", {{807, 3}}, 1, 0},
+                   {"NotSpecified", {{807, 10}}, 1, 0},
+                   {"CenterTray", {{807, 10}}, 1, 0}});
+  Close();
+}
+
 TEST_F(OrbaldiPModel, Finishing) {
   RunSettings({
       {"Staple:UpperLeft", {{7, 2}, {295, 8}}, 1, {{326, 259}, {342, 0}}},

@@ -3,6 +3,7 @@
 
 #include "settingslib/models/orbaldi/orbaldi.h"
 #include "settingslib/models/tests/orbaldi_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -114,6 +115,28 @@ TEST_F(OrbaldiConverters, TraysAndOutput) {
       {"OutputSelection:FaceUpTray", With(kFinisher3, {{780, 1}}), 1, {{444, 2}, {266, 15}}},
       {"OutputSelection:FaceUpTray", With(kNoFinisher, {{780, 1}}), 1, {{444, 2}, {266, 15}}},
   }, kWorkingOnly);
+}
+
+// The output selection asks the staple, punch, folding and booklet settings only for "NotSpecified" with the
+// finisher of kind 7 or 3, each step in turn; the other words and finishers do not read them.
+TEST_F(OrbaldiConverters, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
+  ASSERT_NE(Open(), nullptr);
+  RunCountedReads(*h->object, "AC_OutputSelection", 1168,
+                  {{444, 0}, {266, 0}, {807, 7}, {794, 1}, {4112, 2}, {326, 0}, {344, 0}, {4097, 0}, {798, 1},
+                   {780, 1}},
+                  {794, 4112, 326, 344, 4097},
+                  {{"NotSpecified", {}, 1, 3},
+                   {"HighCapacityStacker", {}, 1, 0},
+                   {"NotSpecified", {{807, 3}}, 1, 2},
+                   {"NotSpecified", {{807, 3}, {4112, 0}}, 1, 4},
+                   {"NotSpecified", {{807, 3}, {4112, 0}, {326, 1}}, 1, 3},
+                   {"HighCapacityStacker", {{807, 3}}, 1, 0},
+                   {"OutputTray", {{807, 3}}, 1, 0},
+                   {"FaceUpTray", {{807, 3}}, 1, 0},
+                   {"NotSpecified", {{807, 10}}, 1, 0},
+                   {"CenterTray", {{807, 10}}, 1, 0},
+                   {"NotSpecified", {{807, 0}}, 1, 0}});
+  Close();
 }
 
 TEST_F(OrbaldiConverters, DefaultsByTheFinisher) {
