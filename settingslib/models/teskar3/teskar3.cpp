@@ -33,7 +33,7 @@ constexpr MemberSpec kMembers[] = {
     AC_InsertSheetInterposerBin,
     AC_OHPInsertSheetBin,
     MakeChoice<AC_OutBin>,
-    MakeChoice<AC_OutputSelection>,
+    MakeClass<AC_OutputSelection>,
     AC_BarcodeMode,
     AC_SeparatorSheet,
     MakeChoice<AC_NumOfPunchHoles>,

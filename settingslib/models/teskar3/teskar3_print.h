@@ -131,11 +131,6 @@ inline constexpr Arg kOutput10Rows[] = {
     "NotSpecified", 0, 12,
     "FaceUpTray",   2, 15,
 };
-inline constexpr Arg kOutput7UnfinishedRows[] = {
-    "NotSpecified",        0, 24,
-    "HighCapacityStacker", 1, 12,
-    "FaceUpTray",          2, 15,
-};
 inline constexpr Arg kOutput7Rows[] = {
     "NotSpecified",        0, 12,
     "HighCapacityStacker", 1, 12,
@@ -149,8 +144,6 @@ constexpr std::array<Arg, 12> Kind3OutputRows(LONG notSpecifiedBin) {
       "FaceUpTray",          2,  15,
   };
 }
-inline constexpr auto kOutput3BookletRows = Kind3OutputRows(21);
-inline constexpr auto kOutput3UnstapledRows = Kind3OutputRows(1);
 inline constexpr auto kOutput3Rows = Kind3OutputRows(12);
 inline constexpr Arg kOutputInnerRows[] = {
     "NotSpecified", 0,  26,
@@ -161,23 +154,10 @@ inline constexpr Arg kOutputRows[] = {
     "NotSpecified", 0, 1,
     "FaceUpTray",   2, 15,
 };
-inline constexpr LONG kEleven[] = {11, kListEnd};
-inline constexpr ConvGate k7Unfinished[] = {kFinisher7, {320, kZero}, {341, kZero}};
-inline constexpr ConvGate k3SaddleStitched[] = {kFinisher3, kBookletTray, {320, kEleven}};
-inline constexpr ConvGate k3Folded[] = {kFinisher3, kBookletTray, {4097, kZero, true}};
-inline constexpr ConvGate k3Unstapled[] = {kFinisher3, {320, kZero}};
 inline constexpr ConverterSpec kOutput10{"AC_OutputSelection", 1168, kOutputSelectionT, kOutput10Rows, k10,
                                          kFaceUpNeedsTray};
-inline constexpr ConverterSpec kOutput7Unfinished{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                  kOutput7UnfinishedRows, k7Unfinished, kFaceUpNeedsTray};
 inline constexpr ConverterSpec kOutput7{"AC_OutputSelection", 1168, kOutputSelectionT, kOutput7Rows, k7,
                                         kFaceUpNeedsTray};
-inline constexpr ConverterSpec kOutput3SaddleStitched{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                      kOutput3BookletRows, k3SaddleStitched, kFaceUpNeedsTray};
-inline constexpr ConverterSpec kOutput3Folded{"AC_OutputSelection", 1168, kOutputSelectionT, kOutput3BookletRows,
-                                              k3Folded, kFaceUpNeedsTray};
-inline constexpr ConverterSpec kOutput3Unstapled{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                 kOutput3UnstapledRows, k3Unstapled, kFaceUpNeedsTray};
 inline constexpr ConverterSpec kOutput3{"AC_OutputSelection", 1168, kOutputSelectionT, kOutput3Rows, k3,
                                         kFaceUpNeedsTray};
 inline constexpr ConverterSpec kOutputInner{"AC_OutputSelection", 1168, kOutputSelectionT, kOutputInnerRows,
@@ -185,9 +165,15 @@ inline constexpr ConverterSpec kOutputInner{"AC_OutputSelection", 1168, kOutputS
 inline constexpr ConverterSpec kOutput{"AC_OutputSelection", 1168, kOutputSelectionT, kOutputRows, {},
                                        kFaceUpNeedsTray};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
-    {&kOutput10},        {&kOutput7Unfinished}, {&kOutput7},     {&kOutput3SaddleStitched}, {&kOutput3Folded},
-    {&kOutput3Unstapled}, {&kOutput3},          {&kOutputInner}, {&kOutput}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+    {&kOutput10}, {&kOutput7}, {&kOutput3}, {&kOutputInner}, {&kOutput}};
+inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
+// "NotSpecified" asks the staple and punch (type 7) or the booklet tray, saddle stitching, folding and staple
+// (type 3) for this word only; the other words are the tables by finisher type and tray.
+class AC_OutputSelection : public CChoiceConverter {
+ public:
+  explicit AC_OutputSelection(CMemberLists& owner) : CChoiceConverter(owner, kOutputSelectionChoice) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 
 inline constexpr DWORD kBarcodeModeT[] = {968};
 inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, kBarcodeModeT, words::kYesNoRows};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/teskar3_items.h"
 
 namespace {
@@ -153,6 +154,25 @@ TEST_F(TeskarIII, OutputBinAndSelectionByFinisherType) {
 }
 
 // Without a set the device tests all fail: the position words are valid, the words needing an option not.
+// The output selection asks the staple, punch, folding and booklet settings only for "NotSpecified" with the
+// finisher of type 7 or 3, each condition in turn; the other words and finishers do not read them.
+TEST_F(TeskarIII, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
+  ASSERT_NE(Open(), nullptr);
+  RunCountedReads(*h->object, "AC_OutputSelection", 1168,
+                  {{444, 0}, {266, 0}, {807, 7}, {794, 1}, {320, 0}, {341, 0}, {4097, 0}, {798, 1}, {780, 1}},
+                  {794, 320, 341, 4097},
+                  {{"NotSpecified", {}, 1, 2},
+                   {"HighCapacityStacker", {}, 1, 0},
+                   {"NotSpecified", {{807, 3}, {320, 11}}, 1, 2},
+                   {"NotSpecified", {{807, 3}}, 1, 4},
+                   {"HighCapacityStacker", {{807, 3}}, 1, 0},
+                   {"OutputTray", {{807, 3}}, 1, 0},
+                   {"FaceUpTray", {{807, 3}}, 1, 0},
+                   {"NotSpecified", {{807, 10}}, 1, 0},
+                   {"CenterTray", {{807, 0}}, 1, 0}});
+  Close();
+}
+
 TEST_F(TeskarIII, ValidityWithoutASet) {
   ASSERT_NE(Open(), nullptr);
   RunConverterChecks(*h->object, {
