@@ -19,26 +19,20 @@ inline constexpr const char* kOwner = "CQvDdmTeskar4";
 
 // ---- paper, trays and output
 
-// 1, 2. With the finisher of kind 7 or 3, labels and OHP film from "Tray5", or asked for by automatic
+// 1, 2. With the finisher of kind 7 or 3 (one read), labels and OHP film from "Tray5", or asked for by automatic
 // selection, go neither to the output tray nor to the stacker.
 inline constexpr Arg kSelectTypeRows[] = {
     4, 9, A, A, A, P, P,
     4, 3, A, A, A, P, P,
 };
-inline constexpr RuleGroup kSelectTypeGroups[] = {
-    {807, 7, kSelectTypeRows},
-    {807, 3, kSelectTypeRows},
-};
+inline constexpr RuleGroup kSelectTypeGroups[] = {{0, 0, kSelectTypeRows, orbaldi::Finisher7or3}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, orbaldi::kSelectTypeIn,
                                                       orbaldi::kOutputSelectCols, {}, 1, nullptr, kSelectTypeGroups};
 inline constexpr Arg kSelectApsTypeRows[] = {
     7, 9, A, A, A, P, P,
     7, 3, A, A, A, P, P,
 };
-inline constexpr RuleGroup kSelectApsTypeGroups[] = {
-    {807, 7, kSelectApsTypeRows},
-    {807, 3, kSelectApsTypeRows},
-};
+inline constexpr RuleGroup kSelectApsTypeGroups[] = {{0, 0, kSelectApsTypeRows, orbaldi::Finisher7or3}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner,
                                                          orbaldi::kSelectApsTypeIn, orbaldi::kOutputSelectCols, {},
                                                          1, nullptr, kSelectApsTypeGroups};
@@ -48,10 +42,7 @@ inline constexpr Arg kCoverSelectTypeRows[] = {
     9, A, A, A, P, P,
     3, A, A, A, P, P,
 };
-inline constexpr RuleGroup kCoverSelectTypeGroups[] = {
-    {807, 7, kCoverSelectTypeRows},
-    {807, 3, kCoverSelectTypeRows},
-};
+inline constexpr RuleGroup kCoverSelectTypeGroups[] = {{0, 0, kCoverSelectTypeRows, orbaldi::Finisher7or3}};
 inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{
     "CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, orbaldi::kCoverSelectTypeIn, orbaldi::kOutputSelectCols, {}, 1,
     FactHook<&CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE>, kCoverSelectTypeGroups};
@@ -266,35 +257,37 @@ inline constexpr PunchStaple kFourHolePortraitPaperPairs[] = {
     {8, 514, 774}, {276, 514, 774}, {3, 514, 774}, {257, 514, 774}, {282, 514, 774}};
 
 // The refused rows over the inputs 8, 262, 344, 326: each pair as output size (any paper), then each pair as
-// paper size printed "SameAsPaperSize".
-template <const auto& AsOutput, const auto& AsPaper>
+// paper size printed "SameAsPaperSize"; each row answers `Result`.
+template <const auto& AsOutput, const auto& AsPaper, int Result = P>
 constexpr auto PunchStapleRows() {
   return words::GeneratedRows<5, std::size(AsOutput) + std::size(AsPaper)>([](auto line) {
-    for (const PunchStaple& p : AsOutput) line({X, p.size, p.punch, p.staple, P});
-    for (const PunchStaple& p : AsPaper) line({p.size, kSameAsPaperSize, p.punch, p.staple, P});
+    for (const PunchStaple& p : AsOutput) line({X, p.size, p.punch, p.staple, Result});
+    for (const PunchStaple& p : AsPaper) line({p.size, kSameAsPaperSize, p.punch, p.staple, Result});
   });
 }
-template <const auto& Pairs>
-constexpr auto PunchStapleRows() {
-  return PunchStapleRows<Pairs, Pairs>();
+template <const auto& Pairs, int Result = P>
+constexpr auto PairRows() {
+  return PunchStapleRows<Pairs, Pairs, Result>();
 }
-inline constexpr auto kThreeHolePortraitRows =
-    words::Rows(PunchStapleRows<kThreeHolePairs>(), PunchStapleRows<kThreeHolePortraitPairs>());
-inline constexpr auto kThreeHoleLandscapeRows =
-    words::Rows(PunchStapleRows<kThreeHolePairs>(), PunchStapleRows<kThreeHoleLandscapePairs>());
-inline constexpr auto kFourHolePortraitRows =
-    words::Rows(PunchStapleRows<kFourHolePairs>(),
-                PunchStapleRows<kFourHolePortraitOutputPairs, kFourHolePortraitPaperPairs>());
-inline constexpr auto kFourHoleLandscapeRows =
-    words::Rows(PunchStapleRows<kFourHolePairs>(), PunchStapleRows<kFourHoleLandscapePairs>());
-inline constexpr RuleGroup kStaplePunchGroups[] = {
-    {0, 0, kThreeHolePortraitRows, tembrol::ThreeHolesInPortrait},
-    {0, 0, kThreeHoleLandscapeRows, tembrol::ThreeHoles},
-    {0, 0, kFourHolePortraitRows, tembrol::FourHolesInPortrait},
-    {0, 0, kFourHoleLandscapeRows, tembrol::FourHoles},
-};
+// The number of holes is read once; the sheet's turn (flag 0 portrait, flag 1 landscape) is asked before the
+// three-hole rows and only after the four-hole rows common to either turn. The three-hole rows common to either
+// turn refuse after the turn is asked (both flags never hold); the landscape rows refuse in landscape, the
+// portrait rows in portrait (their rows never meet).
+int HoleCountGroup(CMemberLists& owner, CAttrSet& set);
+void SheetTurnFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+inline constexpr int kRefusedAfterTheTurn = AllFlags(0, 1);
+inline constexpr auto kThreeHoleRows =
+    words::Rows(PairRows<kThreeHolePairs, kRefusedAfterTheTurn>(),
+                words::Rows(PairRows<kThreeHoleLandscapePairs, Flag(0)>(),
+                            PairRows<kThreeHolePortraitPairs, Flag(1)>()));
+inline constexpr auto kFourHoleRows = words::Rows(
+    PairRows<kFourHolePairs>(),
+    words::Rows(PairRows<kFourHoleLandscapePairs, Flag(0)>(),
+                PunchStapleRows<kFourHolePortraitOutputPairs, kFourHolePortraitPaperPairs, Flag(1)>()));
+inline constexpr RuleGroup kStaplePunchGroups[] = {{0, 0, kThreeHoleRows}, {0, 0, kFourHoleRows}};
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, tembrol::kStaplePunchIn, {}, {}, 1, nullptr,
-                                             kStaplePunchGroups};
+                                             kStaplePunchGroups, SheetTurnFlags, FlagCall::AtFirstFlagRow,
+                                             HoleCountGroup};
 
 // ---- trays, staple positions and paper types
 
