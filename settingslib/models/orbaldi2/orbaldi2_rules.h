@@ -206,21 +206,37 @@ inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{"CSR_COVERBINtoPUNCHPOSITI
 
 // 20. A 3-hole or 4-hole punch against the staples it would cross, by printed size and the sheet's
 // orientation (the Tembrol 2 line's rows; with four holes in portrait also "8KAI" and "8KAIW" printed at their
-// own size).
+// own size). The number of holes is read once; the sheet's turn (flag 0 portrait, flag 1 landscape) only when
+// the rows common to either turn matched none. The portrait and landscape rows never meet, so each refuses in
+// its own turn and answers the default in the other.
+template <const auto& Groups, int Result>
+constexpr auto HoleListRows() {
+  std::array<Arg, 2 * tembrol::print2::PairCount<Groups>() * 5> rows{};
+  size_t at = 0;
+  for (const tembrol::print2::SizesPairs& g : Groups)
+    for (LONG size : g.sizes)
+      for (const tembrol::print2::PunchStaplePair& p : g.pairs)
+        for (Arg v : {Arg(size), Arg(kSameAsPaperSize), Arg(p.punch), Arg(p.staple), Arg(Result), Arg(X), Arg(size),
+                      Arg(p.punch), Arg(p.staple), Arg(Result)})
+          rows[at++] = v;
+  return rows;
+}
 inline constexpr Arg kFourHolePortraitKaiRows[] = {
-    257, kSameAsPaperSize, 514, 774, P,
-    282, kSameAsPaperSize, 514, 774, P,
+    257, kSameAsPaperSize, 514, 774, Flag(1),
+    282, kSameAsPaperSize, 514, 774, Flag(1),
 };
-inline constexpr auto kFourHolePortraitRows =
-    words::Rows(tembrol::print2::kFourHolePortraitRows, kFourHolePortraitKaiRows);
-inline constexpr RuleGroup kStaplePunchGroups[] = {
-    {0, 0, tembrol::print2::kThreeHolePortraitRows, tembrol::ThreeHolesInPortrait},
-    {0, 0, tembrol::print2::kThreeHoleLandscapeRows, tembrol::ThreeHoles},
-    {0, 0, kFourHolePortraitRows, tembrol::FourHolesInPortrait},
-    {0, 0, tembrol::print2::kFourHoleLandscapeRows, tembrol::FourHoles},
-};
+inline constexpr auto kThreeHoleRows =
+    words::Rows(HoleListRows<tembrol::print2::kThreeHoleAlways, P>(),
+                words::Rows(HoleListRows<tembrol::print2::kThreeHolePortrait, Flag(1)>(),
+                            HoleListRows<tembrol::print2::kThreeHoleLandscape, Flag(0)>()));
+inline constexpr auto kFourHoleRows = words::Rows(
+    HoleListRows<tembrol::print2::kFourHoleAlways, P>(),
+    words::Rows(words::Rows(HoleListRows<tembrol::print2::kFourHolePortrait, Flag(1)>(), kFourHolePortraitKaiRows),
+                HoleListRows<tembrol::print2::kFourHoleLandscape, Flag(0)>()));
+inline constexpr RuleGroup kStaplePunchGroups[] = {{0, 0, kThreeHoleRows}, {0, 0, kFourHoleRows}};
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, tembrol::kStaplePunchIn, {}, {}, 1,
-                                             nullptr, kStaplePunchGroups};
+                                             nullptr, kStaplePunchGroups, teskar4::SheetTurnFlags,
+                                             FlagCall::AtFirstFlagRow, teskar4::HoleCountGroup};
 
 // 21 to 24. "Tray6" as paper, cover or insert-sheet tray only without a two-staple position (the base's rows,
 // through this class's tray fact).

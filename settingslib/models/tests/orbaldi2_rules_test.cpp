@@ -195,4 +195,30 @@ TEST_F(Orbaldi2Rules, FinisherKindReadWhereTheRowsReachIt) {
   Close();
 }
 
+// The staple-against-holes rule reads the number of holes (445) once and asks the sheet's turn (295) only when
+// the rows common to either turn matched none.
+TEST_F(Orbaldi2Rules, HolesReadOnceAndTheTurnAfterTheCommonRows) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    LONG holes, output, punch, staple, orientation;
+    int answer;
+    long holeReads, turnReads;
+  } cases[] = {
+      {0, 9, 1028, 774, 1, 1, 1, 0},  {1, 7, 771, 774, 1, 0, 1, 0},  {1, 9, 1028, 774, 2, 0, 1, 1},
+      {2, 12, 257, 774, 1, 0, 1, 0},  {2, 9, 1028, 774, 2, 0, 1, 1}, {2, 9, 1028, 774, 1, 1, 1, 1},
+  };
+  CTableRule rule(*h->object, orbaldi2::CSR_STAPLEto3PUNCH);
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(
+        {{8, 9}, {262, c.output}, {344, c.punch}, {326, c.staple}, {445, c.holes}, {295, 1}, {7, c.orientation}},
+        [&](CAttrSet* set) { return rule.Check(set); }, &answer);
+    const std::string described = std::to_string(c.holes) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 445), c.holeReads) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 295), c.turnReads) << described;
+  }
+  Close();
+}
+
 }  // namespace
