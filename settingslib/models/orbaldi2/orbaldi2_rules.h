@@ -41,22 +41,20 @@ inline constexpr Arg kSelectTypeFinisher73Rows[] = {
     4, 3,  A, A, A, P, P,
     4, 26, A, A, A, P, P,
 };
+// The finisher kind read once: 10, or 7 and 3 alike.
 inline constexpr RuleGroup kSelectTypeGroups[] = {
-    {807, 10, orbaldi::kSelectTypeFinisher10Rows},
-    {807, 7, kSelectTypeFinisher73Rows},
-    {807, 3, kSelectTypeFinisher73Rows},
+    {0, 0, orbaldi::kSelectTypeFinisher10Rows},
+    {0, 0, kSelectTypeFinisher73Rows},
 };
-inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, orbaldi::kSelectTypeIn,
-                                                      orbaldi::kOutputSelectCols, {}, 1, nullptr, kSelectTypeGroups};
+inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{
+    "CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, orbaldi::kSelectTypeIn, orbaldi::kOutputSelectCols, {}, 1, nullptr,
+    kSelectTypeGroups, nullptr, FlagCall::BeforeRows, orbaldi::FinisherKind10Or73};
 inline constexpr Arg kSelectApsTypeRows[] = {
     7, 9,  A, A, A, P, P,
     7, 3,  A, A, A, P, P,
     7, 26, A, A, A, P, P,
 };
-inline constexpr RuleGroup kSelectApsTypeGroups[] = {
-    {807, 3, kSelectApsTypeRows},
-    {807, 7, kSelectApsTypeRows},
-};
+inline constexpr RuleGroup kSelectApsTypeGroups[] = {{0, 0, kSelectApsTypeRows, orbaldi::Finisher7or3}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner,
                                                          orbaldi::kSelectApsTypeIn, orbaldi::kOutputSelectCols, {}, 1,
                                                          nullptr, kSelectApsTypeGroups};
@@ -70,14 +68,13 @@ inline constexpr Arg kCoverSelectTypeFinisher73Rows[] = {
     26, A, A, A, P, P,
 };
 inline constexpr RuleGroup kCoverSelectTypeGroups[] = {
-    {807, 10, orbaldi::kCoverSelectTypeFinisher10Rows},
-    {807, 7, kCoverSelectTypeFinisher73Rows},
-    {807, 3, kCoverSelectTypeFinisher73Rows},
+    {0, 0, orbaldi::kCoverSelectTypeFinisher10Rows},
+    {0, 0, kCoverSelectTypeFinisher73Rows},
 };
 inline constexpr RuleHook kCoverFromTray5 = FactHook<&CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE>;
 inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{
     "CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, orbaldi::kCoverSelectTypeIn, orbaldi::kOutputSelectCols, {}, 1,
-    kCoverFromTray5, kCoverSelectTypeGroups};
+    kCoverFromTray5, kCoverSelectTypeGroups, nullptr, FlagCall::BeforeRows, orbaldi::FinisherKind10Or73};
 
 // 4 to 8. The trays each printed size comes from: the paper, the OHP insert sheets (while they are on), the
 // covers and the insert sheets; "Tray6" feeds none of these sizes, the small ones come from "Tray5" only.

@@ -188,19 +188,14 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERTYPEAPS{"CSR_PAPERSOURCEtoPAPERT
 
 // 5 to 7. The heaviest paper and labels from "Tray5", asked for by automatic selection, or as covers from
 // "Tray5", by the output selection with the finisher of kind 7 or 3.
-inline constexpr RuleGroup kSelectTypeGroups[] = {
-    {807, 7, orbaldi::kSelectTypeFinisher73Rows},
-    {807, 3, orbaldi::kSelectTypeFinisher73Rows},
-};
+inline constexpr RuleGroup kSelectTypeGroups[] = {{0, 0, orbaldi::kSelectTypeFinisher73Rows, orbaldi::Finisher7or3}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, orbaldi::kSelectTypeIn,
                                                       orbaldi::kOutputSelectCols, {}, 1, nullptr, kSelectTypeGroups};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS =
     common::OwnedBy(orbaldi::CSR_OUTPUTSELECTtoPAPERTYPEAPS, kOwner);
 inline constexpr RuleHook kCoverFromTray5 = FactHook<&CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE>;
 inline constexpr RuleGroup kCoverSelectTypeGroups[] = {
-    {807, 7, orbaldi::kCoverSelectTypeFinisher73Rows},
-    {807, 3, orbaldi::kCoverSelectTypeFinisher73Rows},
-};
+    {0, 0, orbaldi::kCoverSelectTypeFinisher73Rows, orbaldi::Finisher7or3}};
 inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{
     "CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, orbaldi::kCoverSelectTypeIn, orbaldi::kOutputSelectCols, {}, 1,
     kCoverFromTray5, kCoverSelectTypeGroups};

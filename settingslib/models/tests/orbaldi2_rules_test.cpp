@@ -5,6 +5,7 @@
 #include "settingslib/models/orbaldi2/orbaldi2.h"
 #include "settingslib/models/orbaldi2/orbaldi2_rules.h"
 #include "settingslib/models/orbaldi2/orbaldi2pl2_rules.h"
+#include "settingslib/models/orbaldi2/orbaldip_rules.h"
 #include "settingslib/models/tests/orbaldi2_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -167,7 +168,8 @@ TEST_F(Orbaldi2Rules, RefusedInTheFlow) {
 }
 
 // The finisher kind is read where the steps reach it: before each output-bin list, and after the rows before
-// the kind's own (this class's and the long-paper class's tables).
+// the kind's own (this class's and the long-paper class's tables); once for the output selection by kind
+// (this class's and OrbaldiP's).
 TEST_F(Orbaldi2Rules, FinisherKindReadWhereTheRowsReachIt) {
   ASSERT_NE(Open(), nullptr);
   const struct {
@@ -183,6 +185,11 @@ TEST_F(Orbaldi2Rules, FinisherKindReadWhereTheRowsReachIt) {
       {&orbaldi2::pl2::CSR_OUTPUTPAPERSIZEtoPAPERSIZE, {{8, 270}, {262, 267}, {807, 10}, {780, 0}}, 0, 0},
       {&orbaldi2::pl2::CSR_OUTPUTPAPERSIZEtoPAPERSIZE, {{8, 261}, {262, 267}, {807, 10}, {780, 0}}, 0, 2},
       {&orbaldi2::pl2::CSR_PAPERSIZEtoDISPLAYOVERSIZE, {{8, 427}, {8194, 0}, {807, 10}, {780, 0}}, 0, 0},
+      {&orbaldi2::CSR_OUTPUTSELECTtoPAPERTYPE, {{265, 4}, {388, 9}, {444, 14}, {807, 3}}, 0, 1},
+      {&orbaldi2::CSR_OUTPUTSELECTtoPAPERTYPEAPS, {{265, 7}, {4102, 9}, {444, 14}, {807, 7}}, 0, 1},
+      {&orbaldi2::CSR_COVERtoOUTBINtoPAPERTYPE, {{388, 9}, {444, 14}, {404, 1}, {407, 4}, {807, 3}}, 0, 1},
+      {&orbaldip::CSR_OUTPUTSELECTtoPAPERTYPE, {{265, 4}, {388, 9}, {444, 14}, {807, 3}}, 0, 1},
+      {&orbaldip::CSR_COVERtoOUTBINtoPAPERTYPE, {{388, 9}, {444, 14}, {404, 1}, {407, 4}, {807, 3}}, 0, 1},
   };
   for (const auto& c : cases) {
     CTableRule rule(*h->object, *c.spec);
