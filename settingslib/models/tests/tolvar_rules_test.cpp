@@ -147,4 +147,38 @@ TEST_F(TolvarRules, PaperSizesSourcesAndBins) {
   });
 }
 
+// The staple-against-holes rule reads the number of holes (445) once, asks the sheet's turn (its operation reads
+// the page count, 295) before the three-hole rows and only after the four-hole rows of either turn; the staple
+// rule reads the finisher type (807) once, after the always-allowed rows.
+TEST_F(TolvarRules, ItemsReadOnceWhereTheStepsAskThem) {
+  ASSERT_NE(Open(), nullptr);
+  const auto holes = [](LONG count, LONG output, LONG punch, LONG staple, LONG orientation) {
+    return std::vector<Item>{{8, 9},      {262, output}, {344, punch}, {326, staple},
+                             {445, count}, {295, 1},      {7, orientation}};
+  };
+  const struct {
+    const char* rule;
+    std::vector<Item> items;
+    int answer;
+    DWORD counted;
+    long reads;
+  } cases[] = {
+      {"CSR_STAPLEto3PUNCH", holes(0, 9, 1028, 774, 1), 1, 445, 1},
+      {"CSR_STAPLEto3PUNCH", holes(1, 7, 771, 774, 1), 0, 295, 0},
+      {"CSR_STAPLEto3PUNCH", holes(1, 9, 1028, 774, 2), 0, 445, 1},
+      {"CSR_STAPLEto3PUNCH", holes(2, 9, 1028, 774, 2), 0, 445, 1},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{326, 774}, {262, 9}, {8, 9}, {807, 7}}, 1, 807, 1},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    const std::string described = std::string(c.rule) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), c.counted), c.reads) << described << " of " << c.counted;
+  }
+  Close();
+}
+
 }  // namespace

@@ -44,19 +44,20 @@ bool FinisherElevenWithoutSideTray(CMemberLists&, CAttrSet& set) {
 }
 
 void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  if (Is(&set, kFinisher, 11))
+  if (GetAttrInt(&set, kFinisher) == 11)
     MaskFlags<&CQvDdmTolvar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A>(owner, set, flags);
   else
     MaskFlags<&CQvDdmTolvar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set, flags);
 }
 
-bool ThreeHoles(CMemberLists&, CAttrSet& set) { return Is(&set, ketrov::kPunchHoles, 2); }
-bool FourHoles(CMemberLists&, CAttrSet& set) { return Is(&set, ketrov::kPunchHoles, 1); }
-bool ThreeHolesLandscape(CMemberLists& owner, CAttrSet& set) {
-  return ThreeHoles(owner, set) && !kPortrait(owner, set);
+int HoleCountGroup(CMemberLists&, CAttrSet& set) {
+  const LONG holes = GetAttrInt(&set, ketrov::kPunchHoles);
+  return holes == 2 ? 0 : holes == 1 ? 1 : -1;
 }
-bool FourHolesLandscape(CMemberLists& owner, CAttrSet& set) {
-  return FourHoles(owner, set) && !kPortrait(owner, set);
+void SheetTurnFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  const bool portrait = kPortrait(owner, set);
+  flags[0] = portrait ? 1 : 0;
+  flags[1] = portrait ? 0 : 1;
 }
 
 int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {

@@ -171,19 +171,35 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION =
 inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION =
     common::OwnedBy(ketrov::CSR_OUTBINtoSTAPLEPOSITION, kOwner);
 
-// 25. Staple positions that collide with three or four punched holes, by the page's place on the sheet.
-bool ThreeHolesLandscape(CMemberLists& owner, CAttrSet& set);
-bool ThreeHoles(CMemberLists& owner, CAttrSet& set);
-bool FourHolesLandscape(CMemberLists& owner, CAttrSet& set);
-bool FourHoles(CMemberLists& owner, CAttrSet& set);
-inline constexpr RuleGroup kStaplePunchHolesGroups[] = {
-    {0, 0, ketrov::kT1T2Rows, ThreeHolesLandscape},
-    {0, 0, ketrov::kT1T3Rows, ThreeHoles},
-    {0, 0, ketrov::kF1F2Rows, FourHolesLandscape},
-    {0, 0, ketrov::kF1F3Rows, FourHoles},
-};
+// 25. Staple positions that collide with three or four punched holes, by the page's place on the sheet. The
+// number of holes is read once; the sheet's turn (flag 0 portrait, flag 1 landscape) is asked before the
+// three-hole rows and only after the four-hole rows common to either turn. The three-hole rows common to either
+// turn refuse after the turn is asked (both flags never hold); the landscape rows refuse in landscape, the
+// portrait rows in portrait (their rows never meet).
+template <size_t N>
+constexpr std::array<Arg, N> Answering(const std::array<Arg, N>& rows, int result) {
+  static_assert(N % 5 == 0, "rows over four inputs and a result");
+  std::array<Arg, N> out = rows;
+  for (size_t at = 4; at < N; at += 5) out[at] = result;
+  return out;
+}
+inline constexpr int kRefusedAfterTheTurn = AllFlags(0, 1);
+inline constexpr auto kHoles3Rows = words::Rows(
+    Answering(ketrov::kT1Rows, kRefusedAfterTheTurn),
+    words::Rows(Answering(ketrov::CollisionRows(ketrov::kThreeHoleLandscapeEntries), Flag(0)),
+                Answering(ketrov::CollisionRows(ketrov::kThreeHolePortraitEntries), Flag(1))));
+inline constexpr auto kHoles4Rows = words::Rows(
+    ketrov::kF1Rows,
+    words::Rows(Answering(ketrov::CollisionRows(ketrov::kFourHoleLandscapeEntries), Flag(0)),
+                Answering(words::Rows(ketrov::CollisionRows(ketrov::kFourHolePortraitEntries),
+                                      ketrov::CollisionRows<2>(ketrov::kFourHolePortraitFormB)),
+                          Flag(1))));
+int HoleCountGroup(CMemberLists& owner, CAttrSet& set);
+void SheetTurnFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+inline constexpr RuleGroup kStaplePunchHolesGroups[] = {{0, 0, kHoles3Rows}, {0, 0, kHoles4Rows}};
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, ketrov::kStaplePunchHolesIn, {}, {}, A,
-                                             nullptr, kStaplePunchHolesGroups};
+                                             nullptr, kStaplePunchHolesGroups, SheetTurnFlags,
+                                             FlagCall::AtFirstFlagRow, HoleCountGroup};
 
 // 26. With Z-folding on, the staple positions each fold direction permits, by the page's place on the sheet.
 inline constexpr RuleGroup kZStapleGroups[] = {
