@@ -10,6 +10,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace cremlo {
 
@@ -17,17 +18,7 @@ namespace {
 
 using value_tests::OneOf;
 using value_tests::Decide;
-
-// Whether a row of (item, value) conditions holds, read as the rows of a rule read them: in order, each once, up
-// to the first that fails (an item not in the set places no condition on the rest).
-bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
-  for (const auto& [id, value] : row) {
-    CAttrValue* v = FindAttr(&set, id);
-    if (!v) return true;
-    if (v->GetType() != kAttrInt || static_cast<CAttrIntValue*>(v)->GetValue() != value) return false;
-  }
-  return true;
-}
+using rule_hooks::RowHolds;
 
 }  // namespace
 

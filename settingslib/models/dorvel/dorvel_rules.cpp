@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace dorvel {
@@ -12,21 +13,12 @@ namespace dorvel {
 using value_tests::Correct;
 using value_tests::Decide;
 using value_tests::Is;
+using rule_hooks::RowHolds;
 
 namespace {
 // A text of length 0; an absent or other attribute is not an empty text.
 bool TextEmpty(const CAttrSet& set, DWORD id) { return GetAttrStringLength(&set, id) == 0; }
 
-// Whether a row of (item, value) conditions holds, read as the rows of a rule read them: in order, each once, up
-// to the first that fails (an item not in the set places no condition on the rest).
-bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
-  for (const auto& [id, value] : row) {
-    CAttrValue* v = FindAttr(&set, id);
-    if (!v) return true;
-    if (v->GetType() != kAttrInt || static_cast<CAttrIntValue*>(v)->GetValue() != value) return false;
-  }
-  return true;
-}
 }  // namespace
 
 int InsertSheetsNeedOhp(CMemberLists&, CAttrSet& set, int* result) {

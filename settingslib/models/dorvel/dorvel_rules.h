@@ -9,6 +9,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/words.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/value_kit.h"
@@ -69,14 +70,6 @@ constexpr std::array<LONG, 7> CoverTraySizeResults(LONG size) {
 }
 // Without insert sheets (481 is 0), or without a cover (332 is 0), any size and tray, once the user papers'
 // tray flags were asked as the rows would ask them.
-template <DWORD Switch, FlagProvider Flags>
-int OffAfterTheTrayFlags(CMemberLists& owner, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, Switch) != 0) return 0;
-  int asked[rule_values::kMaxFlags] = {};
-  Flags(owner, set, std::span<int>(asked));
-  *result = A;
-  return 1;
-}
 inline constexpr FlagProvider kStandardTrayFlags =
     SlotFlags<&CQvDdmFrelsk_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>;
 inline constexpr RuleInput kInsertTraySizeIn[] = {{262}, {8}, {389}};
@@ -84,14 +77,14 @@ inline constexpr Arg kInsertTrayCols[] = {7, 1, 3, 2, 257, 261, 262, 4};
 inline constexpr auto kInsertTraySizeRows = EffectiveSizeRows<kTraySizes, 0, 8>(kSameAsPaperFirst, {}, TraySizeResults);
 inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERSIZE{
     "CSR_OHPINSERTSHEETBINtoPAPERSIZE", kOwner, kInsertTraySizeIn, kInsertTrayCols, kInsertTraySizeRows, P,
-    OffAfterTheTrayFlags<481, kStandardTrayFlags>, {}, kStandardTrayFlags};
+    rule_hooks::AllowedWhenOffAfterTheFlags<481, kStandardTrayFlags>, {}, kStandardTrayFlags};
 inline constexpr RuleInput kCoverTraySizeIn[] = {{262}, {8}, {333}};
 inline constexpr Arg kCoverTrayCols[] = {1, 3, 2, 257, 261, 262, 4};
 inline constexpr auto kCoverTraySizeRows =
     EffectiveSizeRows<kTraySizes, 0, 7>(kSameAsPaperFirst, {}, CoverTraySizeResults);
 inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{
     "CSR_PAPERSIZEtoCOVERBIN", kOwner, kCoverTraySizeIn, kCoverTrayCols, kCoverTraySizeRows, P,
-    OffAfterTheTrayFlags<332, kStandardTrayFlags>, {}, kStandardTrayFlags};
+    rule_hooks::AllowedWhenOffAfterTheFlags<332, kStandardTrayFlags>, {}, kStandardTrayFlags};
 
 // Insert sheets from Auto need the automatic paper type OHP, from Tray5 the paper type OHP: both types are read
 // first, then the "Auto" row (with the automatic type) and the "Tray5" row (with the paper type) are tried.

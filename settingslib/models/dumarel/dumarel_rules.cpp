@@ -26,15 +26,6 @@ bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>>
 
 }  // namespace
 
-int InterleavingOff(CMemberLists& owner, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 481) != 0) return 0;
-  // The rule reads the user papers on every check, before it looks at interleaving.
-  int flags[60] = {};
-  ThreeFlagArrays<CQvDdmDumarel_a, &CQvDdmDumarel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>(owner, set, flags);
-  *result = A;
-  return 1;
-}
-
 int ThickPaperForSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kThickOnlySizes[] = {43, 82, 278, 279, 269, 30, 28, 37, 20, 27};
   LONG size = EffectiveOutputSize(&set);

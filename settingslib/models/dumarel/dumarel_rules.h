@@ -11,6 +11,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
@@ -139,7 +140,8 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
     ThreeFlagArrays<CQvDdmDumarel_a, &CQvDdmDumarel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>};
 
 // 4. The interleaf tray likewise, while interleaving is not off; the user papers are read either way.
-int InterleavingOff(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleHook InterleavingOff = rule_hooks::AllowedWhenOffAfterTheFlags<
+    481, ThreeFlagArrays<CQvDdmDumarel_a, &CQvDdmDumarel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>>;
 inline constexpr RuleInput kOhpSizeIn[] = {{262}, {8}, {389}};
 inline constexpr RuleSpec CSR_OHPPRINTtoPAPERSIZE{
     "CSR_OHPPRINTtoPAPERSIZE", kOwner, kOhpSizeIn, kSourceCols, kSourceSizeRows, P, InterleavingOff, {},

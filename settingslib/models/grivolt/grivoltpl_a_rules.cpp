@@ -7,29 +7,19 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/paper_kit.h"
 
 namespace grivolt::language {
+
+using rule_hooks::RowHolds;
 
 int NoInterleafSheets(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 481) != 0) return 0;
   *result = A;
   return 1;
 }
-
-namespace {
-// Whether a row of (item, value) conditions holds, read as the rows of a rule read them: in order, each once, up
-// to the first that fails (an item not in the set places no condition on the rest).
-bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
-  for (const auto& [id, value] : row) {
-    CAttrValue* v = FindAttr(&set, id);
-    if (!v) return true;
-    if (v->GetType() != kAttrInt || static_cast<CAttrIntValue*>(v)->GetValue() != value) return false;
-  }
-  return true;
-}
-}  // namespace
 
 int InterleafNeedsFilm(CMemberLists&, CAttrSet& set, int* result) {
   const LONG type = GetAttrInt(&set, 388), autoType = GetAttrInt(&set, 4102);

@@ -9,6 +9,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace ketrov {
 
@@ -54,8 +55,7 @@ int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kLongTypes[] = {1, 7, 2, 8};
   static constexpr LONG kPostcards[] = {43, 82, 278, 279};
   static constexpr LONG kEnvelopes[] = {73, 420, 71, 419, 269, 74, 31, 271, 272, 20, 37, 27, 30, 28};
-  const LONG paper = GetAttrInt(&set, 8), output = GetAttrInt(&set, 262);
-  const LONG size = output == words::kSameAsPaperSize ? paper : output;
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, GetAttrInt(&set, kPaperSource) == kTray5 ? kPaperType : kApsPaperType);
   if (OneOf(size, kPostcards))
     *result = OneOf(type, kThick) ? A : P;

@@ -4,6 +4,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace lorvan {
@@ -15,8 +16,7 @@ using value_tests::OneOf;
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG paper = GetAttrInt(&set, 8), output = GetAttrInt(&set, 262);
-  const LONG size = output == words::kSameAsPaperSize ? paper : output;
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, 388);
   if (OneOf(size, {20, 27, 28, 30, 37, 73}))
     *result = type == 26 ? A : P;

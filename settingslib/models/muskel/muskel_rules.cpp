@@ -39,14 +39,6 @@ void CopyFlags(const int (&from)[20], int* to, int count) {
 
 }  // namespace
 
-int WithoutOhpSheets(CMemberLists& owner, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 481) != 0) return 0;
-  int asked[rule_values::kMaxFlags] = {};
-  kTrayWindows(owner, set, std::span<int>(asked));
-  *result = A;
-  return 1;
-}
-
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   const LONG size = EffectiveOutputSize(&set);
   const LONG type = PaperTypeThatCounts(set);

@@ -15,6 +15,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/words.h"
 
@@ -59,7 +60,7 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE
                                                      kSourceSizeRows, P, nullptr, {}, kTrayWindows};
 // Without OHP interleaf sheets (481 = 0) any tray of them passes, once the user papers' tray flags were asked as
 // the rows ask them.
-int WithoutOhpSheets(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleHook WithoutOhpSheets = rule_hooks::AllowedWhenOffAfterTheFlags<481, kTrayWindows>;
 inline constexpr RuleInput kOhpTraySizeIn[] = {{262}, {8}, {389}};
 inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERSIZE{"CSR_OHPINSERTSHEETBINtoPAPERSIZE", kOwner,
                                                            kOhpTraySizeIn, kTrayCols, kSourceSizeRows, P,

@@ -42,13 +42,6 @@ int HeadThenSheet(CMemberLists& owner, CAttrSet& set, DWORD id, std::span<const 
 int StapleHeadThenSheet(CMemberLists& owner, CAttrSet& set) { return HeadThenSheet(owner, set, 320, kStapleHeadRows); }
 int PunchHeadThenSheet(CMemberLists& owner, CAttrSet& set) { return HeadThenSheet(owner, set, 341, kPunchHeadRows); }
 
-int NoFolding(CMemberLists& owner, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 4097) != 0) return 0;
-  int asked[rule_values::kMaxFlags] = {};
-  SlotFlags<&Model::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION>(owner, set, std::span<int>(asked));
-  return Decide(result, A);
-}
-
 int NoStampText(CMemberLists&, CAttrSet& set, int* result) {
   return GetAttrStringLength(&set, 297) <= 0 ? Decide(result, A) : 0;
 }

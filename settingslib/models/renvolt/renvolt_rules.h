@@ -9,6 +9,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
@@ -271,7 +272,8 @@ inline constexpr RuleSpec CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE =
 
 // 12. Folding needs an output size that folds (12X18 on finisher 3 only) or a user paper that folds; without
 // folding any size, once the user papers that fold were asked as the rows ask them.
-int NoFolding(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleHook NoFolding =
+    rule_hooks::AllowedWhenOffAfterTheFlags<4097, SlotFlags<&Model::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION>>;
 inline constexpr LONG kFoldingSizes[] = {9, 8, 12, 1, 280, 14, 5, 276, 3, 257, 282};
 inline constexpr Arg kFoldSameRows[] = {267, X, P};
 inline constexpr auto kFoldSizeRows = words::Rows(

@@ -15,21 +15,6 @@
 
 namespace rhudal_pl {
 
-namespace {
-// With the switch off (0) the rule allows, after the user papers' flags were taken.
-int AllowedWhenOff(CMemberLists& owner, CAttrSet& set, int* result, DWORD id) {
-  if (GetAttrInt(&set, id) != 0) return 0;
-  int asked[rule_values::kMaxFlags] = {};
-  kTrayFlags(owner, set, std::span<int>(asked));
-  *result = A;
-  return 1;
-}
-}  // namespace
-
-int NoInsertSheets(CMemberLists& owner, CAttrSet& set, int* result) { return AllowedWhenOff(owner, set, result, 481); }
-
-int NoCover(CMemberLists& owner, CAttrSet& set, int* result) { return AllowedWhenOff(owner, set, result, 332); }
-
 int PaperTypeForPrintedSize(CMemberLists&, CAttrSet& set, int* result) {
   const LONG size = EffectiveOutputSize(set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);

@@ -6,6 +6,7 @@
 #include "settingslib/models/rhudal/rhudal_pl.h"
 #include "settingslib/models/rhudal/rhudal_pl_print.h"
 #include "settingslib/models/rhudal/rhudal_rules.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace rhudal_pl {
 
@@ -56,14 +57,14 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE
 
 // The insert-sheet tray by the same rows, only with insert sheets (481); without them any tray, once the user
 // papers' flags were taken as the rows take them.
-int NoInsertSheets(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleHook NoInsertSheets = rule_hooks::AllowedWhenOffAfterTheFlags<481, kTrayFlags>;
 inline constexpr RuleInput kInsertSheetBinIn[] = {{262}, {8}, {389}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner,
                                                            kInsertSheetBinIn, kTrayCols, kTrayRows, 0,
                                                            NoInsertSheets, {}, kTrayFlags};
 
 // The cover tray, only with a cover (332), as above.
-int NoCover(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleHook NoCover = rule_hooks::AllowedWhenOffAfterTheFlags<332, kTrayFlags>;
 inline constexpr RuleInput kCoverBinIn[] = {{262}, {8}, {333}};
 inline constexpr Arg kCoverTrayCols[] = {1, 3, 2, 257, 4};
 inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{"CSR_PAPERSIZEtoCOVERBIN", kOwner, kCoverBinIn, kCoverTrayCols,

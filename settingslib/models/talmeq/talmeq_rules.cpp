@@ -6,6 +6,7 @@
 #include <span>
 
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace talmeq {
@@ -22,8 +23,7 @@ void Assign2(CAttrSet& local, Arg first, Arg second) {
 
 // Envelopes, postcards and (with `longPapers`) the long papers of the printed size on their paper types.
 bool PaperTypeFits(const CAttrSet& set, bool longPapers) {
-  const LONG paper = GetAttrInt(&set, 8), output = GetAttrInt(&set, 262);
-  const LONG size = output == words::kSameAsPaperSize ? paper : output;
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, {20, 27, 28, 31, 37, 73, 269, 271, 272})) return OneOf(type, {1, 2, 7, 8, 26, 86});
   if (OneOf(size, {43, 82})) return OneOf(type, {1, 2, 7, 8, 18, 19});

@@ -6,6 +6,7 @@
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace tembrol {
@@ -39,8 +40,7 @@ int ByBits(LONG position, LONG answer, std::span<const PositionBits> table, int*
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG paper = GetAttrInt(&set, 8), output = GetAttrInt(&set, 262);
-  const LONG size = output == words::kSameAsPaperSize ? paper : output;
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   const bool thickOnly = OneOf(size, {43, 82, 278, 279, 73, 20, 37, 27, 30, 28});
   *result = !thickOnly || OneOf(type, {1, 2, 7, 8}) ? A : P;

@@ -8,6 +8,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace tolvar {
 
@@ -66,8 +67,7 @@ int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kLongSizes[] = {427, 428, 429};
   static constexpr LONG kLongTypes[] = {1, 7, 2, 8};
   static constexpr LONG kEnvelopeTypes[] = {26};
-  const LONG paper = GetAttrInt(&set, 8), output = GetAttrInt(&set, 262);
-  const LONG size = output == words::kSameAsPaperSize ? paper : output;
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, GetAttrInt(&set, kPaperSource) == 4 ? kPaperType : kApsPaperType);
   if (OneOf(size, kPostcards))
     *result = OneOf(type, kPostcardTypes) ? A : P;

@@ -12,6 +12,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace vantoro {
@@ -20,6 +21,7 @@ namespace {
 
 using value_tests::OneOf;
 using value_tests::Decide;
+using rule_hooks::RowHolds;
 using value_tests::Correct;
 using value_tests::Is;
 
@@ -178,19 +180,6 @@ int NoStapleOrNoBypassCover(CMemberLists& owner, CAttrSet& set, int* result) {
   if (FactHook<&CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE>(owner, set, result)) return 1;
   return NoStaple(owner, set, result);
 }
-
-namespace {
-// Whether a row of (item, value) conditions holds, read as the rows of a rule read them: in order, each once, up
-// to the first that fails (an item not in the set places no condition on the rest).
-bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
-  for (const auto& [id, value] : row) {
-    CAttrValue* v = FindAttr(&set, id);
-    if (!v) return true;
-    if (v->GetType() != kAttrInt || static_cast<CAttrIntValue*>(v)->GetValue() != value) return false;
-  }
-  return true;
-}
-}  // namespace
 
 int OhpTrayNotThePaperSource(CMemberLists&, CAttrSet& set, int* result) {
   // Both trays are read, then the row of that tray is tried.

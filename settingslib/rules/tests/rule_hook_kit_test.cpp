@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "settingslib/rules/rule_hook_kit.h"
+
+namespace {
+
+// An integer that notes its id each time its type is asked (each read of it).
+class CountedInt : public CAttrIntValue {
+ public:
+  CountedInt(DWORD id, LONG value, std::vector<DWORD>& reads) : CAttrIntValue(value), id_(id), reads_(&reads) {}
+  DWORD GetType() const override {
+    reads_->push_back(id_);
+    return CAttrIntValue::GetType();
+  }
+
+ private:
+  DWORD id_;
+  std::vector<DWORD>* reads_;
+};
+
+// A built row holds when each item in turn has its value; the first item that does not ends the test, an item
+// not in the set ends it as holding; a text item never has an integer's value, not even the -1 that reading it
+// as a number gives.
+TEST(RuleHookKit, RowHoldsReadsItsItemsUpToTheFirstThatFails) {
+  std::vector<DWORD> reads;
+  CAttrSet set(true);
+  set.Add(265, std::make_unique<CountedInt>(265, 4, reads));
+  set.Add(388, std::make_unique<CountedInt>(388, 3, reads));
+  set.Add(481, std::make_unique<CountedInt>(481, 1, reads));
+  set.Add(84, std::make_unique<CAttrStringValue>("1"));
+  const auto check = [&](std::initializer_list<std::pair<DWORD, LONG>> row, bool holds,
+                         const std::vector<DWORD>& want) {
+    reads.clear();
+    EXPECT_EQ(rule_hooks::RowHolds(set, row), holds) << ::testing::PrintToString(want);
+    EXPECT_EQ(reads, want);
+  };
+  check({{265, 4}, {388, 3}, {481, 1}}, true, {265, 388, 481});
+  check({{265, 4}, {388, 2}, {481, 1}}, false, {265, 388});
+  check({{265, 7}, {388, 3}}, false, {265});
+  check({{265, 4}, {999, 1}, {481, 0}}, true, {265});
+  check({{84, 1}, {265, 4}}, false, {});
+  check({{84, -1}, {265, 4}}, false, {});
+  check({}, true, {});
+}
+
+// The printed size, with the paper size and then the output size read once each, whichever decides.
+TEST(RuleHookKit, PrintedSizeReadsThePaperSizeFirst) {
+  const struct {
+    LONG output;
+    LONG size;
+  } cases[] = {{43, 43}, {words::kSameAsPaperSize, 9}, {9, 9}};
+  for (const auto& c : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(262, std::make_unique<CountedInt>(262, c.output, reads));
+    set.Add(8, std::make_unique<CountedInt>(8, 9, reads));
+    EXPECT_EQ(rule_hooks::EffectiveOutputSizeBothRead(set), c.size) << c.output;
+    EXPECT_EQ(reads, (std::vector<DWORD>{8, 262})) << c.output;
+  }
+  CAttrSet none(true);
+  EXPECT_EQ(rule_hooks::EffectiveOutputSizeBothRead(none), -1);
+}
+
+class HookOwner : public CMemberLists {
+ public:
+  DWORD GetLogFlags() override { return 0; }
+  HWND OwnerWindow() const override { return nullptr; }
+};
+
+int flagCalls = 0;
+size_t flagRoom = 0;
+void CountedFlags(CMemberLists&, CAttrSet&, std::span<int> flags) {
+  ++flagCalls;
+  flagRoom = flags.size();
+  flags[0] = 1;
+}
+
+// With the switch off the hook asks the flags once, with room for every flag, and allows; with it on or absent
+// it leaves the rule to its rows without asking them, the result as it was.
+TEST(RuleHookKit, AllowedWhenOffAfterTheFlags) {
+  const struct {
+    LONG value;  // -1: absent
+    int answer, result, calls;
+  } cases[] = {
+      {0, 1, rule_values::A, 1},
+      {1, 0, 7, 0},
+      {2, 0, 7, 0},
+      {-1, 0, 7, 0},
+  };
+  for (const auto& c : cases) {
+    HookOwner owner;
+    CAttrSet set(true);
+    if (c.value >= 0) set.Add(481, std::make_unique<CAttrIntValue>(c.value));
+    flagCalls = 0;
+    flagRoom = 0;
+    int result = 7;
+    EXPECT_EQ((rule_hooks::AllowedWhenOffAfterTheFlags<481, CountedFlags>(owner, set, &result)), c.answer) << c.value;
+    EXPECT_EQ(result, c.result) << c.value;
+    EXPECT_EQ(flagCalls, c.calls) << c.value;
+    EXPECT_EQ(flagRoom, c.calls ? static_cast<size_t>(rule_values::kMaxFlags) : 0u) << c.value;
+  }
+}
+
+}  // namespace
