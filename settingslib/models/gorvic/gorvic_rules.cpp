@@ -6,6 +6,7 @@
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace gorvic {
 namespace {
@@ -18,18 +19,13 @@ int Decide(int* result, bool allowed) {
   return 1;
 }
 
-// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
-bool OhpRowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
-  for (const auto& [id, value] : row)
-    if (GetAttrInt(&set, id) != value) return false;
-  return true;
-}
+using rule_hooks::RowHolds;
 
 }  // namespace
 
 int SingleCopy(CMemberLists&, CAttrSet& set, int* result) {
   const LONG copies = GetAttrInt(&set, 12);
-  return Decide(result, copies == 1 || !OhpRowHolds(set, {{481, 1}, {12, copies}}));
+  return Decide(result, copies == 1 || !RowHolds(set, {{481, 1}, {12, copies}}));
 }
 
 int OhpSheetsOff(CMemberLists&, CAttrSet& set, int* result) {
@@ -49,13 +45,13 @@ int StampEmpty(CMemberLists&, CAttrSet& set, int* result) {
 int OhpMediaFromBypass(CMemberLists&, CAttrSet& set, int* result) {
   const LONG source = GetAttrInt(&set, 265), type = GetAttrInt(&set, 388);
   return Decide(result, (source == words::kMsi && type == 3) ||
-                            !OhpRowHolds(set, {{265, source}, {388, type}, {481, 1}}));
+                            !RowHolds(set, {{265, source}, {388, type}, {481, 1}}));
 }
 
 int OtherTrayOrAuto(CMemberLists&, CAttrSet& set, int* result) {
   const LONG source = GetAttrInt(&set, 265), tray = GetAttrInt(&set, 389);
   return Decide(result, source == words::kAutoTray || source != tray ||
-                            !OhpRowHolds(set, {{265, source}, {389, tray}, {481, 1}}));
+                            !RowHolds(set, {{265, source}, {389, tray}, {481, 1}}));
 }
 
 bool On9xFamily(CMemberLists& owner, CAttrSet&) { return Is9xFamilyOwner(owner); }

@@ -5,17 +5,13 @@
 #include <utility>
 
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace grivolt {
 
 namespace {
 
-// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
-bool OhpRowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
-  for (const auto& [id, value] : row)
-    if (GetAttrInt(&set, id) != value) return false;
-  return true;
-}
+using rule_hooks::RowHolds;
 
 }  // namespace
 
@@ -34,8 +30,8 @@ bool UserNameGiven(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&s
 
 int OhpPaperTypeRows(CMemberLists&, CAttrSet& set, int* result) {
   const LONG type = GetAttrInt(&set, 388), apsType = GetAttrInt(&set, 4102);
-  const bool refused = (apsType != 3 && OhpRowHolds(set, {{265, words::kAutoTray}, {4102, apsType}, {481, 1}})) ||
-                       (type != 3 && OhpRowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}}));
+  const bool refused = (apsType != 3 && RowHolds(set, {{265, words::kAutoTray}, {4102, apsType}, {481, 1}})) ||
+                       (type != 3 && RowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}}));
   *result = refused ? P : A;
   return 1;
 }
@@ -43,7 +39,7 @@ int OhpPaperTypeRows(CMemberLists&, CAttrSet& set, int* result) {
 int OhpSheetsFromPaperTray(CMemberLists&, CAttrSet& set, int* result) {
   const LONG source = GetAttrInt(&set, 265), sheets = GetAttrInt(&set, 389);
   const bool refused = source != words::kAutoTray && sheets == source &&
-                       OhpRowHolds(set, {{265, source}, {389, sheets}, {481, 1}});
+                       RowHolds(set, {{265, source}, {389, sheets}, {481, 1}});
   *result = refused ? P : A;
   return 1;
 }

@@ -16,6 +16,7 @@
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/paper_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace kelvaro {
 namespace enhpl {
@@ -419,15 +420,9 @@ inline constexpr auto kPunchTypeApsRows = GeneratedRows<8, std::size(kAutoNoPunc
 inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERTYPEAPS{"CSR_PUNCHPOSITIONtoPAPERTYPEAPS", kOwner, kPunchTypeApsIn,
                                                           kPunchCols6, kPunchTypeApsRows};
 
+using rule_hooks::RowHolds;
 // OHP interleaving needs OHP paper: from "Auto" as the paper type for automatic selection, from "Tray5" as
-// the paper type.
-// the two paper types are read first, then each row built from them is tested.
-// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
-bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
-  for (const auto& [id, value] : row)
-    if (GetAttrInt(&set, id) != value) return false;
-  return true;
-}
+// the paper type. The two paper types are read first, then each row built from them is tested.
 int OhpPaperForTheSource(CMemberLists&, CAttrSet& set, int* result) {
   const LONG type = GetAttrInt(&set, 388), autoType = GetAttrInt(&set, 4102);
   if (autoType != 3 && RowHolds(set, {{265, words::kAutoTray}, {4102, autoType}, {481, 1}})) return value_tests::Decide(result, P);

@@ -10,6 +10,7 @@
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/paper_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace kelvaro {
 
@@ -106,18 +107,13 @@ bool CrosswiseSheet(CMemberLists&, CAttrSet& set) {
 
 namespace {
 
-// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
-bool OhpRowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
-  for (const auto& [id, value] : row)
-    if (GetAttrInt(&set, id) != value) return false;
-  return true;
-}
+using rule_hooks::RowHolds;
 
 }  // namespace
 
 int OhpPaperType(CMemberLists&, CAttrSet& set, int* result) {
   const LONG type = GetAttrInt(&set, 388);
-  *result = type != 3 && OhpRowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}}) ? P : A;
+  *result = type != 3 && RowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}}) ? P : A;
   return 1;
 }
 

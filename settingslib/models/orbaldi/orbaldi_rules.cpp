@@ -6,25 +6,21 @@
 
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace orbaldi {
 namespace {
 
 using value_tests::OneOf;
 
-// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
-bool OhpRowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
-  for (const auto& [id, value] : row)
-    if (GetAttrInt(&set, id) != value) return false;
-  return true;
-}
+using rule_hooks::RowHolds;
 
 }  // namespace
 
 int OhpTypeFitsSource(CMemberLists&, CAttrSet& set, int* result) {
   const LONG type = GetAttrInt(&set, 388), apsType = GetAttrInt(&set, 4102);
-  const bool refused = (apsType != 3 && OhpRowHolds(set, {{265, words::kAutoTray}, {481, 1}})) ||
-                       (type != 3 && OhpRowHolds(set, {{265, words::kTray5}, {481, 1}}));
+  const bool refused = (apsType != 3 && RowHolds(set, {{265, words::kAutoTray}, {481, 1}})) ||
+                       (type != 3 && RowHolds(set, {{265, words::kTray5}, {481, 1}}));
   *result = refused ? P : A;
   return 1;
 }

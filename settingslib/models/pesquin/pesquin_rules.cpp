@@ -6,6 +6,7 @@
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace pesquin {
 
@@ -35,18 +36,13 @@ int UserNameGiven(CMemberLists& owner, CAttrSet& set, int* result) {
 
 namespace {
 
-// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
-bool OhpRowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
-  for (const auto& [id, value] : row)
-    if (GetAttrInt(&set, id) != value) return false;
-  return true;
-}
+using rule_hooks::RowHolds;
 
 }  // namespace
 
 int OhpPaperType(CMemberLists&, CAttrSet& set, int* result) {
   const LONG type = GetAttrInt(&set, 388);
-  *result = type != 3 && OhpRowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}}) ? P : A;
+  *result = type != 3 && RowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}}) ? P : A;
   return 1;
 }
 

@@ -7,17 +7,13 @@
 
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace quorvel {
 
 namespace {
 
-// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
-bool OhpRowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
-  for (const auto& [id, value] : row)
-    if (GetAttrInt(&set, id) != value) return false;
-  return true;
-}
+using rule_hooks::RowHolds;
 
 }  // namespace
 
@@ -54,12 +50,12 @@ int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
 int OhpPaperTypes(CMemberLists&, CAttrSet& set, int* result) {
   // Each row's paper type is read right before its row.
   const LONG apsType = GetAttrInt(&set, 4102);
-  if (apsType != 3 && OhpRowHolds(set, {{265, 7}, {4102, apsType}, {481, 1}})) {
+  if (apsType != 3 && RowHolds(set, {{265, 7}, {4102, apsType}, {481, 1}})) {
     *result = P;
     return 1;
   }
   const LONG type = GetAttrInt(&set, 388);
-  *result = type != 3 && OhpRowHolds(set, {{265, 4}, {388, type}, {481, 1}}) ? P : A;
+  *result = type != 3 && RowHolds(set, {{265, 4}, {388, type}, {481, 1}}) ? P : A;
   return 1;
 }
 
@@ -70,7 +66,7 @@ bool AutoFeedsOhp(CMemberLists&, CAttrSet& set) {
 
 int OhpBinNotSource(CMemberLists&, CAttrSet& set, int* result) {
   const LONG source = GetAttrInt(&set, 265), tray = GetAttrInt(&set, 389);
-  *result = source != 7 && tray == source && OhpRowHolds(set, {{265, source}, {389, tray}, {481, 1}}) ? P : A;
+  *result = source != 7 && tray == source && RowHolds(set, {{265, source}, {389, tray}, {481, 1}}) ? P : A;
   return 1;
 }
 

@@ -9,6 +9,7 @@
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace rhudal {
 
@@ -16,12 +17,7 @@ namespace {
 
 using value_tests::Decide;
 
-// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
-bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
-  for (const auto& [id, value] : row)
-    if (GetAttrInt(&set, id) != value) return false;
-  return true;
-}
+using rule_hooks::RowHolds;
 
 }  // namespace
 

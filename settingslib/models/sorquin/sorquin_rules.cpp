@@ -10,6 +10,7 @@
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace sorquin {
 
@@ -33,12 +34,7 @@ void Finisher4Flag(CMemberLists&, CAttrSet& set, std::span<int> flags) {
 
 namespace {
 
-// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
-bool OhpRowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
-  for (const auto& [id, value] : row)
-    if (GetAttrInt(&set, id) != value) return false;
-  return true;
-}
+using rule_hooks::RowHolds;
 
 }  // namespace
 
@@ -46,7 +42,7 @@ int OhpFilmFromManualFeed(CMemberLists&, CAttrSet& set, int* result) {
   const LONG type = GetAttrInt(&set, 388);
   const LONG source = GetAttrInt(&set, 265);
   const bool film = source == words::kTray5 && type == 3;
-  *result = !film && OhpRowHolds(set, {{265, source}, {388, type}, {481, 1}}) ? P : A;
+  *result = !film && RowHolds(set, {{265, source}, {388, type}, {481, 1}}) ? P : A;
   return 1;
 }
 

@@ -6,6 +6,7 @@
 
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace tembrol::vreska {
 namespace {
@@ -13,12 +14,7 @@ namespace {
 using value_tests::Decide;
 using value_tests::OneOf;
 
-// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
-bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
-  for (const auto& [id, value] : row)
-    if (GetAttrInt(&set, id) != value) return false;
-  return true;
-}
+using rule_hooks::RowHolds;
 
 // The paper type that decides: the tray's from "Tray5", else that of the automatic selection.
 LONG DecidingType(const CAttrSet& set) {

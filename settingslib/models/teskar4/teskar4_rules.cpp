@@ -5,18 +5,14 @@
 #include <utility>
 
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace teskar4 {
 namespace {
 
 using value_tests::OneOf;
 
-// A row built at check time: each item, in order, holds its value (the first that does not ends the test).
-bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD, LONG>> row) {
-  for (const auto& [id, value] : row)
-    if (GetAttrInt(&set, id) != value) return false;
-  return true;
-}
+using rule_hooks::RowHolds;
 
 }  // namespace
 
