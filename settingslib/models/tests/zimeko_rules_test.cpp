@@ -285,8 +285,8 @@ TEST_F(ZimekoRules, FoldingRulesReadTheFinisherAfterTheCommonRows) {
   Close();
 }
 
-// Device options and helpers asked where the steps reach them: the finisher type and the side tray after the
-// rows of every finisher, the finisher type once for "7 or 17" and once for the staple mask after the
+// Device options and helpers asked where the steps reach them: the envelope tray (9473) only for the envelope
+// rows after all others, the finisher type and the side tray after the rows of every finisher, the finisher type once for "7 or 17" and once for the staple mask after the
 // always-allowed staple rows; the number of holes once, the sheet's turn before the three-hole rows and after
 // the four-hole rows of either turn (the turn operation reads the page count, 295, twice).
 TEST_F(ZimekoRules, OptionsAndTurnAskedWhereTheStepsReachThem) {
@@ -303,6 +303,9 @@ TEST_F(ZimekoRules, OptionsAndTurnAskedWhereTheStepsReachThem) {
     DWORD counted;
     long reads;
   } cases[] = {
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 70}, {8, 9}, {265, 4}, {9473, 1}}, 1, 9473, 0},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 20}, {8, 9}, {265, 1}, {9473, 0}}, 0, 9473, 1},
+      {"CSR_PAPERSIZEtoFRONTCOVERTRAY", {{262, 70}, {8, 9}, {404, 1}, {407, 4}, {9473, 1}}, 1, 9473, 0},
       {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", {{8, 270}, {262, 267}, {807, 11}, {780, 0}}, 0, 807, 0},
       {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", {{8, 427}, {262, 267}, {807, 7}, {780, 0}}, 0, 807, 1},
       {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", {{8, 261}, {262, 267}, {807, 11}, {780, 0}}, 0, 780, 2},

@@ -158,12 +158,14 @@ inline constexpr std::array<LONG, 9> kEnvelopeTrays{A, A, P, P, P, P, P, A, P};
 inline constexpr auto kSourceSizeRows =
     words::Rows(words::Rows(TrayRows<kSmallSizes, 0, 9>({}, kBypassOnly), TrayRows<kStandardSizes, 0, 9>({}, kStandardTrays)),
                 TrayRows<kWideSizes, 0, 9>({}, kWideTrays));
-inline constexpr auto kSourceEnvelopeTrayRows =
-    words::Rows(kSourceSizeRows, TrayRows<kEnvelopeSizes, 0, 9>({}, kEnvelopeTrays));
-inline constexpr auto kSourceBypassRows = words::Rows(kSourceSizeRows, TrayRows<kEnvelopeSizes, 0, 9>({}, kBypassOnly));
-inline constexpr RuleGroup kSourceSizeGroups[] = {{kEnvelopeTray, 1, kSourceEnvelopeTrayRows}};
-inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kSourceCols,
-                                                     kSourceBypassRows, A, nullptr, kSourceSizeGroups};
+// The envelope rows after all others, by the envelope tray read only then.
+inline constexpr auto kSourceEnvelopeTrayRows = TrayRows<kEnvelopeSizes, 0, 9>({}, kEnvelopeTrays);
+inline constexpr auto kSourceBypassRows = TrayRows<kEnvelopeSizes, 0, 9>({}, kBypassOnly);
+inline constexpr RuleGroup kSourceSizeGroups[] = {{kEnvelopeTray, 1, kSourceEnvelopeTrayRows},
+                                                  {0, 0, kSourceBypassRows}};
+inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
+    "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kSourceCols, kSourceSizeRows, A, nullptr, kSourceSizeGroups,
+    nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 4. to 6. The same for the cover and insert-sheet trays while they are on, without "Auto".
 inline constexpr Arg kCoverTrayCols[] = {1, 3, 2, 257, 261, 262, 4, 11};
@@ -174,25 +176,23 @@ inline constexpr auto kCoverSizeRows = words::Rows(
     words::Rows(TrayRows<kSmallSizes, 1, 8>({1}, WithoutAuto(kBypassOnly)),
                 TrayRows<kStandardSizes, 1, 8>({1}, WithoutAuto(kStandardTrays))),
     TrayRows<kWideSizes, 1, 8>({1}, WithoutAuto(kWideTrays)));
-inline constexpr auto kCoverEnvelopeTrayRows =
-    words::Rows(kCoverSizeRows, TrayRows<kEnvelopeSizes, 1, 8>({1}, WithoutAuto(kEnvelopeTrays)));
-inline constexpr auto kCoverBypassRows =
-    words::Rows(kCoverSizeRows, TrayRows<kEnvelopeSizes, 1, 8>({1}, WithoutAuto(kBypassOnly)));
-inline constexpr RuleGroup kCoverSizeGroups[] = {{kEnvelopeTray, 1, kCoverEnvelopeTrayRows}};
+inline constexpr auto kCoverEnvelopeTrayRows = TrayRows<kEnvelopeSizes, 1, 8>({1}, WithoutAuto(kEnvelopeTrays));
+inline constexpr auto kCoverBypassRows = TrayRows<kEnvelopeSizes, 1, 8>({1}, WithoutAuto(kBypassOnly));
+inline constexpr RuleGroup kCoverSizeGroups[] = {{kEnvelopeTray, 1, kCoverEnvelopeTrayRows}, {0, 0, kCoverBypassRows}};
 inline constexpr RuleInput kFrontCoverSizeIn[] = {{kOutputPaperSize}, {kPaperSize}, {kFrontCoverOn},
                                                   {kFrontCoverTray}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoFRONTCOVERTRAY{"CSR_PAPERSIZEtoFRONTCOVERTRAY", kOwner, kFrontCoverSizeIn,
-                                                        kCoverTrayCols, kCoverBypassRows, A, nullptr,
-                                                        kCoverSizeGroups};
+inline constexpr RuleSpec CSR_PAPERSIZEtoFRONTCOVERTRAY{
+    "CSR_PAPERSIZEtoFRONTCOVERTRAY", kOwner, kFrontCoverSizeIn, kCoverTrayCols, kCoverSizeRows, A, nullptr,
+    kCoverSizeGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 inline constexpr RuleInput kBackCoverSizeIn[] = {{kOutputPaperSize}, {kPaperSize}, {kBackCoverOn}, {kBackCoverTray}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoBACKCOVERTRAY{"CSR_PAPERSIZEtoBACKCOVERTRAY", kOwner, kBackCoverSizeIn,
-                                                       kCoverTrayCols, kCoverBypassRows, A, nullptr,
-                                                       kCoverSizeGroups};
+inline constexpr RuleSpec CSR_PAPERSIZEtoBACKCOVERTRAY{
+    "CSR_PAPERSIZEtoBACKCOVERTRAY", kOwner, kBackCoverSizeIn, kCoverTrayCols, kCoverSizeRows, A, nullptr,
+    kCoverSizeGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 inline constexpr RuleInput kInsertSizeIn[] = {{kOutputPaperSize}, {kPaperSize}, {kInsertSheetOn},
                                               {kInsertSheetTray}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoINSERTSHEETTRAY{"CSR_PAPERSIZEtoINSERTSHEETTRAY", kOwner, kInsertSizeIn,
-                                                         kCoverTrayCols, kCoverBypassRows, A, nullptr,
-                                                         kCoverSizeGroups};
+inline constexpr RuleSpec CSR_PAPERSIZEtoINSERTSHEETTRAY{
+    "CSR_PAPERSIZEtoINSERTSHEETTRAY", kOwner, kInsertSizeIn, kCoverTrayCols, kCoverSizeRows, A, nullptr,
+    kCoverSizeGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 7. Envelope, postcard and long sizes need their paper types (of the bypass tray, or of the automatic
 // selection).
