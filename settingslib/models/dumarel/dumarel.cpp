@@ -39,7 +39,7 @@ constexpr MemberSpec kMembers[] = {
     AC_NumOfPunchHoles,
     AC_Res,
     MakeChoice<AC_GuaranteePrintDocProp>,
-    MakeChoice<AC_OutputSelection>,
+    MakeClass<AC_OutputSelection>,
     AC_PaperTypeForAPS,
     // Withdrawn colour and profile settings.
     AC_AdjustColorLow,

@@ -338,21 +338,13 @@ using words::kResRows;
 inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, kResT, kResRows};
 
 // Output destinations (444) and bins (266), by the installed finisher and exit-2 tray; "NotSpecified" with
-// the finisher follows the staple (320) and punch (341) positions.
-inline constexpr ConvGate kFinisherUnfinished[] = {kFinisher, {320, kZeroList}, {341, kZeroList}};
-inline constexpr ConvGate kFinisherPunched[] = {kFinisher, {320, kZeroList}};
+// the finisher follows the staple (320) and then the punch (341) positions, asked for this word only.
 inline constexpr WordGate kFaceUpNeedsTray[] = {{"FaceUpTray", "FaceUpTray", kSideTray}};
 inline constexpr DWORD kOutputSelectionT[] = {444, 266};
 inline constexpr Arg kFinisherOutputRows[] = {
     "OutputTray",          14, 23,
     "HighCapacityStacker", 1,  12,
     "FaceUpTray",          2,  15,
-};
-inline constexpr Arg kUnfinishedRows[] = {
-    "NotSpecified", 0, 1,
-};
-inline constexpr Arg kPunchedRows[] = {
-    "NotSpecified", 0, 23,
 };
 inline constexpr Arg kStapledRows[] = {
     "NotSpecified", 0, 12,
@@ -366,22 +358,20 @@ inline constexpr Arg kOutputRows[] = {
     "NotSpecified", 0, 1,
     "FaceUpTray",   2, 15,
 };
-inline constexpr auto kOutputUnfinishedRows = words::Rows(kUnfinishedRows, kFinisherOutputRows);
-inline constexpr auto kOutputPunchedRows = words::Rows(kPunchedRows, kFinisherOutputRows);
 inline constexpr auto kOutputStapledRows = words::Rows(kStapledRows, kFinisherOutputRows);
-inline constexpr ConverterSpec kOutputUnfinished{"AC_OutputSelection", 1168, kOutputSelectionT, kOutputUnfinishedRows,
-                                                 kFinisherUnfinished, kFaceUpNeedsTray};
-inline constexpr ConverterSpec kOutputPunched{"AC_OutputSelection", 1168, kOutputSelectionT, kOutputPunchedRows,
-                                              kFinisherPunched, kFaceUpNeedsTray};
 inline constexpr ConverterSpec kOutputStapled{"AC_OutputSelection", 1168, kOutputSelectionT, kOutputStapledRows,
                                               kWithFinisher, kFaceUpNeedsTray};
 inline constexpr ConverterSpec kOutputExit2{"AC_OutputSelection", 1168, kOutputSelectionT, kExit2OutputRows,
                                             kWithExit2, kFaceUpNeedsTray};
 inline constexpr ConverterSpec kOutput{"AC_OutputSelection", 1168, kOutputSelectionT, kOutputRows, {},
                                        kFaceUpNeedsTray};
-inline constexpr ConverterChoice kOutputSelectionChoices[] = {
-    {&kOutputUnfinished}, {&kOutputPunched}, {&kOutputStapled}, {&kOutputExit2}, {&kOutput}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ConverterChoice kOutputSelectionChoices[] = {{&kOutputStapled}, {&kOutputExit2}, {&kOutput}};
+inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
+class AC_OutputSelection : public CChoiceConverter {
+ public:
+  explicit AC_OutputSelection(CMemberLists& owner) : CChoiceConverter(owner, kOutputSelectionChoice) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 
 inline constexpr DWORD kPaperTypeForApsT[] = {4102};
 inline constexpr Arg kPaperTypeForApsRows[] = {

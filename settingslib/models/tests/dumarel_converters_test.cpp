@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/dumarel_drivers.h"
 #include "settingslib/models/dumarel/dumarel.h"
 #include "settingslib/models/tests/dumarel_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/model_base.h"
 
 namespace {
@@ -160,6 +161,23 @@ TEST_F(DumarelConverters, OutputBinsAndDestinations) {
       {"OffsetCatch:Job", {{770, 1}}, 1, {{331, 1}}},
       {"OffsetCatch:Set", kFinisher, 1, {{331, 2}}},
   });
+}
+
+// The output selection asks the staple and then the punch only for "NotSpecified" with the finisher, each once;
+// the other words and the plain printer do not read them.
+TEST_F(DumarelConverters, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
+  ASSERT_NE(Open(), nullptr);
+  RunCountedReads(*h->object, "AC_OutputSelection", 1168,
+                  {{444, 0}, {266, 0}, {807, 3}, {320, 0}, {341, 0}, {798, 1}, {780, 1}}, {320, 341},
+                  {{"NotSpecified", {}, 1, 2},
+                   {"NotSpecified", {{341, 1}}, 1, 2},
+                   {"NotSpecified", {{320, 2}}, 1, 1},
+                   {"OutputTray", {}, 1, 0},
+                   {"HighCapacityStacker", {}, 1, 0},
+                   {"FaceUpTray", {}, 1, 0},
+                   {"NotSpecified", {{807, 0}}, 1, 0},
+                   {"CenterTray", {{807, 0}}, 1, 0}});
+  Close();
 }
 
 TEST_F(DumarelConverters, StaplesAndPunchesOnTheSheet) {
