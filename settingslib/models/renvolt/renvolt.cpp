@@ -15,6 +15,34 @@
 #include "settingslib/rules/record_maps.h"
 
 namespace renvolt {
+
+int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != 1168 || !value || lstrcmpiA(value, "NotSpecified") != 0)
+    return CChoiceConverter::Convert(keywordId, value, set);
+  if (set)
+    for (DWORD id : kOutputSelectionT)
+      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  // Each row's conditions in turn, as the bins' tables give them.
+  LONG bin = 1;
+  if (AttrValueIn(set, 807, kFinisher10))
+    bin = 12;
+  else if (AttrValueIn(set, 807, kFinisher7))
+    bin = AttrValueIn(set, 320, kZero) && AttrValueIn(set, 341, kZero) && AttrValueIn(set, 4097, kZero) ? 24 : 12;
+  else if (AttrValueIn(set, 807, kFinisher3)) {
+    if (AttrValueIn(set, 794, kOne) && !AttrValueIn(set, 4112, kZero))
+      bin = 21;
+    else if (AttrValueIn(set, 320, kZero) && AttrValueIn(set, 341, kZero))
+      bin = 24;
+    else if (AttrValueIn(set, 320, kZero))
+      bin = 23;
+    else
+      bin = 12;
+  } else if (AttrValueIn(set, 798, kOne))
+    bin = 26;
+  const Arg v[] = {0, bin};
+  return WriteTargets(set, kOutputSelectionT, v);
+}
+
 namespace {
 
 constexpr SupportedWindow kWindow{catalogue::kRenvoltMinVersion, catalogue::kRenvoltFamilyVersionEnd};
@@ -56,7 +84,7 @@ constexpr MemberSpec kMembers[] = {
     AC_InsertSheetInterposerBin,
     MakeInsertSheetPositions<AC_InsertSheetPos>,
     AC_UseSaddleStapler,
-    MakeChoice<AC_OutputSelection>,
+    MakeClass<AC_OutputSelection>,
     AC_NumOfPunchHoles,
     AC_Folding,
     AC_PaperTypeForAPS,

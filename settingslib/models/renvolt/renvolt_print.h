@@ -186,11 +186,17 @@ inline constexpr ConverterSpec kSelectionExit2{"AC_OutputSelection", 1168, kOutp
                                                kOtherFinisherExit2, kSelectionTrays};
 inline constexpr ConverterSpec kSelectionMain{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionMainRows, {},
                                               kFaceUpTray};
+// "NotSpecified" asks the finishing settings of its rows for this word only; the other words are the tables by
+// finisher type and tray.
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
-    {&kSelection10},     {&kSelection7Plain}, {&kSelection7},     {&kSelection3Booklet}, {&kSelection3Plain},
-    {&kSelection3Punch}, {&kSelection3},      {&kSelectionExit2}, {&kSelectionMain},
+    {&kSelection10}, {&kSelection7}, {&kSelection3}, {&kSelectionExit2}, {&kSelectionMain},
 };
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
+class AC_OutputSelection : public CChoiceConverter {
+ public:
+  explicit AC_OutputSelection(CMemberLists& owner) : CChoiceConverter(owner, kOutputSelectionChoice) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 
 inline constexpr DWORD kOffsetCatchT[] = {331};
 inline constexpr Arg kOffsetCatchRows[] = {

@@ -6,6 +6,7 @@
 #include "settingslib/models/renvolt/renvolt.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/renvolt_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -182,6 +183,26 @@ TEST_F(RenvoltConverters, Output) {
 }
 
 // Without an attribute set every condition is false.
+// The output selection asks the staple, punch, folding and booklet settings only for "NotSpecified" with the
+// finisher of type 7 or 3, each row's conditions in turn; the other words and finishers do not read them.
+TEST_F(RenvoltConverters, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
+  ASSERT_NE(Open(), nullptr);
+  RunCountedReads(*h->object, "AC_OutputSelection", 1168,
+                  {{444, 0}, {266, 0}, {807, 7}, {794, 1}, {4112, 2}, {320, 0}, {341, 0}, {4097, 0}, {798, 1},
+                   {780, 1}},
+                  {794, 4112, 320, 341, 4097},
+                  {{"NotSpecified", {}, 1, 3},
+                   {"HighCapacityStacker", {}, 1, 0},
+                   {"NotSpecified", {{807, 3}}, 1, 2},
+                   {"NotSpecified", {{807, 3}, {4112, 0}}, 1, 4},
+                   {"NotSpecified", {{807, 3}, {4112, 0}, {341, 1}}, 1, 5},
+                   {"HighCapacityStacker", {{807, 3}}, 1, 0},
+                   {"OutputTray", {{807, 3}}, 1, 0},
+                   {"NotSpecified", {{807, 10}}, 1, 0},
+                   {"CenterTray", {{807, 0}}, 1, 0}});
+  Close();
+}
+
 TEST_F(RenvoltConverters, ValidityWithoutASet) {
   RenvoltItems();
   ASSERT_NE(Open(), nullptr);
