@@ -79,7 +79,7 @@ constexpr MemberSpec kMembers[] = {
     MakeChoice<BackCoverBinTables::kSpec>,
     MakeChoice<InsertSheetBinTables::kSpec>,
     MakeInsertSheetPositions<AC_InsertSheetPos>,
-    MakeChoice<AC_UseSaddleStapler>,
+    MakeClass<AC_UseSaddleStapler>,
     AC_EnableZFolding,
     AC_EnableMixsizePrint,
     MakeClass<AC_OutputSelection>,

@@ -139,4 +139,18 @@ int AC_TrimmingSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return WriteTargets(set, kTargets, values);
 }
 
+int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != 1165 || !value || !AllPresent(set, kSaddleStaplerT))
+    return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg stapler, Arg folding, Arg direction) {
+    const Arg v[] = {stapler, folding, direction};
+    return WriteTargets(set, kSaddleStaplerT, v);
+  };
+  if (lstrcmpiA(value, "No") == 0) return write(0, AttrValueIn(set, 4112, kZero) ? Arg(kAnyValue) : Arg(0), kAnyValue);
+  if (!GateHolds(set, kBookletTray)) return CAttrConverter::Convert(keywordId, value, set);
+  if (lstrcmpiA(value, "Yes") == 0) return write(2, 7, 1);
+  if (lstrcmpiA(value, "Fold") == 0) return write(1, 5, 1);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
 }  // namespace quorvel

@@ -546,24 +546,13 @@ inline constexpr ConverterSpec AC_InsertSheetInterposer{"AC_InsertSheetInterpose
 inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 
 inline constexpr DWORD kSaddleStaplerT[] = {4112, 4097, 4099};
-inline constexpr WordGate kSaddleNeedsBookletTray[] = {{"Yes", "Fold", kBookletTray}};
-inline constexpr Arg kSaddleOffRows[] = {
-    "No",   0, X, X,
-    "Yes",  2, 7, 1,
-    "Fold", 1, 5, 1,
+// Saddle stapling (4112) with the folding (4097) and its direction (4099): "No" asks whether saddle stapling
+// was on and then clears the folding too; "Yes" and "Fold" need the booklet tray and ask nothing else.
+class AC_UseSaddleStapler : public CAttrConverter {
+ public:
+  explicit AC_UseSaddleStapler(CMemberLists& owner) : CAttrConverter(owner, "AC_UseSaddleStapler") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
-inline constexpr Arg kSaddleOnRows[] = {
-    "No",   0, 0, X,
-    "Yes",  2, 7, 1,
-    "Fold", 1, 5, 1,
-};
-inline constexpr ConvGate kSaddleOff[] = {{4112, kZero}};
-inline constexpr ConverterSpec kSaddleStaplerOff{"AC_UseSaddleStapler", 1165, kSaddleStaplerT, kSaddleOffRows,
-                                                 kSaddleOff, kSaddleNeedsBookletTray};
-inline constexpr ConverterSpec kSaddleStaplerOn{"AC_UseSaddleStapler", 1165, kSaddleStaplerT, kSaddleOnRows, {},
-                                                kSaddleNeedsBookletTray};
-inline constexpr ConverterChoice kSaddleStaplerChoices[] = {{&kSaddleStaplerOff}, {&kSaddleStaplerOn}};
-inline constexpr ChoiceSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", kSaddleStaplerChoices};
 
 inline constexpr DWORD kEnableZFoldingT[] = {497};
 inline constexpr WordGate kZFoldNeedsTray[] = {{"Yes", "Yes", kFoldedPaperTray}};

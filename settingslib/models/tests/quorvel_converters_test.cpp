@@ -1,6 +1,7 @@
 #include "settingslib/catalogue/quorvel_drivers.h"
 #include "settingslib/models/quorvel/quorvel.h"
 #include "settingslib/models/tests/quorvel_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -97,6 +98,16 @@ TEST_F(QuorvelConverters, OutputSelection) {
 
 // Staple and punch positions follow the sheet: turned when exactly one of landscape and 2, 8 or 32 pages per
 // sheet holds; the suffixed words set the orientation.
+// The saddle stapler asks whether saddle stapling was on only for "No", the word that clears it; "Yes" and
+// "Fold" ask the booklet tray alone, so 4112 is read as often as the fold beside it.
+TEST_F(QuorvelConverters, SaddleStaplerAsksItsOwnItemOnlyToClear) {
+  ASSERT_NE(Open(), nullptr);
+  RunClearingWordReads(*h->object, "AC_UseSaddleStapler", 1165, 4112, 4097,
+                       {{4112, 0}, {4097, 0}, {4099, 0}, {794, 1}},
+                       {{"No", 2, 1}, {"No", 0, 1}, {"Yes", 2, 0}, {"Yes", 0, 0}, {"Fold", 2, 0}});
+  Close();
+}
+
 TEST_F(QuorvelConverters, StapleAndPunchPositions) {
   RunSettings({
       {"Staple:UpperLeft", {{7, 1}, {295, 1}}, 1, {{326, 259}, {342, 0}}},
