@@ -283,11 +283,12 @@ int CQvDdmKetrov::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CCo
                                               int, int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   scratch.reset();
-  const bool portrait = Is(set, kOrientation, 1);
+  const LONG pages = GetAttrInt(set, kPagesPerSheet);
+  const bool portrait = GetAttrInt(set, kOrientation) == 1;
   if (result) {
-    if (IsAny(set, kPagesPerSheet, {1, 4, 9, 16}))
+    if (pages == 1 || pages == 4 || pages == 9 || pages == 16)
       *result = portrait ? 1 : 0;
-    else if (IsAny(set, kPagesPerSheet, {2, 8, 32}))
+    else if (pages == 2 || pages == 8 || pages == 32)
       *result = portrait ? 0 : 1;
   }
   return 1;

@@ -302,6 +302,14 @@ TEST_F(KetrovHelpers, CoverTraysPortraitAndPositions) {
           {{{295, 16}}, 0},        {{{7, 1}, {295, 6}}, 7},
       },
       [&](CAttrSet* set, int* flag) { return Ketrov()->LO_CSR_IS_PAPER_IN_PORTRAIT(set, Scratch(), flag, 0, 0); });
+  // The pages per sheet first, then the orientation, each once, whatever the pages.
+  for (LONG pages : {1, 2, 6}) {
+    int flag = 0;
+    EXPECT_EQ(ReadsOf({{7, 1}, {295, pages}},
+                      [&](CAttrSet* set) { return Ketrov()->LO_CSR_IS_PAPER_IN_PORTRAIT(set, Scratch(), &flag, 0, 0); }),
+              (std::vector<DWORD>{295, 7}))
+        << pages;
+  }
   struct PositionCase {
     std::vector<Item> items;
     int staple, punch;

@@ -178,6 +178,19 @@ TEST_F(TolvarRules, ItemsReadOnceWhereTheStepsAskThem) {
     EXPECT_EQ(answer, c.answer) << described;
     EXPECT_EQ(std::count(reads.begin(), reads.end(), c.counted), c.reads) << described << " of " << c.counted;
   }
+  // The portrait helper: the pages per sheet, then the orientation, each once.
+  auto* tolvar = ObjectAs<CQvDdmTolvar>();
+  ASSERT_NE(tolvar, nullptr);
+  for (LONG pages : {1, 2, 6}) {
+    int flag = 0;
+    EXPECT_EQ(ReadsOf({{7, 1}, {295, pages}},
+                      [&](CAttrSet* set) {
+                        return tolvar->LO_CSR_IS_PAPER_IN_PORTRAIT(
+                            set, std::make_unique<CConstraintRule>(*h->object, ""), &flag, 0, 0);
+                      }),
+              (std::vector<DWORD>{295, 7}))
+        << pages;
+  }
   Close();
 }
 
