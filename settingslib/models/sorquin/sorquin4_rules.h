@@ -247,13 +247,14 @@ inline constexpr auto kFourHoleLandscapeRows = words::Rows(
     words::Rows(CrossingRows(SamePair(kFourHoleLyingSizes, 1028, 774), SamePair(kFourHoleLyingSizes, 1028, 774)),
                 CrossingRows(SamePair(kFourHoleLargeSizes, 257, 774), SamePair(kFourHoleLargeSizes, 257, 774))));
 inline constexpr RuleGroup kStaplePunchGroups[] = {
-    {0, 0, kThreeHolePortraitRows, tembrol::ThreeHolesInPortrait},
-    {0, 0, kThreeHoleLandscapeRows, tembrol::ThreeHoles},
-    {0, 0, kFourHolePortraitRows, tembrol::FourHolesInPortrait},
-    {0, 0, kFourHoleLandscapeRows, tembrol::FourHoles},
+    {0, 0, kThreeHolePortraitRows},
+    {0, 0, kThreeHoleLandscapeRows},
+    {0, 0, kFourHolePortraitRows},
+    {0, 0, kFourHoleLandscapeRows},
 };
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, tembrol::kStaplePunchIn, {}, {}, 1, nullptr,
-                                             kStaplePunchGroups};
+                                             kStaplePunchGroups, nullptr, FlagCall::BeforeRows,
+                                             tembrol::ThreeHolesSheetFirst<kFourHolePairs>};
 
 // 78 to 81 and 92 to 95. The staple and punch positions Tray3, Tray4 and the feeders' trays cannot serve, for
 // the paper and for covers and inserted sheets that are on.

@@ -212,13 +212,14 @@ inline constexpr auto kThreeHoleLandscapeRows = PunchStapleRows<kThreeHoleAlways
 inline constexpr auto kFourHolePortraitRows = PunchStapleRows<kFourHoleAlways, kFourHolePortrait>();
 inline constexpr auto kFourHoleLandscapeRows = PunchStapleRows<kFourHoleAlways, kFourHoleLandscape>();
 inline constexpr RuleGroup kStaplePunchGroups[] = {
-    {0, 0, kThreeHolePortraitRows, ThreeHolesInPortrait},
-    {0, 0, kThreeHoleLandscapeRows, ThreeHoles},
-    {0, 0, kFourHolePortraitRows, FourHolesInPortrait},
-    {0, 0, kFourHoleLandscapeRows, FourHoles},
+    {0, 0, kThreeHolePortraitRows},
+    {0, 0, kThreeHoleLandscapeRows},
+    {0, 0, kFourHolePortraitRows},
+    {0, 0, kFourHoleLandscapeRows},
 };
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner2, kStaplePunchIn, {}, {}, 1, nullptr,
-                                             kStaplePunchGroups};
+                                             kStaplePunchGroups, nullptr, FlagCall::BeforeRows,
+                                             PunchUnitThenSheet};
 
 // 19 to 21. Coated paper, labels and envelopes are not stapled by the finisher of kind 10, labels and
 // envelopes not by that of kind 7: from "Tray5", by automatic selection, or as covers from "Tray5".

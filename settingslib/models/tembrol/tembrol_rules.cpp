@@ -103,6 +103,13 @@ bool FourHolesInPortrait(CMemberLists& owner, CAttrSet& set) {
   return FourHoles(owner, set) && PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set);
 }
 
+int PunchUnitThenSheet(CMemberLists& owner, CAttrSet& set) {
+  const LONG holes = GetAttrInt(&set, 445);
+  if (holes != 2 && holes != 1) return -1;
+  const int first = holes == 2 ? 0 : 2;
+  return PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set) ? first : first + 1;
+}
+
 int FixedPairsThenTurn(CMemberLists& owner, CAttrSet& set) {
   const LONG holes = GetAttrInt(&set, 445);
   if (holes != 2 && holes != 1) return -1;

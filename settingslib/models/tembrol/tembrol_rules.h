@@ -742,6 +742,26 @@ bool ThreeHolesInPortrait(CMemberLists& owner, CAttrSet& set);
 bool ThreeHoles(CMemberLists& owner, CAttrSet& set);
 bool FourHolesInPortrait(CMemberLists& owner, CAttrSet& set);
 bool FourHoles(CMemberLists& owner, CAttrSet& set);
+// The groups of a staple-to-punch rule, [three holes portrait, three holes landscape, four holes portrait, four
+// holes landscape], chosen by the punch unit (445) read once: three or four holes ask the sheet's orientation
+// before the rows; other units no rows.
+int PunchUnitThenSheet(CMemberLists& owner, CAttrSet& set);
+// The same groups, the sheet asked first for three holes and, for four holes, only when none of the fixed pairs
+// (each as output size, or as paper size printed "SameAsPaperSize") holds; a fixed pair takes the landscape group,
+// which starts with the fixed rows too.
+template <const auto& FourHoleFixed>
+int ThreeHolesSheetFirst(CMemberLists& owner, CAttrSet& set) {
+  const LONG holes = GetAttrInt(&set, 445);
+  if (holes == 2) return PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set) ? 0 : 1;
+  if (holes != 1) return -1;
+  const LONG paper = GetAttrInt(&set, 8), output = GetAttrInt(&set, 262);
+  const LONG punch = GetAttrInt(&set, 344), staple = GetAttrInt(&set, 326);
+  for (const auto& p : FourHoleFixed)
+    if ((output == p.size || (paper == p.size && output == kSameAsPaperSize)) && punch == p.punch &&
+        staple == p.staple)
+      return 3;
+  return PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set) ? 2 : 3;
+}
 inline constexpr RuleInput kStaplePunchIn[] = {{8}, {262}, {344}, {326}};
 inline constexpr RuleGroup kStaplePunchGroups[] = {
     {0, 0, kThreeHolePortraitRows, ThreeHolesInPortrait},

@@ -261,4 +261,33 @@ inline void RunReadsAfterInputs(CDrvQvBase& object, const std::vector<ReadsAfter
   }
 }
 
+// A rule over a set of only the given integer items: its answer and how often it reads each counted item (an
+// item an operation reads, such as the pages per sheet of the sheet's orientation, counts that operation's calls).
+struct ReadCountCase {
+  std::vector<Item> items;
+  int answer;
+  std::vector<long> reads;  // one per counted id, in the runner's order
+};
+// The items of a staple-to-punch rule: paper size `size` printed "SameAsPaperSize", punch 514 (bottom) with staple
+// 774 (top left), punch unit `holes` (445), one page per sheet in orientation `orientation`.
+inline std::vector<Item> BottomPunchTopLeftStaple(LONG size, LONG holes, LONG orientation) {
+  return {{8, size}, {262, 267}, {344, 514}, {326, 774}, {445, holes}, {295, 1}, {7, orientation}};
+}
+inline void RunReadCounts(CDrvQvBase& object, const std::string& rule, const std::vector<DWORD>& counted,
+                          const std::vector<ReadCountCase>& cases) {
+  CConstraintRule* r = RuleNamed(object, rule);
+  ASSERT_NE(r, nullptr) << rule;
+  for (const ReadCountCase& c : cases) {
+    ASSERT_EQ(c.reads.size(), counted.size()) << rule;
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return r->Check(set); }, &answer);
+    std::vector<long> counts;
+    for (DWORD id : counted) counts.push_back(std::count(reads.begin(), reads.end(), id));
+    std::string items;
+    for (const Item& i : c.items) items.append(" ").append(std::to_string(i.id)).append("=").append(std::to_string(i.value));
+    EXPECT_EQ(answer, c.answer) << rule << items;
+    EXPECT_EQ(counts, c.reads) << rule << items;
+  }
+}
+
 }  // namespace modeltest

@@ -119,6 +119,21 @@ TEST_F(Sorquin4Rules, StapleAndPunchPositions) {
   });
 }
 
+// The punch unit is read once; three holes ask the sheet's orientation (which reads the pages per sheet) first,
+// four holes only when none of their fixed pairs refuses ("8KAI" with punch 514 and staple 774), other units never.
+TEST_F(Sorquin4Rules, PunchUnitReadOnceAndTheSheetAskedAfterTheFourHolePairs) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadCounts(*h->object, "CSR_STAPLEto3PUNCH", {445, 295}, {
+      {BottomPunchTopLeftStaple(8, 2, 1), 0, {1, 1}},
+      {BottomPunchTopLeftStaple(8, 2, 2), 1, {1, 1}},
+      {BottomPunchTopLeftStaple(8, 1, 1), 0, {1, 1}},
+      {BottomPunchTopLeftStaple(8, 1, 2), 1, {1, 1}},
+      {BottomPunchTopLeftStaple(257, 1, 1), 0, {1, 0}},
+      {BottomPunchTopLeftStaple(8, 0, 1), 1, {1, 0}},
+  });
+  Close();
+}
+
 // Paper types by size, duplex, tab printing, folding, output bin and punching.
 TEST_F(Sorquin4Rules, PaperTypes) {
   RunRules({

@@ -154,6 +154,21 @@ TEST_F(Tembrol2Rules, PunchHolesAgainstStaples) {
   });
 }
 
+// The punch unit is read once; three or four holes ask the sheet's orientation (which reads the pages per sheet)
+// once, other units never.
+TEST_F(Tembrol2Rules, PunchUnitReadOnceAndTheSheetAskedOnce) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadCounts(*h->object, "CSR_STAPLEto3PUNCH", {445, 295}, {
+      {BottomPunchTopLeftStaple(8, 2, 1), 0, {1, 1}},
+      {BottomPunchTopLeftStaple(8, 2, 2), 1, {1, 1}},
+      {BottomPunchTopLeftStaple(8, 1, 1), 0, {1, 1}},
+      {BottomPunchTopLeftStaple(8, 1, 2), 1, {1, 1}},
+      {BottomPunchTopLeftStaple(257, 1, 1), 0, {1, 1}},
+      {BottomPunchTopLeftStaple(8, 0, 1), 1, {1, 0}},
+  });
+  Close();
+}
+
 TEST_F(Tembrol2Rules, NoBarcodeInDualColour) {
   RunRules({
       {"BindEdge:Pattern1", {{270, 6}, {968, 1}}, "DUALCOLORtoBARCODE"},
