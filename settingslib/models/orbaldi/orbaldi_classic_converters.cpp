@@ -108,10 +108,7 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return write(5, AttrValueIn(set, 320, kZero) ? Arg(1) : Arg(kAnyValue), kAnyValue, kAnyValue);
 }
 
-int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != 1168 || !value || lstrcmpiA(value, "NotSpecified") != 0 ||
-      !AllPresent(set, orbaldi::kOutputSelectionT))
-    return CChoiceConverter::Convert(keywordId, value, set);
+LONG AC_OutputSelection::Bin(CAttrSet* set) {
   // Each step asks its own settings in turn, as the bins' tables did.
   LONG bin = 1;
   if (AttrValueIn(set, 807, kTen))
@@ -129,8 +126,7 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
       bin = 12;
   } else if (AttrValueIn(set, 798, kOne))
     bin = 26;
-  const Arg v[] = {0, bin};
-  return WriteTargets(set, orbaldi::kOutputSelectionT, v);
+  return bin;
 }
 
 int DEVAC_AFinisher::Convert(LONG, const char*, CAttrSet* set) {

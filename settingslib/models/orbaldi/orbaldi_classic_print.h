@@ -10,6 +10,7 @@
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/output_selection_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
@@ -110,10 +111,13 @@ inline constexpr ConverterChoice kSelectionChoices[] = {{&orbaldi::kSelection10}
                                                         {&orbaldi::kSelection3},  {&orbaldi::kSelectionCenter},
                                                         {&orbaldi::kSelectionMain}};
 inline constexpr ChoiceSpec kSelectionChoice{"AC_OutputSelection", kSelectionChoices};
-class AC_OutputSelection : public CChoiceConverter {
+class AC_OutputSelection : public CStepwiseOutputSelection {
  public:
-  explicit AC_OutputSelection(CMemberLists& owner) : CChoiceConverter(owner, kSelectionChoice) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit AC_OutputSelection(CMemberLists& owner)
+      : CStepwiseOutputSelection(owner, kSelectionChoice, orbaldi::kOutputSelectionT) {}
+
+ protected:
+  LONG Bin(CAttrSet* set) override;
 };
 
 // ---- finishing

@@ -111,12 +111,7 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
   return Correct(set, kTargets, values);
 }
 
-int COrbaldiOutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != 1168 || !value || lstrcmpiA(value, "NotSpecified") != 0)
-    return CChoiceConverter::Convert(keywordId, value, set);
-  if (set)
-    for (DWORD id : kOutputSelectionT)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+LONG COrbaldiOutputSelection::Bin(CAttrSet* set) {
   // Each step asks its own settings in turn, as the bins' tables did.
   LONG bin = 1;
   if (steps_.kind10 && AttrValueIn(set, 807, kTen))
@@ -135,8 +130,7 @@ int COrbaldiOutputSelection::Convert(LONG keywordId, const char* value, CAttrSet
       bin = AttrValueIn(set, 344, kZero) ? 24 : 23;
   } else if (AttrValueIn(set, 798, kOne))
     bin = 26;
-  const Arg v[] = {0, bin};
-  return WriteTargets(set, kOutputSelectionT, v);
+  return bin;
 }
 
 }  // namespace orbaldi

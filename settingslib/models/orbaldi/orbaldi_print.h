@@ -8,6 +8,7 @@
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/output_selection_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
@@ -252,11 +253,13 @@ struct OrbaldiSelectionSteps {
   bool kind10;
   bool foldCounts;
 };
-class COrbaldiOutputSelection : public CChoiceConverter {
+class COrbaldiOutputSelection : public CStepwiseOutputSelection {
  public:
   COrbaldiOutputSelection(CMemberLists& owner, const ChoiceSpec& choice, OrbaldiSelectionSteps steps)
-      : CChoiceConverter(owner, choice), steps_(steps) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+      : CStepwiseOutputSelection(owner, choice, kOutputSelectionT), steps_(steps) {}
+
+ protected:
+  LONG Bin(CAttrSet* set) override;
 
  private:
   OrbaldiSelectionSteps steps_;

@@ -11,14 +11,6 @@ namespace {
 
 using value_tests::Is;
 
-// With a set, every target is looked up before the value is looked at.
-bool AllPresent(const CAttrSet* set, std::span<const DWORD> targets) {
-  if (!set) return true;
-  for (DWORD id : targets)
-    if (GetAttrType(set, id) == 0) return false;
-  return true;
-}
-
 }  // namespace
 
 int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
@@ -26,9 +18,7 @@ int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return CChoiceConverter::Convert(keywordId, value, set);
 }
 
-int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != 1168 || !value || lstrcmpiA(value, "NotSpecified") != 0 || !AllPresent(set, kOutputSelectionT))
-    return CChoiceConverter::Convert(keywordId, value, set);
+LONG AC_OutputSelection::Bin(CAttrSet* set) {
   LONG bin = 1;
   if (AttrValueIn(set, 807, kTen))
     bin = 12;
@@ -36,8 +26,7 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
     bin = AttrValueIn(set, 326, kZero) && AttrValueIn(set, 344, kZero) && AttrValueIn(set, 4097, kZero) ? 24 : 12;
   else if (AttrValueIn(set, 798, kOne))
     bin = 26;
-  const Arg v[] = {0, bin};
-  return WriteTargets(set, kOutputSelectionT, v);
+  return bin;
 }
 
 int AC_SPL_SetColorMode::Convert(LONG keywordId, const char* value, CAttrSet* set) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "settingslib/models/tembrol/tembrol_print.h"
+#include "settingslib/rules/output_selection_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/tray_fallback_kit.h"
@@ -279,13 +280,14 @@ inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutput
 // Output selection (444) and output bin (266): "NotSpecified" takes the bin by the finisher, with the finisher
 // of kind 7 by whether staple, punch and folding are all off (asked for this word only); the other words are
 // the tables by finisher and trays.
-class AC_OutputSelection : public CChoiceConverter {
+class AC_OutputSelection : public CStepwiseOutputSelection {
  public:
   explicit AC_OutputSelection(CMemberLists& owner) : AC_OutputSelection(owner, kOutputSelectionChoice) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 
  protected:
-  AC_OutputSelection(CMemberLists& owner, const ChoiceSpec& choices) : CChoiceConverter(owner, choices) {}
+  AC_OutputSelection(CMemberLists& owner, const ChoiceSpec& choices)
+      : CStepwiseOutputSelection(owner, choices, kOutputSelectionT) {}
+  LONG Bin(CAttrSet* set) override;
 };
 
 inline constexpr Arg kMixPageOrientationRows[] = {

@@ -107,9 +107,7 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
-int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != 1168 || !value || lstrcmpiA(value, "NotSpecified") != 0 || !AllPresent(set, kOutputSelectionT))
-    return CChoiceConverter::Convert(keywordId, value, set);
+LONG AC_OutputSelection::Bin(CAttrSet* set) {
   LONG bin = 1;
   if (AttrValueIn(set, 807, kTen))
     bin = 12;
@@ -117,8 +115,7 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
     bin = AttrValueIn(set, 326, kZero) && AttrValueIn(set, 344, kZero) && AttrValueIn(set, 4097, kZero) ? 24 : 12;
   else if (AttrValueIn(set, 798, kOne))
     bin = 26;
-  const Arg v[] = {0, bin};
-  return WriteTargets(set, kOutputSelectionT, v);
+  return bin;
 }
 
 }  // namespace tembrol

@@ -121,13 +121,8 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
-int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+LONG AC_OutputSelection::Bin(CAttrSet* set) {
   static constexpr LONG kSaddle[] = {11, kListEnd};
-  if (keywordId != 1168 || !value || lstrcmpiA(value, "NotSpecified") != 0)
-    return CChoiceConverter::Convert(keywordId, value, set);
-  if (set)
-    for (DWORD id : kOutputSelectionT)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
   // Each condition in turn, as the bins' tables give them.
   LONG bin = 1;
   if (GateHolds(set, kFinisher10))
@@ -141,8 +136,7 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
       bin = AttrValueIn(set, 320, kZero) ? 1 : 12;
   } else if (GateHolds(set, kInnerTray))
     bin = 26;
-  const Arg v[] = {0, bin};
-  return WriteTargets(set, kOutputSelectionT, v);
+  return bin;
 }
 
 }  // namespace teskar3

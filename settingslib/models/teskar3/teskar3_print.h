@@ -5,6 +5,7 @@
 
 #include "settingslib/models/dumarel/dumarelpl_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/output_selection_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace teskar3 {
@@ -169,10 +170,13 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
 inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
 // "NotSpecified" asks the staple and punch (type 7) or the booklet tray, saddle stitching, folding and staple
 // (type 3) for this word only; the other words are the tables by finisher type and tray.
-class AC_OutputSelection : public CChoiceConverter {
+class AC_OutputSelection : public CStepwiseOutputSelection {
  public:
-  explicit AC_OutputSelection(CMemberLists& owner) : CChoiceConverter(owner, kOutputSelectionChoice) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit AC_OutputSelection(CMemberLists& owner)
+      : CStepwiseOutputSelection(owner, kOutputSelectionChoice, kOutputSelectionT) {}
+
+ protected:
+  LONG Bin(CAttrSet* set) override;
 };
 
 inline constexpr DWORD kBarcodeModeT[] = {968};

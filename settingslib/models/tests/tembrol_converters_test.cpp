@@ -291,6 +291,13 @@ TEST_F(TembrolConverters, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBi
     for (DWORD id : reads) finishing += id == 326 || id == 344 || id == 4097;
     EXPECT_EQ(finishing, c.finishingReads) << c.word << " " << c.finisher;
   }
+  // "NotSpecified" with a target missing answers 0 once the targets are looked up, before the finisher is asked.
+  int answer = -1;
+  const std::vector<DWORD> reads =
+      ReadsOf({{444, 0}, {807, 7}, {798, 1}, {326, 0}, {344, 0}, {4097, 0}},
+              [&](CAttrSet* set) { return converter->Convert(1168, "NotSpecified", set); }, &answer);
+  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(reads, std::vector<DWORD>{444});
   Close();
 }
 

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "settingslib/rules/output_selection_kit.h"
+
+namespace {
+
+class Owner : public CMemberLists {
+ public:
+  DWORD GetLogFlags() override { return 0; }
+  HWND OwnerWindow() const override { return nullptr; }
+};
+
+constexpr DWORD kTargets[] = {330, 331};
+constexpr Arg kBinWords[] = {"Tray1", 0, 1, "Tray2", 0, 2};
+constexpr ConverterSpec kBins{"AC_OutputSelection", 1168, kTargets, kBinWords};
+constexpr ConverterChoice kChoices[] = {{&kBins}};
+constexpr ChoiceSpec kChoice{"AC_OutputSelection", kChoices};
+
+// Its steps: bin 24 when the finisher (807) is 7, else 12; it counts its calls.
+class Steps : public CStepwiseOutputSelection {
+ public:
+  explicit Steps(CMemberLists& owner) : CStepwiseOutputSelection(owner, kChoice, kTargets) {}
+  int calls = 0;
+
+ protected:
+  LONG Bin(CAttrSet* set) override {
+    ++calls;
+    return GetAttrInt(set, 807) == 7 ? 24 : 12;
+  }
+};
+
+void Put(CAttrSet& s, DWORD id, LONG v) { s.Add(id, std::make_unique<CAttrIntValue>(v)); }
+
+TEST(StepwiseOutputSelection, NotSpecifiedTakesTheStepsBinOnceItsTargetsAreThere) {
+  const struct {
+    const char* what;
+    LONG keyword;
+    const char* word;
+    bool bothTargets;
+    LONG finisher;
+    int answer, calls;
+    LONG first, second;  // the targets after it
+  } cases[] = {
+      {"steps, finisher 7", 1168, "NotSpecified", true, 7, 1, 1, 0, 24},
+      {"steps, case of the word", 1168, "notspecified", true, 3, 1, 1, 0, 12},
+      {"a missing target", 1168, "NotSpecified", false, 7, 0, 0, 9, 9},
+      {"another word: the tables", 1168, "Tray2", true, 7, 1, 0, 0, 2},
+      {"a word of no table", 1168, "Tray9", true, 7, 0, 0, 9, 9},
+      {"another keyword", 1169, "NotSpecified", true, 7, 0, 0, 9, 9},
+  };
+  for (const auto& c : cases) {
+    Owner o;
+    Steps& steps = o.Make<Steps>();
+    CAttrSet set(true);
+    Put(set, 330, 9);
+    if (c.bothTargets) Put(set, 331, 9);
+    Put(set, 807, c.finisher);
+    EXPECT_EQ(steps.Convert(c.keyword, c.word, &set), c.answer) << c.what;
+    EXPECT_EQ(steps.calls, c.calls) << c.what;
+    EXPECT_EQ(GetAttrInt(&set, 330), c.first) << c.what;
+    if (c.bothTargets) {
+      EXPECT_EQ(GetAttrInt(&set, 331), c.second) << c.what;
+    }
+  }
+  Owner o;
+  Steps& steps = o.Make<Steps>();
+  EXPECT_EQ(steps.Convert(1168, "NotSpecified", nullptr), 1);
+  EXPECT_EQ(steps.calls, 1);
+}
+
+}  // namespace
