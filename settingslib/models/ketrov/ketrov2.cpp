@@ -8,7 +8,7 @@
 #include "settingslib/models/ketrov/ketrov_records.h"
 #include "settingslib/models/ketrov/ketrov_print.h"
 #include "settingslib/rules/common_rules.h"
-#include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace ketrov::k2 {
 namespace {
@@ -75,7 +75,7 @@ int EnvelopesOnEnvelopePaper(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kPostcards[] = {43, 82, 278, 279};
   static constexpr LONG kPostcardTypes[] = {1, 2, 7, 8, 84, 85};
   static constexpr LONG kLongTypes[] = {1, 2, 7, 8};
-  const LONG size = EffectiveOutputSize(set);
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, GetAttrInt(&set, kPaperSource) == kTray5 ? kPaperType : kApsPaperType);
   if (OneOf(size, kEnvelopes))
     *result = type == 26 ? A : P;

@@ -5,6 +5,7 @@
 
 #include "settingslib/models/tests/ketrov_items.h"
 #include "settingslib/models/tests/read_order.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -150,6 +151,27 @@ TEST_F(Ketrov2Model, StapleRulesWithoutFourPointPositions) {
       {"Copies:1", {{8, 20}, {265, 4}, {388, 26}}, ""},
       {"Copies:1", {{262, 428}, {265, 4}, {388, 84}, {9502, 1}}, "PAPERSIZEtoPAPETYPE"},
   });
+}
+
+// The paper-type rule reads the paper size, the output size, the source and then the type the source names.
+TEST_F(Ketrov2Model, PaperTypeRuleReadsBothSizesFirst) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoPAPETYPE");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {{{8, 9}, {262, 20}, {265, 4}, {388, 1}}, 0, {8, 262, 265, 388}},
+      {{{8, 20}, {262, 267}, {265, 1}, {4102, 26}}, 1, {8, 262, 265, 4102}},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads);
+    EXPECT_EQ(answer, c.answer);
+  }
+  Close();
 }
 
 TEST_F(Ketrov2Model, TraysKeepTheirCodesWhateverTheTrayOption) {
