@@ -304,10 +304,11 @@ inline constexpr auto kFoldTypeRows = words::GeneratedRows<4, 1 + std::size(kUnf
 inline constexpr Arg kFoldTypeSaddleRows[] = {
     4, 22, 5, P,
 };
-inline constexpr auto kFoldTypeSaddleAllRows = words::Rows(kFoldTypeRows, kFoldTypeSaddleRows);
-inline constexpr RuleGroup kFoldTypeGroups[] = {{4112, 2, kFoldTypeSaddleAllRows}};
+// The saddle stapler use is read only when the rows before its own matched none.
+inline constexpr RuleGroup kFoldTypeGroups[] = {{4112, 2, kFoldTypeSaddleRows}};
 inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{"CSR_FOLDINGtoPAPERTYPE", kOwner, tembrol::kFoldTypeIn, {},
-                                                 kFoldTypeRows, 1, nullptr, kFoldTypeGroups};
+                                                 kFoldTypeRows, 1, nullptr, kFoldTypeGroups,
+                                                 nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 inline constexpr auto kFoldApsTypeRows = words::GeneratedRows<4, 1 + std::size(kUnfoldedApsTypes)>([](auto line) {
   line({7, X, 0, A});
   for (LONG t : kUnfoldedApsTypes) line({7, t, X, P});
@@ -315,10 +316,10 @@ inline constexpr auto kFoldApsTypeRows = words::GeneratedRows<4, 1 + std::size(k
 inline constexpr Arg kFoldApsTypeSaddleRows[] = {
     7, 22, 5, P,
 };
-inline constexpr auto kFoldApsTypeSaddleAllRows = words::Rows(kFoldApsTypeRows, kFoldApsTypeSaddleRows);
-inline constexpr RuleGroup kFoldApsTypeGroups[] = {{4112, 2, kFoldApsTypeSaddleAllRows}};
+inline constexpr RuleGroup kFoldApsTypeGroups[] = {{4112, 2, kFoldApsTypeSaddleRows}};
 inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE{"CSR_FOLDINGtoAPSPAPERTYPE", kOwner, tembrol::kFoldApsTypeIn, {},
-                                                    kFoldApsTypeRows, 1, nullptr, kFoldApsTypeGroups};
+                                                    kFoldApsTypeRows, 1, nullptr, kFoldApsTypeGroups,
+                                                    nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 // The rows apply only while a cover or insert sheet comes from "Tray5".
 inline constexpr auto kCoverFoldRows = words::GeneratedRows<3, std::size(kUnfoldedTypes)>([](auto line) {
   for (LONG t : kUnfoldedTypes) line({t, 5, P});
@@ -326,12 +327,12 @@ inline constexpr auto kCoverFoldRows = words::GeneratedRows<3, std::size(kUnfold
 inline constexpr Arg kCoverFoldSaddleRows[] = {
     22, 5, P,
 };
-inline constexpr auto kCoverFoldSaddleAllRows = words::Rows(kCoverFoldRows, kCoverFoldSaddleRows);
-inline constexpr RuleGroup kCoverFoldGroups[] = {{4112, 2, kCoverFoldSaddleAllRows}};
+inline constexpr RuleGroup kCoverFoldGroups[] = {{4112, 2, kCoverFoldSaddleRows}};
 inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwner, tembrol::kCoverFoldIn, {},
                                                 kCoverFoldRows, 1,
                                                 FactHook<&CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE>,
-                                                kCoverFoldGroups};
+                                                kCoverFoldGroups,
+                                                nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 9, 10. With saddle finishing no back cover or insert sheets, and no staples with punches (the Tembrol
 // line's rows).

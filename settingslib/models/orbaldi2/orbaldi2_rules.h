@@ -161,25 +161,26 @@ inline constexpr auto kFoldTypeRows = words::GeneratedRows<4, 1 + std::size(kUnf
   line({4, X, 0, A});
   for (LONG t : kUnfoldedTypes) line({4, t, X, P});
 });
-inline constexpr auto kFoldTypeSaddleRows = words::Rows(kFoldTypeRows, orbaldi::kFoldTypeSaddleRows);
-inline constexpr RuleGroup kFoldTypeGroups[] = {{4112, 2, kFoldTypeSaddleRows}};
+// The saddle stapler use is read only when the rows before its own matched none.
+inline constexpr RuleGroup kFoldTypeGroups[] = {{4112, 2, orbaldi::kFoldTypeSaddleRows}};
 inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{"CSR_FOLDINGtoPAPERTYPE", kOwner, tembrol::kFoldTypeIn, {},
-                                                 kFoldTypeRows, 1, nullptr, kFoldTypeGroups};
+                                                 kFoldTypeRows, 1, nullptr, kFoldTypeGroups,
+                                                 nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 inline constexpr auto kFoldApsTypeRows = words::GeneratedRows<4, 1 + std::size(kUnfoldedApsTypes)>([](auto line) {
   line({7, X, 0, A});
   for (LONG t : kUnfoldedApsTypes) line({7, t, X, P});
 });
-inline constexpr auto kFoldApsTypeSaddleRows = words::Rows(kFoldApsTypeRows, orbaldi::kFoldApsTypeSaddleRows);
-inline constexpr RuleGroup kFoldApsTypeGroups[] = {{4112, 2, kFoldApsTypeSaddleRows}};
+inline constexpr RuleGroup kFoldApsTypeGroups[] = {{4112, 2, orbaldi::kFoldApsTypeSaddleRows}};
 inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE{"CSR_FOLDINGtoAPSPAPERTYPE", kOwner, tembrol::kFoldApsTypeIn, {},
-                                                    kFoldApsTypeRows, 1, nullptr, kFoldApsTypeGroups};
+                                                    kFoldApsTypeRows, 1, nullptr, kFoldApsTypeGroups,
+                                                    nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 inline constexpr auto kCoverFoldRows = words::GeneratedRows<3, std::size(kUnfoldedTypes)>([](auto line) {
   for (LONG t : kUnfoldedTypes) line({t, 5, P});
 });
-inline constexpr auto kCoverFoldSaddleRows = words::Rows(kCoverFoldRows, orbaldi::kCoverFoldSaddleRows);
-inline constexpr RuleGroup kCoverFoldGroups[] = {{4112, 2, kCoverFoldSaddleRows}};
+inline constexpr RuleGroup kCoverFoldGroups[] = {{4112, 2, orbaldi::kCoverFoldSaddleRows}};
 inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwner, tembrol::kCoverFoldIn, {},
-                                                kCoverFoldRows, 1, kCoverFromTray5, kCoverFoldGroups};
+                                                kCoverFoldRows, 1, kCoverFromTray5, kCoverFoldGroups,
+                                                nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 17 to 19. The heaviest, coated, envelope, label and OHP paper is not punched: from "Tray5", asked for by
 // automatic selection, or as covers from "Tray5".

@@ -133,10 +133,11 @@ inline constexpr Arg kFoldTypeRows[] = {
 inline constexpr Arg kFoldTypeSaddleRows[] = {
     4, 22, 5, P,
 };
-inline constexpr auto kFoldTypeSaddleAllRows = words::Rows(kFoldTypeRows, kFoldTypeSaddleRows);
-inline constexpr RuleGroup kFoldTypeGroups[] = {{4112, 2, kFoldTypeSaddleAllRows}};
+// The saddle stapler use is read only when the rows before its own matched none.
+inline constexpr RuleGroup kFoldTypeGroups[] = {{4112, 2, kFoldTypeSaddleRows}};
 inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{"CSR_FOLDINGtoPAPERTYPE", kOwner, tembrol::kFoldTypeIn, {},
-                                                 kFoldTypeRows, 1, nullptr, kFoldTypeGroups};
+                                                 kFoldTypeRows, 1, nullptr, kFoldTypeGroups,
+                                                 nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 inline constexpr Arg kFoldApsTypeRows[] = {
     7, X,  0, A,
     7, 12, X, P,
@@ -146,10 +147,10 @@ inline constexpr Arg kFoldApsTypeRows[] = {
 inline constexpr Arg kFoldApsTypeSaddleRows[] = {
     7, 22, 5, P,
 };
-inline constexpr auto kFoldApsTypeSaddleAllRows = words::Rows(kFoldApsTypeRows, kFoldApsTypeSaddleRows);
-inline constexpr RuleGroup kFoldApsTypeGroups[] = {{4112, 2, kFoldApsTypeSaddleAllRows}};
+inline constexpr RuleGroup kFoldApsTypeGroups[] = {{4112, 2, kFoldApsTypeSaddleRows}};
 inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE{"CSR_FOLDINGtoAPSPAPERTYPE", kOwner, tembrol::kFoldApsTypeIn, {},
-                                                    kFoldApsTypeRows, 1, nullptr, kFoldApsTypeGroups};
+                                                    kFoldApsTypeRows, 1, nullptr, kFoldApsTypeGroups,
+                                                    nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // ---- folding, collation and punching
 
@@ -162,12 +163,12 @@ inline constexpr Arg kCoverFoldRows[] = {
 inline constexpr Arg kCoverFoldSaddleRows[] = {
     22, 5, P,
 };
-inline constexpr auto kCoverFoldSaddleAllRows = words::Rows(kCoverFoldRows, kCoverFoldSaddleRows);
-inline constexpr RuleGroup kCoverFoldGroups[] = {{4112, 2, kCoverFoldSaddleAllRows}};
+inline constexpr RuleGroup kCoverFoldGroups[] = {{4112, 2, kCoverFoldSaddleRows}};
 inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwner, tembrol::kCoverFoldIn, {},
                                                 kCoverFoldRows, 1,
                                                 FactHook<&CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE>,
-                                                kCoverFoldGroups};
+                                                kCoverFoldGroups,
+                                                nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 2. Collated offset per set needs the hard disk or the RAM disk.
 inline constexpr RuleInput kOffsetCollateIn[] = {{18}, {1429}, {771}, {331}};

@@ -228,4 +228,27 @@ TEST_F(Orbaldi2Rules, HolesReadOnceAndTheTurnAfterTheCommonRows) {
   Close();
 }
 
+// The folding rules read the saddle stapler use (4112) only after their rows of every use.
+TEST_F(Orbaldi2Rules, SaddleUseReadAfterTheFoldRows) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const RuleSpec* spec;
+    std::vector<Item> items;
+    int answer, useReads;
+  } cases[] = {
+      {&orbaldi2::CSR_FOLDINGtoPAPERTYPE, {{265, 4}, {388, 9}, {4097, 4}, {4112, 2}}, 0, 0},
+      {&orbaldi2::CSR_FOLDINGtoAPSPAPERTYPE, {{265, 7}, {4102, 22}, {4097, 5}, {4112, 2}}, 0, 1},
+      {&orbaldi2::CSR_COVERBINtoFOLDING, {{388, 9}, {4097, 5}, {404, 1}, {407, 4}, {4112, 2}}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CTableRule rule(*h->object, *c.spec);
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule.Check(set); }, &answer);
+    const std::string described = std::string(c.spec->name) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 4112), c.useReads) << described;
+  }
+  Close();
+}
+
 }  // namespace

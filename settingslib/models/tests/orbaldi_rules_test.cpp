@@ -310,4 +310,27 @@ TEST_F(OrbaldiRules, FinisherKindReadWhereTheRowsReachIt) {
   }
 }
 
+// The folding rules read the saddle stapler use (4112) only after their rows of every use.
+TEST_F(OrbaldiRules, SaddleUseReadAfterTheFoldRows) {
+  CQvDdmOrbaldiPL_uKRW model(0, "P", "D", 100, 1003, 1275, catalogue::kOrbaldiMinVersion, 46);
+  const struct {
+    const RuleSpec* spec;
+    std::vector<Item> items;
+    int answer, useReads;
+  } cases[] = {
+      {&orbaldi::CSR_FOLDINGtoPAPERTYPE, {{265, 4}, {388, 9}, {4097, 4}, {4112, 2}}, 0, 0},
+      {&orbaldi::CSR_FOLDINGtoPAPERTYPE, {{265, 4}, {388, 22}, {4097, 5}, {4112, 2}}, 0, 1},
+      {&orbaldi::CSR_FOLDINGtoAPSPAPERTYPE, {{265, 7}, {4102, 9}, {4097, 4}, {4112, 2}}, 0, 0},
+      {&orbaldi::CSR_COVERBINtoFOLDING, {{388, 9}, {4097, 5}, {404, 1}, {407, 4}, {4112, 2}}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CTableRule rule(model, *c.spec);
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule.Check(set); }, &answer);
+    const std::string described = std::string(c.spec->name) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 4112), c.useReads) << described;
+  }
+}
+
 }  // namespace

@@ -333,7 +333,7 @@ TEST_F(Teskar4Rules, StapleRuleReadsTheFinisherAfterItsFirstRows) {
 
 // The staple-against-holes rule reads the number of holes (445) once, asks the sheet's turn (295) before the
 // three-hole rows and only after the four-hole rows of either turn; the output-selection rules read the
-// finisher kind (807) once for "7 or 3".
+// finisher kind (807) once for "7 or 3"; the folding rules the saddle stapler use (4112) after their other rows.
 TEST_F(Teskar4Rules, ItemsReadOnceWhereTheStepsAskThem) {
   ASSERT_NE(Open(), nullptr);
   const auto holes = [](LONG count, LONG output, LONG punch, LONG staple, LONG orientation) {
@@ -357,6 +357,10 @@ TEST_F(Teskar4Rules, ItemsReadOnceWhereTheStepsAskThem) {
       {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 3}, {444, 14}, {807, 3}}, 0, 807, 1},
       {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 9}, {444, 1}, {807, 3}}, 0, 807, 1},
       {"CSR_COVERtoOUTBINtoPAPERTYPE", {{388, 9}, {444, 14}, {404, 1}, {407, 4}, {807, 3}}, 0, 807, 1},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 9}, {4097, 4}, {4112, 2}}, 0, 4112, 0},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 12}, {4097, 4}, {4112, 2}}, 0, 4112, 0},
+      {"CSR_COVERBINtoFOLDING", {{388, 9}, {4097, 5}, {404, 1}, {407, 4}, {4112, 2}}, 0, 4112, 0},
+      {"CSR_COVERBINtoFOLDING", {{388, 22}, {4097, 5}, {404, 1}, {407, 4}, {4112, 2}}, 0, 4112, 1},
   };
   for (const auto& c : cases) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);
