@@ -286,9 +286,10 @@ TEST_F(ZimekoRules, FoldingRulesReadTheFinisherAfterTheCommonRows) {
 }
 
 // Device options and helpers asked where the steps reach them: the envelope tray (9473) only for the envelope
-// rows after all others, the finisher type and the side tray after the rows of every finisher, the finisher type once for "7 or 17" and once for the staple mask after the
-// always-allowed staple rows; the number of holes once, the sheet's turn before the three-hole rows and after
-// the four-hole rows of either turn (the turn operation reads the page count, 295, twice).
+// rows after all others, the finisher type and the side tray after the rows of every finisher, the finisher
+// type once for "7 or 17" and once for the staple mask after the always-allowed staple rows; the number of
+// holes once, the sheet's turn before the three-hole rows and after the four-hole rows of either turn (the turn
+// operation reads the page count, 295, once).
 TEST_F(ZimekoRules, OptionsAndTurnAskedWhereTheStepsReachThem) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> fourHoles = {{8, 9}, {445, 1}, {295, 1}, {7, 2}};
@@ -314,9 +315,9 @@ TEST_F(ZimekoRules, OptionsAndTurnAskedWhereTheStepsReachThem) {
       {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{326, 774}, {262, 9}, {8, 9}, {807, 7}}, 1, 807, 1},
       {"CSR_STAPLEto3PUNCH", {{8, 9}, {262, 9}, {344, 1028}, {326, 774}, {445, 0}}, 1, 445, 1},
       {"CSR_STAPLEto3PUNCH", with(fourHoles, {{262, 7}, {344, 771}, {326, 515}}), 0, 295, 0},
-      {"CSR_STAPLEto3PUNCH", with(fourHoles, {{262, 9}, {344, 1028}, {326, 774}}), 0, 295, 2},
+      {"CSR_STAPLEto3PUNCH", with(fourHoles, {{262, 9}, {344, 1028}, {326, 774}}), 0, 295, 1},
       {"CSR_STAPLEto3PUNCH", with(fourHoles, {{262, 9}, {344, 1028}, {326, 774}}), 0, 445, 1},
-      {"CSR_STAPLEto3PUNCH", {{8, 9}, {262, 13}, {344, 771}, {326, 515}, {445, 2}, {295, 1}, {7, 1}}, 0, 295, 2},
+      {"CSR_STAPLEto3PUNCH", {{8, 9}, {262, 13}, {344, 771}, {326, 515}, {445, 2}, {295, 1}, {7, 1}}, 0, 295, 1},
       {"CSR_STAPLEto3PUNCH", {{8, 9}, {262, 9}, {344, 1028}, {326, 774}, {445, 2}, {295, 1}, {7, 1}}, 1, 445, 1},
   };
   for (const auto& c : cases) {
