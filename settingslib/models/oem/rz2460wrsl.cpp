@@ -81,7 +81,8 @@ int MsiRowSet(CMemberLists& o, CAttrSet& s) {
 // the printed size looked up once, then the two tray settings read.
 int SourceRowSet(CMemberLists& o, CAttrSet& s) {
   const LONG printed = Printed(o, s);
-  const bool a4Hopper = GetAttrInt(&s, 534) == 0xD0006 && GetAttrInt(&s, 535) == 0xD0003;
+  const LONG tray3 = GetAttrInt(&s, 534), tray4 = GetAttrInt(&s, 535);
+  const bool a4Hopper = tray3 == 0xD0006 && tray4 == 0xD0003;
   if (OneOf(printed, {8, 11, 12})) return a4Hopper ? 0 : 1;
   return OneOf(printed, {43, 272, 273}) ? 2 : -1;
 }

@@ -408,6 +408,17 @@ TEST_F(OemRZ2460WRSL, RulesLookThePrintedSizeUpAtMostOnce) {
   // The sheet flag: 1 in portrait for 1, 4 and 16 pages per sheet, and in any other orientation (or none) for
   // the other counts (or none).
   CountingRZ2460 o(0, "P", kName.c_str(), kKindOem, 301, 4104, 0x01000000, 0);
+  // The source rule reads both tray settings once after the printed size, whatever the first holds.
+  const auto source = std::find_if(o.rules.begin(), o.rules.end(), [](CConstraintRule* r) {
+    return r->name() == "CSR_DEFAULTSOURCEtoOUTPAPERSIZE";
+  });
+  ASSERT_NE(source, o.rules.end());
+  for (LONG size : {8L, 9L})
+    for (LONG tray3 : {0x50006L, 0xD0006L})
+      EXPECT_EQ(ReadsOf({{8, size}, {534, tray3}, {535, 0xD0003}}, 1, {534, 535},
+                        [&](CAttrSet* set) { return (*source)->Check(set); }),
+                (std::vector<DWORD>{534, 535}))
+          << size << " " << tray3;
   for (LONG orientation : {1, 2, kAbsent})
     for (LONG pages : {1, 2, 4, 6, 8, 9, 16, kAbsent}) {
       auto text = [](LONG v) { return v == kAbsent ? std::string("none") : std::to_string(v); };
