@@ -43,9 +43,14 @@ bool ToOutputOrCenterTray(CMemberLists&, CAttrSet& s) { return OneOf(GetAttrInt(
 bool LowOrHighResolution(CMemberLists&, CAttrSet& s) { return OneOf(GetAttrInt(&s, 20), {400, 1200}); }
 bool PunchOn(CMemberLists&, CAttrSet& s) { return GetAttrInt(&s, 612) == 1; }
 bool StapleOn(CMemberLists&, CAttrSet& s) { return OneOf(GetAttrInt(&s, 611), {1, 2}); }
-bool FromAuto(CAttrSet& s) { return GetAttrInt(&s, 13) == 7; }
-bool PunchOnFromAuto(CMemberLists& o, CAttrSet& s) { return PunchOn(o, s) && FromAuto(s); }
-bool StapleOnFromAuto(CMemberLists& o, CAttrSet& s) { return StapleOn(o, s) && FromAuto(s); }
+// The paper-type rows of a finisher: the finishing item and the source read once each; with the finishing on,
+// the rows from "Auto" (0) or by the paper type (1); off, none.
+template <bool (*On)(CMemberLists&, CAttrSet&)>
+int FinisherTypeRowSet(CMemberLists& o, CAttrSet& s) {
+  const bool on = On(o, s);
+  const bool fromAuto = GetAttrInt(&s, 13) == 7;
+  return on ? (fromAuto ? 0 : 1) : -1;
+}
 
 // The sheet flag N of the owner.
 bool Sheet(CMemberLists& o, CAttrSet& s) {
@@ -254,9 +259,9 @@ inline constexpr Arg kPunchByType[] = {
     20, X, P,
 };
 inline constexpr auto kPunchApsRows = words::Rows(kPunchByApsType, kPunchByType);
-inline constexpr RuleGroup kPunchTypes[] = {{0, 0, kPunchApsRows, PunchOnFromAuto}, {0, 0, kPunchByType, PunchOn}};
+inline constexpr RuleGroup kPunchTypes[] = {{0, 0, kPunchApsRows}, {0, 0, kPunchByType}};
 constexpr RuleSpec CSR_PUNCHtoPaperType{"CSR_PUNCHtoPaperType", kOwner, kTypesIn, {}, kTypesAllowed, P, nullptr,
-                                        kPunchTypes};
+                                        kPunchTypes, nullptr, FlagCall::BeforeRows, FinisherTypeRowSet<PunchOn>};
 inline constexpr Arg kStapleByApsType[] = {
     X, 12, A,
     X, 0,  A,
@@ -279,10 +284,9 @@ inline constexpr Arg kStapleByType[] = {
     20, X, P,
 };
 inline constexpr auto kStapleApsRows = words::Rows(kStapleByApsType, kStapleByType);
-inline constexpr RuleGroup kStapleTypes[] = {{0, 0, kStapleApsRows, StapleOnFromAuto},
-                                             {0, 0, kStapleByType, StapleOn}};
+inline constexpr RuleGroup kStapleTypes[] = {{0, 0, kStapleApsRows}, {0, 0, kStapleByType}};
 constexpr RuleSpec CSR_STAPLEtoPaperType{"CSR_STAPLEtoPaperType", kOwner, kTypesIn, {}, kTypesAllowed, P, nullptr,
-                                         kStapleTypes};
+                                         kStapleTypes, nullptr, FlagCall::BeforeRows, FinisherTypeRowSet<StapleOn>};
 
 // ---- one input and a condition
 

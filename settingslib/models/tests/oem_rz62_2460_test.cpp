@@ -419,6 +419,18 @@ TEST_F(OemRZ2460WRSL, RulesLookThePrintedSizeUpAtMostOnce) {
                         [&](CAttrSet* set) { return (*source)->Check(set); }),
                 (std::vector<DWORD>{534, 535}))
           << size << " " << tray3;
+  // The paper-type rules of the finishers read the finishing item and the source once each, on or off.
+  for (const auto& [name, finishing] : {std::pair<std::string, DWORD>{"CSR_PUNCHtoPaperType", 612},
+                                        std::pair<std::string, DWORD>{"CSR_STAPLEtoPaperType", 611}}) {
+    const auto rule = std::find_if(o.rules.begin(), o.rules.end(), [&](CConstraintRule* r) { return r->name() == name; });
+    ASSERT_NE(rule, o.rules.end()) << name;
+    for (LONG on : {0L, 1L})
+      for (LONG source : {7L, 1L})
+        EXPECT_EQ(ReadsOf({{finishing, on}, {13, source}}, 1, {finishing, 13},
+                          [&](CAttrSet* set) { return (*rule)->Check(set); }),
+                  (std::vector<DWORD>{finishing, 13}))
+            << name << " " << on << " " << source;
+  }
   for (LONG orientation : {1, 2, kAbsent})
     for (LONG pages : {1, 2, 4, 6, 8, 9, 16, kAbsent}) {
       auto text = [](LONG v) { return v == kAbsent ? std::string("none") : std::to_string(v); };
