@@ -40,4 +40,13 @@ int AllowedWhenOffAfterTheFlags(CMemberLists& owner, CAttrSet& set, int* result)
   return 1;
 }
 
+// A rule's hook for a rule that asks its flags first (FlagCall::BeforeHook) and then reads its switch item: off
+// (0) the rule allows; on, or absent, the rows decide with the flags already asked.
+template <DWORD Switch>
+int AllowedWhenOff(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, Switch) != 0) return 0;
+  *result = rule_values::A;
+  return 1;
+}
+
 }  // namespace rule_hooks

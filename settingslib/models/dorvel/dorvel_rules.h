@@ -77,14 +77,16 @@ inline constexpr Arg kInsertTrayCols[] = {7, 1, 3, 2, 257, 261, 262, 4};
 inline constexpr auto kInsertTraySizeRows = EffectiveSizeRows<kTraySizes, 0, 8>(kSameAsPaperFirst, {}, TraySizeResults);
 inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERSIZE{
     "CSR_OHPINSERTSHEETBINtoPAPERSIZE", kOwner, kInsertTraySizeIn, kInsertTrayCols, kInsertTraySizeRows, P,
-    rule_hooks::AllowedWhenOffAfterTheFlags<481, kStandardTrayFlags>, {}, kStandardTrayFlags};
+    rule_hooks::AllowedWhenOff<481>, {}, kStandardTrayFlags,
+    FlagCall::BeforeHook};
 inline constexpr RuleInput kCoverTraySizeIn[] = {{262}, {8}, {333}};
 inline constexpr Arg kCoverTrayCols[] = {1, 3, 2, 257, 261, 262, 4};
 inline constexpr auto kCoverTraySizeRows =
     EffectiveSizeRows<kTraySizes, 0, 7>(kSameAsPaperFirst, {}, CoverTraySizeResults);
 inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{
     "CSR_PAPERSIZEtoCOVERBIN", kOwner, kCoverTraySizeIn, kCoverTrayCols, kCoverTraySizeRows, P,
-    rule_hooks::AllowedWhenOffAfterTheFlags<332, kStandardTrayFlags>, {}, kStandardTrayFlags};
+    rule_hooks::AllowedWhenOff<332>, {}, kStandardTrayFlags,
+    FlagCall::BeforeHook};
 
 // Insert sheets from Auto need the automatic paper type OHP, from Tray5 the paper type OHP: both types are read
 // first, then the "Auto" row (with the automatic type) and the "Tray5" row (with the paper type) are tried.

@@ -78,12 +78,14 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
 inline constexpr auto kInsertSizeRows = kSourceSizeRows;
 inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERSIZE{
     "CSR_OHPINSERTSHEETBINtoPAPERSIZE", kOwner, kInsertTraySizeIn, kInsertTrayCols, kInsertSizeRows, P,
-    rule_hooks::AllowedWhenOffAfterTheFlags<481, kTrayFlags>, {}, kTrayFlags};
+    rule_hooks::AllowedWhenOff<481>, {}, kTrayFlags,
+    FlagCall::BeforeHook};
 // A cover's own output size names every size but the custom one.
 inline constexpr auto kCoverSizeRows = SizeRunRows<kSameAsPaperTraySizes, kTraySizes, 7>(CoverTrayResults);
 inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{
     "CSR_PAPERSIZEtoCOVERBIN", kOwner, kCoverTraySizeIn, kCoverTrayCols, kCoverSizeRows, P,
-    rule_hooks::AllowedWhenOffAfterTheFlags<332, kTrayFlags>, {}, kTrayFlags};
+    rule_hooks::AllowedWhenOff<332>, {}, kTrayFlags,
+    FlagCall::BeforeHook};
 
 // Two-sided printing (None, LongEdge, ShortEdge) refused for A6, postcards and envelopes, and for user papers
 // (flags 0 to 19) and the custom size (flag 20) outside the two-sided window.

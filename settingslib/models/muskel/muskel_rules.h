@@ -58,13 +58,12 @@ inline constexpr FlagProvider kTrayWindows = TwoFlagArrays<Model, &Model::LO_CSR
 inline constexpr RuleInput kSourceSizeIn[] = {{262}, {8}, {265}};
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kTrayCols,
                                                      kSourceSizeRows, P, nullptr, {}, kTrayWindows};
-// Without OHP interleaf sheets (481 = 0) any tray of them passes, once the user papers' tray flags were asked as
-// the rows ask them.
-inline constexpr RuleHook WithoutOhpSheets = rule_hooks::AllowedWhenOffAfterTheFlags<481, kTrayWindows>;
+// Without OHP interleaf sheets (481 = 0) any tray of them passes; the user papers' tray flags are asked first.
+inline constexpr RuleHook WithoutOhpSheets = rule_hooks::AllowedWhenOff<481>;
 inline constexpr RuleInput kOhpTraySizeIn[] = {{262}, {8}, {389}};
 inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERSIZE{"CSR_OHPINSERTSHEETBINtoPAPERSIZE", kOwner,
                                                            kOhpTraySizeIn, kTrayCols, kSourceSizeRows, P,
-                                                           WithoutOhpSheets, {}, kTrayWindows};
+                                                           WithoutOhpSheets, {}, kTrayWindows, FlagCall::BeforeHook};
 
 // 5. One-sided only: B6, A6, postcards, 4X6, the envelope, SRA3, 5X7 and 12X18; user papers by the duplex
 // window; A1, A2, 10X11 and 277 not at all.

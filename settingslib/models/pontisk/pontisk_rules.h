@@ -39,7 +39,8 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
     dorvel::vup::kSourceSizeRows, P, nullptr, {}, kTrayFlags};
 inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERSIZE{
     "CSR_OHPINSERTSHEETBINtoPAPERSIZE", kOwner, dorvel::kInsertTraySizeIn, dorvel::kInsertTrayCols,
-    dorvel::vup::kInsertSizeRows, P, rule_hooks::AllowedWhenOffAfterTheFlags<481, kTrayFlags>, {}, kTrayFlags};
+    dorvel::vup::kInsertSizeRows, P, rule_hooks::AllowedWhenOff<481>, {}, kTrayFlags,
+    FlagCall::BeforeHook};
 // Each cover has its own tray rules.
 inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{"CSR_PAPERSIZEtoCOVERBIN", kOwner, {}, {}, {}};
 

@@ -431,7 +431,7 @@ TEST_F(Dorvel, JobOwnerRuleReadsEachNameBeforeItsRow) {
   Close();
 }
 
-// A class with its standard-tray user-paper operation counted.
+// A class with its standard-tray user-paper operation counted, and noted as a 0 among the reads of `order`.
 template <class Base>
 class CTrayPapersCounted : public Base {
  public:
@@ -439,9 +439,11 @@ class CTrayPapersCounted : public Base {
   int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                   int* flags, int count, int unused) override {
     ++trays;
+    if (order) order->push_back(0);
     return Base::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), flags, count, unused);
   }
   int trays = 0;
+  std::vector<DWORD>* order = nullptr;
 };
 
 template <class Base>
@@ -464,8 +466,8 @@ class DorvelTrayCalls : public ModelTest {
 using DorvelTrayClasses = ::testing::Types<CQvDdmDorvel_a, CQvDdmDorvelVup>;
 TYPED_TEST_SUITE(DorvelTrayCalls, DorvelTrayClasses);
 
-// The insert-sheet and cover tray rules ask for the user papers' tray flags once, also when insert sheets or
-// covers are off and every tray is allowed.
+// The insert-sheet and cover tray rules ask for the user papers' tray flags once, before they read whether
+// insert sheets or covers are on, also when they are off and every tray is allowed.
 TYPED_TEST(DorvelTrayCalls, InsertSheetAndCoverTrayRulesAskTheUserPapersFirst) {
   ASSERT_NE(this->Open(), nullptr);
   auto* o = this->template ObjectAs<CTrayPapersCounted<TypeParam>>();
@@ -476,6 +478,15 @@ TYPED_TEST(DorvelTrayCalls, InsertSheetAndCoverTrayRulesAskTheUserPapersFirst) {
       o->trays = 0;
       RunRuleAnswers(*o, {{rule, {{262, 267}, {8, 270}, {tray, 1}, {sw, on}}, answer}});
       EXPECT_EQ(o->trays, 1) << rule << " " << on;
+      std::vector<DWORD> order;
+      o->order = &order;
+      CAttrSet set(true);
+      for (const auto& [id, value] : {std::pair{262u, 267}, std::pair{8u, 270}, std::pair{tray, 1}})
+        set.Add(id, std::make_unique<CAttrIntValue>(value));
+      set.Add(sw, std::make_unique<NotedInt>(sw, on, order));
+      EXPECT_EQ(RuleNamed(*o, rule)->Check(&set), answer) << rule << " " << on;
+      EXPECT_EQ(order, (std::vector<DWORD>{0, sw})) << rule << " " << on;
+      o->order = nullptr;
     }
 }
 

@@ -105,4 +105,39 @@ TEST(RuleHookKit, AllowedWhenOffAfterTheFlags) {
   }
 }
 
+// A rule that asks its flags before its hook reads the switch asks them once, whether the switch is off (the
+// rule allows) or on (its row refuses with the flag set) or absent; the switch is read once, after the flags.
+std::vector<DWORD>* flagOrder = nullptr;
+void NotedFlags(CMemberLists&, CAttrSet&, std::span<int> flags) {
+  if (flagOrder) flagOrder->push_back(0);
+  flags[0] = 0;
+}
+inline constexpr RuleInput kSwitchSizeIn[] = {{262}};
+inline constexpr Arg kSwitchSizeRows[] = {9, rule_values::Flag(0)};
+inline constexpr RuleSpec kSwitchedRule{"CSR_SWITCHED", "Owner", kSwitchSizeIn, {}, kSwitchSizeRows, rule_values::A,
+                                        rule_hooks::AllowedWhenOff<481>, {}, NotedFlags, FlagCall::BeforeHook};
+TEST(RuleHookKit, AllowedWhenOffAfterTheRuleAskedItsFlags) {
+  const struct {
+    LONG value;  // -1: absent
+    int answer;
+    std::vector<DWORD> order;
+  } cases[] = {
+      {0, 1, {262, 0, 481}},
+      {1, 0, {262, 0, 481, 262}},
+      {-1, 0, {262, 0, 262}},
+  };
+  for (const auto& c : cases) {
+    HookOwner owner;
+    CTableRule rule(owner, kSwitchedRule);
+    std::vector<DWORD> order;
+    flagOrder = &order;
+    CAttrSet set(true);
+    set.Add(262, std::make_unique<CountedInt>(262, 9, order));
+    if (c.value >= 0) set.Add(481, std::make_unique<CountedInt>(481, c.value, order));
+    EXPECT_EQ(rule.Check(&set), c.answer) << c.value;
+    EXPECT_EQ(order, c.order) << c.value;
+    flagOrder = nullptr;
+  }
+}
+
 }  // namespace
