@@ -25,7 +25,6 @@ namespace {
 using catalogue::kPontiskPL2MinVersion;
 using catalogue::PontiskDriverName;
 using catalogue::PontiskFaxDriverName;
-using value_tests::Correct;
 using value_tests::Is;
 
 constexpr SupportedWindow kWindow{catalogue::kPontiskMinVersion, catalogue::kPontiskVersionEnd};
@@ -225,20 +224,28 @@ int SecondFormName(CMemberLists& owner, CAttrSet& set, int* result) {
   return 1;
 }
 
+// No mailbox sorter (772), then the two targets, then a mailbox bin selected (444 is 3 to 12).
 int DEVAC_MailBox::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
+  if (GetAttrInt(set, 772) != 0) return 1;
+  value_tests::Targets targets(set, kTargets);
+  if (!targets) return 1;
   const LONG destination = GetAttrInt(set, 444);
-  if (!Is(set, 772, 0) || destination < 3 || destination > 12) return 1;
-  const Arg values[] = {0, 23};
-  return Correct(set, kTargets, values);
+  if (destination >= 3 && destination <= 12) targets.Write({0, 23});
+  return 1;
 }
 
+// The two targets, then for n = 1 to 10: bin n not usable (812 + n is 0) while it is selected (444 is n + 2).
 int DEVAC_MailBoxBinN::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  const LONG destination = GetAttrInt(set, 444);
-  if (destination < 3 || destination > 12 || !Is(set, static_cast<DWORD>(812 + destination - 2), 0)) return 1;
-  const Arg values[] = {0, 23};
-  return Correct(set, kTargets, values);
+  value_tests::Targets targets(set, kTargets);
+  if (!targets) return 1;
+  for (LONG n = 1; n <= 10; ++n)
+    if (GetAttrInt(set, static_cast<DWORD>(812 + n)) == 0 && GetAttrInt(set, 444) == n + 2) {
+      targets.Write({0, 23});
+      break;
+    }
+  return 1;
 }
 
 }  // namespace pontisk::pl2

@@ -200,6 +200,46 @@ TEST_F(PontiskPL2, DeviceOptionsAndRules) {
   });
 }
 
+// The mailbox converters read their conditions in the order they are given: the mailbox sorter, the two targets,
+// then the selection; the targets, then for each bin its use and then the selection; writing reads each target
+// twice (checked, then set).
+TEST_F(PontiskPL2, MailboxConvertersReadTheirConditionsInOrder) {
+  ASSERT_NE(Open(), nullptr);
+  const auto converter = [&](const std::string& name) -> CAttrConverter* {
+    for (CAttrConverter* c : h->object->deviceConverters)
+      if (c->name() == name) return c;
+    return nullptr;
+  };
+  const std::vector<DWORD> written = {444, 266, 444, 266};
+  const auto with = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const struct {
+    const char* name;
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"DEVAC_MailBox", {{772, 0}, {444, 7}, {266, 6}}, with({772, 444, 266, 444}, written)},
+      {"DEVAC_MailBox", {{772, 1}, {444, 7}, {266, 6}}, {772}},
+      {"DEVAC_MailBox", {{772, 0}, {444, 2}, {266, 6}}, {772, 444, 266, 444}},
+      {"DEVAC_MailBox", {{772, 0}, {444, 7}}, {772, 444}},
+      {"DEVAC_MailBoxBinN", {{444, 4}, {266, 3}, {813, 1}, {814, 0}}, with({444, 266, 813, 814, 444}, written)},
+      {"DEVAC_MailBoxBinN", {{444, 4}, {266, 3}, {813, 0}, {814, 1}}, {444, 266, 813, 444, 814}},
+      {"DEVAC_MailBoxBinN", {{444, 4}, {813, 1}, {814, 0}}, {444}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* conv = converter(c.name);
+    ASSERT_NE(conv, nullptr) << c.name;
+    int answer = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf(c.items, [&](CAttrSet* set) { return conv->Convert(0, nullptr, set); }, &answer);
+    EXPECT_EQ(answer, 1) << c.name;
+    EXPECT_EQ(reads, c.reads) << c.name << " " << ::testing::PrintToString(reads);
+  }
+  Close();
+}
+
 TEST_F(PontiskPL2, Records) {
   RunStatusFields({
       {{{4114, 12}}, 1090, 4},
