@@ -192,6 +192,20 @@ TEST_F(UlmarteRules, FinisherTypeReadAfterTheCommonRows) {
   Close();
 }
 
+// The paper-type rule reads the output size (the paper size only for "SameAsPaperSize"), then the source once
+// and the type it names.
+TEST_F(UlmarteRules, PaperTypeRuleReadsTheSourceOnce) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoPAPETYPE");
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(ReadsOf({{262, 20}, {8, 9}, {265, 4}, {388, 1}}, [&](CAttrSet* set) { return rule->Check(set); }),
+            (std::vector<DWORD>{262, 265, 388}));
+  EXPECT_EQ(ReadsOf({{262, 267}, {8, 20}, {265, 1}, {4102, 2}}, [&](CAttrSet* set) { return rule->Check(set); }),
+            (std::vector<DWORD>{262, 8, 265, 4102}));
+  Close();
+}
+
 // ---- the rule helpers
 
 class UlmarteHelpers : public UlmarteTest {

@@ -24,8 +24,8 @@ int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kThickOnlySizes[] = {43, 82, 278, 279, 269, 20, 37, 27, 30, 28};
   static constexpr LONG kThickTypes[] = {1, 2};
   const LONG size = EffectiveOutputSize(set);
-  const LONG type =
-      GetAttrInt(&set, Is(&set, ketrov::kPaperSource, ketrov::kTray5) ? ketrov::kPaperType : ketrov::kApsPaperType);
+  const bool fromTray5 = GetAttrInt(&set, ketrov::kPaperSource) == ketrov::kTray5;
+  const LONG type = GetAttrInt(&set, fromTray5 ? ketrov::kPaperType : ketrov::kApsPaperType);
   *result = !OneOf(size, kThickOnlySizes) || OneOf(type, kThickTypes) ? A : P;
   return 1;
 }
