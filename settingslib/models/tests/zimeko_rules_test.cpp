@@ -241,6 +241,18 @@ TEST_F(ZimekoRules, ZFoldingFoldingSizesAndLayouts) {
 
 // The folding, output-selection, punch and staple paper-type rules read the finisher type (807) only when
 // their rows reach its own rows: after the rows of every finisher, once for each condition reached.
+// The paper-type rule reads the paper size, the output size and the source once each, then the type it names.
+TEST_F(ZimekoRules, PaperTypeRuleReadsSizesAndSourceOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoPAPETYPE");
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(ReadsOf({{8, 9}, {262, 20}, {265, 4}, {388, 26}}, [&](CAttrSet* set) { return rule->Check(set); }),
+            (std::vector<DWORD>{8, 262, 265, 388}));
+  EXPECT_EQ(ReadsOf({{8, 20}, {262, 267}, {265, 1}, {4102, 26}}, [&](CAttrSet* set) { return rule->Check(set); }),
+            (std::vector<DWORD>{8, 262, 265, 4102}));
+  Close();
+}
+
 TEST_F(ZimekoRules, FoldingRulesReadTheFinisherAfterTheCommonRows) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> coverFromBypass = {{404, 1}, {407, 4}, {405, 0}, {406, 0}};

@@ -8,6 +8,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace zimeko {
 
@@ -56,8 +57,9 @@ int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kPostcards[] = {43, 82, 278, 279};
   static constexpr LONG kPostcardTypes[] = {1, 7, 2, 8, 84, 85, 18, 26};
   static constexpr LONG kLongTypes[] = {1, 7, 2, 8};
-  const LONG size = EffectiveOutputSize(set);
-  const LONG type = GetAttrInt(&set, Is(&set, kPaperSource, 4) ? kPaperType : kApsPaperType);
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
+  const bool fromTray5 = GetAttrInt(&set, kPaperSource) == 4;
+  const LONG type = GetAttrInt(&set, fromTray5 ? kPaperType : kApsPaperType);
   if (OneOf(size, kEnvelopes))
     *result = type == 26 ? A : P;
   else if (OneOf(size, kPostcards))
