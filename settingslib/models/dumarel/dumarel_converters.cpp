@@ -42,19 +42,13 @@ int CSheetPositionConverter::Convert(LONG keywordId, const char* value, CAttrSet
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
-int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != 1168 || !value || lstrcmpiA(value, "NotSpecified") != 0)
-    return CChoiceConverter::Convert(keywordId, value, set);
-  if (set)
-    for (DWORD id : kOutputSelectionT)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+LONG AC_OutputSelection::Bin(CAttrSet* set) {
   LONG bin = 1;
   if (GateHolds(set, kFinisher))
     bin = !AttrValueIn(set, 320, kZeroList) ? 12 : !AttrValueIn(set, 341, kZeroList) ? 23 : 1;
   else if (GateHolds(set, kExit2Tray))
     bin = 26;
-  const Arg v[] = {0, bin};
-  return WriteTargets(set, kOutputSelectionT, v);
+  return bin;
 }
 
 }  // namespace dumarel

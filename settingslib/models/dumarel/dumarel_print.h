@@ -6,6 +6,7 @@
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/output_selection_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
@@ -367,10 +368,13 @@ inline constexpr ConverterSpec kOutput{"AC_OutputSelection", 1168, kOutputSelect
                                        kFaceUpNeedsTray};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {{&kOutputStapled}, {&kOutputExit2}, {&kOutput}};
 inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
-class AC_OutputSelection : public CChoiceConverter {
+class AC_OutputSelection : public CStepwiseOutputSelection {
  public:
-  explicit AC_OutputSelection(CMemberLists& owner) : CChoiceConverter(owner, kOutputSelectionChoice) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit AC_OutputSelection(CMemberLists& owner)
+      : CStepwiseOutputSelection(owner, kOutputSelectionChoice, kOutputSelectionT) {}
+
+ protected:
+  LONG Bin(CAttrSet* set) override;
 };
 
 inline constexpr DWORD kPaperTypeForApsT[] = {4102};

@@ -24,12 +24,7 @@ bool BookletFinishing(const CAttrSet* set) {
          (AttrValueIn(set, 496, kOne) && AttrValueIn(set, 321, kTwo));
 }
 
-int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != 1168 || !value || lstrcmpiA(value, "NotSpecified") != 0)
-    return CChoiceConverter::Convert(keywordId, value, set);
-  if (set)
-    for (DWORD id : kOutputSelectionT)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+LONG AC_OutputSelection::Bin(CAttrSet* set) {
   // Each condition in turn, as the bins' tables give them.
   LONG bin = 1;
   if (GateHolds(set, kFinisherKind2))
@@ -38,8 +33,7 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
     bin = GateHolds(set, kBookletTray) && booklet_(set) ? 21 : GateHolds(set, kNoStaple) ? 1 : 12;
   else if (GateHolds(set, kCentreTray))
     bin = 26;
-  const Arg v[] = {0, bin};
-  return WriteTargets(set, kOutputSelectionT, v);
+  return bin;
 }
 
 namespace {

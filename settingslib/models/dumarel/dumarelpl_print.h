@@ -6,6 +6,7 @@
 #include "settingslib/models/dumarel/dumarel_print.h"
 #include "settingslib/rules/common_job.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/output_selection_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace dumarel::pl {
@@ -89,11 +90,13 @@ inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutput
 // Booklet finishing with the third kind and the booklet tray: saddle stitching (320 = 11), the folio fold
 // (4097 = 4) or the saddle stapler on the booklet layout (496 = 1, 321 = 2).
 bool BookletFinishing(const CAttrSet* set);
-class AC_OutputSelection : public CChoiceConverter {
+class AC_OutputSelection : public CStepwiseOutputSelection {
  public:
   explicit AC_OutputSelection(CMemberLists& owner, bool (*booklet)(const CAttrSet*) = BookletFinishing)
-      : CChoiceConverter(owner, kOutputSelectionChoice), booklet_(booklet) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+      : CStepwiseOutputSelection(owner, kOutputSelectionChoice, kOutputSelectionT), booklet_(booklet) {}
+
+ protected:
+  LONG Bin(CAttrSet* set) override;
 
  private:
   bool (*booklet_)(const CAttrSet*);

@@ -16,12 +16,7 @@
 
 namespace renvolt {
 
-int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != 1168 || !value || lstrcmpiA(value, "NotSpecified") != 0)
-    return CChoiceConverter::Convert(keywordId, value, set);
-  if (set)
-    for (DWORD id : kOutputSelectionT)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+LONG AC_OutputSelection::Bin(CAttrSet* set) {
   // Each row's conditions in turn, as the bins' tables give them.
   LONG bin = 1;
   if (AttrValueIn(set, 807, kFinisher10))
@@ -39,8 +34,7 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
       bin = 12;
   } else if (AttrValueIn(set, 798, kOne))
     bin = 26;
-  const Arg v[] = {0, bin};
-  return WriteTargets(set, kOutputSelectionT, v);
+  return bin;
 }
 
 namespace {

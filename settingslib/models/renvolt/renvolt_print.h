@@ -11,6 +11,7 @@
 #include "settingslib/rules/common_output.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/output_selection_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
@@ -192,10 +193,13 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelection10}, {&kSelection7}, {&kSelection3}, {&kSelectionExit2}, {&kSelectionMain},
 };
 inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
-class AC_OutputSelection : public CChoiceConverter {
+class AC_OutputSelection : public CStepwiseOutputSelection {
  public:
-  explicit AC_OutputSelection(CMemberLists& owner) : CChoiceConverter(owner, kOutputSelectionChoice) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit AC_OutputSelection(CMemberLists& owner)
+      : CStepwiseOutputSelection(owner, kOutputSelectionChoice, kOutputSelectionT) {}
+
+ protected:
+  LONG Bin(CAttrSet* set) override;
 };
 
 inline constexpr DWORD kOffsetCatchT[] = {331};
