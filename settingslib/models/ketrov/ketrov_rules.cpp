@@ -258,9 +258,9 @@ int CQvDdmKetrov::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CCon
                                              int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
-  if (!Is(set, kFrontCoverOn, 0) && Is(set, kFrontCoverTray, kTray5)) return 0;
-  if (!Is(set, kBackCoverOn, 0) && Is(set, kBackCoverTray, kTray5)) return 0;
-  if (!Is(set, kInsertSheetOn, 0) && Is(set, kInsertSheetTray, kTray5)) return 0;
+  if (GetAttrInt(set, kFrontCoverOn) != 0 && GetAttrInt(set, kFrontCoverTray) == kTray5) return 0;
+  if (GetAttrInt(set, kBackCoverOn) != 0 && GetAttrInt(set, kBackCoverTray) == kTray5) return 0;
+  if (GetAttrInt(set, kInsertSheetOn) != 0 && GetAttrInt(set, kInsertSheetTray) == kTray5) return 0;
   return 1;
 }
 

@@ -295,6 +295,17 @@ TEST_F(KetrovHelpers, CoverTraysPortraitAndPositions) {
     EXPECT_EQ(Ketrov()->LO_CSR_COVERBINtoCOVERTYPE(set.get(), Scratch(), 0, 0, 0), c.result);
     EXPECT_EQ(Ketrov()->LO_CSR_COVERBINtoCOVERTYPE(set.get(), nullptr, 0, 0, 0), c.result);
   }
+  // Each on-item read once, and its tray only when the item is on, until the answer is known.
+  const struct {
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+  } coverReads[] = {
+      {{{404, 1}, {407, 4}, {405, 1}, {408, 4}, {406, 1}, {409, 4}}, {404, 407}},
+      {{{404, 0}, {407, 4}, {405, 1}, {408, 1}, {406, 0}, {409, 4}}, {404, 405, 408, 406}},
+  };
+  for (const auto& c : coverReads)
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return Ketrov()->LO_CSR_COVERBINtoCOVERTYPE(set, nullptr, 0, 0, 0); }),
+              c.reads);
   // The portrait flag, from a flag that starts at 7.
   RunHookFlags(
       {

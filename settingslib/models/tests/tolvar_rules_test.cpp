@@ -181,6 +181,10 @@ TEST_F(TolvarRules, ItemsReadOnceWhereTheStepsAskThem) {
   // The portrait helper: the pages per sheet, then the orientation, each once.
   auto* tolvar = ObjectAs<CQvDdmTolvar>();
   ASSERT_NE(tolvar, nullptr);
+  // The cover helper: each on-item read once, its tray only when it is on.
+  EXPECT_EQ(ReadsOf({{404, 0}, {407, 4}, {405, 1}, {408, 1}, {406, 1}, {409, 4}},
+                    [&](CAttrSet* set) { return tolvar->LO_CSR_COVERBINtoCOVERTYPE(set, nullptr, 0, 0, 0); }),
+            (std::vector<DWORD>{404, 405, 408, 406, 409}));
   for (LONG pages : {1, 2, 6}) {
     int flag = 0;
     EXPECT_EQ(ReadsOf({{7, 1}, {295, pages}},

@@ -183,9 +183,9 @@ int CQvDdmTolvar::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CCon
                                              int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
-  if (!Is(set, ketrov::kFrontCoverOn, 0) && Is(set, kFrontCoverTray, 4)) return 0;
-  if (!Is(set, ketrov::kBackCoverOn, 0) && Is(set, kBackCoverTray, 4)) return 0;
-  if (!Is(set, ketrov::kInsertSheetOn, 0) && Is(set, kInsertSheetTray, 4)) return 0;
+  if (GetAttrInt(set, ketrov::kFrontCoverOn) != 0 && GetAttrInt(set, kFrontCoverTray) == 4) return 0;
+  if (GetAttrInt(set, ketrov::kBackCoverOn) != 0 && GetAttrInt(set, kBackCoverTray) == 4) return 0;
+  if (GetAttrInt(set, ketrov::kInsertSheetOn) != 0 && GetAttrInt(set, kInsertSheetTray) == 4) return 0;
   return 1;
 }
 
