@@ -86,7 +86,8 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION = common::OwnedBy(renvolt
 // 8. Folding needs an output size that folds or a user paper that folds.
 inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{"CSR_FOLDINGtoPAPERSIZE", kOwner, renvolt::kFoldingSizeIn, {},
                                                  renvolt::kFoldSizeRows, P, renvolt::NoFolding, {},
-                                                 SlotFlags<&Model::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION>};
+                                                 SlotFlags<&Model::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION>,
+                                                 FlagCall::BeforeHook};
 
 // 9. Postcards, envelopes, 4X6 and 5X7 only on Thick and SuperThick; OHP film not on a custom or user paper.
 int PaperTypeBySize(CMemberLists& owner, CAttrSet& set, int* result);

@@ -271,9 +271,8 @@ inline constexpr RuleSpec CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE =
     common::OwnedBy(selmont::CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE, kOwner);
 
 // 12. Folding needs an output size that folds (12X18 on finisher 3 only) or a user paper that folds; without
-// folding any size, once the user papers that fold were asked as the rows ask them.
-inline constexpr RuleHook NoFolding =
-    rule_hooks::AllowedWhenOffAfterTheFlags<4097, SlotFlags<&Model::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION>>;
+// folding any size; the user papers that fold are asked first, in every case.
+inline constexpr RuleHook NoFolding = rule_hooks::AllowedWhenOff<4097>;
 inline constexpr LONG kFoldingSizes[] = {9, 8, 12, 1, 280, 14, 5, 276, 3, 257, 282};
 inline constexpr Arg kFoldSameRows[] = {267, X, P};
 inline constexpr auto kFoldSizeRows = words::Rows(
@@ -285,7 +284,8 @@ inline constexpr RuleGroup kFoldSizeGroups[] = {{807, 3, kFoldSize3Rows}};
 inline constexpr RuleInput kFoldingSizeIn[] = {{262}, {8}};
 inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{"CSR_FOLDINGtoPAPERSIZE", kOwner, kFoldingSizeIn, {}, kFoldSizeRows, P,
                                                  NoFolding, kFoldSizeGroups,
-                                                 SlotFlags<&Model::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION>};
+                                                 SlotFlags<&Model::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION>,
+                                                 FlagCall::BeforeHook};
 
 // 13. Postcards, envelopes, 4X6 and 5X7 only on thick paper; OHP film not on a custom or user paper.
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOwner, {}, {}, {}, 1,

@@ -332,12 +332,15 @@ class CFoldPapersCounted : public Base {
   int LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flags,
                                                int a, int b) override {
     ++folds;
+    if (order) order->push_back(0);
     return Base::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), flags, a, b);
   }
   static inline int folds = 0;
+  static inline std::vector<DWORD>* order = nullptr;  // the operation noted as a 0 among the reads
 };
 
-// The folding size rule asks for the user papers that fold once, also without folding, where it allows.
+// The folding size rule asks for the user papers that fold once, also without folding, where it allows; it asks
+// them before it reads the folding setting.
 TEST_F(RenvoltRules, FoldingSizeRuleAsksTheUserPapersFirst) {
   const auto run = [this](auto* counted) {
     using Counted = std::remove_pointer_t<decltype(counted)>;
@@ -353,6 +356,14 @@ TEST_F(RenvoltRules, FoldingSizeRuleAsksTheUserPapersFirst) {
       Counted::folds = 0;
       EXPECT_EQ(rule->Check(&set), answer) << items;
       EXPECT_EQ(Counted::folds, 1) << items;
+      std::vector<DWORD> order;
+      Counted::order = &order;
+      CAttrSet noted(true);
+      FillRuleSet(noted, {{262, 267}, {8, 9}});
+      noted.Add(4097, std::make_unique<NotedInt>(4097, folding, order));
+      EXPECT_EQ(rule->Check(&noted), answer) << items;
+      EXPECT_EQ(order, (std::vector<DWORD>{0, 4097})) << items;
+      Counted::order = nullptr;
     }
     Close();
   };
