@@ -55,20 +55,20 @@ inline constexpr RuleInput kSourceIn[] = {{262}, {8}, {265}};
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceIn, kTrayCols,
                                                      kTrayRows, 0, nullptr, {}, kTrayFlags};
 
-// The insert-sheet tray by the same rows, only with insert sheets (481); without them any tray, once the user
-// papers' flags were taken as the rows take them.
-inline constexpr RuleHook NoInsertSheets = rule_hooks::AllowedWhenOffAfterTheFlags<481, kTrayFlags>;
+// The insert-sheet tray by the same rows, only with insert sheets (481); without them any tray. The user papers'
+// flags are taken first, in every case.
+inline constexpr RuleHook NoInsertSheets = rule_hooks::AllowedWhenOff<481>;
 inline constexpr RuleInput kInsertSheetBinIn[] = {{262}, {8}, {389}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner,
                                                            kInsertSheetBinIn, kTrayCols, kTrayRows, 0,
-                                                           NoInsertSheets, {}, kTrayFlags};
+                                                           NoInsertSheets, {}, kTrayFlags, FlagCall::BeforeHook};
 
 // The cover tray, only with a cover (332), as above.
-inline constexpr RuleHook NoCover = rule_hooks::AllowedWhenOffAfterTheFlags<332, kTrayFlags>;
+inline constexpr RuleHook NoCover = rule_hooks::AllowedWhenOff<332>;
 inline constexpr RuleInput kCoverBinIn[] = {{262}, {8}, {333}};
 inline constexpr Arg kCoverTrayCols[] = {1, 3, 2, 257, 4};
 inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{"CSR_PAPERSIZEtoCOVERBIN", kOwner, kCoverBinIn, kCoverTrayCols,
-                                                  kCoverTrayRows, 0, NoCover, {}, kTrayFlags};
+                                                  kCoverTrayRows, 0, NoCover, {}, kTrayFlags, FlagCall::BeforeHook};
 
 // Duplex by printed size, the long papers included; user papers by this model's duplex window.
 inline constexpr LONG kDuplexSizes[] = {

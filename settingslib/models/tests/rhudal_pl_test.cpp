@@ -225,10 +225,12 @@ class CCountedRhudalPL : public CQvDdmRhudalPL {
   int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                    int* first, int* second, int* third) override {
     ++trays;
+    if (order) order->push_back(0);
     return CQvDdmRhudalPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), first, second,
                                                                         third);
   }
   int trays = 0;
+  std::vector<DWORD>* order = nullptr;  // the operation noted as a 0 among the reads
 };
 
 class RhudalPLTrayCalls : public ModelTest {
@@ -268,6 +270,16 @@ TEST_F(RhudalPLTrayCalls, TrayRulesReadTheUserPapersFirst) {
     o->trays = 0;
     RunRuleAnswers(*o, {{c.rule, c.items, 1}});
     EXPECT_EQ(o->trays, 1) << c.rule;
+    // The operation first, then the switch (the last item).
+    std::vector<DWORD> order;
+    o->order = &order;
+    CAttrSet set(true);
+    FillRuleSet(set, std::vector<Item>(c.items.begin(), c.items.end() - 1));
+    const Item& sw = c.items.back();
+    set.Add(sw.id, std::make_unique<NotedInt>(sw.id, sw.value, order));
+    EXPECT_EQ(RuleNamed(*o, c.rule)->Check(&set), 1) << c.rule;
+    EXPECT_EQ(order, (std::vector<DWORD>{0, sw.id})) << c.rule;
+    o->order = nullptr;
   }
 }
 
