@@ -129,15 +129,19 @@ inline constexpr DriverNameRange kLayoutVeldColorFax1{"Veldor", "FAX", 500, 2};
 inline constexpr DriverNameRange kLayoutVeldColorPrint3{"Veldor", "PCL", 600, 2};
 inline constexpr DriverNameRange kLayoutVeldColorFax3{"Veldor", "FAX", 600, 2};
 inline constexpr DriverNameRange kLayoutWideFormat{"Plotrex", "WF", 100, 4};
+// The OEM brand's drivers: each name is one model class's, and the Windows NT layouts register the same names
+// (oemd_drivers.h adds the models with Windows NT drivers only).
 inline constexpr DriverNameRange kLayoutRZ2380{"Zorvek", "PCL", 2380, 1};
 inline constexpr DriverNameRange kLayoutRZ3150{"Zorvek", "PCL", 3150, 2};
 inline constexpr DriverNameRange kLayoutRZ2410{"Zorvek", "PCL", 2410, 2};
 inline constexpr DriverNameRange kLayoutRZ4020{"Zorvek", "PCL", 4020, 1};
 inline constexpr DriverNameRange kLayoutRZ4190{"Zorvek", "PCL", 4190, 1};
 inline constexpr DriverNameRange kLayoutRZ1170{"Zorvek", "PCL", 1170, 2};
-inline constexpr DriverNameRange kLayoutRZ1340{"Zorvek", "PCL", 1340, 2};
+inline constexpr DriverNameRange kLayoutRZ1340{"Zorvek", "PCL", 1340, 1};
+inline constexpr DriverNameRange kLayoutRZ1420{"Zorvek", "PCL", 1420, 1};
 inline constexpr DriverNameRange kLayoutRZ1630{"Zorvek", "PCL", 1630, 1};
-inline constexpr DriverNameRange kLayoutRZ1640{"Zorvek", "PCL", 1640, 2};
+inline constexpr DriverNameRange kLayoutRZ1640{"Zorvek", "PCL", 1640, 1};
+inline constexpr DriverNameRange kLayoutRZ1610{"Zorvek", "PCL", 1610, 1};
 inline constexpr DriverNameRange kLayoutRZ1680{"Zorvek", "PCL", 1680, 1};
 inline constexpr DriverNameRange kLayoutRZ1910{"Zorvek", "PCL", 1910, 1};
 inline constexpr DriverNameRange kLayoutRZ2070{"Zorvek", "PCL", 2070, 1};

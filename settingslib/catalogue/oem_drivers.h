@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "settingslib/catalogue/driver_catalogue.h"
-#include "settingslib/catalogue/oem_nt_drivers.h"
 #include "settingslib/catalogue/oemd_drivers.h"
 
 namespace catalogue {
@@ -22,27 +21,34 @@ struct RangeName {
 };
 inline std::string NameOf(const RangeName& n) { return DriverName(*n.range, n.index); }
 
-// The Windows 9x name first, then the NT names, of each class.
+// The driver name of each class, the same on both systems (RZ2410 and RZ3150 have a second, variant driver).
+// Every name has one Windows NT layout row; all but RZ1910NTMB, RZ2460WRSL and RZ2790N also a Windows 9x one.
 inline const std::vector<RangeName>& RZ1170NDriverNames() {
-  static const std::vector<RangeName> names = {{&kLayoutRZ1170, 0}, {&kOemNtRZ1170, 0}, {&kOemNtPagePrinters, 0}};
+  static const std::vector<RangeName> names = {{&kLayoutRZ1170, 0}};
   return names;
 }
 inline const std::vector<RangeName>& RZ1170NTMBDriverNames() {
-  static const std::vector<RangeName> names = {{&kLayoutRZ1170, 1}, {&kOemNtRZ1170, 1}};
+  static const std::vector<RangeName> names = {{&kLayoutRZ1170, 1}};
   return names;
 }
 inline const std::vector<RangeName>& RZ1340NDriverNames() {
-  static const std::vector<RangeName> names = {
-      {&kLayoutRZ1340, 0}, {&kLayoutRZ1340, 1}, {&kOemNtPagePrinters, 1}, {&kOemNtPagePrinters, 2}};
+  static const std::vector<RangeName> names = {{&kLayoutRZ1340, 0}};
+  return names;
+}
+inline const std::vector<RangeName>& RZ1420NDriverNames() {
+  static const std::vector<RangeName> names = {{&kLayoutRZ1420, 0}};
+  return names;
+}
+inline const std::vector<RangeName>& RZ1610NDriverNames() {
+  static const std::vector<RangeName> names = {{&kLayoutRZ1610, 0}};
   return names;
 }
 inline const std::vector<RangeName>& RZ1630NDriverNames() {
-  static const std::vector<RangeName> names = {{&kLayoutRZ1630, 0}, {&kOemNtPagePrinters, 3}};
+  static const std::vector<RangeName> names = {{&kLayoutRZ1630, 0}};
   return names;
 }
 inline const std::vector<RangeName>& RZ1640NDriverNames() {
-  static const std::vector<RangeName> names = {
-      {&kLayoutRZ1640, 0}, {&kLayoutRZ1640, 1}, {&kOemNtPagePrinters, 4}, {&kOemNtPagePrinters, 5}};
+  static const std::vector<RangeName> names = {{&kLayoutRZ1640, 0}};
   return names;
 }
 
@@ -59,7 +65,7 @@ inline const std::vector<RangeName>& RZ1910NTMBDriverNames() {
   return names;
 }
 inline const std::vector<RangeName>& RZ2070NDriverNames() {
-  static const std::vector<RangeName> names = {{&kLayoutRZ2070, 0}, {&kLayoutNtRZ2070, 0}};
+  static const std::vector<RangeName> names = {{&kLayoutRZ2070, 0}};
   return names;
 }
 
@@ -77,6 +83,10 @@ inline const std::vector<RangeName>& RZ2460WRSLDriverNames() {
   static const std::vector<RangeName> names = {{&kLayoutNtRZ2460, 0}};
   return names;
 }
+inline const std::vector<RangeName>& RZ2790NDriverNames() {
+  static const std::vector<RangeName> names = {{&kLayoutRZ2790, 0}};
+  return names;
+}
 
 // The second name is the first with a suffix.
 inline const std::vector<RangeName>& RZ3150DriverNames() {
@@ -84,38 +94,36 @@ inline const std::vector<RangeName>& RZ3150DriverNames() {
   return names;
 }
 
-// Name i of each range: RZ3710NWRSL, RZ3640NWRSL, RZ3640WRSL.
-inline std::vector<RangeName> RZ3710LineNames(int i) { return {{&kLayoutRZ3710, i}, {&kLayoutNtRZ3710, i}}; }
+// Name i of the range: RZ3710NWRSL, RZ3640NWRSL, RZ3640WRSL.
 inline const std::vector<RangeName>& RZ3710NWRSLDriverNames() {
-  static const std::vector<RangeName> names = RZ3710LineNames(0);
+  static const std::vector<RangeName> names = {{&kLayoutRZ3710, 0}};
   return names;
 }
 inline const std::vector<RangeName>& RZ3640NWRSLDriverNames() {
-  static const std::vector<RangeName> names = RZ3710LineNames(1);
+  static const std::vector<RangeName> names = {{&kLayoutRZ3710, 1}};
   return names;
 }
 inline const std::vector<RangeName>& RZ3640WRSLDriverNames() {
-  static const std::vector<RangeName> names = RZ3710LineNames(2);
+  static const std::vector<RangeName> names = {{&kLayoutRZ3710, 2}};
   return names;
 }
 
-// Name i of each range serves the i-th class of the line: RZ3740WRSL, its duplex variant, the RZ3620WRSL
+// Name i of the range serves the i-th class of the line: RZ3740WRSL, its duplex variant, the RZ3620WRSL
 // duplex variant, RZ3620WRSL.
-inline std::vector<RangeName> RZ3740LineNames(int i) { return {{&kLayoutRZ3740, i}, {&kLayoutNtRZ3740, i}}; }
 inline const std::vector<RangeName>& RZ3740WRSLDriverNames() {
-  static const std::vector<RangeName> names = RZ3740LineNames(0);
+  static const std::vector<RangeName> names = {{&kLayoutRZ3740, 0}};
   return names;
 }
 inline const std::vector<RangeName>& RZ3740WRSLVariant1DriverNames() {
-  static const std::vector<RangeName> names = RZ3740LineNames(1);
+  static const std::vector<RangeName> names = {{&kLayoutRZ3740, 1}};
   return names;
 }
 inline const std::vector<RangeName>& RZ3620WRSLVariant1DriverNames() {
-  static const std::vector<RangeName> names = RZ3740LineNames(2);
+  static const std::vector<RangeName> names = {{&kLayoutRZ3740, 2}};
   return names;
 }
 inline const std::vector<RangeName>& RZ3620WRSLDriverNames() {
-  static const std::vector<RangeName> names = RZ3740LineNames(3);
+  static const std::vector<RangeName> names = {{&kLayoutRZ3740, 3}};
   return names;
 }
 
@@ -125,23 +133,6 @@ inline const std::vector<RangeName>& RZ4020CDriverNames() {
 }
 inline const std::vector<RangeName>& RZ4190CDriverNames() {
   static const std::vector<RangeName> names = {{&kLayoutRZ4190, 0}};
-  return names;
-}
-
-// The models that no layout serves.
-inline constexpr DriverNameRange kRZ1610{"Zorvek", "PCL", 1610, 1};
-inline const std::vector<RangeName>& RZ1610NDriverNames() {
-  static const std::vector<RangeName> names = {{&kRZ1610, 0}};
-  return names;
-}
-inline constexpr DriverNameRange kRZ1420{"Zorvek", "PCL", 1420, 1};
-inline const std::vector<RangeName>& RZ1420NDriverNames() {
-  static const std::vector<RangeName> names = {{&kRZ1420, 0}};
-  return names;
-}
-inline constexpr DriverNameRange kRZ2790{"Zorvek", "PCL", 2790, 1};
-inline const std::vector<RangeName>& RZ2790NDriverNames() {
-  static const std::vector<RangeName> names = {{&kRZ2790, 0}};
   return names;
 }
 

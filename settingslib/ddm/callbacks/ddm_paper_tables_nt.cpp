@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/spool/winspool.h"
+#include "settingslib/catalogue/driver_catalogue.h"
 
 namespace ddmcb {
 
@@ -201,6 +202,9 @@ int ZgbTrayThreshold(const std::string& driverName) {
   return 0;
 }
 
-const char* HalftoneSingleTargetDriver() { return "Zorvek CX 9200 PCL"; }
+const char* HalftoneSingleTargetDriver() {
+  static const std::string name = catalogue::DriverName(catalogue::kLayoutRZ1340, 0);
+  return name.c_str();
+}
 
 }  // namespace ddmcb

@@ -7,12 +7,24 @@
 
 #include "ddm_test_support.h"
 #include "platform/machine/presets.h"
+#include "platform/testing/printer_setup.h"
+#include "platform/testing/store_snapshot.h"
 #include "platform/win/path.h"
+#include "settingslib/catalogue/oem_drivers.h"
 #include "settingslib/ddm/ddm_adapter.h"
 #include "settingslib/ddm/ddm_session.h"
 #include "settingslib/ddm/locations/ddm_locations.h"
 #include "settingslib/ddm/registrations/ddm_module_registrations.h"
+#include "settingslib/ddm/ddm_driver.h"
+#include "settingslib/frame/exports.h"
+#include "settingslib/frame/printer_object.h"
+#include "settingslib/frame/registry.h"
 #include "settingslib/frame/registry_rows.h"
+
+extern "C" {
+ApiHandle* qvPAPI_Create(HWND, const char*, DWORD);
+int qvPAPI_Destroy(ApiHandle*);
+}
 
 using ddm::ModuleRegistrationRow;
 
@@ -182,6 +194,57 @@ TEST(DdmModuleRegistrations, LoadedBetweenTheBuiltInLayouts) {
     EXPECT_TRUE(keys.insert({r->driverName, r->platform, r->minVersion}).second) << r->driverName;
 }
 
+// The OEM brand's and the wide-format models' drivers are served by the built-in layouts alone: one driver name
+// per OEM class (two for the two classes with a variant driver), each with one Windows NT layout row and 24 of
+// them with one Windows 9x row; every row of the OEM layouts' location callbacks names an OEM model.
+TEST(DdmLayoutRegistrations, ServeEachOemAndWideFormatNameOnce) {
+  std::set<std::string> moduleNames;
+  for (const ModuleRegistrationRow& r : Rows()) moduleNames.insert(r.driverName);
+  std::map<std::string, std::set<LONG>> oem;  // name: model ids
+  std::set<std::string> wideFormat;
+  size_t oemRows = 0;
+  for (const PrtObjInfo& r : RegisteredModelRows()) {
+    if (r.kind == kKindOem) {
+      oem[r.productName].insert(r.modelId);
+      ++oemRows;
+    }
+    if (r.kind == kKindWideFormat) wideFormat.insert(r.productName);
+  }
+  EXPECT_EQ(oemRows, 27u);
+  EXPECT_EQ(oem.size(), 27u);
+  std::set<LONG> models;
+  for (const auto& [name, ids] : oem) {
+    EXPECT_EQ(ids.size(), 1u) << name;
+    models.insert(ids.begin(), ids.end());
+  }
+  EXPECT_EQ(models.size(), 25u);
+  std::map<std::pair<std::string, LONG>, int> layoutRows;  // name and platform: built-in layout rows
+  std::set<DdmLocationCallback> oemCallbacks;
+  for (const DdmDriverRegistration* r : DdmDriverRegistrations()) {
+    if (r->creator == CreateDllAdapterPrint || r->creator == CreateDllAdapterFax) continue;
+    ++layoutRows[{r->driverName, r->platform}];
+    if (oem.count(r->driverName)) oemCallbacks.insert(r->locationCallback);
+  }
+  int on9x = 0;
+  for (const auto& [name, ids] : oem) {
+    EXPECT_EQ(moduleNames.count(name), 0u) << name;
+    EXPECT_EQ((layoutRows[{name, kDdmPlatformNt}]), 1) << name;
+    on9x += layoutRows[{name, kDdmPlatform9x}];
+  }
+  EXPECT_EQ(on9x, 24);
+  EXPECT_EQ(wideFormat.size(), 4u);
+  for (const std::string& name : wideFormat) {
+    EXPECT_EQ(moduleNames.count(name), 0u) << name;
+    EXPECT_EQ((layoutRows[{name, kDdmPlatformNt}]), 1) << name;
+    EXPECT_EQ((layoutRows[{name, kDdmPlatform9x}]), 1) << name;
+  }
+  ASSERT_FALSE(oemCallbacks.empty());
+  for (const DdmDriverRegistration* r : DdmDriverRegistrations())
+    if (oemCallbacks.count(r->locationCallback)) {
+      EXPECT_EQ(oem.count(r->driverName), 1u) << r->driverName;
+    }
+}
+
 class DdmRegistrationChoice : public ::testing::Test {
  protected:
   plat::testing::MachineFixture machine;
@@ -269,4 +332,60 @@ TEST_F(DdmRegistrationChoice, AFaxModelsPrinterGetsItsFaxAdapter) {
   data->Release();
   DdmCloseSession(s);
   EXPECT_EQ(plat::ReadJsonFile(machine.folder() / "ddm" / "Fax.json")["values"]["379"], 2);
+}
+
+
+// A printer of an OEM driver of the shared layouts opens on each system its layouts serve: the data manager
+// builds the layout's object with the row's item set and the registry makes the model's object; below the
+// least version neither is made and nothing of the printer's is stored.
+TEST_F(DdmRegistrationChoice, OemDriversOfTheSharedLayoutsOpen) {
+  struct Case {
+    std::string driver;
+    bool win9x;
+    LONG itemSet, modelId;
+  } cases[] = {{catalogue::NameOf(catalogue::RZ1420NDriverNames()[0]), false, 2, 4054},
+               {catalogue::NameOf(catalogue::RZ1610NDriverNames()[0]), false, 6, 4062},
+               {catalogue::NameOf(catalogue::RZ2790NDriverNames()[0]), false, 7, 4085},
+               {catalogue::NameOf(catalogue::RZ1420NDriverNames()[0]), true, 2, 4054},
+               {catalogue::NameOf(catalogue::RZ1610NDriverNames()[0]), true, 6, 4062}};
+  int n = 0;
+  bool on9x = false;  // the Windows NT cases first, then one change of system
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.driver + (c.win9x ? " on Windows 9x" : " on Windows NT"));
+    if (c.win9x && !on9x) {
+      machine.SetMachine(*plat::MachinePreset("98"));
+      on9x = true;
+    }
+    ResetOsVersionCodeForTests();
+    for (const char* version : {"0.9.9.9", "1.0.0.0"}) {
+      const bool served = version[0] == '1';
+      const std::string printer = "P" + std::to_string(n++);
+      plat::testing::PrinterSetup p(printer);
+      p.Driver(c.driver, version, c.win9x ? "Windows 4.0" : "Windows NT x86");
+      p.Private(std::vector<BYTE>(6000, 0), 1);
+      machine.AddPrinter(p);
+      DdmSession* s = nullptr;
+      if (DdmOpenSession(printer.c_str(), &s)) DdmCloseSession(s);  // the machine sets the driver up on first use
+      const auto before = plat::testing::StoreSnapshot::Take();
+      qvMFAPI_SetLastError(0);
+      ASSERT_EQ(DdmOpenSession(printer.c_str(), &s), served ? 1 : 0) << version << " " << qvMFAPI_GetLastError();
+      if (served) {
+        EXPECT_EQ(s->registration->platform, c.win9x ? kDdmPlatform9x : kDdmPlatformNt);
+        EXPECT_EQ(s->registration->itemSet, c.itemSet);
+        CDdmDataBase* data = DdmCreateDataObject(s);
+        EXPECT_NE(data, nullptr) << std::hex << qvMFAPI_GetLastError();
+        if (data) data->Release();
+        DdmCloseSession(s);
+      } else {
+        EXPECT_EQ(qvMFAPI_GetLastError(), kDdmErrUnsupportedVersion);
+      }
+      ApiHandle* h = qvPAPI_Create(nullptr, printer.c_str(), 0);
+      EXPECT_EQ(h && h->object ? h->object->GetDriverID() : 0, served ? c.modelId : 0) << version;
+      if (h) qvPAPI_Destroy(h);
+      if (!served) {
+        EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "");
+      }
+    }
+  }
+  ResetOsVersionCodeForTests();
 }

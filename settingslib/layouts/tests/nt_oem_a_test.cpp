@@ -22,7 +22,7 @@ std::string DriverOf(Layout l) {
     case Layout::kBRow3:
       return ZorvekNtDriverName(3);
     default:
-      return catalogue::DriverName(catalogue::kOemNtRZ1170, 0);
+      return catalogue::DriverName(catalogue::kLayoutRZ1170, 0);
   }
 }
 

@@ -179,8 +179,8 @@ TEST_F(NtOemCommonTest, RegistrationRows) {
       {ZorvekNtDriverName(6), 6, 0x01000000, CreateRZ1640Data},
       {ZorvekNtDriverName(7), 10, 0x01000000, CreateRZ1680Data},
       {ZorvekNtDriverName(8), 6, 0x01000000, CreateRZ1910Data},
-      {catalogue::DriverName(catalogue::kOemNtRZ1170, 0), 7, 0x01000000, CreateRZ1170Data},
-      {catalogue::DriverName(catalogue::kOemNtRZ1170, 1), 8, 0x01000000, CreateRZ1170Data},
+      {catalogue::DriverName(catalogue::kLayoutRZ1170, 0), 7, 0x01000000, CreateRZ1170Data},
+      {catalogue::DriverName(catalogue::kLayoutRZ1170, 1), 8, 0x01000000, CreateRZ1170Data},
   };
   for (const Case& c : cases) {
     const DdmDriverRegistration* r = RegistrationFor(c.driver, c.version);

@@ -18,10 +18,10 @@ struct Driver {
 };
 
 const Driver kDrivers[] = {
-    {&catalogue::kLayoutNtRZ3710, 0, 1, false},  {&catalogue::kLayoutNtRZ3710, 1, 2, false},
-    {&catalogue::kLayoutNtRZ3710, 2, 3, false},  {&catalogue::kLayoutNtRZ3740, 0, 10, true},
-    {&catalogue::kLayoutNtRZ3740, 1, 11, true},  {&catalogue::kLayoutNtRZ3740, 2, 12, true},
-    {&catalogue::kLayoutNtRZ3740, 3, 13, true},
+    {&catalogue::kLayoutRZ3710, 0, 1, false},  {&catalogue::kLayoutRZ3710, 1, 2, false},
+    {&catalogue::kLayoutRZ3710, 2, 3, false},  {&catalogue::kLayoutRZ3740, 0, 10, true},
+    {&catalogue::kLayoutRZ3740, 1, 11, true},  {&catalogue::kLayoutRZ3740, 2, 12, true},
+    {&catalogue::kLayoutRZ3740, 3, 13, true},
 };
 
 std::string NameOf(const Driver& d) { return catalogue::DriverName(*d.names, d.index); }

@@ -14,7 +14,7 @@ using ddm::layouts::RZ2070NtTable;
 namespace {
 
 const std::string kAlt = catalogue::DriverName(catalogue::kLayoutNtRZ1910Alt, 0);
-const std::string kB4 = catalogue::DriverName(catalogue::kLayoutNtRZ2070, 0);
+const std::string kB4 = catalogue::DriverName(catalogue::kLayoutRZ2070, 0);
 
 struct Place {
   DWORD id;

@@ -42,34 +42,44 @@ class ZorvekSecondGenerationTest : public Machine9x {
 }  // namespace
 
 TEST_F(ZorvekSecondGenerationTest, RegistrationsAndRowCounts) {
+  using catalogue::DriverName;
   struct Member {
     const LayoutTable& table;
-    const catalogue::DriverNameRange& names;
+    std::vector<std::string> names;
     DdmCreator creator;
     size_t rows, writeOnly;
     std::vector<LONG> itemSets;
   } members[] = {
-      {kRZ1170Table, catalogue::kLayoutRZ1170, CreateLayout<CDdmRZ1170Layout>, 162, 2, {7, 8}},
-      {kRZ1340Table, catalogue::kLayoutRZ1340, CreateLayout<CDdmRZ1340Layout>, 159, 4, {1, 2}},
-      {kRZ1630Table, catalogue::kLayoutRZ1630, CreateLayout<CDdmRZ1630Layout>, 151, 6, {3}},
-      {kRZ1640Table, catalogue::kLayoutRZ1640, CreateLayout<CDdmRZ1640Layout>, 166, 6, {5, 6}},
-      {kRZ1680Table, catalogue::kLayoutRZ1680, CreateLayout<CDdmRZ1680Layout>, 208, 6, {7}},
-      {kRZ1910Table, catalogue::kLayoutRZ1910, CreateLayout<CDdmRZ1910Layout>, 174, 6, {6}},
-      {kRZ2070Table, catalogue::kLayoutRZ2070, CreateLayout<CDdmRZ2070Layout>, 141, 6, {4}},
-      {kRZ3710Table, catalogue::kLayoutRZ3710, CreateLayout<CDdmRZ3710Layout>, 220, 6, {1, 2, 3}},
-      {kRZ3740Table, catalogue::kLayoutRZ3740, CreateLayout<CDdmRZ3740Layout>, 219, 6, {7, 8, 9, 10}},
+      {kRZ1170Table, {DriverName(catalogue::kLayoutRZ1170, 0), DriverName(catalogue::kLayoutRZ1170, 1)},
+       CreateLayout<CDdmRZ1170Layout>, 162, 2, {7, 8}},
+      {kRZ1340Table, {DriverName(catalogue::kLayoutRZ1340, 0), DriverName(catalogue::kLayoutRZ1420, 0)},
+       CreateLayout<CDdmRZ1340Layout>, 159, 4, {1, 2}},
+      {kRZ1630Table, {DriverName(catalogue::kLayoutRZ1630, 0)}, CreateLayout<CDdmRZ1630Layout>, 151, 6, {3}},
+      {kRZ1640Table, {DriverName(catalogue::kLayoutRZ1640, 0), DriverName(catalogue::kLayoutRZ1610, 0)},
+       CreateLayout<CDdmRZ1640Layout>, 166, 6, {5, 6}},
+      {kRZ1680Table, {DriverName(catalogue::kLayoutRZ1680, 0)}, CreateLayout<CDdmRZ1680Layout>, 208, 6, {7}},
+      {kRZ1910Table, {DriverName(catalogue::kLayoutRZ1910, 0)}, CreateLayout<CDdmRZ1910Layout>, 174, 6, {6}},
+      {kRZ2070Table, {DriverName(catalogue::kLayoutRZ2070, 0)}, CreateLayout<CDdmRZ2070Layout>, 141, 6, {4}},
+      {kRZ3710Table,
+       {DriverName(catalogue::kLayoutRZ3710, 0), DriverName(catalogue::kLayoutRZ3710, 1),
+        DriverName(catalogue::kLayoutRZ3710, 2)},
+       CreateLayout<CDdmRZ3710Layout>, 220, 6, {1, 2, 3}},
+      {kRZ3740Table,
+       {DriverName(catalogue::kLayoutRZ3740, 0), DriverName(catalogue::kLayoutRZ3740, 1),
+        DriverName(catalogue::kLayoutRZ3740, 2), DriverName(catalogue::kLayoutRZ3740, 3)},
+       CreateLayout<CDdmRZ3740Layout>, 219, 6, {7, 8, 9, 10}},
   };
   for (const Member& m : members) {
     SCOPED_TRACE(m.rows);
     EXPECT_EQ(m.table.rows.size(), m.rows);
     EXPECT_EQ(CountRows(m.table, kDdmAccessWrite, 1), m.rows - m.writeOnly);
     EXPECT_EQ(CountRows(m.table, kDdmAccessRegister, 1), m.rows - m.writeOnly);
-    ASSERT_EQ(static_cast<size_t>(m.names.count), m.itemSets.size());
-    for (int i = 0; i < m.names.count; ++i) {
-      const DdmDriverRegistration* r = RegistrationFor(catalogue::DriverName(m.names, i), kVersion);
-      ASSERT_NE(r, nullptr);
+    ASSERT_EQ(m.names.size(), m.itemSets.size());
+    for (size_t i = 0; i < m.names.size(); ++i) {
+      const DdmDriverRegistration* r = RegistrationFor(m.names[i], kVersion);
+      ASSERT_NE(r, nullptr) << m.names[i];
       EXPECT_EQ(r->creator, m.creator);
-      EXPECT_EQ(r->itemSet, m.itemSets[static_cast<size_t>(i)]);
+      EXPECT_EQ(r->itemSet, m.itemSets[i]);
       EXPECT_EQ(r->locationCallback, &LocateOemLanguageDriverData9x);
     }
   }

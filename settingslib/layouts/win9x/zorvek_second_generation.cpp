@@ -870,9 +870,9 @@ const bool kRegistered = [] {
     using namespace catalogue;
     const Reg regs[] = {
         {&kLayoutRZ1170, 0, 7, CreateLayout<CDdmRZ1170Layout>}, {&kLayoutRZ1170, 1, 8, CreateLayout<CDdmRZ1170Layout>},
-        {&kLayoutRZ1340, 0, 1, CreateLayout<CDdmRZ1340Layout>}, {&kLayoutRZ1340, 1, 2, CreateLayout<CDdmRZ1340Layout>},
+        {&kLayoutRZ1340, 0, 1, CreateLayout<CDdmRZ1340Layout>}, {&kLayoutRZ1420, 0, 2, CreateLayout<CDdmRZ1340Layout>},
         {&kLayoutRZ1630, 0, 3, CreateLayout<CDdmRZ1630Layout>}, {&kLayoutRZ1640, 0, 5, CreateLayout<CDdmRZ1640Layout>},
-        {&kLayoutRZ1640, 1, 6, CreateLayout<CDdmRZ1640Layout>}, {&kLayoutRZ1680, 0, 7, CreateLayout<CDdmRZ1680Layout>},
+        {&kLayoutRZ1610, 0, 6, CreateLayout<CDdmRZ1640Layout>}, {&kLayoutRZ1680, 0, 7, CreateLayout<CDdmRZ1680Layout>},
         {&kLayoutRZ1910, 0, 6, CreateLayout<CDdmRZ1910Layout>}, {&kLayoutRZ2070, 0, 4, CreateLayout<CDdmRZ2070Layout>},
         {&kLayoutRZ3710, 0, 1, CreateLayout<CDdmRZ3710Layout>}, {&kLayoutRZ3710, 1, 2, CreateLayout<CDdmRZ3710Layout>},
         {&kLayoutRZ3710, 2, 3, CreateLayout<CDdmRZ3710Layout>}, {&kLayoutRZ3740, 0, 7, CreateLayout<CDdmRZ3740Layout>},

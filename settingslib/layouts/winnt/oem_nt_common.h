@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "settingslib/catalogue/oem_nt_drivers.h"
+#include "settingslib/catalogue/oemd_drivers.h"
 #include "settingslib/ddm/callbacks/ddm_callbacks_nt.h"
 #include "settingslib/ddm/ddm_storage.h"
 #include "settingslib/ddm/locations/ddm_locations.h"
@@ -41,16 +41,17 @@ struct ZorvekNtRow {
 };
 
 // Rows 1 to 8 of the shared layouts (element r - 1 is row r): 1 table A, 2 and 3 table B, 4 table B3, 5 and
-// 6 table B2, 7 table D, 8 table A2.
+// 6 table B2, 7 table D, 8 table A2. Each names the driver of one model class, the same name as its Windows 9x
+// layout's where it has one: RZ2790N, RZ1340N, RZ1420N, RZ1630N, RZ1640N, RZ1610N, RZ1680CWRSL, RZ1910N.
 inline constexpr std::array<ZorvekNtRow, 8> kZorvekNtRows = {{
-    {7, Version(1, 0, 0, 0), &catalogue::kOemNtPagePrinters, 0},
-    {1, Version(1, 0, 0, 0), &catalogue::kOemNtPagePrinters, 1},
-    {2, Version(1, 0, 0, 0), &catalogue::kOemNtPagePrinters, 2},
-    {3, Version(1, 0, 0, 0), &catalogue::kOemNtPagePrinters, 3},
-    {5, Version(1, 1, 0, 0), &catalogue::kOemNtPagePrinters, 4},
-    {6, Version(1, 0, 0, 0), &catalogue::kOemNtPagePrinters, 5},
-    {10, Version(1, 0, 0, 0), &catalogue::kOemNtLanguagePrinter, 0},
-    {6, Version(1, 0, 0, 0), &catalogue::kOemNtPagePrinters, 7},
+    {7, Version(1, 0, 0, 0), &catalogue::kLayoutRZ2790, 0},
+    {1, Version(1, 0, 0, 0), &catalogue::kLayoutRZ1340, 0},
+    {2, Version(1, 0, 0, 0), &catalogue::kLayoutRZ1420, 0},
+    {3, Version(1, 0, 0, 0), &catalogue::kLayoutRZ1630, 0},
+    {5, Version(1, 1, 0, 0), &catalogue::kLayoutRZ1640, 0},
+    {6, Version(1, 0, 0, 0), &catalogue::kLayoutRZ1610, 0},
+    {10, Version(1, 0, 0, 0), &catalogue::kLayoutRZ1680, 0},
+    {6, Version(1, 0, 0, 0), &catalogue::kLayoutRZ1910, 0},
 }};
 
 // The driver name of row `row` (1 to 8).

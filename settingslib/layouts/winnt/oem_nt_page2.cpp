@@ -118,7 +118,7 @@ const bool kRegistered = [] {
     const DWORD v = Version(1, 0, 0, 0);
     RegisterLayoutDrivers(catalogue::kLayoutNtRZ1910Alt, 0, 1, 6, v, CreateRZ1910AltData, ZorvekNtLocationCallback,
                           kDdmPlatformNt);
-    RegisterLayoutDrivers(catalogue::kLayoutNtRZ2070, 0, 1, 4, v, CreateRZ2070Data, ZorvekNtLocationCallback,
+    RegisterLayoutDrivers(catalogue::kLayoutRZ2070, 0, 1, 4, v, CreateRZ2070Data, ZorvekNtLocationCallback,
                           kDdmPlatformNt);
   });
   return true;

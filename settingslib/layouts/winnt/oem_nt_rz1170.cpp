@@ -18,9 +18,9 @@ static_assert(kRowsRZ1170.size() == 258);
 
 const bool kRegistered = [] {
   DeferDriverRegistrations([] {
-    RegisterLayoutDrivers(catalogue::kOemNtRZ1170, 0, 1, 7, Version(1, 0, 0, 0), CreateRZ1170Data,
+    RegisterLayoutDrivers(catalogue::kLayoutRZ1170, 0, 1, 7, Version(1, 0, 0, 0), CreateRZ1170Data,
                           ZorvekNtLocationCallback, kDdmPlatformNt);
-    RegisterLayoutDrivers(catalogue::kOemNtRZ1170, 1, 1, 8, Version(1, 0, 0, 0), CreateRZ1170Data,
+    RegisterLayoutDrivers(catalogue::kLayoutRZ1170, 1, 1, 8, Version(1, 0, 0, 0), CreateRZ1170Data,
                           ZorvekNtLocationCallback, kDdmPlatformNt);
   });
   return true;

@@ -326,14 +326,14 @@ namespace {
 
 const bool kRegistered = [] {
   DeferDriverRegistrations([] {
-    using catalogue::kLayoutNtRZ3710;
-    using catalogue::kLayoutNtRZ3740;
+    using catalogue::kLayoutRZ3710;
+    using catalogue::kLayoutRZ3740;
     const DWORD v = Version(1, 0, 0, 0);
-    RegisterLayoutDrivers(kLayoutNtRZ3710, 0, 1, 1, v, CreateRZ3710Data, ZorvekNtLocationCallback, kDdmPlatformNt);
-    RegisterLayoutDrivers(kLayoutNtRZ3710, 1, 1, 2, v, CreateRZ3710Data, ZorvekNtLocationCallback, kDdmPlatformNt);
-    RegisterLayoutDrivers(kLayoutNtRZ3710, 2, 1, 3, v, CreateRZ3710Data, ZorvekNtLocationCallback, kDdmPlatformNt);
+    RegisterLayoutDrivers(kLayoutRZ3710, 0, 1, 1, v, CreateRZ3710Data, ZorvekNtLocationCallback, kDdmPlatformNt);
+    RegisterLayoutDrivers(kLayoutRZ3710, 1, 1, 2, v, CreateRZ3710Data, ZorvekNtLocationCallback, kDdmPlatformNt);
+    RegisterLayoutDrivers(kLayoutRZ3710, 2, 1, 3, v, CreateRZ3710Data, ZorvekNtLocationCallback, kDdmPlatformNt);
     for (int i = 0; i < 4; ++i)
-      RegisterLayoutDrivers(kLayoutNtRZ3740, i, 1, 10 + i, v, CreateRZ3740Data, ZorvekNtLocationCallback,
+      RegisterLayoutDrivers(kLayoutRZ3740, i, 1, 10 + i, v, CreateRZ3740Data, ZorvekNtLocationCallback,
                             kDdmPlatformNt);
   });
   return true;

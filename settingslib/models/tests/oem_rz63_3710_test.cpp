@@ -40,7 +40,7 @@ class OemRZ3710 : public TwoFamilyTest {
     } else {
       UseNtFamily();
     }
-    Install(catalogue::NameOf(NamesOf(m)[f == Family::W9x ? 0 : 1]), "1.0.0.0", RZ3710Items);
+    Install(catalogue::NameOf(NamesOf(m)[0]), "1.0.0.0", RZ3710Items);  // the same name on both families
   }
 };
 

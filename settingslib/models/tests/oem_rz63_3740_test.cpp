@@ -48,7 +48,7 @@ class OemRZ3740 : public TwoFamilyTest {
     } else {
       UseNtFamily();
     }
-    Install(catalogue::NameOf(NamesOf(m)[f == Family::W9x ? 0 : 1]), "1.0.0.0", RZ3740Items);
+    Install(catalogue::NameOf(NamesOf(m)[0]), "1.0.0.0", RZ3740Items);  // the same name on both families
   }
 };
 

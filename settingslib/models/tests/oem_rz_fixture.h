@@ -58,29 +58,28 @@ struct RZCase {
 
 class OemRZTest : public TwoFamilyTest {
  protected:
-  // A printer of the class on the family, by a driver name of the class.
+  // A printer of the class on the family, by the class's driver name (the same on both families).
   void InstallRZ(RZ m, Family f) {
     if (f == Family::W9x) {
       Use9xFamily();
     } else {
       UseNtFamily();
     }
-    const size_t name = f == Family::W9x ? 0 : 1;
     switch (m) {
       case RZ::k1630N:
-        Install(catalogue::NameOf(catalogue::RZ1630NDriverNames()[name]), "1.0.0.0", OemRZItems);
+        Install(catalogue::NameOf(catalogue::RZ1630NDriverNames()[0]), "1.0.0.0", OemRZItems);
         break;
       case RZ::k1640N:
-        Install(catalogue::NameOf(catalogue::RZ1640NDriverNames()[name == 0 ? 0 : 2]), "1.0.0.0", OemRZItems);
+        Install(catalogue::NameOf(catalogue::RZ1640NDriverNames()[0]), "1.0.0.0", OemRZItems);
         break;
       case RZ::k1170N:
-        Install(catalogue::NameOf(catalogue::RZ1170NDriverNames()[name]), "1.0.0.0", OemRZItems);
+        Install(catalogue::NameOf(catalogue::RZ1170NDriverNames()[0]), "1.0.0.0", OemRZItems);
         break;
       case RZ::k1170NTMB:
-        Install(catalogue::NameOf(catalogue::RZ1170NTMBDriverNames()[name]), "1.0.0.0", OemRZItems);
+        Install(catalogue::NameOf(catalogue::RZ1170NTMBDriverNames()[0]), "1.0.0.0", OemRZItems);
         break;
       case RZ::k1340N:
-        Install(catalogue::NameOf(catalogue::RZ1340NDriverNames()[name == 0 ? 0 : 2]), "1.0.0.0", OemRZItems);
+        Install(catalogue::NameOf(catalogue::RZ1340NDriverNames()[0]), "1.0.0.0", OemRZItems);
         break;
       case RZ::k1420N:
         Install(catalogue::NameOf(catalogue::RZ1420NDriverNames()[0]), "1.0.0.0", OemRZItems);
@@ -92,7 +91,7 @@ class OemRZTest : public TwoFamilyTest {
         Install(catalogue::NameOf(catalogue::RZ1910NTMBDriverNames()[0]), "1.0.0.0", OemRZItems);
         break;
       case RZ::k2070N:
-        Install(catalogue::NameOf(catalogue::RZ2070NDriverNames()[name]), "1.0.0.0", OemRZItems);
+        Install(catalogue::NameOf(catalogue::RZ2070NDriverNames()[0]), "1.0.0.0", OemRZItems);
         break;
       case RZ::k1680CWRSL:
         Install(catalogue::NameOf(catalogue::RZ1680CWRSLDriverNames()[0]), "1.0.0.0", OemRZCWRSLItems);
