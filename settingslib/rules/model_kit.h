@@ -174,12 +174,17 @@ int CallFact(CMemberLists& owner, CAttrSet& set, int* flag) {
     return (model->*S)(&set, std::move(scratch), 0, 0, 0);
 }
 
-// The answer of a fact operation: its flag (preset by `Preset`) when it writes one, else its result.
+// The answer of a fact operation: its flag (preset by `Preset`) when it writes one, else its result; an
+// operation that answers through its result has no flag to preset, so nothing is read before it.
 template <auto S, int Preset = kByOrientation>
 int FactAnswer(CMemberLists& owner, CAttrSet& set) {
-  int flag = PresetFlag(Preset, set);
-  const int result = CallFact<S>(owner, set, &flag);
-  return kit_detail::Slot<decltype(S)>::kFlag ? flag : result;
+  if constexpr (kit_detail::Slot<decltype(S)>::kFlag) {
+    int flag = PresetFlag(Preset, set);
+    CallFact<S>(owner, set, &flag);
+    return flag;
+  } else {
+    return CallFact<S>(owner, set, nullptr);
+  }
 }
 
 // A row-group test (GroupTest): whether the sheet is in portrait, by the owner's portrait operation.

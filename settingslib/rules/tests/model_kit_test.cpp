@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/driver_claims.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/rules/model_base.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
@@ -202,6 +203,64 @@ TEST(ModelKitFacts, RulesUseThePortraitTestAndFactHooks) {
     auto set = Set(c.set);
     EXPECT_EQ(margin.Check(set.get()), c.margin);
     EXPECT_EQ(stapled.Check(set.get()), c.stapled);
+  }
+}
+
+// A fact that answers through its result is called with nothing read before it: a hook, test or flag reads
+// what the operation reads alone. A flag fact reads the orientation for its preset first, unless it is fixed.
+TEST(ModelKitFacts, OnlyAFlagFactReadsItsPresetFirst) {
+  CKitModel model;
+  using Call = int (*)(CMemberLists&, CAttrSet&);
+  const Call staple = [](CMemberLists& o, CAttrSet& s) {
+    return static_cast<CKitModel&>(o).LO_CSR_STAPLE(&s, Scratch(o), 0, 0, 0);
+  };
+  const Call portrait = [](CMemberLists& o, CAttrSet& s) {
+    int flag = 0;
+    return static_cast<CKitModel&>(o).LO_CSR_IS_PAPER_IN_PORTRAIT(&s, Scratch(o), &flag, 0, 0);
+  };
+  struct Case {
+    const char* what;
+    Call call;
+    std::vector<DWORD> before;
+    Call alone;
+  } cases[] = {
+      {"result hook",
+       [](CMemberLists& o, CAttrSet& s) {
+         int r = 0;
+         return FactHook<&CKitModel::LO_CSR_STAPLE>(o, s, &r);
+       },
+       {}, staple},
+      {"result answer", [](CMemberLists& o, CAttrSet& s) { return FactAnswer<&CKitModel::LO_CSR_STAPLE>(o, s); }, {},
+       staple},
+      {"result flag",
+       [](CMemberLists& o, CAttrSet& s) {
+         int f[1] = {};
+         FactFlag<&CKitModel::LO_CSR_STAPLE>(o, s, f);
+         return f[0];
+       },
+       {}, staple},
+      {"flag test",
+       [](CMemberLists& o, CAttrSet& s) { return int{PortraitTest<&CKitModel::LO_CSR_IS_PAPER_IN_PORTRAIT>(o, s)}; },
+       {7}, portrait},
+      {"flag test, preset 0",
+       [](CMemberLists& o, CAttrSet& s) {
+         return int{PortraitTest<&CKitModel::LO_CSR_IS_PAPER_IN_PORTRAIT, 0>(o, s)};
+       },
+       {}, portrait},
+  };
+  const auto readsOf = [&](Call call) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{7, 1}, {295, 1}, {8, 9}, {262, 267}}, reads);
+    EXPECT_NE(call(model, set), 0);
+    return reads;
+  };
+  for (const Case& c : cases) {
+    std::vector<DWORD> want = c.before;
+    const std::vector<DWORD> alone = readsOf(c.alone);
+    ASSERT_FALSE(alone.empty()) << c.what;
+    want.insert(want.end(), alone.begin(), alone.end());
+    EXPECT_EQ(readsOf(c.call), want) << c.what;
   }
 }
 
