@@ -23,11 +23,6 @@ class BilvarnTest : public ModelTest {
  protected:
   void SetUp() override { Install(BilvarnDriverName(kBilvarn26Models[0]), "2.6.1.3", BilvarnItems); }
   void InstallVariant1() { Install(BilvarnDriverName(kBilvarn26Variant1Models[0]), "2.6.1.3", BilvarnItems); }
-  CAttrConverter* ConverterNamed(const std::string& name) {
-    for (CAttrConverter* c : h->object->converters)
-      if (c->name() == name) return c;
-    return nullptr;
-  }
   void AddUserPaper(int n, LONG longEdge, LONG shortEdge) {
     HANDLE p = nullptr;
     PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};

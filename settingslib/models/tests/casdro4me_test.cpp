@@ -86,9 +86,7 @@ TEST_F(Casdro4MeTest, Papers) {
 TEST_F(Casdro4MeTest, PaperSizeWithATargetMissing) {
   Casdro4MeItems();
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* paperSize = nullptr;
-  for (CAttrConverter* c : h->object->converters)
-    if (c->name() == "AC_PaperSize") paperSize = c;
+  CAttrConverter* paperSize = ConverterNamed(*h->object, "AC_PaperSize");
   ASSERT_NE(paperSize, nullptr);
   const std::vector<Item> kItems = {{8, 307}, {321, 1}, {296, 259}, {437, 2}, {498, 1}, {8232, 0}};
   CAttrSet set(true);

@@ -10,6 +10,7 @@
 
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/framework.h"
 
 namespace modeltest {
@@ -17,8 +18,7 @@ namespace modeltest {
 // The answer of the named converter of the object without an attribute set; -1, with a failure, when the
 // object has none of that name.
 inline int ConvertWithoutSet(CDrvQvBase& object, std::string_view member, LONG keyword, const char* value) {
-  for (CAttrConverter* c : object.converters)
-    if (c->name() == member) return c->Convert(keyword, value, nullptr);
+  if (CAttrConverter* c = ConverterNamed(object, member)) return c->Convert(keyword, value, nullptr);
   ADD_FAILURE() << member << " not in the list";
   return -1;
 }
@@ -65,12 +65,8 @@ struct DeviceConverterCase {
 // The converter is looked up among the device-option converters, then among the setting converters.
 inline void RunDeviceConverters(CDrvQvBase& object, const std::vector<DeviceConverterCase>& cases) {
   for (const DeviceConverterCase& c : cases) {
-    CAttrConverter* converter = nullptr;
-    for (CAttrConverter* m : object.deviceConverters)
-      if (m->name() == c.converter) converter = m;
-    if (!converter)
-      for (CAttrConverter* m : object.converters)
-        if (m->name() == c.converter) converter = m;
+    CAttrConverter* converter = ConverterNamed(object.deviceConverters, c.converter);
+    if (!converter) converter = ConverterNamed(object, c.converter);
     ASSERT_NE(converter, nullptr) << c.converter;
     CAttrSet set(true);
     std::string items;

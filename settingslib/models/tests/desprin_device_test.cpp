@@ -7,6 +7,7 @@
 
 #include "settingslib/catalogue/desprin_drivers.h"
 #include "settingslib/models/desprin/desprin.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/desprin_items.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/rule_answers.h"
@@ -246,10 +247,7 @@ TEST_F(DesprinDevice, FaxDestinations) {
   RunDestinationCases(cases);
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  for (CAttrConverter* conv : h->object->converters)
-    if (conv->name() == "AC_FaxToNumber") {
-      EXPECT_EQ(conv->Convert(1016, "1[G3]", nullptr), 0);
-    }
+  EXPECT_EQ(ConvertWithoutSet(*h->object, "AC_FaxToNumber", 1016, "1[G3]"), 0);
   Close();
 }
 

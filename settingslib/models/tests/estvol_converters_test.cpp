@@ -193,9 +193,7 @@ TEST_P(EstvolConverters, BoxNumbers) {
 TEST_P(EstvolConverters, BoxNumberLooksItsTargetUpFirst) {
   EstvolItems();
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = nullptr;
-  for (CAttrConverter* x : h->object->converters)
-    if (x->name() == std::string("AC_SintenBoxNumber")) converter = x;
+  CAttrConverter* converter = ConverterNamed(*h->object, "AC_SintenBoxNumber");
   ASSERT_NE(converter, nullptr);
   for (const char* value : {"0", "501", "x"})
     EXPECT_EQ(ReadsOf({{435, 0}}, [&](CAttrSet* set) { return converter->Convert(1158, value, set); }),

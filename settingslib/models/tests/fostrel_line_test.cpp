@@ -201,10 +201,7 @@ TEST_F(FostrelLine, FaxDestinationsAndResolution) {
   // A call without a set takes nothing.
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  for (CAttrConverter* conv : h->object->converters)
-    if (conv->name() == "AC_FaxToNumber") {
-      EXPECT_EQ(conv->Convert(1016, "1[G3]", nullptr), 0);
-    }
+  EXPECT_EQ(ConvertWithoutSet(*h->object, "AC_FaxToNumber", 1016, "1[G3]"), 0);
   Close();
   Use(FostrelFaxDriverName(0), "2.6.6.1", true);
   RunSettings({{"Res:1200", {}, 0}, {"Res:Auto", {{20, 300}}, 1, {{20, 600}, {21, 600}, {443, 0}}}}, kWorkingOnly);

@@ -17,11 +17,6 @@ using fax_record::kShortDial;
 class GrivoltIIIFax : public GrivoltIIITest {
  protected:
   void SetUp() override { InstallFax(); }
-  CAttrConverter* Member(const char* name) {
-    for (CAttrConverter* m : h->object->converters)
-      if (m->name() == name) return m;
-    return nullptr;
-  }
 };
 
 
@@ -191,7 +186,7 @@ TEST_F(GrivoltIIIFax, NameInformationAndRefusals) {
   EXPECT_EQ(ReadFaxRecord(StoredFaxRecord(0)).name, "short");
   for (const char* name : {"AC_FaxToNAISEN", "AC_FaxToGAISEN", "AC_FaxToNumber", "AC_FaxToShortNumber",
                            "AC_FaxToName", "AC_FaxToAddInfo"}) {
-    CAttrConverter* m = Member(name);
+    CAttrConverter* m = ConverterNamed(*h->object, name);
     ASSERT_NE(m, nullptr) << name;
     for (LONG keyword : {1014, 1015, 1016, 1154, 1017, 1018}) EXPECT_EQ(m->Convert(keyword, "1[G3]", nullptr), 0) << name;
   }

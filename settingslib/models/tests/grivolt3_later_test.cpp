@@ -6,6 +6,7 @@
 
 #include "settingslib/models/grivolt3/grivolt3.h"
 #include "settingslib/models/tests/grivolt3_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ constexpr const char* kLater = "2.7.2.5";
 class GrivoltIIILater : public GrivoltIIITest {
  protected:
   void SetUp() override { InstallFax(kLater); }
-  CAttrConverter* Member(const char* name) {
-    for (CAttrConverter* m : h->object->converters)
-      if (m->name() == name) return m;
-    return nullptr;
-  }
 };
 
 
@@ -145,7 +141,7 @@ TEST_F(GrivoltIIILater, SipRecordAndPrunedCount) {
   EXPECT_EQ(ReadFaxRecord(FaxBookRecord(2)), (FaxDestination{"sip:z", "", "", 0, 2, 0, "", 12, 1, "01,#5,**"}));
   EXPECT_EQ(Working(380), 3);
   for (const char* name : {"AC_FaxToSipNumber", "AC_FaxToNumber", "AC_FaxToShortNumber", "AC_FaxToName"}) {
-    CAttrConverter* m = Member(name);
+    CAttrConverter* m = ConverterNamed(*h->object, name);
     ASSERT_NE(m, nullptr) << name;
     for (LONG keyword : {1408, 1016, 1154, 1017}) EXPECT_EQ(m->Convert(keyword, "1[G3]", nullptr), 0) << name;
   }

@@ -391,9 +391,7 @@ struct DeviceAnswerCase {
 };
 void RunDeviceAnswers(CDrvQvBase& object, const std::vector<DeviceAnswerCase>& cases) {
   for (const DeviceAnswerCase& c : cases) {
-    CAttrConverter* conv = nullptr;
-    for (CAttrConverter* d : object.deviceConverters)
-      if (d->name() == c.converter) conv = d;
+    CAttrConverter* conv = ConverterNamed(object.deviceConverters, c.converter);
     ASSERT_NE(conv, nullptr) << c.converter;
     CAttrSet set(true);
     for (const Item& i : c.items)

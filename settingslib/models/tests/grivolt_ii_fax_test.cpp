@@ -8,9 +8,11 @@
 
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivoltii.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/grivolt_ii_items.h"
 #include "settingslib/models/tests/grivolt_pl_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/fax_destination.h"
 
 namespace {
@@ -39,14 +41,6 @@ TEST_F(GrivoltIIVersions, RegistrationByNameAndVersion) {
 class GrivoltIIFax : public FaxDestinationTest {
  protected:
   void SetUp() override { Install(FaxName(GrivoltIIDriverName(1)), "2.6.0.4", GrivoltIIFaxItems); }
-
-  // The named converter's answer without an attribute set.
-  int WithoutSet(const char* member, LONG keyword, const char* value) {
-    for (CAttrConverter* c : h->object->converters)
-      if (std::string(c->name()) == member) return c->Convert(keyword, value, nullptr);
-    ADD_FAILURE() << member << " not in the list";
-    return -1;
-  }
 };
 
 // The six members replace the inherited ones by name and stand last; the ignore list holds item 19.
@@ -134,10 +128,12 @@ TEST_F(GrivoltIIFax, DestinationsWithoutASetAreRefused) {
   ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
   BYTE before[378];
   std::memcpy(before, FaxBookRecord(0), sizeof before);
-  EXPECT_EQ(WithoutSet("AC_FaxToNumber", 1016, "0312[G3]"), 0);
-  EXPECT_EQ(WithoutSet("AC_FaxToNAISEN", 1014, "0312[G3]"), 0);
-  EXPECT_EQ(WithoutSet("AC_FaxToGAISEN", 1015, "0312[G3]"), 0);
-  EXPECT_EQ(WithoutSet("AC_Res", 1007, "Auto"), 1);
+  RunConverterChecks(*h->object, {
+      {"AC_FaxToNumber", 1016, "0312[G3]", 0},
+      {"AC_FaxToNAISEN", 1014, "0312[G3]", 0},
+      {"AC_FaxToGAISEN", 1015, "0312[G3]", 0},
+      {"AC_Res", 1007, "Auto", 1},
+  });
   EXPECT_EQ(std::memcmp(before, FaxBookRecord(0), sizeof before), 0);
   EXPECT_EQ(Working(380), 0);
 }

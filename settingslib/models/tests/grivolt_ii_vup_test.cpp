@@ -7,6 +7,7 @@
 
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivoltii_vup.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/grivolt_ii_model.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -18,14 +19,6 @@ using catalogue::GrivoltIIDriverName;
 class GrivoltIIVup : public ModelTest {
  protected:
   void SetUp() override { Install(GrivoltIIDriverName(4), "2.6.9.0", GrivoltIIItems); }
-
-  // The named converter's answer without an attribute set.
-  int WithoutSet(const char* member, LONG keyword, const char* value) {
-    for (CAttrConverter* c : h->object->converters)
-      if (std::string(c->name()) == member) return c->Convert(keyword, value, nullptr);
-    ADD_FAILURE() << member << " not in the list";
-    return -1;
-  }
 };
 
 // Every printer name makes the class from 2.6.9.0 on; below it the Grivolt II class.
@@ -118,11 +111,13 @@ TEST_F(GrivoltIIVup, ZFoldingAndFolding) {
       kWorkingOnly);
   GrivoltIIItems();
   ASSERT_NE(Open(), nullptr);
-  EXPECT_EQ(WithoutSet("AC_EnableZFolding", 1166, "Yes"), 0);
-  EXPECT_EQ(WithoutSet("AC_EnableZFolding", 1166, "No"), 1);
-  EXPECT_EQ(WithoutSet("AC_Folding", 1172, "FoldingNone"), 1);
-  EXPECT_EQ(WithoutSet("AC_Folding", 1172, "FoldingFolio"), 0);
-  EXPECT_EQ(WithoutSet("AC_Folding", 1172, "FoldingZMixSize"), 0);
+  RunConverterChecks(*h->object, {
+      {"AC_EnableZFolding", 1166, "Yes", 0},
+      {"AC_EnableZFolding", 1166, "No", 1},
+      {"AC_Folding", 1172, "FoldingNone", 1},
+      {"AC_Folding", 1172, "FoldingFolio", 0},
+      {"AC_Folding", 1172, "FoldingZMixSize", 0},
+  });
 }
 
 // Without the folded-paper tray the Z-folds and tri-folds fall back to no fold and the finisher's main tray.

@@ -342,9 +342,7 @@ TEST_F(GrivoltFax, G4DestinationsLeaveWithoutTheKit) {
     for (const char* s : {"FaxToNumber:1[G3]", "FaxToNumber:2[G4]", "FaxToNumber:3[G3]", "FaxToNumber:4[G4]"})
       ASSERT_EQ(qvPAPI_SetEX(h, s), 1) << s;
     ASSERT_EQ(Working(380), 4);
-    CAttrConverter* purge = nullptr;
-    for (CAttrConverter* c : h->object->deviceConverters)
-      if (c->name() == "DEVAC_G4FAX") purge = c;
+    CAttrConverter* purge = ConverterNamed(h->object->deviceConverters, "DEVAC_G4FAX");
     ASSERT_NE(purge, nullptr);
     CAttrSet kit(true);
     kit.Add(784, std::make_unique<CAttrIntValue>(1));

@@ -7,6 +7,7 @@
 
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivolt_monopl.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/grivolt_pl_items.h"
 
 namespace {
@@ -156,11 +157,10 @@ TEST_F(GrivoltMonoPL, OutputSelectionByTheFinisher) {
   }, kWorkingOnly);
   GrivoltMonoPLItems();
   ASSERT_NE(Open(), nullptr);
-  for (CAttrConverter* c : h->object->converters)
-    if (std::string(c->name()) == "AC_OutputSelection") {
-      EXPECT_EQ(c->Convert(1168, "NotSpecified", nullptr), 1);
-      EXPECT_EQ(c->Convert(1168, "HighCapacityStacker", nullptr), 0);
-    }
+  RunConverterChecks(*h->object, {
+      {"AC_OutputSelection", 1168, "NotSpecified", 1},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", 0},
+  });
 }
 
 // The device-option update resets what the installed options no longer allow.

@@ -408,9 +408,7 @@ TEST_F(KetrovConverters, Scaling) {
 // compares the word, whatever the word.
 TEST_F(KetrovConverters, ColourModeMakesItsTestsBeforeTheWords) {
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = nullptr;
-  for (CAttrConverter* c : h->object->converters)
-    if (c->name() == std::string("AC_SPL_SetColorMode")) converter = c;
+  CAttrConverter* converter = ConverterNamed(*h->object, "AC_SPL_SetColorMode");
   ASSERT_NE(converter, nullptr);
   std::vector<long> hueReads;
   for (const char* word : {"BlackAndWhite", "Auto", "DualColor", "Sepia"}) {
@@ -428,14 +426,8 @@ TEST_F(KetrovConverters, ColourModeMakesItsTestsBeforeTheWords) {
 // whatever the word and whatever the finisher: each item is asked as often in every case.
 TEST_F(KetrovConverters, StapleAndPunchMakeTheirDeviceTestsBeforeTheWords) {
   ASSERT_NE(Open(), nullptr);
-  auto converterNamed = [&](const char* name) {
-    CAttrConverter* found = nullptr;
-    for (CAttrConverter* c : h->object->converters)
-      if (c->name() == std::string(name)) found = c;
-    return found;
-  };
-  CAttrConverter* staple = converterNamed("AC_Staple");
-  CAttrConverter* punch = converterNamed("AC_Punch");
+  CAttrConverter* staple = ConverterNamed(*h->object, "AC_Staple");
+  CAttrConverter* punch = ConverterNamed(*h->object, "AC_Punch");
   ASSERT_NE(staple, nullptr);
   ASSERT_NE(punch, nullptr);
   auto count = [](const std::vector<DWORD>& reads, DWORD id) {
@@ -461,9 +453,7 @@ TEST_F(KetrovConverters, StapleAndPunchMakeTheirDeviceTestsBeforeTheWords) {
 // The confidential box number looks its target up before it reads the number, also for a number it refuses.
 TEST_F(KetrovConverters, ConfidentialBoxNumberLooksItsTargetUpFirst) {
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = nullptr;
-  for (CAttrConverter* x : h->object->converters)
-    if (x->name() == std::string("AC_SintenBoxNumber")) converter = x;
+  CAttrConverter* converter = ConverterNamed(*h->object, "AC_SintenBoxNumber");
   ASSERT_NE(converter, nullptr);
   for (const char* value : {"0", "201", "x"})
     EXPECT_EQ(ReadsOf({{435, 0}}, [&](CAttrSet* set) { return converter->Convert(1158, value, set); }),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settingslib/models/orbaldi2/orbaldi2pl2.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/orbaldi2_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -96,15 +97,11 @@ TEST_F(Orbaldi2PL2, LongPaperWords) {
   Close();
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  for (CAttrConverter* c : h->object->converters) {
-    if (c->name() == "AC_PaperSize2") {
-      EXPECT_EQ(c->Convert(1041, "Long", nullptr), 0);
-    }
-    if (c->name() == "AC_OutPaperSize") {
-      EXPECT_EQ(c->Convert(1002, "B4", nullptr), 0);
-      EXPECT_EQ(c->Convert(1002, "SRA3", nullptr), 1);
-    }
-  }
+  RunConverterChecks(*h->object, {
+      {"AC_PaperSize2", 1041, "Long", 0},
+      {"AC_OutPaperSize", 1002, "B4", 0},
+      {"AC_OutPaperSize", 1002, "SRA3", 1},
+  });
 }
 
 TEST_F(Orbaldi2PL2, LongPaperRules) {

@@ -5,6 +5,7 @@
 
 #include "settingslib/catalogue/pesquin_drivers.h"
 #include "settingslib/models/tests/pesquin_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -83,9 +84,7 @@ TEST_F(PesquinFax, ShortNumberWithoutASet) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   const std::vector<BYTE> before = CMemoryItems::items[52994].bytes;
-  CAttrConverter* member = nullptr;
-  for (CAttrConverter* m : h->object->converters)
-    if (m->name() == "AC_FaxToShortNumber") member = m;
+  CAttrConverter* member = ConverterNamed(*h->object, "AC_FaxToShortNumber");
   ASSERT_NE(member, nullptr);
   EXPECT_EQ(member->Convert(1154, "500", nullptr), 1);
   EXPECT_EQ(member->Convert(1154, "50*", nullptr), 1);

@@ -6,6 +6,7 @@
 
 #include "settingslib/catalogue/pesquin_drivers.h"
 #include "settingslib/models/tests/pesquin_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -145,9 +146,7 @@ TEST_F(PesquinOptions, FinisherConverterByModel) {
     StartItems();
     SinkScope s;
     ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-    CAttrConverter* finisher = nullptr;
-    for (CAttrConverter* c : h->object->deviceConverters)
-      if (c->name() == "DEVAC_Finisher") finisher = c;
+    CAttrConverter* finisher = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
     ASSERT_NE(finisher, nullptr);
     CAttrSet set(true);
     set.Add(807, std::make_unique<CAttrIntValue>(1));
@@ -168,9 +167,7 @@ TEST_F(PesquinOptions, MemoryConverterWithoutTheOption) {
   Use(PesquinDriverName());
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* memory = nullptr;
-  for (CAttrConverter* c : h->object->deviceConverters)
-    if (c->name() == "DEVAC_MEMORY") memory = c;
+  CAttrConverter* memory = ConverterNamed(h->object->deviceConverters, "DEVAC_MEMORY");
   ASSERT_NE(memory, nullptr);
   CAttrSet set(true);
   set.Add(270, std::make_unique<CAttrIntValue>(0));
@@ -214,9 +211,7 @@ TEST_F(PesquinOptions, G4CountWrittenWithoutABook) {
   Given({{52994, kAbsent}, {380, kAbsent}});
   ASSERT_NE(Open(), nullptr);
   ASSERT_EQ(Working(380), -1);
-  CAttrConverter* purge = nullptr;
-  for (CAttrConverter* c : h->object->deviceConverters)
-    if (c->name() == "DEVAC_G4FAX") purge = c;
+  CAttrConverter* purge = ConverterNamed(h->object->deviceConverters, "DEVAC_G4FAX");
   ASSERT_NE(purge, nullptr);
   CAttrSet noKit(true);
   noKit.Add(784, std::make_unique<CAttrIntValue>(0));

@@ -7,6 +7,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/pruvel_drivers.h"
 #include "settingslib/models/pruvel/pruvel.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/pruvel_items.h"
 
 namespace {
@@ -85,10 +86,7 @@ TEST_F(PruvelPL, Settings) {
   // Asked without a set, copies are refused whatever the number.
   PruvelPLItems();
   ASSERT_NE(Open(), nullptr);
-  for (CAttrConverter* c : h->object->converters)
-    if (std::string(c->name()) == "AC_Copies") {
-      EXPECT_EQ(c->Convert(1059, "5", nullptr), 0);
-    }
+  EXPECT_EQ(ConvertWithoutSet(*h->object, "AC_Copies", 1059, "5"), 0);
 }
 
 TEST_F(PruvelPL, PaperSourcesAndStaples) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/qt5200lk_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/fax_destination.h"
 
 namespace {
@@ -110,9 +111,7 @@ TEST_F(QT5200LKType2Fax, PaperSizeGroupKeepsTheEnvelopes) {
     QT5200LKFaxItems();
     Given(c.given);
     ASSERT_NE(Open(), nullptr);
-    CAttrConverter* group = nullptr;
-    for (CAttrConverter* m : h->object->deviceConverters)
-      if (m->name() == "DEVAC_PaperSizeGroup") group = m;
+    CAttrConverter* group = ConverterNamed(h->object->deviceConverters, "DEVAC_PaperSizeGroup");
     ASSERT_NE(group, nullptr);
     CAttrSet set(true);
     for (DWORD id : {8u, 262u, 804u}) set.Add(id, std::make_unique<CAttrIntValue>(Int(id)));

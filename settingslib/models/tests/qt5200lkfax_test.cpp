@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/qt5200lk_items.h"
 #include "settingslib/rules/fax_destination.h"
@@ -93,11 +94,7 @@ TEST_F(QT5200LKFax, ACallWithoutASetChecksTheTextOnly) {
   QT5200LKFaxItems();
   ASSERT_NE(Open(), nullptr);
   ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-  for (CAttrConverter* c : h->object->converters) {
-    if (c->name() != "AC_FaxToNumber") continue;
-    EXPECT_EQ(c->Convert(1016, "1234[G3]", nullptr), 1);
-    EXPECT_EQ(c->Convert(1016, "1234", nullptr), 0);
-  }
+  RunConverterChecks(*h->object, {{"AC_FaxToNumber", 1016, "1234[G3]", 1}, {"AC_FaxToNumber", 1016, "1234", 0}});
   EXPECT_EQ(Working(380), 0);
   EXPECT_EQ(fax_record::GetText(FaxBookRecord(0), fax_record::kNumber), "");
 }
@@ -134,9 +131,7 @@ TEST_F(QT5200LKFax, G4DestinationsLeaveWithoutTheKit) {
     ASSERT_EQ(qvPAPI_SetEX(h, s), 1) << s;
   ASSERT_EQ(Working(380), 3);
   CDrvQvBase& o = *h->object;
-  CAttrConverter* purge = nullptr;
-  for (CAttrConverter* c : o.deviceConverters)
-    if (c->name() == "DEVAC_G4FAX") purge = c;
+  CAttrConverter* purge = ConverterNamed(o.deviceConverters, "DEVAC_G4FAX");
   ASSERT_NE(purge, nullptr);
   CAttrSet kit(true);
   kit.Add(784, std::make_unique<CAttrIntValue>(1));
@@ -158,9 +153,7 @@ TEST_F(QT5200LKFax, G4PurgeWithoutACount) {
   ASSERT_NE(Open(), nullptr);
   ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
   ASSERT_EQ(Working(380), -1);
-  CAttrConverter* purge = nullptr;
-  for (CAttrConverter* c : h->object->deviceConverters)
-    if (c->name() == "DEVAC_G4FAX") purge = c;
+  CAttrConverter* purge = ConverterNamed(h->object->deviceConverters, "DEVAC_G4FAX");
   ASSERT_NE(purge, nullptr);
   CAttrSet noKit(true);
   noKit.Add(784, std::make_unique<CAttrIntValue>(0));
@@ -179,9 +172,7 @@ TEST_F(QT5200LKFax, G4CountWrittenWithoutABook) {
     Given({{52994, kAbsent}, {380, kAbsent}});
     ASSERT_NE(Open(), nullptr);
     ASSERT_EQ(Working(380), -1);
-    CAttrConverter* purge = nullptr;
-    for (CAttrConverter* c : h->object->deviceConverters)
-      if (c->name() == "DEVAC_G4FAX") purge = c;
+    CAttrConverter* purge = ConverterNamed(h->object->deviceConverters, "DEVAC_G4FAX");
     ASSERT_NE(purge, nullptr);
     CAttrSet noKit(true);
     noKit.Add(784, std::make_unique<CAttrIntValue>(0));

@@ -7,6 +7,7 @@
 
 #include "settingslib/models/tests/qt5270lk_items.h"
 #include "settingslib/models/tests/read_order.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/fax_destination.h"
 
 namespace {
@@ -192,9 +193,7 @@ TEST_F(QT5270LKFaxTest, G4DestinationsLeaveWithoutTheKit) {
   for (const char* s : {"FaxToNumber:1[G3]", "FaxToNumber:2[G4]", "FaxToNumber:3[G3]"})
     ASSERT_EQ(qvPAPI_SetEX(h, s), 1) << s;
   ASSERT_EQ(Working(380), 3);
-  CAttrConverter* purge = nullptr;
-  for (CAttrConverter* c : h->object->deviceConverters)
-    if (c->name() == "DEVAC_G4FAX") purge = c;
+  CAttrConverter* purge = ConverterNamed(h->object->deviceConverters, "DEVAC_G4FAX");
   ASSERT_NE(purge, nullptr);
   CAttrSet noKit(true);
   noKit.Add(784, std::make_unique<CAttrIntValue>(0));

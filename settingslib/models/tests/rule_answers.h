@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,12 +34,17 @@ inline CConstraintRule* RuleNamed(CDrvQvBase& object, const std::string& name) {
   return rule;
 }
 
-// The named setting converter of the object (the last of that name); null when none.
-inline CAttrConverter* ConverterNamed(CDrvQvBase& object, const std::string& name) {
+// The named converter of the list (the last of that name, the class's own); null when none.
+inline CAttrConverter* ConverterNamed(const std::vector<CAttrConverter*>& list, std::string_view name) {
   CAttrConverter* found = nullptr;
-  for (CAttrConverter* c : object.converters)
+  for (CAttrConverter* c : list)
     if (c->name() == name) found = c;
   return found;
+}
+
+// The named setting converter of the object (the last of that name); null when none.
+inline CAttrConverter* ConverterNamed(CDrvQvBase& object, std::string_view name) {
+  return ConverterNamed(object.converters, name);
 }
 
 // Fills `set` with only the given items (kAbsent leaves one out) and texts; answers them as " id=value ...".

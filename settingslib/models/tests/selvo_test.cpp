@@ -5,6 +5,7 @@
 
 #include "settingslib/catalogue/selvo_drivers.h"
 #include "settingslib/models/selvo/selvo.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/selvo_items.h"
 
 namespace {
@@ -168,11 +169,7 @@ TEST_F(Selvo, TrayWordsByTrayModule) {
 TEST_F(Selvo, TrayWordsWithoutASet) {
   SelvoItems();
   ASSERT_NE(Open(), nullptr);
-  auto* converter = [&]() -> CAttrConverter* {
-    for (CAttrConverter* c : h->object->converters)
-      if (std::string(c->name()) == "AC_PaperSource") return c;
-    return nullptr;
-  }();
+  CAttrConverter* converter = ConverterNamed(*h->object, "AC_PaperSource");
   ASSERT_NE(converter, nullptr);
   EXPECT_EQ(converter->Convert(1000, "Tray1", nullptr), 1);
   EXPECT_EQ(converter->Convert(1000, "Tray2", nullptr), 0);

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/sorquink_items.h"
 
 namespace {
@@ -17,11 +19,6 @@ class SorquinIIIFax : public FaxDestinationTest {
   void UseVersion(const std::string& version) {
     Install(catalogue::SorquinIIIFaxDriverName(0), version, SorquinIIIFaxItems);
     StartItems();
-  }
-  CAttrConverter* Member(const char* name) {
-    for (CAttrConverter* m : h->object->converters)
-      if (m->name() == name) return m;
-    return nullptr;
   }
 };
 
@@ -117,9 +114,11 @@ TEST_F(SorquinIIIFax, NameAndInformationOfTheNextDestination) {
   EXPECT_EQ(qvPAPI_SetEX(h, "FaxToName:next"), 1);
   EXPECT_EQ(fax_record::GetText(FaxBookRecord(0), fax_record::kName), "short");
   EXPECT_EQ(fax_record::GetText(FaxBookRecord(1), fax_record::kName), "next");
-  EXPECT_EQ(Member("AC_FaxToName")->Convert(1017, "name", nullptr), 0);
-  EXPECT_EQ(Member("AC_FaxToNumber")->Convert(1016, "0123[G3]", nullptr), 1);
-  EXPECT_EQ(Member("AC_FaxToNumber")->Convert(1016, "0123", nullptr), 0);
+  RunConverterChecks(*h->object, {
+      {"AC_FaxToName", 1017, "name", 0},
+      {"AC_FaxToNumber", 1016, "0123[G3]", 1},
+      {"AC_FaxToNumber", 1016, "0123", 0},
+  });
 }
 
 TEST_F(SorquinIIIFax, JobSettingsOfBothForms) {

@@ -171,9 +171,7 @@ TEST_F(TalmeqRules, DeviceConvertersInOrder) {
 // The RAM disk step asks for the RAM disk once, as for the hard disk, whatever memory level it then tests.
 TEST_F(TalmeqRules, RamDiskStepReadsEachItemOnce) {
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* step = nullptr;
-  for (CAttrConverter* c : h->object->deviceConverters)
-    if (c->name() == std::string("DEVAC_RAMDisk")) step = c;
+  CAttrConverter* step = ConverterNamed(h->object->deviceConverters, "DEVAC_RAMDisk");
   ASSERT_NE(step, nullptr);
   for (LONG memory : {0, 1, 2}) {
     const std::vector<DWORD> reads = ReadsOf({{334, 0}, {803, memory}, {771, 1}, {1429, 1}},

@@ -173,9 +173,7 @@ TEST_F(Tembrol2Converters, OutputByFinisherAndTrays) {
 TEST_F(Tembrol2Converters, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
   Tembrol2Items();
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = nullptr;
-  for (CAttrConverter* x : h->object->converters)
-    if (x->name() == std::string("AC_OutputSelection")) converter = x;
+  CAttrConverter* converter = ConverterNamed(*h->object, "AC_OutputSelection");
   ASSERT_NE(converter, nullptr);
   const struct {
     const char* word;

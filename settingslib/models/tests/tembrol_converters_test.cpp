@@ -218,14 +218,8 @@ TEST_F(TembrolConverters, StapleAndPunchPositionsFollowTheSheet) {
 // compare any word: "None" is compared last, after the finisher was asked.
 TEST_F(TembrolConverters, StapleAndPunchAskTheFinisherFirst) {
   ASSERT_NE(Open(), nullptr);
-  auto converterNamed = [&](const char* name) {
-    CAttrConverter* found = nullptr;
-    for (CAttrConverter* c : h->object->converters)
-      if (c->name() == std::string(name)) found = c;
-    return found;
-  };
-  CAttrConverter* staple = converterNamed("AC_Staple");
-  CAttrConverter* punch = converterNamed("AC_Punch");
+  CAttrConverter* staple = ConverterNamed(*h->object, "AC_Staple");
+  CAttrConverter* punch = ConverterNamed(*h->object, "AC_Punch");
   ASSERT_NE(staple, nullptr);
   ASSERT_NE(punch, nullptr);
   struct Case {
@@ -267,9 +261,7 @@ TEST_F(TembrolConverters, SaddleAndFoldingAskTheirOwnItemOnlyToClear) {
 // kind 7; the other words and finishers do not read them.
 TEST_F(TembrolConverters, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = nullptr;
-  for (CAttrConverter* x : h->object->converters)
-    if (x->name() == std::string("AC_OutputSelection")) converter = x;
+  CAttrConverter* converter = ConverterNamed(*h->object, "AC_OutputSelection");
   ASSERT_NE(converter, nullptr);
   struct Case {
     const char* word;
@@ -304,9 +296,7 @@ TEST_F(TembrolConverters, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBi
 // The confidential box number looks its target up before it reads the number, also for a number it refuses.
 TEST_F(TembrolConverters, ConfidentialBoxNumberLooksItsTargetUpFirst) {
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = nullptr;
-  for (CAttrConverter* x : h->object->converters)
-    if (x->name() == std::string("AC_SintenBoxNumber")) converter = x;
+  CAttrConverter* converter = ConverterNamed(*h->object, "AC_SintenBoxNumber");
   ASSERT_NE(converter, nullptr);
   for (const char* value : {"0", "201", "x"})
     EXPECT_EQ(ReadsOf({{435, 0}}, [&](CAttrSet* set) { return converter->Convert(1158, value, set); }),

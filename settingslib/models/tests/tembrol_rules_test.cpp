@@ -322,9 +322,7 @@ TEST_F(TembrolRules, DeviceConvertersLookUpTheirTargetsFirst) {
       {"DEVAC_BookletTray", {{266, 12}, {326, 0}, {4112, 2}, {4097, 4}, {794, 0}}, {266, 326, 4112, 4097}},
   };
   for (const auto& c : cases) {
-    CAttrConverter* step = nullptr;
-    for (CAttrConverter* m : h->object->deviceConverters)
-      if (m->name() == c.name) step = m;
+    CAttrConverter* step = ConverterNamed(h->object->deviceConverters, c.name);
     ASSERT_NE(step, nullptr) << c.name;
     const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return step->Convert(0, nullptr, set); });
     ASSERT_GE(reads.size(), c.targets.size()) << c.name;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tolbrisk_items.h"
 #include "settingslib/models/tolbrisk/tolbrisk3.h"
@@ -112,17 +113,14 @@ TEST_F(TolbriskIII, Converters) {
 TEST_F(TolbriskIII, WordsWithoutASet) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  const auto valid = [&](const char* name, LONG keyword, const char* word) {
-    for (CAttrConverter* c : h->object->converters)
-      if (c->name() == std::string(name)) return c->Convert(keyword, word, nullptr);
-    return -1;
-  };
-  EXPECT_EQ(valid("AC_Res", 1007, "1200"), 1);
-  EXPECT_EQ(valid("AC_Res", 1007, "Auto"), 1);
-  EXPECT_EQ(valid("AC_SpecifyScreen", 1406, "rOp"), 1);
-  EXPECT_EQ(valid("AC_SpecifyScreen", 1406, "Depth"), 0);
-  EXPECT_EQ(valid("AC_SpecifyOffsetUnit", 1402, "UNITS"), 1);
-  EXPECT_EQ(valid("AC_SpecifyOffsetUnit", 1402, "Off"), 0);
+  RunConverterChecks(*h->object, {
+      {"AC_Res", 1007, "1200", 1},
+      {"AC_Res", 1007, "Auto", 1},
+      {"AC_SpecifyScreen", 1406, "rOp", 1},
+      {"AC_SpecifyScreen", 1406, "Depth", 0},
+      {"AC_SpecifyOffsetUnit", 1402, "UNITS", 1},
+      {"AC_SpecifyOffsetUnit", 1402, "Off", 0},
+  });
   Close();
 }
 

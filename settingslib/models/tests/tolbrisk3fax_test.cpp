@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/tolbrisk_items.h"
 #include "settingslib/models/tolbrisk/tolbrisk3fax.h"
 
@@ -54,11 +55,7 @@ TEST_F(TolbriskIIIFax, MembersOfBothForms) {
     EXPECT_EQ(std::count(rules.begin(), rules.end(), "CSR_PAPERSIZEtoPAPETYPE"), 1);
     EXPECT_EQ(h->object->GetMaxFaxAddressCount(), 200);
     EXPECT_EQ(Working(19), -1);
-    for (CAttrConverter* c : h->object->converters)
-      if (c->name() == std::string("AC_Res")) {
-        EXPECT_EQ(c->Convert(1007, "1200", nullptr), 0);
-        EXPECT_EQ(c->Convert(1007, "600", nullptr), 1);
-      }
+    RunConverterChecks(*h->object, {{"AC_Res", 1007, "1200", 0}, {"AC_Res", 1007, "600", 1}});
     Close();
   }
 }

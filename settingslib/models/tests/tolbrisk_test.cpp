@@ -10,6 +10,7 @@
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
 #include "settingslib/catalogue/tolbrisk_drivers.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/tolbrisk_items.h"
 #include "settingslib/models/tolbrisk/tolbrisk.h"
 
@@ -103,15 +104,12 @@ TEST_F(Tolbrisk, Settings) {
 TEST_F(Tolbrisk, WordsWithoutASet) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  const auto valid = [&](const char* name, const char* word) {
-    for (CAttrConverter* c : h->object->converters)
-      if (c->name() == std::string(name)) return c->Convert(1395, word, nullptr);
-    return -1;
-  };
-  EXPECT_EQ(valid("AC_SeparatorSheet", "Tray3"), 0);
-  EXPECT_EQ(valid("AC_SeparatorSheet", "Tray4"), 0);
-  EXPECT_EQ(valid("AC_SeparatorSheet", "Tray3Large"), 1);
-  EXPECT_EQ(valid("AC_SeparatorSheet", "Tray4Large"), 1);
+  RunConverterChecks(*h->object, {
+      {"AC_SeparatorSheet", 1395, "Tray3", 0},
+      {"AC_SeparatorSheet", 1395, "Tray4", 0},
+      {"AC_SeparatorSheet", 1395, "Tray3Large", 1},
+      {"AC_SeparatorSheet", 1395, "Tray4Large", 1},
+  });
   Close();
 }
 

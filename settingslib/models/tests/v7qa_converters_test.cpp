@@ -21,11 +21,6 @@ using namespace modeltest;
 class V7QAConverters : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::V7QADriverName(0), "2.3.2.4", V7QAItems); }
-  CAttrConverter* Converter(const std::string& name) {
-    for (CAttrConverter* c : h->object->converters)
-      if (c->name() == name) return c;
-    return nullptr;
-  }
 };
 
 const std::vector<Item> kFinisher = {{773, 1}};
@@ -241,7 +236,9 @@ TEST_F(V7QAConverters, ValidityCheckWithoutASet) {
   // A mailbox number with a leading blank and trailing letters is stored whole.
   CAttrSet set(true);
   set.Add(435, std::make_unique<CAttrStringValue>(""));
-  ASSERT_EQ(Converter("AC_SintenBoxNumber")->Convert(1158, " 7ab", &set), 1);
+  CAttrConverter* box = ConverterNamed(*h->object, "AC_SintenBoxNumber");
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->Convert(1158, " 7ab", &set), 1);
   EXPECT_STREQ(GetAttrString(&set, 435), " 7ab");
 }
 

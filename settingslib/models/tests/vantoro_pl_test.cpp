@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "settingslib/catalogue/vantoro_drivers.h"
+#include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantoro_items.h"
 #include "settingslib/models/vantoro/vantoropl.h"
 
@@ -20,12 +22,6 @@ using namespace modeltest;
 class VantoroPL : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::VantoroDriverName(2), "6.4.5.1", VantoroItems); }
-  // The named converter called without an attribute set.
-  int WithoutSet(const char* name, LONG keyword, const char* value) {
-    for (CAttrConverter* c : h->object->converters)
-      if (c->name() == name) return c->Convert(keyword, value, nullptr);
-    return -1;
-  }
   // The named rule's answer on the working set of a fresh printer.
 };
 
@@ -89,10 +85,12 @@ TEST_F(VantoroPL, Converters) {
       kWorkingOnly);
   VantoroItems();
   ASSERT_NE(Open(), nullptr);
-  EXPECT_EQ(WithoutSet("AC_PaperTypeForAPS", 1182, "User5"), 1);
-  EXPECT_EQ(WithoutSet("AC_PaperTypeForAPS", 1182, "TackFilm"), 0);
-  EXPECT_EQ(WithoutSet("AC_PaperTypeForAPS", 1182, "Envelope"), 0);
-  EXPECT_EQ(WithoutSet("AC_SintenBoxNumber", 1158, "300"), 1);
+  RunConverterChecks(*h->object, {
+      {"AC_PaperTypeForAPS", 1182, "User5", 1},
+      {"AC_PaperTypeForAPS", 1182, "TackFilm", 0},
+      {"AC_PaperTypeForAPS", 1182, "Envelope", 0},
+      {"AC_SintenBoxNumber", 1158, "300", 1},
+  });
 }
 
 // Envelopes as postcards from automatic selection and the sixth tray of kind 5; the envelope paper type of

@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantorofax_items.h"
 
 namespace {
@@ -160,9 +161,7 @@ TEST_F(VantoroFaxTest, PaperWordsWithoutASet) {
     InstallDriver(d);
     StartItems();
     ASSERT_NE(Open(), nullptr);
-    CAttrConverter* paper = nullptr;
-    for (CAttrConverter* c : h->object->converters)
-      if (c->name() == "AC_PaperSize") paper = c;
+    CAttrConverter* paper = ConverterNamed(*h->object, "AC_PaperSize");
     ASSERT_NE(paper, nullptr);
     EXPECT_EQ(paper->Convert(1041, "A4", nullptr), 1);
     EXPECT_EQ(paper->Convert(1041, "Hagaki", nullptr), 0);

@@ -151,25 +151,25 @@ constexpr ValidityCase kPrinterValidity[] = {
     {"AC_OHPInsertSheet", 1262, "Yes", 1, 0},    {"AC_SintenBoxNumber", 1158, "500", 0, 1},
     {"AC_AdjustColorLow", 1085, "Black[1]", 0, 1}, {"AC_SPL_SetColorMode", 1076, "Auto", 0, 0},
 };
-// The class's own converter of the name: the last of the list.
-CAttrConverter* Converter(const std::vector<CAttrConverter*>& list, const char* name) {
-  for (auto it = list.rbegin(); it != list.rend(); ++it)
-    if ((*it)->name() == name) return *it;
-  return nullptr;
-}
 
-TEST(VreskaValidity, PrinterWordsWithoutASet) {
-  CQvDdmVreska v(0, "Model", "D", kKindPrinter, 1009, 1302, catalogue::kVreskaMinVersion, 46);
-  CQvDdmPrazel p(0, "Model", "D", kKindPrinter, 1033, 1498, catalogue::kPrazelMinVersion, 46);
-  for (const ValidityCase& c : kPrinterValidity) {
+// Each word without a set by the class's own converter of the name (the last of the list) of both classes.
+template <size_t N>
+void RunValidity(CDrvQvBase& v, CDrvQvBase& p, const ValidityCase (&cases)[N]) {
+  for (const ValidityCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.converter << " " << c.value);
-    CAttrConverter* vc = Converter(v.converters, c.converter);
-    CAttrConverter* pc = Converter(p.converters, c.converter);
+    CAttrConverter* vc = ConverterNamed(v, c.converter);
+    CAttrConverter* pc = ConverterNamed(p, c.converter);
     ASSERT_NE(vc, nullptr);
     ASSERT_NE(pc, nullptr);
     EXPECT_EQ(vc->Convert(c.keywordId, c.value, nullptr) != 0, c.vreska == 1);
     EXPECT_EQ(pc->Convert(c.keywordId, c.value, nullptr) != 0, c.prazel == 1);
   }
+}
+
+TEST(VreskaValidity, PrinterWordsWithoutASet) {
+  CQvDdmVreska v(0, "Model", "D", kKindPrinter, 1009, 1302, catalogue::kVreskaMinVersion, 46);
+  CQvDdmPrazel p(0, "Model", "D", kKindPrinter, 1033, 1498, catalogue::kPrazelMinVersion, 46);
+  RunValidity(v, p, kPrinterValidity);
 }
 
 TEST(VreskaValidity, FaxWordsWithoutASet) {
@@ -181,11 +181,7 @@ TEST(VreskaValidity, FaxWordsWithoutASet) {
       {"AC_PaperSize", 1041, "4X6", 0, 0},       {"AC_PaperSize", 1041, "COM10", 1, 0},
       {"AC_OutPaperSize", 1002, "5.5X8.5", 1, 0}, {"AC_OutPaperSize", 1002, "A1", 0, 0},
   };
-  for (const ValidityCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.converter << " " << c.value);
-    EXPECT_EQ(Converter(v.converters, c.converter)->Convert(c.keywordId, c.value, nullptr) != 0, c.vreska == 1);
-    EXPECT_EQ(Converter(p.converters, c.converter)->Convert(c.keywordId, c.value, nullptr) != 0, c.prazel == 1);
-  }
+  RunValidity(v, p, cases);
 }
 
 // ---- the Vreska printer's converters
@@ -278,9 +274,7 @@ TEST_F(VreskaConverters, PaperTypesOutputAndDefaults) {
 TEST_F(VreskaConverters, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
   VreskaItems();
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = nullptr;
-  for (CAttrConverter* x : h->object->converters)
-    if (x->name() == std::string("AC_OutputSelection")) converter = x;
+  CAttrConverter* converter = ConverterNamed(*h->object, "AC_OutputSelection");
   ASSERT_NE(converter, nullptr);
   const struct {
     const char* word;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/yostra_items.h"
 
 namespace {
@@ -58,14 +59,9 @@ TEST_F(YostraConverters, PaperSizesByGroup) {
 TEST_F(YostraConverters, ValidityCheckWithoutASet) {
   YostraItems();
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* paperSize = nullptr;
-  CAttrConverter* staple = nullptr;
-  CAttrConverter* outBin = nullptr;
-  for (CAttrConverter* c : h->object->converters) {
-    if (c->name() == "AC_PaperSize") paperSize = c;
-    if (c->name() == "AC_Staple") staple = c;
-    if (c->name() == "AC_OutBin") outBin = c;
-  }
+  CAttrConverter* paperSize = ConverterNamed(*h->object, "AC_PaperSize");
+  CAttrConverter* staple = ConverterNamed(*h->object, "AC_Staple");
+  CAttrConverter* outBin = ConverterNamed(*h->object, "AC_OutBin");
   ASSERT_NE(paperSize, nullptr);
   ASSERT_NE(staple, nullptr);
   ASSERT_NE(outBin, nullptr);

@@ -22,12 +22,6 @@ class ZimekoTest : public ModelTest {
     Install(catalogue::ZimekoDriverName(n), "6.12.0.18", ZimekoItems);
     StartItems();
   }
-  // The open object's converter of that name, or null.
-  CAttrConverter* Converter(const std::string& name) const {
-    for (CAttrConverter* c : h->object->converters)
-      if (c->name() == name) return c;
-    return nullptr;
-  }
 };
 
 }  // namespace modeltest

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "settingslib/catalogue/zubrin_drivers.h"
+#include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/zubrin_items.h"
 #include "settingslib/models/zubrin/zubrin.h"
 
@@ -257,25 +259,16 @@ TEST_F(ZubrinConverters, SeparatorSheetsAndColourAdjustment) {
 TEST_F(ZubrinConverters, WithoutASetConditionalWordsAreRefused) {
   ZubrinItems();
   ASSERT_NE(Open(), nullptr);
-  const auto converter = [&](const char* name) -> CAttrConverter* {
-    for (CAttrConverter* c : h->object->converters)
-      if (std::string(c->name()) == name) return c;
-    return nullptr;
-  };
-  CAttrConverter* separator = converter("AC_SeparatorSheet");
-  CAttrConverter* adjust = converter("AC_AdjustQuality");
-  ASSERT_NE(separator, nullptr);
-  ASSERT_NE(adjust, nullptr);
-  EXPECT_EQ(separator->Convert(1395, "Tray2", nullptr), 0);
-  EXPECT_EQ(separator->Convert(1395, "Tray5", nullptr), 1);
-  EXPECT_EQ(adjust->Convert(1079, "Offer", nullptr), 1);
-  EXPECT_EQ(adjust->Convert(1079, "ICM", nullptr), 0);
-  EXPECT_EQ(adjust->Convert(1080, "Offer", nullptr), 0);
-  CAttrConverter* cover = converter("AC_PrintToCover");
-  ASSERT_NE(cover, nullptr);
-  EXPECT_EQ(cover->Convert(1367, "YES", nullptr), 1);
-  EXPECT_EQ(cover->Convert(1367, " Yes", nullptr), 0);
-  EXPECT_EQ(cover->Convert(1367, "Yes ", nullptr), 0);
+  RunConverterChecks(*h->object, {
+      {"AC_SeparatorSheet", 1395, "Tray2", 0},
+      {"AC_SeparatorSheet", 1395, "Tray5", 1},
+      {"AC_AdjustQuality", 1079, "Offer", 1},
+      {"AC_AdjustQuality", 1079, "ICM", 0},
+      {"AC_AdjustQuality", 1080, "Offer", 0},
+      {"AC_PrintToCover", 1367, "YES", 1},
+      {"AC_PrintToCover", 1367, " Yes", 0},
+      {"AC_PrintToCover", 1367, "Yes ", 0},
+  });
 }
 
 // The items that the barcode mode, scaling by axis and the print-property guarantee must find.

@@ -49,11 +49,6 @@ class ZubrinFaxTest : public FaxDestinationTest {
     const DriverRow d = FaxDrivers()[c];
     Install(d.name, d.version, d.items);
   }
-  CAttrConverter* ConverterNamed(const std::string& name) {
-    for (CAttrConverter* c : h->object->converters)
-      if (c->name() == name) return c;
-    return nullptr;
-  }
 };
 
 TEST_F(ZubrinFaxTest, NameAndVersionChooseTheClass) {
