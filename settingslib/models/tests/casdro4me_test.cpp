@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/casdro_items.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -148,17 +149,14 @@ TEST_F(Casdro4MeTest, TraysByTrayModule) {
 TEST_F(Casdro4MeTest, ValidityWithoutASet) {
   Casdro4MeItems();
   ASSERT_NE(Open(), nullptr);
-  auto takes = [&](LONG keyword, const char* value) {
-    for (CAttrConverter* c : h->object->converters)
-      if (c->Convert(keyword, value, nullptr)) return true;
-    return false;
-  };
-  EXPECT_FALSE(takes(1000, "Tray3"));
-  EXPECT_FALSE(takes(1000, "Tray2"));
-  EXPECT_TRUE(takes(1000, "Tray1"));
-  EXPECT_FALSE(takes(1131, "Delayed"));
-  EXPECT_TRUE(takes(1131, "CreateForm"));
-  EXPECT_TRUE(takes(1041, "LongAx4"));
+  RunAnyConverterChecks(*h->object, {
+      {1000, "Tray3", 0},
+      {1000, "Tray2", 0},
+      {1000, "Tray1", 1},
+      {1131, "Delayed", 0},
+      {1131, "CreateForm", 1},
+      {1041, "LongAx4", 1},
+  });
 }
 
 TEST_F(Casdro4MeTest, PaperRules) {

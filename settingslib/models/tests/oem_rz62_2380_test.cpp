@@ -11,6 +11,7 @@
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
 #include "settingslib/models/tests/read_order.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -341,9 +342,7 @@ TEST_F(OemRZ2380, PrintedSizeRulesLookItUpOnce) {
         for (const char* name : kRules) {
           SCOPED_TRACE(std::string(FamilyName(f)) + " " + name + " size " + std::to_string(size) + " source " +
                        std::to_string(source));
-          CConstraintRule* rule = nullptr;
-          for (CConstraintRule* r : o.rules) rule = r->name() == name ? r : rule;
-          for (CConstraintRule* r : o.deviceRules) rule = r->name() == name ? r : rule;
+          CConstraintRule* rule = RuleNamed(o, name);
           ASSERT_NE(rule, nullptr);
           o.calls.clear();
           rule->Check(&set);

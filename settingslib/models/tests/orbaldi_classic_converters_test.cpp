@@ -362,31 +362,23 @@ TEST_F(OrbaldiClassicConverters, SaddleStaplerAsksItsOwnItemOnlyToClear) {
 // staple); the other words and finishers do not read them.
 TEST_F(OrbaldiClassicConverters, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = ConverterNamed(*h->object, "AC_OutputSelection");
-  ASSERT_NE(converter, nullptr);
-  const struct {
-    const char* word;
-    LONG finisher, saddle, punch;
-    int answer;
-    long finishingReads;
-  } cases[] = {
-      {"NotSpecified", 7, 0, 0, 1, 3},        {"NotSpecified", 7, 0, 1, 1, 2},  {"HighCapacityStacker", 7, 2, 0, 1, 0},
-      {"NotSpecified", 3, 2, 0, 1, 2},        {"NotSpecified", 3, 0, 0, 1, 4},  {"NotSpecified", 3, 0, 1, 1, 5},
-      {"HighCapacityStacker", 3, 2, 0, 1, 0}, {"OutputTray", 3, 2, 0, 1, 0},    {"FaceUpTray", 3, 2, 0, 1, 0},
-      {"NotSpecified", 10, 2, 0, 1, 0},       {"CenterTray", 10, 2, 0, 1, 0},   {"NotSpecified", 0, 2, 0, 1, 0},
-      {"CenterTray", 7, 2, 0, 0, 0},
-  };
-  for (const auto& c : cases) {
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf({{444, 0}, {266, 0}, {807, c.finisher}, {794, 1}, {4112, c.saddle},
-                                              {320, 0}, {341, c.punch}, {4097, 0}, {798, 1}, {780, 1}},
-                                             [&](CAttrSet* set) { return converter->Convert(1168, c.word, set); },
-                                             &answer);
-    EXPECT_EQ(answer, c.answer) << c.word << " " << c.finisher;
-    long finishing = 0;
-    for (DWORD id : reads) finishing += id == 320 || id == 341 || id == 4097 || id == 794 || id == 4112;
-    EXPECT_EQ(finishing, c.finishingReads) << c.word << " " << c.finisher << " " << c.saddle << " " << c.punch;
-  }
+  RunCountedReads(*h->object, "AC_OutputSelection", 1168,
+                  {{444, 0}, {266, 0}, {807, 7}, {794, 1}, {4112, 2}, {320, 0}, {341, 0}, {4097, 0}, {798, 1},
+                   {780, 1}},
+                  {320, 341, 4097, 794, 4112},
+                  {{"NotSpecified", {{4112, 0}}, 1, 3},
+                   {"NotSpecified", {{4112, 0}, {341, 1}}, 1, 2},
+                   {"HighCapacityStacker", {}, 1, 0},
+                   {"NotSpecified", {{807, 3}}, 1, 2},
+                   {"NotSpecified", {{807, 3}, {4112, 0}}, 1, 4},
+                   {"NotSpecified", {{807, 3}, {4112, 0}, {341, 1}}, 1, 5},
+                   {"HighCapacityStacker", {{807, 3}}, 1, 0},
+                   {"OutputTray", {{807, 3}}, 1, 0},
+                   {"FaceUpTray", {{807, 3}}, 1, 0},
+                   {"NotSpecified", {{807, 10}}, 1, 0},
+                   {"CenterTray", {{807, 10}}, 1, 0},
+                   {"NotSpecified", {{807, 0}}, 1, 0},
+                   {"CenterTray", {}, 0, 0}});
   Close();
 }
 

@@ -322,10 +322,9 @@ TEST_F(QT5200LKHelpers, DeviceOptionsChangeAndRefuseNothing) {
   auto options = Set({{807, 3}, {798, 1}, {771, 0}, {794, 1}});
   for (const char* name : {"DEVCSR_FINISHERtoEXIT2TRAY", "DEVCSR_HDDtoFINISHER", "DEVCSR_HDDtoBOOKLETTRAY",
                            "DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY"}) {
-    auto it = std::find_if(h->object->deviceRules.begin(), h->object->deviceRules.end(),
-                           [&](CConstraintRule* r) { return r->name() == name; });
-    ASSERT_NE(it, h->object->deviceRules.end()) << name;
-    EXPECT_EQ((*it)->Check(options.get()), 1) << name;
+    CConstraintRule* rule = RuleNamed(*h->object, name);
+    ASSERT_NE(rule, nullptr) << name;
+    EXPECT_EQ(rule->Check(options.get()), 1) << name;
   }
 }
 

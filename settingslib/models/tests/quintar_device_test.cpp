@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/quintar_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 extern "C" {
 int qvPAPI_GetStatus(ApiHandle*, PrintStatus*);
@@ -58,15 +59,11 @@ TEST_F(QuintarTest, DeviceOptions) {
   });
   // The base's booklet rule refuses a booklet tray without a finisher first; this model's answers alike.
   ASSERT_NE(Open(), nullptr);
-  for (CConstraintRule* r : h->object->deviceRules) {
-    if (r->name() != "DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY") continue;
-    for (auto [finisher, booklet, answer] : {std::tuple{0, 1, 0}, {4, 1, 1}, {0, 0, 1}}) {
-      CAttrSet set(true);
-      set.Add(807, std::make_unique<CAttrIntValue>(finisher));
-      set.Add(794, std::make_unique<CAttrIntValue>(booklet));
-      EXPECT_EQ(r->Check(&set), answer) << finisher << " " << booklet;
-    }
-  }
+  RunRuleAnswers(*h->object, {
+      {"DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY", {{807, 0}, {794, 1}}, 0},
+      {"DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY", {{807, 4}, {794, 1}}, 1},
+      {"DEVCSR_FINISHERtoOPTION_BOOKLET_TRAY", {{807, 0}, {794, 0}}, 1},
+  });
 }
 
 // The device record through the model's tables, its texts and passwords; a refused record stores nothing.

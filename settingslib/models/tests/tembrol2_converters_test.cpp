@@ -173,27 +173,15 @@ TEST_F(Tembrol2Converters, OutputByFinisherAndTrays) {
 TEST_F(Tembrol2Converters, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
   Tembrol2Items();
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = ConverterNamed(*h->object, "AC_OutputSelection");
-  ASSERT_NE(converter, nullptr);
-  const struct {
-    const char* word;
-    LONG finisher;
-    int answer;
-    long finishingReads;
-  } cases[] = {
-      {"NotSpecified", 7, 1, 3}, {"HighCapacityStacker", 7, 1, 0}, {"FaceUpTray", 7, 1, 0},
-      {"CenterTray", 7, 0, 0},  {"NotSpecified", 10, 1, 0},         {"NotSpecified", 0, 1, 0},
-  };
-  for (const auto& c : cases) {
-    int answer = -1;
-    const std::vector<DWORD> reads =
-        ReadsOf({{444, 0}, {266, 0}, {807, c.finisher}, {798, 1}, {780, 1}, {326, 0}, {344, 0}, {4097, 0}},
-                [&](CAttrSet* set) { return converter->Convert(1168, c.word, set); }, &answer);
-    EXPECT_EQ(answer, c.answer) << c.word << " " << c.finisher;
-    long finishing = 0;
-    for (DWORD id : reads) finishing += id == 326 || id == 344 || id == 4097;
-    EXPECT_EQ(finishing, c.finishingReads) << c.word << " " << c.finisher;
-  }
+  RunCountedReads(*h->object, "AC_OutputSelection", 1168,
+                  {{444, 0}, {266, 0}, {807, 7}, {798, 1}, {780, 1}, {326, 0}, {344, 0}, {4097, 0}},
+                  {326, 344, 4097},
+                  {{"NotSpecified", {}, 1, 3},
+                   {"HighCapacityStacker", {}, 1, 0},
+                   {"FaceUpTray", {}, 1, 0},
+                   {"CenterTray", {}, 0, 0},
+                   {"NotSpecified", {{807, 10}}, 1, 0},
+                   {"NotSpecified", {{807, 0}}, 1, 0}});
   Close();
 }
 

@@ -132,8 +132,7 @@ class CountingTolbrisk : public CQvDdmTolbrisk {
 TEST_F(Tolbrisk, StapleAgainstThreeHolesAsksThePortraitFirst) {
   CountingTolbrisk o(0, "P", catalogue::TolbriskDriverName(0).c_str(), kKindPrinter, 157,
                      catalogue::TolbriskModelId(0), 0x02060004, 46);
-  CConstraintRule* rule = nullptr;
-  for (CConstraintRule* r : o.rules) rule = r->name() == "CSR_STAPLEto3PUNCH" ? r : rule;
+  CConstraintRule* rule = RuleNamed(o, "CSR_STAPLEto3PUNCH");
   ASSERT_NE(rule, nullptr);
   const struct {
     LONG holes, orientation, output, punch, staple;
