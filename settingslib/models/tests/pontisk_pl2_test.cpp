@@ -205,11 +205,6 @@ TEST_F(PontiskPL2, DeviceOptionsAndRules) {
 // twice (checked, then set).
 TEST_F(PontiskPL2, MailboxConvertersReadTheirConditionsInOrder) {
   ASSERT_NE(Open(), nullptr);
-  const auto converter = [&](const std::string& name) -> CAttrConverter* {
-    for (CAttrConverter* c : h->object->deviceConverters)
-      if (c->name() == name) return c;
-    return nullptr;
-  };
   const std::vector<DWORD> written = {444, 266, 444, 266};
   const auto with = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -229,7 +224,7 @@ TEST_F(PontiskPL2, MailboxConvertersReadTheirConditionsInOrder) {
       {"DEVAC_MailBoxBinN", {{444, 4}, {813, 1}, {814, 0}}, {444}},
   };
   for (const auto& c : cases) {
-    CAttrConverter* conv = converter(c.name);
+    CAttrConverter* conv = ConverterNamed(h->object->deviceConverters, c.name);
     ASSERT_NE(conv, nullptr) << c.name;
     int answer = -1;
     const std::vector<DWORD> reads =
