@@ -28,9 +28,8 @@ int NotOn9xFamily(CMemberLists& owner, CAttrSet&, int* result) {
 int CMemoryConverter::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kQuality[] = {271};
   static constexpr DWORD kQualityAndOutput[] = {271, 262};
-  if (!set || !GateHolds(set, policy_.memory)) return 1;
   Targets t(set, policy_.longPaper ? std::span<const DWORD>(kQualityAndOutput) : std::span<const DWORD>(kQuality));
-  if (!t) return 1;
+  if (!t || !GateHolds(set, policy_.memory)) return 1;
   if (IsAny(set, 270, {0}) && IsAny(set, 271, {769})) t.Write({1, kKeep});
   if (policy_.longPaper && IsAny(set, 8, {268})) t.Write({kKeep, 9});
   if (policy_.longPaper && IsAny(set, 262, {268})) t.Write({kKeep, 9});

@@ -176,6 +176,37 @@ TEST_F(PesquinOptions, MemoryConverterWithoutTheOption) {
   EXPECT_EQ(GetAttrInt(&set, 271), 1);
 }
 
+// The memory converter looks its targets up before it reads the memory option, and without them reads nothing
+// else.
+TEST_F(PesquinOptions, MemoryConverterLooksUpItsTargetsFirst) {
+  struct Case {
+    std::string driver;
+    const char* version;
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+  };
+  const std::vector<Case> cases = {
+      {PesquinDriverName(), kPesquinVersion, {{271, 769}, {270, 0}, {803, 3}}, {271, 803}},
+      {PesquinDriverName(), kPesquinVersion, {{270, 0}, {803, 0}}, {}},
+      {PesquinHantrelDriverName(), kPesquinVersion, {{271, 769}, {262, 268}, {803, 5}}, {271, 262, 803}},
+      {PesquinHantrelDriverName(), kPesquinVersion, {{271, 769}, {803, 0}}, {271}},
+      {PesquinMFDriverName(0), kPesquinVersion, {{271, 769}, {803, 3}}, {271, 803}},
+      {WelmoDriverName(), "2.5.22.1", {{271, 769}, {803, 1}}, {271, 803}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.driver + " " + std::to_string(c.items.size()));
+    Use(c.driver, c.version);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    CAttrConverter* memory = ConverterNamed(h->object->deviceConverters, "DEVAC_MEMORY");
+    ASSERT_NE(memory, nullptr);
+    int answer = 0;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return memory->Convert(0, nullptr, set); }, &answer), c.reads);
+    EXPECT_EQ(answer, 1);
+    Close();
+  }
+}
+
 // Without the G4 kit the G4 destinations leave the stored book and the count follows; with it nothing changes.
 TEST_F(PesquinOptions, G4DestinationsLeaveWithoutTheKit) {
   Use(PesquinMFFaxDriverName(0));
