@@ -198,4 +198,20 @@ TEST_F(TolvarRules, ItemsReadOnceWhereTheStepsAskThem) {
   Close();
 }
 
+// The paper-source rule reads the envelope tray (9473) only once none of the other sizes' rows matched.
+TEST_F(TolvarRules, EnvelopeTrayReadAfterTheOtherSizes) {
+  ASSERT_NE(Open(), nullptr);
+  const auto source = [](LONG size, LONG tray, LONG envelopeTray) {
+    return std::vector<Item>{{262, 267}, {8, size}, {265, tray}, {9473, envelopeTray}};
+  };
+  RunReadCounts(*h->object, "CSR_PAPERSOURCEtoPAPERSIZE", {9473},
+                {{source(8, 261, 1), 0, {0}},
+                 {source(70, 7, 1), 0, {0}},
+                 {source(8, 1, 1), 1, {0}},
+                 {source(27, 1, 1), 1, {1}},
+                 {source(27, 1, 0), 0, {1}},
+                 {source(9, 11, 1), 1, {1}}});
+  Close();
+}
+
 }  // namespace

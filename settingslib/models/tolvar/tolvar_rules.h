@@ -348,12 +348,13 @@ constexpr auto SourceRows(const std::array<SourceAnswer, N>& sizes) {
   return EffectiveSizeRows(kSameAsFirst, table);
 }
 inline constexpr auto kSourceSizeRows = EffectiveSizeRows(kSameAsFirst, kSourceSizes);
-inline constexpr auto kEnvelopeTrayRows =
-    words::Rows(kSourceSizeRows, SourceRows(EnvelopeAnswers<kEnvelopeTrays>()));
-inline constexpr auto kEnvelopeBypassRows = words::Rows(kSourceSizeRows, SourceRows(EnvelopeAnswers<kBypassOnly>()));
-inline constexpr RuleGroup kSourceSizeGroups[] = {{kEnvelopeTray, 1, kEnvelopeTrayRows}};
+// The envelope rows after all others, by the envelope tray read only then.
+inline constexpr auto kEnvelopeTrayRows = SourceRows(EnvelopeAnswers<kEnvelopeTrays>());
+inline constexpr auto kEnvelopeBypassRows = SourceRows(EnvelopeAnswers<kBypassOnly>());
+inline constexpr RuleGroup kSourceSizeGroups[] = {{kEnvelopeTray, 1, kEnvelopeTrayRows}, {0, 0, kEnvelopeBypassRows}};
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kSourceCols,
-                                                     kEnvelopeBypassRows, A, nullptr, kSourceSizeGroups};
+                                                     kSourceSizeRows, A, nullptr, kSourceSizeGroups, nullptr,
+                                                     FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // ---- device-option rules
 
