@@ -36,48 +36,49 @@ int JobOwnerNamesGiven(CMemberLists& owner, CAttrSet& set, int* result) {
   return value_tests::Decide(result, A);
 }
 
+// The device converters look their targets up first (any missing: no change), then test each value with one
+// read, each step seeing the values written before it.
+namespace {
+bool Holds(const CAttrSet* set, DWORD id, LONG value) {
+  const LONG values[] = {value};
+  return AttrValueIn(set, id, values);
+}
+}  // namespace
+
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {445};
-  if (!set) return 1;
-  if (!Is(set, 1058, 0)) {
-    const Arg values[] = {2};
-    return Correct(set, kTargets, values);
-  }
-  const Arg values[] = {Is(set, 445, 2) ? 0 : kAnyValue};
-  return Correct(set, kTargets, values);
+  value_tests::Targets holes(set, kTargets);
+  if (!holes) return 1;
+  if (!Holds(set, 1058, 0))
+    holes.Write({2});
+  else if (Holds(set, 445, 2))
+    holes.Write({0});
+  return 1;
 }
 
 int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 320, 326, 496, 4097};
-  if (!Is(set, 794, 0)) return 1;
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
-  // Each step sees the values the steps before it wrote.
-  if (Is(set, 320, 11)) {
-    const Arg v[] = {23, 0, 0, 0, kAnyValue};
-    AssignAttributeValues(&local, v);
-  }
-  if (Is(set, 496, 1)) {
-    const Arg v[] = {23, kAnyValue, kAnyValue, 0, kAnyValue};
-    AssignAttributeValues(&local, v);
-  }
-  if (Is(set, 4097, 4)) {
-    const Arg v[] = {23, kAnyValue, kAnyValue, kAnyValue, 0};
-    AssignAttributeValues(&local, v);
-  }
+  if (!Holds(set, 794, 0)) return 1;
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
+  if (Holds(set, 320, 11)) t.Write({23, 0, 0, 0, X});
+  if (Holds(set, 496, 1)) t.Write({23, X, X, 0, X});
+  if (Holds(set, 4097, 4)) t.Write({23, X, X, X, 0});
   return 1;
 }
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
-  if (Is(set, 807, 0)) {
+  if (Holds(set, 807, 0)) {
     static constexpr DWORD kTargets[] = {266, 320, 326, 341, 344, 444};
-    const Arg values[] = {Is(set, 266, 12) ? 1 : kAnyValue, 0, 0, 0, 0, Is(set, 444, 1) ? 0 : kAnyValue};
-    return Correct(set, kTargets, values);
-  }
-  if (Is(set, 807, 1)) {
+    value_tests::Targets t(set, kTargets);
+    if (!t) return 1;
+    if (Holds(set, 266, 12)) t.Write({1, X, X, X, X, X});
+    if (Holds(set, 444, 1)) t.Write({X, X, X, X, X, 0});
+    t.Write({X, 0, 0, 0, 0, X});
+  } else if (Holds(set, 807, 1)) {
     static constexpr DWORD kTargets[] = {341, 344};
-    const Arg values[] = {0, 0};
-    return Correct(set, kTargets, values);
+    value_tests::Targets t(set, kTargets);
+    if (t) t.Write({0, 0});
   }
   return 1;
 }

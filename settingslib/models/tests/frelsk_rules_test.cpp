@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/frelsk_drivers.h"
 #include "settingslib/models/frelsk/frelsk.h"
 #include "settingslib/models/tests/frelsk_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -368,4 +369,63 @@ TEST_F(FrelskPL2Rules, OptionsSourcesAndCovers) {
        "COVERBINtoUSE_SADDLESTAPLER"},
       {"Copies:1", {{332, 1}, {333, 4}, {388, 0}, {321, 2}, {496, 1}, {16, 2}, {262, 9}, {266, 21}}, ""},
   });
+}
+
+// The device converters look all their targets up before they test a value, test each value with one read, and
+// write once per step that holds: the reads in order (a write reads each target twice) and the values after.
+TEST_F(FrelskPL2Rules, DeviceConvertersLookTheirTargetsUpFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  struct Case {
+    const char* converter;
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+    std::vector<Item> after;
+  };
+  const std::vector<DWORD> tray = {266, 320, 326, 496, 4097}, bins = {266, 320, 326, 341, 344, 444};
+  const auto cat = [](std::initializer_list<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const std::vector<Case> cases = {
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 0}, {1058, 1}}, {445, 1058, 445, 445}, {{445, 2}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {1058, 0}}, {445, 1058, 445, 445, 445}, {{445, 0}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 0}, {1058, 0}}, {445, 1058, 445}, {{445, 0}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 0}}, {445, 445, 445}, {{445, 2}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{1058, 1}}, {}, {}},
+      {"DEVAC_BookletTray", {{794, 0}, {266, 1}, {320, 11}, {326, 5}, {496, 1}, {4097, 4}},
+       cat({{794}, tray, {320}, tray, tray, {496, 4097}, tray, tray}),
+       {{266, 23}, {320, 0}, {326, 0}, {496, 0}, {4097, 0}}},
+      {"DEVAC_BookletTray", {{794, 1}, {266, 1}, {320, 11}, {326, 5}, {496, 1}, {4097, 4}}, {794}, {{320, 11}}},
+      {"DEVAC_Finisher", {{807, 0}, {266, 12}, {320, 2}, {326, 5}, {341, 1}, {344, 3}, {444, 1}},
+       cat({{807}, bins, {266}, bins, bins, {444}, bins, bins, bins, bins}),
+       {{266, 1}, {320, 0}, {326, 0}, {341, 0}, {344, 0}, {444, 0}}},
+      {"DEVAC_Finisher", {{807, 0}, {266, 15}, {320, 2}, {326, 5}, {341, 1}, {344, 3}, {444, 0}},
+       cat({{807}, bins, {266, 444}, bins, bins}), {{266, 15}, {320, 0}, {444, 0}}},
+      {"DEVAC_Finisher", {{807, 0}, {266, 12}, {341, 1}}, {807, 266}, {{266, 12}, {341, 1}}},
+      {"DEVAC_Finisher", {{807, 1}, {320, 2}, {341, 1}, {344, 3}}, {807, 807, 341, 344, 341, 344, 341, 344},
+       {{320, 2}, {341, 0}, {344, 0}}},
+      {"DEVAC_Finisher", {{807, 3}, {341, 1}, {344, 3}}, {807, 807}, {{341, 1}}},
+  };
+  for (const Case& c : cases) {
+    CAttrConverter* conv = ConverterNamed(h->object->deviceConverters, c.converter);
+    ASSERT_NE(conv, nullptr) << c.converter;
+    std::vector<LONG> after;
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) {
+      const int r = conv->Convert(0, nullptr, set);
+      for (const Item& want : c.after) {
+        // The value itself, not noted as a read.
+        CAttrValue* v = FindAttr(set, want.id);
+        after.push_back(v ? static_cast<CAttrIntValue*>(v)->GetValue() : -1);
+      }
+      return r;
+    }, &answer);
+    const std::string from = std::string(c.converter) + " from " + std::to_string(c.items.front().id) + "=" +
+                             std::to_string(c.items.front().value);
+    EXPECT_EQ(reads, c.reads) << from;
+    EXPECT_EQ(answer, 1) << from;
+    for (size_t i = 0; i < c.after.size(); ++i) EXPECT_EQ(after[i], c.after[i].value) << from << " item " << c.after[i].id;
+  }
 }
