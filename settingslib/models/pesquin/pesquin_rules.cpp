@@ -5,14 +5,13 @@
 #include <utility>
 
 #include "settingslib/rules/converter_kit.h"
-#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/rule_hook_kit.h"
 
 namespace pesquin {
 
 int PaperTypeForSize(CAttrSet& set, std::span<const ThickPaperSize> sizes) {
   static constexpr LONG kOhpSizes[] = {1, 3, 8, 9, 12};
-  const LONG size = EffectiveOutputSize(&set);
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, 388);
   int result = A;
   for (const ThickPaperSize& s : sizes)

@@ -274,4 +274,32 @@ TEST_F(PesquinRules, OhpPaperRuleReadsTheTypeBeforeTheBuiltRow) {
   Close();
 }
 
+// The paper-type rule reads the paper size, the output paper size and the paper type on every check, in that
+// order.
+TEST_F(PesquinRules, PaperTypeRuleReadsBothSizesThenTheType) {
+  struct Case {
+    std::string driver;
+    std::vector<Item> items;
+    int answer;
+  };
+  const std::vector<Case> cases = {
+      {PesquinDriverName(), {{8, 43}, {262, 267}, {388, 0}}, 0},
+      {PesquinDriverName(), {{8, 43}, {262, 9}, {388, 0}}, 1},
+      {PesquinHantrelDriverName(), {{8, 268}, {262, 267}, {388, 0}}, 0},
+      {PesquinHantrelDriverName(), {{8, 9}, {262, 268}, {388, 7}}, 1},
+  };
+  for (const Case& c : cases) {
+    Use(c.driver);
+    ASSERT_NE(Open(), nullptr);
+    CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoPAPETYPE");
+    ASSERT_NE(rule, nullptr);
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer),
+              (std::vector<DWORD>{8, 262, 388}))
+        << c.driver << " " << c.items[0].value << " " << c.items[1].value;
+    EXPECT_EQ(answer, c.answer) << c.driver << " " << c.items[0].value << " " << c.items[1].value;
+    Close();
+  }
+}
+
 }  // namespace
