@@ -1,6 +1,7 @@
 // The hooks and flag providers of CQvDdmDorvelVup's rules.
 #include "settingslib/models/dorvel/dorvel_vup_rules.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace dorvel::vup {
 
@@ -32,7 +33,8 @@ int PaperTypeByOutputPaper(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kThickOnlySizes[] = {43, 82, 278, 279, 73};
   static constexpr LONG kThickTypes[] = {1, 7, 2, 8};
   static constexpr LONG kNotOnSra3[] = {22, 12, 3, 9};
-  const LONG paper = EffectiveOutputSize(set);
+  // The paper size, then the output size, both read.
+  const LONG paper = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, GetAttrInt(&set, 265) == words::kTray5 ? 388 : 4102);
   if (OneOf(paper, kThickOnlySizes))
     *result = OneOf(type, kThickTypes) ? A : P;

@@ -14,6 +14,7 @@
 #include "settingslib/models/dorvel/dorvel.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/dorvel_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/fax_destination.h"
 
 namespace {
@@ -255,6 +256,31 @@ TEST_F(DorvelVup, StaplingOutputTraysAndPaperTypes) {
       {"Copies:1", {{8, 301}, {265, 4}, {388, 3}}, ""},
       {"Copies:1", {{8, 300}, {265, 4}, {388, 3}}, "OUTPAPERtoPAPERTYPE"},
   });
+}
+
+// The rules read their items in the order of their steps: the paper-type rule the paper size, the output size,
+// the source, then the type it names.
+TEST_F(DorvelVup, RulesReadTheirItemsInStepOrder) {
+  Use(6);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  struct Case {
+    const char* rule;
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;
+  };
+  const std::vector<Case> cases = {
+      {"CSR_OUTPAPERtoPAPERTYPE", {{8, 43}, {262, 267}, {265, 1}, {388, 12}, {4102, 12}}, 0, {8, 262, 265, 4102}},
+      {"CSR_OUTPAPERtoPAPERTYPE", {{8, 43}, {262, 9}, {265, 4}, {388, 12}, {4102, 1}}, 1, {8, 262, 265, 388}},
+  };
+  for (const Case& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads) << c.rule;
+    EXPECT_EQ(answer, c.answer) << c.rule;
+  }
 }
 
 TEST_F(DorvelVup, DeviceOptions) {
