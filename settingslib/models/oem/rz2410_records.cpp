@@ -89,7 +89,7 @@ constexpr UserForm kUserForms[] = {{100, 418, 417, 856, 855, 890, 5940, 980, 840
 // The offset catch, then the output (the delivery tray, the top tray, else the stacker).
 void PutOffsetCatchAndOutput(CDrvQvBase& o, BYTE* record) {
   oem::PutOffsetCatch(o, record);
-  oem::PutRecordWord(record, 22, oem::IntOr0(o, 409) != 0 ? 104 : oem::IntOr0(o, 410) != 0 ? 105 : 102);
+  oem::PutOutputTray(o, record);
 }
 constexpr oem::RZStatusStep kStatusSteps[] = {
     {kStatusHead, oem::PutNupPair}, {kStatusMiddle, PutOffsetCatchAndOutput}, {kStatusTail}};

@@ -72,7 +72,7 @@ int CQvDvmdRZ3150::GetStatus(PrintStatus* status) {
   BYTE* record = reinterpret_cast<BYTE*>(status);
   ReadRecordFields(*this, record, kPaperTypeField);
   // Output: the delivery tray, the top tray, else the stacker.
-  PutRecordWord(record, 22, IntOr0(*this, 409) != 0 ? 104 : IntOr0(*this, 410) != 0 ? 105 : 102);
+  oem::PutOutputTray(*this, record);
   ApplyStatusSpec(*this, record, kStatus);
   return 1;
 }

@@ -146,8 +146,12 @@ int RZTableStatusBody(CQvDvmdRZ& object, PrintStatus* status, std::u16string_vie
                       std::span<const RZStatusStep> steps, std::span<const RecordTextField> texts);
 // The N-up codes from the page order (123) and pages per sheet (121) at 12 and 18.
 void PutNupPair(CDrvQvBase& object, BYTE* record);
-// The offset catch at 32: 101, 102 or 103 for the first of 401, 402 and 403 that is not 0, else 1.
+// The offset catch at 32: 101, 102 or 103 for the first of 401, 402 and 403 that is not 0, else 1; all three
+// are read first.
 void PutOffsetCatch(CDrvQvBase& object, BYTE* record);
+// The output at 22: 104 when the delivery tray (409) is not 0, else 105 when the top tray (410) is not 0, else
+// 102; both are read first.
+void PutOutputTray(CDrvQvBase& object, BYTE* record);
 // Pages per sheet (138) at 18 and their order (140, counted from 0: 0, 1, 2 and 4) at 12, read without a
 // table; the raw page count stays at 18 where no code names it.
 void PutNupFromZero(CDrvQvBase& object, BYTE* record);

@@ -132,16 +132,14 @@ void PutNupPair(CDrvQvBase& o, BYTE* record) {
 }
 
 void PutOffsetCatch(CDrvQvBase& o, BYTE* record) {
-  // Offset catch: on, insert at the face, insert everywhere, or off.
-  LONG offset = 1;
-  if (IntOr0(o, 401) != 0) {
-    offset = 101;
-  } else if (IntOr0(o, 402) != 0) {
-    offset = 102;
-  } else if (IntOr0(o, 403) != 0) {
-    offset = 103;
-  }
-  PutRecordWord(record, 32, offset);
+  // Offset catch: on, insert at the face, insert everywhere, or off; all three flags are read first.
+  const int on = IntOr0(o, 401), face = IntOr0(o, 402), all = IntOr0(o, 403);
+  PutRecordWord(record, 32, on != 0 ? 101 : face != 0 ? 102 : all != 0 ? 103 : 1);
+}
+
+void PutOutputTray(CDrvQvBase& o, BYTE* record) {
+  const int delivery = IntOr0(o, 409), top = IntOr0(o, 410);
+  PutRecordWord(record, 22, delivery != 0 ? 104 : top != 0 ? 105 : 102);
 }
 
 void PutNupFromZero(CDrvQvBase& o, BYTE* record) {

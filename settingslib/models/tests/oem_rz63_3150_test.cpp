@@ -233,6 +233,32 @@ TEST_F(OemRZ3150, StatusReadsInOrder) {
   Close();
 }
 
+// The output reads both trays before the field is decided.
+TEST_F(OemRZ3150, StatusReadsBothOutputTrays) {
+  const std::vector<unsigned> trays = {409, 410};
+  const struct {
+    std::vector<Item> given;
+    SHORT output;
+  } cases[] = {
+      {{{409, 1}, {410, 1}}, 104},
+      {{{409, 0}, {410, 1}}, 105},
+      {{{409, 0}, {410, 0}}, 102},
+  };
+  Use(Family::Nt);
+  for (const auto& c : cases) {
+    StartItems();
+    Given(c.given);
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+    PrintStatus st{};
+    ASSERT_EQ(h->object->GetStatus(&st), 1);
+    // Over RZ2380's record, which reads neither.
+    EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDvmdRZ3150::GetStatus()"), trays), trays) << c.output;
+    EXPECT_EQ(Word(&st, 22), c.output);
+    Close();
+  }
+}
+
 TEST_F(OemRZ3150, Records) {
   for (Family f : {Family::Nt, Family::W9x}) {
     SCOPED_TRACE(FamilyName(f));
