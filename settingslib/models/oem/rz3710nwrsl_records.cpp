@@ -81,7 +81,9 @@ using namespace oem;
 using namespace oem::rz3710;
 
 int CQvDvmdRZ3710NWRSL::GetStatus(PrintStatus* status) {
-  return RZ3740StatusBody(*this, status, u"CQvDvmdRZ3710NWRSL::GetStatus()", HasHopper4(modelId_));
+  // The page order is read before the pages per sheet.
+  return RZ3740StatusBody(*this, status, u"CQvDvmdRZ3710NWRSL::GetStatus()", HasHopper4(modelId_),
+                          NupPairReads::OrderFirst);
 }
 
 int CQvDvmdRZ3710NWRSL::GetDeviceInfo(DeviceInfo* info) {

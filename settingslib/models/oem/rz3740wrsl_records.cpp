@@ -105,7 +105,8 @@ void Append(std::vector<T>& to, std::span<const T> rows) {
 using namespace oem;
 using namespace oem::rz3740;
 
-int oem::RZ3740StatusBody(CQvDvmdRZ& o, PrintStatus* status, std::u16string_view detail, bool fifthSlot) {
+int oem::RZ3740StatusBody(CQvDvmdRZ& o, PrintStatus* status, std::u16string_view detail, bool fifthSlot,
+                          NupPairReads nupReads) {
   Sleep(0);
   CTraceScope scope(u"サポート可能な全印刷情報の取得", detail, o.OwnerWindow(), o.GetLogFlags());
   if (!o.initialised() || !status) return 0;
@@ -113,7 +114,7 @@ int oem::RZ3740StatusBody(CQvDvmdRZ& o, PrintStatus* status, std::u16string_view
   BYTE* record = reinterpret_cast<BYTE*>(status);
   std::memset(record, 0, 4);
   ReadRecordFields(o, record, kStatusFields);
-  oem::PutNupFromZero(o, record);
+  oem::PutNupFromZero(o, record, nupReads);
   if (fifthSlot) ReadRecordFields(o, record, kHopper4Detection);
   ApplyStatusSpec(o, record, {{}, kStatusTexts});
   return 1;

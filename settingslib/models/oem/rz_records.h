@@ -152,9 +152,11 @@ void PutOffsetCatch(CDrvQvBase& object, BYTE* record);
 // The output at 22: 104 when the delivery tray (409) is not 0, else 105 when the top tray (410) is not 0, else
 // 102; both are read first.
 void PutOutputTray(CDrvQvBase& object, BYTE* record);
+// Which of the N-up pair is read first.
+enum class NupPairReads { PagesFirst, OrderFirst };
 // Pages per sheet (138) at 18 and their order (140, counted from 0: 0, 1, 2 and 4) at 12, read without a
-// table; the raw page count stays at 18 where no code names it.
-void PutNupFromZero(CDrvQvBase& object, BYTE* record);
+// table in the order `reads` gives; the raw page count stays at 18 where no code names it.
+void PutNupFromZero(CDrvQvBase& object, BYTE* record, NupPairReads reads = NupPairReads::PagesFirst);
 // The N-up page order at 12 while item 94 is 1, by the page order (114) and the pages across (115) and down
 // (116; unreadable counts as 0): more than two pages 103, 106, 104, 105 for orders 0 to 3, else 101 for 0
 // and 102 for 2; any other order leaves the field.
@@ -162,8 +164,10 @@ void PutNupByPagesAcross(CDrvQvBase& object, BYTE* record);
 // The same code with all four items read first, in the order 114, 94, 115, 116, whatever item 94 holds.
 void PutNupReadingAll(CDrvQvBase& object, BYTE* record);
 // GetStatus of CQvDvmdRZ3740WRSL and CQvDvmdRZ3710NWRSL: 0 when not initialised; the fields, the N-up pair
-// counted from 0, the fifth paper-size error slot (306) only with `fifthSlot`, the texts; 1.
-int RZ3740StatusBody(CQvDvmdRZ& object, PrintStatus* status, std::u16string_view detail, bool fifthSlot);
+// counted from 0 (read as `nupReads` gives), the fifth paper-size error slot (306) only with `fifthSlot`, the
+// texts; 1.
+int RZ3740StatusBody(CQvDvmdRZ& object, PrintStatus* status, std::u16string_view detail, bool fifthSlot,
+                     NupPairReads nupReads = NupPairReads::PagesFirst);
 // A half-tone pixel field: bit 15 set gives the low 15 bits, else the value negated; an unreadable item
 // counts as 0.
 struct PixelField {

@@ -142,14 +142,15 @@ void PutOutputTray(CDrvQvBase& o, BYTE* record) {
   PutRecordWord(record, 22, delivery != 0 ? 104 : top != 0 ? 105 : 102);
 }
 
-void PutNupFromZero(CDrvQvBase& o, BYTE* record) {
+void PutNupFromZero(CDrvQvBase& o, BYTE* record, NupPairReads reads) {
   auto put = [&](size_t at, LONG v) {
     const SHORT w = static_cast<SHORT>(v);
     std::memcpy(record + at, &w, 2);
   };
   int order = 0, pages = 0;
+  if (reads == NupPairReads::OrderFirst) o.GetData(&order, 140);
   o.GetData(&pages, 138);
-  o.GetData(&order, 140);
+  if (reads == NupPairReads::PagesFirst) o.GetData(&order, 140);
   put(18, pages);
   if (pages == 1) {
     put(12, 0);

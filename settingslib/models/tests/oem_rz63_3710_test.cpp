@@ -254,6 +254,21 @@ TEST_F(OemRZ3710, StatusRecords) {
   }
 }
 
+// The status record reads the page order before the pages per sheet, on every model of the line.
+TEST_F(OemRZ3710, StatusReadsThePageOrderFirst) {
+  for (Line m : kLine) {
+    SCOPED_TRACE(LineName(m));
+    Use(m, Family::Nt);
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+    PrintStatus st{};
+    ASSERT_EQ(h->object->GetStatus(&st), 1);
+    const std::vector<unsigned> nup = {140, 138};
+    EXPECT_EQ(Only(ItemReads(s.sink.Texts()), nup), nup);
+    Close();
+  }
+}
+
 // The device record reads the job owner's texts after the account items, before the hard disk and the
 // cassette, on both families.
 TEST_F(OemRZ3710, DeviceRecordReadsInOrder) {
