@@ -66,13 +66,12 @@ inline constexpr FactGroup kPunchTails[] = {
 inline constexpr FactSpec kPunchMask{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", renvolt::kPunchMaskIn, renvolt::kPunchMaskCols,
                                      renvolt::kPunchMaskRows, kPunchTails};
 
-using value_tests::Is;
 using value_tests::OneOf;
 
 }  // namespace
 
 void StapleMaskByFinisher(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  if (Is(set, 807, 10))
+  if (GetAttrInt(&set, 807) == 10)
     MaskFlags<&C::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A>(owner, set, flags);
   else
     MaskFlags<&C::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set, flags);
@@ -80,7 +79,7 @@ void StapleMaskByFinisher(CMemberLists& owner, CAttrSet& set, std::span<int> fla
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   const LONG size = EffectiveOutputSize(set);
-  const LONG type = Is(set, 265, words::kTray5) ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
+  const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, {43, 82, 278, 279, 73, 20, 37, 27, 30, 28}))
     *result = OneOf(type, {1, 2, 7, 8, 84, 85}) ? A : P;
   else if (type == 3)
@@ -123,8 +122,9 @@ int CQvDdmOrbaldi::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::u
                                                            int* a, int* b, int) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
-  if (a && CustomPaperInWindow(set, kTray1Window)) *a = 1;
-  if (b && CustomPaperInWindow(set, kTrayWindow)) *b = 1;
+  const LONG shortSide = GetAttrInt(set, 555), longSide = GetAttrInt(set, 556);
+  if (a && EdgesInWindow(kTray1Window, shortSide, longSide)) *a = 1;
+  if (b && EdgesInWindow(kTrayWindow, shortSide, longSide)) *b = 1;
   return 1;
 }
 
@@ -155,9 +155,9 @@ int CQvDdmOrbaldi::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CC
                                                int, int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   scratch.reset();
-  const LONG pages = GetAttrInt(set, 295);
+  const LONG pages = GetAttrInt(set, 295), orientation = GetAttrInt(set, 7);
   const bool upright = pages == 1 || pages == 4 || pages == 16, turned = pages == 2 || pages == 8 || pages == 32;
-  if (result && (upright || turned)) *result = (GetAttrInt(set, 7) == words::kPortrait) == upright ? 1 : 0;
+  if (result && (upright || turned)) *result = (orientation == words::kPortrait) == upright ? 1 : 0;
   return 1;
 }
 
@@ -166,9 +166,15 @@ int CQvDdmOrbaldi::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_p
   if (!scratch) return 0;
   const LONG mask = EvaluateFact(std::move(scratch), set, kStapleMask);
   if (mask != 0) return mask;
+  // A user paper: read first, then the staple position and the finisher kind choose the window.
+  const int n = UserSizeIndex(GetAttrInt(set, 262)) + 1;
+  LONG x = 0, y = 0;
+  char name[64] = {};
+  if (n < 1 || !GetForm(n, &x, &y, name, sizeof name)) return 0;
+  const bool saddle = GetAttrInt(set, 320) == 11;
   const bool finisher3 = GetAttrInt(set, 807) == 3;
-  return renvolt::UserPaperStapleMask(*this, set, finisher3 ? kSaddleWindow3 : kSaddleWindow,
-                                      finisher3 ? kStapleWindow3 : kStapleWindow);
+  if (saddle) return EdgesInWindow(finisher3 ? kSaddleWindow3 : kSaddleWindow, x, y) ? 48 : 0;
+  return EdgesInWindow(finisher3 ? kStapleWindow3 : kStapleWindow, x, y) ? 3 : 0;
 }
 
 int CQvDdmOrbaldi::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
@@ -191,8 +197,10 @@ int CQvDdmOrbaldi::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique
                                                       int* t, int) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
-  if (f && CustomPaperInWindow(set, FinisherWindow(set))) *f = 1;
-  if (t && CustomPaperInWindow(set, kOutputTrayWindow)) *t = 1;
+  const PaperWindow& finisher = FinisherWindow(set);
+  const LONG shortSide = GetAttrInt(set, 555), longSide = GetAttrInt(set, 556);
+  if (f && EdgesInWindow(finisher, shortSide, longSide)) *f = 1;
+  if (t && EdgesInWindow(kOutputTrayWindow, shortSide, longSide)) *t = 1;
   return 0;
 }
 

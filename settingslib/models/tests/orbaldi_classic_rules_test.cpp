@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -340,6 +341,8 @@ TEST_F(OrbaldiClassicRules, RulesReadTheirItemsInOrder) {
        1,
        {341, 341, 341, 262, 445, 262, 445, 7, 295, 7, 341}},
       {"CSR_FOLDINGtoPAPERSIZE", {{262, 9}, {8, 9}, {4097, 0}, {807, 3}}, 1, {262, 8, 807, 4097}},
+      {"CSR_PAPERSIZEtoPAPETYPE", {{262, 43}, {8, 9}, {265, 4}, {388, 1}}, 1, {262, 265, 388}},
+      {"CSR_PAPERSIZEtoPAPETYPE", {{262, 267}, {8, 43}, {265, 7}, {4102, 0}}, 0, {262, 8, 265, 4102}},
       {"CSR_FOLDINGtoPAPERSIZE", {{262, 9}, {8, 9}, {4097, 4}, {807, 3}}, 1, {262, 8, 807, 4097, 262, 262}},
   };
   for (const auto& c : cases) {
@@ -370,6 +373,8 @@ TEST_F(OrbaldiClassicRules, ItemsReadWhereTheRowsReachThem) {
     int reads;
   } cases[] = {
       {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 0}, {807, 10}, {7, 1}, {295, 1}}, 1, 7, 0},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 2}, {807, 10}, {262, 9}}, 1, 807, 1},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 2}, {807, 3}, {262, 9}}, 1, 807, 1},
       {"CSR_PAPERSIZEtoOUTBIN", {{262, 260}, {8, 9}, {266, 12}, {807, 10}}, 0, 807, 3},
       {"CSR_PAPERSIZEtoOUTBIN", {{262, 9}, {8, 9}, {266, 12}, {807, 7}}, 1, 807, 4},
       {"CSR_FOLDINGtoPAPERSIZE", {{262, 9}, {8, 9}, {4097, 4}, {807, 3}}, 1, 807, 1},
@@ -395,6 +400,62 @@ TEST_F(OrbaldiClassicRules, ItemsReadWhereTheRowsReachThem) {
     const std::string described = std::string(c.rule) + " " + ::testing::PrintToString(reads);
     EXPECT_EQ(answer, c.answer) << described;
     EXPECT_EQ(std::count(reads.begin(), reads.end(), c.counted), c.reads) << described;
+  }
+  Close();
+}
+
+// The operations read each item once, in the order of their steps: the sheet's turn the pages per sheet and
+// the orientation whatever the pages; the custom-size tests each side once; the staple mask of a user paper
+// the paper first, then the staple position and the finisher kind, and neither when the paper is not defined.
+TEST_F(OrbaldiClassicRules, OperationsReadEachItemOnceInStepOrder) {
+  OrbaldiClassicItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmOrbaldi>();
+  ASSERT_NE(model, nullptr);
+  auto scratch = [&] { return std::make_unique<CConstraintRule>(*model, ""); };
+  int a = 0, b = 0;
+  const auto portrait = [&](CAttrSet* set) { return model->LO_CSR_IS_PAPER_IN_PORTRAIT(set, scratch(), &a, 0, 0); };
+  const auto customTrays = [&](CAttrSet* set) {
+    return model->LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(set, scratch(), &a, &b, 0);
+  };
+  const auto customBins = [&](CAttrSet* set) {
+    return model->LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(set, scratch(), &a, &b, 0);
+  };
+  const auto stapleMask = [&](CAttrSet* set) {
+    return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, scratch(), 0, 0, 0);
+  };
+  // The staple mask's look-up: the type of 262, then one read per row.
+  auto afterRows = [](std::vector<DWORD> tail) {
+    std::vector<DWORD> reads(18, 262);
+    reads.insert(reads.end(), tail.begin(), tail.end());
+    return reads;
+  };
+  const struct {
+    const char* what;
+    std::function<int(CAttrSet*)> call;
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;
+    int a, b;
+  } cases[] = {
+      {"portrait, 3 pages", portrait, {{295, 3}, {7, 1}}, 1, {295, 7}, 7, 0},
+      {"portrait, 2 pages", portrait, {{295, 2}, {7, 2}}, 1, {295, 7}, 1, 0},
+      {"custom trays", customTrays, {{555, 2000}, {556, 3000}}, 1, {555, 556}, 1, 1},
+      {"custom bins", customBins, {{807, 7}, {555, 2000}, {556, 3000}}, 0, {807, 555, 556}, 0, 1},
+      {"undefined User10", stapleMask, {{262, 291}, {807, 7}, {320, 2}}, 0, afterRows({807, 262, 262}), 0, 0},
+      {"User2 saddle", stapleMask, {{262, 263}, {807, 3}, {320, 11}}, 48,
+       afterRows({807, 262, 262, 262, 320, 807}), 0, 0},
+      {"User2 staple", stapleMask, {{262, 263}, {807, 7}, {320, 2}}, 3, afterRows({807, 262, 262, 320, 807}), 0, 0},
+  };
+  for (const auto& c : cases) {
+    a = c.what[0] == 'p' ? 7 : 0;
+    b = 0;
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, c.call, &answer);
+    EXPECT_EQ(answer, c.answer) << c.what;
+    EXPECT_EQ(reads, c.reads) << c.what;
+    EXPECT_EQ(a, c.a) << c.what;
+    EXPECT_EQ(b, c.b) << c.what;
   }
   Close();
 }
