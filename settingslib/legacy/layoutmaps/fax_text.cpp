@@ -15,6 +15,7 @@
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/common/text_fields.h"
+#include "settingslib/legacy/legacy_internal.h"
 
 namespace {
 
@@ -196,8 +197,7 @@ int16_t ParseFaxNumber(std::string* numberOut, const char* text, std::string* re
         char line[96];
         std::snprintf(line, sizeof line, "faxnumber len = %d, naisen/gaisen len = %d", static_cast<int>(number.size()),
                       static_cast<int>(prefix.size()));
-        CTraceScope scope(u"", u"TRELM", nullptr, logFlags);
-        scope.ShowMessage(plat::AnsiToUtf16(line), u"SHOW_MESSAGEBOX_DEBUG", 0);
+        LegacyDebugLine(logFlags, line);
       }
       return static_cast<int16_t>(Refuse(logFlags, 4427));
     }

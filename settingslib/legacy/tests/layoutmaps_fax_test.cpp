@@ -8,6 +8,7 @@
 #include "platform/win/path.h"
 #include "platform/win/winbase.h"
 #include "settingslib/frame/messages.h"
+#include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/frame/tests/scoped_temp_dir.h"
 #include "settingslib/legacy/layoutmaps/fax_text.h"
 
@@ -113,6 +114,25 @@ TEST(FaxDestination, Refusals) {
   EXPECT_GT(ParseFaxNumber(nullptr, (n100 + "[G3]").c_str(), &r, 0, "", "12345", 100, 5, 1, 0), 0);
   EXPECT_EQ(ParseFaxNumber(nullptr, (n100 + "[G3]").c_str(), &r, 0, "", "123456", 100, 5, 1, 0), -1);
   EXPECT_EQ(ParseFaxNumber(nullptr, (n101 + "[G3]").c_str(), &r, 0, "", "", 100, 5, 3, 0), -1);
+}
+
+TEST(FaxDestination, ANumberTooLongWithItsPrefixShowsBothLengthsWhenTracing) {
+  SinkScope s;
+  std::string r;
+  const std::string text = std::string(100, '1') + "[G3]";
+  EXPECT_EQ(ParseFaxNumber(nullptr, text.c_str(), &r, 0, "", "123456", 100, 5, 1, kLogTrace), -1);
+  const std::string line = "faxnumber len = 100, naisen/gaisen len = 6";
+  ASSERT_EQ(s.sink.Count(line), 1);
+  std::vector<int> images;
+  for (const TraceRow& row : s.sink.rows)
+    if (plat::Utf16ToUtf8(row.text) == line) images.push_back(row.image);
+  EXPECT_EQ(images, std::vector<int>{kLineInfo - 1});  // the information icon
+  // Without tracing the window gets no line.
+  RecordingSink quiet;
+  MessageWindow()->SetSink(&quiet);
+  EXPECT_EQ(ParseFaxNumber(nullptr, text.c_str(), &r, 0, "", "123456", 100, 5, 1, 0), -1);
+  EXPECT_TRUE(quiet.rows.empty());
+  MessageWindow()->SetSink(&s.sink);
 }
 
 TEST(FaxDestination, PasswordsAreMaskedInTraces) {
