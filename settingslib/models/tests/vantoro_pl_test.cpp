@@ -136,6 +136,40 @@ TEST_F(VantoroPL, Rules) {
   });
 }
 
+// The coated paper's rows follow the paper-type table: the finisher type is read only when no row of the table
+// matched, once before each coated row (3, then 4), and the saddle-stitch setting only for the row of finisher 4.
+TEST_F(VantoroPL, CoatedPaperRowsReadTheFinisherAfterTheTable) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  struct Case {
+    const char* rule;
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;  // of 807 and 4112, in order
+  };
+  const std::vector<Case> cases = {
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 1}, {4097, 2}, {807, 4}, {4112, 2}}, 0, {}},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 24}, {4097, 5}, {807, 4}, {4112, 2}}, 0, {807, 807, 4112}},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 24}, {4097, 5}, {807, 4}, {4112, 1}}, 1, {807, 807, 4112}},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 24}, {4097, 4}, {807, 3}, {4112, 2}}, 0, {807}},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 0}, {4097, 2}, {807, 3}, {4112, 2}}, 1, {807, 807}},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 1}, {266, 20}, {807, 3}}, 0, {}},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 24}, {266, 21}, {807, 4}}, 1, {807, 807}},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 24}, {266, 21}, {807, 3}}, 0, {807}},
+  };
+  for (const Case& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    std::erase_if(reads, [](DWORD id) { return id != 807 && id != 4112; });
+    const std::string from = std::string(c.rule) + " 4102=" + std::to_string(c.items[1].value) + " 807=" +
+                             std::to_string(c.items[3].value);
+    EXPECT_EQ(reads, c.reads) << from;
+    EXPECT_EQ(answer, c.answer) << from;
+  }
+}
+
 // Without the envelope fuser envelope paper becomes plain and the envelope type of automatic selection
 // "Anything"; without a bypass paper type nothing changes.
 TEST_F(VantoroPL, FuserTray) {

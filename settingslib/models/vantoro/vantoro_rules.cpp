@@ -141,8 +141,8 @@ int Unfolded(CMemberLists&, CAttrSet& set, int* result) {
   return GetAttrInt(&set, 4097) == 0 ? Decide(result, A) : 0;
 }
 
-bool SaddleStitchOnKind4(CMemberLists&, CAttrSet& set) {
-  return GetAttrInt(&set, 807) == 4 && GetAttrInt(&set, 4112) == 2;
+void NotSaddleStitchedFlag(CMemberLists&, CAttrSet& set, std::span<int> flags) {
+  flags[kNotSaddleStitched] = GetAttrInt(&set, 4112) != 2 ? 1 : 0;
 }
 
 int FoldingFromItsTrays(CMemberLists&, CAttrSet& set, int* result) {

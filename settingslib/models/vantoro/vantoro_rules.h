@@ -678,21 +678,27 @@ inline constexpr TypeAnswer<5> kFoldTypes[] = {
     {3,  {A, P, P, P, P}},
     {6,  {A, P, P, P, P}},
 };
+// The coated paper's rows after the table, each evaluated only with its finisher type (807 read before each: 3,
+// then 4); with finisher 4 the saddle-stitch setting (4112, flag kNotSaddleStitched) is read for its row.
+inline constexpr int kNotSaddleStitched = 0;
+void NotSaddleStitchedFlag(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 inline constexpr TypeAnswer<5> kFoldCoatedKind3[] = {{24, {A, P, P, P, P}}};
-inline constexpr TypeAnswer<5> kFoldCoatedKind4[] = {{24, {A, A, A, P, P}}};
-inline constexpr TypeAnswer<5> kFoldCoatedKind4Saddle[] = {{24, {A, A, P, P, P}}};
-// The finisher of kind 4 with saddle stitching (4112 = 2).
-bool SaddleStitchOnKind4(CMemberLists& owner, CAttrSet& set);
-// The rows of the paper-type table after the `Lead` values, without `WithoutType`, in the finisher's groups.
+inline constexpr TypeAnswer<5> kFoldCoatedKind4[] = {{24, {A, A, Flag(kNotSaddleStitched), P, P}}};
+// The rows of the paper-type table after the `Lead` values, without `WithoutType`, then the finisher's groups.
 template <const auto& Lead, LONG WithoutType = kListEnd>
 struct FoldTypeGroups {
   static constexpr auto kRows = TypeRows<kFoldTypes, WithoutType>(Lead);
-  static constexpr auto kSaddle = words::Rows(kRows, TypeRows<kFoldCoatedKind4Saddle>(Lead));
-  static constexpr auto kKind4 = words::Rows(kRows, TypeRows<kFoldCoatedKind4>(Lead));
-  static constexpr auto kKind3 = words::Rows(kRows, TypeRows<kFoldCoatedKind3>(Lead));
-  static constexpr RuleGroup kGroups[] = {
-      {0, 0, kSaddle, SaddleStitchOnKind4}, {807, 4, kKind4}, {807, 3, kKind3}, {0, 0, kRows}};
+  static constexpr auto kKind3 = TypeRows<kFoldCoatedKind3>(Lead);
+  static constexpr auto kKind4 = TypeRows<kFoldCoatedKind4>(Lead);
+  static constexpr RuleGroup kGroups[] = {{807, 3, kKind3}, {807, 4, kKind4}};
 };
+// A folding rule over `Types`: the table, then the coated rows by the finisher type.
+template <class Types>
+constexpr RuleSpec FoldTypeRule(const char* name, const char* owner, std::span<const RuleInput> inputs,
+                                RuleHook hook = nullptr) {
+  return RuleSpec{name,   owner,         inputs, kFoldTypeCols,         Types::kRows, 1, hook, Types::kGroups,
+                  NotSaddleStitchedFlag, FlagCall::AtFirstFlagRow, nullptr, GroupCall::EachAfterOwnRows};
+}
 inline constexpr std::array<Arg, 1> kFromBypass{words::kTray5};
 inline constexpr std::array<Arg, 1> kFromAuto{words::kAutoTray};
 inline constexpr std::array<Arg, 0> kFromCoverTray{};
@@ -702,19 +708,18 @@ using FoldCoverTypes = FoldTypeGroups<kFromCoverTray>;
 
 // 20. The paper type of the bypass tray by the folding kind.
 inline constexpr RuleInput kFoldTypeIn[] = {{265}, {388}, {4097}};
-inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{"CSR_FOLDINGtoPAPERTYPE", kOwner, kFoldTypeIn, kFoldTypeCols, {}, 1,
-                                                 nullptr, FoldBypassTypes::kGroups};
+inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE =
+    FoldTypeRule<FoldBypassTypes>("CSR_FOLDINGtoPAPERTYPE", kOwner, kFoldTypeIn);
 
 // 21. The paper type of automatic selection by the folding kind (no envelopes there).
 inline constexpr RuleInput kFoldApsTypeIn[] = {{265}, {4102}, {4097}};
-inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE{"CSR_FOLDINGtoAPSPAPERTYPE", kOwner, kFoldApsTypeIn,
-                                                    kFoldTypeCols, {}, 1, nullptr, FoldApsTypes::kGroups};
+inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE =
+    FoldTypeRule<FoldApsTypes>("CSR_FOLDINGtoAPSPAPERTYPE", kOwner, kFoldApsTypeIn);
 
 // 22. While a cover or interposer sheet comes from the bypass tray, its paper type by the folding kind.
 inline constexpr RuleInput kCoverFoldIn[] = {{388}, {4097}};
-inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwner, kCoverFoldIn, kFoldTypeCols, {}, 1,
-                                                FactHook<&CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE>,
-                                                FoldCoverTypes::kGroups};
+inline constexpr RuleSpec CSR_COVERBINtoFOLDING = FoldTypeRule<FoldCoverTypes>(
+    "CSR_COVERBINtoFOLDING", kOwner, kCoverFoldIn, FactHook<&CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE>);
 
 // 42. Neither folding nor Z-folding takes paper from Tray3, Tray4 or Tray6 of kind 1.
 int FoldingFromItsTrays(CMemberLists& owner, CAttrSet& set, int* result);
@@ -870,29 +875,32 @@ inline constexpr TypeAnswer<3> kBinCoatedKind4[] = {{24, {A, A, P}}};
 // The paper of the sheet, then the covers' order with the film types before the coated ones.
 inline constexpr auto kBinTypes = words::Rows(words::Rows(kBinTypesHead, kBinTypesCoated), kBinTypesFilm);
 inline constexpr auto kBinCoverTypes = words::Rows(words::Rows(kBinTypesHead, kBinTypesFilm), kBinTypesCoated);
+// The table, then the coated rows, each evaluated only with its finisher type (807 read before each: 3, then 4).
 template <const auto& Table, const auto& Lead>
 struct BinTypeGroups {
   static constexpr auto kRows = TypeRows<Table>(Lead);
-  static constexpr auto kKind3 = words::Rows(kRows, TypeRows<kBinCoatedKind3>(Lead));
-  static constexpr auto kKind4 = words::Rows(kRows, TypeRows<kBinCoatedKind4>(Lead));
-  static constexpr RuleGroup kGroups[] = {{807, 3, kKind3}, {807, 4, kKind4}, {0, 0, kRows}};
+  static constexpr auto kKind3 = TypeRows<kBinCoatedKind3>(Lead);
+  static constexpr auto kKind4 = TypeRows<kBinCoatedKind4>(Lead);
+  static constexpr RuleGroup kGroups[] = {{807, 3, kKind3}, {807, 4, kKind4}};
 };
+template <class Types>
+constexpr RuleSpec BinTypeRule(const char* name, const char* owner, std::span<const RuleInput> inputs,
+                               RuleHook hook = nullptr) {
+  return RuleSpec{name, owner, inputs, kFinishingBinCols, Types::kRows, 1, hook, Types::kGroups, nullptr,
+                  FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
+}
 
 // 38 to 40. The paper type by the finishing bin: from the bypass tray, by automatic selection, and while a
 // cover or interposer sheet comes from the bypass tray.
 inline constexpr RuleInput kBinTypeIn[] = {{265}, {388}, {266}};
-inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, kBinTypeIn,
-                                                      kFinishingBinCols, {}, 1, nullptr,
-                                                      BinTypeGroups<kBinTypes, kFromBypass>::kGroups};
+inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE =
+    BinTypeRule<BinTypeGroups<kBinTypes, kFromBypass>>("CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, kBinTypeIn);
 inline constexpr RuleInput kBinApsTypeIn[] = {{265}, {4102}, {266}};
-inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner, kBinApsTypeIn,
-                                                         kFinishingBinCols, {}, 1, nullptr,
-                                                         BinTypeGroups<kBinTypes, kFromAuto>::kGroups};
+inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS =
+    BinTypeRule<BinTypeGroups<kBinTypes, kFromAuto>>("CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner, kBinApsTypeIn);
 inline constexpr RuleInput kCoverBinTypeIn[] = {{388}, {266}};
-inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{"CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, kCoverBinTypeIn,
-                                                       kFinishingBinCols, {}, 1,
-                                                       FactHook<&CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE>,
-                                                       BinTypeGroups<kBinCoverTypes, kFromCoverTray>::kGroups};
+inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE = BinTypeRule<BinTypeGroups<kBinCoverTypes, kFromCoverTray>>(
+    "CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, kCoverBinTypeIn, FactHook<&CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE>);
 
 // 41. A mailbox bin takes plain, recycled, punched and the user paper types only, from the bypass tray or by
 // automatic selection: the output selection, the paper source, then the paper type that source uses are read.

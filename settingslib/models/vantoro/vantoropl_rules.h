@@ -77,8 +77,8 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner,
 
 // 9. By the folding kind.
 using FoldApsTypes = FoldTypeGroups<kFromAuto>;
-inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE{"CSR_FOLDINGtoAPSPAPERTYPE", kOwner, kFoldApsTypeIn,
-                                                    kFoldTypeCols, {}, 1, nullptr, FoldApsTypes::kGroups};
+inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE =
+    FoldTypeRule<FoldApsTypes>("CSR_FOLDINGtoAPSPAPERTYPE", kOwner, kFoldApsTypeIn);
 
 // 10. By the finishing bin, as before.
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS = common::OwnedBy(vantoro::CSR_OUTPUTSELECTtoPAPERTYPEAPS,
