@@ -247,7 +247,8 @@ inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION =
     common::OwnedBy(orbaldi::CSR_INSERTSHEETTRAYtoSTAPLEPOSITION, kOwner);
 
 // 25 to 27. While stapling, "Tray5" (or automatic selection) feeds no labels, OHP film, envelopes or the
-// heaviest paper, and with the finisher of kind 10 no coated paper: as paper, or as covers from "Tray5".
+// heaviest paper, and with the finisher of kind 10 no coated paper: as paper, or as covers from "Tray5". The
+// staple position is read before the staple rows, the finisher kind only when they matched none.
 inline constexpr Arg kStapleTypeRows[] = {
     4, 9,  P,
     4, 3,  P,
@@ -255,25 +256,25 @@ inline constexpr Arg kStapleTypeRows[] = {
     4, 85, P,
     4, 26, P,
 };
-inline constexpr auto kStapleTypeFinisher10Rows = words::Rows(kStapleTypeRows, orbaldi::kStapleCoatedRows);
 inline constexpr RuleGroup kStapleTypeGroups[] = {
-    {0, 0, kStapleTypeFinisher10Rows, tembrol::StaplingOnFinisherA},
     {0, 0, kStapleTypeRows, orbaldi::Stapling},
+    {0, 0, orbaldi::kStapleCoatedRows, tembrol::StaplingOnFinisherA},
 };
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, orbaldi::kStapleTypeIn, {}, {}, 1,
-                                                nullptr, kStapleTypeGroups};
+                                                nullptr, kStapleTypeGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                                GroupCall::EachAfterOwnRows};
 inline constexpr Arg kStapleApsTypeRows[] = {
     7, 9,  P,
     7, 3,  P,
     7, 26, P,
 };
-inline constexpr auto kStapleApsTypeFinisher10Rows = words::Rows(kStapleApsTypeRows, orbaldi::kStapleApsCoatedRows);
 inline constexpr RuleGroup kStapleApsTypeGroups[] = {
-    {0, 0, kStapleApsTypeFinisher10Rows, tembrol::StaplingOnFinisherA},
     {0, 0, kStapleApsTypeRows, orbaldi::Stapling},
+    {0, 0, orbaldi::kStapleApsCoatedRows, tembrol::StaplingOnFinisherA},
 };
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner, orbaldi::kStapleApsTypeIn, {},
-                                                   {}, 1, nullptr, kStapleApsTypeGroups};
+                                                   {}, 1, nullptr, kStapleApsTypeGroups, nullptr, FlagCall::BeforeRows,
+                                                   nullptr, GroupCall::EachAfterOwnRows};
 inline constexpr Arg kCoverStapleTypeRows[] = {
     9,  P,
     3,  P,
@@ -281,14 +282,13 @@ inline constexpr Arg kCoverStapleTypeRows[] = {
     85, P,
     26, P,
 };
-inline constexpr auto kCoverStapleTypeFinisher10Rows =
-    words::Rows(kCoverStapleTypeRows, orbaldi::kCoverStapleCoatedRows);
 inline constexpr RuleGroup kCoverStapleTypeGroups[] = {
-    {0, 0, kCoverStapleTypeFinisher10Rows, tembrol::StaplingOnFinisherA},
     {0, 0, kCoverStapleTypeRows, orbaldi::Stapling},
+    {0, 0, orbaldi::kCoverStapleCoatedRows, tembrol::StaplingOnFinisherA},
 };
 inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwner, orbaldi::kCoverStapleTypeIn, {},
-                                                  {}, 1, kCoverFromTray5, kCoverStapleTypeGroups};
+                                                  {}, 1, kCoverFromTray5, kCoverStapleTypeGroups, nullptr,
+                                                  FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 // 28. No OHP insert sheets to the stacker or the output tray.
 inline constexpr RuleSpec CSR_OUTPUTSELECTIONtoOHPINSERTSHEET =

@@ -251,4 +251,36 @@ TEST_F(Orbaldi2Rules, SaddleUseReadAfterTheFoldRows) {
   Close();
 }
 
+// The stapling paper-type rules read the staple position before their staple rows, and the finisher kind (then
+// the staple position again) only when those rows matched none.
+TEST_F(Orbaldi2Rules, StaplePositionReadBeforeTheFinisherKind) {
+  ASSERT_NE(Open(), nullptr);
+  std::vector<DWORD> throughStapleRows = {265, 388, 326};
+  for (int row = 0; row < 5; ++row) throughStapleRows.insert(throughStapleRows.end(), {265, 388});
+  throughStapleRows.insert(throughStapleRows.end(), {807, 326, 265, 388});
+  const struct {
+    const RuleSpec* spec;
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {&orbaldi2::CSR_OUTBINtoPAPERTYPE, {{265, 4}, {388, 9}, {326, 259}, {807, 10}}, 0, {265, 388, 326, 265, 388}},
+      {&orbaldi2::CSR_OUTBINtoPAPERTYPE, {{265, 4}, {388, 24}, {326, 259}, {807, 10}}, 0, throughStapleRows},
+      {&orbaldi2::CSR_OUTBINtoPAPERTYPE, {{265, 7}, {388, 1}, {326, 0}, {807, 10}}, 1, {265, 388, 326, 807, 326}},
+      {&orbaldi2::CSR_OUTBINtoPAPERTYPEAPS, {{265, 7}, {4102, 9}, {326, 0}, {807, 3}}, 1, {265, 4102, 326, 807}},
+      {&orbaldi2::CSR_COVERBINtoPAPERTYPE,
+       {{388, 9}, {404, 1}, {407, 4}, {326, 259}, {807, 10}},
+       0,
+       {388, 404, 407, 326, 388}},
+  };
+  for (const auto& c : cases) {
+    CTableRule rule(*h->object, *c.spec);
+    int answer = -1;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule.Check(set); }, &answer);
+    EXPECT_EQ(answer, c.answer) << c.spec->name;
+    EXPECT_EQ(reads, c.reads) << c.spec->name;
+  }
+  Close();
+}
+
 }  // namespace
