@@ -33,27 +33,31 @@ constexpr LONG kNoHopper534 = 0x50006, kNoHopper535 = 0x50003;
 constexpr ValueMapEntry kHopperA3[] = {{kNoHopper534, kNoHopper535, 2, 0}, {0xD0002, 0xD0002, 1, 0}};
 constexpr ValueMapEntry kHopperA4[] = {{kNoHopper534, kNoHopper535, 2, 0}, {0xD0006, 0xD0003, 1, 0}};
 
-constexpr RecordField kStatusFields[] = {
-    {0, 8, 0, kV1},          {2, 131, 0, kV1},          {4, 135},                 {6, 215, 0, kV6},
-    {10, 7, 0, kV2},         {20, 16, 0, kV3},          {24, 13, 0, kTray},       {26, 12},
-    {28, 94, 0, kV6},        {30, 94, 0, kV6},          {32, 272, 0, kOffsetStacking},
-    {62, 420, 0, kPaperType}, {70, 431, 0, kV26},       {72, 434, 0, kV18},       {96, 614, 612, kPunch},
-    {102, 1026, 0, kV10},    {110, 423},                {112, 424},               {114, 425},
-    {116, 426},              {126, 427},                {128, 428},               {130, 429},
-    {132, 430},              {192, 106, 0, kV11},       {214, 312, 0, kV6},       {216, 20, 0, kV12},
-    {222, 120, 0, kV11},     {224, 109, 0, kV6},        {226, 105, 0, kTTSubstitute},
-    {240, 80, 0, kV6},       {252, 228, 0, kV6},        {254, 229, 0, kV6},       {258, 226, 0, kTray},
-    {260, 227, 0, kTray},    {344, 137, 0, kOutput},    {358, 93, 0, kV6},        {904, 136, 0, kApsPaperType},
-    {922, 139, 0, kV14},     {928, 100, 0, kV11},       {936, 231, 0, kV6},       {938, 234, 0, kV20},
-    {940, 232, 0, kV21},     {942, 92, 0, kV6},         {946, 222, 0, kFeedTray}, {948, 223, 0, kFeedTray},
-    {950, 224, 0, kFeedTray}, {974, 108, 0, kV6},       {988, 102, 0, kV11},      {992, 107, 0, kV6},
-    {1004, 1024, 0, kV17},   {1010, 83, 0, kV6},        {1056, 421, 0, kV6},      {1088, 320, 0, kV6},
-    {1096, 221, 0, kV6},     {1138, 610},               {1266, 313, 0, kV6},      {2860, 142, 0, {}, 4},
-    {2864, 143, 0, {}, 4},   {2868, 144, 0, {}, 4},     {2872, 145, 0, {}, 4},    {2876, 609, 0, {}, 4},
+// The status record in its reading order: the scale, zoom, envelope rotation and orientation, then the N-up
+// pair; the items up to the paper source, then the staple; the punch pair and the rest; the texts last.
+constexpr RecordField kStatusHead[] = {{4, 135}, {358, 93, 0, kV6}, {6, 215, 0, kV6}, {10, 7, 0, kV2}};
+constexpr RecordField kStatusMiddle[] = {
+    {20, 16, 0, kV3},          {26, 12},                  {28, 94, 0, kV6},         {30, 94, 0, kV6},
+    {214, 312, 0, kV6},        {62, 420, 0, kPaperType},  {904, 136, 0, kApsPaperType}, {70, 431, 0, kV26},
+    {102, 1026, 0, kV10},      {192, 106, 0, kV11},       {216, 20, 0, kV12},       {222, 120, 0, kV11},
+    {224, 109, 0, kV6},        {226, 105, 0, kTTSubstitute}, {252, 228, 0, kV6},    {254, 229, 0, kV6},
+    {922, 139, 0, kV14},       {936, 231, 0, kV6},        {938, 234, 0, kV20},      {940, 232, 0, kV21},
+    {942, 92, 0, kV6},         {988, 102, 0, kV11},       {992, 107, 0, kV6},       {1010, 83, 0, kV6},
+    {0, 8, 0, kV1},            {2, 131, 0, kV1},          {72, 434, 0, kV18},       {928, 100, 0, kV11},
+    {2860, 142, 0, {}, 4},     {2864, 143, 0, {}, 4},     {2868, 144, 0, {}, 4},    {2872, 145, 0, {}, 4},
+    {24, 13, 0, kTray},
+};
+constexpr RecordField kStatusTail[] = {
+    {96, 614, 612, kPunch},    {344, 137, 0, kOutput},    {1266, 313, 0, kV6},      {1088, 320, 0, kV6},
+    {1096, 221, 0, kV6},       {258, 226, 0, kTray},      {946, 222, 0, kFeedTray}, {948, 223, 0, kFeedTray},
+    {950, 224, 0, kFeedTray},  {260, 227, 0, kTray},      {32, 272, 0, kOffsetStacking}, {2876, 609, 0, {}, 4},
+    {1138, 610},               {1056, 421, 0, kV6},       {110, 423},               {112, 424},
+    {114, 425},                {116, 426},                {126, 427},               {128, 428},
+    {130, 429},                {132, 430},                {240, 80, 0, kV6},        {974, 108, 0, kV6},
+    {1004, 1024, 0, kV17},
 };
 constexpr RecordTextField kStatusTexts[] = {{780, 52, 435}, {488, 16, 85}, {360, 128, 84}, {2970, 68, 233},
                                             {3038, 20, 151}};
-constexpr StatusSpec kStatus{kStatusFields, kStatusTexts};
 
 constexpr FixedWord kDeviceFixed[] = {{986, 2}, {988, 2}, {772, 12}, {270, 1}, {272, 1}, {904, 2}};
 constexpr RecordField kDeviceFields[] = {
@@ -87,10 +91,10 @@ constexpr RZDeviceField kWritesAccount[] = {
     {"", 715, 558, {}, DeviceWrite::Text, 24, 12},
 };
 
-// After the table: the N-up pair counted from 0, then the staple: none, one staple by its position (613), two
-// by their edge (614).
-void PutStatusTail(CDrvQvBase& o, BYTE* record) {
-  PutNupFromZero(o, record);
+// The N-up pair counted from 0, the page order read first.
+void PutNupPair(CDrvQvBase& o, BYTE* record) { PutNupFromZero(o, record, NupPairReads::OrderFirst); }
+// The staple: none, one staple by its position (613), two by their edge (614).
+void PutStaple(CDrvQvBase& o, BYTE* record) {
   SHORT mode = 0;
   if (o.GetData(&mode, 611)) {
     if (mode == 0) {
@@ -101,6 +105,7 @@ void PutStatusTail(CDrvQvBase& o, BYTE* record) {
     }
   }
 }
+constexpr RZStatusStep kStatusSteps[] = {{kStatusHead, PutNupPair}, {kStatusMiddle, PutStaple}, {kStatusTail}};
 SHORT WordOf(const BYTE* record, size_t at) {
   SHORT w = 0;
   std::memcpy(&w, record + at, 2);
@@ -115,7 +120,7 @@ using oem::PutRecordWord;
 using oem::RZDeviceReadBack;
 
 int CQvDvmdRZ2460WRSL::GetStatus(PrintStatus* status) {
-  return oem::RZTableStatusBody(*this, status, u"CQvDvmdRZ2460WRSL::GetStatus()", kStatus, PutStatusTail);
+  return oem::RZTableStatusBody(*this, status, u"CQvDvmdRZ2460WRSL::GetStatus()", kStatusSteps, kStatusTexts);
 }
 
 int CQvDvmdRZ2460WRSL::GetDeviceInfo(DeviceInfo* info) {
