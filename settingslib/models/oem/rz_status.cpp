@@ -14,6 +14,55 @@
 
 namespace oem {
 
+namespace {
+
+// Pages per sheet (138) at 18 and their order (140, read first; counted from 1, or from 0) at 12.
+void PutNupFromOrder(CDrvQvBase& o, BYTE* record, bool fromZero) {
+  int order = 0, pages = 0;
+  o.GetData(&order, 140);
+  o.GetData(&pages, 138);
+  SHORT nup = static_cast<SHORT>(pages);
+  const int first = fromZero ? 0 : 1;
+  if (pages == 1) {
+    PutRecordWord(record, 12, 0);
+  } else if (pages == 2 && (order == first || order == first + 1)) {
+    PutRecordWord(record, 12, order == first ? 101 : 102);
+  } else if (pages == 4 || pages == 6 || pages == 8 || pages == 9 || pages == 16) {
+    constexpr LONG kOrder[] = {103, 104, 106, 105};
+    constexpr LONG kOrderFromZero[] = {103, 106, 104, 105};
+    if (order >= first && order <= first + 3)
+      PutRecordWord(record, 12, (fromZero ? kOrderFromZero : kOrder)[order - first]);
+  }
+  constexpr struct {
+    int pages;
+    SHORT code;
+  } kNup[] = {{1, 1}, {2, 101}, {4, 102}, {6, 103}, {8, 104}, {9, 105}, {16, 106}};
+  for (const auto& n : kNup)
+    if (n.pages == pages) nup = n.code;
+  PutRecordWord(record, 18, nup);
+}
+
+// The paper source at 24: the OHP-insert and per-page modes (when `byMode`) before the tray.
+void PutSourceByMode(CDrvQvBase& o, BYTE* record, std::span<const ValueMapEntry> table, bool byMode) {
+  int ohp = 0, perPage = 0, tray = 0;
+  if (byMode) {
+    o.GetData(&ohp, 216);
+    o.GetData(&perPage, 221);
+  }
+  if (ohp != 0) {
+    PutRecordWord(record, 24, 109);
+  } else if (perPage != 0) {
+    PutRecordWord(record, 24, 108);
+  } else if (o.GetData(&tray, 13)) {
+    CValueMap map(o.osCode(), table);
+    LONG code = 0;
+    map.ToInterfaceValue(tray, &code);
+    PutRecordWord(record, 24, code);
+  }
+}
+
+}  // namespace
+
 int RZStatusBody(CQvDvmdRZ& o, PrintStatus* status, std::u16string_view detail, const RZStatusSpec& spec) {
   Sleep(0);
   CTraceScope scope(u"サポート可能な全印刷情報の取得", detail, o.OwnerWindow(), o.GetLogFlags());
@@ -24,49 +73,8 @@ int RZStatusBody(CQvDvmdRZ& o, PrintStatus* status, std::u16string_view detail, 
   StatusSpec fields = spec.record;
   fields.texts = {};
   ApplyStatusSpec(o, record, fields);
-  // Pages per sheet and their order.
-  int order = 0, pages = 0;
-  o.GetData(&order, 140);
-  o.GetData(&pages, 138);
-  SHORT nup = static_cast<SHORT>(pages);
-  auto put = [&](size_t at, LONG v) {
-    const SHORT w = static_cast<SHORT>(v);
-    std::memcpy(record + at, &w, 2);
-  };
-  // The page orders from 1, or from 0.
-  const int first = spec.nupFromZero ? 0 : 1;
-  if (pages == 1) {
-    put(12, 0);
-  } else if (pages == 2 && (order == first || order == first + 1)) {
-    put(12, order == first ? 101 : 102);
-  } else if (pages == 4 || pages == 6 || pages == 8 || pages == 9 || pages == 16) {
-    constexpr LONG kOrder[] = {103, 104, 106, 105};
-    constexpr LONG kOrderFromZero[] = {103, 106, 104, 105};
-    if (order >= first && order <= first + 3) put(12, (spec.nupFromZero ? kOrderFromZero : kOrder)[order - first]);
-  }
-  constexpr struct {
-    int pages;
-    SHORT code;
-  } kNup[] = {{1, 1}, {2, 101}, {4, 102}, {6, 103}, {8, 104}, {9, 105}, {16, 106}};
-  for (const auto& n : kNup)
-    if (n.pages == pages) nup = n.code;
-  put(18, nup);
-  // The paper source: the feed modes first.
-  int ohp = 0, perPage = 0, tray = 0;
-  if (spec.sourceByMode) {
-    o.GetData(&ohp, 216);
-    o.GetData(&perPage, 221);
-  }
-  if (ohp != 0) {
-    put(24, 109);
-  } else if (perPage != 0) {
-    put(24, 108);
-  } else if (o.GetData(&tray, 13)) {
-    CValueMap map(o.osCode(), spec.sourceTable);
-    LONG code = 0;
-    map.ToInterfaceValue(tray, &code);
-    put(24, code);
-  }
+  PutNupFromOrder(o, record, spec.nupFromZero);
+  PutSourceByMode(o, record, spec.sourceTable, spec.sourceByMode);
   // The texts last.
   for (const RecordTextField& t : spec.record.texts) ReadRecordText(o, record, t.offset, t.size, t.id);
   return 1;
@@ -370,6 +378,31 @@ constexpr auto kFields1910N = Rows(kFields1910NTMB, kHeaderFooterFields);
 constexpr RecordField kOutBin2070Field[] = {{22, 137, 0, kV24}};
 constexpr auto kFields2070N = Rows(kFields1630N, kOutBin2070Field);
 
+// CQvDvmdRZ2790N reads the fields of CQvDvmdRZ1170N in its own order: the head, the N-up pair, the duplex
+// and output bin, the paper source, then the rest.
+constexpr RecordField kFields2790Head[] = {
+    {0, 8, 0, kV1}, {2, 131, 0, kV1}, {4, 135}, {6, 215, 0, kV6}, {10, 7, 0, kV2},
+};
+constexpr RecordField kFields2790Mid[] = {
+    {20, 16, 0, kV3}, {22, 137, 0, kV22},
+};
+constexpr RecordField kFields2790Tail[] = {
+    {26, 12}, {30, 94, 0, kV6}, {62, 136, 0, kV8}, {66, 219, 0, kV18}, {68, 218, 0, kV19}, {102, 1026, 0, kV10},
+    {110, 210}, {126, 209}, {192, 106, 0, kV11}, {216, 20, 0, kV12}, {222, 120, 0, kV11}, {224, 109, 0, kV6},
+    {226, 105, 0, kV13}, {240, 80, 0, kV6}, {252, 228, 0, kV6}, {254, 229, 0, kV6}, {258, 226, 0, kV4},
+    {260, 227, 0, kV4}, {358, 93, 0, kV6}, {922, 139, 0, kV14}, {928, 100, 0, kV11}, {936, 231, 0, kV6},
+    {938, 234, 0, kV20}, {940, 232, 0, kV21}, {942, 92, 0, kV6}, {946, 222, 0, kV4}, {948, 223, 0, kV4},
+    {950, 224, 0, kV4}, {952, 217, 0, kV19}, {966, 202, 0, kV6}, {968, 201, 0, kV6}, {970, 207}, {972, 208},
+    {974, 108, 0, kV6}, {976, 141, 0, kV15}, {978, 198}, {980, 199}, {982, 25, 0, kV16}, {984, 117, 0, kV6},
+    {986, 119, 0, kV6}, {988, 102, 0, kV11}, {992, 107, 0, kV6}, {2848, 204, 0, {}, 4}, {2852, 205, 0, {}, 4},
+    {2856, 206, 0, {}, 4}, {2860, 142, 0, {}, 4}, {2864, 143, 0, {}, 4}, {2868, 144, 0, {}, 4},
+    {2872, 145, 0, {}, 4}, {1004, 1024, 0, kV17}, {1010, 83, 0, kV6},
+};
+void PutNup2790(CDrvQvBase& o, BYTE* record) { PutNupFromOrder(o, record, false); }
+void PutSource2790(CDrvQvBase& o, BYTE* record) { PutSourceByMode(o, record, kV4, true); }
+constexpr RZStatusStep kStatus2790N[] = {
+    {kFields2790Head, PutNup2790}, {kFields2790Mid, PutSource2790}, {kFields2790Tail}};
+
 constexpr RZStatusSpec kStatus1630N{{kFields1630N, kTexts}, kV5, false, true};
 constexpr RZStatusSpec kStatus1640N{{kFields1640N, kTexts}, kV4, true, true};
 constexpr RZStatusSpec kStatus1170N{{kFields1170N, kTexts}, kV4};
@@ -637,8 +670,16 @@ RZ_RECORDS(CQvDvmdRZ1610N, kStatus1640N, (RZDeviceReads{kDeviceReads1640, {}, {}
            kDeviceWrites1610)
 RZ_RECORDS(CQvDvmdRZ1170N, kStatus1170N, {kDeviceReads1170}, kDeviceWrites1170)
 RZ_RECORDS(CQvDvmdRZ1170NTMB, kStatus1170NTMB, {kDeviceReads1170}, kDeviceWrites1170)
-RZ_RECORDS(CQvDvmdRZ2790N, kStatus1170N, (RZDeviceReads{kDeviceReads2790, {}, {}, {}, kPixelThen2790}),
-           kDeviceWrites2790)
+int CQvDvmdRZ2790N::GetStatus(PrintStatus* s) {
+  return RZTableStatusBody(*this, s, u"CQvDvmdRZ2790N::GetStatus()", kStatus2790N, kTexts);
+}
+int CQvDvmdRZ2790N::GetDeviceInfo(DeviceInfo* d) {
+  return RZDeviceInfoBody(*this, d, u"CQvDvmdRZ2790N::GetDeviceInfo()",
+                          RZDeviceReads{kDeviceReads2790, {}, {}, {}, kPixelThen2790});
+}
+int CQvDvmdRZ2790N::SetDeviceInfo(DeviceInfo* d) {
+  return RZSetDeviceInfoBody(*this, d, u"CQvDvmdRZ2790N::SetDeviceInfo()", kDeviceWrites2790);
+}
 RZ_RECORDS(CQvDvmdRZ1340N, kStatus1340N, {kDeviceReads1340}, kDeviceWrites1340)
 RZ_RECORDS(CQvDvmdRZ1420N, kStatus1420N,
            (RZDeviceReads{kDeviceReads1420, {}, kDuplexUnitInstalled, {}, kPixelsThen1420}), kDeviceWrites1420)
