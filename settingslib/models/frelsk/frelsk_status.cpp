@@ -69,18 +69,22 @@ constexpr size_t kFaxCleared[] = {392, 394, 396, 278, 294, 320, 290, 298, 300, 3
                                   770, 906, 902};
 
 constexpr auto kFirstSeriesFields = words::Rows(kFirstSeriesReads, kDeviceReads);
-constexpr auto kFirstSeriesFaxFields = words::Rows(kFirstSeriesFields, kFaxReads);
-constexpr auto kFaxFields = words::Rows(kDeviceReads, kFaxReads);
 constexpr StatusSpec kFirstPrinter{kFirstSeriesFields, kDeviceTextReads, kPrinterCleared};
-constexpr StatusSpec kFirstFax{kFirstSeriesFaxFields, kDeviceTextReads, kFaxCleared};
+constexpr StatusSpec kFirstFax{kFirstSeriesFields, kDeviceTextReads};
 constexpr StatusSpec kSecondPrinter{kDeviceReads, kDeviceTextReads, kPrinterCleared, {}, kSecondSeriesFixed};
-constexpr StatusSpec kSecondFax{kFaxFields, kDeviceTextReads, kFaxCleared, {}, kSecondSeriesFixed};
+constexpr StatusSpec kSecondFax{kDeviceReads, kDeviceTextReads, {}, {}, kSecondSeriesFixed};
 constexpr StatusSpec kOtherModel{kDeviceReads, kDeviceTextReads};
+// The fax drivers' own reads come after the texts, their clears last.
+constexpr StatusSpec kFaxAfterTexts{kFaxReads, {}, kFaxCleared};
+constexpr StatusSpec kNothingAfterTexts{};
 
 const StatusSpec& DeviceReadOf(LONG id) {
   if (IsFirstSeries(id)) return IsFaxId(id) ? kFirstFax : kFirstPrinter;
   if (IsSecondSeries(id)) return IsFaxId(id) ? kSecondFax : kSecondPrinter;
   return kOtherModel;
+}
+const StatusSpec& DeviceReadAfterTextsOf(LONG id) {
+  return (IsFirstSeries(id) || IsSecondSeries(id)) && IsFaxId(id) ? kFaxAfterTexts : kNothingAfterTexts;
 }
 
 // The device update: the model's own options, the options of every model (the header print setting only on
@@ -121,7 +125,12 @@ int CQvDdmFrelsk_a::GetStatus(PrintStatus* status) {
 
 int CQvDdmFrelsk_a::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmFrelsk_a::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CDrvQvBase::GetDeviceInfo(d); }, DeviceReadOf(modelId_));
+                        [this](DeviceInfo* d) {
+                          const int read = CDrvQvBase::GetDeviceInfo(d);
+                          ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), DeviceReadOf(modelId_));
+                          return read;
+                        },
+                        DeviceReadAfterTextsOf(modelId_));
 }
 
 int CQvDdmFrelsk_a::SetDeviceInfo(DeviceInfo* info) {

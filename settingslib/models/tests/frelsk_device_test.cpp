@@ -15,6 +15,7 @@
 #include "settingslib/catalogue/frelsk_drivers.h"
 #include "settingslib/models/frelsk/frelsk.h"
 #include "settingslib/models/tests/frelsk_items.h"
+#include "settingslib/models/tests/read_order.h"
 #include "settingslib/rules/fax_destination.h"
 
 namespace {
@@ -113,6 +114,22 @@ TEST_F(FrelskDevice, FirstSeriesFaxRead) {
   // Printer options the fax drivers lack: the duplex unit and disk too.
   for (size_t at : {270u, 272u, 290u, 772u, 332u, 336u, 288u, 276u, 284u, 296u, 340u, 342u, 400u, 902u})
     EXPECT_EQ(Word(&d, at), 0) << at;
+}
+
+// The fax drivers read the send marker and the print report after the texts, the memory option before them.
+TEST_F(FrelskDevice, FaxRecordReadsMarkerAndReportAfterTheTexts) {
+  for (int model : {0, 3}) {
+    Use(model, true, kFirstVersion);
+    StartItems();
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+    DeviceInfo d{};
+    ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+    EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CDrvQvBase::ResetAttribute()"), {803, 1070, 1086, 1043, 1044}),
+              (std::vector<unsigned>{803, 1070, 1086, 1043, 1044}))
+        << model;
+    Close();
+  }
 }
 
 TEST_F(FrelskDevice, SecondSeriesPrinterHasDuplexAndDisk) {
