@@ -29,12 +29,12 @@ void OutBinFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
             FlagsAt<FactFlag<&CQvDdmDorvelVup::LO_CSR_USERPAPER_RANGE>, 41>>(owner, set, flags);
 }
 
-int PaperTypeByOutputPaper(CMemberLists&, CAttrSet& set, int* result) {
+namespace {
+
+int PaperTypeForSize(LONG paper, CAttrSet& set, int* result) {
   static constexpr LONG kThickOnlySizes[] = {43, 82, 278, 279, 73};
   static constexpr LONG kThickTypes[] = {1, 7, 2, 8};
   static constexpr LONG kNotOnSra3[] = {22, 12, 3, 9};
-  // The paper size, then the output size, both read.
-  const LONG paper = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, GetAttrInt(&set, 265) == words::kTray5 ? 388 : 4102);
   if (OneOf(paper, kThickOnlySizes))
     *result = OneOf(type, kThickTypes) ? A : P;
@@ -45,6 +45,18 @@ int PaperTypeByOutputPaper(CMemberLists&, CAttrSet& set, int* result) {
   else
     *result = A;
   return 1;
+}
+
+}  // namespace
+
+int PaperTypeByOutputPaper(CMemberLists&, CAttrSet& set, int* result) {
+  // The paper size, then the output size, both read.
+  return PaperTypeForSize(rule_hooks::EffectiveOutputSizeBothRead(set), set, result);
+}
+
+int PaperTypeByEffectiveSize(CMemberLists&, CAttrSet& set, int* result) {
+  // The output size, and the paper size only for "SameAsPaperSize".
+  return PaperTypeForSize(EffectiveOutputSize(set), set, result);
 }
 
 }  // namespace dorvel::vup

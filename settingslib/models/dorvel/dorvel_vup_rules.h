@@ -216,6 +216,9 @@ inline constexpr RuleSpec CSR_OUTBINtoOUTPAPER{"CSR_OUTBINtoOUTPAPER", kOwner, k
 // Postcards, envelopes, 4X6 and 5X7 on thick paper only; SRA3 not on thin, transparent, label or reversed
 // plain paper; the custom size and user papers 1 to 19 not on transparencies.
 int PaperTypeByOutputPaper(CMemberLists& owner, CAttrSet& set, int* result);
+// The same with the size read as the effective paper size: the output size, the paper size only behind
+// "SameAsPaperSize".
+int PaperTypeByEffectiveSize(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", kOwner, {}, {}, {}, A,
                                                   PaperTypeByOutputPaper};
 

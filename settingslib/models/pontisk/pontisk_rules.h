@@ -84,7 +84,7 @@ inline constexpr RuleSpec CSR_OUTBINtoOUTPAPER{"CSR_OUTBINtoOUTPAPER", kOwner, d
 // Postcards, envelopes, 4X6 and 5X7 on thick paper only; SRA3 not on thin, transparent, label or reversed
 // plain paper; the custom size and user papers 1 to 19 not on transparencies.
 inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", kOwner, {}, {}, {}, A,
-                                                  dorvel::vup::PaperTypeByOutputPaper};
+                                                  dorvel::vup::PaperTypeByEffectiveSize};
 
 // ---- folding, saddle stitching and the covers' trays
 
