@@ -193,6 +193,16 @@ bool MailboxDestination(CMemberLists&, CAttrSet& set) {
   return destination >= 3 && destination <= 12;
 }
 
+int MailboxBinGroup(CMemberLists&, CAttrSet& set) {
+  const LONG bin = GetAttrInt(&set, 266);
+  return bin >= 2 && bin <= 11 ? static_cast<int>(bin - 2) : -1;
+}
+
+int MailboxDestinationGroup(CMemberLists&, CAttrSet& set) {
+  const LONG destination = GetAttrInt(&set, 444);
+  return destination >= 3 && destination <= 12 ? static_cast<int>(destination - 3) : -1;
+}
+
 void PunchFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
   const bool mailbox = MailboxDestination(owner, set);
   const int mask = mailbox ? CallFact<&CQvDdmPontiskPL2::LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX>(owner, set, nullptr)

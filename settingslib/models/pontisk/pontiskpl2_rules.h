@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "settingslib/models/dorvel/dorvel_vup_rules.h"
 #include "settingslib/models/frelsk/frelsk_print.h"
@@ -68,6 +69,9 @@ inline constexpr ConverterSpec AC_UseFormName2{"AC_UseFormName2", 1390, kFormNam
 // A mailbox bin as output bin (266: 2 to 11) or as destination (444: 3 to 12).
 bool MailboxBin(CMemberLists& owner, CAttrSet& set);
 bool MailboxDestination(CMemberLists& owner, CAttrSet& set);
+// The same read once as a row group: the bin's place among the ten (0 to 9), -1 for none.
+int MailboxBinGroup(CMemberLists& owner, CAttrSet& set);
+int MailboxDestinationGroup(CMemberLists& owner, CAttrSet& set);
 
 // The output trays of CQvDdmPontisk_a, with finisher 3 no booklet tray for 12X18; sizes without rows pass.
 constexpr std::array<LONG, 5> Finisher3OutBinResults(LONG size) {
@@ -81,15 +85,21 @@ inline constexpr RuleSpec CSR_OUTBINtoOUTPAPER{"CSR_OUTBINtoOUTPAPER", kOwner, d
                                                dorvel::vup::kOutBinCols, {}, A, nullptr, kOutBinGroups,
                                                pontisk::OutBinFlags};
 
-// A mailbox bin takes fifteen effective sizes only.
+// A mailbox bin takes fifteen effective sizes only; the rows of destination V carry V as their value of 444.
 inline constexpr LONG kMailboxSizes[] = {9, 8, 13, 12, 7, 259, 1, 280, 14, 5, 3, 281, 44, 258, 257};
-inline constexpr auto kMailboxSizeRows = words::Rows(
-    EffectiveSizeRows<kMailboxSizes, 1, 1>(kSameAsPaperFirst, {X}, [](LONG) { return std::array<LONG, 1>{A}; }),
-    std::array<Arg, 4>{X, X, X, P});
+template <LONG V>
+inline constexpr auto kMailboxSizeRowsOf = words::Rows(
+    EffectiveSizeRows<kMailboxSizes, 1, 1>(kSameAsPaperFirst, {V}, [](LONG) { return std::array<LONG, 1>{A}; }),
+    std::array<Arg, 4>{X, X, V, P});
+template <size_t... K>
+constexpr std::array<RuleGroup, sizeof...(K)> MailboxSizeGroups(std::index_sequence<K...>) {
+  return {RuleGroup{0, 0, kMailboxSizeRowsOf<static_cast<LONG>(K + 3)>}...};
+}
 inline constexpr RuleInput kMailboxSizeIn[] = {{262}, {8}, {444}};
-inline constexpr RuleGroup kMailboxSizeGroups[] = {{0, 0, kMailboxSizeRows, MailboxDestination}, {0, 0, {}}};
+inline constexpr auto kMailboxSizeGroups = MailboxSizeGroups(std::make_index_sequence<10>());
 inline constexpr RuleSpec CSR_OUTPAPERtoOUTPUTSELECTION{"CSR_OUTPAPERtoOUTPUTSELECTION", kOwner, kMailboxSizeIn, {},
-                                                        {}, A, nullptr, kMailboxSizeGroups};
+                                                        {}, A, nullptr, kMailboxSizeGroups, nullptr,
+                                                        FlagCall::BeforeRows, MailboxDestinationGroup};
 
 // Punch positions by pages per sheet and orientation, with the punch class into a mailbox bin; no mixed-size
 // punching into a mailbox bin (flag 2). The class is asked only when the "no punching" row does not match.
@@ -167,16 +177,22 @@ inline constexpr RuleSpec CSR_COVERTYPEtoSTAPLEPOSITION{
     "CSR_COVERTYPEtoSTAPLEPOSITION", kOwner, frelsk::pl2::kCoverTypeStapleIn, frelsk::pl2::kStapleCols, {}, A,
     frelsk::pl2::kCoverTray5, kCoverTypeStapleGroups};
 
-// No stapling and no folding into a mailbox bin.
+// No stapling and no folding into a mailbox bin; the staple rows of bin B name it.
 inline constexpr RuleInput kMailboxStapleIn[] = {{320}, {266}};
-inline constexpr Arg kMailboxStapleRows[] = {
-    0, X, A,
-    X, X, P,
+template <LONG B>
+inline constexpr Arg kMailboxStapleRowsOf[] = {
+    0, B, A,
+    X, B, P,
 };
-inline constexpr RuleGroup kMailboxStapleGroups[] = {{0, 0, kMailboxStapleRows, MailboxBin}, {0, 0, {}}};
+template <size_t... K>
+constexpr std::array<RuleGroup, sizeof...(K)> MailboxStapleGroups(std::index_sequence<K...>) {
+  return {RuleGroup{0, 0, kMailboxStapleRowsOf<static_cast<LONG>(K + 2)>}...};
+}
+inline constexpr auto kMailboxStapleGroups = MailboxStapleGroups(std::make_index_sequence<10>());
 inline constexpr RuleSpec CSR_OUTBIN_MAILBOXtoSTAPLEPOSITION{"CSR_OUTBIN_MAILBOXtoSTAPLEPOSITION", kOwner,
                                                              kMailboxStapleIn, {}, {}, A, nullptr,
-                                                             kMailboxStapleGroups};
+                                                             kMailboxStapleGroups, nullptr, FlagCall::BeforeRows,
+                                                             MailboxBinGroup};
 inline constexpr RuleInput kMailboxFoldIn[] = {{4097}, {266}};
 inline constexpr Arg kMailboxFoldRows[] = {
     4, X, P,

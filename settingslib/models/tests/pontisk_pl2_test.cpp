@@ -187,6 +187,37 @@ TEST_F(PontiskPL2, PunchAndBookletRulesReadInTheirStepsOrder) {
   Close();
 }
 
+// The mailbox rules read the bin once and judge it by rows that name it: a row that reaches the bin's column
+// reads it.
+TEST_F(PontiskPL2, MailboxRowsNameTheirBin) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  std::vector<DWORD> fifteenSameAsPaperRows(15, 262);
+  std::vector<DWORD> sizes = {262, 8, 444, 444};
+  sizes.insert(sizes.end(), fifteenSameAsPaperRows.begin(), fifteenSameAsPaperRows.end());
+  sizes.insert(sizes.end(), {262, 444});
+  const struct {
+    const char* name;
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"CSR_OUTBIN_MAILBOXtoSTAPLEPOSITION", {{320, 1}, {266, 4}}, 0, {320, 266, 266, 320, 266}},
+      {"CSR_OUTBIN_MAILBOXtoSTAPLEPOSITION", {{320, 0}, {266, 11}}, 1, {320, 266, 266, 320, 266}},
+      {"CSR_OUTBIN_MAILBOXtoSTAPLEPOSITION", {{320, 1}, {266, 12}}, 1, {320, 266, 266}},
+      {"CSR_OUTPAPERtoOUTPUTSELECTION", {{262, 9}, {8, 9}, {444, 5}}, 1, sizes},
+      {"CSR_OUTPAPERtoOUTPUTSELECTION", {{262, 11}, {8, 9}, {444, 0}}, 1, {262, 8, 444, 444}},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.name);
+    ASSERT_NE(rule, nullptr) << c.name;
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads) << c.name;
+    EXPECT_EQ(answer, c.answer) << c.name;
+  }
+  Close();
+}
+
 TEST_F(PontiskPL2, DeviceOptionsAndRules) {
   RunOptionCases({
       {"no mailbox sorter", {{772, 0}, {444, 7}, {266, 6}}, 1, {{444, 0}, {266, 23}}},
