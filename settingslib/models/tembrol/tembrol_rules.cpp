@@ -94,14 +94,20 @@ int AllowedWithoutStaple(CMemberLists&, CAttrSet& set, int* result) {
   return 0;
 }
 
-bool ThreeHoles(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 445) == 2; }
-bool FourHoles(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 445) == 1; }
-bool ThreeHolesInPortrait(CMemberLists& owner, CAttrSet& set) {
-  return ThreeHoles(owner, set) && PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set);
+namespace {
+
+// Tries `rows` over the staple-to-punch inputs as the rule's own rows are tried: 1 with the result written when a
+// row matched.
+int TryStaplePunchRows(CMemberLists& owner, CAttrSet& set, std::span<const Arg> rows, int* result) {
+  CConstraintRule rule(owner, "");
+  for (const RuleInput& in : kStaplePunchIn) rule.AddInput(in.id, in.type);
+  constexpr size_t stride = std::size(kStaplePunchIn) + 1;
+  for (size_t at = 0; at + stride <= rows.size(); at += stride)
+    if (rule.EvaluateRow(&set, result, rows.subspan(at, stride)) == 1) return 1;
+  return 0;
 }
-bool FourHolesInPortrait(CMemberLists& owner, CAttrSet& set) {
-  return FourHoles(owner, set) && PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set);
-}
+
+}  // namespace
 
 int PunchUnitThenSheet(CMemberLists& owner, CAttrSet& set) {
   const LONG holes = GetAttrInt(&set, 445);
@@ -110,19 +116,18 @@ int PunchUnitThenSheet(CMemberLists& owner, CAttrSet& set) {
   return PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set) ? first : first + 1;
 }
 
-int FixedPairsThenTurn(CMemberLists& owner, CAttrSet& set) {
+int StapleCrossesHoles(CMemberLists& owner, CAttrSet& set, int* result) {
   const LONG holes = GetAttrInt(&set, 445);
-  if (holes != 2 && holes != 1) return -1;
-  const std::span<const PunchStaple> fixed = holes == 2 ? std::span<const PunchStaple>(kThreeHolePairs)
-                                                        : std::span<const PunchStaple>(kFourHolePairs);
-  const int first = holes == 2 ? 0 : 2;  // the portrait rows, then the others
-  const LONG paper = GetAttrInt(&set, 8), output = GetAttrInt(&set, 262);
-  const LONG punch = GetAttrInt(&set, 344), staple = GetAttrInt(&set, 326);
-  for (const PunchStaple& p : fixed)
-    if ((output == p.size || (paper == p.size && output == kSameAsPaperSize)) && punch == p.punch &&
-        staple == p.staple)
-      return first;  // both groups start with the fixed pairs
-  return PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set) ? first : first + 1;
+  if (holes != 2 && holes != 1) return 1;
+  const bool three = holes == 2;
+  if (TryStaplePunchRows(owner, set, three ? std::span<const Arg>(kThreeHoleFixedRows) : kFourHoleFixedRows, result))
+    return 1;
+  const bool portrait = PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set);
+  const std::span<const Arg> turned =
+      three ? (portrait ? std::span<const Arg>(kThreeHolePortraitRows) : kThreeHoleLandscapeRows)
+            : (portrait ? std::span<const Arg>(kFourHolePortraitRows) : kFourHoleLandscapeRows);
+  TryStaplePunchRows(owner, set, turned, result);
+  return 1;
 }
 
 bool StaplingOnFinisherA(CMemberLists&, CAttrSet& set) {

@@ -701,54 +701,81 @@ inline constexpr PunchStaple kFourHolePairs[] = {
     {44, 771, 515},   {44, 1028, 260},  {3, 257, 259},    {3, 514, 516},    {276, 257, 259},  {276, 514, 516},
 };
 static_assert(std::size(kThreeHolePairs) == 30 && std::size(kFourHolePairs) == 42);
-// The sizes whose "TopLeft" staple is crossed by the punch on the sheet's lower edge in portrait, the upper
-// edge in landscape.
+// The pairs in the order the rule tries them, in groups; each group's rows name the output size (any paper) for
+// every pair first, then the paper size printed "SameAsPaperSize", over the inputs 8, 262, 344, 326.
+namespace holes3 {
+inline constexpr PunchStaple kB5[] = {{13, 771, 259}, {13, 771, 515}, {13, 1028, 260}, {13, 1028, 516}};
+inline constexpr PunchStaple kB4[] = {{12, 257, 259}, {12, 257, 260}, {12, 514, 515}, {12, 514, 516}};
+inline constexpr PunchStaple kKai16[] = {{258, 771, 515}, {258, 1028, 260}, {283, 771, 515}, {283, 1028, 260}};
+inline constexpr PunchStaple kKai8[] = {{257, 257, 259}, {257, 514, 516}, {282, 257, 259}, {282, 514, 516}};
+inline constexpr PunchStaple k8X10[] = {{259, 771, 259}, {259, 771, 515}, {259, 1028, 260}, {259, 1028, 516}};
+inline constexpr PunchStaple k725[] = {{7, 771, 515}, {7, 1028, 260}};
+inline constexpr PunchStaple kB5TopLeft[] = {{13, 771, 774}, {13, 771, 16}};
+inline constexpr PunchStaple kB4UpperTopLeft[] = {{12, 257, 774}, {12, 257, 16}};
+inline constexpr PunchStaple k8X10TopLeft[] = {{259, 771, 774}, {259, 771, 16}};
+inline constexpr PunchStaple kB4LowerTopLeft[] = {{12, 514, 774}, {12, 514, 16}};
+}  // namespace holes3
+namespace holes4 {
+inline constexpr PunchStaple k725[] = {{7, 771, 259}, {7, 771, 515}, {7, 1028, 260}, {7, 1028, 516}};
+inline constexpr PunchStaple k11X17[] = {{3, 257, 259}, {3, 514, 516}};
+inline constexpr PunchStaple k11X15[] = {{276, 257, 259}, {276, 514, 516}};
+inline constexpr PunchStaple k85X11[] = {{1, 771, 515}, {1, 1028, 260}};
+inline constexpr PunchStaple k9X11[] = {{44, 771, 515}, {44, 1028, 260}};
+inline constexpr PunchStaple kKai16[] = {{258, 771, 259}, {258, 771, 515}, {258, 1028, 260}, {258, 1028, 516},
+                                         {283, 771, 259}, {283, 771, 515}, {283, 1028, 260}, {283, 1028, 516}};
+inline constexpr PunchStaple kKai8[] = {{257, 257, 259}, {257, 257, 260}, {257, 514, 515}, {257, 514, 516},
+                                        {282, 257, 259}, {282, 257, 260}, {282, 514, 515}, {282, 514, 516}};
+inline constexpr PunchStaple k725TopLeft[] = {{7, 771, 774}, {7, 771, 16}};
+inline constexpr PunchStaple kKai16TopLeft[] = {{258, 771, 774}, {258, 771, 16}};
+inline constexpr PunchStaple kKai16WTopLeft[] = {{283, 771, 774}, {283, 771, 16}};
+inline constexpr PunchStaple kKai8UpperTopLeft[] = {{257, 257, 774}, {257, 257, 16}, {282, 257, 774}, {282, 257, 16}};
+inline constexpr PunchStaple kKai8LowerTopLeft[] = {{257, 514, 774}, {257, 514, 16}, {282, 514, 774}, {282, 514, 16}};
+}  // namespace holes4
+template <const auto&... Groups>
+constexpr auto PairGroupRows() {
+  std::array<Arg, 2 * (std::size(Groups) + ...) * 5> rows{};
+  size_t at = 0;
+  const auto put = [&](const auto& group) {
+    for (const PunchStaple& p : group)
+      for (Arg v : {Arg(X), Arg(p.size), Arg(p.punch), Arg(p.staple), Arg(P)}) rows[at++] = v;
+    for (const PunchStaple& p : group)
+      for (Arg v : {Arg(p.size), Arg(kSameAsPaperSize), Arg(p.punch), Arg(p.staple), Arg(P)}) rows[at++] = v;
+  };
+  (put(Groups), ...);
+  return rows;
+}
+// The sizes whose "TopLeft" staple (774, or 16) is crossed by the punch on the sheet's lower edge in portrait,
+// the upper edge in landscape: one group per size.
 inline constexpr LONG kThreeHoleTurnedSizes[] = {8, 257, 282, 276, 3};
 inline constexpr LONG kFourHoleTurnedSizes[] = {8, 276, 3};
 template <const auto& Sizes>
-constexpr auto TopLeftPairs(LONG punch) {
-  std::array<PunchStaple, 2 * std::size(Sizes)> pairs{};
+constexpr auto TurnedRows(LONG punch) {
+  std::array<Arg, 4 * std::size(Sizes) * 5> rows{};
   size_t at = 0;
   for (LONG s : Sizes) {
-    pairs[at++] = {s, punch, 774};
-    pairs[at++] = {s, punch, 16};
+    for (LONG staple : {774, 16})
+      for (Arg v : {Arg(X), Arg(s), Arg(punch), Arg(staple), Arg(P)}) rows[at++] = v;
+    for (LONG staple : {774, 16})
+      for (Arg v : {Arg(s), Arg(kSameAsPaperSize), Arg(punch), Arg(staple), Arg(P)}) rows[at++] = v;
   }
-  return pairs;
-}
-// Each prohibited size, punch and staple both as (any paper, output size) and as (paper size,
-// "SameAsPaperSize") over the inputs 8, 262, 344, 326: the fixed pairs, then the "TopLeft" pairs with the
-// punch edge of the sheet's orientation.
-template <const auto& Fixed, const auto& Sizes>
-constexpr auto StapleToPunchRows(LONG punch) {
-  constexpr auto kTurned = TopLeftPairs<Sizes>(0);
-  std::array<PunchStaple, std::size(Fixed) + kTurned.size()> pairs{};
-  size_t at = 0;
-  for (const PunchStaple& p : Fixed) pairs[at++] = p;
-  for (PunchStaple p : kTurned) pairs[at++] = {p.size, punch, p.staple};
-  std::array<Arg, 2 * pairs.size() * 5> rows{};
-  at = 0;
-  for (const PunchStaple& p : pairs)
-    for (Arg v : {Arg(X), Arg(p.size), Arg(p.punch), Arg(p.staple), Arg(P), Arg(p.size), Arg(kSameAsPaperSize),
-                  Arg(p.punch), Arg(p.staple), Arg(P)})
-      rows[at++] = v;
   return rows;
 }
-inline constexpr auto kThreeHolePortraitRows = StapleToPunchRows<kThreeHolePairs, kThreeHoleTurnedSizes>(514);
-inline constexpr auto kThreeHoleLandscapeRows = StapleToPunchRows<kThreeHolePairs, kThreeHoleTurnedSizes>(257);
-inline constexpr auto kFourHolePortraitRows = StapleToPunchRows<kFourHolePairs, kFourHoleTurnedSizes>(514);
-inline constexpr auto kFourHoleLandscapeRows = StapleToPunchRows<kFourHolePairs, kFourHoleTurnedSizes>(257);
-static_assert(kThreeHolePortraitRows.size() == 80 * 5 && kFourHolePortraitRows.size() == 96 * 5);
-bool ThreeHolesInPortrait(CMemberLists& owner, CAttrSet& set);
-bool ThreeHoles(CMemberLists& owner, CAttrSet& set);
-bool FourHolesInPortrait(CMemberLists& owner, CAttrSet& set);
-bool FourHoles(CMemberLists& owner, CAttrSet& set);
-// The groups of a staple-to-punch rule, [three holes portrait, three holes landscape, four holes portrait, four
-// holes landscape], chosen by the punch unit (445) read once: three or four holes ask the sheet's orientation
-// before the rows; other units no rows.
-int PunchUnitThenSheet(CMemberLists& owner, CAttrSet& set);
-// The same groups, the sheet asked first for three holes and, for four holes, only when none of the fixed pairs
-// (each as output size, or as paper size printed "SameAsPaperSize") holds; a fixed pair takes the landscape group,
-// which starts with the fixed rows too.
+inline constexpr auto kThreeHoleFixedRows =
+    PairGroupRows<holes3::kB5, holes3::kB4, holes3::kKai16, holes3::kKai8, holes3::k8X10, holes3::k725,
+                  holes3::kB5TopLeft, holes3::kB4UpperTopLeft, holes3::k8X10TopLeft, holes3::kB4LowerTopLeft>();
+inline constexpr auto kFourHoleFixedRows =
+    PairGroupRows<holes4::k725, holes4::k11X17, holes4::k11X15, holes4::k85X11, holes4::k9X11, holes4::kKai16,
+                  holes4::kKai8, holes4::k725TopLeft, holes4::kKai16TopLeft, holes4::kKai16WTopLeft,
+                  holes4::kKai8UpperTopLeft, holes4::kKai8LowerTopLeft>();
+inline constexpr auto kThreeHolePortraitRows = TurnedRows<kThreeHoleTurnedSizes>(514);
+inline constexpr auto kThreeHoleLandscapeRows = TurnedRows<kThreeHoleTurnedSizes>(257);
+inline constexpr auto kFourHolePortraitRows = TurnedRows<kFourHoleTurnedSizes>(514);
+inline constexpr auto kFourHoleLandscapeRows = TurnedRows<kFourHoleTurnedSizes>(257);
+static_assert(kThreeHoleFixedRows.size() == 60 * 5 && kFourHoleFixedRows.size() == 84 * 5);
+static_assert(kThreeHolePortraitRows.size() == 20 * 5 && kFourHolePortraitRows.size() == 12 * 5);
+// The same groups of a staple-to-punch rule chosen by the punch unit (445) read once, with the sheet asked first
+// for three holes and, for four holes, only when none of the fixed pairs (each as output size, or as paper size
+// printed "SameAsPaperSize") holds; a fixed pair takes the landscape group, which starts with the fixed rows.
 template <const auto& FourHoleFixed>
 int ThreeHolesSheetFirst(CMemberLists& owner, CAttrSet& set) {
   const LONG holes = GetAttrInt(&set, 445);
@@ -763,17 +790,15 @@ int ThreeHolesSheetFirst(CMemberLists& owner, CAttrSet& set) {
   return PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set) ? 2 : 3;
 }
 inline constexpr RuleInput kStaplePunchIn[] = {{8}, {262}, {344}, {326}};
-inline constexpr RuleGroup kStaplePunchGroups[] = {
-    {0, 0, kThreeHolePortraitRows, ThreeHolesInPortrait},
-    {0, 0, kThreeHoleLandscapeRows, ThreeHoles},
-    {0, 0, kFourHolePortraitRows, FourHolesInPortrait},
-    {0, 0, kFourHoleLandscapeRows, FourHoles},
-};
-// The group for the number of holes: a fixed pair of three or four holes refuses before the sheet's orientation
-// is asked, which then chooses; other counts no rows.
-int FixedPairsThenTurn(CMemberLists& owner, CAttrSet& set);
-inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaplePunchIn, {}, {}, 1, nullptr,
-                                             kStaplePunchGroups, nullptr, FlagCall::BeforeRows, FixedPairsThenTurn};
+// The groups of a staple-to-punch rule, [three holes portrait, three holes landscape, four holes portrait, four
+// holes landscape], chosen by the punch unit (445) read once: three or four holes ask the sheet's orientation
+// before the rows; other units no rows.
+int PunchUnitThenSheet(CMemberLists& owner, CAttrSet& set);
+// The punch unit (445) read once: three or four holes try their fixed rows, and only when none matched ask the
+// sheet's orientation for the rows of the turned punch edge; other units no rows.
+int StapleCrossesHoles(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaplePunchIn, {}, {}, 1,
+                                             StapleCrossesHoles};
 
 // 62 to 64. Coated paper and labels are not stapled by the finisher of kind 10, labels not by that of kind 7:
 // from "Tray5", asked for by automatic selection, or as covers from "Tray5".

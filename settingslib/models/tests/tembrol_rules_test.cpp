@@ -362,6 +362,26 @@ TEST_F(TembrolRules, StaplePunchAsksTheOrientationOnlyWhenNeeded) {
   Close();
 }
 
+// The staple-to-punch rule reads the punch unit (445) once, tries the unit's fixed rows in their groups (each
+// group's output-size rows before its same-size rows), and only then asks the sheet (its operation reads the
+// pages per sheet, 295) for the rows of the turned punch edge: reads of 8, 262, 445 and 295.
+TEST_F(TembrolRules, StaplePunchTriesTheFixedRowsBeforeTheSheet) {
+  ASSERT_NE(Open(), nullptr);
+  const auto items = [](LONG paper, LONG output, LONG punch, LONG staple, LONG holes, LONG orientation) {
+    return std::vector<Item>{{8, paper}, {262, output}, {344, punch}, {326, staple},
+                             {445, holes}, {7, orientation}, {295, 1}};
+  };
+  RunReadCounts(*h->object, "CSR_STAPLEto3PUNCH", {8, 262, 445, 295},
+                {{items(13, 267, 771, 774, 2, 1), 0, {24, 30, 1, 0}},
+                 {items(8, 267, 514, 774, 2, 1), 0, {32, 34, 1, 1}},
+                 {items(8, 267, 514, 774, 2, 2), 1, {41, 43, 1, 1}},
+                 {items(9, 257, 514, 16, 1, 1), 0, {39, 41, 1, 0}},
+                 {items(9, 267, 771, 259, 2, 1), 1, {41, 41, 1, 1}},
+                 {items(9, 8, 257, 774, 1, 2), 0, {43, 44, 1, 1}},
+                 {items(13, 267, 771, 259, 0, 1), 1, {1, 1, 1, 0}}});
+  Close();
+}
+
 }  // namespace
 
 namespace {
