@@ -39,24 +39,15 @@ bool OverlayNameEmpty(CMemberLists&, CAttrSet& set) { return GetAttrStringLength
 
 namespace {
 
-using value_tests::Is;
-bool AnyOf(const CAttrSet* set, DWORD id, std::span<const LONG> codes) {
-  for (LONG c : codes)
-    if (Is(set, id, c)) return true;
-  return false;
-}
+// The converters gather their targets once, in order, and write to them; each condition is one AttrValueIn on
+// the set as it is at that moment, so a value written by an earlier step is seen by a later one.
 template <size_t N>
-bool Present(const CAttrSet* set, const DWORD (&targets)[N]) {
-  if (!set) return false;
-  for (DWORD id : targets)
-    if (GetAttrType(set, id) == 0) return false;
-  return true;
+void Assign(CAttrSet& targets, const std::array<Arg, N>& values) {
+  AssignAttributeValues(&targets, values);
 }
-// Writes one value per target (kAnyValue keeps one); a device option answers 1.
-template <size_t N>
-void Apply(CAttrSet* set, const DWORD (&targets)[N], const std::array<Arg, N>& values) {
-  CAttrSet local(false);
-  if (GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
+bool In(const CAttrSet* set, DWORD id, std::span<const LONG> codes) { return AttrValueIn(set, id, codes); }
+bool In(const CAttrSet* set, DWORD id, std::initializer_list<LONG> codes) {
+  return AttrValueIn(set, id, std::span<const LONG>(codes.begin(), codes.size()));
 }
 
 constexpr DWORD kSizeTargets[] = {8, 262};
@@ -67,55 +58,57 @@ constexpr LONG k8K16KNarrow[] = {k8Kai, k16Kai};
 constexpr LONG kGroup1Only[] = {kHagaki, kChou3You, k8Kai, k16Kai, k8KaiW, k16KaiW};
 constexpr LONG kGroups04Only[] = {k4X6};
 
-// The paper size becomes "A4" and the output size `output` where each holds one of `codes`.
-void ReplaceSizes(CAttrSet* set, std::span<const LONG> codes, Arg output) {
-  if (AnyOf(set, 8, codes)) Apply(set, kSizeTargets, {Arg(kA4), Arg(X)});
-  if (AnyOf(set, 262, codes)) Apply(set, kSizeTargets, {Arg(X), output});
+// The paper size becomes "A4" and the output size "SameAsPaperSize" where each holds one of `codes`.
+void ReplaceSizes(CAttrSet* set, CAttrSet& targets, std::span<const LONG> codes) {
+  if (In(set, 8, codes)) Assign(targets, std::array<Arg, 2>{kA4, X});
+  if (In(set, 262, codes)) Assign(targets, std::array<Arg, 2>{X, kSame});
 }
 
 }  // namespace
 
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
-  if (!Present(set, kSizeTargets)) return 1;
+  CAttrSet targets(false);
+  if (!GatherTargets(set, kSizeTargets, targets)) return 1;
   std::span<const LONG> away;
-  if (Is(set, 806, 0))
+  if (In(set, 806, {0}))
     away = k8K16KWide;
-  else if (Is(set, 806, 1))
+  else if (In(set, 806, {1}))
     away = k8K16KNarrow;
   else
     return 1;
-  if (AnyOf(set, 8, away)) Apply(set, kSizeTargets, {Arg(kA4), Arg(X)});
-  if (AnyOf(set, 262, away)) Apply(set, kSizeTargets, {Arg(X), AnyOf(set, 8, kScaledOnly) ? Arg(kA4) : Arg(kSame)});
+  if (In(set, 8, away)) Assign(targets, std::array<Arg, 2>{kA4, X});
+  if (In(set, 262, away)) Assign(targets, std::array<Arg, 2>{X, In(set, 8, kScaledOnly) ? Arg(kA4) : Arg(kSame)});
   return 1;
 }
 
 int DEVAC_PaperSizeGroup::Convert(LONG, const char*, CAttrSet* set) {
-  if (!Present(set, kSizeTargets)) return 1;
-  if (Is(set, 804, 2))
-    ReplaceSizes(set, kGroups04Only, Arg(kSame));
-  else if (Is(set, 804, 3) || Is(set, 804, 4))
-    ReplaceSizes(set, kGroup1Only, Arg(kSame));
-  const DWORD printed = Is(set, 262, kSame) ? 8 : 262;
-  if (AnyOf(set, printed, kScaledOnly)) Apply(set, kSizeTargets, {Arg(X), Arg(kA4)});
+  CAttrSet targets(false);
+  if (!GatherTargets(set, kSizeTargets, targets)) return 1;
+  if (In(set, 804, {2}))
+    ReplaceSizes(set, targets, kGroups04Only);
+  else if (In(set, 804, {3, 4}))
+    ReplaceSizes(set, targets, kGroup1Only);
+  const DWORD printed = In(set, 262, {kSame}) ? 8 : 262;
+  if (In(set, printed, kScaledOnly)) Assign(targets, std::array<Arg, 2>{X, kA4});
   return 1;
 }
 
 int DEVAC_TrayModule::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 333, 389, 481};
-  if (!Present(set, kTargets)) return 1;
+  CAttrSet targets(false);
+  if (!GatherTargets(set, kTargets, targets)) return 1;
   static constexpr LONG kWithoutModule[] = {words::kTray2, words::kTray3, words::kTray4};
   static constexpr LONG kWithOneTray[] = {words::kTray3, words::kTray4};
   std::span<const LONG> removed;
-  if (Is(set, 805, 1))
+  if (In(set, 805, {1}))
     removed = kWithoutModule;
-  else if (Is(set, 805, 2))
+  else if (In(set, 805, {2}))
     removed = kWithOneTray;
   else
     return 1;
-  // Each test reads what the tests before it wrote.
-  if (AnyOf(set, 265, removed)) Apply(set, kTargets, {Arg(words::kAutoTray), Arg(X), Arg(X), Arg(X)});
-  if (AnyOf(set, 333, removed)) Apply(set, kTargets, {Arg(X), Arg(words::kTray1), Arg(X), Arg(X)});
-  if (AnyOf(set, 389, removed)) Apply(set, kTargets, {Arg(X), Arg(X), Arg(words::kAutoTray), Arg(0)});
+  if (In(set, 265, removed)) Assign(targets, std::array<Arg, 4>{words::kAutoTray, X, X, X});
+  if (In(set, 333, removed)) Assign(targets, std::array<Arg, 4>{X, words::kTray1, X, X});
+  if (In(set, 389, removed)) Assign(targets, std::array<Arg, 4>{X, X, words::kAutoTray, 0});
   return 1;
 }
 

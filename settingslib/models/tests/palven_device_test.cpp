@@ -13,6 +13,7 @@
 #include "settingslib/models/palven/palven.h"
 #include "settingslib/models/tests/palven_items.h"
 #include "settingslib/models/tests/read_order.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 extern "C" {
 int qvPAPI_GetFaxAddressInfo(ApiHandle*, FaxAddressInfo*, LONG);
@@ -227,6 +228,43 @@ TEST_F(PalvenDevice, SettingsThatFollowTheOptions) {
       {"three-tray module keeps every tray", {{805, 3}, {265, 257}, {333, 2}}, 1, {{265, 257}, {333, 2}}},
       {"a missing target leaves the trays", {{805, 1}, {265, 3}, {481, kAbsent}}, 1, {{265, 3}}},
   });
+}
+
+// The option converters gather their targets once, then test each condition with one read of the set as it is
+// then; each write to the gathered targets checks and then sets them (two passes over the targets).
+TEST_F(PalvenDevice, OptionConvertersReadEachConditionOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> sizesWritten = {8, 262, 8, 262};
+  const std::vector<DWORD> traysWritten = {265, 333, 389, 481, 265, 333, 389, 481};
+  const auto then = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const struct {
+    const char* converter;
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"DEVAC_8K16K", {{8, 283}, {262, 282}, {806, 0}},
+       then(then(then({8, 262, 806, 8}, sizesWritten), {262, 8}), sizesWritten)},
+      {"DEVAC_8K16K", {{8, 9}, {262, 9}, {806, 2}}, {8, 262, 806, 806}},
+      {"DEVAC_PaperSizeGroup", {{8, 43}, {262, 267}, {804, 4}},
+       then(then({8, 262, 804, 804, 8}, sizesWritten), {262, 262, 8})},
+      {"DEVAC_PaperSizeGroup", {{8, 9}, {262, 276}, {804, 0}}, then({8, 262, 804, 804, 262, 262}, sizesWritten)},
+      {"DEVAC_TrayModule", {{265, 3}, {333, 257}, {389, 2}, {481, 1}, {805, 1}},
+       then(then(then(then(then({265, 333, 389, 481, 805, 265}, traysWritten), {333}), traysWritten), {389}),
+            traysWritten)},
+      {"DEVAC_TrayModule", {{265, 3}, {333, 3}, {389, 3}, {481, 1}, {805, 3}}, {265, 333, 389, 481, 805, 805}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    int answer = 0;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, &answer), c.reads)
+        << c.converter << " " << c.items.back().value;
+    EXPECT_EQ(answer, 1) << c.converter;
+  }
+  Close();
 }
 
 // Texts at and over their limits, a text without its zero inside its field, and the account pairs; a refused
