@@ -1,5 +1,7 @@
 // The hand-written converters of CQvDdmOrbaldiP: paper size with its layout resets, staple and punch positions
 // and the device-option corrections.
+#include <span>
+
 #include "platform/win/winbase.h"
 #include "settingslib/models/orbaldi2/orbaldip_print.h"
 #include "settingslib/rules/finishing_kit.h"
@@ -20,14 +22,26 @@ constexpr LONG kAny = kAnyValue;
 
 }  // namespace
 
+namespace {
+
+// Every target of the converter is in the set with a value; the look-up stops at the first that is not.
+bool TargetsPresent(const CAttrSet* set, std::span<const DWORD> targets) {
+  for (DWORD id : targets)
+    if (GetAttrType(set, id) == 0) return false;
+  return true;
+}
+
+}  // namespace
+
 int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId == 1041) {
-    // Only while every target is present, and whether or not the word is then taken.
-    if (Is(set, 498, 1)) {
+  if (keywordId == 1041 && set) {
+    // The targets looked up first; then, whether or not the word is taken, the two adjustments.
+    if (!TargetsPresent(set, kPaperSizeT)) return CAttrConverter::Convert(keywordId, value, set);
+    if (GetAttrInt(set, 498) == 1) {
       const Arg rotationCleared[] = {kAny, kAny, kAny, kAny, 0};
       WriteTargets(set, kPaperSizeT, rotationCleared);
     }
-    if (IsAny(set, 8, kLayoutResetSizes)) {
+    if (value_tests::OneOf(GetAttrInt(set, 8), kLayoutResetSizes)) {
       const Arg layoutReset[] = {kAny, kAny, 0, 514, kAny};
       WriteTargets(set, kPaperSizeT, layoutReset);
     }
@@ -37,7 +51,8 @@ int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {326, 342, 7, 4097};
-  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value || (set && !TargetsPresent(set, kTargets)))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation, kAny};
     return WriteTargets(set, kTargets, v);
@@ -54,7 +69,8 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {344, 343, 7};
-  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1042 || !value || (set && !TargetsPresent(set, kTargets)))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation};
     return WriteTargets(set, kTargets, v);

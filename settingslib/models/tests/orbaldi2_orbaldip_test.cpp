@@ -200,6 +200,51 @@ TEST_F(OrbaldiPModel, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
   Close();
 }
 
+// The paper-size, staple and punch converters look all their targets up first: without one they read nothing
+// more and write nothing; the paper size's two adjustments come after the look-up, each reading its item once.
+TEST_F(OrbaldiPModel, ConvertersLookTheirTargetsUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> paper = {{8, 308}, {327, 0}, {321, 2}, {296, 0}, {437, 1}, {498, 1}, {804, 1}};
+  const std::vector<Item> staple = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 3}, {295, 8}};
+  const std::vector<Item> punch = {{344, 0}, {343, 0}, {7, 1}, {807, 3}, {295, 1}};
+  const auto without = [](std::vector<Item> items, DWORD id) {
+    for (Item& i : items)
+      if (i.id == id) i.value = kAbsent;
+    return items;
+  };
+  const struct {
+    const char* converter;
+    LONG keyword;
+    const char* word;
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> head;
+  } cases[] = {
+      {"AC_PaperSize", 1041, "A4", paper, 1, {8, 327, 321, 296, 437, 498, 8}},
+      {"AC_PaperSize", 1041, "A4", without(paper, 437), 0, {8, 327, 321, 296}},
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, {326, 342, 7, 4097, 807}},
+      {"AC_Staple", 1006, "UpperLeft", without(staple, 4097), 0, {326, 342, 7}},
+      {"AC_Punch", 1042, "Left", punch, 1, {344, 343, 7, 807}},
+      {"AC_Punch", 1042, "Left", without(punch, 7), 0, {344, 343}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    int answer = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); }, &answer);
+    const std::string described = std::string(c.converter) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    if (c.answer == 0) {
+      EXPECT_EQ(reads, c.head) << described;
+    } else {
+      ASSERT_GE(reads.size(), c.head.size()) << described;
+      EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + c.head.size()), c.head) << described;
+    }
+  }
+  Close();
+}
+
 TEST_F(OrbaldiPModel, Finishing) {
   RunSettings({
       {"Staple:UpperLeft", {{7, 2}, {295, 8}}, 1, {{326, 259}, {342, 0}}},
