@@ -16,43 +16,39 @@ bool StampNamed(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set,
 
 bool NoDocumentName(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 347) <= 0; }
 
-namespace {
-
-// Writes one value per target when every target is there; a device option answers 1 in every case.
-int ApplyOption(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
-  CAttrSet local(false);
-  if (set && GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
-  return 1;
-}
-
-}  // namespace
-
+// The device-option converters gather their targets first (nothing changes, answer 1, when one is missing),
+// then test the options and values with AttrValueIn and write one value per gathered target.
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262};
   static constexpr LONG kVariant0[] = {0, kListEnd};
   static constexpr LONG kVariant1[] = {1, kListEnd};
-  LONG wide, narrow;
-  if (AttrValueIn(set, 806, kVariant0)) {
-    wide = 282, narrow = 283;
-  } else if (AttrValueIn(set, 806, kVariant1)) {
-    wide = 257, narrow = 258;
-  } else {
+  static constexpr LONG kWide[] = {282, 283, kListEnd};
+  static constexpr LONG kNarrow[] = {257, 258, kListEnd};
+  CAttrSet local(false);
+  if (!set || !GatherTargets(set, kTargets, local)) return 1;
+  std::span<const LONG> lacking;
+  if (AttrValueIn(set, 806, kVariant0))
+    lacking = kWide;
+  else if (AttrValueIn(set, 806, kVariant1))
+    lacking = kNarrow;
+  else
     return 1;
-  }
-  auto taken = [&](DWORD id) {
-    const LONG v = GetAttrInt(set, id);
-    return v == wide || v == narrow;
-  };
-  const Arg values[] = {taken(8) ? Arg(9) : Arg(X), taken(262) ? Arg(267) : Arg(X)};
-  return ApplyOption(set, kTargets, values);
+  const Arg values[] = {AttrValueIn(set, 8, lacking) ? Arg(9) : Arg(X),
+                        AttrValueIn(set, 262, lacking) ? Arg(267) : Arg(X)};
+  AssignAttributeValues(&local, values);
+  return 1;
 }
 
 int DEVAC_EXIT2::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444};
   static constexpr LONG kAbsent[] = {0, kListEnd};
-  if (!AttrValueIn(set, 798, kAbsent) || GetAttrInt(set, 266) != 25) return 1;
+  static constexpr LONG kCenterUpper[] = {25, kListEnd};
+  CAttrSet local(false);
+  if (!set || !GatherTargets(set, kTargets, local)) return 1;
+  if (!AttrValueIn(set, 798, kAbsent) || !AttrValueIn(set, 266, kCenterUpper)) return 1;
   const Arg values[] = {1, 0};
-  return ApplyOption(set, kTargets, values);
+  AssignAttributeValues(&local, values);
+  return 1;
 }
 
 }  // namespace qt5270lk

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/qt5270lk_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -46,6 +47,33 @@ TEST_F(QT5270LKRecords, DeviceOptionsBringTheSettingsInLine) {
       {"job-end mail without an address", {{1050, 1}}, 0, {}, "JOBENDREPORTtoJOBREPORTMAILADDRESS"},
       {"job-end mail with an address", {{1050, 1}}, 1, {}, "", {{1051, "a@b"}}},
   });
+}
+
+// The model's own option converters gather their targets before they read an option, test each condition with
+// one read, and write both targets at once (a check pass and a write pass over them).
+TEST_F(QT5270LKRecords, OwnOptionConvertersGatherTheirTargetsFirst) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* converter;
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"DEVAC_8K16K", {{8, 282}, {262, 283}, {806, 0}}, {8, 262, 806, 8, 262, 8, 262, 8, 262}},
+      {"DEVAC_8K16K", {{8, 282}, {262, 283}, {806, 1}}, {8, 262, 806, 806, 8, 262, 8, 262, 8, 262}},
+      {"DEVAC_8K16K", {{8, 282}, {806, 0}}, {8}},
+      {"DEVAC_EXIT2", {{266, 25}, {444, 3}, {798, 0}}, {266, 444, 798, 266, 266, 444, 266, 444}},
+      {"DEVAC_EXIT2", {{266, 25}, {444, 3}, {798, 1}}, {266, 444, 798}},
+      {"DEVAC_EXIT2", {{266, 25}, {798, 0}}, {266}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    int answer = 0;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, &answer), c.reads)
+        << c.converter << " " << c.items.back().value;
+    EXPECT_EQ(answer, 1) << c.converter;
+  }
+  Close();
 }
 
 TEST_F(QT5270LKRecords, StatusFields) {
