@@ -5,6 +5,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace pallund {
 
@@ -33,7 +34,8 @@ namespace {
 int PrintableUserPapers(CQvDdmPallund_a& object, const char16_t* caption, std::unique_ptr<CConstraintRule> scratch,
                         int* flags, int count) {
   CTraceScope scope(u"", caption, nullptr, 0);
-  UserPaperFlags(object, kPrintableWindow, flags, count);
+  // The papers up to the number of flags, each once.
+  UserPaperFlagsUpTo(object, kPrintableWindow, flags, count);
   scratch.reset();
   return 1;
 }

@@ -1,5 +1,7 @@
 // The constraint rules of the Pallund classes: copies, paper sources, covers, OHP sheets, output paper,
 // stapling, N-up, page composition, duplex, binding margin, paper types, forms and the hard disk.
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -105,6 +107,40 @@ TEST_F(PallundRules, UserPapers) {
   RemoveKelvaroUserPaper(3);
   RunRules({{"Copies:1", {kUser3, {265, 1}}, "PAPERSOURCEtoPAPERSIZE"},
             {"Copies:1", {kUser3, {265, 4}}, "PAPERSIZE_OUTPAPERtoUSERDEFINITION"}});
+}
+
+// The user-paper operations read the papers up to the number of flags they are given, and set only those.
+TEST_F(PallundRules, UserPaperOperationsReadUpToTheirCount) {
+  StoreKelvaroUserPaper(3, 1000, 1480);
+  StartItems();
+  SinkScope trace;
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  auto* model = ObjectAs<CQvDdmPallund_a>();
+  ASSERT_NE(model, nullptr);
+  using Operation = int (CQvDdmPallund_a::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int*, int, int);
+  const Operation operations[] = {&CQvDdmPallund_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION,
+                                  &CQvDdmPallund_a::LO_CSR_PAPERSIZE_OUTPAPERtoUSERDEFINITION,
+                                  &CQvDdmPallund_a::LO_CSR_PAPERSIZE_OUTPAPERtoDUPLEX_USERDEFINITION};
+  const struct {
+    int count;
+    long reads;
+    int third;  // the flag of user paper 3
+  } cases[] = {{0, 0, 0}, {-1, 0, 0}, {2, 2, 0}, {3, 3, 1}, {20, 20, 1}};
+  for (const Operation op : operations)
+    for (const auto& c : cases) {
+      int flags[20] = {};
+      const size_t before = trace.sink.rows.size();
+      EXPECT_EQ((model->*op)(nullptr, std::make_unique<CConstraintRule>(*model, ""), flags, c.count, 0), 1);
+      const std::vector<std::string> lines = trace.sink.Texts();
+      EXPECT_EQ(std::count_if(lines.begin() + static_cast<long>(before), lines.end(),
+                              [](const std::string& l) { return l.find("CDrvQvBase::GetForm()") != std::string::npos; }),
+                c.reads)
+          << c.count;
+      EXPECT_EQ(flags[2], c.third) << c.count;
+      EXPECT_EQ(std::count(flags, flags + 20, 1), c.third) << c.count;
+    }
+  Close();
+  RemoveKelvaroUserPaper(3);
 }
 
 TEST_F(PallundRules, OutputPaperStaplesAndComposition) {
