@@ -416,7 +416,7 @@ class DEVAC_OptionHCFSelect : public pruvel::DEVAC_OptionHCFSelect {
 };
 
 // Without the trimmer and square-fold unit (828): no trimming or square fold, their sizes back to the
-// defaults; the default trimming size must still check against the output paper.
+// defaults; the default trimming size, read back from the set, must still check against the output paper.
 class DEVAC_TRIMMER_SQUAREFOLD : public CAttrConverter {
  public:
   explicit DEVAC_TRIMMER_SQUAREFOLD(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_TRIMMER_SQUAREFOLD") {}
@@ -425,9 +425,11 @@ class DEVAC_TRIMMER_SQUAREFOLD : public CAttrConverter {
     CAttrSet local(false);
     if (!set || !GatherTargets(set, kTargets, local) || GetAttrInt(set, 828) != 0) return 1;
     AssignAttributeValues(&local, std::array<Arg, 4>{0, kTrimmingDefault, 0, 2});
+    // The size just written, read back from the set.
+    const SHORT size = static_cast<SHORT>(GetAttrInt(set, 4125));
     CDrvQvBase* object = OwnerObject(owner_);
     SHORT out = 0;
-    if (object && TrimmingSizeChecks(*object, &out)) return 1;
+    if (object && TrimmingSizeChecks(*object, size, &out)) return 1;
     return CAttrConverter::Convert(keywordId, value, set);
   }
 };

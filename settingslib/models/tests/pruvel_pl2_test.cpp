@@ -367,4 +367,22 @@ TEST_F(PruvelPL2, RulesReadTheirSet) {
   Close();
 }
 
+// Without the trimmer unit the device option checks the trimming size it has just written to its set, not
+// the one the printer holds (201, which fails the check).
+TEST_F(PruvelPL2, TrimmerOptionChecksTheSizeOfItsSet) {
+  StartItems();
+  Given(With(kTrimmer, {{8, 8}, {4125, 201}, {974, 1}}));
+  ASSERT_NE(Open(), nullptr);
+  h->object->CreatePDInfo();
+  CAttrConverter* c = ConverterNamed(h->object->deviceConverters, "DEVAC_TRIMMER_SQUAREFOLD");
+  ASSERT_NE(c, nullptr);
+  int answer = -1;
+  const std::vector<DWORD> reads = ReadsOf({{974, 1}, {4125, 150}, {975, 1}, {4126, 4}, {828, 0}},
+                                           [&](CAttrSet* set) { return c->Convert(0, nullptr, set); }, &answer);
+  EXPECT_EQ(answer, 1);
+  ASSERT_FALSE(reads.empty());
+  EXPECT_EQ(reads.back(), 4125u) << ::testing::PrintToString(reads);
+  Close();
+}
+
 }  // namespace
