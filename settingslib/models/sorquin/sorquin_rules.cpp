@@ -166,9 +166,8 @@ int CQvDdmSorquin::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr
 
 int CQvDdmSorquin::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                     int, int) {
-  if (!scratch || !set || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return 0;
   const LONG mask = EvaluateFact(std::move(scratch), set, kStapleFact);
-  if (mask) return mask;
+  if (mask != kNoStapleSizeRow) return mask;
   // A user paper as the effective output size: saddle stitching by its window, else both double-staple edges
   // by the window of the finisher kind; the custom size takes none. The size and the position are read, the
   // paper measured, then the finisher kind read.

@@ -50,7 +50,10 @@ inline constexpr SizeAnswer<1> kStapleMasks[] = {
     {260, {32}}, {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
 };
 inline constexpr auto kStapleMaskRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleMasks);
-inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", grivolt::kSizeFactIn, {}, kStapleMaskRows};
+// No size row matched: the user papers decide (a size input missing gives 0).
+inline constexpr LONG kNoStapleSizeRow = -1;
+inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", grivolt::kSizeFactIn, {}, kStapleMaskRows,
+                                      {}, kNoStapleSizeRow};
 
 // ---- paper sizes and paper sources
 

@@ -327,14 +327,20 @@ TEST_F(SorquinRules, ReadOrders) {
     }
   }
   ASSERT_TRUE(StoreUserPaper({3, 2970, 4200}));
+  // The two size inputs are looked up once each; the paper size is read again only by the rows that take the
+  // output size "SameAsPaperSize" and by the effective size.
   const struct {
     std::vector<Item> items;
     int mask;
     std::vector<DWORD> last;  // the last reads
+    long sizeReads;           // the reads of the paper size (8)
   } masks[] = {
-      {{{262, 264}, {8, 9}, {320, 2}, {807, 3}}, 3, {262, 320, 807}},
-      {{{262, 264}, {8, 9}, {320, 11}, {807, 3}}, 48, {262, 320, 807}},
-      {{{262, 265}, {8, 9}, {320, 2}, {807, 3}}, 0, {262, 320}},
+      {{{262, 264}, {8, 9}, {320, 2}, {807, 3}}, 3, {262, 320, 807}, 1},
+      {{{262, 264}, {8, 9}, {320, 11}, {807, 3}}, 48, {262, 320, 807}, 1},
+      {{{262, 265}, {8, 9}, {320, 2}, {807, 3}}, 0, {262, 320}, 1},
+      {{{262, 267}, {8, 11}, {320, 2}, {807, 3}}, 0, {262, 8, 320}, 21},
+      {{{262, 267}, {8, 9}, {320, 2}, {807, 3}}, 35, {262, 8}, 2},
+      {{{262, 267}, {320, 2}, {807, 3}}, 0, {262}, 0},
   };
   for (const auto& m : masks) {
     int mask = -1;
@@ -347,6 +353,7 @@ TEST_F(SorquinRules, ReadOrders) {
     EXPECT_EQ(mask, m.mask);
     EXPECT_EQ(std::vector<DWORD>(all.end() - std::min(all.size(), m.last.size()), all.end()), m.last)
         << ::testing::PrintToString(all);
+    EXPECT_EQ(std::count(all.begin(), all.end(), 8), m.sizeReads) << ::testing::PrintToString(all);
   }
   Close();
 }
