@@ -155,18 +155,21 @@ inline constexpr auto kMixStaplePunchRows = GeneratedRows<4, 4 + 8>([](auto line
 inline constexpr RuleSpec CSR_ZFOLD_MIXPOSITIONtoSTAPEL_PUNCH{"CSR_ZFOLD_MIXPOSITIONtoSTAPEL_PUNCH", kOwner,
                                                               kMixStaplePunchIn, {}, kMixStaplePunchRows};
 
-// "Tray1", "Tray2" and "Tray7" do not fold; "Tray6" neither but with the feeder of "Tray6" alone.
+// "Tray1", "Tray2" and "Tray7" do not fold; "Tray6" neither but with the feeder of "Tray6" alone, the feeder
+// read only after the other trays' rows.
 inline constexpr RuleInput kFoldSourceIn[] = {{265}, {4097}};
 inline constexpr Arg kFoldSourceRows[] = {
     1,   A, P, P, P, P, P, P,
     3,   A, P, P, P, P, P, P,
     268, A, P, P, P, P, P, P,
+};
+inline constexpr Arg kFoldFeederTrayRows[] = {
     11,  A, P, P, P, P, P, P,
 };
-inline constexpr RuleGroup kFoldSourceByFeeder[] = {{810, 2, std::span(kFoldSourceRows).first(3 * 8)},
-                                                    {0, 0, kFoldSourceRows}};
-inline constexpr RuleSpec CSR_FOLDINGtoINPUTBIN{"CSR_FOLDINGtoINPUTBIN", kOwner, kFoldSourceIn, kFoldCols7, {}, A,
-                                                nullptr, kFoldSourceByFeeder};
+inline constexpr RuleGroup kFoldSourceByFeeder[] = {{810, 2, {}}, {0, 0, kFoldFeederTrayRows}};
+inline constexpr RuleSpec CSR_FOLDINGtoINPUTBIN{"CSR_FOLDINGtoINPUTBIN", kOwner, kFoldSourceIn, kFoldCols7,
+                                                kFoldSourceRows, A, nullptr, kFoldSourceByFeeder, nullptr,
+                                                FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // The bins of each fold; the mixed-size Z-fold as the Z-fold.
 inline constexpr RuleInput kFoldBinIn[] = {{4097}, {266}};

@@ -378,18 +378,21 @@ inline constexpr auto kCoverTypePunchRows = GeneratedRows<7, std::size(kNoPunch)
 inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{"CSR_COVERBINtoPUNCHPOSITION", kOwner, kCoverTypePunchIn,
                                                       kPunchCols6, kCoverTypePunchRows, A, kCoversElsewhere};
 
-// "Tray1", "Tray2" and "Tray7" do not fold; "Tray6" neither but with the feeder of "Tray6" alone.
+// "Tray1", "Tray2" and "Tray7" do not fold; "Tray6" neither but with the feeder of "Tray6" alone, the feeder
+// read only after the other trays' rows.
 inline constexpr RuleInput kFoldSourceIn[] = {{265}, {4097}};
 inline constexpr Arg kFoldSourceRows[] = {
     1,   A, P, P, P, P, P,
     3,   A, P, P, P, P, P,
     268, A, P, P, P, P, P,
+};
+inline constexpr Arg kFoldFeederTrayRows[] = {
     11,  A, P, P, P, P, P,
 };
-inline constexpr RuleGroup kFoldSourceByFeeder[] = {{810, 2, std::span(kFoldSourceRows).first(3 * 7)},
-                                                    {0, 0, kFoldSourceRows}};
-inline constexpr RuleSpec CSR_FOLDINGtoINPUTBIN{"CSR_FOLDINGtoINPUTBIN", kOwner, kFoldSourceIn, kFoldingCols6, {}, A,
-                                                nullptr, kFoldSourceByFeeder};
+inline constexpr RuleGroup kFoldSourceByFeeder[] = {{810, 2, {}}, {0, 0, kFoldFeederTrayRows}};
+inline constexpr RuleSpec CSR_FOLDINGtoINPUTBIN{"CSR_FOLDINGtoINPUTBIN", kOwner, kFoldSourceIn, kFoldingCols6,
+                                                kFoldSourceRows, A, nullptr, kFoldSourceByFeeder, nullptr,
+                                                FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // The paper types that fold, from "Tray5" and by automatic selection.
 inline constexpr LONG kBypassNoFold[] = {1, 2, 9, 68, 58, 54, 55, 3};

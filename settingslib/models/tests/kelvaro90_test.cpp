@@ -12,6 +12,7 @@
 #include "settingslib/models/kelvaro/kelvaro.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/kelvaro_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -268,6 +269,35 @@ TEST_F(Kelvaro9000, FoldOnlySaddleUnitWhateverTheRomVersion) {
   RunRules({{kFoldOnly, kRomOne, ""}});
   RunOptionCases({{"fold-only unit on the first ROM version", With(kRomOne, {{4112, 1}, {4097, 5}}), 1,
                    {{4112, 1}, {4097, 5}}}});
+}
+
+// The folding-tray rule reads the feeder option (810) only after the rows of "Tray1", "Tray2" and "Tray7"
+// (three rows of seven columns) matched none, for the row of "Tray6".
+TEST_F(Kelvaro90, FoldingTrayRuleReadsTheFeederAfterTheFixedTrays) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_FOLDINGtoINPUTBIN");
+  ASSERT_NE(rule, nullptr);
+  std::vector<DWORD> fromTray6 = {265, 4097};
+  fromTray6.insert(fromTray6.end(), 21, 265);
+  fromTray6.push_back(810);
+  std::vector<DWORD> feederOfOtherKind = fromTray6;
+  feederOfOtherKind.insert(feederOfOtherKind.end(), {265, 4097, 265, 4097});
+  const struct {
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {{{265, 1}, {4097, 1}, {810, 2}}, 0, {265, 4097, 265, 4097, 265, 4097}},
+      {{{265, 11}, {4097, 1}, {810, 2}}, 1, fromTray6},
+      {{{265, 11}, {4097, 1}, {810, 1}}, 0, feederOfOtherKind},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads)
+        << c.items.front().value << " " << c.items.back().value;
+    EXPECT_EQ(answer, c.answer) << c.items.front().value << " " << c.items.back().value;
+  }
+  Close();
 }
 
 }  // namespace
