@@ -2,6 +2,10 @@
 #include "settingslib/models/pallund/pallund_rules.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
@@ -9,17 +13,76 @@
 
 namespace pallund {
 
-int OhpTrayOrSourceUnlisted(CMemberLists&, CAttrSet& set, int* result) {
+namespace {
+
+using Condition = std::pair<DWORD, LONG>;
+
+// A row built at check time, read as a table row reads it: in order, each once, up to the first that fails (an
+// item not in the set holds).
+bool Holds(const CAttrSet& set, std::span<const Condition> row) {
+  for (const auto& [id, value] : row) {
+    CAttrValue* v = FindAttr(&set, id);
+    if (!v) return true;
+    if (v->GetType() != kAttrInt || static_cast<CAttrIntValue*>(v)->GetValue() != value) return false;
+  }
+  return true;
+}
+
+// The same row with columns on `column`: the conditions and then each column's value, column by column up to
+// the first that holds, whose result it gives.
+bool HoldsInColumn(const CAttrSet& set, std::span<const Condition> row, DWORD column, std::span<const Arg> columns,
+                   std::span<const Arg> results, int* result) {
+  std::vector<Condition> withColumn(row.begin(), row.end());
+  withColumn.push_back({column, 0});
+  for (size_t c = 0; c < columns.size(); ++c) {
+    withColumn.back().second = columns[c].i;
+    if (Holds(set, withColumn)) {
+      *result = results[c].i;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int OhpSmallSizesFromTray5OrAuto(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kTrays[] = {7, 1, 3, 2, 257, 4};
   static constexpr LONG kSources[] = {words::kTray5, words::kAutoTray};
-  if (Among(GetAttrInt(&set, 389), kTrays) && Among(GetAttrInt(&set, 265), kSources)) return 0;
+  const LONG group = GetAttrInt(&set, 804);
+  const LONG bin = GetAttrInt(&set, 389);
+  const LONG source = GetAttrInt(&set, 265);
   *result = A;
+  if (!Among(bin, kTrays) || !Among(source, kSources) || group < 0 ||
+      group >= static_cast<LONG>(std::size(kSmallByGroup)))
+    return 1;
+  for (int run = 0; run < 2; ++run)
+    for (LONG size : kSmallByGroup[group]) {
+      const Condition sameAsPaper[] = {{804, group}, {262, kSameAsPaperSize}, {8, size},
+                                       {265, source}, {389, bin},               {481, 1}};
+      const Condition output[] = {{804, group}, {262, size}, {265, source}, {389, bin}, {481, 1}};
+      if (run == 0 ? Holds(set, sameAsPaper) : Holds(set, output)) {
+        *result = P;
+        return 1;
+      }
+    }
   return 1;
 }
 
-int NoCover(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 332) != 0) return 0;
+int CoverSmallSizesFromTray5(CMemberLists&, CAttrSet& set, int* result) {
+  static constexpr LONG kGroupOrder[] = {1, 2, 0, 3, 4};
+  static constexpr Arg kTray5Only[] = {P, P, P, P, P, A};
+  const LONG type = GetAttrInt(&set, 332);
   *result = A;
+  if (type == 0) return 1;
+  for (LONG group : kGroupOrder)
+    for (int run = 0; run < 2; ++run)
+      for (LONG size : kSmallByGroup[group]) {
+        const Condition sameAsPaper[] = {{804, group}, {262, kSameAsPaperSize}, {8, size}, {332, type}};
+        const Condition output[] = {{804, group}, {262, size}, {332, type}};
+        const std::span<const Condition> row = run == 0 ? std::span<const Condition>(sameAsPaper) : output;
+        if (HoldsInColumn(set, row, 333, kTrayCols, kTray5Only, result)) return 1;
+      }
   return 1;
 }
 

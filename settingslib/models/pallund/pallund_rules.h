@@ -123,39 +123,22 @@ inline constexpr std::array<LONG, 14> kSmall0 = {70, 278, 279, 6, 259, 280, 44, 
 inline constexpr std::array<LONG, 11> kSmall1 = {88, 70, 43, 269, 279, 44, 276, 281, 82, 30, 28};
 inline constexpr std::array<LONG, 12> kSmall2 = {88, 70, 278, 279, 44, 276, 281, 30, 28, 20, 27, 37};
 inline constexpr std::array<LONG, 14> kSmall4 = {11, 70, 278, 279, 259, 280, 44, 276, 281, 30, 28, 20, 27, 37};
+inline constexpr std::span<const LONG> kSmallByGroup[] = {kSmall0, kSmall1, kSmall2, kSmall0, kSmall4};
 
-// 5. With OHP insert sheets from a tray, and the paper from Tray5 or Auto, none of the group's small sizes.
-int OhpTrayOrSourceUnlisted(CMemberLists& owner, CAttrSet& set, int* result);
-template <size_t N>
-constexpr auto OhpSizeRows(LONG group, const std::array<LONG, N>& sizes) {
-  return OutputRows<N, 1, 3, 1>(sizes, {group}, {X, X, 1}, [](LONG) { return std::array<Arg, 1>{P}; });
-}
-inline constexpr auto kOhpSizeRows0 = OhpSizeRows(0, kSmall0);
-inline constexpr auto kOhpSizeRows1 = OhpSizeRows(1, kSmall1);
-inline constexpr auto kOhpSizeRows2 = OhpSizeRows(2, kSmall2);
-inline constexpr auto kOhpSizeRows3 = OhpSizeRows(3, kSmall0);
-inline constexpr auto kOhpSizeRows4 = OhpSizeRows(4, kSmall4);
-inline constexpr RuleGroup kOhpSizeGroups[] = {
-    {804, 0, kOhpSizeRows0}, {804, 1, kOhpSizeRows1}, {804, 2, kOhpSizeRows2},
-    {804, 3, kOhpSizeRows3}, {804, 4, kOhpSizeRows4},
-};
+// 5. With OHP insert sheets from a tray, and the paper from Tray5 or Auto, none of the group's small sizes:
+// the group, the sheet tray and the source read first, then only that group's rows, built with the source's
+// and the tray's own values.
+int OhpSmallSizesFromTray5OrAuto(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kOhpSizeIn[] = {{804}, {262}, {8}, {265}, {389}, {481}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kRuleOwner, kOhpSizeIn,
-                                                           {}, {}, A, OhpTrayOrSourceUnlisted, kOhpSizeGroups};
+                                                           {}, {}, A, OhpSmallSizesFromTray5OrAuto};
 
-// 6. A cover of a group's small size only from Tray5.
-int NoCover(CMemberLists& owner, CAttrSet& set, int* result);
-template <size_t N>
-constexpr auto CoverSizeRows(LONG group, const std::array<LONG, N>& sizes) {
-  return OutputRows<N, 1, 1, 6>(sizes, {group}, {X}, [](LONG) { return std::array<Arg, 6>{P, P, P, P, P, A}; });
-}
-inline constexpr auto kCoverSizeRows = words::Rows(
-    words::Rows(words::Rows(CoverSizeRows(1, kSmall1), CoverSizeRows(2, kSmall2)),
-                words::Rows(CoverSizeRows(0, kSmall0), CoverSizeRows(3, kSmall0))),
-    CoverSizeRows(4, kSmall4));
+// 6. A cover of a group's small size only from Tray5: with a cover type (read first), the rows of every group
+// in the order 1, 2, 0, 3, 4, built with the cover type's own value.
+int CoverSmallSizesFromTray5(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kCoverSizeIn[] = {{804}, {262}, {8}, {332}, {333}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{"CSR_PAPERSIZEtoCOVERBIN", kRuleOwner, kCoverSizeIn, kTrayCols,
-                                                  kCoverSizeRows, A, NoCover};
+                                                  {}, A, CoverSmallSizesFromTray5};
 
 // 7. A user paper as the printed size must be registered within the printable range.
 inline constexpr auto kUserSizeRows = words::GeneratedRows<3, 40>([](auto line) {

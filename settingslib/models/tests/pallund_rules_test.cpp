@@ -338,6 +338,36 @@ TEST_F(PallundRules, RulesAnsweredFirstByAnother) {
   });
 }
 
+// The OHP sheet rule reads the group, the sheet tray and the source, then only that group's rows with their own
+// values; the cover rule reads the cover type, then rows with its own value, column by column.
+TEST_F(PallundRules, OhpAndCoverRowsReadTheirOwnValues) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> ohpRow = {804, 262, 8, 265, 389, 481};
+  const std::vector<DWORD> coverColumn = {804, 262, 8, 332, 333};
+  const auto columns = [&](int n) {
+    std::vector<DWORD> reads = {332};
+    for (int c = 0; c < n; ++c) reads.insert(reads.end(), coverColumn.begin(), coverColumn.end());
+    return reads;
+  };
+  std::vector<DWORD> ohpRefused = {804, 389, 265};
+  ohpRefused.insert(ohpRefused.end(), ohpRow.begin(), ohpRow.end());
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{804, 0}, {262, 267}, {8, 70}, {265, 7}, {389, 7}, {481, 1}}, 0,
+       ohpRefused},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{804, 5}, {262, 267}, {8, 70}, {265, 7}, {389, 7}, {481, 1}}, 1,
+       {804, 389, 265}},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{804, 0}, {262, 267}, {8, 70}, {265, 7}, {389, 9}, {481, 1}}, 1,
+       {804, 389, 265}},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{804, 0}, {262, 267}, {8, 70}, {265, 1}, {389, 7}, {481, 1}}, 1,
+       {804, 389, 265}},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{804, 1}, {262, 267}, {8, 88}, {332, 0}, {333, 3}}, 1, {332}},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{804, 1}, {262, 267}, {8, 88}, {332, 1}, {333, 4}}, 1, columns(6)},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{804, 1}, {262, 267}, {8, 88}, {332, 2}, {333, 3}}, 0, columns(3)},
+  });
+  Close();
+}
+
 // The fax class never refuses an output paper for a paper type.
 TEST_F(PallundRules, FaxClassOutputPaperRule) {
   Install(catalogue::PallundFaxDriverName(0), "2.5.5.6", PallundItems);
