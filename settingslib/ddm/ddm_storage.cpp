@@ -37,6 +37,16 @@ DdmBlockRef Span(std::vector<BYTE>& buf, size_t offset, size_t size, LONG origin
   return {buf.data() + offset, size, origin};
 }
 
+// The driver's merge of the held copy (wide) becomes the held copy: taken over only while its parts keep their
+// sizes, so nothing is written past the held buffer.
+void KeepDriverMergedDevmode(std::vector<BYTE>& held, DWORD total, WORD dmSize, const std::vector<BYTE>& mergedWide) {
+  const std::vector<BYTE> a = ddm::DevmodeWtoA(mergedWide.data(), mergedWide.size());
+  if (a.size() < offsetof(DEVMODEA, dmFields) || held.size() < total || a.size() < total) return;
+  const auto* m = reinterpret_cast<const DEVMODEA*>(a.data());
+  if (m->dmSize != dmSize || static_cast<DWORD>(m->dmSize) + m->dmDriverExtra != total) return;
+  std::memcpy(held.data(), a.data(), total);
+}
+
 }  // namespace
 
 WORD CDdmDevmodeData::DmSize() const {
@@ -262,6 +272,8 @@ int CDdmDevmodeData::SaveDevmodeAt(DWORD level, HANDLE open, bool setErrorOnZero
   if (size <= 0 || DocumentPropertiesW(nullptr, h, name.c_str(), reinterpret_cast<DEVMODEW*>(merged.data()),
                                        reinterpret_cast<DEVMODEW*>(wide.data()), DM_IN_BUFFER | DM_OUT_BUFFER) <= 0)
     merged = wide;
+  else
+    KeepDriverMergedDevmode(devmode_, devTotal_, DmSize(), merged);
   return done(setWith(merged) ? 1 : 0);
 }
 

@@ -224,6 +224,35 @@ TEST_F(DdmStorageTest, SetDevmodeNeedsTheSameTotalSize) {
   d->Release();
 }
 
+TEST_F(DdmStorageTest, TheSavedDevmodeIsTheHeldCopyMergedByTheDriver) {
+  // A colour setting on a monochrome printer: the driver's merge of the second pass corrects it, in the held
+  // copy as in the printer's default.
+  struct Case {
+    const char* printer;
+    bool chunked;  // CDdmChunkedPrinterData (through one handle) rather than CDdmDevmodeOnly3
+  } cases[] = {{"M3", false}, {"MC", true}};
+  for (const Case& c : cases) {
+    auto setup = ddmtest::DriverPrinter(c.printer, catalogue::kFixtel42Pcl, "2.0.0.0").Private(Bytes(16, 1), 7);
+    if (c.chunked) setup.DataDword("PrinterDataSize", 0);
+    machine.AddPrinter(setup);
+    const std::vector<DdmItemDescriptor> color = {Item(1, -1, 1, kDdmClassInt, 60, 2, kStInt16)};
+    CDdmDevmodeData* d = c.chunked ? static_cast<CDdmDevmodeData*>(Attach<Chunked>(c.printer, color))
+                                   : static_cast<CDdmDevmodeData*>(Attach<DevOnly3>(c.printer, color));
+    ASSERT_NE(d, nullptr) << c.printer;
+    DdmItemList l;
+    l.AppendInt(1, DMCOLOR_COLOR);
+    ASSERT_EQ(d->RunItemTable(kDdmAccessWrite, &l, 1), 1);
+    ASSERT_EQ(d->Save(), 1) << c.printer;
+    EXPECT_EQ(reinterpret_cast<const DEVMODEA*>(d->devmode().data())->dmColor, DMCOLOR_MONOCHROME) << c.printer;
+    // The sizes and the private part are the held ones.
+    const WORD dmSize = reinterpret_cast<const DEVMODEA*>(d->devmode().data())->dmSize;
+    EXPECT_EQ(d->GetDevmodeSize(), dmSize + 16);
+    EXPECT_EQ(std::vector<BYTE>(d->devmode().begin() + dmSize, d->devmode().begin() + dmSize + 16), Bytes(16, 1))
+        << c.printer;
+    d->Release();
+  }
+}
+
 TEST_F(DdmStorageTest, UserWithoutChangeRightsSavesTheUserDefault) {
   machine.AddPrinter(ddmtest::DriverPrinter("U", catalogue::kFixtel42Pcl, "2.0.0.0")
                          .UseOnly()
