@@ -387,11 +387,11 @@ int CQvDdmKelvaro90::SetDeviceInfo(DeviceInfo* info) {
 int CQvDdmKelvaro90::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                                  int, int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
-  const LONG nup = GetAttrInt(set, 295);
+  const LONG nup = GetAttrInt(set, 295), orientation = GetAttrInt(set, 7);
   const bool oneFourSixteen = nup == 1 || nup == 4 || nup == 16;
   const bool twoEightThirtyTwo = nup == 2 || nup == 8 || nup == 32;
   if (flag && (oneFourSixteen || twoEightThirtyTwo))
-    *flag = (GetAttrInt(set, 7) == words::kPortrait) == oneFourSixteen ? 1 : 0;
+    *flag = (orientation == words::kPortrait) == oneFourSixteen ? 1 : 0;
   scratch.reset();
   return 1;
 }

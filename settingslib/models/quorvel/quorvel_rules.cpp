@@ -209,9 +209,9 @@ int CQvDdmQuorvel::LO_CSR_Get_Feed_Punch_Staple_Combination(CAttrSet* set, std::
 int CQvDdmQuorvel::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule>, int* portrait, int,
                                                 int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", owner_, 0);
-  const LONG nup = GetAttrInt(set, 295);
+  const LONG nup = GetAttrInt(set, 295), orientation = GetAttrInt(set, 7);
   const bool upright = nup == 1 || nup == 4 || nup == 9 || nup == 16;
   const bool across = nup == 2 || nup == 8 || nup == 32;
-  if (portrait && (upright || across)) *portrait = (GetAttrInt(set, 7) == words::kPortrait) == upright ? 1 : 0;
+  if (portrait && (upright || across)) *portrait = (orientation == words::kPortrait) == upright ? 1 : 0;
   return 1;
 }

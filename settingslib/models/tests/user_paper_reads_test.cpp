@@ -18,6 +18,7 @@
 #include "settingslib/catalogue/yostra_drivers.h"
 #include "settingslib/models/bilvarn/bilvarn.h"
 #include "settingslib/models/casdro/casdro4me.h"
+#include "settingslib/models/cortisk/cortisk.h"
 #include "settingslib/models/drisel/drisel.h"
 #include "settingslib/models/dumarel/dumarel.h"
 #include "settingslib/models/dorvel/dorvel.h"
@@ -46,6 +47,7 @@
 #include "settingslib/models/pallund/pallund.h"
 #include "settingslib/models/qt5200lk/qt5200lk.h"
 #include "settingslib/models/qt5270lk/qt5270lk.h"
+#include "settingslib/models/quorvel/quorvel.h"
 #include "settingslib/models/renvolt/glimsa.h"
 #include "settingslib/models/renvolt/renvolt.h"
 #include "settingslib/models/rhudal/rhudal.h"
@@ -60,6 +62,7 @@
 #include "settingslib/models/teskar3/teskar3.h"
 #include "settingslib/models/teskar4/teskar4.h"
 #include "settingslib/models/teskar4/teskar4fax.h"
+#include "settingslib/models/tolbrisk/tolbrisk.h"
 #include "settingslib/models/tolvar/tolvar.h"
 #include "settingslib/models/tolvar/tolvarfax.h"
 #include "settingslib/models/ulmarte/ulmartefax.h"
@@ -537,6 +540,38 @@ TEST_F(ModelTest, RuleOperationsReadTheCustomSizeShortEdgeFirst) {
       AddNotedInts(set, {{555, 2100}, {556, 2970}}, reads);
       op.call(*this, &set);
       EXPECT_EQ(reads, (std::vector<DWORD>{555, 556})) << op.name;
+    }
+    Close();
+  }
+}
+
+// The sheet's-turn operations read the pages per sheet and then the orientation on every call, also for a page
+// count they store nothing for.
+TEST_F(ModelTest, PortraitOperationsReadThePagesAndTheOrientation) {
+  const std::vector<OperationClass> classes = {
+      {"CQvDdmCortisk", {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmCortisk::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmKelvaro90", {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmKelvaro90::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmOrbaldi", {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmOrbaldi::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmQuorvel", {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmQuorvel::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmTeskarIII", {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmTeskarIII::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmTolbrisk", {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmTolbrisk::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+  };
+  for (const OperationClass& c : classes) {
+    SCOPED_TRACE(c.className);
+    const auto registered = std::find_if(EveryClass().begin(), EveryClass().end(),
+                                         [&](const RegisteredClass& r) { return r.className == c.className; });
+    ASSERT_NE(registered, EveryClass().end());
+    Install(registered->registration.productName, registered->version);
+    ResetOsVersionCodeForTests();
+    if (registered->win9x) Use9xFamily();
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    for (LONG pages : {3, 2}) {
+      std::vector<DWORD> reads;
+      CAttrSet set(true);
+      AddNotedInts(set, {{295, pages}, {7, 1}}, reads);
+      c.operations.front().call(*this, &set);
+      EXPECT_EQ(reads, (std::vector<DWORD>{295, 7})) << pages;
     }
     Close();
   }

@@ -165,11 +165,11 @@ int CQvDdmTolbrisk::LO_CSR_USERPAPER_RANGE(CAttrSet* set, std::unique_ptr<CConst
 int CQvDdmTolbrisk::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule>, int* portrait, int,
                                                 int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
-  const LONG pages = GetAttrInt(set, 295);
+  const LONG pages = GetAttrInt(set, 295), orientation = GetAttrInt(set, 7);
   const bool even = pages == 1 || pages == 4 || pages == 16;
   const bool turned = pages == 2 || pages == 8 || pages == 32;
   // With 2, 8 or 32 pages per sheet the sheet lies across the page orientation.
-  if (portrait && (even || turned)) *portrait = (GetAttrInt(set, 7) == words::kPortrait) == even ? 1 : 0;
+  if (portrait && (even || turned)) *portrait = (orientation == words::kPortrait) == even ? 1 : 0;
   return 1;
 }
 
