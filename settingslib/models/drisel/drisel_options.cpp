@@ -1,5 +1,6 @@
 // CQvDdmDrisel_40's device-option converters.
 #include <array>
+#include <initializer_list>
 #include <span>
 
 #include "settingslib/models/drisel/drisel_rules.h"
@@ -9,48 +10,41 @@
 namespace drisel {
 namespace {
 
-using value_tests::Is;
-bool AnyOf(const CAttrSet* set, DWORD id, std::span<const LONG> codes) {
-  for (LONG c : codes)
-    if (Is(set, id, c)) return true;
-  return false;
+// The converters gather their targets once, in order, and write to them; each condition is one AttrValueIn on
+// the set as it is at that moment, so a value written by an earlier step is seen by a later one.
+bool In(const CAttrSet* set, DWORD id, std::span<const LONG> codes) { return AttrValueIn(set, id, codes); }
+bool In(const CAttrSet* set, DWORD id, std::initializer_list<LONG> codes) {
+  return AttrValueIn(set, id, std::span<const LONG>(codes.begin(), codes.size()));
 }
 template <size_t N>
-bool Present(const CAttrSet* set, const DWORD (&targets)[N]) {
-  if (!set) return false;
-  for (DWORD id : targets)
-    if (GetAttrType(set, id) == 0) return false;
-  return true;
-}
-// Writes one value per target (kAnyValue keeps one).
-template <size_t N>
-void Apply(CAttrSet* set, const DWORD (&targets)[N], const std::array<Arg, N>& values) {
-  CAttrSet local(false);
-  if (GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
+void Assign(CAttrSet& targets, const std::array<Arg, N>& values) {
+  AssignAttributeValues(&targets, values);
 }
 
 // Paper source, insert sheets and insert-sheet bin, cover type and cover bin.
 constexpr DWORD kTrayTargets[] = {265, 481, 389, 332, 333};
-// Each test reads what the tests before it wrote.
-void RemoveTrays(CAttrSet* set, std::span<const LONG> removed) {
-  if (AnyOf(set, 265, removed)) Apply(set, kTrayTargets, {Arg(words::kAutoTray), Arg(X), Arg(X), Arg(X), Arg(X)});
-  if (AnyOf(set, 389, removed)) Apply(set, kTrayTargets, {Arg(X), Arg(0), Arg(words::kAutoTray), Arg(X), Arg(X)});
-  if (AnyOf(set, 333, removed)) Apply(set, kTrayTargets, {Arg(X), Arg(X), Arg(X), Arg(0), Arg(words::kTray1)});
+void RemoveTrays(CAttrSet* set, CAttrSet& targets, std::span<const LONG> removed) {
+  if (In(set, 265, removed)) Assign(targets, std::array<Arg, 5>{words::kAutoTray, X, X, X, X});
+  if (In(set, 389, removed)) Assign(targets, std::array<Arg, 5>{X, 0, words::kAutoTray, X, X});
+  if (In(set, 333, removed)) Assign(targets, std::array<Arg, 5>{X, X, X, 0, words::kTray1});
 }
 
 }  // namespace
 
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 773, 331};
-  if (Present(set, kTargets) && Is(set, 771, 0)) Apply(set, kTargets, {0, 0, 0});
+  CAttrSet targets(false);
+  if (GatherTargets(set, kTargets, targets) && In(set, 771, {0})) Assign(targets, std::array<Arg, 3>{0, 0, 0});
   return 1;
 }
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344};
-  if (!Present(set, kTargets) || !Is(set, 773, 0)) return 1;
-  if (Is(set, 266, 12) || Is(set, 266, 23)) Apply(set, kTargets, {Arg(1), Arg(0), Arg(X), Arg(X), Arg(X), Arg(X)});
-  Apply(set, kTargets, {Arg(X), Arg(X), Arg(0), Arg(0), Arg(0), Arg(0)});
+  CAttrSet targets(false);
+  if (!GatherTargets(set, kTargets, targets) || !In(set, 773, {0})) return 1;
+  if (In(set, 266, {12})) Assign(targets, std::array<Arg, 6>{1, 0, X, X, X, X});
+  if (In(set, 266, {23})) Assign(targets, std::array<Arg, 6>{1, 0, X, X, X, X});
+  Assign(targets, std::array<Arg, 6>{X, X, 0, 0, 0, 0});
   return 1;
 }
 
@@ -58,19 +52,21 @@ int DEVAC_TrayModule::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kWithoutModule[] = {2, 257, 261, 262};
   static constexpr LONG kWithTwoTrays[] = {261, 262};
   static constexpr LONG kWithLargeTrays[] = {2, 257};
-  if (!Present(set, kTrayTargets)) return 1;
-  if (Is(set, 805, 0))
-    RemoveTrays(set, kWithoutModule);
-  else if (Is(set, 805, 1))
-    RemoveTrays(set, kWithTwoTrays);
-  else if (Is(set, 805, 2))
-    RemoveTrays(set, kWithLargeTrays);
+  CAttrSet targets(false);
+  if (!GatherTargets(set, kTrayTargets, targets)) return 1;
+  if (In(set, 805, {0}))
+    RemoveTrays(set, targets, kWithoutModule);
+  else if (In(set, 805, {1}))
+    RemoveTrays(set, targets, kWithTwoTrays);
+  else if (In(set, 805, {2}))
+    RemoveTrays(set, targets, kWithLargeTrays);
   return 1;
 }
 
 int DEVAC_HCF::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kFeederTray[] = {words::kTray6};
-  if (Present(set, kTrayTargets) && Is(set, 769, 0)) RemoveTrays(set, kFeederTray);
+  CAttrSet targets(false);
+  if (GatherTargets(set, kTrayTargets, targets) && In(set, 769, {0})) RemoveTrays(set, targets, kFeederTray);
   return 1;
 }
 
@@ -79,26 +75,28 @@ int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kWide[] = {k8KaiW, k16KaiW};
   static constexpr LONG kNarrow[] = {k8Kai, k16Kai};
   static constexpr LONG kMixedStaples[] = {kMixSize, kMixSize2};
-  if (!Present(set, kTargets)) return 1;
+  CAttrSet targets(false);
+  if (!GatherTargets(set, kTargets, targets)) return 1;
   std::span<const LONG> away;
-  if (Is(set, 806, 0))
+  if (In(set, 806, {0}))
     away = kWide;
-  else if (Is(set, 806, 1))
+  else if (In(set, 806, {1}))
     away = kNarrow;
   else
     return 1;
-  if (AnyOf(set, 8, away)) {
-    Apply(set, kTargets, {Arg(kA4), Arg(X), Arg(X), Arg(X)});
-    if (Is(set, 262, kSame) && AnyOf(set, 320, kMixedStaples)) Apply(set, kTargets, {Arg(X), Arg(X), Arg(0), Arg(0)});
+  if (In(set, 8, away)) {
+    Assign(targets, std::array<Arg, 4>{kA4, X, X, X});
+    if (In(set, 262, {kSame}) && In(set, 320, kMixedStaples)) Assign(targets, std::array<Arg, 4>{X, X, 0, 0});
   }
-  if (AnyOf(set, 262, away)) Apply(set, kTargets, {Arg(X), Arg(kSame), Arg(X), Arg(0)});
+  if (In(set, 262, away)) Assign(targets, std::array<Arg, 4>{X, kSame, X, In(set, 320, {0}) ? Arg(X) : Arg(0)});
   return 1;
 }
 
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
-  if (Present(set, kTargets) && GetAttrStringLength(set, 1033) == 0 && (Is(set, 334, 1) || Is(set, 334, 2)))
-    Apply(set, kTargets, {0});
+  CAttrSet targets(false);
+  if (GatherTargets(set, kTargets, targets) && GetAttrStringLength(set, 1033) == 0 && In(set, 334, {1, 2}))
+    Assign(targets, std::array<Arg, 1>{0});
   return 1;
 }
 

@@ -9,6 +9,7 @@
 #include "settingslib/models/drisel/drisel_50.h"
 #include "settingslib/models/tests/drisel_items.h"
 #include "settingslib/models/tests/read_order.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -96,6 +97,48 @@ TEST_F(DriselDevice, SettingsThatFollowTheOptions) {
       {"a sample print without a user name", {{334, 2}, {771, 1}}, 1, {{334, 0}}},
       {"no duplex unit", {{775, 0}, {16, 2}, {321, 2}}, 1, {{16, 1}, {321, 0}}},
   });
+}
+
+// The option converters gather their targets once, then test each condition with one read of the set as it is
+// then; each write to the gathered targets checks and then sets them (two passes over the targets).
+TEST_F(DriselDevice, OptionConvertersReadEachConditionOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const auto twice = [](const std::vector<DWORD>& targets) {
+    std::vector<DWORD> both = targets;
+    both.insert(both.end(), targets.begin(), targets.end());
+    return both;
+  };
+  const auto then = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<DWORD> sizes = {8, 262, 437, 320}, trays = {265, 481, 389, 332, 333},
+                           finisher = {266, 444, 320, 326, 341, 344};
+  const struct {
+    const char* converter;
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"DEVAC_8K16K", {{8, 282}, {262, 283}, {437, 1}, {320, 0}, {806, 0}},
+       then(then(then(then(sizes, {806, 8}), twice(sizes)), {262, 262, 320}), twice(sizes))},
+      {"DEVAC_8K16K", {{8, 9}, {262, 9}, {437, 1}, {320, 0}, {806, 2}}, then(sizes, {806, 806})},
+      {"DEVAC_TrayModule", {{265, 2}, {481, 1}, {389, 257}, {332, 1}, {333, 261}, {805, 0}},
+       then(then(then(then(then(then(trays, {805, 265}), twice(trays)), {389}), twice(trays)), {333}), twice(trays))},
+      {"DEVAC_TrayModule", {{265, 2}, {481, 1}, {389, 257}, {332, 1}, {333, 261}, {805, 2}},
+       then(then(then(then(trays, {805, 805, 805, 265}), twice(trays)), {389}), then(twice(trays), {333}))},
+      {"DEVAC_Finisher", {{266, 12}, {444, 3}, {320, 1}, {326, 1}, {341, 1}, {344, 1}, {773, 0}},
+       then(then(then(then(finisher, {773, 266}), twice(finisher)), {266}), twice(finisher))},
+      {"DEVAC_HDD", {{334, 1}, {773, 1}, {331, 1}, {771, 0}}, then({334, 773, 331, 771}, twice({334, 773, 331}))},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    int answer = 0;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, &answer), c.reads)
+        << c.converter << " " << c.items.back().value;
+    EXPECT_EQ(answer, 1) << c.converter;
+  }
+  Close();
 }
 
 TEST_F(DriselDevice, StatusFields) {
