@@ -3,6 +3,23 @@
 
 #include <vector>
 
+namespace {
+// The group item read once: its integer, or false for an absent one or one of another type.
+bool GroupOf(const CAttrSet* set, DWORD id, LONG* group) {
+  CAttrValue* v = FindAttr(set, id);
+  if (!v || v->GetType() != kAttrInt) return false;
+  *group = static_cast<CAttrIntValue*>(v)->GetValue();
+  return true;
+}
+bool InList(LONG v, std::span<const LONG> values) {
+  for (LONG x : values) {
+    if (x == kListEnd) break;
+    if (x == v) return true;
+  }
+  return false;
+}
+}  // namespace
+
 int CPaperSizeGroupConverter::Convert(LONG, const char*, CAttrSet* set) {
   if (!set) return 1;
   std::vector<DWORD> targets{8, 262};
@@ -10,9 +27,11 @@ int CPaperSizeGroupConverter::Convert(LONG, const char*, CAttrSet* set) {
   for (const SizeGroupTarget& t : spec_.furtherTargets) targets.push_back(t.id);
   CAttrSet local(false);
   if (!GatherTargets(set, targets, local)) return 1;
+  LONG group = 0;
+  if (!GroupOf(set, spec_.groupId, &group)) return 1;
   const PaperSizeGroupFallback* fallback = nullptr;
   for (const PaperSizeGroupFallback& f : spec_.fallbacks)
-    if (AttrValueIn(set, spec_.groupId, f.groups)) {
+    if (InList(group, f.groups)) {
       fallback = &f;
       break;
     }
@@ -42,8 +61,10 @@ int CSizeGroupResetConverter::Convert(LONG, const char*, CAttrSet* set) {
   }
   CAttrSet local(false);
   if (!GatherTargets(set, targets, local)) return 1;
+  LONG group = 0;
+  if (!GroupOf(set, spec_.groupId, &group)) return 1;
   for (const SizeGroupResetRow& row : spec_.rows) {
-    if (!AttrValueIn(set, spec_.groupId, row.groups)) continue;
+    if (!InList(group, row.groups)) continue;
     for (size_t k = 0; k < targets.size(); ++k)
       if (AttrValueIn(set, targets[k], row.lacks[k])) AssignAttributeValues(&local, fallbacks);
     break;

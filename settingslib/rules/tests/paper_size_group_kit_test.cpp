@@ -222,4 +222,41 @@ TEST(PaperSizeGroupKit, ResetByAnotherGroupItem) {
   EXPECT_EQ(conv.Convert(0, nullptr, nullptr), 1);
 }
 
+// An integer that counts how often it is looked at.
+class CountedGroup : public CAttrIntValue {
+ public:
+  CountedGroup(LONG v, int& reads) : CAttrIntValue(v), reads_(&reads) {}
+  DWORD GetType() const override {
+    ++*reads_;
+    return CAttrIntValue::GetType();
+  }
+
+ private:
+  int* reads_;
+};
+
+// The group item is read once, whichever of the groups' rows holds it (or none does), for both converters.
+TEST(PaperSizeGroupKit, ReadsTheGroupOnce) {
+  static constexpr LONG kWide[] = {283, kListEnd};
+  static constexpr SizeGroupResetRow kRows[] = {{size_groups::k1, {kWide, kWide, kWide}},
+                                                {size_groups::k2, {kWide, kWide, kWide}},
+                                                {size_groups::k034, {kWide, kWide, kWide}}};
+  static constexpr SizeGroupResetSpec kReset{"DEVAC_PaperSizeGroup", kBookSizes, kRows};
+  static constexpr PaperSizeGroupSpec kFallback{"DEVAC_PaperSizeGroup", size_groups::kLacking<kWide, kWide, kWide>};
+  for (LONG group : {1, 2, 0, 4, 7}) {
+    for (int which = 0; which < 2; ++which) {
+      SCOPED_TRACE(testing::Message() << "group " << group << (which ? " reset" : " fallback"));
+      Owner o;
+      CAttrConverter& conv = which ? MakePaperSizeGroup<kReset>(o) : MakePaperSizeGroup<kFallback>(o);
+      int reads = 0;
+      CAttrSet set(true);
+      set.Add(804, std::make_unique<CountedGroup>(group, reads));
+      for (DWORD id : {8, 262, 8247, 8250, 8269}) Put(set, id, 13);
+      EXPECT_EQ(conv.Convert(0, nullptr, &set), 1);
+      EXPECT_EQ(reads, 1);
+    }
+  }
+}
+
 }  // namespace
+
