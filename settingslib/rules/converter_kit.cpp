@@ -94,7 +94,7 @@ int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) 
     if (c.test && !c.test(owner_)) continue;
     bool gatesHold = true;
     for (const ConvGate& g : c.table->gates) gatesHold = gatesHold && GateHolds(set, g);
-    if (gatesHold) return tables_[i]->Convert(keywordId, value, set);
+    if (gatesHold) return tables_[i]->ConvertGatesHeld(keywordId, value, set);
   }
   return CAttrConverter::Convert(keywordId, value, set);
 }

@@ -254,44 +254,132 @@ bool ReadNumber(const char* s, LONG* value) {
   return true;
 }
 
+namespace {
+
+bool GateHoldsFor(bool isInt, LONG x, const ConvGate& gate) {
+  if (gate.present && !isInt) return false;
+  bool in = false;
+  if (isInt)
+    for (LONG w : gate.values) {
+      if (w == kListEnd) break;
+      if (w == x) {
+        in = true;
+        break;
+      }
+    }
+  return in != gate.none;
+}
+
+}  // namespace
+
 bool GateHolds(const CAttrSet* set, const ConvGate& gate) {
-  if (gate.present && GetAttrType(set, gate.id) != kAttrInt) return false;
-  return AttrValueIn(set, gate.id, gate.values) != gate.none;
+  // One read: the attribute's type, then its value.
+  CAttrValue* v = FindAttr(set, gate.id);
+  const bool isInt = v && v->GetType() == kAttrInt;
+  return GateHoldsFor(isInt, isInt ? static_cast<CAttrIntValue*>(v)->GetValue() : 0, gate);
 }
 
 CTableConverter::CTableConverter(CMemberLists& owner, const ConverterSpec& spec)
     : CAttrConverter(owner, spec.name), spec_(spec) {}
 
-int CTableConverter::Write(CAttrSet* set, std::span<const Arg> values) {
+bool CTableConverter::Gather(CAttrSet* set, CAttrSet& local) const {
+  if (!GatherTargets(set, spec_.targets, local)) return false;
+  return spec_.ntSecond.empty() || !IsNtFamilyOwner(owner_) || GatherTargets(set, spec_.ntSecond, local);
+}
+
+int CTableConverter::Write(CAttrSet* set, CAttrSet& local, std::span<const Arg> values) const {
   if (!set) return 1;
-  CAttrSet local(false);
-  if (!GatherTargets(set, spec_.targets, local)) return 0;
   if (spec_.ntSecond.empty() || !IsNtFamilyOwner(owner_)) return AssignAttributeValues(&local, values);
   // The same values again for the second items.
-  if (!GatherTargets(set, spec_.ntSecond, local)) return 0;
   std::vector<Arg> twice(values.begin(), values.end());
   twice.insert(twice.end(), values.begin(), values.end());
   return AssignAttributeValues(&local, twice);
 }
 
-bool CTableConverter::WordKnown(size_t line, const CAttrSet* set) const {
-  for (const WordGate& w : spec_.wordGates)
-    if (line >= spec_.RowOf(w.from) && line <= spec_.RowOf(w.to) && !GateHolds(set, w.gate))
-      return false;
+bool CTableConverter::GatesHold(const CAttrSet* set) const {
+  for (const ConvGate& g : spec_.gates)
+    if (!GateHolds(set, g)) return false;
   return true;
 }
 
+bool CTableConverter::AskConditionsOnce(const CAttrSet* set, bool withGates, uint64_t* wordGates) const {
+  // Each item read once, in the order the gates, then the word gates, first name it.
+  struct Read {
+    DWORD id;
+    bool isInt;
+    LONG value;
+  };
+  Read reads[ConverterSpec::kMaxConditions];
+  size_t count = 0;
+  auto read = [&](DWORD id) -> const Read& {
+    for (size_t k = 0; k < count; ++k)
+      if (reads[k].id == id) return reads[k];
+    CAttrValue* v = FindAttr(set, id);
+    const bool isInt = v && v->GetType() == kAttrInt;
+    reads[count] = {id, isInt, isInt ? static_cast<CAttrIntValue*>(v)->GetValue() : 0};
+    return reads[count++];
+  };
+  const std::span<const ConvGate> gateList = withGates ? spec_.gates : std::span<const ConvGate>();
+  for (const ConvGate& g : gateList) read(g.id);
+  for (const WordGate& w : spec_.wordGates) read(w.gate.id);
+  bool gates = true;
+  for (const ConvGate& g : gateList) {
+    const Read& r = read(g.id);
+    gates = gates && GateHoldsFor(r.isInt, r.value, g);
+  }
+  *wordGates = 0;
+  for (size_t k = 0; k < spec_.wordGates.size(); ++k) {
+    const Read& r = read(spec_.wordGates[k].gate.id);
+    if (GateHoldsFor(r.isInt, r.value, spec_.wordGates[k].gate)) *wordGates |= uint64_t{1} << k;
+  }
+  return gates;
+}
+
+bool CTableConverter::WordKnown(size_t line, const CAttrSet* set, const uint64_t* asked) const {
+  for (size_t k = 0; k < spec_.wordGates.size(); ++k) {
+    const WordGate& w = spec_.wordGates[k];
+    if (line < spec_.RowOf(w.from) || line > spec_.RowOf(w.to)) continue;
+    if (asked ? !(*asked >> k & 1) : !GateHolds(set, w.gate)) return false;
+  }
+  return true;
+}
+
+bool CTableConverter::WordGated(size_t line) const {
+  for (const WordGate& w : spec_.wordGates)
+    if (line >= spec_.RowOf(w.from) && line <= spec_.RowOf(w.to)) return true;
+  return false;
+}
+
 int CTableConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  return Run(keywordId, value, set, false);
+}
+
+int CTableConverter::Run(LONG keywordId, const char* value, CAttrSet* set, bool gatesHeld) {
   if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
-  for (const ConvGate& g : spec_.gates)
-    if (!GateHolds(set, g)) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up before the value is tested; the conditions before or after them.
+  const ConvConditions when = spec_.conditions;
+  const bool askOnce = when != ConvConditions::AtTheirWord;
+  uint64_t asked = 0;
+  bool gates = true;
+  const bool gatesFirst = when == ConvConditions::AtTheirWord || when == ConvConditions::AtTheFirstGatedWord;
+  if (gatesFirst && !gatesHeld && !GatesHold(set)) return CAttrConverter::Convert(keywordId, value, set);
+  if (when == ConvConditions::BeforeTheTargets) gates = AskConditionsOnce(set, !gatesHeld, &asked);
+  CAttrSet local(false);
+  if (set && gates && !Gather(set, local)) return 0;
+  if (when == ConvConditions::AfterTheTargets) gates = AskConditionsOnce(set, !gatesHeld, &asked);
+  if (!gates) return CAttrConverter::Convert(keywordId, value, set);
   switch (spec_.kind) {
     case ConvKind::Words: {
       size_t stride = spec_.stride();
+      bool reached = false;
       for (size_t at = 0; at + stride <= spec_.rows.size(); at += stride) {
+        if (when == ConvConditions::AtTheFirstGatedWord && !reached && WordGated(at / stride)) {
+          reached = true;
+          AskConditionsOnce(set, false, &asked);
+        }
         if (!IsWord(value, spec_.rows[at])) continue;
-        if (!WordKnown(at / stride, set)) continue;
-        return Write(set, spec_.rows.subspan(at + 1, stride - 1));
+        if (!WordKnown(at / stride, set, askOnce ? &asked : nullptr)) continue;
+        return Write(set, local, spec_.rows.subspan(at + 1, stride - 1));
       }
       break;
     }
@@ -299,7 +387,7 @@ int CTableConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
       LONG n = LeadingNumber(value);
       if (n >= spec_.min && n <= spec_.max) {
         const std::vector<Arg> v(spec_.targets.size(), Arg(n));
-        return Write(set, v);
+        return Write(set, local, v);
       }
       break;
     }
@@ -307,7 +395,7 @@ int CTableConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
       LONG n = LeadingNumber(value);
       if (n >= spec_.min && n <= spec_.max) {
         const Arg v[] = {Arg(value)};
-        return Write(set, v);
+        return Write(set, local, v);
       }
       break;
     }
@@ -316,7 +404,7 @@ int CTableConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
       if (spec_.kind == ConvKind::SingleByteText && !IsSingleByteText(value)) break;
       if (static_cast<LONG>(std::strlen(value)) <= spec_.maxBytes) {
         const Arg v[] = {Arg(value)};
-        return Write(set, v);
+        return Write(set, local, v);
       }
       break;
   }

@@ -2,6 +2,7 @@
 // rule evaluate, the row evaluator, and the attribute helpers of converters and rules.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -200,6 +201,13 @@ struct WordGate {
   ConvGate gate;
 };
 
+// When a table converter asks its conditions (the gates and the word gates); every converter looks its targets
+// up before it tests the value. By default the gates before the lookup and a word's gates when its word is
+// equal. Otherwise every condition at once, each item read once in the order the gates and then the word gates
+// name it: after the lookup (before the words), before the lookup, or (the word gates only, the gates as by
+// default) when the comparison reaches the first word a word gate covers.
+enum class ConvConditions : unsigned char { AtTheirWord, AfterTheTargets, BeforeTheTargets, AtTheFirstGatedWord };
+
 struct ConverterSpec {
   const char* name;  // "AC_..." or "DEVAC_..."
   LONG keywordId;
@@ -214,7 +222,10 @@ struct ConverterSpec {
   // A system-split converter: on the Windows NT family each value is written to these items as well, one per
   // target (see SystemSplit).
   std::span<const DWORD> ntSecond = {};
+  ConvConditions conditions = ConvConditions::AtTheirWord;
 
+  static constexpr size_t kMaxWordGates = 64;
+  static constexpr size_t kMaxConditions = 80;
   constexpr size_t stride() const { return targets.size() + 1; }
 
   constexpr ConverterSpec(const char* n, LONG keyword, std::span<const DWORD> t, std::span<const Arg> r,
@@ -222,6 +233,8 @@ struct ConverterSpec {
       : name(n), keywordId(keyword), targets(t), kind(ConvKind::Words), rows(r), gates(g), wordGates(w) {
     if (targets.empty()) throw "a converter needs a target";
     if (rows.size() % stride() != 0) throw "converter rows do not fill whole lines";
+    if (wordGates.size() > kMaxWordGates || gates.size() + wordGates.size() > kMaxConditions)
+      throw "too many word gates";
     for (const WordGate& wg : wordGates)
       if (RowOf(wg.from) == npos || RowOf(wg.to) < RowOf(wg.from)) throw "a word gate names words not in order";
   }
@@ -230,6 +243,7 @@ struct ConverterSpec {
       : name(n), keywordId(keyword), targets(t), kind(k), min(lo), max(hi), maxBytes(hi), gates(g) {
     if (targets.empty() || (k != ConvKind::Number && targets.size() != 1)) throw "text converters write one target";
     if (k == ConvKind::Words) throw "word converters take rows";
+    if (g.size() > kMaxConditions) throw "too many gates";
   }
 
   static constexpr size_t npos = static_cast<size_t>(-1);
@@ -246,6 +260,12 @@ struct ConverterSpec {
 constexpr ConverterSpec SystemSplit(ConverterSpec spec, std::span<const DWORD> ntSecond) {
   if (ntSecond.size() != spec.targets.size()) throw "a system-split converter names one second item per target";
   spec.ntSecond = ntSecond;
+  return spec;
+}
+
+// The converter asking its conditions at another time (see ConvConditions).
+constexpr ConverterSpec AskingConditions(ConverterSpec spec, ConvConditions when) {
+  spec.conditions = when;
   return spec;
 }
 
@@ -277,10 +297,21 @@ class CTableConverter : public CAttrConverter {
  public:
   CTableConverter(CMemberLists& owner, const ConverterSpec& spec);
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  // The same, for a caller that has asked the gates already and found that they hold (they are not asked again).
+  int ConvertGatesHeld(LONG keywordId, const char* value, CAttrSet* set) { return Run(keywordId, value, set, true); }
 
  private:
-  int Write(CAttrSet* set, std::span<const Arg> values);
-  bool WordKnown(size_t line, const CAttrSet* set) const;
+  int Run(LONG keywordId, const char* value, CAttrSet* set, bool gatesHeld);
+  // The targets (and on the NT family the second items) into `local`, in order; false when one is missing.
+  bool Gather(CAttrSet* set, CAttrSet& local) const;
+  int Write(CAttrSet* set, CAttrSet& local, std::span<const Arg> values) const;
+  // Whether the gates hold, asked in order up to the first that does not.
+  bool GatesHold(const CAttrSet* set) const;
+  // Every condition's item (with or without the gates') read once; whether the gates hold, and in bit k
+  // whether word gate k holds.
+  bool AskConditionsOnce(const CAttrSet* set, bool withGates, uint64_t* wordGates) const;
+  bool WordKnown(size_t line, const CAttrSet* set, const uint64_t* asked) const;
+  bool WordGated(size_t line) const;
   const ConverterSpec& spec_;
 };
 

@@ -3,16 +3,29 @@
 
 namespace value_tests {
 
+namespace {
+// One read of the attribute: its integer, or false for an absent one or one of another type.
+bool IntOf(const CAttrSet* set, DWORD id, LONG* value) {
+  CAttrValue* v = FindAttr(set, id);
+  if (!v || v->GetType() != kAttrInt) return false;
+  *value = static_cast<CAttrIntValue*>(v)->GetValue();
+  return true;
+}
+}  // namespace
+
 bool Is(const CAttrSet* set, DWORD id, LONG value) {
-  return GetAttrType(set, id) == kAttrInt && GetAttrInt(set, id) == value;
+  LONG v = 0;
+  return IntOf(set, id, &v) && v == value;
 }
 
 bool IsAny(const CAttrSet* set, DWORD id, std::initializer_list<LONG> values) {
-  return GetAttrType(set, id) == kAttrInt && OneOf(GetAttrInt(set, id), values);
+  LONG v = 0;
+  return IntOf(set, id, &v) && OneOf(v, values);
 }
 
 bool IsAny(const CAttrSet* set, DWORD id, std::span<const LONG> values) {
-  return GetAttrType(set, id) == kAttrInt && OneOf(GetAttrInt(set, id), values);
+  LONG v = 0;
+  return IntOf(set, id, &v) && OneOf(v, values);
 }
 
 bool Gather(CAttrSet* set, std::span<const DWORD> targets, CAttrSet& local) {

@@ -20,8 +20,8 @@ constexpr bool OneOf(LONG v, std::span<const LONG> values) {
   return false;
 }
 
-// The attribute is an integer equal to `value` (to one of `values`); an absent one or one of another type is
-// none.
+// The attribute, read once, is an integer equal to `value` (to one of `values`); an absent one or one of
+// another type is none.
 bool Is(const CAttrSet* set, DWORD id, LONG value);
 inline bool Is(const CAttrSet& set, DWORD id, LONG value) { return Is(&set, id, value); }
 bool IsAny(const CAttrSet* set, DWORD id, std::initializer_list<LONG> values);

@@ -30,7 +30,9 @@ inline constexpr Arg kPrintTypeRows[] = {
     "SamplePrint", 2,
 };
 inline constexpr WordGate kPrintTypeNeedsDisk[] = {{"Yes", "SamplePrint", ConvGate{550, kHardDiskEither}}};
-inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kItem<431>, kPrintTypeRows, {}, kPrintTypeNeedsDisk};
+// "No" is compared first; the hard disk is asked once, when the comparison goes on to "Yes".
+inline constexpr ConverterSpec AC_PrintType = AskingConditions(
+    {"AC_PrintType", 1131, kItem<431>, kPrintTypeRows, {}, kPrintTypeNeedsDisk}, ConvConditions::AtTheFirstGatedWord);
 inline constexpr Arg kDocumentNameTypeRows[] = {
     "Set",  0,
     "Auto", 1,

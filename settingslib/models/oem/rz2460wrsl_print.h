@@ -290,8 +290,10 @@ inline constexpr ConverterSpec AC_RZPrintReversePosLeft{"AC_RZPrintReversePosLef
                                                         ConvKind::Number, -32767, 32767};
 // Stored and sample print need the hard disk (550 = 1).
 inline constexpr WordGate kPrintTypeNeedsDisk[] = {{"Yes", "SamplePrint", ConvGate{550, kOne}}};
-inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kItem<431>, rz1680::kPrintTypeRows, {},
-                                            kPrintTypeNeedsDisk};
+// The hard disk is asked once, after the target is looked up.
+inline constexpr ConverterSpec AC_PrintType = AskingConditions(
+    {"AC_PrintType", 1131, kItem<431>, rz1680::kPrintTypeRows, {}, kPrintTypeNeedsDisk},
+    ConvConditions::AfterTheTargets);
 
 // ---- device options
 

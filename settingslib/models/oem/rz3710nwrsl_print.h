@@ -51,25 +51,26 @@ inline constexpr Arg kOtherPageRows[] = {
     "Hopper3", 2,   2,
     "Hopper4", 256, 256,
 };
-inline constexpr WordGate kTrayGates[] = {{"MP", "MP", kCassette},
-                                          {"Hopper2", "Hopper2", kHopper2},
+// The hoppers' conditions, then the cassette's, asked first (the gates name the items in that order).
+inline constexpr WordGate kTrayGates[] = {{"Hopper2", "Hopper2", kHopper2},
                                           {"Hopper3", "Hopper3", kHopper3},
                                           {"Hopper4", "Hopper4", kHopper4},
+                                          {"MP", "MP", kCassette},
                                           {"Hopper4", "Hopper4", kNoCassette}};
 inline constexpr ConverterSpec AC_PaperSource =
-    SystemSplit({"AC_PaperSource", 1000, kSourceT, kSourceRows, {}, kTrayGates}, kSourceNtSecond);
+    rz3740::HoppersFirst({"AC_PaperSource", 1000, kSourceT, kSourceRows, {}, kTrayGates}, kSourceNtSecond);
 inline constexpr ConverterSpec AC_FaceCoverTray =
-    SystemSplit({"AC_FaceCoverTray", 1138, kItem<226>, kTrayRows, {}, kTrayGates}, kItem<284>);
+    rz3740::HoppersFirst({"AC_FaceCoverTray", 1138, kItem<226>, kTrayRows, {}, kTrayGates}, kItem<284>);
 inline constexpr ConverterSpec AC_RZFirstPageFeed =
-    SystemSplit({"AC_RZFirstPageFeed", 1210, kItem<222>, kPageTrayRows, {}, kTrayGates}, kItem<282>);
+    rz3740::HoppersFirst({"AC_RZFirstPageFeed", 1210, kItem<222>, kPageTrayRows, {}, kTrayGates}, kItem<282>);
 inline constexpr ConverterSpec AC_RZSecondPageFeed =
-    SystemSplit({"AC_RZSecondPageFeed", 1211, kItem<223>, kPageTrayRows, {}, kTrayGates}, kItem<283>);
-inline constexpr ConverterSpec AC_RZOtherPageFeed = SystemSplit(
+    rz3740::HoppersFirst({"AC_RZSecondPageFeed", 1211, kItem<223>, kPageTrayRows, {}, kTrayGates}, kItem<283>);
+inline constexpr ConverterSpec AC_RZOtherPageFeed = rz3740::HoppersFirst(
     {"AC_RZOtherPageFeed", 1212, rz1680::kOtherPageT, kOtherPageRows, {}, kTrayGates}, rz1680::kOtherPageNtSecond);
 inline constexpr ConverterSpec AC_ReverceCoverTray =
-    SystemSplit({"AC_ReverceCoverTray", 1139, kItem<227>, kTrayRows, {}, kTrayGates}, kItem<285>);
+    rz3740::HoppersFirst({"AC_ReverceCoverTray", 1139, kItem<227>, kTrayRows, {}, kTrayGates}, kItem<285>);
 inline constexpr ConverterSpec AC_OHPInsertSheetBin =
-    SystemSplit({"AC_OHPInsertSheetBin", 1075, kItem<218>, kTrayRows, {}, kTrayGates}, kItem<286>);
+    rz3740::HoppersFirst({"AC_OHPInsertSheetBin", 1075, kItem<218>, kTrayRows, {}, kTrayGates}, kItem<286>);
 
 // Paper-size error detection: with the cassette "MP" takes hopper 1's slot and each hopper the next one.
 inline constexpr ConvGate kCassetteAlone[] = {kCassette};
@@ -147,24 +148,24 @@ inline constexpr Arg kOtherPageRows[] = {
     "Hopper2", 3,  3,
     "Hopper3", 2,  2,
 };
-inline constexpr WordGate kTrayGates[] = {{"MP", "MP", kCassette},
-                                          {"Hopper2", "Hopper2", kHopper2},
+inline constexpr WordGate kTrayGates[] = {{"Hopper2", "Hopper2", kHopper2},
                                           {"Hopper3", "Hopper3", kHopper3},
+                                          {"MP", "MP", kCassette},
                                           {"Hopper3", "Hopper3", kNoCassette}};
 inline constexpr ConverterSpec AC_PaperSource =
-    SystemSplit({"AC_PaperSource", 1000, kSourceT, kSourceRows, {}, kTrayGates}, kSourceNtSecond);
+    rz3740::HoppersFirst({"AC_PaperSource", 1000, kSourceT, kSourceRows, {}, kTrayGates}, kSourceNtSecond);
 inline constexpr ConverterSpec AC_FaceCoverTray =
-    SystemSplit({"AC_FaceCoverTray", 1138, kItem<226>, kTrayRows, {}, kTrayGates}, kItem<284>);
+    rz3740::HoppersFirst({"AC_FaceCoverTray", 1138, kItem<226>, kTrayRows, {}, kTrayGates}, kItem<284>);
 inline constexpr ConverterSpec AC_RZFirstPageFeed =
-    SystemSplit({"AC_RZFirstPageFeed", 1210, kItem<222>, kPageTrayRows, {}, kTrayGates}, kItem<282>);
+    rz3740::HoppersFirst({"AC_RZFirstPageFeed", 1210, kItem<222>, kPageTrayRows, {}, kTrayGates}, kItem<282>);
 inline constexpr ConverterSpec AC_RZSecondPageFeed =
-    SystemSplit({"AC_RZSecondPageFeed", 1211, kItem<223>, kPageTrayRows, {}, kTrayGates}, kItem<283>);
-inline constexpr ConverterSpec AC_RZOtherPageFeed = SystemSplit(
+    rz3740::HoppersFirst({"AC_RZSecondPageFeed", 1211, kItem<223>, kPageTrayRows, {}, kTrayGates}, kItem<283>);
+inline constexpr ConverterSpec AC_RZOtherPageFeed = rz3740::HoppersFirst(
     {"AC_RZOtherPageFeed", 1212, rz1680::kOtherPageT, kOtherPageRows, {}, kTrayGates}, rz1680::kOtherPageNtSecond);
 inline constexpr ConverterSpec AC_ReverceCoverTray =
-    SystemSplit({"AC_ReverceCoverTray", 1139, kItem<227>, kTrayRows, {}, kTrayGates}, kItem<285>);
+    rz3740::HoppersFirst({"AC_ReverceCoverTray", 1139, kItem<227>, kTrayRows, {}, kTrayGates}, kItem<285>);
 inline constexpr ConverterSpec AC_OHPInsertSheetBin =
-    SystemSplit({"AC_OHPInsertSheetBin", 1075, kItem<218>, kTrayRows, {}, kTrayGates}, kItem<286>);
+    rz3740::HoppersFirst({"AC_OHPInsertSheetBin", 1075, kItem<218>, kTrayRows, {}, kTrayGates}, kItem<286>);
 
 inline constexpr SlotName kSizeErrNames[] = {
     {"MSI", 0},

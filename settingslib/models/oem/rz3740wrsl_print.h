@@ -17,8 +17,10 @@ inline constexpr ConvGate kHopper3{534, kInstalled};
 inline constexpr ConvGate kHopper4{535, kInstalled};
 
 inline constexpr WordGate kPrintTypeNeedsDisk[] = {{"Yes", "SamplePrint", ConvGate{550, kOne}}};
-inline constexpr ConverterSpec AC_PrintType{"AC_PrintType",       1131, kItem<431>, rz1680::kPrintTypeRows, {},
-                                            kPrintTypeNeedsDisk};
+// The hard disk is asked once, after the target is looked up.
+inline constexpr ConverterSpec AC_PrintType = AskingConditions(
+    {"AC_PrintType", 1131, kItem<431>, rz1680::kPrintTypeRows, {}, kPrintTypeNeedsDisk},
+    ConvConditions::AfterTheTargets);
 
 // Paper: long paper on both families, "User" on the Windows 9x family only.
 inline constexpr Arg kLong[] = {"Long", 274};
@@ -49,24 +51,27 @@ inline constexpr Arg kNupOrderRows[] = {
 };
 inline constexpr ConverterSpec AC_NupOrientation{"AC_NupOrientation", 1066, rz1680::kNupOrderT, kNupOrderRows};
 
-// Trays.
+// Trays: the hoppers are asked first, before the targets are looked up.
+constexpr ConverterSpec HoppersFirst(ConverterSpec spec, std::span<const DWORD> ntSecond) {
+  return SystemSplit(AskingConditions(spec, ConvConditions::BeforeTheTargets), ntSecond);
+}
 inline constexpr WordGate kHoppersInstalled[] = {
     {"Hopper2", "Hopper2", kHopper2}, {"Hopper3", "Hopper3", kHopper3}, {"Hopper4", "Hopper4", kHopper4}};
-inline constexpr ConverterSpec AC_PaperSource = SystemSplit(
+inline constexpr ConverterSpec AC_PaperSource = HoppersFirst(
     {"AC_PaperSource", 1000, kSourceT, rz1680::kSourceRows, {}, kHoppersInstalled}, kSourceNtSecond);
 inline constexpr ConverterSpec AC_FaceCoverTray =
-    SystemSplit({"AC_FaceCoverTray", 1138, kItem<226>, rz1680::kTrayRows, {}, kHoppersInstalled}, kItem<284>);
-inline constexpr ConverterSpec AC_RZFirstPageFeed = SystemSplit(
+    HoppersFirst({"AC_FaceCoverTray", 1138, kItem<226>, rz1680::kTrayRows, {}, kHoppersInstalled}, kItem<284>);
+inline constexpr ConverterSpec AC_RZFirstPageFeed = HoppersFirst(
     {"AC_RZFirstPageFeed", 1210, kItem<222>, rz1680::kPageTrayRows, {}, kHoppersInstalled}, kItem<282>);
-inline constexpr ConverterSpec AC_RZSecondPageFeed = SystemSplit(
+inline constexpr ConverterSpec AC_RZSecondPageFeed = HoppersFirst(
     {"AC_RZSecondPageFeed", 1211, kItem<223>, rz1680::kPageTrayRows, {}, kHoppersInstalled}, kItem<283>);
 inline constexpr ConverterSpec AC_RZOtherPageFeed =
-    SystemSplit({"AC_RZOtherPageFeed", 1212, rz1680::kOtherPageT, rz1680::kOtherPageRows, {}, kHoppersInstalled},
+    HoppersFirst({"AC_RZOtherPageFeed", 1212, rz1680::kOtherPageT, rz1680::kOtherPageRows, {}, kHoppersInstalled},
                 rz1680::kOtherPageNtSecond);
 inline constexpr ConverterSpec AC_ReverceCoverTray =
-    SystemSplit({"AC_ReverceCoverTray", 1139, kItem<227>, rz1680::kTrayRows, {}, kHoppersInstalled}, kItem<285>);
+    HoppersFirst({"AC_ReverceCoverTray", 1139, kItem<227>, rz1680::kTrayRows, {}, kHoppersInstalled}, kItem<285>);
 inline constexpr ConverterSpec AC_OHPInsertSheetBin =
-    SystemSplit({"AC_OHPInsertSheetBin", 1075, kItem<218>, rz1680::kTrayRows, {}, kHoppersInstalled}, kItem<286>);
+    HoppersFirst({"AC_OHPInsertSheetBin", 1075, kItem<218>, rz1680::kTrayRows, {}, kHoppersInstalled}, kItem<286>);
 
 // Four paper types, and the same four for automatic selection.
 inline constexpr Arg kPaperTypeRows[] = {
@@ -154,20 +159,20 @@ inline constexpr Arg kOtherPageRows[] = {
     "Hopper3", 2, 2,
 };
 inline constexpr ConverterSpec AC_PaperSource =
-    SystemSplit({"AC_PaperSource", 1000, kSourceT, kSourceRows, {}, kHoppersInstalled}, kSourceNtSecond);
+    rz3740::HoppersFirst({"AC_PaperSource", 1000, kSourceT, kSourceRows, {}, kHoppersInstalled}, kSourceNtSecond);
 inline constexpr ConverterSpec AC_FaceCoverTray =
-    SystemSplit({"AC_FaceCoverTray", 1138, kItem<226>, kTrayRows, {}, kHoppersInstalled}, kItem<284>);
+    rz3740::HoppersFirst({"AC_FaceCoverTray", 1138, kItem<226>, kTrayRows, {}, kHoppersInstalled}, kItem<284>);
 inline constexpr ConverterSpec AC_RZFirstPageFeed =
-    SystemSplit({"AC_RZFirstPageFeed", 1210, kItem<222>, kPageTrayRows, {}, kHoppersInstalled}, kItem<282>);
+    rz3740::HoppersFirst({"AC_RZFirstPageFeed", 1210, kItem<222>, kPageTrayRows, {}, kHoppersInstalled}, kItem<282>);
 inline constexpr ConverterSpec AC_RZSecondPageFeed =
-    SystemSplit({"AC_RZSecondPageFeed", 1211, kItem<223>, kPageTrayRows, {}, kHoppersInstalled}, kItem<283>);
+    rz3740::HoppersFirst({"AC_RZSecondPageFeed", 1211, kItem<223>, kPageTrayRows, {}, kHoppersInstalled}, kItem<283>);
 inline constexpr ConverterSpec AC_RZOtherPageFeed =
-    SystemSplit({"AC_RZOtherPageFeed", 1212, rz1680::kOtherPageT, kOtherPageRows, {}, kHoppersInstalled},
+    rz3740::HoppersFirst({"AC_RZOtherPageFeed", 1212, rz1680::kOtherPageT, kOtherPageRows, {}, kHoppersInstalled},
                 rz1680::kOtherPageNtSecond);
 inline constexpr ConverterSpec AC_ReverceCoverTray =
-    SystemSplit({"AC_ReverceCoverTray", 1139, kItem<227>, kTrayRows, {}, kHoppersInstalled}, kItem<285>);
+    rz3740::HoppersFirst({"AC_ReverceCoverTray", 1139, kItem<227>, kTrayRows, {}, kHoppersInstalled}, kItem<285>);
 inline constexpr ConverterSpec AC_OHPInsertSheetBin =
-    SystemSplit({"AC_OHPInsertSheetBin", 1075, kItem<218>, kTrayRows, {}, kHoppersInstalled}, kItem<286>);
+    rz3740::HoppersFirst({"AC_OHPInsertSheetBin", 1075, kItem<218>, kTrayRows, {}, kHoppersInstalled}, kItem<286>);
 
 inline constexpr ConverterSpec kRes9x{"AC_Res", 1007, kItem<20>, kResolutions240To600};
 inline constexpr ConverterSpec kResNt{"AC_Res", 1007, kItem<20>, kResolutionsNtRows};

@@ -313,6 +313,45 @@ TEST_F(OemRZRuleLookups, RulesReadTheirItemsInOrder) {
   ExpectNotedReads<CQvDvmdRZ3150>(true, {{"CSR_JOGGLINGtoOUTBIN_PAPERSIZE", {{8, 256}}, {418, 417}}});
 }
 
+// The tray converters of the cassette line and its base ask the hoppers (and the cassette) before they look
+// their targets up; print type asks the hard disk once after its target, or, where "No" is compared first, only
+// when the comparison goes on.
+struct ConverterReadCase {
+  const char* word;
+  std::vector<DWORD> reads;
+};
+template <class Model>
+void ExpectConverterReads(const char* name, LONG keyword, const std::vector<ConverterReadCase>& cases) {
+  Model o(0, "P", "D", kKindOem, 301, 4000, 0x01000000, 0);
+  CAttrConverter* converter = nullptr;
+  for (CAttrConverter* c : o.converters) converter = c->name() == name ? c : converter;
+  ASSERT_NE(converter, nullptr) << name;
+  for (const ConverterReadCase& c : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    AddNotedInts(set, {{13, 7}, {178, 7}, {431, 0}, {533, 0}, {534, 0}, {535, 0}, {550, 0}, {770, 0}}, reads);
+    converter->Convert(keyword, c.word, &set);
+    EXPECT_EQ(reads, c.reads) << name << " " << c.word;
+  }
+}
+
+TEST_F(OemRZRuleLookups, ConvertersAskTheirConditionsWhereTheirStepsDo) {
+  UseNtFamily();
+  const std::vector<DWORD> written = {13, 178, 13, 178, 13, 178};
+  auto after = [&](std::vector<DWORD> first) {
+    first.insert(first.end(), written.begin(), written.end());
+    return first;
+  };
+  ExpectConverterReads<CQvDvmdRZ3740WRSL>("AC_PaperSource", 1000,
+                                         {{"Hopper1", after({533, 534, 535})}, {"Other", {533, 534, 535, 13, 178}}});
+  ExpectConverterReads<CQvDvmdRZ3620WRSL>("AC_PaperSource", 1000, {{"Hopper1", after({533, 534})}});
+  ExpectConverterReads<CQvDvmdRZ3710NWRSL>("AC_PaperSource", 1000, {{"Hopper1", after({533, 534, 535, 770})}});
+  ExpectConverterReads<CQvDvmdRZ3640WRSL>("AC_PaperSource", 1000, {{"Auto", after({533, 534, 770})}});
+  ExpectConverterReads<CQvDvmdRZ3740WRSL>("AC_PrintType", 1131, {{"Other", {431, 550}}, {"No", {431, 550, 431, 431}}});
+  ExpectConverterReads<CQvDvmdRZ2460WRSL>("AC_PrintType", 1131, {{"Other", {431, 550}}});
+  ExpectConverterReads<CQvDvmdRZ1680CWRSL>("AC_PrintType", 1131, {{"No", {431, 431, 431}}, {"Other", {431, 550}}});
+}
+
 // The rules on the printed size look it up once per check.
 TEST_F(OemRZRuleLookups, RulesLookThePrintedSizeUpOnce) {
   EXPECT_EQ(MostLookups<CQvDvmdRZ1170N>(), 1);

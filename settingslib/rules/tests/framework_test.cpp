@@ -1,9 +1,13 @@
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "settingslib/models/tests/noted_values.h"
+#include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace {
 
@@ -516,6 +520,85 @@ TEST(TableConverter, NegatedGatesHoldWhileTheAttributeHoldsNoneOfTheirValues) {
   EXPECT_EQ(kind.Convert(1090, "Plain", nullptr), 1);  // without a set a negated gate holds
   EXPECT_TRUE(GateHolds(nullptr, {71, kZeroOnly, true}));
   EXPECT_FALSE(GateHolds(nullptr, {71, kZeroOnly}));
+}
+
+// The targets are looked up before the value is tested, whatever the value; the conditions are asked before the
+// lookup and at their word, or each item once after or before the lookup. A condition item is read once.
+constexpr LONG kOneOnly[] = {1, kListEnd};
+constexpr Arg kTrayRows[] = {
+    "Auto",    7,  0,
+    "Hopper2", 3,  0,
+    "Hopper3", 2,  0,
+    "Page",    kAnyValue, 1,
+};
+constexpr DWORD kTrayTargets[] = {80, 81};
+constexpr ConvGate kOnlyWithTrays[] = {{85, kOneOnly}};
+constexpr WordGate kHopperGates[] = {{"Hopper2", "Hopper2", {83, kOneOnly}},
+                                     {"Hopper3", "Hopper3", {84, kOneOnly}},
+                                     {"Hopper3", "Hopper3", {83, kOneOnly}}};
+constexpr ConverterSpec AC_TrayAtWord{"AC_Tray", 1000, kTrayTargets, kTrayRows, kOnlyWithTrays, kHopperGates};
+constexpr ConverterSpec AC_TrayAfter = AskingConditions(AC_TrayAtWord, ConvConditions::AfterTheTargets);
+constexpr ConverterSpec AC_TrayBefore = AskingConditions(AC_TrayAtWord, ConvConditions::BeforeTheTargets);
+constexpr ConverterSpec AC_TrayReached = AskingConditions(AC_TrayAtWord, ConvConditions::AtTheFirstGatedWord);
+constexpr ConverterSpec AC_TrayCount{"AC_TrayCount", 1001, kTrayTargets, ConvKind::Number, 1, 9};
+
+TEST(TableConverter, LooksTheTargetsUpBeforeTheValueAndAsksItsConditionsAsItsTableSays) {
+  Owner o;
+  struct Case {
+    const ConverterSpec* spec;
+    const char* value;
+    std::vector<DWORD> reads;
+    int result;
+  } cases[] = {
+      {&AC_TrayAtWord, "Auto", {85, 80, 81, 80, 81, 80, 81}, 1},  // gathered, then checked and written
+      {&AC_TrayAtWord, "Other", {85, 80, 81}, 0},
+      {&AC_TrayAtWord, "Hopper3", {85, 80, 81, 84, 83, 80, 81, 80, 81}, 1},
+      {&AC_TrayAfter, "Other", {80, 81, 85, 83, 84}, 0},
+      {&AC_TrayAfter, "Hopper3", {80, 81, 85, 83, 84, 80, 81, 80, 81}, 1},
+      {&AC_TrayBefore, "Auto", {85, 83, 84, 80, 81, 80, 81, 80, 81}, 1},
+      {&AC_TrayBefore, "Other", {85, 83, 84, 80, 81}, 0},
+      {&AC_TrayReached, "Auto", {85, 80, 81, 80, 81, 80, 81}, 1},
+      {&AC_TrayReached, "Other", {85, 80, 81, 83, 84}, 0},
+      {&AC_TrayCount, "0", {80, 81}, 0},
+  };
+  for (const Case& c : cases) {
+    auto& conv = o.Make<CTableConverter>(*c.spec);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{80, 1}, {81, 0}, {83, 1}, {84, 1}, {85, 1}}, reads);
+    EXPECT_EQ(conv.Convert(c.spec->keywordId, c.value, &set), c.result) << c.value;
+    EXPECT_EQ(reads, c.reads) << c.value << " " << static_cast<int>(c.spec->conditions);
+  }
+  // A missing target refuses before any word is compared; without a set nothing is looked up.
+  auto& conv = o.Make<CTableConverter>(AC_TrayAtWord);
+  CAttrSet set(true);
+  Put(set, 80, 1);
+  Put(set, 85, 1);
+  EXPECT_EQ(conv.Convert(1000, "Auto", &set), 0);
+  EXPECT_EQ(conv.Convert(1000, "Auto", nullptr), 0);  // the gate fails without a set
+  EXPECT_EQ(o.Make<CTableConverter>(AC_TrayCount).Convert(1001, "4", nullptr), 1);
+  // A choice asks its table's gates once.
+  static constexpr ConverterChoice kChoices[] = {{&AC_TrayAtWord}};
+  static constexpr ChoiceSpec AC_TrayChoice{"AC_Tray", kChoices};
+  auto& choice = o.Make<CChoiceConverter>(AC_TrayChoice);
+  std::vector<DWORD> reads;
+  CAttrSet noted(true);
+  modeltest::AddNotedInts(noted, {{80, 1}, {81, 0}, {85, 1}}, reads);
+  EXPECT_EQ(choice.Convert(1000, "Other", &noted), 0);
+  EXPECT_EQ(reads, (std::vector<DWORD>{85, 80, 81}));
+}
+
+// One read of the item answers whether it holds a value.
+TEST(ValueTests, IsReadsTheItemOnce) {
+  std::vector<DWORD> reads;
+  CAttrSet set(true);
+  modeltest::AddNotedInts(set, {{5, 2}}, reads);
+  EXPECT_TRUE(value_tests::Is(&set, 5, 2));
+  EXPECT_TRUE(value_tests::IsAny(&set, 5, {1, 2}));
+  constexpr LONG kTwo[] = {2};
+  EXPECT_FALSE(value_tests::IsAny(&set, 5, std::span<const LONG>(kTwo, 0)));
+  EXPECT_TRUE(GateHolds(&set, {5, kZeroOnly, true, true}));
+  EXPECT_EQ(reads, std::vector<DWORD>(4, 5));
 }
 
 // A gate that needs its attribute fails without it, negated or not.
