@@ -277,8 +277,12 @@ int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set)
   const auto refuse = [&] { return CAttrConverter::Convert(keywordId, value, set); };
   const bool serves = params_.faxUnitId ? AttrValueIn(set, params_.faxUnitId, kFaxIsOne) : IsFaxOwner(owner_);
   if (keywordId != keywordId_ || !serves || !value) return refuse();
-  for (DWORD id : gates_.refusedAtZero)
-    if (AttrValueIn(set, id, kIsZero)) return refuse();
+  const auto unitMissing = [&] {
+    for (DWORD id : gates_.refusedAtZero)
+      if (AttrValueIn(set, id, kIsZero)) return true;
+    return false;
+  };
+  if (!gates_.unitsAfterTheCount && unitMissing()) return refuse();
   if (!set) {
     if (params_.withoutSet != FaxWithoutSet::CheckText) return refuse();
     // The text alone, on a scratch record: nothing of the book is read or written.
@@ -289,6 +293,7 @@ int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set)
   }
   AttrPair* count = set->Find(params_.countId);
   if (!count || !count->value || count->value->GetType() == 0) return refuse();
+  if (gates_.unitsAfterTheCount && unitMissing()) return refuse();
   NoteOptions(*set);
   CDrvQvBase* object = OwnerObject(owner_);
   CAttrValue* bookValue = object ? FindAttr(&object->masterSet(), params_.bookId) : nullptr;

@@ -198,6 +198,8 @@ bool IsBroadcastList(std::string_view list);
 struct FaxEntryGates {
   std::span<const DWORD> refusedAtZero = {};
   std::span<const FaxPurge> purges = {};
+  // The units are asked after the count is looked up (by default before).
+  bool unitsAfterTheCount = false;
 };
 
 // The steps the converters share: keyword, fax owner, gates, count, book, purge, room, record and commit.

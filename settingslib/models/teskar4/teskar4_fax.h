@@ -123,9 +123,10 @@ inline constexpr FaxDestinationSyntax kSipDestination{.maxNumber = 128,
                                                       .splitAtLast = true,
                                                       .g4Gates = tembrol::fax_variant::kG4WithCardTwo};
 
-// The three number keywords are refused without a fax card (826 = 0), SIP numbers without SIP fax (827 = 0).
-using tembrol::fax::kNumberGates;
-inline constexpr FaxEntryGates kSipGates{.refusedAtZero = tembrol::fax_variant::kSipGate};
+// The three number keywords are refused without a fax card (826 = 0), SIP numbers without SIP fax (827 = 0),
+// asked once the count is found.
+inline constexpr FaxEntryGates kNumberGates{.refusedAtZero = tembrol::fax::kCardGate, .unitsAfterTheCount = true};
+inline constexpr FaxEntryGates kSipGates{.refusedAtZero = tembrol::fax_variant::kSipGate, .unitsAfterTheCount = true};
 
 inline constexpr FaxDestinationSpec AC_FaxToNAISEN{"AC_FaxToNAISEN", 1014, 1, kDialled, &kDestinationBook,
                                                    &kDestination, kNumberGates};

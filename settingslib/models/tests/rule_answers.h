@@ -296,4 +296,25 @@ inline void RunReadCounts(CDrvQvBase& object, const std::string& rule, const std
   }
 }
 
+// A converter's word over a set of only the given integer items: its answer and every id it reads, in order.
+struct ConverterReadsCase {
+  std::string converter;
+  LONG keyword;
+  const char* word;
+  std::vector<Item> items;
+  int answer;
+  std::vector<DWORD> reads;
+};
+inline void RunConverterReads(CDrvQvBase& object, const std::vector<ConverterReadsCase>& cases) {
+  for (const ConverterReadsCase& c : cases) {
+    CAttrConverter* converter = ConverterNamed(object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); }, &answer),
+              c.reads)
+        << c.converter << " " << c.word;
+    EXPECT_EQ(answer, c.answer) << c.converter << " " << c.word;
+  }
+}
+
 }  // namespace modeltest

@@ -10,6 +10,7 @@
 #include "settingslib/models/teskar4/teskar4fax.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/teskar4_items.h"
 
 namespace {
@@ -31,6 +32,16 @@ void AddUserPaper(int n, LONG longEdge, LONG shortEdge) {
   FORM_INFO_1W form{0, name.data(), {longEdge * 100, shortEdge * 100}, {0, 0, longEdge * 100, shortEdge * 100}};
   ASSERT_TRUE(AddFormW(p, 1, reinterpret_cast<LPBYTE>(&form)));
   ClosePrinter(p);
+}
+
+// The numbers look the count up before they ask the fax card (the SIP address the SIP fax).
+TEST_F(Teskar4Fax, DestinationsAskTheCardOnceTheCountIsFound) {
+  ASSERT_NE(Open(), nullptr);
+  RunConverterReads(*h->object, {
+      {"AC_FaxToNumber", 1016, "1234[G3]", {{380, 0}, {826, 0}}, 0, {380, 826}},
+      {"AC_FaxToSipNumber", 1408, "1234[G3]", {{380, 0}, {827, 0}}, 0, {380, 827}},
+  });
+  Close();
 }
 
 // ---- the class

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tolbrisk_items.h"
 #include "settingslib/models/tolbrisk/tolbrisk3fax.h"
 
@@ -58,6 +59,17 @@ TEST_F(TolbriskIIIFax, MembersOfBothForms) {
     RunConverterChecks(*h->object, {{"AC_Res", 1007, "1200", 0}, {"AC_Res", 1007, "600", 1}});
     Close();
   }
+}
+
+// The later form's numbers look the count up before they ask the fax unit (the SIP address the SIP unit).
+TEST_F(TolbriskIIIFax, DestinationsAskTheirUnitOnceTheCountIsFound) {
+  UseVersion("2.7.2.5");
+  ASSERT_NE(Open(), nullptr);
+  RunConverterReads(*h->object, {
+      {"AC_FaxToNumber", 1016, "1234[G3]", {{380, 0}, {797, 0}, {827, 1}}, 0, {380, 797}},
+      {"AC_FaxToSipNumber", 1408, "1234[G3]", {{380, 0}, {797, 1}, {827, 0}}, 0, {380, 827}},
+  });
+  Close();
 }
 
 TEST_F(TolbriskIIIFax, Settings) {
