@@ -319,25 +319,28 @@ inline constexpr Arg kOffRows[] = {
 };
 inline constexpr auto kSourceRows = words::Rows(kAutoRows, kTrayRows);
 inline constexpr auto kSeparatorRows = words::Rows(kOffRows, kTrayRows);
-inline constexpr WordGate kTrayGates[] = {{"Tray3", "Tray3", kWithTrayOption},
-                                          {"Tray4", "Tray4", kWithTrayOption},
-                                          {"Tray6", "Tray6", kWithHighCapacity}};
+// The cover and separator trays ask the high-capacity tray, then the tray option, once after their target.
+inline constexpr WordGate kTrayGates[] = {{"Tray6", "Tray6", kWithHighCapacity},
+                                          {"Tray3", "Tray3", kWithTrayOption},
+                                          {"Tray4", "Tray4", kWithTrayOption}};
 inline constexpr DWORD kPaperSourceT[] = {kPaperSource};
 inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kSourceRows, {}, kTrayGates};
 inline constexpr DWORD kOhpSheetBinT[] = {kOhpSheetTray};
 inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kOhpSheetBinT, kSourceRows, {},
                                                     kTrayGates};
 inline constexpr DWORD kFrontCoverBinT[] = {kFrontCoverTray};
-inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kTrayRows, {},
-                                                kTrayGates};
+inline constexpr ConverterSpec AC_FrontCoverBin = AskingConditions(
+    {"AC_FrontCoverBin", 1138, kFrontCoverBinT, kTrayRows, {}, kTrayGates}, ConvConditions::AfterTheTargets);
 inline constexpr DWORD kBackCoverBinT[] = {kBackCoverTray};
-inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCoverBinT, kTrayRows, {}, kTrayGates};
+inline constexpr ConverterSpec AC_BackCoverBin = AskingConditions(
+    {"AC_BackCoverBin", 1139, kBackCoverBinT, kTrayRows, {}, kTrayGates}, ConvConditions::AfterTheTargets);
 inline constexpr DWORD kInsertSheetBinT[] = {kInsertSheetTray};
-inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
-                                                           kTrayRows, {}, kTrayGates};
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin =
+    AskingConditions({"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT, kTrayRows, {}, kTrayGates},
+                     ConvConditions::AfterTheTargets);
 inline constexpr DWORD kSeparatorSheetT[] = {kSeparatorTray};
-inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorRows, {},
-                                                 kTrayGates};
+inline constexpr ConverterSpec AC_SeparatorSheet = AskingConditions(
+    {"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorRows, {}, kTrayGates}, ConvConditions::AfterTheTargets);
 
 // Offset output and offset unit.
 using tembrol::AC_OffsetCatch;
@@ -401,15 +404,16 @@ inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, kBarcodeMo
 // "SintenBox" switches covers, inserts, composition, binding margin and barcode off.
 using tembrol::AC_PrintType;
 
-// The print mode sets the resolution to 600 dpi only while the resolution is automatic.
+// The print mode sets the resolution to 600 dpi only while the resolution is automatic (asked once after the
+// targets).
 inline constexpr DWORD kPrintModeT[] = {kPrintMode, kPrintModeLevel, kResolutionX, kResolutionY};
 inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeThreeGuaranteedRows;
 inline constexpr const auto& kPrintModeRows = words::kPrintModeThreeKeptRows;
 inline constexpr ConvGate kAutoResolution[] = {{kResolutionCode, kIsZero}};
-inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT, kPrintModeAutoRows, kAutoResolution};
-inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
-inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr auto kPrintModeBothRows = words::Rows(kPrintModeAutoRows, kPrintModeRows);
+inline constexpr WordGate kAutoResolutionRows[] = {{"Normal", "HighMinute", kAutoResolution[0]}};
+inline constexpr ConverterSpec AC_PrintMode = AskingConditions(
+    {"AC_PrintMode", 1078, kPrintModeT, kPrintModeBothRows, {}, kAutoResolutionRows}, ConvConditions::AfterTheTargets);
 
 using tembrol::AC_Qualitytype;
 
@@ -459,10 +463,12 @@ inline constexpr Arg kSaddleStaplerRows[] = {
     "Yes",  2, 5,
     "Fold", 1, 5,
 };
-inline constexpr WordGate kSaddleStaplerGates[] = {{"No", "No", {kFoldingMode, kIsZero}},
-                                                   {"Yes", "Fold", kWithBookletTray}};
-inline constexpr ConverterSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", 1165, kSaddleStaplerT,
-                                                   kSaddleStaplerRows, {}, kSaddleStaplerGates};
+// The booklet tray, then the folding mode, asked once after the targets.
+inline constexpr WordGate kSaddleStaplerGates[] = {{"Yes", "Fold", kWithBookletTray},
+                                                   {"No", "No", {kFoldingMode, kIsZero}}};
+inline constexpr ConverterSpec AC_UseSaddleStapler = AskingConditions(
+    {"AC_UseSaddleStapler", 1165, kSaddleStaplerT, kSaddleStaplerRows, {}, kSaddleStaplerGates},
+    ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kDirectionOfFoldingT[] = {kFoldingDirection};
 inline constexpr Arg kDirectionOfFoldingRows[] = {
@@ -479,8 +485,9 @@ inline constexpr Arg kEnableZFoldingRows[] = {
     "Yes", 1,
 };
 inline constexpr WordGate kZFoldingGates[] = {{"Yes", "Yes", kWithFoldedTray}};
-inline constexpr ConverterSpec AC_EnableZFolding{"AC_EnableZFolding", 1166, kEnableZFoldingT, kEnableZFoldingRows,
-                                                 {}, kZFoldingGates};
+inline constexpr ConverterSpec AC_EnableZFolding = AskingConditions(
+    {"AC_EnableZFolding", 1166, kEnableZFoldingT, kEnableZFoldingRows, {}, kZFoldingGates},
+    ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kDirectionOfZFoldingT[] = {kZFoldingDirection};
 inline constexpr Arg kDirectionOfZFoldingRows[] = {
@@ -490,24 +497,19 @@ inline constexpr Arg kDirectionOfZFoldingRows[] = {
 inline constexpr ConverterSpec AC_DirectionOfZFolding{"AC_DirectionOfZFolding", 1173, kDirectionOfZFoldingT,
                                                       kDirectionOfZFoldingRows};
 
-// The hole counts the punch unit offers.
+// The hole counts the punch unit offers (two- or four-hole unit), asked once after the target.
 inline constexpr DWORD kPunchHolesT[] = {kPunchHoles};
-inline constexpr Arg kPunchUnitTwoRows[] = {
+inline constexpr Arg kPunchHolesRows[] = {
     "PunchHole2", 0,
     "PunchHole4", 1,
-};
-inline constexpr Arg kPunchUnitFourRows[] = {
-    "PunchHole2", 0,
     "PunchHole3", 2,
 };
-inline constexpr ConvGate kPunchUnitTwo[] = {{kPunchUnit, kIsTwo}};
-inline constexpr ConvGate kPunchUnitFour[] = {{kPunchUnit, kIsFour}};
-inline constexpr ConverterSpec kPunchHolesTwo{"AC_NumOfPunchHoles", 1169, kPunchHolesT, kPunchUnitTwoRows,
-                                              kPunchUnitTwo};
-inline constexpr ConverterSpec kPunchHolesFour{"AC_NumOfPunchHoles", 1169, kPunchHolesT, kPunchUnitFourRows,
-                                               kPunchUnitFour};
-inline constexpr ConverterChoice kPunchHolesChoices[] = {{&kPunchHolesTwo}, {&kPunchHolesFour}};
-inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHolesChoices};
+inline constexpr LONG kTwoOrFour[] = {2, 4, kListEnd};
+inline constexpr WordGate kPunchUnitGates[] = {{"PunchHole2", "PunchHole2", {kPunchUnit, kTwoOrFour}},
+                                               {"PunchHole4", "PunchHole4", {kPunchUnit, kIsTwo}},
+                                               {"PunchHole3", "PunchHole3", {kPunchUnit, kIsFour}}};
+inline constexpr ConverterSpec AC_NumOfPunchHoles = AskingConditions(
+    {"AC_NumOfPunchHoles", 1169, kPunchHolesT, kPunchHolesRows, {}, kPunchUnitGates}, ConvConditions::AfterTheTargets);
 
 // Folding words by the trays they need; "FoldingNone" clears the staple after saddle stitching.
 inline constexpr DWORD kFoldingT[] = {kFoldingType, kFoldingMode, kStaplePosition};
@@ -523,7 +525,8 @@ inline constexpr Arg kFoldingRows[] = {
 inline constexpr WordGate kFoldingGates[] = {{"FoldingNone", "FoldingNone", {kFoldingType, kIsFive}},
                                              {"FoldingFolio", "FoldingSaddleStich", kWithBookletTray},
                                              {"Folding3Outside", "Folding3Inside", kWithFoldedTray}};
-inline constexpr ConverterSpec AC_Folding{"AC_Folding", 1172, kFoldingT, kFoldingRows, {}, kFoldingGates};
+inline constexpr ConverterSpec AC_Folding =
+    AskingConditions({"AC_Folding", 1172, kFoldingT, kFoldingRows, {}, kFoldingGates}, ConvConditions::AfterTheTargets);
 
 // Paper types of the automatic paper selection; envelopes need the high-capacity tray.
 inline constexpr DWORD kPaperTypeForAPST[] = {kApsPaperType};
@@ -573,8 +576,9 @@ inline constexpr Arg kPaperTypeForAPSRows[] = {
     "Envelope",            26,
 };
 inline constexpr WordGate kApsEnvelopeGate[] = {{"Envelope", "Envelope", kWithHighCapacity}};
-inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kPaperTypeForAPST,
-                                                  kPaperTypeForAPSRows, {}, kApsEnvelopeGate};
+inline constexpr ConverterSpec AC_PaperTypeForAPS = AskingConditions(
+    {"AC_PaperTypeForAPS", 1182, kPaperTypeForAPST, kPaperTypeForAPSRows, {}, kApsEnvelopeGate},
+    ConvConditions::AfterTheTargets);
 
 using tembrol::AC_PaperColorAPS;
 

@@ -85,22 +85,25 @@ inline constexpr ConverterSpec AC_CsutomPaperSizeS{"AC_CsutomPaperSizeS", 1382, 
 inline constexpr ConverterSpec AC_CsutomPaperSizeL{"AC_CsutomPaperSizeL", 1383, selmont::kCustomLongT,
                                                    ConvKind::Number, 984, 4320};
 
-// ---- trays: Tray4 only with the tray module
+// ---- trays: Tray4 only with the tray module, asked once after the target
 
 inline constexpr WordGate kTray4Module[] = {{"Tray4", "Tray4", {805, kOne}}};
-inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, selmont::kPaperSourceT,
-                                              selmont::kAutoTrayRows, {}, kTray4Module};
-inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, selmont::kOhpInsertSheetBinT,
-                                                    selmont::kAutoTrayRows, {}, kTray4Module};
-inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, selmont::kFrontCoverBinT,
-                                                selmont::kTrayWords, {}, kTray4Module};
-inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, selmont::kBackCoverBinT,
-                                               selmont::kTrayWords, {}, kTray4Module};
-inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140,
-                                                           selmont::kInsertSheetBinT, selmont::kTrayWords, {},
-                                                           kTray4Module};
-inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, selmont::kSeparatorSheetT,
-                                                 selmont::kOffTrayRows, {}, kTray4Module};
+constexpr ConverterSpec GlimsaTray(const char* name, LONG keyword, std::span<const DWORD> target,
+                                   std::span<const Arg> rows) {
+  return AskingConditions({name, keyword, target, rows, {}, kTray4Module}, ConvConditions::AfterTheTargets);
+}
+inline constexpr ConverterSpec AC_PaperSource =
+    GlimsaTray("AC_PaperSource", 1000, selmont::kPaperSourceT, selmont::kAutoTrayRows);
+inline constexpr ConverterSpec AC_OHPInsertSheetBin =
+    GlimsaTray("AC_OHPInsertSheetBin", 1075, selmont::kOhpInsertSheetBinT, selmont::kAutoTrayRows);
+inline constexpr ConverterSpec AC_FrontCoverBin =
+    GlimsaTray("AC_FrontCoverBin", 1138, selmont::kFrontCoverBinT, selmont::kTrayWords);
+inline constexpr ConverterSpec AC_BackCoverBin =
+    GlimsaTray("AC_BackCoverBin", 1139, selmont::kBackCoverBinT, selmont::kTrayWords);
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin =
+    GlimsaTray("AC_InsertSheetInterposerBin", 1140, selmont::kInsertSheetBinT, selmont::kTrayWords);
+inline constexpr ConverterSpec AC_SeparatorSheet =
+    GlimsaTray("AC_SeparatorSheet", 1395, selmont::kSeparatorSheetT, selmont::kOffTrayRows);
 
 // ---- paper types
 

@@ -82,6 +82,17 @@ inline constexpr WordGate kGroupGatesW[] = {
     {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
     {"16KAIW",  "8KAIW",     {804, kTwo}},
 };
+// Both 8K/16K pairs in one table, by the device's kind (806 is 0, or not).
+inline constexpr WordGate kGroupAndKindGates[] = {
+    {"Hagaki",  "JENVCHOU3", {804, kGroup1}},
+    {"B4",      "B6",        {804, kGroups12}},
+    {"4X6",     "4X6",       {804, kGroups0234}},
+    {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
+    {"16KAI",   "8KAI",      {804, kTwo}},
+    {"16KAIW",  "8KAIW",     {804, kTwo}},
+    {"16KAI",   "8KAI",      {806, kZero}},
+    {"16KAIW",  "8KAIW",     {806, kZero, true}},
+};
 inline constexpr ConvGate kKaiKindZero[] = {{806, kZero}};
 
 inline constexpr auto kPaperSizeBaseRows = words::Rows(
@@ -90,14 +101,13 @@ inline constexpr auto kPaperSizeBaseRows = words::Rows(
                             OutputRows<kCommonTailSizes>()),
                 OutputRows<tembrol::kUserSizeWords>()),
     OutputRows<kGroupSizes>());
-inline constexpr auto kPaperSizeKaiRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kPaperSizeKaiWRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
+inline constexpr auto kPaperSizeAllRows =
+    words::Rows(words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
 inline constexpr DWORD kPaperSizeT[] = {8};
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiRows, kKaiKindZero,
-                                             kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiWRows, {},
-                                              kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
+inline constexpr ConverterSpec kPaperSizeTable = AskingConditions(
+    {"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeAllRows, {}, kGroupAndKindGates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeTable}};
 inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
 
 inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
@@ -105,14 +115,14 @@ inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
                             OutputRows<kCommonTailSizes>()),
                 OutputRows<tembrol::kUserSizeWords>()),
     OutputRows<kGroupSizes>());
-inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
+inline constexpr auto kOutPaperSizeAllRows =
+    words::Rows(words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()),
+                OutputRows<tembrol::kKaiWSizes>());
 inline constexpr DWORD kOutPaperSizeT[] = {262};
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeKaiRows,
-                                                kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeKaiWRows, {},
-                                                 kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
+inline constexpr ConverterSpec kOutPaperSizeTable = AskingConditions(
+    {"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeAllRows, {}, kGroupAndKindGates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeTable}};
 inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
 
 // A custom paper edge in 0.1 mm, within its range, into both of its items.
@@ -372,6 +382,17 @@ inline constexpr WordGate kGroupGatesW[] = {
     {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
     {"16KAIW",  "8KAIW",     {804, kTwo}},
 };
+// Both 8K/16K pairs in one table, by the device's kind (806 is 0, or not).
+inline constexpr WordGate kGroupAndKindGates[] = {
+    {"Hagaki",  "JENVKAKU2", {804, kGroup1}},
+    {"B4",      "B6",        {804, kGroups12}},
+    {"4X6",     "Monarch",   {804, kGroups0234}},
+    {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
+    {"16KAI",   "8KAI",      {804, kTwo}},
+    {"16KAIW",  "8KAIW",     {804, kTwo}},
+    {"16KAI",   "8KAI",      {806, kZero}},
+    {"16KAIW",  "8KAIW",     {806, kZero, true}},
+};
 
 inline constexpr auto kPaperSizeBaseRows = words::Rows(
     words::Rows(words::Rows(words::Rows(words::Rows(OutputRows<fax::kLargeSizes>(), OutputRows<kCommonSizes>()),
@@ -379,13 +400,12 @@ inline constexpr auto kPaperSizeBaseRows = words::Rows(
                             OutputRows<kCommonTailSizes>()),
                 OutputRows<tembrol::kUserSizeWords>()),
     OutputRows<kGroupSizes>());
-inline constexpr auto kPaperSizeKaiRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kPaperSizeKaiWRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeKaiRows,
-                                             fax::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeKaiWRows, {},
-                                              kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
+inline constexpr auto kPaperSizeAllRows =
+    words::Rows(words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec kPaperSizeTable = AskingConditions(
+    {"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeAllRows, {}, kGroupAndKindGates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeTable}};
 inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
 
 inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
@@ -393,13 +413,13 @@ inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
                             OutputRows<kCommonTailSizes>()),
                 OutputRows<tembrol::kUserSizeWords>()),
     OutputRows<kGroupSizes>());
-inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT, kOutPaperSizeKaiRows,
-                                                fax::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
-                                                 kOutPaperSizeKaiWRows, {}, kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
+inline constexpr auto kOutPaperSizeAllRows =
+    words::Rows(words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()),
+                OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec kOutPaperSizeTable = AskingConditions(
+    {"AC_OutPaperSize", 1002, fax::kOutPaperSizeT, kOutPaperSizeAllRows, {}, kGroupAndKindGates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeTable}};
 inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
 
 inline constexpr fax::CustomEdge AC_CsutomPaperSizeL{"AC_CsutomPaperSizeL", 1383, {9, 556}, 980, 4830};

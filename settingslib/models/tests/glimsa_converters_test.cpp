@@ -5,6 +5,7 @@
 #include "settingslib/catalogue/renvolt_drivers.h"
 #include "settingslib/models/renvolt/glimsa.h"
 #include "settingslib/models/tests/glimsa_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -160,6 +161,18 @@ TEST_F(GlimsaConverters, OutputAndPunching) {
           {"NumOfPunchHoles:PunchHole2", {{1058, 0}}, 0},
       },
       kWorkingOnly);
+}
+
+// The trays look their target up, then ask the tray module once, whatever the word.
+TEST_F(GlimsaConverters, TraysAskTheTrayModuleOnceAfterTheTarget) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> items = {{265, 1}, {4116, 1}, {805, 1}};
+  RunConverterReads(*h->object, {
+      {"AC_PaperSource", 1000, "Other", items, 0, {265, 805}},
+      {"AC_PaperSource", 1000, "Tray4", items, 1, {265, 805, 265, 265}},
+      {"AC_SeparatorSheet", 1395, "Off", items, 1, {4116, 805, 4116, 4116}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -462,4 +462,26 @@ TEST_F(KetrovConverters, ConfidentialBoxNumberLooksItsTargetUpFirst) {
   Close();
 }
 
+// The finishing, cover-tray and punch-hole converters, and the print mode, look their targets up and then ask
+// their device tests once, before any word is compared, whatever the word.
+TEST_F(KetrovConverters, DeviceTestsComeOnceAfterTheTargets) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> trays = {{407, 1}, {4116, 0}, {805, 1}, {810, 0}};
+  RunConverterReads(*h->object, {
+      {"AC_FrontCoverBin", 1138, "Other", trays, 0, {407, 810, 805}},
+      {"AC_FrontCoverBin", 1138, "Tray3", trays, 1, {407, 810, 805, 407, 407}},
+      {"AC_SeparatorSheet", 1395, "Tray6", trays, 0, {4116, 810, 805}},
+      {"AC_UseSaddleStapler", 1165, "Other", {{4112, 0}, {4097, 0}, {794, 1}}, 0, {4112, 4097, 794, 4112}},
+      {"AC_Folding", 1172, "Other", {{4097, 5}, {4112, 0}, {326, 0}, {794, 1}, {793, 1}}, 0,
+       {4097, 4112, 326, 4097, 794, 793}},
+      {"AC_EnableZFolding", 1166, "Other", {{497, 0}, {793, 1}}, 0, {497, 793}},
+      {"AC_PaperTypeForAPS", 1182, "Other", {{4102, 0}, {810, 1}}, 0, {4102, 810}},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole3", {{445, 0}, {1058, 4}}, 1, {445, 1058, 445, 445}},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole4", {{445, 0}, {1058, 4}}, 0, {445, 1058}},
+      {"AC_PrintMode", 1078, "Other", {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 0}}, 0, {271, 350, 20, 21, 443}},
+  });
+  Close();
+}
+
 }  // namespace
+

@@ -8,6 +8,7 @@
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/models/tembrol/tembrol2fax.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tembrol_items.h"
 
 namespace {
@@ -218,6 +219,27 @@ TEST_F(Tembrol2FaxConverters, PaperSizesByPaperSizeGroup) {
   RunSettings({{"PaperSize:USER12", {}, 1, {{8, 293}}}}, kWorkingOnly);
 }
 
+
+// The paper sizes look their target up, then ask the paper-size group and the 8K/16K kind once, whatever the word.
+void ExpectPaperSizeReads(CDrvQvBase& object, const char* groupWord) {
+  const std::vector<Item> group2 = {{8, 9}, {262, 9}, {804, 2}, {806, 1}};
+  RunConverterReads(object, {
+      {"AC_PaperSize", 1041, "Other", group2, 0, {8, 804, 806}},
+      {"AC_PaperSize", 1041, "16KAIW", group2, 1, {8, 804, 806, 8, 8}},
+      {"AC_PaperSize", 1041, groupWord, group2, 0, {8, 804, 806}},
+      {"AC_OutPaperSize", 1002, "Other", group2, 0, {262, 804, 806}},
+  });
+}
+TEST_F(TembrolFaxConverters, PaperSizesAskTheGroupAndTheKindOnceAfterTheTarget) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectPaperSizeReads(*h->object, "Hagaki");
+  Close();
+}
+TEST_F(Tembrol2FaxConverters, PaperSizesAskTheGroupAndTheKindOnceAfterTheTarget) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectPaperSizeReads(*h->object, "JENVKAKU2");
+  Close();
+}
 
 std::string Quoted(const std::string& keyword, const std::string& value) { return keyword + ":\"" + value + "\""; }
 std::string Entries(int n) {

@@ -109,6 +109,19 @@ TEST_F(TolbriskIII, Converters) {
   });
 }
 
+// The resolution looks its three targets up, then asks the print mode and the guarantee once, whatever the word.
+TEST_F(TolbriskIII, ResolutionAsksTheModeAndTheGuaranteeOnceAfterTheTargets) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> items = {{20, 0}, {21, 0}, {443, 0}, {271, 264}, {440, 0}};
+  RunConverterReads(*h->object, {
+      {"AC_Res", 1007, "Other", items, 0, {20, 21, 443, 271, 440}},
+      {"AC_Res", 1007, "200", items, 1, {20, 21, 443, 271, 440, 20, 21, 443, 20, 21, 443}},
+      {"AC_Res", 1007, "Auto", {{20, 0}, {21, 0}, {443, 0}, {271, 257}}, 1,
+       {20, 21, 443, 271, 20, 21, 443, 20, 21, 443}},
+  });
+  Close();
+}
+
 // Without a set the words alone decide; "1200" is a printer's.
 TEST_F(TolbriskIII, WordsWithoutASet) {
   StartItems();

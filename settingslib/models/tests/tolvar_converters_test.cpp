@@ -3,6 +3,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tolvar_items.h"
 
 namespace {
@@ -215,6 +216,20 @@ TEST_F(TolvarConverters, OhpKeywordsRefused) {
       {"OHPInsertSheetBin:Tray1", {}, 0},
       {"OHPInsertSeetType:Yes", {}, 0},
   });
+}
+
+// The trays and the paper type for automatic selection look their target up, then ask their options once,
+// before any word is compared, whatever the word.
+TEST_F(TolvarConverters, TraysAskTheirOptionsOnceAfterTheTarget) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> trays = {{265, 1}, {409, 1}, {805, 2}, {810, 0}};
+  RunConverterReads(*h->object, {
+      {"AC_PaperSource", 1000, "Other", trays, 0, {265, 805, 810}},
+      {"AC_PaperSource", 1000, "Tray4", trays, 1, {265, 805, 810, 265, 265}},
+      {"AC_InsertSheetInterposerBin", 1140, "Tray6", trays, 0, {409, 805, 810}},
+      {"AC_PaperTypeForAPS", 1182, "Other", {{4102, 0}, {9473, 1}}, 0, {4102, 9473}},
+  });
+  Close();
 }
 
 }  // namespace

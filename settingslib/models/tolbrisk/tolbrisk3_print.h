@@ -17,14 +17,30 @@ using tembrol::AC_SpecifyUnits;
 using zubrin::AC_SpecifyScreen;
 
 // The Tolbrisk resolution ("Auto" 300 dpi in the normal print mode without the document-property guarantee,
-// else 600), "1200" only on a printer driver.
+// else 600), "1200" only on a printer driver. The print mode and the guarantee are asked once, after the targets.
 inline bool IsPrinterOwner(CMemberLists& owner) { return !IsFaxOwner(owner); }
-inline constexpr ConverterChoice kResChoices[] = {
-    {&pontisk::pl2::kResNormal, IsPrinterOwner},
-    {&pontisk::pl2::kRes, IsPrinterOwner},
-    {&frelsk::kResNormal},
-    {&frelsk::kRes},
+inline constexpr Arg kResPrinterRows[] = {
+    "200",  200,  200,  2,
+    "300",  300,  300,  1,
+    "600",  600,  600,  3,
+    "1200", 1200, 1200, 4,
+    "Auto", 300,  300,  0,
+    "Auto", 600,  600,  0,
 };
+inline constexpr Arg kResFaxRows[] = {
+    "200",  200, 200, 2,
+    "300",  300, 300, 1,
+    "600",  600, 600, 3,
+    "Auto", 300, 300, 0,
+    "Auto", 600, 600, 0,
+};
+inline constexpr WordGate kAuto300Gates[] = {{"Auto", "Auto", frelsk::kNormalUnguaranteed[0]},
+                                             {"Auto", "Auto", frelsk::kNormalUnguaranteed[1]}};
+inline constexpr ConverterSpec kResPrinter = AskingConditions(
+    {"AC_Res", 1007, frelsk::kResT, kResPrinterRows, {}, kAuto300Gates}, ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec kResFax = AskingConditions(
+    {"AC_Res", 1007, frelsk::kResT, kResFaxRows, {}, kAuto300Gates}, ConvConditions::AfterTheTargets);
+inline constexpr ConverterChoice kResChoices[] = {{&kResPrinter, IsPrinterOwner}, {&kResFax}};
 inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
 
 }  // namespace tolbrisk3

@@ -85,17 +85,23 @@ inline constexpr ConverterChoice kOutPaperChoices[] = {
     {&kOutPaperNotFinisherEleven}, {&kOutPaperSideTray}, {&kOutPaperSmall}};
 inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperChoices};
 
-// ---- trays: "Tray3" and "Tray4" take the tray module's codes with module 2; "Tray6" needs the big tray.
+// ---- trays: "Tray3" and "Tray4" take the tray module's codes with module 2; "Tray6" needs the big tray. Both
+// options are asked once, after the target.
 
 inline constexpr WordGate kTrayGates[] = {{"Tray3", "Tray3", kTrayModuleTwo},
                                           {"Tray4", "Tray4", kTrayModuleTwo},
                                           {"Tray6", "Tray6", kWithHighCapacity}};
-inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kSourceRows, {}, kTrayGates};
-inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kTrayRows, {},
-                                                kTrayGates};
-inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCoverBinT, kTrayRows, {}, kTrayGates};
-inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
-                                                           kTrayRows, {}, kTrayGates};
+constexpr ConverterSpec TrayTable(ConverterSpec spec) {
+  return AskingConditions(spec, ConvConditions::AfterTheTargets);
+}
+inline constexpr ConverterSpec AC_PaperSource =
+    TrayTable({"AC_PaperSource", 1000, kPaperSourceT, kSourceRows, {}, kTrayGates});
+inline constexpr ConverterSpec AC_FrontCoverBin =
+    TrayTable({"AC_FrontCoverBin", 1138, kFrontCoverBinT, kTrayRows, {}, kTrayGates});
+inline constexpr ConverterSpec AC_BackCoverBin =
+    TrayTable({"AC_BackCoverBin", 1139, kBackCoverBinT, kTrayRows, {}, kTrayGates});
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin =
+    TrayTable({"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT, kTrayRows, {}, kTrayGates});
 
 // ---- output: the Ketrov bins, the finisher tray of type 11 in place of type 10.
 
@@ -201,8 +207,9 @@ inline constexpr Arg kPaperTypeForAPSRows[] = {
     "Envelope",            26,
 };
 inline constexpr WordGate kApsEnvelopeGate[] = {{"Envelope", "Envelope", kWithEnvelopeTray}};
-inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kPaperTypeForAPST,
-                                                  kPaperTypeForAPSRows, {}, kApsEnvelopeGate};
+inline constexpr ConverterSpec AC_PaperTypeForAPS = AskingConditions(
+    {"AC_PaperTypeForAPS", 1182, kPaperTypeForAPST, kPaperTypeForAPSRows, {}, kApsEnvelopeGate},
+    ConvConditions::AfterTheTargets);
 
 // ---- the OHP interleaf keywords are refused
 
