@@ -344,6 +344,21 @@ bool CTableConverter::WordKnown(size_t line, const CAttrSet* set, const uint64_t
   return true;
 }
 
+bool CTableConverter::WordGatesHoldAsReached(size_t line, const CAttrSet* set, uint64_t& asked,
+                                            uint64_t& held) const {
+  for (size_t k = 0; k < spec_.wordGates.size(); ++k) {
+    const WordGate& w = spec_.wordGates[k];
+    if (line < spec_.RowOf(w.from) || line > spec_.RowOf(w.to)) continue;
+    const uint64_t bit = uint64_t{1} << k;
+    if (!(asked & bit)) {
+      asked |= bit;
+      if (GateHolds(set, w.gate)) held |= bit;
+    }
+    if (!(held & bit)) return false;
+  }
+  return true;
+}
+
 bool CTableConverter::WordGated(size_t line) const {
   for (const WordGate& w : spec_.wordGates)
     if (line >= spec_.RowOf(w.from) && line <= spec_.RowOf(w.to)) return true;
@@ -361,7 +376,8 @@ int CTableConverter::Run(LONG keywordId, const char* value, CAttrSet* set, bool 
   const bool askOnce = when != ConvConditions::AtTheirWord;
   uint64_t asked = 0;
   bool gates = true;
-  const bool gatesFirst = when == ConvConditions::AtTheirWord || when == ConvConditions::AtTheFirstGatedWord;
+  const bool gatesFirst = when == ConvConditions::AtTheirWord || when == ConvConditions::AtTheFirstGatedWord ||
+                          when == ConvConditions::BeforeTheirWords;
   if (gatesFirst && !gatesHeld && !GatesHold(set)) return CAttrConverter::Convert(keywordId, value, set);
   if (when == ConvConditions::BeforeTheTargets) gates = AskConditionsOnce(set, !gatesHeld, &asked);
   CAttrSet local(false);
@@ -372,7 +388,12 @@ int CTableConverter::Run(LONG keywordId, const char* value, CAttrSet* set, bool 
     case ConvKind::Words: {
       size_t stride = spec_.stride();
       bool reached = false;
+      uint64_t held = 0;
       for (size_t at = 0; at + stride <= spec_.rows.size(); at += stride) {
+        if (when == ConvConditions::BeforeTheirWords) {
+          if (!WordGatesHoldAsReached(at / stride, set, asked, held) || !IsWord(value, spec_.rows[at])) continue;
+          return Write(set, local, spec_.rows.subspan(at + 1, stride - 1));
+        }
         if (when == ConvConditions::AtTheFirstGatedWord && !reached && WordGated(at / stride)) {
           reached = true;
           AskConditionsOnce(set, false, &asked);

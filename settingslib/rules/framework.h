@@ -205,8 +205,16 @@ struct WordGate {
 // up before it tests the value. By default the gates before the lookup and a word's gates when its word is
 // equal. Otherwise every condition at once, each item read once in the order the gates and then the word gates
 // name it: after the lookup (before the words), before the lookup, or (the word gates only, the gates as by
-// default) when the comparison reaches the first word a word gate covers.
-enum class ConvConditions : unsigned char { AtTheirWord, AfterTheTargets, BeforeTheTargets, AtTheFirstGatedWord };
+// default) when the comparison reaches the first word a word gate covers. `BeforeTheirWords`: each word gate
+// asked once, when the comparison reaches the first word it covers and before that word is compared (a gate
+// inside one that failed is not asked).
+enum class ConvConditions : unsigned char {
+  AtTheirWord,
+  AfterTheTargets,
+  BeforeTheTargets,
+  AtTheFirstGatedWord,
+  BeforeTheirWords,
+};
 
 struct ConverterSpec {
   const char* name;  // "AC_..." or "DEVAC_..."
@@ -311,6 +319,8 @@ class CTableConverter : public CAttrConverter {
   // whether word gate k holds.
   bool AskConditionsOnce(const CAttrSet* set, bool withGates, uint64_t* wordGates) const;
   bool WordKnown(size_t line, const CAttrSet* set, const uint64_t* asked) const;
+  // Whether the line's word gates hold, asking those not yet asked (bits of `asked`, results in `held`).
+  bool WordGatesHoldAsReached(size_t line, const CAttrSet* set, uint64_t& asked, uint64_t& held) const;
   bool WordGated(size_t line) const;
   const ConverterSpec& spec_;
 };

@@ -142,14 +142,40 @@ inline constexpr auto kPaperSizeBaseRows =
                                         PaperRows<kCommonTailSizes>()),
                             PaperRows<kUserSizeWords>()),
                 PaperRows<kGroupSizes>());
-inline constexpr auto kPaperSizeKaiRows = words::Rows(kPaperSizeBaseRows, PaperRows<kKaiSizes>());
-inline constexpr auto kPaperSizeKaiWRows = words::Rows(kPaperSizeBaseRows, PaperRows<kKaiWSizes>());
 inline constexpr DWORD kPaperSizeT[] = {8, 327};
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiRows, kKaiKindZero,
-                                             kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiWRows, {},
-                                              kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
+
+// Tembrol's own: the group words in blocks, each test made before the words it guards: group 1, group 2 (then
+// the 8K and 16K sizes by the device's kind), groups 0, 3 and 4. Each block opens and ends with a word it
+// alone holds, so that its test can name it.
+inline constexpr SizeWord kGroup1Block[] = {
+    {"B4", 12, 13}, {"B6", 88, X}, {"Hagaki", 43, X}, {"OhhukuHagakiYoko", 82, X}, {"JENVCHOU3", 73, X},
+};
+inline constexpr SizeWord kGroup2Block[] = {
+    {"4X6",    278, X},   {"COM10", 20,  X},   {"DL",     27,  X},   {"Monarch", 37,  X},   {"B4", 12, 13},
+    {"B6",     88,  X},   {"16KAI", 258, 257}, {"8KAI",   257, 258}, {"16KAIW",  283, 282}, {"8KAIW", 282, 283},
+};
+inline constexpr SizeWord kGroup034Block[] = {
+    {"5.5X8.5", 6,  X}, {"4X6",       278, X}, {"COM10", 20,  X}, {"DL",        27,  X},
+    {"Monarch", 37, X}, {"7.25X10.5", 7,   X}, {"8X10",  259, X}, {"8.46X12.4", 280, X},
+};
+inline constexpr LONG kGroup2Only[] = {2, kListEnd};
+inline constexpr WordGate kGroupBlockGates[] = {
+    {"B4",      "JENVCHOU3", {804, kGroup1}},
+    {"4X6",     "8KAIW",     {804, kGroup2Only}},
+    {"16KAI",   "8KAI",      {806, kZero}},
+    {"16KAIW",  "8KAIW",     {806, kZero, true}},
+    {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
+};
+inline constexpr auto kPaperSizeBlockRows = words::Rows(
+    words::Rows(words::Rows(words::Rows(words::Rows(words::Rows(PaperRows<kLargeSizes>(), PaperRows<kCommonSizes>()),
+                                                    PaperRows<kTenByEleven>()),
+                                        PaperRows<kCommonTailSizes>()),
+                            PaperRows<kUserSizeWords>()),
+                words::Rows(PaperRows<kGroup1Block>(), PaperRows<kGroup2Block>())),
+    PaperRows<kGroup034Block>());
+inline constexpr ConverterSpec kPaperSizeTable = AskingConditions(
+    {"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeBlockRows, {}, kGroupBlockGates}, ConvConditions::BeforeTheirWords);
+inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeTable}};
 inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
 
 inline constexpr Arg kSameAsPaperSizeRow[] = {
@@ -159,14 +185,16 @@ inline constexpr auto kOutPaperSizeBaseRows =
     words::Rows(words::Rows(words::Rows(kSameAsPaperSizeRow, OutputRows<kCommonSizes>()),
                             OutputRows<kCommonTailSizes>()),
                 OutputRows<kGroupSizes>());
-inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<kKaiSizes>());
-inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<kKaiWSizes>());
 inline constexpr DWORD kOutPaperSizeT[] = {262};
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeKaiRows,
-                                                kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeKaiWRows, {},
-                                                 kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
+inline constexpr auto kOutPaperSizeBlockRows = words::Rows(
+    words::Rows(words::Rows(words::Rows(kSameAsPaperSizeRow, OutputRows<kCommonSizes>()),
+                            OutputRows<kCommonTailSizes>()),
+                words::Rows(OutputRows<kGroup1Block>(), OutputRows<kGroup2Block>())),
+    OutputRows<kGroup034Block>());
+inline constexpr ConverterSpec kOutPaperSizeTable =
+    AskingConditions({"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeBlockRows, {}, kGroupBlockGates},
+                     ConvConditions::BeforeTheirWords);
+inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeTable}};
 inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
 
 // ---- trays

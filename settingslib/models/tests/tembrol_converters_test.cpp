@@ -61,6 +61,22 @@ TEST_F(TembrolConverters, PaperSizesByTheDevicesGroup) {
   });
 }
 
+// The paper sizes test the group before the words each test guards, in the order 1, 2, then 0/3/4, and the
+// 8K/16K kind only inside group 2.
+TEST_F(TembrolConverters, PaperSizesTestTheGroupBeforeTheWordsItGuards) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> group2 = {{8, 9}, {327, 0}, {262, 9}, {804, 2}, {806, 0}};
+  const std::vector<Item> group1 = {{8, 9}, {327, 0}, {804, 1}, {806, 0}};
+  RunConverterReads(*h->object, {
+      {"AC_PaperSize", 1041, "A4", group2, 1, {8, 327, 8, 327, 8, 327}},
+      {"AC_PaperSize", 1041, "Other", group2, 0, {8, 327, 804, 804, 806, 806, 804}},
+      {"AC_PaperSize", 1041, "Other", group1, 0, {8, 327, 804, 804, 804}},
+      {"AC_PaperSize", 1041, "Hagaki", group1, 1, {8, 327, 804, 8, 327, 8, 327}},
+      {"AC_OutPaperSize", 1002, "DL", group2, 1, {262, 804, 804, 262, 262}},
+  });
+  Close();
+}
+
 TEST_F(TembrolConverters, TraysTypesAndColours) {
   RunSettings({
       {"PaperSource:Tray2", {}, 1, {{265, 3}}},

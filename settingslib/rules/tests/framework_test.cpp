@@ -540,6 +540,7 @@ constexpr ConverterSpec AC_TrayAtWord{"AC_Tray", 1000, kTrayTargets, kTrayRows, 
 constexpr ConverterSpec AC_TrayAfter = AskingConditions(AC_TrayAtWord, ConvConditions::AfterTheTargets);
 constexpr ConverterSpec AC_TrayBefore = AskingConditions(AC_TrayAtWord, ConvConditions::BeforeTheTargets);
 constexpr ConverterSpec AC_TrayReached = AskingConditions(AC_TrayAtWord, ConvConditions::AtTheFirstGatedWord);
+constexpr ConverterSpec AC_TrayAsReached = AskingConditions(AC_TrayAtWord, ConvConditions::BeforeTheirWords);
 constexpr ConverterSpec AC_TrayCount{"AC_TrayCount", 1001, kTrayTargets, ConvKind::Number, 1, 9};
 
 TEST(TableConverter, LooksTheTargetsUpBeforeTheValueAndAsksItsConditionsAsItsTableSays) {
@@ -559,6 +560,8 @@ TEST(TableConverter, LooksTheTargetsUpBeforeTheValueAndAsksItsConditionsAsItsTab
       {&AC_TrayBefore, "Other", {85, 83, 84, 80, 81}, 0},
       {&AC_TrayReached, "Auto", {85, 80, 81, 80, 81, 80, 81}, 1},
       {&AC_TrayReached, "Other", {85, 80, 81, 83, 84}, 0},
+      {&AC_TrayAsReached, "Hopper2", {85, 80, 81, 83, 80, 81, 80, 81}, 1},
+      {&AC_TrayAsReached, "Other", {85, 80, 81, 83, 84, 83}, 0},
       {&AC_TrayCount, "0", {80, 81}, 0},
   };
   for (const Case& c : cases) {
@@ -568,6 +571,15 @@ TEST(TableConverter, LooksTheTargetsUpBeforeTheValueAndAsksItsConditionsAsItsTab
     modeltest::AddNotedInts(set, {{80, 1}, {81, 0}, {83, 1}, {84, 1}, {85, 1}}, reads);
     EXPECT_EQ(conv.Convert(c.spec->keywordId, c.value, &set), c.result) << c.value;
     EXPECT_EQ(reads, c.reads) << c.value << " " << static_cast<int>(c.spec->conditions);
+  }
+  // A word gate inside one that failed is not asked.
+  {
+    auto& conv = o.Make<CTableConverter>(AC_TrayAsReached);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{80, 1}, {81, 0}, {83, 1}, {84, 0}, {85, 1}}, reads);
+    EXPECT_EQ(conv.Convert(1000, "Hopper3", &set), 0);
+    EXPECT_EQ(reads, (std::vector<DWORD>{85, 80, 81, 83, 84}));
   }
   // A missing target refuses before any word is compared; without a set nothing is looked up.
   auto& conv = o.Make<CTableConverter>(AC_TrayAtWord);
