@@ -187,10 +187,11 @@ inline constexpr Arg kPunchTypeRows[] = {
 inline constexpr Arg kPunchTypeHeavyRows[] = {
     4, 2, A, P, P, P, P, P,
 };
-inline constexpr auto kPunchTypeFinisher3Rows = words::Rows(kPunchTypeRows, kPunchTypeHeavyRows);
-inline constexpr RuleGroup kPunchTypeGroups[] = {{807, 3, kPunchTypeFinisher3Rows}};
+// The heaviest paper's row only once the rows before it did not decide, and only with finisher 3.
+inline constexpr RuleGroup kPunchTypeGroups[] = {{807, 3, kPunchTypeHeavyRows}};
 inline constexpr RuleSpec CSR_PUNCHtoPAPERTYPE{"CSR_PUNCHtoPAPERTYPE", kOwner, tembrol::kPunchTypeIn,
-                                               tembrol::kPunchCols, kPunchTypeRows, 1, nullptr, kPunchTypeGroups};
+                                               tembrol::kPunchCols, kPunchTypeRows, 1, nullptr, kPunchTypeGroups,
+                                               nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 inline constexpr Arg kPunchApsTypeRows[] = {
     7, 9, A, P, P, P, P, P,
     7, 3, A, P, P, P, P, P,
@@ -198,11 +199,11 @@ inline constexpr Arg kPunchApsTypeRows[] = {
 inline constexpr Arg kPunchApsTypeHeavyRows[] = {
     7, 2, A, P, P, P, P, P,
 };
-inline constexpr auto kPunchApsTypeFinisher3Rows = words::Rows(kPunchApsTypeRows, kPunchApsTypeHeavyRows);
-inline constexpr RuleGroup kPunchApsTypeGroups[] = {{807, 3, kPunchApsTypeFinisher3Rows}};
+inline constexpr RuleGroup kPunchApsTypeGroups[] = {{807, 3, kPunchApsTypeHeavyRows}};
 inline constexpr RuleSpec CSR_PUNCHtoAPSPAPERTYPE{"CSR_PUNCHtoAPSPAPERTYPE", kOwner, tembrol::kPunchApsTypeIn,
                                                   tembrol::kPunchCols, kPunchApsTypeRows, 1, nullptr,
-                                                  kPunchApsTypeGroups};
+                                                  kPunchApsTypeGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                                  GroupCall::AfterOwnRows};
 inline constexpr Arg kCoverPunchRows[] = {
     9, A, P, P, P, P, P,
     3, A, P, P, P, P, P,
@@ -210,12 +211,12 @@ inline constexpr Arg kCoverPunchRows[] = {
 inline constexpr Arg kCoverPunchHeavyRows[] = {
     2, A, P, P, P, P, P,
 };
-inline constexpr auto kCoverPunchFinisher3Rows = words::Rows(kCoverPunchRows, kCoverPunchHeavyRows);
-inline constexpr RuleGroup kCoverPunchGroups[] = {{807, 3, kCoverPunchFinisher3Rows}};
+inline constexpr RuleGroup kCoverPunchGroups[] = {{807, 3, kCoverPunchHeavyRows}};
 inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{"CSR_COVERBINtoPUNCHPOSITION", kOwner, tembrol::kCoverPunchIn,
                                                       tembrol::kPunchCols, kCoverPunchRows, 1,
                                                       FactHook<&CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE>,
-                                                      kCoverPunchGroups};
+                                                      kCoverPunchGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                                      GroupCall::AfterOwnRows};
 
 // ---- staple against a three- or four-hole punch, by printed size; for some sizes the punched edge follows
 // the sheet's orientation

@@ -333,7 +333,8 @@ TEST_F(Teskar4Rules, StapleRuleReadsTheFinisherAfterItsFirstRows) {
 
 // The staple-against-holes rule reads the number of holes (445) once, asks the sheet's turn (295) before the
 // three-hole rows and only after the four-hole rows of either turn; the output-selection rules read the
-// finisher kind (807) once for "7 or 3"; the folding rules the saddle stapler use (4112) after their other rows.
+// finisher kind (807) once for "7 or 3"; the folding rules the saddle stapler use (4112) after their other rows;
+// the punch rules the finisher kind only once their label and OHP rows did not decide.
 TEST_F(Teskar4Rules, ItemsReadOnceWhereTheStepsAskThem) {
   ASSERT_NE(Open(), nullptr);
   const auto holes = [](LONG count, LONG output, LONG punch, LONG staple, LONG orientation) {
@@ -361,6 +362,11 @@ TEST_F(Teskar4Rules, ItemsReadOnceWhereTheStepsAskThem) {
       {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 12}, {4097, 4}, {4112, 2}}, 0, 4112, 0},
       {"CSR_COVERBINtoFOLDING", {{388, 9}, {4097, 5}, {404, 1}, {407, 4}, {4112, 2}}, 0, 4112, 0},
       {"CSR_COVERBINtoFOLDING", {{388, 22}, {4097, 5}, {404, 1}, {407, 4}, {4112, 2}}, 0, 4112, 1},
+      {"CSR_PUNCHtoPAPERTYPE", {{265, 4}, {388, 9}, {344, 771}, {807, 3}}, 0, 807, 0},
+      {"CSR_PUNCHtoPAPERTYPE", {{265, 4}, {388, 2}, {344, 771}, {807, 3}}, 0, 807, 1},
+      {"CSR_PUNCHtoAPSPAPERTYPE", {{265, 7}, {4102, 3}, {344, 771}, {807, 3}}, 0, 807, 0},
+      {"CSR_COVERBINtoPUNCHPOSITION", {{388, 9}, {344, 771}, {404, 1}, {407, 4}, {807, 3}}, 0, 807, 0},
+      {"CSR_COVERBINtoPUNCHPOSITION", {{388, 2}, {344, 771}, {404, 1}, {407, 4}, {807, 3}}, 0, 807, 1},
   };
   for (const auto& c : cases) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);
