@@ -627,7 +627,8 @@ TVpSize TVpPrinter::Quality() {
 void TVpPrinter::SetQuality(TVpSize quality) {
   CheckNoPrinter();
   CheckSupport(vpPcPrintQuality, "SetQuality: PrintQuality is not Supported");
-  const SHORT cx = field16(quality.cx), cy = field16(quality.cy);
+  // The y resolution is written, and so checked, only beside a resolution; a quality level has none.
+  const SHORT cx = field16(quality.cx), cy = cx > 0 ? field16(quality.cy) : 0;
   DEVMODEW* dm = settings();
   dm->dmPrintQuality = cx;
   if (cx <= 0) {

@@ -232,6 +232,18 @@ TEST_F(VpPrinterTest, FieldWritesAndModified) {
   EXPECT_EQ(vp.Duplex(), vpDupHorizontal);
 }
 
+TEST_F(VpPrinterTest, QualityChecksTheYResolutionOnlyWhenItIsWritten) {
+  add(PrinterSetup("Fields"), true);
+  TVpPrinter& vp = wrapper();
+  const TVpSize before = vp.Quality();
+  EXPECT_THROW(vp.SetQuality({1200, 40000}), ERangeError);
+  EXPECT_EQ(vp.Quality(), before);  // nothing stored
+  EXPECT_FALSE(vp.Modified());
+  vp.SetQuality({-3, 40000});  // no y resolution with a quality level
+  EXPECT_EQ(vp.Quality(), (TVpSize{-3, 0}));
+  EXPECT_TRUE(vp.Modified());
+}
+
 TEST_F(VpPrinterTest, ApplySettingsWritesThroughTheDriver) {
   add(PrinterSetup("Apply").Paper(9, "A4", 2100, 2970).Paper(11, "A5", 1480, 2100).MaxCopies(50).Port("USB001"),
       true);
