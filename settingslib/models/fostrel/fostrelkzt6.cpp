@@ -7,6 +7,7 @@
 #include "settingslib/models/fostrel/fostrelkzt6_rules.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace fostrel {
 
@@ -17,7 +18,8 @@ int PaperTypeForSize(CMemberLists&, CAttrSet& set, int* result) {
   // The custom size and user papers 1 to 19; user paper 20 takes transparencies.
   static constexpr LONG kNoOhpSizes[] = {256, 262, 263, 264, 265, 266, 287, 288, 289, 290,
                                          291, 292, 293, 294, 295, 296, 297, 298, 299, 300};
-  LONG size = EffectiveOutputSize(&set);
+  // The paper size, then the output size, both read.
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (Among(size, kThickOnlySizes))
     *result = type == 1 || type == 2 ? A : P;
