@@ -801,7 +801,8 @@ inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStap
                                              StapleCrossesHoles};
 
 // 62 to 64. Coated paper and labels are not stapled by the finisher of kind 10, labels not by that of kind 7:
-// from "Tray5", asked for by automatic selection, or as covers from "Tray5".
+// from "Tray5", asked for by automatic selection, or as covers from "Tray5". The kind-7 rows are tried, their
+// condition asked, also after the kind-10 rows found nothing.
 bool StaplingOnFinisherA(CMemberLists& owner, CAttrSet& set);
 bool StaplingOnFinisherB(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleInput kBinTypeIn[] = {{265}, {388}};
@@ -822,7 +823,8 @@ inline constexpr RuleGroup kBinTypeGroups[] = {
     {0, 0, kBinTypeFinisherBRows, StaplingOnFinisherB},
 };
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, kBinTypeIn, {}, {}, 1, nullptr,
-                                                kBinTypeGroups};
+                                                kBinTypeGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                                GroupCall::EachAfterOwnRows};
 inline constexpr RuleInput kBinApsTypeIn[] = {{265}, {4102}};
 inline constexpr Arg kBinApsTypeFinisherARows[] = {
     7, 24, P,
@@ -845,7 +847,8 @@ inline constexpr RuleGroup kBinApsTypeGroups[] = {
     {0, 0, kBinApsTypeFinisherBRows, StaplingOnFinisherB},
 };
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner, kBinApsTypeIn, {}, {}, 1,
-                                                   nullptr, kBinApsTypeGroups};
+                                                   nullptr, kBinApsTypeGroups, nullptr, FlagCall::BeforeRows,
+                                                   nullptr, GroupCall::EachAfterOwnRows};
 inline constexpr RuleInput kCoverBinTypeIn[] = {{388}};
 inline constexpr Arg kCoverBinTypeFinisherARows[] = {
     24, P,
@@ -865,7 +868,8 @@ inline constexpr RuleGroup kCoverBinTypeGroups[] = {
 };
 inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwner, kCoverBinTypeIn, {}, {}, 1,
                                                   FactHook<&CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE>,
-                                                  kCoverBinTypeGroups};
+                                                  kCoverBinTypeGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                                  GroupCall::EachAfterOwnRows};
 
 // 65. A punch edge and the staples away from it exclude each other.
 inline constexpr RuleInput kStaplePunchPositionIn[] = {{344}, {326}};

@@ -362,6 +362,24 @@ TEST_F(TembrolRules, StaplePunchAsksTheOrientationOnlyWhenNeeded) {
   Close();
 }
 
+// The stapling paper-type rules ask the kind-7 condition (807 read again) also after the kind-10 rows matched
+// none; the cover rule asks its fact (404, 407) first.
+TEST_F(TembrolRules, StaplingPaperTypesAskTheSecondFinisherAfterTheFirstRows) {
+  ASSERT_NE(Open(), nullptr);
+  const auto rowsThen807 = [](std::vector<DWORD> row, size_t rows) {
+    std::vector<DWORD> reads;
+    for (size_t i = 0; i < rows; ++i) reads.insert(reads.end(), row.begin(), row.end());
+    reads.push_back(807);
+    return reads;
+  };
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 1}, {807, 10}, {326, 259}}, 1, rowsThen807({265, 388}, 6)},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{265, 7}, {4102, 1}, {807, 10}, {326, 259}}, 1, rowsThen807({265, 4102}, 9)},
+      {"CSR_COVERBINtoPAPERTYPE", {{388, 1}, {404, 1}, {407, 4}, {807, 10}, {326, 259}}, 1, rowsThen807({388}, 6)},
+  });
+  Close();
+}
+
 // The staple-to-punch rule reads the punch unit (445) once, tries the unit's fixed rows in their groups (each
 // group's output-size rows before its same-size rows), and only then asks the sheet (its operation reads the
 // pages per sheet, 295) for the rows of the turned punch edge: reads of 8, 262, 445 and 295.
