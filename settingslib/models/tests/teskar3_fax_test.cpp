@@ -146,6 +146,45 @@ TEST_F(TeskarIIIFax, JobSettings) {
       kWorkingOnly);
 }
 
+// The time and page-count converters look their targets up before they judge the value: a refused value reads
+// them too, and a set without one refuses an accepted value.
+TEST_F(TeskarIIIFax, TimeAndPageCountLookTheirTargetsUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> time = {{520, 0}, {521, 0}, {522, 0}};
+  const std::vector<DWORD> lookup = {520, 521, 522};
+  const auto twice = [](std::vector<DWORD> v) {  // a write reads each target twice
+    const std::vector<DWORD> once = v;
+    for (int i = 0; i < 2; ++i) v.insert(v.end(), once.begin(), once.end());
+    return v;
+  };
+  const struct {
+    const char* converter;
+    LONG keyword;
+    const char* value;
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"AC_FaxTime", 1030, "24:00", time, 0, lookup},
+      {"AC_FaxTime", 1030, "1200", time, 0, lookup},
+      {"AC_FaxTime", 1030, "no", time, 0, lookup},
+      {"AC_FaxTime", 1030, "23:59", time, 1, twice(lookup)},
+      {"AC_FaxTime", 1030, "No", {{520, 0}, {521, 0}}, 0, {520, 521}},
+      {"AC_FaxPageCount", 1025, "0", {{525, 0}}, 0, {525}},
+      {"AC_FaxPageCount", 1025, "12a", {{525, 0}}, 0, {525}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* conv = ConverterNamed(*h->object, c.converter);
+    ASSERT_NE(conv, nullptr) << c.converter;
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return conv->Convert(c.keyword, c.value, set); }, &answer),
+              c.reads)
+        << c.converter << " " << c.value;
+    EXPECT_EQ(answer, c.answer) << c.converter << " " << c.value;
+  }
+  Close();
+}
+
 TEST_F(TeskarIIIFax, PageCountTextAndTheLiftedPaperTypeRule) {
   ASSERT_NE(Open(), nullptr);
   ASSERT_EQ(qvPAPI_SetEX(h, "FaxPageCount:0012"), 1);
