@@ -74,27 +74,37 @@ inline constexpr auto kPaperGroup2KaiRows = words::Rows(kPaperGroup2Rows, Rotate
 inline constexpr auto kPaperGroup2KaiWRows = words::Rows(kPaperGroup2Rows, RotatedRows<tembrol::kKaiWSizes>());
 inline constexpr auto kPaperGroup034Rows = words::Rows(kPaperCommonRows, RotatedRows<kGroup034Sizes>());
 
-inline constexpr ConvGate kInGroup1[] = {{804, kGroup1}};
-inline constexpr ConvGate kInGroup2Kai[] = {{804, kTwo}, {806, kZero}};
-inline constexpr ConvGate kInGroup2[] = {{804, kTwo}};
-inline constexpr ConvGate kInGroup034[] = {{804, kGroups034}};
-
 using tembrol::print2::kPaperSizeT;
-inline constexpr ConverterSpec kPaperSize1{"AC_PaperSize", 1041, kPaperSizeT, kPaperGroup1Rows, kInGroup1};
-inline constexpr ConverterSpec kPaperSize2Kai{"AC_PaperSize", 1041, kPaperSizeT, kPaperGroup2KaiRows, kInGroup2Kai};
-inline constexpr ConverterSpec kPaperSize2KaiW{"AC_PaperSize", 1041, kPaperSizeT, kPaperGroup2KaiWRows, kInGroup2};
-inline constexpr ConverterSpec kPaperSize034{"AC_PaperSize", 1041, kPaperSizeT, kPaperGroup034Rows, kInGroup034};
-inline constexpr ConverterSpec kPaperSizeCommon{"AC_PaperSize", 1041, kPaperSizeT, kPaperCommonRows};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {
-    {&kPaperSize1}, {&kPaperSize2Kai}, {&kPaperSize2KaiW}, {&kPaperSize034}, {&kPaperSizeCommon}};
-inline constexpr ChoiceSpec kPaperSizeChoice{"AC_PaperSize", kPaperSizeChoices};
 
-// On mixed sizes (498 = 1) the rotation is cleared before the word is matched, whether or not it is taken.
-class AC_PaperSize : public CChoiceConverter {
- public:
-  explicit AC_PaperSize(CMemberLists& owner) : CChoiceConverter(owner, kPaperSizeChoice) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+// The words of a paper-size keyword by the device's paper-size group (804) and 8K/16K variant (806): the
+// targets looked up (a missing one refuses), then every condition read once each, in the order 804 = 0 to 4,
+// 806 = 0 and, where the keyword clears the rotation, 498 = 1 (mixed sizes: the rotation, the last target,
+// set to 0 at once, kept whatever the word), then the words of group 1, else of group 2 by the variant, else
+// of groups 0, 3 and 4, else the common words alone, compared without regard to case.
+struct SizeGroupWordsSpec {
+  const char* name;
+  LONG keywordId;
+  std::span<const DWORD> targets;
+  std::span<const Arg> group1, group2Kai, group2KaiW, group034, common;
+  bool clearsRotation;
 };
+class CSizeGroupWords : public CAttrConverter {
+ public:
+  CSizeGroupWords(CMemberLists& owner, const SizeGroupWordsSpec& spec)
+      : CAttrConverter(owner, spec.name), spec_(spec) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const SizeGroupWordsSpec& spec_;
+};
+template <const SizeGroupWordsSpec& S>
+CAttrConverter& MakeSizeGroupWords(CMemberLists& owner) {
+  return owner.Make<CSizeGroupWords>(S);
+}
+
+inline constexpr SizeGroupWordsSpec AC_PaperSize{
+    "AC_PaperSize", 1041, kPaperSizeT, kPaperGroup1Rows, kPaperGroup2KaiRows, kPaperGroup2KaiWRows,
+    kPaperGroup034Rows, kPaperCommonRows, true};
 
 // The output size (262): "SameAsPaperSize", then the paper sizes but "A1", "A2", "10X11" and the user papers.
 inline constexpr SizeWord kOutputSizes[] = {
@@ -122,19 +132,9 @@ inline constexpr auto kOutPaperGroup2KaiRows = words::Rows(kOutPaperGroup2Rows, 
 inline constexpr auto kOutPaperGroup2KaiWRows = words::Rows(kOutPaperGroup2Rows, OutputRows<tembrol::kKaiWSizes>());
 inline constexpr auto kOutPaperGroup034Rows = words::Rows(kOutPaperCommonRows, OutputRows<kGroup034Sizes>());
 using tembrol::kOutPaperSizeT;
-inline constexpr ConverterSpec kOutPaperSize1{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperGroup1Rows,
-                                              kInGroup1};
-inline constexpr ConverterSpec kOutPaperSize2Kai{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperGroup2KaiRows,
-                                                 kInGroup2Kai};
-inline constexpr ConverterSpec kOutPaperSize2KaiW{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperGroup2KaiWRows,
-                                                  kInGroup2};
-inline constexpr ConverterSpec kOutPaperSize034{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperGroup034Rows,
-                                                kInGroup034};
-inline constexpr ConverterSpec kOutPaperSizeCommon{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperCommonRows};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSize1}, {&kOutPaperSize2Kai},
-                                                           {&kOutPaperSize2KaiW}, {&kOutPaperSize034},
-                                                           {&kOutPaperSizeCommon}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr SizeGroupWordsSpec AC_OutPaperSize{
+    "AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperGroup1Rows, kOutPaperGroup2KaiRows, kOutPaperGroup2KaiWRows,
+    kOutPaperGroup034Rows, kOutPaperCommonRows, false};
 
 // ---- trays: "Tray6" 11 with the one-tray feeder (810 = 1), "Tray6" 274 and "Tray7" 268 with the two-tray
 // feeder (810 = 2), "Tray8" for covers and separators with the finisher of kind 4 (807)

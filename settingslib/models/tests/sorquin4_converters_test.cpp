@@ -1,4 +1,5 @@
 // CQvDdmSorquin4: its registrations, member lists and the setting converters it replaces or adds.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -100,6 +101,47 @@ TEST_F(Sorquin4Converters, PaperSizesByTheSizeGroup) {
       {"OutPaper:10X11", {}, 0},
       {"OutPaper:User1", {}, 0},
   }, kWorkingOnly);
+}
+
+// The paper-size words look their targets up, then read every condition once in order (the size group as 0 to
+// 4, the 8K/16K variant, and for the paper size the mixed sizes), before any word is compared.
+TEST_F(Sorquin4Converters, PaperSizesReadTheTargetsThenEveryCondition) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* paper = ConverterNamed(*h->object, "AC_PaperSize");
+  CAttrConverter* output = ConverterNamed(*h->object, "AC_OutPaperSize");
+  ASSERT_NE(paper, nullptr);
+  ASSERT_NE(output, nullptr);
+  const std::vector<DWORD> paperFirst = {8, 327, 437, 804, 804, 804, 804, 804, 806, 498};
+  const std::vector<DWORD> outputFirst = {262, 804, 804, 804, 804, 804, 806};
+  const auto sizes = [](LONG group, LONG variant, LONG mixed) {
+    return std::vector<Item>{{8, 9}, {327, 8}, {437, 90}, {262, 9}, {804, group}, {806, variant}, {498, mixed}};
+  };
+  const struct {
+    CAttrConverter* converter;
+    LONG keyword;
+    const char* word;
+    std::vector<Item> items;
+    int answer;
+  } cases[] = {
+      {paper, 1041, "B4", sizes(1, 0, 0), 1},   {paper, 1041, "A4", sizes(2, 0, 1), 1},
+      {paper, 1041, "8X10", sizes(3, 0, 0), 1}, {paper, 1041, "Letter", sizes(3, 0, 1), 0},
+      {output, 1002, "B4", sizes(1, 0, 1), 1},  {output, 1002, "16KAIW", sizes(2, 1, 0), 1},
+      {output, 1002, "Hagaki", sizes(3, 1, 1), 0},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf(c.items, [&](CAttrSet* set) { return c.converter->Convert(c.keyword, c.word, set); }, &answer);
+    const std::vector<DWORD>& first = c.converter == paper ? paperFirst : outputFirst;
+    const std::string described = std::string(c.word) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + std::min(reads.size(), first.size())), first)
+        << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 498), c.converter == paper ? 1 : 0) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 804), 5) << described;
+  }
+  Close();
 }
 
 TEST_F(Sorquin4Converters, TraysByTheFeeder) {
