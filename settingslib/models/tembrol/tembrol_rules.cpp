@@ -194,6 +194,9 @@ constexpr LONG kMixedStaples[] = {1799, 1542, kListEnd};
 constexpr LONG kDoubleStaples[] = {771, 257, 1028, 514, 1799, kListEnd};
 constexpr LONG kLargeSizes[] = {8, 12, 3, 257, 282, kListEnd};
 constexpr LONG kSmallSizes[] = {9, 13, 1, 258, 283, kListEnd};
+constexpr LONG kFinisherBins[] = {12, 24, kListEnd};
+constexpr LONG kInnerTrayBins[] = {26, 25, kListEnd};
+constexpr LONG kHeldPrints[] = {1, 2, kListEnd};
 
 }  // namespace
 
@@ -231,16 +234,18 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 326, 344};
   CAttrSet local(false);
   if (!GatherTargets(set, kTargets, local)) return 1;
-  const LONG bin = GetAttrInt(set, 266), staple = GetAttrInt(set, 326);
-  if (Is(set, 807, 0)) {
-    const Arg values[] = {bin == 12 || bin == 24 ? 1 : kAny, Is(set, 444, 1) ? 0 : kAny, 0, 0};
+  const LONG finisher = GetAttrInt(set, 807);
+  if (finisher == 0) {
+    const Arg values[] = {AttrValueIn(set, 266, kFinisherBins) ? 1 : kAny, Is(set, 444, 1) ? 0 : kAny, 0, 0};
     return Write(local, values);
   }
-  if (Is(set, 807, 10)) {
+  if (finisher == 10) {
+    const bool toFinisher = Is(set, 266, 24);
+    const bool doubled = AttrValueIn(set, 326, kDoubleStaples);
     const bool mixedOff =
-        staple == 1542 && ((Is(set, 7, words::kPortrait) && AttrValueIn(set, 8, kLargeSizes)) ||
-                           (Is(set, 7, words::kLandscape) && AttrValueIn(set, 8, kSmallSizes)));
-    const Arg values[] = {bin == 24 ? 12 : kAny, 0, AttrValueIn(set, 326, kDoubleStaples) || mixedOff ? 0 : kAny, 0};
+        Is(set, 326, 1542) && ((Is(set, 7, words::kPortrait) && AttrValueIn(set, 8, kLargeSizes)) ||
+                               (Is(set, 7, words::kLandscape) && AttrValueIn(set, 8, kSmallSizes)));
+    const Arg values[] = {toFinisher ? 12 : kAny, 0, doubled || mixedOff ? 0 : kAny, 0};
     return Write(local, values);
   }
   return 1;
@@ -250,7 +255,7 @@ int DEVAC_EXIT2TRAY::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
   CAttrSet local(false);
   if (!GatherTargets(set, kTargets, local)) return 1;
-  if (!Is(set, 798, 0) || !(Is(set, 266, 26) || Is(set, 266, 25))) return 1;
+  if (!Is(set, 798, 0) || !AttrValueIn(set, 266, kInnerTrayBins)) return 1;
   const Arg values[] = {0, 1};
   return Write(local, values);
 }
@@ -281,7 +286,7 @@ int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
   CAttrSet local(false);
   if (!GatherTargets(set, kTargets, local)) return 1;
-  if (GetAttrTextLength(set, 1033) != 0 || !(Is(set, 334, 1) || Is(set, 334, 2))) return 1;
+  if (GetAttrTextLength(set, 1033) != 0 || !AttrValueIn(set, 334, kHeldPrints)) return 1;
   const Arg values[] = {0};
   return Write(local, values);
 }

@@ -332,6 +332,49 @@ TEST_F(TembrolRules, DeviceConvertersLookUpTheirTargetsFirst) {
   Close();
 }
 
+// After their targets the device-option converters ask the option first and then each value in the order of
+// their tests, one read per test; `whole` where nothing is written after them.
+TEST_F(TembrolRules, DeviceConvertersAskTheOptionThenTheirTests) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* name;
+    size_t targets;
+    std::vector<Item> items;
+    std::vector<DWORD> tests;
+    bool whole;
+  } cases[] = {
+      {"DEVAC_Finisher", 4, {{266, 24}, {444, 1}, {326, 771}, {344, 0}, {807, 0}}, {807, 266, 444}, false},
+      {"DEVAC_Finisher", 4, {{266, 24}, {444, 1}, {326, 771}, {344, 0}, {807, 7}}, {807}, true},
+      {"DEVAC_Finisher", 4, {{266, 24}, {444, 1}, {326, 771}, {344, 0}, {807, 10}}, {807, 266, 326, 326}, false},
+      {"DEVAC_Finisher", 4, {{266, 1}, {444, 0}, {326, 1542}, {344, 0}, {807, 10}, {7, 2}, {8, 9}},
+       {807, 266, 326, 326, 7, 7, 8}, false},
+      {"DEVAC_EXIT2TRAY", 2, {{444, 1}, {266, 25}, {798, 0}}, {798, 266}, false},
+      {"DEVAC_EXIT2TRAY", 2, {{444, 1}, {266, 12}, {798, 0}}, {798, 266}, true},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* step = ConverterNamed(h->object->deviceConverters, c.name);
+    ASSERT_NE(step, nullptr) << c.name;
+    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return step->Convert(0, nullptr, set); });
+    ASSERT_GE(reads.size(), c.targets + c.tests.size()) << c.name << " " << ::testing::PrintToString(reads);
+    if (c.whole) EXPECT_EQ(reads.size(), c.targets + c.tests.size()) << c.name << " " << ::testing::PrintToString(reads);
+    EXPECT_EQ(std::vector<DWORD>(reads.begin() + c.targets, reads.begin() + c.targets + c.tests.size()), c.tests)
+        << c.name << " " << ::testing::PrintToString(reads);
+  }
+  // Without a user id the print type is tested once, after the id; "SamplePrint" becomes "No", 3 stays.
+  CAttrConverter* user = ConverterNamed(h->object->deviceConverters, "DEVAC_CONFIDENTIALUSERNAME");
+  ASSERT_NE(user, nullptr);
+  for (const LONG type : {3, 2}) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    AddNotedInts(set, {{334, type}}, reads);
+    set.Add(1033, std::make_unique<NotedText>(1033, "", reads));
+    EXPECT_EQ(user->Convert(0, nullptr, &set), 1);
+    if (type == 3) EXPECT_EQ(reads, (std::vector<DWORD>{334, 1033, 334})) << ::testing::PrintToString(reads);
+    EXPECT_EQ(GetAttrInt(&set, 334), type == 3 ? 3 : 0);
+  }
+  Close();
+}
+
 using CCountedTembrol = PortraitCounted<CQvDdmTembrol>;
 
 // The staple and punch rule asks the sheet's orientation only when none of the pairs refused on every sheet
