@@ -356,7 +356,9 @@ TEST_F(TembrolRules, DeviceConvertersAskTheOptionThenTheirTests) {
     ASSERT_NE(step, nullptr) << c.name;
     const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return step->Convert(0, nullptr, set); });
     ASSERT_GE(reads.size(), c.targets + c.tests.size()) << c.name << " " << ::testing::PrintToString(reads);
-    if (c.whole) EXPECT_EQ(reads.size(), c.targets + c.tests.size()) << c.name << " " << ::testing::PrintToString(reads);
+    if (c.whole) {
+      EXPECT_EQ(reads.size(), c.targets + c.tests.size()) << c.name << " " << ::testing::PrintToString(reads);
+    }
     EXPECT_EQ(std::vector<DWORD>(reads.begin() + c.targets, reads.begin() + c.targets + c.tests.size()), c.tests)
         << c.name << " " << ::testing::PrintToString(reads);
   }
@@ -369,7 +371,9 @@ TEST_F(TembrolRules, DeviceConvertersAskTheOptionThenTheirTests) {
     AddNotedInts(set, {{334, type}}, reads);
     set.Add(1033, std::make_unique<NotedText>(1033, "", reads));
     EXPECT_EQ(user->Convert(0, nullptr, &set), 1);
-    if (type == 3) EXPECT_EQ(reads, (std::vector<DWORD>{334, 1033, 334})) << ::testing::PrintToString(reads);
+    if (type == 3) {
+      EXPECT_EQ(reads, (std::vector<DWORD>{334, 1033, 334})) << ::testing::PrintToString(reads);
+    }
     EXPECT_EQ(GetAttrInt(&set, 334), type == 3 ? 3 : 0);
   }
   Close();
