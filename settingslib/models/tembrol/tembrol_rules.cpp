@@ -149,11 +149,13 @@ int DocumentNameGiven(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-int UserIdGiven(CMemberLists& owner, CAttrSet& set, int* result) {
-  if (OwnerApplicationValue(owner) != 2 && GetAttrStringLength(&set, 1033) <= 0) return 0;
+int ApplicationWithoutUserId(CMemberLists& owner, CAttrSet&, int* result) {
+  if (OwnerApplicationValue(owner) != 2) return 0;
   *result = A;
   return 1;
 }
+
+bool UserIdGiven(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1033) > 0; }
 
 int FormPathAndNameGiven(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrStringLength(&set, 337) == 0 || GetAttrStringLength(&set, 338) == 0) return 0;

@@ -1056,15 +1056,23 @@ inline constexpr Arg kPrintTypeDocNameRows[] = {
 inline constexpr RuleSpec CSR_PRINTTYPEtoDOCUMENTNAME{"CSR_PRINTTYPEtoDOCUMENTNAME", kOwner, kPrintTypeDocNameIn, {},
                                                       kPrintTypeDocNameRows, 1, DocumentNameGiven};
 
-// 86. Normal and sample prints need a user id, unless the application is the one of value 2.
-int UserIdGiven(CMemberLists& owner, CAttrSet& set, int* result);
+// 86. Normal and sample prints need a user id, unless the application is the one of value 2 (no rows); with a
+// user id the rows allow, without one they prohibit.
+int ApplicationWithoutUserId(CMemberLists& owner, CAttrSet& set, int* result);
+bool UserIdGiven(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleInput kPrintTypeUserIn[] = {{334}, {1033}};
+inline constexpr Arg kPrintTypeUserGivenRows[] = {
+    1, X, A,
+    2, X, A,
+};
 inline constexpr Arg kPrintTypeUserRows[] = {
     1, X, P,
     2, X, P,
 };
-inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, kPrintTypeUserIn, {},
-                                                  kPrintTypeUserRows, 1, UserIdGiven};
+inline constexpr RuleGroup kPrintTypeUserGroups[] = {{0, 0, kPrintTypeUserGivenRows, UserIdGiven},
+                                                     {0, 0, kPrintTypeUserRows}};
+inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, kPrintTypeUserIn, {}, {}, 1,
+                                                  ApplicationWithoutUserId, kPrintTypeUserGroups};
 
 // 87. Bar codes do not go to the confidential box.
 inline constexpr RuleInput kBarcodeBoxIn[] = {{968}, {334}};

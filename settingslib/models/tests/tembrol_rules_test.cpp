@@ -303,6 +303,33 @@ TEST_F(TembrolRules, UserIdNotNeededForTheApplicationOfValueTwo) {
   SetApplicationValue(before);
 }
 
+// The user-id rule tests the user id's length, then tries the allowing rows (a user id given) or the prohibiting
+// ones: the print type is read by the rows either way.
+TEST_F(TembrolRules, UserIdRuleTriesItsRowsEitherWay) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PRINTTYPEtoUSERNAME");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    LONG printType;
+    const char* userId;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {0, "user", 1, {334, 1033, 1033, 334, 334}},
+      {2, "user", 1, {334, 1033, 1033, 334, 334}},
+      {1, "", 0, {334, 1033, 1033, 334}},
+  };
+  for (const auto& c : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(334, std::make_unique<NotedInt>(334, c.printType, reads));
+    set.Add(1033, std::make_unique<NotedText>(1033, c.userId, reads));
+    EXPECT_EQ(rule->Check(&set), c.answer) << c.printType << " " << c.userId;
+    EXPECT_EQ(reads, c.reads) << c.printType << " " << c.userId;
+  }
+  Close();
+}
+
 // The device-option converters look up their targets first, in their order, and only then test the options
 // and the values they correct.
 TEST_F(TembrolRules, DeviceConvertersLookUpTheirTargetsFirst) {
