@@ -115,11 +115,8 @@ int CDrvQvBase::Initialize(HWND owner, DWORD logFlags) {
   return 1;
 }
 
-int CDrvQvBase::TerminateBase() {
-  CDrvQvBase::ResetAttribute(0);
-  initialised_ = 0;
-  return 1;
-}
+// The base's own Terminate, scope and all: a derived one is gone by the time the destructor runs.
+int CDrvQvBase::TerminateBase() { return CDrvQvBase::Terminate(); }
 
 int CDrvQvBase::Terminate() {
   CTraceScope scope(u"プリンタオブジェクト終了化 CDrvQvBase::Terminate()", u"", owner_, logFlags_);

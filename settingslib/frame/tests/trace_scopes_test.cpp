@@ -159,4 +159,24 @@ TEST(TraceScopesTest, OperationsOpenTheirScopesWithTheirCaptionAndName) {
   o.Initialize(nullptr, 0);
 }
 
+// Destroying the object terminates it through the base's own Terminate, with that method's scope.
+TEST(TraceScopesTest, DestructionRunsTheBaseTerminate) {
+  plat::testing::MachineFixture machine;
+  auto* o = new CTraceTestObject(0, "Fax", "Fax Driver", 101, 120, 7, 0x02000000, 46);
+  ASSERT_EQ(o->Initialize(nullptr, kTrace), 1);
+  SinkScope sink;
+  sink.sink.rows.clear();
+  EXPECT_EQ(o->Release(), 0);
+  std::vector<std::string> opened;
+  for (const TraceRow& r : sink.sink.rows) {
+    std::string t = plat::Utf16ToUtf8(r.text);
+    t.erase(0, t.find_first_not_of('\t'));
+    if (t.ends_with("{")) opened.push_back(t);
+  }
+  EXPECT_EQ(opened, (std::vector<std::string>{"参照カウントDec CDrvQvBase::Release(){",
+                                              "プリンタオブジェクト解放 CDrvQvBase::~CDrvQvBase(){",
+                                              "プリンタオブジェクト終了化 CDrvQvBase::Terminate(){",
+                                              "印刷属性リセット CDrvQvBase::ResetAttribute(){"}));
+}
+
 }  // namespace
