@@ -241,6 +241,29 @@ TEST_F(Tembrol2FaxConverters, PaperSizesAskTheGroupAndTheKindOnceAfterTheTarget)
   Close();
 }
 
+// The custom paper edges look both their targets up before they read the value, also for a value they refuse.
+void ExpectCustomEdgeReads(CDrvQvBase& object, const char* longEdge) {
+  const std::vector<Item> edges = {{9, 2970}, {556, 2970}, {10, 2100}, {555, 2100}};
+  RunConverterReads(object, {
+      {"AC_CsutomPaperSizeL", 1383, "979", edges, 0, {9, 556}},
+      {"AC_CsutomPaperSizeL", 1383, "mm", edges, 0, {9, 556}},
+      {"AC_CsutomPaperSizeL", 1383, longEdge, edges, 1, {9, 556, 9, 556, 9, 556}},
+      {"AC_CsutomPaperSizeL", 1383, "980", {{9, 2970}, {556, kAbsent}}, 0, {9}},
+      {"AC_CsutomPaperSizeS", 1382, "889", edges, 0, {10, 555}},
+      {"AC_CsutomPaperSizeS", 1382, "2970", edges, 1, {10, 555, 10, 555, 10, 555}},
+  });
+}
+TEST_F(TembrolFaxConverters, CustomEdgesLookTheirTargetsUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectCustomEdgeReads(*h->object, "4320");
+  Close();
+}
+TEST_F(Tembrol2FaxConverters, CustomEdgesLookTheirTargetsUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectCustomEdgeReads(*h->object, "4830");
+  Close();
+}
+
 std::string Quoted(const std::string& keyword, const std::string& value) { return keyword + ":\"" + value + "\""; }
 std::string Entries(int n) {
   std::string list;
