@@ -140,14 +140,17 @@ class DEVAC_RAMDISK : public CAttrConverter {
  public:
   explicit DEVAC_RAMDISK(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_RAMDISK") {}
   int Convert(LONG, const char*, CAttrSet* set) override {
-    const LONG type = GetAttrInt(set, 334);
-    if (GetAttrInt(set, 1429) == 0 && (type == 1 || type == 2)) Reset(set);
+    CAttrSet local(false);
+    if (GatherTargets(set, kTargets, local) && GetAttrInt(set, 1429) == 0 && AttrValueIn(set, 334, kHeldPrints))
+      Reset(local);
     return 1;
   }
-  static void Reset(CAttrSet* set) {
-    static constexpr DWORD kTargets[] = {334};
+  // The print type, and its secure and sample printing.
+  static constexpr DWORD kTargets[] = {334};
+  static constexpr LONG kHeldPrints[] = {1, 2};
+  static void Reset(CAttrSet& local) {
     const Arg values[] = {0};
-    WriteTargets(set, kTargets, values);
+    AssignAttributeValues(&local, values);
   }
 };
 
@@ -156,8 +159,10 @@ class DEVAC_CONFIDENTIALUSERNAME : public CAttrConverter {
  public:
   explicit DEVAC_CONFIDENTIALUSERNAME(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_CONFIDENTIALUSERNAME") {}
   int Convert(LONG, const char*, CAttrSet* set) override {
-    const LONG type = GetAttrInt(set, 334);
-    if (GetAttrTextLength(set, 1033) == 0 && (type == 1 || type == 2)) DEVAC_RAMDISK::Reset(set);
+    CAttrSet local(false);
+    if (GatherTargets(set, DEVAC_RAMDISK::kTargets, local) && GetAttrTextLength(set, 1033) == 0 &&
+        AttrValueIn(set, 334, DEVAC_RAMDISK::kHeldPrints))
+      DEVAC_RAMDISK::Reset(local);
     return 1;
   }
 };

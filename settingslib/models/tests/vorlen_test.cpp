@@ -8,6 +8,8 @@
 #include "settingslib/catalogue/lorvan_drivers.h"
 #include "settingslib/models/lorvan/vorlen.h"
 #include "settingslib/models/tests/lorvan_items.h"
+#include "settingslib/models/tests/noted_values.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);
 
@@ -81,6 +83,45 @@ TEST_F(Vorlen, Converters) {
       {"LineWidth:Thick", {}, 0},
       {"PaperSize:A3", {}, 1, {{8, 8}}},  // Lorvan's
   }, kWorkingOnly);
+}
+
+// The print-type options look the print type up, test their own item, and only then the print type's value;
+// without a print type they read nothing.
+TEST_F(Vorlen, PrintTypeOptionsTestTheirItemBeforeThePrintType) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* name;
+    LONG type;
+    LONG ramDisk;
+    const char* user;
+    std::vector<DWORD> reads;
+    LONG typeAfter;
+  } cases[] = {
+      {"DEVAC_RAMDISK", 2, 0, nullptr, {334, 1429, 334}, 0},
+      {"DEVAC_RAMDISK", 1, 1, nullptr, {334, 1429}, 1},
+      {"DEVAC_RAMDISK", 3, 0, nullptr, {334, 1429, 334}, 3},
+      {"DEVAC_RAMDISK", kAbsent, 0, nullptr, {}, kAbsent},
+      {"DEVAC_CONFIDENTIALUSERNAME", 1, kAbsent, "", {334, 1033, 334}, 0},
+      {"DEVAC_CONFIDENTIALUSERNAME", 2, kAbsent, "Ann", {334, 1033}, 2},
+      {"DEVAC_CONFIDENTIALUSERNAME", kAbsent, kAbsent, "", {}, kAbsent},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* step = ConverterNamed(h->object->deviceConverters, c.name);
+    ASSERT_NE(step, nullptr) << c.name;
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    if (c.type != kAbsent) AddNotedInts(set, {{334, c.type}}, reads);
+    if (c.ramDisk != kAbsent) AddNotedInts(set, {{1429, c.ramDisk}}, reads);
+    if (c.user) set.Add(1033, std::make_unique<NotedText>(1033, c.user, reads));
+    EXPECT_EQ(step->Convert(0, nullptr, &set), 1) << c.name;
+    // A print type set back to "No" is written after the tests (the write's own lookups follow).
+    const bool written = c.typeAfter != c.type;
+    ASSERT_GE(reads.size(), c.reads.size()) << c.name << " " << ::testing::PrintToString(reads);
+    EXPECT_EQ(written ? std::vector<DWORD>(reads.begin(), reads.begin() + c.reads.size()) : reads, c.reads)
+        << c.name << " " << c.type << " " << ::testing::PrintToString(reads);
+    EXPECT_EQ(set.Find(334) ? GetAttrInt(&set, 334) : kAbsent, c.typeAfter) << c.name << " " << c.type;
+  }
+  Close();
 }
 
 TEST_F(Vorlen, Rules) {
