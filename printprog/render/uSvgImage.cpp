@@ -434,7 +434,7 @@ void read_image(CSvgChildNode& renderer, pugi::xml_node node) {
         fetched = stream || !fileName.empty();
       } else {
         fileName = ref;
-        fetched = true;
+        fetched = !fileName.empty();  // a reference may resolve to no name at all
       }
     }
   } catch (const ERenderBound&) {

@@ -185,4 +185,23 @@ TEST_F(WebImage, MissingPicturesAreReported) {
   EXPECT_EQ(sink.failures[1], u"img/missing.png");
 }
 
+// A local document's reference that resolves to no name at all is a picture that could not be got.
+TEST_F(WebImage, ALocalReferenceResolvingToNoNameIsNotFetched) {
+  lmp::isFromWeb = false;
+  lmp::versionDouble = 2;
+  const std::u16string logged = u"cannot get image file.(related) ";
+  const auto count = [&] {
+    size_t n = 0;
+    for (const std::u16string& line : lmp::log.list().lines()) n += line.find(logged) != std::u16string::npos;
+    return n;
+  };
+  RecordingSink sink;
+  const size_t before = count();
+  Surface s = draw("  ");  // no page location: the blank reference resolves to the empty text
+  EXPECT_EQ(pixel(s.get(), 10, 10), 0xFFFFFFu);
+  EXPECT_EQ(count(), before + 1);
+  ASSERT_EQ(sink.failures.size(), 1u);
+  EXPECT_EQ(sink.failures[0], u"");
+}
+
 }  // namespace
