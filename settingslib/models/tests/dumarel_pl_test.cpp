@@ -92,20 +92,10 @@ TEST_F(DumarelPL, DefaultsAndOutputByTheInstalledTrays) {
 // "NotSpecified" with a finisher, each condition in turn; the other words do not read them.
 TEST_F(DumarelPL, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
   ASSERT_NE(Open(), nullptr);
-  RunCountedReads(*h->object, "AC_OutputSelection", 1168,
-                  {{444, 0}, {266, 0}, {807, 3}, {794, 1}, {320, 0}, {4097, 0}, {496, 1}, {321, 1}, {798, 1},
-                   {780, 1}},
-                  {794, 320, 4097, 496, 321},
-                  {{"NotSpecified", {{807, 2}}, 1, 1},
-                   {"HighCapacityStacker", {{807, 2}}, 1, 0},
-                   {"NotSpecified", {{320, 11}}, 1, 2},
-                   {"NotSpecified", {}, 1, 6},
-                   {"NotSpecified", {{794, 0}}, 1, 2},
-                   {"HighCapacityStacker", {}, 1, 0},
-                   {"OutputTray", {}, 1, 0},
-                   {"FaceUpTray", {}, 1, 0},
-                   {"NotSpecified", {{807, 0}}, 1, 0},
-                   {"CenterTray", {{807, 0}}, 1, 0}});
+  RunUnspecifiedBinReads(*h->object,
+                         {{444, 0}, {266, 0}, {807, 3}, {794, 1}, {320, 0}, {4097, 0}, {496, 1}, {321, 1}, {798, 1},
+                          {780, 1}},
+                         {794, 320, 4097, 496, 321}, 6);
   Close();
 }
 

@@ -11,6 +11,7 @@
 #include "settingslib/models/tests/dumarel_items.h"
 #include "settingslib/models/tests/item_lists.h"
 #include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace modeltest {
 
@@ -62,5 +63,23 @@ class DumarelPLTest : public ModelTest {
  private:
   std::unique_ptr<InstallUnregistered<Class>> model_;
 };
+
+// The output selection of the DumarelPL line asks the finishing only for "NotSpecified" with a finisher, each
+// condition in turn: the reads of `counted` over `items` (finisher 3, booklet tray, no staple or fold) for each
+// word; `unspecifiedReads` for "NotSpecified" with every condition read.
+inline void RunUnspecifiedBinReads(CDrvQvBase& object, const std::vector<Item>& items,
+                                   const std::vector<DWORD>& counted, long unspecifiedReads) {
+  RunCountedReads(object, "AC_OutputSelection", 1168, items, counted,
+                  {{"NotSpecified", {{807, 2}}, 1, 1},
+                   {"HighCapacityStacker", {{807, 2}}, 1, 0},
+                   {"NotSpecified", {{320, 11}}, 1, 2},
+                   {"NotSpecified", {}, 1, unspecifiedReads},
+                   {"NotSpecified", {{794, 0}}, 1, 2},
+                   {"HighCapacityStacker", {}, 1, 0},
+                   {"OutputTray", {}, 1, 0},
+                   {"FaceUpTray", {}, 1, 0},
+                   {"NotSpecified", {{807, 0}}, 1, 0},
+                   {"CenterTray", {{807, 0}}, 1, 0}});
+}
 
 }  // namespace modeltest

@@ -143,19 +143,8 @@ TEST_F(Fostrel, FoldingAsksItsOwnItemsOnlyForTheWordsThatNeedThem) {
 // finisher, each condition in turn; the other words do not read them.
 TEST_F(Fostrel, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
   ASSERT_NE(Open(), nullptr);
-  RunCountedReads(*h->object, "AC_OutputSelection", 1168,
-                  {{444, 0}, {266, 0}, {807, 3}, {794, 1}, {320, 0}, {4097, 0}, {798, 1}, {780, 1}},
-                  {794, 320, 4097},
-                  {{"NotSpecified", {{807, 2}}, 1, 1},
-                   {"HighCapacityStacker", {{807, 2}}, 1, 0},
-                   {"NotSpecified", {{320, 11}}, 1, 2},
-                   {"NotSpecified", {}, 1, 4},
-                   {"NotSpecified", {{794, 0}}, 1, 2},
-                   {"HighCapacityStacker", {}, 1, 0},
-                   {"OutputTray", {}, 1, 0},
-                   {"FaceUpTray", {}, 1, 0},
-                   {"NotSpecified", {{807, 0}}, 1, 0},
-                   {"CenterTray", {{807, 0}}, 1, 0}});
+  RunUnspecifiedBinReads(*h->object, {{444, 0}, {266, 0}, {807, 3}, {794, 1}, {320, 0}, {4097, 0}, {798, 1}, {780, 1}},
+                         {794, 320, 4097}, 4);
   Close();
 }
 

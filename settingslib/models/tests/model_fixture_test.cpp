@@ -6,6 +6,7 @@
 
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/lorvan_drivers.h"
+#include "settingslib/catalogue/vreska_drivers.h"
 #include "settingslib/ddm/registrations/ddm_module_registrations.h"
 #include "settingslib/models/tembrol/vreska.h"
 #include "settingslib/models/tests/lorvan_items.h"
@@ -59,6 +60,31 @@ TEST_F(ModelFixture, CountedRuleRunnerChecksTheAnswerAndEveryCount) {
   EXPECT_NONFATAL_FAILURE(RunCountedRuleAnswers(*h->object, {&Counted::portraits, &untouched},
                                                 {{"CSR_STAPLEto3PUNCH", refused, 0, {1, 5}}}),
                           "c.counts");
+  Close();
+}
+
+// The read runner under the read-count tables fails on a wrong answer, a wrong count and a wrong order; a case's
+// value for an id the items lack is put in the set, not dropped.
+TEST_F(ModelFixture, ReadRunnerTellsTheAnswerTheCountsAndTheOrder) {
+  Install(catalogue::VreskaDriverName(), "6.4.0.3", VreskaItems);
+  ASSERT_NE(Open(), nullptr);
+  // Without the finisher kind (807) in the items, "NotSpecified" reads the finishing only once the case puts it in.
+  const std::vector<Item> items = {{444, 0}, {266, 0}, {798, 1}, {780, 1}, {326, 0}, {344, 0}, {4097, 0}};
+  RunCountedReads(*h->object, "AC_OutputSelection", 1168, items, {326, 344, 4097},
+                  {{"NotSpecified", {{807, 7}}, 1, 3}, {"NotSpecified", {}, 1, 0}});
+  EXPECT_NONFATAL_FAILURE(RunCountedReads(*h->object, "AC_OutputSelection", 1168, items, {326, 344, 4097},
+                                          {{"NotSpecified", {{807, 7}}, 0, 3}}),
+                          "c.answer");
+  EXPECT_NONFATAL_FAILURE(RunCountedReads(*h->object, "AC_OutputSelection", 1168, items, {326, 344, 4097},
+                                          {{"NotSpecified", {{807, 7}}, 1, 2}}),
+                          "reads of");
+  const std::vector<Item> kind7 = ItemsWithValues(items, {{807, 7}});
+  // The targets, the kind, the finishing, then the write looking each target up again.
+  const std::vector<DWORD> order = {444, 266, 807, 807, 326, 344, 4097, 444, 266, 444, 266, 444, 266};
+  RunConverterReads(*h->object, {{"AC_OutputSelection", 1168, "NotSpecified", kind7, 1, order}});
+  EXPECT_NONFATAL_FAILURE(RunConverterReads(*h->object, {{"AC_OutputSelection", 1168, "NotSpecified", kind7, 1,
+                                                          {order.rbegin(), order.rend()}}}),
+                          "*c.order");
   Close();
 }
 

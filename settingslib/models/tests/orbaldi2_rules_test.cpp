@@ -215,16 +215,10 @@ TEST_F(Orbaldi2Rules, HolesReadOnceAndTheTurnAfterTheCommonRows) {
       {2, 12, 257, 774, 1, 0, 1, 0},  {2, 9, 1028, 774, 2, 0, 1, 1}, {2, 9, 1028, 774, 1, 1, 1, 1},
   };
   CTableRule rule(*h->object, orbaldi2::CSR_STAPLEto3PUNCH);
-  for (const auto& c : cases) {
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(
-        {{8, 9}, {262, c.output}, {344, c.punch}, {326, c.staple}, {445, c.holes}, {295, 1}, {7, c.orientation}},
-        [&](CAttrSet* set) { return rule.Check(set); }, &answer);
-    const std::string described = std::to_string(c.holes) + " " + ::testing::PrintToString(reads);
-    EXPECT_EQ(answer, c.answer) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 445), c.holeReads) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 295), c.turnReads) << described;
-  }
+  for (const auto& c : cases)
+    ExpectCallReads("CSR_STAPLEto3PUNCH", [&](CAttrSet* set) { return rule.Check(set); }, {{"445", {445}}, {"295", {295}}},
+                    {HoleCountItems(c.holes, c.output, c.punch, c.staple, c.orientation), c.answer,
+                     {c.holeReads, c.turnReads}});
   Close();
 }
 

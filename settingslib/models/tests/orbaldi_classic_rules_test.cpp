@@ -365,13 +365,7 @@ TEST_F(OrbaldiClassicRules, RulesReadTheirItemsInOrder) {
 TEST_F(OrbaldiClassicRules, ItemsReadWhereTheRowsReachThem) {
   OrbaldiClassicItems();
   ASSERT_NE(Open(), nullptr);
-  const struct {
-    const char* rule;
-    std::vector<Item> items;
-    int answer;
-    DWORD counted;
-    int reads;
-  } cases[] = {
+  RunRuleReadCounts(*h->object, {
       {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 0}, {807, 10}, {7, 1}, {295, 1}}, 1, 7, 0},
       {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 2}, {807, 10}, {262, 9}}, 1, 807, 1},
       {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 2}, {807, 3}, {262, 9}}, 1, 807, 1},
@@ -391,16 +385,7 @@ TEST_F(OrbaldiClassicRules, ItemsReadWhereTheRowsReachThem) {
       {"CSR_COVERBINtoPAPERTYPE", {{388, 1}, {404, 1}, {407, 4}, {320, 11}, {807, 10}}, 1, 320, 3},
       {"CSR_STAPLEto3PUNCH", {{262, 13}, {341, 1}, {320, 2}, {445, 0}, {295, 1}, {7, 1}}, 1, 295, 1},
       {"CSR_STAPLEto3PUNCH", {{262, 13}, {341, 1}, {320, 2}, {445, 1}, {295, 2}, {7, 1}}, 1, 445, 1},
-  };
-  for (const auto& c : cases) {
-    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
-    ASSERT_NE(rule, nullptr) << c.rule;
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
-    const std::string described = std::string(c.rule) + " " + ::testing::PrintToString(reads);
-    EXPECT_EQ(answer, c.answer) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), c.counted), c.reads) << described;
-  }
+  });
   Close();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -189,6 +190,53 @@ inline std::vector<DWORD> ReadsOf(const std::vector<Item>& items, LONG otherwise
   return reads;
 }
 
+// The runner under the read-count tables: one call over a set of only the given items (kAbsent leaves one
+// out), its answer, a count per tally of its reads and, when given, every id it reads in order.
+struct ReadTally {
+  std::string name;            // told in a failure
+  std::vector<DWORD> ids;      // each read of one of these counts 1 ...
+  std::vector<DWORD> less{};   // ... and each read of one of these -1
+};
+struct CallReadsCase {
+  std::vector<Item> items;
+  int answer;
+  std::vector<long> counts{};  // one per tally
+  std::optional<std::vector<DWORD>> order = std::nullopt;
+};
+inline void ExpectCallReads(const std::string& what, const std::function<int(CAttrSet*)>& call,
+                            const std::vector<ReadTally>& tallies, const CallReadsCase& c) {
+  ASSERT_EQ(c.counts.size(), tallies.size()) << what;
+  int answer = -1;
+  const std::vector<DWORD> reads = ReadsOf(c.items, call, &answer);
+  std::string items;
+  for (const Item& i : c.items) items.append(" ").append(std::to_string(i.id)).append("=").append(std::to_string(i.value));
+  EXPECT_EQ(answer, c.answer) << what << items;
+  for (std::size_t t = 0; t < tallies.size(); ++t) {
+    long n = 0;
+    for (DWORD id : reads)
+      n += std::count(tallies[t].ids.begin(), tallies[t].ids.end(), id) -
+           std::count(tallies[t].less.begin(), tallies[t].less.end(), id);
+    EXPECT_EQ(n, c.counts[t]) << what << items << ": reads of " << tallies[t].name << " "
+                              << ::testing::PrintToString(reads);
+  }
+  if (c.order) {
+    EXPECT_EQ(reads, *c.order) << what << items;
+  }
+}
+
+// `items` with a case's values put in: a value for an id of the list replaces its value, one for another id
+// is added at the end.
+inline std::vector<Item> ItemsWithValues(std::vector<Item> items, const std::vector<Item>& values) {
+  for (const Item& v : values) {
+    auto at = std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.id == v.id; });
+    if (at != items.end())
+      at->value = v.value;
+    else
+      items.push_back(v);
+  }
+  return items;
+}
+
 // A word of a converter that asks its own item's present value only for the word that clears it: the item's
 // value, and how often the converter reads it beyond the reads of an item read beside every target lookup.
 struct ClearingWordCase {
@@ -196,26 +244,19 @@ struct ClearingWordCase {
   LONG asked;
   long extraReads;
 };
-// Each word over every item 1-999 (`items`, with `asked` at the case's value); the converter answers 1.
+// Each word over a set of only `items` (with `asked` at the case's value); the converter answers 1.
 inline void RunClearingWordReads(CDrvQvBase& object, const std::string& converter, LONG keyword, DWORD asked,
-                                 DWORD beside, std::vector<Item> items, const std::vector<ClearingWordCase>& cases) {
+                                 DWORD beside, const std::vector<Item>& items,
+                                 const std::vector<ClearingWordCase>& cases) {
   CAttrConverter* c = ConverterNamed(object, converter);
   ASSERT_NE(c, nullptr) << converter;
-  for (const ClearingWordCase& w : cases) {
-    for (Item& i : items)
-      if (i.id == asked) i.value = w.asked;
-    int answer = 0;
-    const std::vector<DWORD> reads =
-        ReadsOf(items, [&](CAttrSet* set) { return c->Convert(keyword, w.word, set); }, &answer);
-    EXPECT_EQ(answer, 1) << converter << " " << w.word;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), asked) - std::count(reads.begin(), reads.end(), beside),
-              w.extraReads)
-        << converter << " " << w.word << " " << w.asked;
-  }
+  for (const ClearingWordCase& w : cases)
+    ExpectCallReads(converter + " " + w.word, [&](CAttrSet* set) { return c->Convert(keyword, w.word, set); },
+                    {{"extraReads", {asked}, {beside}}}, {ItemsWithValues(items, {{asked, w.asked}}), 1, {w.extraReads}});
 }
 
-// A word of a converter over `items` with the case's own values put in, its answer and how often the
-// converter reads the `counted` ids.
+// A word of a converter over `items` with the case's own values put in (ItemsWithValues), its answer and how
+// often the converter reads the `counted` ids.
 struct CountedReadsCase {
   const char* word;
   std::vector<Item> values;
@@ -227,22 +268,9 @@ inline void RunCountedReads(CDrvQvBase& object, const std::string& converter, LO
                             const std::vector<CountedReadsCase>& cases) {
   CAttrConverter* c = ConverterNamed(object, converter);
   ASSERT_NE(c, nullptr) << converter;
-  for (const CountedReadsCase& w : cases) {
-    std::vector<Item> set = items;
-    std::string values;
-    for (const Item& v : w.values) {
-      for (Item& i : set)
-        if (i.id == v.id) i.value = v.value;
-      values.append(" ").append(std::to_string(v.id)).append("=").append(std::to_string(v.value));
-    }
-    int answer = -1;
-    const std::vector<DWORD> reads =
-        ReadsOf(set, [&](CAttrSet* s) { return c->Convert(keyword, w.word, s); }, &answer);
-    long n = 0;
-    for (DWORD id : reads) n += std::count(counted.begin(), counted.end(), id);
-    EXPECT_EQ(answer, w.answer) << converter << " " << w.word << values;
-    EXPECT_EQ(n, w.reads) << converter << " " << w.word << values;
-  }
+  for (const CountedReadsCase& w : cases)
+    ExpectCallReads(converter + " " + w.word, [&](CAttrSet* s) { return c->Convert(keyword, w.word, s); },
+                    {{"the counted ids", counted}}, {ItemsWithValues(items, w.values), w.answer, {w.reads}});
 }
 
 // A rule over a set of only its inputs (the given integer items, in input order), its answer and the ids it
@@ -283,17 +311,46 @@ inline void RunReadCounts(CDrvQvBase& object, const std::string& rule, const std
                           const std::vector<ReadCountCase>& cases) {
   CConstraintRule* r = RuleNamed(object, rule);
   ASSERT_NE(r, nullptr) << rule;
-  for (const ReadCountCase& c : cases) {
-    ASSERT_EQ(c.reads.size(), counted.size()) << rule;
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return r->Check(set); }, &answer);
-    std::vector<long> counts;
-    for (DWORD id : counted) counts.push_back(std::count(reads.begin(), reads.end(), id));
-    std::string items;
-    for (const Item& i : c.items) items.append(" ").append(std::to_string(i.id)).append("=").append(std::to_string(i.value));
-    EXPECT_EQ(answer, c.answer) << rule << items;
-    EXPECT_EQ(counts, c.reads) << rule << items;
+  std::vector<ReadTally> tallies;
+  for (DWORD id : counted) tallies.push_back({std::to_string(id), {id}});
+  for (const ReadCountCase& c : cases)
+    ExpectCallReads(rule, [&](CAttrSet* set) { return r->Check(set); }, tallies, {c.items, c.answer, c.reads});
+}
+
+// A named rule over a set of only its items: its answer and how often it reads the counted id.
+struct RuleReadCountCase {
+  std::string rule;
+  std::vector<Item> items;
+  int answer;
+  DWORD counted;
+  long reads;
+};
+inline void RunRuleReadCounts(CDrvQvBase& object, const std::vector<RuleReadCountCase>& cases) {
+  for (const RuleReadCountCase& c : cases) {
+    CConstraintRule* r = RuleNamed(object, c.rule);
+    ASSERT_NE(r, nullptr) << c.rule;
+    ExpectCallReads(c.rule, [&](CAttrSet* set) { return r->Check(set); }, {{std::to_string(c.counted), {c.counted}}},
+                    {c.items, c.answer, {c.reads}});
   }
+}
+// The items of a staple-against-holes rule: paper size 9 printed at `output`, punch `punch` with staple `staple`,
+// punch unit `holes` (445), one page per sheet in orientation `orientation`.
+inline std::vector<Item> HoleCountItems(LONG holes, LONG output, LONG punch, LONG staple, LONG orientation) {
+  return {{8, 9}, {262, output}, {344, punch}, {326, staple}, {445, holes}, {295, 1}, {7, orientation}};
+}
+
+// The staple-to-punch rule over bottom punch and top-left staple by punch unit, size and orientation: the punch
+// unit (445) read once; three and four holes ask the sheet's turn (its operation reads the pages per sheet, 295)
+// once on size 8, other units never; `otherSizeTurns`: the turn's reads for four holes on paper size 257.
+inline void RunStapleToPunchReadCounts(CDrvQvBase& object, long otherSizeTurns) {
+  RunReadCounts(object, "CSR_STAPLEto3PUNCH", {445, 295}, {
+      {BottomPunchTopLeftStaple(8, 2, 1), 0, {1, 1}},
+      {BottomPunchTopLeftStaple(8, 2, 2), 1, {1, 1}},
+      {BottomPunchTopLeftStaple(8, 1, 1), 0, {1, 1}},
+      {BottomPunchTopLeftStaple(8, 1, 2), 1, {1, 1}},
+      {BottomPunchTopLeftStaple(257, 1, 1), 0, {1, otherSizeTurns}},
+      {BottomPunchTopLeftStaple(8, 0, 1), 1, {1, 0}},
+  });
 }
 
 // A converter's word over a set of only the given integer items: its answer and every id it reads, in order.
@@ -309,11 +366,8 @@ inline void RunConverterReads(CDrvQvBase& object, const std::vector<ConverterRea
   for (const ConverterReadsCase& c : cases) {
     CAttrConverter* converter = ConverterNamed(object, c.converter);
     ASSERT_NE(converter, nullptr) << c.converter;
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); }, &answer),
-              c.reads)
-        << c.converter << " " << c.word;
-    EXPECT_EQ(answer, c.answer) << c.converter << " " << c.word;
+    ExpectCallReads(c.converter + " " + c.word, [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); },
+                    {}, {c.items, c.answer, {}, c.reads});
   }
 }
 

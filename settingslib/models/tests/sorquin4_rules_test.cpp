@@ -123,14 +123,7 @@ TEST_F(Sorquin4Rules, StapleAndPunchPositions) {
 // four holes only when none of their fixed pairs refuses ("8KAI" with punch 514 and staple 774), other units never.
 TEST_F(Sorquin4Rules, PunchUnitReadOnceAndTheSheetAskedAfterTheFourHolePairs) {
   ASSERT_NE(Open(), nullptr);
-  RunReadCounts(*h->object, "CSR_STAPLEto3PUNCH", {445, 295}, {
-      {BottomPunchTopLeftStaple(8, 2, 1), 0, {1, 1}},
-      {BottomPunchTopLeftStaple(8, 2, 2), 1, {1, 1}},
-      {BottomPunchTopLeftStaple(8, 1, 1), 0, {1, 1}},
-      {BottomPunchTopLeftStaple(8, 1, 2), 1, {1, 1}},
-      {BottomPunchTopLeftStaple(257, 1, 1), 0, {1, 0}},
-      {BottomPunchTopLeftStaple(8, 0, 1), 1, {1, 0}},
-  });
+  RunStapleToPunchReadCounts(*h->object, 0);
   Close();
 }
 

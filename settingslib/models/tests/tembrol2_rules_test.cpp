@@ -158,14 +158,7 @@ TEST_F(Tembrol2Rules, PunchHolesAgainstStaples) {
 // once, other units never.
 TEST_F(Tembrol2Rules, PunchUnitReadOnceAndTheSheetAskedOnce) {
   ASSERT_NE(Open(), nullptr);
-  RunReadCounts(*h->object, "CSR_STAPLEto3PUNCH", {445, 295}, {
-      {BottomPunchTopLeftStaple(8, 2, 1), 0, {1, 1}},
-      {BottomPunchTopLeftStaple(8, 2, 2), 1, {1, 1}},
-      {BottomPunchTopLeftStaple(8, 1, 1), 0, {1, 1}},
-      {BottomPunchTopLeftStaple(8, 1, 2), 1, {1, 1}},
-      {BottomPunchTopLeftStaple(257, 1, 1), 0, {1, 1}},
-      {BottomPunchTopLeftStaple(8, 0, 1), 1, {1, 0}},
-  });
+  RunStapleToPunchReadCounts(*h->object, 1);
   Close();
 }
 

@@ -337,24 +337,14 @@ TEST_F(Teskar4Rules, StapleRuleReadsTheFinisherAfterItsFirstRows) {
 // the punch rules the finisher kind only once their label and OHP rows did not decide.
 TEST_F(Teskar4Rules, ItemsReadOnceWhereTheStepsAskThem) {
   ASSERT_NE(Open(), nullptr);
-  const auto holes = [](LONG count, LONG output, LONG punch, LONG staple, LONG orientation) {
-    return std::vector<Item>{{8, 9},      {262, output}, {344, punch}, {326, staple},
-                             {445, count}, {295, 1},      {7, orientation}};
-  };
-  const struct {
-    const char* rule;
-    std::vector<Item> items;
-    int answer;
-    DWORD counted;
-    long reads;
-  } cases[] = {
-      {"CSR_STAPLEto3PUNCH", holes(0, 9, 1028, 774, 1), 1, 445, 1},
-      {"CSR_STAPLEto3PUNCH", holes(1, 7, 771, 774, 1), 0, 295, 0},
-      {"CSR_STAPLEto3PUNCH", holes(1, 9, 1028, 774, 2), 0, 295, 1},
-      {"CSR_STAPLEto3PUNCH", holes(1, 9, 1028, 774, 2), 0, 445, 1},
-      {"CSR_STAPLEto3PUNCH", holes(2, 12, 257, 774, 1), 0, 295, 1},
-      {"CSR_STAPLEto3PUNCH", holes(2, 9, 1028, 774, 2), 0, 445, 1},
-      {"CSR_STAPLEto3PUNCH", holes(2, 9, 1028, 774, 1), 1, 295, 1},
+  RunRuleReadCounts(*h->object, {
+      {"CSR_STAPLEto3PUNCH", HoleCountItems(0, 9, 1028, 774, 1), 1, 445, 1},
+      {"CSR_STAPLEto3PUNCH", HoleCountItems(1, 7, 771, 774, 1), 0, 295, 0},
+      {"CSR_STAPLEto3PUNCH", HoleCountItems(1, 9, 1028, 774, 2), 0, 295, 1},
+      {"CSR_STAPLEto3PUNCH", HoleCountItems(1, 9, 1028, 774, 2), 0, 445, 1},
+      {"CSR_STAPLEto3PUNCH", HoleCountItems(2, 12, 257, 774, 1), 0, 295, 1},
+      {"CSR_STAPLEto3PUNCH", HoleCountItems(2, 9, 1028, 774, 2), 0, 445, 1},
+      {"CSR_STAPLEto3PUNCH", HoleCountItems(2, 9, 1028, 774, 1), 1, 295, 1},
       {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 3}, {444, 14}, {807, 3}}, 0, 807, 1},
       {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 9}, {444, 1}, {807, 3}}, 0, 807, 1},
       {"CSR_COVERtoOUTBINtoPAPERTYPE", {{388, 9}, {444, 14}, {404, 1}, {407, 4}, {807, 3}}, 0, 807, 1},
@@ -367,16 +357,7 @@ TEST_F(Teskar4Rules, ItemsReadOnceWhereTheStepsAskThem) {
       {"CSR_PUNCHtoAPSPAPERTYPE", {{265, 7}, {4102, 3}, {344, 771}, {807, 3}}, 0, 807, 0},
       {"CSR_COVERBINtoPUNCHPOSITION", {{388, 9}, {344, 771}, {404, 1}, {407, 4}, {807, 3}}, 0, 807, 0},
       {"CSR_COVERBINtoPUNCHPOSITION", {{388, 2}, {344, 771}, {404, 1}, {407, 4}, {807, 3}}, 0, 807, 1},
-  };
-  for (const auto& c : cases) {
-    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
-    ASSERT_NE(rule, nullptr) << c.rule;
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
-    const std::string described = std::string(c.rule) + " " + ::testing::PrintToString(reads);
-    EXPECT_EQ(answer, c.answer) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), c.counted), c.reads) << described << " of " << c.counted;
-  }
+  });
   Close();
 }
 

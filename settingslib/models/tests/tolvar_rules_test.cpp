@@ -152,32 +152,13 @@ TEST_F(TolvarRules, PaperSizesSourcesAndBins) {
 // rule reads the finisher type (807) once, after the always-allowed rows.
 TEST_F(TolvarRules, ItemsReadOnceWhereTheStepsAskThem) {
   ASSERT_NE(Open(), nullptr);
-  const auto holes = [](LONG count, LONG output, LONG punch, LONG staple, LONG orientation) {
-    return std::vector<Item>{{8, 9},      {262, output}, {344, punch}, {326, staple},
-                             {445, count}, {295, 1},      {7, orientation}};
-  };
-  const struct {
-    const char* rule;
-    std::vector<Item> items;
-    int answer;
-    DWORD counted;
-    long reads;
-  } cases[] = {
-      {"CSR_STAPLEto3PUNCH", holes(0, 9, 1028, 774, 1), 1, 445, 1},
-      {"CSR_STAPLEto3PUNCH", holes(1, 7, 771, 774, 1), 0, 295, 0},
-      {"CSR_STAPLEto3PUNCH", holes(1, 9, 1028, 774, 2), 0, 445, 1},
-      {"CSR_STAPLEto3PUNCH", holes(2, 9, 1028, 774, 2), 0, 445, 1},
+  RunRuleReadCounts(*h->object, {
+      {"CSR_STAPLEto3PUNCH", HoleCountItems(0, 9, 1028, 774, 1), 1, 445, 1},
+      {"CSR_STAPLEto3PUNCH", HoleCountItems(1, 7, 771, 774, 1), 0, 295, 0},
+      {"CSR_STAPLEto3PUNCH", HoleCountItems(1, 9, 1028, 774, 2), 0, 445, 1},
+      {"CSR_STAPLEto3PUNCH", HoleCountItems(2, 9, 1028, 774, 2), 0, 445, 1},
       {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{326, 774}, {262, 9}, {8, 9}, {807, 7}}, 1, 807, 1},
-  };
-  for (const auto& c : cases) {
-    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
-    ASSERT_NE(rule, nullptr) << c.rule;
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
-    const std::string described = std::string(c.rule) + " " + ::testing::PrintToString(reads);
-    EXPECT_EQ(answer, c.answer) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), c.counted), c.reads) << described << " of " << c.counted;
-  }
+  });
   // The portrait helper: the pages per sheet, then the orientation, each once.
   auto* tolvar = ObjectAs<CQvDdmTolvar>();
   ASSERT_NE(tolvar, nullptr);

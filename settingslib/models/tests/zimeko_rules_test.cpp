@@ -260,40 +260,27 @@ TEST_F(ZimekoRules, FoldingRulesReadTheFinisherAfterTheCommonRows) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   };
-  const struct {
-    const char* rule;
-    std::vector<Item> items;
-    int answer, kindReads;
-  } cases[] = {
-      {"CSR_FOLDINGtoPAPERSIZE", {{262, 9}, {8, 9}, {4097, 4}, {807, 16}}, 1, 0},
-      {"CSR_FOLDINGtoPAPERSIZE", {{262, 13}, {8, 9}, {4097, 4}, {807, 16}}, 1, 1},
-      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 1}, {4097, 4}, {807, 16}}, 1, 0},
-      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 12}, {4097, 4}, {807, 16}}, 1, 1},
-      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 12}, {4097, 4}, {807, 10}}, 0, 1},
-      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 1}, {4097, 4}, {807, 16}}, 1, 0},
-      {"CSR_COVERBINtoFOLDING", with(coverFromBypass, {{388, 1}, {4097, 4}, {807, 16}}), 1, 0},
-      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 9}, {444, 1}, {807, 7}}, 0, 0},
-      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 84}, {444, 1}, {807, 7}}, 0, 1},
-      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 9}, {444, 1}, {807, 17}}, 0, 0},
-      {"CSR_COVERtoOUTBINtoPAPERTYPE", with(coverFromBypass, {{388, 9}, {444, 1}, {807, 7}}), 0, 0},
-      {"CSR_PUNCHtoPAPERTYPE", {{265, 4}, {388, 56}, {344, 771}, {807, 17}}, 0, 0},
-      {"CSR_PUNCHtoPAPERTYPE", {{265, 4}, {388, 29}, {344, 771}, {807, 17}}, 0, 1},
-      {"CSR_PUNCHtoAPSPAPERTYPE", {{265, 7}, {4102, 124}, {344, 771}, {807, 17}}, 0, 1},
-      {"CSR_COVERBINtoPUNCHPOSITION", with(coverFromBypass, {{388, 29}, {344, 771}, {807, 17}}), 0, 1},
-      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {326, 0}, {388, 84}, {807, 7}}, 1, 0},
-      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {326, 4353}, {388, 9}, {807, 17}}, 0, 0},
-      {"CSR_OUTBINtoPAPERTYPEAPS", {{265, 7}, {326, 5}, {4102, 3}, {807, 11}}, 0, 0},
-      {"CSR_COVERBINtoPAPERTYPE", with(coverFromBypass, {{326, 2}, {388, 18}, {807, 7}}), 0, 0},
-  };
-  for (const auto& c : cases) {
-    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
-    ASSERT_NE(rule, nullptr) << c.rule;
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
-    const std::string described = std::string(c.rule) + " " + ::testing::PrintToString(reads);
-    EXPECT_EQ(answer, c.answer) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 807), c.kindReads) << described;
-  }
+  RunRuleReadCounts(*h->object, {
+      {"CSR_FOLDINGtoPAPERSIZE", {{262, 9}, {8, 9}, {4097, 4}, {807, 16}}, 1, 807, 0},
+      {"CSR_FOLDINGtoPAPERSIZE", {{262, 13}, {8, 9}, {4097, 4}, {807, 16}}, 1, 807, 1},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 1}, {4097, 4}, {807, 16}}, 1, 807, 0},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 12}, {4097, 4}, {807, 16}}, 1, 807, 1},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 12}, {4097, 4}, {807, 10}}, 0, 807, 1},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 1}, {4097, 4}, {807, 16}}, 1, 807, 0},
+      {"CSR_COVERBINtoFOLDING", with(coverFromBypass, {{388, 1}, {4097, 4}, {807, 16}}), 1, 807, 0},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 9}, {444, 1}, {807, 7}}, 0, 807, 0},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 84}, {444, 1}, {807, 7}}, 0, 807, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 9}, {444, 1}, {807, 17}}, 0, 807, 0},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", with(coverFromBypass, {{388, 9}, {444, 1}, {807, 7}}), 0, 807, 0},
+      {"CSR_PUNCHtoPAPERTYPE", {{265, 4}, {388, 56}, {344, 771}, {807, 17}}, 0, 807, 0},
+      {"CSR_PUNCHtoPAPERTYPE", {{265, 4}, {388, 29}, {344, 771}, {807, 17}}, 0, 807, 1},
+      {"CSR_PUNCHtoAPSPAPERTYPE", {{265, 7}, {4102, 124}, {344, 771}, {807, 17}}, 0, 807, 1},
+      {"CSR_COVERBINtoPUNCHPOSITION", with(coverFromBypass, {{388, 29}, {344, 771}, {807, 17}}), 0, 807, 1},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {326, 0}, {388, 84}, {807, 7}}, 1, 807, 0},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {326, 4353}, {388, 9}, {807, 17}}, 0, 807, 0},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{265, 7}, {326, 5}, {4102, 3}, {807, 11}}, 0, 807, 0},
+      {"CSR_COVERBINtoPAPERTYPE", with(coverFromBypass, {{326, 2}, {388, 18}, {807, 7}}), 0, 807, 0},
+  });
   Close();
 }
 
@@ -309,13 +296,7 @@ TEST_F(ZimekoRules, OptionsAndTurnAskedWhereTheStepsReachThem) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   };
-  const struct {
-    const char* rule;
-    std::vector<Item> items;
-    int answer;
-    DWORD counted;
-    long reads;
-  } cases[] = {
+  RunRuleReadCounts(*h->object, {
       {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 70}, {8, 9}, {265, 4}, {9473, 1}}, 1, 9473, 0},
       {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 20}, {8, 9}, {265, 1}, {9473, 0}}, 0, 9473, 1},
       {"CSR_PAPERSIZEtoFRONTCOVERTRAY", {{262, 70}, {8, 9}, {404, 1}, {407, 4}, {9473, 1}}, 1, 9473, 0},
@@ -331,16 +312,7 @@ TEST_F(ZimekoRules, OptionsAndTurnAskedWhereTheStepsReachThem) {
       {"CSR_STAPLEto3PUNCH", with(fourHoles, {{262, 9}, {344, 1028}, {326, 774}}), 0, 445, 1},
       {"CSR_STAPLEto3PUNCH", {{8, 9}, {262, 13}, {344, 771}, {326, 515}, {445, 2}, {295, 1}, {7, 1}}, 0, 295, 1},
       {"CSR_STAPLEto3PUNCH", {{8, 9}, {262, 9}, {344, 1028}, {326, 774}, {445, 2}, {295, 1}, {7, 1}}, 1, 445, 1},
-  };
-  for (const auto& c : cases) {
-    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
-    ASSERT_NE(rule, nullptr) << c.rule;
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
-    const std::string described = std::string(c.rule) + " " + ::testing::PrintToString(reads);
-    EXPECT_EQ(answer, c.answer) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), c.counted), c.reads) << described << " of " << c.counted;
-  }
+  });
   Close();
 }
 
