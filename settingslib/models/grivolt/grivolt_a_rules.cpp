@@ -121,8 +121,11 @@ int CQvDdmGrivolt_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<C
                                                 int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", owner_, 0);
   scratch.reset();
-  for (auto [cover, tray] : {std::pair<DWORD, DWORD>{404, 407}, {405, 408}, {406, 409}})
-    if (GetAttrInt(set, cover) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
+  // Each cover and its tray are read, both, before the pair is judged.
+  for (auto [cover, tray] : {std::pair<DWORD, DWORD>{404, 407}, {405, 408}, {406, 409}}) {
+    const LONG on = GetAttrInt(set, cover), from = GetAttrInt(set, tray);
+    if (on != 0 && from == words::kTray5) return 0;
+  }
   return 1;
 }
 

@@ -224,7 +224,7 @@ LONG CQvDvmdRZ::BasePaperSizeOf(const CAttrSet& set) {
 }
 
 int CQvDvmdRZ::LO_CSR_FORMFILE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int) {
-  CTraceScope scope(u"LO_CSR_FORMFILE", u"", nullptr, 0);
+  CTraceScope scope(u"", u"LO_CSR_FORMFILE", nullptr, 0);
   const int answer = FormOverlayFileAllowed(set, kFormFile);
   scratch.reset();
   return answer;

@@ -370,6 +370,30 @@ TEST_F(GrivoltARules, PrintTypesAndDeviceOptions) {
   qvPAPI_SetApplication(0);
 }
 
+// The cover helper reads each cover and its tray, both, pair by pair, until a pair from the manual feed.
+TEST_F(GrivoltARules, CoverHelperReadsEachPairWhole) {
+  GrivoltAItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmGrivolt_a>();
+  ASSERT_NE(model, nullptr);
+  const struct {
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+    int answer;
+  } cases[] = {
+      {{{404, 0}, {407, 4}, {405, 0}, {408, 4}, {406, 0}, {409, 4}}, {404, 407, 405, 408, 406, 409}, 1},
+      {{{404, 1}, {407, 4}, {405, 1}, {408, 4}}, {404, 407}, 0},
+      {{{404, 1}, {407, 1}, {405, 0}, {408, 1}, {406, 2}, {409, 4}}, {404, 407, 405, 408, 406, 409}, 0},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return model->LO_CSR_COVERBINtoCOVERTYPE(set, nullptr, 0, 0, 0); },
+                      &answer),
+              c.reads);
+    EXPECT_EQ(answer, c.answer);
+  }
+}
+
 // Without a scratch rule the helpers that evaluate rows answer 0, and the others still answer from the set.
 TEST_F(GrivoltARules, HelpersWithoutAScratchRule) {
   GrivoltAItems();

@@ -476,6 +476,14 @@ TEST_F(VantoroRules, RulesReadInTheirStepsOrder) {
       {"CSR_OUTPAPERtoOUTPUTSELECTION", 3, {{262, 267}, {8, 12}, {444, 5}}, 1, {444, 262, 8, 262, 8, 444}},
       {"CSR_OUTPAPERtoOUTPUTSELECTION", 3, {{262, 267}, {8, 12}, {444, 0}}, 1, {444}},
       {"CSR_OUTPUTSELECT_MAILBINtoPAPERTYPE", 0, {{444, 5}, {265, 4}, {388, 1}}, 0, {444, 265, 388}},
+      // The folding tray rule reads the source, then the folding, then Z-folding only without folding.
+      {"CSR_FOLDINGtoINPUTBIN", 0, {{265, 2}, {4097, 0}, {497, 0}}, 1, {265, 4097, 497}},
+      {"CSR_FOLDINGtoINPUTBIN", 0, {{265, 2}, {4097, 4}, {497, 0}}, 0, {265, 4097}},
+      {"CSR_FOLDINGtoINPUTBIN", 0, {{265, 257}, {4097, 0}, {497, 1}}, 0, {265, 4097, 497}},
+      // The folding bin rule reads the folding again for each of its tests.
+      {"CSR_FOLDINGtoOUTBIN", 0, {{266, 21}, {4097, 4}, {497, 0}}, 1, {266, 4097}},
+      {"CSR_FOLDINGtoOUTBIN", 0, {{266, 20}, {4097, 2}, {497, 0}}, 1, {266, 4097, 4097}},
+      {"CSR_FOLDINGtoOUTBIN", 0, {{266, 23}, {4097, 0}, {497, 1}}, 0, {266, 4097, 4097, 497}},
   };
   for (const auto& c : cases) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);

@@ -59,9 +59,9 @@ int FoldingFromItsTrays(CMemberLists&, CAttrSet& set, int* result) {
 
 int FoldingIntoItsBin(CMemberLists&, CAttrSet& set, int* result) {
   const LONG bin = GetAttrInt(&set, 266);
-  const LONG fold = GetAttrInt(&set, 4097);
-  if (OneOf(fold, {4, 5})) return Decide(result, bin == 21 ? A : P);
-  if (OneOf(fold, {2, 3})) return Decide(result, bin == 20 ? A : P);
+  // The folding is read again for each test.
+  if (OneOf(GetAttrInt(&set, 4097), {4, 5})) return Decide(result, bin == 21 ? A : P);
+  if (OneOf(GetAttrInt(&set, 4097), {2, 3})) return Decide(result, bin == 20 ? A : P);
   if (GetAttrInt(&set, 497) == 1) return Decide(result, bin == 23 || bin == 12 ? A : P);
   return Decide(result, A);
 }

@@ -146,15 +146,17 @@ void NotSaddleStitchedFlag(CMemberLists&, CAttrSet& set, std::span<int> flags) {
 }
 
 int FoldingFromItsTrays(CMemberLists&, CAttrSet& set, int* result) {
+  // The source first, then the folding; Z-folding only without folding.
+  const LONG source = GetAttrInt(&set, 265);
   if (GetAttrInt(&set, 4097) == 0 && GetAttrInt(&set, 497) != 1) return Decide(result, A);
-  return Decide(result, OneOf(GetAttrInt(&set, 265), {2, 257, 11}) ? P : A);
+  return Decide(result, OneOf(source, {2, 257, 11}) ? P : A);
 }
 
 int FoldingToItsBin(CMemberLists&, CAttrSet& set, int* result) {
   const LONG bin = GetAttrInt(&set, 266);
-  const LONG fold = GetAttrInt(&set, 4097);
-  if (fold == 4 || fold == 5) return Decide(result, bin == 21 ? A : P);
-  if (fold == 2 || fold == 3) return Decide(result, bin == 20 ? A : P);
+  // The folding is read again for each test.
+  if (OneOf(GetAttrInt(&set, 4097), {4, 5})) return Decide(result, bin == 21 ? A : P);
+  if (OneOf(GetAttrInt(&set, 4097), {2, 3})) return Decide(result, bin == 20 ? A : P);
   if (GetAttrInt(&set, 497) == 1) return Decide(result, bin == 1 || bin == 12 ? A : P);
   return Decide(result, A);
 }
