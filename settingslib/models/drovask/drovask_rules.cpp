@@ -29,7 +29,8 @@ int DEVAC_TrayMoculeSelect::Convert(LONG, const char*, CAttrSet* set) {
   // The trays each module setting cannot reach: "Tray2" (3), "Tray3" (2), "Tray4" (257).
   static constexpr LONG kBeyond[] = {3, 2, 257};
   CAttrSet local(false);
-  if (!set || !GatherTargets(set, kTargets, local) || GetAttrType(set, 805) == 0) return 1;
+  if (!set || !GatherTargets(set, kTargets, local)) return 1;
+  // Read once; an absent or non-integer setting reads -1 and resets nothing.
   const LONG module = GetAttrInt(set, 805);
   if (module < 0 || module > 2) return 1;
   const std::span<const LONG> beyond = std::span(kBeyond).subspan(static_cast<size_t>(module));

@@ -256,4 +256,49 @@ TEST_F(DrovaskTest, RulesWithoutInputs) {
                              });
 }
 
+// The tray-module converter finds its five targets, reads the module setting (805) once, then each target's tray
+// only where the module leaves trays to reset (the assignment's own reads follow); with a target missing it
+// reads no module. Each case's stored trays follow.
+TEST_F(DrovaskTest, TrayModuleReadOnceAfterTheTargets) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_TrayMoculeSelect");
+  ASSERT_NE(converter, nullptr);
+  const std::vector<Item> trays = {{265, 3}, {407, 2}, {408, 257}, {409, 1}, {4116, 3}};
+  const std::vector<DWORD> resetRead = {265, 407, 408, 409, 4116, 805, 265, 407, 408, 409, 4116};
+  const std::vector<DWORD> nothingToReset = {265, 407, 408, 409, 4116, 805};
+  const struct {
+    std::vector<Item> items;
+    std::vector<DWORD> first;
+    long moduleReads;
+  } cases[] = {
+      {With(trays, {{805, 0}}), resetRead, 1},      {With(trays, {{805, 1}}), resetRead, 1},
+      {With(trays, {{805, 2}}), resetRead, 1},      {With(trays, {{805, 3}}), nothingToReset, 1},
+      {trays, {265, 407, 408, 409, 4116}, 0},       {{{265, 3}, {407, 2}, {408, 257}, {409, 1}, {805, 0}}, {265, 407, 408, 409}, 0},
+  };
+  for (const auto& c : cases) {
+    int answer = 0;
+    const std::vector<DWORD> reads =
+        ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, &answer);
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{805}), c.moduleReads) << ::testing::PrintToString(reads);
+    ASSERT_GE(reads.size(), c.first.size()) << ::testing::PrintToString(reads);
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + static_cast<long>(c.first.size())), c.first)
+        << ::testing::PrintToString(reads);
+  }
+  const struct {
+    LONG module;
+    std::vector<LONG> stored;  // 265, 407, 408, 409, 4116
+  } stores[] = {{0, {7, 1, 1, 1, 0}}, {1, {3, 1, 1, 1, 3}}, {2, {3, 2, 1, 1, 3}}, {3, {3, 2, 257, 1, 3}}};
+  for (const auto& c : stores) {
+    CAttrSet set(true);
+    for (const Item& i : With(trays, {{805, c.module}})) set.Add(i.id, std::make_unique<CAttrIntValue>(i.value));
+    EXPECT_EQ(converter->Convert(0, nullptr, &set), 1);
+    std::vector<LONG> stored;
+    for (DWORD id : {265, 407, 408, 409, 4116}) stored.push_back(GetAttrInt(&set, id));
+    EXPECT_EQ(stored, c.stored) << "805=" << c.module;
+  }
+  Close();
+}
+
 }  // namespace
