@@ -90,10 +90,11 @@ int FormDirectoryAndNameGiven(CMemberLists&, CAttrSet& set, int* result) {
   return GetAttrStringLength(&set, 337) == 0 || GetAttrStringLength(&set, 338) == 0 ? 0 : Decide(result, A);
 }
 
-int UserNameGivenOrNotAsked(CMemberLists& owner, CAttrSet& set, int* result) {
-  if (OwnerApplicationValue(owner) == 2 || GetAttrStringLength(&set, 1033) > 0) return Decide(result, A);
-  return 0;
+int UserNameNotAsked(CMemberLists& owner, CAttrSet&, int* result) {
+  return OwnerApplicationValue(owner) == 2 ? Decide(result, A) : 0;
 }
+
+bool UserNameGiven(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1033) > 0; }
 
 // ---- device options
 

@@ -433,16 +433,23 @@ inline constexpr Arg kPrintTypeCollateRows[] = {
 inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE{"CSR_PRINTTYPEtoCOLLATE", kOwner, kPrintTypeCollateIn, {},
                                                  kPrintTypeCollateRows};
 
-// 40. Secure and sample printing need a confidential user name, unless the application value is 2; the rows
-// apply only while the name is empty.
-int UserNameGivenOrNotAsked(CMemberLists& owner, CAttrSet& set, int* result);
+// 40. Secure and sample printing need a confidential user name, unless the application value is 2 (no rows);
+// with a name the rows allow, without one they prohibit.
+int UserNameNotAsked(CMemberLists& owner, CAttrSet& set, int* result);
+bool UserNameGiven(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleInput kPrintTypeUserIn[] = {{334}, {1033}};
+inline constexpr Arg kPrintTypeUserGivenRows[] = {
+    1, X, A,
+    2, X, A,
+};
 inline constexpr Arg kPrintTypeUserRows[] = {
     1, X, P,
     2, X, P,
 };
-inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, kPrintTypeUserIn, {},
-                                                  kPrintTypeUserRows, 1, UserNameGivenOrNotAsked};
+inline constexpr RuleGroup kPrintTypeUserGroups[] = {{0, 0, kPrintTypeUserGivenRows, UserNameGiven},
+                                                     {0, 0, kPrintTypeUserRows}};
+inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, kPrintTypeUserIn, {}, {}, 1,
+                                                  UserNameNotAsked, kPrintTypeUserGroups};
 
 // 41. 1200 dpi only with HighMinute.
 inline constexpr RuleInput kPrintModeResIn[] = {{271}, {443}};

@@ -210,6 +210,41 @@ TEST_F(SelmontRules, OhpRulesReadTheirValuesBeforeTheBuiltRows) {
   Close();
 }
 
+// The user-name rule tests the name's length, then tries the allowing rows (a name given) or the prohibiting ones:
+// the print type is read by the rows either way; with the application value 2 no row is tried.
+TEST_F(SelmontRules, UserNameRuleTriesItsRowsEitherWay) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PRINTTYPEtoUSERNAME");
+  ASSERT_NE(rule, nullptr);
+  const uintptr_t before = GetApplicationValue();
+  const struct {
+    uintptr_t application;
+    LONG printType;
+    const char* userName;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {0, 0, "user", 1, {334, 1033, 1033, 334, 334}},
+      {0, 2, "user", 1, {334, 1033, 1033, 334, 334}},
+      {0, 1, "", 0, {334, 1033, 1033, 334}},
+      {2, 1, "", 1, {334, 1033}},
+  };
+  for (const auto& c : cases) {
+    SetApplicationValue(c.application);
+    Close();
+    ASSERT_NE(Open(), nullptr);
+    rule = RuleNamed(*h->object, "CSR_PRINTTYPEtoUSERNAME");
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(334, std::make_unique<NotedInt>(334, c.printType, reads));
+    set.Add(1033, std::make_unique<NotedText>(1033, c.userName, reads));
+    EXPECT_EQ(rule->Check(&set), c.answer) << c.printType << " " << c.userName;
+    EXPECT_EQ(reads, c.reads) << c.printType << " '" << c.userName << "'";
+  }
+  SetApplicationValue(before);
+  Close();
+}
+
 // The tray module (805) is read only when the rows before the large sizes did not match.
 TEST_F(SelmontRules, TrayModuleReadAfterTheTray5Rows) {
   StartItems();
