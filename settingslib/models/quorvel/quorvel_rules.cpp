@@ -34,7 +34,8 @@ bool BoxNumberZero(CMemberLists&, CAttrSet& set) {
 
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG size = EffectiveOutputSize(&set);
+  // The paper size first, then the output size, both on every check.
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, GetAttrInt(&set, 265) == 4 ? 388 : 4102);
   if (words::IsUserSize(size))
     *result = A;

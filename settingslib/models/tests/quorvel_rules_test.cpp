@@ -476,4 +476,29 @@ TEST_F(QuorvelRules, OhpRulesReadTheirValuesBeforeTheBuiltRows) {
   Close();
 }
 
+// The paper-type rule reads the paper size (8) before the output size (262) on every check, then the paper
+// source (265) and the paper type of the tray in use.
+TEST_F(QuorvelRules, PaperTypeRuleReadsThePaperSizeFirst) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoPAPETYPE");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {{{8, 43}, {262, 267}, {265, 4}, {388, 0}}, 0, {8, 262, 265, 388}},
+      {{{8, 43}, {262, 267}, {265, 4}, {388, 1}}, 1, {8, 262, 265, 388}},
+      {{{8, 8}, {262, 9}, {265, 1}, {4102, 54}}, 1, {8, 262, 265, 4102}},
+      {{{8, 9}, {262, 8}, {265, 1}, {4102, 54}}, 0, {8, 262, 265, 4102}},
+      {{{8, 9}, {262, 288}, {265, 7}, {4102, 55}}, 1, {8, 262, 265, 4102}},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads);
+    EXPECT_EQ(answer, c.answer) << ::testing::PrintToString(c.reads);
+  }
+  Close();
+}
+
 }  // namespace
