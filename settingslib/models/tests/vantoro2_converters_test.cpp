@@ -2,6 +2,7 @@
 // output by the finisher, punching, print mode, tabs, numbering and the secure box.
 #include <string>
 
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantoro2_items.h"
 
 namespace {
@@ -203,6 +204,19 @@ TEST_F(Vantoro2Converters, PrintModeTabsNumbersAndTheSecureBox) {
     h->object->GetData(stored, sizeof stored, 435);
     EXPECT_STREQ(stored, text);
   }
+}
+
+// The output selection looks its targets up first, then the finisher and the finishing.
+TEST_F(Vantoro2Converters, OutputSelectionLooksItsTargetsUpFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> items = {{444, 0}, {266, 1}, {807, 16}, {794, 1}, {4112, 1}};
+  RunConverterReads(*h->object, {
+      {"AC_OutputSelection", 1168, "Other", items, 0, {444, 266, 807}},
+      {"AC_OutputSelection", 1168, "NotSpecified", items, 1, {444, 266, 807, 794, 4112, 444, 266, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "NotSpecified", {{266, 1}, {807, 16}}, 0, {}},
+  });
+  Close();
 }
 
 }  // namespace

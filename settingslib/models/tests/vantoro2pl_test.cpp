@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantoro2_items.h"
 #include "settingslib/models/vantoro/vantoro2pl.h"
 
@@ -209,6 +210,18 @@ TEST_F(Vantoro2PL, DeviceRecordWritten) {
       {"a first password text of 13",
        [](DeviceInfo& d) { std::memcpy(reinterpret_cast<BYTE*>(&d) + 1746, "1234567890123", 14); }, 0},
   });
+}
+
+// The output selection looks its targets up first, then the finisher and the finishing.
+TEST_F(Vantoro2PL, OutputSelectionLooksItsTargetsUpFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> items = {{444, 0}, {266, 1}, {807, 3}};
+  RunConverterReads(*h->object, {
+      {"AC_OutputSelection", 1168, "NotSpecified", items, 1, {444, 266, 807, 807, 444, 266, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "NotSpecified", {{266, 1}, {807, 3}}, 0, {}},
+  });
+  Close();
 }
 
 }  // namespace

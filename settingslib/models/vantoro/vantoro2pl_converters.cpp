@@ -18,6 +18,10 @@ bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word)
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
   if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up before the finisher and the finishing are asked.
+  if (set)
+    for (DWORD id : kTargets)
+      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg selection, Arg bin) {
     const Arg v[] = {selection, bin};
     return WriteTargets(set, kTargets, v);
