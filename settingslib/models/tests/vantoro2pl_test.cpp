@@ -224,4 +224,37 @@ TEST_F(Vantoro2PL, OutputSelectionLooksItsTargetsUpFirst) {
   Close();
 }
 
+// The cover helper reads the three switches, then the three trays, then judges; the mailbox paper-type rule
+// reads the output selection, the source, then the paper type of that source.
+TEST_F(Vantoro2PL, CoverHelperAndMailBinTypeReadOrder) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmVantoro2PL>();
+  ASSERT_NE(model, nullptr);
+  const struct {
+    std::vector<Item> items;
+    int answer;
+  } covers[] = {
+      {{{404, 1}, {405, 0}, {406, 0}, {407, 4}, {408, 4}, {409, 4}}, 0},
+      {{{404, 0}, {405, 0}, {406, 1}, {407, 4}, {408, 4}, {409, 1}}, 1},
+  };
+  for (const auto& c : covers) {
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return model->LO_CSR_COVERBINtoCOVERTYPE(set, nullptr, 0, 0, 0); },
+                      &answer),
+              (std::vector<DWORD>{404, 405, 406, 407, 408, 409}));
+    EXPECT_EQ(answer, c.answer);
+  }
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_OUTPUTSELECT_MAILBINtoPAPERTYPE");
+  ASSERT_NE(rule, nullptr);
+  int answer = -1;
+  EXPECT_EQ(ReadsOf({{444, 5}, {265, 4}, {388, 1}, {4102, 0}}, [&](CAttrSet* set) { return rule->Check(set); }, &answer),
+            (std::vector<DWORD>{444, 265, 388}));
+  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(ReadsOf({{444, 1}, {265, 7}, {388, 1}, {4102, 3}}, [&](CAttrSet* set) { return rule->Check(set); }, &answer),
+            (std::vector<DWORD>{444, 265, 4102}));
+  EXPECT_EQ(answer, 1);
+  Close();
+}
+
 }  // namespace

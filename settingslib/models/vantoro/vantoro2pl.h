@@ -24,6 +24,10 @@ class CQvDdmVantoro2PL : public CQvDdmVantoro2 {
   // Margins {left, top, right, bottom} in 0.1 mm against the named paper; user papers are not named.
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
   void CreateIgnoreIDTable() override;
+  // 0 when a cover or the insert sheets come from the bypass tray: the three switches are read, then the three
+  // trays, then judged. Frees the scratch rule.
+  int LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1, int unused2,
+                                 int unused3) override;
 
   // The punch flags of the effective size for the number of holes when the output goes to a mailbox bin.
   virtual int LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,

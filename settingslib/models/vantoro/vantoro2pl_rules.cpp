@@ -31,9 +31,11 @@ int CoverNotFromBypass(CMemberLists& owner, CAttrSet& set, int* result) {
 }
 
 int MailBinPaperTypes(CMemberLists&, CAttrSet& set, int* result) {
+  // The output selection, the source, then the paper type of that source.
+  const LONG selection = GetAttrInt(&set, 444);
   const LONG source = GetAttrInt(&set, 265);
   const LONG type = source == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
-  if (IsMailBin(GetAttrInt(&set, 444)) && (source == words::kAutoTray || source == words::kTray5))
+  if (IsMailBin(selection) && (source == words::kAutoTray || source == words::kTray5))
     return Decide(result, MailBinType(type) ? A : P);
   return Decide(result, A);
 }
@@ -64,6 +66,17 @@ void PunchSideFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
 }  // namespace vantoro::v2pl
 
 using namespace vantoro::v2pl;
+
+int CQvDdmVantoro2PL::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                                 int) {
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  scratch.reset();
+  LONG v[6];
+  for (int i = 0; i < 6; ++i) v[i] = GetAttrInt(set, static_cast<DWORD>(404 + i));
+  for (int i = 0; i < 3; ++i)
+    if (v[i] != 0 && v[i + 3] == words::kTray5) return 0;
+  return 1;
+}
 
 int CQvDdmVantoro2PL::LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                              int, int, int) {
