@@ -151,48 +151,31 @@ inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, kResT, kResRows};
 
 // ---- trays: each optional tray only with a tray module that has it (device option 805)
 
-inline constexpr LONG kModulesWithTray2[] = {1, 2, 3, 4, 6, kListEnd};
-inline constexpr LONG kModulesWithTray3[] = {2, 3, 4, kListEnd};
-inline constexpr LONG kModulesWithTray4[] = {3, 4, kListEnd};
-inline constexpr LONG kModulesWithTray5[] = {4, kListEnd};
-inline constexpr LONG kModulesWithTray2Hcf[] = {5, kListEnd};
-inline constexpr LONG kModulesWithTray3Hcf[] = {6, kListEnd};
-inline constexpr WordGate kTraysByModule[] = {
-    {"Tray2", "Tray2", {805, kModulesWithTray2}},
-    {"Tray3", "Tray3", {805, kModulesWithTray3}},
-    {"Tray4", "Tray4", {805, kModulesWithTray4}},
-    {"Tray5", "Tray5", {805, kModulesWithTray5}},
-    {"Tray2HCF", "Tray2HCF", {805, kModulesWithTray2Hcf}},
-    {"Tray3HCF", "Tray3HCF", {805, kModulesWithTray3Hcf}},
+// A tray word: "Auto" (the paper source only), "Tray1" and "MSI" always; any other word only in the first tray
+// module (805 equal to 1, 2, ... 6, each read as it is tested) that holds, and none when no module does.
+struct ModuleTraySpec {
+  const char* name;
+  LONG keywordId;
+  DWORD target;
+  bool withAuto;
 };
+class CModuleTrayConverter : public CAttrConverter {
+ public:
+  CModuleTrayConverter(CMemberLists& owner, const ModuleTraySpec& spec) : CAttrConverter(owner, spec.name), spec_(spec) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 
-inline constexpr Arg kCoverTrayRows[] = {
-    "Tray1",    1,
-    "MSI",      4,
-    "Tray2",    3,
-    "Tray3",    2,
-    "Tray4",    257,
-    "Tray5",    277,
-    "Tray2HCF", 285,
-    "Tray3HCF", 286,
+ private:
+  const ModuleTraySpec& spec_;
 };
-inline constexpr Arg kAutoRow[] = {
-    "Auto", 7,
-};
-inline constexpr auto kPaperSourceRows = words::Rows(kAutoRow, kCoverTrayRows);
+template <const ModuleTraySpec& S>
+CAttrConverter& MakeModuleTray(CMemberLists& owner) {
+  return owner.Make<CModuleTrayConverter>(S);
+}
 
-inline constexpr DWORD kPaperSourceT[] = {265};
-inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kPaperSourceRows, {},
-                                              kTraysByModule};
-inline constexpr DWORD kFrontCoverBinT[] = {407};
-inline constexpr DWORD kBackCoverBinT[] = {408};
-inline constexpr DWORD kInsertSheetBinT[] = {409};
-inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kCoverTrayRows, {},
-                                                kTraysByModule};
-inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCoverBinT, kCoverTrayRows, {},
-                                               kTraysByModule};
-inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
-                                                           kCoverTrayRows, {}, kTraysByModule};
+inline constexpr ModuleTraySpec AC_PaperSource{"AC_PaperSource", 1000, 265, true};
+inline constexpr ModuleTraySpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, 407, false};
+inline constexpr ModuleTraySpec AC_BackCoverBin{"AC_BackCoverBin", 1139, 408, false};
+inline constexpr ModuleTraySpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, 409, false};
 
 // ---- paper types and colours
 

@@ -55,6 +55,48 @@ bool In(LONG v, std::span<const LONG> values) {
 
 }  // namespace
 
+namespace {
+
+struct ModuleTrayWord {
+  const char* word;
+  LONG value;
+};
+constexpr ModuleTrayWord kModule1[] = {{"Tray2", 3}};
+constexpr ModuleTrayWord kModule2[] = {{"Tray2", 3}, {"Tray3", 2}};
+constexpr ModuleTrayWord kModule3[] = {{"Tray2", 3}, {"Tray3", 2}, {"Tray4", 257}};
+constexpr ModuleTrayWord kModule4[] = {{"Tray2", 3}, {"Tray3", 2}, {"Tray4", 257}, {"Tray5", 277}};
+constexpr ModuleTrayWord kModule5[] = {{"Tray2HCF", 285}};
+constexpr ModuleTrayWord kModule6[] = {{"Tray2", 3}, {"Tray3HCF", 286}};
+constexpr std::span<const ModuleTrayWord> kModuleTrays[] = {kModule1, kModule2, kModule3,
+                                                            kModule4, kModule5, kModule6};
+
+}  // namespace
+
+int CModuleTrayConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  const auto refuse = [&] { return CAttrConverter::Convert(keywordId, value, set); };
+  if (keywordId != spec_.keywordId) return refuse();
+  const DWORD targets[] = {spec_.target};
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, targets, local)) return refuse();
+  const auto accept = [&](LONG tray) {
+    if (!set) return 1;
+    const Arg values[] = {tray};
+    return AssignAttributeValues(&local, values);
+  };
+  if (!value) return refuse();
+  if (spec_.withAuto && lstrcmpiA(value, "Auto") == 0) return accept(words::kAutoTray);
+  if (lstrcmpiA(value, "Tray1") == 0) return accept(words::kTray1);
+  if (lstrcmpiA(value, "MSI") == 0) return accept(words::kMsi);
+  for (LONG module = 1; module <= static_cast<LONG>(std::size(kModuleTrays)); ++module) {
+    const LONG is[] = {module, kListEnd};
+    if (!AttrValueIn(set, 805, is)) continue;
+    for (const ModuleTrayWord& t : kModuleTrays[module - 1])
+      if (lstrcmpiA(value, t.word) == 0) return accept(t.value);
+    break;
+  }
+  return refuse();
+}
+
 int DEVAC_TrayMoculeSelect::Convert(LONG, const char*, CAttrSet* set) {
   if (!set) return 1;
   static constexpr DWORD kTargets[] = {265, 407, 408, 409};

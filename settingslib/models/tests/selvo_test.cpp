@@ -165,6 +165,23 @@ TEST_F(Selvo, TrayWordsByTrayModule) {
   RunSettings(cases, kWorkingOnly);
 }
 
+// The tray words look their target up, try "Auto", "Tray1" and "MSI", then test the tray module (805) against
+// each configuration in turn (one read per test, 1 to 6) and look the word up in the first that holds.
+TEST_F(Selvo, TrayWordsTestTheModulesInTurn) {
+  SelvoItems();
+  ASSERT_NE(Open(), nullptr);
+  RunConverterReads(*h->object, {
+      {"AC_PaperSource", 1000, "MSI", {{265, 1}, {805, 4}}, 1, {265, 265, 265}},
+      {"AC_PaperSource", 1000, "Tray3", {{265, 1}, {805, 2}}, 1, {265, 805, 805, 265, 265}},
+      {"AC_PaperSource", 1000, "Tray5", {{265, 1}, {805, 4}}, 1, {265, 805, 805, 805, 805, 265, 265}},
+      {"AC_PaperSource", 1000, "Tray5", {{265, 1}, {805, 3}}, 0, {265, 805, 805, 805}},
+      {"AC_PaperSource", 1000, "Other", {{265, 1}, {805, 1}}, 0, {265, 805}},
+      {"AC_FrontCoverBin", 1138, "Tray3HCF", {{407, 1}, {805, 6}}, 1, {407, 805, 805, 805, 805, 805, 805, 407, 407}},
+      {"AC_FrontCoverBin", 1138, "Tray2", {{407, 1}, {805, 0}}, 0, {407, 805, 805, 805, 805, 805, 805}},
+  });
+  Close();
+}
+
 // Without an attribute set the tray words answer as with no tray module.
 TEST_F(Selvo, TrayWordsWithoutASet) {
   SelvoItems();
