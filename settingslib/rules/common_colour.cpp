@@ -1,6 +1,7 @@
 #include "settingslib/rules/common_colour.h"
 
 #include <cstring>
+#include <span>
 
 #include "platform/win/winbase.h"
 
@@ -12,14 +13,18 @@ CObjectAdjustConverter::CObjectAdjustConverter(CMemberLists& owner, const char* 
 
 int CObjectAdjustConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr const char* kWords[] = {"All", "Text", "Graph", "Image"};
+  if (keywordId != keywordId_) return CAttrConverter::Convert(keywordId, value, set);
+  // With a set the targets are looked up first, before the value is read.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, targets_, local)) return 0;
   BracketValue v;
-  if (keywordId != keywordId_ || !SplitBracketValue(value, v) || v.number < -100 || v.number > 100)
+  if (!SplitBracketValue(value, v) || v.number < -100 || v.number > 100)
     return CAttrConverter::Convert(keywordId, value, set);
   for (int i = 0; i < 4; ++i)
     if (lstrcmpiA(v.word.c_str(), kWords[i]) == 0) {
       Arg values[] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue};
       values[i] = Arg(v.number);
-      return WriteTargets(set, targets_, values);
+      return set ? AssignAttributeValues(&local, values) : 1;
     }
   return CAttrConverter::Convert(keywordId, value, set);
 }
@@ -30,31 +35,41 @@ CToneLevelConverter::CToneLevelConverter(CMemberLists& owner, const char* name, 
 
 int CToneLevelConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr const char* kColours[] = {"Black", "Cyan", "Magenta", "Yellow"};
+  if (keywordId != keywordId_) return CAttrConverter::Convert(keywordId, value, set);
+  // With a set the targets are looked up first, before the value is read.
+  const DWORD blackTargets[] = {targets_[0], 391, 483};
+  const DWORD allTargets[] = {targets_[0], targets_[1], targets_[2], targets_[3], 391, 483};
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, blackOnly_ ? std::span<const DWORD>(blackTargets) : std::span<const DWORD>(allTargets),
+                            local))
+    return 0;
   BracketValue v;
-  if (keywordId != keywordId_ || !SplitBracketValue(value, v) || v.number < -3 || v.number > 3)
+  if (!SplitBracketValue(value, v) || v.number < -3 || v.number > 3)
     return CAttrConverter::Convert(keywordId, value, set);
   const LONG level = static_cast<LONG>((1u << (v.number + 3)) << shift_);
   if (blackOnly_) {
     if (lstrcmpiA(v.word.c_str(), kColours[0]) != 0) return CAttrConverter::Convert(keywordId, value, set);
-    const DWORD targets[] = {targets_[0], 391, 483};
     const Arg values[] = {level, 0, 1};
-    return WriteTargets(set, targets, values);
+    return set ? AssignAttributeValues(&local, values) : 1;
   }
   for (int i = 0; i < 4; ++i)
     if (lstrcmpiA(v.word.c_str(), kColours[i]) == 0) {
-      const DWORD targets[] = {targets_[0], targets_[1], targets_[2], targets_[3], 391, 483};
       Arg values[] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue, i, 1};
       values[i] = Arg(level);
-      return WriteTargets(set, targets, values);
+      return set ? AssignAttributeValues(&local, values) : 1;
     }
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
 int AC_ICCProfileMonitorFile::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {289, 471};
-  if (keywordId != 1091 || !value || std::strlen(value) > 128) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1091) return CAttrConverter::Convert(keywordId, value, set);
+  // With a set the targets are looked up first, before the value is read.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return 0;
+  if (!value || std::strlen(value) > 128) return CAttrConverter::Convert(keywordId, value, set);
   const Arg v[] = {value, *value ? 1 : 0};
-  return WriteTargets(set, kTargets, v);
+  return set ? AssignAttributeValues(&local, v) : 1;
 }
 
 }  // namespace common

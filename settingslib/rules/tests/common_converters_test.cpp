@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/tests/trace_support.h"
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/rules/common_colour.h"
 #include "settingslib/rules/common_job.h"
 #include "settingslib/rules/common_layout.h"
@@ -91,6 +94,44 @@ TEST(ToneLevelConverter, BlackOnlyWritesTheBlackLevelAlone) {
   // The four-colour form needs every colour's target.
   auto& four = o.Make<common::AC_AdjustColorLow>();
   EXPECT_EQ(four.Convert(1085, "Black[0]", &set), 0);
+}
+
+// The bracket and file converters look their targets up, in order, before they read the value: a value they
+// refuse still reads every target once, and an accepted one then writes them (a check pass and a write pass).
+TEST(ColourConverters, LookTheTargetsUpBeforeTheValue) {
+  Owner o;
+  auto& contrast = o.Make<common::AC_AdjustObjectContrast>();
+  auto& mid = o.Make<common::AC_AdjustColorMid>();
+  auto& lowBlack = o.Make<common::AC_AdjustColorLowBlack>();
+  auto& monitorFile = o.Make<common::AC_ICCProfileMonitorFile>();
+  const std::vector<DWORD> midTargets = {402, 393, 396, 399, 391, 483};
+  std::vector<DWORD> midWritten = midTargets;
+  for (int pass = 0; pass < 2; ++pass) midWritten.insert(midWritten.end(), midTargets.begin(), midTargets.end());
+  const std::string tooLong(129, 'a');
+  struct Case {
+    CAttrConverter* converter;
+    LONG keyword;
+    const char* value;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {&contrast, 1084, "Text[-101]", 0, {282, 283, 284, 285}},
+      {&mid, 1086, "Magenta[4]", 0, midTargets},
+      {&mid, 1086, nullptr, 0, midTargets},
+      {&mid, 1086, "Magenta[-3]", 1, midWritten},
+      {&lowBlack, 1085, "Cyan[0]", 0, {401, 391, 483}},
+      {&monitorFile, 1091, tooLong.c_str(), 0, {289, 471}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value ? c.value : "(none)");
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (DWORD id : {282u, 283u, 284u, 285u, 401u, 402u, 393u, 396u, 399u, 391u, 483u, 471u})
+      set.Add(id, std::make_unique<modeltest::NotedInt>(id, 0, reads));
+    set.Add(289, std::make_unique<modeltest::NotedText>(289, "", reads));
+    EXPECT_EQ(c.converter->Convert(c.keyword, c.value, &set), c.answer);
+    EXPECT_EQ(reads, c.reads);
+  }
 }
 
 // A value that counts how often it is read (each read of a value asks its type).
