@@ -20,15 +20,15 @@ void Put(CAttrSet& set, DWORD id, LONG value) {
 }
 
 constexpr DWORD kDuplexUnitT[] = {16, 321};
+bool WithoutDuplexUnit(CAttrSet& set) { return Is(set, 775, 0) && !Is(set, 16, 1); }
 void DuplexUnitStep(CAttrSet& set) {
-  if (!Is(set, 775, 0) || Is(set, 16, 1)) return;
   Put(set, 16, 1);
   if (Is(set, 321, 2)) Put(set, 321, 0);
 }
 
 constexpr DWORD kBookletTrayT[] = {266, 320, 326, 496, 4097};
+bool WithoutBookletTray(CAttrSet& set) { return Is(set, 794, 0); }
 void BookletTrayStep(CAttrSet& set) {
-  if (!Is(set, 794, 0)) return;
   if (Is(set, 320, 11)) {
     Put(set, 266, 23);
     Put(set, 320, 0);
@@ -45,8 +45,8 @@ void BookletTrayStep(CAttrSet& set) {
 }
 
 constexpr DWORD kFinisherT[] = {266, 444, 320, 326, 341, 344, 496, 4097, 331};
+bool WithoutFinisher(CAttrSet& set) { return Is(set, 807, 0); }
 void FinisherStep(CAttrSet& set) {
-  if (!Is(set, 807, 0)) return;
   if (IsAny(set, 266, {12, 23})) Put(set, 266, 1);
   if (Is(set, 444, 1)) {
     Put(set, 444, 0);
@@ -56,8 +56,8 @@ void FinisherStep(CAttrSet& set) {
 }
 
 constexpr DWORD kHddT[] = {334, 331};
+bool WithoutHardDisk(CAttrSet& set) { return Is(set, 771, 0); }
 void HddStep(CAttrSet& set) {
-  if (!Is(set, 771, 0)) return;
   if (Is(set, 770, 1) && Is(set, 331, 2) && Is(set, 18, 1)) {
     Put(set, 334, 0);
     Put(set, 331, 0);
@@ -66,9 +66,8 @@ void HddStep(CAttrSet& set) {
 }
 
 constexpr DWORD kOffsetT[] = {331};
-void OffsetStep(CAttrSet& set) {
-  if (Is(set, 770, 0) && Is(set, 807, 0)) Put(set, 331, 0);
-}
+bool WithoutOffsetTrayOrFinisher(CAttrSet& set) { return Is(set, 770, 0) && Is(set, 807, 0); }
+void OffsetStep(CAttrSet& set) { Put(set, 331, 0); }
 
 constexpr DWORD kSideTrayT[] = {444, 266};
 void SideTrayStep(CAttrSet& set) {
@@ -115,18 +114,21 @@ void UserNameStep(CAttrSet& set) {
 
 int CDeviceCorrection::Convert(LONG, const char*, CAttrSet* set) {
   if (!set) return 1;
+  // The device option is tested before the targets are looked up.
+  if (guard_ && !guard_(*set)) return 1;
   CAttrSet local(false);
   if (!GatherTargets(set, targets_, local)) return 1;
   step_(*set);
   return 1;
 }
 
-DEVAC_DuplexUnit::DEVAC_DuplexUnit(CMemberLists& o) : CDeviceCorrection(o, "DEVAC_DuplexUnit", kDuplexUnitT, DuplexUnitStep) {}
+DEVAC_DuplexUnit::DEVAC_DuplexUnit(CMemberLists& o) : CDeviceCorrection(o, "DEVAC_DuplexUnit", kDuplexUnitT, DuplexUnitStep, WithoutDuplexUnit) {}
 DEVAC_BookletTray::DEVAC_BookletTray(CMemberLists& o)
-    : CDeviceCorrection(o, "DEVAC_BookletTray", kBookletTrayT, BookletTrayStep) {}
-DEVAC_Finisher::DEVAC_Finisher(CMemberLists& o) : CDeviceCorrection(o, "DEVAC_Finisher", kFinisherT, FinisherStep) {}
-DEVAC_HDD::DEVAC_HDD(CMemberLists& o) : CDeviceCorrection(o, "DEVAC_HDD", kHddT, HddStep) {}
-DEVAC_HddToOffset::DEVAC_HddToOffset(CMemberLists& o) : CDeviceCorrection(o, "DEVAC_HddToOffset", kOffsetT, OffsetStep) {}
+    : CDeviceCorrection(o, "DEVAC_BookletTray", kBookletTrayT, BookletTrayStep, WithoutBookletTray) {}
+DEVAC_Finisher::DEVAC_Finisher(CMemberLists& o) : CDeviceCorrection(o, "DEVAC_Finisher", kFinisherT, FinisherStep, WithoutFinisher) {}
+DEVAC_HDD::DEVAC_HDD(CMemberLists& o) : CDeviceCorrection(o, "DEVAC_HDD", kHddT, HddStep, WithoutHardDisk) {}
+DEVAC_HddToOffset::DEVAC_HddToOffset(CMemberLists& o) : CDeviceCorrection(o, "DEVAC_HddToOffset", kOffsetT, OffsetStep,
+                                                                              WithoutOffsetTrayOrFinisher) {}
 DEVAC_SIDETRAY::DEVAC_SIDETRAY(CMemberLists& o) : CDeviceCorrection(o, "DEVAC_SIDETRAY", kSideTrayT, SideTrayStep) {}
 DEVAC_TrayModuleSelect::DEVAC_TrayModuleSelect(CMemberLists& o)
     : CDeviceCorrection(o, "DEVAC_TrayModuleSelect", kTrayModuleT, TrayModuleStep) {}

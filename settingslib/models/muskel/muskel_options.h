@@ -10,18 +10,21 @@
 
 namespace muskel {
 
-// A device-option converter of this model: it changes nothing while a target is missing and answers 1;
-// otherwise its step corrects the targets in the set.
+// A device-option converter of this model: it tests its device option first (when it has such a guard), changes
+// nothing while the guard fails or a target is missing and answers 1; otherwise its step corrects the targets.
 class CDeviceCorrection : public CAttrConverter {
  public:
   using Step = void (*)(CAttrSet& set);
-  CDeviceCorrection(CMemberLists& owner, const char* name, std::span<const DWORD> targets, Step step)
-      : CAttrConverter(owner, name), targets_(targets), step_(step) {}
+  using Guard = bool (*)(CAttrSet& set);
+  CDeviceCorrection(CMemberLists& owner, const char* name, std::span<const DWORD> targets, Step step,
+                    Guard guard = nullptr)
+      : CAttrConverter(owner, name), targets_(targets), step_(step), guard_(guard) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 
  private:
   std::span<const DWORD> targets_;
   Step step_;
+  Guard guard_;
 };
 
 // Without the duplex unit: duplex "None" and no booklet.

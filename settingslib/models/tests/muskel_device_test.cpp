@@ -1,4 +1,5 @@
 // CQvDdmMuskel_31 device options: the device rules and what the device-option converters take back.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "settingslib/catalogue/muskel_drivers.h"
 #include "settingslib/models/muskel/muskel.h"
 #include "settingslib/models/tests/muskel_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/tests/trace_lines.h"
 
 namespace {
@@ -181,6 +183,42 @@ TEST_F(MuskelDevice, OutputBinAfterSet) {
           {"PaperSize:User20", {{807, 3}, {266, 12}, {1439, 1399}, {1545, 1000}}, 1, {{266, 12}}},
       },
       kWorkingOnly);
+}
+
+// A guarded option converter tests its device option before it looks its targets up: a failing guard reads
+// nothing else; a passing one is followed by the target lookups in target order.
+TEST_F(MuskelDevice, OptionGuardsComeBeforeTheTargets) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* converter;
+    std::vector<Item> items;
+    std::vector<DWORD> first;  // the reads the call starts with
+  } cases[] = {
+      {"DEVAC_DuplexUnit", {{775, 1}, {16, 2}, {321, 2}}, {775}},
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 1}, {321, 2}}, {775, 16}},
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 2}, {321, 2}}, {775, 16, 16, 321}},
+      {"DEVAC_BookletTray", {{794, 1}, {266, 21}, {320, 11}, {326, 1}, {496, 1}, {4097, 4}}, {794}},
+      {"DEVAC_BookletTray", {{794, 0}, {266, 21}, {320, 0}, {326, 0}, {496, 0}, {4097, 0}},
+       {794, 266, 320, 326, 496, 4097}},
+      {"DEVAC_Finisher", {{807, 3}, {266, 12}, {444, 1}, {320, 1}, {326, 1}, {341, 1}, {344, 1}, {496, 1}, {4097, 4},
+                          {331, 2}}, {807}},
+      {"DEVAC_HDD", {{771, 1}, {334, 1}, {331, 2}}, {771}},
+      {"DEVAC_HDD", {{771, 0}, {334, 1}, {331, 0}, {770, 0}}, {771, 334, 331}},
+      {"DEVAC_HddToOffset", {{770, 1}, {807, 0}, {331, 2}}, {770}},
+      {"DEVAC_HddToOffset", {{770, 0}, {807, 0}, {331, 2}}, {770, 807, 331}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    int answer = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, &answer);
+    EXPECT_EQ(answer, 1) << c.converter;
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + std::min(reads.size(), c.first.size())), c.first)
+        << c.converter << " " << ::testing::PrintToString(reads);
+    if (c.first.size() <= 2) EXPECT_EQ(reads, c.first) << c.converter;
+  }
+  Close();
 }
 
 }  // namespace
