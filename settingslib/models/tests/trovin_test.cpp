@@ -53,6 +53,9 @@ TEST_F(Trovin, MemberLists) {
   EXPECT_EQ(Names(h->object->deviceRules),
             (std::vector<std::string>{"DEVCSR_RAMDisktoMEMORY", "DEVCSR_RAMDisktoHDD", "DEVCSR_JobOwnerName"}));
   EXPECT_EQ(Working(19), -1);  // ignored
+  // The ignore table opens its scope without a yield of its own: the scope's close is its one yield.
+  EXPECT_EQ(YieldsOf([&] { h->object->CreateIgnoreIDTable(); }), 1u);
+  EXPECT_EQ(Working(19), -1);
 }
 
 TEST_F(Trovin, MarginsByPaperName) {

@@ -202,7 +202,7 @@ int CQvDdmTrovin::GetPaperSizeByName(const char* paperName, const LONG* margins)
 int CQvDdmTrovin::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); }
 
 void CQvDdmTrovin::CreateIgnoreIDTable() {
-  Sleep(0);
+  // No yield of its own: the scope's close is its one.
   CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }
