@@ -17,3 +17,25 @@ int CStepwiseOutputSelection::Convert(LONG keywordId, const char* value, CAttrSe
   const Arg values[] = {0, Bin(set)};
   return WriteTargets(set, targets_, values);
 }
+
+namespace {
+constexpr LONG kBinKind10[] = {10, kListEnd};
+constexpr LONG kBinKind7[] = {7, kListEnd};
+constexpr LONG kBinKind3[] = {3, kListEnd};
+constexpr LONG kBinNone[] = {0, kListEnd};
+constexpr LONG kBinOn[] = {1, kListEnd};
+}  // namespace
+
+LONG FinisherKindStepsBin(CAttrSet* set) {
+  if (AttrValueIn(set, 807, kBinKind10)) return 12;
+  if (AttrValueIn(set, 807, kBinKind7))
+    return AttrValueIn(set, 320, kBinNone) && AttrValueIn(set, 341, kBinNone) && AttrValueIn(set, 4097, kBinNone)
+               ? 24
+               : 12;
+  if (AttrValueIn(set, 807, kBinKind3)) {
+    if (AttrValueIn(set, 794, kBinOn) && !AttrValueIn(set, 4112, kBinNone)) return 21;
+    if (AttrValueIn(set, 320, kBinNone) && AttrValueIn(set, 341, kBinNone)) return 24;
+    return AttrValueIn(set, 320, kBinNone) ? 23 : 12;
+  }
+  return AttrValueIn(set, 798, kBinOn) ? 26 : 1;
+}

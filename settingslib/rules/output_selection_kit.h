@@ -20,3 +20,9 @@ class CStepwiseOutputSelection : public CChoiceConverter {
  private:
   std::span<const DWORD> targets_;
 };
+
+// The bin by the finisher kind (807), each step asking its settings only when it is reached: kind 10 gives 12;
+// kind 7 gives 24 when staple, punch and fold (320, 341, 4097) are all 0, else 12; kind 3 gives 21 with the
+// booklet tray (794 = 1) in use (4112 not 0), else 24 with neither staple nor punch, 23 with a punch only, else
+// 12; another kind gives 26 with the centre tray (798 = 1), else 1.
+LONG FinisherKindStepsBin(CAttrSet* set);

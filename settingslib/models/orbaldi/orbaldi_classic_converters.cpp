@@ -108,26 +108,7 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return write(5, AttrValueIn(set, 320, kZero) ? Arg(1) : Arg(kAnyValue), kAnyValue, kAnyValue);
 }
 
-LONG AC_OutputSelection::Bin(CAttrSet* set) {
-  // Each step asks its own settings in turn, as the bins' tables did.
-  LONG bin = 1;
-  if (AttrValueIn(set, 807, kTen))
-    bin = 12;
-  else if (AttrValueIn(set, 807, orbaldi::kSeven))
-    bin = AttrValueIn(set, 320, kZero) && AttrValueIn(set, 341, kZero) && AttrValueIn(set, 4097, kZero) ? 24 : 12;
-  else if (AttrValueIn(set, 807, orbaldi::kThree)) {
-    if (AttrValueIn(set, 794, kOne) && !AttrValueIn(set, 4112, kZero))
-      bin = 21;
-    else if (AttrValueIn(set, 320, kZero) && AttrValueIn(set, 341, kZero))
-      bin = 24;
-    else if (AttrValueIn(set, 320, kZero))
-      bin = 23;
-    else
-      bin = 12;
-  } else if (AttrValueIn(set, 798, kOne))
-    bin = 26;
-  return bin;
-}
+LONG AC_OutputSelection::Bin(CAttrSet* set) { return FinisherKindStepsBin(set); }
 
 int DEVAC_AFinisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 327, 388};

@@ -16,26 +16,7 @@
 
 namespace renvolt {
 
-LONG AC_OutputSelection::Bin(CAttrSet* set) {
-  // Each row's conditions in turn, as the bins' tables give them.
-  LONG bin = 1;
-  if (AttrValueIn(set, 807, kFinisher10))
-    bin = 12;
-  else if (AttrValueIn(set, 807, kFinisher7))
-    bin = AttrValueIn(set, 320, kZero) && AttrValueIn(set, 341, kZero) && AttrValueIn(set, 4097, kZero) ? 24 : 12;
-  else if (AttrValueIn(set, 807, kFinisher3)) {
-    if (AttrValueIn(set, 794, kOne) && !AttrValueIn(set, 4112, kZero))
-      bin = 21;
-    else if (AttrValueIn(set, 320, kZero) && AttrValueIn(set, 341, kZero))
-      bin = 24;
-    else if (AttrValueIn(set, 320, kZero))
-      bin = 23;
-    else
-      bin = 12;
-  } else if (AttrValueIn(set, 798, kOne))
-    bin = 26;
-  return bin;
-}
+LONG AC_OutputSelection::Bin(CAttrSet* set) { return FinisherKindStepsBin(set); }
 
 namespace {
 

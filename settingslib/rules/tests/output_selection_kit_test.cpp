@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "settingslib/rules/output_selection_kit.h"
 
@@ -68,6 +70,46 @@ TEST(StepwiseOutputSelection, NotSpecifiedTakesTheStepsBinOnceItsTargetsAreThere
   Steps& steps = o.Make<Steps>();
   EXPECT_EQ(steps.Convert(1168, "NotSpecified", nullptr), 1);
   EXPECT_EQ(steps.calls, 1);
+}
+
+// An integer that notes its id each time it is read.
+class BinStepInt : public CAttrIntValue {
+ public:
+  BinStepInt(DWORD id, LONG v, std::vector<DWORD>& reads) : CAttrIntValue(v), id_(id), reads_(&reads) {}
+  DWORD GetType() const override {
+    reads_->push_back(id_);
+    return CAttrIntValue::GetType();
+  }
+
+ private:
+  DWORD id_;
+  std::vector<DWORD>* reads_;
+};
+
+// The finisher-kind steps: each step's bin, its settings read in the step's order and only once it is reached.
+TEST(StepwiseOutputSelection, FinisherKindStepsAskEachSettingWhereTheirStepReachesIt) {
+  const struct {
+    std::vector<std::pair<DWORD, LONG>> items;
+    LONG bin;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {{{807, 10}, {320, 0}}, 12, {807}},
+      {{{807, 7}, {320, 0}, {341, 0}, {4097, 0}}, 24, {807, 807, 320, 341, 4097}},
+      {{{807, 7}, {320, 0}, {341, 1}, {4097, 0}}, 12, {807, 807, 320, 341}},
+      {{{807, 3}, {794, 1}, {4112, 2}, {320, 0}}, 21, {807, 807, 807, 794, 4112}},
+      {{{807, 3}, {794, 1}, {4112, 0}, {320, 0}, {341, 0}}, 24, {807, 807, 807, 794, 4112, 320, 341}},
+      {{{807, 3}, {794, 0}, {320, 0}, {341, 1}}, 23, {807, 807, 807, 794, 320, 341, 320}},
+      {{{807, 3}, {794, 0}, {320, 2}, {341, 1}}, 12, {807, 807, 807, 794, 320, 320}},
+      {{{807, 2}, {798, 1}, {320, 0}}, 26, {807, 807, 807, 798}},
+      {{{807, 2}, {798, 0}}, 1, {807, 807, 807, 798}},
+  };
+  for (const auto& c : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (auto [id, v] : c.items) set.Add(id, std::make_unique<BinStepInt>(id, v, reads));
+    EXPECT_EQ(FinisherKindStepsBin(&set), c.bin) << c.items.front().second << " " << c.bin;
+    EXPECT_EQ(reads, c.reads) << c.items.front().second << " " << c.bin;
+  }
 }
 
 }  // namespace
