@@ -334,4 +334,24 @@ TEST_F(MarzenKTest, MarginsRecordsAndForms) {
   }
 }
 
+
+// The ignore-ID table of the Marzen line is installed without the yield that the Wistrac one makes before its
+// trace scope (the scope's own yield stays).
+void ExpectIgnoreTableYields(CDrvQvBase& object) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  auto& wistrac = static_cast<CQvDdmWistrac&>(object);
+  const uint64_t base = YieldsOf([&] { wistrac.CQvDdmWistrac::CreateIgnoreIDTable(); });
+  EXPECT_EQ(YieldsOf([&] { object.CreateIgnoreIDTable(); }), base - 1);
+}
+TEST_F(MarzenTest, IgnoreTableWithoutAYield) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectIgnoreTableYields(*h->object);
+  Close();
+}
+TEST_F(MarzenKTest, IgnoreTableWithoutAYield) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectIgnoreTableYields(*h->object);
+  Close();
+}
+
 }  // namespace
