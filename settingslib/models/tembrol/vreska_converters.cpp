@@ -13,6 +13,50 @@ using value_tests::Is;
 
 }  // namespace
 
+namespace {
+
+// False when the set lacks one of the targets of the choice that answers `keywordId`.
+bool ChoiceTargetsPresent(const ChoiceSpec& spec, LONG keywordId, const CAttrSet* set) {
+  if (!set) return true;
+  for (const ConverterChoice& c : spec.choices) {
+    if (c.table->keywordId != keywordId) continue;
+    for (DWORD id : c.table->targets)
+      if (GetAttrType(set, id) == 0) return false;
+    return true;
+  }
+  return true;
+}
+
+}  // namespace
+
+int CTargetsFirstChoice::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (!ChoiceTargetsPresent(spec_, keywordId, set)) return CAttrConverter::Convert(keywordId, value, set);
+  return CChoiceConverter::Convert(keywordId, value, set);
+}
+
+int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (!ChoiceTargetsPresent(kPaperSizeChoice, keywordId, set)) return CAttrConverter::Convert(keywordId, value, set);
+  return CMixedSizePaperConverter::Convert(keywordId, value, set);
+}
+
+// "NotSpecified" takes the bin by the finisher (with the finisher of kind 7 by whether staple, punch and folding
+// are all off, asked for this word only), as the Tembrol 2 line's; the other words by the tables.
+int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != 1168 || !value || lstrcmpiA(value, "NotSpecified") != 0)
+    return CTargetsFirstChoice::Convert(keywordId, value, set);
+  if (!ChoiceTargetsPresent(kOutputSelectionChoice, keywordId, set))
+    return CAttrConverter::Convert(keywordId, value, set);
+  LONG bin = 1;
+  if (AttrValueIn(set, 807, kTen))
+    bin = 12;
+  else if (AttrValueIn(set, 807, kSeven))
+    bin = AttrValueIn(set, 326, kZero) && AttrValueIn(set, 344, kZero) && AttrValueIn(set, 4097, kZero) ? 24 : 12;
+  else if (AttrValueIn(set, 798, kOne))
+    bin = 26;
+  const Arg values[] = {0, bin};
+  return WriteTargets(set, print2::kOutputSelectionT, values);
+}
+
 int CMixedSizePaperConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   ClearRotationForMixedSizes(keywordId, set, kPaperSizeT);
   return CChoiceConverter::Convert(keywordId, value, set);

@@ -89,6 +89,17 @@ inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, kOutPa
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
 inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
 
+// A choice that looks its targets up before it asks its choices' gates: a missing target refuses with no gate
+// asked.
+class CTargetsFirstChoice : public CChoiceConverter {
+ public:
+  CTargetsFirstChoice(CMemberLists& owner, const ChoiceSpec& spec) : CChoiceConverter(owner, spec), spec_(spec) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const ChoiceSpec& spec_;
+};
+
 // On mixed sizes (498 = 1) the rotation is cleared before the word is matched, whether or not it is taken.
 class CMixedSizePaperConverter : public CChoiceConverter {
  public:
@@ -98,6 +109,12 @@ class CMixedSizePaperConverter : public CChoiceConverter {
 class AC_PaperSize : public CMixedSizePaperConverter {
  public:
   explicit AC_PaperSize(CMemberLists& owner) : CMixedSizePaperConverter(owner, kPaperSizeChoice) {}
+  // The targets, then the mixed-size step, then the size-kind choice.
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+class OutPaperSizeTargetsFirst : public CTargetsFirstChoice {
+ public:
+  explicit OutPaperSizeTargetsFirst(CMemberLists& owner) : CTargetsFirstChoice(owner, AC_OutPaperSize) {}
 };
 
 // ---- paper types
@@ -154,9 +171,19 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&print2::kOutputSelectionPlain}};
 inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
 // "NotSpecified" as the base's; the other words by these tables.
-class AC_OutputSelection : public print2::AC_OutputSelection {
+// The targets are looked up before the finisher and the trays are asked.
+class AC_OutputSelection : public CTargetsFirstChoice {
  public:
-  explicit AC_OutputSelection(CMemberLists& owner) : print2::AC_OutputSelection(owner, kOutputSelectionChoice) {}
+  explicit AC_OutputSelection(CMemberLists& owner) : CTargetsFirstChoice(owner, kOutputSelectionChoice) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+class SetDefaultTargetsFirst : public CTargetsFirstChoice {
+ public:
+  explicit SetDefaultTargetsFirst(CMemberLists& owner) : CTargetsFirstChoice(owner, tembrol::AC_SPL_SetDefault) {}
+};
+class OutBinTargetsFirst : public CTargetsFirstChoice {
+ public:
+  explicit OutBinTargetsFirst(CMemberLists& owner) : CTargetsFirstChoice(owner, print2::AC_OutBin) {}
 };
 
 // ---- print type: the hard-disk types need the hard disk (771); the confidential box at 600 dots per inch

@@ -414,4 +414,50 @@ TEST_F(PrazelConverters, BlackToneLevelsAndRefusedKeywords) {
   }, kWorkingOnly);
 }
 
+// The paper, output and default converters look their targets up before they ask the device options that
+// choose their table: the targets are the first reads, and without one of them no option is read and the
+// word is refused with nothing written.
+TEST_F(VreskaConverters, TargetsAreLookedUpBeforeTheOptions) {
+  VreskaItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> defaults = {8,   262, 265, 320, 267, 325,  321, 404, 405, 406, 336,  339,
+                                       293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112};
+  const std::vector<Item> options = {{804, 1}, {806, 0}, {807, 7}, {798, 1}, {780, 1}, {498, 0}};
+  const struct {
+    const char* converter;
+    LONG keyword;
+    const char* word;
+    std::vector<DWORD> targets;
+  } cases[] = {
+      {"AC_SPL_SetDefault", 1134, "", defaults},
+      {"AC_PaperSize", 1041, "B4", {8, 327, 437}},
+      {"AC_OutPaperSize", 1002, "B4", {262}},
+      {"AC_OutBin", 1001, "CenterUpperTray", {266, 444}},
+      {"AC_OutputSelection", 1168, "CenterTray", {444, 266}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    std::vector<Item> items;
+    for (DWORD id : c.targets) items.push_back({id, 0});
+    items.insert(items.end(), options.begin(), options.end());
+    int answer = -1;
+    std::vector<DWORD> reads =
+        ReadsOf(items, [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); }, &answer);
+    EXPECT_EQ(answer, 1) << c.converter;
+    ASSERT_GE(reads.size(), c.targets.size()) << c.converter;
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + static_cast<long>(c.targets.size())), c.targets)
+        << c.converter << " " << ::testing::PrintToString(reads);
+    // The last target missing: no option read, refused, the other targets keep their values.
+    CAttrSet set(true);
+    std::vector<DWORD> optionReads;
+    for (size_t i = 0; i + 1 < c.targets.size(); ++i) set.Add(c.targets[i], std::make_unique<CAttrIntValue>(5));
+    for (const Item& o : options) set.Add(o.id, std::make_unique<NotedInt>(o.id, o.value, optionReads));
+    EXPECT_EQ(converter->Convert(c.keyword, c.word, &set), 0) << c.converter;
+    EXPECT_TRUE(optionReads.empty()) << c.converter << " " << ::testing::PrintToString(optionReads);
+    for (size_t i = 0; i + 1 < c.targets.size(); ++i) EXPECT_EQ(GetAttrInt(&set, c.targets[i]), 5) << c.converter;
+  }
+  Close();
+}
+
 }  // namespace
