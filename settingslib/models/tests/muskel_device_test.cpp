@@ -216,7 +216,9 @@ TEST_F(MuskelDevice, OptionGuardsComeBeforeTheTargets) {
     EXPECT_EQ(answer, 1) << c.converter;
     EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + std::min(reads.size(), c.first.size())), c.first)
         << c.converter << " " << ::testing::PrintToString(reads);
-    if (c.first.size() <= 2) EXPECT_EQ(reads, c.first) << c.converter;
+    if (c.first.size() <= 2) {
+      EXPECT_EQ(reads, c.first) << c.converter;
+    }
   }
   Close();
 }
