@@ -224,6 +224,22 @@ bool FaxShortFormWeight(string_view text, std::span<const FaxShortForm> forms, b
   return false;
 }
 
+const FaxShortForm* FaxShortFormShaped(string_view text, std::span<const FaxShortForm> forms) {
+  for (const FaxShortForm& f : forms) {
+    if (f.anyText) {
+      if (text.size() < fax_record::kNumber.size) return &f;
+      continue;
+    }
+    if (text.size() < static_cast<size_t>(f.stars)) continue;
+    const size_t digits = text.size() - static_cast<size_t>(f.stars);
+    if (digits < static_cast<size_t>(f.minDigits) || digits > static_cast<size_t>(f.maxDigits)) continue;
+    if (text.substr(digits).find_first_not_of('*') != npos) continue;
+    if (digits > 0 && Digits(text.substr(0, digits)) < 0) continue;
+    return &f;
+  }
+  return nullptr;
+}
+
 namespace {
 
 constexpr LONG kIsZero[] = {0, kListEnd};
@@ -294,7 +310,7 @@ int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set)
   AttrPair* count = set->Find(params_.countId);
   if (!count || !count->value || count->value->GetType() == 0) return refuse();
   if (gates_.unitsAfterTheCount && unitMissing()) return refuse();
-  NoteOptions(*set);
+  if (gates_.options == FaxOptionsNoted::BeforeTheBook) NoteOptions(*set);
   CDrvQvBase* object = OwnerObject(owner_);
   CAttrValue* bookValue = object ? FindAttr(&object->masterSet(), params_.bookId) : nullptr;
   if (!bookValue || bookValue->GetType() != kAttrRecordArray) return refuse();
@@ -329,6 +345,7 @@ int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set)
   }
   if (params_.weight && params_.destinationBudget > 0 && TakesDestinationBudget())
     room = std::min(room, params_.destinationBudget - weighed());
+  if (gates_.options == FaxOptionsNoted::WithRoom) NoteOptions(*set);
   BYTE* record = book->GetItem(n);
   if (!record) return refuse();
   BYTE before[fax_record::kSize], work[fax_record::kSize];
@@ -366,7 +383,7 @@ bool CFaxDestinationConverter::G4Allowed(const CAttrSet& set) const {
   return true;
 }
 
-bool CFaxDestinationConverter::Fill(const char* value, CAttrSet&, BYTE* record, LONG room) {
+bool CFaxDestinationConverter::Fill(const char* value, CAttrSet& set, BYTE* record, LONG room) {
   using namespace fax_record;
   const FaxDestinationSyntax& syn = syntax_;
   std::string text = value;
@@ -387,7 +404,7 @@ bool CFaxDestinationConverter::Fill(const char* value, CAttrSet&, BYTE* record, 
     modeValue = 0;
   else if (mode == syn.farMode)
     modeValue = 1;
-  else if (mode == "G4" && g4_)
+  else if (mode == "G4" && (optionsNoted() == FaxOptionsNoted::WhereUsed ? G4Allowed(set) : g4_))
     modeValue = 2;
   else
     return false;
@@ -474,7 +491,15 @@ bool CFaxShortNumberConverter::Fill(const char* value, CAttrSet& set, BYTE* reco
   using namespace fax_record;
   string_view v = value;
   LONG weight = 0;
-  if (!FaxShortFormWeight(v, ShortForms(set), wideRanges_, &weight))
+  const std::span<const FaxShortForm> forms = ShortForms(set);
+  bool wide = wideRanges_;
+  if (optionsNoted() == FaxOptionsNoted::WhereUsed) {
+    // The larger ranges are asked only for a form that has them.
+    const FaxShortForm* shaped = FaxShortFormShaped(v, forms);
+    if (!shaped) return false;
+    wide = shaped->wideHigh && AttrValueIn(&set, params_.wideShortId, kFaxIsOne);
+  }
+  if (!FaxShortFormWeight(v, forms, wide, &weight))
     return false;
   if (weight > room) return false;
   SetText(record, kNumber, v);

@@ -83,6 +83,8 @@ inline constexpr FaxShortForm kAnyShortText[] = {{.anyText = true}};
 
 // The weight of a short-dial text by the first form it fits; false when it fits none.
 bool FaxShortFormWeight(std::string_view text, std::span<const FaxShortForm> forms, bool wide, LONG* weight);
+// The first form whose shape (digits, then stars, or any text) the text has, whatever its range; null for none.
+const FaxShortForm* FaxShortFormShaped(std::string_view text, std::span<const FaxShortForm> forms);
 
 // While the integer attribute `whenZero` of the given set is 0, the records whose 16-bit `field` holds
 // `value` leave the book.
@@ -195,11 +197,16 @@ bool IsBroadcastList(std::string_view list);
 
 // What every converter of the book adds to the shared steps: the attributes whose integer 0 refuses it (an
 // absent one passes), and the purges it runs before the room is checked (kept when the value is refused).
+// When a converter notes the options its value may use (the G4 kit of a destination text, the larger ranges of a
+// short-dial number): before the book is looked up, once the book has room for the value, or only where the
+// value uses them (at a "G4" mode word; at the range of a short-dial form that has larger ranges).
+enum class FaxOptionsNoted : unsigned char { BeforeTheBook, WithRoom, WhereUsed };
 struct FaxEntryGates {
   std::span<const DWORD> refusedAtZero = {};
   std::span<const FaxPurge> purges = {};
   // The units are asked after the count is looked up (by default before).
   bool unitsAfterTheCount = false;
+  FaxOptionsNoted options = FaxOptionsNoted::BeforeTheBook;
 };
 
 // The steps the converters share: keyword, fax owner, gates, count, book, purge, room, record and commit.
@@ -214,8 +221,9 @@ class CFaxBookConverter : public CAttrConverter {
   // Fills the record from the value; false refuses it (the record is restored). `room` is the weight the
   // book still takes. Without a set, `set` is empty and the record a scratch one.
   virtual bool Fill(const char* value, CAttrSet& set, BYTE* record, LONG room) = 0;
-  // Notes the set's options the value may use, once per value, before the book is looked up.
+  // Notes the set's options the value may use, once per value, when the gates' `options` says.
   virtual void NoteOptions(const CAttrSet&) {}
+  FaxOptionsNoted optionsNoted() const { return gates_.options; }
   // Whether the setting adds a destination (raises the count).
   virtual bool AddsEntry() const { return true; }
   // Whether the book's destinationBudget holds the setting.

@@ -13,13 +13,18 @@ inline constexpr const FaxBookParams& kFaxBook = iii_fax::kTextBook;
 
 // Numbers dialled on an extension or an outside line may use the last of the weight; plain numbers need room
 // for themselves.
+// The G4 kit is asked once the book has room for the number; a short number asks no larger ranges.
+inline constexpr FaxEntryGates kOptionsWithRoom{.options = FaxOptionsNoted::WithRoom};
 inline constexpr FaxDestinationSpec AC_FaxToNAISEN{.name = "AC_FaxToNAISEN", .keywordId = 1014, .line = 1,
-                                                   .book = &kFaxBook, .weighsItself = false};
+                                                   .book = &kFaxBook, .gates = kOptionsWithRoom,
+                                                   .weighsItself = false};
 inline constexpr FaxDestinationSpec AC_FaxToGAISEN{.name = "AC_FaxToGAISEN", .keywordId = 1015, .line = 2,
-                                                   .book = &kFaxBook, .weighsItself = false};
+                                                   .book = &kFaxBook, .gates = kOptionsWithRoom,
+                                                   .weighsItself = false};
 inline constexpr FaxDestinationSpec AC_FaxToNumber{.name = "AC_FaxToNumber", .keywordId = 1016, .line = 0,
-                                                   .book = &kFaxBook};
-inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kFaxBook};
+                                                   .book = &kFaxBook, .gates = kOptionsWithRoom};
+inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kFaxBook,
+                                                        {.options = FaxOptionsNoted::WhereUsed}};
 using iii_fax::AC_FaxToName;
 inline constexpr FaxTextPolicy kFaxAddInfoText{fax_record::kAddInfo81, 80};
 inline constexpr FaxTextSpec AC_FaxToAddInfo{"AC_FaxToAddInfo", 1018, &kFaxAddInfoText, &kFaxBook};

@@ -11,9 +11,15 @@
 namespace glimsa::fax {
 
 using grivolt::fax::AC_AdjustColorBalance;
-using grivolt::fax::AC_FaxToGAISEN;
-using grivolt::fax::AC_FaxToNAISEN;
-using grivolt::fax::AC_FaxToNumber;
+
+// The Grivolt fax classes' destinations, with the G4 kit noted before the book is looked up.
+constexpr FaxDestinationSpec NotedBeforeTheBook(FaxDestinationSpec spec) {
+  spec.gates = {};
+  return spec;
+}
+inline constexpr FaxDestinationSpec AC_FaxToNAISEN = NotedBeforeTheBook(grivolt::fax::AC_FaxToNAISEN);
+inline constexpr FaxDestinationSpec AC_FaxToGAISEN = NotedBeforeTheBook(grivolt::fax::AC_FaxToGAISEN);
+inline constexpr FaxDestinationSpec AC_FaxToNumber = NotedBeforeTheBook(grivolt::fax::AC_FaxToNumber);
 
 // "1200" is not offered.
 using words::kResRows;

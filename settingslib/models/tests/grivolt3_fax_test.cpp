@@ -192,6 +192,34 @@ TEST_F(GrivoltIIIFax, NameInformationAndRefusals) {
   }
 }
 
+// The destination texts ask the G4 kit once the book has room for them, not with the book full; the short
+// numbers never ask the larger short-dial ranges.
+TEST_F(GrivoltIIIFax, DestinationsAskTheG4KitWithRoom) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  h->object->CreatePDInfo();
+  const struct {
+    const char* converter;
+    LONG keyword;
+    const char* value;
+  } members[] = {{"AC_FaxToNAISEN", 1014, "1[G4]"}, {"AC_FaxToGAISEN", 1015, "1[G4]"},
+                 {"AC_FaxToNumber", 1016, "1[G4]"}, {"AC_FaxToShortNumber", 1154, "12"}};
+  for (const auto& m : members) {
+    CAttrConverter* c = ConverterNamed(*h->object, m.converter);
+    ASSERT_NE(c, nullptr) << m.converter;
+    for (const LONG count : {0, 200}) {
+      int answer = -1;
+      const std::vector<DWORD> reads = ReadsOf({{380, count}, {784, 1}, {785, 1}},
+                                               [&](CAttrSet* set) { return c->Convert(m.keyword, m.value, set); },
+                                               &answer);
+      const std::string described = std::string(m.converter) + " " + ::testing::PrintToString(reads);
+      EXPECT_EQ(answer, count == 0 ? 1 : 0) << described;
+      EXPECT_EQ(std::count(reads.begin(), reads.end(), 784), count == 0 && m.keyword != 1154 ? 1 : 0) << described;
+      EXPECT_EQ(std::count(reads.begin(), reads.end(), 785), 0) << described;
+    }
+  }
+}
+
 // The trace of a destination setting shows both its passwords masked.
 TEST_F(GrivoltIIIFax, TracesMaskPasswords) {
   StartItems();

@@ -11,6 +11,7 @@
 #include "settingslib/models/grivolt/grivolt_fax.h"
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/grivolt_pl_items.h"
 #include "settingslib/rules/fax_destination.h"
@@ -189,6 +190,39 @@ TEST_F(GrivoltFax, FaxKeywordsNeedTheFaxDriver) {
 
 // Each destination text into entry 0 of an empty book: accepted with the record it writes, or refused with
 // the record and the count as they were.
+// The G4 kit is asked only at a "G4" mode word, the extended memory only at the range of a short-dial form
+// that it widens.
+TEST_F(GrivoltFax, OptionsAskedWhereTheValueUsesThem) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  h->object->CreatePDInfo();
+  const struct {
+    const char* converter;
+    LONG keyword;
+    const char* value;
+    LONG count;
+    int answer;
+    long g4Reads, memoryReads;
+  } cases[] = {
+      {"AC_FaxToNumber", 1016, "0312[G3]", 0, 1, 0, 0},   {"AC_FaxToNumber", 1016, "0312[G4]", 0, 1, 1, 0},
+      {"AC_FaxToNAISEN", 1014, "0312[G4]", 50, 0, 0, 0},  {"AC_FaxToGAISEN", 1015, "[G4]", 0, 0, 0, 0},
+      {"AC_FaxToShortNumber", 1154, "501", 0, 1, 0, 1},   {"AC_FaxToShortNumber", 1154, "***", 0, 1, 0, 0},
+      {"AC_FaxToShortNumber", 1154, "1*2", 0, 0, 0, 0},   {"AC_FaxToShortNumber", 1154, "501", 50, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    int answer = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf({{380, c.count}, {784, 1}, {785, 1}},
+                [&](CAttrSet* set) { return converter->Convert(c.keyword, c.value, set); }, &answer);
+    const std::string described = std::string(c.value) + " " + ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, c.answer) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 784), c.g4Reads) << described;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 785), c.memoryReads) << described;
+  }
+}
+
 TEST_F(GrivoltFax, DestinationTexts) {
   const std::vector<DestinationCase> cases = {
       {"FaxToNumber:0312[G3]", {}, true, {"0312", "", "", 0, 0, 0, "", 0, 0, ""}},

@@ -377,6 +377,59 @@ TEST(FaxBookSteps, OptionsNotedBeforeTheBook) {
     }
 }
 
+// Options noted once the book has room (after the count, the book, the capacity and the weight), or only where
+// the value uses them: at a "G4" mode word, at the range of a short-dial form with larger ranges.
+constexpr FaxEntryGates kWithRoom{.options = FaxOptionsNoted::WithRoom};
+constexpr FaxEntryGates kWhereUsed{.options = FaxOptionsNoted::WhereUsed};
+constexpr FaxDestinationSpec kNumberWithRoom{.name = "AC_FaxToNumber", .keywordId = 1016, .gates = kWithRoom};
+constexpr FaxShortNumberSpec kShortWithRoom{"AC_FaxToShortNumber", 1154, &kCommonFaxBook, kWithRoom};
+constexpr FaxDestinationSpec kNumberWhereUsed{.name = "AC_FaxToNumber", .keywordId = 1016, .gates = kWhereUsed};
+constexpr FaxShortNumberSpec kShortWhereUsed{"AC_FaxToShortNumber", 1154, &kCommonFaxBook, kWhereUsed};
+constexpr ConverterMaker kWithRoomMembers[] = {MakeFaxDestination<kNumberWithRoom>,
+                                               MakeFaxShortNumber<kShortWithRoom>};
+constexpr ConverterMaker kWhereUsedMembers[] = {MakeFaxDestination<kNumberWhereUsed>,
+                                                MakeFaxShortNumber<kShortWhereUsed>};
+
+TEST(FaxBookSteps, OptionsNotedWithRoomOrWhereUsed) {
+  const struct {
+    std::span<const ConverterMaker> members;
+    LONG count;
+    LONG keyword;
+    const char* value;
+    DWORD option;
+    bool accepted;
+    std::vector<DWORD> reads;  // of the option, after the count's
+  } cases[] = {
+      {kWithRoomMembers, 3, 1016, "1[G3]", 784, true, {784}},
+      {kWithRoomMembers, 50, 1016, "1[G4]", 784, false, {}},
+      {kWithRoomMembers, 3, 1154, "005", 785, true, {785}},
+      {kWithRoomMembers, 50, 1154, "005", 785, false, {}},
+      {kWhereUsedMembers, 3, 1016, "1[G3]", 784, true, {}},
+      {kWhereUsedMembers, 3, 1016, "1[G4]", 784, true, {784}},
+      {kWhereUsedMembers, 3, 1016, "[G4]", 784, false, {}},
+      {kWhereUsedMembers, 3, 1154, "501", 785, true, {785}},
+      {kWhereUsedMembers, 3, 1154, "***", 785, true, {}},
+      {kWhereUsedMembers, 3, 1154, "12a", 785, false, {}},
+      {kWhereUsedMembers, 50, 1154, "005", 785, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + " " + std::to_string(c.count));
+    FaxModel model(c.members, 50);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(380, std::make_unique<modeltest::NotedInt>(380, c.count, reads));
+    set.Add(c.option, std::make_unique<modeltest::NotedInt>(c.option, 1, reads));
+    EXPECT_EQ(model.Offer(c.keyword, c.value, &set), c.accepted ? 1 : 0);
+    std::vector<DWORD> options;
+    for (DWORD id : reads)
+      if (id != 380) options.push_back(id);
+    EXPECT_EQ(options, c.reads);
+    ASSERT_FALSE(reads.empty());
+    // The count is looked up first.
+    EXPECT_EQ(reads.front(), 380u);
+  }
+}
+
 // A capacity by card type: 50 records with card type 2, 200 and a budget of 600 with card type 1, the book's
 // own limit with any other; the short-dial forms follow the card.
 constexpr FaxCardRoom kRooms[] = {{2, 50, 0, kCommonShortForms}, {1, 200, 600, kWeightedShortForms}};
