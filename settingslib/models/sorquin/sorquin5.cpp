@@ -126,7 +126,8 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {445, 344};
-  if (!set) return 1;
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
   Arg values[] = {0, kAny};
   if (Is(set, 1058, 2))
     values[0] = Is(set, 445, 2) ? Arg(0) : Arg(kAny);
@@ -136,8 +137,7 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
     values[0] = 2;
   else
     values[1] = 0;
-  CAttrSet local(false);
-  if (GatherTargets(set, kTargets, local)) AssignAttributeValues(&local, values);
+  AssignAttributeValues(&local, values);
   return 1;
 }
 

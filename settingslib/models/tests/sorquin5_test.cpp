@@ -203,6 +203,35 @@ TEST_F(Sorquin5, FinisherConverterAlone) {
   EXPECT_EQ(GetAttrInt(&set, 445), 0);
 }
 
+// The hole-count converter looks its targets up before it asks the punch unit; a missing target ends it
+// before anything else is read.
+TEST_F(Sorquin5, PunchHoleConverterLooksItsTargetsUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_PunchHoleStatusToPunchHole");
+  ASSERT_NE(converter, nullptr);
+  const struct {
+    std::vector<Item> items;
+    std::vector<DWORD> first;  // the reads the call starts with
+  } cases[] = {
+      {{{1058, 2}, {445, 2}, {344, 257}}, {445, 344, 1058}},
+      {{{1058, 0}, {445, 1}, {344, 257}}, {445, 344, 1058}},
+      {{{1058, 3}, {445, kAbsent}, {344, 257}}, {}},
+      {{{1058, 3}, {445, 0}, {344, kAbsent}}, {445}},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, &answer);
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + std::min(reads.size(), c.first.size())), c.first)
+        << ::testing::PrintToString(reads);
+    if (c.first.size() < 3) {
+      EXPECT_EQ(reads, c.first);
+    }
+  }
+  Close();
+}
+
 TEST_F(Sorquin5, Records) {
   RunStatusFields({
       {{{8277, 2}}, 1192, 3},
