@@ -11,6 +11,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace bandrel {
 namespace {
@@ -198,7 +199,8 @@ int bandrel::BypassPaperTypeForTheSize(CMemberLists&, CAttrSet& set, int* result
   static constexpr LONG kEnvelopes[] = {20, 27, 28, 31, 37, 269, 271, 272};
   static constexpr LONG kOhp[] = {3};
   *result = A;
-  // The paper size, then the output size, both read; the rows then test the tray and the paper type.
+  // The paper size, then the output size, both read; then the size's rows, one per paper type, each tested
+  // item by item (the paper size not asked where the output size decides).
   const LONG paper = GetAttrInt(&set, 8);
   const LONG output = GetAttrInt(&set, 262);
   const bool ownSize = output == words::kSameAsPaperSize;
@@ -212,8 +214,15 @@ int bandrel::BypassPaperTypeForTheSize(CMemberLists&, CAttrSet& set, int* result
     refused = kLongPaperTypes;
   else if (words::IsUserSize(size))
     refused = kOhp;
-  if (!refused.empty() && GetAttrInt(&set, 265) == words::kTray5 && OneOf(GetAttrInt(&set, 388), refused))
-    *result = P;
+  for (LONG type : refused) {
+    using rule_hooks::RowHolds;
+    const bool holds = ownSize ? RowHolds(set, {{262, output}, {8, paper}, {265, words::kTray5}, {388, type}})
+                               : RowHolds(set, {{262, output}, {265, words::kTray5}, {388, type}});
+    if (holds) {
+      *result = P;
+      break;
+    }
+  }
   return 1;
 }
 

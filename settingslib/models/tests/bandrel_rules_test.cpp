@@ -232,6 +232,26 @@ TEST_F(BandrelRules, ColourFormsPrintTypeTraysAndModes) {
 }
 
 // The user-paper operation adds no yield of its own to the twenty papers' reads, its scratch rule and its scope.
+// The bypass paper-type rule reads the paper size and the output size, then tries the rows of the printed
+// size's paper types one at a time, item by item (an "any" paper size not read).
+TEST_F(BandrelRules, BypassPaperTypeRowsOneAtATime) {
+  ASSERT_NE(Open(), nullptr);
+  const auto rows = [](size_t n, std::vector<DWORD> row) {
+    std::vector<DWORD> after{8, 262};
+    for (size_t k = 0; k < n; ++k) after.insert(after.end(), row.begin(), row.end());
+    return after;
+  };
+  std::vector<DWORD> matchFirst = rows(1, {262, 8, 265, 388});
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_OUTPAPERtoPAPERTYPE", {{262, 267}, {8, 43}, {265, 1}, {388, 10}}, 1, rows(17, {262, 8, 265})},
+      {"CSR_OUTPAPERtoPAPERTYPE", {{262, 267}, {8, 43}, {265, 4}, {388, 10}}, 0, matchFirst},
+      {"CSR_OUTPAPERtoPAPERTYPE", {{262, 43}, {8, 9}, {265, 4}, {388, 18}}, 1, rows(17, {262, 265, 388})},
+      {"CSR_OUTPAPERtoPAPERTYPE", {{262, 267}, {8, 264}, {265, 4}, {388, 0}}, 1, rows(1, {262, 8, 265, 388})},
+      {"CSR_OUTPAPERtoPAPERTYPE", {{262, 267}, {8, 9}, {265, 4}, {388, 10}}, 1, rows(0, {})},
+  });
+  Close();
+}
+
 TEST_F(BandrelRules, UserPaperOperationDoesNotYield) {
   plat::testing::ScopedSimulatedSleep simulated;
   StartItems();
