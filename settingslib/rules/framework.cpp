@@ -114,7 +114,8 @@ CTableRule::CTableRule(CMemberLists& owner, const RuleSpec& spec) : CConstraintR
 void CTableRule::AskFlags(CAttrSet* set, CheckFlags& flags) {
   if (flags.asked) return;
   flags.asked = true;
-  if (spec_.flags && set) spec_.flags(owner_, *set, std::span<int>(flags.values));
+  const FlagProvider provider = flags.provider ? flags.provider : spec_.flags;
+  if (provider && set) provider(owner_, *set, std::span<int>(flags.values));
 }
 
 bool CTableRule::HasFlagResult(std::span<const Arg> row) const {
@@ -138,14 +139,21 @@ int CTableRule::Evaluate(CAttrSet* set, std::span<const Arg> rows, int* result, 
   return 0;
 }
 
-std::span<const Arg> CTableRule::GroupRows(CAttrSet* set, std::span<const Arg> none) {
+std::span<const Arg> CTableRule::GroupRows(CAttrSet* set, std::span<const Arg> none, CheckFlags& flags) {
+  const RuleGroup* group = nullptr;
   if (spec_.choose) {
     const int chosen = set ? spec_.choose(owner_, *set) : -1;
-    return chosen >= 0 && static_cast<size_t>(chosen) < spec_.groups.size() ? spec_.groups[chosen].rows : none;
+    if (chosen >= 0 && static_cast<size_t>(chosen) < spec_.groups.size()) group = &spec_.groups[chosen];
+  } else {
+    for (const RuleGroup& g : spec_.groups)
+      if (GroupHolds(set, g)) {
+        group = &g;
+        break;
+      }
   }
-  for (const RuleGroup& g : spec_.groups)
-    if (GroupHolds(set, g)) return g.rows;
-  return none;
+  if (!group) return none;
+  if (group->flags && !flags.asked) flags.provider = group->flags;
+  return group->rows;
 }
 
 bool CTableRule::GroupHolds(CAttrSet* set, const RuleGroup& g) {
@@ -200,10 +208,14 @@ int CTableRule::Check(CAttrSet* set) {
       if (spec_.flags && spec_.flagCall == FlagCall::AfterOwnRows) AskFlags(set, flags);
       if (call == GroupCall::EachAfterOwnRows) {
         for (size_t g = 0; g < spec_.groups.size() && !matched; ++g)
-          if (GroupHolds(set, spec_.groups[g])) matched = Evaluate(set, spec_.groups[g].rows, &r, flags);
+          if (GroupHolds(set, spec_.groups[g])) {
+            if (spec_.groups[g].flags && !flags.asked) flags.provider = spec_.groups[g].flags;
+            matched = Evaluate(set, spec_.groups[g].rows, &r, flags);
+          }
       } else {
-        matched = Evaluate(set, GroupRows(set, call == GroupCall::BeforeRows ? spec_.rows : std::span<const Arg>()),
-                           &r, flags);
+        const std::span<const Arg> rows =
+            GroupRows(set, call == GroupCall::BeforeRows ? spec_.rows : std::span<const Arg>(), flags);
+        matched = Evaluate(set, rows, &r, flags);
       }
     }
     if (matched) result = r;

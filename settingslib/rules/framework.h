@@ -98,6 +98,9 @@ struct RuleGroup {
   LONG value;
   std::span<const Arg> rows;
   GroupTest test = nullptr;
+  // The group's own flags, asked in place of the rule's when the group is evaluated and the flags are asked
+  // (by its rows, with the rule's FlagCall::AtFirstFlagRow).
+  FlagProvider flags = nullptr;
 };
 
 // A rule's table. A derived class switches an inherited rule off with RuleSpec{name, owner, {}, {}, {}}: no
@@ -157,13 +160,14 @@ class CTableRule : public CConstraintRule {
   struct CheckFlags {
     int values[rule_values::kMaxFlags] = {};
     bool asked = false;
+    FlagProvider provider = nullptr;  // the chosen group's own, in place of the rule's
   };
   void AskFlags(CAttrSet* set, CheckFlags& flags);
   // A row whose results hold a flag result.
   bool HasFlagResult(std::span<const Arg> row) const;
   int Evaluate(CAttrSet* set, std::span<const Arg> rows, int* result, CheckFlags& flags);
   // The rows of the group the rule chooses; `none` when no group applies.
-  std::span<const Arg> GroupRows(CAttrSet* set, std::span<const Arg> none);
+  std::span<const Arg> GroupRows(CAttrSet* set, std::span<const Arg> none, CheckFlags& flags);
   // Whether the group's condition holds (its test, else its attribute's integer).
   bool GroupHolds(CAttrSet* set, const RuleGroup& group);
   // The answer of a flag result, from the rule's flag provider.

@@ -11,11 +11,12 @@ int CustomEdgesSwapped(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-void StapleFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  if (GetAttrInt(&set, 807) == 3)
-    MaskFlags<&CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>(owner, set, flags);
-  else
-    MaskFlags<&CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B>(owner, set, flags);
+void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  MaskFlags<&CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>(owner, set, flags);
+}
+
+void StapleClassFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  MaskFlags<&CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B>(owner, set, flags);
   flags[kStapleAsked] = 1;
 }
 

@@ -130,17 +130,23 @@ inline constexpr PaperWindow kStapleWindow{1820, 2970, 2032, 4318,
 inline constexpr PaperWindow kFinisherWindow{1820, 2970, 2032, 4318,
                                              [](LONG s, LONG l) { return s >= 2032 || l <= 2972; }};
 
-// Staple positions by pages per sheet (295) and orientation (portrait, landscape). The flags: bit k of the
-// staple mask (finisher 3) or of the staple class (any other finisher), and kStapleAsked always set, so that
-// the class is asked, as the mask is, when the corner rows are reached.
-void StapleFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+// Staple positions by pages per sheet (295) and orientation (portrait, landscape). No staple and the mixed sizes
+// first; then, by the finisher type (807, read once), the rows of finisher 3 with the staple mask or those of any
+// other finisher with the staple class, either asked once when the corner rows are reached (kStapleAsked, always
+// set, makes the class's corner rows ask it). The flags: bit k of the mask or of the class.
+void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+void StapleClassFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 inline constexpr int kStapleAsked = 32;
 inline constexpr LONG kCornerStaples[] = {2, 4, 8, 6};
+inline constexpr Arg kStapleFreeRows[] = {
+    0,  X, A, A,
+    9,  X, A, A,
+    10, X, A, A,
+};
 template <bool Finisher3>
 constexpr auto StapleRows() {
-  constexpr size_t kRows = 3 + 4 + (Finisher3 ? 1 : 0) + 4 * 6;
+  constexpr size_t kRows = 4 + (Finisher3 ? 1 : 0) + 4 * 6;
   return words::GeneratedRows<4, kRows>([](auto row) {
-    for (LONG position : {0, 9, 10}) row({position, X, A, A});
     const Arg corner = Finisher3 ? Arg(AnyFlag(0, 1)) : Arg(Flag(kStapleAsked));
     for (LONG position : kCornerStaples) row({position, X, corner, corner});
     if (Finisher3) row({11, X, AnyFlag(4, 5), AnyFlag(4, 5)});
@@ -157,10 +163,11 @@ inline constexpr auto kStapleFinisher3Rows = StapleRows<true>();
 inline constexpr auto kStapleRows = StapleRows<false>();
 inline constexpr RuleInput kStapleIn[] = {{320}, {295}, {7}};
 inline constexpr Arg kOrientationCols[] = {1, 2};
-inline constexpr RuleGroup kStapleGroups[] = {{807, 3, kStapleFinisher3Rows}, {0, 0, kStapleRows}};
+inline constexpr RuleGroup kStapleGroups[] = {{807, 3, kStapleFinisher3Rows, nullptr, StapleMaskFlags},
+                                              {0, 0, kStapleRows, nullptr, StapleClassFlags}};
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
-    "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kStapleIn, kOrientationCols, {}, P, nullptr,
-    kStapleGroups, StapleFlags, FlagCall::AtFirstFlagRow};
+    "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kStapleIn, kOrientationCols, kStapleFreeRows, P, nullptr,
+    kStapleGroups, nullptr, FlagCall::AtFirstFlagRow, nullptr, GroupCall::AfterOwnRows};
 
 // Corner staples with finisher 1 need an output size of their own among these.
 bool Finisher1CornerStaple(CMemberLists& owner, CAttrSet& set);

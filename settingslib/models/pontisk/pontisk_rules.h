@@ -65,10 +65,15 @@ inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{
 
 // Staple positions by pages per sheet and orientation, with the flags of the staple mask (finisher 3) or of
 // the staple class (any other finisher).
+// The groups are chosen before any row, the rows without a staple first in each.
 void StapleFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+inline constexpr auto kStapleFinisher3Rows =
+    words::Rows(dorvel::vup::kStapleFreeRows, dorvel::vup::kStapleFinisher3Rows);
+inline constexpr auto kStapleOtherRows = words::Rows(dorvel::vup::kStapleFreeRows, dorvel::vup::kStapleRows);
+inline constexpr RuleGroup kStapleGroups[] = {{807, 3, kStapleFinisher3Rows}, {0, 0, kStapleOtherRows}};
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, dorvel::vup::kStapleIn, dorvel::vup::kOrientationCols,
-    {}, P, nullptr, dorvel::vup::kStapleGroups, StapleFlags, FlagCall::AtFirstFlagRow};
+    {}, P, nullptr, kStapleGroups, StapleFlags, FlagCall::AtFirstFlagRow};
 
 // Corner staples with finisher 1 need an output size of their own among eleven.
 inline constexpr RuleSpec CSR_OUTPAPERtoSTAPLE{"CSR_OUTPAPERtoSTAPLE", kOwner, dorvel::vup::kOutStapleIn, {}, {}, A,

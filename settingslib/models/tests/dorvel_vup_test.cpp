@@ -259,7 +259,8 @@ TEST_F(DorvelVup, StaplingOutputTraysAndPaperTypes) {
 }
 
 // The rules read their items in the order of their steps: the paper-type rule the paper size, the output size,
-// the source, then the type it names.
+// the source, then the type it names; the staple rule its rows without a staple or with mixed sizes before the
+// finisher type, which it reads once (the staple class's or mask's own reads of 262 and 8 left out).
 TEST_F(DorvelVup, RulesReadTheirItemsInStepOrder) {
   Use(6);
   StartItems();
@@ -269,17 +270,33 @@ TEST_F(DorvelVup, RulesReadTheirItemsInStepOrder) {
     std::vector<Item> items;
     int answer;
     std::vector<DWORD> reads;
+    bool withoutSizes = false;
   };
+  const std::vector<DWORD> free3 = {320, 295, 7, 320, 320, 320, 320, 320, 320};
+  const auto then = [&](std::vector<DWORD> more) {
+    std::vector<DWORD> all = free3;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const std::vector<Item> a4 = {{262, 9}, {8, 9}};
   const std::vector<Case> cases = {
       {"CSR_OUTPAPERtoPAPERTYPE", {{8, 43}, {262, 267}, {265, 1}, {388, 12}, {4102, 12}}, 0, {8, 262, 265, 4102}},
+      {"CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", With({{320, 0}, {295, 1}, {7, 1}, {807, 3}}, a4), 1,
+       {320, 295, 7, 320, 7}},
+      {"CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", With({{320, 2}, {295, 1}, {7, 1}, {807, 1}}, a4), 1,
+       then({807, 320, 7}), true},
+      {"CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", With({{320, 2}, {295, 1}, {7, 2}, {807, 3}}, a4), 1,
+       then({807, 320, 7, 320, 7}), true},
       {"CSR_OUTPAPERtoPAPERTYPE", {{8, 43}, {262, 9}, {265, 4}, {388, 12}, {4102, 1}}, 1, {8, 262, 265, 388}},
   };
   for (const Case& c : cases) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);
     ASSERT_NE(rule, nullptr) << c.rule;
     int answer = -1;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads) << c.rule;
-    EXPECT_EQ(answer, c.answer) << c.rule;
+    std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    if (c.withoutSizes) std::erase_if(reads, [](DWORD id) { return id == 262 || id == 8; });
+    EXPECT_EQ(reads, c.reads) << c.rule << " " << c.items.front().value;
+    EXPECT_EQ(answer, c.answer) << c.rule << " " << c.items.front().value;
   }
 }
 

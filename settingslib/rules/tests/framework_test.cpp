@@ -773,4 +773,60 @@ TEST(TableRule, GroupsAfterOwnRows) {
   }
 }
 
+// A group's own flags are asked in place of the rule's, when the chosen group's first flag row is reached, after
+// the group's condition was read: the first group ('A') sets flag 0 only, the second ('B') flag 1 only.
+void GroupFlagsA(CMemberLists&, CAttrSet&, std::span<int> flags) {
+  steps += 'A';
+  flags[0] = 1;
+}
+void GroupFlagsB(CMemberLists&, CAttrSet&, std::span<int> flags) {
+  steps += 'B';
+  flags[1] = 1;
+}
+bool NotedGroupFive(CMemberLists&, CAttrSet& set) {
+  steps += 'G';
+  return GetAttrInt(&set, 12) == 5;
+}
+constexpr Arg kFlagZeroRows[] = {
+    X, 1, P,
+    X, X, Flag(0),
+};
+constexpr Arg kFlagOneRows[] = {
+    X, X, Flag(1),
+};
+constexpr RuleGroup kOwnFlagGroups[] = {{0, 0, kFlagZeroRows, NotedGroupFive, GroupFlagsA},
+                                        {0, 0, kFlagOneRows, nullptr, GroupFlagsB}};
+constexpr RuleSpec CSR_GROUP_FLAGS{"CSR_GROUP_FLAGS", "CQvDdmTest", kOwnFirstIn, {}, kOwnFirstRows, 0, nullptr,
+                                   kOwnFlagGroups, NotedFlags, FlagCall::AtFirstFlagRow, nullptr,
+                                   GroupCall::AfterOwnRows};
+constexpr RuleSpec CSR_GROUP_FLAGS_EACH{"CSR_GROUP_FLAGS_EACH", "CQvDdmTest", kOwnFirstIn, {}, kOwnFirstRows, 0,
+                                        nullptr, kOwnFlagGroups, NotedFlags, FlagCall::AtFirstFlagRow, nullptr,
+                                        GroupCall::EachAfterOwnRows};
+
+TEST(TableRule, GroupsWithTheirOwnFlags) {
+  const struct {
+    const RuleSpec* spec;
+    LONG paper, source, group;
+    int want;
+    const char* steps;
+  } cases[] = {
+      {&CSR_GROUP_FLAGS, 1, 2, 5, 0, ""},         {&CSR_GROUP_FLAGS, 2, 2, 5, 1, "GA"},
+      {&CSR_GROUP_FLAGS, 2, 1, 5, 0, "G"},        {&CSR_GROUP_FLAGS, 2, 2, 4, 1, "GB"},
+      {&CSR_GROUP_FLAGS_EACH, 2, 2, 5, 1, "GA"},  {&CSR_GROUP_FLAGS_EACH, 2, 2, 4, 1, "GB"},
+  };
+  for (const auto& c : cases) {
+    Owner o;
+    CTableRule& rule = o.Make<CTableRule>(*c.spec);
+    CAttrSet set(true);
+    Put(set, 10, c.paper);
+    Put(set, 11, c.source);
+    Put(set, 12, c.group);
+    steps.clear();
+    const std::string described = std::string(c.spec->name) + " " + std::to_string(c.paper) + " " +
+                                  std::to_string(c.source) + " " + std::to_string(c.group);
+    EXPECT_EQ(rule.Check(&set), c.want) << described;
+    EXPECT_EQ(steps, c.steps) << described;
+  }
+}
+
 }  // namespace
