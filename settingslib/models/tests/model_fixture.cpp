@@ -4,6 +4,252 @@
 
 namespace modeltest {
 
+namespace item_store {
+
+std::vector<BYTE> Pack(const ItemMap& items) {
+  std::vector<BYTE> out;
+  auto put = [&](DWORD v) {
+    const BYTE* b = reinterpret_cast<const BYTE*>(&v);
+    out.insert(out.end(), b, b + 4);
+  };
+  for (const auto& [id, item] : items) {
+    put(id);
+    put(item.valueClass);
+    put(static_cast<DWORD>(item.bytes.size()));
+    out.insert(out.end(), item.bytes.begin(), item.bytes.end());
+  }
+  return out;
+}
+
+ItemMap Unpack(const std::vector<BYTE>& bytes) {
+  ItemMap out;
+  size_t at = 0;
+  auto get = [&](DWORD& v) {
+    if (bytes.size() - at < 4) return false;
+    std::memcpy(&v, bytes.data() + at, 4);
+    at += 4;
+    return true;
+  };
+  DWORD id = 0, cls = 0, size = 0;
+  while (at < bytes.size() && get(id) && get(cls) && get(size) && bytes.size() - at >= size) {
+    out[id] = {cls, std::vector<BYTE>(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + size))};
+    at += size;
+  }
+  return out;
+}
+
+Known& LastKnown() {
+  static Known k;
+  return k;
+}
+
+bool Stamp(uint64_t& connection, plat::db::Connection::Generation& generation) {
+  plat::db::Op op(false);
+  if (!op.db()) return false;
+  connection = op.db()->Serial();
+  generation = op.db()->CurrentGeneration();
+  op.Done(true);
+  return true;
+}
+
+void Remember(const std::string& printer, const std::vector<BYTE>& bytes) {
+  Known& k = LastKnown();
+  k.valid = Stamp(k.connection, k.generation);
+  k.printer = printer;
+  k.bytes = bytes;
+  k.items.reset();
+}
+
+const Known* Unchanged(const std::string& printer) {
+  const Known& k = LastKnown();
+  uint64_t connection = 0;
+  plat::db::Connection::Generation generation;
+  if (!k.valid || k.printer != printer || !Stamp(connection, generation)) return nullptr;
+  return connection == k.connection && generation == k.generation ? &k : nullptr;
+}
+
+bool ReadStored(const std::string& printer, std::vector<BYTE>& bytes) {
+  bytes.clear();
+  HANDLE h = nullptr;
+  if (!OpenPrinterA(const_cast<char*>(printer.c_str()), &h, nullptr)) return false;
+  DWORD type = 0, need = 0;
+  DWORD rc = GetPrinterDataExA(h, kKey, kValue, &type, nullptr, 0, &need);
+  if (rc == ERROR_MORE_DATA || (rc == ERROR_SUCCESS && need)) {
+    bytes.resize(need);
+    rc = GetPrinterDataExA(h, kKey, kValue, &type, bytes.data(), need, &need);
+    bytes.resize(std::min<size_t>(bytes.size(), need));
+  }
+  ClosePrinter(h);
+  return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
+}
+
+bool Read(const std::string& printer, std::vector<BYTE>& bytes) {
+  if (const Known* k = Unchanged(printer)) {
+    bytes = k->bytes;
+    return true;
+  }
+  LastKnown().valid = false;
+  if (!ReadStored(printer, bytes)) return false;
+  Remember(printer, bytes);
+  return true;
+}
+
+std::shared_ptr<const ItemMap> ReadItems(const std::string& printer, std::vector<BYTE>* bytes) {
+  std::vector<BYTE> read;
+  if (!Read(printer, read)) return nullptr;
+  Known& k = LastKnown();
+  std::shared_ptr<const ItemMap> items = k.valid && k.printer == printer ? k.items : nullptr;
+  if (!items) {
+    items = std::make_shared<const ItemMap>(Unpack(read));
+    if (k.valid && k.printer == printer) k.items = items;
+  }
+  if (bytes) *bytes = std::move(read);
+  return items;
+}
+
+bool Write(const std::string& printer, const std::vector<BYTE>& bytes) {
+  LastKnown().valid = false;
+  HANDLE h = nullptr;
+  PRINTER_DEFAULTSA all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  if (!OpenPrinterA(const_cast<char*>(printer.c_str()), &h, &all)) return false;
+  const DWORD rc = SetPrinterDataExA(h, kKey, kValue, REG_BINARY, bytes.data(), static_cast<DWORD>(bytes.size()));
+  ClosePrinter(h);
+  if (rc == ERROR_SUCCESS) Remember(printer, bytes);
+  return rc == ERROR_SUCCESS;
+}
+
+}  // namespace item_store
+
+const ItemMap& Items() {
+  if (CMemoryItems::inStore && !ItemBatch::Open()) ItemBatch::Load();
+  return CMemoryItems::items;
+}
+
+void SetInt(DWORD id, LONG value) {
+  ItemBatch batch;
+  std::vector<BYTE> b(4);
+  std::memcpy(b.data(), &value, 4);
+  CMemoryItems::items[id] = {kDdmClassInt, b};
+}
+
+void SetText(DWORD id, const std::string& text, DWORD cls) {
+  ItemBatch batch;
+  CMemoryItems::items[id] = {cls, std::vector<BYTE>(text.c_str(), text.c_str() + text.size() + 1)};
+}
+
+void EraseItem(DWORD id) {
+  ItemBatch batch;
+  CMemoryItems::items.erase(id);
+}
+
+LONG Int(DWORD id) {
+  LONG v = -1;
+  const ItemMap& items = Items();
+  auto it = items.find(id);
+  if (it != items.end() && it->second.bytes.size() >= 4) std::memcpy(&v, it->second.bytes.data(), 4);
+  return v;
+}
+
+std::string Text(DWORD id) {
+  const ItemMap& items = Items();
+  auto it = items.find(id);
+  if (it == items.end()) return "<none>";
+  const auto& b = it->second.bytes;
+  return std::string(reinterpret_cast<const char*>(b.data()), strnlen(reinterpret_cast<const char*>(b.data()), b.size()));
+}
+
+void Given(const std::vector<Item>& items) {
+  ItemBatch batch;
+  for (const Item& i : items) {
+    if (i.value == kAbsent)
+      CMemoryItems::items.erase(i.id);
+    else
+      SetInt(i.id, i.value);
+  }
+}
+
+void GivenTexts(const std::vector<TextItem>& texts) {
+  ItemBatch batch;
+  for (const TextItem& t : texts) SetText(t.id, t.text, t.valueClass);
+}
+
+DWORD VersionKey(const std::string& version) {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  std::sscanf(version.c_str(), "%u.%u.%u.%u", &a, &b, &c, &d);
+  return (a << 24) | ((b & 0xFF) << 16) | ((c & 0xFF) << 8) | (d & 0xFF);
+}
+
+const BYTE* StoredFaxRecord(int n) {
+  const ItemMap& items = Items();
+  auto it = items.find(52994);
+  if (it == items.end() || n < 0) return nullptr;
+  if ((static_cast<size_t>(n) + 1) * fax_record::kSize > it->second.bytes.size()) return nullptr;
+  return it->second.bytes.data() + static_cast<size_t>(n) * fax_record::kSize;
+}
+
+void GivenFaxBook(const std::vector<std::pair<std::string, SHORT>>& records) {
+  ItemBatch batch;
+  std::vector<BYTE>& book = CMemoryItems::items[52994].bytes;
+  for (size_t i = 0; i < records.size(); ++i) {
+    if ((i + 1) * fax_record::kSize > book.size()) break;
+    BYTE* r = book.data() + i * fax_record::kSize;
+    fax_record::SetText(r, fax_record::kNumber, records[i].first);
+    fax_record::SetShort(r, fax_record::kMode, records[i].second);
+  }
+  SetInt(380, static_cast<LONG>(records.size()));
+}
+
+FaxDestination ReadFaxRecord(const BYTE* r) {
+  using namespace fax_record;
+  return {GetText(r, kNumber),          GetText(r, kSubAddress),   GetText(r, kSubAddressPassword),
+          GetShort(r, kMode),           GetShort(r, kSendMode),    GetShort(r, kMailbox),
+          GetText(r, kMailboxPassword), GetShort(r, kRelayId),     GetShort(r, kPrintAtRelay),
+          GetText(r, kBroadcast),       GetText(r, kName),         GetText(r, kAddInfo)};
+}
+
+std::ostream& operator<<(std::ostream& o, const FaxDestination& d) {
+  return o << "{" << d.number << "<" << d.subAddress << "/" << d.subAddressPassword << "> mode " << d.mode
+           << " send " << d.sendMode << " box " << d.mailbox << "/" << d.mailboxPassword << " relay " << d.relayId
+           << "/" << d.printAtRelay << " [" << d.broadcast << "] name " << d.name << " info " << d.addInfo << "}";
+}
+
+std::unique_ptr<ddm::testing::ScopedRegistration> InstallModelPrinter(plat::testing::MachineFixture& machine,
+                                                                      const std::string& driverName,
+                                                                      const std::string& version, DWORD versionKey) {
+  catalogue::DriverRow row{driverName, "", "", ""};
+  machine.AddPrinter(ddmtest::DriverPrinter("Model", row, version), true);
+  ddmtest::AddDriverFile(machine, "QVDRV.DLL", version);
+  auto data = std::make_unique<ddm::testing::ScopedRegistration>(1, driverName.c_str(), versionKey, kDdmPlatformNt,
+                                                                 CreateLayout<CMemoryItems>, nullptr,
+                                                                 ddm::testing::Place::First);
+  CMemoryItems::items.clear();
+  CMemoryItems::saves = 0;
+  return data;
+}
+
+std::u16string UserPaperName(int n) { return u"ユーザー定義" + plat::Utf8ToUtf16(std::to_string(n)); }
+
+bool StoreUserPaper(const UserPaper& p) {
+  HANDLE printer = nullptr;
+  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  if (!OpenPrinterW(u"Model", &printer, &all)) return false;
+  std::u16string name = UserPaperName(p.n);
+  DeleteFormW(printer, name.data());
+  FORM_INFO_1W form{0, name.data(), {p.width * 100, p.length * 100}, {0, 0, p.width * 100, p.length * 100}};
+  const bool added = AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form));
+  ClosePrinter(printer);
+  return added;
+}
+
+void RemoveUserPaper(int n) {
+  HANDLE printer = nullptr;
+  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  if (!OpenPrinterW(u"Model", &printer, &all)) return;
+  std::u16string name = UserPaperName(n);
+  DeleteFormW(printer, name.data());
+  ClosePrinter(printer);
+}
+
 int CMemoryItems::RunItemTable(int accessType, DdmItemList* list, int) {
   if (inStore && accessType == kDdmAccessRegister) return RegisterDirect();
   if (inStore) return RunStored(accessType, list);
@@ -417,5 +663,80 @@ void ModelTest::RunWorkingRuleAnswers(const std::vector<WorkingRuleCase>& cases)
     for (const UserPaper& p : c.papers) RemoveUserPaper(p.n);
   }
 }
+
+void ItemBatch::Load() {
+  std::vector<BYTE> bytes;
+  std::shared_ptr<const ItemMap> read = item_store::ReadItems("Model", &bytes);
+  if (read)
+    CMemoryItems::items = *read;
+  else
+    CMemoryItems::items.clear();
+  loaded_ = std::move(bytes);
+}
+
+void ItemBatch::Store() {
+  std::vector<BYTE> bytes = item_store::Pack(CMemoryItems::items);
+  if (bytes == loaded_) return;
+  EXPECT_TRUE(item_store::Write("Model", bytes)) << "storing the items";
+  loaded_ = std::move(bytes);
+}
+
+ScopedSupportedDriver::ScopedSupportedDriver(std::string name, DWORD firstSupported)
+    : name_(std::move(name)), added_(!Listed(name_)) {
+  if (added_) AddSupportedDriver({name_.c_str(), 0xFFFFFFFF, firstSupported, 0xFFFFFFFF});
+}
+
+bool ScopedSupportedDriver::Listed(const std::string& driver) {
+  for (const SupportedDriverRow* r = SupportedDriverTable(); r && r->osMask; ++r)
+    if (r->driverName && driver == r->driverName) return true;
+  return false;
+}
+
+ScopedSupportedDriver::~ScopedSupportedDriver() {
+  if (added_) RemoveSupportedDriver(name_.c_str());
+}
+
+void ModelTest::RunDeviceCases(const std::vector<DeviceCase>& cases, const std::function<void()>& prepare,
+                               const std::function<void(DeviceInfo&)>& before) {
+  for (const DeviceCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartItems();
+    if (prepare) prepare();
+    Given(c.given);
+    EXPECT_EQ(ApplyDevice(
+                  [&](DeviceInfo& d) {
+                    if (before) before(d);
+                    c.change(d);
+                  },
+                  c.caller),
+              c.result);
+    for (const Item& w : c.stored) ExpectStored(w);
+    for (const auto& [id, text] : c.texts) EXPECT_EQ(Text(id), text) << id;
+  }
+}
+
+void ModelTest::CheckUserForm(testing::Message what, bool passes, const char* frame,
+                              const std::function<int()>& call, LONG longEdge, LONG shortEdge, int unit,
+                              const std::vector<Item>& given, int answer) {
+  SCOPED_TRACE(what << longEdge << "x" << shortEdge << " unit " << unit);
+  StartItems();
+  Given(given);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  const int result = call();
+  const auto lines = s.sink.Texts();
+  EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                        [&](const std::string& l) { return l.find(frame) != std::string::npos; }),
+            passes);
+  if (!passes) {
+    EXPECT_EQ(result, 0);
+  } else if (answer >= 0) {
+    EXPECT_EQ(result, answer);
+  }
+  Close();
+}
+
+ModelTest::ModelTest() = default;
+ModelTest::~ModelTest() = default;
 
 }  // namespace modeltest

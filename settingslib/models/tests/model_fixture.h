@@ -59,36 +59,8 @@ namespace item_store {
 inline constexpr char kKey[] = "ModelItems";
 inline constexpr char kValue[] = "Items";
 
-inline std::vector<BYTE> Pack(const ItemMap& items) {
-  std::vector<BYTE> out;
-  auto put = [&](DWORD v) {
-    const BYTE* b = reinterpret_cast<const BYTE*>(&v);
-    out.insert(out.end(), b, b + 4);
-  };
-  for (const auto& [id, item] : items) {
-    put(id);
-    put(item.valueClass);
-    put(static_cast<DWORD>(item.bytes.size()));
-    out.insert(out.end(), item.bytes.begin(), item.bytes.end());
-  }
-  return out;
-}
-inline ItemMap Unpack(const std::vector<BYTE>& bytes) {
-  ItemMap out;
-  size_t at = 0;
-  auto get = [&](DWORD& v) {
-    if (bytes.size() - at < 4) return false;
-    std::memcpy(&v, bytes.data() + at, 4);
-    at += 4;
-    return true;
-  };
-  DWORD id = 0, cls = 0, size = 0;
-  while (at < bytes.size() && get(id) && get(cls) && get(size) && bytes.size() - at >= size) {
-    out[id] = {cls, std::vector<BYTE>(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + size))};
-    at += size;
-  }
-  return out;
-}
+std::vector<BYTE> Pack(const ItemMap& items);
+ItemMap Unpack(const std::vector<BYTE>& bytes);
 // The printer's packed items as last read or written, with the store's generation then: while the
 // connection's generation is the same, nothing in the store has changed and a read would give them again.
 struct Known {
@@ -99,84 +71,20 @@ struct Known {
   std::vector<BYTE> bytes;
   std::shared_ptr<const ItemMap> items;  // unpacked when first asked for
 };
-inline Known& LastKnown() {
-  static Known k;
-  return k;
-}
+Known& LastKnown();
 // The thread's connection and its generation; false without a store.
-inline bool Stamp(uint64_t& connection, plat::db::Connection::Generation& generation) {
-  plat::db::Op op(false);
-  if (!op.db()) return false;
-  connection = op.db()->Serial();
-  generation = op.db()->CurrentGeneration();
-  op.Done(true);
-  return true;
-}
-inline void Remember(const std::string& printer, const std::vector<BYTE>& bytes) {
-  Known& k = LastKnown();
-  k.valid = Stamp(k.connection, k.generation);
-  k.printer = printer;
-  k.bytes = bytes;
-  k.items.reset();
-}
-inline const Known* Unchanged(const std::string& printer) {
-  const Known& k = LastKnown();
-  uint64_t connection = 0;
-  plat::db::Connection::Generation generation;
-  if (!k.valid || k.printer != printer || !Stamp(connection, generation)) return nullptr;
-  return connection == k.connection && generation == k.generation ? &k : nullptr;
-}
+bool Stamp(uint64_t& connection, plat::db::Connection::Generation& generation);
+void Remember(const std::string& printer, const std::vector<BYTE>& bytes);
+const Known* Unchanged(const std::string& printer);
 // The printer's stored items as packed; false when the printer or its value cannot be read (a printer
 // without the value holds no items).
-inline bool ReadStored(const std::string& printer, std::vector<BYTE>& bytes) {
-  bytes.clear();
-  HANDLE h = nullptr;
-  if (!OpenPrinterA(const_cast<char*>(printer.c_str()), &h, nullptr)) return false;
-  DWORD type = 0, need = 0;
-  DWORD rc = GetPrinterDataExA(h, kKey, kValue, &type, nullptr, 0, &need);
-  if (rc == ERROR_MORE_DATA || (rc == ERROR_SUCCESS && need)) {
-    bytes.resize(need);
-    rc = GetPrinterDataExA(h, kKey, kValue, &type, bytes.data(), need, &need);
-    bytes.resize(std::min<size_t>(bytes.size(), need));
-  }
-  ClosePrinter(h);
-  return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
-}
+bool ReadStored(const std::string& printer, std::vector<BYTE>& bytes);
 // The same, not read again while the store is unchanged since the last read or write.
-inline bool Read(const std::string& printer, std::vector<BYTE>& bytes) {
-  if (const Known* k = Unchanged(printer)) {
-    bytes = k->bytes;
-    return true;
-  }
-  LastKnown().valid = false;
-  if (!ReadStored(printer, bytes)) return false;
-  Remember(printer, bytes);
-  return true;
-}
+bool Read(const std::string& printer, std::vector<BYTE>& bytes);
 // The stored items unpacked (null when they cannot be read); `bytes` the packed ones.
-inline std::shared_ptr<const ItemMap> ReadItems(const std::string& printer, std::vector<BYTE>* bytes = nullptr) {
-  std::vector<BYTE> read;
-  if (!Read(printer, read)) return nullptr;
-  Known& k = LastKnown();
-  std::shared_ptr<const ItemMap> items = k.valid && k.printer == printer ? k.items : nullptr;
-  if (!items) {
-    items = std::make_shared<const ItemMap>(Unpack(read));
-    if (k.valid && k.printer == printer) k.items = items;
-  }
-  if (bytes) *bytes = std::move(read);
-  return items;
-}
+std::shared_ptr<const ItemMap> ReadItems(const std::string& printer, std::vector<BYTE>* bytes = nullptr);
 // One store write; false when it failed.
-inline bool Write(const std::string& printer, const std::vector<BYTE>& bytes) {
-  LastKnown().valid = false;
-  HANDLE h = nullptr;
-  PRINTER_DEFAULTSA all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-  if (!OpenPrinterA(const_cast<char*>(printer.c_str()), &h, &all)) return false;
-  const DWORD rc = SetPrinterDataExA(h, kKey, kValue, REG_BINARY, bytes.data(), static_cast<DWORD>(bytes.size()));
-  ClosePrinter(h);
-  if (rc == ERROR_SUCCESS) Remember(printer, bytes);
-  return rc == ERROR_SUCCESS;
-}
+bool Write(const std::string& printer, const std::vector<BYTE>& bytes);
 }  // namespace item_store
 
 // The driver data of printer "Model". By default the items are CMemoryItems::items itself, read and written
@@ -237,21 +145,8 @@ class ItemBatch {
   ItemBatch& operator=(const ItemBatch&) = delete;
   static bool Open() { return depth_ > 0; }
   // The stored items into the copy (an empty copy when printer "Model" holds none).
-  static void Load() {
-    std::vector<BYTE> bytes;
-    std::shared_ptr<const ItemMap> read = item_store::ReadItems("Model", &bytes);
-    if (read)
-      CMemoryItems::items = *read;
-    else
-      CMemoryItems::items.clear();
-    loaded_ = std::move(bytes);
-  }
-  static void Store() {
-    std::vector<BYTE> bytes = item_store::Pack(CMemoryItems::items);
-    if (bytes == loaded_) return;
-    EXPECT_TRUE(item_store::Write("Model", bytes)) << "storing the items";
-    loaded_ = std::move(bytes);
-  }
+  static void Load();
+  static void Store();
 
  private:
   static inline int depth_ = 0;
@@ -260,39 +155,13 @@ class ItemBatch {
 
 // The items as they are now: in stored mode read from the store (outside a batch). Read them through this,
 // not through CMemoryItems::items, in a test that may run in stored mode.
-inline const ItemMap& Items() {
-  if (CMemoryItems::inStore && !ItemBatch::Open()) ItemBatch::Load();
-  return CMemoryItems::items;
-}
+const ItemMap& Items();
 
-inline void SetInt(DWORD id, LONG value) {
-  ItemBatch batch;
-  std::vector<BYTE> b(4);
-  std::memcpy(b.data(), &value, 4);
-  CMemoryItems::items[id] = {kDdmClassInt, b};
-}
-inline void SetText(DWORD id, const std::string& text, DWORD cls = kDdmClassText) {
-  ItemBatch batch;
-  CMemoryItems::items[id] = {cls, std::vector<BYTE>(text.c_str(), text.c_str() + text.size() + 1)};
-}
-inline void EraseItem(DWORD id) {
-  ItemBatch batch;
-  CMemoryItems::items.erase(id);
-}
-inline LONG Int(DWORD id) {
-  LONG v = -1;
-  const ItemMap& items = Items();
-  auto it = items.find(id);
-  if (it != items.end() && it->second.bytes.size() >= 4) std::memcpy(&v, it->second.bytes.data(), 4);
-  return v;
-}
-inline std::string Text(DWORD id) {
-  const ItemMap& items = Items();
-  auto it = items.find(id);
-  if (it == items.end()) return "<none>";
-  const auto& b = it->second.bytes;
-  return std::string(reinterpret_cast<const char*>(b.data()), strnlen(reinterpret_cast<const char*>(b.data()), b.size()));
-}
+void SetInt(DWORD id, LONG value);
+void SetText(DWORD id, const std::string& text, DWORD cls = kDdmClassText);
+void EraseItem(DWORD id);
+LONG Int(DWORD id);
+std::string Text(DWORD id);
 
 // A setting's start value, or a value expected after it.
 struct Item {
@@ -309,19 +178,8 @@ struct TextItem {
 inline constexpr LONG kAbsent = -0x7FFFFFFF;  // a start value that removes the item
 
 // Start values on top of the defaults; kAbsent removes an item.
-inline void Given(const std::vector<Item>& items) {
-  ItemBatch batch;
-  for (const Item& i : items) {
-    if (i.value == kAbsent)
-      CMemoryItems::items.erase(i.id);
-    else
-      SetInt(i.id, i.value);
-  }
-}
-inline void GivenTexts(const std::vector<TextItem>& texts) {
-  ItemBatch batch;
-  for (const TextItem& t : texts) SetText(t.id, t.text, t.valueClass);
-}
+void Given(const std::vector<Item>& items);
+void GivenTexts(const std::vector<TextItem>& texts);
 
 // The 16-bit word, the 32-bit value and the zero-ended text of a record at a byte offset.
 inline SHORT Word(const void* record, size_t offset) {
@@ -352,32 +210,12 @@ std::vector<std::string> Names(const std::vector<T*>& list) {
 }
 
 // The version key of a version text "a.b.c.d" (one byte each, the first in the high byte).
-inline DWORD VersionKey(const std::string& version) {
-  unsigned a = 0, b = 0, c = 0, d = 0;
-  std::sscanf(version.c_str(), "%u.%u.%u.%u", &a, &b, &c, &d);
-  return (a << 24) | ((b & 0xFF) << 16) | ((c & 0xFF) << 8) | (d & 0xFF);
-}
+DWORD VersionKey(const std::string& version);
 
 // Record `n` of the fax address book as stored (item 52994), or null past its end.
-inline const BYTE* StoredFaxRecord(int n) {
-  const ItemMap& items = Items();
-  auto it = items.find(52994);
-  if (it == items.end() || n < 0) return nullptr;
-  if ((static_cast<size_t>(n) + 1) * fax_record::kSize > it->second.bytes.size()) return nullptr;
-  return it->second.bytes.data() + static_cast<size_t>(n) * fax_record::kSize;
-}
+const BYTE* StoredFaxRecord(int n);
 // Stores the first records of the fax address book, each a number and a transmission mode, and their count.
-inline void GivenFaxBook(const std::vector<std::pair<std::string, SHORT>>& records) {
-  ItemBatch batch;
-  std::vector<BYTE>& book = CMemoryItems::items[52994].bytes;
-  for (size_t i = 0; i < records.size(); ++i) {
-    if ((i + 1) * fax_record::kSize > book.size()) break;
-    BYTE* r = book.data() + i * fax_record::kSize;
-    fax_record::SetText(r, fax_record::kNumber, records[i].first);
-    fax_record::SetShort(r, fax_record::kMode, records[i].second);
-  }
-  SetInt(380, static_cast<LONG>(records.size()));
-}
+void GivenFaxBook(const std::vector<std::pair<std::string, SHORT>>& records);
 
 // The fields of a fax address record, as a test compares them.
 struct FaxDestination {
@@ -389,54 +227,24 @@ struct FaxDestination {
   std::string name = {}, addInfo = {};
   bool operator==(const FaxDestination&) const = default;
 };
-inline FaxDestination ReadFaxRecord(const BYTE* r) {
-  using namespace fax_record;
-  return {GetText(r, kNumber),          GetText(r, kSubAddress),   GetText(r, kSubAddressPassword),
-          GetShort(r, kMode),           GetShort(r, kSendMode),    GetShort(r, kMailbox),
-          GetText(r, kMailboxPassword), GetShort(r, kRelayId),     GetShort(r, kPrintAtRelay),
-          GetText(r, kBroadcast),       GetText(r, kName),         GetText(r, kAddInfo)};
-}
-inline std::ostream& operator<<(std::ostream& o, const FaxDestination& d) {
-  return o << "{" << d.number << "<" << d.subAddress << "/" << d.subAddressPassword << "> mode " << d.mode
-           << " send " << d.sendMode << " box " << d.mailbox << "/" << d.mailboxPassword << " relay " << d.relayId
-           << "/" << d.printAtRelay << " [" << d.broadcast << "] name " << d.name << " info " << d.addInfo << "}";
-}
+FaxDestination ReadFaxRecord(const BYTE* r);
+std::ostream& operator<<(std::ostream& o, const FaxDestination& d);
 
 // Installs the default printer "Model" of the given driver name and version on `machine`, its items served
 // by the memory items (emptied); the registration lasts as long as the answer. It stands before the built-in
 // registrations, so a built-in one of the same name and version does not take the printer's data.
-inline std::unique_ptr<ddm::testing::ScopedRegistration> InstallModelPrinter(plat::testing::MachineFixture& machine,
-                                                                             const std::string& driverName,
-                                                                             const std::string& version,
-                                                                             DWORD versionKey) {
-  catalogue::DriverRow row{driverName, "", "", ""};
-  machine.AddPrinter(ddmtest::DriverPrinter("Model", row, version), true);
-  ddmtest::AddDriverFile(machine, "QVDRV.DLL", version);
-  auto data = std::make_unique<ddm::testing::ScopedRegistration>(1, driverName.c_str(), versionKey, kDdmPlatformNt,
-                                                                 CreateLayout<CMemoryItems>, nullptr,
-                                                                 ddm::testing::Place::First);
-  CMemoryItems::items.clear();
-  CMemoryItems::saves = 0;
-  return data;
-}
+std::unique_ptr<ddm::testing::ScopedRegistration> InstallModelPrinter(plat::testing::MachineFixture& machine,
+                                                                      const std::string& driverName,
+                                                                      const std::string& version, DWORD versionKey);
 
 // A row of the supported-driver list for the object's lifetime, from the given least version on; a driver
 // the list already names keeps its own row.
 class ScopedSupportedDriver {
  public:
-  explicit ScopedSupportedDriver(std::string name, DWORD firstSupported = 0)
-      : name_(std::move(name)), added_(!Listed(name_)) {
-    if (added_) AddSupportedDriver({name_.c_str(), 0xFFFFFFFF, firstSupported, 0xFFFFFFFF});
-  }
+  explicit ScopedSupportedDriver(std::string name, DWORD firstSupported = 0);
   // Whether the list has a row of that name, for any system kind.
-  static bool Listed(const std::string& driver) {
-    for (const SupportedDriverRow* r = SupportedDriverTable(); r && r->osMask; ++r)
-      if (r->driverName && driver == r->driverName) return true;
-    return false;
-  }
-  ~ScopedSupportedDriver() {
-    if (added_) RemoveSupportedDriver(name_.c_str());
-  }
+  static bool Listed(const std::string& driver);
+  ~ScopedSupportedDriver();
   ScopedSupportedDriver(const ScopedSupportedDriver&) = delete;
   ScopedSupportedDriver& operator=(const ScopedSupportedDriver&) = delete;
 
@@ -488,27 +296,10 @@ struct UserPaper {
   int n;
   LONG width, length;
 };
-inline std::u16string UserPaperName(int n) { return u"ユーザー定義" + plat::Utf8ToUtf16(std::to_string(n)); }
+std::u16string UserPaperName(int n);
 // Stores the paper as a form of printer "Model", in place of one of that name; false when it cannot.
-inline bool StoreUserPaper(const UserPaper& p) {
-  HANDLE printer = nullptr;
-  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-  if (!OpenPrinterW(u"Model", &printer, &all)) return false;
-  std::u16string name = UserPaperName(p.n);
-  DeleteFormW(printer, name.data());
-  FORM_INFO_1W form{0, name.data(), {p.width * 100, p.length * 100}, {0, 0, p.width * 100, p.length * 100}};
-  const bool added = AddFormW(printer, 1, reinterpret_cast<LPBYTE>(&form));
-  ClosePrinter(printer);
-  return added;
-}
-inline void RemoveUserPaper(int n) {
-  HANDLE printer = nullptr;
-  PRINTER_DEFAULTSW all{nullptr, nullptr, PRINTER_ALL_ACCESS};
-  if (!OpenPrinterW(u"Model", &printer, &all)) return;
-  std::u16string name = UserPaperName(n);
-  DeleteFormW(printer, name.data());
-  ClosePrinter(printer);
-}
+bool StoreUserPaper(const UserPaper& p);
+void RemoveUserPaper(int n);
 
 // A setting case: the settings, the items given on top of the family's start items, the answer, and the
 // integer items expected written, in the working set and (when the answer is 1) stored after committing; the
@@ -723,6 +514,10 @@ uint64_t YieldsOf(Call&& call) {
 }
 
 class ModelTest : public ::testing::Test {
+ public:
+  ModelTest();
+  ~ModelTest() override;
+
  protected:
   void Install(const std::string& driverName, const std::string& version, void (*items)() = nullptr);
   // Stored items for the rest of the test (before Install): the driver's items live in printer "Model"'s
@@ -794,23 +589,7 @@ class ModelTest : public ::testing::Test {
 
   // Each case from the start items, then `prepare`; the record changed by `before`, then by the case.
   void RunDeviceCases(const std::vector<DeviceCase>& cases, const std::function<void()>& prepare = {},
-                      const std::function<void(DeviceInfo&)>& before = {}) {
-    for (const DeviceCase& c : cases) {
-      SCOPED_TRACE(c.what);
-      StartItems();
-      if (prepare) prepare();
-      Given(c.given);
-      EXPECT_EQ(ApplyDevice(
-                    [&](DeviceInfo& d) {
-                      if (before) before(d);
-                      c.change(d);
-                    },
-                    c.caller),
-                c.result);
-      for (const Item& w : c.stored) ExpectStored(w);
-      for (const auto& [id, text] : c.texts) EXPECT_EQ(Text(id), text) << id;
-    }
-  }
+                      const std::function<void(DeviceInfo&)>& before = {});
 
   // The status record of a fresh printer from the start items and `given`.
   // The record starts filled with `fill`, so a field the model leaves is seen.
@@ -838,24 +617,7 @@ class ModelTest : public ::testing::Test {
 
   void CheckUserForm(testing::Message what, bool passes, const char* frame, const std::function<int()>& call,
                      LONG longEdge, LONG shortEdge, int unit, const std::vector<Item>& given = {},
-                     int answer = -1) {
-    SCOPED_TRACE(what << longEdge << "x" << shortEdge << " unit " << unit);
-    StartItems();
-    Given(given);
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace), nullptr);
-    const int result = call();
-    const auto lines = s.sink.Texts();
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [&](const std::string& l) { return l.find(frame) != std::string::npos; }),
-              passes);
-    if (!passes) {
-      EXPECT_EQ(result, 0);
-    } else if (answer >= 0) {
-      EXPECT_EQ(result, answer);
-    }
-    Close();
-  }
+                     int answer = -1);
 
   // Each case on a fresh printer from the start items and its items: SetForm(n, first, second, name, unit)
   // on the open object, its answer and the integer items stored.
