@@ -21,7 +21,7 @@ void Put(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpret_ca
 
 const std::string kName = catalogue::NameOf(catalogue::RZ2380DriverNames()[0]);
 
-class OemRZ2380 : public TwoFamilyTest {
+class OemRZ2380 : public RZStatusTest {
  protected:
   void Use(Family f) {
     if (f == Family::W9x) {
@@ -304,27 +304,11 @@ TEST_F(OemRZ2380, StatusReadsInOrder) {
 
 // The offset catch reads its three flags before the field is decided.
 TEST_F(OemRZ2380, StatusReadsEveryOffsetFlag) {
-  const std::vector<unsigned> flags = {401, 402, 403};
-  const struct {
-    std::vector<Item> given;
-    SHORT offset;
-  } cases[] = {
-      {{{401, 1}, {402, 1}, {403, 1}}, 101},
-      {{{401, 0}, {402, 1}, {403, 1}}, 102},
-      {{{401, 0}, {402, 0}, {403, 0}}, 1},
-  };
   Use(Family::Nt);
-  for (const auto& c : cases) {
-    StartItems();
-    Given(c.given);
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-    PrintStatus st{};
-    ASSERT_EQ(h->object->GetStatus(&st), 1);
-    EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDvmdRZ2380::GetStatus()"), flags), flags) << c.offset;
-    EXPECT_EQ(Word(&st, 32), c.offset);
-    Close();
-  }
+  ExpectStatusReads("CQvDvmdRZ2380::GetStatus()", {401, 402, 403},
+                    {{{{401, 1}, {402, 1}, {403, 1}}, {{32, 101}}},
+                     {{{401, 0}, {402, 1}, {403, 1}}, {{32, 102}}},
+                     {{{401, 0}, {402, 0}, {403, 0}}, {{32, 1}}}});
 }
 
 // An RZ2380 that counts its printed-size lookups and notes when its hopper-option test runs.

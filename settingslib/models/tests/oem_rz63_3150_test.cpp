@@ -21,7 +21,7 @@ void Put(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpret_ca
 
 std::string NameOf(int i) { return catalogue::NameOf(catalogue::RZ3150DriverNames()[static_cast<size_t>(i)]); }
 
-class OemRZ3150 : public TwoFamilyTest {
+class OemRZ3150 : public RZStatusTest {
  protected:
   void Use(Family f, int name = 0) {
     if (f == Family::W9x) {
@@ -235,28 +235,12 @@ TEST_F(OemRZ3150, StatusReadsInOrder) {
 
 // The output reads both trays before the field is decided.
 TEST_F(OemRZ3150, StatusReadsBothOutputTrays) {
-  const std::vector<unsigned> trays = {409, 410};
-  const struct {
-    std::vector<Item> given;
-    SHORT output;
-  } cases[] = {
-      {{{409, 1}, {410, 1}}, 104},
-      {{{409, 0}, {410, 1}}, 105},
-      {{{409, 0}, {410, 0}}, 102},
-  };
   Use(Family::Nt);
-  for (const auto& c : cases) {
-    StartItems();
-    Given(c.given);
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-    PrintStatus st{};
-    ASSERT_EQ(h->object->GetStatus(&st), 1);
-    // Over RZ2380's record, which reads neither.
-    EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDvmdRZ3150::GetStatus()"), trays), trays) << c.output;
-    EXPECT_EQ(Word(&st, 22), c.output);
-    Close();
-  }
+  // Over RZ2380's record, which reads neither.
+  ExpectStatusReads("CQvDvmdRZ3150::GetStatus()", {409, 410},
+                    {{{{409, 1}, {410, 1}}, {{22, 104}}},
+                     {{{409, 0}, {410, 1}}, {{22, 105}}},
+                     {{{409, 0}, {410, 0}}, {{22, 102}}}});
 }
 
 TEST_F(OemRZ3150, Records) {

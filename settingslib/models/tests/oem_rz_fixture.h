@@ -7,6 +7,7 @@
 #include <span>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settingslib/catalogue/driver_catalogue.h"
@@ -14,6 +15,7 @@
 #include "settingslib/models/oem/rz_models.h"
 #include "settingslib/models/tests/oem_rz_items.h"
 #include "settingslib/models/tests/os_family.h"
+#include "settingslib/models/tests/read_order.h"
 
 namespace modeltest {
 
@@ -125,6 +127,33 @@ class OemRZTest : public TwoFamilyTest {
     SCOPED_TRACE(std::string(RZName(m)) + " on the " + FamilyName(f));
     InstallRZ(m, f);
     RunRules(cases);
+  }
+};
+
+// A status case: the items given, and the record's words (offset, value) it must leave.
+struct RZStatusReadCase {
+  std::vector<Item> given;
+  std::vector<std::pair<size_t, SHORT>> words;
+};
+
+// A fixture whose printer is installed by the test: GetStatus over each case reads `watched` in that order
+// (within `scope`'s trace) and leaves the case's words.
+class RZStatusTest : public TwoFamilyTest {
+ protected:
+  void ExpectStatusReads(const std::string& scope, const std::vector<unsigned>& watched,
+                         const std::vector<RZStatusReadCase>& cases) {
+    for (const RZStatusReadCase& c : cases) {
+      const std::string name = ::testing::PrintToString(c.words);
+      StartItems();
+      Given(c.given);
+      SinkScope s;
+      ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr) << name;
+      PrintStatus st{};
+      ASSERT_EQ(h->object->GetStatus(&st), 1) << name;
+      EXPECT_EQ(Only(ItemReads(s.sink.Texts(), scope), watched), watched) << name;
+      for (const auto& [offset, value] : c.words) EXPECT_EQ(Word(&st, offset), value) << name << " at " << offset;
+      Close();
+    }
   }
 };
 
