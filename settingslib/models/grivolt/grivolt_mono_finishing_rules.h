@@ -595,7 +595,7 @@ inline constexpr Arg kInputTrayRows[] = {
     257, kTrayFits,
     11,  kTrayFits,
 };
-inline constexpr auto StapleFitsTray = FactFlag<&CQvDdmGrivoltMono_a::LO_CSR_INPUTBINtoSTAPLEPOSITION>;
+inline constexpr auto StapleFitsTray = FactFlag<&CQvDdmGrivoltMono_a::LO_CSR_INPUTBINtoSTAPLEPOSITION, 0>;
 inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{"CSR_INPUTBINtoSTAPLEPOSITION", kMonoOwner, kInputTrayIn, {},
                                                        kInputTrayRows, A, nullptr, {}, StapleFitsTray};
 inline constexpr Arg kSheetTrayRows[] = {
@@ -619,7 +619,7 @@ inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{"CSR_INSERTSHEETTR
 // 79. The same for the punch positions and the paper's tray.
 inline constexpr RuleSpec CSR_INPUTBINtoPUNCHPOSITION{
     "CSR_INPUTBINtoPUNCHPOSITION", kMonoOwner, kInputTrayIn, {}, kInputTrayRows, A, nullptr, {},
-    FactFlag<&CQvDdmGrivoltMono_a::LO_CSR_INPUTBINtoPUNCHPOSITION>};
+    FactFlag<&CQvDdmGrivoltMono_a::LO_CSR_INPUTBINtoPUNCHPOSITION, 0>};
 
 // ---- print types, offset output and OHP insert sheets
 

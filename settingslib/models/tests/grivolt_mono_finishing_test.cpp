@@ -391,6 +391,35 @@ TEST_F(GrivoltMonoFinishing, BookletPartition) {
 
 // The OHP-paper and insert-tray rules read their two values first, then test each row built from them item by
 // item.
+// The tray rules of the staple and punch positions hand the operation a plain local for its answer: nothing
+// is read between the inputs and the operation's own reads (pages, position, orientation).
+TEST_F(GrivoltMonoFinishing, TrayRulesReadNothingBeforeTheirOperation) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* rule;
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 2}, {295, 1}, {320, 3}, {7, 1}}, 0, {265, 295, 320, 7, 265}},
+      {"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", {{404, 1}, {407, 257}, {295, 1}, {320, 3}, {7, 1}}, 0,
+       {404, 407, 295, 320, 7, 404, 407, 404, 407}},
+      {"CSR_BACKCOVERTRAYtoSTAPLEPOSITION", {{405, 0}, {408, 2}, {295, 1}, {320, 3}, {7, 1}}, 1,
+       {405, 408, 295, 320, 7, 405, 405, 405}},
+      {"CSR_INSERTSHEETTRAYtoSTAPLEPOSITION", {{406, 1}, {409, 11}, {295, 2}, {320, 1}, {7, 1}}, 0,
+       {406, 409, 295, 320, 7, 406, 409, 406, 409, 406, 409}},
+      {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 11}, {295, 1}, {341, 2}, {7, 1}}, 0, {265, 295, 341, 7, 265, 265, 265}},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads) << c.rule;
+    EXPECT_EQ(answer, c.answer) << c.rule;
+  }
+  Close();
+}
+
 TEST_F(GrivoltMonoFinishing, OhpRulesReadTheirValuesBeforeTheBuiltRows) {
   ASSERT_NE(Open(), nullptr);
   RunReadsAfterInputs(*h->object, {
