@@ -302,6 +302,14 @@ constexpr LONG kFormMmLong[4] = {980, 12000, 890, 3200};
 constexpr LONG kFormInch[4] = {386, 1902, 350, 1260};
 constexpr LONG kFormInchLong[4] = {386, 4724, 350, 1260};
 
+// The long-paper option, read in the operation's scope once the driver data is made.
+UserFormLimits FormLimits(CDrvQvBase& o) {
+  int longPaper = 0;
+  o.CreatePDInfo();
+  if (!o.GetData(&longPaper, kLongPaper)) longPaper = 0;
+  return longPaper ? UserFormLimits{kFormMmLong, kFormInchLong} : UserFormLimits{kFormMm, kFormInch};
+}
+
 }  // namespace
 }  // namespace ketrov
 
@@ -337,10 +345,7 @@ int CQvDdmKetrov::SetForm(int, LONG, LONG, const char*, int) {
 }
 
 int CQvDdmKetrov::SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) {
-  int longPaper = 0;
-  if (initialised() && CreatePDInfo() && !GetData(&longPaper, kLongPaper)) longPaper = 0;
-  return SetFormHJVer6Checked(*this, u"ユーザー定義用紙の登録 CQvDdmKetrov::SetForm_HJVer6()",
-                              longPaper ? kFormMmLong : kFormMm, longPaper ? kFormInchLong : kFormInch, length,
+  return SetFormHJVer6Checked(*this, u"ユーザー定義用紙の登録 CQvDdmKetrov::SetForm_HJVer6()", FormLimits, length,
                               width, name, unit, sharing);
 }
 

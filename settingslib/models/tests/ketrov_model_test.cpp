@@ -219,6 +219,16 @@ TEST_F(KetrovMethods, UserFormIndexAndForms) {
   });
 }
 
+// The long-paper option is read inside the user-paper operation's own scope, after its opening.
+TEST_F(KetrovMethods, UserFormReadsLongPaperInItsScope) {
+  SetInt(9502, 1);
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  EXPECT_EQ(h->object->SetForm_HJVer6(12000, 3200, "Paper", 1, 0), 1);
+  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmKetrov::SetForm_HJVer6()"), {9502}), std::vector<unsigned>{9502});
+  Close();
+}
+
 // After a settings string the field flags name the paper's edges for the custom size, else its form.
 TEST_F(KetrovMethods, FieldFlagsFollowTheCustomSize) {
   RunSettings(
