@@ -40,15 +40,19 @@ bool OutputToMailBox(CMemberLists&, CAttrSet& set) {
   return selection >= 3 && selection <= 12;
 }
 
+// The source, then the folding: both read, then judged.
 int FoldingToInputBin(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265);
   const bool folding = GetAttrInt(&set, 4097) != 0;
-  *result = folding && OneOf(GetAttrInt(&set, 265), {11, 261, 262}) ? P : A;
+  *result = folding && OneOf(source, {11, 261, 262}) ? P : A;
   return 1;
 }
 
+// The bin, then the folding: both read, then judged.
 int FoldingToOutBin(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG bin = GetAttrInt(&set, 266);
   const bool folded = OneOf(GetAttrInt(&set, 4097), {4, 5});
-  *result = !folded || GetAttrInt(&set, 266) == 21 ? A : P;
+  *result = !folded || bin == 21 ? A : P;
   return 1;
 }
 
@@ -165,10 +169,14 @@ DEVAC_MailBoxBinN::DEVAC_MailBoxBinN(CMemberLists& owner)
 // ---- the facts
 
 int CQvDdmBrund3::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule>, int, int, int) {
+  // All six read, pair by pair, then judged.
   const auto fromBypass = [&](DWORD on, DWORD tray) {
-    return GetAttrInt(set, on) != 0 && GetAttrInt(set, tray) == ketrov::kTray5;
+    const LONG switched = GetAttrInt(set, on);
+    const LONG from = GetAttrInt(set, tray);
+    return switched != 0 && from == ketrov::kTray5;
   };
-  return fromBypass(404, 407) || fromBypass(405, 408) || fromBypass(406, 409) ? 0 : 1;
+  const bool front = fromBypass(404, 407), back = fromBypass(405, 408), insert = fromBypass(406, 409);
+  return front || back || insert ? 0 : 1;
 }
 
 int CQvDdmBrund3::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

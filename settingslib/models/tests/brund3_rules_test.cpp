@@ -184,4 +184,29 @@ TEST_F(Brund3Rules, InsertTrayRuleReadsBothTraysBeforeTheBuiltRow) {
   Close();
 }
 
+// The folding rules read the tray or bin first, then the folding, both every time; the cover operation reads
+// all six cover items pair by pair before it answers.
+TEST_F(Brund3Rules, FoldingAndCoverReadsInTheirStepsOrder) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* rule;
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"CSR_FOLDINGtoINPUTBIN", {{265, 11}, {4097, 4}}, 0, {265, 4097}},
+      {"CSR_FOLDINGtoINPUTBIN", {{265, 11}, {4097, 0}}, 1, {265, 4097}},
+      {"CSR_FOLDINGtoOUTBIN", {{266, 21}, {4097, 4}}, 1, {266, 4097}},
+      {"CSR_FOLDINGtoOUTBIN", {{266, 1}, {4097, 0}}, 1, {266, 4097}},
+      {"CSR_COVERBINtoPAPERTYPE", {{388, 9}, {404, 0}, {407, 4}, {405, 0}, {408, 1}, {406, 0}, {409, 1}}, 1,
+       {388, 404, 407, 405, 408, 406, 409}},
+      {"CSR_COVERBINtoPAPERTYPE", {{388, 9}, {404, 1}, {407, 4}, {405, 0}, {408, 1}, {406, 0}, {409, 1}, {326, 1}}, 0,
+       {388, 404, 407, 405, 408, 406, 409, 326, 388}},
+  };
+  for (const auto& c : cases)
+    ExpectCallReads(c.rule, [&](CAttrSet* set) { return RuleNamed(*h->object, c.rule)->Check(set); }, {},
+                    {c.items, c.answer, {}, c.reads});
+  Close();
+}
+
 }  // namespace
