@@ -96,6 +96,11 @@ bool StaplingOnFinisher10(CMemberLists&, CAttrSet& set) {
 }
 bool Stapling(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 320) != 0; }
 
+int AllowedWithoutStaplePosition(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 320) == 0) *result = A;
+  return 0;
+}
+
 int SheetThenHoles(CMemberLists& owner, CAttrSet& set) {
   const bool portrait = kInPortrait(owner, set);
   const LONG holes = GetAttrInt(&set, 445);

@@ -363,10 +363,10 @@ inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOw
 // ---- 46 to 71: stapling, punching and folding
 
 // 46. A staple needs the finisher bin; saddle stitching the booklet tray, or the finisher bin with the
-// finisher of kind 7.
+// finisher of kind 7. Without a staple the rule starts allowed and still tries its rows.
+int AllowedWithoutStaplePosition(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kBinStapleIn[] = {{320}, {266}};
-inline constexpr auto kBinStapleRows = GeneratedRows<3, 11>([](auto line) {
-  line({0, X, A});
+inline constexpr auto kBinStapleRows = GeneratedRows<3, 10>([](auto line) {
   for (LONG s = 1; s <= 10; ++s) line({s, 12, A});
 });
 inline constexpr Arg kSaddleFinisherBinRow[] = {
@@ -378,8 +378,8 @@ inline constexpr Arg kSaddleBookletBinRow[] = {
 // The finisher kind is read once, after the first rows.
 inline constexpr RuleGroup kBinStapleGroups[] = {{807, 7, kSaddleFinisherBinRow}, {0, 0, kSaddleBookletBinRow}};
 inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{
-    "CSR_OUTBINtoSTAPLEPOSITION", kOwner, kBinStapleIn, {}, kBinStapleRows, P, nullptr, kBinStapleGroups, nullptr,
-    FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
+    "CSR_OUTBINtoSTAPLEPOSITION", kOwner, kBinStapleIn, {}, kBinStapleRows, P, AllowedWithoutStaplePosition,
+    kBinStapleGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 47. Mixed-size stapling or punching only at the paper's own size, for these sizes; the rows apply while a
 // mixed-size position is set.

@@ -318,7 +318,8 @@ TEST_F(OrbaldiClassicRules, TestSlotsWithoutAScratchRule) {
 // The rules that read items of their own read them in the order of their steps: the "Tray6" operations the
 // pages per sheet, the position and the orientation, and nothing before them; the punch sides the punch mask
 // and then the sheet's turn only after the rows of no punch and mixed sizes; the folded sizes the folding
-// helper (the finisher kind) before the folding setting.
+// helper (the finisher kind) before the folding setting; the staple position against the output bin reads the
+// position first, and without a staple still tries every row.
 TEST_F(OrbaldiClassicRules, RulesReadTheirItemsInOrder) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -344,6 +345,11 @@ TEST_F(OrbaldiClassicRules, RulesReadTheirItemsInOrder) {
       {"CSR_PAPERSIZEtoPAPETYPE", {{262, 43}, {8, 9}, {265, 4}, {388, 1}}, 1, {262, 265, 388}},
       {"CSR_PAPERSIZEtoPAPETYPE", {{262, 267}, {8, 43}, {265, 7}, {4102, 0}}, 0, {262, 8, 265, 4102}},
       {"CSR_FOLDINGtoPAPERSIZE", {{262, 9}, {8, 9}, {4097, 4}, {807, 3}}, 1, {262, 8, 807, 4097, 262, 262}},
+      {"CSR_OUTBINtoSTAPLEPOSITION",
+       {{320, 0}, {266, 12}, {807, 7}},
+       1,
+       {320, 266, 320, 320, 320, 320, 320, 320, 320, 320, 320, 320, 320, 807, 320}},
+      {"CSR_OUTBINtoSTAPLEPOSITION", {{320, 2}, {266, 12}, {807, 7}}, 1, {320, 266, 320, 320, 320, 266}},
   };
   for (const auto& c : cases) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);
@@ -372,7 +378,7 @@ TEST_F(OrbaldiClassicRules, ItemsReadWhereTheRowsReachThem) {
       {"CSR_PAPERSIZEtoOUTBIN", {{262, 260}, {8, 9}, {266, 12}, {807, 10}}, 0, 807, 3},
       {"CSR_PAPERSIZEtoOUTBIN", {{262, 9}, {8, 9}, {266, 12}, {807, 7}}, 1, 807, 4},
       {"CSR_FOLDINGtoPAPERSIZE", {{262, 9}, {8, 9}, {4097, 4}, {807, 3}}, 1, 807, 1},
-      {"CSR_OUTBINtoSTAPLEPOSITION", {{320, 0}, {266, 12}, {807, 7}}, 1, 807, 0},
+      {"CSR_OUTBINtoSTAPLEPOSITION", {{320, 0}, {266, 12}, {807, 7}}, 1, 807, 1},
       {"CSR_OUTBINtoSTAPLEPOSITION", {{320, 11}, {266, 12}, {807, 7}}, 1, 807, 1},
       {"CSR_FOLDINGtoOUTBIN", {{4097, 0}, {266, 21}, {807, 7}}, 1, 807, 0},
       {"CSR_FOLDINGtoOUTBIN", {{4097, 4}, {266, 21}, {807, 7}}, 0, 807, 1},
