@@ -269,8 +269,9 @@ inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME =
 // 33. A sample print needs collation.
 inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = common::OwnedBy(dumarel::CSR_PRINTTYPEtoCOLLATE, kRuleOwner);
 
-// 34. Confidential and sample prints need a user name, unless the application is the one that sets none.
-inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME = common::OwnedBy(kelvaro::CSR_PRINTTYPEtoUSERNAME, kRuleOwner);
+// 34. Confidential and sample prints need a user name, unless the application is the one that sets none; with a
+// name the rows allowing them are tried.
+inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME = common::OwnedBy(grivolt::CSR_PRINTTYPEtoUSERNAME, kRuleOwner);
 
 // 35. The trays that each tray module lacks.
 inline constexpr Arg kTrayModuleLargeRows[] = {

@@ -309,7 +309,7 @@ inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE",
 inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME =
     common::OwnedBy(kelvaro::CSR_FORMDIRECTORY_REGFORMNAME, kRuleOwner);
 inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = common::OwnedBy(dumarel::CSR_PRINTTYPEtoCOLLATE, kRuleOwner);
-inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME = common::OwnedBy(kelvaro::CSR_PRINTTYPEtoUSERNAME, kRuleOwner);
+inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME = common::OwnedBy(bandrel::CSR_PRINTTYPEtoUSERNAME, kRuleOwner);
 inline constexpr RuleSpec CSR_HDD = common::OwnedBy(common::CSR_HDD, kRuleOwner);
 
 // ---- device-option rules: a job owner taken from the pop-up needs the owner name of its kind.

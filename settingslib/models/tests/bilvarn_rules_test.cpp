@@ -1,6 +1,8 @@
 // CQvDdmBilvarn26: its constraint rules seen through the trace of a refused commit, the user-paper windows of
 // the trays, long paper and the duplex unit, and rules checked alone.
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/spool/winspool.h"
@@ -194,6 +196,25 @@ TEST_F(BilvarnRules, OhpRulesReadTheirValuesBeforeTheBuiltRows) {
       {"CSR_OHPINSERTSHEETtoCOPIES", {{481, 0}, {12, 3}}, 1, {12, 481}},
       {"CSR_OHPINSERTSHEETtoCOPIES", {{481, 1}, {12, 1}}, 1, {12}},
   });
+  Close();
+}
+
+// The user-name rule tries its rows with a name given too: the rows allowing print types 1 and 2, each reading
+// the print type.
+TEST_F(BilvarnRules, UserNameRuleTriesItsRowsWithAName) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PRINTTYPEtoUSERNAME");
+  ASSERT_NE(rule, nullptr);
+  for (auto [type, want] : {std::pair<LONG, std::vector<DWORD>>{1, {334, 1033, 1033, 334}},
+                            {0, {334, 1033, 1033, 334, 334}}}) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(334, std::make_unique<NotedInt>(334, type, reads));
+    set.Add(1033, std::make_unique<NotedText>(1033, "user", reads));
+    EXPECT_EQ(rule->Check(&set), 1) << type;
+    EXPECT_EQ(reads, want) << type;
+  }
   Close();
 }
 
