@@ -336,4 +336,17 @@ TEST_F(YostraRules, StapleRuleAsksTheTurnAfterTheCommonRows) {
   }
 }
 
+// The "Tray6" staple and punch rules hand their operation a plain flag: after the inputs the operation reads
+// the pages per sheet, the position and the orientation, then the row reads its tray.
+TEST_F(YostraRules, TrayRulesReadNothingBeforeTheirOperation) {
+  YostraItems();
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 11}, {295, 1}, {320, 3}, {7, 1}}, 0, {265}},
+      {"CSR_BACKCOVERTRAYtoSTAPLEPOSITION", {{405, 1}, {408, 11}, {295, 1}, {320, 1}, {7, 1}}, 1, {405, 408}},
+      {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 11}, {295, 1}, {341, 2}, {7, 1}}, 0, {265}},
+  });
+  Close();
+}
+
 }  // namespace

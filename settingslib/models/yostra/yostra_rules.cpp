@@ -2,6 +2,7 @@
 #include "settingslib/models/yostra/yostra_rules.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
@@ -41,8 +42,17 @@ namespace {
 
 // Whether the layout is upright: a portrait orientation with 1, 4 or 16 pages per sheet, or another
 // orientation with any other count.
-bool Upright(const CAttrSet* set) {
-  return (GetAttrInt(set, 7) == words::kPortrait) == grivolt::production::UprightCount(GetAttrInt(set, 295));
+bool Upright(LONG pages, LONG orientation) {
+  return (orientation == words::kPortrait) == grivolt::production::UprightCount(pages);
+}
+
+// Whether `position` (item `id`) is refused on the layout: the pages per sheet, the position and the
+// orientation read in that order; `upright` the pair refused on an upright layout, `crosswise` the other.
+bool EdgeRefused(const CAttrSet* set, DWORD id, std::pair<LONG, LONG> upright, std::pair<LONG, LONG> crosswise) {
+  const LONG pages = GetAttrInt(set, 295);
+  const LONG position = GetAttrInt(set, id);
+  const auto [a, b] = Upright(pages, GetAttrInt(set, 7)) ? upright : crosswise;
+  return position == a || position == b;
 }
 
 }  // namespace
@@ -93,9 +103,7 @@ int CQvDdmYostra::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr
                                                   int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
-  const LONG staple = GetAttrInt(set, 320);
-  const bool refused = Upright(set) ? staple == 3 || staple == 7 : staple == 1 || staple == 5;
-  if (flag) *flag = refused ? 0 : 1;
+  if (flag) *flag = EdgeRefused(set, 320, {3, 7}, {1, 5}) ? 0 : 1;
   return 1;
 }
 
@@ -114,9 +122,7 @@ int CQvDdmYostra::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<
                                                  int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
   scratch.reset();
-  const LONG punch = GetAttrInt(set, 341);
-  const bool refused = Upright(set) ? punch == 2 || punch == 4 : punch == 1 || punch == 3;
-  if (flag) *flag = refused ? 0 : 1;
+  if (flag) *flag = EdgeRefused(set, 341, {2, 4}, {1, 3}) ? 0 : 1;
   return 1;
 }
 

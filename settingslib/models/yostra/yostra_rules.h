@@ -455,8 +455,8 @@ inline constexpr Arg kSourceTray6Rows[] = {
 inline constexpr Arg kCoverTray6Rows[] = {
     1, 11, Flag(0),
 };
-inline constexpr FlagProvider kStapleTrayFlag = FactFlag<&CQvDdmYostra::LO_CSR_INPUTBINtoSTAPLEPOSITION>;
-inline constexpr FlagProvider kPunchTrayFlag = FactFlag<&CQvDdmYostra::LO_CSR_INPUTBINtoPUNCHPOSITION>;
+inline constexpr FlagProvider kStapleTrayFlag = FactFlag<&CQvDdmYostra::LO_CSR_INPUTBINtoSTAPLEPOSITION, 0>;
+inline constexpr FlagProvider kPunchTrayFlag = FactFlag<&CQvDdmYostra::LO_CSR_INPUTBINtoPUNCHPOSITION, 0>;
 inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{"CSR_INPUTBINtoSTAPLEPOSITION", kOwner, kSourceIn, {},
                                                        kSourceTray6Rows, A, nullptr, {}, kStapleTrayFlag};
 inline constexpr RuleSpec CSR_FRONTCOVERTRAYtoSTAPLEPOSITION{"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", kOwner,
