@@ -2,6 +2,7 @@
 #include "settingslib/models/muskel/muskel_finishing_rules.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "settingslib/frame/trace.h"
 
@@ -11,10 +12,14 @@ namespace {
 // The large trays feed the sheet so that, with the page in portrait at 1, 4 or 16 pages per sheet or in
 // landscape at the other counts, the upper and bottom edges take no double staple or punch; otherwise the
 // left and right edges. An absent orientation counts as not portrait, an absent page count as none of those.
-bool UpperAndBottomExcluded(CAttrSet* set) {
-  const bool portrait = GetAttrInt(set, 7) == words::kPortrait;
+// The pages per sheet, the position (item `id`) and the orientation are read in that order; whether the
+// position is in `upperAndBottom` on such a layout, else in `leftAndRight`.
+bool EdgeRefused(CAttrSet* set, DWORD id, std::initializer_list<LONG> upperAndBottom,
+                 std::initializer_list<LONG> leftAndRight) {
   const bool grouped = OneOf(GetAttrInt(set, 295), {1, 4, 16});
-  return portrait == grouped;
+  const LONG position = GetAttrInt(set, id);
+  const bool portrait = GetAttrInt(set, 7) == words::kPortrait;
+  return OneOf(position, portrait == grouped ? upperAndBottom : leftAndRight);
 }
 
 // Sets allowed[k - 1] for each user paper k of 1 to `last` (at most 20) that GetForm reads and `fits` takes
@@ -34,9 +39,7 @@ using namespace muskel;
 int CQvDdmMuskel_31::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* fits,
                                                      int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
-  const LONG staple = GetAttrInt(set, 320);
-  const bool refused = UpperAndBottomExcluded(set) ? OneOf(staple, {3, 7}) : OneOf(staple, {1, 5});
-  if (fits) *fits = refused ? 0 : 1;
+  if (fits) *fits = EdgeRefused(set, 320, {3, 7}, {1, 5}) ? 0 : 1;
   scratch.reset();
   return 1;
 }
@@ -44,9 +47,7 @@ int CQvDdmMuskel_31::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_
 int CQvDdmMuskel_31::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* fits,
                                                     int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
-  const LONG punch = GetAttrInt(set, 341);
-  const bool refused = UpperAndBottomExcluded(set) ? OneOf(punch, {2, 4}) : OneOf(punch, {1, 3});
-  if (fits) *fits = refused ? 0 : 1;
+  if (fits) *fits = EdgeRefused(set, 341, {2, 4}, {1, 3}) ? 0 : 1;
   scratch.reset();
   return 1;
 }

@@ -213,7 +213,7 @@ inline constexpr Arg kLargeTrayRows[] = {
     261, kEdgeFits,
     262, kEdgeFits,
 };
-inline constexpr auto kStapleEdgeFits = FactFlag<&Model::LO_CSR_INPUTBINtoSTAPLEPOSITION>;
+inline constexpr auto kStapleEdgeFits = FactFlag<&Model::LO_CSR_INPUTBINtoSTAPLEPOSITION, 0>;
 // 97. Paper from the large trays.
 inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{"CSR_INPUTBINtoSTAPLEPOSITION", kOwner, kLargeTrayIn, {},
                                                        kLargeTrayRows, A, nullptr, {}, kStapleEdgeFits};
@@ -236,7 +236,7 @@ inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{"CSR_INSERTSHEETTR
 // 101. The same for the punch edges and the paper's tray.
 inline constexpr RuleSpec CSR_INPUTBINtoPUNCHPOSITION{"CSR_INPUTBINtoPUNCHPOSITION", kOwner, kLargeTrayIn, {},
                                                       kLargeTrayRows, A, nullptr, {},
-                                                      FactFlag<&Model::LO_CSR_INPUTBINtoPUNCHPOSITION>};
+                                                      FactFlag<&Model::LO_CSR_INPUTBINtoPUNCHPOSITION, 0>};
 
 // ---- the finisher, print types, devices and the finisher's main tray
 

@@ -740,4 +740,18 @@ TEST_F(MuskelTrayCalls, InterleafTrayRuleAsksTheUserPapersFirst) {
   }
 }
 
+// The large-tray staple and punch rules hand their operation a plain integer: after the inputs it reads the
+// pages per sheet, the position and the orientation, then the rows read the tray.
+TEST_F(MuskelRules, LargeTrayRulesReadNothingBeforeTheirOperation) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 261}, {295, 1}, {320, 3}, {7, 1}}, 0, {265}},
+      {"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", {{404, 1}, {407, 262}, {295, 1}, {320, 1}, {7, 1}}, 1,
+       {404, 407, 404, 407}},
+      {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 262}, {295, 1}, {341, 2}, {7, 1}}, 0, {265, 265}},
+  });
+  Close();
+}
+
 }  // namespace
