@@ -118,7 +118,7 @@ inline constexpr Arg kLargeTrayStapleRows[] = {
     1, 261, Flag(0),
     1, 262, Flag(0),
 };
-inline constexpr FlagProvider kDoubleStapleFits = FactFlag<&CQvDdmPontisk_a::LO_CSR_INPUTBINtoSTAPLEPOSITION>;
+inline constexpr FlagProvider kDoubleStapleFits = FactFlag<&CQvDdmPontisk_a::LO_CSR_INPUTBINtoSTAPLEPOSITION, 0>;
 inline constexpr RuleInput kFrontCoverTrayIn[] = {{404}, {407}};
 inline constexpr RuleInput kBackCoverTrayIn[] = {{405}, {408}};
 inline constexpr RuleInput kInsertSheetTrayIn[] = {{406}, {409}};

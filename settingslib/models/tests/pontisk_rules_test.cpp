@@ -227,4 +227,16 @@ TEST_F(PontiskRules, PaperTypeRuleReadsTheEffectiveSize) {
   Close();
 }
 
+// The cover and insert-sheet staple rules hand their operation a plain flag: after the inputs it reads the
+// pages per sheet, the staple position and the orientation, then the rows read the cover and its tray.
+TEST_F(PontiskRules, CoverStapleRulesReadNothingBeforeTheirOperation) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_COVERBINtoSTAPLEPOSITION", {{404, 1}, {407, 261}, {295, 1}, {320, 3}, {7, 1}}, 0, {404, 407}},
+      {"CSR_INSERTSHEETTRAYtoSTAPLEPOSITION", {{406, 1}, {409, 262}, {295, 2}, {320, 3}, {7, 1}}, 1,
+       {406, 409, 406, 409}},
+  });
+  Close();
+}
+
 }  // namespace
