@@ -316,4 +316,28 @@ TEST_F(ZimekoRules, OptionsAndTurnAskedWhereTheStepsReachThem) {
   Close();
 }
 
+// The tray staple rules hand their operation a plain flag: after the inputs it reads the staple position
+// alone (not the orientation), then the rows read the tray.
+TEST_F(ZimekoRules, TrayStapleRulesReadNothingBeforeTheirOperation) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* rule;
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 11}, {326, 257}, {7, 1}}, 0, {265, 326, 265}},
+      {"CSR_INSERTSHEETTRAYtoSTAPLEPOSITION", {{406, 1}, {409, 262}, {326, 774}, {7, 1}}, 1,
+       {406, 409, 326, 406, 409, 406, 409, 406, 409}},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads) << c.rule;
+    EXPECT_EQ(answer, c.answer) << c.rule;
+  }
+  Close();
+}
+
 }  // namespace

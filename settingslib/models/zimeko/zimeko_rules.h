@@ -665,7 +665,7 @@ inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION{"CSR_STAPLEPOSITIONt
 
 // 30. to 33. Paper from "Tray6", or from "Tray3" and "Tray4" of the tray module, not with two staples along the
 // upper or bottom edge; covers and insert sheets while they are on.
-inline constexpr auto kEdgeStapleFlag = FactFlag<&CQvDdmZimeko::LO_CSR_INPUTBINtoSTAPLEPOSITION>;
+inline constexpr auto kEdgeStapleFlag = FactFlag<&CQvDdmZimeko::LO_CSR_INPUTBINtoSTAPLEPOSITION, 0>;
 inline constexpr Arg kInputBinStapleRows[] = {
     11,  Flag(0),
     261, Flag(0),
