@@ -774,8 +774,8 @@ inline constexpr RuleSpec CSR_BARCODEMODEtoSHINTENBOX{"CSR_BARCODEMODEtoSHINTENB
 
 // 66. to 70. From "Tray1", "Tray2" and the two-tray feeder, the double staples and punch edges that the
 // sheet's orientation allows (the operations' flag at 0).
-inline constexpr auto kStapleEdgeFlag = FactFlag<&CQvDdmKelvaro_a::LO_CSR_INPUTBINtoSTAPLEPOSITION>;
-inline constexpr auto kPunchEdgeFlag = FactFlag<&CQvDdmKelvaro_a::LO_CSR_INPUTBINtoPUNCHPOSITION>;
+inline constexpr auto kStapleEdgeFlag = FactFlag<&CQvDdmKelvaro_a::LO_CSR_INPUTBINtoSTAPLEPOSITION, 0>;
+inline constexpr auto kPunchEdgeFlag = FactFlag<&CQvDdmKelvaro_a::LO_CSR_INPUTBINtoPUNCHPOSITION, 0>;
 inline constexpr RuleInput kSourceEdgeIn[] = {{265}};
 inline constexpr Arg kSourceEdgeRows[] = {
     1,   Flag(0),

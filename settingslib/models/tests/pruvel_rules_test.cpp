@@ -613,4 +613,16 @@ TEST_F(PruvelRules, ReadOrders) {
   Close();
 }
 
+// The tray staple and punch rules hand their operation a plain flag: after the inputs it reads the pages per
+// sheet, the position and the orientation, then the rows read the tray.
+TEST_F(PruvelRules, TrayRulesReadNothingBeforeTheirOperation) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 1}, {295, 1}, {320, 3}, {7, 1}}, 0, {265}},
+      {"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", {{404, 1}, {407, 3}, {295, 2}, {320, 3}, {7, 1}}, 1, {404, 407, 404, 407}},
+      {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 3}, {295, 4}, {341, 2}, {7, 1}}, 0, {265, 265}},
+  });
+  Close();
+}
+
 }  // namespace
