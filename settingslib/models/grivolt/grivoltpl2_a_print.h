@@ -1,7 +1,8 @@
 // The print-setting converters of CQvDdmGrivoltPL2_a that take the place of inherited ones, and its new ones.
 // Words that need an option read it from the device items: finisher kind (807, 3 or 4), booklet tray (794),
 // folded-paper tray (793), ROM level (1029), high-capacity feeder (810), offset tray (770), punch unit (1058),
-// colour restriction (1106), half speed (799) and memory (803).
+// colour restriction (1106), half speed (799) and memory (803). The converters of one table read their
+// conditions once, after their targets are looked up and before the words are compared.
 #pragma once
 
 #include "settingslib/models/grivolt/grivoltpl_a_print.h"
@@ -41,8 +42,9 @@ inline constexpr ConverterSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", 1134, kSet
 
 // "Auto" only where the colour mode is not restricted.
 inline constexpr WordGate kAutoColourGate[] = {{"Auto", "Auto", {1106, kZero}}};
-inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, production::kColorModeT,
-                                                   production::kColorModeRows, {}, kAutoColourGate};
+inline constexpr ConverterSpec AC_SPL_SetColorMode = AskingConditions(
+    {"AC_SPL_SetColorMode", 1076, production::kColorModeT, production::kColorModeRows, {}, kAutoColourGate},
+    ConvConditions::AfterTheTargets);
 
 // ---- paper sizes and the custom size
 
@@ -151,8 +153,8 @@ inline constexpr Arg kPunchHolesRows[] = {
 inline constexpr WordGate kPunchHolesGates[] = {{"PunchHole3", "PunchHole3", {1058, kOne}},
                                                 {"PunchHole2", "PunchHole4", {1058, kOne, true}},
                                                 {"PunchHole4", "PunchHole4", kFinisher4}};
-inline constexpr ConverterSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", 1169, kPunchHolesT, kPunchHolesRows, {},
-                                                  kPunchHolesGates};
+inline constexpr ConverterSpec AC_NumOfPunchHoles = AskingConditions(
+    {"AC_NumOfPunchHoles", 1169, kPunchHolesT, kPunchHolesRows, {}, kPunchHolesGates}, ConvConditions::AfterTheTargets);
 
 // Folding (4097), the saddle stapler's use (4112), staple position and code, Z-fold (497): leaving multi-folding
 // clears the staple; multi-folding with saddle stitching keeps the stapler's use, without it needs a current ROM
@@ -211,8 +213,8 @@ inline constexpr Arg kEnableZFoldRows[] = {
     "Yes", 1, 1,
 };
 inline constexpr WordGate kZFoldGate[] = {{"Yes", "Yes", kFoldedTray}};
-inline constexpr ConverterSpec AC_EnableZFolding{"AC_EnableZFolding", 1166, kEnableZFoldT, kEnableZFoldRows, {},
-                                                 kZFoldGate};
+inline constexpr ConverterSpec AC_EnableZFolding = AskingConditions(
+    {"AC_EnableZFolding", 1166, kEnableZFoldT, kEnableZFoldRows, {}, kZFoldGate}, ConvConditions::AfterTheTargets);
 
 // The saddle stapler as the base's; "Fold" also needs a current ROM.
 inline constexpr WordGate kSaddleWordsGates[] = {{"Yes", "Fold", kBookletTray}, {"Fold", "Fold", kRom}};
@@ -333,12 +335,13 @@ inline constexpr Arg kCoverTrayRows[] = {
     "Tray8", 264,
 };
 inline constexpr WordGate kCoverTrayGates[] = {{"Tray6", "Tray6", kFeeder}, {"Tray8", "Tray8", kFinisher4}};
-inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kCoverTrayRows, {},
-                                                kCoverTrayGates};
-inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCoverBinT, kCoverTrayRows, {},
-                                               kCoverTrayGates};
-inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
-                                                           kCoverTrayRows, {}, kCoverTrayGates};
+inline constexpr ConverterSpec AC_FrontCoverBin = AskingConditions(
+    {"AC_FrontCoverBin", 1138, kFrontCoverBinT, kCoverTrayRows, {}, kCoverTrayGates}, ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_BackCoverBin = AskingConditions(
+    {"AC_BackCoverBin", 1139, kBackCoverBinT, kCoverTrayRows, {}, kCoverTrayGates}, ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin = AskingConditions(
+    {"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT, kCoverTrayRows, {}, kCoverTrayGates},
+    ConvConditions::AfterTheTargets);
 
 // ---- print mode, tabs and the NIE range
 
@@ -365,7 +368,8 @@ inline constexpr Arg kKindOfTabRows[] = {
     "Index", 1,
 };
 inline constexpr WordGate kIndexTabGate[] = {{"Index", "Index", kFinisher4}};
-inline constexpr ConverterSpec AC_KindOfTab{"AC_KindOfTab", 1171, kKindOfTabT, kKindOfTabRows, {}, kIndexTabGate};
+inline constexpr ConverterSpec AC_KindOfTab = AskingConditions(
+    {"AC_KindOfTab", 1171, kKindOfTabT, kKindOfTabRows, {}, kIndexTabGate}, ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kNIERangeT[] = {554};
 inline constexpr ConverterSpec AC_NIERange{"AC_NIERange", 1381, kNIERangeT, kYesNoRows};

@@ -9,6 +9,7 @@
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
 #include "settingslib/models/tests/grivolt_ii_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -203,6 +204,22 @@ TEST_F(GrivoltPL2Converters, CoverTraysPrintModeTabsAndNieRange) {
 }
 
 // The margin check of the base, for a family paper and a stored user paper.
+// The one-table converters look their targets up, then read each condition once, then compare the words: also
+// a word that needs no condition reads them.
+TEST_F(GrivoltPL2Converters, OneTableConvertersReadTheirConditionsOnceAfterTheTargets) {
+  ASSERT_NE(Open(), nullptr);
+  RunConverterReads(*h->object, {
+      {"AC_SPL_SetColorMode", 1076, "BlackAndWhite", {{270, 0}, {1106, 0}}, 1, {270, 1106, 270, 270}},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole3", {{445, 0}, {1058, 1}, {807, 4}}, 1, {445, 1058, 807, 445, 445}},
+      {"AC_EnableZFolding", 1166, "No", {{497, 1}, {4097, 1}, {793, 1}}, 1, {497, 4097, 793, 497, 4097, 497, 4097}},
+      {"AC_FrontCoverBin", 1138, "Tray1", {{407, 4}, {810, 1}, {807, 4}}, 1, {407, 810, 807, 407, 407}},
+      {"AC_BackCoverBin", 1139, "Tray8", {{408, 4}, {810, 1}, {807, 4}}, 1, {408, 810, 807, 408, 408}},
+      {"AC_InsertSheetInterposerBin", 1140, "Tray6", {{409, 4}, {810, 3}, {807, 3}}, 1, {409, 810, 807, 409, 409}},
+      {"AC_KindOfTab", 1171, "None", {{447, 1}, {807, 4}}, 1, {447, 807, 447, 447}},
+  });
+  Close();
+}
+
 TEST_F(GrivoltPL2Converters, MarginsByPaperName) {
   GrivoltPL2Items();
   HANDLE printer = nullptr;
