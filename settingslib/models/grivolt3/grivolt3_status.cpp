@@ -22,7 +22,7 @@ void FaxBlock(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info, bool fax
   WriteDeviceFields(object, scope, record, kFaxWrites);
   if (faxUnits) WriteDeviceFields(object, scope, record, kFaxUnitWrites);
   scope.Trace(u"0x000107d0");
-  object.SetData(static_cast<DWORD>(0x107D0), 1310);
+  object.SetLongDataByTable(0x107D0, 1310, 0, nullptr, 0);
 }
 void FaxBlockIII(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info) { FaxBlock(object, scope, info, false); }
 void FaxBlockPL(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info) { FaxBlock(object, scope, info, true); }

@@ -133,7 +133,7 @@ constexpr DeviceText kDeviceTexts[] = {
 // The fax registration's fixed setting, traced by its value.
 void WriteFaxSetting(CDrvQvBase& object, CTraceScope& scope, DeviceInfo*) {
   scope.Trace(u"0x000107d0");
-  object.SetData(static_cast<DWORD>(0x107D0), 1310);
+  object.SetLongDataByTable(0x107D0, 1310, 0, nullptr, 0);
 }
 constexpr DeviceSpec kOptionalUnitsPart{kOptionalUnitFields};
 constexpr DeviceSpec kOptionsPart{kOptionFields, kDeviceTexts};

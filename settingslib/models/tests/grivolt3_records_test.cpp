@@ -154,4 +154,23 @@ TEST_F(GrivoltIIIRecords, FaxDeviceUpdate) {
       });
 }
 
+// The fax driver's fixed 32-bit value goes to item 1310 as a long item without a map.
+TEST_F(GrivoltIIIRecords, FaxFixedValueIsALongItem) {
+  InstallFax();
+  StartItems();
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  DeviceInfo d{};
+  ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+  h->object->SetDeviceInfo(&d);
+  int writes = 0;
+  for (const std::string& line : s.sink.Texts())
+    if (line.find("(0x0000051e)=67536") != std::string::npos) {
+      ++writes;
+      EXPECT_EQ(line.rfind("CDrvQvBase::SetData( long )", 0), 0u) << line;
+    }
+  EXPECT_EQ(writes, 1);
+  Close();
+}
+
 }  // namespace
