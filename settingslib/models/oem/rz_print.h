@@ -476,10 +476,12 @@ inline constexpr Tray kTrays[] = {{"Hopper1", 1}, {"Hopper2", 3}, {"Hopper3", 2}
 inline constexpr auto kTrayRows = TrayRows(kTrays);
 inline constexpr auto kTraysAndSame = words::Rows(kTrayRows, kSameTrayRows);
 inline constexpr auto kFeedSourceRows = FeedModeSourceRows(kSourceTrays);
-// "LongEdge" and "ShortEdge" only with the duplex unit installed.
+// "LongEdge" and "ShortEdge" only with the duplex unit installed; the unit is asked once, after the lookup,
+// whatever the word.
 inline constexpr LONG kInstalled[] = {1, kListEnd};
 inline constexpr WordGate kTwoSidedNeedsUnit[] = {{"LongEdge", "ShortEdge", ConvGate{541, kInstalled}}};
-inline constexpr ConverterSpec AC_Duplex{"AC_Duplex", 1004, kItem<16>, kDuplexRows, {}, kTwoSidedNeedsUnit};
+inline constexpr ConverterSpec AC_Duplex = AskingConditions(
+    {"AC_Duplex", 1004, kItem<16>, kDuplexRows, {}, kTwoSidedNeedsUnit}, ConvConditions::AfterTheTargets);
 inline constexpr ConverterSpec AC_PaperSource =
     SystemSplit({"AC_PaperSource", 1000, kFeedSourceT, kFeedSourceRows}, kFeedSourceNtSecond);
 inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kItem<218>, kTrayRows};

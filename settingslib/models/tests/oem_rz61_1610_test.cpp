@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -53,6 +55,30 @@ TEST_F(OemRZ1610N, TwoSidedPrintingNeedsTheDuplexUnit) {
   ASSERT_NE(Open(), nullptr);
   EXPECT_EQ(qvPAPI_SetEX(h, "Duplex:LongEdge"), 0);
   EXPECT_EQ(qvPAPI_SetEX(h, "Duplex:None"), 1);
+}
+
+// The duplex unit is asked once, after the duplex item is looked up, whatever the word.
+TEST_F(OemRZ1610N, TwoSidedPrintingAsksTheUnitOnceAfterTheLookup) {
+  Use(Family::Nt);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* c = ConverterNamed(*h->object, "AC_Duplex");
+  ASSERT_NE(c, nullptr);
+  struct Case {
+    const char* word;
+    LONG unit;
+    int answer;
+  };
+  for (const Case& w : {Case{"None", 1, 1}, Case{"None", 0, 1}, Case{"ShortEdge", 1, 1}, Case{"LongEdge", 0, 0},
+                        Case{"Bogus", 1, 0}}) {
+    int answer = -1;
+    const auto reads =
+        ReadsOf({{16, 1}, {541, w.unit}}, [&](CAttrSet* set) { return c->Convert(1004, w.word, set); }, &answer);
+    EXPECT_EQ(answer, w.answer) << w.word;
+    ASSERT_GE(reads.size(), 2u) << w.word;
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + 2), (std::vector<DWORD>{16, 541})) << w.word;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 541), 1) << w.word;
+  }
 }
 
 TEST_F(OemRZ1610N, TraysWithoutMsi) {
