@@ -484,6 +484,15 @@ TEST_F(VantoroRules, RulesReadInTheirStepsOrder) {
       {"CSR_FOLDINGtoOUTBIN", 0, {{266, 21}, {4097, 4}, {497, 0}}, 1, {266, 4097}},
       {"CSR_FOLDINGtoOUTBIN", 0, {{266, 20}, {4097, 2}, {497, 0}}, 1, {266, 4097, 4097}},
       {"CSR_FOLDINGtoOUTBIN", 0, {{266, 23}, {4097, 0}, {497, 1}}, 0, {266, 4097, 4097, 497}},
+      // The tab rules without inputs: the source before the tab printing; the source read again for each of
+      // its two tests; the paper size, then the output size.
+      {"CSR_TABPRINTtoINPUTBIN", 0, {{265, 2}, {4120, 0}}, 1, {265, 4120}},
+      {"CSR_TABPRINTtoINPUTBIN", 0, {{265, 2}, {4120, 1}}, 0, {265, 4120}},
+      {"CSR_TABPRINTtoPAPERTYPE", 0, {{265, 4}, {388, 54}, {4102, 0}, {4120, 1}}, 1, {265, 388, 265, 265, 4120}},
+      {"CSR_TABPRINTtoPAPERTYPE", 0, {{265, 7}, {388, 54}, {4102, 48}, {4120, 1}}, 0, {265, 4102, 265, 4120}},
+      {"CSR_TABPRINTtoPAPERTYPE", 0, {{265, 1}, {388, 54}, {4102, 48}, {4120, 1}}, 1, {265, 4102, 265, 265}},
+      {"CSR_TABPRINTtoPAPERSIZE", 0, {{8, 8}, {262, 267}, {4120, 1}}, 0, {8, 262, 4120}},
+      {"CSR_TABPRINTtoPAPERSIZE", 0, {{8, 8}, {262, 1}, {4120, 0}}, 1, {8, 262, 4120}},
   };
   for (const auto& c : cases) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);

@@ -107,15 +107,18 @@ int ZFoldSheetStage(CMemberLists& owner, CAttrSet& set) {
   return upright ? 1 : 2;
 }
 
+// The source, then the tab printing: both read, then judged.
 int TabPrintFromItsTrays(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG source = GetAttrInt(&set, 265);
   if (GetAttrInt(&set, 4120) == 0) return Decide(result, A);
-  return Decide(result, OneOf(GetAttrInt(&set, 265), {7, 1, 3, 4, 283}) ? A : P);
+  return Decide(result, OneOf(source, {7, 1, 3, 4, 283}) ? A : P);
 }
 
+// The source and its paper type; the source read again for each of its two tests, then the tab printing.
 int TabPrintOnIndexPaper(CMemberLists&, CAttrSet& set, int* result) {
   const LONG source = GetAttrInt(&set, 265);
   const LONG type = source == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
-  if (source != words::kAutoTray && source != words::kTray5) return Decide(result, A);
+  if (GetAttrInt(&set, 265) != words::kAutoTray && GetAttrInt(&set, 265) != words::kTray5) return Decide(result, A);
   if (GetAttrInt(&set, 4120) == 0) return Decide(result, A);
   return Decide(result, OneOf(type, {54, 55, 98, 99}) ? A : P);
 }
@@ -131,8 +134,11 @@ int MixedSizesOff(CMemberLists&, CAttrSet& set, int* result) {
   return GetAttrInt(&set, 498) == 0 ? Decide(result, A) : 0;
 }
 
+// The paper size, then the output size (which counts unless "SameAsPaperSize"), then the tab printing.
 int TabPrintOnItsSizes(CMemberLists&, CAttrSet& set, int* result) {
-  LONG size = EffectiveOutputSize(&set);
+  LONG size = GetAttrInt(&set, 8);
+  const LONG out = GetAttrInt(&set, 262);
+  if (out != words::kSameAsPaperSize) size = out;
   if (GetAttrInt(&set, 4120) == 0) return Decide(result, A);
   return Decide(result, size == 9 || size == 1 || words::IsUserSize(size) ? A : P);
 }
