@@ -50,10 +50,10 @@ void WriteFaxBlock(CDrvQvBase& object, CTraceScope& scope, DeviceInfo* info) {
   WriteDeviceFields(object, scope, record, kFaxKits);
   if (info->sFaxExtMemory == 1) {
     scope.Trace(u"0x000103e7");
-    object.SetData(static_cast<DWORD>(0x103E7), 1310);
+    object.SetLongDataByTable(0x103E7, 1310, 0, nullptr, 0);
   } else if (info->sFaxExtMemory == 2) {
     scope.Trace(u"0x000101f4");
-    object.SetData(static_cast<DWORD>(0x101F4), 1310);
+    object.SetLongDataByTable(0x101F4, 1310, 0, nullptr, 0);
   }
   WriteDeviceFields(object, scope, record, kFaxSending);
   if (info->sFaxLineExtentionKit != 1)

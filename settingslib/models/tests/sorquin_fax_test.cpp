@@ -2,6 +2,7 @@
 // the printer options its device record leaves out.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settingslib/models/tests/fax_destination_runner.h"
@@ -108,6 +109,27 @@ TEST_F(SorquinFaxTest, DeviceRecordOfAFaxDriver) {
       {"the memory option as read", [](DeviceInfo&) {}, 1, {{803, 3}}},
       {"a memory option of either line", [](DeviceInfo& d) { d.sMemorySelect = 4; }, 1, {{803, 3}}},
   }, [] { Given({{1046, 5}, {803, 3}}); });
+}
+
+// The short-number range goes to item 1310 as a long item without a map, for either fax memory.
+TEST_F(SorquinFaxTest, ShortNumberRangeIsALongItem) {
+  for (auto [memory, written] : {std::pair{1, "=66535"}, {2, "=66036"}}) {
+    StartItems();
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+    DeviceInfo d{};
+    ASSERT_EQ(h->object->GetDeviceInfo(&d), 1);
+    d.sFaxExtMemory = static_cast<SHORT>(memory);
+    h->object->SetDeviceInfo(&d);
+    int writes = 0;
+    for (const std::string& line : s.sink.Texts())
+      if (line.find(std::string("(0x0000051e)") + written) != std::string::npos) {
+        ++writes;
+        EXPECT_EQ(line.rfind("CDrvQvBase::SetData( long )", 0), 0u) << line;
+      }
+    EXPECT_EQ(writes, 1) << memory;
+    Close();
+  }
 }
 
 }  // namespace
