@@ -138,8 +138,9 @@ inline constexpr Arg kPrintTypeRows[] = {
     "SintenBox",   3, 0, 0, 0, 0, 0, 0, 0, 1, 264,
 };
 inline constexpr WordGate kStoredJobGates[] = {{"Yes", "SintenBox", {771, kOne}}};
-inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {},
-                                            kStoredJobGates};
+// The stored-job attribute is read once after the targets, before the words are compared.
+inline constexpr ConverterSpec AC_PrintType = AskingConditions(
+    {"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {}, kStoredJobGates}, ConvConditions::AfterTheTargets);
 
 // ---- barcode mode (968) at 600 dpi, print mode (271) with its resolution while no barcode resolution (443)
 // holds, and the screen (4118)

@@ -3,6 +3,7 @@
 
 #include "settingslib/models/teskar4/teskar4.h"
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/teskar4_items.h"
 
 namespace {
@@ -185,6 +186,21 @@ TEST_F(Teskar4Converters, ColourAndImageQualityKeywordsRefused) {
 
 // Without a set only the words that need no device attribute or other setting are taken; the switched-off
 // converters take nothing.
+// The print type looks its ten targets up, then reads the stored-job attribute once, then compares the words:
+// also "No", which needs no condition, reads it.
+TEST_F(Teskar4Converters, PrintTypeReadsTheStoredJobAttributeAfterItsTargets) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> items = {{334, 1}, {336, 1}, {404, 1}, {405, 1}, {406, 1}, {321, 1},
+                                   {267, 1}, {968, 1}, {440, 1}, {271, 1}, {771, 1}};
+  const std::vector<DWORD> targets = {334, 336, 404, 405, 406, 321, 267, 968, 440, 271};
+  std::vector<DWORD> reads = targets;
+  reads.push_back(771);
+  for (int i = 0; i < 2; ++i) reads.insert(reads.end(), targets.begin(), targets.end());
+  RunConverterReads(*h->object, {{"AC_PrintType", 1131, "No", items, 1, reads},
+                                 {"AC_PrintType", 1131, "Delayed", items, 1, reads}});
+  Close();
+}
+
 TEST_F(Teskar4Converters, ValidityCheckWithoutASet) {
   Teskar4Items();
   ASSERT_NE(Open(), nullptr);
