@@ -32,10 +32,16 @@ int FormOverlayFileAllowed(const CAttrSet* set, const FormFileSpec& spec) {
 }
 
 int CLeadByteFreeText::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId == spec_.keywordId && value)
-    for (const char* p = value; *p; ++p)
-      if (IsDBCSLeadByte(static_cast<BYTE>(*p))) return CAttrConverter::Convert(keywordId, value, set);
-  return CTableConverter::Convert(keywordId, value, set);
+  if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets first, then the bytes, then the length.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, spec_.targets, local)) return 0;
+  for (const char* p = value; *p; ++p)
+    if (IsDBCSLeadByte(static_cast<BYTE>(*p))) return CAttrConverter::Convert(keywordId, value, set);
+  if (static_cast<LONG>(std::strlen(value)) > spec_.maxBytes) return CAttrConverter::Convert(keywordId, value, set);
+  if (!set) return 1;
+  const Arg text[] = {Arg(value)};
+  return AssignAttributeValues(&local, text);
 }
 
 int CResetListConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {

@@ -35,8 +35,9 @@ bool FormOverlayFileExists(const char* folder, const char* name, const FormFileS
 
 // ---- texts without double-byte characters
 
-// A text converter (ConvKind::Text) that also refuses a text holding a lead byte of a double-byte character
-// of the system's code page; every byte is tested.
+// A text converter (ConvKind::Text, one target, no gates or second items) that also refuses a text holding a
+// lead byte of a double-byte character of the system's code page; every byte is tested, after the target is
+// looked up and before the length.
 class CLeadByteFreeText : public CTableConverter {
  public:
   CLeadByteFreeText(CMemberLists& owner, const ConverterSpec& spec) : CTableConverter(owner, spec), spec_(spec) {}
@@ -47,6 +48,7 @@ class CLeadByteFreeText : public CTableConverter {
 };
 template <const ConverterSpec& S>
 CAttrConverter& MakeLeadByteFreeText(CMemberLists& owner) {
+  static_assert(S.kind == ConvKind::Text && S.gates.empty() && S.wordGates.empty() && S.ntSecond.empty());
   return owner.Make<CLeadByteFreeText>(S);
 }
 

@@ -96,6 +96,26 @@ TEST(OemKitTest, LeadByteFreeText) {
   EXPECT_EQ(c.Convert(1000, "a", nullptr), 0);
 }
 
+// The target is looked up before the text is tested, the bytes before the length; a missing target refuses.
+TEST(OemKitTest, LeadByteFreeTextLooksItsTargetUpFirst) {
+  plat::testing::MachineFixture machine;
+  static constexpr DWORD kTarget[] = {151};
+  static constexpr ConverterSpec kPanel{"AC_Panel", 1246, kTarget, ConvKind::Text, 0, 4};
+  Owner owner;
+  CLeadByteFreeText c(owner, kPanel);
+  for (const char* value : {"\x82\xa0", "abcde", "ab"}) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(151, std::make_unique<modeltest::NotedText>(151, "old", reads));
+    c.Convert(1246, value, &set);
+    ASSERT_FALSE(reads.empty()) << value;
+    EXPECT_EQ(reads.front(), 151u) << value;
+  }
+  CAttrSet empty(true);
+  EXPECT_EQ(c.Convert(1246, "ab", &empty), 0);
+  EXPECT_EQ(empty.Find(151), nullptr);
+}
+
 TEST(OemKitTest, ResetListFromATable) {
   plat::testing::MachineFixture machine;  // the NT defaults
   static constexpr ResetItem kItems[] = {
