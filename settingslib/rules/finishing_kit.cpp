@@ -31,9 +31,17 @@ PositionChoice ChoosePosition(const char* value, std::span<const Position> posit
 }
 
 PositionChoice ChoosePositionOnSheet(const char* value, std::span<const Position> positions, const CAttrSet* set,
-                                     NamedForms forms) {
+                                     NamedForms forms, SheetReads reads) {
   static constexpr LONG kLandscape[] = {2, kListEnd};
-  return ChoosePosition(value, positions, AttrValueIn(set, 7, kLandscape), TurnedPages(set, 295), "", 0, forms);
+  bool landscape = false, turned = false;
+  if (reads == SheetReads::OrientationFirst) {
+    landscape = AttrValueIn(set, 7, kLandscape);
+    turned = TurnedPages(set, 295);
+  } else {
+    turned = TurnedPages(set, 295);
+    landscape = AttrValueIn(set, 7, kLandscape);
+  }
+  return ChoosePosition(value, positions, landscape, turned, "", 0, forms);
 }
 
 bool TurnedPages(const CAttrSet* set, DWORD pagesPerSheet) {

@@ -54,10 +54,13 @@ enum class NamedForms { OwnCode, PortraitCode };
 PositionChoice ChoosePosition(const char* value, std::span<const Position> positions, bool landscape,
                               bool turnedPages, const char* suffix = "", LONG offset = 0,
                               NamedForms forms = NamedForms::OwnCode);
+// Which of the sheet's two items is read first.
+enum class SheetReads { PagesFirst, OrientationFirst };
 // The same on the sheet of the set: landscape when the orientation (7) is 2, turned by the pages per sheet
-// (295).
+// (295), both read (in the order `reads` gives) before the word is matched.
 PositionChoice ChoosePositionOnSheet(const char* value, std::span<const Position> positions, const CAttrSet* set,
-                                     NamedForms forms = NamedForms::OwnCode);
+                                     NamedForms forms = NamedForms::OwnCode,
+                                     SheetReads reads = SheetReads::PagesFirst);
 
 // The pages per sheet (2, 8 or 32) that turn the page on the sheet.
 bool TurnedPages(const CAttrSet* set, DWORD pagesPerSheet);

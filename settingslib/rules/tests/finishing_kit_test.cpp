@@ -6,6 +6,7 @@
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/models/tests/read_order.h"
 #include "settingslib/rules/finishing_kit.h"
 #include "settingslib/rules/model_base.h"
@@ -94,6 +95,19 @@ TEST(PositionWords, OnTheSheetOfTheSet) {
   for (size_t i = 0; i < std::size(kPunchPositions); ++i)
     EXPECT_EQ(ChoosePositionOnSheet(kPunchPositions[i].word, kPunchPositions, nullptr).number, punchNumbers[i]);
   EXPECT_FALSE(ChoosePositionOnSheet("MixSize", kStaplePositions, nullptr).matched);
+}
+
+// The pages per sheet and the orientation are read once each, in the order asked, whatever the word.
+TEST(PositionWords, SheetItemsReadInTheOrderAsked) {
+  for (const char* value : {"LeftDouble", "UpperLeftLAND", "MixSize"})
+    for (SheetReads order : {SheetReads::PagesFirst, SheetReads::OrientationFirst}) {
+      std::vector<DWORD> reads;
+      CAttrSet set(true);
+      modeltest::AddNotedInts(set, {{7, 2}, {295, 2}}, reads);
+      ChoosePositionOnSheet(value, kStaplePositions, &set, NamedForms::OwnCode, order);
+      EXPECT_EQ(reads, (order == SheetReads::PagesFirst ? std::vector<DWORD>{295, 7} : std::vector<DWORD>{7, 295}))
+          << value;
+    }
 }
 
 TEST(PositionWords, TurningPagesPerSheet) {
