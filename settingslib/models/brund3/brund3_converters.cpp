@@ -11,6 +11,9 @@ namespace {
 
 using finishing::ChoosePositionOnSheet;
 using finishing::PositionChoice;
+// The sheet is turned by the orientation, then the pages per sheet, read in that order.
+constexpr auto kOwnCode = finishing::NamedForms::OwnCode;
+constexpr auto kOrientationFirst = finishing::SheetReads::OrientationFirst;
 using value_tests::Is;
 
 bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
@@ -34,7 +37,9 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   };
   if (IsWord(value, "None")) return write(0, 0, kAnyValue);
   if (Is(set, kFinisher, kNoFinisher)) return CAttrConverter::Convert(keywordId, value, set);
-  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStaplePositions, set); c.matched)
+  if (const PositionChoice c =
+          ChoosePositionOnSheet(value, finishing::kStaplePositions, set, kOwnCode, kOrientationFirst);
+      c.matched)
     return write(c.code, 0, c.orientation.i);
   if (IsWord(value, "TopLeft")) return write(774, 0, kAnyValue);
   if (IsWord(value, "MixSize")) return write(1542, 1, kAnyValue);
@@ -52,7 +57,9 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   };
   if (IsWord(value, "None")) return write(0, 0, kAnyValue);
   if (!Is(set, kFinisher, kFinisher16) || Is(set, kPunchUnit, 0)) return CAttrConverter::Convert(keywordId, value, set);
-  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
+  if (const PositionChoice c =
+          ChoosePositionOnSheet(value, finishing::kPunchPositions, set, kOwnCode, kOrientationFirst);
+      c.matched)
     return write(c.code, 0, c.orientation.i);
   if (IsWord(value, "MixSize")) return write(1542, 1, kAnyValue);
   return CAttrConverter::Convert(keywordId, value, set);

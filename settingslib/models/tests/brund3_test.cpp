@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/ketrov_drivers.h"
 #include "settingslib/models/brund3/brund3.h"
 #include "settingslib/models/tests/brund3_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -303,6 +304,36 @@ TEST_F(Brund3, SwitchedOffKeywords) {
     for (const char* value : {"Yes", "No", "1", "Auto", ""}) cases.push_back({std::string(keyword) + ":" + value, {}, 0});
   cases.push_back({"Copies:9999", {}, 1, {{12, 9999}}});  // Ketrov's, kept
   RunSettings(cases, kWorkingOnly);
+}
+
+// A position word reads the orientation, then the pages per sheet, to know whether the page is turned: the
+// reads up to the pages per sheet.
+TEST_F(Brund3, PositionWordsReadTheOrientationBeforeThePages) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* converter;
+    LONG keyword;
+    const char* word;
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"AC_Staple", 1006, "UpperLeft", {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 3}, {295, 8}},
+       {326, 342, 7, 4097, 807, 7, 295}},
+      {"AC_Punch", 1042, "Left", {{344, 0}, {343, 0}, {7, 1}, {807, 16}, {1058, 1}, {295, 1}},
+       {344, 343, 7, 807, 1058, 7, 295}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    int answer = -1;
+    std::vector<DWORD> reads =
+        ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); }, &answer);
+    if (auto at = std::find(reads.begin(), reads.end(), DWORD{295}); at != reads.end())
+      reads.erase(at + 1, reads.end());
+    EXPECT_EQ(reads, c.reads) << c.converter;
+    EXPECT_EQ(answer, 1) << c.converter;
+  }
+  Close();
 }
 
 }  // namespace
