@@ -11,6 +11,9 @@ namespace orbaldip {
 
 using finishing::ChoosePositionOnSheet;
 using finishing::PositionChoice;
+// The sheet is turned by the orientation, then the pages per sheet, read in that order.
+constexpr auto kOwnCode = finishing::NamedForms::OwnCode;
+constexpr auto kOrientationFirst = finishing::SheetReads::OrientationFirst;
 
 using value_tests::Correct;
 using value_tests::Is;
@@ -62,7 +65,9 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (lstrcmpiA(value, "TopLeft") == 0) return write(774, 0, kAny);
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAny);
   if (lstrcmpiA(value, "MixSize2") == 0) return write(1799, 1, kAny);
-  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStaplePositions, set); c.matched)
+  if (const PositionChoice c =
+          ChoosePositionOnSheet(value, finishing::kStaplePositions, set, kOwnCode, kOrientationFirst);
+      c.matched)
     return write(c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);
 }
@@ -78,7 +83,9 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAny);
   if (!Is(set, 807, 3)) return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAny);
-  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
+  if (const PositionChoice c =
+          ChoosePositionOnSheet(value, finishing::kPunchPositions, set, kOwnCode, kOrientationFirst);
+      c.matched)
     return write(c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);
 }

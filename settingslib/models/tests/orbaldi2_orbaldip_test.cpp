@@ -1,5 +1,6 @@
 // The OrbaldiP printers: registrations by driver version, member lists, margins and user forms, and the
 // setting words of both driver versions.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -331,6 +332,35 @@ TEST_F(OrbaldiPLowModel, PaperSizeOrderAndAlphablend) {
   // The first class clears the rotation before the long size is taken.
   Install(OrbaldiPName(0), "6.4.0.0", OrbaldiPItems);
   RunSettings({{"PaperSize:LongAx4", kLong, 1, {{8, 308}, {437, 0}}}}, kWorkingOnly);
+}
+
+// A position word reads the orientation, then the pages per sheet, to know whether the page is turned: the
+// reads up to the pages per sheet.
+TEST_F(OrbaldiPModel, PositionWordsReadTheOrientationBeforeThePages) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* converter;
+    LONG keyword;
+    const char* word;
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"AC_Staple", 1006, "UpperLeft", {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 3}, {295, 8}},
+       {326, 342, 7, 4097, 807, 7, 295}},
+      {"AC_Punch", 1042, "Left", {{344, 0}, {343, 0}, {7, 1}, {807, 3}, {295, 1}}, {344, 343, 7, 807, 7, 295}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    int answer = -1;
+    std::vector<DWORD> reads =
+        ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); }, &answer);
+    if (auto at = std::find(reads.begin(), reads.end(), DWORD{295}); at != reads.end())
+      reads.erase(at + 1, reads.end());
+    EXPECT_EQ(reads, c.reads) << c.converter;
+    EXPECT_EQ(answer, 1) << c.converter;
+  }
+  Close();
 }
 
 }  // namespace
