@@ -1,5 +1,6 @@
 // The setting converters of the Vantoro2 printer: paper sizes by the device's group, trays, paper types,
 // output by the finisher, punching, print mode, tabs, numbering and the secure box.
+#include <algorithm>
 #include <string>
 
 #include "settingslib/models/tests/rule_answers.h"
@@ -216,6 +217,21 @@ TEST_F(Vantoro2Converters, OutputSelectionLooksItsTargetsUpFirst) {
       {"AC_OutputSelection", 1168, "NotSpecified", items, 1, {444, 266, 807, 794, 4112, 444, 266, 444, 266, 444, 266}},
       {"AC_OutputSelection", 1168, "NotSpecified", {{266, 1}, {807, 16}}, 0, {}},
   });
+  Close();
+}
+
+// A punch word reads the orientation, then the pages per sheet, to know whether the page is turned: the reads
+// up to the pages per sheet.
+TEST_F(Vantoro2Converters, PunchWordsReadTheOrientationBeforeThePages) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = ConverterNamed(*h->object, "AC_Punch");
+  ASSERT_NE(converter, nullptr);
+  int answer = -1;
+  std::vector<DWORD> reads = ReadsOf({{344, 0}, {343, 0}, {7, 1}, {807, 16}, {1058, 1}, {295, 1}},
+                                     [&](CAttrSet* set) { return converter->Convert(1042, "Left", set); }, &answer);
+  if (auto at = std::find(reads.begin(), reads.end(), DWORD{295}); at != reads.end()) reads.erase(at + 1, reads.end());
+  EXPECT_EQ(reads, (std::vector<DWORD>{807, 1058, 7, 295}));
+  EXPECT_EQ(answer, 1);
   Close();
 }
 

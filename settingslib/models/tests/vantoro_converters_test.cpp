@@ -345,4 +345,33 @@ TEST_F(VantoroConverters, MarginsByPaperName) {
   });
 }
 
+// A position word reads the orientation, then the pages per sheet, to know whether the page is turned: the
+// reads up to the pages per sheet.
+TEST_F(VantoroConverters, PositionWordsReadTheOrientationBeforeThePages) {
+  VantoroItems();
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* converter;
+    LONG keyword;
+    const char* word;
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"AC_Staple", 1006, "UpperLeft", {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 3}, {295, 8}}, {807, 7, 295}},
+      {"AC_Punch", 1042, "Left", {{344, 0}, {343, 0}, {7, 1}, {807, 3}, {1058, 1}, {295, 1}}, {807, 1058, 7, 295}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    int answer = -1;
+    std::vector<DWORD> reads =
+        ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); }, &answer);
+    if (auto at = std::find(reads.begin(), reads.end(), DWORD{295}); at != reads.end())
+      reads.erase(at + 1, reads.end());
+    EXPECT_EQ(reads, c.reads) << c.converter;
+    EXPECT_EQ(answer, 1) << c.converter;
+  }
+  Close();
+}
+
 }  // namespace

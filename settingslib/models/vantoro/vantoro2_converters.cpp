@@ -9,6 +9,9 @@ namespace vantoro::v2 {
 
 using finishing::ChoosePositionOnSheet;
 using finishing::PositionChoice;
+// The sheet is turned by the orientation, then the pages per sheet, read in that order.
+constexpr auto kOwnCode = finishing::NamedForms::OwnCode;
+constexpr auto kOrientationFirst = finishing::SheetReads::OrientationFirst;
 
 namespace {
 
@@ -52,7 +55,9 @@ int PunchWords(const char* value, CAttrSet* set, bool punching) {
     return WriteTargets(set, kTargets, v);
   };
   if (punching) {
-    if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
+    if (const PositionChoice c =
+            ChoosePositionOnSheet(value, finishing::kPunchPositions, set, kOwnCode, kOrientationFirst);
+        c.matched)
       return write(c.code, 0, c.orientation);
     if (IsWord(value, "MixSize")) return write(1542, 1, kAnyValue);
   }

@@ -10,6 +10,9 @@ namespace vantoro {
 
 using finishing::ChoosePositionOnSheet;
 using finishing::PositionChoice;
+// The sheet is turned by the orientation, then the pages per sheet, read in that order.
+constexpr auto kOwnCode = finishing::NamedForms::OwnCode;
+constexpr auto kOrientationFirst = finishing::SheetReads::OrientationFirst;
 
 namespace {
 
@@ -40,7 +43,9 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (lstrcmpiA(value, "TopLeft") == 0) return write(774, 0, kAnyValue);
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
   if (lstrcmpiA(value, "MixSize2") == 0) return write(1799, 1, kAnyValue);
-  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStaplePositions, set); c.matched)
+  if (const PositionChoice c =
+          ChoosePositionOnSheet(value, finishing::kStaplePositions, set, kOwnCode, kOrientationFirst);
+      c.matched)
     return write(c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);
 }
@@ -56,7 +61,9 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (AttrValueIn(set, 807, kZero) || AttrValueIn(set, 1058, kZero))
     return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
-  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
+  if (const PositionChoice c =
+          ChoosePositionOnSheet(value, finishing::kPunchPositions, set, kOwnCode, kOrientationFirst);
+      c.matched)
     return write(c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);
 }
