@@ -3,11 +3,12 @@
 
 namespace pontisk {
 
-void StapleFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  if (GetAttrInt(&set, 807) == 3)
-    MaskFlags<&CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>(owner, set, flags);
-  else
-    MaskFlags<&CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B>(owner, set, flags);
+void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  MaskFlags<&CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>(owner, set, flags);
+}
+
+void StapleClassFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  MaskFlags<&CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B>(owner, set, flags);
   flags[dorvel::vup::kStapleAsked] = 1;
 }
 

@@ -63,17 +63,18 @@ inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{
     JoinFlags<SlotFlags<&CQvDdmFrelsk_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION>,
               FlagsAt<FactFlag<&CQvDdmPontisk_a::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER>, 20>>};
 
-// Staple positions by pages per sheet and orientation, with the flags of the staple mask (finisher 3) or of
-// the staple class (any other finisher).
-// The groups are chosen before any row, the rows without a staple first in each.
-void StapleFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
-inline constexpr auto kStapleFinisher3Rows =
-    words::Rows(dorvel::vup::kStapleFreeRows, dorvel::vup::kStapleFinisher3Rows);
-inline constexpr auto kStapleOtherRows = words::Rows(dorvel::vup::kStapleFreeRows, dorvel::vup::kStapleRows);
-inline constexpr RuleGroup kStapleGroups[] = {{807, 3, kStapleFinisher3Rows}, {0, 0, kStapleOtherRows}};
+// Staple positions by pages per sheet and orientation: no staple and the mixed sizes first; then, by the
+// finisher type (807, read once), the rows of finisher 3 with the flags of the staple mask or those of any other
+// finisher with the flags of the staple class, asked at the first corner row.
+void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+void StapleClassFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+inline constexpr RuleGroup kStapleGroups[] = {
+    {807, 3, dorvel::vup::kStapleFinisher3Rows, nullptr, StapleMaskFlags},
+    {0, 0, dorvel::vup::kStapleRows, nullptr, StapleClassFlags}};
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, dorvel::vup::kStapleIn, dorvel::vup::kOrientationCols,
-    {}, P, nullptr, kStapleGroups, StapleFlags, FlagCall::AtFirstFlagRow};
+    dorvel::vup::kStapleFreeRows, P, nullptr, kStapleGroups, nullptr, FlagCall::AtFirstFlagRow, nullptr,
+    GroupCall::AfterOwnRows};
 
 // Corner staples with finisher 1 need an output size of their own among eleven.
 inline constexpr RuleSpec CSR_OUTPAPERtoSTAPLE{"CSR_OUTPAPERtoSTAPLE", kOwner, dorvel::vup::kOutStapleIn, {}, {}, A,

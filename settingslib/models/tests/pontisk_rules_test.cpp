@@ -239,4 +239,34 @@ TEST_F(PontiskRules, CoverStapleRulesReadNothingBeforeTheirOperation) {
   Close();
 }
 
+// The staple rule tries its rows without a staple or with mixed sizes, then reads the finisher type once and
+// asks the staple mask or class at the first corner row (their own reads of 262 and 8 left out).
+TEST_F(PontiskRules, StapleRuleReadsTheFinisherOnceAfterItsFirstRows) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION");
+  ASSERT_NE(rule, nullptr);
+  const std::vector<DWORD> free3 = {320, 295, 7, 320, 320, 320, 320, 320, 320};
+  const auto then = [&](std::vector<DWORD> more) {
+    std::vector<DWORD> all = free3;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const struct {
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {{{320, 0}, {295, 1}, {7, 1}, {807, 3}, {262, 9}, {8, 9}}, {320, 295, 7, 320, 7}},
+      {{{320, 2}, {295, 1}, {7, 1}, {807, 1}, {262, 9}, {8, 9}}, then({807, 320, 7})},
+      {{{320, 2}, {295, 1}, {7, 2}, {807, 3}, {262, 9}, {8, 9}}, then({807, 320, 7, 320, 7})},
+  };
+  for (const auto& c : cases) {
+    int answer = -1;
+    std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    std::erase_if(reads, [](DWORD id) { return id == 262 || id == 8; });
+    EXPECT_EQ(reads, c.reads) << c.items.front().value;
+    EXPECT_EQ(answer, 1) << c.items.front().value;
+  }
+  Close();
+}
+
 }  // namespace
