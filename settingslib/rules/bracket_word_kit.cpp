@@ -8,7 +8,15 @@
 #include "settingslib/rules/converter_kit.h"
 
 int CBracketWordConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  return ConvertKnown(keywordId, value, set, {});
+}
+
+int CBracketWordConverter::ConvertKnown(LONG keywordId, const char* value, CAttrSet* set,
+                                        std::span<const bool> known) {
   if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets first, whatever the value.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, spec_.targets, local)) return 0;
   const std::string_view text = value;
   const size_t open = text.find('['), close = text.find(']');
   if (open == std::string_view::npos || close == std::string_view::npos)
@@ -24,11 +32,9 @@ int CBracketWordConverter::Convert(LONG keywordId, const char* value, CAttrSet* 
     }
   size_t at = 0;
   while (at < spec_.names.size() && lstrcmpiA(name.c_str(), spec_.names[at]) != 0) ++at;
-  if (!found || at >= spec_.names.size() || at >= spec_.targets.size())
+  if (!found || at >= spec_.names.size() || at >= spec_.targets.size() || (at < known.size() && !known[at]))
     return CAttrConverter::Convert(keywordId, value, set);
   if (!set) return 1;
-  CAttrSet local(false);
-  if (!GatherTargets(set, spec_.targets, local)) return 0;
   std::vector<Arg> values(spec_.targets.size(), Arg(kAnyValue));
   values[at] = Arg(found->value);
   return AssignAttributeValues(&local, values);
@@ -58,12 +64,13 @@ int CBracketNumberPairConverter::Convert(LONG keywordId, const char* value, CAtt
 
 int CNumberPairConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The two items first, whatever the value.
+  const DWORD ids[] = {spec_.target, spec_.alsoId};
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, ids, local)) return 0;
   const LONG n = LeadingNumber(value);
   if (n < spec_.min || n > spec_.max) return CAttrConverter::Convert(keywordId, value, set);
   if (!set) return 1;
-  const DWORD ids[] = {spec_.target, spec_.alsoId};
-  CAttrSet local(false);
-  if (!GatherTargets(set, ids, local)) return 0;
   const Arg values[] = {Arg(n), Arg(spec_.alsoValue)};
   return AssignAttributeValues(&local, values);
 }

@@ -21,13 +21,17 @@ struct BracketWordSpec {
   std::span<const BracketWord> words;
 };
 // Names and words compare whole and without regard to case. The named target takes the word's value, the
-// others stay; every target must be in the set. A text without "[" or "]", or with a name or word outside
-// the lists, is refused.
+// others stay; every target must be in the set, looked up before the value is read. A text without "[" or "]",
+// or with a name or word outside the lists, is refused.
 class CBracketWordConverter : public CAttrConverter {
  public:
   CBracketWordConverter(CMemberLists& owner, const BracketWordSpec& spec)
       : CAttrConverter(owner, spec.name), spec_(spec) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ protected:
+  // As Convert, with a name whose entry in `known` is false counted as a name not in the list.
+  int ConvertKnown(LONG keywordId, const char* value, CAttrSet* set, std::span<const bool> known);
 
  private:
   const BracketWordSpec& spec_;
@@ -38,7 +42,7 @@ CAttrConverter& MakeBracketWord(CMemberLists& owner) {
 }
 
 // "Name[number]": the named target takes the number and a second item takes a fixed value; only those two
-// must be in the set. The number is read as atol reads it (digits beyond 32 bits refused) within [min, max].
+// must be in the set, looked up once the value is accepted. The number is read as atol reads it (digits beyond 32 bits refused) within [min, max].
 struct BracketNumberPairSpec {
   const char* name;
   LONG keywordId;
@@ -63,7 +67,7 @@ CAttrConverter& MakeBracketNumberPair(CMemberLists& owner) {
 }
 
 // A number read as atol reads it (saturating) within [min, max] into `target`, with a fixed value into a
-// second item; both must be in the set.
+// second item; both must be in the set, looked up before the number is read.
 struct NumberPairSpec {
   const char* name;
   LONG keywordId;

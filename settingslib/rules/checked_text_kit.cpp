@@ -6,6 +6,10 @@ bool IsDecimalDigit(unsigned char b) { return b >= '0' && b <= '9'; }
 
 int CCheckedTextConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The target first, whatever the text.
+  const DWORD ids[] = {spec_.target};
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, ids, local)) return 0;
   const std::string_view text = value;
   if (text.size() < spec_.minBytes || text.size() > spec_.maxBytes) return CAttrConverter::Convert(keywordId, value, set);
   for (char c : text) {
@@ -13,9 +17,6 @@ int CCheckedTextConverter::Convert(LONG keywordId, const char* value, CAttrSet* 
     if (!spec_.allowed(b) || spec_.excluded.find(c) != std::string_view::npos) return 0;
   }
   if (!set) return 1;
-  const DWORD ids[] = {spec_.target};
-  CAttrSet local(false);
-  if (!GatherTargets(set, ids, local)) return 0;
   const Arg values[] = {Arg(value)};
   return AssignAttributeValues(&local, values);
 }

@@ -23,7 +23,7 @@ struct CheckedTextSpec {
   std::string_view excluded = {};  // bytes refused although `allowed` takes them
 };
 // The text is written to the one target when its length is within [minBytes, maxBytes] and each byte is
-// allowed and not excluded; with a set the target must be in it.
+// allowed and not excluded; with a set the target must be in it, looked up before the text is checked.
 class CCheckedTextConverter : public CAttrConverter {
  public:
   CCheckedTextConverter(CMemberLists& owner, const CheckedTextSpec& spec)

@@ -1,8 +1,11 @@
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/testing/fixture.h"
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/rules/bracket_word_kit.h"
 
 namespace {
@@ -113,6 +116,42 @@ TEST(BracketWordKitTest, NumberWithItsCompanion) {
   alone.Add(174, std::make_unique<CAttrIntValue>(9));
   EXPECT_EQ(c.Convert(1082, "1", &alone), 0);
   EXPECT_EQ(GetAttrInt(&alone, 174), 9);
+}
+
+}  // namespace
+
+namespace {
+
+// With a set the word and number-pair converters look their targets up before they test the value, so a refused
+// value reads them too; the named number pair tests its value first, as its target follows from the name.
+TEST(BracketWordKitTest, TargetsLookedUpBeforeTheValueButTheNamedPairsAfterIt) {
+  plat::testing::MachineFixture machine;
+  Owner owner;
+  CBracketWordConverter words(owner, kSpec);
+  CNumberPairConverter pair(owner, kLightness);
+  CBracketNumberPairConverter named(owner, kBalance);
+  const struct {
+    CAttrConverter& c;
+    LONG keyword;
+    const char* value;
+    int result;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {words, 1400, "Hopper3[Yes]", 0, {820, 821, 822}},
+      {words, 1400, "MSI", 0, {820, 821, 822}},
+      {words, 1400, "MSI[No]", 1, {820, 821, 822, 820, 821, 822, 820, 821, 822}},
+      {pair, 1082, "6", 0, {174, 134}},
+      {pair, 1082, "1", 1, {174, 134, 174, 134, 174, 134}},
+      {named, 1117, "AllColorRed[6]", 0, {}},
+      {named, 1117, "AllColorRed[1]", 1, {177, 134, 177, 134, 177, 134}},
+  };
+  for (const auto& k : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{820, 9}, {821, 9}, {822, 9}, {174, 9}, {177, 9}, {134, 9}}, reads);
+    EXPECT_EQ(k.c.Convert(k.keyword, k.value, &set), k.result) << k.value;
+    EXPECT_EQ(reads, k.reads) << k.value;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/testing/fixture.h"
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/rules/checked_text_kit.h"
 
 namespace {
@@ -71,6 +73,21 @@ TEST(CheckedTextKitTest, OtherKeywordsAndMissingTargetsAreRefused) {
   EXPECT_EQ(name.Convert(1257, nullptr, nullptr), 0);
   EXPECT_EQ(name.Convert(1257, "abc", &set), 0);
   EXPECT_EQ(GetAttrString(&set, 207), std::string("x"));
+}
+
+// With a set the target is looked up before the text is checked, so a refused text reads it too.
+TEST(CheckedTextKitTest, TargetLookedUpBeforeTheText) {
+  plat::testing::MachineFixture machine;
+  Owner owner;
+  CCheckedTextConverter pin(owner, kPin);
+  for (const char* value : {"012", "01a3", "0123"}) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(207, std::make_unique<modeltest::NotedText>(207, "9999", reads));
+    pin.Convert(1258, value, &set);
+    ASSERT_FALSE(reads.empty()) << value;
+    EXPECT_EQ(reads.front(), 207u) << value;
+  }
 }
 
 }  // namespace
