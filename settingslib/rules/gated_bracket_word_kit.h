@@ -1,5 +1,5 @@
 // "Name[Word]" values whose names are known only while an option holds: a name whose gate does not hold
-// counts as a name not in the list.
+// counts as a name not in the list. Each gate's item is read once, in gate order, before the targets.
 #pragma once
 
 #include <span>
@@ -27,7 +27,8 @@ CAttrConverter& MakeGatedBracketWord(CMemberLists& owner) {
 
 // "Name[Word]" where a name's target slot follows the installed options: each name entry writes one slot of
 // the targets and is known only while all its gates hold; the first known entry of the name is taken. Names
-// and words compare whole and without regard to case; every target must be in the set.
+// and words compare whole and without regard to case; every target must be in the set, looked up before the
+// value is read.
 struct SlotName {
   const char* name;
   size_t slot;
@@ -39,6 +40,8 @@ struct SlotWordSpec {
   std::span<const DWORD> targets;
   std::span<const SlotName> names;
   std::span<const BracketWord> words;
+  // Items read once each, in this order, before the targets; the gates on them are judged from these reads.
+  std::span<const DWORD> askedFirst = {};
 };
 class CSlotWordConverter : public CAttrConverter {
  public:

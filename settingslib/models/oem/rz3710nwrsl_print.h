@@ -91,8 +91,10 @@ inline constexpr SlotName kSizeErrNames[] = {
     {"Hopper3", 3, kHopper3WithoutCassette},
     {"Hopper4", 4, kHopper4WithoutCassette},
 };
-inline constexpr SlotWordSpec AC_RZPaperSizeErr{"AC_RZPaperSizeErr", 1392, rz3740::kSizeErrT, kSizeErrNames,
-                                                rz3740::kSwitchWords};
+// The three hoppers, then the cassette, asked before the targets.
+inline constexpr DWORD kSizeErrAskedFirst[] = {533, 534, 535, 770};
+inline constexpr SlotWordSpec AC_RZPaperSizeErr{"AC_RZPaperSizeErr", 1392,          rz3740::kSizeErrT,
+                                                kSizeErrNames,       rz3740::kSwitchWords, kSizeErrAskedFirst};
 
 inline constexpr ConverterSpec AC_RZPrintFacePosUpper{"AC_RZPrintFacePosUpper", 1241, kItem<142>, ConvKind::Number,
                                                       -32767, 32767};
@@ -176,7 +178,8 @@ inline constexpr SlotName kSizeErrNames[] = {
     {"Hopper2", 2, rz3710::kHopper2WithoutCassette},
     {"Hopper3", 3, rz3710::kHopper3WithoutCassette},
 };
-inline constexpr SlotWordSpec AC_RZPaperSizeErr{"AC_RZPaperSizeErr", 1392, rz3620::kSizeErrT, kSizeErrNames,
-                                                rz3740::kSwitchWords};
+inline constexpr DWORD kSizeErrAskedFirst[] = {533, 534, 770};
+inline constexpr SlotWordSpec AC_RZPaperSizeErr{"AC_RZPaperSizeErr", 1392,          rz3620::kSizeErrT,
+                                                kSizeErrNames,       rz3740::kSwitchWords, kSizeErrAskedFirst};
 
 }  // namespace oem::rz3640

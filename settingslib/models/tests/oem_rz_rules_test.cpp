@@ -313,8 +313,8 @@ TEST_F(OemRZRuleLookups, RulesReadTheirItemsInOrder) {
   ExpectNotedReads<CQvDvmdRZ3150>(true, {{"CSR_JOGGLINGtoOUTBIN_PAPERSIZE", {{8, 256}}, {418, 417}}});
 }
 
-// The tray converters of the cassette line and its base ask the hoppers (and the cassette) before they look
-// their targets up; print type asks the hard disk once after its target, or, where "No" is compared first, only
+// The tray and size-error converters of the cassette line and its base ask the hoppers (and the cassette)
+// before they look their targets up, and those before they read the value; print type asks the hard disk once after its target, or, where "No" is compared first, only
 // when the comparison goes on.
 struct ConverterReadCase {
   const char* word;
@@ -329,7 +329,10 @@ void ExpectConverterReads(const char* name, LONG keyword, const std::vector<Conv
   for (const ConverterReadCase& c : cases) {
     std::vector<DWORD> reads;
     CAttrSet set(true);
-    AddNotedInts(set, {{13, 7}, {178, 7}, {431, 0}, {533, 0}, {534, 0}, {535, 0}, {550, 0}, {770, 0}}, reads);
+    AddNotedInts(set,
+                 {{13, 7}, {178, 7}, {431, 0}, {533, 0}, {534, 0}, {535, 0}, {550, 0}, {770, 0}, {98, 0}, {302, 0},
+                  {304, 0}, {305, 0}, {306, 0}},
+                 reads);
     converter->Convert(keyword, c.word, &set);
     EXPECT_EQ(reads, c.reads) << name << " " << c.word;
   }
@@ -350,6 +353,12 @@ TEST_F(OemRZRuleLookups, ConvertersAskTheirConditionsWhereTheirStepsDo) {
   ExpectConverterReads<CQvDvmdRZ3740WRSL>("AC_PrintType", 1131, {{"Other", {431, 550}}, {"No", {431, 550, 431, 431}}});
   ExpectConverterReads<CQvDvmdRZ2460WRSL>("AC_PrintType", 1131, {{"Other", {431, 550}}});
   ExpectConverterReads<CQvDvmdRZ1680CWRSL>("AC_PrintType", 1131, {{"No", {431, 431, 431}}, {"Other", {431, 550}}});
+  const LONG sizeErr = 1392;
+  ExpectConverterReads<CQvDvmdRZ3740WRSL>("AC_RZPaperSizeErr", sizeErr, {{"Other", {533, 534, 535, 98, 302, 304, 305, 306}}});
+  ExpectConverterReads<CQvDvmdRZ3620WRSL>("AC_RZPaperSizeErr", sizeErr, {{"Other", {533, 534, 98, 302, 304, 305}}});
+  ExpectConverterReads<CQvDvmdRZ3710NWRSL>("AC_RZPaperSizeErr", sizeErr,
+                                          {{"Other", {533, 534, 535, 770, 98, 302, 304, 305, 306}}});
+  ExpectConverterReads<CQvDvmdRZ3640WRSL>("AC_RZPaperSizeErr", sizeErr, {{"Other", {533, 534, 770, 98, 302, 304, 305}}});
 }
 
 // The rules on the printed size look it up once per check.

@@ -1,8 +1,10 @@
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/testing/fixture.h"
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/rules/gated_bracket_word_kit.h"
 
 namespace {
@@ -106,6 +108,43 @@ TEST(GatedBracketWordKitTest, SlotByTheOptions) {
   CAttrSet two(true);
   for (DWORD id : {98u, 302u}) two.Add(id, std::make_unique<CAttrIntValue>(9));
   EXPECT_EQ(c.Convert(1392, "MSI[Yes]", &two), 0);
+}
+
+constexpr DWORD kAskedFirst[] = {533, 770};
+constexpr SlotWordSpec kSlotAsking{"AC_RZPaperSizeErr", 1392, kSlotTargets, kSlotNames, kWords, kAskedFirst};
+
+// Both look their targets up before they read the value; the gates, and the items a slot converter asks first,
+// are each read once before the targets.
+TEST(GatedBracketWordKitTest, OptionsThenTargetsThenTheValue) {
+  plat::testing::MachineFixture machine;
+  Owner owner;
+  CGatedBracketWordConverter gated(owner, kSpec);
+  CSlotWordConverter slot(owner, kSlotSpec), asking(owner, kSlotAsking);
+  const std::vector<DWORD> targets = {98, 302, 304};
+  auto then = [&](std::vector<DWORD> first, int times) {
+    for (int k = 0; k < times; ++k) first.insert(first.end(), targets.begin(), targets.end());
+    return first;
+  };
+  const struct {
+    CAttrConverter& c;
+    const char* value;
+    int result;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {gated, "MSI", 0, then({533}, 1)},
+      {gated, "Hopper2[Yes]", 1, then({533}, 3)},
+      {gated, "Hopper1[Yes]", 1, then({533}, 3)},
+      {slot, "MSI", 0, then({}, 1)},
+      {asking, "MSI", 0, then({533, 770}, 1)},
+      {asking, "Hopper2[Yes]", 1, then({533, 770}, 3)},
+  };
+  for (const auto& k : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{98, 9}, {302, 9}, {304, 9}, {533, 2}, {770, 0}}, reads);
+    EXPECT_EQ(k.c.Convert(1392, k.value, &set), k.result) << k.value;
+    EXPECT_EQ(reads, k.reads) << k.value;
+  }
 }
 
 }  // namespace
