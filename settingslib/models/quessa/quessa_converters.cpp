@@ -27,12 +27,16 @@ int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 }
 
 int CScaleConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  LONG n = 0;
-  if (keywordId != keywordId_ || !ReadNumber(value, &n) || n < 2500 || n > 40000)
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != keywordId_) return CAttrConverter::Convert(keywordId, value, set);
+  // The target first, whatever the number.
   const DWORD targets[] = {target_};
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, targets, local)) return 0;
+  LONG n = 0;
+  if (!ReadNumber(value, &n) || n < 2500 || n > 40000) return CAttrConverter::Convert(keywordId, value, set);
+  if (!set) return 1;
   const Arg values[] = {n};
-  return WriteTargets(set, targets, values);
+  return AssignAttributeValues(&local, values);
 }
 
 }  // namespace quessa

@@ -6,6 +6,7 @@
 #include "settingslib/models/quessa/quessa.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/quessa_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -137,6 +138,30 @@ TEST_F(QuessaConverters, OhpSheetsMixedPagesAndScaling) {
       {"ScaleHorizontal:4294977296", {}, 0, {{8231, 10000}}},
       {"ScaleVertical:2500", {{8230, kAbsent}}, 0},
   }, kWorkingOnly);
+}
+
+// The scales look their target up before they read the number, so a refused number reads it too.
+TEST_F(QuessaConverters, ScalesLookTheirTargetUpFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* o = ObjectAs<CQvDdmQuessa>();
+  ASSERT_NE(o, nullptr);
+  const struct {
+    const char* converter;
+    LONG keyword;
+    DWORD target;
+  } scales[] = {{"AC_ScalingVertical", 1430, 8230}, {"AC_ScalingHorizontal", 1431, 8231}};
+  for (const auto& k : scales) {
+    CAttrConverter* c = ConverterNamed(*o, k.converter);
+    ASSERT_NE(c, nullptr) << k.converter;
+    for (const char* value : {"2499", "abc", "3000"}) {
+      const std::vector<DWORD> reads =
+          ReadsOf({{k.target, 10000}}, [&](CAttrSet* set) { return c->Convert(k.keyword, value, set); });
+      ASSERT_FALSE(reads.empty()) << k.converter << " " << value;
+      EXPECT_EQ(reads.front(), k.target) << k.converter << " " << value;
+    }
+  }
+  Close();
 }
 
 TEST_F(QuessaConverters, QualityTypesAndRefusedKeywords) {
