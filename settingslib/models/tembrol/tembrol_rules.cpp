@@ -17,26 +17,6 @@ using value_tests::OneOf;
 using value_tests::Correct;
 using value_tests::Is;
 
-// A position code and the bits of the size fact that allow it (1 the first, 2 the second, 3 either).
-struct PositionBits {
-  LONG position;
-  LONG bits;
-};
-// Staple positions with the finisher of kind 10, and with the others.
-constexpr PositionBits kStapleBitsA[] = {{16, 3},  {774, 3}, {259, 1}, {260, 2}, {515, 2},
-                                         {516, 1}, {771, 1}, {1028, 1}, {257, 2}, {514, 2}};
-constexpr PositionBits kStapleBits[] = {{16, 3},  {774, 3}, {259, 3}, {260, 3}, {515, 3},
-                                        {516, 3}, {771, 1}, {1028, 1}, {257, 2}, {514, 2}};
-constexpr PositionBits kPunchBits[] = {{771, 1}, {257, 2}, {1028, 1}, {514, 2}};
-
-// Allowed when the fact's answer has a bit the position asks for; a position without a row is prohibited.
-int ByBits(LONG position, LONG answer, std::span<const PositionBits> table, int* result) {
-  *result = P;
-  for (const PositionBits& p : table)
-    if (p.position == position) *result = (answer & p.bits) != 0 ? A : P;
-  return 1;
-}
-
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
@@ -47,21 +27,15 @@ int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-int StaplePositionBySize(CMemberLists& owner, CAttrSet& set, int* result) {
-  const LONG position = GetAttrInt(&set, 326);
-  if (OneOf(position, {0, 1542, 1799})) return 0;
-  if (GetAttrInt(&set, 807) == 10)
-    return ByBits(position, FactAnswer<&CQvDdmTembrol::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A>(owner, set), kStapleBitsA,
-                  result);
-  return ByBits(position, FactAnswer<&CQvDdmTembrol::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set), kStapleBits,
-                result);
-}
-
-int PunchPositionBySize(CMemberLists& owner, CAttrSet& set, int* result) {
-  const LONG position = GetAttrInt(&set, 344);
-  if (OneOf(position, {0, 1542})) return 0;
-  return ByBits(position, FactAnswer<&CQvDdmTembrol::LO_CSR_PAPERSIZEtoPUNCHPOSITION>(owner, set), kPunchBits,
-                result);
+void StaplePositionFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  const bool kindA = GetAttrInt(&set, 807) == 10;
+  const int mask = kindA ? FactAnswer<&CQvDdmTembrol::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A>(owner, set)
+                         : FactAnswer<&CQvDdmTembrol::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set);
+  const int b0 = mask & 1, b1 = (mask >> 1) & 1;
+  flags[0] = b0;
+  flags[1] = b1;
+  flags[2] = kindA ? b0 : b0 | b1;
+  flags[3] = kindA ? b1 : b0 | b1;
 }
 
 int FoldingOff(CMemberLists&, CAttrSet& set, int* result) {

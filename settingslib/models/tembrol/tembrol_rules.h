@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "settingslib/models/tembrol/tembrol.h"
 #include "settingslib/rules/common_rules.h"
@@ -90,26 +91,45 @@ inline constexpr RuleGroup kOutBinSizeGroups[] = {{807, 7, kOutBinSizeRows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner, kOutBinSizeIn, kFinisherBinCols,
                                                 {}, 1, nullptr, kOutBinSizeGroups};
 
-// 10. Staple positions the printed size allows; other codes are prohibited.
-int StaplePositionBySize(CMemberLists& owner, CAttrSet& set, int* result);
+// 10. Staple positions the printed size allows; other codes are prohibited. The rows without a size come first;
+// the first position row asks the model (the finisher kind, read once, picks the operation): flag 0 and 1 the
+// answer's bits, flag 2 the corner rows 259 and 516 (bit 0 alone with the finisher of kind 10), flag 3 the
+// corner rows 260 and 515 (bit 1 alone with it).
+void StaplePositionFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 inline constexpr RuleInput kStaplePositionIn[] = {{326}};
-inline constexpr Arg kStapleUnsizedRows[] = {
+inline constexpr Arg kStaplePositionRows[] = {
     0,    A,
     1542, A,
     1799, A,
+    16,   AnyFlag(0, 1),
+    774,  AnyFlag(0, 1),
+    259,  Flag(2),
+    260,  Flag(3),
+    515,  Flag(3),
+    516,  Flag(2),
+    771,  Flag(0),
+    1028, Flag(0),
+    257,  Flag(1),
+    514,  Flag(1),
 };
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn,
-                                                        {}, kStapleUnsizedRows, 0, StaplePositionBySize};
+                                                        {}, kStaplePositionRows, P, nullptr, {}, StaplePositionFlags,
+                                                        FlagCall::AtFirstFlagRow};
 
-// 11. Punch positions the printed size allows; other codes are prohibited.
-int PunchPositionBySize(CMemberLists& owner, CAttrSet& set, int* result);
+// 11. Punch positions the printed size allows; other codes are prohibited. The first position row asks the
+// model: flag 0 and 1 the answer's bits.
 inline constexpr RuleInput kPunchPositionIn[] = {{344}};
-inline constexpr Arg kPunchUnsizedRows[] = {
+inline constexpr Arg kPunchPositionRows[] = {
     0,    A,
     1542, A,
+    771,  Flag(0),
+    257,  Flag(1),
+    1028, Flag(0),
+    514,  Flag(1),
 };
-inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchPositionIn, {},
-                                                       kPunchUnsizedRows, 0, PunchPositionBySize};
+inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
+    "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchPositionIn, {}, kPunchPositionRows, P, nullptr, {},
+    MaskFlags<&CQvDdmTembrol::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 12. Folding only for these sizes, user sizes only at their own size; the rows apply while folding is on.
 int FoldingOff(CMemberLists& owner, CAttrSet& set, int* result);

@@ -454,6 +454,34 @@ TEST_F(TembrolRules, StaplingPaperTypesAskTheSecondFinisherAfterTheFirstRows) {
   Close();
 }
 
+// The staple and punch position rules try their rows without a size first (each reads the position), then
+// ask the model (the staple rule reads the finisher kind once to pick the operation) and try the position's rows
+// in order. Only the position and the finisher kind are in the set, so the operations read nothing noted.
+TEST_F(TembrolRules, PositionRulesTryTheUnsizedRowsBeforeTheOperation) {
+  ASSERT_NE(Open(), nullptr);
+  const auto check = [&](const char* name) {
+    CConstraintRule* rule = RuleNamed(*h->object, name);
+    EXPECT_NE(rule, nullptr) << name;
+    return [rule](CAttrSet* set) { return rule ? rule->Check(set) : -1; };
+  };
+  const std::vector<DWORD> staple(4, 326), punch(3, 344);
+  const auto then = [](std::vector<DWORD> head, std::vector<DWORD> tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  ExpectCallReads("staple None", check("CSR_PAPERSIZEtoSTAPLEPOSITION"), {}, {{{326, 0}, {807, 10}}, 1, {}, {{326, 326}}});
+  ExpectCallReads("staple MixSize2", check("CSR_PAPERSIZEtoSTAPLEPOSITION"), {},
+                  {{{326, 1799}, {807, 10}}, 1, {}, staple});
+  ExpectCallReads("staple UpperLeft", check("CSR_PAPERSIZEtoSTAPLEPOSITION"), {},
+                  {{{326, 259}, {807, 0}}, 0, {}, then(staple, {807, 326, 326, 326})});
+  ExpectCallReads("staple outside the rows", check("CSR_PAPERSIZEtoSTAPLEPOSITION"), {},
+                  {{{326, 5}, {807, 10}}, 0, {}, then(staple, then({807}, std::vector<DWORD>(10, 326)))});
+  ExpectCallReads("punch MixSize", check("CSR_PAPERSIZEtoPUNCHPOSITION"), {}, {{{344, 1542}}, 1, {}, punch});
+  ExpectCallReads("punch Right", check("CSR_PAPERSIZEtoPUNCHPOSITION"), {},
+                  {{{344, 1028}}, 0, {}, then(punch, {344, 344, 344})});
+  Close();
+}
+
 // The staple-to-punch rule reads the punch unit (445) once, tries the unit's fixed rows in their groups (each
 // group's output-size rows before its same-size rows), and only then asks the sheet (its operation reads the
 // pages per sheet, 295) for the rows of the turned punch edge: reads of 8, 262, 445 and 295.
