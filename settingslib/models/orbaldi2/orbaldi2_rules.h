@@ -13,6 +13,7 @@
 #include "settingslib/models/zubrin/zubrin_rules.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/turn_blocks_kit.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace orbaldi2 {
@@ -202,39 +203,67 @@ inline constexpr auto kCoverPunchRows = words::GeneratedRows<7, std::size(kUnpun
 inline constexpr RuleSpec CSR_COVERBINtoPUNCHPOSITION{"CSR_COVERBINtoPUNCHPOSITION", kOwner, tembrol::kCoverPunchIn,
                                                       tembrol::kPunchCols, kCoverPunchRows, 1, kCoverFromTray5};
 
-// 20. A 3-hole or 4-hole punch against the staples it would cross, by printed size and the sheet's
-// orientation (the Tembrol 2 line's rows; with four holes in portrait also "8KAI" and "8KAIW" printed at their
-// own size). The number of holes is read once; the sheet's turn (flag 0 portrait, flag 1 landscape) only when
-// the rows common to either turn matched none. The portrait and landscape rows never meet, so each refuses in
-// its own turn and answers the default in the other.
-template <const auto& Groups, int Result>
-constexpr auto HoleListRows() {
-  std::array<Arg, 2 * tembrol::print2::PairCount<Groups>() * 5> rows{};
+// 20. A 3-hole or 4-hole punch against the staples it would cross, by printed size. The number of holes (445)
+// is read once; its block's rows common to either turn first, then the sheet's turn is asked and only the rows
+// of that turn are tried. A block's rows: (8 any, 262 = s, punch, staple) for each size s and pair in the order
+// given, then (8 = s, 262 = "SameAsPaperSize", punch, staple) the same way; each refuses.
+template <const auto& Output, const auto& Paper>
+constexpr auto HoleBlockRows() {
+  using tembrol::print2::PairCount;
+  std::array<Arg, (PairCount<Output>() + PairCount<Paper>()) * 5> rows{};
   size_t at = 0;
-  for (const tembrol::print2::SizesPairs& g : Groups)
-    for (LONG size : g.sizes)
-      for (const tembrol::print2::PunchStaplePair& p : g.pairs)
-        for (Arg v : {Arg(size), Arg(kSameAsPaperSize), Arg(p.punch), Arg(p.staple), Arg(Result), Arg(X), Arg(size),
-                      Arg(p.punch), Arg(p.staple), Arg(Result)})
-          rows[at++] = v;
+  for (bool paper : {false, true})
+    for (const tembrol::print2::SizesPairs& g : paper ? std::span(Paper) : std::span(Output))
+      for (LONG size : g.sizes)
+        for (const tembrol::print2::PunchStaplePair& p : g.pairs)
+          for (Arg v : {paper ? Arg(size) : Arg(X), paper ? Arg(kSameAsPaperSize) : Arg(size), Arg(p.punch),
+                        Arg(p.staple), Arg(P)})
+            rows[at++] = v;
   return rows;
 }
-inline constexpr Arg kFourHolePortraitKaiRows[] = {
-    257, kSameAsPaperSize, 514, 774, Flag(1),
-    282, kSameAsPaperSize, 514, 774, Flag(1),
+template <const auto& Groups>
+constexpr auto HoleBlockRows() {
+  return HoleBlockRows<Groups, Groups>();
+}
+namespace holes {
+using namespace tembrol::print2;
+inline constexpr LONG k8x10[] = {259};
+inline constexpr LONG kLetter[] = {1};
+inline constexpr LONG k9x11[] = {44};
+inline constexpr LONG kLargeSizes[] = {8, 276, 3, 257, 282};
+inline constexpr LONG kSideSizes3[] = {9, 13, 7, 259, 1, 281, 44, 258, 283};
+inline constexpr LONG kSideSizes4[] = {9, 7, 1, 281, 44, 258, 283};
+inline constexpr PunchStaplePair kUpperBottomAll4[] = {{257, 774}, {514, 774}, {257, 259},
+                                                       {257, 260}, {514, 515}, {514, 516}};
+inline constexpr SizesPairs k3a[] = {
+    {kB4Size, kUpperBottomAll},       {std::span(kB5Sizes3).first(1), kLeftRightAll}, {k7Size, kLeftRightCorners},
+    {k8x10, kLeftRightAll},           {kKaiSizes8, kUpperBottomCorners},             {kKaiSizes16, kLeftRightCorners},
 };
-inline constexpr auto kThreeHoleRows =
-    words::Rows(HoleListRows<tembrol::print2::kThreeHoleAlways, P>(),
-                words::Rows(HoleListRows<tembrol::print2::kThreeHolePortrait, Flag(1)>(),
-                            HoleListRows<tembrol::print2::kThreeHoleLandscape, Flag(0)>()));
-inline constexpr auto kFourHoleRows = words::Rows(
-    HoleListRows<tembrol::print2::kFourHoleAlways, P>(),
-    words::Rows(words::Rows(HoleListRows<tembrol::print2::kFourHolePortrait, Flag(1)>(), kFourHolePortraitKaiRows),
-                HoleListRows<tembrol::print2::kFourHoleLandscape, Flag(0)>()));
-inline constexpr RuleGroup kStaplePunchGroups[] = {{0, 0, kThreeHoleRows}, {0, 0, kFourHoleRows}};
+inline constexpr SizesPairs k3b[] = {{kLargeSizes, kBottomTopLeft}};
+inline constexpr SizesPairs k3c[] = {{kSideSizes3, kRightTopLeft}, {kLargeSizes, kUpperTopLeft}};
+inline constexpr SizesPairs k4a[] = {
+    {k7Size, kLeftRightAll},           {kLetter, kLeftRightCorners},  {kTabloidSizes4, kUpperBottomCorners},
+    {k9x11, kLeftRightCorners},        {kKaiSizes8, kUpperBottomAll4}, {kKaiSizes16, kLeftRightAll},
+};
+inline constexpr SizesPairs k4bOutput[] = {{std::span(kLargeSizes).first(3), kBottomTopLeft}};
+inline constexpr SizesPairs k4bPaper[] = {{kLargeSizes, kBottomTopLeft}};
+inline constexpr SizesPairs k4c[] = {{kSideSizes4, kRightTopLeft}, {std::span(kLargeSizes).first(3), kUpperTopLeft}};
+inline constexpr auto k3aRows = HoleBlockRows<k3a>();
+inline constexpr auto k3bRows = HoleBlockRows<k3b>();
+inline constexpr auto k3cRows = HoleBlockRows<k3c>();
+inline constexpr auto k4aRows = HoleBlockRows<k4a>();
+inline constexpr auto k4bRows = HoleBlockRows<k4bOutput, k4bPaper>();
+inline constexpr auto k4cRows = HoleBlockRows<k4c>();
+using turn_blocks::TurnAsked;
+inline constexpr turn_blocks::TurnBlock kBlocks[] = {
+    {2, TurnAsked::AfterCommonRows, k3aRows, k3bRows, k3cRows},
+    {1, TurnAsked::AfterCommonRows, k4aRows, k4bRows, k4cRows},
+};
+inline constexpr turn_blocks::TurnBlockRule kRule{tembrol::kStaplePunchIn, 445, kBlocks,
+                                                  PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>};
+}  // namespace holes
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, tembrol::kStaplePunchIn, {}, {}, 1,
-                                             nullptr, kStaplePunchGroups, teskar4::SheetTurnFlags,
-                                             FlagCall::AtFirstFlagRow, teskar4::HoleCountGroup};
+                                             turn_blocks::TurnBlocksHook<holes::kRule>};
 
 // 21 to 24. "Tray6" as paper, cover or insert-sheet tray only without a two-staple position (the base's rows,
 // through this class's tray fact).

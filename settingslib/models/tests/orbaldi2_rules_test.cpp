@@ -222,6 +222,32 @@ TEST_F(Orbaldi2Rules, HolesReadOnceAndTheTurnAfterTheCommonRows) {
   Close();
 }
 
+// After a block's common rows and the turn, only the rows of that turn are tried, the rows by output size
+// before those by paper size: reads of the output size, the paper size and the turn (its page count).
+TEST_F(Orbaldi2Rules, StapleAgainstHolesTriesOnlyTheRowsOfTheTurn) {
+  ASSERT_NE(Open(), nullptr);
+  const auto items = [](LONG holes, LONG paper, LONG output, LONG punch, LONG orientation) {
+    return std::vector<Item>{{8, paper},  {262, output}, {344, punch},      {326, 774},
+                             {445, holes}, {295, 1},      {7, orientation}};
+  };
+  const struct {
+    std::vector<Item> items;
+    int answer;
+    long outputReads, paperReads, turnReads;
+  } cases[] = {
+      {items(2, 9, 9, 1028, 1), 1, 31, 31, 1},
+      {items(2, 9, 9, 1028, 2), 0, 27, 26, 1},
+      {items(1, 8, 8, 514, 1), 0, 36, 35, 1},
+      {items(1, 8, 8, 514, 2), 1, 46, 45, 1},
+  };
+  CTableRule rule(*h->object, orbaldi2::CSR_STAPLEto3PUNCH);
+  for (const auto& c : cases)
+    ExpectCallReads("CSR_STAPLEto3PUNCH", [&](CAttrSet* set) { return rule.Check(set); },
+                    {{"262", {262}}, {"8", {8}}, {"295", {295}}},
+                    {c.items, c.answer, {c.outputReads + 1, c.paperReads + 1, c.turnReads}});
+  Close();
+}
+
 // The folding rules read the saddle stapler use (4112) only after their rows of every use.
 TEST_F(Orbaldi2Rules, SaddleUseReadAfterTheFoldRows) {
   ASSERT_NE(Open(), nullptr);
