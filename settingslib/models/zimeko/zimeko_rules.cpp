@@ -42,16 +42,6 @@ void StapleMaskByFinisherType(CMemberLists& owner, CAttrSet& set, std::span<int>
   flags[2] = !eleven && (flags[0] || flags[1]) ? 1 : 0;
 }
 
-int HolesGroup(CMemberLists&, CAttrSet& set) {
-  const LONG holes = GetAttrInt(&set, ketrov::kPunchHoles);
-  return holes == 2 ? 0 : holes == 1 ? 1 : -1;
-}
-void TurnFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  const bool portrait = tolvar::kPortrait(owner, set);
-  flags[0] = portrait ? 1 : 0;
-  flags[1] = portrait ? 0 : 1;
-}
-
 int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kEnvelopes[] = {20, 27, 28, 30, 31, 37, 71, 73, 74, 269, 271, 272, 419, 420};
   static constexpr LONG kPostcards[] = {43, 82, 278, 279};

@@ -10,6 +10,7 @@
 #include "settingslib/models/zimeko/zimeko.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/turn_blocks_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace zimeko {
@@ -617,22 +618,26 @@ constexpr auto HoleRows() {
       }
   return rows;
 }
-// The three-hole rows of either turn refuse after the turn is asked (both flags never hold); table `b` refuses
-// in landscape, `c` in portrait (their rows never meet).
-inline constexpr int kRefusedAfterTheTurn = AllFlags(0, 1);
-inline constexpr auto kHoles3Rows =
-    words::Rows(HoleRows<kHoles3a, kRefusedAfterTheTurn>(),
-                words::Rows(HoleRows<kHoles3b, Flag(0)>(), HoleRows<kHoles3c, Flag(1)>()));
-inline constexpr auto kHoles4Rows = words::Rows(
-    HoleRows<kHoles4a, P>(), words::Rows(HoleRows<kHoles4b, Flag(0)>(), HoleRows<kHoles4c, Flag(1)>()));
-int HolesGroup(CMemberLists& owner, CAttrSet& set);
-void TurnFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
-inline constexpr RuleGroup kStaplePunchHolesGroups[] = {{0, 0, kHoles3Rows}, {0, 0, kHoles4Rows}};
+// The number of holes (445) is read once. Three holes: the sheet's turn is asked, then the rows of table 3a,
+// then those of table 3b in landscape or of 3c in portrait. Four holes: the rows of 4a, then the turn, then 4b in
+// landscape or 4c in portrait.
+inline constexpr auto kHoles3aRows = HoleRows<kHoles3a, P>();
+inline constexpr auto kHoles3bRows = HoleRows<kHoles3b, P>();
+inline constexpr auto kHoles3cRows = HoleRows<kHoles3c, P>();
+inline constexpr auto kHoles4aRows = HoleRows<kHoles4a, P>();
+inline constexpr auto kHoles4bRows = HoleRows<kHoles4b, P>();
+inline constexpr auto kHoles4cRows = HoleRows<kHoles4c, P>();
+using turn_blocks::TurnAsked;
+inline constexpr turn_blocks::TurnBlock kHoleBlocks[] = {
+    {2, TurnAsked::BeforeCommonRows, kHoles3aRows, kHoles3cRows, kHoles3bRows},
+    {1, TurnAsked::AfterCommonRows, kHoles4aRows, kHoles4cRows, kHoles4bRows},
+};
 inline constexpr RuleInput kStaplePunchHolesIn[] = {{kPaperSize}, {kOutputPaperSize}, {kPunchPosition},
                                                     {kStaplePosition}};
-inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaplePunchHolesIn, {}, {}, A, nullptr,
-                                             kStaplePunchHolesGroups, TurnFlags, FlagCall::AtFirstFlagRow,
-                                             HolesGroup};
+inline constexpr turn_blocks::TurnBlockRule kHoleBlockRule{kStaplePunchHolesIn, ketrov::kPunchHoles, kHoleBlocks,
+                                                           tolvar::kPortrait};
+inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaplePunchHolesIn, {}, {}, A,
+                                             turn_blocks::TurnBlocksHook<kHoleBlockRule>};
 
 
 // 29. Staple positions beside the punched edge, with their staple-less twins.
