@@ -62,13 +62,25 @@ int CResetListConverter::Convert(LONG keywordId, const char* value, CAttrSet* se
 }
 
 int CDeviceFixConverter::Convert(LONG, const char*, CAttrSet* set) {
+  if (!set) return 1;
   const ConvGate& option = spec_.option9x && Is9xFamilyOwner(owner_) ? *spec_.option9x : spec_.option;
-  if (!set || !GateHolds(set, option) || !GateHolds(set, spec_.when)) return 1;
-  if (spec_.emptyText && GetAttrTextLength(set, spec_.emptyText) != 0) return 1;
+  auto gatesHold = [&] { return GateHolds(set, option) && (spec_.when.id == 0 || GateHolds(set, spec_.when)); };
+  auto textEmpty = [&] { return !spec_.emptyText || GetAttrTextLength(set, spec_.emptyText) == 0; };
   std::vector<DWORD> targets(spec_.targets.begin(), spec_.targets.end());
   if (!Is9xFamilyOwner(owner_)) targets.insert(targets.end(), spec_.second.begin(), spec_.second.end());
   CAttrSet local(false);
-  if (!GatherTargets(set, targets, local)) return 1;
+  auto gathered = [&] { return GatherTargets(set, targets, local); };
+  switch (spec_.order) {
+    case DeviceFixOrder::GatesFirst:
+      if (!gatesHold() || !textEmpty() || !gathered()) return 1;
+      break;
+    case DeviceFixOrder::TextFirst:
+      if (!textEmpty() || !gatesHold() || !gathered()) return 1;
+      break;
+    case DeviceFixOrder::TargetsFirst:
+      if (!gathered() || !textEmpty() || !gatesHold()) return 1;
+      break;
+  }
   std::vector<Arg> values;
   for (DWORD id : targets)
     values.push_back(spec_.from == kAnyValue || GetAttrInt(set, id) == spec_.from ? Arg(spec_.to) : Arg(kAnyValue));

@@ -92,9 +92,14 @@ CAttrConverter& MakeResetList(CMemberLists& owner) {
 
 // ---- device converters from a table
 
-// When both gates hold on the working set (an installed-option item and a setting), the targets take `to`:
-// all of them, or with `from` set only those holding `from` (the others stay). An owner not of the Windows
-// 9x family writes the second items as well. Nothing is written unless every target is there.
+// What a device converter reads first: its gates, then the empty text, then the targets (GatesFirst); the
+// empty text, then the gates, then the targets (TextFirst); or the targets, then the empty text, then the gates
+// (TargetsFirst).
+enum class DeviceFixOrder : unsigned char { GatesFirst, TextFirst, TargetsFirst };
+// When both gates hold on the working set (an installed-option item and a setting; a setting gate of id 0 is
+// none), the targets take `to`: all of them, or with `from` set only those holding `from` (the others stay).
+// An owner not of the Windows 9x family writes the second items as well. Nothing is written unless every
+// target is there.
 struct DeviceFixSpec {
   const char* name;
   ConvGate option;
@@ -107,6 +112,7 @@ struct DeviceFixSpec {
   const ConvGate* option9x = nullptr;
   // Also only while this item is a text (or password) of length 0; 0: no such condition.
   DWORD emptyText = 0;
+  DeviceFixOrder order = DeviceFixOrder::GatesFirst;
 };
 // Answers 1 whatever it could change; it never stops the device update.
 class CDeviceFixConverter : public CAttrConverter {

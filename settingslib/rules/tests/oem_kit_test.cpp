@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -187,6 +188,40 @@ TEST(OemKitTest, DeviceFixFromATable) {
     for (auto [id, v] : c.expected) EXPECT_EQ(GetAttrInt(set.get(), id), v) << c.what << " item " << id;
   }
   EXPECT_EQ(bin.Convert(0, nullptr, nullptr), 1);
+}
+
+// What a device converter reads first: the gates (by default), the empty text, or the targets; a setting gate
+// of id 0 is no gate and reads nothing.
+TEST(OemKitTest, DeviceFixReadOrders) {
+  plat::testing::MachineFixture machine;
+  static constexpr LONG kStored[] = {1, 2, kListEnd};
+  static constexpr DWORD kType[] = {431};
+  static constexpr DeviceFixSpec kGates{"AC_A", {431, kStored}, {}, kType, {}, kAnyValue, 0, nullptr, 432};
+  static constexpr DeviceFixSpec kText{"AC_B", {431, kStored}, {}, kType, {},     kAnyValue,
+                                       0,      nullptr,        432, DeviceFixOrder::TextFirst};
+  static constexpr DeviceFixSpec kTargets{"AC_C", {431, kStored}, {}, kType, {},     kAnyValue,
+                                          0,      nullptr,        432, DeviceFixOrder::TargetsFirst};
+  Owner owner;
+  CDeviceFixConverter gates(owner, kGates), text(owner, kText), targets(owner, kTargets);
+  const struct {
+    CDeviceFixConverter& converter;
+    const char* name;
+    LONG type;
+    std::vector<DWORD> reads;
+  } cases[] = {{gates, "", 1, {431, 432, 431}}, {gates, "", 0, {431}},           {gates, "x", 1, {431, 432}},
+               {text, "", 1, {432, 431, 431}},  {text, "", 0, {432, 431}},       {text, "x", 1, {432}},
+               {targets, "", 1, {431, 432, 431}}, {targets, "", 0, {431, 432, 431}}, {targets, "x", 1, {431, 432}}};
+  for (const auto& c : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(431, std::make_unique<modeltest::NotedInt>(431, c.type, reads));
+    set.Add(432, std::make_unique<modeltest::NotedText>(432, c.name, reads));
+    EXPECT_EQ(c.converter.Convert(0, nullptr, &set), 1);
+    const size_t n = std::min(reads.size(), c.reads.size());
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + n), c.reads)
+        << c.converter.name() << " '" << c.name << "' " << c.type << ": " << ::testing::PrintToString(reads);
+    EXPECT_EQ(GetAttrInt(&set, 431), !*c.name && c.type ? 0 : c.type) << c.converter.name();
+  }
 }
 
 TEST(OemKitTest, DeviceFixWithAnEmptyTextAndA9xGate) {
