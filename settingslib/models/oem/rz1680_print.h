@@ -252,8 +252,9 @@ inline constexpr LONG kStoredOrSample[] = {1, 2, kListEnd};
 inline constexpr ConvGate kNoHardDisk9x{550, kHardDisk9xOnly, true};
 inline constexpr DeviceFixSpec AC_HDD{"AC_HDD", {550, kHardDiskNtOnly, true}, {431, kNormalPrint, true}, kItem<431>,
                                       {}, kAnyValue, 0, &kNoHardDisk9x};
-inline constexpr DeviceFixSpec AC_CONFIDENTIALUSERNAME{"AC_CONFIDENTIALUSERNAME", {431, kStoredOrSample},
-                                                       {431, kStoredOrSample}, kItem<431>, {}, kAnyValue, 0, nullptr,
-                                                       432};
+// The print type is looked up first, then the user name is tested, then the type's value.
+inline constexpr DeviceFixSpec AC_CONFIDENTIALUSERNAME{
+    "AC_CONFIDENTIALUSERNAME", {431, kStoredOrSample}, {}, kItem<431>, {}, kAnyValue, 0, nullptr, 432,
+    DeviceFixOrder::TargetsFirst};
 
 }  // namespace oem::rz1680

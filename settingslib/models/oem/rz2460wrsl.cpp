@@ -397,7 +397,6 @@ using rz1640::AC_RZHFType;
 using rz1680::AC_AdjustEachObject;
 using rz1680::AC_AdjustObjectContrast;
 using rz1680::AC_AdjustObjectLightness;
-using rz1680::AC_CONFIDENTIALUSERNAME;
 using rz1680::AC_ConfidentialDocumentName;
 using rz1680::AC_ConfidentialDocumentNameType;
 

@@ -305,6 +305,10 @@ inline constexpr DeviceFixSpec AC_HDD{"AC_HDD", {550, kOff}, {431, kNormalPrint,
 inline constexpr LONG kCenterTray[] = {1, kListEnd};
 inline constexpr LONG kGroupA[] = {281, kListEnd};
 inline constexpr LONG kGroupB[] = {282, kListEnd};
+// The user name is tested first, then the print type, then the type is looked up.
+inline constexpr DeviceFixSpec AC_CONFIDENTIALUSERNAME{
+    "AC_CONFIDENTIALUSERNAME", {431, rz1680::kStoredOrSample}, {}, kItem<431>, {}, kAnyValue, 0, nullptr, 432,
+    DeviceFixOrder::TextFirst};
 inline constexpr DeviceFixSpec DEVAC_EXIT2TRAY{"DEVAC_EXIT2TRAY", {618, kOff}, {137, kCenterTray}, kItem<137>};
 inline constexpr DeviceFixSpec DEVAC_GroupA{"DEVAC_GroupA", {619, kOff}, {13, kGroupA}, kItem<13>, {}, kAnyValue, 7};
 inline constexpr DeviceFixSpec DEVAC_GroupB{"DEVAC_GroupB", {620, kOff}, {13, kGroupB}, kItem<13>, {}, kAnyValue, 7};
