@@ -33,15 +33,4 @@ int PaperFromOhpTray(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-int HoleCountGroup(CMemberLists&, CAttrSet& set) {
-  const LONG holes = GetAttrInt(&set, 445);
-  return holes == 2 ? 0 : holes == 1 ? 1 : -1;
-}
-
-void SheetTurnFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  const bool portrait = PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set);
-  flags[0] = portrait ? 1 : 0;
-  flags[1] = portrait ? 0 : 1;
-}
-
 }  // namespace teskar4

@@ -9,6 +9,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/turn_blocks_kit.h"
 
 namespace teskar4 {
 
@@ -271,25 +272,23 @@ template <const auto& Pairs, int Result = P>
 constexpr auto PairRows() {
   return PunchStapleRows<Pairs, Pairs, Result>();
 }
-// The number of holes is read once; the sheet's turn (flag 0 portrait, flag 1 landscape) is asked before the
-// three-hole rows and only after the four-hole rows common to either turn. The three-hole rows common to either
-// turn refuse after the turn is asked (both flags never hold); the landscape rows refuse in landscape, the
-// portrait rows in portrait (their rows never meet).
-int HoleCountGroup(CMemberLists& owner, CAttrSet& set);
-void SheetTurnFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
-inline constexpr int kRefusedAfterTheTurn = AllFlags(0, 1);
-inline constexpr auto kThreeHoleRows =
-    words::Rows(PairRows<kThreeHolePairs, kRefusedAfterTheTurn>(),
-                words::Rows(PairRows<kThreeHoleLandscapePairs, Flag(0)>(),
-                            PairRows<kThreeHolePortraitPairs, Flag(1)>()));
-inline constexpr auto kFourHoleRows = words::Rows(
-    PairRows<kFourHolePairs>(),
-    words::Rows(PairRows<kFourHoleLandscapePairs, Flag(0)>(),
-                PunchStapleRows<kFourHolePortraitOutputPairs, kFourHolePortraitPaperPairs, Flag(1)>()));
-inline constexpr RuleGroup kStaplePunchGroups[] = {{0, 0, kThreeHoleRows}, {0, 0, kFourHoleRows}};
-inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, tembrol::kStaplePunchIn, {}, {}, 1, nullptr,
-                                             kStaplePunchGroups, SheetTurnFlags, FlagCall::AtFirstFlagRow,
-                                             HoleCountGroup};
+// The number of holes is read once; the sheet's turn is asked before the three-hole rows common to either turn
+// and only after the four-hole ones; then only the rows of that turn are tried.
+inline constexpr auto kThreeHoleRows = PairRows<kThreeHolePairs>();
+inline constexpr auto kThreeHoleLandscapeRows = PairRows<kThreeHoleLandscapePairs>();
+inline constexpr auto kThreeHolePortraitRows = PairRows<kThreeHolePortraitPairs>();
+inline constexpr auto kFourHoleRows = PairRows<kFourHolePairs>();
+inline constexpr auto kFourHoleLandscapeRows = PairRows<kFourHoleLandscapePairs>();
+inline constexpr auto kFourHolePortraitRows =
+    PunchStapleRows<kFourHolePortraitOutputPairs, kFourHolePortraitPaperPairs>();
+inline constexpr turn_blocks::TurnBlock kHoleBlocks[] = {
+    {2, turn_blocks::TurnAsked::BeforeCommonRows, kThreeHoleRows, kThreeHolePortraitRows, kThreeHoleLandscapeRows},
+    {1, turn_blocks::TurnAsked::AfterCommonRows, kFourHoleRows, kFourHolePortraitRows, kFourHoleLandscapeRows},
+};
+inline constexpr turn_blocks::TurnBlockRule kHoleBlockRule{
+    tembrol::kStaplePunchIn, 445, kHoleBlocks, PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>};
+inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, tembrol::kStaplePunchIn, {}, {}, 1,
+                                             turn_blocks::TurnBlocksHook<kHoleBlockRule>};
 
 // ---- trays, staple positions and paper types
 
