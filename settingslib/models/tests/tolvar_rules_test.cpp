@@ -195,4 +195,29 @@ TEST_F(TolvarRules, EnvelopeTrayReadAfterTheOtherSizes) {
   Close();
 }
 
+// Staple against holes: after the rows common to either turn only the rows of the sheet's turn are tried:
+// reads of the output size, the paper size and the turn (its page count).
+TEST_F(TolvarRules, StapleAgainstHolesTriesOnlyTheRowsOfTheTurn) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
+  ASSERT_NE(rule, nullptr);
+  const auto items = [](LONG holes, LONG punch, LONG orientation) {
+    return std::vector<Item>{{8, 9}, {262, 9}, {344, punch}, {326, 774}, {445, holes}, {295, 1}, {7, orientation}};
+  };
+  const struct {
+    std::vector<Item> items;
+    int answer;
+    long outputReads, paperReads;
+  } cases[] = {
+      {items(2, 1028, 1), 1, 31, 31},
+      {items(2, 1028, 2), 0, 27, 26},
+      {items(1, 514, 1), 1, 38, 40},
+  };
+  for (const auto& c : cases)
+    ExpectCallReads("CSR_STAPLEto3PUNCH", [&](CAttrSet* set) { return rule->Check(set); },
+                    {{"262", {262}}, {"8", {8}}, {"295", {295}}},
+                    {c.items, c.answer, {c.outputReads + 1, c.paperReads + 1, 1}});
+  Close();
+}
+
 }  // namespace

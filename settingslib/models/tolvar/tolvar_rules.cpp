@@ -51,16 +51,6 @@ void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
     MaskFlags<&CQvDdmTolvar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set, flags);
 }
 
-int HoleCountGroup(CMemberLists&, CAttrSet& set) {
-  const LONG holes = GetAttrInt(&set, ketrov::kPunchHoles);
-  return holes == 2 ? 0 : holes == 1 ? 1 : -1;
-}
-void SheetTurnFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  const bool portrait = kPortrait(owner, set);
-  flags[0] = portrait ? 1 : 0;
-  flags[1] = portrait ? 0 : 1;
-}
-
 int PaperTypeFitsSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kPostcards[] = {43, 82, 278, 279};
   static constexpr LONG kPostcardTypes[] = {1, 7, 2, 8, 84, 18, 85};

@@ -12,6 +12,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/turn_blocks_kit.h"
 
 namespace tolvar {
 
@@ -172,10 +173,8 @@ inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION =
     common::OwnedBy(ketrov::CSR_OUTBINtoSTAPLEPOSITION, kOwner);
 
 // 25. Staple positions that collide with three or four punched holes, by the page's place on the sheet. The
-// number of holes is read once; the sheet's turn (flag 0 portrait, flag 1 landscape) is asked before the
-// three-hole rows and only after the four-hole rows common to either turn. The three-hole rows common to either
-// turn refuse after the turn is asked (both flags never hold); the landscape rows refuse in landscape, the
-// portrait rows in portrait (their rows never meet).
+// number of holes is read once; the sheet's turn is asked before the three-hole rows common to either turn and
+// only after the four-hole ones; then only the rows of that turn are tried.
 template <size_t N>
 constexpr std::array<Arg, N> Answering(const std::array<Arg, N>& rows, int result) {
   static_assert(N % 5 == 0, "rows over four inputs and a result");
@@ -183,23 +182,22 @@ constexpr std::array<Arg, N> Answering(const std::array<Arg, N>& rows, int resul
   for (size_t at = 4; at < N; at += 5) out[at] = result;
   return out;
 }
-inline constexpr int kRefusedAfterTheTurn = AllFlags(0, 1);
-inline constexpr auto kHoles3Rows = words::Rows(
-    Answering(ketrov::kT1Rows, kRefusedAfterTheTurn),
-    words::Rows(Answering(ketrov::CollisionRows(ketrov::kThreeHoleLandscapeEntries), Flag(0)),
-                Answering(ketrov::CollisionRows(ketrov::kThreeHolePortraitEntries), Flag(1))));
-inline constexpr auto kHoles4Rows = words::Rows(
-    ketrov::kF1Rows,
-    words::Rows(Answering(ketrov::CollisionRows(ketrov::kFourHoleLandscapeEntries), Flag(0)),
-                Answering(words::Rows(ketrov::CollisionRows(ketrov::kFourHolePortraitEntries),
-                                      ketrov::CollisionRows<2>(ketrov::kFourHolePortraitFormB)),
-                          Flag(1))));
-int HoleCountGroup(CMemberLists& owner, CAttrSet& set);
-void SheetTurnFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
-inline constexpr RuleGroup kStaplePunchHolesGroups[] = {{0, 0, kHoles3Rows}, {0, 0, kHoles4Rows}};
+inline constexpr auto kHoles3Rows = Answering(ketrov::kT1Rows, P);
+inline constexpr auto kHoles3LandscapeRows = Answering(ketrov::CollisionRows(ketrov::kThreeHoleLandscapeEntries), P);
+inline constexpr auto kHoles3PortraitRows = Answering(ketrov::CollisionRows(ketrov::kThreeHolePortraitEntries), P);
+inline constexpr auto kHoles4LandscapeRows = Answering(ketrov::CollisionRows(ketrov::kFourHoleLandscapeEntries), P);
+inline constexpr auto kHoles4PortraitRows =
+    Answering(words::Rows(ketrov::CollisionRows(ketrov::kFourHolePortraitEntries),
+                          ketrov::CollisionRows<2>(ketrov::kFourHolePortraitFormB)),
+              P);
+inline constexpr turn_blocks::TurnBlock kHoleBlocks[] = {
+    {2, turn_blocks::TurnAsked::BeforeCommonRows, kHoles3Rows, kHoles3PortraitRows, kHoles3LandscapeRows},
+    {1, turn_blocks::TurnAsked::AfterCommonRows, ketrov::kF1Rows, kHoles4PortraitRows, kHoles4LandscapeRows},
+};
+inline constexpr turn_blocks::TurnBlockRule kHoleBlockRule{ketrov::kStaplePunchHolesIn, ketrov::kPunchHoles,
+                                                           kHoleBlocks, kPortrait};
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, ketrov::kStaplePunchHolesIn, {}, {}, A,
-                                             nullptr, kStaplePunchHolesGroups, SheetTurnFlags,
-                                             FlagCall::AtFirstFlagRow, HoleCountGroup};
+                                             turn_blocks::TurnBlocksHook<kHoleBlockRule>};
 
 // 26. With Z-folding on, the staple positions each fold direction permits, by the page's place on the sheet.
 inline constexpr RuleGroup kZStapleGroups[] = {
