@@ -35,15 +35,6 @@ int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   return Decide(result, A);
 }
 
-int PunchPositionBySize(CMemberLists& owner, CAttrSet& set, int* result) {
-  const LONG position = GetAttrInt(&set, 344);
-  if (OneOf(position, {0, 1542})) return 0;
-  const LONG mask = FactAnswer<&CQvDdmVantoro::LO_CSR_PAPERSIZEtoPUNCHPOSITION>(owner, set);
-  if (OneOf(position, {771, 1028})) return Decide(result, (mask & 1) != 0 ? A : P);
-  if (OneOf(position, {257, 514})) return Decide(result, (mask & 2) != 0 ? A : P);
-  return Decide(result, P);
-}
-
 bool SaddleStitched(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 4112) == 2; }
 int SaddleThenLimitGroup(CMemberLists&, CAttrSet& set) {
   const bool saddle = GetAttrInt(&set, 4112) == 2;

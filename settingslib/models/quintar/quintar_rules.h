@@ -135,19 +135,14 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner,
 inline constexpr RuleSpec CSR_OUTPAPERtoOUTPUTSELECTION{"CSR_OUTPAPERtoOUTPUTSELECTION", kOwner, {}, {}, {}};
 
 // 10. Staple positions the effective size allows (through this model's size fact); other codes are prohibited.
-inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner,
-                                                        vantoro::kStaplePositionIn, {}, vantoro::kStapleUnsizedRows,
-                                                        0, vantoro::StaplePositionBySize};
+inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION =
+    common::OwnedBy(vantoro::CSR_PAPERSIZEtoSTAPLEPOSITION, kOwner);
 
-// 11. Punch positions the effective size and the holes allow, "MixSize" always; other codes are prohibited.
-int PunchPositionBySize(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr Arg kPunchUnsizedRows[] = {
-    0,    A,
-    1542, A,
-};
-inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner,
-                                                       vantoro::kPunchPositionIn, {}, kPunchUnsizedRows, 0,
-                                                       PunchPositionBySize};
+// 11. Punch positions the effective size and the holes allow, "MixSize" always; other codes are prohibited. The
+// first edge row asks the size operation.
+inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
+    "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, vantoro::kPunchPositionIn, {}, vantoro::kPunchMixSizeAllowedRows, P,
+    nullptr, {}, MaskFlags<&CQvDdmVantoro::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 12. The printed sizes each folding kind takes: half fold and booklet finishing these sizes and user papers,
 // the tri-folds A4, Letter and user papers; nothing else is allowed with folding.

@@ -29,12 +29,6 @@ LONG SourcePaperType(const CAttrSet& set) {
   return GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
 }
 
-struct PositionBits {
-  LONG position;
-  LONG bits;
-};
-constexpr PositionBits kPunchBits[] = {{771, 1}, {257, 2}, {1028, 1}, {514, 2}};
-
 }  // namespace
 
 int TabPrintFromItsTrays(CMemberLists&, CAttrSet& set, int* result) {
@@ -56,16 +50,6 @@ int FoldingToItsBin(CMemberLists&, CAttrSet& set, int* result) {
   if (fold == 2 || fold == 3) return Decide(result, bin == 20 ? A : P);
   if (GetAttrInt(&set, 497) == 1) return Decide(result, bin == 23 || bin == 12 ? A : P);
   return Decide(result, A);
-}
-
-int PunchPositionBySize(CMemberLists& owner, CAttrSet& set, int* result) {
-  const LONG position = GetAttrInt(&set, 344);
-  if (position == 0 || position == 1542) return 0;
-  const LONG answer = FactAnswer<&CQvDdmVantoro::LO_CSR_PAPERSIZEtoPUNCHPOSITION>(owner, set);
-  *result = P;
-  for (const PositionBits& p : kPunchBits)
-    if (p.position == position) *result = (answer & p.bits) != 0 ? A : P;
-  return 1;
 }
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {

@@ -170,19 +170,14 @@ inline constexpr FactSpec kPunchPositionFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", 
                                              tembrol::kPunchHoleCols, kPunchFactRows, tembrol::kPunchUserTail};
 
 // 55. Staple positions the effective size allows; other codes are prohibited.
-inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner,
-                                                        vantoro::kStaplePositionIn, {}, vantoro::kStapleUnsizedRows, 0,
-                                                        vantoro::StaplePositionBySize};
+inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION =
+    common::OwnedBy(vantoro::CSR_PAPERSIZEtoSTAPLEPOSITION, kOwner);
 
-// 56. Punch edges the effective size and the holes allow; other codes are prohibited.
-int PunchPositionBySize(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr Arg kPunchUnsizedRows[] = {
-    0,    A,
-    1542, A,
-};
-inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner,
-                                                       vantoro::kPunchPositionIn, {}, kPunchUnsizedRows, 0,
-                                                       PunchPositionBySize};
+// 56. Punch edges the effective size and the holes allow; other codes are prohibited. The first edge row asks
+// the size operation.
+inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
+    "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, vantoro::kPunchPositionIn, {}, vantoro::kPunchMixSizeAllowedRows, P,
+    nullptr, {}, MaskFlags<&CQvDdmVantoro::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 77. A three- or four-hole punch against the staples it would cross, by printed size; some pairs by the
 // sheet's orientation. Each size's rows: (any paper, output size), after all of them (paper size,

@@ -43,23 +43,6 @@ int MainTrayOutput(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-int StaplePositionBySize(CMemberLists& owner, CAttrSet& set, int* result) {
-  const LONG position = GetAttrInt(&set, 326);
-  if (OneOf(position, {0, 1542, 1799})) return 0;
-  const LONG flags = FactAnswer<&CQvDdmVantoro::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set);
-  LONG bits = 0;
-  if (OneOf(position, {16, 774, 259, 260, 515, 516}))
-    bits = 3;
-  else if (OneOf(position, {771, 1028}))
-    bits = 1;
-  else if (OneOf(position, {257, 514}))
-    bits = 2;
-  else if (OneOf(position, {2827, 3084}))
-    bits = 256;
-  *result = (flags & bits) != 0 ? A : P;
-  return 1;
-}
-
 namespace {
 
 constexpr LONG kAny = kAnyValue;

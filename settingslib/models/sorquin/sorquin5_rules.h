@@ -156,11 +156,28 @@ inline constexpr auto kStapleFactRows = EffectiveSizeRows(tembrol::kPaperThenOut
 inline constexpr FactSpec kStaplePositionFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", tembrol::kStapleFactIn, {},
                                               kStapleFactRows, tembrol::kStapleUserTail};
 
-// 15. Staple positions the effective size allows; the top and bottom four points never.
-int StaplePositionBySize(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner,
-                                                        vantoro::kStaplePositionIn, {}, vantoro::kStapleUnsizedRows, 0,
-                                                        StaplePositionBySize};
+// 15. Staple positions the effective size allows; the top and bottom four points never. The rows without a
+// size come first; the first position row asks the size operation (flag k = bit k of its answer).
+inline constexpr Arg kStaplePositionRows[] = {
+    0,    A,
+    1542, A,
+    1799, A,
+    16,   AnyFlag(0, 1),
+    774,  AnyFlag(0, 1),
+    259,  AnyFlag(0, 1),
+    260,  AnyFlag(0, 1),
+    515,  AnyFlag(0, 1),
+    516,  AnyFlag(0, 1),
+    771,  Flag(0),
+    1028, Flag(0),
+    257,  Flag(1),
+    514,  Flag(1),
+    2827, Flag(8),
+    3084, Flag(8),
+};
+inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
+    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, vantoro::kStaplePositionIn, {}, kStaplePositionRows, P, nullptr, {},
+    MaskFlags<&CQvDdmVantoro::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 17. No four points with mixed sizes.
 inline constexpr RuleSpec CSR_4STAPLEtoMIXSIZEPRINT = common::OwnedBy(vantoro::v2fo::CSR_4STAPLEtoMIXSIZEPRINT, kOwner);

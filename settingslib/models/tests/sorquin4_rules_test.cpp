@@ -187,4 +187,24 @@ TEST_F(Sorquin4Rules, StaplesInterleafZFoldAndMode) {
   });
 }
 
+// The staple and punch position rules try their rows without a size first (each reads the position), then ask
+// the size operation at the first position row and try the position rows in order. The set holds only the
+// position (and the output selection), so the size operations read nothing noted.
+TEST_F(Sorquin4Rules, PositionRulesTryTheUnsizedRowsBeforeTheSizeOperation) {
+  ASSERT_NE(Open(), nullptr);
+  const auto check = [&](const char* name) {
+    CConstraintRule* rule = RuleNamed(*h->object, name);
+    EXPECT_NE(rule, nullptr) << name;
+    return [rule](CAttrSet* set) { return rule ? rule->Check(set) : -1; };
+  };
+  const auto reads = [](DWORD id, size_t n) { return std::vector<DWORD>(n, id); };
+  const auto staple = check("CSR_PAPERSIZEtoSTAPLEPOSITION");
+  ExpectCallReads("staple None", staple, {}, {{{326, 0}}, 1, {}, reads(326, 2)});
+  ExpectCallReads("staple UpperLeft", staple, {}, {{{326, 259}}, 0, {}, reads(326, 7)});
+  const auto punch = check("CSR_PAPERSIZEtoPUNCHPOSITION");
+  ExpectCallReads("punch MixSize", punch, {}, {{{344, 1542}}, 1, {}, reads(344, 3)});
+  ExpectCallReads("punch Right", punch, {}, {{{344, 1028}}, 0, {}, reads(344, 6)});
+  Close();
+}
+
 }  // namespace

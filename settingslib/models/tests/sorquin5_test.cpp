@@ -429,4 +429,22 @@ TEST_F(SorquinFinisherKind, ReadOnlyWhereTheRowsReachTheKind) {
   }
 }
 
+// The staple position rule tries its rows without a size first (each reads the position), then ask
+// the size operation at the first position row and tries the position rows in order. The set holds only the
+// position, so the size operations read nothing noted.
+TEST_F(Sorquin5, PositionRulesTryTheUnsizedRowsBeforeTheSizeOperation) {
+  ASSERT_NE(Open(), nullptr);
+  const auto check = [&](const char* name) {
+    CConstraintRule* rule = RuleNamed(*h->object, name);
+    EXPECT_NE(rule, nullptr) << name;
+    return [rule](CAttrSet* set) { return rule ? rule->Check(set) : -1; };
+  };
+  const auto reads = [](DWORD id, size_t n) { return std::vector<DWORD>(n, id); };
+  const auto staple = check("CSR_PAPERSIZEtoSTAPLEPOSITION");
+  ExpectCallReads("staple None", staple, {}, {{{326, 0}}, 1, {}, reads(326, 2)});
+  ExpectCallReads("staple UpperLeft", staple, {}, {{{326, 259}}, 0, {}, reads(326, 7)});
+  ExpectCallReads("staple four on the right", staple, {}, {{{326, 3084}}, 0, {}, reads(326, 16)});
+  Close();
+}
+
 }  // namespace

@@ -58,39 +58,13 @@ namespace vantoro {
 
 namespace {
 
-struct PositionBits {
-  LONG position;
-  LONG bits;
-};
-constexpr PositionBits kStapleBits[] = {{16, 3},  {774, 3}, {259, 3},  {260, 3}, {515, 3},
-                                        {516, 3}, {771, 1}, {1028, 1}, {257, 2}, {514, 2}};
-constexpr PositionBits kPunchBits[] = {{771, 1}, {257, 2}, {1028, 1}, {514, 2}};
-
-// Allowed when the fact's answer has a bit the position asks for; a position without a row is prohibited.
-int ByBits(LONG position, LONG answer, std::span<const PositionBits> table, int* result) {
-  *result = P;
-  for (const PositionBits& p : table)
-    if (p.position == position) *result = (answer & p.bits) != 0 ? A : P;
-  return 1;
-}
-
 bool IsMailbox(LONG selection) { return selection >= 3 && selection <= 12; }
 
 }  // namespace
 
-int StaplePositionBySize(CMemberLists& owner, CAttrSet& set, int* result) {
-  const LONG position = GetAttrInt(&set, 326);
-  if (OneOf(position, {0, 1542, 1799})) return 0;
-  return ByBits(position, FactAnswer<&CQvDdmVantoro::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set), kStapleBits,
-                result);
-}
-
-int PunchPositionBySize(CMemberLists& owner, CAttrSet& set, int* result) {
-  const LONG position = GetAttrInt(&set, 344);
-  if (position == 0) return 0;
-  if (position == 1542) return Decide(result, IsMailbox(GetAttrInt(&set, 444)) ? P : A);
-  return ByBits(position, FactAnswer<&CQvDdmVantoro::LO_CSR_PAPERSIZEtoPUNCHPOSITION>(owner, set), kPunchBits,
-                result);
+int MixSizePunchByOutput(CMemberLists&, CAttrSet& set, int* result) {
+  if (GetAttrInt(&set, 344) != 1542) return 0;
+  return Decide(result, IsMailbox(GetAttrInt(&set, 444)) ? P : A);
 }
 
 int ZFoldedUnalignedMixedPages(CMemberLists&, CAttrSet& set, int* result) {

@@ -290,26 +290,64 @@ inline constexpr auto kPunchFactRows = EffectiveSizeRows(tembrol::kOutputThenPap
 inline constexpr FactSpec kPunchPositionFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", tembrol::kPunchFactIn,
                                              tembrol::kPunchHoleCols, kPunchFactRows, tembrol::kPunchUserTail};
 
-// 11. Staple positions the effective size allows; other codes are prohibited.
-int StaplePositionBySize(CMemberLists& owner, CAttrSet& set, int* result);
+// 11. Staple positions the effective size allows; other codes are prohibited. The rows without a size come
+// first; the first position row asks the size operation (flag k = bit k of its answer).
 inline constexpr RuleInput kStaplePositionIn[] = {{326}};
-inline constexpr Arg kStapleUnsizedRows[] = {
+inline constexpr Arg kStaplePositionRows[] = {
     0,    A,
     1542, A,
     1799, A,
+    16,   AnyFlag(0, 1),
+    774,  AnyFlag(0, 1),
+    259,  AnyFlag(0, 1),
+    260,  AnyFlag(0, 1),
+    515,  AnyFlag(0, 1),
+    516,  AnyFlag(0, 1),
+    771,  Flag(0),
+    1028, Flag(0),
+    257,  Flag(1),
+    514,  Flag(1),
 };
-inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn,
-                                                        {}, kStapleUnsizedRows, 0, StaplePositionBySize};
+inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
+    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn, {}, kStaplePositionRows, P, nullptr, {},
+    MaskFlags<&CQvDdmVantoro::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};
 
 // 12. Punch positions the effective size and the holes allow, "MixSize" not into a mailbox; other codes are
-// prohibited.
-int PunchPositionBySize(CMemberLists& owner, CAttrSet& set, int* result);
+// prohibited. After the row of no punch, "MixSize" by the output selection; then the edge rows, the first of
+// which asks the size operation.
+int MixSizePunchByOutput(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kPunchPositionIn[] = {{344}};
 inline constexpr Arg kPunchUnsizedRows[] = {
     0, A,
 };
-inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchPositionIn, {},
-                                                       kPunchUnsizedRows, 0, PunchPositionBySize};
+inline constexpr Arg kPunchEdgeRows[] = {
+    771,  Flag(0),
+    257,  Flag(1),
+    1028, Flag(0),
+    514,  Flag(1),
+};
+inline constexpr RuleGroup kPunchEdgeGroup[] = {{0, 0, kPunchEdgeRows}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION",
+                                                       kOwner,
+                                                       kPunchPositionIn,
+                                                       {},
+                                                       kPunchUnsizedRows,
+                                                       P,
+                                                       MixSizePunchByOutput,
+                                                       kPunchEdgeGroup,
+                                                       MaskFlags<&CQvDdmVantoro::LO_CSR_PAPERSIZEtoPUNCHPOSITION>,
+                                                       FlagCall::AtFirstFlagRow,
+                                                       nullptr,
+                                                       GroupCall::AfterOwnRowsAndHook};
+// The punch rows of the models that allow "MixSize" always: no punch and "MixSize", then the edge rows.
+inline constexpr Arg kPunchMixSizeAllowedRows[] = {
+    0,    A,
+    1542, A,
+    771,  Flag(0),
+    257,  Flag(1),
+    1028, Flag(0),
+    514,  Flag(1),
+};
 
 // 14. Mixed staple and punch positions with Z-folding and unaligned mixed pages, by size, direction and
 // orientation; the rows apply only then.
