@@ -90,6 +90,9 @@ int CDeviceFixConverter::Convert(LONG, const char*, CAttrSet* set) {
 
 int CBracketNumberConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets first, then the text.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, spec_.targets, local)) return 0;
   const std::string_view text = value;
   const size_t open = text.find('['), close = open == std::string_view::npos ? open : text.find(']', open + 1);
   if (close == std::string_view::npos) return CAttrConverter::Convert(keywordId, value, set);
@@ -101,8 +104,6 @@ int CBracketNumberConverter::Convert(LONG keywordId, const char* value, CAttrSet
   while (at < spec_.words.size() && lstrcmpiA(word.c_str(), spec_.words[at]) != 0) ++at;
   if (at >= spec_.words.size() || at >= spec_.targets.size()) return CAttrConverter::Convert(keywordId, value, set);
   if (!set) return 1;
-  CAttrSet local(false);
-  if (!GatherTargets(set, spec_.targets, local)) return 0;
   std::vector<Arg> values(spec_.targets.size(), Arg(kAnyValue));
   values[at] = Arg(number);
   return AssignAttributeValues(&local, values);

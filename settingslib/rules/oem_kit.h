@@ -133,7 +133,7 @@ CAttrConverter& MakeDeviceFix(CMemberLists& owner) {
 
 // The value names one target by its word (compared without regard to case) and gives the number between
 // "[" and the first "]" after it, within [min, max] (digits beyond 32 bits refused). The named target takes
-// the number, the others stay; every target must be in the set.
+// the number, the others stay; every target must be in the set, looked up before the text is tested.
 struct BracketNumberSpec {
   const char* name;
   LONG keywordId;

@@ -297,6 +297,24 @@ TEST(OemKitTest, BracketNumbers) {
   EXPECT_EQ(c.Convert(1084, "All[1]", nullptr), 0);
 }
 
+// The four targets are looked up before the text is tested, refused or not.
+TEST(OemKitTest, BracketNumbersLookTheirTargetsUpFirst) {
+  plat::testing::MachineFixture machine;
+  static constexpr DWORD kTargets[] = {423, 424, 425, 426};
+  static constexpr const char* kWords[] = {"All", "Text", "Graph", "Image"};
+  static constexpr BracketNumberSpec kSpec{"AC_AdjustObjectLightness", 1082, kTargets, kWords, -100, 100};
+  Owner owner;
+  CBracketNumberConverter c(owner, kSpec);
+  for (const char* value : {"Text[5]", "50", "All[101]", "Other[5]"}) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{423, 0}, {424, 0}, {425, 0}, {426, 0}}, reads);
+    c.Convert(1082, value, &set);
+    ASSERT_GE(reads.size(), 4u) << value;
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + 4), (std::vector<DWORD>{423, 424, 425, 426})) << value;
+  }
+}
+
 // A stored pixel size with bit 15 set shows its low 15 bits; any other shows negated.
 TEST(OemKitTest, HalftonePixelFromStored) {
   const struct {
