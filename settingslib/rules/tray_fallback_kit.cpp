@@ -11,13 +11,14 @@ int FallBackLackingTrays(CAttrSet* set, const TrayFallbackSpec& spec) {
   }
   CAttrSet local(false);
   if (!GatherTargets(set, ids, local)) return 1;
+  if (spec.afterGather) spec.afterGather(set);
   for (const LackingTrays& c : spec.choices) {
     const LONG options[] = {c.option, c.orOption};
     if (!AttrValueIn(set, spec.optionId, options)) continue;
     size_t end = 0;
     for (const FallbackTray& t : spec.trays) {
       end += t.companionId ? 2 : 1;
-      if (!AttrValueIn(set, t.id, c.lacking)) continue;
+      if (t.gatheredOnly || !AttrValueIn(set, t.id, c.lacking)) continue;
       // Leading entries kept, this tray (and its companion) written.
       std::vector<Arg> values(end, Arg(kAnyValue));
       if (t.companionId) values[end - 2] = Arg(t.companionTo);

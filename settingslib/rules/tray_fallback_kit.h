@@ -16,6 +16,9 @@ struct FallbackTray {
   LONG to;
   DWORD companionId = 0;
   LONG companionTo = 0;
+  // A setting gathered with the trays in its place but not a tray: never tested or written by the fallback
+  // (the spec's step after the gather may use it).
+  bool gatheredOnly = false;
 };
 // The paper source and the OHP sheets' tray to "Auto" (the OHP sheets off), the cover and insert-sheet trays
 // to "Tray1", the separator sheet off.
@@ -63,11 +66,13 @@ inline constexpr LackingTrays kUpToTray4FromOne[] = {{1, kTrays2To4}, {2, kTrays
 }  // namespace tray_modules
 // Every tray and companion must be in the set, else nothing changes. Then each choice in turn tests the option,
 // and when it holds, each tray in turn is tested and, when lacking, written on its own (its companion first).
+// `afterGather`, when given, runs once the trays are gathered and before the first choice.
 struct TrayFallbackSpec {
   const char* name;
   DWORD optionId;  // the tray modules (805), the feeder (810)
   std::span<const LackingTrays> choices;
   std::span<const FallbackTray> trays = kSourceOhpInsertTrays;
+  void (*afterGather)(CAttrSet* set) = nullptr;
 };
 // The fallback of `spec` on the set; always 1, as a device converter answers.
 int FallBackLackingTrays(CAttrSet* set, const TrayFallbackSpec& spec);

@@ -21,13 +21,13 @@ void Put(CAttrSet* set, DWORD id, LONG value) {
 
 }  // namespace
 
-int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 4102, 4116};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
+void DropSecondKindApsTypes(CAttrSet* set) {
   if (IsAny(set, 810, {0, 2}) &&
       IsAny(set, 4102, {2, 3, 68, 58, 55, 24, 66, 67, 29, 110, 111, 107, 109, 61, 63, 62, 64, 65}))
     Put(set, 4102, 48);
+}
+
+int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   return FallBackLackingTrays(set, kFeederFallback);
 }
 

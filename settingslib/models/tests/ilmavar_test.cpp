@@ -218,4 +218,20 @@ TEST_F(IlmavarTest, MarginsAndUserForms) {
                      true);
 }
 
+// The feeder converter takes its settings into its local set once, then drops the paper type, then tests the
+// trays the fitted kind lacks.
+TEST_F(IlmavarTest, FeederConverterGathersItsSettingsOnce) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* c = ConverterNamed(h->object->deviceConverters, "DEVAC_OptionHCFSelect");
+  ASSERT_NE(c, nullptr);
+  ExpectCallReads("DEVAC_OptionHCFSelect", [&](CAttrSet* set) { return c->Convert(0, nullptr, set); }, {},
+                  {{{265, 1}, {481, 0}, {389, 1}, {407, 1}, {408, 1}, {409, 1}, {4102, 0}, {4116, 0}, {810, 4}},
+                   1,
+                   {},
+                   std::vector<DWORD>{265, 481, 389, 407, 408, 409, 4102, 4116, 810, 810, 810, 810, 265, 389, 407,
+                                      408, 409, 4116}});
+  Close();
+}
+
 }  // namespace

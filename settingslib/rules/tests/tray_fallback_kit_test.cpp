@@ -123,4 +123,38 @@ TEST(TrayFallbackKitTest, ChoicesInTurnEachTrayWrittenAsItGoes) {
   }
 }
 
+// A setting gathered only is needed and read in its place but never tested or written; the step after the
+// gather runs once, before the first choice.
+std::vector<std::string>* g_stepLog = nullptr;
+void NoteStep(CAttrSet*) { g_stepLog->push_back("step"); }
+TEST(TrayFallbackKitTest, GatheredOnlySettingAndTheStepAfterTheGather) {
+  plat::testing::MachineFixture machine;
+  Owner owner;
+  static constexpr LONG kThree[] = {3};
+  static constexpr LackingTrays kTurns[] = {{0, kThree}};
+  static constexpr FallbackTray kTrays[] = {{265, 7}, {4102, 0, 0, 0, true}, {4116, 0}};
+  static constexpr TrayFallbackSpec kOwn{"DEVAC_TrayModuleSelect", 805, kTurns, kTrays, NoteStep};
+  CTrayFallbackConverter c(owner, kOwn);
+  std::vector<std::string> log;
+  g_stepLog = &log;
+  CAttrSet set(true);
+  for (auto [id, v] : std::vector<std::pair<DWORD, LONG>>{{805, 0}, {265, 3}, {4102, 3}, {4116, 3}})
+    set.Add(id, std::make_unique<LoggedInt>(id, v, log));
+  EXPECT_EQ(c.Convert(0, nullptr, &set), 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"265:3", "4102:3", "4116:3", "step", "805:0", "265:3", "265:3", "265:3",
+                                           "4116:3", "265:7", "4102:3", "4116:3", "265:7", "4102:3",
+                                           "4116:3"}))
+      << ::testing::PrintToString(log);
+  EXPECT_EQ(GetAttrInt(&set, 4102), 3);
+  EXPECT_EQ(GetAttrInt(&set, 4116), 0);
+  // Without the gathered-only setting nothing is read further and the step does not run.
+  log.clear();
+  CAttrSet lacking(true);
+  for (auto [id, v] : std::vector<std::pair<DWORD, LONG>>{{805, 0}, {265, 3}, {4116, 3}})
+    lacking.Add(id, std::make_unique<LoggedInt>(id, v, log));
+  EXPECT_EQ(c.Convert(0, nullptr, &lacking), 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"265:3"}));
+  g_stepLog = nullptr;
+}
+
 }  // namespace
