@@ -26,8 +26,11 @@ int CMixedSizePaperConverter::Convert(LONG keywordId, const char* value, CAttrSe
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != 1168 || !value || !IsWord(value, "NotSpecified"))
     return CTableConverter::Convert(keywordId, value, set);
+  // The targets are gathered before the finishing that chooses the bin is read.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kOutputSelectionT, local)) return CAttrConverter::Convert(keywordId, value, set);
   const Arg values[] = {0, UnspecifiedOutputBin(set, {kFinisher10}, {kFinisher7})};
-  return WriteTargets(set, kOutputSelectionT, values);
+  return set ? AssignAttributeValues(&local, values) : 1;
 }
 
 int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set) {

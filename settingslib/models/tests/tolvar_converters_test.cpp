@@ -232,4 +232,18 @@ TEST_F(TolvarConverters, TraysAskTheirOptionsOnceAfterTheTarget) {
   Close();
 }
 
+// "NotSpecified" gathers its targets (444, 266) before it reads the finisher and the finishing settings that
+// choose the bin; a set without a target reads no option.
+TEST_F(TolvarConverters, UnspecifiedOutputGathersTheTargetsFirst) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* c = ConverterNamed(*h->object, "AC_OutputSelection");
+  ASSERT_NE(c, nullptr);
+  const auto convert = [c](CAttrSet* set) { return c->Convert(1168, "NotSpecified", set); };
+  ExpectCallReads("NotSpecified", convert, {},
+                  {{{444, 1}, {266, 1}, {807, 16}, {794, 0}, {326, 5}}, 1, {},
+                   {{444, 266, 807, 807, 807, 794, 326, 444, 266, 444, 266}}});
+  ExpectCallReads("NotSpecified without a bin", convert, {}, {{{444, 1}, {807, 16}, {794, 0}, {326, 5}}, 0, {}, {{444}}});
+  Close();
+}
+
 }  // namespace
