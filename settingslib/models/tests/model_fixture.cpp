@@ -1,5 +1,7 @@
 #include "settingslib/models/tests/model_fixture.h"
 
+#include "settingslib/models/tests/noted_values.h"
+#include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace modeltest {
@@ -464,6 +466,26 @@ void ModelTest::RunStatusFields(const std::vector<RecordFieldCase>& cases, BYTE 
   }
 }
 
+void ModelTest::RunStatusReads(const std::string& scope, const std::vector<unsigned>& watched,
+                               const std::vector<StatusReadCase>& cases) {
+  for (const StatusReadCase& c : cases) {
+    std::string name = scope;
+    for (const Item& i : c.given) name.append(" ").append(std::to_string(i.id)).append("=").append(std::to_string(i.value));
+    StartItems();
+    Given(c.given);
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr) << name;
+    PrintStatus st{};
+    ASSERT_EQ(h->object->GetStatus(&st), 1) << name;
+    std::vector<unsigned> reads = ItemReads(s.sink.Texts(), scope);
+    if (!watched.empty()) reads = Only(reads, watched);
+    EXPECT_EQ(reads, c.reads.value_or(watched)) << name;
+    for (const FieldWant& f : c.fields)
+      EXPECT_EQ(FieldAt(&st, f.offset, f.bytes), f.want) << name << " at " << f.offset;
+    Close();
+  }
+}
+
 void ModelTest::RunDeviceFields(const std::vector<RecordFieldCase>& cases) {
   for (const RecordFieldCase& c : cases) {
     const std::vector<BYTE> d = Device(c.given);
@@ -738,5 +760,43 @@ void ModelTest::CheckUserForm(testing::Message what, bool passes, const char* fr
 
 ModelTest::ModelTest() = default;
 ModelTest::~ModelTest() = default;
+
+std::vector<DWORD> ReadsOf(const std::vector<Item>& items, const std::function<int(CAttrSet*)>& call, int* answer) {
+  std::vector<DWORD> reads;
+  CAttrSet set(true);
+  for (const Item& i : items)
+    if (i.value != kAbsent) set.Add(i.id, std::make_unique<NotedInt>(i.id, i.value, reads));
+  const int r = call(&set);
+  if (answer) *answer = r;
+  return reads;
+}
+
+void ExpectCallReads(const std::string& what, const std::function<int(CAttrSet*)>& call,
+                     const std::vector<ReadTally>& tallies, const CallReadsCase& c) {
+  ASSERT_EQ(c.counts.size(), tallies.size()) << what;
+  int answer = -1;
+  const std::vector<DWORD> reads = ReadsOf(c.items, call, &answer);
+  std::string items;
+  for (const Item& i : c.items) items.append(" ").append(std::to_string(i.id)).append("=").append(std::to_string(i.value));
+  if (c.answer) {
+    EXPECT_EQ(answer, *c.answer) << what << items;
+  }
+  for (std::size_t t = 0; t < tallies.size(); ++t) {
+    long n = 0;
+    for (DWORD id : reads)
+      n += std::count(tallies[t].ids.begin(), tallies[t].ids.end(), id) -
+           std::count(tallies[t].less.begin(), tallies[t].less.end(), id);
+    EXPECT_EQ(n, c.counts[t]) << what << items << ": reads of " << tallies[t].name << " "
+                              << ::testing::PrintToString(reads);
+  }
+  if (c.order) {
+    const std::vector<DWORD> after(reads.begin() + static_cast<long>(std::min(c.skip, reads.size())), reads.end());
+    EXPECT_EQ(after, *c.order) << what << items << " " << ::testing::PrintToString(reads);
+  }
+  if (c.first) {
+    const std::vector<DWORD> head(reads.begin(), reads.begin() + static_cast<long>(std::min(c.first->size(), reads.size())));
+    EXPECT_EQ(head, *c.first) << what << items << " " << ::testing::PrintToString(reads);
+  }
+}
 
 }  // namespace modeltest

@@ -415,6 +415,37 @@ struct RecordCase {
   std::vector<TextFieldWant> textFields = {};
 };
 
+// The runner under the read-order and read-count tables: one call over a set of only the given items (kAbsent
+// leaves one out), its answer when given, a count per tally of its reads and, when given, every id it reads in
+// order (after the first `skip` reads) and the ids it reads first.
+struct ReadTally {
+  std::string name;            // told in a failure
+  std::vector<DWORD> ids;      // each read of one of these counts 1 ...
+  std::vector<DWORD> less{};   // ... and each read of one of these -1
+};
+struct CallReadsCase {
+  std::vector<Item> items;
+  std::optional<int> answer;
+  std::vector<long> counts{};  // one per tally
+  std::optional<std::vector<DWORD>> order = std::nullopt;
+  std::optional<std::vector<DWORD>> first = std::nullopt;
+  size_t skip = 0;
+};
+// The ids read from a set of only the given integer items (kAbsent leaves one out), in order, while `call`
+// runs over it; its answer in `answer` when given.
+std::vector<DWORD> ReadsOf(const std::vector<Item>& items, const std::function<int(CAttrSet*)>& call,
+                           int* answer = nullptr);
+void ExpectCallReads(const std::string& what, const std::function<int(CAttrSet*)>& call,
+                     const std::vector<ReadTally>& tallies, const CallReadsCase& c);
+
+// A status read-order case: the items given on top of the start items, the fields the record holds after it
+// and, when given, the reads expected (else the runner's watched ids, each once in their order).
+struct StatusReadCase {
+  std::vector<Item> given;
+  std::vector<FieldWant> fields = {};
+  std::optional<std::vector<unsigned>> reads = std::nullopt;
+};
+
 struct DeviceCase {
   const char* what;
   std::function<void(DeviceInfo&)> change;
@@ -596,6 +627,11 @@ class ModelTest : public ::testing::Test {
   PrintStatus Status(const std::vector<Item>& given, const std::vector<TextItem>& texts = {}, BYTE fill = 0);
   // The device record as the model fills it from the start items and `given`; empty when none was made.
   std::vector<BYTE> Device(const std::vector<Item>& given, const std::vector<TextItem>& texts = {});
+  // Each case from the start items and its items on a fresh traced printer: GetStatus into a zeroed record
+  // answers 1 and leaves the case's fields; its reads from the first trace line holding `scope` on (every
+  // line when empty), only the `watched` ids among them when given, are the case's reads.
+  void RunStatusReads(const std::string& scope, const std::vector<unsigned>& watched,
+                      const std::vector<StatusReadCase>& cases);
   void RunStatusFields(const std::vector<RecordFieldCase>& cases, BYTE fill = 0);
   void RunDeviceFields(const std::vector<RecordFieldCase>& cases);
   // Every field of a case in one record: the status record (filled with `fill` first), the device record the

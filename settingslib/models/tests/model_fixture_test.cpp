@@ -85,7 +85,29 @@ TEST_F(ModelFixture, ReadRunnerTellsTheAnswerTheCountsAndTheOrder) {
   EXPECT_NONFATAL_FAILURE(RunConverterReads(*h->object, {{"AC_OutputSelection", 1168, "NotSpecified", kind7, 1,
                                                           {order.rbegin(), order.rend()}}}),
                           "*c.order");
+  // The reads it starts with, the reads after the first ones; a case without an answer leaves it unchecked.
+  CAttrConverter* selection = ConverterNamed(*h->object, "AC_OutputSelection");
+  ASSERT_NE(selection, nullptr);
+  auto call = [&](CAttrSet* set) { return selection->Convert(1168, "NotSpecified", set); };
+  const std::vector<DWORD> head = {444, 266, 807}, tail(order.begin() + 7, order.end());
+  ExpectCallReads("first", call, {}, {kind7, 1, {}, std::nullopt, head});
+  ExpectCallReads("skip", call, {}, {kind7, std::nullopt, {}, tail, std::nullopt, 7});
+  EXPECT_NONFATAL_FAILURE(ExpectCallReads("first", call, {}, {kind7, 1, {}, std::nullopt, tail}), "*c.first");
+  EXPECT_NONFATAL_FAILURE(ExpectCallReads("skip", call, {}, {kind7, 1, {}, tail, std::nullopt, 6}), "*c.order");
   Close();
+}
+
+// The status read runner fails on a wrong field value, a wrong read order and a wrong read count (the record
+// reads the pair twice, so the watched ids each once are too few).
+TEST_F(ModelFixture, StatusReadRunnerTellsTheFieldsTheOrderAndTheCount) {
+  Install(catalogue::LorvanDriverName(), "6.7.0.6", LorvanItems);
+  const std::vector<Item> given = {{334, 0}, {336, 1}};
+  const std::vector<unsigned> watched = {334, 336}, twice = {334, 336, 334, 336};
+  RunStatusReads("", watched, {{given, {{70, 7}}, twice}});
+  EXPECT_NONFATAL_FAILURE(RunStatusReads("", watched, {{given, {{70, 6}}, twice}}), "f.want");
+  EXPECT_NONFATAL_FAILURE(RunStatusReads("", watched, {{given, {{70, 7}}, std::vector<unsigned>{336, 334, 336, 334}}}),
+                          "c.reads");
+  EXPECT_NONFATAL_FAILURE(RunStatusReads("", watched, {{given, {{70, 7}}}}), "c.reads");
 }
 
 // A listed driver keeps its own row; an unlisted one is listed for the scope only.

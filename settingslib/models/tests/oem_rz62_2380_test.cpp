@@ -21,7 +21,7 @@ void Put(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpret_ca
 
 const std::string kName = catalogue::NameOf(catalogue::RZ2380DriverNames()[0]);
 
-class OemRZ2380 : public RZStatusTest {
+class OemRZ2380 : public TwoFamilyTest {
  protected:
   void Use(Family f) {
     if (f == Family::W9x) {
@@ -305,10 +305,10 @@ TEST_F(OemRZ2380, StatusReadsInOrder) {
 // The offset catch reads its three flags before the field is decided.
 TEST_F(OemRZ2380, StatusReadsEveryOffsetFlag) {
   Use(Family::Nt);
-  ExpectStatusReads("CQvDvmdRZ2380::GetStatus()", {401, 402, 403},
-                    {{{{401, 1}, {402, 1}, {403, 1}}, {{32, 101}}},
-                     {{{401, 0}, {402, 1}, {403, 1}}, {{32, 102}}},
-                     {{{401, 0}, {402, 0}, {403, 0}}, {{32, 1}}}});
+  RunStatusReads("CQvDvmdRZ2380::GetStatus()", {401, 402, 403},
+                 {{{{401, 1}, {402, 1}, {403, 1}}, {{32, 101}}},
+                  {{{401, 0}, {402, 1}, {403, 1}}, {{32, 102}}},
+                  {{{401, 0}, {402, 0}, {403, 0}}, {{32, 1}}}});
 }
 
 // An RZ2380 that counts its printed-size lookups and notes when its hopper-option test runs.

@@ -22,7 +22,7 @@ void Put(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpret_ca
 
 std::string NameOf(int i) { return catalogue::NameOf(catalogue::RZ2410DriverNames()[static_cast<size_t>(i)]); }
 
-class OemRZ2410 : public RZStatusTest {
+class OemRZ2410 : public TwoFamilyTest {
  protected:
   void Use(Family f, int name = 0) {
     if (f == Family::W9x) {
@@ -333,10 +333,10 @@ TEST_F(OemRZ2410, StatusReadsInOrder) {
 // The offset catch reads its three flags and the output both trays before either field is decided.
 TEST_F(OemRZ2410, StatusReadsEveryOffsetAndOutputFlag) {
   Use(Family::Nt);
-  ExpectStatusReads("CQvDvmdRZ2410::GetStatus()", {401, 402, 403, 409, 410},
-                    {{{{401, 1}, {402, 1}, {403, 1}, {409, 1}, {410, 1}}, {{32, 101}, {22, 104}}},
-                     {{{401, 0}, {402, 1}, {403, 0}, {409, 0}, {410, 1}}, {{32, 102}, {22, 105}}},
-                     {{{401, 0}, {402, 0}, {403, 0}, {409, 0}, {410, 0}}, {{32, 1}, {22, 102}}}});
+  RunStatusReads("CQvDvmdRZ2410::GetStatus()", {401, 402, 403, 409, 410},
+                 {{{{401, 1}, {402, 1}, {403, 1}, {409, 1}, {410, 1}}, {{32, 101}, {22, 104}}},
+                  {{{401, 0}, {402, 1}, {403, 0}, {409, 0}, {410, 1}}, {{32, 102}, {22, 105}}},
+                  {{{401, 0}, {402, 0}, {403, 0}, {409, 0}, {410, 0}}, {{32, 1}, {22, 102}}}});
 }
 
 // An RZ2410 that counts its printed-size lookups.

@@ -21,7 +21,7 @@ void Put(DeviceInfo& d, size_t offset, SHORT value) { std::memcpy(reinterpret_ca
 
 std::string NameOf(int i) { return catalogue::NameOf(catalogue::RZ3150DriverNames()[static_cast<size_t>(i)]); }
 
-class OemRZ3150 : public RZStatusTest {
+class OemRZ3150 : public TwoFamilyTest {
  protected:
   void Use(Family f, int name = 0) {
     if (f == Family::W9x) {
@@ -237,10 +237,10 @@ TEST_F(OemRZ3150, StatusReadsInOrder) {
 TEST_F(OemRZ3150, StatusReadsBothOutputTrays) {
   Use(Family::Nt);
   // Over RZ2380's record, which reads neither.
-  ExpectStatusReads("CQvDvmdRZ3150::GetStatus()", {409, 410},
-                    {{{{409, 1}, {410, 1}}, {{22, 104}}},
-                     {{{409, 0}, {410, 1}}, {{22, 105}}},
-                     {{{409, 0}, {410, 0}}, {{22, 102}}}});
+  RunStatusReads("CQvDvmdRZ3150::GetStatus()", {409, 410},
+                 {{{{409, 1}, {410, 1}}, {{22, 104}}},
+                  {{{409, 0}, {410, 1}}, {{22, 105}}},
+                  {{{409, 0}, {410, 0}}, {{22, 102}}}});
 }
 
 TEST_F(OemRZ3150, Records) {

@@ -130,31 +130,4 @@ class OemRZTest : public TwoFamilyTest {
   }
 };
 
-// A status case: the items given, and the record's words (offset, value) it must leave.
-struct RZStatusReadCase {
-  std::vector<Item> given;
-  std::vector<std::pair<size_t, SHORT>> words;
-};
-
-// A fixture whose printer is installed by the test: GetStatus over each case reads `watched` in that order
-// (within `scope`'s trace) and leaves the case's words.
-class RZStatusTest : public TwoFamilyTest {
- protected:
-  void ExpectStatusReads(const std::string& scope, const std::vector<unsigned>& watched,
-                         const std::vector<RZStatusReadCase>& cases) {
-    for (const RZStatusReadCase& c : cases) {
-      const std::string name = ::testing::PrintToString(c.words);
-      StartItems();
-      Given(c.given);
-      SinkScope s;
-      ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr) << name;
-      PrintStatus st{};
-      ASSERT_EQ(h->object->GetStatus(&st), 1) << name;
-      EXPECT_EQ(Only(ItemReads(s.sink.Texts(), scope), watched), watched) << name;
-      for (const auto& [offset, value] : c.words) EXPECT_EQ(Word(&st, offset), value) << name << " at " << offset;
-      Close();
-    }
-  }
-};
-
 }  // namespace modeltest

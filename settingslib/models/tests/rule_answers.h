@@ -150,19 +150,6 @@ inline void RunHookAnswers(const std::vector<HookAnswerCase>& cases, const std::
   }
 }
 
-// The ids read from a set of only the given integer items (kAbsent leaves one out), in order, while `call`
-// runs over it; its answer in `answer` when given.
-inline std::vector<DWORD> ReadsOf(const std::vector<Item>& items, const std::function<int(CAttrSet*)>& call,
-                                  int* answer = nullptr) {
-  std::vector<DWORD> reads;
-  CAttrSet set(true);
-  for (const Item& i : items)
-    if (i.value != kAbsent) set.Add(i.id, std::make_unique<NotedInt>(i.id, i.value, reads));
-  const int r = call(&set);
-  if (answer) *answer = r;
-  return reads;
-}
-
 // Fills `set` with every item 1-999: the value `items` gives (the last one given; kAbsent leaves the item out),
 // `otherwise` for the rest; the ids in `noted` note their reads in `reads`.
 inline void FillEveryItem(CAttrSet& set, const std::vector<Item>& items, LONG otherwise,
@@ -188,40 +175,6 @@ inline std::vector<DWORD> ReadsOf(const std::vector<Item>& items, LONG otherwise
   const int r = call(&set);
   if (answer) *answer = r;
   return reads;
-}
-
-// The runner under the read-count tables: one call over a set of only the given items (kAbsent leaves one
-// out), its answer, a count per tally of its reads and, when given, every id it reads in order.
-struct ReadTally {
-  std::string name;            // told in a failure
-  std::vector<DWORD> ids;      // each read of one of these counts 1 ...
-  std::vector<DWORD> less{};   // ... and each read of one of these -1
-};
-struct CallReadsCase {
-  std::vector<Item> items;
-  int answer;
-  std::vector<long> counts{};  // one per tally
-  std::optional<std::vector<DWORD>> order = std::nullopt;
-};
-inline void ExpectCallReads(const std::string& what, const std::function<int(CAttrSet*)>& call,
-                            const std::vector<ReadTally>& tallies, const CallReadsCase& c) {
-  ASSERT_EQ(c.counts.size(), tallies.size()) << what;
-  int answer = -1;
-  const std::vector<DWORD> reads = ReadsOf(c.items, call, &answer);
-  std::string items;
-  for (const Item& i : c.items) items.append(" ").append(std::to_string(i.id)).append("=").append(std::to_string(i.value));
-  EXPECT_EQ(answer, c.answer) << what << items;
-  for (std::size_t t = 0; t < tallies.size(); ++t) {
-    long n = 0;
-    for (DWORD id : reads)
-      n += std::count(tallies[t].ids.begin(), tallies[t].ids.end(), id) -
-           std::count(tallies[t].less.begin(), tallies[t].less.end(), id);
-    EXPECT_EQ(n, c.counts[t]) << what << items << ": reads of " << tallies[t].name << " "
-                              << ::testing::PrintToString(reads);
-  }
-  if (c.order) {
-    EXPECT_EQ(reads, *c.order) << what << items;
-  }
 }
 
 // `items` with a case's values put in: a value for an id of the list replaces its value, one for another id
@@ -368,6 +321,45 @@ inline void RunConverterReads(CDrvQvBase& object, const std::vector<ConverterRea
     ASSERT_NE(converter, nullptr) << c.converter;
     ExpectCallReads(c.converter + " " + c.word, [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); },
                     {}, {c.items, c.answer, {}, c.reads});
+  }
+}
+
+// A rule over a set of only the given integer items: its answer and every id it reads, in order.
+struct RuleReadsCase {
+  std::vector<Item> items;
+  int answer;
+  std::vector<DWORD> reads;
+};
+inline void RunRuleReads(CDrvQvBase& object, const std::string& rule, const std::vector<RuleReadsCase>& cases) {
+  CConstraintRule* r = RuleNamed(object, rule);
+  ASSERT_NE(r, nullptr) << rule;
+  for (const RuleReadsCase& c : cases)
+    ExpectCallReads(rule, [&](CAttrSet* set) { return r->Check(set); }, {}, {c.items, c.answer, {}, c.reads});
+}
+// The same with the rule named per case.
+struct NamedRuleReadsCase {
+  std::string rule;
+  std::vector<Item> items;
+  int answer;
+  std::vector<DWORD> reads;
+};
+inline void RunRuleReads(CDrvQvBase& object, const std::vector<NamedRuleReadsCase>& cases) {
+  for (const NamedRuleReadsCase& c : cases) RunRuleReads(object, c.rule, {{c.items, c.answer, c.reads}});
+}
+
+// A device-option converter's update (Convert(0, nullptr, set), answering 1) over a set of only the given
+// integer items: every id it reads, in order.
+struct DeviceConverterReadsCase {
+  std::string converter;
+  std::vector<Item> items;
+  std::vector<DWORD> reads;
+};
+inline void RunDeviceConverterReads(CDrvQvBase& object, const std::vector<DeviceConverterReadsCase>& cases) {
+  for (const DeviceConverterReadsCase& c : cases) {
+    CAttrConverter* converter = ConverterNamed(object.deviceConverters, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    ExpectCallReads(c.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {},
+                    {c.items, 1, {}, c.reads});
   }
 }
 
