@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
-#include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -293,13 +292,8 @@ TEST_F(OemRZ2380, FormFile) {
 // and the 32-bit numbers before the last three fields.
 TEST_F(OemRZ2380, StatusReadsInOrder) {
   Use(Family::Nt);
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  PrintStatus st{};
-  ASSERT_EQ(h->object->GetStatus(&st), 1);
-  const std::vector<unsigned> order = {7, 123, 121, 16, 164, 401, 402, 403, 120, 129, 168, 98, 100};
-  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDvmdRZ2380::GetStatus()"), order), order);
-  Close();
+  startItems = nullptr;  // from no items, as the install leaves them
+  RunStatusReads("CQvDvmdRZ2380::GetStatus()", {7, 123, 121, 16, 164, 401, 402, 403, 120, 129, 168, 98, 100}, {{}});
 }
 
 // The offset catch reads its three flags before the field is decided.

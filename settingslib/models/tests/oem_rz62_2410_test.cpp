@@ -12,7 +12,6 @@
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
 #include "settingslib/models/tests/rule_answers.h"
-#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -321,13 +320,8 @@ TEST_F(OemRZ2410, FormFileAndPrintPort) {
 // after the department sort.
 TEST_F(OemRZ2410, StatusReadsInOrder) {
   Use(Family::Nt);
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  PrintStatus st{};
-  ASSERT_EQ(h->object->GetStatus(&st), 1);
-  const std::vector<unsigned> order = {7, 123, 121, 16, 164, 401, 402, 403, 409, 410, 120, 818, 452};
-  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDvmdRZ2410::GetStatus()"), order), order);
-  Close();
+  startItems = nullptr;  // from no items, as the install leaves them
+  RunStatusReads("CQvDvmdRZ2410::GetStatus()", {7, 123, 121, 16, 164, 401, 402, 403, 409, 410, 120, 818, 452}, {{}});
 }
 
 // The offset catch reads its three flags and the output both trays before either field is decided.

@@ -11,7 +11,6 @@
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
 #include "settingslib/models/tests/noted_values.h"
-#include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -478,19 +477,14 @@ TEST_F(OemRZ2460WRSL, RulesLookThePrintedSizeUpAtMostOnce) {
 // texts last.
 TEST_F(OemRZ2460WRSL, StatusReadsInOrder) {
   Use(Family::Nt);
-  Given({{611, 1}, {613, 5}});
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  PrintStatus st{};
-  ASSERT_EQ(h->object->GetStatus(&st), 1);
+  startItems = nullptr;  // from no items, as the install leaves them
   const std::vector<unsigned> order = {
       135, 93,  215, 7,   140, 138, 16,  12,  94,  94,  312, 420, 136, 431, 1026, 106, 20,  120, 109, 105,
       228, 229, 139, 231, 234, 232, 92,  102, 107, 83,  8,   131, 434, 100, 142,  143, 144, 145, 13,  611,
       613, 611, 614, 612, 137, 313, 320, 221, 226, 222, 223, 224, 227, 272, 609,  610, 421, 423, 424, 425,
       426, 427, 428, 429, 430, 80,  108, 1024, 435, 85, 84, 233, 151};
-  EXPECT_EQ(ItemReads(s.sink.Texts(), "CQvDvmdRZ2460WRSL::GetStatus()"), order);
-  EXPECT_EQ(Word(&st, 94), 2);  // one staple at position 5
-  Close();
+  // One staple at position 5.
+  RunStatusReads("CQvDvmdRZ2460WRSL::GetStatus()", {}, {{{{611, 1}, {613, 5}}, {{94, 2}}, order}});
 }
 
 TEST_F(OemRZ2460WRSL, Records) {

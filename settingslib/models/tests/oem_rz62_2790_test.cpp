@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
-#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -79,17 +78,13 @@ TEST_F(OemRZ2790N, ConvertersAndRules) {
 // orientation, the paper source (the two feed modes, then the tray) after the output bin, the texts last.
 TEST_F(OemRZ2790N, StatusReadsInOrder) {
   Use(Family::Nt);
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  PrintStatus st{};
-  ASSERT_EQ(h->object->GetStatus(&st), 1);
+  startItems = nullptr;  // from no items, as the install leaves them
   const std::vector<unsigned> order = {
       8,   131, 135, 215, 7,   140, 138, 16,  137, 216, 221, 13,  12,  94,  136, 219, 218, 1026, 210, 209,
       106, 20,  120, 109, 105, 80,  228, 229, 226, 227, 93,  139, 100, 231, 234, 232, 92,  222,  223, 224,
       217, 202, 201, 207, 208, 108, 141, 198, 199, 25,  117, 119, 102, 107, 204, 205, 206, 142,  143, 144,
       145, 1024, 83, 85, 84, 233, 151};
-  EXPECT_EQ(ItemReads(s.sink.Texts(), "CQvDvmdRZ2790N::GetStatus()"), order);
-  Close();
+  RunStatusReads("CQvDvmdRZ2790N::GetStatus()", {}, {{{}, {}, order}});
 }
 
 TEST_F(OemRZ2790N, Records) {

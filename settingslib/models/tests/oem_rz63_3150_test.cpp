@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
-#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -223,14 +222,9 @@ TEST_F(OemRZ3150, Rules) {
 // Over RZ2380's record the status reads the paper type, then the output pair, then its other items.
 TEST_F(OemRZ3150, StatusReadsInOrder) {
   Use(Family::Nt);
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  PrintStatus st{};
-  ASSERT_EQ(h->object->GetStatus(&st), 1);
-  const std::vector<unsigned> order = {120, 409, 410, 434, 405, 406, 450, 460, 452};
-  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDvmdRZ2380::GetStatus()"), order),
-            (std::vector<unsigned>{120, 120, 409, 410, 434, 405, 406, 450, 460, 452}));
-  Close();
+  startItems = nullptr;  // from no items, as the install leaves them
+  RunStatusReads("CQvDvmdRZ2380::GetStatus()", {120, 409, 410, 434, 405, 406, 450, 460, 452},
+                 {{{}, {}, std::vector<unsigned>{120, 120, 409, 410, 434, 405, 406, 450, 460, 452}}});
 }
 
 // The output reads both trays before the field is decided.

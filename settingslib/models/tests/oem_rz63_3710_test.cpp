@@ -259,13 +259,8 @@ TEST_F(OemRZ3710, StatusReadsThePageOrderFirst) {
   for (Line m : kLine) {
     SCOPED_TRACE(LineName(m));
     Use(m, Family::Nt);
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-    PrintStatus st{};
-    ASSERT_EQ(h->object->GetStatus(&st), 1);
-    const std::vector<unsigned> nup = {140, 138};
-    EXPECT_EQ(Only(ItemReads(s.sink.Texts()), nup), nup);
-    Close();
+    startItems = nullptr;  // from no items, as the install leaves them
+    RunStatusReads("", {140, 138}, {{}});
   }
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
-#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -182,13 +181,8 @@ TEST_F(OemRZ4020C, Rules) {
 // The n-up order reads its four items, in this order, before it decides, also with the n-up off.
 TEST_F(OemRZ4020C, NupOrderReadsItsFourItems) {
   Use(Family::Nt);
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  PrintStatus st{};
-  ASSERT_EQ(h->object->GetStatus(&st), 1);
-  const std::vector<unsigned> order = {193, 114, 94, 115, 116};
-  EXPECT_EQ(Only(ItemReads(s.sink.Texts()), order), order);
-  Close();
+  startItems = nullptr;  // from no items, as the install leaves them
+  RunStatusReads("", {193, 114, 94, 115, 116}, {{}});
 }
 
 TEST_F(OemRZ4020C, RecordsAndUserPaper) {

@@ -323,19 +323,14 @@ struct ConverterReadCase {
 template <class Model>
 void ExpectConverterReads(const char* name, LONG keyword, const std::vector<ConverterReadCase>& cases) {
   Model o(0, "P", "D", kKindOem, 301, 4000, 0x01000000, 0);
-  CAttrConverter* converter = nullptr;
-  for (CAttrConverter* c : o.converters) converter = c->name() == name ? c : converter;
+  CAttrConverter* converter = ConverterNamed(o, name);
   ASSERT_NE(converter, nullptr) << name;
-  for (const ConverterReadCase& c : cases) {
-    std::vector<DWORD> reads;
-    CAttrSet set(true);
-    AddNotedInts(set,
-                 {{13, 7}, {178, 7}, {431, 0}, {533, 0}, {534, 0}, {535, 0}, {550, 0}, {770, 0}, {98, 0}, {302, 0},
-                  {304, 0}, {305, 0}, {306, 0}},
-                 reads);
-    converter->Convert(keyword, c.word, &set);
-    EXPECT_EQ(reads, c.reads) << name << " " << c.word;
-  }
+  const std::vector<Item> items = {{13, 7},  {178, 7}, {431, 0}, {533, 0}, {534, 0}, {535, 0}, {550, 0},
+                                   {770, 0}, {98, 0},  {302, 0}, {304, 0}, {305, 0}, {306, 0}};
+  for (const ConverterReadCase& c : cases)
+    ExpectCallReads(std::string(name) + " " + c.word,
+                    [&](CAttrSet* set) { return converter->Convert(keyword, c.word, set); }, {},
+                    {items, std::nullopt, {}, c.reads});
 }
 
 TEST_F(OemRZRuleLookups, ConvertersAskTheirConditionsWhereTheirStepsDo) {
