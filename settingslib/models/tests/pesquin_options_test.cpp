@@ -198,11 +198,7 @@ TEST_F(PesquinOptions, MemoryConverterLooksUpItsTargetsFirst) {
     Use(c.driver, c.version);
     StartItems();
     ASSERT_NE(Open(), nullptr);
-    CAttrConverter* memory = ConverterNamed(h->object->deviceConverters, "DEVAC_MEMORY");
-    ASSERT_NE(memory, nullptr);
-    int answer = 0;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return memory->Convert(0, nullptr, set); }, &answer), c.reads);
-    EXPECT_EQ(answer, 1);
+    RunDeviceConverterReads(*h->object, {{"DEVAC_MEMORY", c.items, c.reads}});
     Close();
   }
 }

@@ -289,15 +289,10 @@ TEST_F(PesquinRules, PaperTypeRuleReadsBothSizesThenTheType) {
       {PesquinHantrelDriverName(), {{8, 9}, {262, 268}, {388, 7}}, 1},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.driver);
     Use(c.driver);
     ASSERT_NE(Open(), nullptr);
-    CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoPAPETYPE");
-    ASSERT_NE(rule, nullptr);
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer),
-              (std::vector<DWORD>{8, 262, 388}))
-        << c.driver << " " << c.items[0].value << " " << c.items[1].value;
-    EXPECT_EQ(answer, c.answer) << c.driver << " " << c.items[0].value << " " << c.items[1].value;
+    RunRuleReads(*h->object, "CSR_PAPERSIZEtoPAPETYPE", {{c.items, c.answer, {8, 262, 388}}});
     Close();
   }
 }
