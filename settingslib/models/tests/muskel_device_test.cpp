@@ -210,15 +210,10 @@ TEST_F(MuskelDevice, OptionGuardsComeBeforeTheTargets) {
   for (const auto& c : cases) {
     CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
     ASSERT_NE(converter, nullptr) << c.converter;
-    int answer = -1;
-    const std::vector<DWORD> reads =
-        ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, &answer);
-    EXPECT_EQ(answer, 1) << c.converter;
-    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + std::min(reads.size(), c.first.size())), c.first)
-        << c.converter << " " << ::testing::PrintToString(reads);
-    if (c.first.size() <= 2) {
-      EXPECT_EQ(reads, c.first) << c.converter;
-    }
+    // Short guards read nothing else.
+    CallReadsCase want{c.items, 1};
+    (c.first.size() <= 2 ? want.order : want.first) = c.first;
+    ExpectCallReads(c.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {}, want);
   }
   Close();
 }

@@ -190,12 +190,9 @@ TEST_F(MuskelRules, BookletNumberRuleReadsItsThreeItemsFirst) {
       {{{1062, 15}, {323, 15}, {496, 1}}, 1},
       {{{1062, 15}, {323, 16}, {496, 0}}, 1},
   };
-  for (const auto& c : cases) {
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
-    EXPECT_EQ(answer, c.answer) << ::testing::PrintToString(reads);
-    EXPECT_EQ(reads, (std::vector<DWORD>{1062, 323, 496})) << ::testing::PrintToString(reads);
-  }
+  for (const auto& c : cases)
+    ExpectCallReads("CSR_BOOKLETNUMtoMAXBOKLET", [&](CAttrSet* set) { return rule->Check(set); }, {},
+                    {c.items, c.answer, {}, std::vector<DWORD>{1062, 323, 496}});
   Close();
 }
 
