@@ -441,24 +441,15 @@ TEST_F(QuorvelRules, LimitAllowanceReadAfterTheLeadRows) {
       {{{265, 4}, {388, 54}, {4102, 0}, {444, 18}, {835, 1}}, 1, 1},
       {{{265, 7}, {388, 0}, {4102, 55}, {444, 1}, {835, 0}}, 1, 1},
   };
-  for (const auto& c : tabStock) {
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, rule("CSR_OUTBINtoPAPERTYPE"), &answer);
-    EXPECT_EQ(answer, c.answer) << ::testing::PrintToString(reads);
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 835), c.limitReads) << ::testing::PrintToString(reads);
-  }
-  for (const auto& c : cases) {
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, rule(c.name), &answer);
-    const std::string described = std::string(c.name) + " " + ::testing::PrintToString(reads);
-    EXPECT_EQ(answer, c.answer) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), c.counted), c.limitReads) << described;
-  }
+  for (const auto& c : tabStock)
+    ExpectCallReads("CSR_OUTBINtoPAPERTYPE", rule("CSR_OUTBINtoPAPERTYPE"), {{"835", {835}}},
+                    {c.items, c.answer, {c.limitReads}});
+  for (const auto& c : cases)
+    ExpectCallReads(c.name, rule(c.name), {{std::to_string(c.counted), {c.counted}}},
+                    {c.items, c.answer, {c.limitReads}});
   // The tab cover rule stops at the first cover that is on.
-  int answer = -1;
-  EXPECT_EQ(ReadsOf({{4120, 1}, {404, 1}, {405, 0}, {406, 0}}, rule("CSR_TABPRINTtoCOVER"), &answer),
-            (std::vector<DWORD>{4120, 404}));
-  EXPECT_EQ(answer, 0);
+  ExpectCallReads("CSR_TABPRINTtoCOVER", rule("CSR_TABPRINTtoCOVER"), {},
+                  {{{4120, 1}, {404, 1}, {405, 0}, {406, 0}}, 0, {}, std::vector<DWORD>{4120, 404}});
   Close();
 }
 
@@ -480,24 +471,14 @@ TEST_F(QuorvelRules, OhpRulesReadTheirValuesBeforeTheBuiltRows) {
 // source (265) and the paper type of the tray in use.
 TEST_F(QuorvelRules, PaperTypeRuleReadsThePaperSizeFirst) {
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoPAPETYPE");
-  ASSERT_NE(rule, nullptr);
-  const struct {
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  const std::vector<RuleReadsCase> cases = {
       {{{8, 43}, {262, 267}, {265, 4}, {388, 0}}, 0, {8, 262, 265, 388}},
       {{{8, 43}, {262, 267}, {265, 4}, {388, 1}}, 1, {8, 262, 265, 388}},
       {{{8, 8}, {262, 9}, {265, 1}, {4102, 54}}, 1, {8, 262, 265, 4102}},
       {{{8, 9}, {262, 8}, {265, 1}, {4102, 54}}, 0, {8, 262, 265, 4102}},
       {{{8, 9}, {262, 288}, {265, 7}, {4102, 55}}, 1, {8, 262, 265, 4102}},
   };
-  for (const auto& c : cases) {
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads);
-    EXPECT_EQ(answer, c.answer) << ::testing::PrintToString(c.reads);
-  }
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoPAPETYPE", cases);
   Close();
 }
 
