@@ -175,14 +175,7 @@ TEST_F(PontiskPL2, PunchAndBookletRulesReadInTheirStepsOrder) {
       {"CSR_BOOKLETNUMtoMAXBOKLET", {{1062, 30}, {323, 31}, {4112, 2}, {321, 2}}, 0, {1062, 323, 4112, 321}},
       {"CSR_BOOKLETNUMtoMAXBOKLET", {{1062, 30}, {323, 31}, {4112, 1}, {321, 2}}, 1, {1062, 323, 4112, 321}},
   };
-  for (const auto& c : cases) {
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, rule(c.name), &answer);
-    const std::string described = std::string(c.name) + " " + ::testing::PrintToString(reads);
-    ASSERT_GE(reads.size(), c.head.size()) << described;
-    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + c.head.size()), c.head) << described;
-    EXPECT_EQ(answer, c.answer) << described;
-  }
+  for (const auto& c : cases) ExpectCallReads(c.name, rule(c.name), {}, {c.items, c.answer, {}, std::nullopt, c.head});
   EXPECT_EQ(ReadsOf(punching(0), rule("CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION")).size(), 5u);
   Close();
 }
@@ -196,25 +189,14 @@ TEST_F(PontiskPL2, MailboxRowsNameTheirBin) {
   std::vector<DWORD> sizes = {262, 8, 444, 444};
   sizes.insert(sizes.end(), fifteenSameAsPaperRows.begin(), fifteenSameAsPaperRows.end());
   sizes.insert(sizes.end(), {262, 444});
-  const struct {
-    const char* name;
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  const std::vector<NamedRuleReadsCase> cases = {
       {"CSR_OUTBIN_MAILBOXtoSTAPLEPOSITION", {{320, 1}, {266, 4}}, 0, {320, 266, 266, 320, 266}},
       {"CSR_OUTBIN_MAILBOXtoSTAPLEPOSITION", {{320, 0}, {266, 11}}, 1, {320, 266, 266, 320, 266}},
       {"CSR_OUTBIN_MAILBOXtoSTAPLEPOSITION", {{320, 1}, {266, 12}}, 1, {320, 266, 266}},
       {"CSR_OUTPAPERtoOUTPUTSELECTION", {{262, 9}, {8, 9}, {444, 5}}, 1, sizes},
       {"CSR_OUTPAPERtoOUTPUTSELECTION", {{262, 11}, {8, 9}, {444, 0}}, 1, {262, 8, 444, 444}},
   };
-  for (const auto& c : cases) {
-    CConstraintRule* rule = RuleNamed(*h->object, c.name);
-    ASSERT_NE(rule, nullptr) << c.name;
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads) << c.name;
-    EXPECT_EQ(answer, c.answer) << c.name;
-  }
+  RunRuleReads(*h->object, cases);
   Close();
 }
 
@@ -241,11 +223,7 @@ TEST_F(PontiskPL2, MailboxConvertersReadTheirConditionsInOrder) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   };
-  const struct {
-    const char* name;
-    std::vector<Item> items;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  const std::vector<DeviceConverterReadsCase> cases = {
       {"DEVAC_MailBox", {{772, 0}, {444, 7}, {266, 6}}, with({772, 444, 266, 444}, written)},
       {"DEVAC_MailBox", {{772, 1}, {444, 7}, {266, 6}}, {772}},
       {"DEVAC_MailBox", {{772, 0}, {444, 2}, {266, 6}}, {772, 444, 266, 444}},
@@ -254,15 +232,7 @@ TEST_F(PontiskPL2, MailboxConvertersReadTheirConditionsInOrder) {
       {"DEVAC_MailBoxBinN", {{444, 4}, {266, 3}, {813, 0}, {814, 1}}, {444, 266, 813, 444, 814}},
       {"DEVAC_MailBoxBinN", {{444, 4}, {813, 1}, {814, 0}}, {444}},
   };
-  for (const auto& c : cases) {
-    CAttrConverter* conv = ConverterNamed(h->object->deviceConverters, c.name);
-    ASSERT_NE(conv, nullptr) << c.name;
-    int answer = -1;
-    const std::vector<DWORD> reads =
-        ReadsOf(c.items, [&](CAttrSet* set) { return conv->Convert(0, nullptr, set); }, &answer);
-    EXPECT_EQ(answer, 1) << c.name;
-    EXPECT_EQ(reads, c.reads) << c.name << " " << ::testing::PrintToString(reads);
-  }
+  RunDeviceConverterReads(*h->object, cases);
   Close();
 }
 

@@ -209,21 +209,11 @@ TEST_F(PontiskRules, StaplePositionAsksAfterItsFirstRows) {
 // the paper type it names.
 TEST_F(PontiskRules, PaperTypeRuleReadsTheEffectiveSize) {
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_OUTPAPERtoPAPERTYPE");
-  ASSERT_NE(rule, nullptr);
-  const struct {
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  const std::vector<RuleReadsCase> cases = {
       {{{262, 43}, {8, 9}, {265, 4}, {388, 0}}, 0, {262, 265, 388}},
       {{{262, 267}, {8, 43}, {265, 7}, {4102, 1}}, 1, {262, 8, 265, 4102}},
   };
-  for (const auto& c : cases) {
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads);
-    EXPECT_EQ(answer, c.answer);
-  }
+  RunRuleReads(*h->object, "CSR_OUTPAPERtoPAPERTYPE", cases);
   Close();
 }
 
