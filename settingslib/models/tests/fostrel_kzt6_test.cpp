@@ -47,21 +47,11 @@ TEST_F(FostrelKZT6, MemberListsAndPaperTypeRules) {
 // The paper-type rule reads the paper size and the output size, both, then the source and the type it names.
 TEST_F(FostrelKZT6, PaperTypeRuleReadsBothSizesFirst) {
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoPAPETYPE");
-  ASSERT_NE(rule, nullptr);
-  const struct {
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  const std::vector<RuleReadsCase> cases = {
       {{{8, 43}, {262, 267}, {265, 7}, {388, 1}, {4102, 0}}, 0, {8, 262, 265, 4102}},
       {{{8, 9}, {262, 278}, {265, 4}, {388, 0}, {4102, 2}}, 0, {8, 262, 265, 388}},
   };
-  for (const auto& c : cases) {
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads);
-    EXPECT_EQ(answer, c.answer);
-  }
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoPAPETYPE", cases);
   Close();
 }
 
