@@ -114,11 +114,7 @@ TEST_F(DriselDevice, OptionConvertersReadEachConditionOnce) {
   };
   const std::vector<DWORD> sizes = {8, 262, 437, 320}, trays = {265, 481, 389, 332, 333},
                            finisher = {266, 444, 320, 326, 341, 344};
-  const struct {
-    const char* converter;
-    std::vector<Item> items;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  const std::vector<DeviceConverterReadsCase> cases = {
       {"DEVAC_8K16K", {{8, 282}, {262, 283}, {437, 1}, {320, 0}, {806, 0}},
        then(then(then(then(sizes, {806, 8}), twice(sizes)), {262, 262, 320}), twice(sizes))},
       {"DEVAC_8K16K", {{8, 9}, {262, 9}, {437, 1}, {320, 0}, {806, 2}}, then(sizes, {806, 806})},
@@ -130,14 +126,7 @@ TEST_F(DriselDevice, OptionConvertersReadEachConditionOnce) {
        then(then(then(then(finisher, {773, 266}), twice(finisher)), {266}), twice(finisher))},
       {"DEVAC_HDD", {{334, 1}, {773, 1}, {331, 1}, {771, 0}}, then({334, 773, 331, 771}, twice({334, 773, 331}))},
   };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    int answer = 0;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, &answer), c.reads)
-        << c.converter << " " << c.items.back().value;
-    EXPECT_EQ(answer, 1) << c.converter;
-  }
+  RunDeviceConverterReads(*h->object, cases);
   Close();
 }
 
