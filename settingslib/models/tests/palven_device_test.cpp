@@ -240,11 +240,7 @@ TEST_F(PalvenDevice, OptionConvertersReadEachConditionOnce) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   };
-  const struct {
-    const char* converter;
-    std::vector<Item> items;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  const std::vector<DeviceConverterReadsCase> cases = {
       {"DEVAC_8K16K", {{8, 283}, {262, 282}, {806, 0}},
        then(then(then({8, 262, 806, 8}, sizesWritten), {262, 8}), sizesWritten)},
       {"DEVAC_8K16K", {{8, 9}, {262, 9}, {806, 2}}, {8, 262, 806, 806}},
@@ -256,14 +252,7 @@ TEST_F(PalvenDevice, OptionConvertersReadEachConditionOnce) {
             traysWritten)},
       {"DEVAC_TrayModule", {{265, 3}, {333, 3}, {389, 3}, {481, 1}, {805, 3}}, {265, 333, 389, 481, 805, 805}},
   };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    int answer = 0;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, &answer), c.reads)
-        << c.converter << " " << c.items.back().value;
-    EXPECT_EQ(answer, 1) << c.converter;
-  }
+  RunDeviceConverterReads(*h->object, cases);
   Close();
 }
 
