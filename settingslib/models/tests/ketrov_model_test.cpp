@@ -156,21 +156,11 @@ TEST_F(Ketrov2Model, StapleRulesWithoutFourPointPositions) {
 // The paper-type rule reads the paper size, the output size, the source and then the type the source names.
 TEST_F(Ketrov2Model, PaperTypeRuleReadsBothSizesFirst) {
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoPAPETYPE");
-  ASSERT_NE(rule, nullptr);
-  const struct {
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  const std::vector<RuleReadsCase> cases = {
       {{{8, 9}, {262, 20}, {265, 4}, {388, 1}}, 0, {8, 262, 265, 388}},
       {{{8, 20}, {262, 267}, {265, 1}, {4102, 26}}, 1, {8, 262, 265, 4102}},
   };
-  for (const auto& c : cases) {
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads);
-    EXPECT_EQ(answer, c.answer);
-  }
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoPAPETYPE", cases);
   Close();
 }
 
