@@ -275,28 +275,17 @@ TEST_F(Kelvaro9000, FoldOnlySaddleUnitWhateverTheRomVersion) {
 // (three rows of seven columns) matched none, for the row of "Tray6".
 TEST_F(Kelvaro90, FoldingTrayRuleReadsTheFeederAfterTheFixedTrays) {
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_FOLDINGtoINPUTBIN");
-  ASSERT_NE(rule, nullptr);
   std::vector<DWORD> fromTray6 = {265, 4097};
   fromTray6.insert(fromTray6.end(), 21, 265);
   fromTray6.push_back(810);
   std::vector<DWORD> feederOfOtherKind = fromTray6;
   feederOfOtherKind.insert(feederOfOtherKind.end(), {265, 4097, 265, 4097});
-  const struct {
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  const std::vector<RuleReadsCase> cases = {
       {{{265, 1}, {4097, 1}, {810, 2}}, 0, {265, 4097, 265, 4097, 265, 4097}},
       {{{265, 11}, {4097, 1}, {810, 2}}, 1, fromTray6},
       {{{265, 11}, {4097, 1}, {810, 1}}, 0, feederOfOtherKind},
   };
-  for (const auto& c : cases) {
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads)
-        << c.items.front().value << " " << c.items.back().value;
-    EXPECT_EQ(answer, c.answer) << c.items.front().value << " " << c.items.back().value;
-  }
+  RunRuleReads(*h->object, "CSR_FOLDINGtoINPUTBIN", cases);
   Close();
 }
 

@@ -8,7 +8,6 @@
 #include "settingslib/catalogue/kelvaro_drivers.h"
 #include "settingslib/models/kelvaro/kelvaro.h"
 #include "settingslib/models/tests/kelvaro_items.h"
-#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -77,14 +76,7 @@ TEST_F(KelvaroDevice, StatusTextsKeepThePasswordOut) {
 // The status record reads the mailbox password's companion text after the insert positions and before the
 // trust-marking, colour-count and buffer-check items.
 TEST_F(KelvaroDevice, StatusReadsInOrder) {
-  KelvaroItems();
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  PrintStatus st{};
-  ASSERT_EQ(h->object->GetStatus(&st), 1);
-  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmKelvaro_a::GetStatus()"), {434, 552, 504, 4111, 506}),
-            (std::vector<unsigned>{434, 552, 504, 4111, 506}));
-  Close();
+  RunStatusReads("CQvDdmKelvaro_a::GetStatus()", {434, 552, 504, 4111, 506}, {{}});  // from KelvaroItems
 }
 
 TEST_F(KelvaroDevice, UninitialisedObjectLeavesTheStatus) {

@@ -355,30 +355,19 @@ TEST_F(KelvaroEnhPL, OhpPaperRuleReadsItsTypesBeforeTheBuiltRows) {
 // only then, for the row of "Tray6".
 TEST_F(KelvaroEnhPL, FoldingTrayRuleReadsTheFeederAfterTheFixedTrays) {
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_FOLDINGtoINPUTBIN");
-  ASSERT_NE(rule, nullptr);
   const std::vector<DWORD> fixedTraysTried(18, 265);  // three rows of six columns, each failing on the tray
   const auto then = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   };
-  const struct {
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  const std::vector<RuleReadsCase> cases = {
       {{{265, 1}, {4097, 1}, {810, 2}}, 0, {265, 4097, 265, 4097, 265, 4097}},
       {{{265, 11}, {4097, 1}, {810, 1}}, 0, then(then({265, 4097}, fixedTraysTried), {810, 265, 4097, 265, 4097})},
       {{{265, 11}, {4097, 1}, {810, 2}}, 1, then(then({265, 4097}, fixedTraysTried), {810})},
       {{{265, 7}, {4097, 1}, {810, 0}}, 1,
        then(then({265, 4097}, fixedTraysTried), then({810}, std::vector<DWORD>(6, 265)))},
   };
-  for (const auto& c : cases) {
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads)
-        << c.items.front().value << " " << c.items.back().value;
-    EXPECT_EQ(answer, c.answer) << c.items.front().value << " " << c.items.back().value;
-  }
+  RunRuleReads(*h->object, "CSR_FOLDINGtoINPUTBIN", cases);
   Close();
 }
 
