@@ -8,7 +8,6 @@
 #include "settingslib/frame/registry.h"
 #include "settingslib/models/grivolt/grivolt_a.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
-#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -100,12 +99,8 @@ TEST_F(GrivoltARecords, StatusTextsStayOutOfTheTrace) {
 
 // The box password's texts are read after the later fields and before the trust marking.
 TEST_F(GrivoltARecords, StatusReadsTheTrustMarkingLast) {
-  SinkScope sink;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  PrintStatus s{};
-  EXPECT_EQ(h->object->GetStatus(&s), 1);
-  const std::vector<unsigned> order{478, 552, 36869, 504};
-  EXPECT_EQ(Only(ItemReads(sink.sink.Texts(), "CQvDdmGrivolt_a::GetStatus()"), order), order);
+  startItems = nullptr;  // from no items, as the install leaves them
+  RunStatusReads("CQvDdmGrivolt_a::GetStatus()", {478, 552, 36869, 504}, {{}});
 }
 
 TEST_F(GrivoltARecords, DeviceFieldsRead) {

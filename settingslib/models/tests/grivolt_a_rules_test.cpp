@@ -385,13 +385,10 @@ TEST_F(GrivoltARules, CoverHelperReadsEachPairWhole) {
       {{{404, 1}, {407, 4}, {405, 1}, {408, 4}}, {404, 407}, 0},
       {{{404, 1}, {407, 1}, {405, 0}, {408, 1}, {406, 2}, {409, 4}}, {404, 407, 405, 408, 406, 409}, 0},
   };
-  for (const auto& c : cases) {
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return model->LO_CSR_COVERBINtoCOVERTYPE(set, nullptr, 0, 0, 0); },
-                      &answer),
-              c.reads);
-    EXPECT_EQ(answer, c.answer);
-  }
+  for (const auto& c : cases)
+    ExpectCallReads("LO_CSR_COVERBINtoCOVERTYPE",
+                    [&](CAttrSet* set) { return model->LO_CSR_COVERBINtoCOVERTYPE(set, nullptr, 0, 0, 0); }, {},
+                    {c.items, c.answer, {}, c.reads});
 }
 
 // Without a scratch rule the helpers that evaluate rows answer 0, and the others still answer from the set.

@@ -395,12 +395,7 @@ TEST_F(GrivoltMonoFinishing, BookletPartition) {
 // is read between the inputs and the operation's own reads (pages, position, orientation).
 TEST_F(GrivoltMonoFinishing, TrayRulesReadNothingBeforeTheirOperation) {
   ASSERT_NE(Open(), nullptr);
-  const struct {
-    const char* rule;
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  const std::vector<NamedRuleReadsCase> cases = {
       {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 2}, {295, 1}, {320, 3}, {7, 1}}, 0, {265, 295, 320, 7, 265}},
       {"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", {{404, 1}, {407, 257}, {295, 1}, {320, 3}, {7, 1}}, 0,
        {404, 407, 295, 320, 7, 404, 407, 404, 407}},
@@ -410,13 +405,7 @@ TEST_F(GrivoltMonoFinishing, TrayRulesReadNothingBeforeTheirOperation) {
        {406, 409, 295, 320, 7, 406, 409, 406, 409, 406, 409}},
       {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 11}, {295, 1}, {341, 2}, {7, 1}}, 0, {265, 295, 341, 7, 265, 265, 265}},
   };
-  for (const auto& c : cases) {
-    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
-    ASSERT_NE(rule, nullptr) << c.rule;
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads) << c.rule;
-    EXPECT_EQ(answer, c.answer) << c.rule;
-  }
+  RunRuleReads(*h->object, cases);
   Close();
 }
 

@@ -9,7 +9,6 @@
 #include "settingslib/frame/registry.h"
 #include "settingslib/models/grivolt/grivolt_mono.h"
 #include "settingslib/models/tests/grivolt_mono_items.h"
-#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -140,12 +139,8 @@ TEST_F(GrivoltMonoRecords, StatusTexts) {
 
 // The box password's text is read after the buffer check and before the trust marking.
 TEST_F(GrivoltMonoRecords, StatusReadsTheTrustMarkingLast) {
-  SinkScope sink;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  PrintStatus s{};
-  EXPECT_EQ(h->object->GetStatus(&s), 1);
-  const std::vector<unsigned> order{506, 552, 504};
-  EXPECT_EQ(Only(ItemReads(sink.sink.Texts(), "CQvDdmGrivoltMono_a::GetStatus()"), order), order);
+  startItems = nullptr;  // from no items, as the install leaves them
+  RunStatusReads("CQvDdmGrivoltMono_a::GetStatus()", {506, 552, 504}, {{}});
 }
 
 TEST_F(GrivoltMonoRecords, DeviceFieldsRead) {

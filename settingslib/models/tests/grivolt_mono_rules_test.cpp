@@ -368,11 +368,7 @@ TEST_F(GrivoltMonoRules, ReadOrders) {
        {265, 388, 4102, 481, 388, 4102}},
       {rule("CSR_INPUTBINtoOHPINSERTSHEETBIN"), {{265, 7}, {389, 7}, {481, 1}}, {265, 389, 481, 265, 389}},
   };
-  for (const auto& c : cases) {
-    const std::vector<DWORD> reads = ReadsOf(c.items, c.call);
-    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + std::min(reads.size(), c.reads.size())), c.reads)
-        << ::testing::PrintToString(reads);
-  }
+  for (const auto& c : cases) ExpectCallReads("", c.call, {}, {c.items, std::nullopt, {}, std::nullopt, c.reads});
   Close();
 }
 
