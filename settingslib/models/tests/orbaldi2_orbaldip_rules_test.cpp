@@ -147,23 +147,11 @@ TEST_F(OrbaldiPRules, RefusedInTheFlow) {
 TEST_F(OrbaldiPRules, TrayPunchRulesReadOnlyWhatTheirOperationReads) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  const struct {
-    const char* rule;
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  const std::vector<NamedRuleReadsCase> cases = {
       {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 11}, {344, 257}, {7, 1}}, 0, {265, 344, 265}},
       {"CSR_FRONTCOVERTRAYtoPUNCHPOSITION", {{404, 1}, {407, 11}, {344, 514}, {7, 2}}, 0, {404, 407, 344, 404, 407}},
   };
-  for (const auto& c : cases) {
-    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
-    ASSERT_NE(rule, nullptr) << c.rule;
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
-    EXPECT_EQ(answer, c.answer) << c.rule;
-    EXPECT_EQ(reads, c.reads) << c.rule << " " << ::testing::PrintToString(reads);
-  }
+  RunRuleReads(*h->object, cases);
   Close();
 }
 

@@ -193,11 +193,8 @@ TEST_F(Orbaldi2Rules, FinisherKindReadWhereTheRowsReachIt) {
   };
   for (const auto& c : cases) {
     CTableRule rule(*h->object, *c.spec);
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule.Check(set); }, &answer);
-    const std::string described = std::string(c.spec->name) + " " + ::testing::PrintToString(reads);
-    EXPECT_EQ(answer, c.answer) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 807), c.kindReads) << described;
+    ExpectCallReads(c.spec->name, [&](CAttrSet* set) { return rule.Check(set); }, {{"807", {807}}},
+                    {c.items, c.answer, {c.kindReads}});
   }
   Close();
 }
@@ -262,11 +259,8 @@ TEST_F(Orbaldi2Rules, SaddleUseReadAfterTheFoldRows) {
   };
   for (const auto& c : cases) {
     CTableRule rule(*h->object, *c.spec);
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule.Check(set); }, &answer);
-    const std::string described = std::string(c.spec->name) + " " + ::testing::PrintToString(reads);
-    EXPECT_EQ(answer, c.answer) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 4112), c.useReads) << described;
+    ExpectCallReads(c.spec->name, [&](CAttrSet* set) { return rule.Check(set); }, {{"4112", {4112}}},
+                    {c.items, c.answer, {c.useReads}});
   }
   Close();
 }
@@ -295,10 +289,7 @@ TEST_F(Orbaldi2Rules, StaplePositionReadBeforeTheFinisherKind) {
   };
   for (const auto& c : cases) {
     CTableRule rule(*h->object, *c.spec);
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule.Check(set); }, &answer);
-    EXPECT_EQ(answer, c.answer) << c.spec->name;
-    EXPECT_EQ(reads, c.reads) << c.spec->name;
+    ExpectCallReads(c.spec->name, [&](CAttrSet* set) { return rule.Check(set); }, {}, {c.items, c.answer, {}, c.reads});
   }
   Close();
 }

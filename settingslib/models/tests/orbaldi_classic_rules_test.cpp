@@ -323,12 +323,7 @@ TEST_F(OrbaldiClassicRules, TestSlotsWithoutAScratchRule) {
 TEST_F(OrbaldiClassicRules, RulesReadTheirItemsInOrder) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  const struct {
-    const char* rule;
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  const std::vector<NamedRuleReadsCase> cases = {
       {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 11}, {7, 1}, {295, 1}, {320, 3}}, 0, {265, 295, 320, 7, 265}},
       {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 11}, {7, 1}, {295, 2}, {320, 3}}, 1, {265, 295, 320, 7, 265}},
       {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 11}, {7, 2}, {295, 1}, {341, 1}}, 0, {265, 295, 341, 7, 265}},
@@ -351,14 +346,7 @@ TEST_F(OrbaldiClassicRules, RulesReadTheirItemsInOrder) {
        {320, 266, 320, 320, 320, 320, 320, 320, 320, 320, 320, 320, 320, 807, 320}},
       {"CSR_OUTBINtoSTAPLEPOSITION", {{320, 2}, {266, 12}, {807, 7}}, 1, {320, 266, 320, 320, 320, 266}},
   };
-  for (const auto& c : cases) {
-    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
-    ASSERT_NE(rule, nullptr) << c.rule;
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
-    EXPECT_EQ(answer, c.answer) << c.rule;
-    EXPECT_EQ(reads, c.reads) << c.rule << " " << ::testing::PrintToString(reads);
-  }
+  RunRuleReads(*h->object, cases);
   Close();
 }
 
@@ -441,10 +429,7 @@ TEST_F(OrbaldiClassicRules, OperationsReadEachItemOnceInStepOrder) {
   for (const auto& c : cases) {
     a = c.what[0] == 'p' ? 7 : 0;
     b = 0;
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, c.call, &answer);
-    EXPECT_EQ(answer, c.answer) << c.what;
-    EXPECT_EQ(reads, c.reads) << c.what;
+    ExpectCallReads(c.what, c.call, {}, {c.items, c.answer, {}, c.reads});
     EXPECT_EQ(a, c.a) << c.what;
     EXPECT_EQ(b, c.b) << c.what;
   }

@@ -302,11 +302,8 @@ TEST_F(OrbaldiRules, FinisherKindReadWhereTheRowsReachIt) {
   };
   for (const auto& c : cases) {
     CTableRule rule(model, *c.spec);
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule.Check(set); }, &answer);
-    const std::string described = std::string(c.spec->name) + " " + ::testing::PrintToString(reads);
-    EXPECT_EQ(answer, c.answer) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 807), c.kindReads) << described;
+    ExpectCallReads(c.spec->name, [&](CAttrSet* set) { return rule.Check(set); }, {{"807", {807}}},
+                    {c.items, c.answer, {c.kindReads}});
   }
 }
 
@@ -325,11 +322,8 @@ TEST_F(OrbaldiRules, SaddleUseReadAfterTheFoldRows) {
   };
   for (const auto& c : cases) {
     CTableRule rule(model, *c.spec);
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule.Check(set); }, &answer);
-    const std::string described = std::string(c.spec->name) + " " + ::testing::PrintToString(reads);
-    EXPECT_EQ(answer, c.answer) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 4112), c.useReads) << described;
+    ExpectCallReads(c.spec->name, [&](CAttrSet* set) { return rule.Check(set); }, {{"4112", {4112}}},
+                    {c.items, c.answer, {c.useReads}});
   }
 }
 
