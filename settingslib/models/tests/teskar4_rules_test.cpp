@@ -289,26 +289,14 @@ TEST_F(Teskar4Rules, InsertTrayRuleReadsBothTraysBeforeTheBuiltRow) {
 TEST_F(Teskar4Rules, RulesReadTheirItemsInOrder) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  const struct {
-    const char* rule;
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  const std::vector<NamedRuleReadsCase> cases = {
       {"CSR_PAPERSIZEtoPAPETYPE", {{8, 27}, {262, 267}, {265, 4}, {388, 1}, {4102, 0}}, 1, {8, 262, 265, 388}},
       {"CSR_PAPERSIZEtoPAPETYPE", {{8, 27}, {262, 267}, {265, 7}, {388, 1}, {4102, 12}}, 0, {8, 262, 265, 4102}},
       {"CSR_PAPERSIZEtoPAPETYPE", {{8, 27}, {262, 9}, {265, 7}, {388, 1}, {4102, 12}}, 1, {8, 262, 265, 4102}},
       // The tray rule reads the staple position through the tray operation, nothing before it.
       {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 11}, {326, 514}, {7, 1}}, 0, {265, 326, 265}},
   };
-  for (const auto& c : cases) {
-    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
-    ASSERT_NE(rule, nullptr) << c.rule;
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
-    EXPECT_EQ(answer, c.answer) << c.rule;
-    EXPECT_EQ(reads, c.reads) << c.rule << " " << ::testing::PrintToString(reads);
-  }
+  RunRuleReads(*h->object, cases);
   Close();
 }
 
@@ -321,13 +309,9 @@ TEST_F(Teskar4Rules, StapleRuleReadsTheFinisherAfterItsFirstRows) {
     LONG position, kind;
     int answer, kindReads;
   } cases[] = {{0, 10, 1, 0}, {1542, 7, 1, 0}, {259, 10, 0, 1}, {771, 7, 0, 1}};
-  for (const auto& c : cases) {
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf({{326, c.position}, {807, c.kind}},
-                                             [&](CAttrSet* set) { return rule->Check(set); }, &answer);
-    EXPECT_EQ(answer, c.answer) << c.position << " " << ::testing::PrintToString(reads);
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 807), c.kindReads) << ::testing::PrintToString(reads);
-  }
+  for (const auto& c : cases)
+    ExpectCallReads("CSR_PAPERSIZEtoSTAPLEPOSITION", [&](CAttrSet* set) { return rule->Check(set); }, {{"807", {807}}},
+                    {{{326, c.position}, {807, c.kind}}, c.answer, {c.kindReads}});
   Close();
 }
 
