@@ -165,22 +165,12 @@ TEST_F(Vantoro2Rules, PaperSourceReadsTheSixthTrayForItsSizesOnly) {
 TEST_F(Vantoro2Rules, FoldingBinRuleReadsTheFoldingForEachTest) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_FOLDINGtoOUTBIN");
-  ASSERT_NE(rule, nullptr);
-  const struct {
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  const std::vector<RuleReadsCase> cases = {
       {{{266, 21}, {4097, 5}, {497, 0}}, 1, {266, 4097}},
       {{{266, 21}, {4097, 3}, {497, 0}}, 0, {266, 4097, 4097}},
       {{{266, 12}, {4097, 0}, {497, 1}}, 1, {266, 4097, 4097, 497}},
   };
-  for (const auto& c : cases) {
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads);
-    EXPECT_EQ(answer, c.answer);
-  }
+  RunRuleReads(*h->object, "CSR_FOLDINGtoOUTBIN", cases);
   Close();
 }
 

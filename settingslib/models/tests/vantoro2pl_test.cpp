@@ -238,13 +238,10 @@ TEST_F(Vantoro2PL, CoverHelperAndMailBinTypeReadOrder) {
       {{{404, 1}, {405, 0}, {406, 0}, {407, 4}, {408, 4}, {409, 4}}, 0},
       {{{404, 0}, {405, 0}, {406, 1}, {407, 4}, {408, 4}, {409, 1}}, 1},
   };
-  for (const auto& c : covers) {
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return model->LO_CSR_COVERBINtoCOVERTYPE(set, nullptr, 0, 0, 0); },
-                      &answer),
-              (std::vector<DWORD>{404, 405, 406, 407, 408, 409}));
-    EXPECT_EQ(answer, c.answer);
-  }
+  for (const auto& c : covers)
+    ExpectCallReads("LO_CSR_COVERBINtoCOVERTYPE",
+                    [&](CAttrSet* set) { return model->LO_CSR_COVERBINtoCOVERTYPE(set, nullptr, 0, 0, 0); }, {},
+                    {c.items, c.answer, {}, std::vector<DWORD>{404, 405, 406, 407, 408, 409}});
   CConstraintRule* rule = RuleNamed(*h->object, "CSR_OUTPUTSELECT_MAILBINtoPAPERTYPE");
   ASSERT_NE(rule, nullptr);
   int answer = -1;
