@@ -53,11 +53,7 @@ TEST_F(QT5270LKRecords, DeviceOptionsBringTheSettingsInLine) {
 // one read, and write both targets at once (a check pass and a write pass over them).
 TEST_F(QT5270LKRecords, OwnOptionConvertersGatherTheirTargetsFirst) {
   ASSERT_NE(Open(), nullptr);
-  const struct {
-    const char* converter;
-    std::vector<Item> items;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  const std::vector<DeviceConverterReadsCase> cases = {
       {"DEVAC_8K16K", {{8, 282}, {262, 283}, {806, 0}}, {8, 262, 806, 8, 262, 8, 262, 8, 262}},
       {"DEVAC_8K16K", {{8, 282}, {262, 283}, {806, 1}}, {8, 262, 806, 806, 8, 262, 8, 262, 8, 262}},
       {"DEVAC_8K16K", {{8, 282}, {806, 0}}, {8}},
@@ -65,14 +61,7 @@ TEST_F(QT5270LKRecords, OwnOptionConvertersGatherTheirTargetsFirst) {
       {"DEVAC_EXIT2", {{266, 25}, {444, 3}, {798, 1}}, {266, 444, 798}},
       {"DEVAC_EXIT2", {{266, 25}, {798, 0}}, {266}},
   };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    int answer = 0;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, &answer), c.reads)
-        << c.converter << " " << c.items.back().value;
-    EXPECT_EQ(answer, 1) << c.converter;
-  }
+  RunDeviceConverterReads(*h->object, cases);
   Close();
 }
 
