@@ -288,11 +288,8 @@ TEST_F(CremloRules, OhpRulesReadInOrder) {
   for (const auto& c : cases) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);
     ASSERT_NE(rule, nullptr) << c.rule;
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
-    EXPECT_EQ(answer, c.answer) << c.rule << " " << ::testing::PrintToString(reads);
-    EXPECT_EQ(std::vector<DWORD>(reads.begin() + std::min(reads.size(), c.inputs), reads.end()), c.reads)
-        << c.rule << " " << ::testing::PrintToString(reads);
+    ExpectCallReads(c.rule, [&](CAttrSet* set) { return rule->Check(set); }, {},
+                    {c.items, c.answer, {}, c.reads, std::nullopt, c.inputs});
   }
   Close();
 }
