@@ -289,13 +289,8 @@ TEST_F(Dorvel, StatusAndFaxRecords) {
 // The status record reads the box password's companion text after the later fields and before item 504.
 TEST_F(Dorvel, StatusReadsInOrder) {
   Use(0);
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  PrintStatus st{};
-  ASSERT_EQ(h->object->GetStatus(&st), 1);
-  const std::vector<unsigned> order{4111, 506, 500, 552, 504};
-  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmDorvel_a::GetStatus()"), order), order);
-  Close();
+  startItems = nullptr;  // from no items, as the install leaves them
+  RunStatusReads("CQvDdmDorvel_a::GetStatus()", {4111, 506, 500, 552, 504}, {{}});
 }
 
 // The box password never reaches the status record, even where its item reads back; its companion text does.
@@ -411,11 +406,8 @@ TEST_F(Dorvel, InsertSheetRulesReadInOrder) {
   for (const auto& c : cases) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);
     ASSERT_NE(rule, nullptr) << c.rule;
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
-    EXPECT_EQ(answer, c.answer) << c.rule;
-    EXPECT_EQ(std::vector<DWORD>(reads.begin() + std::min(reads.size(), c.items.size()), reads.end()), c.reads)
-        << c.rule << " " << ::testing::PrintToString(reads);
+    ExpectCallReads(c.rule, [&](CAttrSet* set) { return rule->Check(set); }, {},
+                    {c.items, c.answer, {}, c.reads, std::nullopt, c.items.size()});
   }
   Close();
 }
