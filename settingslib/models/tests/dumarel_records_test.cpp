@@ -10,7 +10,6 @@
 #include "settingslib/models/dumarel/dumarelpl.h"
 #include "settingslib/models/tests/dorvel_items.h"
 #include "settingslib/models/tests/dumarelpl_items.h"
-#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -131,13 +130,8 @@ TEST_F(DumarelRecords, StatusFields) {
 // The status record reads the box password's texts after the buffer check and before item 504.
 TEST_F(DumarelRecords, StatusReadsInOrder) {
   InstallModel(1073);
-  SinkScope s;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  PrintStatus st{};
-  ASSERT_EQ(h->object->GetStatus(&st), 1);
-  const std::vector<unsigned> order{506, 552, 36869, 504};
-  EXPECT_EQ(Only(ItemReads(s.sink.Texts(), "CQvDdmDumarel_a::GetStatus()"), order), order);
-  Close();
+  startItems = nullptr;  // from no items, as the install leaves them
+  RunStatusReads("CQvDdmDumarel_a::GetStatus()", {506, 552, 36869, 504}, {{}});
 }
 
 TEST_F(DumarelRecords, LaterStatusFields) {
