@@ -219,15 +219,11 @@ TEST_F(Sorquin5, PunchHoleConverterLooksItsTargetsUpFirst) {
       {{{1058, 3}, {445, 0}, {344, kAbsent}}, {445}},
   };
   for (const auto& c : cases) {
-    int answer = -1;
-    const std::vector<DWORD> reads =
-        ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, &answer);
-    EXPECT_EQ(answer, 1);
-    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + std::min(reads.size(), c.first.size())), c.first)
-        << ::testing::PrintToString(reads);
-    if (c.first.size() < 3) {
-      EXPECT_EQ(reads, c.first);
-    }
+    // Short starts read nothing else.
+    CallReadsCase want{c.items, 1};
+    (c.first.size() < 3 ? want.order : want.first) = c.first;
+    ExpectCallReads("DEVAC_PunchHoleStatusToPunchHole",
+                    [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {}, want);
   }
   Close();
 }
