@@ -356,14 +356,8 @@ TEST_F(PruvelPL2, RulesReadTheirSet) {
       {"CSR_OHPPRINTtoPAPERSIZE", {{262, 267}, {8, 9}, {389, 1}, {481, 0}, {265, 4}}, 1, {262, 8, 389, 481}},
       {"CSR_OHPPRINTtoPAPERSIZE", {{262, 267}, {8, 9}, {389, 1}, {481, 1}, {265, 275}}, 1, {262, 8, 389, 481, 265}},
   };
-  for (const auto& c : cases) {
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, rule(c.name), &answer);
-    const std::string described = std::string(c.name) + " " + ::testing::PrintToString(reads);
-    EXPECT_EQ(answer, c.answer) << described;
-    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + std::min(reads.size(), c.reads.size())), c.reads)
-        << described;
-  }
+  for (const auto& c : cases)
+    ExpectCallReads(c.name, rule(c.name), {}, {c.items, c.answer, {}, std::nullopt, c.reads});
   Close();
 }
 
