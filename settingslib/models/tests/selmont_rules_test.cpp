@@ -266,11 +266,8 @@ TEST_F(SelmontRules, TrayModuleReadAfterTheTray5Rows) {
   for (const auto& c : cases) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);
     ASSERT_NE(rule, nullptr) << c.rule;
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
-    const std::string described = std::string(c.rule) + " " + ::testing::PrintToString(reads);
-    EXPECT_EQ(answer, c.answer) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 805), c.moduleReads) << described;
+    ExpectCallReads(c.rule, [&](CAttrSet* set) { return rule->Check(set); }, {{"805", {805}}},
+                    {c.items, c.answer, {c.moduleReads}});
   }
   Close();
 }
