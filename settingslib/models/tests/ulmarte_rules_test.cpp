@@ -183,11 +183,8 @@ TEST_F(UlmarteRules, FinisherTypeReadAfterTheCommonRows) {
   for (const auto& c : cases) {
     CConstraintRule* rule = RuleNamed(*h->object, c.rule);
     ASSERT_NE(rule, nullptr) << c.rule;
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
-    const std::string described = std::string(c.rule) + " " + ::testing::PrintToString(reads);
-    EXPECT_EQ(answer, c.answer) << described;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 807), c.kindReads) << described;
+    ExpectCallReads(c.rule, [&](CAttrSet* set) { return rule->Check(set); }, {{"807", {807}}},
+                    {c.items, c.answer, {c.kindReads}});
   }
   Close();
 }
