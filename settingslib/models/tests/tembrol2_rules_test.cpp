@@ -87,14 +87,9 @@ TEST_F(Tembrol2Rules, PaperTypeRuleReadsTheMediumBeforeTheSize) {
       {267, 7, 0, {265, 4102, 262, 8}},
       {9, 4, 1, {265, 388, 262}},
   };
-  for (const auto& c : cases) {
-    int answer = -1;
-    EXPECT_EQ(ReadsOf({{8, 20}, {262, c.output}, {265, c.source}, {388, 0}, {4102, 0}},
-                      [&](CAttrSet* set) { return rule->Check(set); }, &answer),
-              c.reads)
-        << c.output << " " << c.source;
-    EXPECT_EQ(answer, c.answer);
-  }
+  for (const auto& c : cases)
+    ExpectCallReads("CSR_PAPERSIZEtoPAPETYPE", [&](CAttrSet* set) { return rule->Check(set); }, {},
+                    {{{8, 20}, {262, c.output}, {265, c.source}, {388, 0}, {4102, 0}}, c.answer, {}, c.reads});
   Close();
 }
 

@@ -351,10 +351,8 @@ TEST_F(TembrolRules, DeviceConvertersLookUpTheirTargetsFirst) {
   for (const auto& c : cases) {
     CAttrConverter* step = ConverterNamed(h->object->deviceConverters, c.name);
     ASSERT_NE(step, nullptr) << c.name;
-    const std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return step->Convert(0, nullptr, set); });
-    ASSERT_GE(reads.size(), c.targets.size()) << c.name;
-    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + c.targets.size()), c.targets)
-        << c.name << " " << ::testing::PrintToString(reads);
+    ExpectCallReads(c.name, [&](CAttrSet* set) { return step->Convert(0, nullptr, set); }, {},
+                    {c.items, std::nullopt, {}, std::nullopt, c.targets});
   }
   Close();
 }
