@@ -327,13 +327,9 @@ TEST_F(YostraRules, StapleRuleAsksTheTurnAfterTheCommonRows) {
     LONG position;
     int answer, turnReads;
   } cases[] = {{0, 1, 0}, {2, 1, 0}, {1, 0, 2}};
-  for (const auto& c : cases) {
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf({{320, c.position}, {7, 1}, {295, 1}, {262, 8}},
-                                             [&](CAttrSet* set) { return staple.Check(set); }, &answer);
-    EXPECT_EQ(answer, c.answer) << c.position << " " << ::testing::PrintToString(reads);
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 7), c.turnReads) << ::testing::PrintToString(reads);
-  }
+  for (const auto& c : cases)
+    ExpectCallReads("CSR_PAPERSIZEtoSTAPLEPOSITION", [&](CAttrSet* set) { return staple.Check(set); }, {{"7", {7}}},
+                    {{{320, c.position}, {7, 1}, {295, 1}, {262, 8}}, c.answer, {c.turnReads}});
 }
 
 // The "Tray6" staple and punch rules hand their operation a plain flag: after the inputs the operation reads
