@@ -206,13 +206,8 @@ TEST_F(WideFormat, RecordsReadInOrder) {
             (std::vector<unsigned>{1031, 1054, 1025, 1032, 1040, 1051}));
   Close();
   Model(1);
-  SinkScope t;
-  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-  PrintStatus st{};
-  ASSERT_EQ(h->object->GetStatus(&st), 1);
-  EXPECT_EQ(Only(ItemReads(t.sink.Texts(), "CQvDvmdParvenke::GetStatus()"), {8, 449, 329, 489, 376}),
-            (std::vector<unsigned>{8, 449, 329, 489, 376}));
-  Close();
+  startItems = nullptr;  // from no items, as the install leaves them
+  RunStatusReads("CQvDvmdParvenke::GetStatus()", {8, 449, 329, 489, 376}, {{}});
 }
 
 // A job name over 31 characters refuses the record before the job parameters are written: none of them is
