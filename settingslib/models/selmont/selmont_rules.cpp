@@ -115,28 +115,24 @@ int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
 }
 
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrTextLength(set, 1033) != 0) return 1;
-  const LONG type = GetAttrInt(set, 334);
-  if (type != 1 && type != 2) return 1;
   static constexpr DWORD kTargets[] = {334};
-  const Arg values[] = {0};
-  WriteTargets(set, kTargets, values);
+  static constexpr LONG kKeepsTheJob[] = {1, 2, kListEnd};
+  value_tests::Targets t(set, kTargets);
+  if (t && GetAttrTextLength(set, 1033) == 0 && AttrValueIn(set, 334, kKeepsTheJob)) t.Write({0});
   return 1;
 }
 
 int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrInt(set, 1106) != 1) return 1;
   static constexpr DWORD kTargets[] = {270, 293};
-  const Arg values[] = {1, 2};
-  WriteTargets(set, kTargets, values);
+  value_tests::Targets t(set, kTargets);
+  if (t && value_tests::Is(set, 1106, 1)) t.Write({1, 2});
   return 1;
 }
 
 int DEVAC_ColorModeIcmMode::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrInt(set, 1106) != 1) return 1;
   static constexpr DWORD kTargets[] = {293};
-  const Arg values[] = {2};
-  WriteTargets(set, kTargets, values);
+  value_tests::Targets t(set, kTargets);
+  if (t && value_tests::Is(set, 1106, 1)) t.Write({2});
   return 1;
 }
 

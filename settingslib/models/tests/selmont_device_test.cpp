@@ -6,6 +6,8 @@
 #include "settingslib/catalogue/selmont_drivers.h"
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/models/selmont/selmont.h"
+#include "settingslib/models/tests/noted_values.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/selmont_items.h"
 
 extern "C" {
@@ -201,6 +203,43 @@ TEST_F(SelmontDevice, UserFormLimits) {
       {5, 979, 890, 1, false},     {5, 2100, 2970, 1, false},   {5, 1169, 827, 2, true},
       {5, 4724, 1260, 2, true},    {5, 4725, 1260, 2, false},   {5, 386, 349, 2, false},
   });
+}
+
+}  // namespace
+
+namespace {
+
+// The colour and user-name option converters look their targets up first, then test the option or the name
+// (one read each), then write the targets (two passes over them); with a target missing they read no further.
+TEST_F(SelmontDevice, OptionConvertersGatherTheirTargetsFirst) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* converter;
+    std::vector<Item> items;
+    const char* name;  // 1033, when given
+    std::vector<DWORD> reads;
+    Item written;
+  } cases[] = {
+      {"DEVAC_RestrictColorMode", {{270, 0}, {293, 0}, {1106, 1}}, nullptr, {270, 293, 1106, 270, 293, 270, 293},
+       {293, 2}},
+      {"DEVAC_RestrictColorMode", {{270, 0}, {293, 0}, {1106, 0}}, nullptr, {270, 293, 1106}, {270, 0}},
+      {"DEVAC_RestrictColorMode", {{270, 0}, {1106, 1}}, nullptr, {270}, {270, 0}},
+      {"DEVAC_ColorModeIcmMode", {{293, 0}, {1106, 1}}, nullptr, {293, 1106, 293, 293}, {293, 2}},
+      {"DEVAC_CONFIDENTIALUSERNAME", {{334, 1}}, "", {334, 1033, 334, 334, 334}, {334, 0}},
+      {"DEVAC_CONFIDENTIALUSERNAME", {{334, 2}}, "a", {334, 1033}, {334, 2}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (const Item& i : c.items) set.Add(i.id, std::make_unique<NotedInt>(i.id, i.value, reads));
+    if (c.name) set.Add(1033, std::make_unique<NotedText>(1033, c.name, reads));
+    EXPECT_EQ(converter->Convert(0, nullptr, &set), 1) << c.converter;
+    EXPECT_EQ(reads, c.reads) << c.converter << " " << ::testing::PrintToString(reads);
+    EXPECT_EQ(GetAttrInt(&set, c.written.id), c.written.value) << c.converter;
+  }
+  Close();
 }
 
 }  // namespace
