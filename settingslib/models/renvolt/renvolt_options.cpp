@@ -106,12 +106,12 @@ int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   // The wide codes are unavailable with 806 = 0, the narrow ones with 806 = 1.
   static constexpr LONG kWide[] = {282, 283, kListEnd};
   static constexpr LONG kNarrow[] = {257, 258, kListEnd};
+  Targets t(set, kTargets);
+  if (!t) return 1;
   const std::span<const LONG> unavailable = IsAny(set, 806, {0})   ? std::span<const LONG>(kWide)
                                             : IsAny(set, 806, {1}) ? std::span<const LONG>(kNarrow)
                                                                 : std::span<const LONG>();
   if (unavailable.empty()) return 1;
-  Targets t(set, kTargets);
-  if (!t) return 1;
   if (AttrValueIn(set, 8, unavailable)) {
     t.Write({9, kKeep, 8, kKeep, kKeep, kKeep, kKeep, kKeep});
     if (IsAny(set, 262, {words::kSameAsPaperSize}) && (IsAny(set, 320, {10, 9}) || IsAny(set, 341, {5})))

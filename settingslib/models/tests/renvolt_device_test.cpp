@@ -9,6 +9,7 @@
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/models/renvolt/renvolt.h"
 #include "settingslib/models/tests/renvolt_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 extern "C" {
 int qvPAPI_GetStatus(ApiHandle*, PrintStatus*);
@@ -348,6 +349,43 @@ TEST_F(RenvoltDevice, MarginsByPaperName) {
       {"User6", {0, 0, 0, 0}, 0},        {"User0", {0, 0, 0, 0}, 0},       {"User21", {0, 0, 0, 0}, 0},
       {"UserSetting", {0, 0, 0, 0}, 0},  {"Letter", {0, 0, 0, 0}, 0},
   });
+}
+
+}  // namespace
+
+namespace {
+
+// The 8K/16K option converter looks its eight targets up first, then reads the size variant (once per value it
+// tests); with a target missing it reads no further.
+TEST_F(RenvoltDevice, SizeVariantConverterGathersItsTargetsFirst) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_8K16K");
+  ASSERT_NE(converter, nullptr);
+  const std::vector<Item> targets = {{8, 9}, {262, 9}, {327, 1}, {437, 1}, {320, 0}, {326, 0}, {341, 0}, {344, 0}};
+  const std::vector<DWORD> ids = {8, 262, 327, 437, 320, 326, 341, 344};
+  const auto with = [](std::vector<Item> items, std::vector<Item> more) {
+    items.insert(items.end(), more.begin(), more.end());
+    return items;
+  };
+  const auto then = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const struct {
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {with(targets, {{806, 3}}), then(ids, {806, 806})},
+      {with(targets, {{806, 0}}), then(ids, {806, 8, 262})},
+      {{{8, 282}, {262, 9}, {806, 0}}, {8, 262}},
+  };
+  for (const auto& c : cases) {
+    int answer = 0;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, &answer), c.reads)
+        << c.items.back().value;
+    EXPECT_EQ(answer, 1);
+  }
+  Close();
 }
 
 }  // namespace
