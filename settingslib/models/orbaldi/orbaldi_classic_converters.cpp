@@ -115,18 +115,20 @@ int DEVAC_AFinisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kEnvelopesAndCards[] = {43, 82, 278, 279, 73, 30, 28, 20, 27, 37, kListEnd};
   static constexpr LONG kSuperThick3[] = {84, 85, kListEnd};
   static constexpr LONG kTen[] = {10, kListEnd};
-  if (!set || !AttrValueIn(set, 807, kTen) || !AttrValueIn(set, 444, kZero) || !AttrValueIn(set, 388, kSuperThick3))
-    return 1;
+  if (!set || !AttrValueIn(set, 807, kTen) || !AttrValueIn(set, 444, kZero)) return 1;
   CAttrSet local(false);
   if (!GatherTargets(set, kTargets, local)) return 1;
-  // The paper size's step clears the paper type, so the output size's step then no longer applies.
-  if (AttrValueIn(set, 8, kEnvelopesAndCards)) {
+  // Each step tests the set as the steps before left it: the paper size's step clears the paper type, so the
+  // output size's step then no longer applies.
+  if (AttrValueIn(set, 8, kEnvelopesAndCards) && AttrValueIn(set, 388, kSuperThick3)) {
     const Arg values[] = {9, kAnyValue, 8, 0};
     AssignAttributeValues(&local, values);
-  } else if (AttrValueIn(set, 262, kEnvelopesAndCards)) {
+  }
+  if (AttrValueIn(set, 262, kEnvelopesAndCards) && AttrValueIn(set, 388, kSuperThick3)) {
     const Arg values[] = {kAnyValue, words::kSameAsPaperSize, kAnyValue, 0};
     AssignAttributeValues(&local, values);
-  } else {
+  }
+  if (AttrValueIn(set, 388, kSuperThick3)) {
     const Arg values[] = {kAnyValue, kAnyValue, kAnyValue, 0};
     AssignAttributeValues(&local, values);
   }

@@ -49,18 +49,30 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   using namespace vocabulary;
   static constexpr DWORD kTargets[] = {kPaperSource, kFrontCoverTray, kBackCoverTray,      kInsertSheetTray,
                                        kOhpSheets,   kOhpSheetTray,   kSeparatorSheetTray, kPaperTypeForAps};
+  // Each test in turn, with its own write: the target at `at` holding `from` becomes `to` (and the OHP
+  // sheets are switched off with their tray).
+  struct Step {
+    size_t at;
+    LONG from, to;
+    bool sheetsOff = false;
+  };
+  static constexpr Step kSteps[] = {
+      {0, tray::kTray6, tray::kAuto},      {1, tray::kTray6, tray::kTray1},
+      {2, tray::kTray6, tray::kTray1},     {3, tray::kTray6, tray::kTray1},
+      {5, tray::kTray6, tray::kAuto, true}, {6, tray::kTray6, tray::kOff},
+      {7, paper_type::kThin, paper_type::kAnything},
+  };
   if (!set || !Is(set, kHighCapacityTray, 0)) return 1;
-  auto tray6 = [&](DWORD id, LONG back) { return Is(set, id, tray::kTray6) ? Arg(back) : Arg(kAny); };
-  const bool ohpTray6 = Is(set, kOhpSheetTray, tray::kTray6);
-  const Arg values[] = {tray6(kPaperSource, tray::kAuto),
-                        tray6(kFrontCoverTray, tray::kTray1),
-                        tray6(kBackCoverTray, tray::kTray1),
-                        tray6(kInsertSheetTray, tray::kTray1),
-                        ohpTray6 ? 0 : kAny,
-                        ohpTray6 ? tray::kAuto : kAny,
-                        tray6(kSeparatorSheetTray, tray::kOff),
-                        Is(set, kPaperTypeForAps, paper_type::kThin) ? paper_type::kAnything : kAny};
-  return Correct(set, kTargets, values);
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
+  for (const Step& step : kSteps) {
+    if (!Is(set, kTargets[step.at], step.from)) continue;
+    Arg values[std::size(kTargets)] = {kAny, kAny, kAny, kAny, kAny, kAny, kAny, kAny};
+    values[step.at] = step.to;
+    if (step.sheetsOff) values[4] = 0;
+    t.Write(values);
+  }
+  return 1;
 }
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {

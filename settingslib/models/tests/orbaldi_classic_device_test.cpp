@@ -11,6 +11,7 @@
 #include "settingslib/models/orbaldi/orbaldi_classic.h"
 #include "settingslib/models/tests/muskel_items.h"
 #include "settingslib/models/tests/orbaldi_classic_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/trovin_items.h"
 #include "settingslib/rules/tests/trace_lines.h"
 
@@ -418,6 +419,58 @@ TEST_F(OrbaldiClassicDevice, UserPaperAndIgnoreTableCaptions) {
     }
     Close();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The sixth-tray and A-finisher option converters test their gate, look their targets up, then take their
+// steps in turn, each reading the set as the steps before left it and writing on its own (two passes over the
+// targets per write).
+TEST_F(OrbaldiClassicDevice, OptionConvertersTakeTheirStepsAfterTheTargets) {
+  ASSERT_NE(Open(), nullptr);
+  const auto then = [](std::vector<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const std::vector<DWORD> trays = {265, 407, 408, 409, 481, 389, 4116, 4102}, sizes = {8, 262, 327, 388};
+  const struct {
+    const char* converter;
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+    std::vector<Item> after;
+  } cases[] = {
+      {"DEVAC_OptionHCFSelect",
+       {{265, 11}, {407, 1}, {408, 11}, {409, 1}, {481, 1}, {389, 11}, {4116, 1}, {4102, 12}, {810, 0}},
+       then({{810}, trays, {265}, trays, trays, {407, 408}, trays, trays, {409, 389}, trays, trays, {4116, 4102}, trays,
+             trays}),
+       {{265, 7}, {407, 1}, {408, 1}, {481, 0}, {389, 7}, {4102, 48}}},
+      {"DEVAC_OptionHCFSelect",
+       {{265, 1}, {407, 1}, {408, 1}, {409, 1}, {481, 1}, {389, 1}, {4116, 1}, {4102, 1}, {810, 0}},
+       then({{810}, trays, {265, 407, 408, 409, 389, 4116, 4102}}),
+       {{481, 1}}},
+      {"DEVAC_OptionHCFSelect", {{265, 11}, {810, 1}}, {810}, {{265, 11}}},
+      {"DEVAC_AFinisher", {{8, 43}, {262, 43}, {327, 1}, {388, 84}, {807, 10}, {444, 0}},
+       then({{807, 444}, sizes, {8, 388}, sizes, sizes, {262, 388, 388}}),
+       {{8, 9}, {262, 43}, {327, 8}, {388, 0}}},
+      {"DEVAC_AFinisher", {{8, 9}, {262, 9}, {327, 1}, {388, 1}, {807, 10}, {444, 0}},
+       then({{807, 444}, sizes, {8, 262, 388}}),
+       {{388, 1}}},
+      {"DEVAC_AFinisher", {{8, 43}, {262, 43}, {327, 1}, {388, 84}, {807, 10}, {444, 1}}, {807, 444}, {{388, 84}}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (const Item& i : c.items) set.Add(i.id, std::make_unique<NotedInt>(i.id, i.value, reads));
+    EXPECT_EQ(converter->Convert(0, nullptr, &set), 1) << c.converter;
+    EXPECT_EQ(reads, c.reads) << c.converter << " " << ::testing::PrintToString(reads);
+    for (const Item& w : c.after) EXPECT_EQ(GetAttrInt(&set, w.id), w.value) << c.converter << " " << w.id;
+  }
+  Close();
 }
 
 }  // namespace
