@@ -32,6 +32,7 @@ TEST(VeldCheckTraces, EachCheckWritesItsEntryAndSuccessTexts) {
       {"punch", [&] { return CheckPunch(e, f); }, {"Check for Punch value", ""}},
       {"out bin ex", [&] { return CheckOutBinEx(e, 2, f); }, {"Check for OutBinEX value", ""}},
       {"offset", [&] { return CheckOffsetCatch(e, f); }, {"Check for OffsetCatch value", "Check OffsetCatch Success!"}},
+      {"paper size", [&] { return CheckPaperSize(e, f); }, {"", "Check PaperSize Success!"}},
   };
   for (const Case& c : cases) {
     SinkScope sink;

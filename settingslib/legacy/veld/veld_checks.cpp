@@ -291,8 +291,10 @@ int CheckOutPaper(const Eff& e, DWORD f) {
 }
 
 int CheckPaperSize(const Eff& e, DWORD f) {
+  // The entry id has no text: its trace line is empty.
+  Trace t(f, 4047, 4057);
   const int m = e.model, size = e.size, src = e.source;
-  if (m == 50) return 1;
+  if (m == 50) return t.Done(1);
   if (size >= 15 && size <= 18 && m != 2) return Refuse(f, kSilent);
   if (e.userPaper() && e.earlyLayout() && !(In(m, {6, 7, 8, 10, 11, 12}) && (src == 2 || src == 10))) return Refuse(f, kSilent);
   if (In(size, {12, 13, 14}) && !M14to16(m)) return Refuse(f, kSilent);
@@ -318,8 +320,7 @@ int CheckPaperSize(const Eff& e, DWORD f) {
       return Refuse(f, 4415);
     }
   }
-  ReportIf(f, kLevelTrace, 4057);
-  return 1;
+  return t.Done(1);
 }
 
 int CheckStaple(const Eff& e, DWORD f) {
