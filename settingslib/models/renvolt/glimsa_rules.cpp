@@ -31,30 +31,39 @@ int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
 
 int DEVAC_TRAYMODULESELECT::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4116};
-  if (!Is(set, 805, 0)) return 1;
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
-  const Arg keep(kAnyValue);
-  auto moved = [&](DWORD id, LONG to) { return Is(set, id, words::kTray4) ? Arg(to) : keep; };
-  const bool ohpTray4 = Is(set, 389, words::kTray4);
-  const Arg values[] = {moved(265, words::kAutoTray),
-                        moved(407, words::kTray1),
-                        moved(408, words::kTray1),
-                        moved(409, words::kTray1),
-                        ohpTray4 ? Arg(0) : keep,
-                        ohpTray4 ? Arg(words::kAutoTray) : keep,
-                        moved(4116, 0)};
-  AssignAttributeValues(&local, values);
+  // Each tray naming Tray4 moves on its own, in this order: the target at `at` becomes `to` (and the OHP
+  // sheets are switched off with their tray).
+  struct Move {
+    size_t at;
+    LONG to;
+    bool sheetsOff = false;
+  };
+  static constexpr Move kMoves[] = {{0, words::kAutoTray}, {1, words::kTray1}, {2, words::kTray1},
+                                    {3, words::kTray1},    {5, words::kAutoTray, true}, {6, 0}};
+  value_tests::Targets t(set, kTargets);
+  if (!t || !Is(set, 805, 0)) return 1;
+  for (const Move& m : kMoves) {
+    if (!Is(set, kTargets[m.at], words::kTray4)) continue;
+    Arg values[std::size(kTargets)] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue, kAnyValue, kAnyValue, kAnyValue};
+    values[m.at] = m.to;
+    if (m.sheetsOff) values[4] = 0;
+    t.Write(values);
+  }
   return 1;
 }
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {445};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
-  const bool keep = (Is(set, 1058, 1) && !Is(set, 445, 2)) || (Is(set, 1058, 2) && !Is(set, 445, 1));
-  const Arg values[] = {keep ? Arg(kAnyValue) : Arg(0)};
-  AssignAttributeValues(&local, values);
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
+  // A two-or-four-hole unit drops three holes, a two-or-three-hole unit four holes; any other unit all holes.
+  if (Is(set, 1058, 1)) {
+    if (Is(set, 445, 2)) t.Write({0});
+  } else if (Is(set, 1058, 2)) {
+    if (Is(set, 445, 1)) t.Write({0});
+  } else {
+    t.Write({0});
+  }
   return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/models/renvolt/glimsa.h"
 #include "settingslib/models/tests/glimsa_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 extern "C" {
 int qvPAPI_GetStatus(ApiHandle*, PrintStatus*);
@@ -138,6 +139,53 @@ TEST_F(GlimsaDevice, UserFormsAndMargins) {
       {"A4", {1050, 0, 1050, 0}, 0},    {"JENVCHOU3YOU", {0, 0, 0, 0}, 1}, {"JENVCHOU3", {0, 0, 0, 0}, 0},
       {"SRA3", {0, 0, 0, 0}, 0},        {"UserSetting", {0, 0, 0, 0}, 0}, {"User21", {0, 0, 0, 0}, 0},
   });
+}
+
+}  // namespace
+
+namespace {
+
+// The tray-module and punch-unit converters look their targets up, then read the option, then take each test
+// in turn: every tray naming Tray4 moved by its own write (two passes over the targets), the punch holes
+// read only for the unit's own step and written only when they change.
+TEST_F(GlimsaDevice, TrayAndPunchConvertersTestInTurnAfterTheirTargets) {
+  ASSERT_NE(Open(), nullptr);
+  const auto then = [](std::vector<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const std::vector<DWORD> trays = {265, 407, 408, 409, 481, 389, 4116};
+  const struct {
+    const char* converter;
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+    std::vector<Item> after;
+  } cases[] = {
+      {"DEVAC_TRAYMODULESELECT",
+       {{265, 257}, {407, 257}, {408, 1}, {409, 1}, {481, 1}, {389, 257}, {4116, 257}, {805, 0}},
+       then({trays, {805, 265}, trays, trays, {407}, trays, trays, {408, 409, 389}, trays, trays, {4116}, trays, trays}),
+       {{265, 7}, {407, 1}, {408, 1}, {481, 0}, {389, 7}, {4116, 0}}},
+      {"DEVAC_TRAYMODULESELECT",
+       {{265, 257}, {407, 257}, {408, 1}, {409, 1}, {481, 1}, {389, 257}, {4116, 257}, {805, 1}},
+       then({trays, {805}}),
+       {{265, 257}, {389, 257}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {1058, 1}}, {445, 1058, 445, 445, 445}, {{445, 0}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {1058, 1}}, {445, 1058, 445}, {{445, 1}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {1058, 2}}, {445, 1058, 1058, 445, 445, 445}, {{445, 0}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {1058, 0}}, {445, 1058, 1058, 445, 445}, {{445, 0}}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (const Item& i : c.items) set.Add(i.id, std::make_unique<NotedInt>(i.id, i.value, reads));
+    EXPECT_EQ(converter->Convert(0, nullptr, &set), 1) << c.converter;
+    EXPECT_EQ(reads, c.reads) << c.converter << " " << ::testing::PrintToString(reads);
+    for (const Item& w : c.after) EXPECT_EQ(GetAttrInt(&set, w.id), w.value) << c.converter << " " << w.id;
+  }
+  Close();
 }
 
 }  // namespace
