@@ -271,9 +271,13 @@ CFaxBookConverter::CFaxBookConverter(CMemberLists& owner, const char* name, LONG
                                      const FaxBookParams& params, FaxEntryGates gates)
     : CAttrConverter(owner, name), params_(params), keywordId_(keywordId), gates_(gates) {}
 
+// The card type is read once per value: the room found for the set given to Convert serves its forms too.
 const FaxCardRoom* CFaxBookConverter::CardRoom(const CAttrSet& set) const {
-  if (params_.byCard.empty() || GetAttrType(&set, params_.cardTypeId) != kAttrInt) return nullptr;
-  const LONG card = GetAttrInt(&set, params_.cardTypeId);
+  if (&set == cardSet_) return card_;
+  if (params_.byCard.empty()) return nullptr;
+  CAttrValue* v = FindAttr(&set, params_.cardTypeId);
+  if (!v || v->GetType() != kAttrInt) return nullptr;
+  const LONG card = static_cast<CAttrIntValue*>(v)->GetValue();
   for (const FaxCardRoom& r : params_.byCard)
     if (r.cardType == card) return &r;
   return nullptr;
@@ -326,7 +330,14 @@ int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set)
       object->SetData(static_cast<long>(n), params_.countId);
     }
   }
+  cardSet_ = nullptr;
   const FaxCardRoom* card = CardRoom(*set);
+  card_ = card;
+  cardSet_ = set;
+  struct ForgetCard {
+    const CAttrSet*& set;
+    ~ForgetCard() { set = nullptr; }
+  } forget{cardSet_};
   const LONG capacity = std::min(card ? card->capacity : params_.maxEntries, book->count());
   if (n >= capacity) return refuse();
   const LONG budget = card ? card->budget : params_.budget;

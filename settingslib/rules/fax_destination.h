@@ -236,6 +236,9 @@ class CFaxBookConverter : public CAttrConverter {
 
  private:
   const FaxCardRoom* CardRoom(const CAttrSet& set) const;
+  // The card room of the set Convert is working on, while it works on it.
+  const CAttrSet* cardSet_ = nullptr;
+  const FaxCardRoom* card_ = nullptr;
   LONG keywordId_;
   FaxEntryGates gates_;
 };

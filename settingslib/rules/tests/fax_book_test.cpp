@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -463,6 +464,29 @@ TEST(FaxBookSteps, CapacityAndFormsByCardType) {
       for (LONG i = 0; i < 6; ++i) PutRecord(model.Record(i), kShortDial, "19**");
     auto set = MakeSet(c.count, c.attrs);
     EXPECT_EQ(model.Offer(c.keyword, c.value, set.get()), c.accepted ? 1 : 0);
+  }
+}
+
+// The card type is read once per value, as one integer: for the room and, for a short number, its forms.
+TEST(FaxBookSteps, CardTypeReadOnce) {
+  const struct {
+    LONG card;
+    LONG keyword;
+    const char* value;
+    bool accepted;
+  } cases[] = {
+      {1, 1016, "1[G3]", true}, {2, 1016, "1[G3]", true}, {1, 1154, "2000", true},
+      {2, 1154, "2000", false}, {3, 1154, "any text", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + " " + std::to_string(c.card));
+    FaxModel model(kCardMembers, 200);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(380, std::make_unique<modeltest::NotedInt>(380, 0, reads));
+    set.Add(826, std::make_unique<modeltest::NotedInt>(826, c.card, reads));
+    EXPECT_EQ(model.Offer(c.keyword, c.value, &set), c.accepted ? 1 : 0);
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 826u), 1) << ::testing::PrintToString(reads);
   }
 }
 
