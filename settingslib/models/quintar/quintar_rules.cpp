@@ -62,10 +62,9 @@ int FoldingFromItsTrays(CMemberLists&, CAttrSet& set, int* result) {
 
 int FoldingIntoItsBin(CMemberLists&, CAttrSet& set, int* result) {
   const LONG folding = GetAttrInt(&set, 4097);
-  const LONG bin = GetAttrInt(&set, 266);
-  if (OneOf(folding, {4, 5})) return Decide(result, bin == 21 ? A : P);
-  if (OneOf(folding, {2, 3})) return Decide(result, bin == 20 ? A : P);
-  if (GetAttrInt(&set, 497) == 1) return Decide(result, OneOf(bin, {23, 12, 28}) ? A : P);
+  if (OneOf(folding, {4, 5})) return Decide(result, GetAttrInt(&set, 266) == 21 ? A : P);
+  if (OneOf(folding, {2, 3})) return Decide(result, GetAttrInt(&set, 266) == 20 ? A : P);
+  if (GetAttrInt(&set, 497) == 1) return Decide(result, OneOf(GetAttrInt(&set, 266), {23, 12, 28}) ? A : P);
   return Decide(result, A);
 }
 
@@ -102,9 +101,8 @@ int HolesThenSheet(CMemberLists& owner, CAttrSet& set) {
 }
 
 int TrimmerFolds(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG folding = GetAttrInt(&set, 4097);
-  if (GetAttrInt(&set, 974) == 1) return Decide(result, OneOf(folding, {4, 5}) ? A : P);
-  if (GetAttrInt(&set, 975) == 1) return Decide(result, folding == 5 ? A : P);
+  if (GetAttrInt(&set, 974) == 1) return Decide(result, OneOf(GetAttrInt(&set, 4097), {4, 5}) ? A : P);
+  if (GetAttrInt(&set, 975) == 1) return Decide(result, GetAttrInt(&set, 4097) == 5 ? A : P);
   return Decide(result, A);
 }
 

@@ -581,11 +581,13 @@ inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner,
                                                 kStapleTypeRows, 1, vantoro::NoStaple};
 inline constexpr auto kStapleApsTypeRows =
     LinesOf<3>(kUnstapledApsTypes, [](LONG t) { return std::array<Arg, 3>{words::kAutoTray, t, P}; });
-inline constexpr auto kStapleApsLimitedRows = words::Rows(
-    kStapleApsTypeRows, LinesOf<3>(kCoatedTypes, [](LONG t) { return std::array<Arg, 3>{words::kAutoTray, t, P}; }));
-inline constexpr RuleGroup kStapleApsGroups[] = {{824, 0, kStapleApsLimitedRows}, {0, 0, kStapleApsTypeRows}};
+// Coated paper only without the paper-type limit (824 = 0), read once the other rows did not match.
+inline constexpr auto kStapleApsCoatedRows =
+    LinesOf<3>(kCoatedTypes, [](LONG t) { return std::array<Arg, 3>{words::kAutoTray, t, P}; });
+inline constexpr RuleGroup kStapleApsGroups[] = {{824, 0, kStapleApsCoatedRows}};
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner, vantoro::kStapleApsTypeIn, {},
-                                                   {}, 1, vantoro::NoStaple, kStapleApsGroups};
+                                                   kStapleApsTypeRows, 1, vantoro::NoStaple, kStapleApsGroups,
+                                                   nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 inline constexpr auto kCoverStapleTypeRows =
     LinesOf<2>(kUnstapledTypes, [](LONG t) { return std::array<Arg, 2>{t, P}; });
 inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwner, vantoro::kCoverStapleTypeIn, {},
@@ -614,10 +616,10 @@ inline constexpr auto kZFoldApsTypeRows =
 inline constexpr Arg kZFoldCoatedRow[] = {
     words::kAutoTray, 24, 1, P,
 };
-inline constexpr auto kZFoldApsLimitedRows = words::Rows(kZFoldApsTypeRows, kZFoldCoatedRow);
-inline constexpr RuleGroup kZFoldApsGroups[] = {{824, 0, kZFoldApsLimitedRows}, {0, 0, kZFoldApsTypeRows}};
-inline constexpr RuleSpec CSR_Z_FOLDINGtoAPSPAPERTYPE{"CSR_Z_FOLDINGtoAPSPAPERTYPE", kOwner, kZFoldApsTypeIn, {}, {},
-                                                      1, nullptr, kZFoldApsGroups};
+inline constexpr RuleGroup kZFoldApsGroups[] = {{824, 0, kZFoldCoatedRow}};
+inline constexpr RuleSpec CSR_Z_FOLDINGtoAPSPAPERTYPE{"CSR_Z_FOLDINGtoAPSPAPERTYPE", kOwner, kZFoldApsTypeIn, {},
+                                                      kZFoldApsTypeRows, 1, nullptr, kZFoldApsGroups, nullptr,
+                                                      FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 inline constexpr RuleInput kCoverZFoldIn[] = {{388}, {497}};
 inline constexpr auto kCoverZFoldRows =
     LinesOf<3>(kNoZFoldTypes, [](LONG t) { return std::array<Arg, 3>{t, 1, P}; });

@@ -301,3 +301,46 @@ TEST_F(QuintarTest, PositionRulesTryTheUnsizedRowsBeforeTheSizeOperation) {
 }
 
 }  // namespace
+
+// The folding, trimmer and coated-paper rules read their items where their steps reach them: the output bin
+// only for the folding's own step, the zero folding's Z-fold switch before the bin; the trimmer and the square
+// fold before the folding; the paper-type limit (824) only once the other paper rows did not match.
+TEST_F(QuintarTest, FoldTrimmerAndCoatedRulesReadWhereTheirStepsDo) {
+  ASSERT_NE(Open(), nullptr);
+  const auto check = [&](const char* name) {
+    CConstraintRule* rule = RuleNamed(*h->object, name);
+    EXPECT_NE(rule, nullptr) << name;
+    return [rule](CAttrSet* set) { return rule ? rule->Check(set) : -1; };
+  };
+  const auto then = [](std::vector<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const auto times = [](std::vector<DWORD> ids, size_t n) {
+    std::vector<DWORD> all;
+    for (size_t i = 0; i < n; ++i) all.insert(all.end(), ids.begin(), ids.end());
+    return all;
+  };
+  const auto bin = check("CSR_FOLDINGtoOUTBIN");
+  ExpectCallReads("fold none", bin, {}, {{{4097, 0}, {497, 0}, {266, 1}}, 1, {}, {{4097, 497}}});
+  ExpectCallReads("Z-fold", bin, {}, {{{4097, 0}, {497, 1}, {266, 23}}, 1, {}, {{4097, 497, 266}}});
+  ExpectCallReads("folio", bin, {}, {{{4097, 4}, {497, 1}, {266, 12}}, 0, {}, {{4097, 266}}});
+  const auto trimmer = check("CSR_FOLDINGtoTRIMMER_SQUARE_FOLD");
+  ExpectCallReads("trimming", trimmer, {}, {{{974, 1}, {975, 0}, {4097, 4}}, 1, {}, {{974, 4097}}});
+  ExpectCallReads("square fold", trimmer, {}, {{{974, 0}, {975, 1}, {4097, 4}}, 0, {}, {{974, 975, 4097}}});
+  ExpectCallReads("neither", trimmer, {}, {{{974, 0}, {975, 0}, {4097, 4}}, 1, {}, {{974, 975}}});
+  const auto stapled = check("CSR_OUTBINtoPAPERTYPEAPS");
+  ExpectCallReads("stapled super thick", stapled, {},
+                  {{{265, 7}, {4102, 2}, {326, 1}, {824, 0}}, 0, {}, {{265, 4102, 326, 265, 4102}}});
+  ExpectCallReads("stapled coated, limited", stapled, {},
+                  {{{265, 7}, {4102, 24}, {326, 1}, {824, 0}}, 0, {},
+                   then({{265, 4102, 326}, times({265, 4102}, 9), {824, 265, 4102}})});
+  ExpectCallReads("stapled coated", stapled, {},
+                  {{{265, 7}, {4102, 24}, {326, 1}, {824, 1}}, 1, {}, then({{265, 4102, 326}, times({265, 4102}, 9), {824}})});
+  const auto zfold = check("CSR_Z_FOLDINGtoAPSPAPERTYPE");
+  ExpectCallReads("Z-fold thick", zfold, {}, {{{265, 7}, {4102, 1}, {497, 1}, {824, 0}}, 0, {}, {{265, 4102, 497, 265, 4102, 497}}});
+  ExpectCallReads("Z-fold coated", zfold, {},
+                  {{{265, 7}, {4102, 24}, {497, 1}, {824, 1}}, 1, {}, then({{265, 4102, 497}, times({265, 4102}, 16), {824}})});
+  Close();
+}
