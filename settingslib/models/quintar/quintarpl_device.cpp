@@ -12,38 +12,29 @@ namespace {
 
 using value_tests::Is;
 using value_tests::IsAny;
-
-void Put(CAttrSet* set, DWORD id, LONG value) {
-  const DWORD target[] = {id};
-  const Arg v[] = {value};
-  WriteTargets(set, target, v);
-}
+using value_tests::Targets;
 
 }  // namespace
 
 int DEVAC_OptionHCFSelect_Kurumi::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8270, 8272};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
+  Targets t(set, kTargets);
+  if (!t) return 1;
   if (IsAny(set, 810, {0, 2})) {
-    if (IsAny(set, 8270, {2, 24, 29, 61, 62, 64, 65, 66, 67, 107, 109, 110, 111})) Put(set, 8270, 48);
-    if (IsAny(set, 8272, {273, 275, 276})) Put(set, 8272, 7);
+    if (IsAny(set, 8270, {2, 24, 29, 61, 62, 64, 65, 66, 67, 107, 109, 110, 111})) t.Write({48, kAnyValue});
+    if (IsAny(set, 8272, {273, 275, 276})) t.Write({kAnyValue, 7});
   } else if (Is(set, 810, 3)) {
-    if (IsAny(set, 8272, {275, 276})) Put(set, 8272, 7);
+    if (IsAny(set, 8272, {275, 276})) t.Write({kAnyValue, 7});
   } else if (Is(set, 810, 4)) {
-    if (Is(set, 8272, 273)) Put(set, 8272, 7);
+    if (Is(set, 8272, 273)) t.Write({kAnyValue, 7});
   }
   return 1;
 }
 
 int DEVAC_PerfectBinder::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8246, 266};
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
-  if (Is(set, 9501, 0) && Is(set, 8246, 1)) {
-    Put(set, 8246, 0);
-    Put(set, 266, Is(set, 807, 0) ? 28 : 23);
-  }
+  Targets t(set, kTargets);
+  if (t && Is(set, 9501, 0) && Is(set, 8246, 1)) t.Write({0, Is(set, 807, 0) ? 28 : 23});
   return 1;
 }
 
