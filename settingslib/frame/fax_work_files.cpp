@@ -284,18 +284,13 @@ int CDrvQvBase::CreateOneTimeFile() {
   std::vector<BYTE> block;
   DWORD blockSize = 0;
   GetFaxAddressMem(&block, &blockSize);
+  // The failure texts are the property file's; the one-time file only answers 0.
   int file = faxfiles::CreateNew(path);
-  if (file < 0) {
-    scope.Trace(u"Invalid file handle.");
-    return 0;
-  }
+  if (file < 0) return 0;
   bool written = kind_ == 101 ? faxfiles::WriteAll(file, block.data(), block.size())
                               : WriteFaxXPJLCommand(file, block.data(), blockSize) == 1;
   written = faxfiles::CloseNew(file, written);
-  if (!written) {
-    scope.Trace(u"Write error.");
-    return 0;
-  }
+  if (!written) return 0;
   // A file whose path the driver data does not take is no one-time file.
   const int result = SetData(path.c_str(), 375);
   scope.TraceResult(u"Result", result);

@@ -54,6 +54,7 @@ class CFaxTestObject : public CDrvQvBase {
  public:
   using CDrvQvBase::CDrvQvBase;
   int CreatePDInfo() override { return initialised() ? 1 : 0; }
+  void TraceToo() { logFlags_ |= kLogTrace; }
 };
 
 FaxAddressEntry Entry(SHORT kind, const std::string& number) {
@@ -689,6 +690,25 @@ TEST_F(FaxTest, OneTimeFileOfTheSecondLanguageHoldsPjlLines) {
   ASSERT_EQ(obj->CreateOneTimeFile(), 1);
   obj->GetData(path, sizeof path, 375);
   EXPECT_EQ(ReadAll(Native(path)), "@PJL SET JOBATTR=\"@FAEN='12'\"\n");
+}
+
+// A one-time file that cannot be written answers 0 with no trace text of its own (those are the property file's)
+// and leaves the path item as it was.
+TEST_F(FaxTest, AOneTimeFileThatCannotBeWrittenTracesNothingOfItsOwn) {
+  ScopedTempDir temp;
+  Open(catalogue::kFixtel7100Pcl, kKindSecondLanguage);
+  Book({Entry(1, "1'2")});  // a destination the PJL line refuses
+  obj->SetData(static_cast<SHORT>(5), 334);
+  obj->SetData("", 375);
+  static_cast<CFaxTestObject*>(obj)->TraceToo();
+  SinkScope s;
+  EXPECT_EQ(obj->CreateOneTimeFile(), 0);
+  EXPECT_EQ(s.sink.Count("Write error."), 0);
+  EXPECT_EQ(s.sink.Count("Invalid file handle."), 0);
+  EXPECT_GT(s.sink.rows.size(), 0u);  // the trace is on
+  char path[1025] = {};
+  obj->GetData(path, sizeof path, 375);
+  EXPECT_STREQ(path, "");
 }
 
 TEST_F(FaxTest, PropertyFileBlocks) {
