@@ -239,8 +239,11 @@ namespace {
 
 // Whether `position` is one of the two that the sheet's orientation excludes: `acrossPair` when the sheet
 // stays upright, `alongPair` otherwise.
-bool ExcludedByOrientation(CAttrSet* set, LONG position, const LONG (&acrossPair)[2], const LONG (&alongPair)[2]) {
+// Read in the order pages per sheet, position, orientation.
+bool ExcludedByOrientation(CAttrSet* set, DWORD positionId, const LONG (&acrossPair)[2],
+                           const LONG (&alongPair)[2]) {
   const LONG pages = GetAttrInt(set, 295);
+  const LONG position = GetAttrInt(set, positionId);
   const bool upright = Among(pages, kUprightPages) == (GetAttrInt(set, 7) == words::kPortrait);
   const LONG(&bad)[2] = upright ? acrossPair : alongPair;
   return position == bad[0] || position == bad[1];
@@ -252,7 +255,7 @@ int CQvDdmDumarel_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_
                                                      int* allowed, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
-  if (allowed) *allowed = ExcludedByOrientation(set, GetAttrInt(set, 320), {3, 7}, {1, 5}) ? 0 : 1;
+  if (allowed) *allowed = ExcludedByOrientation(set, 320, {3, 7}, {1, 5}) ? 0 : 1;
   return 1;
 }
 
@@ -260,6 +263,6 @@ int CQvDdmDumarel_a::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_p
                                                     int* allowed, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
   scratch.reset();
-  if (allowed) *allowed = ExcludedByOrientation(set, GetAttrInt(set, 341), {2, 4}, {1, 3}) ? 0 : 1;
+  if (allowed) *allowed = ExcludedByOrientation(set, 341, {2, 4}, {1, 3}) ? 0 : 1;
   return 1;
 }

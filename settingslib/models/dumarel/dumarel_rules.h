@@ -774,31 +774,33 @@ inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION =
     common::OwnedBy(common::CSR_STAPLEPOSITIONtoPUNCHPOSITION, kOwner);
 
 // 21 to 25. Sheets from "Tray6" (as paper, covers or insert sheets) take no double staple, and no punch, on the
-// edge their orientation excludes.
+// edge their orientation excludes. Once the inputs are there the operation is called with a plain local (flag 0:
+// the position is allowed), then the row is tried.
 inline constexpr RuleInput kTray6In[] = {{265}};
 inline constexpr Arg kTray6Rows[] = {
-    11, P,
+    11, Flag(0),
 };
+inline constexpr auto kTray6StapleFlag = FactFlag<&CQvDdmDumarel_a::LO_CSR_INPUTBINtoSTAPLEPOSITION, 0>;
+inline constexpr auto kTray6PunchFlag = FactFlag<&CQvDdmDumarel_a::LO_CSR_INPUTBINtoPUNCHPOSITION, 0>;
 inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{"CSR_INPUTBINtoSTAPLEPOSITION", kOwner, kTray6In, {},
-                                                       kTray6Rows, A,
-                                                       FactHook<&CQvDdmDumarel_a::LO_CSR_INPUTBINtoSTAPLEPOSITION>};
+                                                       kTray6Rows, A, nullptr, {}, kTray6StapleFlag};
 inline constexpr Arg kCoverTray6Rows[] = {
-    1, 11, P,
+    1, 11, Flag(0),
 };
 inline constexpr RuleInput kFrontCoverTrayIn[] = {{404}, {407}};
 inline constexpr RuleInput kBackCoverTrayIn[] = {{405}, {408}};
 inline constexpr RuleInput kInsertSheetTrayIn[] = {{406}, {409}};
-inline constexpr RuleSpec CSR_FRONTCOVERTRAYtoSTAPLEPOSITION{
-    "CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", kOwner, kFrontCoverTrayIn, {}, kCoverTray6Rows, A,
-    FactHook<&CQvDdmDumarel_a::LO_CSR_INPUTBINtoSTAPLEPOSITION>};
-inline constexpr RuleSpec CSR_BACKCOVERTRAYtoSTAPLEPOSITION{
-    "CSR_BACKCOVERTRAYtoSTAPLEPOSITION", kOwner, kBackCoverTrayIn, {}, kCoverTray6Rows, A,
-    FactHook<&CQvDdmDumarel_a::LO_CSR_INPUTBINtoSTAPLEPOSITION>};
-inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{
-    "CSR_INSERTSHEETTRAYtoSTAPLEPOSITION", kOwner, kInsertSheetTrayIn, {}, kCoverTray6Rows, A,
-    FactHook<&CQvDdmDumarel_a::LO_CSR_INPUTBINtoSTAPLEPOSITION>};
+inline constexpr RuleSpec CSR_FRONTCOVERTRAYtoSTAPLEPOSITION{"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", kOwner,
+                                                             kFrontCoverTrayIn, {}, kCoverTray6Rows, A, nullptr, {},
+                                                             kTray6StapleFlag};
+inline constexpr RuleSpec CSR_BACKCOVERTRAYtoSTAPLEPOSITION{"CSR_BACKCOVERTRAYtoSTAPLEPOSITION", kOwner,
+                                                            kBackCoverTrayIn, {}, kCoverTray6Rows, A, nullptr, {},
+                                                            kTray6StapleFlag};
+inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{"CSR_INSERTSHEETTRAYtoSTAPLEPOSITION", kOwner,
+                                                              kInsertSheetTrayIn, {}, kCoverTray6Rows, A, nullptr, {},
+                                                              kTray6StapleFlag};
 inline constexpr RuleSpec CSR_INPUTBINtoPUNCHPOSITION{"CSR_INPUTBINtoPUNCHPOSITION", kOwner, kTray6In, {}, kTray6Rows,
-                                                      A, FactHook<&CQvDdmDumarel_a::LO_CSR_INPUTBINtoPUNCHPOSITION>};
+                                                      A, nullptr, {}, kTray6PunchFlag};
 
 // 26 to 28. The stacker needs the finisher, the face-up tray the side tray, the centre tray the exit-2 tray.
 inline constexpr RuleInput kFinisherOutputIn[] = {{807}, {444}};

@@ -464,4 +464,24 @@ TEST_F(DumarelRules, OhpRulesReadTheirValuesBeforeTheBuiltRows) {
   Close();
 }
 
+// The "Tray6" rules call their operation once their inputs are there, with a plain local (nothing read before
+// it), and then try their row; the operation reads the pages per sheet, the position, then the orientation.
+TEST_F(DumarelRules, Tray6RulesCallTheirOperationThenTryTheRow) {
+  ASSERT_NE(Open(), nullptr);
+  const auto check = [&](const char* name) {
+    CConstraintRule* rule = RuleNamed(*h->object, name);
+    EXPECT_NE(rule, nullptr) << name;
+    return [rule](CAttrSet* set) { return rule ? rule->Check(set) : -1; };
+  };
+  ExpectCallReads("staple from Tray6", check("CSR_INPUTBINtoSTAPLEPOSITION"), {},
+                  {{{265, 11}, {295, 1}, {320, 3}, {7, 1}}, 0, {}, {{265, 295, 320, 7, 265}}});
+  ExpectCallReads("staple from Tray1", check("CSR_INPUTBINtoSTAPLEPOSITION"), {},
+                  {{{265, 1}, {295, 2}, {320, 3}, {7, 1}}, 1, {}, {{265, 295, 320, 7, 265}}});
+  ExpectCallReads("front cover from Tray6", check("CSR_FRONTCOVERTRAYtoSTAPLEPOSITION"), {},
+                  {{{404, 1}, {407, 11}, {295, 1}, {320, 3}, {7, 1}}, 0, {}, {{404, 407, 295, 320, 7, 404, 407}}});
+  ExpectCallReads("punch from Tray6", check("CSR_INPUTBINtoPUNCHPOSITION"), {},
+                  {{{265, 11}, {295, 1}, {341, 2}, {7, 1}}, 0, {}, {{265, 295, 341, 7, 265}}});
+  Close();
+}
+
 }  // namespace
