@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/zimeko_items.h"
 
 namespace {
@@ -179,6 +180,58 @@ TEST_F(ZimekoDevice, AfterSetHookFieldFlags) {
       {{{8, 77}, {6, 0x1}}, 0xD},
       {{{8, 256}, {6, kAbsent}}, 0xC},
   });
+}
+
+}  // namespace
+
+namespace {
+
+// The items each device-option converter reads, in order: the deciding item once, then the tests of its steps.
+// Gathering the targets looks at each once, a write at each twice.
+TEST_F(ZimekoDevice, OptionConvertersReadTheDecidingItemOnceFirst) {
+  struct Case {
+    const char* converter;
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+  };
+  const std::vector<Item> finishing = {{266, 23}, {444, 14}, {326, 4870}, {344, 0}, {4097, 4}, {4099, 1}};
+  auto with = [&](DWORD id, LONG value) {
+    std::vector<Item> items = {{id, value}};
+    items.insert(items.end(), finishing.begin(), finishing.end());
+    return items;
+  };
+  const std::vector<DWORD> paper = {8, 262, 327}, bins = {266, 444, 326, 344}, folds = {266, 444, 4097, 326};
+  auto reads = [](std::initializer_list<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  auto write = [&](const std::vector<DWORD>& t) { return reads({t, t}); };
+  const std::vector<Case> cases = {
+      {"DEVAC_LongPaperSupport", {{9502, 0}, {8, 428}, {262, 9}, {327, 0}, {807, 7}, {780, 0}},
+       reads({paper, {9502, 8}, write(paper), {262}})},
+      {"DEVAC_LongPaperSupport", {{9502, 1}, {8, 9}, {262, 428}, {327, 0}, {807, 7}, {780, 0}},
+       reads({paper, {9502, 807, 780, 262}, write(paper)})},
+      {"DEVAC_LongPaperSupport", {{9502, 1}, {8, 9}, {262, 428}, {327, 0}, {807, 0}, {780, 0}}, reads({paper, {9502, 807}})},
+      {"DEVAC_Finisher", with(807, 0), reads({{807}, bins, {266}, write(bins), {444}, write(bins), write(bins)})},
+      {"DEVAC_Finisher", with(807, 11), reads({{807}, bins, {266}, write(bins), {326}, write(bins), write(bins)})},
+      {"DEVAC_Finisher", with(807, 7),
+       reads({{807}, folds, {266, 344}, write(folds), {444}, write(folds), {4097, 4099}, write(folds), {326}, write(folds)})},
+      {"DEVAC_Finisher", with(807, 17),
+       reads({{807}, folds, {266, 344}, write(folds), {444}, write(folds), {4097, 4099}, write(folds)})},
+      {"DEVAC_Finisher", with(807, 16), reads({{807, 326, 326}, write({326})})},
+      {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 16}, {262, 11}, {8, 9}, {326, 771}}, reads({{326, 807, 262, 326}, write({326})})},
+      {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 3}, {262, 11}, {8, 9}, {326, 771}}, {326, 807}},
+  };
+  ASSERT_NE(Open(), nullptr);
+  for (const Case& c : cases) {
+    CAttrConverter* conv = ConverterNamed(h->object->deviceConverters, c.converter);
+    ASSERT_NE(conv, nullptr) << c.converter;
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return conv->Convert(0, nullptr, set); }, &answer), c.reads)
+        << c.converter << " " << c.items.front().id << "=" << c.items.front().value;
+    EXPECT_EQ(answer, 1) << c.converter;
+  }
 }
 
 }  // namespace

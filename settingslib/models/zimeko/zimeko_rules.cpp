@@ -102,11 +102,12 @@ int DEVAC_LongPaperSupport::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kPaperSize, kOutputPaperSize, kPairedPaperSize};
   Targets t(set, kTargets);
   if (!t) return 1;
-  const bool longOutput = OneOf(GetAttrInt(set, kOutputPaperSize), kLongSizes);
-  if (Is(set, kLongPaper, 0)) {
+  const LONG longPaper = GetAttrInt(set, kLongPaper);
+  if (longPaper == 0) {
     if (OneOf(GetAttrInt(set, kPaperSize), kLongSizes)) t.Write(std::array<Arg, 3>{9, _, 8});
-    if (longOutput) t.Write(std::array<Arg, 3>{_, 267, _});
-  } else if (Is(set, kLongPaper, 1) && !Is(set, kFinisher, 0) && Is(set, kSideTray, 0) && longOutput) {
+    if (OneOf(GetAttrInt(set, kOutputPaperSize), kLongSizes)) t.Write(std::array<Arg, 3>{_, 267, _});
+  } else if (longPaper == 1 && !Is(set, kFinisher, 0) && Is(set, kSideTray, 0) &&
+             OneOf(GetAttrInt(set, kOutputPaperSize), kLongSizes)) {
     t.Write(std::array<Arg, 3>{_, 267, _});
   }
   return 1;
@@ -116,29 +117,30 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kStapleTargets[] = {kOutputBin, kOutputSelection, kStaplePosition, kPunchPosition};
   static constexpr DWORD kFolderTargets[] = {kOutputBin, kOutputSelection, kFoldingType, kStaplePosition};
   static constexpr DWORD kStapleTarget[] = {kStaplePosition};
-  const bool stapleLess = OneOf(GetAttrInt(set, kStaplePosition), kStapleLessCodes);
-  if (Is(set, kFinisher, 0)) {
+  auto stapleLess = [set] { return OneOf(GetAttrInt(set, kStaplePosition), kStapleLessCodes); };
+  const LONG finisher = GetAttrInt(set, kFinisher);
+  if (finisher == 0) {
     Targets t(set, kStapleTargets);
     if (!t) return 1;
     if (IsAny(set, kOutputBin, {12, 23, 24})) t.Write(std::array<Arg, 4>{1, _, _, _});
     if (IsAny(set, kOutputSelection, {14, 1})) t.Write(std::array<Arg, 4>{_, 0, _, _});
     t.Write(std::array<Arg, 4>{_, _, 0, 0});
-  } else if (Is(set, kFinisher, 11)) {
+  } else if (finisher == 11) {
     Targets t(set, kStapleTargets);
     if (!t) return 1;
     if (IsAny(set, kOutputBin, {23, 24})) t.Write(std::array<Arg, 4>{12, _, _, _});
-    if (stapleLess) t.Write(std::array<Arg, 4>{_, _, 0, _});
+    if (stapleLess()) t.Write(std::array<Arg, 4>{_, _, 0, _});
     t.Write(std::array<Arg, 4>{_, 0, _, 0});
-  } else if (Is(set, kFinisher, 7) || Is(set, kFinisher, 17)) {
+  } else if (finisher == 7 || finisher == 17) {
     Targets t(set, kFolderTargets);
     if (!t) return 1;
     if (Is(set, kOutputBin, 23)) t.Write(std::array<Arg, 4>{Is(set, kPunchPosition, 0) ? 24 : 12, _, _, _});
     if (Is(set, kOutputSelection, 14)) t.Write(std::array<Arg, 4>{_, 0, _, _});
     if (Is(set, kFoldingType, 4) && Is(set, kFoldingDirection, 1)) t.Write(std::array<Arg, 4>{_, _, 0, _});
-    if (Is(set, kFinisher, 7) && stapleLess) t.Write(std::array<Arg, 4>{_, _, _, 0});
-  } else if (Is(set, kFinisher, 16)) {
+    if (finisher == 7 && stapleLess()) t.Write(std::array<Arg, 4>{_, _, _, 0});
+  } else if (finisher == 16) {
     Targets t(set, kStapleTarget);
-    if (t && stapleLess) t.Write(std::array<Arg, 1>{0});
+    if (t && stapleLess()) t.Write(std::array<Arg, 1>{0});
   }
   return 1;
 }
@@ -149,10 +151,11 @@ int DEVAC_PAPERSTAPLINGFINISHER::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kFolderSizes[] = {11};
   Targets t(set, kTargets);
   if (!t) return 1;
+  const LONG finisher = GetAttrInt(set, kFinisher);
   std::span<const LONG> sizes;
-  if (Is(set, kFinisher, 11))
+  if (finisher == 11)
     sizes = kElevenSizes;
-  else if (Is(set, kFinisher, 7) || Is(set, kFinisher, 16))
+  else if (finisher == 7 || finisher == 16)
     sizes = kFolderSizes;
   else
     return 1;
