@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/machine/store_db.h"
@@ -23,6 +24,20 @@ std::filesystem::path BaseFolder(MachineFixture::Place place) {
   return std::filesystem::temp_directory_path();
 }
 
+std::optional<std::string> TempSetting() {
+  const char* p = std::getenv("TMPDIR");
+  return p ? std::optional<std::string>(p) : std::nullopt;
+}
+
+const std::optional<std::string> g_startTemp = TempSetting();
+
+std::filesystem::path MakeFolder(std::filesystem::path pattern) {
+  std::string t = pattern.string();
+  const char* made = ::mkdtemp(t.data());
+  if (!made) throw std::runtime_error("MachineFixture: cannot make " + t);
+  return made;
+}
+
 }  // namespace
 
 MachineFixture::MachineFixture(Place place) {
@@ -30,10 +45,14 @@ MachineFixture::MachineFixture(Place place) {
     previous_ = p;
     hadPrevious_ = true;
   }
-  std::string t = (BaseFolder(place) / "lmdfixXXXXXX").string();
-  const char* made = ::mkdtemp(t.data());
-  if (!made) throw std::runtime_error("MachineFixture: cannot make " + t);
-  folder_ = made;
+  const std::filesystem::path base = BaseFolder(place);
+  folder_ = MakeFolder(base / "lmdfixXXXXXX");
+  if (const auto temp = TempSetting(); temp == g_startTemp) {
+    temp_ = MakeFolder(base / "lmdtmpXXXXXX");
+    hadPreviousTemp_ = temp.has_value();
+    previousTemp_ = temp.value_or("");
+    ::setenv("TMPDIR", temp_.c_str(), 1);
+  }
   ::setenv("LMD_MACHINE", folder_.c_str(), 1);
   SetMachine(MachineInfo{});
 }
@@ -47,6 +66,13 @@ MachineFixture::~MachineFixture() {
     ::setenv("LMD_MACHINE", previous_.c_str(), 1);
   else
     ::unsetenv("LMD_MACHINE");
+  if (!temp_.empty()) {
+    std::filesystem::remove_all(temp_, ec);
+    if (hadPreviousTemp_)
+      ::setenv("TMPDIR", previousTemp_.c_str(), 1);
+    else
+      ::unsetenv("TMPDIR");
+  }
 }
 
 MachineFixture& MachineFixture::SetMachine(const MachineInfo& info) {

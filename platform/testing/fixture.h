@@ -18,13 +18,17 @@ class MachineFixture {
   // writable memory file system, else the temp directory) for tests that write the store often; the files
   // made are the same.
   enum class Place { Temp, Memory };
-  // Makes an empty machine (Windows 10, code page 932) and points LMD_MACHINE at it.
+  // Makes an empty machine (Windows 10, code page 932) and points LMD_MACHINE at it. Unless the test chose
+  // its own ($TMPDIR changed since the program started), the system temp folder is one of the fixture's,
+  // beside the machine folder and removed with it, so what the code under test leaves there goes too.
   explicit MachineFixture(Place place = Place::Temp);
   ~MachineFixture();
   MachineFixture(const MachineFixture&) = delete;
   MachineFixture& operator=(const MachineFixture&) = delete;
 
   const std::filesystem::path& folder() const { return folder_; }
+  // The fixture's temp folder, or empty when the test chose its own.
+  const std::filesystem::path& tempFolder() const { return temp_; }
   MachineFixture& SetMachine(const MachineInfo& info);
   // A file under the machine folder with its version resource ("<file>.version.json", see
   // platform/win/version.h); the product version defaults to the file version.
@@ -47,9 +51,9 @@ class MachineFixture {
   MachineFixture& SetDefaultPrinter(const std::string& name);
 
  private:
-  std::filesystem::path folder_;
-  std::string previous_;
-  bool hadPrevious_ = false;
+  std::filesystem::path folder_, temp_;
+  std::string previous_, previousTemp_;
+  bool hadPrevious_ = false, hadPreviousTemp_ = false;
 };
 
 }  // namespace plat::testing

@@ -422,6 +422,7 @@ TEST_F(ModelNonDevTest, SetDevmodeTakesThePropertyFileAtEverySize) {
       std::string path;
       const std::vector<BYTE> dm = PropertyFileThenOther(&path);
       const std::vector<BYTE> whole = FileBytes(path);
+      ASSERT_GE(whole.size(), size_t{os & 0x200 ? 24u : 16u}) << path;
       const size_t faxPart = kind == kKindFax ? 0 : os & 0x200 ? fax_memory::kWideHeader : fax_memory::kHeader;
       const size_t n = whole.size() - faxPart;
       DWORD body = 0;
