@@ -14,6 +14,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace cortisk {
 namespace {
@@ -150,13 +151,20 @@ int WithSubstituteTray(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
+int RotateRowsBySource(CMemberLists&, CAttrSet& set) {
+  const LONG source = GetAttrInt(&set, 265);
+  if (source == words::kAutoTray || source == words::kTray1) return 0;
+  return source == words::kTray5 ? 1 : -1;
+}
+
 int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kEnvelopes[] = {31, 73, 269, 271, 272};
   static constexpr LONG kPostcards[] = {43, 82};
   static constexpr LONG kNotOnEnvelopes[] = {48, 0, 22, 11, 23, 10, 21, 18, 19, 9};
   static constexpr LONG kNotOnPostcards[] = {48, 0, 22, 11, 23, 10, 21, 26, 9};
   auto oneOf = [](LONG v, std::span<const LONG> list) { return std::find(list.begin(), list.end(), v) != list.end(); };
-  LONG size = EffectiveOutputSize(&set);
+  // The paper size, the output size, the source and then the paper type that counts for it, each read once.
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, GetAttrInt(&set, 265) == words::kTray5 ? 388 : 4102);
   if (oneOf(size, kEnvelopes))
     *result = oneOf(type, kNotOnEnvelopes) ? P : A;

@@ -162,12 +162,11 @@ inline constexpr Arg kBypassRotateRows[] = {
     73, 267, X, P, P, P, A,
     X,  73,  X, P, P, P, A,
 };
-inline constexpr RuleGroup kRotateGroups[] = {{265, words::kAutoTray, kCassetteRotateRows},
-                                              {265, words::kTray1, kCassetteRotateRows},
-                                              {265, words::kTray5, kBypassRotateRows},
-                                              {0, 0, {}}};
+// The paper source, read once, chooses the rows: "Auto" and "Tray1" the cassette rows, "Tray5" the bypass rows.
+int RotateRowsBySource(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleGroup kRotateGroups[] = {{0, 0, kCassetteRotateRows}, {0, 0, kBypassRotateRows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoROTATE{"CSR_PAPERSIZEtoROTATE", kOwner, kRotateIn, kRotateCols, {}, A, nullptr,
-                                                kRotateGroups};
+                                                kRotateGroups, nullptr, FlagCall::BeforeRows, RotateRowsBySource};
 
 // The bypass tray does not take the orientation "YOKO".
 inline constexpr RuleInput kMsiOrientIn[] = {{8}, {262}, {438}};

@@ -9,6 +9,7 @@
 #include "settingslib/catalogue/cortisk_drivers.h"
 #include "settingslib/models/cortisk/cortisk.h"
 #include "settingslib/models/tests/cortisk_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -305,6 +306,35 @@ TEST_F(Cortisk, JobOwner) {
           {{{1031, 6}}, {}, 0, -1, ""},
       },
       {.onObject = true, .given = {{1067, 0}}, .texts = {{1025, "Sato"}}});
+}
+
+}  // namespace
+
+namespace {
+
+// The paper-type rule reads the paper size, the output size, the source and then the paper type that counts for
+// it, each once; the rotation rule reads the paper source once to choose its rows.
+TEST_F(Cortisk, PaperTypeAndRotationRulesReadTheirItemsOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const auto check = [&](const char* name) {
+    CConstraintRule* rule = RuleNamed(*h->object, name);
+    EXPECT_NE(rule, nullptr) << name;
+    return [rule](CAttrSet* set) { return rule ? rule->Check(set) : -1; };
+  };
+  const auto type = check("CSR_OUTPAPERtoPAPERTYPE");
+  ExpectCallReads("envelope on the bypass", type, {},
+                  {{{8, 31}, {262, 267}, {265, 4}, {388, 1}, {4102, 0}}, 1, {}, {{8, 262, 265, 388}}});
+  ExpectCallReads("postcard output size", type, {},
+                  {{{8, 9}, {262, 43}, {265, 7}, {388, 0}, {4102, 48}}, 0, {}, {{8, 262, 265, 4102}}});
+  const auto rotate = check("CSR_PAPERSIZEtoROTATE");
+  ExpectCallReads("bypass", rotate, {},
+                  {{{8, 9}, {262, 9}, {965, 0}, {437, 0}, {265, 4}}, 1, {},
+                   {{8, 262, 965, 437, 265, 8, 8, 8, 8, 262, 262, 262, 262}}});
+  ExpectCallReads("another tray", rotate, {}, {{{8, 9}, {262, 9}, {965, 0}, {437, 0}, {265, 3}}, 1, {},
+                                               {{8, 262, 965, 437, 265}}});
+  ExpectCallReads("tray 1", rotate, {}, {{{8, 31}, {262, 267}, {965, 1}, {437, 0}, {265, 1}}, 0, {},
+                                         {{8, 262, 965, 437, 265, 8, 262, 965, 437}}});
+  Close();
 }
 
 }  // namespace
