@@ -83,8 +83,8 @@ int NotMixedFinishing(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int NotMixedStapleAndPunch(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG staple = GetAttrInt(&set, 326);
-  if (GetAttrInt(&set, 344) == 1542 && (staple == 1542 || staple == 1799)) return 0;
+  const LONG punch = GetAttrInt(&set, 344), staple = GetAttrInt(&set, 326);
+  if (punch == 1542 && (staple == 1542 || staple == 1799)) return 0;
   *result = A;
   return 1;
 }
@@ -198,7 +198,8 @@ int CQvDdmQuorvel::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_pt
 
 int CQvDdmQuorvel::LO_CSR_GetPaperSize(CAttrSet* set, std::unique_ptr<CConstraintRule>, int* size, int, int) {
   CTraceScope scope(u"", u"LO_CSR_GetPaperSize", owner_, 0);
-  if (size) *size = EffectiveOutputSize(set);
+  const LONG output = GetAttrInt(set, 262), paper = GetAttrInt(set, 8);
+  if (size) *size = output == words::kSameAsPaperSize ? paper : output;
   return 1;
 }
 

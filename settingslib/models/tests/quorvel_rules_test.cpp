@@ -483,3 +483,36 @@ TEST_F(QuorvelRules, PaperTypeRuleReadsThePaperSizeFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// The effective output size reads the output size and the paper size, both, then decides; the mixed staple and
+// punch gate reads the punch before the staple.
+TEST_F(QuorvelRules, SharedSizeAndMixedGateReadBothItemsInStepOrder) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmQuorvel>();
+  ASSERT_NE(model, nullptr);
+  for (LONG output : {8, 267}) {
+    int size = 0;
+    EXPECT_EQ(ReadsOf({{262, output}, {8, 9}}, [&](CAttrSet* set) {
+                return model->LO_CSR_GetPaperSize(set, nullptr, &size, 0, 0);
+              }),
+              (std::vector<DWORD>{262, 8}))
+        << output;
+    EXPECT_EQ(size, output == 267 ? 9 : 8);
+  }
+  CConstraintRule* gate = RuleNamed(*h->object, "CSR_STAPLE_PUNCH_MIXPOSITIONtoPAPERSIZE");
+  ASSERT_NE(gate, nullptr);
+  for (LONG punch : {0, 1542}) {
+    int answer = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf({{8, 9}, {445, 0}, {326, 1542}, {344, punch}}, [&](CAttrSet* set) { return gate->Check(set); }, &answer);
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + std::min<size_t>(reads.size(), 4)),
+              (std::vector<DWORD>{8, 445, 344, 326}))
+        << punch << " " << ::testing::PrintToString(reads);
+    EXPECT_EQ(answer, 1);
+  }
+}
+
+}  // namespace
