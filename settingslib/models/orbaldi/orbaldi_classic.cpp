@@ -48,11 +48,11 @@ constexpr MemberSpec kMembers[] = {
     MakeChoice<AC_PaperSize>,
     MakeChoice<AC_OutPaperSize>,
     MakeChoice<orbaldi::AC_OutBin>,
-    orbaldi::AC_PaperSource,
+    orbaldi::kPaperSourceAtItsWord,
     yostra::AC_OffsetCatch,
     tembrol::AC_PosterDivision,  // the base's
     MakeChoice<orbaldi::AC_PaperType>,
-    orbaldi::AC_OHPInsertSheetBin,
+    orbaldi::kOhpSheetBinAtItsWord,
     AC_PrintType,
     MakeClass<tembrol::AC_SintenBoxNumber>,  // the base's
     MakeClass<AC_Staple>,

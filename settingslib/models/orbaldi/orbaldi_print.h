@@ -106,10 +106,14 @@ inline constexpr auto kTrayRows = words::Rows(tembrol::kTrayRows, kTray6Row);
 inline constexpr auto kSourceRows = words::Rows(tembrol::kAutoTrayRow, kTrayRows);
 inline constexpr auto kSeparatorSheetRows = words::Rows(tembrol::kOffTrayRow, kTrayRows);
 inline constexpr DWORD kOhpSheetBinT[] = {389};
-inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, tembrol::kPaperSourceT, kSourceRows, {},
-                                              kTray6NeedsSixthTray};
-inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kOhpSheetBinT, kSourceRows, {},
-                                                    kTray6NeedsSixthTray};
+// The sixth tray asked at its own word (the classic Orbaldi), or once after the target is looked up.
+inline constexpr ConverterSpec kPaperSourceAtItsWord{"AC_PaperSource", 1000, tembrol::kPaperSourceT, kSourceRows, {},
+                                                     kTray6NeedsSixthTray};
+inline constexpr ConverterSpec kOhpSheetBinAtItsWord{"AC_OHPInsertSheetBin", 1075, kOhpSheetBinT, kSourceRows, {},
+                                                     kTray6NeedsSixthTray};
+inline constexpr ConverterSpec AC_PaperSource = AskingConditions(kPaperSourceAtItsWord, ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_OHPInsertSheetBin =
+    AskingConditions(kOhpSheetBinAtItsWord, ConvConditions::AfterTheTargets);
 inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, tembrol::kFrontCoverBinT, kTrayRows, {},
                                                 kTray6NeedsSixthTray};
 inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, tembrol::kBackCoverBinT, kTrayRows, {},

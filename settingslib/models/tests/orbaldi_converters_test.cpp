@@ -139,6 +139,18 @@ TEST_F(OrbaldiConverters, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBi
   Close();
 }
 
+// The paper source and the OHP sheet tray look their target up, then read the sixth-tray option once, then
+// compare the words: also a word that needs no option reads it.
+TEST_F(OrbaldiConverters, TraysReadTheSixthTrayOnceAfterTheirTarget) {
+  ASSERT_NE(Open(), nullptr);
+  RunConverterReads(*h->object, {
+      {"AC_PaperSource", 1000, "Tray1", {{265, 7}, {810, 1}}, 1, {265, 810, 265, 265}},
+      {"AC_PaperSource", 1000, "Tray6", {{265, 7}, {810, 1}}, 1, {265, 810, 265, 265}},
+      {"AC_OHPInsertSheetBin", 1075, "Auto", {{389, 1}, {810, 0}}, 1, {389, 810, 389, 389}},
+  });
+  Close();
+}
+
 TEST_F(OrbaldiConverters, DefaultsByTheFinisher) {
   const std::vector<Item> reset = {{8, 9},   {262, 267}, {265, 7},   {326, 0}, {481, 0},  {293, 2},
                                    {4102, 48}, {388, 0},  {271, 264}, {4112, 0}, {4097, 0}, {334, 0}};
