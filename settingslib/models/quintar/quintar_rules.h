@@ -169,11 +169,13 @@ inline constexpr RuleInput kDuplexTypeIn[] = {{388}, {4102}, {265}, {16}};
 inline constexpr auto kDuplexTypeRows =
     words::Rows(LinesOf<6>(kOneSidedBypassTypes, [](LONG t) { return std::array<Arg, 6>{t, X, 4, A, P, P}; }),
                 LinesOf<6>(kOneSidedApsTypes, [](LONG t) { return std::array<Arg, 6>{X, t, 7, A, P, P}; }));
-inline constexpr auto kDuplexTypeLimitRows = words::Rows(
-    kDuplexTypeRows, LinesOf<6>(kCoatedTypes, [](LONG t) { return std::array<Arg, 6>{X, t, 7, A, P, P}; }));
-inline constexpr RuleGroup kDuplexTypeGroups[] = {{824, 0, kDuplexTypeLimitRows}, {0, 0, kDuplexTypeRows}};
-inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner, kDuplexTypeIn, kDuplexCols, {}, 1,
-                                                nullptr, kDuplexTypeGroups};
+// The paper-type limit (824) is read once the other rows did not match.
+inline constexpr auto kDuplexTypeCoatedRows =
+    LinesOf<6>(kCoatedTypes, [](LONG t) { return std::array<Arg, 6>{X, t, 7, A, P, P}; });
+inline constexpr RuleGroup kDuplexTypeGroups[] = {{824, 0, kDuplexTypeCoatedRows}};
+inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner, kDuplexTypeIn, kDuplexCols,
+                                                kDuplexTypeRows, 1, nullptr, kDuplexTypeGroups, nullptr,
+                                                FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 14 to 16. Booklet finishing takes covers and interposer sheets from Tray3, Tray4, Tray5 and the feeder's trays
 // of types 3 and 4 only.
@@ -304,11 +306,14 @@ inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTY
                                                       kFinishingBinCols, kBinTypeRows};
 inline constexpr RuleInput kBinApsTypeIn[] = {{265}, {4102}, {266}};
 inline constexpr auto kBinApsTypeRows = TypeRows<kBinApsTypes>(kFromAuto);
-inline constexpr auto kBinApsCoatedRows = words::Rows(kBinApsTypeRows, TypeRows<kBinCoated>(kFromAuto));
-inline constexpr auto kBinApsLimitedRows = words::Rows(kBinApsTypeRows, TypeRows<kBinCoatedLimited>(kFromAuto));
+// The coated papers by the paper-type limit (824), read once the other rows did not match.
+inline constexpr auto kBinApsCoatedRows = TypeRows<kBinCoated>(kFromAuto);
+inline constexpr auto kBinApsLimitedRows = TypeRows<kBinCoatedLimited>(kFromAuto);
 inline constexpr RuleGroup kBinApsGroups[] = {{824, 0, kBinApsLimitedRows}, {0, 0, kBinApsCoatedRows}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner, kBinApsTypeIn,
-                                                         kFinishingBinCols, {}, 1, nullptr, kBinApsGroups};
+                                                         kFinishingBinCols, kBinApsTypeRows, 1, nullptr,
+                                                         kBinApsGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                                         GroupCall::AfterOwnRows};
 inline constexpr RuleInput kCoverBinTypeIn[] = {{388}, {266}};
 inline constexpr auto kCoverBinTypeRows = TypeRows<kBinTypes>(kFromCoverTray);
 inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{"CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, kCoverBinTypeIn,

@@ -287,12 +287,13 @@ inline constexpr Arg kCoverUnprintedRow[] = {
 inline constexpr LONG kUnprintedCoverTypes[] = {2, 110, 29, 65, 109};
 inline constexpr auto kCoverPrintTypeRows = words::Rows(
     kCoverUnprintedRow, words::LinesOf<3>(kUnprintedCoverTypes, [](LONG t) { return std::array<Arg, 3>{X, t, P}; }));
-inline constexpr auto kCoverPrintTypeLimitedRows = words::Rows(
-    kCoverPrintTypeRows, words::LinesOf<3>(quintar::kCoatedTypes, [](LONG t) { return std::array<Arg, 3>{X, t, P}; }));
-inline constexpr RuleGroup kCoverPrintTypeGroups[] = {{824, 0, kCoverPrintTypeLimitedRows},
-                                                      {0, 0, kCoverPrintTypeRows}};
-inline constexpr RuleSpec CSR_COVERPRINTtoCOVERTYPE{"CSR_COVERPRINTtoCOVERTYPE", kOwner, kCoverPrintTypeIn, {}, {}, 1,
-                                                    PerfectBindingOff, kCoverPrintTypeGroups};
+// The paper-type limit (824) is read once the other rows did not match.
+inline constexpr auto kCoverPrintCoatedRows =
+    words::LinesOf<3>(quintar::kCoatedTypes, [](LONG t) { return std::array<Arg, 3>{X, t, P}; });
+inline constexpr RuleGroup kCoverPrintTypeGroups[] = {{824, 0, kCoverPrintCoatedRows}};
+inline constexpr RuleSpec CSR_COVERPRINTtoCOVERTYPE{"CSR_COVERPRINTtoCOVERTYPE", kOwner, kCoverPrintTypeIn, {},
+                                                    kCoverPrintTypeRows, 1, PerfectBindingOff, kCoverPrintTypeGroups,
+                                                    nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 26. A printed 11X15 cover not from Auto.
 inline constexpr RuleInput kCoverBinSizeIn[] = {{8268}, {8272}, {8269}};

@@ -344,3 +344,24 @@ TEST_F(QuintarTest, FoldTrimmerAndCoatedRulesReadWhereTheirStepsDo) {
                   {{{265, 7}, {4102, 24}, {497, 1}, {824, 1}}, 1, {}, then({{265, 4102, 497}, times({265, 4102}, 16), {824}})});
   Close();
 }
+
+// The duplex and output-selection paper-type rules read the paper-type limit (824) only when their common rows
+// did not match: never for a paper type those rows name, once for a coated paper.
+TEST_F(QuintarTest, PaperTypeLimitReadOnlyAfterTheCommonRows) {
+  ASSERT_NE(Open(), nullptr);
+  const auto check = [&](const char* name) {
+    CConstraintRule* rule = RuleNamed(*h->object, name);
+    EXPECT_NE(rule, nullptr) << name;
+    return [rule](CAttrSet* set) { return rule ? rule->Check(set) : -1; };
+  };
+  const std::vector<ReadTally> limit = {{"824", {824}}};
+  const auto duplex = check("CSR_DUPLEXtoPAPERTYPE");
+  ExpectCallReads("duplex super thick", duplex, limit, {{{388, 0}, {4102, 2}, {265, 7}, {16, 2}, {824, 0}}, 0, {0}});
+  ExpectCallReads("duplex coated", duplex, limit, {{{388, 0}, {4102, 24}, {265, 7}, {16, 2}, {824, 0}}, 0, {1}});
+  ExpectCallReads("duplex coated, allowed", duplex, limit, {{{388, 0}, {4102, 24}, {265, 7}, {16, 2}, {824, 1}}, 1, {1}});
+  const auto selection = check("CSR_OUTPUTSELECTtoPAPERTYPEAPS");
+  ExpectCallReads("selection thick", selection, limit, {{{265, 7}, {4102, 1}, {266, 20}, {824, 0}}, 0, {0}});
+  ExpectCallReads("selection coated", selection, limit, {{{265, 7}, {4102, 24}, {266, 21}, {824, 0}}, 0, {1}});
+  ExpectCallReads("selection coated, allowed", selection, limit, {{{265, 7}, {4102, 24}, {266, 21}, {824, 1}}, 1, {1}});
+  Close();
+}

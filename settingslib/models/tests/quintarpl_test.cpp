@@ -386,3 +386,20 @@ TEST_F(QuintarPLTest, OptionConvertersWriteThroughTheirGatheredTargets) {
 }
 
 }  // namespace
+
+namespace {
+
+// The printed-cover paper-type rule reads the paper-type limit (824) only when its other rows did not match.
+TEST_F(QuintarPLTest, CoverPaperTypeLimitReadOnlyAfterTheOtherRows) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_COVERPRINTtoCOVERTYPE");
+  ASSERT_NE(rule, nullptr);
+  const auto check = [rule](CAttrSet* set) { return rule->Check(set); };
+  const std::vector<ReadTally> limit = {{"824", {824}}};
+  ExpectCallReads("super thick", check, limit, {{{8268, 1}, {8270, 2}, {8246, 1}, {824, 0}}, 0, {0}});
+  ExpectCallReads("coated", check, limit, {{{8268, 1}, {8270, 24}, {8246, 1}, {824, 0}}, 0, {1}});
+  ExpectCallReads("coated, allowed", check, limit, {{{8268, 1}, {8270, 24}, {8246, 1}, {824, 1}}, 1, {1}});
+  Close();
+}
+
+}  // namespace
