@@ -129,13 +129,16 @@ int LockPrnAPIEntry(LegacyPrinterHandle* handle, int32_t family) {
   const LegacyFamilyRow* row = FindLegacyFamily(family);
   const LegacyGenerationOps* ops = nullptr;
   std::u16string name = LockName(family);
-  switch (GetOSType()) {
+  const int os = GetOSType();
+  switch (os) {
     case 1:
     case 3: {
-      bool nt = GetOSType() == 1;
-      GetDriverFileVersion(handle->driverName, handle->driverVersion);
+      // NT reads the version, then traces; Windows 95 traces first.
+      const bool nt = os == 1;
+      if (nt) GetDriverFileVersion(handle->driverName, handle->driverVersion);
       if (handle->logFlags & kLogTrace)
         DebugLine(handle->logFlags, name + (nt ? u" : OS_WINDOWNNT40" : u" : OS_WINDOWN95"));
+      if (!nt) GetDriverFileVersion(handle->driverName, handle->driverVersion);
       ops = row ? (nt ? &row->nt40 : &row->w95) : nullptr;
       break;
     }
