@@ -101,7 +101,7 @@ int CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
                                                       int, int) {
   if (!scratch || !set) return 0;
   const LONG code = EvaluateFact(std::move(scratch), set, kStapleFact);
-  if (code || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return code;
+  if (code != kNoStapleCodeRow) return code;
   // A user paper as the effective output size: no double staple when it is large, else both edges.
   LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);

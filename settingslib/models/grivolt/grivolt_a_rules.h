@@ -49,7 +49,10 @@ inline constexpr SizeAnswer<1> kStapleCodes[] = {
     {260, {32}}, {261, {32}}, {285, {32}}, {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
 };
 inline constexpr auto kStapleCodeRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleCodes);
-inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeFactIn, {}, kStapleCodeRows};
+// No size row matched: the user papers decide (a size input missing gives 0).
+inline constexpr LONG kNoStapleCodeRow = -1;
+inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeFactIn, {}, kStapleCodeRows, {},
+                                      kNoStapleCodeRow};
 
 // Pages per sheet at which the page stands upright on the sheet (1, 4, 16) or turns (2, 8, 32).
 constexpr bool UprightCount(LONG nup) { return nup == 1 || nup == 4 || nup == 16; }

@@ -188,7 +188,7 @@ int CQvDdmGrivoltMono_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::un
                                                           int, int) {
   if (!scratch || !set) return 0;
   const LONG mask = EvaluateFact(std::move(scratch), set, kStapleFact);
-  if (mask || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return mask;
+  if (mask != kNoStapleMaskRow) return mask;
   // A user paper as the effective output size: saddle stitching, else a corner or side.
   LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);

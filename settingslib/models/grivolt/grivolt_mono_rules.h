@@ -45,7 +45,10 @@ inline constexpr SizeAnswer<1> kStapleMasks[] = {
     {260, {32}}, {261, {32}}, {285, {32}}, {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
 };
 inline constexpr auto kStapleMaskRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleMasks);
-inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeFactIn, {}, kStapleMaskRows};
+// No size row matched: the user papers decide (a size input missing gives 0).
+inline constexpr LONG kNoStapleMaskRow = -1;
+inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeFactIn, {}, kStapleMaskRows, {},
+                                      kNoStapleMaskRow};
 
 // Punch masks by effective output size and the punch-hole setting (1058).
 inline constexpr RuleInput kPunchFactIn[] = {{262}, {8}, {1058}};

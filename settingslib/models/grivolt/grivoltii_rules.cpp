@@ -177,9 +177,9 @@ int CQvDdmGrivoltII::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::uniq
 
 int CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                       int, int) {
-  if (!scratch || !set || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return 0;
+  if (!scratch || !set) return 0;
   const LONG mask = EvaluateFact(std::move(scratch), set, kStapleFact);
-  if (mask) return mask;
+  if (mask != grivolt::ii::kNoStapleMaskRow) return mask;
   // The custom size or a user paper as the effective output size: saddle stitching by its window, else both
   // double-staple edges by the window of the finisher kind.
   LONG size = EffectiveOutputSize(set);

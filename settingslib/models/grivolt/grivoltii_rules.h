@@ -234,7 +234,10 @@ inline constexpr SizeAnswer<1> kStapleMasks[] = {
     {260, {32}}, {261, {32}}, {285, {32}}, {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
 };
 inline constexpr auto kStapleMaskRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleMasks);
-inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", grivolt::kSizeFactIn, {}, kStapleMaskRows};
+// No size row matched: the custom size or the user papers decide (a size input missing gives 0).
+inline constexpr LONG kNoStapleMaskRow = -1;
+inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", grivolt::kSizeFactIn, {}, kStapleMaskRows,
+                                      {}, kNoStapleMaskRow};
 // The custom size and user papers by their shorter and longer edge, in 0.1 mm: saddle stitching, and both
 // double-staple edges with finisher 3 and with any other finisher; a narrow sheet longer than A4 (user papers:
 // as long as A4) takes none.

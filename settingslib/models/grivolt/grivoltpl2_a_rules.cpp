@@ -146,9 +146,9 @@ using namespace grivolt::pl2;
 
 int CQvDdmGrivoltPL2_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                          int, int, int) {
-  if (!scratch || !set || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return 0;
+  if (!scratch || !set) return 0;
   const LONG mask = EvaluateFact(std::move(scratch), set, grivolt::kStapleFact);
-  if (mask) return mask;
+  if (mask != grivolt::kNoStapleMaskRow) return mask;
   // The custom size or a user paper as the effective output size: saddle stitching by its window, else both
   // double-staple edges by the window of its kind.
   LONG size = EffectiveOutputSize(set);

@@ -178,7 +178,7 @@ int CQvDdmGrivoltPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::uniq
                                                         int, int, int) {
   if (!scratch || !set) return 0;
   const LONG code = EvaluateFact(std::move(scratch), set, grivolt::production::kStapleFact);
-  if (code || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return code;
+  if (code != grivolt::production::kNoStapleCodeRow) return code;
   // A user paper as the effective output size: saddle stitching by its window, else both double-staple edges.
   LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);

@@ -9,6 +9,9 @@
 #include "platform/spool/winspool.h"
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivolt_a.h"
+#include "settingslib/models/grivolt/grivolt_mono.h"
+#include "settingslib/models/grivolt/grivoltii.h"
+#include "settingslib/models/grivolt/grivoltpl_a.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
 #include "settingslib/models/tests/job_owner_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
@@ -459,6 +462,24 @@ TEST_F(GrivoltARules, DeviceOptionUpdate) {
       {"owner by name with the pop-up", {{1068, 1}, {1031, 7}}, 1, {}, "", {{1025, ""}}},
       {"user owner by name without one", {{1069, 0}, {1082, 7}}, 0, {}, "JobOwnerName", {{1054, ""}}},
   });
+}
+
+// The staple mask of the printed size looks its two size inputs up once: a user paper as the output size reads
+// the paper size only at that lookup (no presence check before or after the size rows).
+template <class Model>
+long PaperSizeReadsOfTheStapleMask(DWORD typeDetail, LONG modelId, unsigned version) {
+  Model object(0, "Model", "D", kKindPrinter, typeDetail, modelId, version, 46);
+  const std::vector<DWORD> reads = ReadsOf({{262, 264}, {8, 9}, {320, 2}, {807, 3}}, [&](CAttrSet* set) {
+    return object.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(object, ""), 0, 0, 0);
+  });
+  return std::count(reads.begin(), reads.end(), 8);
+}
+TEST(GrivoltStapleMasks, SizeInputsLookedUpOnce) {
+  EXPECT_EQ(PaperSizeReadsOfTheStapleMask<CQvDdmGrivolt_a>(124, 1066, catalogue::kGrivoltBaseMinVersion), 1);
+  EXPECT_EQ(PaperSizeReadsOfTheStapleMask<CQvDdmGrivoltPL_a>(124, 1066, catalogue::kGrivoltPLMinVersion), 1);
+  EXPECT_EQ(PaperSizeReadsOfTheStapleMask<CQvDdmGrivoltPL2_a>(124, 1066, catalogue::kGrivoltPL2MinVersion), 1);
+  EXPECT_EQ(PaperSizeReadsOfTheStapleMask<CQvDdmGrivoltII>(145, 1147, catalogue::kGrivoltIIMinVersion), 1);
+  EXPECT_EQ(PaperSizeReadsOfTheStapleMask<CQvDdmGrivoltMono_a>(128, 1080, catalogue::kGrivoltMonoMinVersion), 1);
 }
 
 }  // namespace
