@@ -237,10 +237,8 @@ int CQvDdmKelvaro_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
 
 int CQvDdmKelvaro_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                       int, int) {
-  const bool withScratch = scratch != nullptr;
   const LONG bits = EvaluateFact(std::move(scratch), set, kStapleFact);
-  if (bits || !withScratch || !set) return bits;
-  if (GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return 0;
+  if (bits != kNoStapleBitRow) return bits;
   // No size row matched: a user paper by its edges.
   LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);

@@ -36,7 +36,10 @@ inline constexpr SizeAnswer<1> kStapleBits[] = {
     {260, {32}}, {261, {32}}, {285, {32}}, {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
 };
 inline constexpr auto kStapleBitRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleBits);
-inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeIn, {}, kStapleBitRows};
+// No size row matched: the user papers decide (a size input missing gives 0).
+inline constexpr LONG kNoStapleBitRow = -1;
+inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeIn, {}, kStapleBitRows, {},
+                                      kNoStapleBitRow};
 // A user paper: bits 0 and 1 within the first window, bits 4 and 5 (instead) within the second.
 bool StapleWindowAlso(LONG shortEdge, LONG longEdge);
 bool StapleWideWindowAlso(LONG shortEdge, LONG longEdge);

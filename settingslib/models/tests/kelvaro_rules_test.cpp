@@ -1,5 +1,6 @@
 // The constraint rules of the family base CQvDdmKelvaro_a, seen through the trace, and the user papers that
 // its rule helpers judge by their edges.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -425,6 +426,16 @@ TEST_F(KelvaroRules, OhpPaperRuleReadsTheTypeBeforeTheBuiltRow) {
       {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 3}, {481, 1}}, 1, {388}},
   });
   Close();
+}
+
+// The staple bits of the printed size looks its two size inputs up once: a user paper as the output size
+// reads the paper size only at that lookup (no presence check after the size rows).
+TEST(KelvaroStapleBits, StapleSizeInputsLookedUpOnce) {
+  CQvDdmKelvaro_a object(0, "Model", "D", kKindPrinter, 123, 1060, catalogue::kKelvaroMinVersion, 46);
+  const std::vector<DWORD> reads = ReadsOf({{262, 264}, {8, 9}, {320, 2}, {807, 3}}, [&](CAttrSet* set) {
+    return object.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(object, ""), 0, 0, 0);
+  });
+  EXPECT_EQ(std::count(reads.begin(), reads.end(), 8), 1) << ::testing::PrintToString(reads);
 }
 
 }  // namespace
