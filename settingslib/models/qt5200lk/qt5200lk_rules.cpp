@@ -62,9 +62,8 @@ int CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(CAttrSet* set, std::uniqu
 
 int CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                        int, int) {
-  const bool withRule = scratch != nullptr;
   const LONG flags = EvaluateFact(std::move(scratch), set, kStapleFlagFactC);
-  if (flags || !withRule || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return flags;
+  if (flags != kNoStapleFlagRowC) return flags;
   // No size row: a user paper the saddle stitcher takes.
   LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);

@@ -30,8 +30,10 @@ inline constexpr auto kStapleClassRowsB = EffectiveSizeRows(kSameAsPaperFirst, k
 inline constexpr auto kStapleFlagRowsC = EffectiveSizeRows(kSameAsPaperFirst, kStapleFlagsC);
 inline constexpr FactSpec kStapleClassFactB{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B", dumarel::kStapleClassIn, {},
                                             kStapleClassRowsB};
+// No size row matched: a user paper decides (a size input missing gives 0).
+inline constexpr LONG kNoStapleFlagRowC = -1;
 inline constexpr FactSpec kStapleFlagFactC{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C", dumarel::kStapleClassIn, {},
-                                           kStapleFlagRowsC};
+                                           kStapleFlagRowsC, {}, kNoStapleFlagRowC};
 // User papers the saddle stitcher takes, in 0.1 mm.
 inline constexpr PaperWindow kSaddleWindow{2100, 2970, 2794, 4320};
 

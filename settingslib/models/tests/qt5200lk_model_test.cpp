@@ -1,5 +1,6 @@
 // The QT5200LK printer class: its registration, member lists, converters, rules, rule helpers and device
 // options. Its status, device and form operations are still the family base's, which are the frame's.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -326,6 +327,16 @@ TEST_F(QT5200LKHelpers, DeviceOptionsChangeAndRefuseNothing) {
     ASSERT_NE(rule, nullptr) << name;
     EXPECT_EQ(rule->Check(options.get()), 1) << name;
   }
+}
+
+// The staple flags of the printed size looks its two size inputs up once: a user paper as the output size
+// reads the paper size only at that lookup (no presence check after the size rows).
+TEST(QT5200LKStapleFlags, StapleSizeInputsLookedUpOnce) {
+  CQvDdmQT5200LK object(0, "Model", "D", kKindPrinter, 0, 0, 0x01000000, 46);
+  const std::vector<DWORD> reads = ReadsOf({{262, 264}, {8, 9}, {320, 2}, {807, 3}}, [&](CAttrSet* set) {
+    return object.LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(set, std::make_unique<CConstraintRule>(object, ""), 0, 0, 0);
+  });
+  EXPECT_EQ(std::count(reads.begin(), reads.end(), 8), 1) << ::testing::PrintToString(reads);
 }
 
 }  // namespace
