@@ -135,11 +135,9 @@ int CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(CAttrSet* set, std::un
 
 int CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                           int, int) {
-  // Without a scratch rule the answer is 0, as the kit's facts answer; no size of the table answers 0, so 0
-  // is "no row matched" (or an input missing).
-  if (!scratch) return 0;
+  // Without a scratch rule, or with a size input missing, the answer is 0, as the kit's facts answer.
   const LONG answer = EvaluateFact(std::move(scratch), set, kStapleClassFactC);
-  if (answer != 0 || GetAttrType(set, 262) == 0 || GetAttrType(set, 8) == 0) return answer;
+  if (answer != kNoStapleClassRowC) return answer;
   LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;

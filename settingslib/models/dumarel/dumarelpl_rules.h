@@ -38,8 +38,10 @@ inline constexpr SizeAnswer<1> kStapleClassesC[] = {
     {5, {34}},   {276, {34}}, {3, {34}},   {281, {1}}, {44, {1}},   {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
 };
 inline constexpr auto kStapleClassRowsC = EffectiveSizeRows(kSameAsPaperFirst, kStapleClassesC);
+// No size row matched: a user paper decides (a size input missing gives 0).
+inline constexpr LONG kNoStapleClassRowC = -1;
 inline constexpr FactSpec kStapleClassFactC{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C", kStapleClassIn, {},
-                                            kStapleClassRowsC};
+                                            kStapleClassRowsC, {}, kNoStapleClassRowC};
 // A user paper that the saddle stitcher takes: bits 4 and 5.
 inline constexpr PaperWindow kSaddleWindow{2100, 2970, 2794, 4320};
 inline constexpr LONG kSaddleUserClass = 48;

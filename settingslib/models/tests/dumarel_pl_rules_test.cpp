@@ -1,4 +1,5 @@
 // The constraint rules of CQvDdmDumarelPL_a and the operations they call, seen through committing settings.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -246,6 +247,16 @@ TEST_F(DumarelPLRules, BookletTakesOnlySaddleStitching) {
       {"CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION", {{320, 0}, {321, 1}}, 1},
       {"CSR_PAGECOMPOSETYPEtoSTAPLEPOSITION", {{320, 12}, {321, 0}}, 0},
   });
+}
+
+// The staple classes of the printed size looks its two size inputs up once: a user paper as the output size
+// reads the paper size only at that lookup (no presence check after the size rows).
+TEST(DumarelPLStapleClasses, StapleSizeInputsLookedUpOnce) {
+  CQvDdmDumarelPL_a object(0, "Model", "D", kKindPrinter, 0, 0, 0x01000000, 46);
+  const std::vector<DWORD> reads = ReadsOf({{262, 264}, {8, 9}, {320, 2}, {807, 3}}, [&](CAttrSet* set) {
+    return object.LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(set, std::make_unique<CConstraintRule>(object, ""), 0, 0, 0);
+  });
+  EXPECT_EQ(std::count(reads.begin(), reads.end(), 8), 1) << ::testing::PrintToString(reads);
 }
 
 }  // namespace
