@@ -40,8 +40,11 @@ int CoverTrayApartFromOhpTray(DWORD coverTray, CAttrSet& set, int* result) {
   return cover == GetAttrInt(&set, 389) ? 0 : Decide(result, A);
 }
 
+// The paper size, then the output size (the paper size where it is "SameAsPaperSize"), then the source's type.
 int OutPaperToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG out = EffectiveOutputSize(set);
+  const LONG size = GetAttrInt(&set, 8);
+  LONG out = GetAttrInt(&set, 262);
+  if (out == words::kSameAsPaperSize) out = size;
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(out, {43, 82, 73, 28})) return Decide(result, OneOf(type, {1, 7, 2, 8}) ? A : P);
   if (type == 3 && words::IsUserSize(out)) return Decide(result, P);
