@@ -81,12 +81,6 @@ namespace {
 
 constexpr LONG kAny = kAnyValue;
 
-// Gathers the targets and assigns the values (kAnyValue leaves a target); nothing without every target.
-int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
-  CAttrSet local(false);
-  if (GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
-  return 1;
-}
 bool Is(const CAttrSet* set, DWORD id, LONG value) {
   const LONG values[] = {value, kListEnd};
   return AttrValueIn(set, id, values);
@@ -158,22 +152,29 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 326, 4112, 4097};
-  if (!set || !Is(set, 794, 0) || GetAttrInt(set, 4097) == 0) return 1;
+  if (!Is(set, 794, 0)) return 1;
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local) || GetAttrInt(set, 4097) == 0) return 1;
   const Arg values[] = {23, kAny, 0, 0};
-  return Correct(set, kTargets, values);
+  AssignAttributeValues(&local, values);
+  return 1;
 }
 
 int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 4097, 497};
-  if (!set || !Is(set, 793, 0)) return 1;
+  if (!Is(set, 793, 0)) return 1;
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
   const bool triFold = Is(set, 4097, 2) || Is(set, 4097, 3);
   const Arg values[] = {triFold ? 23 : kAny, triFold ? 0 : kAny, 0};
-  return Correct(set, kTargets, values);
+  AssignAttributeValues(&local, values);
+  return 1;
 }
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {445, 344};
-  if (!set) return 1;
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
   Arg values[] = {0, kAny};
   if (Is(set, 1058, 2))
     values[0] = Is(set, 445, 2) ? 0 : kAny;
@@ -183,7 +184,8 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
     values[0] = 2;
   else if (!Is(set, 1058, 1))
     values[1] = 0;
-  return Correct(set, kTargets, values);
+  AssignAttributeValues(&local, values);
+  return 1;
 }
 
 }  // namespace sorquin4

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/sorquin4_items.h"
 
 namespace {
@@ -176,6 +177,29 @@ TEST_F(Sorquin4Device, UserPaperLimits) {
       {4570, 3050, 1, true}, {4571, 3050, 1, false}, {1479, 1000, 1, false}, {2000, 2100, 1, false},
       {2100, 2100, 1, true}, {1799, 1201, 2, true},  {1800, 1201, 2, false}, {583, 394, 3, true},
   });
+}
+
+// The tray and punch-hole device options look their targets up (after their own option gate) before they test
+// a value: the reads each call starts with.
+TEST_F(Sorquin4Device, OptionConvertersLookTheirTargetsUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* converter;
+    std::vector<Item> items;
+    std::vector<DWORD> first;
+  } cases[] = {
+      {"DEVAC_PunchHoleStatusToPunchHole", {{1058, 2}, {445, 2}, {344, 257}}, {445, 344, 1058}},
+      {"DEVAC_BookletTray", {{794, 0}, {4097, 5}, {266, 12}, {326, 0}, {4112, 1}}, {794, 266, 326, 4112, 4097, 4097}},
+      {"DEVAC_FoldedPaperTray", {{793, 0}, {4097, 2}, {266, 12}, {497, 1}}, {793, 266, 4097, 497, 4097}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    CallReadsCase want{c.items, 1};
+    want.first = c.first;
+    ExpectCallReads(c.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {}, want);
+  }
+  Close();
 }
 
 }  // namespace
