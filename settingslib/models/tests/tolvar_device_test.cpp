@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tolvar_items.h"
 
 namespace {
@@ -178,6 +179,37 @@ TEST_F(TolvarDevice, AfterSetHookFieldFlags) {
       {{{8, 77}, {6, 0x1}}, 0xD},
       {{{8, 256}, {6, kAbsent}}, 0xC},
   });
+}
+
+}  // namespace
+
+namespace {
+
+// The finisher option reads the finisher type once, then the tests of its steps; gathering the targets looks at
+// each once, a write at each twice.
+TEST_F(TolvarDevice, FinisherOptionReadsTheFinisherTypeOnce) {
+  auto reads = [](std::initializer_list<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const std::vector<DWORD> bins = {266, 444, 326, 344}, folds = {266, 444, 4097, 326};
+  auto write = [&](const std::vector<DWORD>& t) { return reads({t, t}); };
+  const std::vector<std::pair<LONG, std::vector<DWORD>>> cases = {
+      {0, reads({{807}, bins, {266}, write(bins), {444}, write(bins), write(bins)})},
+      {11, reads({{807}, bins, {266}, write(bins), write(bins)})},
+      {7, reads({{807}, folds, {266, 344}, write(folds), {444}, write(folds), {4097, 4099}, write(folds)})},
+      {3, {807}},
+  };
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* conv = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
+  ASSERT_NE(conv, nullptr);
+  for (const auto& [finisher, want] : cases) {
+    const std::vector<Item> items = {{807, finisher}, {266, 23}, {444, 14}, {326, 259}, {344, 0}, {4097, 4}, {4099, 1}};
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return conv->Convert(0, nullptr, set); }, &answer), want) << finisher;
+    EXPECT_EQ(answer, 1);
+  }
 }
 
 }  // namespace

@@ -106,18 +106,19 @@ int DEVAC_FinisherA::Convert(LONG, const char*, CAttrSet* set) {
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kStapleTargets[] = {kOutputBin, kOutputSelection, kStaplePosition, kPunchPosition};
   static constexpr DWORD kFolderTargets[] = {kOutputBin, kOutputSelection, kFoldingType, kStaplePosition};
-  if (Is(set, kFinisher, 0)) {
+  const LONG finisher = GetAttrInt(set, kFinisher);
+  if (finisher == 0) {
     Targets t(set, kStapleTargets);
     if (!t) return 1;
     if (IsAny(set, kOutputBin, {12, 23, 24})) t.Write(std::array<Arg, 4>{1, _, _, _});
     if (IsAny(set, kOutputSelection, {14, 1})) t.Write(std::array<Arg, 4>{_, 0, _, _});
     t.Write(std::array<Arg, 4>{_, _, 0, 0});
-  } else if (Is(set, kFinisher, 11)) {
+  } else if (finisher == 11) {
     Targets t(set, kStapleTargets);
     if (!t) return 1;
     if (IsAny(set, kOutputBin, {23, 24})) t.Write(std::array<Arg, 4>{12, _, _, _});
     t.Write(std::array<Arg, 4>{_, 0, _, 0});
-  } else if (Is(set, kFinisher, 7)) {
+  } else if (finisher == 7) {
     Targets t(set, kFolderTargets);
     if (!t) return 1;
     if (Is(set, kOutputBin, 23)) t.Write(std::array<Arg, 4>{Is(set, kPunchPosition, 0) ? 24 : 12, _, _, _});
