@@ -99,18 +99,17 @@ bool UserNameGiven(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&s
 // ---- device options
 
 int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrInt(set, 775) != 0 || GetAttrType(set, 16) == 0 || GetAttrInt(set, 16) == 1) return 1;
   static constexpr DWORD kTargets[] = {16, 321};
-  const Arg values[] = {1, GetAttrInt(set, 321) == 2 ? Arg(0) : Arg(kAnyValue)};
-  WriteTargets(set, kTargets, values);
+  value_tests::Targets t(set, kTargets);
+  if (t && GetAttrInt(set, 775) == 0 && GetAttrInt(set, 16) != 1)
+    t.Write({1, GetAttrInt(set, 321) == 2 ? Arg(0) : Arg(kAnyValue)});
   return 1;
 }
 
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrInt(set, 771) != 0) return 1;
   static constexpr DWORD kTargets[] = {334};
-  const Arg values[] = {0};
-  WriteTargets(set, kTargets, values);
+  value_tests::Targets t(set, kTargets);
+  if (t && GetAttrInt(set, 771) == 0) t.Write({0});
   return 1;
 }
 

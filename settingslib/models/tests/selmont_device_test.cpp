@@ -227,6 +227,9 @@ TEST_F(SelmontDevice, OptionConvertersGatherTheirTargetsFirst) {
       {"DEVAC_ColorModeIcmMode", {{293, 0}, {1106, 1}}, nullptr, {293, 1106, 293, 293}, {293, 2}},
       {"DEVAC_CONFIDENTIALUSERNAME", {{334, 1}}, "", {334, 1033, 334, 334, 334}, {334, 0}},
       {"DEVAC_CONFIDENTIALUSERNAME", {{334, 2}}, "a", {334, 1033}, {334, 2}},
+      {"DEVAC_DuplexUnit", {{16, 2}, {321, 2}, {775, 0}}, nullptr, {16, 321, 775, 16, 321, 16, 321, 16, 321}, {321, 0}},
+      {"DEVAC_DuplexUnit", {{16, 2}, {775, 0}}, nullptr, {16}, {16, 2}},
+      {"DEVAC_HDD", {{334, 1}, {771, 0}}, nullptr, {334, 771, 334, 334}, {334, 0}},
   };
   for (const auto& c : cases) {
     CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
