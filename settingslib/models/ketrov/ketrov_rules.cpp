@@ -122,11 +122,12 @@ int DEVAC_LongPaperSupport::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kPaperSize, kOutputPaperSize, kPairedPaperSize};
   Targets t(set, kTargets);
   if (!t) return 1;
-  const bool longOutput = OneOf(GetAttrInt(set, kOutputPaperSize), kLongSizes);
-  if (Is(set, kLongPaper, 0)) {
+  const LONG longPaper = GetAttrInt(set, kLongPaper);
+  if (longPaper == 0) {
     if (OneOf(GetAttrInt(set, kPaperSize), kLongSizes)) t.Write(std::array<Arg, 3>{kA4, _, kA3});
-    if (longOutput) t.Write(std::array<Arg, 3>{_, kSameAsPaperSize, _});
-  } else if (Is(set, kLongPaper, 1) && !Is(set, kFinisher, kNoFinisher) && longOutput) {
+    if (OneOf(GetAttrInt(set, kOutputPaperSize), kLongSizes)) t.Write(std::array<Arg, 3>{_, kSameAsPaperSize, _});
+  } else if (longPaper == 1 && !Is(set, kFinisher, kNoFinisher) &&
+             OneOf(GetAttrInt(set, kOutputPaperSize), kLongSizes)) {
     t.Write(std::array<Arg, 3>{_, kSameAsPaperSize, _});
   }
   return 1;

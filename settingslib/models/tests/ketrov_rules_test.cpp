@@ -538,3 +538,32 @@ TEST_F(LaterFamilyReads, PostcardOutputBinAndOversizeRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// The long-paper option reads the long-paper support once, then the sizes in the order of its steps; gathering
+// the targets looks at each once, a write at each twice.
+TEST_F(KetrovRules, LongPaperOptionReadsTheSupportBeforeTheSizes) {
+  const std::vector<DWORD> paper = {8, 262, 327};
+  auto reads = [](std::initializer_list<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const std::vector<std::pair<std::vector<Item>, std::vector<DWORD>>> cases = {
+      {{{9502, 0}, {8, 428}, {262, 9}, {327, 0}, {807, 7}}, reads({paper, {9502, 8}, paper, paper, {262}})},
+      {{{9502, 1}, {8, 9}, {262, 428}, {327, 0}, {807, 7}}, reads({paper, {9502, 807, 262}, paper, paper})},
+      {{{9502, 1}, {8, 9}, {262, 428}, {327, 0}, {807, 0}}, reads({paper, {9502, 807}})},
+  };
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* conv = ConverterNamed(h->object->deviceConverters, "DEVAC_LongPaperSupport");
+  ASSERT_NE(conv, nullptr);
+  for (const auto& [items, want] : cases) {
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return conv->Convert(0, nullptr, set); }, &answer), want)
+        << items.front().value << " " << items.back().value;
+    EXPECT_EQ(answer, 1);
+  }
+}
+
+}  // namespace
