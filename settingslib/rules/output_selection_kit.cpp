@@ -9,13 +9,16 @@ CStepwiseOutputSelection::CStepwiseOutputSelection(CMemberLists& owner, const Ch
 }
 
 int CStepwiseOutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != 1168 || !value || lstrcmpiA(value, "NotSpecified") != 0)
-    return CChoiceConverter::Convert(keywordId, value, set);
+  if (keywordId != 1168 || !value || lstrcmpiA(value, "NotSpecified") != 0) return ConvertOther(keywordId, value, set);
   if (set)
     for (DWORD id : targets_)
       if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
   const Arg values[] = {0, Bin(set)};
   return WriteTargets(set, targets_, values);
+}
+
+int CStepwiseOutputSelection::ConvertOther(LONG keywordId, const char* value, CAttrSet* set) {
+  return CChoiceConverter::Convert(keywordId, value, set);
 }
 
 namespace {
@@ -26,16 +29,17 @@ constexpr LONG kBinNone[] = {0, kListEnd};
 constexpr LONG kBinOn[] = {1, kListEnd};
 }  // namespace
 
-LONG FinisherKindStepsBin(CAttrSet* set) {
+LONG FinisherKindStepsBin(CAttrSet* set, const FinisherKindStepItems& items) {
   if (AttrValueIn(set, 807, kBinKind10)) return 12;
   if (AttrValueIn(set, 807, kBinKind7))
-    return AttrValueIn(set, 320, kBinNone) && AttrValueIn(set, 341, kBinNone) && AttrValueIn(set, 4097, kBinNone)
+    return AttrValueIn(set, items.staple, kBinNone) && AttrValueIn(set, items.punch, kBinNone) &&
+                   AttrValueIn(set, items.fold, kBinNone)
                ? 24
                : 12;
-  if (AttrValueIn(set, 807, kBinKind3)) {
+  if (items.kind3Step && AttrValueIn(set, 807, kBinKind3)) {
     if (AttrValueIn(set, 794, kBinOn) && !AttrValueIn(set, 4112, kBinNone)) return 21;
-    if (AttrValueIn(set, 320, kBinNone) && AttrValueIn(set, 341, kBinNone)) return 24;
-    return AttrValueIn(set, 320, kBinNone) ? 23 : 12;
+    if (AttrValueIn(set, items.staple, kBinNone) && AttrValueIn(set, items.punch, kBinNone)) return 24;
+    return AttrValueIn(set, items.staple, kBinNone) ? 23 : 12;
   }
   return AttrValueIn(set, 798, kBinOn) ? 26 : 1;
 }

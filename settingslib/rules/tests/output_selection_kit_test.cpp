@@ -72,6 +72,38 @@ TEST(StepwiseOutputSelection, NotSpecifiedTakesTheStepsBinOnceItsTargetsAreThere
   EXPECT_EQ(steps.calls, 1);
 }
 
+// Its other words through its own hook, which answers 5 and counts its calls; "NotSpecified" still takes the steps.
+class StepsWithOtherWords : public Steps {
+ public:
+  using Steps::Steps;
+  int others = 0;
+
+ protected:
+  int ConvertOther(LONG, const char*, CAttrSet*) override {
+    ++others;
+    return 5;
+  }
+};
+
+TEST(StepwiseOutputSelection, OtherWordsGoThroughTheHook) {
+  Owner o;
+  StepsWithOtherWords& steps = o.Make<StepsWithOtherWords>();
+  CAttrSet set(true);
+  Put(set, 330, 9);
+  Put(set, 331, 9);
+  Put(set, 807, 7);
+  EXPECT_EQ(steps.Convert(1168, "Tray2", &set), 5);
+  EXPECT_EQ(steps.Convert(1169, "NotSpecified", &set), 5);
+  EXPECT_EQ(steps.Convert(1168, nullptr, &set), 5);
+  EXPECT_EQ(steps.others, 3);
+  EXPECT_EQ(steps.calls, 0);
+  EXPECT_EQ(GetAttrInt(&set, 331), 9);  // the hook wrote nothing
+  EXPECT_EQ(steps.Convert(1168, "NotSpecified", &set), 1);
+  EXPECT_EQ(steps.others, 3);
+  EXPECT_EQ(steps.calls, 1);
+  EXPECT_EQ(GetAttrInt(&set, 331), 24);
+}
+
 // An integer that notes its id each time it is read.
 class BinStepInt : public CAttrIntValue {
  public:
@@ -108,6 +140,29 @@ TEST(StepwiseOutputSelection, FinisherKindStepsAskEachSettingWhereTheirStepReach
     CAttrSet set(true);
     for (auto [id, v] : c.items) set.Add(id, std::make_unique<BinStepInt>(id, v, reads));
     EXPECT_EQ(FinisherKindStepsBin(&set), c.bin) << c.items.front().second << " " << c.bin;
+    EXPECT_EQ(reads, c.reads) << c.items.front().second << " " << c.bin;
+  }
+}
+
+// The same steps over other staple and punch items and without the kind-3 step: kind 3 is asked as another kind.
+TEST(StepwiseOutputSelection, FinisherKindStepsTakeTheirItems) {
+  const FinisherKindStepItems items{326, 344, 4097, false};
+  const struct {
+    std::vector<std::pair<DWORD, LONG>> items;
+    LONG bin;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {{{807, 10}, {326, 0}}, 12, {807}},
+      {{{807, 7}, {320, 1}, {341, 1}, {326, 0}, {344, 0}, {4097, 0}}, 24, {807, 807, 326, 344, 4097}},
+      {{{807, 7}, {326, 0}, {344, 1}, {4097, 0}}, 12, {807, 807, 326, 344}},
+      {{{807, 3}, {794, 1}, {4112, 2}, {798, 1}}, 26, {807, 807, 798}},
+      {{{807, 3}, {794, 1}, {4112, 2}, {798, 0}}, 1, {807, 807, 798}},
+  };
+  for (const auto& c : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (auto [id, v] : c.items) set.Add(id, std::make_unique<BinStepInt>(id, v, reads));
+    EXPECT_EQ(FinisherKindStepsBin(&set, items), c.bin) << c.items.front().second << " " << c.bin;
     EXPECT_EQ(reads, c.reads) << c.items.front().second << " " << c.bin;
   }
 }
