@@ -18,16 +18,7 @@ int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return CChoiceConverter::Convert(keywordId, value, set);
 }
 
-LONG AC_OutputSelection::Bin(CAttrSet* set) {
-  LONG bin = 1;
-  if (AttrValueIn(set, 807, kTen))
-    bin = 12;
-  else if (AttrValueIn(set, 807, kSeven))
-    bin = AttrValueIn(set, 326, kZero) && AttrValueIn(set, 344, kZero) && AttrValueIn(set, 4097, kZero) ? 24 : 12;
-  else if (AttrValueIn(set, 798, kOne))
-    bin = 26;
-  return bin;
-}
+LONG AC_OutputSelection::Bin(CAttrSet* set) { return FinisherKindStepsBin(set, kOutputBinSteps); }
 
 int AC_SPL_SetColorMode::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {270, 968};

@@ -612,6 +612,9 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kOutputSelectionFinisherA}, {&kOutputSelectionFinished}, {&kOutputSelectionInnerTray},
     {&kOutputSelectionMainTray}};
 inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
+// The finisher-kind steps of "NotSpecified" (this line's and the Tembrol 2 line's): staple 326, punch 344 and
+// folding 4097, with no step of its own for kind 3.
+inline constexpr FinisherKindStepItems kOutputBinSteps{326, 344, 4097, false};
 class AC_OutputSelection : public CStepwiseOutputSelection {
  public:
   explicit AC_OutputSelection(CMemberLists& owner)

@@ -39,22 +39,11 @@ int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return CMixedSizePaperConverter::Convert(keywordId, value, set);
 }
 
-// "NotSpecified" takes the bin by the finisher (with the finisher of kind 7 by whether staple, punch and folding
-// are all off, asked for this word only), as the Tembrol 2 line's; the other words by the tables.
-int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != 1168 || !value || lstrcmpiA(value, "NotSpecified") != 0)
-    return CTargetsFirstChoice::Convert(keywordId, value, set);
+// The words other than "NotSpecified": the tables once the targets are there.
+int AC_OutputSelection::ConvertOther(LONG keywordId, const char* value, CAttrSet* set) {
   if (!ChoiceTargetsPresent(kOutputSelectionChoice, keywordId, set))
     return CAttrConverter::Convert(keywordId, value, set);
-  LONG bin = 1;
-  if (AttrValueIn(set, 807, kTen))
-    bin = 12;
-  else if (AttrValueIn(set, 807, kSeven))
-    bin = AttrValueIn(set, 326, kZero) && AttrValueIn(set, 344, kZero) && AttrValueIn(set, 4097, kZero) ? 24 : 12;
-  else if (AttrValueIn(set, 798, kOne))
-    bin = 26;
-  const Arg values[] = {0, bin};
-  return WriteTargets(set, print2::kOutputSelectionT, values);
+  return CChoiceConverter::Convert(keywordId, value, set);
 }
 
 int CMixedSizePaperConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {

@@ -170,12 +170,14 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&print2::kOutputSelectionFinisherA}, {&kOutputSelectionFinished}, {&print2::kOutputSelectionCenterTray},
     {&print2::kOutputSelectionPlain}};
 inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
-// "NotSpecified" as the base's; the other words by these tables.
+// "NotSpecified" as the Tembrol 2 line's; the other words by these tables.
 // The targets are looked up before the finisher and the trays are asked.
-class AC_OutputSelection : public CTargetsFirstChoice {
+class AC_OutputSelection : public print2::AC_OutputSelection {
  public:
-  explicit AC_OutputSelection(CMemberLists& owner) : CTargetsFirstChoice(owner, kOutputSelectionChoice) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit AC_OutputSelection(CMemberLists& owner) : print2::AC_OutputSelection(owner, kOutputSelectionChoice) {}
+
+ protected:
+  int ConvertOther(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 class SetDefaultTargetsFirst : public CTargetsFirstChoice {
  public:
