@@ -60,18 +60,18 @@ int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || !AttrValueIn(set, 794, kNoTray) || !GatherTargets(set, kTargets, local)) return 1;
   if (GetAttrInt(set, 320) == 11) {
     const Arg v[] = {1, 0, 0, 0, X, X};
-    WriteTargets(set, kTargets, v);
+    AssignAttributeValues(&local, v);
   }
   if (GetAttrInt(set, 496) == 1) {
     const Arg v[] = {1, X, X, 0, X, X};
-    WriteTargets(set, kTargets, v);
+    AssignAttributeValues(&local, v);
   }
   if (GetAttrInt(set, 4097) == 4) {
     const Arg v[] = {1, X, X, X, 0, X};
-    WriteTargets(set, kTargets, v);
+    AssignAttributeValues(&local, v);
   }
   const Arg v[] = {X, X, X, X, X, 15};
-  WriteTargets(set, kTargets, v);
+  AssignAttributeValues(&local, v);
   return 1;
 }
 
@@ -84,31 +84,31 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
     if (!GatherTargets(set, kTargets, local)) return 1;
     if (In(GetAttrInt(set, 266), {12, 23, 24})) {
       const Arg v[] = {1, X, X, X, X, X};
-      WriteTargets(set, kTargets, v);
+      AssignAttributeValues(&local, v);
     }
     if (In(GetAttrInt(set, 444), {1, 14})) {
       const Arg v[] = {X, X, X, X, X, 0};
-      WriteTargets(set, kTargets, v);
+      AssignAttributeValues(&local, v);
     }
   } else if (finisher == 2) {
     static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344};
     if (!GatherTargets(set, kTargets, local)) return 1;
     if (GetAttrInt(set, 266) == 23) {
       const Arg v[] = {24, X, X, X, X, X};
-      WriteTargets(set, kTargets, v);
+      AssignAttributeValues(&local, v);
     }
     if (GetAttrInt(set, 444) == 14) {
       const Arg v[] = {X, 0, X, X, X, X};
-      WriteTargets(set, kTargets, v);
+      AssignAttributeValues(&local, v);
     }
     const LONG staple = GetAttrInt(set, 320), orientation = GetAttrInt(set, 7);
     if ((In(staple, {3, 7}) && orientation == words::kPortrait) ||
         (In(staple, {1, 5}) && orientation == words::kLandscape)) {
       const Arg v[] = {X, 0, 0, 0, X, X};
-      WriteTargets(set, kTargets, v);
+      AssignAttributeValues(&local, v);
     }
     const Arg v[] = {X, X, X, X, 0, 0};
-    WriteTargets(set, kTargets, v);
+    AssignAttributeValues(&local, v);
   }
   return 1;
 }

@@ -187,4 +187,30 @@ TEST_F(DumarelPL, DeviceOptions) {
   });
 }
 
+// The booklet-tray and finisher device options write through the targets they collected: each target is
+// looked up once however many of their writes apply (reads of the maximum booklet sheets and of the punch
+// position, which the last write of each sets).
+TEST_F(DumarelPL, DeviceOptionsWriteThroughTheTargetsTheyCollected) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* converter;
+    std::vector<Item> items;
+    DWORD counted;
+    long reads;
+  } cases[] = {
+      {"DEVAC_BookletTray",
+       {{794, 0}, {266, 21}, {320, 11}, {326, 0}, {496, 1}, {4097, 4}, {1062, 20}},
+       1062,
+       7},
+      {"DEVAC_Finisher", {{807, 2}, {266, 23}, {444, 14}, {320, 3}, {326, 0}, {341, 1}, {344, 257}, {7, 1}}, 344, 9},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    ExpectCallReads(c.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); },
+                    {{std::to_string(c.counted), {c.counted}}}, {c.items, 1, {c.reads}});
+  }
+  Close();
+}
+
 }  // namespace
