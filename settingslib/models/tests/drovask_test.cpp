@@ -276,16 +276,9 @@ TEST_F(DrovaskTest, TrayModuleReadOnceAfterTheTargets) {
       {With(trays, {{805, 2}}), resetRead, 1},      {With(trays, {{805, 3}}), nothingToReset, 1},
       {trays, {265, 407, 408, 409, 4116}, 0},       {{{265, 3}, {407, 2}, {408, 257}, {409, 1}, {805, 0}}, {265, 407, 408, 409}, 0},
   };
-  for (const auto& c : cases) {
-    int answer = 0;
-    const std::vector<DWORD> reads =
-        ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, &answer);
-    EXPECT_EQ(answer, 1);
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{805}), c.moduleReads) << ::testing::PrintToString(reads);
-    ASSERT_GE(reads.size(), c.first.size()) << ::testing::PrintToString(reads);
-    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + static_cast<long>(c.first.size())), c.first)
-        << ::testing::PrintToString(reads);
-  }
+  for (const auto& c : cases)
+    ExpectCallReads("DEVAC_TrayMoculeSelect", [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); },
+                    {{"805", {805}}}, {c.items, 1, {c.moduleReads}, std::nullopt, c.first});
   const struct {
     LONG module;
     std::vector<LONG> stored;  // 265, 407, 408, 409, 4116
