@@ -514,25 +514,16 @@ TEST_F(LaterFamilyReads, PostcardOutputBinAndOversizeRules) {
       return [rule](CAttrSet* set) { return rule ? rule->Check(set) : -1; };
     };
     for (const PostcardReads& c : f.postcard)
-      EXPECT_EQ(ReadsOf({{8, 43}, {262, c.output}, {265, c.source}, {388, 0}, {4102, 0}},
-                        check("CSR_PAPERSIZEtoPAPETYPE")),
-                c.reads)
-          << c.output << " " << c.source;
-    for (const BinReads& c : f.outBin) {
-      int answer = -1;
-      const std::vector<DWORD> reads =
-          ReadsOf({{262, 267}, {8, c.paper}, {266, 23}, {807, c.finisher}}, check("CSR_PAPERSIZEtoOUTBIN"), &answer);
-      EXPECT_EQ(static_cast<size_t>(std::count(reads.begin(), reads.end(), 807)), c.finisherReads)
-          << c.paper << " " << c.finisher << " " << ::testing::PrintToString(reads);
-      EXPECT_EQ(answer, c.answer) << c.paper << " " << c.finisher;
-    }
-    for (const OversizeReads& c : f.oversize) {
-      int answer = -1;
-      EXPECT_EQ(ReadsOf({{8, c.paper}, {c.other, c.value}, {807, c.finisher}, {780, 0}}, check(c.rule), &answer),
-                c.reads)
-          << c.rule << " " << c.paper;
-      EXPECT_EQ(answer, c.paper == 9 ? 1 : 0) << c.rule << " " << c.paper;
-    }
+      ExpectCallReads("CSR_PAPERSIZEtoPAPETYPE", check("CSR_PAPERSIZEtoPAPETYPE"), {},
+                      {{{8, 43}, {262, c.output}, {265, c.source}, {388, 0}, {4102, 0}}, std::nullopt, {}, c.reads});
+    for (const BinReads& c : f.outBin)
+      ExpectCallReads("CSR_PAPERSIZEtoOUTBIN", check("CSR_PAPERSIZEtoOUTBIN"), {{"807", {807}}},
+                      {{{262, 267}, {8, c.paper}, {266, 23}, {807, c.finisher}}, c.answer,
+                       {static_cast<long>(c.finisherReads)}});
+    for (const OversizeReads& c : f.oversize)
+      ExpectCallReads(c.rule, check(c.rule), {},
+                      {{{8, c.paper}, {c.other, c.value}, {807, c.finisher}, {780, 0}}, c.paper == 9 ? 1 : 0, {},
+                       c.reads});
     Close();
   }
 }
