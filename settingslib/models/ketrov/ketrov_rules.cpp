@@ -207,22 +207,24 @@ int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kStapleTargets[] = {kOutputBin, kOutputSelection, kStaplePosition, kPunchPosition};
   static constexpr DWORD kFolderTargets[] = {kOutputBin, kOutputSelection, kFoldingType};
-  if (Is(set, kFinisher, kNoFinisher)) {
+  const LONG finisher = GetAttrInt(set, kFinisher);
+  if (finisher == kNoFinisher) {
     Targets t(set, kStapleTargets);
     if (!t) return 1;
     if (IsAny(set, kOutputBin, {12, 23, 24})) t.Write(std::array<Arg, 4>{1, _, _, _});
     if (IsAny(set, kOutputSelection, {14, 1})) t.Write(std::array<Arg, 4>{_, 0, _, _});
     t.Write(std::array<Arg, 4>{_, _, 0, 0});
-  } else if (Is(set, kFinisher, kFinisher10)) {
+  } else if (finisher == kFinisher10) {
     Targets t(set, kStapleTargets);
     if (!t) return 1;
     if (IsAny(set, kOutputBin, {23, 24})) t.Write(std::array<Arg, 4>{12, _, _, _});
     if (IsAny(set, kStaplePosition, {771, 257, 1028, 514, 1799})) t.Write(std::array<Arg, 4>{_, _, 0, _});
-    const bool portraitLarge = Is(set, kOrientation, 1) && IsAny(set, kPaperSize, {8, 12, 3, 257, 282});
-    const bool landscapeSmall = Is(set, kOrientation, 2) && IsAny(set, kPaperSize, {9, 13, 1, 258, 283});
-    if (Is(set, kStaplePosition, 1542) && (portraitLarge || landscapeSmall)) t.Write(std::array<Arg, 4>{_, _, 0, _});
+    auto portraitLarge = [set] { return Is(set, kOrientation, 1) && IsAny(set, kPaperSize, {8, 12, 3, 257, 282}); };
+    auto landscapeSmall = [set] { return Is(set, kOrientation, 2) && IsAny(set, kPaperSize, {9, 13, 1, 258, 283}); };
+    if (Is(set, kStaplePosition, 1542) && (portraitLarge() || landscapeSmall()))
+      t.Write(std::array<Arg, 4>{_, _, 0, _});
     t.Write(std::array<Arg, 4>{_, 0, _, 0});
-  } else if (Is(set, kFinisher, kFinisher7)) {
+  } else if (finisher == kFinisher7) {
     Targets t(set, kFolderTargets);
     if (!t) return 1;
     if (Is(set, kOutputBin, 23)) t.Write(std::array<Arg, 3>{Is(set, kPunchPosition, 0) ? 24 : 12, _, _});

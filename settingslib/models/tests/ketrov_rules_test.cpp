@@ -558,3 +558,35 @@ TEST_F(KetrovRules, LongPaperOptionReadsTheSupportBeforeTheSizes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The finisher option reads the finisher type once; for type 10 the mixed-size staple is tested before the
+// orientation and the paper size.
+TEST_F(KetrovRules, FinisherOptionReadsTheTypeOnceAndTheStapleBeforeTheLayout) {
+  auto reads = [](std::initializer_list<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const std::vector<DWORD> bins = {266, 444, 326, 344}, folds = {266, 444, 4097};
+  const std::vector<Item> settings = {{266, 1}, {444, 0}, {326, 1542}, {344, 0}, {4097, 0}, {7, 2}, {8, 9}};
+  const std::vector<std::pair<LONG, std::vector<DWORD>>> cases = {
+      {0, reads({{807}, bins, {266, 444}, bins, bins})},
+      {10, reads({{807}, bins, {266, 326, 326, 7, 7, 8}, bins, bins, bins, bins})},
+      {7, reads({{807}, folds, {266, 444, 4097}})},
+      {3, {807}},
+  };
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* conv = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
+  ASSERT_NE(conv, nullptr);
+  for (const auto& [finisher, want] : cases) {
+    std::vector<Item> items = {{807, finisher}};
+    items.insert(items.end(), settings.begin(), settings.end());
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return conv->Convert(0, nullptr, set); }, &answer), want) << finisher;
+    EXPECT_EQ(answer, 1);
+  }
+}
+
+}  // namespace
