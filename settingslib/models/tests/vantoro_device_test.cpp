@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settingslib/catalogue/vantoro_drivers.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantoro_items.h"
 #include "settingslib/models/vantoro/vantoro.h"
 
@@ -281,6 +282,31 @@ TEST_F(VantoroDevice, UninitialisedObject) {
   DeviceInfo d{};
   EXPECT_EQ(object.GetDeviceInfo(&d), 1);
   EXPECT_EQ(d.sHardDisk, 1);
+}
+
+// The device options collect their targets first (after the option gate the description puts before them),
+// then test values: the reads each call starts with.
+TEST_F(VantoroDevice, OptionConvertersCollectTheirTargetsFirst) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* converter;
+    std::vector<Item> items;
+    std::vector<DWORD> first;
+  } cases[] = {
+      {"DEVAC_PunchHoleStatusToPunchHole", {{1058, 2}, {445, 2}, {344, 257}}, {445, 344, 1058}},
+      {"DEVAC_BookletTray", {{794, 0}, {4097, 5}, {266, 12}, {326, 0}, {4112, 1}}, {794, 266, 326, 4112, 4097, 4097}},
+      {"DEVAC_FuserTray", {{9485, 0}, {388, 26}}, {388, 9485, 388}},
+      {"DEVAC_POLISH", {{799, 0}, {271, 1288}}, {271, 799, 271}},
+      {"DEVAC_MailBoxBinN", {{813, 0}, {444, 3}, {266, 12}}, {444, 266, 813}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    CallReadsCase want{c.items, 1};
+    want.first = c.first;
+    ExpectCallReads(c.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {}, want);
+  }
+  Close();
 }
 
 }  // namespace

@@ -195,14 +195,15 @@ Arg When(const CAttrSet* set, DWORD id, LONG from, LONG value) { return Is(set, 
 
 int DEVAC_POLISH::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {271};
-  if (!set || !Is(set, 799, 0) || !Is(set, 271, 1288)) return 1;
-  const Arg values[] = {264};
-  return Correct(set, kTargets, values);
+  value_tests::Targets t(set, kTargets);
+  if (t && Is(set, 799, 0) && Is(set, 271, 1288)) t.Write({264});
+  return 1;
 }
 
 int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4102, 4116};
-  if (!set) return 1;
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
   const LONG feeder = GetAttrInt(set, 810);
   // The sixth tray's code the feeder lacks: both without one, 283 with kind 1, 11 with kind 5.
   auto refused = [feeder](LONG code) {
@@ -215,19 +216,22 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
                                                 GetAttrInt(set, 4102)) != std::end(kFeederKind5Types);
   const Arg values[] = {tray(265, 7), tray(407, 1), tray(408, 1), tray(409, 1), ohpTray ? 0 : kAny,
                         ohpTray ? 7 : kAny, apsType ? 48 : kAny, tray(4116, 0)};
-  return Correct(set, kTargets, values);
+  t.Write(values);
+  return 1;
 }
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 326, 344, 4112, 4097, 331, 1058, 445, 407, 408, 409, 4116, 447};
-  if (!set) return 1;
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
   const LONG finisher = GetAttrInt(set, 807);
   const bool threeHoles = Is(set, 1058, 3);
   if (finisher == 4) {
     const Arg unit = threeHoles ? 3 : Is(set, 1058, 1) ? 2 : kAny;
     const Arg holes = threeHoles ? 2 : Is(set, 1058, 1) ? 0 : kAny;
     const Arg values[] = {kAny, kAny, kAny, kAny, kAny, kAny, kAny, unit, holes, kAny, kAny, kAny, kAny, kAny};
-    return Correct(set, kTargets, values);
+    t.Write(values);
+    return 1;
   }
   if (finisher != 0 && finisher != 3) return 1;
   // Tray8 and the index tabs are the finisher of kind 4's.
@@ -236,63 +240,73 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   if (finisher == 0) {
     const Arg offset = Is(set, 770, 0) ? 0 : kAny;
     const Arg values[] = {1, 0, 0, 0, 0, 0, offset, 1, 0, front, back, insert, separator, tabs};
-    return Correct(set, kTargets, values);
+    t.Write(values);
+    return 1;
   }
   const Arg values[] = {kAny,       kAny,  kAny, kAny,   kAny,   kAny,      kAny, threeHoles ? 3 : 1,
                         threeHoles ? 2 : 0, front, back, insert, separator, tabs};
-  return Correct(set, kTargets, values);
+  t.Write(values);
+  return 1;
 }
 
 int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 326, 4112, 4097};
-  if (!set || !Is(set, 794, 0) || Is(set, 4097, 0)) return 1;
-  const Arg values[] = {1, kAny, 0, 0};
-  return Correct(set, kTargets, values);
+  if (!Is(set, 794, 0)) return 1;
+  value_tests::Targets t(set, kTargets);
+  if (t && !Is(set, 4097, 0)) t.Write({1, kAny, 0, 0});
+  return 1;
 }
 
 int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 4097, 497};
-  if (!set || !Is(set, 793, 0) || !Is(set, 807, 4)) return 1;
+  if (!Is(set, 793, 0)) return 1;
+  value_tests::Targets t(set, kTargets);
+  if (!t || !Is(set, 807, 4)) return 1;
   const bool triFold = Is(set, 4097, 2) || Is(set, 4097, 3);
-  const Arg values[] = {triFold ? 1 : kAny, triFold ? 0 : kAny, 0};
-  return Correct(set, kTargets, values);
+  t.Write({triFold ? Arg(1) : Arg(kAny), triFold ? Arg(0) : Arg(kAny), 0});
+  return 1;
 }
 
 int DEVAC_MailBox::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266, 972};
-  if (!set || !Is(set, 772, 0)) return 1;
+  if (!Is(set, 772, 0)) return 1;
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
   const bool mailbox = IsMailbox(GetAttrInt(set, 444));
-  const Arg values[] = {mailbox ? 0 : kAny, mailbox ? 1 : kAny, When(set, 972, 1, 0)};
-  return Correct(set, kTargets, values);
+  t.Write({mailbox ? Arg(0) : Arg(kAny), mailbox ? Arg(1) : Arg(kAny), When(set, 972, 1, 0)});
+  return 1;
 }
 
 int DEVAC_MailBoxBinN::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (!set) return 1;
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
   for (LONG n = 1; n <= 10; ++n)
     if (Is(set, 812 + n, 0) && Is(set, 444, n + 2)) {
-      const Arg values[] = {0, 23};
-      return Correct(set, kTargets, values);
+      t.Write({0, 23});
+      return 1;
     }
   return 1;
 }
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {445, 344};
-  if (!set) return 1;
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
   const LONG unit = GetAttrInt(set, 1058);
   Arg values[] = {0, 0};
   if (unit == 2) values[0] = When(set, 445, 2, 0);
   if (unit == 2 || unit == 3 || unit == 1) values[1] = kAny;
   if (unit == 3) values[0] = 2;
-  return Correct(set, kTargets, values);
+  t.Write(values);
+  return 1;
 }
 
 int DEVAC_FuserTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {388};
-  if (!set || !Is(set, 9485, 0) || !Is(set, 388, 26)) return 1;
-  const Arg values[] = {0};
-  return Correct(set, kTargets, values);
+  value_tests::Targets t(set, kTargets);
+  if (t && Is(set, 9485, 0) && Is(set, 388, 26)) t.Write({0});
+  return 1;
 }
 
 }  // namespace vantoro
