@@ -63,13 +63,6 @@ int JobOwnerNameGiven(CMemberLists&, CAttrSet& set, int* result) {
 namespace {
 
 using value_tests::Is;
-template <size_t N>
-bool Present(const CAttrSet* set, const DWORD (&targets)[N]) {
-  if (!set) return false;
-  for (DWORD id : targets)
-    if (GetAttrType(set, id) == 0) return false;
-  return true;
-}
 // Writes one value per target (kAnyValue keeps one); a device option answers 1.
 template <size_t N>
 int Apply(CAttrSet* set, const DWORD (&targets)[N], const std::array<Arg, N>& values) {
@@ -82,20 +75,28 @@ int Apply(CAttrSet* set, const DWORD (&targets)[N], const std::array<Arg, N>& va
 
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
-  if (!Present(set, kTargets) || !Is(set, 771, 0)) return 1;
+  if (!Is(set, 771, 0)) return 1;
   return Apply(set, kTargets, {0});
 }
 
 int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {16, 321};
-  if (!Present(set, kTargets) || !Is(set, 775, 0) || GetAttrInt(set, 16) == 1) return 1;
-  return Apply(set, kTargets, {1, GetAttrInt(set, 321) == 2 ? Arg(0) : Arg(X)});
+  if (!Is(set, 775, 0) || GetAttrInt(set, 16) == 1) return 1;
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  const Arg values[] = {1, GetAttrInt(set, 321) == 2 ? Arg(0) : Arg(X)};
+  AssignAttributeValues(&local, values);
+  return 1;
 }
 
 int DEVAC_SideTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (!Present(set, kTargets) || !Is(set, 780, 0) || GetAttrInt(set, 266) != 15) return 1;
-  return Apply(set, kTargets, {0, 1});
+  if (!Is(set, 780, 0)) return 1;
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local) || GetAttrInt(set, 266) != 15) return 1;
+  const Arg values[] = {0, 1};
+  AssignAttributeValues(&local, values);
+  return 1;
 }
 
 }  // namespace rhudal
