@@ -316,18 +316,16 @@ inline constexpr RuleSpec CSR_FOLDINGtoINSERTSHEETTRAY_HCF2A3{"CSR_FOLDINGtoINSE
 // ---- OHP, saddle unit, mixed sizes and trimming
 
 // With OHP interleaving on, the interleaving tray by the effective output size; not tested from the third
-// feeder, and from "Tray6" of the one-tray feeder allowed unless a row refuses.
+// feeder, and from "Tray6" of the one-tray feeder allowed unless a row refuses. Each of the two tests reads
+// the switch (and the source) anew.
 int OhpInterleavingChecked(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 481) == 0) {
-    *result = A;
-    return 1;
-  }
+  if (GetAttrInt(&set, 481) == 0 || GetAttrInt(&set, 265) == 274) *result = A;
+  if (GetAttrInt(&set, 481) == 0) return 1;
   const LONG source = GetAttrInt(&set, 265);
   if (source == 275 || source == 276) {
     *result = A;
     return 1;
   }
-  if (source == 274) *result = A;
   return 0;
 }
 inline constexpr auto kOhpRows = EffectiveSizeRows<kOhpSizes, 0, 11>(kSameAsPaperFirst, {}, SourceAnswers);

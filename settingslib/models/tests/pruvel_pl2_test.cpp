@@ -361,6 +361,31 @@ TEST_F(PruvelPL2, RulesReadTheirSet) {
   Close();
 }
 
+// The OHP rule reads the interleaving switch (and, with it on, the paper source) once for the "Tray6" test of
+// the one-tray feeder and again for the third feeder's test, before any row.
+TEST_F(PruvelPL2, OhpRuleTestsSwitchAndSourceTwice) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* r = RuleNamed(*h->object, "CSR_OHPPRINTtoPAPERSIZE");
+  ASSERT_NE(r, nullptr);
+  const struct {
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;  // every read, or the first ones when rows follow
+    bool rows;
+  } cases[] = {
+      {{{262, 267}, {8, 11}, {389, 1}, {481, 0}, {265, 4}}, 1, {262, 8, 389, 481, 481}, false},
+      {{{262, 267}, {8, 11}, {389, 1}, {481, 1}, {265, 275}}, 1, {262, 8, 389, 481, 265, 481, 265}, false},
+      {{{262, 267}, {8, 11}, {389, 274}, {481, 1}, {265, 274}}, 0, {262, 8, 389, 481, 265, 481, 265, 262}, true},
+  };
+  for (const auto& c : cases) {
+    CallReadsCase want{c.items, c.answer};
+    (c.rows ? want.first : want.order) = c.reads;
+    ExpectCallReads("CSR_OHPPRINTtoPAPERSIZE", [r](CAttrSet* set) { return r->Check(set); }, {}, want);
+  }
+  Close();
+}
+
 // Without the trimmer unit the device option checks the trimming size it has just written to its set, not
 // the one the printer holds (201, which fails the check).
 TEST_F(PruvelPL2, TrimmerOptionChecksTheSizeOfItsSet) {
