@@ -139,9 +139,7 @@ void DuplexFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{"CSR_DUPLEXtoOUTPAPER", kOwner, kDuplexOutIn, kDuplexCols,
                                                kDuplexOutRows, A, nullptr, {}, DuplexFlags};
 
-// Staple positions by the staple orientations of the output size: with the third finisher kind saddle
-// stitching is free and corners need an orientation; with the others corners are free and saddle stitching
-// is refused.
+// The staple positions by the staple orientations with the third finisher kind, as a row group.
 inline constexpr auto kStapleClassKind3Rows = [] {
   std::array<Arg, 4 * (4 + 4 + 4 * 6)> rows{};
   size_t at = 0;
@@ -152,9 +150,20 @@ inline constexpr auto kStapleClassKind3Rows = [] {
   return rows;
 }();
 inline constexpr RuleGroup kStapleClassGroups[] = {{807, 3, kStapleClassKind3Rows}};
+
+// Staple positions by the staple orientations of the output size: the free positions first; then the finisher
+// kind, read once, names the size-class operation (asked once) and the rows: with the third kind saddle
+// stitching is free and corners need an orientation, with the others corners are free and saddle stitching is
+// refused.
+int StaplesByFinisherKind(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr Arg kFreeStapleRows[] = {
+    0,  X, A, A,
+    9,  X, A, A,
+    10, X, A, A,
+};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
-    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, dumarel::pl::kStapleClassRuleIn, kOrientationCols,
-    dumarel::kStapleClassRuleRows, P, nullptr, kStapleClassGroups, dumarel::pl::StapleClassProvider, FlagCall::AtFirstFlagRow};
+    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, dumarel::pl::kStapleClassRuleIn, kOrientationCols, kFreeStapleRows, P,
+    StaplesByFinisherKind, {}, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRowsAndHook};
 
 // The output bins each effective paper size goes to; with the third finisher kind user papers by the three
 // finisher windows and the custom size by its three tests.
