@@ -115,12 +115,15 @@ void TrayFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kTrayCols,
                                                      kSourceSizeRows, P, nullptr, {}, TrayFlags};
 
-// The same for the tray of the OHP insert sheets, while they are on; the sizes no tray feeds have no row.
+// The same for the tray of the OHP insert sheets, while they are on (tested after both operations are asked);
+// the sizes no tray feeds have no row.
 int NoOhpInsertSheets(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kOhpSizeIn[] = {{262}, {8}, {389}};
 inline constexpr auto kOhpSizeRows = TwoGroupRows<kFedSizes, kFedSizes, kTrayColumns>(TrayResults);
-inline constexpr RuleSpec CSR_OHPPRINTtoPAPERSIZE{"CSR_OHPPRINTtoPAPERSIZE", kOwner, kOhpSizeIn, kTrayCols,
-                                                  kOhpSizeRows, P, NoOhpInsertSheets, {}, TrayFlags};
+inline constexpr RuleSpec CSR_OHPPRINTtoPAPERSIZE{"CSR_OHPPRINTtoPAPERSIZE", kOwner,          kOhpSizeIn,
+                                                  kTrayCols,                 kOhpSizeRows,    P,
+                                                  NoOhpInsertSheets,         {},              TrayFlags,
+                                                  FlagCall::BeforeHook};
 
 // Two-sided printing refused on these sizes; user papers by the duplex window, the custom size by its test.
 inline constexpr LONG kSimplexSizes[] = {70, 43, 269, 30, 28, 82, 20, 27, 37};

@@ -214,4 +214,18 @@ TEST_F(FostrelRules, StapleRuleReadsTheFinisherKindAfterTheFreePositions) {
   Close();
 }
 
+// The OHP insert-sheet rule asks its two operations (the custom size's reads 555 and 556) before it tests
+// whether the insert sheets are on.
+TEST_F(FostrelRules, OhpRuleAsksItsOperationsBeforeTheSwitch) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_OHPPRINTtoPAPERSIZE");
+  ASSERT_NE(rule, nullptr);
+  ExpectCallReads("CSR_OHPPRINTtoPAPERSIZE", [rule](CAttrSet* set) { return rule->Check(set); }, {},
+                  {{{262, 267}, {8, 9}, {389, 1}, {481, 0}, {555, 2100}, {556, 2970}},
+                   1,
+                   {},
+                   std::vector<DWORD>{262, 8, 389, 555, 556, 481}});
+  Close();
+}
+
 }  // namespace
