@@ -1,9 +1,11 @@
 #include "settingslib/rules/tray_fallback_kit.h"
 
+#include <optional>
 #include <vector>
 
 int FallBackLackingTrays(CAttrSet* set, const TrayFallbackSpec& spec) {
   if (!set) return 1;
+  if (!spec.onlyWhen.empty() && !AttrValueIn(set, spec.optionId, spec.onlyWhen)) return 1;
   std::vector<DWORD> ids;
   for (const FallbackTray& t : spec.trays) {
     if (t.companionId) ids.push_back(t.companionId);
@@ -12,9 +14,18 @@ int FallBackLackingTrays(CAttrSet* set, const TrayFallbackSpec& spec) {
   CAttrSet local(false);
   if (!GatherTargets(set, ids, local)) return 1;
   if (spec.afterGather) spec.afterGather(set);
+  // Read once: the option as an integer, or none.
+  std::optional<LONG> option;
+  if (spec.optionReads == TrayOptionReads::kOnce) {
+    CAttrValue* v = FindAttr(set, spec.optionId);
+    if (v && v->GetType() == kAttrInt) option = static_cast<CAttrIntValue*>(v)->GetValue();
+  }
   for (const LackingTrays& c : spec.choices) {
     const LONG options[] = {c.option, c.orOption};
-    if (!AttrValueIn(set, spec.optionId, options)) continue;
+    const bool holds = spec.optionReads == TrayOptionReads::kOnce
+                           ? option && (*option == c.option || (c.orOption != kListEnd && *option == c.orOption))
+                           : AttrValueIn(set, spec.optionId, options);
+    if (!holds) continue;
     size_t end = 0;
     for (const FallbackTray& t : spec.trays) {
       end += t.companionId ? 2 : 1;
@@ -25,6 +36,7 @@ int FallBackLackingTrays(CAttrSet* set, const TrayFallbackSpec& spec) {
       values[end - 1] = Arg(t.to);
       AssignAttributeValues(&local, values);
     }
+    if (spec.optionReads == TrayOptionReads::kUntilOneHolds) break;
   }
   return 1;
 }

@@ -64,15 +64,21 @@ inline constexpr LackingTrays kTrays3To4ThenLarge[] = {{0, kTrays3To4, 2}, {0, k
 // Counted from 1: Tray2 to Tray4 at 1, Tray3 and Tray4 at 2, Tray4 at 3.
 inline constexpr LackingTrays kUpToTray4FromOne[] = {{1, kTrays2To4}, {2, kTrays3To4}, {3, kTray4}};
 }  // namespace tray_modules
-// Every tray and companion must be in the set, else nothing changes. Then each choice in turn tests the option,
+// How the choices read the option item: once for them all, once per choice, or once per choice up to the
+// first that holds (each choice an "else" of the one before).
+enum class TrayOptionReads { kOnce, kPerChoice, kUntilOneHolds };
+// Every tray and companion must be in the set, else nothing changes. Then each choice in turn takes the option,
 // and when it holds, each tray in turn is tested and, when lacking, written on its own (its companion first).
-// `afterGather`, when given, runs once the trays are gathered and before the first choice.
+// `afterGather`, when given, runs once the trays are gathered and before the option is read. With `onlyWhen`
+// the option is tested against those values before anything else: when it holds none, nothing is read further.
 struct TrayFallbackSpec {
   const char* name;
   DWORD optionId;  // the tray modules (805), the feeder (810)
   std::span<const LackingTrays> choices;
   std::span<const FallbackTray> trays = kSourceOhpInsertTrays;
   void (*afterGather)(CAttrSet* set) = nullptr;
+  TrayOptionReads optionReads = TrayOptionReads::kOnce;
+  std::span<const LONG> onlyWhen = {};
 };
 // The fallback of `spec` on the set; always 1, as a device converter answers.
 int FallBackLackingTrays(CAttrSet* set, const TrayFallbackSpec& spec);

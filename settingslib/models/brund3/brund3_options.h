@@ -50,7 +50,8 @@ class DEVAC_HDDRAMDisk : public CDeviceFallback {
 inline constexpr FallbackTray kBrund3FallbackTrays[] = {{265, 7}, {407, 1}, {408, 1}, {409, 1}, {389, 7, 481, 0},
                                                         {4116, 0}};
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805,
-                                                         tray_modules::kLargeAndTrays3To4, kBrund3FallbackTrays};
+                                                         tray_modules::kLargeAndTrays3To4, kBrund3FallbackTrays,
+                                                         nullptr, TrayOptionReads::kPerChoice};
 // Without the mailbox sorter a mailbox selection becomes the main tray.
 class DEVAC_MailBox : public CDeviceFallback {
  public:

@@ -320,7 +320,7 @@ inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME{"CSR_FORMDIRECTORY_REGFO
 // trays "Tray1".
 inline constexpr FallbackTray kSourceAndInsertTrays[] = {{265, 7}, {407, 1}, {408, 1}, {409, 1}};
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4OfTwo,
-                                                         kSourceAndInsertTrays};
+                                                         kSourceAndInsertTrays, nullptr, TrayOptionReads::kPerChoice};
 
 // The RAM disk needs more than the smallest memory, on the models with ids 1353, 1355, 4099 and 4101 only.
 int RamDiskMemory(CMemberLists& owner, CAttrSet& set, int* result);

@@ -574,7 +574,8 @@ RHUDAL_DEVICE_OPTION(DEVAC_SideTray)
 // Trays the tray module does not have become "Auto" (paper and insert sheets) or "Tray1" without covers.
 inline constexpr LackingTrays kModuleLacks[] = {{1, tray_modules::kTrays2To4}, {2, tray_modules::kTrays3To4}};
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, kModuleLacks,
-                                                         kSourceOhpCoverSheetTrays};
+                                                         kSourceOhpCoverSheetTrays, nullptr,
+                                                         TrayOptionReads::kPerChoice};
 // Paper sizes outside the paper-size group become "A4" and "SameAsPaperSize".
 inline constexpr LONG kSizeGroup1Lacks[] = {6, 7, 20, 27, 37, 257, 258, 259};
 inline constexpr LONG kSizeGroup2Lacks[] = {6, 7, 31, 43, 73, 259, 269, 271, 272};

@@ -218,8 +218,8 @@ TEST_F(IlmavarTest, MarginsAndUserForms) {
                      true);
 }
 
-// The feeder converter takes its settings into its local set once, then drops the paper type, then tests the
-// trays the fitted kind lacks.
+// The feeder converter takes its settings into its local set once, then drops the paper type, then reads the
+// fitted kind once for the trays it lacks and tests them.
 TEST_F(IlmavarTest, FeederConverterGathersItsSettingsOnce) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -229,8 +229,8 @@ TEST_F(IlmavarTest, FeederConverterGathersItsSettingsOnce) {
                   {{{265, 1}, {481, 0}, {389, 1}, {407, 1}, {408, 1}, {409, 1}, {4102, 0}, {4116, 0}, {810, 4}},
                    1,
                    {},
-                   std::vector<DWORD>{265, 481, 389, 407, 408, 409, 4102, 4116, 810, 810, 810, 810, 265, 389, 407,
-                                      408, 409, 4116}});
+                   std::vector<DWORD>{265, 481, 389, 407, 408, 409, 4102, 4116, 810, 810, 265, 389, 407, 408, 409,
+                                      4116}});
   Close();
 }
 

@@ -91,8 +91,9 @@ class LoggedInt : public CAttrIntValue {
   std::vector<std::string>* log_;
 };
 
-// The trays are gathered first; then each choice tests the option once, and each lacking tray is written
-// before the next is tested. A choice may take a second option value.
+// The trays are gathered first; then the option is read once for every choice (or once per choice, or per
+// choice up to the first that holds), and each lacking tray is written before the next is tested. A choice may
+// take a second option value.
 TEST(TrayFallbackKitTest, ChoicesInTurnEachTrayWrittenAsItGoes) {
   plat::testing::MachineFixture machine;
   Owner owner;
@@ -100,26 +101,74 @@ TEST(TrayFallbackKitTest, ChoicesInTurnEachTrayWrittenAsItGoes) {
   static constexpr LONG kThree[] = {3};
   static constexpr LackingTrays kTurns[] = {{0, kTwoThree}, {1, kThree, 0}, {2, kThree}};
   static constexpr FallbackTray kTrays[] = {{265, 7}, {389, 7, 481, 0}};
-  static constexpr TrayFallbackSpec kOwn{"DEVAC_TrayModuleSelect", 805, kTurns, kTrays};
-  CTrayFallbackConverter c(owner, kOwn);
+  using R = TrayOptionReads;
+  static constexpr TrayFallbackSpec kOnce{"DEVAC_TrayModuleSelect", 805, kTurns, kTrays};
+  static constexpr TrayFallbackSpec kPerChoice{"DEVAC_TrayModuleSelect", 805, kTurns, kTrays, nullptr, R::kPerChoice};
+  static constexpr TrayFallbackSpec kUntil{"DEVAC_TrayModuleSelect", 805, kTurns, kTrays, nullptr, R::kUntilOneHolds};
+  const std::vector<std::string> gather = {"265:3", "481:1", "389:2"};
+  // Option 0: 265 written (check, then write) before 389 is tested; 481 and 389 together; the second choice
+  // (0 as its second value) tests the written trays again.
+  const std::vector<std::string> zeroWrites = {"265:3", "265:3", "265:3", "389:2", "265:7", "481:1",
+                                               "389:2", "265:7", "481:1", "389:2"};
+  const std::vector<std::string> oneTests = {"265:3", "265:3", "265:3", "389:2"};
+  const auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
   const struct {
+    const TrayFallbackSpec* spec;
     LONG option;
     std::vector<std::string> log;
   } cases[] = {
-      // 265 written (check, then write) before 389 is tested; 481 and 389 together; the second choice (0 as
-      // its second value) tests the written trays again.
-      {0, {"265:3", "481:1", "389:2", "805:0", "265:3", "265:3", "265:3", "389:2", "265:7", "481:1", "389:2",
-           "265:7", "481:1", "389:2", "805:0", "265:7", "389:7", "805:0"}},
-      {1, {"265:3", "481:1", "389:2", "805:1", "805:1", "265:3", "265:3", "265:3", "389:2", "805:1"}},
-      {5, {"265:3", "481:1", "389:2", "805:5", "805:5", "805:5"}},
+      {&kOnce, 0, join({gather, {"805:0"}, zeroWrites, {"265:7", "389:7"}})},
+      {&kOnce, 1, join({gather, {"805:1"}, oneTests})},
+      {&kOnce, 5, join({gather, {"805:5"}})},
+      {&kPerChoice, 0, join({gather, {"805:0"}, zeroWrites, {"805:0", "265:7", "389:7", "805:0"}})},
+      {&kPerChoice, 1, join({gather, {"805:1", "805:1"}, oneTests, {"805:1"}})},
+      {&kPerChoice, 5, join({gather, {"805:5", "805:5", "805:5"}})},
+      {&kUntil, 0, join({gather, {"805:0"}, zeroWrites})},
+      {&kUntil, 1, join({gather, {"805:1", "805:1"}, oneTests})},
+      {&kUntil, 5, join({gather, {"805:5", "805:5", "805:5"}})},
   };
   for (const auto& k : cases) {
+    CTrayFallbackConverter c(owner, *k.spec);
     std::vector<std::string> log;
     CAttrSet set(true);
     for (auto [id, v] : std::vector<std::pair<DWORD, LONG>>{{805, k.option}, {265, 3}, {481, 1}, {389, 2}})
       set.Add(id, std::make_unique<LoggedInt>(id, v, log));
     EXPECT_EQ(c.Convert(0, nullptr, &set), 1);
+    EXPECT_EQ(log, k.log) << static_cast<int>(k.spec->optionReads) << " " << k.option << " "
+                          << ::testing::PrintToString(log);
+  }
+}
+
+// An option tested before the gather: when it holds none of those values nothing else is read.
+TEST(TrayFallbackKitTest, OptionTestedBeforeTheGather) {
+  plat::testing::MachineFixture machine;
+  Owner owner;
+  static constexpr LONG kThree[] = {3};
+  static constexpr LackingTrays kTurns[] = {{1, kThree}, {2, kThree}};
+  static constexpr FallbackTray kTrays[] = {{265, 7}, {4116, 0}};
+  static constexpr LONG kFitted[] = {1, 2};
+  static constexpr TrayFallbackSpec kOwn{
+      "DEVAC_TrayModuleSelect", 805, kTurns, kTrays, nullptr, TrayOptionReads::kOnce, kFitted};
+  CTrayFallbackConverter c(owner, kOwn);
+  const struct {
+    LONG option;
+    std::vector<std::string> log;
+  } cases[] = {
+      {2, {"805:2", "265:3", "4116:2", "805:2", "265:3", "265:3", "265:3", "4116:2"}},
+      {0, {"805:0"}},
+  };
+  for (const auto& k : cases) {
+    std::vector<std::string> log;
+    CAttrSet set(true);
+    for (auto [id, v] : std::vector<std::pair<DWORD, LONG>>{{805, k.option}, {265, 3}, {4116, 2}})
+      set.Add(id, std::make_unique<LoggedInt>(id, v, log));
+    EXPECT_EQ(c.Convert(0, nullptr, &set), 1);
     EXPECT_EQ(log, k.log) << k.option << " " << ::testing::PrintToString(log);
+    EXPECT_EQ(GetAttrInt(&set, 265), k.option == 2 ? 7 : 3);
   }
 }
 
