@@ -737,8 +737,11 @@ class DEVAC_SideTray : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 // Trays 3 and 4 that the installed tray module lacks: the source and insert sheet to "Auto", the cover off.
+// Like the other device converters it tests its condition (module 1 or 2) before it looks its targets up.
+inline constexpr LONG kTrayModuleFitted[] = {1, 2};
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kLargeOrTrays3To4,
-                                                         kSourceOhpCoverSheetTrays};
+                                                         kSourceOhpCoverSheetTrays, nullptr, TrayOptionReads::kOnce,
+                                                         kTrayModuleFitted};
 
 // The kit's value tests, under the names the family's members have used.
 using value_tests::Correct;

@@ -96,6 +96,7 @@ class DEVAC_HddToOffset : public CAttrConverter {
 // The trays that the installed tray module lacks leave the paper source, the covers and the insert sheets.
 inline constexpr FallbackTray kSourceCoverOhpTrays[] = {{265, 7}, {407, 1}, {408, 1}, {409, 1}, {389, 7}};
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kLargeOrTrays3To4,
-                                                         kSourceCoverOhpTrays};
+                                                         kSourceCoverOhpTrays, nullptr,
+                                                         TrayOptionReads::kUntilOneHolds};
 
 }  // namespace pontisk

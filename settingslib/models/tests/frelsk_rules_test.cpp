@@ -208,6 +208,26 @@ class FrelskFaxRules : public ModelTest {
   void SetUp() override { Install(catalogue::FrelskFaxDriverName(0), "2.5.0.0", FrelskItems); }
 };
 
+// The tray-module converter tests the module (1 or 2) before it looks its targets up, as the family's other
+// device converters do, then takes the module once for the trays it lacks.
+TEST_F(FrelskRules, TrayModuleConverterTestsTheModuleFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* c = ConverterNamed(h->object->deviceConverters, "DEVAC_TrayModuleSelect");
+  ASSERT_NE(c, nullptr);
+  const std::vector<Item> trays = {{265, 1}, {481, 0}, {389, 1}, {332, 0}, {333, 1}};
+  for (LONG module : {0, 2}) {
+    std::vector<Item> items = trays;
+    items.push_back({805, module});
+    ExpectCallReads("DEVAC_TrayModuleSelect " + std::to_string(module),
+                    [&](CAttrSet* set) { return c->Convert(0, nullptr, set); }, {},
+                    {items, 1, {},
+                     module ? std::vector<DWORD>{805, 265, 481, 389, 332, 333, 805, 265, 389, 333}
+                            : std::vector<DWORD>{805}});
+  }
+  Close();
+}
+
 TEST_F(FrelskFaxRules, OutputPaperTypeSwitchedOff) {
   RunRules({
       {"Copies:1", {{804, 1}, {8, 43}, {265, 4}, {388, 0}}, ""},

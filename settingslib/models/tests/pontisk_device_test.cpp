@@ -9,6 +9,7 @@
 #include "settingslib/models/pontisk/pontisk.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/pontisk_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/fax_destination.h"
 
 namespace {
@@ -54,6 +55,34 @@ TEST_F(PontiskDevice, DeviceOptions) {
       {"colour restricted", {{1106, 1}, {270, 0}, {293, 1}}, 1, {{270, 1}, {293, 2}}},
       {"a finisher needs the hard disk", {{771, 0}, {807, 1}}, 0, {}, "HDDtoFinisher"},
   });
+}
+
+// The tray-module converter tests module 1, and module 2 only when module 1 does not hold.
+TEST_F(PontiskDevice, TrayModuleTestsTheSecondModuleOnlyWithoutTheFirst) {
+  Use(0);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* c = ConverterNamed(h->object->deviceConverters, "DEVAC_TrayModuleSelect");
+  ASSERT_NE(c, nullptr);
+  const std::vector<DWORD> gather = {265, 407, 408, 409, 389}, tests = {265, 407, 408, 409, 389};
+  const auto cat = [](std::initializer_list<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const struct {
+    LONG module;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {1, cat({gather, {805}, tests})},
+      {2, cat({gather, {805, 805}, tests})},
+      {0, cat({gather, {805, 805}})},
+  };
+  for (const auto& k : cases)
+    ExpectCallReads("DEVAC_TrayModuleSelect " + std::to_string(k.module),
+                    [&](CAttrSet* set) { return c->Convert(0, nullptr, set); }, {},
+                    {{{265, 1}, {407, 1}, {408, 1}, {409, 1}, {389, 1}, {805, k.module}}, 1, {}, k.reads});
+  Close();
 }
 
 TEST_F(PontiskDevice, StatusRecord) {
