@@ -93,9 +93,19 @@ inline constexpr auto kStapleClassKind3Rows = [] {
   return rows;
 }();
 inline constexpr RuleGroup kStapleClassGroups[] = {{807, 3, kStapleClassKind3Rows}};
+// The free positions first; then the finisher kind, read once, names the size-class operation (asked once)
+// and the kind's rows, the saddle-stitch row of the third kind where its rule has it.
+enum class SaddleRow { FirstAllowed, AfterCornersByBits };
+int StaplesByFinisherKind(CMemberLists& owner, CAttrSet& set, int* result, SaddleRow saddle);
+int StaplesByFinisherKind(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr Arg kFreeStapleRows[] = {
+    0,  X, A, A,
+    9,  X, A, A,
+    10, X, A, A,
+};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
-    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleClassRuleIn, kOrientationCols, dumarel::kStapleClassRuleRows, P,
-    nullptr, kStapleClassGroups, StapleClassProvider, FlagCall::AtFirstFlagRow};
+    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleClassRuleIn, kOrientationCols, kFreeStapleRows, P,
+    StaplesByFinisherKind, {}, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRowsAndHook};
 
 // With the second finisher kind a corner staple needs one of these output sizes.
 int NotCornerOnKind2(CMemberLists& owner, CAttrSet& set, int* result);

@@ -28,32 +28,7 @@ int CustomSizeFits(const CAttrSet* set, const PaperWindow& w) {
 }
 
 int StaplesByFinisherKind(CMemberLists& owner, CAttrSet& set, int* result) {
-  const bool kind3 = GetAttrInt(&set, 807) == 3;
-  int bits[2] = {};
-  if (kind3)
-    MaskFlags<&CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>(owner, set, bits);
-  else
-    MaskFlags<&CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B>(owner, set, bits);
-  const LONG b0 = bits[0] ? A : P, b1 = bits[1] ? A : P;
-  std::vector<Arg> rows;
-  const auto row = [&rows](LONG staple, LONG pages, LONG port, LONG land) {
-    rows.insert(rows.end(), {Arg(staple), Arg(pages), Arg(port), Arg(land)});
-  };
-  if (kind3) row(11, X, A, A);
-  const LONG corner = !kind3 || bits[0] || bits[1] ? A : P;
-  for (LONG staple : {2, 4, 8, 6}) row(staple, X, corner, corner);
-  for (LONG staple : dumarel::pl::kDoubleStaples)
-    for (LONG pages : dumarel::kPagesPerSheet) {
-      const bool alongFirst = (staple == 1 || staple == 5) == Among(pages, dumarel::kUprightPages);
-      row(staple, pages, alongFirst ? b0 : b1, alongFirst ? b1 : b0);
-    }
-  CConstraintRule rule(owner, "");
-  for (const RuleInput& in : dumarel::pl::kStapleClassRuleIn) rule.AddInput(in.id, in.type);
-  rule.SetColumns(kOrientationCols);
-  for (size_t at = 0; at + 4 <= rows.size(); at += 4)
-    if (rule.EvaluateRow(&set, result, std::span<const Arg>(rows).subspan(at, 4)) == 1) return 1;
-  *result = P;
-  return 1;
+  return dumarel::pl::StaplesByFinisherKind(owner, set, result, dumarel::pl::SaddleRow::FirstAllowed);
 }
 
 int LongerSideBelowShorter(CMemberLists&, CAttrSet& set, int* result) {

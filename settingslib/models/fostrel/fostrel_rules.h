@@ -159,13 +159,9 @@ inline constexpr RuleGroup kStapleClassGroups[] = {{807, 3, kStapleClassKind3Row
 // stitching is free and corners need an orientation, with the others corners are free and saddle stitching is
 // refused.
 int StaplesByFinisherKind(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr Arg kFreeStapleRows[] = {
-    0,  X, A, A,
-    9,  X, A, A,
-    10, X, A, A,
-};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
-    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, dumarel::pl::kStapleClassRuleIn, kOrientationCols, kFreeStapleRows, P,
+    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, dumarel::pl::kStapleClassRuleIn, kOrientationCols,
+    dumarel::pl::kFreeStapleRows, P,
     StaplesByFinisherKind, {}, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRowsAndHook};
 
 // The output bins each effective paper size goes to; with the third finisher kind user papers by the three

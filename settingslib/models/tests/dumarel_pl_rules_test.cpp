@@ -259,4 +259,41 @@ TEST(DumarelPLStapleClasses, StapleSizeInputsLookedUpOnce) {
   EXPECT_EQ(std::count(reads.begin(), reads.end(), 8), 1) << ::testing::PrintToString(reads);
 }
 
+// The staple-position rule tries the free positions before it reads the finisher kind; the kind, read once,
+// then names the size-class operation, asked before the kind's rows (the saddle-stitch row after the corners).
+TEST_F(DumarelPLRules, StapleRuleReadsTheFinisherKindAfterTheFreePositions) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoSTAPLEPOSITION");
+  ASSERT_NE(rule, nullptr);
+  const auto items = [](LONG staple, LONG kind) {
+    return std::vector<Item>{{320, staple}, {295, 1}, {7, 1}, {807, kind}, {262, 267}, {8, 9}};
+  };
+  const std::vector<DWORD> free = {320, 295, 7, 320, 320, 320, 320, 320, 320};  // the inputs, then 0, 9, 10
+  const auto then = [&](std::vector<DWORD> more) {
+    std::vector<DWORD> all = free;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const std::vector<DWORD> sizeClass = {807, 262, 8, 262, 8};
+  const auto after = [&](std::vector<DWORD> rows) {
+    std::vector<DWORD> all = sizeClass;
+    all.insert(all.end(), rows.begin(), rows.end());
+    return then(all);
+  };
+  const struct {
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {items(0, 2), 1, {320, 295, 7, 320, 7}},
+      {items(2, 2), 1, after({320, 7})},
+      {items(2, 3), 1, after({320, 7})},
+      {items(11, 3), 1, after({320, 320, 320, 320, 320, 320, 320, 320, 320, 7})},
+  };
+  for (const auto& c : cases)
+    ExpectCallReads("CSR_PAPERSIZEtoSTAPLEPOSITION", [rule](CAttrSet* set) { return rule->Check(set); }, {},
+                    {c.items, c.answer, {}, c.reads});
+  Close();
+}
+
 }  // namespace
