@@ -23,42 +23,59 @@ bool In(LONG v, std::initializer_list<LONG> values) {
 
 }  // namespace
 
-void StapleClassProvider(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  if (GetAttrInt(&set, 807) == 3)
-    MaskFlags<&CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>(owner, set, flags);
-  else
-    MaskFlags<&CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B>(owner, set, flags);
-}
-
 int StaplesByFinisherKind(CMemberLists& owner, CAttrSet& set, int* result, SaddleRow saddle) {
-  const bool kind3 = GetAttrInt(&set, 807) == 3;
-  int bits[6] = {};
-  if (kind3)
-    MaskFlags<&CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>(owner, set, bits);
-  else
-    MaskFlags<&CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B>(owner, set, bits);
-  const LONG b0 = bits[0] ? A : P, b1 = bits[1] ? A : P;
+  CConstraintRule rule(owner, "");
+  for (const RuleInput& in : kStapleClassRuleIn) rule.AddInput(in.id, in.type);
+  rule.SetColumns(kOrientationCols);
   std::vector<Arg> rows;
   const auto row = [&rows](LONG staple, LONG pages, LONG port, LONG land) {
     rows.insert(rows.end(), {Arg(staple), Arg(pages), Arg(port), Arg(land)});
   };
-  if (kind3 && saddle == SaddleRow::FirstAllowed) row(11, X, A, A);
-  const LONG corner = !kind3 || bits[0] || bits[1] ? A : P;
-  for (LONG staple : {2, 4, 8, 6}) row(staple, X, corner, corner);
-  if (kind3 && saddle == SaddleRow::AfterCornersByBits) {
-    const LONG saddleAllowed = bits[4] || bits[5] ? A : P;
-    row(11, X, saddleAllowed, saddleAllowed);
+  const auto tried = [&] {
+    for (size_t at = 0; at + 4 <= rows.size(); at += 4)
+      if (rule.EvaluateRow(&set, result, std::span<const Arg>(rows).subspan(at, 4)) == 1) return true;
+    rows.clear();
+    return false;
+  };
+  int bits[6] = {};
+  const auto ask = [&](bool kind3) {
+    if (kind3)
+      MaskFlags<&CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>(owner, set, bits);
+    else
+      MaskFlags<&CQvDdmDumarelPL_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B>(owner, set, bits);
+  };
+  const auto corners = [&](LONG allowed) {
+    for (LONG staple : {2, 4, 8, 6}) row(staple, X, allowed, allowed);
+  };
+  if (saddle == SaddleRow::FirstAllowedKindPerStep) {
+    if (GetAttrInt(&set, 807) != 3) {
+      ask(false);
+      corners(A);
+      if (tried()) return 1;
+    }
+    if (GetAttrInt(&set, 807) == 3) {
+      ask(true);
+      row(11, X, A, A);
+      corners(bits[0] || bits[1] ? A : P);
+      if (tried()) return 1;
+    }
+  } else {
+    const bool kind3 = GetAttrInt(&set, 807) == 3;
+    ask(kind3);
+    if (kind3 && saddle == SaddleRow::FirstAllowed) row(11, X, A, A);
+    corners(!kind3 || bits[0] || bits[1] ? A : P);
+    if (kind3 && saddle == SaddleRow::AfterCornersByBits) {
+      const LONG saddleAllowed = bits[4] || bits[5] ? A : P;
+      row(11, X, saddleAllowed, saddleAllowed);
+    }
   }
+  const LONG b0 = bits[0] ? A : P, b1 = bits[1] ? A : P;
   for (LONG staple : kDoubleStaples)
     for (LONG pages : kPagesPerSheet) {
       const bool alongFirst = (staple == 1 || staple == 5) == Among(pages, dumarel::kUprightPages);
       row(staple, pages, alongFirst ? b0 : b1, alongFirst ? b1 : b0);
     }
-  CConstraintRule rule(owner, "");
-  for (const RuleInput& in : kStapleClassRuleIn) rule.AddInput(in.id, in.type);
-  rule.SetColumns(kOrientationCols);
-  for (size_t at = 0; at + 4 <= rows.size(); at += 4)
-    if (rule.EvaluateRow(&set, result, std::span<const Arg>(rows).subspan(at, 4)) == 1) return 1;
+  if (tried()) return 1;
   *result = P;
   return 1;
 }

@@ -80,22 +80,11 @@ constexpr void AddDoubleStapleRows(std::array<Arg, N>& rows, size_t& at) {
 
 // Staple positions by the size class: corners and double staples by its staple bits with the third finisher
 // kind (saddle stitching by its saddle bits), corners free and no saddle stitching with the others.
-void StapleClassProvider(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 inline constexpr RuleInput kStapleClassRuleIn[] = {{320}, {295}, {7}};
-inline constexpr auto kStapleClassKind3Rows = [] {
-  std::array<Arg, 4 * (3 + 4 + 1 + 4 * 6)> rows{};
-  size_t at = 0;
-  for (LONG v : {0, 9, 10}) rows[at++] = v, rows[at++] = X, rows[at++] = A, rows[at++] = A;
-  for (LONG v : {2, 4, 8, 6}) rows[at++] = v, rows[at++] = X, rows[at++] = AnyFlag(0, 1), rows[at++] = AnyFlag(0, 1);
-  rows[at++] = 11, rows[at++] = X, rows[at++] = AnyFlag(4, 5), rows[at++] = AnyFlag(4, 5);
-  AddDoubleStapleRows(rows, at);
-  if (at != rows.size()) throw "staple class rows miscounted";
-  return rows;
-}();
-inline constexpr RuleGroup kStapleClassGroups[] = {{807, 3, kStapleClassKind3Rows}};
 // The free positions first; then the finisher kind, read once, names the size-class operation (asked once)
-// and the kind's rows, the saddle-stitch row of the third kind where its rule has it.
-enum class SaddleRow { FirstAllowed, AfterCornersByBits };
+// and the kind's rows, the saddle-stitch row of the third kind where its rule has it (or, per step, the kind read
+// for the other kinds' rows and again for the third kind's).
+enum class SaddleRow { FirstAllowed, AfterCornersByBits, FirstAllowedKindPerStep };
 int StaplesByFinisherKind(CMemberLists& owner, CAttrSet& set, int* result, SaddleRow saddle);
 int StaplesByFinisherKind(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr Arg kFreeStapleRows[] = {

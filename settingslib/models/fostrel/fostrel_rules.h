@@ -142,18 +142,6 @@ void DuplexFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{"CSR_DUPLEXtoOUTPAPER", kOwner, kDuplexOutIn, kDuplexCols,
                                                kDuplexOutRows, A, nullptr, {}, DuplexFlags};
 
-// The staple positions by the staple orientations with the third finisher kind, as a row group.
-inline constexpr auto kStapleClassKind3Rows = [] {
-  std::array<Arg, 4 * (4 + 4 + 4 * 6)> rows{};
-  size_t at = 0;
-  for (LONG v : {0, 9, 10, 11}) rows[at++] = v, rows[at++] = X, rows[at++] = A, rows[at++] = A;
-  for (LONG v : {2, 4, 8, 6}) rows[at++] = v, rows[at++] = X, rows[at++] = AnyFlag(0, 1), rows[at++] = AnyFlag(0, 1);
-  dumarel::pl::AddDoubleStapleRows(rows, at);
-  if (at != rows.size()) throw "staple class rows miscounted";
-  return rows;
-}();
-inline constexpr RuleGroup kStapleClassGroups[] = {{807, 3, kStapleClassKind3Rows}};
-
 // Staple positions by the staple orientations of the output size: the free positions first; then the finisher
 // kind, read once, names the size-class operation (asked once) and the rows: with the third kind saddle
 // stitching is free and corners need an orientation, with the others corners are free and saddle stitching is

@@ -38,6 +38,10 @@ bool Present(const CAttrSet* set, std::span<const DWORD> targets) {
 
 }  // namespace
 
+int StaplesByFinisherKindPerStep(CMemberLists& owner, CAttrSet& set, int* result) {
+  return dumarel::pl::StaplesByFinisherKind(owner, set, result, dumarel::pl::SaddleRow::FirstAllowedKindPerStep);
+}
+
 int NotFinisher10(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 807) == 10) return 0;
   *result = A;

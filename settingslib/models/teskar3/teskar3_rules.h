@@ -221,10 +221,13 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
     "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchIn, {}, kPunchAcrossRows, P, nullptr, kPunchGroups,
     MaskFlags<&CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
 
-// Staple positions by the staple orientations of the output size, as the Fostrel class.
+// Staple positions by the staple orientations of the output size: the free positions, then the other finisher
+// kinds' rows and the third kind's, each step testing the kind itself.
+int StaplesByFinisherKindPerStep(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, dumarel::pl::kStapleClassRuleIn, dumarel::kOrientationCols,
-    dumarel::kStapleClassRuleRows, P, nullptr, fostrel::kStapleClassGroups, dumarel::pl::StapleClassProvider, FlagCall::AtFirstFlagRow};
+    dumarel::pl::kFreeStapleRows, P, StaplesByFinisherKindPerStep, {}, nullptr, FlagCall::BeforeRows, nullptr,
+    GroupCall::AfterOwnRowsAndHook};
 
 // ---- device options
 

@@ -124,4 +124,34 @@ TEST_F(TeskarIIIHelpers, PageUprightOnTheSheet) {
       [&](CAttrSet* set, int* flag) { return Model()->LO_CSR_IS_PAPER_IN_PORTRAIT(set, Scratch(), flag, 0, 0); }, -2);
 }
 
+// The staple-position rule tries the free positions first; then the other finisher kinds' step and the third
+// kind's step each read the kind, the step that applies asking its size-class operation before its rows.
+TEST_F(TeskarIIIRules, StapleRuleReadsTheFinisherKindInEachStep) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoSTAPLEPOSITION");
+  ASSERT_NE(rule, nullptr);
+  const auto items = [](LONG staple, LONG kind) {
+    return std::vector<Item>{{320, staple}, {295, 1}, {7, 1}, {807, kind}, {262, 267}, {8, 9}};
+  };
+  const std::vector<DWORD> free = {320, 295, 7, 320, 320, 320, 320, 320, 320};  // the inputs, then 0, 9, 10
+  const auto then = [&](std::vector<DWORD> more) {
+    std::vector<DWORD> all = free;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const struct {
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {items(0, 2), 1, {320, 295, 7, 320, 7}},
+      {items(2, 2), 1, then({807, 262, 8, 262, 8, 320, 7})},
+      {items(11, 3), 1, then({807, 807, 262, 8, 262, 8, 320, 7})},
+  };
+  for (const auto& c : cases)
+    ExpectCallReads("CSR_PAPERSIZEtoSTAPLEPOSITION", [rule](CAttrSet* set) { return rule->Check(set); }, {},
+                    {c.items, c.answer, {}, c.reads});
+  Close();
+}
+
 }  // namespace
