@@ -205,11 +205,6 @@ namespace {
 // The device options gather their targets once and write through that set: gathering looks at each target
 // once, a write at each twice.
 TEST_F(Fostrel, DeviceOptionsGatherTheirTargetsOnce) {
-  struct Case {
-    const char* converter;
-    std::vector<Item> items;
-    std::vector<DWORD> reads;
-  };
   auto reads = [](std::initializer_list<std::vector<DWORD>> parts) {
     std::vector<DWORD> all;
     for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -217,7 +212,7 @@ TEST_F(Fostrel, DeviceOptionsGatherTheirTargetsOnce) {
   };
   const std::vector<DWORD> booklet = {266, 320, 326, 4112, 4097}, none = {266, 320, 326, 341, 344, 444},
                            kind2 = {266, 444, 341, 344};
-  const std::vector<Case> cases = {
+  const std::vector<DeviceConverterReadsCase> cases = {
       {"DEVAC_BookletTray", {{794, 0}, {266, 12}, {320, 11}, {326, 259}, {4112, 1}, {4097, 4}},
        reads({{794}, booklet, {320}, booklet, booklet, {4097}})},
       {"DEVAC_Finisher", {{807, 0}, {266, 12}, {320, 1}, {326, 259}, {341, 1}, {344, 257}, {444, 1}},
@@ -226,14 +221,7 @@ TEST_F(Fostrel, DeviceOptionsGatherTheirTargetsOnce) {
        reads({{807}, kind2, {266}, kind2, kind2, {444}, kind2, kind2, kind2, kind2})},
   };
   ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    CAttrConverter* conv = ConverterNamed(h->object->deviceConverters, c.converter);
-    ASSERT_NE(conv, nullptr) << c.converter;
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return conv->Convert(0, nullptr, set); }, &answer), c.reads)
-        << c.converter << " " << c.items.front().id << "=" << c.items.front().value;
-    EXPECT_EQ(answer, 1) << c.converter;
-  }
+  RunDeviceConverterReads(*h->object, cases);
 }
 
 }  // namespace

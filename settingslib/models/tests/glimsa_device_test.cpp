@@ -156,12 +156,7 @@ TEST_F(GlimsaDevice, TrayAndPunchConvertersTestInTurnAfterTheirTargets) {
     return all;
   };
   const std::vector<DWORD> trays = {265, 407, 408, 409, 481, 389, 4116};
-  const struct {
-    const char* converter;
-    std::vector<Item> items;
-    std::vector<DWORD> reads;
-    std::vector<Item> after;
-  } cases[] = {
+  const std::vector<DeviceConverterReadsCase> cases = {
       {"DEVAC_TRAYMODULESELECT",
        {{265, 257}, {407, 257}, {408, 1}, {409, 1}, {481, 1}, {389, 257}, {4116, 257}, {805, 0}},
        then({trays, {805, 265}, trays, trays, {407}, trays, trays, {408, 409, 389}, trays, trays, {4116}, trays, trays}),
@@ -175,16 +170,7 @@ TEST_F(GlimsaDevice, TrayAndPunchConvertersTestInTurnAfterTheirTargets) {
       {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {1058, 2}}, {445, 1058, 1058, 445, 445, 445}, {{445, 0}}},
       {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {1058, 0}}, {445, 1058, 1058, 445, 445}, {{445, 0}}},
   };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    std::vector<DWORD> reads;
-    CAttrSet set(true);
-    for (const Item& i : c.items) set.Add(i.id, std::make_unique<NotedInt>(i.id, i.value, reads));
-    EXPECT_EQ(converter->Convert(0, nullptr, &set), 1) << c.converter;
-    EXPECT_EQ(reads, c.reads) << c.converter << " " << ::testing::PrintToString(reads);
-    for (const Item& w : c.after) EXPECT_EQ(GetAttrInt(&set, w.id), w.value) << c.converter << " " << w.id;
-  }
+  RunDeviceConverterReads(*h->object, cases);
   Close();
 }
 

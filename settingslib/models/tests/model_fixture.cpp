@@ -761,23 +761,37 @@ void ModelTest::CheckUserForm(testing::Message what, bool passes, const char* fr
 ModelTest::ModelTest() = default;
 ModelTest::~ModelTest() = default;
 
-std::vector<DWORD> ReadsOf(const std::vector<Item>& items, const std::function<int(CAttrSet*)>& call, int* answer) {
+namespace {
+
+// The reads of `call` over a set of the items; `then` looks at the set afterwards, its reads not counted.
+std::vector<DWORD> ReadsThen(const std::vector<Item>& items, const std::function<int(CAttrSet*)>& call, int* answer,
+                             const std::function<void(CAttrSet*)>& then) {
   std::vector<DWORD> reads;
   CAttrSet set(true);
   for (const Item& i : items)
     if (i.value != kAbsent) set.Add(i.id, std::make_unique<NotedInt>(i.id, i.value, reads));
   const int r = call(&set);
   if (answer) *answer = r;
-  return reads;
+  const std::vector<DWORD> made = reads;
+  if (then) then(&set);
+  return made;
+}
+
+}  // namespace
+
+std::vector<DWORD> ReadsOf(const std::vector<Item>& items, const std::function<int(CAttrSet*)>& call, int* answer) {
+  return ReadsThen(items, call, answer, {});
 }
 
 void ExpectCallReads(const std::string& what, const std::function<int(CAttrSet*)>& call,
                      const std::vector<ReadTally>& tallies, const CallReadsCase& c) {
   ASSERT_EQ(c.counts.size(), tallies.size()) << what;
   int answer = -1;
-  const std::vector<DWORD> reads = ReadsOf(c.items, call, &answer);
   std::string items;
   for (const Item& i : c.items) items.append(" ").append(std::to_string(i.id)).append("=").append(std::to_string(i.value));
+  const std::vector<DWORD> reads = ReadsThen(c.items, call, &answer, [&](CAttrSet* set) {
+    for (const Item& w : c.after) EXPECT_EQ(GetAttrInt(set, w.id), w.value) << what << items << ": item " << w.id;
+  });
   if (c.answer) {
     EXPECT_EQ(answer, *c.answer) << what << items;
   }

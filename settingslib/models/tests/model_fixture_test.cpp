@@ -63,8 +63,8 @@ TEST_F(ModelFixture, CountedRuleRunnerChecksTheAnswerAndEveryCount) {
   Close();
 }
 
-// The read runner under the read-count tables fails on a wrong answer, a wrong count and a wrong order; a case's
-// value for an id the items lack is put in the set, not dropped.
+// The read runner under the read-count tables fails on a wrong answer, a wrong count, a wrong order and a wrong
+// value left in the set; a case's value for an id the items lack is put in the set, not dropped.
 TEST_F(ModelFixture, ReadRunnerTellsTheAnswerTheCountsAndTheOrder) {
   Install(catalogue::VreskaDriverName(), "6.4.0.3", VreskaItems);
   ASSERT_NE(Open(), nullptr);
@@ -94,6 +94,10 @@ TEST_F(ModelFixture, ReadRunnerTellsTheAnswerTheCountsAndTheOrder) {
   ExpectCallReads("skip", call, {}, {kind7, std::nullopt, {}, tail, std::nullopt, 7});
   EXPECT_NONFATAL_FAILURE(ExpectCallReads("first", call, {}, {kind7, 1, {}, std::nullopt, tail}), "*c.first");
   EXPECT_NONFATAL_FAILURE(ExpectCallReads("skip", call, {}, {kind7, 1, {}, tail, std::nullopt, 6}), "*c.order");
+  // The values the set holds afterwards; looking at them counts no read.
+  auto none = [](CAttrSet*) { return 1; };
+  ExpectCallReads("after", none, {}, {.items = {{444, 3}}, .answer = 1, .order = std::vector<DWORD>{}, .after = {{444, 3}}});
+  EXPECT_NONFATAL_FAILURE(ExpectCallReads("after", none, {}, {.items = {{444, 3}}, .after = {{444, 4}}}), "w.value");
   Close();
 }
 

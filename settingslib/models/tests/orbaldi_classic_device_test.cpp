@@ -436,12 +436,7 @@ TEST_F(OrbaldiClassicDevice, OptionConvertersTakeTheirStepsAfterTheTargets) {
     return all;
   };
   const std::vector<DWORD> trays = {265, 407, 408, 409, 481, 389, 4116, 4102}, sizes = {8, 262, 327, 388};
-  const struct {
-    const char* converter;
-    std::vector<Item> items;
-    std::vector<DWORD> reads;
-    std::vector<Item> after;
-  } cases[] = {
+  const std::vector<DeviceConverterReadsCase> cases = {
       {"DEVAC_OptionHCFSelect",
        {{265, 11}, {407, 1}, {408, 11}, {409, 1}, {481, 1}, {389, 11}, {4116, 1}, {4102, 12}, {810, 0}},
        then({{810}, trays, {265}, trays, trays, {407, 408}, trays, trays, {409, 389}, trays, trays, {4116, 4102}, trays,
@@ -460,16 +455,7 @@ TEST_F(OrbaldiClassicDevice, OptionConvertersTakeTheirStepsAfterTheTargets) {
        {{388, 1}}},
       {"DEVAC_AFinisher", {{8, 43}, {262, 43}, {327, 1}, {388, 84}, {807, 10}, {444, 1}}, {807, 444}, {{388, 84}}},
   };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    std::vector<DWORD> reads;
-    CAttrSet set(true);
-    for (const Item& i : c.items) set.Add(i.id, std::make_unique<NotedInt>(i.id, i.value, reads));
-    EXPECT_EQ(converter->Convert(0, nullptr, &set), 1) << c.converter;
-    EXPECT_EQ(reads, c.reads) << c.converter << " " << ::testing::PrintToString(reads);
-    for (const Item& w : c.after) EXPECT_EQ(GetAttrInt(&set, w.id), w.value) << c.converter << " " << w.id;
-  }
+  RunDeviceConverterReads(*h->object, cases);
   Close();
 }
 

@@ -358,12 +358,7 @@ namespace {
 // over them per write), the binder's two values in one write after the finisher is read.
 TEST_F(QuintarPLTest, OptionConvertersWriteThroughTheirGatheredTargets) {
   ASSERT_NE(Open(), nullptr);
-  const struct {
-    const char* converter;
-    std::vector<Item> items;
-    std::vector<DWORD> reads;
-    std::vector<Item> after;
-  } cases[] = {
+  const std::vector<DeviceConverterReadsCase> cases = {
       {"DEVAC_OptionHCFSelect_Kurumi", {{8270, 24}, {8272, 273}, {810, 2}},
        {8270, 8272, 810, 8270, 8270, 8272, 8270, 8272, 8272, 8270, 8272, 8270, 8272}, {{8270, 48}, {8272, 7}}},
       {"DEVAC_OptionHCFSelect_Kurumi", {{8270, 24}, {8272, 276}, {810, 3}},
@@ -372,16 +367,7 @@ TEST_F(QuintarPLTest, OptionConvertersWriteThroughTheirGatheredTargets) {
        {8246, 266, 9501, 8246, 807, 8246, 266, 8246, 266}, {{8246, 0}, {266, 23}}},
       {"DEVAC_PerfectBinder", {{8246, 1}, {266, 12}, {9501, 1}}, {8246, 266, 9501}, {{8246, 1}, {266, 12}}},
   };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    std::vector<DWORD> reads;
-    CAttrSet set(true);
-    for (const Item& i : c.items) set.Add(i.id, std::make_unique<NotedInt>(i.id, i.value, reads));
-    EXPECT_EQ(converter->Convert(0, nullptr, &set), 1) << c.converter;
-    EXPECT_EQ(reads, c.reads) << c.converter << " " << ::testing::PrintToString(reads);
-    for (const Item& w : c.after) EXPECT_EQ(GetAttrInt(&set, w.id), w.value) << c.converter << " " << w.id;
-  }
+  RunDeviceConverterReads(*h->object, cases);
   Close();
 }
 

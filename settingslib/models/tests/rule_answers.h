@@ -348,18 +348,19 @@ inline void RunRuleReads(CDrvQvBase& object, const std::vector<NamedRuleReadsCas
 }
 
 // A device-option converter's update (Convert(0, nullptr, set), answering 1) over a set of only the given
-// integer items: every id it reads, in order.
+// integer items: every id it reads, in order, and the integers the set then holds.
 struct DeviceConverterReadsCase {
   std::string converter;
   std::vector<Item> items;
   std::vector<DWORD> reads;
+  std::vector<Item> after = {};  // the integers the set holds after the update
 };
 inline void RunDeviceConverterReads(CDrvQvBase& object, const std::vector<DeviceConverterReadsCase>& cases) {
   for (const DeviceConverterReadsCase& c : cases) {
     CAttrConverter* converter = ConverterNamed(object.deviceConverters, c.converter);
     ASSERT_NE(converter, nullptr) << c.converter;
     ExpectCallReads(c.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {},
-                    {c.items, 1, {}, c.reads});
+                    {.items = c.items, .answer = 1, .order = c.reads, .after = c.after});
   }
 }
 

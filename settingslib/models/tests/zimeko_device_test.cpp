@@ -189,11 +189,6 @@ namespace {
 // The items each device-option converter reads, in order: the deciding item once, then the tests of its steps.
 // Gathering the targets looks at each once, a write at each twice.
 TEST_F(ZimekoDevice, OptionConvertersReadTheDecidingItemOnceFirst) {
-  struct Case {
-    const char* converter;
-    std::vector<Item> items;
-    std::vector<DWORD> reads;
-  };
   const std::vector<Item> finishing = {{266, 23}, {444, 14}, {326, 4870}, {344, 0}, {4097, 4}, {4099, 1}};
   auto with = [&](DWORD id, LONG value) {
     std::vector<Item> items = {{id, value}};
@@ -207,7 +202,7 @@ TEST_F(ZimekoDevice, OptionConvertersReadTheDecidingItemOnceFirst) {
     return all;
   };
   auto write = [&](const std::vector<DWORD>& t) { return reads({t, t}); };
-  const std::vector<Case> cases = {
+  const std::vector<DeviceConverterReadsCase> cases = {
       {"DEVAC_LongPaperSupport", {{9502, 0}, {8, 428}, {262, 9}, {327, 0}, {807, 7}, {780, 0}},
        reads({paper, {9502, 8}, write(paper), {262}})},
       {"DEVAC_LongPaperSupport", {{9502, 1}, {8, 9}, {262, 428}, {327, 0}, {807, 7}, {780, 0}},
@@ -224,14 +219,7 @@ TEST_F(ZimekoDevice, OptionConvertersReadTheDecidingItemOnceFirst) {
       {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 3}, {262, 11}, {8, 9}, {326, 771}}, {326, 807}},
   };
   ASSERT_NE(Open(), nullptr);
-  for (const Case& c : cases) {
-    CAttrConverter* conv = ConverterNamed(h->object->deviceConverters, c.converter);
-    ASSERT_NE(conv, nullptr) << c.converter;
-    int answer = -1;
-    EXPECT_EQ(ReadsOf(c.items, [&](CAttrSet* set) { return conv->Convert(0, nullptr, set); }, &answer), c.reads)
-        << c.converter << " " << c.items.front().id << "=" << c.items.front().value;
-    EXPECT_EQ(answer, 1) << c.converter;
-  }
+  RunDeviceConverterReads(*h->object, cases);
 }
 
 }  // namespace
