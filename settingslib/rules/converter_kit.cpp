@@ -1,8 +1,10 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/device_readback_kit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "settingslib/frame/printer_object.h"
@@ -88,13 +90,38 @@ CChoiceConverter::CChoiceConverter(CMemberLists& owner, const ChoiceSpec& spec)
 }
 
 int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  auto serves = [&](const ConverterChoice& c) {
+    return keywordId == c.table->keywordId && (!c.test || c.test(owner_));
+  };
+  // Targets first: they are looked up, then each gate item of the keyword's choices is read once, in order,
+  // and the gates are judged from those reads.
+  CAttrSet local(false), asked(true);
+  const bool targetsFirst = spec_.targets == ChoiceTargets::BeforeTheChoice && set && value;
+  if (targetsFirst) {
+    bool gathered = false;
+    std::vector<DWORD> read;
+    for (size_t i = 0; i < spec_.choices.size(); ++i) {
+      const ConverterChoice& c = spec_.choices[i];
+      if (!serves(c)) continue;
+      if (!gathered && !tables_[i]->GatherInto(set, local)) return 0;
+      gathered = true;
+      for (const ConvGate& g : c.table->gates) {
+        if (std::find(read.begin(), read.end(), g.id) != read.end()) continue;
+        read.push_back(g.id);
+        const CAttrValue* v = FindAttr(set, g.id);
+        if (v && v->GetType() == kAttrInt)
+          asked.Add(g.id, std::make_unique<CAttrIntValue>(static_cast<const CAttrIntValue*>(v)->GetValue()));
+      }
+    }
+  }
   for (size_t i = 0; i < spec_.choices.size(); ++i) {
     const ConverterChoice& c = spec_.choices[i];
-    if (keywordId != c.table->keywordId) continue;
-    if (c.test && !c.test(owner_)) continue;
+    if (!serves(c)) continue;
     bool gatesHold = true;
-    for (const ConvGate& g : c.table->gates) gatesHold = gatesHold && GateHolds(set, g);
-    if (gatesHold) return tables_[i]->ConvertGatesHeld(keywordId, value, set);
+    for (const ConvGate& g : c.table->gates) gatesHold = gatesHold && GateHolds(targetsFirst ? &asked : set, g);
+    if (!gatesHold) continue;
+    return targetsFirst ? tables_[i]->ConvertGathered(keywordId, value, set, local)
+                        : tables_[i]->ConvertGatesHeld(keywordId, value, set);
   }
   return CAttrConverter::Convert(keywordId, value, set);
 }

@@ -63,10 +63,34 @@ struct ConverterChoice {
   const ConverterSpec* table;
   OwnerTest test = nullptr;
 };
+// When a choice converter's targets are looked up: by the chosen table, after the owner tests and the gates (by
+// default), or before any gate is asked: those of the keyword's first choice whose owner test holds, each once
+// (every choice of a keyword names the same targets); a missing one refuses. Then each gate item of the
+// keyword's choices is read once, in order, the choices judged from those reads, and the chosen table writes
+// the targets without looking them up again.
+enum class ChoiceTargets : unsigned char { ByTheChosenTable, BeforeTheChoice };
 struct ChoiceSpec {
   const char* name;
   std::span<const ConverterChoice> choices;
+  ChoiceTargets targets = ChoiceTargets::ByTheChosenTable;
 };
+
+constexpr bool SameChoiceItems(std::span<const DWORD> a, std::span<const DWORD> b) {
+  if (a.size() != b.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k)
+    if (a[k] != b[k]) return false;
+  return true;
+}
+// The choice looking its targets up before it asks a gate (see ChoiceTargets).
+constexpr ChoiceSpec TargetsBeforeTheChoice(ChoiceSpec spec) {
+  for (const ConverterChoice& a : spec.choices)
+    for (const ConverterChoice& b : spec.choices)
+      if (a.table->keywordId == b.table->keywordId &&
+          (!SameChoiceItems(a.table->targets, b.table->targets) || !SameChoiceItems(a.table->ntSecond, b.table->ntSecond)))
+        throw "the choices of a keyword name different targets";
+  spec.targets = ChoiceTargets::BeforeTheChoice;
+  return spec;
+}
 
 class CChoiceConverter : public CAttrConverter {
  public:

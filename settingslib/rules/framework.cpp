@@ -381,7 +381,7 @@ int CTableConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return Run(keywordId, value, set, false);
 }
 
-int CTableConverter::Run(LONG keywordId, const char* value, CAttrSet* set, bool gatesHeld) {
+int CTableConverter::Run(LONG keywordId, const char* value, CAttrSet* set, bool gatesHeld, CAttrSet* gathered) {
   if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
   // The targets are looked up before the value is tested; the conditions before or after them.
   const ConvConditions when = spec_.conditions;
@@ -392,8 +392,9 @@ int CTableConverter::Run(LONG keywordId, const char* value, CAttrSet* set, bool 
                           when == ConvConditions::BeforeTheirWords;
   if (gatesFirst && !gatesHeld && !GatesHold(set)) return CAttrConverter::Convert(keywordId, value, set);
   if (when == ConvConditions::BeforeTheTargets) gates = AskConditionsOnce(set, !gatesHeld, &asked);
-  CAttrSet local(false);
-  if (set && gates && !Gather(set, local)) return 0;
+  CAttrSet own(false);
+  CAttrSet& local = gathered ? *gathered : own;
+  if (set && gates && !gathered && !Gather(set, local)) return 0;
   if (when == ConvConditions::AfterTheTargets) gates = AskConditionsOnce(set, !gatesHeld, &asked);
   if (!gates) return CAttrConverter::Convert(keywordId, value, set);
   switch (spec_.kind) {

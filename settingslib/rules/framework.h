@@ -311,9 +311,14 @@ class CTableConverter : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
   // The same, for a caller that has asked the gates already and found that they hold (they are not asked again).
   int ConvertGatesHeld(LONG keywordId, const char* value, CAttrSet* set) { return Run(keywordId, value, set, true); }
+  // The same with the targets already looked up into `gathered` (GatherInto), written without a second lookup.
+  int ConvertGathered(LONG keywordId, const char* value, CAttrSet* set, CAttrSet& gathered) {
+    return Run(keywordId, value, set, true, &gathered);
+  }
+  bool GatherInto(CAttrSet* set, CAttrSet& local) const { return Gather(set, local); }
 
  private:
-  int Run(LONG keywordId, const char* value, CAttrSet* set, bool gatesHeld);
+  int Run(LONG keywordId, const char* value, CAttrSet* set, bool gatesHeld, CAttrSet* gathered = nullptr);
   // The targets (and on the NT family the second items) into `local`, in order; false when one is missing.
   bool Gather(CAttrSet* set, CAttrSet& local) const;
   int Write(CAttrSet* set, CAttrSet& local, std::span<const Arg> values) const;

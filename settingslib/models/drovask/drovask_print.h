@@ -133,7 +133,8 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, zubrin::kPri
                                               zubrin::kAutoResolution};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, zubrin::kPrintModeT, kPrintModeFixedRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+// The targets first, then the resolution choice.
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 inline constexpr Arg kScreenAdjustRows[] = {
     "Resolution", 1,

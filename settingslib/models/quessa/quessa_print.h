@@ -213,7 +213,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT,
                                               talmeq::kAutoResolution};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 // Barcodes at 600 dpi with the automatic resolution choice, without compression, document-property guarantee,
 // smoothing or image disposal.
@@ -257,7 +257,8 @@ inline constexpr ConverterSpec kMixsizeAligned{"AC_EnableMixsizePrint", 1167, kM
                                                kAligned};
 inline constexpr ConverterSpec kMixsizeAny{"AC_EnableMixsizePrint", 1167, kMixsizeT, kMixsizeRows};
 inline constexpr ConverterChoice kMixsizeChoices[] = {{&kMixsizeAligned}, {&kMixsizeAny}};
-inline constexpr ChoiceSpec AC_EnableMixsizePrint{"AC_EnableMixsizePrint", kMixsizeChoices};
+inline constexpr ChoiceSpec AC_EnableMixsizePrint =
+    TargetsBeforeTheChoice({"AC_EnableMixsizePrint", kMixsizeChoices});
 
 // "Yes" writes 0 and clears the rotation; "No" writes 1 and the first bind-edge pattern.
 inline constexpr DWORD kAlignT[] = {8232, 8233, 437};

@@ -167,7 +167,7 @@ inline constexpr ConverterSpec kPrintTypeRamDisk{"AC_PrintType", 1131, kPrintTyp
 inline constexpr ConverterSpec kPrintTypeDiskless{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeDisklessRows};
 inline constexpr ConverterChoice kPrintTypeChoices[] = {
     {&kPrintTypeHardDisk}, {&kPrintTypeRamDisk}, {&kPrintTypeDiskless}};
-inline constexpr ChoiceSpec AC_PrintType{"AC_PrintType", kPrintTypeChoices};
+inline constexpr ChoiceSpec AC_PrintType = TargetsBeforeTheChoice({"AC_PrintType", kPrintTypeChoices});
 
 // A confidential document name of at most 12 bytes.
 inline constexpr DWORD kConfidentialNameT[] = {347};
@@ -307,7 +307,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT,
                                               kAutoResolution};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 inline constexpr DWORD kGuaranteeT[] = {440, 350, 20, 21};
 inline constexpr Arg kGuaranteeRows[] = {

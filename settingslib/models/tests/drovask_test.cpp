@@ -10,6 +10,7 @@
 #include "settingslib/models/drovask/drovask.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/drovask_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -291,6 +292,16 @@ TEST_F(DrovaskTest, TrayModuleReadOnceAfterTheTargets) {
     for (DWORD id : {265, 407, 408, 409, 4116}) stored.push_back(GetAttrInt(&set, id));
     EXPECT_EQ(stored, c.stored) << "805=" << c.module;
   }
+  Close();
+}
+
+// The print mode looks its targets up, then reads the resolution choice once.
+TEST_F(DrovaskTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+  });
   Close();
 }
 

@@ -6,6 +6,7 @@
 #include "settingslib/models/quessa/quessa.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/quessa_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -241,6 +242,18 @@ TEST_F(QuessaConverters, MarginsAndUserForms) {
     }
     EXPECT_EQ(h->object->SetForm(1, 2970, 2100, "Paper", 1), 0);
   }
+}
+
+// The choice converters look their targets up, then read each of their conditions once.
+TEST_F(QuessaConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PrintType", 1131, {334, 336, 771, 1429}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+      {"AC_EnableMixsizePrint", 1167, {498, 437, 8232}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/talmeq_drivers.h"
 #include "settingslib/models/talmeq/talmeq.h"
 #include "settingslib/models/tests/talmeq_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -221,6 +222,16 @@ TEST_F(TalmeqConverters, MarginsByPaperName) {
       {"User5", {0, 500, 0, 500}, 0},
       {"User4", {0, 0, 0, 0}, 0},          {"Letter", {0, 0, 0, 0}, 0},       {"User21", {0, 0, 0, 0}, 0},
   });
+}
+
+// The print mode looks its targets up, then reads the resolution choice once.
+TEST_F(TalmeqConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+  });
+  Close();
 }
 
 }  // namespace

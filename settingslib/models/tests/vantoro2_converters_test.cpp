@@ -5,6 +5,7 @@
 
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantoro2_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -232,6 +233,16 @@ TEST_F(Vantoro2Converters, PunchWordsReadTheOrientationBeforeThePages) {
   if (auto at = std::find(reads.begin(), reads.end(), DWORD{295}); at != reads.end()) reads.erase(at + 1, reads.end());
   EXPECT_EQ(reads, (std::vector<DWORD>{807, 1058, 7, 295}));
   EXPECT_EQ(answer, 1);
+  Close();
+}
+
+// The output bin looks its targets up, then reads the finisher once.
+TEST_F(Vantoro2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_OutBin", 1001, {266, 444, 807}},
+  });
   Close();
 }
 

@@ -7,6 +7,7 @@
 
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantoro2_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/vantoro/vantoro2pl.h"
 
 namespace {
@@ -251,6 +252,17 @@ TEST_F(Vantoro2PL, CoverHelperAndMailBinTypeReadOrder) {
   EXPECT_EQ(ReadsOf({{444, 1}, {265, 7}, {388, 1}, {4102, 3}}, [&](CAttrSet* set) { return rule->Check(set); }, &answer),
             (std::vector<DWORD>{444, 265, 4102}));
   EXPECT_EQ(answer, 1);
+  Close();
+}
+
+// The choice converters look their targets up, then read each of their conditions once.
+TEST_F(Vantoro2PL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_OutBin", 1001, {266, 444, 807}},
+      {"AC_NumOfPunchHoles", 1169, {445, 1058}},
+  });
   Close();
 }
 

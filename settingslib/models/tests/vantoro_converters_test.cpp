@@ -6,6 +6,7 @@
 #include "settingslib/catalogue/vantoro_drivers.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantoro_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/vantoro/vantoro.h"
 
 namespace {
@@ -371,6 +372,20 @@ TEST_F(VantoroConverters, PositionWordsReadTheOrientationBeforeThePages) {
     EXPECT_EQ(reads, c.reads) << c.converter;
     EXPECT_EQ(answer, 1) << c.converter;
   }
+  Close();
+}
+
+// The choice converters look their targets up, then read each of their conditions once.
+TEST_F(VantoroConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSource", 1000, {265, 810}},
+      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_OutBin", 1001, {266, 444, 807, 794, 772}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 772, 326, 793, 331}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+  });
   Close();
 }
 

@@ -52,7 +52,7 @@ inline constexpr ConverterSpec kOutBin16{"AC_OutBin", 1001, kOutBinT, kOutBinFin
 inline constexpr ConverterSpec kOutBin4{"AC_OutBin", 1001, kOutBinT, kOutBinFinisher4Rows, kFinisher4Gate,
                                         kOutBinTrays};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBin16}, {&kOutBin4}, {&v2::kOutBinMain}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // "NotSpecified" chooses the bin by the booklet tray, the folding, the staple and the punch; with a finisher
 // also the mailbox bins (finisher 16) and "HighCapacityStacker".
@@ -99,7 +99,8 @@ inline constexpr ChoiceSpec AC_SeparatorSheet =
 
 inline constexpr ConverterChoice kPunchHolesChoices[] = {
     {&tembrol::kPunchHoles24}, {&tembrol::kPunchHoles23}, {&vantoro::kPunchHoles3}};
-inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHolesChoices};
+inline constexpr ChoiceSpec AC_NumOfPunchHoles =
+    TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kPunchHolesChoices});
 
 using vantoro::AC_KindOfTab;
 using vantoro::AC_SpecifyMailBoxBin;

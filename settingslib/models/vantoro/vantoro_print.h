@@ -127,7 +127,7 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
                                                  kOutPaperSizeKaiWRows, {}, kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // ---- trays: "Tray6" by the kind of the sixth tray (810), "Tray8" for covers and separators with the finisher
 // of kind 4 (807)
@@ -168,7 +168,7 @@ struct TrayConverter {
   static constexpr ConverterSpec kind5{Name, Keyword, Targets, Rows5, kSixthTray5, gates};
   static constexpr ConverterSpec plain{Name, Keyword, Targets, Rows, {}, gates};
   static constexpr ConverterChoice choices[] = {{&kind1}, {&kind5}, {&plain}};
-  static constexpr ChoiceSpec spec{Name, choices};
+  static constexpr ChoiceSpec spec = TargetsBeforeTheChoice({Name, choices});
 };
 
 inline constexpr const char* kPaperSourceName = "AC_PaperSource";
@@ -345,7 +345,7 @@ inline constexpr ConverterSpec kOutBinFinisher4{"AC_OutBin", 1001, kOutBinT, kOu
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinFinisher3Mail}, {&kOutBinFinisher3Booklet},
                                                      {&kOutBinFinisher3},     {&kOutBinFinisher4},
                                                      {&tembrol::kOutBinMainTray}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // The output selection's "NotSpecified" takes its bin from the first condition that holds.
 constexpr auto NotSpecifiedRows(LONG bin) { return std::array<Arg, 3>{"NotSpecified", 0, bin}; }
@@ -395,7 +395,8 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelF3FolioMail}, {&kSelF3Folio},     {&kSelF3MailUnstapled}, {&kSelF3Mail},
     {&kSelF3Unstapled}, {&kSelF3},          {&kSelF4Folio},         {&kSelF4ThreeFold},
     {&kSelF4Unfinished}, {&kSelF4},         {&tembrol::kOutputSelectionMainTray}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 // Offset stacking (331) and the offset unit (4121) with the finisher of kind 3 or 4 or the offset catch tray
 // (770); otherwise "None" only.
@@ -410,7 +411,7 @@ inline constexpr ConverterSpec kOffsetTrayFitted{"AC_OffsetCatch", 1055, tembrol
                                                  tembrol::kOffsetCatchRows, kOffsetTray};
 inline constexpr ConverterSpec kOffsetNone{"AC_OffsetCatch", 1055, tembrol::kOffsetCatchT, kOffsetNoneRow};
 inline constexpr ConverterChoice kOffsetChoices[] = {{&kOffsetFinisher}, {&kOffsetTrayFitted}, {&kOffsetNone}};
-inline constexpr ChoiceSpec AC_OffsetCatch{"AC_OffsetCatch", kOffsetChoices};
+inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheChoice({"AC_OffsetCatch", kOffsetChoices});
 
 // ---- staple, punch and folding
 
@@ -439,7 +440,8 @@ inline constexpr ConverterSpec kPunchHoles3{"AC_NumOfPunchHoles", 1169, tembrol:
                                             kPunchUnit3};
 inline constexpr ConverterChoice kPunchHolesChoices[] = {
     {&tembrol::kPunchHoles24}, {&kPunchHoles3}, {&tembrol::kPunchHoles2}};
-inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHolesChoices};
+inline constexpr ChoiceSpec AC_NumOfPunchHoles =
+    TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kPunchHolesChoices});
 
 // Folding (4097), its sub-kind (4112), the staple position (326) and Z-folding (497): "FoldingNone" asks
 // whether the fold was a saddle fold and then clears the staple too; the booklet folds need the booklet tray
@@ -512,7 +514,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, tembrol::kPr
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, tembrol::kPrintModeT, kPrintModeRows, {},
                                                kPolishNeedsUnit};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 inline constexpr Arg kResRows[] = {
     "200",  Packed(200),  200,  200,  2,

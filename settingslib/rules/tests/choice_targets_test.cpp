@@ -1,0 +1,71 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "settingslib/models/tests/noted_values.h"
+#include "settingslib/rules/converter_kit.h"
+
+namespace {
+
+class ChoiceOwner : public CMemberLists {
+ public:
+  DWORD GetLogFlags() override { return 0; }
+  HWND OwnerWindow() const override { return nullptr; }
+};
+
+constexpr LONG kZeroOnly[] = {0, kListEnd};
+constexpr DWORD kModeTargets[] = {80, 81};
+constexpr Arg kAutoRows[] = {"Normal", 1, 600};
+constexpr Arg kFixedRows[] = {"Normal", 1, kAnyValue};
+constexpr ConvGate kAuto[] = {{85, kZeroOnly}};
+constexpr ConverterSpec kModeAuto{"AC_Mode", 1078, kModeTargets, kAutoRows, kAuto};
+constexpr ConverterSpec kModeFixed{"AC_Mode", 1078, kModeTargets, kFixedRows};
+constexpr LONG kOneOnly[] = {1, kListEnd};
+constexpr ConvGate kHalf[] = {{85, kOneOnly}};
+constexpr Arg kHalfRows[] = {"Normal", 1, 300};
+constexpr ConverterSpec kModeHalf{"AC_Mode", 1078, kModeTargets, kHalfRows, kHalf};
+constexpr ConverterChoice kModeChoices[] = {{&kModeHalf}, {&kModeAuto}, {&kModeFixed}};
+constexpr ChoiceSpec AC_ModeByTable{"AC_Mode", kModeChoices};
+constexpr ChoiceSpec AC_ModeTargetsFirst = TargetsBeforeTheChoice(AC_ModeByTable);
+
+// By default the chosen table looks the targets up after the gates; asked first, the targets are looked up once,
+// before any gate, and a missing one refuses without a gate read; then each gate item is read once.
+TEST(ChoiceConverter, LooksItsTargetsUpBeforeTheGatesWhenItsSpecSays) {
+  ChoiceOwner o;
+  const std::vector<DWORD> written = {80, 81, 80, 81};
+  auto then = [&](std::vector<DWORD> first) {
+    first.insert(first.end(), written.begin(), written.end());
+    return first;
+  };
+  const struct {
+    const ChoiceSpec* spec;
+    const char* value;
+    bool all;  // else 81 is missing
+    int result;
+    std::vector<DWORD> reads;
+    LONG second;
+  } cases[] = {
+      {&AC_ModeByTable, "Other", true, 0, {85, 85, 80, 81}, 9},
+      {&AC_ModeByTable, "Normal", true, 1, then({85, 85, 80, 81}), 600},
+      {&AC_ModeTargetsFirst, "Other", true, 0, {80, 81, 85}, 9},
+      {&AC_ModeTargetsFirst, "Normal", true, 1, then({80, 81, 85}), 600},
+      {&AC_ModeTargetsFirst, "Normal", false, 0, {80}, 9},
+  };
+  for (const auto& k : cases) {
+    auto& c = o.Make<CChoiceConverter>(*k.spec);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    if (k.all)
+      modeltest::AddNotedInts(set, {{80, 9}, {81, 9}, {85, 0}}, reads);
+    else
+      modeltest::AddNotedInts(set, {{80, 9}, {85, 0}}, reads);
+    EXPECT_EQ(c.Convert(1078, k.value, &set), k.result) << k.value;
+    EXPECT_EQ(reads, k.reads) << k.value;
+    if (k.all) {
+      EXPECT_EQ(GetAttrInt(&set, 81), k.second) << k.value;
+    }
+    EXPECT_EQ(c.Convert(1078, "Normal", nullptr), 1);
+  }
+}
+
+}  // namespace
