@@ -383,7 +383,8 @@ inline constexpr ConverterSpec kSelectionFinisher{"AC_OutputSelection", 1168, kO
 inline constexpr ConverterSpec kSelectionPlain{"AC_OutputSelection", 1168, kOutputSelectionT, kToMainTrayRows};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelectionStapled}, {&kSelectionOffset}, {&kSelectionFinisher}, {&kSelectionPlain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 inline constexpr DWORD kTrustMarkingT[] = {504};
 inline constexpr ConverterSpec AC_TrustMarking{"AC_TrustMarking", 1379, kTrustMarkingT, words::kYesNoRows};

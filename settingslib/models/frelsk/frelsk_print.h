@@ -300,7 +300,8 @@ inline constexpr ConverterSpec kOutputSelection{"AC_OutputSelection", 1168, kOut
                                                 {}, kOutputOptions};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kOutputStapling}, {&kOutputOffsetting}, {&kOutputSelection}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 inline constexpr DWORD kPaperTypeForAPST[] = {4102};
 inline constexpr Arg kPaperTypeForAPSRows[] = {

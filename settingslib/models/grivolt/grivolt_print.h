@@ -198,7 +198,7 @@ inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, kOutBinT, kOut
                                                kOutBinBooklet};
 inline constexpr ConverterSpec kOutBinPlain{"AC_OutBin", 1001, kOutBinT, kOutBinRows};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinFinisher}, {&kOutBinPlain}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // The trays; "Tray6" only with the large tray.
 inline constexpr Arg kTrayRows[] = {
@@ -467,7 +467,8 @@ inline constexpr ConverterSpec kOutputPlain{"AC_OutputSelection", 1168, kOutputS
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {{&kOutputStitched},  {&kOutputFolio},
                                                               {&kOutputSaddle},    {&kOutputUnstapled},
                                                               {&kOutputFinisher},  {&kOutputPlain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- colour keywords this monochrome model refuses (each takes the place of the common converter)
 

@@ -147,7 +147,7 @@ inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, se
 
 inline constexpr ConverterChoice kOutBinChoices[] = {
     {&renvolt::kOutBin10}, {&renvolt::kOutBin7}, {&renvolt::kOutBinExit2}, {&renvolt::kOutBinMain}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 // The centre tray with the second exit tray on any finisher but 7.
 inline constexpr LONG kFinisher7[] = {7, kListEnd};
 inline constexpr ConvGate kNotFinisher7Exit2[] = {{807, kFinisher7, true}, {798, kOne}};
@@ -158,7 +158,8 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&renvolt::kSelection10}, {&renvolt::kSelection7Plain}, {&renvolt::kSelection7}, {&kSelectionExit2},
     {&renvolt::kSelectionMain},
 };
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- punching: finisher 7 with a punch unit; "LAND" words take the turned code with the turning N-up
 

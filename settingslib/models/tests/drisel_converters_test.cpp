@@ -10,6 +10,7 @@
 #include "settingslib/models/drisel/drisel.h"
 #include "settingslib/models/drisel/drisel_50.h"
 #include "settingslib/models/tests/drisel_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/rules/model_base.h"
 
 namespace {
@@ -239,6 +240,16 @@ TEST_F(DriselConverters, MarginsAgainstThePaper) {
       {"12X18", 0, 0, 0, 0, 0},       {"Monarch", 492, 0, 492, 0, 0}, {"User7", 0, 0, 0, 0, 0},
       {"User21", 0, 0, 0, 0, 0},      {"User0", 0, 0, 0, 0, 0},       {"User", 0, 0, 0, 0, 0},
   });
+}
+
+// The output selection looks its targets up, then reads each of its conditions once.
+TEST_F(DriselConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_OutputSelection", 1168, {444, 266, 773, 320, 770, 331}},
+  });
+  Close();
 }
 
 }  // namespace

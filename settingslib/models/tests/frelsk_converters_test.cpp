@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/frelsk_drivers.h"
 #include "settingslib/models/frelsk/frelsk.h"
 #include "settingslib/models/tests/frelsk_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/rules/model_base.h"
 
 namespace {
@@ -370,6 +371,16 @@ TEST_F(FrelskPL2Converters, StaplePunchAndFolding) {
       {"Folding:FoldingFolio", {{794, 0}}, 0},
       {"Folding:FoldingNone", {{794, 0}, {4097, 4}}, 1, {{4097, 0}}},
   }, kWorkingOnly);
+}
+
+// The output selection looks its targets up, then reads each of its conditions once.
+TEST_F(FrelskConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_OutputSelection", 1168, {444, 266, 773, 320, 770, 331}},
+  });
+  Close();
 }
 
 }  // namespace

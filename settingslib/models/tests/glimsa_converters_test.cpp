@@ -5,6 +5,7 @@
 #include "settingslib/catalogue/renvolt_drivers.h"
 #include "settingslib/models/renvolt/glimsa.h"
 #include "settingslib/models/tests/glimsa_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -171,6 +172,17 @@ TEST_F(GlimsaConverters, TraysAskTheTrayModuleOnceAfterTheTarget) {
       {"AC_PaperSource", 1000, "Other", items, 0, {265, 805}},
       {"AC_PaperSource", 1000, "Tray4", items, 1, {265, 805, 265, 265}},
       {"AC_SeparatorSheet", 1395, "Off", items, 1, {4116, 805, 4116, 4116}},
+  });
+  Close();
+}
+
+// The output bin and selection look their targets up, then read each of their conditions once.
+TEST_F(GlimsaConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_OutBin", 1001, {266, 444, 807, 798}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 320, 341, 4097, 798}},
   });
   Close();
 }

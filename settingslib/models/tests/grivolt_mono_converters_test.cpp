@@ -9,6 +9,7 @@
 #include "settingslib/models/grivolt/grivolt_mono.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/grivolt_mono_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/rules/model_base.h"
 
 namespace {
@@ -328,6 +329,16 @@ TEST_F(GrivoltMonoConverters, MarginsAgainstAStoredUserPaper) {
   const LONG fits[4] = {500, 0, 499, 0}, wide[4] = {500, 0, 500, 0};
   EXPECT_EQ(h->object->GetPaperSizeByName("user7", fits), 1);
   EXPECT_EQ(h->object->GetPaperSizeByName("User7", wide), 0);  // not narrower than the short edge
+}
+
+// The output selection looks its targets up, then reads each of its conditions once.
+TEST_F(GrivoltMonoConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097, 496, 321}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/yostra_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -231,6 +232,17 @@ TEST_F(YostraConverters, MarginsByPaperName) {
       {"Monarch", {0, 0, 0, 0}, 1},   {"UserSetting", {0, 0, 0, 0}, 0}, {"Letter", {0, 0, 0, 0}, 0},
       {"User3", {0, 0, 0, 0}, 0},
   });
+}
+
+// The output bin and selection look their targets up, then read each of their conditions once.
+TEST_F(YostraConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_OutBin", 1001, {266, 444, 807, 320, 341}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 320, 341}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ inline constexpr ConverterSpec kOutBinPunching{"AC_OutBin", 1001, kOutBinT, kOut
                                                kOutputGates};
 inline constexpr ConverterSpec kOutBinMain{"AC_OutBin", 1001, kOutBinT, kOutBinRows<1>, {}, kOutputGates};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinStapling}, {&kOutBinPunching}, {&kOutBinMain}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // Output selection (444) and output bin (266).
 inline constexpr DWORD kOutputSelectionT[] = {444, 266};
@@ -162,7 +162,8 @@ inline constexpr ConverterSpec kSelectionMain{"AC_OutputSelection", 1168, kOutpu
                                               kOutputSelectionRows<1>, {}, kSelectionGates};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelectionStapling}, {&kSelectionPunching}, {&kSelectionMain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- plain word tables
 
