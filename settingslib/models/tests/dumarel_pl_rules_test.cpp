@@ -263,8 +263,6 @@ TEST(DumarelPLStapleClasses, StapleSizeInputsLookedUpOnce) {
 // then names the size-class operation, asked before the kind's rows (the saddle-stitch row after the corners).
 TEST_F(DumarelPLRules, StapleRuleReadsTheFinisherKindAfterTheFreePositions) {
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoSTAPLEPOSITION");
-  ASSERT_NE(rule, nullptr);
   const auto items = [](LONG staple, LONG kind) {
     return std::vector<Item>{{320, staple}, {295, 1}, {7, 1}, {807, kind}, {262, 267}, {8, 9}};
   };
@@ -280,19 +278,12 @@ TEST_F(DumarelPLRules, StapleRuleReadsTheFinisherKindAfterTheFreePositions) {
     all.insert(all.end(), rows.begin(), rows.end());
     return then(all);
   };
-  const struct {
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoSTAPLEPOSITION", {
       {items(0, 2), 1, {320, 295, 7, 320, 7}},
       {items(2, 2), 1, after({320, 7})},
       {items(2, 3), 1, after({320, 7})},
       {items(11, 3), 1, after({320, 320, 320, 320, 320, 320, 320, 320, 320, 7})},
-  };
-  for (const auto& c : cases)
-    ExpectCallReads("CSR_PAPERSIZEtoSTAPLEPOSITION", [rule](CAttrSet* set) { return rule->Check(set); }, {},
-                    {c.items, c.answer, {}, c.reads});
+  });
   Close();
 }
 

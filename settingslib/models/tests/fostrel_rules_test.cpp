@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/fostrel_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -187,8 +188,6 @@ namespace {
 // then names the size-class operation, asked before the kind's rows.
 TEST_F(FostrelRules, StapleRuleReadsTheFinisherKindAfterTheFreePositions) {
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoSTAPLEPOSITION");
-  ASSERT_NE(rule, nullptr);
   const auto items = [](LONG staple, LONG kind) {
     return std::vector<Item>{{320, staple}, {295, 1}, {7, 1}, {807, kind}, {262, 267}, {8, 9}};
   };
@@ -198,19 +197,12 @@ TEST_F(FostrelRules, StapleRuleReadsTheFinisherKindAfterTheFreePositions) {
     all.insert(all.end(), more.begin(), more.end());
     return all;
   };
-  const struct {
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoSTAPLEPOSITION", {
       {items(0, 2), 1, {320, 295, 7, 320, 7}},
       {items(2, 2), 1, then({807, 262, 8, 262, 8, 320, 7})},
       {items(11, 3), 1, then({807, 262, 8, 262, 8, 320, 7})},
       {items(2, 3), 1, then({807, 262, 8, 262, 8, 320, 320, 320, 7})},
-  };
-  for (const auto& c : cases)
-    ExpectCallReads("CSR_PAPERSIZEtoSTAPLEPOSITION", [rule](CAttrSet* set) { return rule->Check(set); }, {},
-                    {c.items, c.answer, {}, c.reads});
+  });
   Close();
 }
 

@@ -128,8 +128,6 @@ TEST_F(TeskarIIIHelpers, PageUprightOnTheSheet) {
 // kind's step each read the kind, the step that applies asking its size-class operation before its rows.
 TEST_F(TeskarIIIRules, StapleRuleReadsTheFinisherKindInEachStep) {
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoSTAPLEPOSITION");
-  ASSERT_NE(rule, nullptr);
   const auto items = [](LONG staple, LONG kind) {
     return std::vector<Item>{{320, staple}, {295, 1}, {7, 1}, {807, kind}, {262, 267}, {8, 9}};
   };
@@ -139,18 +137,11 @@ TEST_F(TeskarIIIRules, StapleRuleReadsTheFinisherKindInEachStep) {
     all.insert(all.end(), more.begin(), more.end());
     return all;
   };
-  const struct {
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> reads;
-  } cases[] = {
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoSTAPLEPOSITION", {
       {items(0, 2), 1, {320, 295, 7, 320, 7}},
       {items(2, 2), 1, then({807, 262, 8, 262, 8, 320, 7})},
       {items(11, 3), 1, then({807, 807, 262, 8, 262, 8, 320, 7})},
-  };
-  for (const auto& c : cases)
-    ExpectCallReads("CSR_PAPERSIZEtoSTAPLEPOSITION", [rule](CAttrSet* set) { return rule->Check(set); }, {},
-                    {c.items, c.answer, {}, c.reads});
+  });
   Close();
 }
 
