@@ -279,22 +279,11 @@ TEST_F(RhudalDevice, JobOwnerThroughTheDefaultTable) {
 // first, then collect their targets once and write through them: the reads each call starts with.
 TEST_F(RhudalDevice, OptionConvertersCollectTheirTargetsOnce) {
   ASSERT_NE(Open(), nullptr);
-  const struct {
-    const char* converter;
-    std::vector<Item> items;
-    std::vector<DWORD> first;
-  } cases[] = {
+  RunDeviceConverterFirstReads(*h->object, {
       {"DEVAC_HDD", {{771, 0}, {334, 1}}, {771, 334}},
       {"DEVAC_DuplexUnit", {{775, 0}, {16, 2}, {321, 2}}, {775, 16, 16, 321, 321}},
       {"DEVAC_SideTray", {{780, 0}, {444, 0}, {266, 15}}, {780, 444, 266, 266}},
-  };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    CallReadsCase want{c.items, 1};
-    want.first = c.first;
-    ExpectCallReads(c.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {}, want);
-  }
+  });
   Close();
 }
 

@@ -183,22 +183,11 @@ TEST_F(Sorquin4Device, UserPaperLimits) {
 // a value: the reads each call starts with.
 TEST_F(Sorquin4Device, OptionConvertersLookTheirTargetsUpFirst) {
   ASSERT_NE(Open(), nullptr);
-  const struct {
-    const char* converter;
-    std::vector<Item> items;
-    std::vector<DWORD> first;
-  } cases[] = {
+  RunDeviceConverterFirstReads(*h->object, {
       {"DEVAC_PunchHoleStatusToPunchHole", {{1058, 2}, {445, 2}, {344, 257}}, {445, 344, 1058}},
       {"DEVAC_BookletTray", {{794, 0}, {4097, 5}, {266, 12}, {326, 0}, {4112, 1}}, {794, 266, 326, 4112, 4097, 4097}},
       {"DEVAC_FoldedPaperTray", {{793, 0}, {4097, 2}, {266, 12}, {497, 1}}, {793, 266, 4097, 497, 4097}},
-  };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    CallReadsCase want{c.items, 1};
-    want.first = c.first;
-    ExpectCallReads(c.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {}, want);
-  }
+  });
   Close();
 }
 

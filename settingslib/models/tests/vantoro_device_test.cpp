@@ -288,24 +288,13 @@ TEST_F(VantoroDevice, UninitialisedObject) {
 // then test values: the reads each call starts with.
 TEST_F(VantoroDevice, OptionConvertersCollectTheirTargetsFirst) {
   ASSERT_NE(Open(), nullptr);
-  const struct {
-    const char* converter;
-    std::vector<Item> items;
-    std::vector<DWORD> first;
-  } cases[] = {
+  RunDeviceConverterFirstReads(*h->object, {
       {"DEVAC_PunchHoleStatusToPunchHole", {{1058, 2}, {445, 2}, {344, 257}}, {445, 344, 1058}},
       {"DEVAC_BookletTray", {{794, 0}, {4097, 5}, {266, 12}, {326, 0}, {4112, 1}}, {794, 266, 326, 4112, 4097, 4097}},
       {"DEVAC_FuserTray", {{9485, 0}, {388, 26}}, {388, 9485, 388}},
       {"DEVAC_POLISH", {{799, 0}, {271, 1288}}, {271, 799, 271}},
       {"DEVAC_MailBoxBinN", {{813, 0}, {444, 3}, {266, 12}}, {444, 266, 813}},
-  };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    CallReadsCase want{c.items, 1};
-    want.first = c.first;
-    ExpectCallReads(c.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {}, want);
-  }
+  });
   Close();
 }
 
