@@ -97,7 +97,7 @@ TEST_F(ModelFixture, ReadRunnerTellsTheAnswerTheCountsAndTheOrder) {
   // The values the set holds afterwards; looking at them counts no read.
   auto none = [](CAttrSet*) { return 1; };
   ExpectCallReads("after", none, {}, {.items = {{444, 3}}, .answer = 1, .order = std::vector<DWORD>{}, .after = {{444, 3}}});
-  EXPECT_NONFATAL_FAILURE(ExpectCallReads("after", none, {}, {.items = {{444, 3}}, .after = {{444, 4}}}), "w.value");
+  EXPECT_NONFATAL_FAILURE(ExpectCallReads("after", none, {}, {.items = {{444, 3}}, .answer = 1, .after = {{444, 4}}}), "w.value");
   Close();
 }
 
