@@ -17,7 +17,7 @@ struct FallbackTray {
   DWORD companionId = 0;
   LONG companionTo = 0;
   // A setting gathered with the trays in its place but not a tray: never tested or written by the fallback
-  // (the spec's step after the gather may use it).
+  // (a step after the gather may use it).
   bool gatheredOnly = false;
 };
 // The paper source and the OHP sheets' tray to "Auto" (the OHP sheets off), the cover and insert-sheet trays
