@@ -11,7 +11,7 @@ using quintar::kFeeder4;
 using quintar::kTray8;
 
 // One tray converter: with a feeder of the first kind (2), of the second kind (4), or none of them; `Gates` the
-// words it gates (none when null).
+// words it gates (none when null). It looks its tray up before it reads the feeder's kind, once.
 template <const char* const& Name, LONG Keyword, const auto& Targets, const auto& Rows2, const auto& Rows4,
           const auto& Rows, const WordGate* Gates = nullptr, size_t GateCount = 0>
 struct FeederTrays {
@@ -20,7 +20,7 @@ struct FeederTrays {
   static constexpr ConverterSpec kind4{Name, Keyword, Targets, Rows4, kFeeder4, gates};
   static constexpr ConverterSpec plain{Name, Keyword, Targets, Rows, {}, gates};
   static constexpr ConverterChoice choices[] = {{&kind2}, {&kind4}, {&plain}};
-  static constexpr ChoiceSpec spec{Name, choices};
+  static constexpr ChoiceSpec spec = TargetsBeforeTheChoice({Name, choices});
 };
 
 inline constexpr ChoiceSpec AC_PaperSource =
@@ -59,6 +59,7 @@ inline constexpr ConverterSpec AC_PerfectBndCoverPaperType{"AC_PerfectBndCoverPa
                                                            quintarpl::kCoverTypeT, quintarpl::kCoverTypeRows, {},
                                                            kSecondKindCoverTypes};
 inline constexpr ConverterChoice kCoverBinChoices[] = {{&quintarpl::kCoverBin4}, {&quintarpl::kCoverBinPlain}};
-inline constexpr ChoiceSpec AC_PerfectBndCoverBin{"AC_PerfectBndCoverBin", kCoverBinChoices};
+inline constexpr ChoiceSpec AC_PerfectBndCoverBin =
+    TargetsBeforeTheChoice({"AC_PerfectBndCoverBin", kCoverBinChoices});
 
 }  // namespace ilmavar

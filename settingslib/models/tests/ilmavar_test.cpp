@@ -8,6 +8,7 @@
 
 #include "settingslib/models/tests/ilmavar_items.h"
 #include "settingslib/models/tests/noted_values.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -231,6 +232,28 @@ TEST_F(IlmavarTest, FeederConverterGathersItsSettingsOnce) {
                    {},
                    std::vector<DWORD>{265, 481, 389, 407, 408, 409, 4102, 4116, 810, 810, 265, 389, 407, 408, 409,
                                       4116}});
+  Close();
+}
+
+// The tray converters look their tray up, then read the feeder's kind once; the cover and separator trays ask the
+// finisher's tray only for "Tray8".
+TEST_F(IlmavarTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSource", 1000, {265, 810}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 810}},
+      {"AC_FrontCoverBin", 1138, {407, 810}},
+      {"AC_BackCoverBin", 1139, {408, 810}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 810}},
+      {"AC_SeparatorSheet", 1395, {4116, 810}},
+      {"AC_PerfectBndCoverBin", 1468, {8272, 810}},
+  });
+  const std::vector<Item> items = {{407, 1}, {810, 2}, {807, 4}};
+  RunConverterReads(*h->object, {
+      {"AC_FrontCoverBin", 1138, "Tray6", items, 1, {407, 810, 407, 407}},
+      {"AC_FrontCoverBin", 1138, "Tray8", items, 1, {407, 810, 807, 407, 407}},
+  });
   Close();
 }
 
