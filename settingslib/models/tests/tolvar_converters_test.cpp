@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/tolvar_items.h"
 
 namespace {
@@ -243,6 +244,24 @@ TEST_F(TolvarConverters, UnspecifiedOutputGathersTheTargetsFirst) {
                   {{{444, 1}, {266, 1}, {807, 16}, {794, 0}, {326, 5}}, 1, {},
                    {{444, 266, 807, 807, 807, 794, 326, 444, 266, 444, 266}}});
   ExpectCallReads("NotSpecified without a bin", convert, {}, {{{444, 1}, {807, 16}, {794, 0}, {326, 5}}, 0, {}, {{444}}});
+  Close();
+}
+
+// The defaults, output paper sizes and bins look their targets up, then read each of their options once, before
+// any word is compared.
+TEST_F(TolvarConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8,   262, 265, 320, 326, 267, 325, 321,  404, 405, 406, 336,  339, 293,
+                                   334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
+      {"AC_OutPaperSize", 1002, {262, 807, 780}},
+      {"AC_OutBin", 1001, {266, 444, 807, 798}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_OutPaperSize", 1002, "SRA3", {{262, 0}, {807, 11}, {780, 1}}, 1, {262, 807, 780, 262, 262}},
+      {"AC_OutBin", 1001, "MainTray", {{266, 0}, {444, 0}, {807, 0}, {798, 1}}, 1, {266, 444, 807, 798, 266, 444, 266, 444}},
+  });
   Close();
 }
 

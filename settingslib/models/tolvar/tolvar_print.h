@@ -49,7 +49,8 @@ inline constexpr ConverterSpec kSetDefaultMain{"AC_SPL_SetDefault", 1134, kSetDe
 inline constexpr ConverterSpec kSetDefaultOther{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultFinisher};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultA}, {&kSetDefaultInner}, {&kSetDefaultMain}, {&kSetDefaultOther}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault =
+    TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // ---- paper sizes
 
@@ -83,7 +84,8 @@ inline constexpr ConverterSpec kOutPaperSmall{"AC_OutPaperSize", 1002, kOutPaper
                                               kOutPaperGates};
 inline constexpr ConverterChoice kOutPaperChoices[] = {
     {&kOutPaperNotFinisherEleven}, {&kOutPaperSideTray}, {&kOutPaperSmall}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize =
+    TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperChoices});
 
 // ---- trays: "Tray3" and "Tray4" take the tray module's codes with module 2; "Tray6" needs the big tray. Both
 // options are asked once, after the target.
@@ -109,7 +111,8 @@ inline constexpr ConverterSpec kOutBinEleven{"AC_OutBin", 1001, kOutBinT, kOutBi
                                              kOutBinGates};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinEleven}, {&kOutBinFinisher}, {&kOutBinInner},
                                                      {&kOutBinOther}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin =
+    TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // ---- paper types
 
