@@ -8,6 +8,7 @@
 
 #include "settingslib/catalogue/ulmarte_drivers.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/vantorofax_items.h"
 #include "settingslib/models/ulmarte/ulmartefax.h"
 
@@ -209,6 +210,20 @@ TEST_F(UlmarteFax, DeviceRecordApplied) {
   RunDeviceCases({{"card 3", [](DeviceInfo& d) { d.sFaxCardType = 3; }, 1, {{826, 7}, {1310, 66036}}},
                   {"card 2", [](DeviceInfo& d) { d.sFaxCardType = 2; }, 1, {{826, 1}, {1310, 67536}}}},
                  start);
+}
+
+// The paper sizes look their target up, then read the 8K/16K kind once, before any word is compared.
+TEST_F(UlmarteFax, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 806}},
+      {"AC_OutPaperSize", 1002, {262, 806}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_PaperSize", 1041, "8KAIW", {{8, 0}, {804, 2}, {806, 1}}, 1, {8, 806, 804, 8, 8}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantorofax_items.h"
 
@@ -208,6 +209,26 @@ TEST_F(VantoroFaxTest, PaperSizeGroupChange) {
       {"group 2 keeps B4", {{804, 2}, {8, 12}}, 1, {{8, 12}}},
       {"group 5 changes nothing", {{804, 5}, {8, 12}, {262, 278}}, 1, {{8, 12}, {262, 278}}},
   });
+}
+
+// The paper sizes of the first class and of the second variant look their target up, then read the 8K/16K kind
+// once, before any word is compared.
+TEST_F(VantoroFaxTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  for (const VantoroFaxDriver& driver : {VantoroFaxDrivers()[0], VantoroFaxDrivers()[3]}) {
+    SCOPED_TRACE(driver.what);
+    InstallDriver(driver);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    ExpectRefusedWordReads(*h->object, {
+        {"AC_PaperSize", 1041, {8, 806}},
+        {"AC_OutPaperSize", 1002, {262, 806}},
+    });
+    RunConverterReads(*h->object, {
+        {"AC_PaperSize", 1041, "8KAIW", {{8, 0}, {804, 2}, {806, 1}}, 1, {8, 806, 804, 8, 8}},
+        {"AC_OutPaperSize", 1002, "16KAI", {{262, 0}, {804, 2}, {806, 0}}, 1, {262, 806, 804, 262, 262}},
+    });
+    Close();
+  }
 }
 
 }  // namespace
