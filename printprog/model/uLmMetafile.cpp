@@ -57,9 +57,14 @@ std::vector<std::u16string> viewBoxItems(const std::u16string& text) {
 
 CLmMetafile::CLmMetafile(CLmdNode& model, int pageNo, bool hidden, TDrawnFor drawnFor)
     : lmd(model), for_(drawnFor) {
-  log.trace(kMetaLoc, u"> lmMeta.create.", hidden ? u"true" : u"false");
-  changePage(pageNo, hidden);
-  log.trace(kMetaLoc, u"< lmMeta.create.");
+  log.start(kMetaLoc, u"lmMeta.create.", hidden ? u"true" : u"false");
+  try {
+    changePage(pageNo, hidden);
+  } catch (...) {
+    log.fin(kMetaLoc, u"lmMeta.create.");
+    throw;
+  }
+  log.fin(kMetaLoc, u"lmMeta.create.");
 }
 
 CLmMetafile::~CLmMetafile() { release(); }
@@ -80,7 +85,7 @@ void CLmMetafile::changePage(int pageNo, bool hidden) {
   width_ = size.cx;
   height_ = size.cy;
 
-  log.trace(kMetaLoc, u"> createMeta.", joined({width_, height_}));
+  log.start(kMetaLoc, u"createMeta.", joined({width_, height_}));
   const cairo_rectangle_t frame{0, 0, width_, height_};
   log.debug(kMetaLoc, u"|createMeta.", joined({0, 0, width_, height_}));
   cairo_surface_t* meta = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &frame);
@@ -94,7 +99,7 @@ void CLmMetafile::changePage(int pageNo, bool hidden) {
     cairo_fill(paper);
     cairo_destroy(paper);
   }
-  log.trace(kMetaLoc, u"< createMeta.");
+  log.fin(kMetaLoc, u"createMeta.");
   pageNo_ = pageNo;
   notDrawn_.clear();
   drawing_ = 0;
