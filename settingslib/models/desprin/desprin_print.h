@@ -168,7 +168,7 @@ inline constexpr Arg kResAuto300Rows[] = {
 inline constexpr ConverterSpec kResNormal{"AC_Res", 1007, frelsk::kResT, kResAuto300Rows, frelsk::kNormalUnguaranteed};
 inline constexpr ConverterSpec kRes{"AC_Res", 1007, frelsk::kResT, kResRows};
 inline constexpr ConverterChoice kResChoices[] = {{&kResNormal}, {&kRes}};
-inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
 
 inline constexpr DWORD kSwitchDuplexT[] = {963};
 inline constexpr ConverterSpec AC_SwitchDuplexInJob{"AC_SwitchDuplexInJob", 1384, kSwitchDuplexT, kYesNoRows};

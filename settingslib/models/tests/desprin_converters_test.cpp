@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/desprin_drivers.h"
 #include "settingslib/models/desprin/desprin.h"
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/desprin_items.h"
 
 namespace {
@@ -342,6 +343,16 @@ TEST_F(DesprinConverters, UserForms) {
       {5, 1902, 1202, 3, false},
       {5, 394, 394, 3, true},
   });
+}
+
+// The resolution looks its targets up, then reads the print mode and the guarantee once each.
+TEST_F(DesprinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/text/text.h"
 #include "settingslib/catalogue/tolbrisk_drivers.h"
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/tolbrisk_items.h"
 #include "settingslib/models/tolbrisk/tolbrisk.h"
 
@@ -331,6 +332,16 @@ TEST_F(Tolbrisk, FaxDriverDeviceUpdate) {
         Given({{783, 0}, {784, 0}, {785, 0}, {1043, 0}, {1081, 1}, {1044, 0}, {1046, 5}, {1048, 5}, {1049, 5},
                {1310, 7}});
       });
+}
+
+// The resolution looks its targets up, then reads the print mode and the guarantee once each.
+TEST_F(Tolbrisk, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "settingslib/catalogue/trovin_drivers.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/trovin_items.h"
 #include "settingslib/models/trovin/trovin.h"
 
@@ -143,6 +144,16 @@ TEST_F(TrovinConverters, RefusedKeywords) {
                               "OHPInsertSheetType:Normal", "SintenBoxNumber:1", "SintenBoxPassword:1",
                               "GraphicDisposal:Yes", "MixPageOrientation:Yes"})
     RunSettings({{setting, {}, 0}}, kWorkingOnly);
+}
+
+// The print type looks its targets up, then reads each disk once.
+TEST_F(TrovinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PrintType", 1131, {334, 336, 771, 1429}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ inline constexpr const char* kOwner = "CQvDdmTolbrisk";
 // ---- converters
 
 using tembrol::AC_PaperColorAPS;
-using pontisk::pl2::AC_Res;
+// The resolution looks its targets up before it asks the print mode and the guarantee.
+inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", pontisk::pl2::kResChoices});
 using sorquink::AC_BarcodeMode;
 using pontisk::pl2::AC_DashedLineCycle;
 

@@ -187,7 +187,7 @@ inline constexpr ConverterSpec kPrintTypeRamDisk{"AC_PrintType", 1131, kPrintTyp
 inline constexpr ConverterSpec kPrintTypeDiskless{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeDisklessRows};
 inline constexpr ConverterChoice kPrintTypeChoices[] = {
     {&kPrintTypeHardDisk}, {&kPrintTypeRamDisk}, {&kPrintTypeDiskless}};
-inline constexpr ChoiceSpec AC_PrintType{"AC_PrintType", kPrintTypeChoices};
+inline constexpr ChoiceSpec AC_PrintType = TargetsBeforeTheChoice({"AC_PrintType", kPrintTypeChoices});
 
 inline constexpr DWORD kPrintModeT[] = {271, 350};
 inline constexpr Arg kPrintModeRows[] = {
