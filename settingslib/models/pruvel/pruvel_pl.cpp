@@ -35,7 +35,7 @@ inline constexpr ConvGate kRomVersion2[] = {{1029, kTwo}};
 inline constexpr ConverterSpec kCopiesRom1{"AC_Copies", 1059, kCopiesT, ConvKind::Number, 1, 999, kRomVersion1};
 inline constexpr ConverterSpec kCopiesRom2{"AC_Copies", 1059, kCopiesT, ConvKind::Number, 1, 9999, kRomVersion2};
 inline constexpr ConverterChoice kCopiesChoices[] = {{&kCopiesRom1}, {&kCopiesRom2}};
-inline constexpr ChoiceSpec AC_Copies{"AC_Copies", kCopiesChoices};
+inline constexpr ChoiceSpec AC_Copies = TargetsBeforeTheChoice({"AC_Copies", kCopiesChoices});
 
 inline constexpr DWORD kOffsetUnitT[] = {4121};
 inline constexpr Arg kOffsetUnitRows[] = {

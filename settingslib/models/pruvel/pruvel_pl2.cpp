@@ -98,7 +98,8 @@ inline constexpr ConverterSpec kDocumentNameLong{"AC_ConfidentialDocumentName", 
 inline constexpr ConverterSpec kDocumentNameShort{"AC_ConfidentialDocumentName", 1132, kDocumentNameT,
                                                   ConvKind::Text, 0, 24};
 inline constexpr ConverterChoice kDocumentNameChoices[] = {{&kDocumentNameLong}, {&kDocumentNameShort}};
-inline constexpr ChoiceSpec AC_ConfidentialDocumentName{"AC_ConfidentialDocumentName", kDocumentNameChoices};
+inline constexpr ChoiceSpec AC_ConfidentialDocumentName =
+    TargetsBeforeTheChoice({"AC_ConfidentialDocumentName", kDocumentNameChoices});
 
 // Copies up to 999 with ROM version 1, else (also without a set) up to 9999.
 inline constexpr DWORD kCopiesT[] = {12};
@@ -106,7 +107,7 @@ inline constexpr ConvGate kRomVersion1[] = {{1029, kOne}};
 inline constexpr ConverterSpec kCopiesRom1{"AC_Copies", 1059, kCopiesT, ConvKind::Number, 1, 999, kRomVersion1};
 inline constexpr ConverterSpec kCopiesOther{"AC_Copies", 1059, kCopiesT, ConvKind::Number, 1, 9999};
 inline constexpr ConverterChoice kCopiesChoices[] = {{&kCopiesRom1}, {&kCopiesOther}};
-inline constexpr ChoiceSpec AC_Copies{"AC_Copies", kCopiesChoices};
+inline constexpr ChoiceSpec AC_Copies = TargetsBeforeTheChoice({"AC_Copies", kCopiesChoices});
 
 // The tray converters with the third feeder's "Tray6" (275) and "Tray7" (276).
 inline constexpr Arg kThirdFeederRows[] = {
@@ -123,29 +124,29 @@ struct ThreeFeeders {
 };
 inline constexpr ConverterSpec kPaperSourceThird{"AC_PaperSource", 1000, kPaperSourceT, kSourceThird,
                                                  kThirdFeederOnly};
-inline constexpr ChoiceSpec AC_PaperSource{
-    "AC_PaperSource", ThreeFeeders<kPaperSourceOneTray, kPaperSourceThird, kPaperSourceOther>::kChoices};
+inline constexpr ChoiceSpec AC_PaperSource = TargetsBeforeTheChoice({
+    "AC_PaperSource", ThreeFeeders<kPaperSourceOneTray, kPaperSourceThird, kPaperSourceOther>::kChoices});
 inline constexpr ConverterSpec kFrontCoverThird{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kSheetThird,
                                                 kThirdFeederOnly};
-inline constexpr ChoiceSpec AC_FrontCoverBin{
-    "AC_FrontCoverBin", ThreeFeeders<kFrontCoverOneTray, kFrontCoverThird, kFrontCoverOther>::kChoices};
+inline constexpr ChoiceSpec AC_FrontCoverBin = TargetsBeforeTheChoice({
+    "AC_FrontCoverBin", ThreeFeeders<kFrontCoverOneTray, kFrontCoverThird, kFrontCoverOther>::kChoices});
 inline constexpr ConverterSpec kBackCoverThird{"AC_BackCoverBin", 1139, kBackCoverBinT, kSheetThird,
                                                kThirdFeederOnly};
-inline constexpr ChoiceSpec AC_BackCoverBin{
-    "AC_BackCoverBin", ThreeFeeders<kBackCoverOneTray, kBackCoverThird, kBackCoverOther>::kChoices};
+inline constexpr ChoiceSpec AC_BackCoverBin = TargetsBeforeTheChoice({
+    "AC_BackCoverBin", ThreeFeeders<kBackCoverOneTray, kBackCoverThird, kBackCoverOther>::kChoices});
 inline constexpr ConverterSpec kInsertSheetThird{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT, kSheetThird,
                                                  kThirdFeederOnly};
-inline constexpr ChoiceSpec AC_InsertSheetInterposerBin{
+inline constexpr ChoiceSpec AC_InsertSheetInterposerBin = TargetsBeforeTheChoice({
     "AC_InsertSheetInterposerBin",
-    ThreeFeeders<kInsertSheetOneTray, kInsertSheetThird, kInsertSheetOther>::kChoices};
+    ThreeFeeders<kInsertSheetOneTray, kInsertSheetThird, kInsertSheetOther>::kChoices});
 inline constexpr ConverterSpec kOhpBinThird{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kSourceThird,
                                             kThirdFeederOnly};
-inline constexpr ChoiceSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin",
-                                                 ThreeFeeders<kOhpBinOneTray, kOhpBinThird, kOhpBinOther>::kChoices};
+inline constexpr ChoiceSpec AC_OHPInsertSheetBin = TargetsBeforeTheChoice(
+    {"AC_OHPInsertSheetBin", ThreeFeeders<kOhpBinOneTray, kOhpBinThird, kOhpBinOther>::kChoices});
 inline constexpr ConverterSpec kSeparatorThird3{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorThird,
                                                 kThirdFeederOnly};
-inline constexpr ChoiceSpec AC_SeparatorSheet{
-    "AC_SeparatorSheet", ThreeFeeders<kSeparatorOneTray, kSeparatorThird3, kSeparatorOther>::kChoices};
+inline constexpr ChoiceSpec AC_SeparatorSheet = TargetsBeforeTheChoice({
+    "AC_SeparatorSheet", ThreeFeeders<kSeparatorOneTray, kSeparatorThird3, kSeparatorOther>::kChoices});
 
 // Staples as the base's, "None" also ending the folds with mailbox printing (334 = 3).
 inline constexpr Arg kStapleNoneKeepingRows[] = {
@@ -168,7 +169,7 @@ inline constexpr ConverterSpec kStapleL{"AC_Staple", 1006, kStapleT, kStapleLand
                                         kStapleWords};
 inline constexpr ConverterSpec kStapleP{"AC_Staple", 1006, kStapleT, kStaplePortrait, {}, kStapleWords};
 inline constexpr ConverterChoice kStapleChoices[] = {{&kStapleTL}, {&kStapleTP}, {&kStapleL}, {&kStapleP}};
-inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
 
 // Folding (4097), saddle use (4112), staple position and code (320, 326) and Z-folding (497): "FoldingNone"
 // after the folio-multi fold or with mailbox printing also ends the staples; the Z and tri-folds need the

@@ -143,7 +143,7 @@ inline constexpr ConverterSpec kPaperSourceOneTray{"AC_PaperSource", 1000, kPape
 inline constexpr ConverterSpec kPaperSourceOther{"AC_PaperSource", 1000, kPaperSourceT, kSourceTrays.other, {},
                                                  kTwoTrayWords};
 inline constexpr ConverterChoice kPaperSourceChoices[] = {{&kPaperSourceOneTray}, {&kPaperSourceOther}};
-inline constexpr ChoiceSpec AC_PaperSource{"AC_PaperSource", kPaperSourceChoices};
+inline constexpr ChoiceSpec AC_PaperSource = TargetsBeforeTheChoice({"AC_PaperSource", kPaperSourceChoices});
 
 inline constexpr DWORD kPaperTypeT[] = {388};
 inline constexpr Arg kPaperTypeRows[] = {
@@ -241,7 +241,7 @@ inline constexpr ConverterSpec kOutBinOfFinisher{"AC_OutBin", 1001, kOutBinT, kO
                                                  kFinisherWithoutStacker, kOutBinTrays};
 inline constexpr ConverterSpec kOutBinOfBoth{"AC_OutBin", 1001, kOutBinT, kOutBinBoth, {}, kOutBinTrays};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinOfStacker}, {&kOutBinOfFinisher}, {&kOutBinOfBoth}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // Staple position (320), its code (326), mixed-size stapling (342), orientation (7), folding (4097) and saddle
 // use (4112). The positions need the finisher, saddle stitching the booklet tray; "None" after saddle
@@ -281,7 +281,7 @@ inline constexpr ConverterSpec kStapleL{"AC_Staple", 1006, kStapleT, kStapleLand
                                         kStapleWords};
 inline constexpr ConverterSpec kStapleP{"AC_Staple", 1006, kStapleT, kStaplePortrait, {}, kStapleWords};
 inline constexpr ConverterChoice kStapleChoices[] = {{&kStapleTL}, {&kStapleTP}, {&kStapleL}, {&kStapleP}};
-inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
 
 // Punch position (341), its code (344), mixed-size punching (343) and orientation (7); the positions need the
 // finisher, and both turned forms take the code of the upright page.
@@ -309,7 +309,7 @@ inline constexpr ConverterSpec kPunchL{"AC_Punch", 1042, kelvaro::kPunchT, kPunc
                                        kPunchWords};
 inline constexpr ConverterSpec kPunchP{"AC_Punch", 1042, kelvaro::kPunchT, kPunchPortrait, {}, kPunchWords};
 inline constexpr ConverterChoice kPunchChoices[] = {{&kPunchTL}, {&kPunchTP}, {&kPunchL}, {&kPunchP}};
-inline constexpr ChoiceSpec AC_Punch{"AC_Punch", kPunchChoices};
+inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
 
 // Two or four holes with the two-and-four-hole unit (1058 = 2), three holes otherwise.
 inline constexpr WordGate kPunchHoleWords[] = {{"PunchHole2", "PunchHole4", {1058, kTwo}},
@@ -324,21 +324,22 @@ inline constexpr ConverterSpec kFrontCoverOneTray{"AC_FrontCoverBin", 1138, kFro
 inline constexpr ConverterSpec kFrontCoverOther{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kSheetTrays.other, {},
                                                 kTwoTrayWords};
 inline constexpr ConverterChoice kFrontCoverChoices[] = {{&kFrontCoverOneTray}, {&kFrontCoverOther}};
-inline constexpr ChoiceSpec AC_FrontCoverBin{"AC_FrontCoverBin", kFrontCoverChoices};
+inline constexpr ChoiceSpec AC_FrontCoverBin = TargetsBeforeTheChoice({"AC_FrontCoverBin", kFrontCoverChoices});
 inline constexpr DWORD kBackCoverBinT[] = {408};
 inline constexpr ConverterSpec kBackCoverOneTray{"AC_BackCoverBin", 1139, kBackCoverBinT, kSheetTrays.oneTray,
                                                  kOneTrayOnly};
 inline constexpr ConverterSpec kBackCoverOther{"AC_BackCoverBin", 1139, kBackCoverBinT, kSheetTrays.other, {},
                                                kTwoTrayWords};
 inline constexpr ConverterChoice kBackCoverChoices[] = {{&kBackCoverOneTray}, {&kBackCoverOther}};
-inline constexpr ChoiceSpec AC_BackCoverBin{"AC_BackCoverBin", kBackCoverChoices};
+inline constexpr ChoiceSpec AC_BackCoverBin = TargetsBeforeTheChoice({"AC_BackCoverBin", kBackCoverChoices});
 inline constexpr DWORD kInsertSheetBinT[] = {409};
 inline constexpr ConverterSpec kInsertSheetOneTray{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
                                                    kSheetTrays.oneTray, kOneTrayOnly};
 inline constexpr ConverterSpec kInsertSheetOther{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
                                                  kSheetTrays.other, {}, kTwoTrayWords};
 inline constexpr ConverterChoice kInsertSheetChoices[] = {{&kInsertSheetOneTray}, {&kInsertSheetOther}};
-inline constexpr ChoiceSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", kInsertSheetChoices};
+inline constexpr ChoiceSpec AC_InsertSheetInterposerBin =
+    TargetsBeforeTheChoice({"AC_InsertSheetInterposerBin", kInsertSheetChoices});
 
 // The OHP interleaving sheets from the paper sources' trays.
 inline constexpr DWORD kOHPInsertSheetBinT[] = {389};
@@ -347,7 +348,7 @@ inline constexpr ConverterSpec kOhpBinOneTray{"AC_OHPInsertSheetBin", 1075, kOHP
 inline constexpr ConverterSpec kOhpBinOther{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kSourceTrays.other,
                                             {}, kTwoTrayWords};
 inline constexpr ConverterChoice kOhpBinChoices[] = {{&kOhpBinOneTray}, {&kOhpBinOther}};
-inline constexpr ChoiceSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", kOhpBinChoices};
+inline constexpr ChoiceSpec AC_OHPInsertSheetBin = TargetsBeforeTheChoice({"AC_OHPInsertSheetBin", kOhpBinChoices});
 
 // Separator sheets: off, or their tray, the interposer included.
 inline constexpr DWORD kSeparatorSheetT[] = {4116};
@@ -356,7 +357,7 @@ inline constexpr ConverterSpec kSeparatorOneTray{"AC_SeparatorSheet", 1395, kSep
 inline constexpr ConverterSpec kSeparatorOther{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorTrays.other,
                                                {}, kTwoTrayWords};
 inline constexpr ConverterChoice kSeparatorChoices[] = {{&kSeparatorOneTray}, {&kSeparatorOther}};
-inline constexpr ChoiceSpec AC_SeparatorSheet{"AC_SeparatorSheet", kSeparatorChoices};
+inline constexpr ChoiceSpec AC_SeparatorSheet = TargetsBeforeTheChoice({"AC_SeparatorSheet", kSeparatorChoices});
 
 // ---- print quality and the family's own settings
 

@@ -10,6 +10,7 @@
 #include "settingslib/catalogue/pruvel_drivers.h"
 #include "settingslib/models/pruvel/pruvel.h"
 #include "settingslib/models/tests/pruvel_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -401,6 +402,31 @@ TEST_F(PruvelPL2, TrimmerOptionChecksTheSizeOfItsSet) {
   EXPECT_EQ(answer, 1);
   ASSERT_FALSE(reads.empty());
   EXPECT_EQ(reads.back(), 4125u) << ::testing::PrintToString(reads);
+  Close();
+}
+
+// The ROM-version and feeder converters look their targets up, then read each condition once.
+TEST_F(PruvelPL2, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_Copies", 1059, {12, 1029}},
+      {"AC_PaperSource", 1000, {265, 810}},
+      {"AC_FrontCoverBin", 1138, {407, 810}},
+      {"AC_BackCoverBin", 1139, {408, 810}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 810}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 810}},
+      {"AC_SeparatorSheet", 1395, {4116, 810}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7}},
+  });
+  // A document name over both limits is refused after one lookup and one read of the ROM version.
+  CAttrConverter* name = ConverterNamed(*h->object, "AC_ConfidentialDocumentName");
+  ASSERT_NE(name, nullptr);
+  int answer = -1;
+  EXPECT_EQ(ReadsOf({{347, 0}, {1029, 0}},
+                    [&](CAttrSet* set) { return name->Convert(1132, std::string(65, 'a').c_str(), set); }, &answer),
+            (std::vector<DWORD>{347, 1029}));
+  EXPECT_EQ(answer, 0);
   Close();
 }
 

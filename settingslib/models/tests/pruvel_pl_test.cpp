@@ -9,6 +9,7 @@
 #include "settingslib/models/pruvel/pruvel.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/pruvel_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -198,6 +199,16 @@ TEST_F(PruvelPL, RomVersionOption) {
       {"ROM version 2 keeps both", {{1029, 2}, {12, 5000}, {4121, 2}}, 1, {{12, 5000}, {4121, 2}}},
       {"no offset item", {{1029, 1}, {12, 1000}, {4121, kAbsent}}, 1, {{12, 1000}}},
   });
+}
+
+// The copies look their target up, then read the ROM version once.
+TEST_F(PruvelPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_Copies", 1059, {12, 1029}},
+  });
+  Close();
 }
 
 }  // namespace

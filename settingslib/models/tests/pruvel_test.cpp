@@ -8,6 +8,7 @@
 #include "settingslib/catalogue/pruvel_drivers.h"
 #include "settingslib/models/pruvel/pruvel.h"
 #include "settingslib/models/tests/pruvel_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -260,6 +261,24 @@ TEST_F(Pruvel, MarginsByPaperName) {
   StoreKelvaroUserPaper(3, 900, 1400);
   RunMarginCases({{"User3", {450, 50, 449, 50}, 1}, {"User3", {450, 50, 450, 50}, 0}, {"User3", {0, 500, 0, 500}, 1}});
   RemoveKelvaroUserPaper(3);
+}
+
+// The tray, output-bin, staple and punch converters look their targets up, then read each condition once.
+TEST_F(Pruvel, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSource", 1000, {265, 810}},
+      {"AC_OutBin", 1001, {266, 807, 823}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7}},
+      {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
+      {"AC_FrontCoverBin", 1138, {407, 810}},
+      {"AC_BackCoverBin", 1139, {408, 810}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 810}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 810}},
+      {"AC_SeparatorSheet", 1395, {4116, 810}},
+  });
+  Close();
 }
 
 }  // namespace
