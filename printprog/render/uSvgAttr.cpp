@@ -240,7 +240,7 @@ void CSvgAttr::readAttr(const std::u16string& name, const std::u16string& value)
     case A::lineIncrement:
       if (value.empty()) break;
       c.lineIncrement = c.toMMM(value);
-      if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"read_lineIncrement.", vstr(c.lineIncrement));
+      if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"read_lineIncrement.", u"");
       break;
 
     case A::rotate: c.Rotate = vfloat(value, 0.0); break;
@@ -417,7 +417,7 @@ void CSvgAttr::read_clip_path(const std::u16string& value) {
 }
 
 void CSvgAttr::read_font_family(const std::u16string& value) {
-  if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"> read_font_family.", value);
+  if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"> read_font_family.", u"");
   std::u16string s = value;
   for (char16_t& ch : s) {
     if (ch == u'"') ch = u'\'';
