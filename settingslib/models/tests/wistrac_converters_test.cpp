@@ -10,6 +10,7 @@
 #include "platform/text/text.h"
 #include "settingslib/catalogue/wistrac_drivers.h"
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/wistrac_items.h"
 #include "settingslib/models/wistrac/marzen.h"
 #include "settingslib/models/wistrac/wistrac.h"
@@ -244,6 +245,26 @@ TEST_F(WistracConverters, MarginsAgainstThePaper) {
       {"User2", 450, 0, 449, 0, 1}, {"User2", 450, 0, 450, 0, 0},  {"User3", 0, 0, 0, 0, 0},
       {"User21", 0, 0, 0, 0, 0},     {"UserSetting", 0, 0, 0, 0, 0},
   });
+}
+
+// The defaults, the trays and the output selection look their targets up, then read each of their conditions
+// once, before any word is compared.
+TEST_F(WistracConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 4102, 388, 388}},
+      {"AC_PaperSource", 1000, {265, 786}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 786}},
+      {"AC_CoverBin", 1130, {333, 786}},
+      {"AC_OutputSelection", 1168, {444, 266, 770, 331}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_PaperSource", 1000, "Tray3", {{265, 0}, {786, 1}, {801, 1}}, 1, {265, 786, 801, 265, 265}},
+      {"AC_OutputSelection", 1168, "NotSpecified", {{444, 1}, {266, 0}, {770, 1}, {331, 1}}, 1,
+       {444, 266, 770, 331, 444, 266, 444, 266}},
+  });
+  Close();
 }
 
 }  // namespace

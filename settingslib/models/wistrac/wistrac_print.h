@@ -29,7 +29,8 @@ inline constexpr ConverterSpec kSetDefaultOhp{"AC_SPL_SetDefault", 1134, kSetDef
                                               kOhpTypeGate};
 inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultOhp}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault =
+    TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // Black and white only.
 inline constexpr DWORD kColorModeT[] = {270};
@@ -164,7 +165,7 @@ struct TrayConverter {
   static constexpr ConverterSpec kManual{Name, Keyword, kTargets, ManualRows, kManualTray, kOptionTrays};
   static constexpr ConverterSpec kFirst{Name, Keyword, kTargets, Rows, {}, kOptionTrays};
   static constexpr ConverterChoice kChoices[] = {{&kManual}, {&kFirst}};
-  static constexpr ChoiceSpec kSpec{Name, kChoices};
+  static constexpr ChoiceSpec kSpec = TargetsBeforeTheChoice({Name, kChoices});
 };
 inline constexpr char kPaperSourceName[] = "AC_PaperSource";
 inline constexpr char kOHPInsertSheetBinName[] = "AC_OHPInsertSheetBin";
@@ -244,7 +245,8 @@ inline constexpr ConverterSpec kOutputToOffset{"AC_OutputSelection", 1168, kOutp
 inline constexpr ConverterSpec kOutputToMain{"AC_OutputSelection", 1168, kOutputSelectionT, kOutputToMainRows, {},
                                              kFaceUpTray};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {{&kOutputToOffset}, {&kOutputToMain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 inline constexpr DWORD kPaperTypeForAPST[] = {4102};
 inline constexpr Arg kPaperTypeForAPSRows[] = {
