@@ -121,7 +121,7 @@ inline constexpr ConverterSpec kPaperGroup4{"AC_PaperSize", 1041, kPaperSizeT, k
 inline constexpr ConverterChoice kPaperSizeChoices[] = {
     {&kPaperGroup0}, {&kPaperGroup1}, {&kPaperGroup2}, {&kPaperGroup3}, {&kPaperGroup4},
 };
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 // The partner size of a size pair, when the paper size converter did not take the word.
 inline constexpr DWORD kMixPageSizeT[] = {327};
@@ -153,7 +153,7 @@ inline constexpr ConverterSpec kOutGroup4{"AC_OutPaperSize", 1002, kOutPaperSize
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {
     {&kOutGroup0}, {&kOutGroup1}, {&kOutGroup2}, {&kOutGroup3}, {&kOutGroup4},
 };
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // ---- defaults and colour
 
@@ -182,7 +182,7 @@ inline constexpr ConverterSpec kSetDefaultPlain{"AC_SPL_SetDefault", 1134, kSetD
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultInnerReset}, {&kSetDefaultInner}, {&kSetDefaultReset}, {&kSetDefaultPlain},
 };
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 inline constexpr DWORD kColorModeT[] = {270};
 inline constexpr Arg kColorModeRows[] = {"BlackAndWhite", 1};
@@ -240,7 +240,7 @@ inline constexpr ConverterSpec kOffsetCatchNone{"AC_OffsetCatch", 1055, kOffsetC
 inline constexpr ConverterChoice kOffsetCatchChoices[] = {
     {&kOffsetCatchByTray}, {&kOffsetCatchByFinisher}, {&kOffsetCatchNone},
 };
-inline constexpr ChoiceSpec AC_OffsetCatch{"AC_OffsetCatch", kOffsetCatchChoices};
+inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheChoice({"AC_OffsetCatch", kOffsetCatchChoices});
 
 inline constexpr DWORD kPaperTypeT[] = {388};
 inline constexpr Arg kUnsetupRow[] = {"Unsetup", 0};

@@ -6,6 +6,7 @@
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/models/pallund/pallund.h"
 #include "settingslib/models/tests/pallund_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -184,6 +185,24 @@ TEST_F(PallundConverters, UserForms) {
       {5, 4321, 2970, 1, false},  {5, 1701, 1169, 2, true},   {5, 1702, 1169, 2, false},
       {5, 387, 350, 2, true},     {5, 387, 349, 2, false},
   });
+}
+
+// The paper sizes, the defaults and the offset catch look their targets up, then read each of their conditions
+// once, before any word is compared.
+TEST_F(PallundConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 4102,
+                                   388, 798, 388}},
+      {"AC_PaperSize", 1041, {8, 804}},
+      {"AC_OutPaperSize", 1002, {262, 804}},
+      {"AC_OffsetCatch", 1055, {331, 770, 773}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 0}, {773, 1}}, 1, {331, 770, 773, 331, 331}},
+  });
+  Close();
 }
 
 }  // namespace
