@@ -28,7 +28,7 @@ inline constexpr ConverterSpec kSetDefaultReset{"AC_SPL_SetDefault", 1134, kSetD
                                                 kResetPaperType};
 inline constexpr ConverterSpec kSetDefaultKeep{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultKeepRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultReset}, {&kSetDefaultKeep}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 inline constexpr DWORD kColorModeT[] = {270};
 inline constexpr Arg kColorModeRows[] = {
@@ -170,7 +170,7 @@ inline constexpr ConverterSpec kOffsetCatchNone{"AC_OffsetCatch", 1055, kOffsetC
                                                 std::span<const Arg>(kOffsetCatchRows).first(2)};
 inline constexpr ConverterChoice kOffsetCatchChoices[] = {
     {&kOffsetCatchByTray}, {&kOffsetCatchByOption}, {&kOffsetCatchNone}};
-inline constexpr ChoiceSpec AC_OffsetCatch{"AC_OffsetCatch", kOffsetCatchChoices};
+inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheChoice({"AC_OffsetCatch", kOffsetCatchChoices});
 
 inline constexpr DWORD kPaperTypeT[] = {388};
 inline constexpr Arg kPaperTypeRows[] = {
@@ -240,7 +240,7 @@ inline constexpr auto kRes600Rows = ResRows(600);
 inline constexpr ConverterSpec kRes300{"AC_Res", 1007, kResT, kRes300Rows, kAuto300};
 inline constexpr ConverterSpec kRes600{"AC_Res", 1007, kResT, kRes600Rows};
 inline constexpr ConverterChoice kResChoices[] = {{&kRes300}, {&kRes600}};
-inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
 
 inline constexpr DWORD kOutputSelectionT[] = {444, 266};
 inline constexpr Arg kOutputSelectionRows[] = {"NotSpecified", 0, 1};

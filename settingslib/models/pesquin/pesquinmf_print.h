@@ -33,7 +33,7 @@ inline constexpr ConverterSpec kSetDefaultInner{"AC_SPL_SetDefault", 1134, kSetD
 inline constexpr ConverterSpec kSetDefaultKeep{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultKeepRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultReset}, {&kSetDefaultInner}, {&kSetDefaultKeep}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // ---- trays and output
 
@@ -147,7 +147,7 @@ inline constexpr ConverterSpec kStapleLandscape{"AC_Staple", 1006, kStapleT, kSt
 inline constexpr ConverterSpec kStaplePortrait{"AC_Staple", 1006, kStapleT, kStaplePortraitRows};
 inline constexpr ConverterChoice kStapleChoices[] = {
     {&kStapleTurnedLandscape}, {&kStapleTurned}, {&kStapleLandscape}, {&kStaplePortrait}};
-inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
 
 // ---- output selection
 

@@ -8,6 +8,7 @@
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/dumarel_items.h"
 #include "settingslib/models/tests/pesquin_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -432,6 +433,36 @@ TEST_F(PesquinMargins, JobOwner) {
   for (const std::string& line : s.sink.Texts()) trace += line + "\n";
   for (const char* detail : {"CQvDdmPesquin::SetJobOwner()", "CDrvQvBase::SetJobOwnerHJ25()"})
     EXPECT_NE(trace.find(detail), std::string::npos) << detail;
+}
+
+// The defaults, the offset catch, the resolution and the multifunction class's staple positions look their targets
+// up, then read each of their conditions once, before any word is compared.
+TEST_F(PesquinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 388, 271, 388}},
+      {"AC_OffsetCatch", 1055, {331, 770, 807}},
+      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_Res", 1007, "Auto", {{20, 0}, {21, 0}, {443, 0}, {271, 264}, {440, 0}}, 1,
+       {20, 21, 443, 271, 440, 20, 21, 443, 20, 21, 443}},
+  });
+  Close();
+  Install(PesquinMFDriverName(0), kPesquinVersion, PesquinItems);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 320, 326, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 388,
+                                   271, 388, 798}},
+      {"AC_Staple", 1006, {320, 326, 7, 295, 7}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "UpperLeft", {{320, 0}, {326, 0}, {7, 2}, {295, 2}}, 1,
+       {320, 326, 7, 295, 7, 320, 326, 7, 320, 326, 7}},
+  });
+  Close();
 }
 
 }  // namespace
