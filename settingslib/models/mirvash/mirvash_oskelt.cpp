@@ -48,7 +48,7 @@ constexpr ConverterSpec kPrintTypeRamDisk{"AC_PrintType", 1131, mirvash::kPrintT
                                           kRamDiskAlone};
 constexpr ConverterChoice kPrintTypeChoices[] = {
     {&mirvash::kPrintTypeHardDisk}, {&kPrintTypeRamDisk}, {&mirvash::kPrintTypeNoDisk}};
-constexpr ChoiceSpec AC_PrintType{"AC_PrintType", kPrintTypeChoices};
+constexpr ChoiceSpec AC_PrintType = TargetsBeforeTheChoice({"AC_PrintType", kPrintTypeChoices});
 
 // ---- rules: the long papers feed from every tray and print on both sides
 

@@ -182,7 +182,7 @@ inline constexpr ConverterSpec kPrintTypeNoDisk{"AC_PrintType", 1131, kPrintType
                                                 std::span<const Arg>(kPrintTypeRows).first(2 * 3)};
 inline constexpr ConverterChoice kPrintTypeChoices[] = {
     {&kPrintTypeHardDisk}, {&kPrintTypeRamDisk}, {&kPrintTypeNoDisk}};
-inline constexpr ChoiceSpec AC_PrintType{"AC_PrintType", kPrintTypeChoices};
+inline constexpr ChoiceSpec AC_PrintType = TargetsBeforeTheChoice({"AC_PrintType", kPrintTypeChoices});
 
 // ---- print mode (271) and its resolution (350): "Normal" at 300 dpi only with the automatic resolution (443)
 
@@ -201,7 +201,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT,
                                               kResolutionAuto};
 inline constexpr ConverterSpec kPrintModeChosen{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeChosen}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 // Access id 14 holds the dots per inch of both axes, one per 16-bit half; "1200" only in the "HighMinute" mode.
 constexpr LONG Packed(LONG dpi) { return dpi * 65537; }

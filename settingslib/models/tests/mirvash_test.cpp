@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/mirvash_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);
@@ -273,6 +274,33 @@ TEST_F(MirvashTest, PaperMargins) {
       {"User21", {0, 0, 0, 0}, 0},
       {"C5", {0, 0, 0, 0}, 0},
   });
+}
+
+// The print types and print modes of the class and of its Oskelt class look their targets up, then read each of
+// their conditions once, before any word is compared.
+TEST_F(MirvashTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  struct ClassCase {
+    std::string driver;
+    const char* version;
+    std::vector<DWORD> printTypeReads;
+  };
+  for (const ClassCase& c : std::vector<ClassCase>{
+           {catalogue::MirvashDriverName(0), "6.4.0.12", {334, 336, 771, 1429, 803}},
+           {catalogue::MirvashOskeltDriverName(), "6.4.1.1", {334, 336, 771, 1429}},
+       }) {
+    SCOPED_TRACE(c.driver);
+    Install(c.driver, c.version, MirvashItems);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    ExpectRefusedWordReads(*h->object, {
+        {"AC_PrintType", 1131, c.printTypeReads},
+        {"AC_PrintMode", 1078, {271, 350, 443}},
+    });
+    RunConverterReads(*h->object, {
+        {"AC_PrintMode", 1078, "Normal", {{271, 0}, {350, 0}, {443, 0}}, 1, {271, 350, 443, 271, 350, 271, 350}},
+    });
+    Close();
+  }
 }
 
 }  // namespace
