@@ -54,7 +54,7 @@ inline constexpr ConverterSpec kSetDefaultBypassPlain{"AC_SPL_SetDefault", 1134,
 inline constexpr ConverterSpec kSetDefaultBypass{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultBypassRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultAutoPlain}, {&kSetDefaultAuto}, {&kSetDefaultBypassPlain}, {&kSetDefaultBypass}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 inline constexpr DWORD kColorModeT[] = {270};
 inline constexpr Arg kColorModeRows[] = {
@@ -171,7 +171,7 @@ inline constexpr ConverterChoice kPaperSourceChoices[] = {
     {&kSourceFirstAndFurther}, {&kSourceFirst},   {&kSourceSecondAndFurther},
     {&kSourceSecond},          {&kSourceFurther}, {&kSourceBypass},
 };
-inline constexpr ChoiceSpec AC_PaperSource{"AC_PaperSource", kPaperSourceChoices};
+inline constexpr ChoiceSpec AC_PaperSource = TargetsBeforeTheChoice({"AC_PaperSource", kPaperSourceChoices});
 
 // The OHP insert sheets from the trays of the tray options only.
 inline constexpr DWORD kOhpBinT[] = {389};
@@ -186,7 +186,7 @@ inline constexpr ConverterSpec kOhpBinFurther{"AC_OHPInsertSheetBin", 1075, kOhp
 inline constexpr ConverterChoice kOhpBinChoices[] = {
     {&kOhpBinFirstAndFurther}, {&kOhpBinFirst}, {&kOhpBinSecondAndFurther}, {&kOhpBinSecond}, {&kOhpBinFurther},
 };
-inline constexpr ChoiceSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", kOhpBinChoices};
+inline constexpr ChoiceSpec AC_OHPInsertSheetBin = TargetsBeforeTheChoice({"AC_OHPInsertSheetBin", kOhpBinChoices});
 
 // ---- output
 

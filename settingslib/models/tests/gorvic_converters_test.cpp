@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/gorvic_drivers.h"
 #include "settingslib/models/gorvic/gorvic.h"
 #include "settingslib/models/tests/gorvic_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/rules/model_base.h"
 
 namespace {
@@ -184,6 +185,23 @@ TEST_F(GorvicConverters, Texts) {
   char text[160] = {};
   EXPECT_TRUE(h->object->GetData(text, sizeof text, 289));
   EXPECT_EQ(std::string(text), file);
+}
+
+// The defaults and the trays look their targets up, then read each of their conditions once, before any word is
+// compared.
+TEST_F(GorvicConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 293, 334, 444, 266, 4102, 388, 808,
+                                   388}},
+      {"AC_PaperSource", 1000, {265, 808, 809}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 808, 809}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_PaperSource", 1000, "Tray2", {{265, 0}, {808, 0}, {809, 5}}, 1, {265, 808, 809, 265, 265}},
+  });
+  Close();
 }
 
 }  // namespace
