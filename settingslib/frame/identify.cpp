@@ -186,9 +186,12 @@ QVPAPI LONG qvPAPI_GetJobType(const char* printerName) {
     LONG type = -1;
     LONG value = 0;
     const auto& fn = adapter.functions();
-    if (fn.GetValue && fn.GetValue(adapter.session(), 334, &value) == 1) {
-      static constexpr LONG kJobTypes[] = {0, 1, 2, 5, 3, 4};
-      type = value >= 0 && value < 6 ? kJobTypes[value] : -1;
+    if (fn.GetValue) {
+      if (fn.GetValue(adapter.session(), 334, &value) == 1) {
+        static constexpr LONG kJobTypes[] = {0, 1, 2, 5, 3, 4};
+        type = value >= 0 && value < 6 ? kJobTypes[value] : -1;
+      }
+      // The fax flag is read whatever the first read gave.
       LONG fax = 0;
       if (fn.GetValue(adapter.session(), 336, &fax) == 1 && fax == 1) type = 6;
     }

@@ -39,7 +39,7 @@ TEST(JobTypeTest, ModuleItemsGiveTheJobType) {
   struct Case {
     LONG item334, item336, jobType;
   } cases[] = {
-      {0, -1, 0}, {1, 0, 1}, {2, -1, 2}, {3, -1, 5}, {4, -1, 3}, {5, -1, 4}, {6, -1, -1}, {2, 1, 6}, {-1, 1, -1},
+      {0, -1, 0}, {1, 0, 1}, {2, -1, 2}, {3, -1, 5}, {4, -1, 3}, {5, -1, 4}, {6, -1, -1}, {2, 1, 6}, {-1, 1, 6}, {-1, 0, -1},
   };
   int n = 0;
   for (const Case& c : cases) {
