@@ -87,7 +87,8 @@ constexpr auto kStatusFields = [] {
   if (at != f.size()) throw "a status field is missing";
   return f;
 }();
-constexpr RecordTextField kStatusTexts[] = {{3625, 30, 552}, {3603, 22, 36869}};
+// The box password's stored text; the mailbox password item itself is never copied into the record.
+constexpr RecordTextField kStatusTexts[] = {{3625, 30, 552}};
 constexpr StatusSpec kStatusFirst{kStatusFields, kStatusTexts};
 // After the texts: item 504.
 constexpr RecordField kStatusLastFields[] = {{1074, 504, 0, kOnOff}};

@@ -63,9 +63,9 @@ constexpr ValueMapEntry kSevenSteps[] = {{0, 0, 1, 0}, {1, 0, 2, 0}, {2, 0, 3, 0
                                          {4, 0, 5, 0}, {5, 0, 6, 0}, {6, 0, 7, 0}};
 
 // The status record over the family base's: the booklet tray, the TrueType bitmap and the stamp type, and
-// the mailbox texts read again.
+// the box password's stored text read again.
 constexpr RecordField kStatusFields[] = {{338, 496, 0, kOnOff}, {228, 500, 0, kOnOff}, {352, 4097, 0, kSevenSteps}};
-constexpr RecordTextField kStatusTexts[] = {{3625, 30, 552}, {3603, 22, 36869}};
+constexpr RecordTextField kStatusTexts[] = {{3625, 30, 552}};  // never the mailbox password item
 constexpr StatusSpec kStatus{kStatusFields, kStatusTexts};
 
 // The device record over the family base's, on every model.

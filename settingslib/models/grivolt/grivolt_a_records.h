@@ -16,8 +16,8 @@ inline constexpr RecordField kLaterStatusFields[] = {
 };
 inline constexpr auto kStatusFields =
     words::Rows(words::Rows(kMonoFinishingFields, kInsertPositionFields), kLaterStatusFields);
-// The box password's texts, both secret items of the object.
-inline constexpr RecordTextField kStatusTexts[] = {{3625, 30, 552}, {3603, 22, 36869}};
+// The box password's stored text; the mailbox password item itself is never copied into the record.
+inline constexpr RecordTextField kStatusTexts[] = {{3625, 30, 552}};
 inline constexpr DWORD kMailboxTextItems[] = {552, 36869};
 inline constexpr StatusSpec kStatus{kStatusFields, kStatusTexts};
 

@@ -35,7 +35,8 @@ constexpr RecordField kStatusFields[] = {
     {1070, 4097, 0, kSevenSteps},
     {1072, 411},
 };
-constexpr RecordTextField kStatusTexts[] = {{3625, 30, 552}, {3603, 22, 36869}};
+// The box password's stored text; the mailbox password item itself is never copied into the record.
+constexpr RecordTextField kStatusTexts[] = {{3625, 30, 552}};
 constexpr StatusSpec kStatus{kStatusFields, kStatusTexts};
 
 // The device record over the family's: the duplex unit read twice, a hard disk always, and for the printer

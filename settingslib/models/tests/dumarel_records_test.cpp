@@ -127,11 +127,11 @@ TEST_F(DumarelRecords, StatusFields) {
   });
 }
 
-// The status record reads the box password's texts after the buffer check and before item 504.
+// The status record reads the box password's stored text after the buffer check and before item 504.
 TEST_F(DumarelRecords, StatusReadsInOrder) {
   InstallModel(1073);
   startItems = nullptr;  // from no items, as the install leaves them
-  RunStatusReads("CQvDdmDumarel_a::GetStatus()", {506, 552, 36869, 504}, {{}});
+  RunStatusReads("CQvDdmDumarel_a::GetStatus()", {506, 552, 504}, {{}});
 }
 
 TEST_F(DumarelRecords, LaterStatusFields) {

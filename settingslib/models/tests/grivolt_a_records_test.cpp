@@ -78,7 +78,7 @@ TEST_F(GrivoltARecords, StatusFields) {
   });
 }
 
-// The box password's two texts reach the record and never the trace.
+// The box password's stored text reaches the record and never the trace; the mailbox password reaches neither.
 TEST_F(GrivoltARecords, StatusTextsStayOutOfTheTrace) {
   GrivoltAItems();
   SetText(552, "box-password");
@@ -88,7 +88,7 @@ TEST_F(GrivoltARecords, StatusTextsStayOutOfTheTrace) {
   ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
   EXPECT_EQ(qvPAPI_GetStatus(h, &s), 1);
   EXPECT_EQ(TextAt(&s, 3625, 30), "box-password");
-  EXPECT_EQ(TextAt(&s, 3603, 22), "mailbox-word");
+  EXPECT_EQ(TextAt(&s, 3603, 22), "");
   const auto lines = sink.sink.Texts();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
     return l.find("CQvDdmGrivolt_a::GetStatus()") != std::string::npos;
@@ -97,10 +97,10 @@ TEST_F(GrivoltARecords, StatusTextsStayOutOfTheTrace) {
     for (const char* secret : {"box-password", "mailbox-word"}) EXPECT_EQ(t.find(secret), std::string::npos) << t;
 }
 
-// The box password's texts are read after the later fields and before the trust marking.
+// The box password's stored text is read after the later fields and before the trust marking.
 TEST_F(GrivoltARecords, StatusReadsTheTrustMarkingLast) {
   startItems = nullptr;  // from no items, as the install leaves them
-  RunStatusReads("CQvDdmGrivolt_a::GetStatus()", {478, 552, 36869, 504}, {{}});
+  RunStatusReads("CQvDdmGrivolt_a::GetStatus()", {478, 552, 504}, {{}});
 }
 
 TEST_F(GrivoltARecords, DeviceFieldsRead) {

@@ -23,8 +23,9 @@ using frelsk::kSubstTray;
 using wistrac::kJobOwner;
 constexpr ValueMapEntry kMemory[] = {{1, 0, 2, 0}, {2, 0, 3, 0}, {3, 0, 4, 0}, {4, 0, 5, 0}};
 
-// The status record over the frame's: two texts read, and the fields this model does not report cleared.
-constexpr RecordTextField kStatusTexts[] = {{3625, 30, 552}, {3603, 22, 36869}};
+// The status record over the frame's: the box password's stored text read (the mailbox password item itself is
+// never copied into the record), and the fields this model does not report cleared.
+constexpr RecordTextField kStatusTexts[] = {{3625, 30, 552}};
 constexpr size_t kStatusCleared[] = {62,  64,  66,  100, 104, 108, 120, 122, 124, 134, 136, 138, 140, 142,
                                      144, 146, 148, 150, 152, 154, 156, 182, 184, 186, 188, 190, 192, 196,
                                      198, 202, 208, 320, 328, 900, 902, 908, 910, 1050, 1054, 1134};
