@@ -77,7 +77,8 @@ inline constexpr ConverterSpec kSetDefaultMain{"AC_SPL_SetDefault", 1134, kSetDe
 inline constexpr ConverterSpec kSetDefaultOther{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultFinisher};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultA}, {&kSetDefaultInner}, {&kSetDefaultMain}, {&kSetDefaultOther}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault =
+    TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // ---- paper sizes
 
@@ -235,7 +236,7 @@ inline constexpr ConverterSpec kOutPaperSmall{"AC_OutPaperSize", 1002, kOutPaper
                                               kOutPaperGates};
 inline constexpr ConverterChoice kOutPaperChoices[] = {
     {&kOutPaperNotFinisherTen}, {&kOutPaperSideTray}, {&kOutPaperSmall}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperChoices});
 
 // ---- output
 
@@ -276,7 +277,7 @@ inline constexpr ConverterSpec kOutBinInner{"AC_OutBin", 1001, kOutBinT, kOutBin
 inline constexpr ConverterSpec kOutBinOther{"AC_OutBin", 1001, kOutBinT, kOutBinMain, {}, kOutBinGates};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinTen}, {&kOutBinFinisher}, {&kOutBinInner},
                                                      {&kOutBinOther}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // Output selection and its bin ("NotSpecified" chooses the bin by the finisher and the finishing settings).
 inline constexpr DWORD kOutputSelectionT[] = {kOutputSelection, kOutputBin};
@@ -387,7 +388,7 @@ inline constexpr ConverterSpec kPaperTypeSideTray{"AC_PaperType", 1074, kPaperTy
 inline constexpr ConverterSpec kPaperTypeOther{"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows};
 inline constexpr ConverterChoice kPaperTypeChoices[] = {
     {&kPaperTypeNotFinisherTen}, {&kPaperTypeSideTray}, {&kPaperTypeOther}};
-inline constexpr ChoiceSpec AC_PaperType{"AC_PaperType", kPaperTypeChoices};
+inline constexpr ChoiceSpec AC_PaperType = TargetsBeforeTheChoice({"AC_PaperType", kPaperTypeChoices});
 
 // ---- print type, colour, quality and resolution
 

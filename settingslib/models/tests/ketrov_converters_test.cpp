@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/ketrov_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -494,6 +495,20 @@ TEST_F(KetrovConverters, UnspecifiedOutputGathersTheTargetsFirst) {
                   {{{444, 1}, {266, 1}, {807, 16}, {794, 0}, {326, 5}}, 1, {},
                    {{444, 266, 807, 807, 807, 794, 326, 444, 266, 444, 266}}});
   ExpectCallReads("NotSpecified without a bin", convert, {}, {{{444, 1}, {807, 16}, {794, 0}, {326, 5}}, 0, {}, {{444}}});
+  Close();
+}
+
+// The defaults, the output paper, the output bin and the paper type look their targets up, then read each of
+// their conditions once.
+TEST_F(KetrovConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 404, 405, 406, 336, 339, 293, 334, 331,
+                                   444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
+      {"AC_OutPaperSize", 1002, {262, 807, 780}},
+      {"AC_OutBin", 1001, {266, 444, 807, 798}},
+      {"AC_PaperType", 1074, {388, 807, 780}},
+  });
   Close();
 }
 

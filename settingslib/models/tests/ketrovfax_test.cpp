@@ -11,6 +11,7 @@
 
 #include "settingslib/catalogue/ketrov_drivers.h"
 #include "settingslib/models/ketrov/ketrovfax.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/vantorofax_items.h"
 
 namespace {
@@ -250,6 +251,17 @@ TEST_F(KetrovFaxTest, DeviceRecordApplied) {
     RunDeviceCases({{"card 3", [](DeviceInfo& d) { d.sFaxCardType = 3; }, 1, {{826, written}, {1310, 66036}}}}, start,
                    lineKit);
   }
+}
+
+// The third class's paper and output sizes look their target up, then read the paper kind once.
+TEST_F(KetrovFaxTest, PaperSizesLookTheirTargetUpBeforeTheirCondition) {
+  InstallModel(2, 0);
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 806}},
+      {"AC_OutPaperSize", 1002, {262, 806}},
+  });
+  Close();
 }
 
 }  // namespace
