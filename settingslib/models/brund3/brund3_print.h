@@ -57,7 +57,8 @@ inline constexpr ConverterSpec kSetDefaultMain{"AC_SPL_SetDefault", 1134, kSetDe
 inline constexpr ConverterSpec kSetDefaultOther{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultFinisher};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultInner}, {&kSetDefaultMain},
                                                          {&kSetDefaultOther}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault =
+    TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // ---- paper sizes
 
@@ -171,7 +172,7 @@ inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, kOutBinT, kOut
 inline constexpr ConverterSpec kOutBinInner{"AC_OutBin", 1001, kOutBinT, kOutBinInnerRows, kInnerTrayGate};
 inline constexpr ConverterSpec kOutBinMain{"AC_OutBin", 1001, kOutBinT, kOutBinMainRows};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinFinisher}, {&kOutBinInner}, {&kOutBinMain}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // Output selection and its bin; "NotSpecified" takes the bin of the finisher, its booklet tray and the
 // finishing settings, or of the inner output tray.
@@ -211,7 +212,8 @@ inline constexpr ConverterSpec kSelectionMain{"AC_OutputSelection", 1168, kOutpu
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelectionBookletNoFold}, {&kSelectionBooklet}, {&kSelectionStapled}, {&kSelectionUnpunched},
     {&kSelectionPunched},       {&kSelectionInner},   {&kSelectionMain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- trays
 
@@ -253,7 +255,7 @@ struct TrayTables {
   static constexpr ConverterSpec kModule2{Name, Keyword, kTargets, Rows2, kModule2Gate, kTray6Gate};
   static constexpr ConverterSpec kNoModule{Name, Keyword, kTargets, Rows0, {}, kTray6Gate};
   static constexpr ConverterChoice kChoices[] = {{&kModule1}, {&kModule2}, {&kNoModule}};
-  static constexpr ChoiceSpec kSpec{Name, kChoices};
+  static constexpr ChoiceSpec kSpec = TargetsBeforeTheChoice({Name, kChoices});
 };
 inline constexpr const char* kPaperSourceName = "AC_PaperSource";
 inline constexpr const char* kOhpSheetBinName = "AC_OHPInsertSheetBin";
@@ -375,7 +377,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, ketrov::kPri
                                               kAutoResolution};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, ketrov::kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 inline constexpr DWORD kTonerSaveT[] = {kTonerSave, kTonerSave2};
 inline constexpr Arg kTonerSaveRows[] = {

@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/ketrov_drivers.h"
 #include "settingslib/models/brund3/brund3.h"
 #include "settingslib/models/tests/brund3_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -333,6 +334,30 @@ TEST_F(Brund3, PositionWordsReadTheOrientationBeforeThePages) {
     EXPECT_EQ(reads, c.reads) << c.converter;
     EXPECT_EQ(answer, 1) << c.converter;
   }
+  Close();
+}
+
+// The defaults, the trays, the output bin and selection and the print mode look their targets up, then read
+// each of their conditions once.
+TEST_F(Brund3, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 404, 405, 406, 336, 339, 334, 331, 444,
+                                   266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
+      {"AC_PaperSource", 1000, {265, 805}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 805}},
+      {"AC_FrontCoverBin", 1138, {407, 805}},
+      {"AC_BackCoverBin", 1139, {408, 805}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 805}},
+      {"AC_SeparatorSheet", 1395, {4116, 805}},
+      {"AC_OutBin", 1001, {266, 444, 807, 798}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4112, 326, 344, 798}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_PrintMode", 1078, "Normal", {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 0}}, 1,
+       {271, 350, 20, 21, 443, 271, 350, 20, 21, 271, 350, 20, 21}},
+  });
   Close();
 }
 
