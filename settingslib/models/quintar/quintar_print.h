@@ -123,7 +123,7 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
                                                  kOutPaperSizeKaiWRows, {}, kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // ---- trays: "Tray6" and "Tray7" by the high-capacity feeder (810), "Tray8" for covers and separators with the
 // finisher of kind 4 (807)
@@ -174,7 +174,7 @@ struct FeederTrays {
   static constexpr ConverterSpec type4{Name, Keyword, Targets, Rows4, kFeeder4, gates};
   static constexpr ConverterSpec plain{Name, Keyword, Targets, Rows, {}, gates};
   static constexpr ConverterChoice choices[] = {{&type2}, {&type3}, {&type4}, {&plain}};
-  static constexpr ChoiceSpec spec{Name, choices};
+  static constexpr ChoiceSpec spec = TargetsBeforeTheChoice({Name, choices});
 };
 
 inline constexpr const WordGate* kTray8 = kTray8Gate;
@@ -304,7 +304,7 @@ inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, kOutBinT, kOut
                                                kSpecialBinGates};
 inline constexpr ConverterSpec kOutBinEvery{"AC_OutBin", 1001, kOutBinT, kOutBinEveryRows, {}, kSpecialBinGates};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinStacker}, {&kOutBinFinisher}, {&kOutBinEvery}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // The selection (444) and its bin (266): the booklet or folded-paper tray while that fold is chosen (with
 // `perfectBinder` the binder's bin while perfect binding is on), then by the finisher and the stacker,
@@ -342,7 +342,7 @@ inline constexpr ConverterSpec kPrintTypeAuto{"AC_PrintType", 1131, kPrintTypeT,
                                               tembrol::kAutoResolution};
 inline constexpr ConverterSpec kPrintTypeFixed{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows};
 inline constexpr ConverterChoice kPrintTypeChoices[] = {{&kPrintTypeAuto}, {&kPrintTypeFixed}};
-inline constexpr ChoiceSpec AC_PrintType{"AC_PrintType", kPrintTypeChoices};
+inline constexpr ChoiceSpec AC_PrintType = TargetsBeforeTheChoice({"AC_PrintType", kPrintTypeChoices});
 
 // With the automatic resolution (443 = 0) the print mode sets 600 dots per inch too.
 inline constexpr Arg kPrintModeAutoRows[] = {
@@ -357,7 +357,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, tembrol::kPr
                                               tembrol::kAutoResolution};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, tembrol::kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 // Bar codes print at 600 dots per inch, the resolution fixed, with image compression, the document-property
 // guarantee, image smoothing and image disposal off.

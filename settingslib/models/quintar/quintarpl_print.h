@@ -46,7 +46,8 @@ inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, quintar::kOutB
 inline constexpr ConverterSpec kOutBinEvery{"AC_OutBin", 1001, quintar::kOutBinT, kOutBinEveryRows, {},
                                             kSpecialBinGates};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinStacker}, {&kOutBinFinisher}, {&kOutBinEvery}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin =
+    TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // "NotSpecified" also into the perfect binder while perfect binding is on.
 class AC_OutputSelection : public quintar::AC_OutputSelection {
@@ -83,7 +84,8 @@ inline constexpr ConverterSpec kBodySizeKai{"AC_PerfectBndBodyPaperSize", 1442, 
 inline constexpr ConverterSpec kBodySizeKaiW{"AC_PerfectBndBodyPaperSize", 1442, kBodySizeT, kBodySizeKaiWRows, {},
                                              kBodyGatesKaiW};
 inline constexpr ConverterChoice kBodySizeChoices[] = {{&kBodySizeKai}, {&kBodySizeKaiW}};
-inline constexpr ChoiceSpec AC_PerfectBndBodyPaperSize{"AC_PerfectBndBodyPaperSize", kBodySizeChoices};
+inline constexpr ChoiceSpec AC_PerfectBndBodyPaperSize =
+    TargetsBeforeTheChoice({"AC_PerfectBndBodyPaperSize", kBodySizeChoices});
 
 inline constexpr DWORD kBindDirectionT[] = {8248};
 inline constexpr Arg kBindDirectionRows[] = {
@@ -122,7 +124,8 @@ inline constexpr ConverterSpec kResultSizeKai{"AC_PerfectBndResultPaperSize", 14
 inline constexpr ConverterSpec kResultSizeKaiW{"AC_PerfectBndResultPaperSize", 1445, kResultSizeT,
                                                kResultSizeKaiWRows, {}, kResultGatesKaiW};
 inline constexpr ConverterChoice kResultSizeChoices[] = {{&kResultSizeKai}, {&kResultSizeKaiW}};
-inline constexpr ChoiceSpec AC_PerfectBndResultPaperSize{"AC_PerfectBndResultPaperSize", kResultSizeChoices};
+inline constexpr ChoiceSpec AC_PerfectBndResultPaperSize =
+    TargetsBeforeTheChoice({"AC_PerfectBndResultPaperSize", kResultSizeChoices});
 
 // ---- the adjustments: switches and their amounts
 
@@ -204,7 +207,8 @@ inline constexpr ConverterSpec kCoverSizeKai{"AC_PerfectBndCoverPaperSize", 1465
 inline constexpr ConverterSpec kCoverSizeKaiW{"AC_PerfectBndCoverPaperSize", 1465, kCoverSizeT, kCoverSizeKaiWRows,
                                               {}, kCoverGatesKaiW};
 inline constexpr ConverterChoice kCoverSizeChoices[] = {{&kCoverSizeKai}, {&kCoverSizeKaiW}};
-inline constexpr ChoiceSpec AC_PerfectBndCoverPaperSize{"AC_PerfectBndCoverPaperSize", kCoverSizeChoices};
+inline constexpr ChoiceSpec AC_PerfectBndCoverPaperSize =
+    TargetsBeforeTheChoice({"AC_PerfectBndCoverPaperSize", kCoverSizeChoices});
 
 inline constexpr DWORD kCoverTypeT[] = {8270};
 inline constexpr Arg kCoverTypeRows[] = {
@@ -266,6 +270,7 @@ inline constexpr ConverterSpec kCoverBin4{"AC_PerfectBndCoverBin", 1468, kCoverB
                                           quintar::kFeeder4};
 inline constexpr ConverterSpec kCoverBinPlain{"AC_PerfectBndCoverBin", 1468, kCoverBinT, kCoverBinRows};
 inline constexpr ConverterChoice kCoverBinChoices[] = {{&kCoverBin3}, {&kCoverBin4}, {&kCoverBinPlain}};
-inline constexpr ChoiceSpec AC_PerfectBndCoverBin{"AC_PerfectBndCoverBin", kCoverBinChoices};
+inline constexpr ChoiceSpec AC_PerfectBndCoverBin =
+    TargetsBeforeTheChoice({"AC_PerfectBndCoverBin", kCoverBinChoices});
 
 }  // namespace quintarpl

@@ -6,6 +6,7 @@
 
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/quintar_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -276,6 +277,25 @@ TEST_F(QuintarTest, UserForms) {
                       {583, 394, 0, true},
                       {583, 393, 0, false}},
                      true);
+}
+
+// The trays, the output paper and bin, the print type and the print mode look their targets up, then read each
+// of their conditions once.
+TEST_F(QuintarTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSource", 1000, {265, 810}},
+      {"AC_FrontCoverBin", 1138, {407, 810}},
+      {"AC_BackCoverBin", 1139, {408, 810}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 810}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 810}},
+      {"AC_SeparatorSheet", 1395, {4116, 810}},
+      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_OutBin", 1001, {266, 444, 807, 823}},
+      {"AC_PrintType", 1131, {334, 336, 404, 405, 406, 321, 267, 968, 440, 4120, 271, 350, 20, 21, 8234, 443}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+  });
+  Close();
 }
 
 }  // namespace

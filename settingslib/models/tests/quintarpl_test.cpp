@@ -8,6 +8,7 @@
 
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/quintar_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 extern "C" {
@@ -385,6 +386,20 @@ TEST_F(QuintarPLTest, CoverPaperTypeLimitReadOnlyAfterTheOtherRows) {
   ExpectCallReads("super thick", check, limit, {{{8268, 1}, {8270, 2}, {8246, 1}, {824, 0}}, 0, {0}});
   ExpectCallReads("coated", check, limit, {{{8268, 1}, {8270, 24}, {8246, 1}, {824, 0}}, 0, {1}});
   ExpectCallReads("coated, allowed", check, limit, {{{8268, 1}, {8270, 24}, {8246, 1}, {824, 1}}, 1, {1}});
+  Close();
+}
+
+// The output bin and the perfect-binding sizes and cover tray look their targets up, then read each of their
+// conditions once.
+TEST_F(QuintarPLTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_OutBin", 1001, {266, 444, 807, 823}},
+      {"AC_PerfectBndBodyPaperSize", 1442, {8247, 806}},
+      {"AC_PerfectBndResultPaperSize", 1445, {8250, 8251, 8252, 806}},
+      {"AC_PerfectBndCoverPaperSize", 1465, {8269, 806}},
+      {"AC_PerfectBndCoverBin", 1468, {8272, 810}},
+  });
   Close();
 }
 
