@@ -166,10 +166,7 @@ int CQvDdmBase::OperateNonDev(HGLOBAL block, LONG operation, bool dw, CTraceScop
   switch (operation) {
     case 1: {
       const std::vector<BYTE> bytes = BlockBytes(block);
-      if (bytes.empty()) {
-        scope.TraceResult(u"Result", 0);
-        return 0;
-      }
+      if (bytes.empty()) return 0;  // no block: answered without a result
       const bool narrow = StartsNarrow(bytes);
       DWORD current = 0;
       // The record size of the version in the running system's form, whatever form the block is in.

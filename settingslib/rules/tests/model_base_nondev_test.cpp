@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/win/memory.h"
+#include "platform/win/simulated_sleep.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/ddm/ddm_registry.h"
 #include "settingslib/ddm/ddm_storage.h"
@@ -337,6 +338,21 @@ TEST_F(ModelNonDevTest, CheckOperation) {
     EXPECT_EQ(qvPAPI_OperationNonDevInfo_DW(h, mem, static_cast<DWORD>(c.operation)), c.want) << c.operation;
     if (mem) GlobalFree(mem);
   }
+}
+
+// The check answers a missing block without a result, so without the result's yield; a refused operation
+// gives its result.
+TEST_F(ModelNonDevTest, CheckOperationOfNoBlockGivesNoResult) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  const std::vector<BYTE> good = Fetch(0x5250, true);
+  HGLOBAL mem = Global(good);
+  auto yields = [&](HGLOBAL block, LONG operation) {
+    const uint64_t before = plat::testing::SimulatedYieldsLeftOut();
+    EXPECT_EQ(obj->OperateNonDevDat(static_cast<LONG>(block), operation), 0) << operation;
+    return plat::testing::SimulatedYieldsLeftOut() - before;
+  };
+  EXPECT_EQ(yields(0, 1) + 1, yields(mem, 4));
+  GlobalFree(mem);
 }
 
 // The check holds a block to the record size of the running system's form: a block of the other form fails it.
