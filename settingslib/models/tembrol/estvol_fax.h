@@ -89,7 +89,7 @@ inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, fax::kPaperSi
 inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeKaiWRows, {},
                                               kGroupGatesW};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 inline constexpr auto kOutPaperSizeKaiRows = OutPaperRows<kTailSizes, tembrol::kKaiSizes>();
 inline constexpr auto kOutPaperSizeKaiWRows = OutPaperRows<kTailSizes, tembrol::kKaiWSizes>();
@@ -98,7 +98,7 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, fax::kO
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
                                                  kOutPaperSizeKaiWRows, {}, kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 inline constexpr DWORD kRotateT[] = {vocabulary::kRotate};
 inline constexpr Arg kRotateRows[] = {
@@ -133,7 +133,7 @@ inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, fax::kPaperSi
 inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeKaiWRows, {},
                                               kGroupGatesW};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 inline constexpr auto kOutPaperSizeKaiRows = estvol_fax::OutPaperRows<estvol_fax::kTailSizes2, tembrol::kKaiSizes>();
 inline constexpr auto kOutPaperSizeKaiWRows =
@@ -143,6 +143,6 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, fax::kO
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
                                                  kOutPaperSizeKaiWRows, {}, kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 }  // namespace tembrol::estvol2_fax

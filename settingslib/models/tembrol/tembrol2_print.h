@@ -133,7 +133,7 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, kOutPap
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeKaiWRows, {},
                                                  kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // ---- trays: "Tray3" and "Tray4" only with the tray module (805)
 
@@ -234,7 +234,7 @@ inline constexpr ConverterSpec kOutBinCenterTray{"AC_OutBin", 1001, kOutBinT, kO
 inline constexpr ConverterSpec kOutBinPlain{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kOutBinGates};
 inline constexpr ConverterChoice kOutBinChoices[] = {
     {&kOutBinFinisherB}, {&kOutBinFinisherA}, {&kOutBinCenterTray}, {&kOutBinPlain}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 inline constexpr WordGate kOutputSelectionGates[] = {
     {"CenterTray", "CenterTray", {798, kOne}},
@@ -275,7 +275,8 @@ inline constexpr ConverterSpec kOutputSelectionPlain{"AC_OutputSelection", 1168,
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kOutputSelectionFinisherA}, {&kOutputSelectionFinished}, {&kOutputSelectionCenterTray},
     {&kOutputSelectionPlain}};
-inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec kOutputSelectionChoice =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 // Output selection (444) and output bin (266): "NotSpecified" takes the bin by the finisher, with the finisher
 // of kind 7 by whether staple, punch and folding are all off (asked for this word only); the other words are
@@ -341,7 +342,8 @@ inline constexpr ConverterSpec kEnableMixsizeAligned{"AC_EnableMixsizePrint", 11
 inline constexpr ConverterSpec kEnableMixsizePlain{"AC_EnableMixsizePrint", 1167, kEnableMixsizeT,
                                                    kEnableMixsizeRows};
 inline constexpr ConverterChoice kEnableMixsizeChoices[] = {{&kEnableMixsizeAligned}, {&kEnableMixsizePlain}};
-inline constexpr ChoiceSpec AC_EnableMixsizePrint{"AC_EnableMixsizePrint", kEnableMixsizeChoices};
+inline constexpr ChoiceSpec AC_EnableMixsizePrint =
+    TargetsBeforeTheChoice({"AC_EnableMixsizePrint", kEnableMixsizeChoices});
 
 inline constexpr DWORD kAlignMixPageOrientT[] = {8232, 8233, 437};
 inline constexpr Arg kAlignMixPageOrientRows[] = {

@@ -382,7 +382,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT,
                                               kAutoResolution};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 inline constexpr DWORD kQualitytypeT[] = {390};
 inline constexpr Arg kQualitytypeRows[] = {
@@ -545,7 +545,7 @@ inline constexpr ConverterSpec kSetDefaultMainTray{"AC_SPL_SetDefault", 1134, kS
 inline constexpr ConverterSpec kSetDefaultFinisher{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultFinisherRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultFinisherA}, {&kSetDefaultInnerTray}, {&kSetDefaultMainTray}, {&kSetDefaultFinisher}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // Output bin (266) and output selection (444); the first finisher test that holds gives "MainTray", and the
 // centre tray stays open to every device with an inner output tray.
@@ -577,7 +577,7 @@ inline constexpr ConverterSpec kOutBinInnerTray{"AC_OutBin", 1001, kOutBinT, kOu
 inline constexpr ConverterSpec kOutBinMainTray{"AC_OutBin", 1001, kOutBinT, kOutBinRows};
 inline constexpr ConverterChoice kOutBinChoices[] = {
     {&kOutBinFinisherA}, {&kOutBinFinisherB}, {&kOutBinInnerTray}, {&kOutBinMainTray}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // Output selection (444) and output bin (266): "NotSpecified" takes the bin by the finisher, with the finisher
 // of kind 7 by whether staple, punch and folding are all off (asked for this word only); the other words are
@@ -611,7 +611,8 @@ inline constexpr ConverterSpec kOutputSelectionMainTray{"AC_OutputSelection", 11
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kOutputSelectionFinisherA}, {&kOutputSelectionFinished}, {&kOutputSelectionInnerTray},
     {&kOutputSelectionMainTray}};
-inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec kOutputSelectionChoice =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 // The finisher-kind steps of "NotSpecified" (this line's and the Tembrol 2 line's): staple 326, punch 344 and
 // folding 4097, with no step of its own for kind 3.
 inline constexpr FinisherKindStepItems kOutputBinSteps{326, 344, 4097, false};
@@ -675,7 +676,7 @@ inline constexpr ConverterSpec kPunchHoles23{"AC_NumOfPunchHoles", 1169, kPunchH
                                              kPunchUnit23};
 inline constexpr ConverterSpec kPunchHoles2{"AC_NumOfPunchHoles", 1169, kPunchHolesT, kPunchHoles2Rows};
 inline constexpr ConverterChoice kPunchHolesChoices[] = {{&kPunchHoles24}, {&kPunchHoles23}, {&kPunchHoles2}};
-inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHolesChoices};
+inline constexpr ChoiceSpec AC_NumOfPunchHoles = TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kPunchHolesChoices});
 
 // Tables of the saddle and fold conditions that other families take over.
 inline constexpr WordGate kSaddleNeedsBookletUnit[] = {{"Yes", "Fold", {794, kOne}}};

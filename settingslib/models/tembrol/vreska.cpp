@@ -20,10 +20,10 @@ const RegisterModel<CQvDdmVreska> kSecondRegistration{catalogue::VreskaDriverNam
 // In construction order, after the CQvDdmTembrol part.
 constexpr MemberSpec kMembers[] = {
     // Paper, output and paper types.
-    MakeClass<SetDefaultTargetsFirst>,
+    MakeChoice<tembrol::AC_SPL_SetDefault>,
     MakeClass<AC_PaperSize>,
-    MakeClass<OutPaperSizeTargetsFirst>,
-    MakeClass<OutBinTargetsFirst>,
+    MakeChoice<AC_OutPaperSize>,
+    MakeChoice<print2::AC_OutBin>,
     MakeClass<AC_OutputSelection>,
     AC_PaperType,
     AC_PaperTypeForAPS,

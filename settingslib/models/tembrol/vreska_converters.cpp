@@ -29,21 +29,9 @@ bool ChoiceTargetsPresent(const ChoiceSpec& spec, LONG keywordId, const CAttrSet
 
 }  // namespace
 
-int CTargetsFirstChoice::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (!ChoiceTargetsPresent(spec_, keywordId, set)) return CAttrConverter::Convert(keywordId, value, set);
-  return CChoiceConverter::Convert(keywordId, value, set);
-}
-
 int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (!ChoiceTargetsPresent(kPaperSizeChoice, keywordId, set)) return CAttrConverter::Convert(keywordId, value, set);
   return CMixedSizePaperConverter::Convert(keywordId, value, set);
-}
-
-// The words other than "NotSpecified": the tables once the targets are there.
-int AC_OutputSelection::ConvertOther(LONG keywordId, const char* value, CAttrSet* set) {
-  if (!ChoiceTargetsPresent(kOutputSelectionChoice, keywordId, set))
-    return CAttrConverter::Convert(keywordId, value, set);
-  return CChoiceConverter::Convert(keywordId, value, set);
 }
 
 int CMixedSizePaperConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {

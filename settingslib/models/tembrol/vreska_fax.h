@@ -111,7 +111,7 @@ inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, kPaperSizeT, 
 inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiWRows, {},
                                               kGroupGatesW};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 inline constexpr auto kOutPaperSizeKaiRows = VreskaOutPaperRows<tembrol::kKaiSizes>();
 inline constexpr auto kOutPaperSizeKaiWRows = VreskaOutPaperRows<tembrol::kKaiWSizes>();
@@ -120,7 +120,7 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, fax::kO
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
                                                  kOutPaperSizeKaiWRows, {}, kOutputGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // The destinations: 200 records weighed to 600 with SIP destinations as dialled numbers; "G4" with the G4 kit
 // and card type 2 only; SIP texts of up to 128 characters split at their last "["; box and relay numbers by
@@ -225,7 +225,7 @@ inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, fax::kPaperSi
 inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeKaiWRows, {},
                                               kGroupGatesW};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 inline constexpr auto kOutPaperSizeKaiRows = PrazelOutPaperRows<tembrol::kKaiSizes>();
 inline constexpr auto kOutPaperSizeKaiWRows = PrazelOutPaperRows<tembrol::kKaiWSizes>();
@@ -234,7 +234,7 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, fax::kO
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
                                                  kOutPaperSizeKaiWRows, {}, kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 using fax2::AC_CsutomPaperSizeL;
 using estvol_fax::AC_ClipCoordinate;

@@ -87,18 +87,7 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, kOutPap
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeKaiWRows, {},
                                                  kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
-
-// A choice that looks its targets up before it asks its choices' gates: a missing target refuses with no gate
-// asked.
-class CTargetsFirstChoice : public CChoiceConverter {
- public:
-  CTargetsFirstChoice(CMemberLists& owner, const ChoiceSpec& spec) : CChoiceConverter(owner, spec), spec_(spec) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-
- private:
-  const ChoiceSpec& spec_;
-};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // On mixed sizes (498 = 1) the rotation is cleared before the word is matched, whether or not it is taken.
 class CMixedSizePaperConverter : public CChoiceConverter {
@@ -111,10 +100,6 @@ class AC_PaperSize : public CMixedSizePaperConverter {
   explicit AC_PaperSize(CMemberLists& owner) : CMixedSizePaperConverter(owner, kPaperSizeChoice) {}
   // The targets, then the mixed-size step, then the size-kind choice.
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
-class OutPaperSizeTargetsFirst : public CTargetsFirstChoice {
- public:
-  explicit OutPaperSizeTargetsFirst(CMemberLists& owner) : CTargetsFirstChoice(owner, AC_OutPaperSize) {}
 };
 
 // ---- paper types
@@ -169,23 +154,12 @@ inline constexpr ConverterSpec kOutputSelectionFinished{"AC_OutputSelection", 11
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&print2::kOutputSelectionFinisherA}, {&kOutputSelectionFinished}, {&print2::kOutputSelectionCenterTray},
     {&print2::kOutputSelectionPlain}};
-inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec kOutputSelectionChoice =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 // "NotSpecified" as the Tembrol 2 line's; the other words by these tables.
-// The targets are looked up before the finisher and the trays are asked.
 class AC_OutputSelection : public print2::AC_OutputSelection {
  public:
   explicit AC_OutputSelection(CMemberLists& owner) : print2::AC_OutputSelection(owner, kOutputSelectionChoice) {}
-
- protected:
-  int ConvertOther(LONG keywordId, const char* value, CAttrSet* set) override;
-};
-class SetDefaultTargetsFirst : public CTargetsFirstChoice {
- public:
-  explicit SetDefaultTargetsFirst(CMemberLists& owner) : CTargetsFirstChoice(owner, tembrol::AC_SPL_SetDefault) {}
-};
-class OutBinTargetsFirst : public CTargetsFirstChoice {
- public:
-  explicit OutBinTargetsFirst(CMemberLists& owner) : CTargetsFirstChoice(owner, print2::AC_OutBin) {}
 };
 
 // ---- print type: the hard-disk types need the hard disk (771); the confidential box at 600 dots per inch
@@ -212,7 +186,7 @@ inline constexpr ConverterSpec kPrintTypeAuto{"AC_PrintType", 1131, kPrintTypeT,
                                               tembrol::kAutoResolution, kHardDiskTypes};
 inline constexpr ConverterSpec kPrintTypeFixed{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {}, kHardDiskTypes};
 inline constexpr ConverterChoice kPrintTypeChoices[] = {{&kPrintTypeAuto}, {&kPrintTypeFixed}};
-inline constexpr ChoiceSpec AC_PrintType{"AC_PrintType", kPrintTypeChoices};
+inline constexpr ChoiceSpec AC_PrintType = TargetsBeforeTheChoice({"AC_PrintType", kPrintTypeChoices});
 
 // ---- print mode, resolution, barcode and screen
 
@@ -228,7 +202,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, tembrol::kPr
                                               tembrol::kAutoResolution};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, tembrol::kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 inline constexpr Arg kResRows[] = {
     "200",  Packed(200),  200,  200,  2,
@@ -402,7 +376,7 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, vreska:
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, vreska::kOutPaperSizeT,
                                                  kOutPaperSizeKaiWRows, {}, kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // Paper types of the tray (388) and of the automatic selection (4102), in the order each is matched.
 inline constexpr Arg kPaperTypeRows[] = {

@@ -9,6 +9,7 @@
 #include "settingslib/models/tembrol/estvol.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/estvol_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -220,5 +221,21 @@ TEST_P(EstvolConverters, ValidityCheckWithoutASet) {
 }
 INSTANTIATE_TEST_SUITE_P(Printer, EstvolConverters, ::testing::ValuesIn(kEstvolDrivers),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The choices look their targets up, then read each condition once.
+TEST_P(EstvolConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 267, 325, 321, 404, 405, 406, 336, 339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
+      {"AC_NumOfPunchHoles", 1169, {445, 1058}},
+      {"AC_OutBin", 1001, {266, 444, 807, 798}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+      {"AC_EnableMixsizePrint", 1167, {498, 437, 8232}},
+      {"AC_OutPaperSize", 1002, {262, 806}},
+  });
+  Close();
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "settingslib/models/tembrol/estvolfax.h"
 #include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/tembrol_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -119,6 +120,26 @@ TEST_F(Estvol2FaxConverters, TwoMoreSizes) {
       {"Rotate:Portland", {}, 0},
       {"ClipCoordinate:No", {{8235, 1}}, 1, {{8235, 0}}},
   });
+}
+
+// The fax paper sizes look their target up before the 8K/16K kind.
+TEST_F(EstvolFaxConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 806}},
+      {"AC_OutPaperSize", 1002, {262, 806}},
+  });
+  Close();
+}
+TEST_F(Estvol2FaxConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 806}},
+      {"AC_OutPaperSize", 1002, {262, 806}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/models/tembrol/tembrol.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/tembrol_items.h"
 
 namespace {
@@ -392,6 +393,21 @@ TEST_F(TembrolConverters, ReplacedKeywordsAreRefused) {
       {"OHPInsertSheetType:Yes", {}, 0},
       {"GraphicDisposal:Yes", {}, 0},
   }, kWorkingOnly);
+}
+
+// The defaults, output bin and selection, print mode and punch holes look their targets up, then read each
+// condition once.
+TEST_F(TembrolConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 267, 325, 321, 404, 405, 406, 336, 339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
+      {"AC_OutBin", 1001, {266, 444, 807, 798}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
+      {"AC_NumOfPunchHoles", 1169, {445, 1058}},
+  });
+  Close();
 }
 
 }  // namespace

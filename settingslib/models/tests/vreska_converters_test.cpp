@@ -9,6 +9,7 @@
 #include "settingslib/models/tembrol/vreska.h"
 #include "settingslib/models/tembrol/vreskafax.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/vreska_items.h"
 
 namespace {
@@ -457,6 +458,33 @@ TEST_F(VreskaConverters, TargetsAreLookedUpBeforeTheOptions) {
     EXPECT_TRUE(optionReads.empty()) << c.converter << " " << ::testing::PrintToString(optionReads);
     for (size_t i = 0; i + 1 < c.targets.size(); ++i) EXPECT_EQ(GetAttrInt(&set, c.targets[i]), 5) << c.converter;
   }
+  Close();
+}
+
+// The choices look their targets up once, then read each condition once.
+TEST_F(VreskaConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 267, 325, 321, 404, 405, 406, 336, 339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
+      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_OutBin", 1001, {266, 444, 807, 798}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
+      {"AC_NumOfPunchHoles", 1169, {445, 1058}},
+      {"AC_PrintType", 1131, {334, 336, 404, 405, 406, 321, 267, 440, 271, 350, 20, 21, 968, 443}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+      {"AC_EnableMixsizePrint", 1167, {498, 437, 8232}},
+  });
+  Close();
+}
+
+// Prazel's own output paper sizes look their target up before the 8K/16K kind.
+TEST_F(PrazelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_OutPaperSize", 1002, {262, 806}},
+  });
   Close();
 }
 

@@ -9,6 +9,7 @@
 #include "settingslib/models/tembrol/vreskafax.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/vreska_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -280,6 +281,26 @@ TEST_F(VreskaFax, DestinationPasswordsMaskedInTheTrace) {
   EXPECT_EQ(qvPAPI_SetEX(h, "FaxToSipNumber:a[1]<5/7373>[G3,SHINTEN/7/8282]"), 1);
   for (const std::string& l : s.sink.Texts())
     for (const char* secret : {"9090", "4141", "7373", "8282"}) EXPECT_EQ(l.find(secret), std::string::npos) << l;
+}
+
+// The fax paper sizes look their targets up before the 8K/16K kind.
+TEST_F(VreskaFax, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 327, 806}},
+      {"AC_OutPaperSize", 1002, {262, 806}},
+  });
+  Close();
+}
+TEST_F(PrazelFax, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 806}},
+      {"AC_OutPaperSize", 1002, {262, 806}},
+  });
+  Close();
 }
 
 }  // namespace
