@@ -134,6 +134,31 @@ TEST(ColourConverters, LookTheTargetsUpBeforeTheValue) {
   }
 }
 
+// The box number and password look their targets up, in order, before they read the value: a value they
+// refuse still reads each target once; an accepted one reads them as often as before.
+TEST(BoxConverters, LookTheTargetsUpBeforeTheValue) {
+  Owner o;
+  auto& number = o.Make<common::AC_SintenBoxNumber>();
+  auto& password = o.Make<common::AC_SintenBoxPassword>();
+  const std::string digits21(21, '1');
+  auto readsOf = [](CAttrConverter& c, LONG keyword, const char* value, int answer) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(435, std::make_unique<modeltest::NotedText>(435, "", reads));
+    set.Add(36869, std::make_unique<modeltest::NotedText>(36869, "", reads));
+    set.Add(552, std::make_unique<modeltest::NotedText>(552, "", reads));
+    EXPECT_EQ(c.Convert(keyword, value, &set), answer) << value;
+    return reads;
+  };
+  const std::vector<DWORD> box = {435}, both = {36869, 552};
+  for (const char* value : {"0", "501", "x"}) EXPECT_EQ(readsOf(number, 1158, value, 0), box) << value;
+  for (const char* value : {"12a", " 1", digits21.c_str()}) EXPECT_EQ(readsOf(password, 1159, value, 0), both) << value;
+  const std::vector<DWORD> accepted = readsOf(number, 1158, "500", 1);
+  EXPECT_EQ(accepted.front(), 435u);
+  const std::vector<DWORD> acceptedBoth = readsOf(password, 1159, "", 1);
+  EXPECT_EQ(std::vector<DWORD>(acceptedBoth.begin(), acceptedBoth.begin() + 2), both);
+}
+
 // A value that counts how often it is read (each read of a value asks its type).
 template <class Value>
 class CountedRead : public Value {
