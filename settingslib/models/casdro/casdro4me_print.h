@@ -118,7 +118,7 @@ inline constexpr ConverterSpec kPrintTypeNoDisk{"AC_PrintType", 1131, kPrintType
                                                 std::span<const Arg>(kPrintTypeRows).first(2 * 3)};
 inline constexpr ConverterChoice kPrintTypeChoices[] = {
     {&kPrintTypeHardDisk}, {&kPrintTypeRamDisk}, {&kPrintTypeNoDisk}};
-inline constexpr ChoiceSpec AC_PrintType{"AC_PrintType", kPrintTypeChoices};
+inline constexpr ChoiceSpec AC_PrintType = TargetsBeforeTheChoice({"AC_PrintType", kPrintTypeChoices});
 
 // ---- toner saving (488) and its level (8197)
 

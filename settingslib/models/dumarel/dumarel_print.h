@@ -61,7 +61,7 @@ inline constexpr ConverterSpec kSetDefaultReset{"AC_SPL_SetDefault", 1134, kSetD
 inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultExit2Reset}, {&kSetDefaultExit2}, {&kSetDefaultReset}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 inline constexpr DWORD kColorModeT[] = {270};
 inline constexpr Arg kColorModeRows[] = {
@@ -187,7 +187,7 @@ inline constexpr ConverterSpec kOutBinExit2{"AC_OutBin", 1001, kOutBinT, kOutBin
                                             kSideJunNeedsTray};
 inline constexpr ConverterSpec kOutBin{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kSideJunNeedsTray};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinFinisher}, {&kOutBinExit2}, {&kOutBin}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // Tray words: "Tray4" needs the tray module, "Tray6" the large tray; "Tray2" and "Tray3" are 3 and 2.
 inline constexpr Arg kAutoTrayRows[] = {
@@ -238,7 +238,7 @@ inline constexpr ConverterSpec kOffsetCatchFinisher{"AC_OffsetCatch", 1055, kOff
 inline constexpr ConverterSpec kOffsetCatchNone{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchNoneRows};
 inline constexpr ConverterChoice kOffsetCatchChoices[] = {
     {&kOffsetCatchStacking}, {&kOffsetCatchFinisher}, {&kOffsetCatchNone}};
-inline constexpr ChoiceSpec AC_OffsetCatch{"AC_OffsetCatch", kOffsetCatchChoices};
+inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheChoice({"AC_OffsetCatch", kOffsetCatchChoices});
 
 inline constexpr DWORD kPaperTypeT[] = {388};
 inline constexpr Arg kPaperTypeRows[] = {
@@ -310,7 +310,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT,
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {
     {&kPrintModeGuaranteed}, {&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 // The document-property guarantee (440); in the normal print mode (271 = 264) also 350 and the resolution.
 inline constexpr LONG kNormalMode[] = {264, kListEnd};
@@ -325,7 +325,8 @@ inline constexpr ConverterSpec kGuaranteeNormal{"AC_GuaranteePrintDocProp", 1163
                                                 kInNormalMode};
 inline constexpr ConverterSpec kGuarantee{"AC_GuaranteePrintDocProp", 1163, kGuaranteeT, kGuaranteeRows};
 inline constexpr ConverterChoice kGuaranteeChoices[] = {{&kGuaranteeNormal}, {&kGuarantee}};
-inline constexpr ChoiceSpec AC_GuaranteePrintDocProp{"AC_GuaranteePrintDocProp", kGuaranteeChoices};
+inline constexpr ChoiceSpec AC_GuaranteePrintDocProp =
+    TargetsBeforeTheChoice({"AC_GuaranteePrintDocProp", kGuaranteeChoices});
 
 inline constexpr DWORD kNumOfPunchHolesT[] = {445};
 inline constexpr Arg kNumOfPunchHolesRows[] = {
@@ -367,7 +368,8 @@ inline constexpr ConverterSpec kOutputExit2{"AC_OutputSelection", 1168, kOutputS
 inline constexpr ConverterSpec kOutput{"AC_OutputSelection", 1168, kOutputSelectionT, kOutputRows, {},
                                        kFaceUpNeedsTray};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {{&kOutputStapled}, {&kOutputExit2}, {&kOutput}};
-inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec kOutputSelectionChoice =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 class AC_OutputSelection : public CStepwiseOutputSelection {
  public:
   explicit AC_OutputSelection(CMemberLists& owner)

@@ -45,7 +45,7 @@ inline constexpr ConverterSpec kSetDefaultFinisher{"AC_SPL_SetDefault", 1134, kS
                                                    kWithFinisherKind2};
 inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultCentre}, {&kSetDefaultFinisher}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // Output destinations (444) and bins (266) by the finisher kind. "NotSpecified" follows the staple, and with
 // the third kind and the booklet tray goes to the booklet tray for booklet finishing; it asks those settings
@@ -86,7 +86,8 @@ inline constexpr ConverterSpec kOutputPlain{"AC_OutputSelection", 1168, kOutputS
                                             kFaceUpNeedsTray};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kOutputKind2}, {&kOutputKind3}, {&kOutputCentre}, {&kOutputPlain}};
-inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec kOutputSelectionChoice =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 // Booklet finishing with the third kind and the booklet tray: saddle stitching (320 = 11), the folio fold
 // (4097 = 4) or the saddle stapler on the booklet layout (496 = 1, 321 = 2).
 bool BookletFinishing(const CAttrSet* set);
@@ -151,7 +152,7 @@ inline constexpr ConverterSpec kOutBinCentre{"AC_OutBin", 1001, kOutBinT, kOutBi
 inline constexpr ConverterSpec kOutBin{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kSideJunGate};
 inline constexpr ConverterChoice kOutBinChoices[] = {
     {&kOutBinKind2}, {&kOutBinKind3Centre}, {&kOutBinKind3}, {&kOutBinCentre}, {&kOutBin}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 inline constexpr DWORD kTrueTypeBitmapT[] = {500};
 inline constexpr ConverterSpec AC_TrueTypeBitmap{"AC_TrueTypeBitmap", 1115, kTrueTypeBitmapT, words::kYesNoRows};

@@ -7,6 +7,7 @@
 
 #include "settingslib/models/tests/casdro_items.h"
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -248,6 +249,15 @@ TEST_F(Casdro4MeTest, BindingSideBySheet) {
                                  {rule, {{267, 4}, {7, 1}}, 0},
                                  {rule, {{7, 1}, {295, 1}}, 0},  // no binding side
                              });
+}
+
+// The print type looks its targets up, then asks the hard disk and the RAM disk once each.
+TEST_F(Casdro4MeTest, PrintTypeLooksItsTargetsUpBeforeTheDisks) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PrintType", 1131, {334, 336, 771, 1429}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/dorvel_drivers.h"
 #include "settingslib/models/dorvel/dorvel.h"
 #include "settingslib/models/tests/dorvel_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/rules/fax_destination.h"
 
@@ -326,6 +327,17 @@ TEST_F(DorvelMainte, SubstituteTrayWrites) {
     Use(model);
     RunDeviceCases(SubstituteTrayCases(), [] { Given({{1037, 9}}); });
   }
+}
+
+// The defaults look their targets up, then read the finisher and the paper type once each.
+TEST_F(DorvelMainte, DefaultsLookTheirTargetsUpBeforeTheirConditions) {
+  Use(6);
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444, 266,
+                                   4102, 388, 341, 344, 4097, 4112, 807, 388}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/dumarel_drivers.h"
 #include "settingslib/models/dumarel/dumarel.h"
 #include "settingslib/models/tests/dumarel_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/model_base.h"
 
@@ -314,6 +315,22 @@ TEST_F(DumarelConverters, MarginsAgainstThePaper) {
       {"JENVCHOU3", 0, 0, 0, 0, 1},   {"User5", 0, 0, 0, 0, 0},       {"User21", 0, 0, 0, 0, 0},
       {"A6", 500, 0, 500, 0, 1},      {"Hagaki", 500, 0, 500, 0, 0},  {"a4cover", 0, 500, 0, 500, 1},
   });
+}
+
+// The defaults, the output bin and selection, the offset catch, the print mode and the guarantee look their
+// targets up, then read each of their conditions once.
+TEST_F(DumarelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 320, 326, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 4102,
+                                   388, 341, 344, 271, 798, 388}},
+      {"AC_OutBin", 1001, {266, 444, 807, 798}},
+      {"AC_OffsetCatch", 1055, {331, 770, 807}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
+      {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21, 271}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
+  });
+  Close();
 }
 
 }  // namespace

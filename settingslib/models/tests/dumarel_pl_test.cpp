@@ -7,6 +7,7 @@
 
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/dumarelpl_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -210,6 +211,18 @@ TEST_F(DumarelPL, DeviceOptionsWriteThroughTheTargetsTheyCollected) {
     ExpectCallReads(c.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); },
                     {{std::to_string(c.counted), {c.counted}}}, {c.items, 1, {c.reads}});
   }
+  Close();
+}
+
+// The defaults and the output selection and bin look their targets up, then read each of their conditions once.
+TEST_F(DumarelPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 320, 326, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 4102,
+                                   388, 341, 344, 271, 4097, 798, 807}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
+      {"AC_OutBin", 1001, {266, 444, 807, 798}},
+  });
   Close();
 }
 
