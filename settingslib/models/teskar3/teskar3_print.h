@@ -123,7 +123,7 @@ inline constexpr ConverterSpec kOutBinInner{"AC_OutBin", 1001, kOutBinT, kOutBin
 inline constexpr ConverterSpec kOutBin{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kSideJunGate};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBin10Inner}, {&kOutBin10},    {&kOutBin7},
                                                      {&kOutBin3},       {&kOutBinInner}, {&kOutBin}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // Output selection (444) and bin (266) by the finisher type; "FaceUpTray" with the side tray in every branch.
 inline constexpr DWORD kOutputSelectionT[] = {444, 266};
@@ -167,7 +167,8 @@ inline constexpr ConverterSpec kOutput{"AC_OutputSelection", 1168, kOutputSelect
                                        kFaceUpNeedsTray};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kOutput10}, {&kOutput7}, {&kOutput3}, {&kOutputInner}, {&kOutput}};
-inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec kOutputSelectionChoice =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 // "NotSpecified" asks the staple and punch (type 7) or the booklet tray, saddle stitching, folding and staple
 // (type 3) for this word only; the other words are the tables by finisher type and tray.
 class AC_OutputSelection : public CStepwiseOutputSelection {
@@ -202,7 +203,7 @@ inline constexpr ConverterSpec kPunchHoles24{"AC_NumOfPunchHoles", 1169, kPunchH
 inline constexpr ConverterSpec kPunchHoles23{"AC_NumOfPunchHoles", 1169, kPunchHolesT, kHoles23Rows, kHoleSetting2};
 inline constexpr ConverterSpec kPunchHoles2{"AC_NumOfPunchHoles", 1169, kPunchHolesT, kHoles2Rows};
 inline constexpr ConverterChoice kPunchHolesChoices[] = {{&kPunchHoles24}, {&kPunchHoles23}, {&kPunchHoles2}};
-inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHolesChoices};
+inline constexpr ChoiceSpec AC_NumOfPunchHoles = TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kPunchHolesChoices});
 
 // Offset stacking: by pages or by units, with their counts.
 inline constexpr DWORD kOffsetUnitT[] = {4121};

@@ -85,7 +85,7 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
                                                  kOutPaperSizeKaiWRows, {}, kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // ---- paper types (388) and the paper type of automatic paper selection (4102)
 
@@ -160,7 +160,10 @@ inline constexpr ConverterSpec kPrintModeResolution{"AC_PrintMode", 1078, kPrint
                                                     kNoBarcodeResolution};
 inline constexpr ConverterSpec kPrintModePlain{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeResolution}, {&kPrintModePlain}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
+
+// The inherited mixed-size tables, their targets looked up before the alignment is read.
+inline constexpr ChoiceSpec AC_EnableMixsizePrint = TargetsBeforeTheChoice(tembrol::print2::AC_EnableMixsizePrint);
 
 inline constexpr Arg kScreenAdjustRows[] = {
     "Resolution", 1,

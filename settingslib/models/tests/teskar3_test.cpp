@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/teskar3_items.h"
 
@@ -214,6 +215,18 @@ TEST_F(TeskarIII, DeviceOptions) {
       {"the booklet tray with the tenth type", {{807, 10}, {794, 1}, {771, 1}}, 0, {}, "FINISHERtoBOOKLETTRAY"},
       {"the booklet tray with the third type", {{807, 3}, {794, 1}, {771, 1}}, 1},
   });
+}
+
+// The output bin and selection and the punch holes look their targets up, then read each of their conditions
+// once.
+TEST_F(TeskarIII, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_OutBin", 1001, {266, 444, 807, 798}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
+      {"AC_NumOfPunchHoles", 1169, {445, 1058}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "settingslib/models/teskar4/teskar4.h"
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/teskar4_items.h"
 
@@ -225,6 +226,20 @@ TEST_F(Teskar4Converters, ValidityCheckWithoutASet) {
       {"AC_NIERange", 1381, "Yes", 0},           {"AC_SpecifyScreen", 1406, "Yes", 0},
       {"AC_UseDmColor", 1424, "Yes", 0},         {"AC_GradationEnhance", 1418, "Yes", 0},
   });
+}
+
+// The output paper, the print mode and the mixed sizes look their targets up, then read their condition once.
+TEST_F(Teskar4Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+      {"AC_EnableMixsizePrint", 1167, {498, 437, 8232}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_EnableMixsizePrint", 1167, "No", {{498, 1}, {437, 2}, {8232, 0}}, 1, {498, 437, 8232, 498, 437, 498, 437}},
+  });
+  Close();
 }
 
 }  // namespace

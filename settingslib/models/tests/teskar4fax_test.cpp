@@ -10,6 +10,7 @@
 #include "settingslib/models/teskar4/teskar4fax.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/teskar4_items.h"
 
@@ -522,6 +523,16 @@ TEST_F(Teskar4Fax, NoDevicePasswordReachesTheTrace) {
   for (const std::string& t : s.sink.Texts()) all += t + "\n";
   for (const char* secret : {"secret-1234", "other-9876"}) EXPECT_EQ(all.find(secret), std::string::npos) << secret;
   EXPECT_EQ(Text(36867), "secret-1234");
+}
+
+// The paper and output sizes look their target up, then read the paper kind once.
+TEST_F(Teskar4Fax, PaperSizesLookTheirTargetUpBeforeTheirCondition) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 806}},
+      {"AC_OutPaperSize", 1002, {262, 806}},
+  });
+  Close();
 }
 
 }  // namespace
