@@ -57,7 +57,7 @@ inline constexpr ConverterSpec kPaperAlways{"AC_PaperSize", 1041, selmont::kPape
 inline constexpr ConverterChoice kPaperSizeChoices[] = {
     {&kPaperGroup1}, {&kPaperGroup2With8K}, {&kPaperGroup2}, {&kPaperGroupInch}, {&kPaperAlways},
 };
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 inline constexpr auto kOutGroup1Rows = words::Rows(kOutAlwaysRows, OutPaperRows(kGroup1Sizes));
 inline constexpr auto kOutGroup2With8KRows = words::Rows(
@@ -77,7 +77,7 @@ inline constexpr ConverterSpec kOutAlways{"AC_OutPaperSize", 1002, renvolt::kOut
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {
     {&kOutGroup1}, {&kOutGroup2With8K}, {&kOutGroup2}, {&kOutGroupInch}, {&kOutAlways},
 };
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // Edges of the custom paper in 0.1 mm, each in both of its items.
 inline constexpr ConverterSpec AC_CsutomPaperSizeS{"AC_CsutomPaperSizeS", 1382, selmont::kCustomShortT,
@@ -187,7 +187,7 @@ inline constexpr ConverterSpec kPunchUprightPortrait{"AC_Punch", 1042, renvolt::
                                                      kPunchGates};
 inline constexpr ConverterChoice kPunchChoices[] = {
     {&kPunchTurnedLandscape}, {&kPunchTurnedPortrait}, {&kPunchUprightLandscape}, {&kPunchUprightPortrait}};
-inline constexpr ChoiceSpec AC_Punch{"AC_Punch", kPunchChoices};
+inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
 
 // Two or four holes with the two-or-four unit (1058 = 1), two or three with the two-or-three unit (2).
 inline constexpr LONG kUnit24[] = {1, kListEnd};
@@ -205,7 +205,8 @@ inline constexpr Arg kHoles23Rows[] = {
 inline constexpr ConverterSpec kHoles24{"AC_NumOfPunchHoles", 1169, renvolt::kPunchHolesT, kHoles24Rows, kWithUnit24};
 inline constexpr ConverterSpec kHoles23{"AC_NumOfPunchHoles", 1169, renvolt::kPunchHolesT, kHoles23Rows, kWithUnit23};
 inline constexpr ConverterChoice kPunchHolesChoices[] = {{&kHoles24}, {&kHoles23}};
-inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHolesChoices};
+inline constexpr ChoiceSpec AC_NumOfPunchHoles =
+    TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kPunchHolesChoices});
 
 // ---- colour, print mode, resolution and screen
 

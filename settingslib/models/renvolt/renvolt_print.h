@@ -52,7 +52,7 @@ inline constexpr ConverterSpec kSetDefaultMainTray{"AC_SPL_SetDefault", 1134, kS
 inline constexpr ConverterSpec kSetDefaultFinisher{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefault24Rows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultFinisher10}, {&kSetDefaultExit2}, {&kSetDefaultMainTray}, {&kSetDefaultFinisher}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // ---- paper sizes
 
@@ -81,7 +81,7 @@ inline constexpr ConverterSpec kOutAlways{"AC_OutPaperSize", 1002, kOutPaperSize
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {
     {&kOutGroup1}, {&kOutGroup2With8K}, {&kOutGroup2}, {&kOutGroupInch}, {&kOutAlways},
 };
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // Edges of the custom paper in 0.1 mm, each in both of its items.
 using selmont::AC_CsutomPaperSizeS;
@@ -137,7 +137,7 @@ inline constexpr ConverterSpec kOutBinMain{"AC_OutBin", 1001, kOutBinT, kOutBinM
 inline constexpr ConverterChoice kOutBinChoices[] = {
     {&kOutBin10}, {&kOutBin3}, {&kOutBin7}, {&kOutBinExit2}, {&kOutBinMain},
 };
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // "NotSpecified" by the finisher and what the job staples, punches and folds; the other words by their options.
 inline constexpr WordGate kSelectionTrays[] = {
@@ -192,7 +192,8 @@ inline constexpr ConverterSpec kSelectionMain{"AC_OutputSelection", 1168, kOutpu
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelection10}, {&kSelection7}, {&kSelection3}, {&kSelectionExit2}, {&kSelectionMain},
 };
-inline constexpr ChoiceSpec kOutputSelectionChoice{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec kOutputSelectionChoice =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 class AC_OutputSelection : public CStepwiseOutputSelection {
  public:
   explicit AC_OutputSelection(CMemberLists& owner)
@@ -351,7 +352,7 @@ inline constexpr ConverterSpec kStapleUprightPortrait{"AC_Staple", 1006, kStaple
                                                       kStapleGates};
 inline constexpr ConverterChoice kStapleChoices[] = {
     {&kStapleTurnedLandscape}, {&kStapleTurnedPortrait}, {&kStapleUprightLandscape}, {&kStapleUprightPortrait}};
-inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
 
 // ---- punching
 
@@ -388,7 +389,7 @@ inline constexpr ConverterSpec kPunchUprightPortrait{"AC_Punch", 1042, kPunchT, 
                                                      kPunchGates};
 inline constexpr ConverterChoice kPunchChoices[] = {
     {&kPunchTurnedLandscape}, {&kPunchTurnedPortrait}, {&kPunchUprightLandscape}, {&kPunchUprightPortrait}};
-inline constexpr ChoiceSpec AC_Punch{"AC_Punch", kPunchChoices};
+inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
 
 // Two holes unless the unit punches three only; four with the two-or-four unit; three with the three-hole
 // units.

@@ -104,7 +104,7 @@ inline constexpr ConverterSpec kPaperAlways{"AC_PaperSize", 1041, kPaperSizeT, k
 inline constexpr ConverterChoice kPaperSizeChoices[] = {
     {&kPaperGroup1}, {&kPaperGroup2With8K}, {&kPaperGroup2}, {&kPaperGroupInch}, {&kPaperAlways},
 };
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 inline constexpr DWORD kOutPaperSizeT[] = {262};
 inline constexpr auto kOutAlwaysRows = words::Rows(OutPaperRows(kAlwaysSizes), OutPaperRows(kOutPaperOnlySizes));
@@ -329,7 +329,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT,
 inline constexpr ConverterSpec kPrintModeFixedRes{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {
     {&kPrintModeAutoGuaranteed}, {&kPrintModeAuto}, {&kPrintModeFixedRes}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 // In the normal print mode the guarantee sets the resolution as well.
 inline constexpr ConvGate kInNormalMode[] = {{271, kNormalMode}};
@@ -343,7 +343,8 @@ inline constexpr ConverterSpec kGuaranteeNormal{"AC_GuaranteePrintDocProp", 1163
                                                 kInNormalMode};
 inline constexpr ConverterSpec kGuarantee{"AC_GuaranteePrintDocProp", 1163, kGuaranteeT, kGuaranteeRows};
 inline constexpr ConverterChoice kGuaranteeChoices[] = {{&kGuaranteeNormal}, {&kGuarantee}};
-inline constexpr ChoiceSpec AC_GuaranteePrintDocProp{"AC_GuaranteePrintDocProp", kGuaranteeChoices};
+inline constexpr ChoiceSpec AC_GuaranteePrintDocProp =
+    TargetsBeforeTheChoice({"AC_GuaranteePrintDocProp", kGuaranteeChoices});
 
 // "Auto" gives 300 dpi in the normal mode without the guarantee, else 600 dpi.
 inline constexpr ConvGate kNormalUnguaranteed[] = {{271, kNormalMode}, {440, kOne, true}};
@@ -361,7 +362,7 @@ inline constexpr auto kResOtherRows = words::Rows(kResFixedRows, kResAuto600);
 inline constexpr ConverterSpec kResNormal{"AC_Res", 1007, kResT, kResNormalRows, kNormalUnguaranteed};
 inline constexpr ConverterSpec kResOther{"AC_Res", 1007, kResT, kResOtherRows};
 inline constexpr ConverterChoice kResChoices[] = {{&kResNormal}, {&kResOther}};
-inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
 
 inline constexpr DWORD kQualityTypeT[] = {390};
 inline constexpr Arg kQualityTypeRows[] = {

@@ -176,13 +176,18 @@ TEST_F(GlimsaConverters, TraysAskTheTrayModuleOnceAfterTheTarget) {
   Close();
 }
 
-// The output bin and selection look their targets up, then read each of their conditions once.
+// The output bin and selection, paper sizes, punching and holes look their targets up, then read each of their
+// conditions once.
 TEST_F(GlimsaConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 320, 341, 4097, 798}},
+      {"AC_PaperSize", 1041, {8, 327, 804, 806}},
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
+      {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
+      {"AC_NumOfPunchHoles", 1169, {445, 1058}},
   });
   Close();
 }

@@ -5,6 +5,7 @@
 #include "settingslib/catalogue/renvolt_drivers.h"
 #include "settingslib/models/renvolt/renvolt.h"
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/renvolt_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -382,6 +383,29 @@ TEST_F(RenvoltConverters, MailboxNumber) {
           {"SintenBoxNumber:x", {}, 0},
       },
       kWorkingOnly);
+}
+
+// The choice converters look their targets up, then read each of their conditions once.
+TEST_F(RenvoltConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8,   262, 265, 320, 326, 481, 267, 325,  321, 404, 405, 406,  336, 339,
+                                   293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
+      {"AC_PaperSize", 1041, {8, 327, 804, 806}},
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
+      {"AC_OutBin", 1001, {266, 444, 807, 798}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7}},
+      {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
+      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+      {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21, 271}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_PrintMode", 1078, "Normal", {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 0}, {440, 1}}, 1,
+       {271, 350, 20, 21, 443, 440, 271, 350, 20, 21, 271, 350, 20, 21}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/models/selmont/selmont.h"
 #include "settingslib/models/tests/selmont_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -251,6 +252,18 @@ TEST_F(SelmontConverters, MarginsByPaperName) {
       {"User0", {0, 0, 0, 0}, 0},      {"SRA3", {0, 0, 0, 0}, 0},        {"OhhukuHagakiYoko", {0, 0, 0, 0}, 0},
       {"OhhukuHagaki", {0, 0, 0, 0}, 1},
   });
+}
+
+// The paper size, print mode, resolution and guarantee look their targets up, then read each condition once.
+TEST_F(SelmontConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 327, 804, 806}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
+      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+      {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21, 271}},
+  });
+  Close();
 }
 
 }  // namespace
