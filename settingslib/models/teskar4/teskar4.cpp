@@ -37,7 +37,7 @@ constexpr MemberSpec kMembers[] = {
     MakeChoice<AC_PrintMode>,
     AC_ScreenAdjust,
     // Mixed sizes, binding and scaling.
-    MakeChoice<AC_EnableMixsizePrint>,
+    MakeChoice<tembrol::print2::AC_EnableMixsizePrint>,
     tembrol::print2::AC_MixPageOrientation,
     tembrol::print2::AC_AlignMixPageOrient,
     tembrol::print2::AC_BindEdge,

@@ -162,9 +162,6 @@ inline constexpr ConverterSpec kPrintModePlain{"AC_PrintMode", 1078, kPrintModeT
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeResolution}, {&kPrintModePlain}};
 inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
-// The inherited mixed-size tables, their targets looked up before the alignment is read.
-inline constexpr ChoiceSpec AC_EnableMixsizePrint = TargetsBeforeTheChoice(tembrol::print2::AC_EnableMixsizePrint);
-
 inline constexpr Arg kScreenAdjustRows[] = {
     "Resolution", 1,
     "Depth",      3,
