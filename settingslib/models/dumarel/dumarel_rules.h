@@ -139,13 +139,12 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
     "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kSourceCols, kSourceSizeRows, P, nullptr, {},
     ThreeFlagArrays<CQvDdmDumarel_a, &CQvDdmDumarel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>};
 
-// 4. The interleaf tray likewise, while interleaving is not off; the user papers are read either way.
-inline constexpr RuleHook InterleavingOff = rule_hooks::AllowedWhenOffAfterTheFlags<
-    481, ThreeFlagArrays<CQvDdmDumarel_a, &CQvDdmDumarel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>>;
+// 4. The interleaf tray likewise, while interleaving is not off; the user papers are read first either way.
 inline constexpr RuleInput kOhpSizeIn[] = {{262}, {8}, {389}};
 inline constexpr RuleSpec CSR_OHPPRINTtoPAPERSIZE{
-    "CSR_OHPPRINTtoPAPERSIZE", kOwner, kOhpSizeIn, kSourceCols, kSourceSizeRows, P, InterleavingOff, {},
-    ThreeFlagArrays<CQvDdmDumarel_a, &CQvDdmDumarel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>};
+    "CSR_OHPPRINTtoPAPERSIZE", kOwner, kOhpSizeIn, kSourceCols, kSourceSizeRows, P, rule_hooks::AllowedWhenOff<481>,
+    {}, ThreeFlagArrays<CQvDdmDumarel_a, &CQvDdmDumarel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>,
+    FlagCall::BeforeHook};
 
 // 5. Duplex by effective paper size; user papers by their duplex window.
 inline constexpr LONG kDuplexSizesFixed[] = {8,   12,  9,   13,  11,  88, 70, 43, 269, 30, 28,  258, 257, 283, 282, 1,

@@ -1,5 +1,6 @@
 // The constraint rules of the family base CQvDdmDumarel_a and the rule helpers they call, seen through
 // committing settings and through the helpers themselves.
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -481,6 +482,39 @@ TEST_F(DumarelRules, Tray6RulesCallTheirOperationThenTryTheRow) {
                   {{{404, 1}, {407, 11}, {295, 1}, {320, 3}, {7, 1}}, 0, {}, {{404, 407, 295, 320, 7, 404, 407}}});
   ExpectCallReads("punch from Tray6", check("CSR_INPUTBINtoPUNCHPOSITION"), {},
                   {{{265, 11}, {295, 1}, {341, 2}, {7, 1}}, 0, {}, {{265, 295, 341, 7, 265}}});
+  Close();
+}
+
+// The family base with its user-paper tray flags noted as a 0 among the item reads.
+class CDumarelTrayFlagsNoted : public CQvDdmDumarel_a {
+ public:
+  using CQvDdmDumarel_a::CQvDdmDumarel_a;
+  int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* trays,
+                                                   int* bypass, int* last) override {
+    if (log) log->push_back(0);
+    return CQvDdmDumarel_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), trays, bypass, last);
+  }
+  static inline std::vector<DWORD>* log = nullptr;
+};
+using DumarelTrayFlagsNoted = DumarelTest<CDumarelTrayFlagsNoted>;
+
+// The OHP insert-sheet rule asks for the user-paper flags before it tests whether the insert sheets are on.
+TEST_F(DumarelTrayFlagsNoted, OhpRuleAsksTheUserPapersBeforeTheSwitch) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_OHPPRINTtoPAPERSIZE");
+  ASSERT_NE(rule, nullptr);
+  for (const LONG on : {0, 1}) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (const Item& i : std::vector<Item>{{262, 267}, {8, 9}, {389, 1}, {481, on}})
+      set.Add(i.id, std::make_unique<NotedInt>(i.id, i.value, reads));
+    CDumarelTrayFlagsNoted::log = &reads;
+    EXPECT_EQ(rule->Check(&set), 1) << on;
+    CDumarelTrayFlagsNoted::log = nullptr;
+    ASSERT_GE(reads.size(), 5u) << on;
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + 5), (std::vector<DWORD>{262, 8, 389, 0, 481})) << on;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{0}), 1) << on;
+  }
   Close();
 }
 
