@@ -131,7 +131,7 @@ inline constexpr ConverterSpec kOutBinStaple{"AC_OutBin", 1001, kOutBinT, kOutBi
 inline constexpr ConverterSpec kOutBinPunch{"AC_OutBin", 1001, kOutBinT, kOutBinRows, kWithPunchUnit, kOutBinTrays};
 inline constexpr ConverterSpec kOutBinMain{"AC_OutBin", 1001, kOutBinT, kOutBinMainRows};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinStaple}, {&kOutBinPunch}, {&kOutBinMain}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 inline constexpr Arg kTrayRows[] = {
     "Tray1", 1,
@@ -285,7 +285,7 @@ inline constexpr ConverterSpec kStapleL{"AC_Staple", 1006, kStapleT, kStapleDiff
 inline constexpr ConverterSpec kStapleUpright{"AC_Staple", 1006, kStapleT, kStapleSameUpright, {}, kStapleWordGates};
 inline constexpr ConverterChoice kStapleChoices[] = {
     {&kStapleUnfitted}, {&kStapleTL}, {&kStapleT_}, {&kStapleL}, {&kStapleUpright}};
-inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
 
 // Punch (341), punch position (344), mixed-size punching (343) and orientation (7).
 inline constexpr DWORD kPunchT[] = {341, 344, 343, 7};
@@ -312,7 +312,7 @@ inline constexpr ConverterSpec kPunchL{"AC_Punch", 1042, kPunchT, kPunchDifferUp
 inline constexpr ConverterSpec kPunchUpright{"AC_Punch", 1042, kPunchT, kPunchSameUpright};
 inline constexpr ConverterChoice kPunchChoices[] = {
     {&kPunchUnfitted}, {&kPunchTL}, {&kPunchT_}, {&kPunchL}, {&kPunchUpright}};
-inline constexpr ChoiceSpec AC_Punch{"AC_Punch", kPunchChoices};
+inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
 
 // ---- colour, quality and resolution
 
@@ -421,14 +421,19 @@ struct OutputSelectionSteps {
 };
 using StapleSteps = OutputSelectionSteps<kStapleFinisher>;
 using PunchSteps = OutputSelectionSteps<kPunchUnit>;
-inline constexpr ConverterSpec kOutputSelectionPlain{"AC_OutputSelection", 1168, kOutputSelectionT, kToMainTray};
+// The first step: neither the staple finisher nor the punch unit fitted.
+inline constexpr ConvGate kNothingFitted[] = {{807, kFour, true}, {773, kOne, true}};
+inline constexpr ConverterSpec kOutputSelectionPlain{"AC_OutputSelection", 1168, kOutputSelectionT, kToMainTray,
+                                                     kNothingFitted};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
-    {&StapleSteps::tables[0]}, {&StapleSteps::tables[1]}, {&StapleSteps::tables[2]}, {&StapleSteps::tables[3]},
-    {&StapleSteps::tables[4]}, {&StapleSteps::tables[5]}, {&PunchSteps::tables[0]},  {&PunchSteps::tables[1]},
-    {&PunchSteps::tables[2]},  {&PunchSteps::tables[3]},  {&PunchSteps::tables[4]},  {&PunchSteps::tables[5]},
-    {&kOutputSelectionPlain},
+    {&kOutputSelectionPlain},  {&StapleSteps::tables[0]}, {&StapleSteps::tables[1]}, {&StapleSteps::tables[2]},
+    {&StapleSteps::tables[3]}, {&StapleSteps::tables[4]}, {&StapleSteps::tables[5]}, {&PunchSteps::tables[0]},
+    {&PunchSteps::tables[1]},  {&PunchSteps::tables[2]},  {&PunchSteps::tables[3]},  {&PunchSteps::tables[4]},
+    {&PunchSteps::tables[5]},
 };
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+// The targets, then each condition once in the order of the steps.
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 // Each word only with the punch unit, and only the one its hole setting (1058) names.
 inline constexpr LONG kHoleSetting2[] = {0, kListEnd};
@@ -443,8 +448,11 @@ inline constexpr Arg kNumOfPunchHolesRows[] = {
 inline constexpr WordGate kPunchHoleGates[] = {{"PunchHole2", "PunchHole2", {1058, kHoleSetting2}},
                                                {"PunchHole3", "PunchHole3", {1058, kHoleSetting3}},
                                                {"PunchHole4", "PunchHole4", {1058, kHoleSetting4}}};
-inline constexpr ConverterSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", 1169, kNumOfPunchHolesT,
-                                                  kNumOfPunchHolesRows, kWithPunchUnit, kPunchHoleGates};
+// The punch unit and the hole setting are read once after the target, before the words are compared.
+inline constexpr ConverterSpec AC_NumOfPunchHoles =
+    AskingConditions({"AC_NumOfPunchHoles", 1169, kNumOfPunchHolesT, kNumOfPunchHolesRows, kWithPunchUnit,
+                      kPunchHoleGates},
+                     ConvConditions::AfterTheTargets);
 
 // Folding (4097), saddle stapler (4112), staple (320), staple position (326), Z-folding (497). Booklet folds
 // need the booklet tray, the others the folded-paper tray; after saddle stitching "FoldingNone" also clears
@@ -478,7 +486,7 @@ inline constexpr ConverterSpec kFoldingBooklet{"AC_Folding", 1172, kFoldingT, kF
 inline constexpr ConverterSpec kFoldingNoBooklet{"AC_Folding", 1172, kFoldingT, kFoldingNoBookletRows, {},
                                                  kFoldingNoBookletGates};
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingBooklet}, {&kFoldingNoBooklet}};
-inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
 
 inline constexpr DWORD kDirectionOfZFoldingT[] = {4098};
 inline constexpr Arg kDirectionOfZFoldingRows[] = {

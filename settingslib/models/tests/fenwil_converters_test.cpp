@@ -8,6 +8,7 @@
 #include "settingslib/models/fenwil/fenwil.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/fenwil_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -336,6 +337,26 @@ TEST_F(FenwilConverters, MarginsAgainstAStoredUserPaper) {
   EXPECT_EQ(h->object->GetPaperSizeByName("user1", fits), 1);
   EXPECT_EQ(h->object->GetPaperSizeByName("User1", wide), 0);  // not narrower than the short edge
   EXPECT_EQ(h->object->GetPaperSizeByName("User1", tall), 1);
+}
+
+// The choices and the punch holes look their targets up, then read each of their conditions once; the output
+// selection asks them in the order of its steps.
+TEST_F(FenwilConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_OutBin", 1001, {266, 807, 773}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 807, 295, 7}},
+      {"AC_Punch", 1042, {341, 344, 343, 7, 773, 295, 7}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 773, 794, 4097, 320, 793, 341}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 794}},
+      {"AC_NumOfPunchHoles", 1169, {445, 773, 1058}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_OutputSelection", 1168, "NotSpecified", {{444, 0}, {266, 0}, kStapler, {773, 0}, kBooklet, {4097, 5}, {320, 0}, {793, 0}, {341, 0}},
+       1,
+       {444, 266, 807, 773, 794, 4097, 320, 793, 341, 444, 266, 444, 266}},
+  });
+  Close();
 }
 
 }  // namespace
