@@ -62,8 +62,8 @@ constexpr MemberSpec kMembers[] = {
     tembrol::AC_Qualitytype,
     tembrol::AC_ImageAutoAdjust,
     tembrol::AC_GraphicDisporsal,  // the base's
-    MakeChoice<AC_Res>,
-    MakeChoice<AC_GuaranteePrintDocProp>,  // the base's
+    MakeTable<AC_Res>,
+    MakeTable<AC_GuaranteePrintDocProp>,  // the base's
     tembrol::AC_TTBitmap,
     tembrol::AC_TopCover,
     tembrol::AC_BackCover,

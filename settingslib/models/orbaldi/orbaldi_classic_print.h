@@ -36,7 +36,7 @@ inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, tembrol::kPap
 inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, tembrol::kPaperSizeT, kPaperSizeKaiWRows, {},
                                               tembrol::kGroupGatesW};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 inline constexpr auto kOutPaperSizeBaseRows =
     words::Rows(orbaldi::kOutPaperSizeBaseRows, OutputRows<tembrol::kUserSizeWords>());
@@ -47,7 +47,7 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
                                                  kOutPaperSizeKaiWRows, {}, tembrol::kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // The insert positions: a new page goes into the first free one.
 inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
@@ -58,50 +58,45 @@ inline constexpr DWORD kPrintTypeT[] = {334};
 inline constexpr const auto& kPrintTypeRows = words::kPrintTypeBoxRows;
 inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows};
 
-// With the automatic resolution (443 = 0) the print mode sets the resolution too: 600 dots per inch, or 300
-// for "Normal" without the document-property guarantee (440).
-inline constexpr const auto& kPrintModeGuaranteedRows = words::kPrintModeThreeGuaranteedRows;
-inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeThreeAuto300Rows;
-inline constexpr ConvGate kAutoResolutionGuaranteed[] = {{443, kZero}, {440, kOne}};
-inline constexpr ConverterSpec kPrintModeGuaranteed{"AC_PrintMode", 1078, tembrol::kPrintModeT,
-                                                    kPrintModeGuaranteedRows, kAutoResolutionGuaranteed};
+// With the automatic resolution (443 = 0) the print mode sets the resolution too: 600 dots per inch, or for
+// "Normal" 300 without the document-property guarantee (440, asked at that word only).
+inline constexpr Arg kPrintModeAutoRows[] = {
+    "Normal",      264, 200, 600, 600,
+    "Normal",      264, 200, 300, 300,
+    "HighQuality", 776, 400, 600, 600,
+    "HighMinute",  257, 300, 600, 600,
+};
+inline constexpr WordGate kGuaranteedNormal[] = {{"Normal", "Normal", {440, kOne}}};
 inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, tembrol::kPrintModeT, kPrintModeAutoRows,
-                                              tembrol::kAutoResolution};
-inline constexpr ConverterChoice kPrintModeChoices[] = {
-    {&kPrintModeGuaranteed}, {&kPrintModeAuto}, {&orbaldi::kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+                                              tembrol::kAutoResolution, kGuaranteedNormal};
+inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&orbaldi::kPrintModeFixed}};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 // Resolution (20, 21) and its choice (443); "Auto" prints at 300 dots per inch only in the normal print mode
-// (271 = 264) without the document-property guarantee.
+// (271 = 264) without the document-property guarantee, both asked at that word.
 inline constexpr DWORD kResT[] = {20, 21, 443};
-inline constexpr Arg kResFixedRows[] = {
+inline constexpr Arg kResRows[] = {
     "200",  200,  200,  2,
     "300",  300,  300,  1,
     "600",  600,  600,  3,
     "1200", 1200, 1200, 4,
-};
-inline constexpr Arg kResAuto300Row[] = {
-    "Auto", 300, 300, 0,
-};
-inline constexpr Arg kResAuto600Row[] = {
-    "Auto", 600, 600, 0,
+    "Auto", 300,  300,  0,
+    "Auto", 600,  600,  0,
 };
 inline constexpr LONG kNormalMode[] = {264, kListEnd};
-inline constexpr ConvGate kNormalUnguaranteed[] = {{271, kNormalMode}, {440, kOne, true}};
-inline constexpr auto kResAuto300Rows = words::Rows(kResFixedRows, kResAuto300Row);
-inline constexpr auto kResAuto600Rows = words::Rows(kResFixedRows, kResAuto600Row);
-inline constexpr ConverterSpec kResAuto300{"AC_Res", 1007, kResT, kResAuto300Rows, kNormalUnguaranteed};
-inline constexpr ConverterSpec kResAuto600{"AC_Res", 1007, kResT, kResAuto600Rows};
-inline constexpr ConverterChoice kResChoices[] = {{&kResAuto300}, {&kResAuto600}};
-inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+inline constexpr WordGate kResAuto300[] = {{"Auto", "Auto", {271, kNormalMode}}, {"Auto", "Auto", {440, kOne, true}}};
+inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, kResT, kResRows, {}, kResAuto300};
 
-// In the normal print mode the guarantee also sets the print quality and the resolution.
-using words::kGuaranteeNormalRows;
-inline constexpr ConvGate kNormalPrintMode[] = {{271, kNormalMode}};
-inline constexpr ConverterSpec kGuaranteeNormal{"AC_GuaranteePrintDocProp", 1163, tembrol::kGuaranteeT,
-                                                kGuaranteeNormalRows, kNormalPrintMode};
-inline constexpr ConverterChoice kGuaranteeChoices[] = {{&kGuaranteeNormal}, {&tembrol::AC_GuaranteePrintDocProp}};
-inline constexpr ChoiceSpec AC_GuaranteePrintDocProp{"AC_GuaranteePrintDocProp", kGuaranteeChoices};
+// In the normal print mode (asked at the word) the guarantee also sets the print quality and the resolution.
+inline constexpr Arg kGuaranteeRows[] = {
+    "Yes", 1, 200, 600, 600,
+    "Yes", 1, X,   X,   X,
+    "No",  0, 200, 300, 300,
+    "No",  0, X,   X,   X,
+};
+inline constexpr WordGate kGuaranteeNormal[] = {{"Yes", "Yes", {271, kNormalMode}}, {"No", "No", {271, kNormalMode}}};
+inline constexpr ConverterSpec AC_GuaranteePrintDocProp{"AC_GuaranteePrintDocProp", 1163, tembrol::kGuaranteeT,
+                                                        kGuaranteeRows, {}, kGuaranteeNormal};
 
 // ---- output selection (444) and output bin (266): "NotSpecified" takes the bin by the finisher, with the
 // finisher of kind 7 or 3 by the staple (320), punch (341), folding (4097) and booklet (794, 4112) settings,

@@ -81,7 +81,7 @@ inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, tembrol::kPap
 inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, tembrol::kPaperSizeT, kPaperSizeKaiWRows, {},
                                               tembrol::kGroupGatesW};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 inline constexpr auto kOutPaperSizeBaseRows =
     words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<kMidSizes>()),
@@ -94,7 +94,7 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
                                                  kOutPaperSizeKaiWRows, {}, tembrol::kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // ---- trays: "Tray6" needs the sixth tray (810)
 
@@ -144,7 +144,7 @@ inline constexpr ConverterSpec kSetDefaultMainTray{"AC_SPL_SetDefault", 1134, kS
 inline constexpr ConverterSpec kSetDefaultFinisher{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultFinisherRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultFinisherA}, {&kSetDefaultCenterTray}, {&kSetDefaultMainTray}, {&kSetDefaultFinisher}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // ---- output bin (266) and output selection (444): by the finisher kind, then the centre tray; the side tray
 // (780) adds its own bin, the booklet tray (794) its own to the finisher of kind 3
@@ -203,7 +203,7 @@ inline constexpr ConverterSpec kOutBinCenterTray{"AC_OutBin", 1001, kOutBinT, kO
 inline constexpr ConverterSpec kOutBinMainTray{"AC_OutBin", 1001, kOutBinT, kOutBinMainTrayRows, {}, kSideJunGates};
 inline constexpr ConverterChoice kOutBinChoices[] = {
     {&kOutBinFinisher10}, {&kOutBinFinisher7}, {&kOutBinFinisher3}, {&kOutBinCenterTray}, {&kOutBinMainTray}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // Output selection and bin as (444, 266); the face-up tray needs the side tray, the centre tray its option.
 inline constexpr DWORD kOutputSelectionT[] = {444, 266};
@@ -270,7 +270,7 @@ class COrbaldiOutputSelection : public CStepwiseOutputSelection {
 };
 inline constexpr ConverterChoice kSelectionChoices[] = {
     {&kSelection10}, {&kSelection7}, {&kSelection3}, {&kSelectionCenter}, {&kSelectionMain}};
-inline constexpr ChoiceSpec kSelectionChoice{"AC_OutputSelection", kSelectionChoices};
+inline constexpr ChoiceSpec kSelectionChoice = TargetsBeforeTheChoice({"AC_OutputSelection", kSelectionChoices});
 class AC_OutputSelection : public COrbaldiOutputSelection {
  public:
   explicit AC_OutputSelection(CMemberLists& owner) : COrbaldiOutputSelection(owner, kSelectionChoice, {true, true}) {}
@@ -311,7 +311,7 @@ inline constexpr ConverterSpec kPaperTypeNoSuperThick3{"AC_PaperType", 1074, tem
                                                       kFinisher10WithoutSideTray};
 inline constexpr ConverterSpec kPaperTypeAll{"AC_PaperType", 1074, tembrol::kPaperTypeT, kPaperTypeAllRows};
 inline constexpr ConverterChoice kPaperTypeChoices[] = {{&kPaperTypeNoSuperThick3}, {&kPaperTypeAll}};
-inline constexpr ChoiceSpec AC_PaperType{"AC_PaperType", kPaperTypeChoices};
+inline constexpr ChoiceSpec AC_PaperType = TargetsBeforeTheChoice({"AC_PaperType", kPaperTypeChoices});
 
 // "Thin" needs the sixth tray.
 inline constexpr Arg kPaperTypeForApsRows[] = {
@@ -395,7 +395,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, tembrol::kPr
                                               tembrol::kAutoResolution};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, tembrol::kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 inline constexpr Arg kResRows[] = {
     "200",  Packed(200),  200,  200,  2,
@@ -422,7 +422,7 @@ inline constexpr ConverterSpec kPunchHoles3{"AC_NumOfPunchHoles", 1169, tembrol:
                                             kPunchUnit3};
 inline constexpr ConverterChoice kPunchHolesChoices[] = {
     {&tembrol::kPunchHoles24}, {&tembrol::kPunchHoles23}, {&kPunchHoles3}, {&tembrol::kPunchHoles2}};
-inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHolesChoices};
+inline constexpr ChoiceSpec AC_NumOfPunchHoles = TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kPunchHolesChoices});
 
 // Position (344), mix-size flag (343) and orientation (7): with the finisher of kind 7 or 3 and a punch unit.
 class AC_Punch : public CAttrConverter {

@@ -12,11 +12,7 @@ using value_tests::IsAny;
 using value_tests::OneOf;
 
 int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId == 1041 && Is(set, 498, 1)) {
-    // Only while every target is present.
-    const Arg cleared[] = {kAnyValue, kAnyValue, 0};
-    WriteTargets(set, tembrol::print2::kPaperSizeT, cleared);
-  }
+  ClearRotationForMixedSizes(keywordId, set, tembrol::print2::kPaperSizeT);
   return CChoiceConverter::Convert(keywordId, value, set);
 }
 

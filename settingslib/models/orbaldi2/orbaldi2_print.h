@@ -122,7 +122,7 @@ inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, tembrol::prin
 inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, tembrol::print2::kPaperSizeT,
                                               kPaperSizeKaiWRows, {}, kGroupGatesW};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec kPaperSizeChoice{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec kPaperSizeChoice = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 // On mixed sizes (498 = 1) the rotation is cleared before the word is matched, whether or not it is taken.
 class AC_PaperSize : public CChoiceConverter {
@@ -140,7 +140,7 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
                                                  kOutPaperSizeKaiWRows, {}, kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // ---- paper types: the base's with envelopes; "SuperThick3" not with the finisher of kind 10 without the
 // side tray
@@ -154,7 +154,7 @@ inline constexpr ConverterSpec kPaperTypeNoSuperThick3{"AC_PaperType", 1074, tem
                                                       orbaldi::kFinisher10WithoutSideTray};
 inline constexpr ConverterSpec kPaperTypeAll{"AC_PaperType", 1074, tembrol::kPaperTypeT, kPaperTypeAllRows};
 inline constexpr ConverterChoice kPaperTypeChoices[] = {{&kPaperTypeNoSuperThick3}, {&kPaperTypeAll}};
-inline constexpr ChoiceSpec AC_PaperType{"AC_PaperType", kPaperTypeChoices};
+inline constexpr ChoiceSpec AC_PaperType = TargetsBeforeTheChoice({"AC_PaperType", kPaperTypeChoices});
 
 // "Thin" needs the sixth tray.
 inline constexpr auto kPaperTypeForApsRows = words::Rows(orbaldi::kPaperTypeForApsRows, kEnvelopeRow);
@@ -177,7 +177,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, tembrol::kPr
                                               tembrol::kAutoResolution};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, tembrol::kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 // ---- bar codes at 600 dots per inch; a bar code clears a dual-colour mode back to automatic colour
 
@@ -195,7 +195,7 @@ inline constexpr ConverterSpec kBarcodeModeDual{"AC_BarcodeMode", 1386, tembrol:
 inline constexpr ConverterSpec kBarcodeModePlain{"AC_BarcodeMode", 1386, tembrol::print2::kBarcodeModeT,
                                                  kBarcodeModeRows};
 inline constexpr ConverterChoice kBarcodeModeChoices[] = {{&kBarcodeModeDual}, {&kBarcodeModePlain}};
-inline constexpr ChoiceSpec AC_BarcodeMode{"AC_BarcodeMode", kBarcodeModeChoices};
+inline constexpr ChoiceSpec AC_BarcodeMode = TargetsBeforeTheChoice({"AC_BarcodeMode", kBarcodeModeChoices});
 
 // ---- trays of the tray-module model: "Tray4" with the tray module (805), "Tray6" with it and the sixth tray
 // (810)

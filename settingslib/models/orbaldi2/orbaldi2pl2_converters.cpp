@@ -17,11 +17,7 @@ bool IsLong(const CAttrSet* set, DWORD id) { return IsAny(set, id, {427, 428, 42
 }  // namespace
 
 int AC_PaperSize2::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId == 1041 && Is(set, 498, 1)) {
-    // Only while every target is present.
-    const Arg cleared[] = {kAnyValue, kAnyValue, 0};
-    WriteTargets(set, tembrol::print2::kPaperSizeT, cleared);
-  }
+  ClearRotationForMixedSizes(keywordId, set, tembrol::print2::kPaperSizeT);
   return CTableConverter::Convert(keywordId, value, set);
 }
 

@@ -16,9 +16,10 @@ inline constexpr Arg kLongPaperSizeRows[] = {
     "LongB", 429, X, X,
 };
 inline constexpr ConvGate kLongPaperGates[] = {{804, kGroups12}, {9502, kOne}};
-inline constexpr ConverterSpec kPaperSize2{"AC_PaperSize2", 1041, tembrol::print2::kPaperSizeT, kLongPaperSizeRows,
-                                           kLongPaperGates};
-// On mixed sizes (498 = 1) the rotation is cleared before the word is matched, as by AC_PaperSize.
+inline constexpr ConverterSpec kPaperSize2 =
+    AskingConditions({"AC_PaperSize2", 1041, tembrol::print2::kPaperSizeT, kLongPaperSizeRows, kLongPaperGates},
+                     ConvConditions::AfterTheTargets);
+// On mixed sizes (498 = 1) the rotation is cleared once the targets are found, before the word is matched.
 class AC_PaperSize2 : public CTableConverter {
  public:
   explicit AC_PaperSize2(CMemberLists& owner) : CTableConverter(owner, kPaperSize2) {}
@@ -44,7 +45,7 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
                                                  kOutPaperSizeKaiWRows, {}, kOutGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // ---- device options
 

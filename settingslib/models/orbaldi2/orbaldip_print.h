@@ -52,7 +52,7 @@ inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, kPaperSizeT, 
 inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiWRows, {},
                                               tembrol::kGroupGatesW};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec kPaperSizeChoice{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec kPaperSizeChoice = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 class AC_PaperSize : public CChoiceConverter {
  public:
@@ -90,7 +90,7 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
                                                  kOutPaperSizeKaiWRows, {}, kOutGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // ---- output bin and output selection: the base's by the finisher of kind 7 or 3, the centre tray and the
 // side tray; no finisher of kind 10, and the finisher of kind 7 counts as unfinished without staples and
@@ -100,13 +100,13 @@ inline constexpr ConverterChoice kOutBinChoices[] = {{&orbaldi::kOutBinFinisher7
                                                      {&orbaldi::kOutBinFinisher3},
                                                      {&orbaldi::kOutBinCenterTray},
                                                      {&orbaldi::kOutBinMainTray}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 inline constexpr ConverterChoice kSelectionChoices[] = {{&orbaldi::kSelection7},
                                                         {&orbaldi::kSelection3},
                                                         {&orbaldi::kSelectionCenter},
                                                         {&orbaldi::kSelectionMain}};
-inline constexpr ChoiceSpec kSelectionChoice{"AC_OutputSelection", kSelectionChoices};
+inline constexpr ChoiceSpec kSelectionChoice = TargetsBeforeTheChoice({"AC_OutputSelection", kSelectionChoices});
 class AC_OutputSelection : public orbaldi::COrbaldiOutputSelection {
  public:
   explicit AC_OutputSelection(CMemberLists& owner)
@@ -152,7 +152,7 @@ class AC_Punch : public CAttrConverter {
 };
 // Three holes with the punch unit of kind 3, else two.
 inline constexpr ConverterChoice kPunchHolesChoices[] = {{&orbaldi::kPunchHoles3}, {&tembrol::kPunchHoles2}};
-inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHolesChoices};
+inline constexpr ChoiceSpec AC_NumOfPunchHoles = TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kPunchHolesChoices});
 
 // ---- print type (334) and form making (336): stored jobs with the hard disk (771) or the RAM disk (1429)
 
@@ -175,7 +175,7 @@ inline constexpr ConverterSpec kPrintTypeRamDisk{"AC_PrintType", 1131, kPrintTyp
 inline constexpr ConverterSpec kPrintTypePlain{"AC_PrintType", 1131, kPrintTypeT, kPrintTypePlainRows};
 inline constexpr ConverterChoice kPrintTypeChoices[] = {
     {&kPrintTypeHardDisk}, {&kPrintTypeRamDisk}, {&kPrintTypePlain}};
-inline constexpr ChoiceSpec AC_PrintType{"AC_PrintType", kPrintTypeChoices};
+inline constexpr ChoiceSpec AC_PrintType = TargetsBeforeTheChoice({"AC_PrintType", kPrintTypeChoices});
 
 // ---- quality: bar codes at 600 dots per inch
 

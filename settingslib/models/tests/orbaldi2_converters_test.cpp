@@ -4,6 +4,7 @@
 #include "settingslib/models/orbaldi2/orbaldi2.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/orbaldi2_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -163,6 +164,21 @@ TEST_F(Orbaldi2TrayModule, TraysByTheOptions) {
       {"AC_PaperSource", 1000, "MSI", 1},
       {"AC_FrontCoverBin", 1138, "Auto", 0},
   });
+}
+
+// The choices look their targets up, then read each of their conditions once.
+TEST_F(Orbaldi2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      // The paper size looks its targets up for the mixed-size step, then again for its choice.
+      {"AC_PaperSize", 1041, {8, 327, 437, 498, 8, 327, 437, 806}},
+      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_PaperType", 1074, {388, 807, 780}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+      {"AC_BarcodeMode", 1386, {968, 14, 20, 21, 443, 330, 440, 291, 484, 470, 493, 270, 270}},
+  });
+  Close();
 }
 
 }  // namespace

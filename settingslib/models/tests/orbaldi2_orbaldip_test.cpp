@@ -8,6 +8,7 @@
 #include "settingslib/models/orbaldi2/orbaldip.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/orbaldi2_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -360,6 +361,22 @@ TEST_F(OrbaldiPModel, PositionWordsReadTheOrientationBeforeThePages) {
     EXPECT_EQ(reads, c.reads) << c.converter;
     EXPECT_EQ(answer, 1) << c.converter;
   }
+  Close();
+}
+
+// The choices look their targets up, then read each of their conditions once.
+TEST_F(OrbaldiPModel, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      // The paper size's adjustments come after its look-up; its choice looks the targets up again.
+      {"AC_PaperSize", 1041, {8, 327, 321, 296, 437, 498, 8, 8, 327, 321, 296, 437, 806}},
+      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_OutBin", 1001, {266, 444, 807, 798}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
+      {"AC_NumOfPunchHoles", 1169, {445, 1058}},
+      {"AC_PrintType", 1131, {334, 336, 771, 1429}},
+  });
   Close();
 }
 

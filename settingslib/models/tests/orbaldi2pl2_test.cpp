@@ -8,6 +8,7 @@
 #include "settingslib/models/orbaldi2/orbaldi2pl2.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/orbaldi2_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -228,6 +229,18 @@ TEST_F(Orbaldi2PL2, RecordsAndFormFlags) {
     EXPECT_EQ(Working(6), after);
     Close();
   }
+}
+
+// The output size and the long sizes look their targets up, then read each of their conditions once.
+TEST_F(Orbaldi2PL2, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_OutPaperSize", 1002, {262, 806}},
+      // The long sizes look their targets up for the mixed-size step, then again before their conditions.
+      {"AC_PaperSize2", 1041, {8, 327, 437, 498, 8, 327, 437, 804, 9502}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "settingslib/models/orbaldi/orbaldi_classic.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/orbaldi_classic_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -478,6 +479,42 @@ TEST_F(OrbaldiClassicConverters, SecureBoxNumber) {
           {"SintenBoxNumber:x", {}, 0},
       },
       kWorkingOnly);
+}
+
+// The choices look their targets up, then read each of their conditions once.
+TEST_F(OrbaldiClassicConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8,   262, 265, 320, 326, 481, 267,  325, 321, 404,  405, 406,  336, 339,
+                                   293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
+      {"AC_PaperSize", 1041, {8, 327, 806}},
+      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_PaperType", 1074, {388, 807, 780}},
+      {"AC_NumOfPunchHoles", 1169, {445, 1058}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+      {"AC_Res", 1007, {20, 21, 443}},
+      {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21}},
+  });
+  Close();
+}
+
+// The print mode asks the guarantee only for "Normal" at the automatic resolution; "Auto" asks the print
+// mode and then the guarantee, and the guarantee the print mode, each after the targets and at its word.
+TEST_F(OrbaldiClassicConverters, QualityWordsAskTheirConditionsAtTheirWord) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> mode = {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 0}, {440, 1}};
+  const std::vector<Item> res = {{20, 0}, {21, 0}, {443, 3}, {271, 264}, {440, 0}};
+  const std::vector<Item> guarantee = {{440, 0}, {350, 0}, {20, 0}, {21, 0}, {271, 264}};
+  RunConverterReads(*h->object, {
+      {"AC_PrintMode", 1078, "Normal", mode, 1, {271, 350, 20, 21, 443, 440, 271, 350, 20, 21, 271, 350, 20, 21}},
+      {"AC_PrintMode", 1078, "HighQuality", mode, 1,
+       {271, 350, 20, 21, 443, 271, 350, 20, 21, 271, 350, 20, 21}},
+      {"AC_Res", 1007, "Auto", res, 1, {20, 21, 443, 271, 440, 20, 21, 443, 20, 21, 443}},
+      {"AC_Res", 1007, "600", res, 1, {20, 21, 443, 20, 21, 443, 20, 21, 443}},
+      {"AC_GuaranteePrintDocProp", 1163, "No", guarantee, 1, {440, 350, 20, 21, 271, 440, 350, 20, 21, 440, 350, 20, 21}},
+  });
+  Close();
 }
 
 }  // namespace

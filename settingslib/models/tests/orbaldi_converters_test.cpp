@@ -3,6 +3,7 @@
 
 #include "settingslib/models/orbaldi/orbaldi.h"
 #include "settingslib/models/tests/orbaldi_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -282,6 +283,24 @@ TEST_F(OrbaldiConverters, DeviceOptions) {
       {"centre tray with a finisher", {{798, 1}}, 0},
       {"centre tray without a finisher", With(kNoFinisher, {{798, 1}}), 1},
   });
+}
+
+// The choices look their targets up, then read each of their conditions once.
+TEST_F(OrbaldiConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8,   262, 265, 320, 326, 481, 267,  325, 321, 404,  405, 406,  336, 339,
+                                   293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
+      {"AC_PaperSize", 1041, {8, 327, 806}},
+      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_OutBin", 1001, {266, 444, 807, 798}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
+      {"AC_PaperType", 1074, {388, 807, 780}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+      {"AC_NumOfPunchHoles", 1169, {445, 1058}},
+  });
+  Close();
 }
 
 }  // namespace
