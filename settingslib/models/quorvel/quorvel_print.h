@@ -128,7 +128,7 @@ inline constexpr ConverterChoice kPaperSizeChoices[] = {
     {&kPaperSizeInGroup1}, {&kPaperSizeInGroup2Kai}, {&kPaperSizeInGroup2KaiW}, {&kPaperSizeInGroupInch},
     {&kPaperSizeAnyGroup},
 };
-inline constexpr ChoiceSpec kPaperSizeChoice{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec kPaperSizeChoice = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 // The paper sizes by the paper-size group; with mixed sizes on (498 = 1) the rotation is cleared first,
 // whatever the value.
@@ -203,7 +203,7 @@ inline constexpr ConverterChoice kOutPaperChoices[] = {
     {&kOutPaperInGroup1}, {&kOutPaperInGroup2Kai}, {&kOutPaperInGroup2KaiW}, {&kOutPaperInGroupInch},
     {&kOutPaperAnyGroup},
 };
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperChoices});
 
 // ---- output bin: the booklet and folded-paper trays when installed, then the words of the finisher and
 // stacker the device has
@@ -249,7 +249,7 @@ inline constexpr ConverterSpec kOutBinForSintenBox{"AC_OutBin", 1001, kOutBinT, 
 inline constexpr ConverterSpec kOutBinOtherwise{"AC_OutBin", 1001, kOutBinT, kOutBinAll, {}, kOutBinTrays};
 inline constexpr ConverterChoice kOutBinChoices[] = {
     {&kOutBinWithStacker}, {&kOutBinWithFinisher}, {&kOutBinForSintenBox}, {&kOutBinOtherwise}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // ---- trays: the fixed trays, then trays 6 and 7 by the large-capacity option (810)
 inline constexpr Arg kSourceRows[] = {
@@ -285,7 +285,7 @@ inline constexpr ConverterSpec kPaperSourceBig4{"AC_PaperSource", 1000, kPaperSo
 inline constexpr ConverterSpec kPaperSourceFixed{"AC_PaperSource", 1000, kPaperSourceT, kSourceRows};
 inline constexpr ConverterChoice kPaperSourceChoices[] = {
     {&kPaperSourceBig2}, {&kPaperSourceBig3}, {&kPaperSourceBig4}, {&kPaperSourceFixed}};
-inline constexpr ChoiceSpec AC_PaperSource{"AC_PaperSource", kPaperSourceChoices};
+inline constexpr ChoiceSpec AC_PaperSource = TargetsBeforeTheChoice({"AC_PaperSource", kPaperSourceChoices});
 
 inline constexpr DWORD kOhpInsertSheetBinT[] = {389};
 inline constexpr ConverterSpec kOhpBinBig2{"AC_OHPInsertSheetBin", 1075, kOhpInsertSheetBinT, kSourceBig2, kBigTray2};
@@ -293,7 +293,7 @@ inline constexpr ConverterSpec kOhpBinBig3{"AC_OHPInsertSheetBin", 1075, kOhpIns
 inline constexpr ConverterSpec kOhpBinBig4{"AC_OHPInsertSheetBin", 1075, kOhpInsertSheetBinT, kSourceBig4, kBigTray4};
 inline constexpr ConverterSpec kOhpBinFixed{"AC_OHPInsertSheetBin", 1075, kOhpInsertSheetBinT, kSourceRows};
 inline constexpr ConverterChoice kOhpBinChoices[] = {{&kOhpBinBig2}, {&kOhpBinBig3}, {&kOhpBinBig4}, {&kOhpBinFixed}};
-inline constexpr ChoiceSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", kOhpBinChoices};
+inline constexpr ChoiceSpec AC_OHPInsertSheetBin = TargetsBeforeTheChoice({"AC_OHPInsertSheetBin", kOhpBinChoices});
 
 // Cover, insert-sheet and separator trays: the paper sources without "Auto", then trays 6 and 7, then the
 // interposer tray "TrayT1" when the interposer (782) is installed.
@@ -330,7 +330,7 @@ struct TrayTables {
   static constexpr ConverterSpec kBig4{Name, Keyword, Targets, Big4, kBigTray4, kInterposerTray};
   static constexpr ConverterSpec kFixed{Name, Keyword, Targets, Fixed, {}, kInterposerTray};
   static constexpr ConverterChoice kChoices[] = {{&kBig2}, {&kBig3}, {&kBig4}, {&kFixed}};
-  static constexpr ChoiceSpec kSpec{Name, kChoices};
+  static constexpr ChoiceSpec kSpec = TargetsBeforeTheChoice({Name, kChoices});
 };
 inline constexpr char kFrontCoverBinName[] = "AC_FrontCoverBin";
 inline constexpr char kBackCoverBinName[] = "AC_BackCoverBin";
@@ -425,7 +425,7 @@ inline constexpr ConverterSpec kPrintTypeAutoRes{"AC_PrintType", 1131, kPrintTyp
                                                  kResolutionAuto};
 inline constexpr ConverterSpec kPrintTypeOtherRes{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeKeep};
 inline constexpr ConverterChoice kPrintTypeChoices[] = {{&kPrintTypeAutoRes}, {&kPrintTypeOtherRes}};
-inline constexpr ChoiceSpec AC_PrintType{"AC_PrintType", kPrintTypeChoices};
+inline constexpr ChoiceSpec AC_PrintType = TargetsBeforeTheChoice({"AC_PrintType", kPrintTypeChoices});
 
 // ---- stapling and punching: only with the finisher (and, for punching, the punch unit); a position's code
 // follows the sheet, turned when exactly one of landscape and 2, 8 or 32 pages per sheet holds.
@@ -480,7 +480,7 @@ inline constexpr ConverterSpec kPrintModeAutoRes{"AC_PrintMode", 1078, kPrintMod
                                                  kResolutionAuto};
 inline constexpr ConverterSpec kPrintModeOtherRes{"AC_PrintMode", 1078, kPrintModeT, kPrintModeKeepRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAutoRes}, {&kPrintModeOtherRes}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 inline constexpr DWORD kResT[] = {14, 20, 21, 443};
 inline constexpr Arg kResRows[] = {

@@ -1,6 +1,7 @@
 #include "settingslib/catalogue/quorvel_drivers.h"
 #include "settingslib/models/quorvel/quorvel.h"
 #include "settingslib/models/tests/quorvel_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -243,6 +244,27 @@ TEST_F(QuorvelConverters, StoredAfterSaving) {
       {"InsertSheetCover:Yes,InsertSheetTray:Tray3,InsertPaperPos:4", {}, 1, {{406, 1}, {409, 2}, {415, 4}}},
       {"Copies:250,Collate:Yes,TonerSave:Yes", {}, 1, {{12, 250}, {18, 1}, {488, 1}, {8197, 2}}},
   });
+}
+
+// The choices look their targets up, then read each of their conditions once; the paper size asks the
+// mixed-size setting before that.
+TEST_F(QuorvelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {498, 8, 327, 437, 804, 806}},
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
+      {"AC_OutBin", 1001, {266, 444, 807, 823, 334}},
+      {"AC_PaperSource", 1000, {265, 810}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 810}},
+      {"AC_FrontCoverBin", 1138, {407, 810}},
+      {"AC_BackCoverBin", 1139, {408, 810}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 810}},
+      {"AC_SeparatorSheet", 1395, {4116, 810}},
+      {"AC_PrintType", 1131, {334, 336, 404, 405, 406, 321, 267, 968, 440, 4120, 271, 350, 20, 21, 8234, 443}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+  });
+  Close();
 }
 
 }  // namespace
