@@ -9,7 +9,6 @@ namespace orbaldi_classic {
 namespace {
 
 inline constexpr LONG kSaddle[] = {11, kListEnd};
-inline constexpr LONG kTen[] = {10, kListEnd};
 inline constexpr LONG kFive[] = {5, kListEnd};
 inline constexpr LONG kPunchFinishers[] = {3, 7, kListEnd};
 
@@ -42,15 +41,19 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     if (!AttrValueIn(set, 794, kOne)) return CAttrConverter::Convert(keywordId, value, set);
     return write(11, 0x0808, 0, kAnyValue, 5, 2);
   }
-  if (AttrValueIn(set, 807, kZero)) return CAttrConverter::Convert(keywordId, value, set);
+  // The finisher is read once: none takes no position, kind 10 no double position.
+  const CAttrValue* finisher = FindAttr(set, 807);
+  const bool isInt = finisher && finisher->GetType() == kAttrInt;
+  const LONG kind = isInt ? static_cast<const CAttrIntValue*>(finisher)->GetValue() : -1;
+  if (isInt && kind == 0) return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "MixSize") == 0) return write(9, 0x0606, 1, kAnyValue, kAnyValue, kAnyValue);
-  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStapleCorners, set); c.matched)
+  const bool doubles = !(isInt && kind == 10);
+  // The sheet is read once for the corners and the double positions.
+  const std::span<const finishing::Position> positions =
+      doubles ? std::span<const finishing::Position>(finishing::kStaplePositions) : finishing::kStapleCorners;
+  if (const PositionChoice c = ChoosePositionOnSheet(value, positions, set); c.matched)
     return write(c.number, c.code, 0, c.orientation, kAnyValue, kAnyValue);
-  if (!AttrValueIn(set, 807, kTen)) {
-    if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStapleDoubles, set); c.matched)
-      return write(c.number, c.code, 0, c.orientation, kAnyValue, kAnyValue);
-    if (lstrcmpiA(value, "MixSize2") == 0) return write(10, 0x0707, 1, kAnyValue, kAnyValue, kAnyValue);
-  }
+  if (doubles && lstrcmpiA(value, "MixSize2") == 0) return write(10, 0x0707, 1, kAnyValue, kAnyValue, kAnyValue);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 

@@ -517,4 +517,20 @@ TEST_F(OrbaldiClassicConverters, QualityWordsAskTheirConditionsAtTheirWord) {
   Close();
 }
 
+// The staple reads the finisher and the sheet once, also for a double position or a word it refuses.
+TEST_F(OrbaldiClassicConverters, StapleReadsTheFinisherAndTheSheetOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> items = {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {4097, 0}, {4112, 0}, {807, 3}, {295, 1}};
+  const std::vector<DWORD> targets = {320, 326, 342, 7, 4097, 4112};
+  std::vector<DWORD> head = targets;
+  head.insert(head.end(), {807, 295, 7});
+  std::vector<DWORD> written = head;  // the write looks the targets up again
+  for (int k = 0; k < 3; ++k) written.insert(written.end(), targets.begin(), targets.end());
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "LeftDouble", items, 1, written},
+      {"AC_Staple", 1006, "ZzNoSuchWord", items, 0, head},
+  });
+  Close();
+}
+
 }  // namespace
