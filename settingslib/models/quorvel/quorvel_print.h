@@ -627,7 +627,7 @@ inline constexpr ConverterSpec kFoldingAfterSaddle{"AC_Folding", 1172, kFoldingT
 inline constexpr ConverterSpec kFoldingAfterOther{"AC_Folding", 1172, kFoldingT, kFoldingFromOther, {},
                                                   kFoldingTrays};
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingAfterSaddle}, {&kFoldingAfterOther}};
-inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
 
 inline constexpr DWORD kDirectionOfZFoldingT[] = {4098};
 inline constexpr Arg kLeftRightRows[] = {

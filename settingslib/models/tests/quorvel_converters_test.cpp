@@ -263,6 +263,7 @@ TEST_F(QuorvelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_SeparatorSheet", 1395, {4116, 810}},
       {"AC_PrintType", 1131, {334, 336, 404, 405, 406, 321, 267, 968, 440, 4120, 271, 350, 20, 21, 8234, 443}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+      {"AC_Folding", 1172, {4097, 4112, 326, 497, 4097}},
   });
   Close();
 }
