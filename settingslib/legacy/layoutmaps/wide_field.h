@@ -15,6 +15,11 @@ inline void WideFieldToAnsi(const BYTE* field, char* buffer, size_t room) {
   if (room) textfield::CopyAnsi(buffer, textfield::WideAsAnsi(field, room, room - 1).c_str(), room);
 }
 
+// The same, reading no more than `chars` characters of the field (those the record holds).
+inline void WideFieldToAnsi(const BYTE* field, char* buffer, size_t room, size_t chars) {
+  if (room) textfield::CopyAnsi(buffer, textfield::WideAsAnsi(field, room < chars ? room : chars, room - 1).c_str(), room);
+}
+
 // ANSI text into a wide field of `chars` characters, terminator included.
 inline void AnsiToWideField(BYTE* field, const char* text, size_t chars) {
   if (chars == 0) return;
@@ -40,6 +45,18 @@ inline void AnsiToWideField(BYTE* field, const char* text, size_t chars) {
     if (!buffer) return;                                            \
     buffer[0] = 0;                                                  \
     if (BYTE* p = lmap::PlaceOf(r, MapCode(), area)) lmap::WideFieldToAnsi(p, buffer, r.width); \
+  }
+// A getter over a record of `recordSize(code)` bytes: the text is read up to its end, but not past the record.
+#define LMAP_DEFINE_WTEXT_GET_IN(name, row, recordSize)                                             \
+  void name(void* area, char* buffer) {                                                            \
+    const lmap::Row& r = kRows[k_##name];                                                          \
+    if (!buffer) return;                                                                           \
+    buffer[0] = 0;                                                                                 \
+    const int32_t code = MapCode();                                                                \
+    const int32_t at = lmap::OffsetOf(r, code);                                                    \
+    const size_t size = recordSize(code);                                                          \
+    if (BYTE* p = lmap::PlaceOf(r, code, area); p && at >= 0 && static_cast<size_t>(at) + 2 <= size) \
+      lmap::WideFieldToAnsi(p, buffer, r.width, (size - static_cast<size_t>(at)) / 2);            \
   }
 #define LMAP_DEFINE_WTEXT_SET(name, row, fallback)                     \
   int name(void* area, const char* text) {                          \

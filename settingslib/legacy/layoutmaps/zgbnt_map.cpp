@@ -11,6 +11,14 @@ ZgbStores g_stores;
 int32_t MapCode() { return *g_stores.layout.Get(); }
 LMAP_SHARED_SINKS
 
+// The printer-data record of a layout: up to the end of its last field, the user papers' unit flag (at 1196,
+// or 1192 in layouts 201, 202 and 300); 0 for a layout without the record.
+size_t PdRecordSize(int32_t code) {
+  if (code == 2 || code == 101 || code == 102 || code == 400) return 1198;
+  if (code == 201 || code == 202 || code == 300) return 1194;
+  return 0;
+}
+
 #define LMAP_GET(name, row, fallback) LMAP_FIELD(name, row)
 #define LMAP_SET(name, row, fallback) LMAP_FIELD(name, row)
 #define LMAP_WTEXT_GET(name, row) LMAP_FIELD(name, row)
@@ -40,7 +48,7 @@ constexpr lmap::Row kRows[] = {
 #undef LMAP_FIELD
 #define LMAP_GET(name, row, fallback) LMAP_DEFINE_GET(name, row, fallback)
 #define LMAP_SET(name, row, fallback) LMAP_DEFINE_SET(name, row, fallback)
-#define LMAP_WTEXT_GET(name, row) LMAP_DEFINE_WTEXT_GET(name, row)
+#define LMAP_WTEXT_GET(name, row) LMAP_DEFINE_WTEXT_GET_IN(name, row, PdRecordSize)
 #define LMAP_WTEXT_SET(name, row, fallback) LMAP_DEFINE_WTEXT_SET(name, row, fallback)
 #include "settingslib/legacy/layoutmaps/zgbnt_values.inc"
 #undef LMAP_GET

@@ -111,13 +111,44 @@ TEST(ZgbNT, PrinterDataValuesAndTexts) {
   EXPECT_EQ(NT40SetPdField0x388TextZgb2(pd.data(), std::string(50, 'q').c_str()), 1);
   EXPECT_EQ(lmap::Read16(pd.data() + 902 + 2 * 31), u'q');
   EXPECT_EQ(lmap::Read16(pd.data() + 902 + 2 * 32), 0);
-  char buffer[80];
+  char buffer[255];
   NT40GetPdField0x388TextZgb2(pd.data(), buffer);
   EXPECT_EQ(std::string(buffer), std::string(32, 'q'));
   NT40SetDmLayoutZgb2(0);
   EXPECT_EQ(NT40SetPdField0x14TextZgb2(pd.data(), "x"), 0);
   NT40GetPdField0x14TextZgb2(pd.data(), buffer);
   EXPECT_STREQ(buffer, "");
+}
+
+// A wide text is read up to its end into the caller's 255 bytes, also past the 33 characters of its field,
+// and never past the record: the last field of layouts 2, 101, 102 and 400 ends at 1198, of 201, 202 and 300
+// at 1194.
+TEST(ZgbNT, WideTextsReadToTheirEndWithinTheRecord) {
+  using Get = void (*)(void*, char*);
+  struct Case {
+    Get get;
+    int code, offset;
+    size_t chars;   // written, without an end when they reach the record's end
+    size_t record;  // the record's bytes
+    size_t read;    // characters read back
+  } cases[] = {
+      {NT40GetPdField0x22ATextZgb2, 2, 554, 100, 1198, 100},
+      {NT40GetPdField0x14TextZgb2, 400, 20, 300, 1198, 254},
+      {NT40GetPdField0x388TextZgb2, 2, 904, 147, 1198, 147},
+      {NT40GetPdField0x388TextZgb2, 300, 902, 146, 1194, 146},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    NT40SetDmLayoutZgb2(c.code);
+    std::vector<BYTE> pd(c.record, 0);
+    for (size_t i = 0; i < c.chars; ++i) lmap::Write16(pd.data() + c.offset + 2 * i, u'a' + i % 26);
+    char buffer[255];
+    std::memset(buffer, 'x', sizeof buffer);
+    c.get(pd.data(), buffer);
+    ASSERT_EQ(std::strlen(buffer), c.read);
+    for (size_t i = 0; i < c.read; ++i) ASSERT_EQ(buffer[i], char('a' + i % 26)) << i;
+  }
+  NT40SetDmLayoutZgb2(0);
 }
 
 TEST(ZgbW95, UserPapers) {
