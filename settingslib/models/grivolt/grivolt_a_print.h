@@ -88,7 +88,7 @@ inline constexpr ConverterSpec kPaperSize034{"AC_PaperSize", 1041, kPaperSizeT,
 inline constexpr ConverterSpec kPaperSizeCommon{"AC_PaperSize", 1041, kPaperSizeT, kPaperCommonRows};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {
     {&kPaperSize1}, {&kPaperSize2Plain}, {&kPaperSize2Wide}, {&kPaperSize034}, {&kPaperSizeCommon}};
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 // The output size has the paper size's words less "A1", "A2" and "10X11", and "SameAsPaperSize".
 template <const auto& Rows>
@@ -119,7 +119,7 @@ inline constexpr ConverterSpec kOutPaperSizeCommon{"AC_OutPaperSize", 1002, kOut
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSize1}, {&kOutPaperSize2Plain},
                                                            {&kOutPaperSize2Wide}, {&kOutPaperSize034},
                                                            {&kOutPaperSizeCommon}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // ---- trays and bins
 
@@ -226,7 +226,7 @@ inline constexpr ConverterSpec kPrintModeKept{"AC_PrintMode", 1078, kPrintModeT,
 inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT, kPrintModeAutoRows, kAutoResOnly};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeFixedRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeKept}, {&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 // Resolution (20, 21) and its choice (443); "Auto" is 300 only in normal print mode without the document's
 // properties kept.
@@ -237,7 +237,7 @@ inline constexpr ConvGate kNormalNotKept[] = {kNormalPrintMode, {440, kOne, true
 inline constexpr ConverterSpec kResLowAuto{"AC_Res", 1007, kResT, kResLowAutoRows, kNormalNotKept};
 inline constexpr ConverterSpec kResPlain{"AC_Res", 1007, kResT, kResRows};
 inline constexpr ConverterChoice kResChoices[] = {{&kResLowAuto}, {&kResPlain}};
-inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
 
 // Keeping the document's properties (440); in normal print mode also the mode code and the resolution.
 inline constexpr DWORD kGuaranteeT[] = {440, 350, 20, 21};
@@ -251,7 +251,8 @@ inline constexpr ConverterSpec kGuaranteeNormal{"AC_GuaranteePrintDocProp", 1163
                                                 kInNormalMode};
 inline constexpr ConverterSpec kGuaranteePlain{"AC_GuaranteePrintDocProp", 1163, kGuaranteeT, kGuaranteeRows};
 inline constexpr ConverterChoice kGuaranteeChoices[] = {{&kGuaranteeNormal}, {&kGuaranteePlain}};
-inline constexpr ChoiceSpec AC_GuaranteePrintDocProp{"AC_GuaranteePrintDocProp", kGuaranteeChoices};
+inline constexpr ChoiceSpec AC_GuaranteePrintDocProp =
+    TargetsBeforeTheChoice({"AC_GuaranteePrintDocProp", kGuaranteeChoices});
 
 // ---- stapling and punching
 
@@ -266,7 +267,7 @@ inline constexpr ConverterSpec kStapleUL{"AC_Staple", 1006, kStapleT, kStapleRow
                                          kStapleGates};
 inline constexpr ConverterSpec kStapleUP{"AC_Staple", 1006, kStapleT, kStapleRows<false, false>, {}, kStapleGates};
 inline constexpr ConverterChoice kStapleChoices[] = {{&kStapleTL}, {&kStapleTP}, {&kStapleUL}, {&kStapleUP}};
-inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
 
 // Punch (341), punch code (344), mixed sizes (343), orientation (7): the LAND and PORT words are placed by the
 // orientation they set, as the staple words are.
@@ -290,7 +291,7 @@ inline constexpr ConverterSpec kPunchUL{"AC_Punch", 1042, kPunchT, kPunchRows<fa
                                         kPunchGates};
 inline constexpr ConverterSpec kPunchUP{"AC_Punch", 1042, kPunchT, kPunchRows<false, false>, {}, kPunchGates};
 inline constexpr ConverterChoice kPunchChoices[] = {{&kPunchTL}, {&kPunchTP}, {&kPunchUL}, {&kPunchUP}};
-inline constexpr ChoiceSpec AC_Punch{"AC_Punch", kPunchChoices};
+inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
 
 // ---- output selection
 
@@ -319,7 +320,8 @@ inline constexpr ConverterSpec kOutputPlain{"AC_OutputSelection", 1168, kOutputS
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {{&kOutputStitched}, {&kOutputFolio},
                                                               {&kOutputSaddle},   {&kOutputUnstapled},
                                                               {&kOutputFinisher}, {&kOutputPlain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- image quality
 

@@ -21,7 +21,7 @@ inline constexpr ConverterSpec kSetDefaultFinisher{"AC_SPL_SetDefault", 1134, kS
                                                    kWithFinisher};
 inline constexpr ConverterSpec kSetDefaultPlain{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultFinisher}, {&kSetDefaultPlain}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // The trays; "Tray6" only with the large-capacity tray of this class (810 = 1).
 inline constexpr WordGate kTray6Gate[] = {{"Tray6", "Tray6", {810, kOne}}};
@@ -48,6 +48,6 @@ inline constexpr ConverterChoice kStapleChoices[] = {
     {&kStapleTable<false, false, true>}, {&kStapleTable<true, true, false>},  {&kStapleTable<true, false, false>},
     {&kStapleTable<false, true, false>}, {&kStapleTable<false, false, false>},
 };
-inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
 
 }  // namespace grivolt::monopl

@@ -46,7 +46,7 @@ inline constexpr ConverterSpec kSetDefaultFinisher{"AC_SPL_SetDefault", 1134, kS
                                                    kWithFinisher};
 inline constexpr ConverterSpec kSetDefaultPlain{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultFinisher}, {&kSetDefaultPlain}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 inline constexpr DWORD kColorModeT[] = {270};
 inline constexpr Arg kColorModeRows[] = {
@@ -160,7 +160,7 @@ inline constexpr ConverterSpec kPaperSize034{"AC_PaperSize", 1041, kPaperSizeT,
 inline constexpr ConverterSpec kPaperSizeCommon{"AC_PaperSize", 1041, kPaperSizeT, kPaperCommonRows};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {
     {&kPaperSize1}, {&kPaperSize2}, {&kPaperSize034}, {&kPaperSizeCommon}};
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 inline constexpr DWORD kOutPaperSizeT[] = {262};
 inline constexpr Arg kSameAsPaperRows[] = {
@@ -179,7 +179,7 @@ inline constexpr ConverterSpec kOutPaperSize034{"AC_OutPaperSize", 1002, kOutPap
 inline constexpr ConverterSpec kOutPaperSizeCommon{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperCommonRows};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {
     {&kOutPaperSize1}, {&kOutPaperSize2}, {&kOutPaperSize034}, {&kOutPaperSizeCommon}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // ---- trays and bins
 
@@ -244,7 +244,7 @@ using dumarel::kOffsetCatchFinisher;
 using dumarel::kOffsetCatchNone;
 inline constexpr ConverterChoice kOffsetCatchChoices[] = {
     {&kOffsetCatchTray}, {&kOffsetCatchFinisher}, {&kOffsetCatchNone}};
-inline constexpr ChoiceSpec AC_OffsetCatch{"AC_OffsetCatch", kOffsetCatchChoices};
+inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheChoice({"AC_OffsetCatch", kOffsetCatchChoices});
 
 // ---- paper types, print type and covers
 
@@ -372,7 +372,7 @@ inline constexpr ConverterSpec kStapleUL{"AC_Staple", 1006, kStapleT, kStapleRow
 inline constexpr ConverterSpec kStapleUP{"AC_Staple", 1006, kStapleT, kStapleRows<false, false>, {},
                                          kSaddleStichGate};
 inline constexpr ConverterChoice kStapleChoices[] = {{&kStapleTL}, {&kStapleTP}, {&kStapleUL}, {&kStapleUP}};
-inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
 
 // Punch (341), punch code (344), mixed sizes (343), orientation (7): the LAND and PORT words both take the
 // code of a portrait page.
@@ -393,7 +393,7 @@ inline constexpr ConverterSpec kPunchTP{"AC_Punch", 1042, kPunchT, kPunchRows<tr
 inline constexpr ConverterSpec kPunchUL{"AC_Punch", 1042, kPunchT, kPunchRows<false, true>, kLandscapeOnly};
 inline constexpr ConverterSpec kPunchUP{"AC_Punch", 1042, kPunchT, kPunchRows<false, false>};
 inline constexpr ConverterChoice kPunchChoices[] = {{&kPunchTL}, {&kPunchTP}, {&kPunchUL}, {&kPunchUP}};
-inline constexpr ChoiceSpec AC_Punch{"AC_Punch", kPunchChoices};
+inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
 
 // Only the word of the fitted punch unit: two holes with the two-hole unit (1058 = 0), else three.
 inline constexpr DWORD kNumOfPunchHolesT[] = {445};
@@ -408,7 +408,8 @@ inline constexpr ConverterSpec kTwoHoles{"AC_NumOfPunchHoles", 1169, kNumOfPunch
                                          kWithTwoHoleUnit};
 inline constexpr ConverterSpec kThreeHoles{"AC_NumOfPunchHoles", 1169, kNumOfPunchHolesT, kThreeHoleRows};
 inline constexpr ConverterChoice kNumOfPunchHolesChoices[] = {{&kTwoHoles}, {&kThreeHoles}};
-inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kNumOfPunchHolesChoices};
+inline constexpr ChoiceSpec AC_NumOfPunchHoles =
+    TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kNumOfPunchHolesChoices});
 
 // ---- folding, saddle stapler and output selection
 

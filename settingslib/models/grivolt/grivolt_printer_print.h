@@ -43,7 +43,7 @@ inline constexpr ConverterSpec kFoldingU{"AC_Folding", 1172, kFoldingT, kFolding
 inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, kFoldingT, kFoldingRows<false, false>, {},
                                              language::kFoldWordsGate};
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMU}, {&kFoldingM}, {&kFoldingU}, {&kFoldingPlain}};
-inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
 
 // The print mode (271); "Polish" with the half-speed option (799 = 1) and memory option 3 (803).
 inline constexpr DWORD kPrintModeT[] = {271};
@@ -58,7 +58,7 @@ inline constexpr ConverterSpec kPrintModePolish{"AC_PrintMode", 1078, kPrintMode
                                                 kPolishOptions};
 inline constexpr ConverterSpec kPrintModePlain{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModePolish}, {&kPrintModePlain}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 // The ROM-version restrictions of the base, switched off.
 inline constexpr RuleSpec CSR_ROMVERSIONtoFOLDINGMULTI{"CSR_ROMVERSIONtoFOLDINGMULTI", kOwner, {}, {}, {}};

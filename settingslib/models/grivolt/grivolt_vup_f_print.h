@@ -48,12 +48,12 @@ inline constexpr const auto& kFoldingSpecs =
     kFoldingChoiceSpecs<pl2::kFoldingRows<true, false>, pl2::kFoldingRows<true, true>, pl2::kFoldingRows<true, false>,
                         pl2::kFoldingRows<false, false>, pl2::kFoldingRows<false, true>,
                         pl2::kFoldingRows<false, false>>;
-inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices<kFoldingSpecs>};
+inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices<kFoldingSpecs>});
 // The second generation: the Z-fold of mixed sizes beside the plain Z-fold, which writes 497 = 0.
 inline constexpr const auto& kFolding2Specs = kFoldingChoiceSpecs<
     ii::vup::kFoldingRows<true, false>, ii::vup::kFoldingRows<true, true>, ii::vup::kFoldingRows<true, false>,
     ii::vup::kFoldingRows<false, false>, ii::vup::kFoldingRows<false, true>, ii::vup::kFoldingRows<false, false>>;
-inline constexpr ChoiceSpec AC_Folding2{"AC_Folding", kFoldingChoices<kFolding2Specs>};
+inline constexpr ChoiceSpec AC_Folding2 = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices<kFolding2Specs>});
 
 using ii::vup::AC_EnableZFolding;
 
@@ -67,7 +67,8 @@ inline constexpr ConverterSpec kSaddleStaplerWasOff{"AC_UseSaddleStapler", 1165,
 inline constexpr ConverterSpec kSaddleStaplerOn{"AC_UseSaddleStapler", 1165, language::kUseSaddleStaplerT,
                                                 language::kSaddleStaplerOnRows, {}, kSaddleWordsGates};
 inline constexpr ConverterChoice kUseSaddleStaplerChoices[] = {{&kSaddleStaplerWasOff}, {&kSaddleStaplerOn}};
-inline constexpr ChoiceSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", kUseSaddleStaplerChoices};
+inline constexpr ChoiceSpec AC_UseSaddleStapler =
+    TargetsBeforeTheChoice({"AC_UseSaddleStapler", kUseSaddleStaplerChoices});
 
 inline constexpr LONG kMemory3[] = {3, kListEnd};
 // The print mode (271) alone; "HighMinute" with ROM level A, "Polish" with the half-speed option and memory 3.

@@ -40,13 +40,13 @@ inline constexpr ConverterSpec kPaperSource3{"AC_PaperSource", 1000, kPaperSourc
 inline constexpr ConverterSpec kPaperSource{"AC_PaperSource", 1000, kPaperSourceT, kSourceRows<11>, {},
                                             kTray6Feeder1};
 inline constexpr ConverterChoice kPaperSourceChoices[] = {{&kPaperSource3}, {&kPaperSource}};
-inline constexpr ChoiceSpec AC_PaperSource{"AC_PaperSource", kPaperSourceChoices};
+inline constexpr ChoiceSpec AC_PaperSource = TargetsBeforeTheChoice({"AC_PaperSource", kPaperSourceChoices});
 inline constexpr ConverterSpec kOhpTray3{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kSourceRows<273>,
                                          kWithFeeder3};
 inline constexpr ConverterSpec kOhpTray{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kSourceRows<11>, {},
                                         kTray6Feeder1};
 inline constexpr ConverterChoice kOhpTrayChoices[] = {{&kOhpTray3}, {&kOhpTray}};
-inline constexpr ChoiceSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", kOhpTrayChoices};
+inline constexpr ChoiceSpec AC_OHPInsertSheetBin = TargetsBeforeTheChoice({"AC_OHPInsertSheetBin", kOhpTrayChoices});
 
 // The cover and insert-sheet trays (407, 408, 409): the paper sources but "Auto", and "Tray8" with finisher 4.
 template <LONG Tray6>
@@ -67,7 +67,7 @@ struct CoverTray {
   static constexpr ConverterSpec large{Name, Keyword, T, kCoverRows<273>, kWithFeeder3, kTray8Gate};
   static constexpr ConverterSpec other{Name, Keyword, T, kCoverRows<11>, {}, kCoverGates};
   static constexpr ConverterChoice choices[] = {{&large}, {&other}};
-  static constexpr ChoiceSpec spec{Name, choices};
+  static constexpr ChoiceSpec spec = TargetsBeforeTheChoice({Name, choices});
 };
 inline constexpr char kFrontCoverBinName[] = "AC_FrontCoverBin";
 inline constexpr char kBackCoverBinName[] = "AC_BackCoverBin";
@@ -94,7 +94,7 @@ inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, pl2::kFoldingT,
                                              pl2::kFoldSaddleGates};
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMS}, {&kFoldingMU}, {&kFoldingM},
                                                       {&kFoldingS},  {&kFoldingU},  {&kFoldingPlain}};
-inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
 
 // The saddle stapler as the second class's: "Yes" and "Fold" need only the booklet tray.
 using language::AC_UseSaddleStapler;
@@ -131,7 +131,7 @@ inline constexpr auto kOutBin3Rows = words::Rows(pl2::kOutBin3Rows, kMailBoxBinR
 inline constexpr auto kOutBin3Gates = WithMailBoxGates({"BookletTray", "BookletTray", kBookletTray});
 inline constexpr ConverterSpec kOutBin3{"AC_OutBin", 1001, pl2::kOutBinT, kOutBin3Rows, pl2::kWithFinisher3, kOutBin3Gates};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBin3}, {&pl2::kOutBin4}, {&pl2::kOutBinPlain}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // Output selection as the third class's, with the mail-box bins with finisher 3; with finisher 4 the main tray
 // only without a staple and without offset catch.
@@ -152,7 +152,8 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelectFolio3},       {&kSelectSaddle3},   {&kSelectUnstapled3},    {&kSelectStapled3},
     {&pl2::kSelectFolio4},  {&pl2::kSelectSaddle4}, {&pl2::kSelectTriFold4}, {&kSelectMainTray4},
     {&pl2::kSelectStapled4}, {&pl2::kSelectPlain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- print mode and resolution
 
@@ -165,7 +166,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, production::
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, production::kPrintModeT,
                                               language::kPrintModeFixedRows, {}, kPolishGates};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeKept}, {&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 // Resolution (20, 21) and its choice (443), with 1200 dpi; "Auto" is 300 only in normal print mode without
 // the document's properties kept.
@@ -178,7 +179,7 @@ inline constexpr ConverterSpec kResLowAuto{"AC_Res", 1007, production::kResT, kR
                                            production::kNormalNotKept};
 inline constexpr ConverterSpec kResPlain{"AC_Res", 1007, production::kResT, kResRows};
 inline constexpr ConverterChoice kResChoices[] = {{&kResLowAuto}, {&kResPlain}};
-inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
 
 // ---- duplex switching, dashed lines, tab paper and the keywords this class refuses
 

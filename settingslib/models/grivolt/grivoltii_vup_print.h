@@ -29,7 +29,7 @@ inline constexpr ConverterSpec kFoldingU{"AC_Folding", 1172, pl2::kFoldingT, kFo
 inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<false, false>, {},
                                              pl2::kFoldSaddleGates};
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMU}, {&kFoldingM}, {&kFoldingU}, {&kFoldingPlain}};
-inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
 
 // Without the folded-paper tray (793 = 0) the Z-folds and tri-folds are cancelled and the output goes to the
 // main tray of the finisher (23 with finisher 3, 1 with finisher 4).

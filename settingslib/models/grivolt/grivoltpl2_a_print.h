@@ -131,7 +131,7 @@ inline constexpr ConverterSpec kPaperSize034{"AC_PaperSize", 1041, kPaperSizeT,
 inline constexpr ConverterSpec kPaperSizeCommon{"AC_PaperSize", 1041, kPaperSizeT, kPaperCommonRows};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSize1},     {&kPaperSize2Plain}, {&kPaperSize2Wide},
                                                         {&kPaperSize2Bare}, {&kPaperSize034},    {&kPaperSizeCommon}};
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 // The custom size's edges in 0.1 mm, each to the device mode's item and the driver's own.
 inline constexpr DWORD kCustomShortT[] = {10, 555};
@@ -194,7 +194,7 @@ inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, kFoldingT, kFol
                                              kFoldGates};
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMS}, {&kFoldingMU}, {&kFoldingM},
                                                       {&kFoldingS},  {&kFoldingU},  {&kFoldingPlain}};
-inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
 
 using grivolt::AC_DirectionOfFolding;
 
@@ -224,7 +224,8 @@ inline constexpr ConverterSpec kSaddleStaplerWasOff{"AC_UseSaddleStapler", 1165,
 inline constexpr ConverterSpec kSaddleStaplerOn{"AC_UseSaddleStapler", 1165, language::kUseSaddleStaplerT,
                                                 language::kSaddleStaplerOnRows, {}, kSaddleWordsGates};
 inline constexpr ConverterChoice kUseSaddleStaplerChoices[] = {{&kSaddleStaplerWasOff}, {&kSaddleStaplerOn}};
-inline constexpr ChoiceSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", kUseSaddleStaplerChoices};
+inline constexpr ChoiceSpec AC_UseSaddleStapler =
+    TargetsBeforeTheChoice({"AC_UseSaddleStapler", kUseSaddleStaplerChoices});
 
 // ---- offset, output bins and output selection
 
@@ -246,7 +247,7 @@ inline constexpr ConverterSpec kOffsetByFinisher{"AC_OffsetCatch", 1055, kOffset
                                                  kWithAnyFinisher};
 inline constexpr ConverterSpec kOffsetPlain{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetNoneRows};
 inline constexpr ConverterChoice kOffsetCatchChoices[] = {{&kOffsetByTray}, {&kOffsetByFinisher}, {&kOffsetPlain}};
-inline constexpr ChoiceSpec AC_OffsetCatch{"AC_OffsetCatch", kOffsetCatchChoices};
+inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheChoice({"AC_OffsetCatch", kOffsetCatchChoices});
 
 // Output bin (266) by the finisher kind; the booklet and folded-paper trays need their options.
 inline constexpr DWORD kOutBinT[] = {266};
@@ -273,7 +274,7 @@ inline constexpr ConverterSpec kOutBin3{"AC_OutBin", 1001, kOutBinT, kOutBin3Row
 inline constexpr ConverterSpec kOutBin4{"AC_OutBin", 1001, kOutBinT, kOutBin4Rows, kWithFinisher4, kOutBin4Gates};
 inline constexpr ConverterSpec kOutBinPlain{"AC_OutBin", 1001, kOutBinT, kOutBinPlainRows};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBin3}, {&kOutBin4}, {&kOutBinPlain}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // Output selection (444) and the bin "NotSpecified" chooses (266): the booklet tray for saddle stitching or
 // folio folding, the folded-paper tray for tri-folding with finisher 4, else the main tray without a staple
@@ -318,7 +319,8 @@ inline constexpr ConverterSpec kSelectPlain{"AC_OutputSelection", 1168, kOutputS
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelectFolio3}, {&kSelectSaddle3},  {&kSelectUnstapled3}, {&kSelectStapled3},   {&kSelectFolio4},
     {&kSelectSaddle4}, {&kSelectTriFold4}, {&kSelectUnstapled4}, {&kSelectStapled4}, {&kSelectPlain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- cover and insert-sheet trays
 
@@ -359,7 +361,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, production::
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, production::kPrintModeT,
                                               language::kPrintModeFixedRows, {}, kPrintModeGates};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeKept}, {&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 // Kind of tab (447): index tabs with finisher 4.
 inline constexpr DWORD kKindOfTabT[] = {447};

@@ -76,7 +76,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, production::
                                              production::kAutoResOnly};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, production::kPrintModeT, kPrintModeFixedRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeKept}, {&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 inline constexpr DWORD kTrueTypeBitmapT[] = {500};
 inline constexpr ConverterSpec AC_TrueTypeBitmap{"AC_TrueTypeBitmap", 1115, kTrueTypeBitmapT, kYesNoRows};
@@ -108,7 +108,8 @@ inline constexpr ConverterSpec kSaddleStaplerWasOff{"AC_UseSaddleStapler", 1165,
 inline constexpr ConverterSpec kSaddleStaplerOn{"AC_UseSaddleStapler", 1165, kUseSaddleStaplerT,
                                                 kSaddleStaplerOnRows, {}, kSaddleWordsGate};
 inline constexpr ConverterChoice kUseSaddleStaplerChoices[] = {{&kSaddleStaplerWasOff}, {&kSaddleStaplerOn}};
-inline constexpr ChoiceSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", kUseSaddleStaplerChoices};
+inline constexpr ChoiceSpec AC_UseSaddleStapler =
+    TargetsBeforeTheChoice({"AC_UseSaddleStapler", kUseSaddleStaplerChoices});
 
 // Folding (4097) with the saddle stapler's use, staple position and code: leaving multi-folding clears the
 // staple, multi-folding without a staple uses the stapler to fold.
@@ -132,7 +133,7 @@ inline constexpr ConverterSpec kFoldingU{"AC_Folding", 1172, kFoldingT, kFolding
 inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, kFoldingT, kFoldingRows<false, false>, {},
                                              kFoldWordsGate};
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMU}, {&kFoldingM}, {&kFoldingU}, {&kFoldingPlain}};
-inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
 
 // ---- stapling
 
@@ -175,7 +176,7 @@ inline constexpr ConverterChoice kStapleChoices[] = {
     {&kStapleTable<false, false, true>}, {&kStapleTable<true, true, false>},  {&kStapleTable<true, false, false>},
     {&kStapleTable<false, true, false>}, {&kStapleTable<false, false, false>},
 };
-inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
 
 // ---- output selection and paper types for automatic selection
 
@@ -195,7 +196,8 @@ inline constexpr ConverterSpec kOutputFinisher{"AC_OutputSelection", 1168, kOutp
 inline constexpr ConverterSpec kOutputPlain{"AC_OutputSelection", 1168, kOutputSelectionT, kNoFinisherRows};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kOutputStitched}, {&kOutputFolded}, {&kOutputUnstapled}, {&kOutputFinisher}, {&kOutputPlain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 // The base's types for automatic selection, and the special papers with the large high-capacity feeder.
 inline constexpr Arg kSpecialTypeRows[] = {

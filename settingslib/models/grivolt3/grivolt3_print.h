@@ -169,7 +169,7 @@ inline constexpr ConverterSpec kFoldingU{"AC_Folding", 1172, pl2::kFoldingT, kFo
 inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<false, false>, {},
                                              kFoldGates};
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMU}, {&kFoldingM}, {&kFoldingU}, {&kFoldingPlain}};
-inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
 
 // ---- separator sheets, screens and the mail-box bins
 
@@ -195,7 +195,7 @@ inline constexpr ConverterSpec kSeparatorFeeder3{"AC_SeparatorSheet", 1395, kSep
 inline constexpr ConverterSpec kSeparatorOther{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorRows<11>, {},
                                                kSeparatorGates};
 inline constexpr ConverterChoice kSeparatorChoices[] = {{&kSeparatorFeeder3}, {&kSeparatorOther}};
-inline constexpr ChoiceSpec AC_SeparatorSheet{"AC_SeparatorSheet", kSeparatorChoices};
+inline constexpr ChoiceSpec AC_SeparatorSheet = TargetsBeforeTheChoice({"AC_SeparatorSheet", kSeparatorChoices});
 
 inline constexpr DWORD kScreenAdjustT[] = {4118};
 using words::kScreenAdjustRows;
@@ -225,6 +225,6 @@ inline constexpr ConverterChoice kResChoices[] = {{&ii::kResLowAuto, IsPrinterOw
                                                   {&production::kResLowAuto},
                                                   {&ii::kResPlain, IsPrinterOwner},
                                                   {&production::kResPlain}};
-inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
 
 }  // namespace grivolt::iii

@@ -5,6 +5,7 @@
 
 #include "settingslib/models/grivolt3/grivolt3.h"
 #include "settingslib/models/tests/grivolt3_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -438,6 +439,18 @@ TEST_F(GrivoltIIIPrinter, DeviceUpdateStores) {
       {"label for selection, tray kind 1", {{810, 1}, {4102, 68}}, 1, {{4102, 48}}},
       {"label for selection, tray kind 3", {{810, 3}, {4102, 68}}, 1, {{4102, 68}}},
   });
+}
+
+// The choices look their targets up, then read each of their conditions once.
+TEST_F(GrivoltIIIPrinter, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320}},
+      {"AC_SeparatorSheet", 1395, {4116, 810}},
+      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "settingslib/models/grivolt/grivolt_a.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/rules/model_base.h"
 
 namespace {
@@ -336,6 +337,24 @@ TEST_F(GrivoltAConverters, MarginsAgainstAStoredUserPaper) {
   const LONG fits[4] = {500, 0, 500, 0}, over[4] = {0, 500, 0, 501};
   EXPECT_EQ(h->object->GetPaperSizeByName("user7", fits), 1);
   EXPECT_EQ(h->object->GetPaperSizeByName("User7", over), 0);
+}
+
+// The choices look their targets up, then read each of their conditions once; the output selection classifies
+// the set after the lookup, before it compares its words.
+TEST_F(GrivoltAConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 327, 804, 806}},
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
+      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+      {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21, 271}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7}},
+      {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097, 496, 321}},
+  });
+  Close();
 }
 
 }  // namespace

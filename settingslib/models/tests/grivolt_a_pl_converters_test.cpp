@@ -9,6 +9,7 @@
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/grivolt/grivoltpl_a.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -134,6 +135,20 @@ TEST_F(GrivoltPLAConverters, OutputSelectionAndPaperTypes) {
       {"PaperTypeForAPS:TackFilm", {kLargeFeeder}, 1, {{4102, 6}}},
       {"PaperTypeForAPS:Anything", {{4102, 1}}, 1, {{4102, 48}}},
   }, kWorkingOnly);
+}
+
+// The choices look their targets up, then read each of their conditions once.
+TEST_F(GrivoltPLAConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
+      {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 4097, 320}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7, 320}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/grivolt_ii_model.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -99,6 +100,25 @@ TEST_F(GrivoltIIConverters, PrintModeResolutionAndNewSettings) {
       {"TextGrayGuarantee:Yes", {}, 0},
       {"GraphGrayGuarantee:No", {}, 0},
   }, kWorkingOnly);
+}
+
+// The choices look their targets up, then read each of their conditions once.
+TEST_F(GrivoltIIConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSource", 1000, {265, 810}},
+      {"AC_FrontCoverBin", 1138, {407, 810}},
+      {"AC_BackCoverBin", 1139, {408, 810}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 810}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 810}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320}},
+      {"AC_OutBin", 1001, {266, 807}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 320, 793, 331}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
+      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
 #include "settingslib/models/tests/grivolt_ii_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -238,6 +239,22 @@ TEST_F(GrivoltPL2Converters, MarginsByPaperName) {
       {"User4", {0, 0, 0, 0}, 0},
       {"UserSetting", {0, 0, 0, 0}, 0},
   });
+}
+
+// The choices look their targets up, then read each of their conditions once.
+TEST_F(GrivoltPL2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 327, 804, 806}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320}},
+      {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112}},
+      {"AC_OffsetCatch", 1055, {331, 770, 807}},
+      {"AC_OutBin", 1001, {266, 807}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 320, 793}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "settingslib/models/grivolt/grivoltii_vup.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/grivolt_ii_model.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -368,6 +369,16 @@ TEST_F(GrivoltIIVupSheet, OrientationOnlyAfterTheFirstRows) {
     RunRuleAnswers(*o, {{c.rule, items, c.answer}});
     EXPECT_EQ(o->calls, c.calls) << c.rule << " " << c.items[0].value;
   }
+}
+
+// The choices look their targets up, then read each of their conditions once.
+TEST_F(GrivoltIIVup, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320}},
+  });
+  Close();
 }
 
 }  // namespace

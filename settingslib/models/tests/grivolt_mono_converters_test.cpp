@@ -331,11 +331,19 @@ TEST_F(GrivoltMonoConverters, MarginsAgainstAStoredUserPaper) {
   EXPECT_EQ(h->object->GetPaperSizeByName("User7", wide), 0);  // not narrower than the short edge
 }
 
-// The output selection looks its targets up, then reads each of its conditions once.
+// The choices look their targets up, then read each of their conditions once.
 TEST_F(GrivoltMonoConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444,
+                                   266, 4102, 388, 341, 344, 4097, 807}},
+      {"AC_PaperSize", 1041, {8, 327, 804}},
+      {"AC_OutPaperSize", 1002, {262, 804}},
+      {"AC_OffsetCatch", 1055, {331, 770, 807}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7}},
+      {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
+      {"AC_NumOfPunchHoles", 1169, {445, 1058}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097, 496, 321}},
   });
   Close();

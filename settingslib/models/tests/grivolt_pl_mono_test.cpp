@@ -9,6 +9,7 @@
 #include "settingslib/models/grivolt/grivolt_monopl.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/grivolt_pl_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -186,6 +187,18 @@ TEST_F(GrivoltMonoPL, DeviceOptionsReset) {
       {"no booklet tray, folded", {kFinisher, {266, 21}, {4097, 4}}, 1, {{266, 23}, {4112, 0}, {4097, 0}}},
       {"no booklet tray, nothing to reset", {kFinisher, {266, 12}, {320, 3}}, 1, {{266, 12}, {320, 3}}},
   });
+}
+
+// The choices look their targets up, then read each of their conditions once.
+TEST_F(GrivoltMonoPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444,
+                                   266, 4102, 388, 341, 344, 4097, 4112, 807}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7, 320}},
+  });
+  Close();
 }
 
 }  // namespace

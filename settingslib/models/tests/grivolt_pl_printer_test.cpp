@@ -6,6 +6,7 @@
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivolt_printer.h"
 #include "settingslib/models/tests/grivolt_ii_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -96,6 +97,17 @@ TEST_F(GrivoltPrinter, NoRomVersionRestrictions) {
       {"ROM 1 keeps the print mode and the Fold mode", {{1029, 1}, {271, 257}, {4112, 1}, {4097, 5}, kBooklet,
                                                         {807, 3}}, 1, {{271, 257}, {4112, 1}, {4097, 5}}},
   });
+}
+
+// The choices look their targets up, then read each of their conditions once.
+TEST_F(GrivoltPrinter, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320}},
+      {"AC_PrintMode", 1078, {271, 799, 803}},
+  });
+  Close();
 }
 
 }  // namespace

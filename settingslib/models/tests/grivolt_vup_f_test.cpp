@@ -11,6 +11,7 @@
 #include "settingslib/models/grivolt/grivolt_vup_f.h"
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
 #include "settingslib/models/tests/grivolt_ii_model.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -241,6 +242,21 @@ TEST_F(GrivoltVup, TextsAndPasswordsWithinTheirFields) {
          [](DeviceInfo& r) { std::memcpy(reinterpret_cast<char*>(&r) + 1520, "1234567890123", 14); }, 0, {},
          {{36871, "pw"}}},
     });
+  }
+}
+
+// The choices of both generations look their targets up, then read each of their conditions once.
+TEST_F(GrivoltVup, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  for (int d : {kFirst1064, kSecond1064}) {
+    SCOPED_TRACE(kDrivers[d].what);
+    Use(d);
+    GrivoltVupItems();
+    ASSERT_NE(Open(), nullptr);
+    ExpectRefusedWordReads(*h->object, {
+        {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320}},
+        {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112}},
+    });
+    Close();
   }
 }
 
