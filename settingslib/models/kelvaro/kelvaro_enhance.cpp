@@ -43,7 +43,7 @@ inline constexpr ConverterSpec kSetDefaultReset{"AC_SPL_SetDefault", 1134, kSetD
                                                 kTypeToReset};
 inline constexpr ConverterSpec kSetDefaultKeep{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultKeepRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultReset}, {&kSetDefaultKeep}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // The division count in both bytes.
 inline constexpr DWORD kPosterDivisionT[] = {296};
@@ -91,7 +91,7 @@ inline constexpr ConverterSpec kStapleTP{"AC_Staple", 1006, kStapleT, kStapleTur
 inline constexpr ConverterSpec kStapleL{"AC_Staple", 1006, kStapleT, kStapleLandscape, kLandscapeOnly, kStapleWords};
 inline constexpr ConverterSpec kStapleP{"AC_Staple", 1006, kStapleT, kStaplePortrait, {}, kStapleWords};
 inline constexpr ConverterChoice kStapleChoices[] = {{&kStapleTL}, {&kStapleTP}, {&kStapleL}, {&kStapleP}};
-inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
 
 // Folding (4097), saddle use (4112), staple position and detail (320, 326) and Z-folding (497).
 inline constexpr WordGate kFoldingWords[] = {{"FoldingNone", "FoldingNone", {4097, kFive}},

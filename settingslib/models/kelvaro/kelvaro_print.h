@@ -46,7 +46,7 @@ inline constexpr ConverterSpec kSetDefaultReset{"AC_SPL_SetDefault", 1134, kSetD
                                                 kTypeToReset};
 inline constexpr ConverterSpec kSetDefaultKeep{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultKeepRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultReset}, {&kSetDefaultKeep}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 using dumarel::AC_SPL_SetColorMode;
 
@@ -134,7 +134,7 @@ inline constexpr ConverterSpec kPaperSizeInGroup3{"AC_PaperSize", 1041, kPaperSi
 inline constexpr ConverterSpec kPaperSizeCommon{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {
     {&kPaperSizeInGroup1}, {&kPaperSizeInGroup2}, {&kPaperSizeInGroup3}, {&kPaperSizeCommon}};
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 inline constexpr DWORD kOutPaperSizeT[] = {262};
 inline constexpr Arg kOutPaperSizeRows[] = {
@@ -209,7 +209,7 @@ inline constexpr ConverterSpec kOutPaperInGroup3{"AC_OutPaperSize", 1002, kOutPa
 inline constexpr ConverterSpec kOutPaperCommon{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows};
 inline constexpr ConverterChoice kOutPaperChoices[] = {
     {&kOutPaperInGroup1}, {&kOutPaperInGroup2}, {&kOutPaperInGroup3}, {&kOutPaperCommon}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperChoices});
 
 // ---- bins and trays
 
@@ -423,7 +423,7 @@ inline constexpr ConverterSpec kStapleTP{"AC_Staple", 1006, kStapleT, kStapleTur
 inline constexpr ConverterSpec kStapleL{"AC_Staple", 1006, kStapleT, kStapleLandscape, kLandscapeOnly, kSaddleWord};
 inline constexpr ConverterSpec kStapleP{"AC_Staple", 1006, kStapleT, kStaplePortrait, {}, kSaddleWord};
 inline constexpr ConverterChoice kStapleChoices[] = {{&kStapleTL}, {&kStapleTP}, {&kStapleL}, {&kStapleP}};
-inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
 
 // Punch position (341), its detail (344), mixed-size punching (343) and orientation (7).
 inline constexpr DWORD kPunchT[] = {341, 344, 343, 7};
@@ -458,7 +458,7 @@ inline constexpr ConverterSpec kPunchTP{"AC_Punch", 1042, kPunchT, kPunchTurnedP
 inline constexpr ConverterSpec kPunchL{"AC_Punch", 1042, kPunchT, kPunchLandscape, kLandscapeOnly};
 inline constexpr ConverterSpec kPunchP{"AC_Punch", 1042, kPunchT, kPunchPortrait};
 inline constexpr ConverterChoice kPunchChoices[] = {{&kPunchTL}, {&kPunchTP}, {&kPunchL}, {&kPunchP}};
-inline constexpr ChoiceSpec AC_Punch{"AC_Punch", kPunchChoices};
+inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
 
 // Two or four holes with the two/four-hole unit (1058 = 0), three holes otherwise.
 inline constexpr WordGate kPunchHoleWords[] = {{"PunchHole2", "PunchHole4", kTwoOrFourHoles},

@@ -12,6 +12,7 @@
 #include "settingslib/models/kelvaro/kelvaro.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/kelvaro_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/rules/model_base.h"
 
 namespace {
@@ -390,6 +391,22 @@ TEST_F(KelvaroConverters, MarginsAgainstAStoredUserPaper) {
   EXPECT_EQ(h->object->GetPaperSizeByName("user1", fits), 1);
   EXPECT_EQ(h->object->GetPaperSizeByName("User1", wide), 0);  // not narrower than the short edge
   EXPECT_EQ(h->object->GetPaperSizeByName("User1", tall), 1);
+}
+
+// The choices look their targets up, then read each of their conditions (the size group, the pages per sheet
+// before the orientation) once.
+TEST_F(KelvaroConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444,
+                                   266, 4102, 388, 341, 344, 4097, 388}},
+      {"AC_PaperSize", 1041, {8, 327, 804}},
+      {"AC_OutPaperSize", 1002, {262, 804}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7}},
+      {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
+  });
+  Close();
 }
 
 }  // namespace

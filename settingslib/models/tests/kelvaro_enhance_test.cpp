@@ -8,6 +8,7 @@
 #include "settingslib/models/kelvaro/kelvaro.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/kelvaro_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -141,6 +142,18 @@ TEST_F(KelvaroEnhance, RomVersionAndBookletTrayOptions) {
        {{794, 0}, {266, 23}, {320, 0}, {326, 0}, {4112, 0}, {4097, 0}}, {},
        {{794, 1}, {1029, 2}, {320, 11}, {326, 0x0808}, {4112, 2}, {4097, 5}, {266, 21}}},
   });
+}
+
+// The choices look their targets up, then read each of their conditions once.
+TEST_F(KelvaroEnhance, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444,
+                                   266, 4102, 388, 341, 344, 4097, 4112, 388}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7}},
+  });
+  Close();
 }
 
 }  // namespace

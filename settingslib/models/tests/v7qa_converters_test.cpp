@@ -10,6 +10,7 @@
 #include "platform/text/text.h"
 #include "settingslib/catalogue/v7qa_drivers.h"
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/v7qa_items.h"
 #include "settingslib/models/v7qa/v7qa.h"
 #include "settingslib/rules/model_base.h"
@@ -287,6 +288,19 @@ TEST_F(V7QAConverters, PaperMargins) {
       {"User11", {0, 0, 0, 0}, 0},
       {"User9", {0, 0, 0, 0}, 0},
   });
+}
+
+// The choices look their targets up, then read each of their conditions once: the pages per sheet before the
+// orientation.
+TEST_F(V7QAConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7}},
+      {"AC_Punch", 1042, {341, 344, 7, 295, 7}},
+      {"AC_OutputSelection", 1168, {444, 266, 773, 320, 341}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -178,8 +178,8 @@ inline constexpr ConverterSpec AC_PaperMargin{"AC_PaperMargin", 1385, kPaperMarg
 // and a punch's LAND and PORT words both row 2F.
 inline constexpr LONG kLandList[] = {2, kListEnd};
 inline constexpr LONG kTurningPages[] = {2, 8, 32, kListEnd};
-inline constexpr ConvGate kTurnedLand[] = {{7, kLandList}, {295, kTurningPages}};
-inline constexpr ConvGate kUnturnedLand[] = {{7, kLandList}, {295, kTurningPages, true}};
+inline constexpr ConvGate kTurnedLand[] = {{295, kTurningPages}, {7, kLandList}};
+inline constexpr ConvGate kUnturnedLand[] = {{295, kTurningPages, true}, {7, kLandList}};
 inline constexpr ConvGate kTurnedPort[] = {{295, kTurningPages}};
 
 // A position word: its position value, its upright and turned codes, and whether it has LAND and PORT words.
@@ -261,7 +261,7 @@ inline constexpr ConverterSpec kStapleUnturnedPort{"AC_Staple", 1006, kStapleT, 
                                                    kStapleNeedsFinisher};
 inline constexpr ConverterChoice kStapleChoices[] = {
     {&kStapleTurnedLand}, {&kStapleUnturnedLand}, {&kStapleTurnedPort}, {&kStapleUnturnedPort}};
-inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
 
 inline constexpr DWORD kPunchT[] = {341, 344, 7};
 inline constexpr WordGate kPunchNeedsFinisher[] = {{"Left", "RightPORT", kFinisher}};
@@ -279,7 +279,7 @@ inline constexpr ConverterSpec kPunchUnturnedPort{"AC_Punch", 1042, kPunchT, kPu
                                                   kPunchNeedsFinisher};
 inline constexpr ConverterChoice kPunchChoices[] = {
     {&kPunchTurnedLand}, {&kPunchUnturnedLand}, {&kPunchTurnedPort}, {&kPunchUnturnedPort}};
-inline constexpr ChoiceSpec AC_Punch{"AC_Punch", kPunchChoices};
+inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
 
 // ---- output selection: with the finisher the stacker; "NotSpecified" takes the finisher's bin when the sheets
 // are stapled or punched, else the main tray.
@@ -307,7 +307,8 @@ inline constexpr ConverterSpec kSelectionFinisher{"AC_OutputSelection", 1168, kO
 inline constexpr ConverterSpec kSelectionPlain{"AC_OutputSelection", 1168, kOutputSelectionT, kToMainTrayRows};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelectionStapled}, {&kSelectionPunched}, {&kSelectionFinisher}, {&kSelectionPlain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- keywords of the base class that this family withdraws
 
