@@ -54,7 +54,7 @@ constexpr MemberSpec kMembers[] = {
     AC_PrintMode,
     AC_Qualitytype,
     AC_ImageAutoAdjust,
-    MakeChoice<AC_Res>,
+    AC_Res,
     AC_AdjusutSharpness,
     AC_NIERange,
     AC_BarcodeMode,

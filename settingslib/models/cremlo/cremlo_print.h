@@ -248,11 +248,12 @@ inline constexpr Arg kResFixedRows[] = {
 inline constexpr Arg kResAuto300[] = {"Auto", 300, 300, 0};
 inline constexpr Arg kResAuto600[] = {"Auto", 600, 600, 0};
 inline constexpr auto kResNormalRows = words::Rows(kResFixedRows, kResAuto300);
-inline constexpr auto kResOtherRows = words::Rows(kResFixedRows, kResAuto600);
-inline constexpr ConverterSpec kResNormal{"AC_Res", 1007, kResT, kResNormalRows, kNormalUnguaranteed};
-inline constexpr ConverterSpec kResOther{"AC_Res", 1007, kResT, kResOtherRows};
-inline constexpr ConverterChoice kResChoices[] = {{&kResNormal}, {&kResOther}};
-inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+// The targets first; the conditions of "Auto" only when the value is "Auto", the guarantee only in the normal
+// mode.
+inline constexpr auto kResRows = words::Rows(kResNormalRows, kResAuto600);
+inline constexpr WordGate kAutoAt300[] = {{"Auto", "Auto", kNormalUnguaranteed[0]},
+                                          {"Auto", "Auto", kNormalUnguaranteed[1]}};
+inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, kResT, kResRows, {}, kAutoAt300};
 
 inline constexpr DWORD kSharpnessT[] = {553};
 using words::kSharpnessRows;

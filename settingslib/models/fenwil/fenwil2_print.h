@@ -116,15 +116,14 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT,
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeGuaranteed}, {&kPrintModeAuto},
                                                         {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
-// "Auto" takes 300 dpi in the normal print mode without the guarantee.
-inline constexpr const auto& kResNormalRows = words::kResAuto300Rows;
-inline constexpr ConvGate kNormalUnguaranteed[] = {kNormalPrintMode, kNotGuaranteed};
-inline constexpr ConverterSpec kResNormal{"AC_Res", 1007, fenwil::kResT, kResNormalRows, kNormalUnguaranteed};
-inline constexpr ConverterSpec kResOther{"AC_Res", 1007, fenwil::kResT, fenwil::kResRows};
-inline constexpr ConverterChoice kResChoices[] = {{&kResNormal}, {&kResOther}};
-inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+// "Auto" takes 300 dpi in the normal print mode without the guarantee, else 600; its conditions are read only
+// for "Auto", after the targets, the guarantee only in the normal mode.
+inline constexpr Arg kResAuto600Row[] = {"Auto", 600, 600, 0};
+inline constexpr auto kResRows = words::Rows(words::kResAuto300Rows, kResAuto600Row);
+inline constexpr WordGate kAutoAt300[] = {{"Auto", "Auto", kNormalPrintMode}, {"Auto", "Auto", kNotGuaranteed}};
+inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, fenwil::kResT, kResRows, {}, kAutoAt300};
 
 inline constexpr DWORD kConfidentialTypeT[] = {335};
 inline constexpr Arg kConfidentialTypeRows[] = {
@@ -139,17 +138,16 @@ inline constexpr ConverterSpec AC_ConfidentialDocumentName{"AC_ConfidentialDocum
 
 // In the normal print mode the guarantee also sets the second print-mode item and the resolution.
 inline constexpr DWORD kGuaranteeT[] = {440, 350, 20, 21};
-using words::kGuaranteeNormalRows;
+// The print mode is read after the targets, only for the word compared.
 inline constexpr Arg kGuaranteeRows[] = {
-    "Yes", 1, X, X, X,
-    "No",  0, X, X, X,
+    "Yes", 1, 200, 600, 600,
+    "Yes", 1, X,   X,   X,
+    "No",  0, 200, 300, 300,
+    "No",  0, X,   X,   X,
 };
-inline constexpr ConvGate kInNormalMode[] = {kNormalPrintMode};
-inline constexpr ConverterSpec kGuaranteeNormal{"AC_GuaranteePrintDocProp", 1163, kGuaranteeT, kGuaranteeNormalRows,
-                                                kInNormalMode};
-inline constexpr ConverterSpec kGuaranteeOther{"AC_GuaranteePrintDocProp", 1163, kGuaranteeT, kGuaranteeRows};
-inline constexpr ConverterChoice kGuaranteeChoices[] = {{&kGuaranteeNormal}, {&kGuaranteeOther}};
-inline constexpr ChoiceSpec AC_GuaranteePrintDocProp{"AC_GuaranteePrintDocProp", kGuaranteeChoices};
+inline constexpr WordGate kInNormalMode[] = {{"Yes", "Yes", kNormalPrintMode}, {"No", "No", kNormalPrintMode}};
+inline constexpr ConverterSpec AC_GuaranteePrintDocProp{"AC_GuaranteePrintDocProp", 1163, kGuaranteeT, kGuaranteeRows,
+                                                        {}, kInNormalMode};
 
 inline constexpr DWORD kNupFrameT[] = {502};
 inline constexpr ConverterSpec AC_NupFrame{"AC_NupFrame", 1199, kNupFrameT, kYesNoRows};
@@ -187,7 +185,7 @@ inline constexpr ConverterSpec kFoldingBooklet{"AC_Folding", 1172, fenwil::kFold
 inline constexpr ConverterSpec kFoldingNoBooklet{"AC_Folding", 1172, fenwil::kFoldingT, kFoldingNoBookletRows, {},
                                                  kFoldingNoBookletGates};
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingBooklet}, {&kFoldingNoBooklet}};
-inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
 
 inline constexpr DWORD kDelayedHourT[] = {4100};
 inline constexpr DWORD kDelayedMinuteT[] = {4101};
@@ -227,7 +225,8 @@ inline constexpr ConverterSpec kPunchHolesFitted{"AC_NumOfPunchHoles", 1169, fen
 inline constexpr ConverterSpec kPunchHolesUnfitted{"AC_NumOfPunchHoles", 1169, fenwil::kNumOfPunchHolesT,
                                                    kTwoHoleRows};
 inline constexpr ConverterChoice kPunchHoleChoices[] = {{&kPunchHolesFitted}, {&kPunchHolesUnfitted}};
-inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHoleChoices};
+inline constexpr ChoiceSpec AC_NumOfPunchHoles =
+    TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kPunchHoleChoices});
 
 inline constexpr DWORD kDirectionOfFoldingT[] = {4099};
 inline constexpr Arg kDirectionOfFoldingRows[] = {
@@ -246,7 +245,7 @@ inline constexpr ConverterChoice kStapleChoices[] = {{&kStapleUnfitted},
                                                      {&fenwil::kStapleT_},
                                                      {&fenwil::kStapleL},
                                                      {&fenwil::kStapleUpright}};
-inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
 
 inline constexpr ConvGate kNoPuncher[] = {{807, kZero}};
 inline constexpr ConverterSpec kPunchUnfitted{"AC_Punch", 1042, fenwil::kPunchT, fenwil::kPunchNoneRows, kNoPuncher};
@@ -255,7 +254,7 @@ inline constexpr ConverterChoice kPunchChoices[] = {{&kPunchUnfitted},
                                                     {&fenwil::kPunchT_},
                                                     {&fenwil::kPunchL},
                                                     {&fenwil::kPunchUpright}};
-inline constexpr ChoiceSpec AC_Punch{"AC_Punch", kPunchChoices};
+inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
 
 // "Yes" sets the Z folding for mixed sizes.
 inline constexpr Arg kEnableZFoldingRows[] = {

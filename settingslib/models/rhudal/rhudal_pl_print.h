@@ -46,7 +46,7 @@ inline constexpr ConverterSpec kPaperSizeAfterLong{"AC_PaperSize", 1041, kPaperS
                                                    kAfterLongPaper, kPaperGroups};
 inline constexpr ConverterSpec kPaperSize{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, {}, kPaperGroups};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeAfterLong}, {&kPaperSize}};
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 // A long poster paper: its size, its output paper, a poster of 1 x 3 or 1 x 4 pieces without crop marks or zoom.
 inline constexpr DWORD kPaperSize2T[] = {8, 262, 321, 296, 453, 449};

@@ -42,7 +42,7 @@ inline constexpr ConverterSpec kSetDefaultReset{"AC_SPL_SetDefault", 1134, kSetD
                                                 kResetType};
 inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultReset}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 inline constexpr DWORD kColorModeT[] = {270};
 inline constexpr Arg kColorModeRows[] = {
@@ -238,7 +238,7 @@ inline constexpr auto kRes600Rows = words::Rows(kFixedResRows, kAutoRes600Rows);
 inline constexpr ConverterSpec kRes300{"AC_Res", 1007, kResT, kRes300Rows, kAutoAt300};
 inline constexpr ConverterSpec kRes600{"AC_Res", 1007, kResT, kRes600Rows};
 inline constexpr ConverterChoice kResChoices[] = {{&kRes300}, {&kRes600}};
-inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
 
 // The face-up tray needs the side output tray.
 inline constexpr WordGate kFaceUpNeedsTray[] = {{"FaceUpTray", "FaceUpTray", kSideTray}};

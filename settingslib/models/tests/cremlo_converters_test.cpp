@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/cremlo_drivers.h"
 #include "settingslib/models/cremlo/cremlo.h"
 #include "settingslib/models/tests/cremlo_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -238,6 +239,21 @@ TEST_F(CremloConverters, MarginsByPaperName) {
       {"User2", {0, 0, 0, 0}, 0},       {"User3", {0, 499, 0, 500}, 1},  {"User3", {450, 0, 450, 0}, 0},
       {"User3", {449, 0, 450, 0}, 1},
   });
+}
+
+// The resolution looks its targets up, then compares the value; it reads the print mode only for "Auto", and
+// the guarantee only in the normal print mode.
+TEST_F(CremloConverters, ResolutionReadsItsConditionsOnlyForAuto) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {{"AC_Res", 1007, {20, 21, 443}}});
+  const std::vector<Item> items = {{20, 0}, {21, 0}, {443, 0}, {271, 264}, {440, 0}};
+  RunConverterReads(*h->object, {
+      {"AC_Res", 1007, "600", items, 1, {20, 21, 443, 20, 21, 443, 20, 21, 443}},
+      {"AC_Res", 1007, "Auto", items, 1, {20, 21, 443, 271, 440, 20, 21, 443, 20, 21, 443}},
+      {"AC_Res", 1007, "Auto", ItemsWithValues(items, {{271, 257}}), 1,
+       {20, 21, 443, 271, 20, 21, 443, 20, 21, 443}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "settingslib/catalogue/fenwil_drivers.h"
 #include "settingslib/models/fenwil/fenwil2.h"
 #include "settingslib/models/tests/fenwil_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -369,6 +370,29 @@ TEST_F(Fenwil2Sheet, ZFoldRulesAskTheOrientationAfterTheirFirstRow) {
     RunRuleAnswers(*o, {{c.rule, {{c.position, c.value}, {4098, 0}, {4097, 1}, {7, 1}, {295, 1}}, c.answer}});
     EXPECT_EQ(o->sheets, c.sheets) << c.rule << " " << c.value;
   }
+}
+
+// The choices look their targets up, then read each of their conditions once; the resolution and the guarantee
+// read theirs only for the word that has them.
+TEST_F(Fenwil2Test, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
+      {"AC_Res", 1007, {20, 21, 443}},
+      {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 794}},
+      {"AC_NumOfPunchHoles", 1169, {445, 807}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 773, 295, 7}},
+      {"AC_Punch", 1042, {341, 344, 343, 7, 807, 295, 7}},
+  });
+  const std::vector<Item> res = {{20, 0}, {21, 0}, {443, 0}, {271, 264}, {440, 1}};
+  const std::vector<Item> guarantee = {{440, 0}, {350, 0}, {20, 0}, {21, 0}, {271, 264}};
+  RunConverterReads(*h->object, {
+      {"AC_Res", 1007, "Auto", res, 1, {20, 21, 443, 271, 440, 20, 21, 443, 20, 21, 443}},
+      {"AC_GuaranteePrintDocProp", 1163, "No", guarantee, 1,
+       {440, 350, 20, 21, 271, 440, 350, 20, 21, 440, 350, 20, 21}},
+  });
+  Close();
 }
 
 }  // namespace

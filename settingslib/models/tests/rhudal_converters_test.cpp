@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/rhudal_drivers.h"
 #include "settingslib/models/rhudal/rhudal.h"
 #include "settingslib/models/tests/rhudal_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/rules/model_base.h"
 
 namespace {
@@ -210,6 +211,16 @@ TEST_F(RhudalConverters, MarginsAgainstThePaper) {
       {"User", 0, 0, 0, 0, 0},             {"User0", 0, 0, 0, 0, 0},     {"User21", 0, 0, 0, 0, 0},
       {"User7", 0, 0, 0, 0, 0},
   });
+}
+
+// The defaults and the resolution look their targets up, then read each of their conditions once.
+TEST_F(RhudalConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 293, 334, 444, 266, 4102, 388, 388}},
+      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+  });
+  Close();
 }
 
 }  // namespace

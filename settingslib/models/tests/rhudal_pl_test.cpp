@@ -13,6 +13,7 @@
 #include "settingslib/catalogue/rhudal_drivers.h"
 #include "settingslib/models/rhudal/rhudal_pl.h"
 #include "settingslib/models/tests/rhudal_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -281,6 +282,13 @@ TEST_F(RhudalPLTrayCalls, TrayRulesReadTheUserPapersFirst) {
     EXPECT_EQ(order, (std::vector<DWORD>{0, sw.id})) << c.rule;
     o->order = nullptr;
   }
+}
+
+// The paper size looks its targets up, then reads the poster division's condition.
+TEST_F(RhudalPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {{"AC_PaperSize", 1041, {8, 327, 296, 296}}});
+  Close();
 }
 
 }  // namespace
