@@ -17,12 +17,6 @@ bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word)
 
 }  // namespace
 
-int CMixedSizePaperConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  static constexpr DWORD kRotation[] = {kPageRotation};
-  ClearRotationForMixedSizes(keywordId, set, kRotation);
-  return CTableConverter::Convert(keywordId, value, set);
-}
-
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != 1168 || !value || !IsWord(value, "NotSpecified"))
     return CTableConverter::Convert(keywordId, value, set);

@@ -6,6 +6,7 @@
 #include "settingslib/models/ketrov/ketrov_vocabulary.h"
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/mixed_size_paper_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
@@ -689,12 +690,11 @@ inline constexpr ConverterSpec AC_PreviewDevice{"AC_PreviewDevice", 1439, kPrevi
 
 // ---- hand-written converters
 
-// The paper size converters: with mixed-size printing on, the page rotation is cleared before the word is
-// compared, also when it is then refused.
-class CMixedSizePaperConverter : public CTableConverter {
+// The paper size converters: once the targets are looked up, mixed-size printing on clears the page rotation
+// before the word is compared, also when it is then refused.
+class CMixedSizePaperConverter : public CMixedSizePaperTable {
  public:
-  using CTableConverter::CTableConverter;
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  using CMixedSizePaperTable::CMixedSizePaperTable;
 };
 class AC_PaperSize : public CMixedSizePaperConverter {
  public:

@@ -338,7 +338,7 @@ TEST_F(Brund3, PositionWordsReadTheOrientationBeforeThePages) {
 }
 
 // The defaults, the trays, the output bin and selection and the print mode look their targets up, then read
-// each of their conditions once.
+// each of their conditions once; the paper size reads the mixed sizes after its targets.
 TEST_F(Brund3, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
@@ -353,6 +353,7 @@ TEST_F(Brund3, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4112, 326, 344, 798}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+      {"AC_PaperSize", 1041, {8, 327, 437, 498}},
   });
   RunConverterReads(*h->object, {
       {"AC_PrintMode", 1078, "Normal", {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 0}}, 1,

@@ -499,7 +499,7 @@ TEST_F(KetrovConverters, UnspecifiedOutputGathersTheTargetsFirst) {
 }
 
 // The defaults, the output paper, the output bin and the paper type look their targets up, then read each of
-// their conditions once.
+// their conditions once; the paper size reads the mixed sizes after its targets.
 TEST_F(KetrovConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
@@ -508,6 +508,7 @@ TEST_F(KetrovConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutPaperSize", 1002, {262, 807, 780}},
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
       {"AC_PaperType", 1074, {388, 807, 780}},
+      {"AC_PaperSize", 1041, {8, 327, 437, 498}},
   });
   Close();
 }
