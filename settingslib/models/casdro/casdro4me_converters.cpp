@@ -17,21 +17,19 @@ using value_tests::IsAny;
 using value_tests::OneOf;
 
 int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  // A set without every target is refused untouched.
+  if (keywordId != 1041 || !set || !value) return CTableConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a set without every target is refused untouched.
   CAttrSet targets(false);
-  if (keywordId == 1041 && set && GatherTargets(set, kPaperSizeT, targets)) {
-    if (Is(set, 8232, 0) && Is(set, 498, 1)) {
-      static constexpr DWORD kRotation[] = {437};
-      const Arg cleared[] = {0};
-      WriteTargets(set, kRotation, cleared);
-    }
-    if (IsAny(set, 8, {307, 308})) {
-      static constexpr DWORD kLayout[] = {321, 296};
-      const Arg plain[] = {0, 514};
-      WriteTargets(set, kLayout, plain);
-    }
+  if (!GatherInto(set, targets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (Is(set, 8232, 0) && Is(set, 498, 1)) {
+    const Arg cleared[] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue, 0};
+    AssignAttributeValues(&targets, cleared);
   }
-  return CTableConverter::Convert(keywordId, value, set);
+  if (IsAny(set, 8, {307, 308})) {
+    const Arg plain[] = {kAnyValue, kAnyValue, 0, 514, kAnyValue};
+    AssignAttributeValues(&targets, plain);
+  }
+  return ConvertGathered(keywordId, value, set, targets);
 }
 
 int ThickPaperForEnvelopes(CMemberLists&, CAttrSet& set, int* result) {

@@ -251,11 +251,16 @@ TEST_F(Casdro4MeTest, BindingSideBySheet) {
                              });
 }
 
-// The print type looks its targets up, then asks the hard disk and the RAM disk once each.
-TEST_F(Casdro4MeTest, PrintTypeLooksItsTargetsUpBeforeTheDisks) {
+// The print type looks its targets up, then asks the hard disk and the RAM disk once each; the paper size looks
+// its targets up once, before its steps and the words.
+TEST_F(Casdro4MeTest, PrintTypeAndPaperSizeLookTheirTargetsUpFirst) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_PrintType", 1131, {334, 336, 771, 1429}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_PaperSize", 1041, "Other", {{8, 9}, {327, 0}, {321, 0}, {296, 0}, {437, 2}, {8232, 0}, {498, 0}}, 0,
+       {8, 327, 321, 296, 437, 8232, 498, 8}},
   });
   Close();
 }
