@@ -73,21 +73,19 @@ int JobOwnerNamesGiven(CMemberLists& owner, CAttrSet& set, int* result) {
   return 1;
 }
 
+// Each looks its targets up first, then tests the device and the settings, each item once.
 int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrInt(set, 775) != 0 || GetAttrType(set, 775) != 1 || GetAttrType(set, 16) != 1 ||
-      GetAttrInt(set, 16) == 1)
-    return 1;
   static constexpr DWORD kTargets[] = {16, 321};
-  const Arg values[] = {1, GetAttrInt(set, 321) == 2 ? Arg(0) : Arg(kAnyValue)};
-  WriteTargets(set, kTargets, values);
+  value_tests::Targets t(set, kTargets);
+  if (t && AttrValueIn(set, 775, words::kZero) && !AttrValueIn(set, 16, words::kOne))
+    t.Write({1, GetAttrInt(set, 321) == 2 ? Arg(0) : Arg(kAnyValue)});
   return 1;
 }
 
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrType(set, 771) != 1 || GetAttrInt(set, 771) != 0) return 1;
   static constexpr DWORD kTargets[] = {334};
-  const Arg values[] = {0};
-  WriteTargets(set, kTargets, values);
+  value_tests::Targets t(set, kTargets);
+  if (t && AttrValueIn(set, 771, words::kZero)) t.Write({0});
   return 1;
 }
 

@@ -250,4 +250,27 @@ TEST_F(CremloDevice, JobOwner) {
       {.onObject = true, .mode = 0});
 }
 
+// The duplex-unit and hard-disk options look their targets up, then read the device and the settings once,
+// and write once; a missing target changes nothing.
+TEST_F(CremloDevice, OptionConvertersLookTheirTargetsUpFirst) {
+  CremloItems();
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* converter;
+    CallReadsCase c;
+  } cases[] = {
+      {"DEVAC_DuplexUnit",
+       {{{16, 2}, {321, 2}, {775, 0}}, 1, {}, std::vector<DWORD>{16, 321, 775, 16, 321, 16, 321, 16, 321}, {}, 0,
+        {{16, 1}, {321, 0}}}},
+      {"DEVAC_DuplexUnit", {{{16, 2}, {775, 0}}, 1, {}, std::vector<DWORD>{16}, {}, 0, {{16, 2}}}},
+      {"DEVAC_HDD", {{{334, 1}, {771, 0}}, 1, {}, std::vector<DWORD>{334, 771, 334, 334}, {}, 0, {{334, 0}}}},
+  };
+  for (const auto& k : cases) {
+    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, k.converter);
+    ASSERT_NE(converter, nullptr) << k.converter;
+    ExpectCallReads(k.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {}, k.c);
+  }
+  Close();
+}
+
 }  // namespace
