@@ -64,21 +64,16 @@ TEST_F(OemRZ1610N, TwoSidedPrintingAsksTheUnitOnceAfterTheLookup) {
   ASSERT_NE(Open(), nullptr);
   CAttrConverter* c = ConverterNamed(*h->object, "AC_Duplex");
   ASSERT_NE(c, nullptr);
-  struct Case {
-    const char* word;
-    LONG unit;
-    int answer;
+  // The duplex item and then the unit first; the unit once in all.
+  const auto word = [&](const char* w, LONG unit, int answer) {
+    ExpectCallReads(w, [&](CAttrSet* set) { return c->Convert(1004, w, set); }, {{"the duplex unit", {541}}},
+                    {.items = {{16, 1}, {541, unit}}, .answer = answer, .counts = {1}, .first = std::vector<DWORD>{16, 541}});
   };
-  for (const Case& w : {Case{"None", 1, 1}, Case{"None", 0, 1}, Case{"ShortEdge", 1, 1}, Case{"LongEdge", 0, 0},
-                        Case{"Bogus", 1, 0}}) {
-    int answer = -1;
-    const auto reads =
-        ReadsOf({{16, 1}, {541, w.unit}}, [&](CAttrSet* set) { return c->Convert(1004, w.word, set); }, &answer);
-    EXPECT_EQ(answer, w.answer) << w.word;
-    ASSERT_GE(reads.size(), 2u) << w.word;
-    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + 2), (std::vector<DWORD>{16, 541})) << w.word;
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), 541), 1) << w.word;
-  }
+  word("None", 1, 1);
+  word("None", 0, 1);
+  word("ShortEdge", 1, 1);
+  word("LongEdge", 0, 0);
+  word("Bogus", 1, 0);
 }
 
 TEST_F(OemRZ1610N, TraysWithoutMsi) {

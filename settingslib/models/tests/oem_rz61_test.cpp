@@ -8,7 +8,7 @@
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
 #include "settingslib/models/tests/rule_answers.h"
-#include "settingslib/models/tests/noted_values.h"
+#include "settingslib/models/tests/confidential_user_reads.h"
 
 extern "C" {
 int qvPAPI_GetStatus(ApiHandle*, PrintStatus*);
@@ -549,24 +549,7 @@ TEST_F(OemRZ61, ConfidentialUserNameLooksTheTypeUpFirst) {
   InstallRZ(k1680CWRSL, Family::Nt);
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* c = ConverterNamed(h->object->deviceConverters, "AC_CONFIDENTIALUSERNAME");
-  ASSERT_NE(c, nullptr);
-  struct Case {
-    const char* name;
-    LONG type;
-    std::vector<DWORD> reads;
-  };
-  for (const Case& k : {Case{"", 1, {431, 432, 431}}, Case{"", 0, {431, 432, 431}}, Case{"x", 1, {431, 432}}}) {
-    std::vector<DWORD> reads;
-    CAttrSet set(true);
-    set.Add(431, std::make_unique<NotedInt>(431, k.type, reads));
-    set.Add(432, std::make_unique<NotedText>(432, k.name, reads));
-    EXPECT_EQ(c->Convert(0, nullptr, &set), 1);
-    const size_t n = std::min(reads.size(), k.reads.size());
-    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + n), k.reads)
-        << "'" << k.name << "' " << k.type << ": " << ::testing::PrintToString(reads);
-    EXPECT_EQ(GetAttrInt(&set, 431), !*k.name && k.type ? 0 : k.type) << "'" << k.name << "' " << k.type;
-  }
+  RunConfidentialUserNameReads(*h->object, {{"", 1, {431, 432, 431}}, {"", 0, {431, 432, 431}}, {"x", 1, {431, 432}}});
   Close();
 }
 
