@@ -36,10 +36,16 @@ namespace {
 
 using value_tests::Is;
 
-// Writes `values` to `targets` when every target is in the set; changes nothing otherwise.
-void Assign(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
+// Collects `targets` (nothing changes when one is missing), then writes to them the values `correct` puts in
+// place of "unchanged" after its tests on the set.
+template <size_t N, class Correct>
+void CollectThenCorrect(CAttrSet* set, const DWORD (&targets)[N], Correct correct) {
   CAttrSet local(false);
-  if (GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
+  if (!GatherTargets(set, targets, local)) return;
+  Arg values[N];
+  for (Arg& v : values) v = X;
+  correct(values);
+  AssignAttributeValues(&local, values);
 }
 
 }  // namespace
@@ -47,19 +53,22 @@ void Assign(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || !Is(set, 807, 0)) return 1;
   static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344, 496, 4097};
-  const Arg values[] = {Is(set, 266, 12) ? Arg(1) : Arg(X), Is(set, 444, 1) ? Arg(0) : Arg(X), 0, 0, 0, 0, 0, 0};
-  Assign(set, kTargets, values);
+  CollectThenCorrect(set, kTargets, [&](Arg* values) {
+    if (Is(set, 266, 12)) values[0] = 1;
+    if (Is(set, 444, 1)) values[1] = 0;
+    for (size_t i = 2; i < std::size(kTargets); ++i) values[i] = 0;
+  });
   return 1;
 }
 
 int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || !Is(set, 794, 0)) return 1;
   static constexpr DWORD kTargets[] = {266, 320, 326, 496, 4097};
-  Arg values[] = {X, X, X, X, X};
-  if (Is(set, 320, 11)) values[0] = 23, values[1] = 0, values[2] = 0;
-  if (Is(set, 496, 1)) values[0] = 23, values[3] = 0;
-  if (Is(set, 4097, 4)) values[0] = 23, values[4] = 0;
-  Assign(set, kTargets, values);
+  CollectThenCorrect(set, kTargets, [&](Arg* values) {
+    if (Is(set, 320, 11)) values[0] = 23, values[1] = 0, values[2] = 0;
+    if (Is(set, 496, 1)) values[0] = 23, values[3] = 0;
+    if (Is(set, 4097, 4)) values[0] = 23, values[4] = 0;
+  });
   return 1;
 }
 
@@ -67,23 +76,22 @@ int DEVAC_LargeTray::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || !Is(set, 769, 0)) return 1;
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 389};
   static constexpr LONG kInstead[] = {words::kAutoTray, words::kTray1, words::kTray1, words::kTray1, words::kAutoTray};
-  Arg values[std::size(kTargets)];
-  for (size_t i = 0; i < std::size(kTargets); ++i)
-    values[i] = Is(set, kTargets[i], words::kTray6) ? Arg(kInstead[i]) : Arg(X);
-  Assign(set, kTargets, values);
+  CollectThenCorrect(set, kTargets, [&](Arg* values) {
+    for (size_t i = 0; i < std::size(kTargets); ++i)
+      if (Is(set, kTargets[i], words::kTray6)) values[i] = kInstead[i];
+  });
   return 1;
 }
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   if (!set) return 1;
   static constexpr DWORD kTargets[] = {445};
-  if (!Is(set, 1058, 0)) {
-    const Arg three[] = {2};
-    Assign(set, kTargets, three);
-  } else if (Is(set, 445, 2)) {
-    const Arg two[] = {0};
-    Assign(set, kTargets, two);
-  }
+  CollectThenCorrect(set, kTargets, [&](Arg* values) {
+    if (!Is(set, 1058, 0))
+      values[0] = 2;
+    else if (Is(set, 445, 2))
+      values[0] = 0;
+  });
   return 1;
 }
 
@@ -110,10 +118,11 @@ int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
 }
 
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrStringLength(set, 1033) != 0 || !(Is(set, 334, 1) || Is(set, 334, 2))) return 1;
+  if (!set) return 1;
   static constexpr DWORD kTargets[] = {334};
-  const Arg plain[] = {0};
-  Assign(set, kTargets, plain);
+  CollectThenCorrect(set, kTargets, [&](Arg* values) {
+    if (GetAttrStringLength(set, 1033) == 0 && (Is(set, 334, 1) || Is(set, 334, 2))) values[0] = 0;
+  });
   return 1;
 }
 

@@ -1,4 +1,5 @@
 // CQvDdmGrivoltMono_a: the device-option converters and rules, through device record updates.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivolt_mono.h"
 #include "settingslib/models/tests/grivolt_mono_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -85,6 +87,34 @@ TEST_F(GrivoltMonoDevice, DeviceRulesRefuse) {
        [](DeviceInfo& d) { d.sJobOwner = 8, d.sAccountPopUpAdmin = 2, d.sJobOwnerUser = 8; }, 0, {{1082, 0}}},
       {"booklet tray with the finisher", [](DeviceInfo& d) { d.sBookletTray = 1; }, 1, {{807, 3}, {794, 1}}},
   });
+}
+
+// A device option tests its device item, then collects its targets, then tests the settings it corrects.
+TEST_F(GrivoltMonoDevice, OptionsCollectTheirTargetsBeforeTheirCorrections) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* converter;
+    std::vector<Item> items;
+    std::vector<DWORD> firstReads;
+  } cases[] = {
+      {"DEVAC_Finisher",
+       {{807, 0}, {266, 12}, {444, 1}, {320, 2}, {326, 0}, {341, 1}, {344, 0}, {496, 0}, {4097, 0}},
+       {807, 266, 444, 320, 326, 341, 344, 496, 4097, 266, 444}},
+      {"DEVAC_BookletTray",
+       {{794, 0}, {266, 1}, {320, 11}, {326, 0}, {496, 1}, {4097, 4}},
+       {794, 266, 320, 326, 496, 4097, 320, 496, 4097}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{1058, 1}, {445, 0}}, {445, 1058}},
+      {"DEVAC_CONFIDENTIALUSERNAME", {{1033, 0}, {334, 1}}, {334, 1033}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); });
+    reads.resize(std::min(reads.size(), c.firstReads.size()));
+    EXPECT_EQ(reads, c.firstReads) << c.converter;
+  }
+  Close();
 }
 
 }  // namespace

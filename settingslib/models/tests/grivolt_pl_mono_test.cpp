@@ -1,5 +1,6 @@
 // CQvDdmGrivoltMonoPL_a and its variants: registrations by name and version, member lists, setting converters
 // and the device-option update.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -198,6 +199,33 @@ TEST_F(GrivoltMonoPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
                                    266, 4102, 388, 341, 344, 4097, 4112, 807}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7, 320}},
   });
+  Close();
+}
+
+// A device option tests its device item, then collects its targets, then tests the settings it corrects.
+TEST_F(GrivoltMonoPL, OptionsCollectTheirTargetsBeforeTheirCorrections) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* converter;
+    std::vector<Item> items;
+    std::vector<DWORD> firstReads;
+  } cases[] = {
+      {"DEVAC_ROMVERSION", {{1029, 0}, {4097, 5}, {4112, 1}}, {1029, 4097, 4112, 4112}},
+      {"DEVAC_Finisher",
+       {{807, 0}, {266, 12}, {444, 1}, {320, 2}, {326, 0}, {341, 1}, {344, 0}, {4112, 0}, {4097, 0}},
+       {807, 266, 444, 320, 326, 341, 344, 4112, 4097, 266, 444}},
+      {"DEVAC_BookletTray",
+       {{794, 0}, {266, 1}, {320, 11}, {326, 0}, {4112, 2}, {4097, 5}},
+       {794, 266, 320, 326, 4112, 4097, 320, 4097}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); });
+    reads.resize(std::min(reads.size(), c.firstReads.size()));
+    EXPECT_EQ(reads, c.firstReads) << c.converter;
+  }
   Close();
 }
 
