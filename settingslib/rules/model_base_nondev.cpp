@@ -93,15 +93,13 @@ int CQvDdmBase::GetNonDevDat(HGLOBAL* block, DWORD* size) {
       *block = 0;
       *size = 0;
     }
-    scope.TraceResult(u"Result", r);
-    return r;
+    return r;  // the block's own answer, without a result of its own
   }
   int r = BuildNonDevBlock(block, size);
   if (!r) {
     *block = 0;
     *size = 0;
   }
-  scope.TraceResult(u"Result", r ? 1 : 0);
   return r ? 1 : 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "settingslib/frame/fax_records.h"
 #include "settingslib/frame/nondevice.h"
 #include "settingslib/frame/registry.h"
+#include "settingslib/frame/trace.h"
 #include "settingslib/rules/model_base.h"
 
 extern "C" {
@@ -353,6 +355,28 @@ TEST_F(ModelNonDevTest, CheckOperationOfNoBlockGivesNoResult) {
   };
   EXPECT_EQ(yields(0, 1) + 1, yields(mem, 4));
   GlobalFree(mem);
+}
+
+// Handing the block out gives no result of its own once the object is made: it yields as the steps it runs.
+TEST_F(ModelNonDevTest, HandingTheBlockOutGivesNoResult) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  auto yields = [](const std::function<void()>& call) {
+    const uint64_t before = plat::testing::SimulatedYieldsLeftOut();
+    call();
+    return plat::testing::SimulatedYieldsLeftOut() - before;
+  };
+  HGLOBAL block = 0, again = 0;
+  DWORD size = 0, againSize = 0;
+  const uint64_t steps = yields([&] {
+    CTraceScope scope(u"", u"NONDEVDAT", nullptr, 0);
+    obj->CreatePDInfo();
+    obj->GetDriverTypeDetail();
+    obj->BuildNonDevBlock(&block, &size);
+  });
+  EXPECT_EQ(yields([&] { EXPECT_EQ(obj->GetNonDevDat(&again, &againSize), 1); }), steps);
+  EXPECT_EQ(againSize, size);
+  for (HGLOBAL b : {block, again})
+    if (b) GlobalFree(b);
 }
 
 // The check holds a block to the record size of the running system's form: a block of the other form fails it.
