@@ -38,7 +38,7 @@ inline constexpr ConverterSpec kSetDefaultReset{"AC_SPL_SetDefault", 1134, kSetD
                                                 kTypeToReset};
 inline constexpr ConverterSpec kSetDefaultKeep{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultKeepRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultReset}, {&kSetDefaultKeep}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 inline constexpr DWORD kColorModeT[] = {270};
 inline constexpr Arg kColorModeRows[] = {
@@ -292,7 +292,7 @@ inline constexpr auto kRes600Rows = words::Rows(kResFixedRows, kResAuto600Rows);
 inline constexpr ConverterSpec kResAt300{"AC_Res", 1007, kResT, kRes300Rows, kAutoAt300};
 inline constexpr ConverterSpec kResAt600{"AC_Res", 1007, kResT, kRes600Rows};
 inline constexpr ConverterChoice kResChoices[] = {{&kResAt300}, {&kResAt600}};
-inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
 
 inline constexpr DWORD kOutputSelectionT[] = {444, 266};
 inline constexpr Arg kOutputSelectionRows[] = {

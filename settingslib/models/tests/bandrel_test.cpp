@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/bandrel_drivers.h"
 #include "settingslib/models/bandrel/bandrel.h"
 #include "settingslib/models/tests/bandrel_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -196,6 +197,18 @@ TEST_F(Bandrel, JobOwner) {
   ASSERT_NE(Open(), nullptr);
   EXPECT_EQ(h->object->GetJobOwner(&mode, name), 1);
   EXPECT_EQ(mode, 1);
+  Close();
+}
+
+// The defaults and the resolution look their targets up, then read each of their conditions once, before any
+// word is compared.
+TEST_F(Bandrel, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 293, 334, 444, 266, 4102, 388, 388}},
+      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+  });
   Close();
 }
 
