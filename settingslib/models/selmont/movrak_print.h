@@ -152,7 +152,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, selmont::kPr
 inline constexpr ConverterSpec kPrintModeFixedRes{"AC_PrintMode", 1078, selmont::kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {
     {&kPrintModeAutoGuaranteed}, {&kPrintModeAuto}, {&kPrintModeFixedRes}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 inline constexpr DWORD kScreenT[] = {511};
 inline constexpr Arg kScreenRows[] = {

@@ -124,7 +124,7 @@ inline constexpr ConverterSpec kOutAlways{"AC_OutPaperSize", 1002, kOutPaperSize
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {
     {&kOutGroup1}, {&kOutGroup2With8K}, {&kOutGroup2}, {&kOutGroupInch}, {&kOutAlways},
 };
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // Long papers: the paper, its long output paper, a poster of one by three or one by four, no crop marks, no zoom.
 inline constexpr DWORD kPaperSize2T[] = {8, 262, 321, 296, 453, 449};

@@ -5,8 +5,8 @@
 #include "settingslib/catalogue/selmont_drivers.h"
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/models/selmont/selmont.h"
-#include "settingslib/models/tests/selmont_items.h"
 #include "settingslib/models/tests/refused_word_reads.h"
+#include "settingslib/models/tests/selmont_items.h"
 
 namespace {
 
@@ -254,15 +254,27 @@ TEST_F(SelmontConverters, MarginsByPaperName) {
   });
 }
 
-// The paper size, print mode, resolution and guarantee look their targets up, then read each condition once.
+// The paper sizes, print modes, document-property guarantee and resolution of the class, and the Movrak print
+// mode, look their targets up, then read each of their conditions once, before any word is compared.
 TEST_F(SelmontConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
   ASSERT_NE(Open(), nullptr);
-  ExpectRefusedWordReads(*h->object, {
+  const std::vector<RefusedWordReadsCase> cases = {
       {"AC_PaperSize", 1041, {8, 327, 804, 806}},
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
-      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
       {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21, 271}},
+      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+  };
+  ExpectRefusedWordReads(*h->object, cases);
+  RunConverterReads(*h->object, {
+      {"AC_OutPaperSize", 1002, "8KAI", {{262, 0}, {804, 2}, {806, 0}}, 1, {262, 804, 806, 262, 262}},
   });
+  Close();
+  Install(catalogue::MovrakDriverName(), "2.7.0.2", SelmontItems);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {cases[2]});
   Close();
 }
 
