@@ -34,7 +34,7 @@ inline constexpr ConverterSpec kSetDefaultFinisher{"AC_SPL_SetDefault", 1134, kS
                                                    kWithFinisherKind2};
 inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultCentre}, {&kSetDefaultFinisher}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // Paper words for every device, then those of the device's paper-size group (804; with group 2 the 8K/16K
 // pair that 806 picks).
@@ -132,7 +132,7 @@ inline constexpr ConverterSpec kPaperGroup034{"AC_PaperSize", 1041, kPaperSizeT,
 inline constexpr ConverterSpec kPaperEvery{"AC_PaperSize", 1041, kPaperSizeT, kEveryPaperRows};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {
     {&kPaperGroup1}, {&kPaperGroup2Kai}, {&kPaperGroup2Wide}, {&kPaperGroup034}, {&kPaperEvery}};
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 // The custom paper's shorter and longer side in 0.1 mm, each into the paper item and the rules' item.
 inline constexpr DWORD kCustomShortT[] = {10, 555};

@@ -9,6 +9,7 @@
 
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/fostrel_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -222,6 +223,22 @@ TEST_F(Fostrel, DeviceOptionsGatherTheirTargetsOnce) {
   };
   ASSERT_NE(Open(), nullptr);
   RunDeviceConverterReads(*h->object, cases);
+}
+
+// The defaults and the paper sizes (also of the version-up class) look their targets up, then read each of their
+// conditions once, before any word is compared.
+TEST_F(Fostrel, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8,   262, 265, 320, 326, 481, 267, 325, 321, 404, 405,  406, 336, 339,
+                                   293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 798, 807}},
+      {"AC_PaperSize", 1041, {8, 804, 806}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_PaperSize", 1041, "B4", {{8, 0}, {804, 1}, {806, 0}}, 1, {8, 804, 806, 8, 8}},
+  });
+  Close();
 }
 
 }  // namespace
