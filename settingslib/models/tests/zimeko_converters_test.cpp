@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/zimeko_items.h"
 
 namespace {
@@ -252,6 +253,20 @@ TEST_F(ZimekoConverters, WordsWithoutAnAttributeSet) {
       {"AC_OutPaperSize", 1002, "C4", 1},
       {"AC_Staple", 1000, "None", 0},
   });
+}
+
+// The output paper size looks its target up, then reads the long-paper support, the finisher and the side tray
+// once each, before any word is compared.
+TEST_F(ZimekoConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_OutPaperSize", 1002, {262, 9502, 807, 780}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_OutPaperSize", 1002, "Long", {{262, 0}, {9502, 1}, {807, 7}, {780, 1}}, 1, {262, 9502, 807, 780, 262, 262}},
+  });
+  Close();
 }
 
 }  // namespace

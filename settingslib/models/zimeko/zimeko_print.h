@@ -88,7 +88,7 @@ inline constexpr ConverterSpec kOutPaperOther{"AC_OutPaperSize", 1002, kOutPaper
                                               kOutPaperGates};
 inline constexpr ConverterChoice kOutPaperChoices[] = {
     {&kOutPaperLongNoFinisher}, {&kOutPaperLongSideTray}, {&kOutPaperOther}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperChoices});
 
 // ---- trays: those of the Tolvar printers; the separator sheets take them too after "Off".
 
