@@ -25,7 +25,7 @@ inline constexpr ConverterSpec kSetDefaultReset{"AC_SPL_SetDefault", 1134, kSetD
 inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultExit2Reset}, {&kSetDefaultExit2}, {&kSetDefaultReset}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // Trays 1 to 5: no sixth tray, and "Tray4" needs no tray module.
 inline constexpr Arg kTrayRows[] = {
@@ -57,9 +57,10 @@ inline constexpr RefusedSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", 1169};
 
 // Output bins and destinations without the finisher's: the family's exit-2 and plain states.
 inline constexpr ConverterChoice kOutBinChoices[] = {{&dumarel::kOutBinExit2}, {&dumarel::kOutBin}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {{&dumarel::kOutputExit2}, {&dumarel::kOutput}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 // TrueType fonts as bitmaps.
 inline constexpr DWORD kTrueTypeBitmapT[] = {500};

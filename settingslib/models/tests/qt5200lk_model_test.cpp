@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/qt5200lk_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -337,6 +338,23 @@ TEST(QT5200LKStapleFlags, StapleSizeInputsLookedUpOnce) {
     return object.LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(set, std::make_unique<CConstraintRule>(object, ""), 0, 0, 0);
   });
   EXPECT_EQ(std::count(reads.begin(), reads.end(), 8), 1) << ::testing::PrintToString(reads);
+}
+
+// The defaults, the output bin and the output selection look their targets up, then read each of their
+// conditions once, before any word is compared.
+TEST_F(QT5200LKTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8,   262, 265, 481, 320, 326, 267, 325, 321, 332, 336, 339, 334, 331,
+                                   444, 266, 4102, 388, 341, 344, 271, 4097, 798, 388}},
+      {"AC_OutBin", 1001, {266, 444, 798}},
+      {"AC_OutputSelection", 1168, {444, 266, 798}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_OutBin", 1001, "MainTray", {{266, 0}, {444, 0}, {798, 1}}, 1, {266, 444, 798, 266, 444, 266, 444}},
+  });
+  Close();
 }
 
 }  // namespace
