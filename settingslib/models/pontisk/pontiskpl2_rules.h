@@ -52,7 +52,7 @@ inline constexpr ConverterSpec kResNormal{"AC_Res", 1007, frelsk::kResT, kResNor
                                           frelsk::kNormalUnguaranteed};
 inline constexpr ConverterSpec kRes{"AC_Res", 1007, frelsk::kResT, kResRows};
 inline constexpr ConverterChoice kResChoices[] = {{&kResNormal}, {&kRes}};
-inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
 
 inline constexpr DWORD kDashedLineCycleT[] = {4114};
 using words::kDashedLineCycleRows;

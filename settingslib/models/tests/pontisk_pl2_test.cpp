@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/pontisk_drivers.h"
 #include "settingslib/models/pontisk/pontisk.h"
 #include "settingslib/models/tests/pontisk_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -292,6 +293,17 @@ TEST_F(PontiskPL2, DeviceUpdate) {
            1, {{772, 1}, {794, 1}}},
       },
       [] { SetInt(811, 3); });
+}
+
+// The resolution looks its targets up, then reads the print mode and the document-property guarantee once each,
+// before any word is compared.
+TEST_F(PontiskPL2, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+  });
+  Close();
 }
 
 }  // namespace
