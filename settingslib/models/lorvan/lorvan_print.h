@@ -172,7 +172,7 @@ inline constexpr Arg kPrintModeMonoRows[] = {
 inline constexpr ConverterSpec kPrintModeColour{"AC_PrintMode", 1078, kPrintModeT, kPrintModeColourRows, kInColour};
 inline constexpr ConverterSpec kPrintModeMono{"AC_PrintMode", 1078, kPrintModeT, kPrintModeMonoRows, kInMono};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeColour}, {&kPrintModeMono}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 inline constexpr WordGate kColourAdjustments[] = {{"ICM", "None", kColourAllowed}};
 inline constexpr DWORD kAdjustQualityT[] = {293};

@@ -6,6 +6,7 @@
 #include "settingslib/models/lorvan/lorvan.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/lorvan_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/rules/fax_destination.h"
 
 namespace {
@@ -300,6 +301,19 @@ TEST_F(LorvanFaxBook, NameTextsAndLimits) {
           {"FaxToNumber:Ito<1/>", {{797, 0}}, 0},
       },
       kWorkingOnly);
+}
+
+// The print mode looks its targets up, then reads the colour mode once, before any word is compared.
+TEST_F(LorvanConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PrintMode", 1078, {271, 350, 270}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_PrintMode", 1078, "Normal", {{271, 0}, {350, 0}, {270, 1}}, 1, {271, 350, 270, 271, 350, 271, 350}},
+  });
+  Close();
 }
 
 }  // namespace
