@@ -45,7 +45,7 @@ inline constexpr ConverterSpec kSetDefaultReset{"AC_SPL_SetDefault", 1134, kSetD
                                                 kResetType};
 inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultReset}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 inline constexpr DWORD kColorModeT[] = {270};
 inline constexpr Arg kColorModeRows[] = {
@@ -198,7 +198,7 @@ inline constexpr ConverterSpec kOffsetCatchFinisher{"AC_OffsetCatch", 1055, kOff
 using dumarel::kOffsetCatchNone;
 inline constexpr ConverterChoice kOffsetCatchChoices[] = {
     {&kOffsetCatchTray}, {&kOffsetCatchFinisher}, {&kOffsetCatchNone}};
-inline constexpr ChoiceSpec AC_OffsetCatch{"AC_OffsetCatch", kOffsetCatchChoices};
+inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheChoice({"AC_OffsetCatch", kOffsetCatchChoices});
 
 inline constexpr DWORD kPaperTypeT[] = {388};
 inline constexpr Arg kPaperTypeRows[] = {
@@ -255,7 +255,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT,
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {
     {&kPrintModeGuaranteed}, {&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 // Resolution (20, 21) and its word (443); "Auto" is 300 only in the normal print mode without the guarantee.
 inline constexpr LONG kOneList[] = {1, kListEnd};
@@ -266,13 +266,14 @@ using words::kResRows;
 inline constexpr ConverterSpec kResNormal{"AC_Res", 1007, kResT, kResNormalRows, kNormalUnguaranteed};
 inline constexpr ConverterSpec kRes{"AC_Res", 1007, kResT, kResRows};
 inline constexpr ConverterChoice kResChoices[] = {{&kResNormal}, {&kRes}};
-inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
 
 // The document-property guarantee (440); in the normal print mode (271 = 264) also 350 and the resolution.
 using dumarel::kGuaranteeNormal;
 using dumarel::kGuarantee;
 inline constexpr ConverterChoice kGuaranteeChoices[] = {{&kGuaranteeNormal}, {&kGuarantee}};
-inline constexpr ChoiceSpec AC_GuaranteePrintDocProp{"AC_GuaranteePrintDocProp", kGuaranteeChoices};
+inline constexpr ChoiceSpec AC_GuaranteePrintDocProp =
+    TargetsBeforeTheChoice({"AC_GuaranteePrintDocProp", kGuaranteeChoices});
 
 // Output destination (444) and the output bin it gives (266): unspecified goes to the finisher with a finisher
 // that staples (320) or offsets (331) without the offset catch tray; the stacker needs the finisher, the face-up

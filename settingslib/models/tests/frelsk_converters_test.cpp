@@ -373,12 +373,19 @@ TEST_F(FrelskPL2Converters, StaplePunchAndFolding) {
   }, kWorkingOnly);
 }
 
-// The output selection looks its targets up, then reads each of its conditions once.
+// The defaults, the offset catch, the print mode, the resolution, the guarantee and the output selection look
+// their targets up, then read each of their conditions once.
 TEST_F(FrelskConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutputSelection", 1168, {444, 266, 773, 320, 770, 331}},
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444, 266,
+                                   4102, 388, 388}},
+      {"AC_OffsetCatch", 1055, {331, 770, 773}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
+      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+      {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21, 271}},
   });
   Close();
 }
