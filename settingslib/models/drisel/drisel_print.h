@@ -68,7 +68,7 @@ inline constexpr ConverterSpec kSetDefaultReset{"AC_SPL_SetDefault", 1134, kSetD
                                                 kResetType};
 inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultReset}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // Paper words: the paper code and its companion (twice or half the size); every word only in a known
 // paper-size group, the regional papers only in theirs.
@@ -226,7 +226,7 @@ inline constexpr ConverterSpec kOffsetByFinisher{"AC_OffsetCatch", 1055, kOffset
                                                  kFinisherGate};
 inline constexpr ConverterSpec kOffsetNone{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetNoneRows};
 inline constexpr ConverterChoice kOffsetCatchChoices[] = {{&kOffsetByTray}, {&kOffsetByFinisher}, {&kOffsetNone}};
-inline constexpr ChoiceSpec AC_OffsetCatch{"AC_OffsetCatch", kOffsetCatchChoices};
+inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheChoice({"AC_OffsetCatch", kOffsetCatchChoices});
 
 inline constexpr DWORD kPaperTypeT[] = {388};
 inline constexpr Arg kUnsetupRows[] = {
@@ -328,7 +328,7 @@ inline constexpr ConverterSpec kStaplePortUnturned{"AC_Staple", 1006, kStapleT, 
                                                    kStapleNeedsFinisher};
 inline constexpr ConverterChoice kStapleChoices[] = {
     {&kStapleLandUnturned}, {&kStapleLandTurned}, {&kStaplePortTurned}, {&kStaplePortUnturned}};
-inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
 
 inline constexpr FinishPosition kPunchPositions[] = {
     {"None",    0, 0,    0,    0},
@@ -354,7 +354,7 @@ inline constexpr ConverterSpec kPunchPortUnturned{"AC_Punch", 1042, kPunchT, kPu
                                                   kPunchNeedsFinisher};
 inline constexpr ConverterChoice kPunchChoices[] = {
     {&kPunchLandUnturned}, {&kPunchLandTurned}, {&kPunchPortTurned}, {&kPunchPortUnturned}};
-inline constexpr ChoiceSpec AC_Punch{"AC_Punch", kPunchChoices};
+inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
 
 // ---- output selection: with the finisher the stacker and the output tray; "NotSpecified" takes the
 // finisher's bin when the sheets are stapled or offset without the offset-catch tray, else the main tray.

@@ -242,12 +242,18 @@ TEST_F(DriselConverters, MarginsAgainstThePaper) {
   });
 }
 
-// The output selection looks its targets up, then reads each of its conditions once.
+// The defaults, the offset catch, the staple and punch positions and the output selection look their targets up,
+// then read each of their conditions once.
 TEST_F(DriselConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutputSelection", 1168, {444, 266, 773, 320, 770, 331}},
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444, 266,
+                                   4102, 388, 341, 344, 388}},
+      {"AC_OffsetCatch", 1055, {331, 770, 773}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 7, 295}},
+      {"AC_Punch", 1042, {341, 344, 343, 7, 7, 295}},
   });
   Close();
 }
