@@ -234,13 +234,23 @@ TEST_F(YostraConverters, MarginsByPaperName) {
   });
 }
 
-// The output bin and selection look their targets up, then read each of their conditions once.
+// The output bin and selection, the staple and punch positions, the print mode, the guarantee and the resolution
+// look their targets up, then read each of their conditions once.
 TEST_F(YostraConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutBin", 1001, {266, 444, 807, 320, 341}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 320, 341}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7}},
+      {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
+      {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21, 271}},
+      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "UpperLeft", {{320, 0}, {326, 0}, {342, 0}, {7, 2}, {295, 1}, {807, 3}}, 1,
+       {320, 326, 342, 7, 295, 7, 807, 320, 326, 342, 7, 320, 326, 342, 7}},
   });
   Close();
 }

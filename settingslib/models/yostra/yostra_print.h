@@ -352,7 +352,7 @@ inline constexpr ConverterSpec kStapleUL{"AC_Staple", 1006, kStapleT, kStapleRow
 inline constexpr ConverterSpec kStapleUP{"AC_Staple", 1006, kStapleT, kStapleRows<false, false>, {},
                                          kStapleFinisher};
 inline constexpr ConverterChoice kStapleChoices[] = {{&kStapleTL}, {&kStapleTP}, {&kStapleUL}, {&kStapleUP}};
-inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
 
 // Punch (341), punch code (344), mixed sizes (343), orientation (7), as the Grivolt printers' words, every
 // word but "None" with the finisher.
@@ -366,7 +366,7 @@ inline constexpr ConverterSpec kPunchUL{"AC_Punch", 1042, grivolt::kPunchT, griv
 inline constexpr ConverterSpec kPunchUP{"AC_Punch", 1042, grivolt::kPunchT, grivolt::kPunchRows<false, false>, {},
                                         kPunchFinisher};
 inline constexpr ConverterChoice kPunchChoices[] = {{&kPunchTL}, {&kPunchTP}, {&kPunchUL}, {&kPunchUP}};
-inline constexpr ChoiceSpec AC_Punch{"AC_Punch", kPunchChoices};
+inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
 
 // ---- print mode and resolution
 
@@ -385,7 +385,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT,
 inline constexpr ConverterSpec kPrintModeChosen{"AC_PrintMode", 1078, kPrintModeT, kPrintModeChosenRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {
     {&kPrintModeGuaranteed}, {&kPrintModeAuto}, {&kPrintModeChosen}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 // The document-property guarantee (440) with the print mode's second value (350) and the resolution, which it
 // sets only in the "Normal" print mode (271 = 264).
@@ -400,7 +400,8 @@ inline constexpr ConverterSpec kGuaranteeNormal{"AC_GuaranteePrintDocProp", 1163
                                                 kInNormalMode};
 inline constexpr ConverterSpec kGuaranteeOther{"AC_GuaranteePrintDocProp", 1163, kGuaranteeT, kGuaranteeOtherRows};
 inline constexpr ConverterChoice kGuaranteeChoices[] = {{&kGuaranteeNormal}, {&kGuaranteeOther}};
-inline constexpr ChoiceSpec AC_GuaranteePrintDocProp{"AC_GuaranteePrintDocProp", kGuaranteeChoices};
+inline constexpr ChoiceSpec AC_GuaranteePrintDocProp =
+    TargetsBeforeTheChoice({"AC_GuaranteePrintDocProp", kGuaranteeChoices});
 
 // Resolution (20, 21) and the resolution choice (443); "Auto" is 300 dpi in the "Normal" print mode without the
 // document-property guarantee, else 600.
@@ -417,7 +418,7 @@ inline constexpr ConvGate kNormalUnguaranteed[] = {{271, kNormalModeCode}, {440,
 inline constexpr ConverterSpec kRes300{"AC_Res", 1007, kResT, kResRows<300>, kNormalUnguaranteed};
 inline constexpr ConverterSpec kRes600{"AC_Res", 1007, kResT, kResRows<600>};
 inline constexpr ConverterChoice kResChoices[] = {{&kRes300}, {&kRes600}};
-inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
 
 // ---- keywords this class refuses: saddle stitching, punch holes, folding, colour and image adjustment,
 // trapping and tab printing
