@@ -8,6 +8,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/portrait_flag_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
@@ -128,7 +129,7 @@ inline constexpr RuleInput kMarginDuplexIn[] = {{267}, {16}};
 inline constexpr const auto& kPortraitMarginRows = common::kMarginDuplexPortraitRows;
 inline constexpr const auto& kLandscapeMarginRows = common::kMarginDuplexLandscapeRows;
 inline constexpr RuleGroup kMarginDuplexGroups[] = {
-    {0, 0, kPortraitMarginRows, PortraitTest<&CQvDdmCortisk::LO_CSR_IS_PAPER_IN_PORTRAIT>},
+    {0, 0, kPortraitMarginRows, PortraitWhereAnsweredTest<&CQvDdmCortisk::LO_CSR_IS_PAPER_IN_PORTRAIT>},
     {0, 0, kLandscapeMarginRows}};
 inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE{
     "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE", kOwner, kMarginDuplexIn, kDuplexCols, {}, A, nullptr,

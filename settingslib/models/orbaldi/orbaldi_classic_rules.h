@@ -17,6 +17,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/portrait_flag_kit.h"
 #include "settingslib/rules/shared_rows.h"
 
 namespace orbaldi_classic {
@@ -34,9 +35,9 @@ using yostra::FedSizeRows;
 inline constexpr const char* kOwner = "CQvDdmOrbaldi";
 using C = CQvDdmOrbaldi;
 
-// Whether the printed sheet is in portrait; the flag starts from the orientation where the pages per sheet
-// leave it open.
-inline constexpr GroupTest kInPortrait = PortraitTest<&C::LO_CSR_IS_PAPER_IN_PORTRAIT>;
+// Whether the printed sheet is in portrait; the rules hand the operation an unset flag, and the orientation
+// decides only where the pages per sheet leave it open.
+inline constexpr GroupTest kInPortrait = PortraitWhereAnsweredTest<&C::LO_CSR_IS_PAPER_IN_PORTRAIT>;
 
 // ---- 1 to 13: copies, paper size, source and user papers
 

@@ -337,4 +337,15 @@ TEST_F(Cortisk, PaperTypeAndRotationRulesReadTheirItemsOnce) {
   Close();
 }
 
+// The margin-side rule calls the portrait operation after its inputs with nothing read before it (the
+// orientation read again only where the pages per sheet leave the flag open), then its rows.
+TEST_F(Cortisk, MarginSideRuleAsksThePortraitOperationFirst) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE", {
+      {{{267, 4}, {16, 1}, {295, 1}, {7, 1}}, 0, {267, 16, 295, 7, 267, 267, 267, 267, 267, 267, 267, 16}},
+      {{{267, 4}, {16, 1}, {295, 3}, {7, 1}}, 0, {267, 16, 295, 7, 7, 267, 267, 267, 267, 267, 267, 267, 16}},
+  });
+  Close();
+}
+
 }  // namespace

@@ -335,7 +335,7 @@ TEST_F(OrbaldiClassicRules, RulesReadTheirItemsInOrder) {
       {"CSR_PAPERSIZEtoPUNCHPOSITION",
        {{341, 1}, {262, 9}, {445, 0}, {295, 1}, {7, 1}},
        1,
-       {341, 341, 341, 262, 445, 262, 445, 7, 295, 7, 341}},
+       {341, 341, 341, 262, 445, 262, 445, 295, 7, 341}},
       {"CSR_FOLDINGtoPAPERSIZE", {{262, 9}, {8, 9}, {4097, 0}, {807, 3}}, 1, {262, 8, 807, 4097}},
       {"CSR_PAPERSIZEtoPAPETYPE", {{262, 43}, {8, 9}, {265, 4}, {388, 1}}, 1, {262, 265, 388}},
       {"CSR_PAPERSIZEtoPAPETYPE", {{262, 267}, {8, 43}, {265, 7}, {4102, 0}}, 0, {262, 8, 265, 4102}},
@@ -433,6 +433,17 @@ TEST_F(OrbaldiClassicRules, OperationsReadEachItemOnceInStepOrder) {
     EXPECT_EQ(a, c.a) << c.what;
     EXPECT_EQ(b, c.b) << c.what;
   }
+  Close();
+}
+
+// The staple-to-punch rule calls the portrait operation after its inputs with nothing read before it (the
+// orientation read again only where the pages per sheet leave the flag open), then the holes, then its rows.
+TEST_F(OrbaldiClassicRules, StapleToPunchAsksThePortraitOperationFirst) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_STAPLEto3PUNCH", {
+      {{{262, 13}, {341, 1}, {320, 2}, {445, 2}, {295, 1}, {7, 1}}, 0, {262, 341, 320, 295, 7, 445, 262, 341, 320}},
+      {{{262, 13}, {341, 1}, {320, 2}, {445, 2}, {295, 9}, {7, 1}}, 0, {262, 341, 320, 295, 7, 7, 445, 262, 341, 320}},
+  });
   Close();
 }
 
