@@ -248,11 +248,11 @@ int CInsertSheetPositions::Convert(LONG keywordId, const char* value, CAttrSet* 
   if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
   std::vector<DWORD> targets(static_cast<size_t>(spec_.count));
   for (int i = 0; i < spec_.count; ++i) targets[i] = spec_.firstId + static_cast<DWORD>(i);
-  if (set)
-    for (DWORD id : targets)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  // The positions are looked up once; the value is written to those found.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, targets, local)) return CAttrConverter::Convert(keywordId, value, set);
   std::vector<Arg> positions(targets.size(), Arg(0));
-  if (*value == 0) return WriteTargets(set, targets, positions);
+  if (*value == 0) return set ? AssignAttributeValues(&local, positions) : 1;
   const LONG page = LeadingNumber(value);
   if (page < spec_.min || page > spec_.max) return CAttrConverter::Convert(keywordId, value, set);
   if (!set) return 1;
@@ -263,5 +263,5 @@ int CInsertSheetPositions::Convert(LONG keywordId, const char* value, CAttrSet* 
   }
   if (at < 0) return CAttrConverter::Convert(keywordId, value, set);
   positions[static_cast<size_t>(at)] = page;
-  return WriteTargets(set, targets, positions);
+  return AssignAttributeValues(&local, positions);
 }

@@ -12,6 +12,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/models/tests/read_order.h"
 #include "settingslib/rules/device_field_kit.h"
 #include "settingslib/rules/model_base.h"
@@ -1022,6 +1023,21 @@ TEST(ModelKitBodies, InsertSheetPositions) {
   auto missing = Set({{415, 0}, {416, 0}, {417, 0}});
   CInsertSheetPositions conv(owner, kFourPositions);
   EXPECT_EQ(conv.Convert(1141, "5", missing.get()), 0);
+}
+
+// The positions are looked up once, and the new page and the cleared list are written to the positions found.
+TEST(ModelKitBodies, InsertSheetPositionsLookTheirPositionsUpOnce) {
+  CQvDdmBase owner(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46);
+  for (const char* value : {"5", ""}) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{415, 3}, {416, 0}, {417, 0}, {418, 0}}, reads);
+    CInsertSheetPositions conv(owner, kFourPositions);
+    EXPECT_EQ(conv.Convert(1141, value, &set), 1) << value;
+    // The lookup, the page search (not for the empty value) and the assignment's own two reads.
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 418u), *value ? 4 : 3) << value;
+    EXPECT_EQ(GetAttrInt(&set, 416), *value ? 5 : 0) << value;
+  }
 }
 
 // The form flags follow the paper size; without a readable flag item they start from 0.
