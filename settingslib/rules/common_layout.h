@@ -40,7 +40,8 @@ inline constexpr Arg kYesNoBothRows[] = {
 inline constexpr ConverterSpec AC_Collate{"AC_Collate", 1044, kCollateT, kYesNoBothRows};
 inline constexpr ConverterSpec AC_DepartmentSort{"AC_DepartmentSort", 1073, kCollateT, kYesNoBothRows};
 
-// Two-sided printing only with the duplex unit (attribute 775 = 1); "None" always.
+// Two-sided printing only with the duplex unit (attribute 775 = 1, asked after the duplex item is gathered);
+// "None" always.
 inline constexpr DWORD kDuplexT[] = {16};
 inline constexpr LONG kOne[] = {1, kListEnd};
 inline constexpr ConvGate kDuplexUnit[] = {{775, kOne}};
@@ -55,7 +56,7 @@ inline constexpr Arg kSimplexRows[] = {
 inline constexpr ConverterSpec kDuplexWithUnit{"AC_Duplex", 1004, kDuplexT, kDuplexRows, kDuplexUnit};
 inline constexpr ConverterSpec kDuplexWithoutUnit{"AC_Duplex", 1004, kDuplexT, kSimplexRows};
 inline constexpr ConverterChoice kDuplexChoices[] = {{&kDuplexWithUnit}, {&kDuplexWithoutUnit}};
-inline constexpr ChoiceSpec AC_Duplex{"AC_Duplex", kDuplexChoices};
+inline constexpr ChoiceSpec AC_Duplex = TargetsBeforeTheChoice({"AC_Duplex", kDuplexChoices});
 
 inline constexpr DWORD kRotateT[] = {437};
 inline constexpr Arg kRotateRows[] = {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -157,6 +158,33 @@ TEST(BoxConverters, LookTheTargetsUpBeforeTheValue) {
   EXPECT_EQ(accepted.front(), 435u);
   const std::vector<DWORD> acceptedBoth = readsOf(password, 1159, "", 1);
   EXPECT_EQ(std::vector<DWORD>(acceptedBoth.begin(), acceptedBoth.begin() + 2), both);
+}
+
+// Two-sided printing gathers the duplex item before it asks the duplex unit (775), once, and only then
+// compares the word.
+TEST(DuplexConverter, LooksItsTargetUpBeforeTheUnit) {
+  Owner o;
+  auto& duplex = o.Make<CChoiceConverter>(common::AC_Duplex);
+  struct Case {
+    const char* value;
+    LONG unit;
+    int answer;
+    LONG duplexAfter;
+  } cases[] = {
+      {"LongEdge", 1, 1, 2}, {"ShortEdge", 1, 1, 3}, {"LongEdge", 0, 0, 0}, {"None", 0, 1, 1}, {"Both", 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + " unit " + std::to_string(c.unit));
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(16, std::make_unique<modeltest::NotedInt>(16, 0, reads));
+    set.Add(775, std::make_unique<modeltest::NotedInt>(775, c.unit, reads));
+    EXPECT_EQ(duplex.Convert(1004, c.value, &set), c.answer);
+    ASSERT_GE(reads.size(), 2u);
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + 2), (std::vector<DWORD>{16, 775}));
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 775u), 1);
+    EXPECT_EQ(GetAttrInt(&set, 16), c.duplexAfter);
+  }
 }
 
 // A value that counts how often it is read (each read of a value asks its type).
