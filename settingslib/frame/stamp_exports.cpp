@@ -104,10 +104,8 @@ class StampSession {
     font->lfFaceName[LF_FACESIZE - 1] = 0;
     return true;
   }
-  bool SetFont(int id, const LOGFONTA& font) {
-    // The whole record, so the face name keeps its terminator.
-    return fn().SetLogFontData(s(), id, &font, sizeof font) == kDdmOk;
-  }
+  // A stamp's font is stored as 59 bytes: the face's last byte, always its terminator, is left to the reader.
+  bool SetFont(int id, const LOGFONTA& font) { return fn().SetLogFontData(s(), id, &font, 59) == kDdmOk; }
   bool Names(std::vector<std::string>* names) {
     if (!Accessible() || !fn().GetSupportNameList) return false;
     DWORD size = 0;
@@ -123,8 +121,6 @@ class StampSession {
   bool MakeCurrent(const std::string& name) {
     return fn().AccessibleData && fn().AccessibleData(s(), kStamps, name.c_str(), 0) == kDdmOk;
   }
-  // Making a stamp accessible makes it current; item 298 names it either way.
-  bool Select(const std::string& name) { return MakeCurrent(name) && SetText(298, name, 32); }
   bool Apply(const std::string& name) {
     return fn().ApplyData && fn().ApplyData(s(), kStamps, name.c_str(), 0) == kDdmOk;
   }
@@ -364,7 +360,7 @@ int StoreStamp(StampSession& m, const std::string& printer, const Record& r, boo
   if (r.selected == 2 && name == current) {
     if (!m.ClearCurrent()) return 0;
   } else if (r.selected != 1) {
-    if (!current.empty() ? !m.Select(current) : !m.ClearCurrent()) return 0;
+    if (!current.empty() ? !m.MakeCurrent(current) : !m.ClearCurrent()) return 0;
   }
   return m.Save();
 }
@@ -448,7 +444,7 @@ QVPAPI int qvPAPI_SelectStamp(const char* printerName, const char* stampName, in
     StampSession m(printer);
     if (!m.KeepsStamps()) return 0;
     std::string name = stampName ? stampName : "";
-    if (name.empty() ? !m.ClearCurrent() : !m.Select(name)) return 0;
+    if (name.empty() ? !m.ClearCurrent() : !m.MakeCurrent(name)) return 0;
     if (!m.Set(454, printing == 1 ? 1 : 0)) return 0;
     if (!m.LockAllows(name.empty() ? 0 : 1, IsNewer(printer))) return 0;
     return m.Save();

@@ -316,6 +316,27 @@ TEST_F(StampTest, SelectingAndDeleting) {
 }
 
 
+// The stored font is the printer's font of the face, written as 59 bytes.
+TEST_F(StampTest, TheStoredFontIsFiftyNineBytes) {
+  Install(1000);
+  StampRecord r = NewStamp("Urgent");
+  ASSERT_EQ(qvPAPI_SetStamp("Stamps", &r), 1);
+  const json kept = Kept()["lists"]["2"][2];
+  ASSERT_EQ(kept["name"], "Urgent");
+  EXPECT_EQ(kept["fonts"]["304"].get<std::string>().size(), 2u * 59);
+}
+
+// Making a stamp accessible makes it current: selecting it, or putting the current one back after a store,
+// writes no name item of its own.
+TEST_F(StampTest, SelectingWritesNoNameItem) {
+  json store = Store();
+  store["strings"]["298"] = Text(32, "Draft");
+  store["faults"] = {{"DdmDLL_SetStringData", -3}};
+  Install(1000, store);
+  EXPECT_EQ(qvPAPI_SelectStamp("Stamps", "Copy", 1), 1);
+  EXPECT_EQ(Current(), "Copy");
+}
+
 // Each stamp export that stores, with each of its writes failing once: a failed answer leaves the stored state
 // as it was, a success answer made every write.
 struct SweptCall {

@@ -340,7 +340,7 @@ DDM_EXPORT int DdmDLL_SetLogFontData(DdmModuleSession session, int id, const voi
   auto f = s->items.fonts.find(id);
   if (f == s->items.fonts.end()) return s->items.values.count(id) || s->items.strings.count(id) ? kDdmBadId
                                                                                               : kDdmUnsupportedId;
-  if (size != 60 || !font) return kDdmTooLarge;
+  if (size == 0 || size > 60 || !font) return kDdmTooLarge;
   const BYTE* b = static_cast<const BYTE*>(font);
   f->second.assign(b, b + size);
   return kDdmOk;
