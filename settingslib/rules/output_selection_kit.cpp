@@ -10,11 +10,11 @@ CStepwiseOutputSelection::CStepwiseOutputSelection(CMemberLists& owner, const Ch
 
 int CStepwiseOutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != 1168 || !value || lstrcmpiA(value, "NotSpecified") != 0) return ConvertOther(keywordId, value, set);
-  if (set)
-    for (DWORD id : targets_)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; the write goes to those found.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, targets_, local)) return CAttrConverter::Convert(keywordId, value, set);
   const Arg values[] = {0, Bin(set)};
-  return WriteTargets(set, targets_, values);
+  return set ? AssignAttributeValues(&local, values) : 1;
 }
 
 int CStepwiseOutputSelection::ConvertOther(LONG keywordId, const char* value, CAttrSet* set) {

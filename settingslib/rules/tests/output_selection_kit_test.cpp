@@ -118,6 +118,21 @@ class BinStepInt : public CAttrIntValue {
   std::vector<DWORD>* reads_;
 };
 
+// "NotSpecified" looks its two targets up once: the steps' reads, then the write to the targets found, without a
+// second lookup (the write reads each target twice, as every assignment does).
+TEST(StepwiseOutputSelection, NotSpecifiedWritesTheTargetsItLookedUp) {
+  Owner o;
+  Steps& steps = o.Make<Steps>();
+  std::vector<DWORD> reads;
+  CAttrSet set(true);
+  set.Add(330, std::make_unique<BinStepInt>(330, 9, reads));
+  set.Add(331, std::make_unique<BinStepInt>(331, 9, reads));
+  set.Add(807, std::make_unique<BinStepInt>(807, 7, reads));
+  EXPECT_EQ(steps.Convert(1168, "NotSpecified", &set), 1);
+  EXPECT_EQ(reads, (std::vector<DWORD>{330, 331, 807, 330, 331, 330, 331}));
+  EXPECT_EQ(GetAttrInt(&set, 331), 24);
+}
+
 // The finisher-kind steps: each step's bin, its settings read in the step's order and only once it is reached.
 TEST(StepwiseOutputSelection, FinisherKindStepsAskEachSettingWhereTheirStepReachesIt) {
   const struct {
