@@ -16,11 +16,6 @@ bool IsLong(const CAttrSet* set, DWORD id) { return IsAny(set, id, {427, 428, 42
 
 }  // namespace
 
-int AC_PaperSize2::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  ClearRotationForMixedSizes(keywordId, set, tembrol::print2::kPaperSizeT);
-  return CTableConverter::Convert(keywordId, value, set);
-}
-
 int DEVAC_LongPaperSupport::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 327};
   Arg values[] = {kAnyValue, kAnyValue, kAnyValue};

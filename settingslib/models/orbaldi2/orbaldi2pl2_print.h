@@ -3,6 +3,7 @@
 #pragma once
 
 #include "settingslib/models/orbaldi2/orbaldi2_print.h"
+#include "settingslib/rules/mixed_size_paper_kit.h"
 
 namespace orbaldi2::pl2 {
 
@@ -16,14 +17,12 @@ inline constexpr Arg kLongPaperSizeRows[] = {
     "LongB", 429, X, X,
 };
 inline constexpr ConvGate kLongPaperGates[] = {{804, kGroups12}, {9502, kOne}};
-inline constexpr ConverterSpec kPaperSize2 =
-    AskingConditions({"AC_PaperSize2", 1041, tembrol::print2::kPaperSizeT, kLongPaperSizeRows, kLongPaperGates},
-                     ConvConditions::AfterTheTargets);
-// On mixed sizes (498 = 1) the rotation is cleared once the targets are found, before the word is matched.
-class AC_PaperSize2 : public CTableConverter {
+inline constexpr ConverterSpec kPaperSize2{"AC_PaperSize2", 1041, tembrol::print2::kPaperSizeT, kLongPaperSizeRows,
+                                           kLongPaperGates};
+// The targets looked up first; on mixed sizes (498 = 1) the rotation is then cleared, before the word is matched.
+class AC_PaperSize2 : public CMixedSizePaperTable {
  public:
-  explicit AC_PaperSize2(CMemberLists& owner) : CTableConverter(owner, kPaperSize2) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit AC_PaperSize2(CMemberLists& owner) : CMixedSizePaperTable(owner, kPaperSize2) {}
 };
 
 inline constexpr Arg kLongOutputRows[] = {

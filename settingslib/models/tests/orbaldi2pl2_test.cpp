@@ -237,8 +237,8 @@ TEST_F(Orbaldi2PL2, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutPaperSize", 1002, {262, 806}},
-      // The long sizes look their targets up for the mixed-size step, then again before their conditions.
-      {"AC_PaperSize2", 1041, {8, 327, 437, 498, 8, 327, 437, 804, 9502}},
+      // The long sizes look their targets up once, then ask the mixed-size setting, then the group.
+      {"AC_PaperSize2", 1041, {8, 327, 437, 498, 804}},
   });
   Close();
 }
