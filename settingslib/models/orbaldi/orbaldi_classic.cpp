@@ -47,7 +47,7 @@ constexpr MemberSpec kMembers[] = {
     MakeChoice<orbaldi::AC_SPL_SetDefault>,
     MakeChoice<AC_PaperSize>,
     MakeChoice<AC_OutPaperSize>,
-    MakeChoice<orbaldi::AC_OutBin>,
+    MakeWordFirstChoice<AC_OutBin>,
     orbaldi::kPaperSourceAtItsWord,
     yostra::AC_OffsetCatch,
     tembrol::AC_PosterDivision,  // the base's

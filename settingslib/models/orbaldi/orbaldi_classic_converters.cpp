@@ -113,6 +113,10 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 LONG AC_OutputSelection::Bin(CAttrSet* set) { return FinisherKindStepsBin(set); }
 
+int AC_OutputSelection::ConvertOther(LONG keywordId, const char* value, CAttrSet* set) {
+  return others_.Convert(keywordId, value, set);
+}
+
 int DEVAC_AFinisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 327, 388};
   static constexpr LONG kEnvelopesAndCards[] = {43, 82, 278, 279, 73, 30, 28, 20, 27, 37, kListEnd};

@@ -12,6 +12,7 @@
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/output_selection_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace orbaldi_classic {
@@ -98,21 +99,88 @@ inline constexpr WordGate kGuaranteeNormal[] = {{"Yes", "Yes", {271, kNormalMode
 inline constexpr ConverterSpec AC_GuaranteePrintDocProp{"AC_GuaranteePrintDocProp", 1163, tembrol::kGuaranteeT,
                                                         kGuaranteeRows, {}, kGuaranteeNormal};
 
-// ---- output selection (444) and output bin (266): "NotSpecified" takes the bin by the finisher, with the
-// finisher of kind 7 or 3 by the staple (320), punch (341), folding (4097) and booklet (794, 4112) settings,
-// asked for this word only; the other words are the later line's tables by finisher and tray
+// ---- output bin (266) and output selection (444) as ordered steps, each word compared before the step's
+// condition: the side tray (780), the finisher of kind 10, 7 or 3 (807), the booklet tray (794), the centre tray
+// (798)
 
-inline constexpr ConverterChoice kSelectionChoices[] = {{&orbaldi::kSelection10}, {&orbaldi::kSelection7},
-                                                        {&orbaldi::kSelection3},  {&orbaldi::kSelectionCenter},
-                                                        {&orbaldi::kSelectionMain}};
-inline constexpr ChoiceSpec kSelectionChoice{"AC_OutputSelection", kSelectionChoices};
+inline constexpr LONG kSevenOrThree[] = {7, 3, kListEnd};
+inline constexpr ConvGate kSideTray[] = {{780, kOne}};
+inline constexpr ConvGate kFinisher7Or3[] = {{807, kSevenOrThree}};
+inline constexpr ConvGate kNeitherFinisher7Nor3[] = {{807, kSevenOrThree, true}};
+inline constexpr Arg kOutBinSideRows[] = {
+    "SideJun", 15, 2,
+};
+inline constexpr Arg kOutBinStackerRows[] = {
+    "MainTray", 12, X,
+};
+inline constexpr Arg kOutBinFinisherRows[] = {
+    "MainTray",    24, X,
+    "Finisher",    12, X,
+    "OutputTray",  23, X,
+    "BookletTray", 21, X,
+};
+inline constexpr WordGate kOutBinFinisher3Gates[] = {
+    {"OutputTray",  "BookletTray", {807, orbaldi::kThree}},
+    {"BookletTray", "BookletTray", {794, kOne}},
+};
+inline constexpr Arg kOutBinCenterRows[] = {
+    "MainTray",        26, X,
+    "CenterUpperTray", 25, 13,
+};
+inline constexpr Arg kOutBinMainRows[] = {
+    "MainTray", 1, X,
+};
+inline constexpr ConverterSpec kOutBinSide{"AC_OutBin", 1001, orbaldi::kOutBinT, kOutBinSideRows, kSideTray};
+inline constexpr ConverterSpec kOutBinStacker{"AC_OutBin", 1001, orbaldi::kOutBinT, kOutBinStackerRows,
+                                              orbaldi::kFinisher10};
+inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, orbaldi::kOutBinT, kOutBinFinisherRows,
+                                               kFinisher7Or3, kOutBinFinisher3Gates};
+inline constexpr ConverterSpec kOutBinCenter{"AC_OutBin", 1001, orbaldi::kOutBinT, kOutBinCenterRows,
+                                             orbaldi::kCenterTray};
+inline constexpr ConverterSpec kOutBinMain{"AC_OutBin", 1001, orbaldi::kOutBinT, kOutBinMainRows};
+inline constexpr ConverterChoice kOutBinChoices[] = {
+    {&kOutBinSide}, {&kOutBinStacker}, {&kOutBinFinisher}, {&kOutBinCenter}, {&kOutBinMain}};
+inline constexpr ChoiceSpec AC_OutBin = WordBeforeItsConditions({"AC_OutBin", kOutBinChoices});
+
+// "NotSpecified" takes the bin by the finisher, with the finisher of kind 7 or 3 by the staple (320), punch
+// (341), folding (4097) and booklet (794, 4112) settings, asked for this word only; the other words are steps.
+inline constexpr Arg kSelection7Rows[] = {
+    "HighCapacityStacker", 1, 12,
+};
+inline constexpr Arg kSelection3Rows[] = {
+    "HighCapacityStacker", 1,  12,
+    "OutputTray",          14, 23,
+};
+inline constexpr Arg kSelectionCenterRows[] = {
+    "CenterTray", 13, 25,
+};
+inline constexpr WordGate kSelectionCenterGate[] = {{"CenterTray", "CenterTray", {798, kOne}}};
+inline constexpr Arg kSelectionFaceUpRows[] = {
+    "FaceUpTray", 2, 15,
+};
+inline constexpr ConverterSpec kSelection7{"AC_OutputSelection", 1168, orbaldi::kOutputSelectionT, kSelection7Rows,
+                                           orbaldi::kFinisher7};
+inline constexpr ConverterSpec kSelection3{"AC_OutputSelection", 1168, orbaldi::kOutputSelectionT, kSelection3Rows,
+                                           orbaldi::kFinisher3};
+inline constexpr ConverterSpec kSelectionCenter{"AC_OutputSelection", 1168, orbaldi::kOutputSelectionT,
+                                                kSelectionCenterRows, kNeitherFinisher7Nor3, kSelectionCenterGate};
+inline constexpr ConverterSpec kSelectionFaceUp{"AC_OutputSelection", 1168, orbaldi::kOutputSelectionT,
+                                                kSelectionFaceUpRows, kSideTray};
+inline constexpr ConverterChoice kSelectionChoices[] = {
+    {&kSelection7}, {&kSelection3}, {&kSelectionCenter}, {&kSelectionFaceUp}};
+inline constexpr ChoiceSpec kSelectionChoice = WordBeforeItsConditions({"AC_OutputSelection", kSelectionChoices});
 class AC_OutputSelection : public CStepwiseOutputSelection {
  public:
   explicit AC_OutputSelection(CMemberLists& owner)
-      : CStepwiseOutputSelection(owner, kSelectionChoice, orbaldi::kOutputSelectionT) {}
+      : CStepwiseOutputSelection(owner, kSelectionChoice, orbaldi::kOutputSelectionT),
+        others_(owner, kSelectionChoice) {}
 
  protected:
   LONG Bin(CAttrSet* set) override;
+  int ConvertOther(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  CWordFirstChoiceConverter others_;
 };
 
 // ---- finishing

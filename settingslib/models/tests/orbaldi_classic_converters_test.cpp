@@ -533,4 +533,29 @@ TEST_F(OrbaldiClassicConverters, StapleReadsTheFinisherAndTheSheetOnce) {
   Close();
 }
 
+// The output bin and the other output-selection words go through their steps in order: each compares the word
+// before it asks its condition, after the targets are looked up once.
+TEST_F(OrbaldiClassicConverters, OutputStepsCompareTheWordBeforeTheirCondition) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> bin = {{266, 0}, {444, 0}, {807, 7}, {780, 1}, {794, 1}, {798, 1}};
+  const std::vector<Item> selection = {{444, 0}, {266, 0}, {807, 3}, {780, 1}, {798, 1}};
+  auto with = [](std::vector<Item> items, Item item) {
+    for (Item& i : items)
+      if (i.id == item.id) i.value = item.value;
+    return items;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_OutBin", 1001, "ZzNoSuchWord", bin, 0, {266, 444}},
+      {"AC_OutBin", 1001, "MainTray", bin, 1, {266, 444, 807, 807, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "SideJun", with(bin, {780, 0}), 0, {266, 444, 780}},
+      {"AC_OutBin", 1001, "BookletTray", with(bin, {807, 3}), 1, {266, 444, 807, 807, 794, 266, 444, 266, 444}},
+      {"AC_OutputSelection", 1168, "ZzNoSuchWord", selection, 0, {444, 266}},
+      {"AC_OutputSelection", 1168, "FaceUpTray", selection, 1, {444, 266, 780, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", selection, 1, {444, 266, 807, 807, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "CenterTray", with(selection, {807, 0}), 1,
+       {444, 266, 807, 798, 444, 266, 444, 266}},
+  });
+  Close();
+}
+
 }  // namespace

@@ -1,0 +1,80 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "settingslib/models/tests/noted_values.h"
+#include "settingslib/rules/word_first_choice_kit.h"
+
+namespace {
+
+class WordFirstOwner : public CMemberLists {
+ public:
+  DWORD GetLogFlags() override { return 0; }
+  HWND OwnerWindow() const override { return nullptr; }
+};
+
+constexpr LONG kOneOnly[] = {1, kListEnd};
+constexpr LONG kTenOnly[] = {10, kListEnd};
+constexpr LONG kThreeOnly[] = {3, kListEnd};
+constexpr LONG kSevenOrThree[] = {7, 3, kListEnd};
+constexpr DWORD kBinTargets[] = {80, 81};
+constexpr Arg kSideRows[] = {"Side", 5, kAnyValue};
+constexpr Arg kStackerRows[] = {"Main", 12, kAnyValue};
+constexpr Arg kFinisherRows[] = {"Main", 24, kAnyValue, "Out", 23, kAnyValue};
+constexpr Arg kPlainRows[] = {"Main", 1, kAnyValue};
+constexpr ConvGate kSideTray[] = {{86, kOneOnly}};
+constexpr ConvGate kStacker[] = {{85, kTenOnly}};
+constexpr ConvGate kFinisher[] = {{85, kSevenOrThree}};
+constexpr WordGate kOutputTray[] = {{"Out", "Out", {85, kThreeOnly}}};
+constexpr ConverterSpec kBinSide{"AC_Bin", 1001, kBinTargets, kSideRows, kSideTray};
+constexpr ConverterSpec kBinStacker{"AC_Bin", 1001, kBinTargets, kStackerRows, kStacker};
+constexpr ConverterSpec kBinFinisher{"AC_Bin", 1001, kBinTargets, kFinisherRows, kFinisher, kOutputTray};
+constexpr ConverterSpec kBinPlain{"AC_Bin", 1001, kBinTargets, kPlainRows};
+constexpr ConverterChoice kBinChoices[] = {{&kBinSide}, {&kBinStacker}, {&kBinFinisher}, {&kBinPlain}};
+constexpr ChoiceSpec AC_Bin = WordBeforeItsConditions({"AC_Bin", kBinChoices});
+
+// The targets once, then each step whose rows hold the word asks its conditions; a step without the word asks
+// nothing, and the first step that holds answers alone.
+TEST(WordFirstChoice, EachStepComparesTheWordBeforeItAsksItsConditions) {
+  WordFirstOwner o;
+  auto& c = o.Make<CWordFirstChoiceConverter>(AC_Bin);
+  const std::vector<DWORD> written = {80, 81, 80, 81};
+  auto then = [&](std::vector<DWORD> first) {
+    first.insert(first.end(), written.begin(), written.end());
+    return first;
+  };
+  const struct {
+    const char* value;
+    LONG finisher;
+    bool all;  // else 81 is missing
+    int result;
+    std::vector<DWORD> reads;
+    LONG bin;
+  } cases[] = {
+      {"Main", 7, true, 1, then({80, 81, 85, 85}), 24},
+      {"Main", 10, true, 1, then({80, 81, 85}), 12},
+      {"Main", 0, true, 1, then({80, 81, 85, 85}), 1},
+      {"Out", 3, true, 1, then({80, 81, 85, 85}), 23},
+      {"Out", 7, true, 0, {80, 81, 85, 85}, 9},
+      {"Side", 7, true, 0, {80, 81, 86}, 9},
+      {"Other", 7, true, 0, {80, 81}, 9},
+      {"Main", 7, false, 0, {80}, 9},
+  };
+  for (const auto& k : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    if (k.all)
+      modeltest::AddNotedInts(set, {{80, 9}, {81, 9}, {85, k.finisher}, {86, 0}}, reads);
+    else
+      modeltest::AddNotedInts(set, {{80, 9}, {85, k.finisher}, {86, 0}}, reads);
+    EXPECT_EQ(c.Convert(1001, k.value, &set), k.result) << k.value << " " << k.finisher;
+    EXPECT_EQ(reads, k.reads) << k.value << " " << k.finisher;
+    EXPECT_EQ(GetAttrInt(&set, 80), k.bin) << k.value << " " << k.finisher;
+  }
+  // Without a set only the words of steps without conditions are known.
+  EXPECT_EQ(c.Convert(1001, "Main", nullptr), 1);
+  EXPECT_EQ(c.Convert(1001, "Side", nullptr), 0);
+  EXPECT_EQ(c.Convert(1042, "Main", nullptr), 0);
+}
+
+}  // namespace

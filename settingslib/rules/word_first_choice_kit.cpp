@@ -1,0 +1,40 @@
+#include "settingslib/rules/word_first_choice_kit.h"
+
+#include "platform/win/winbase.h"
+
+namespace {
+
+bool RowsHoldWord(const ConverterSpec& table, const char* value) {
+  for (size_t at = 0; at < table.rows.size(); at += table.stride())
+    if (lstrcmpiA(value, table.rows[at].text()) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+CWordFirstChoiceConverter::CWordFirstChoiceConverter(CMemberLists& owner, const ChoiceSpec& spec)
+    : CAttrConverter(owner, spec.name), spec_(spec) {
+  for (const ConverterChoice& c : spec_.choices) tables_.push_back(std::make_unique<CTableConverter>(owner, *c.table));
+}
+
+int CWordFirstChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (!value) return CAttrConverter::Convert(keywordId, value, set);
+  CAttrSet local(false);
+  bool gathered = false;
+  for (size_t i = 0; i < spec_.choices.size(); ++i) {
+    const ConverterChoice& c = spec_.choices[i];
+    if (keywordId != c.table->keywordId || (c.test && !c.test(owner_))) continue;
+    if (set && !gathered) {
+      if (!tables_[i]->GatherInto(set, local)) return 0;
+      gathered = true;
+    }
+    if (!RowsHoldWord(*c.table, value)) continue;
+    bool gatesHold = true;
+    for (const ConvGate& g : c.table->gates)
+      if (!(gatesHold = GateHolds(set, g))) break;
+    if (!gatesHold) continue;
+    return set ? tables_[i]->ConvertGathered(keywordId, value, set, local)
+               : tables_[i]->ConvertGatesHeld(keywordId, value, set);
+  }
+  return CAttrConverter::Convert(keywordId, value, set);
+}

@@ -1,0 +1,39 @@
+// Choice tables tried as ordered steps, each comparing the word before it asks its conditions.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "settingslib/rules/converter_kit.h"
+
+// The choices of a keyword as steps: the targets of its first serving choice are looked up once (a missing one
+// refuses and nothing is asked); then, choice by choice in order, a choice whose rows hold the word asks its
+// gates (in order, up to the first that fails) and, when they hold, answers alone (its word gates asked at the
+// word, as a table asks them); a choice whose rows lack the word asks nothing. Without a set every gate fails
+// as a table's does. The row words are literal texts and every choice of a keyword names the same targets.
+constexpr ChoiceSpec WordBeforeItsConditions(ChoiceSpec spec) {
+  for (const ConverterChoice& a : spec.choices) {
+    for (size_t at = 0; at < a.table->rows.size(); at += a.table->stride())
+      if (!a.table->rows[at].IsText()) throw "a word-first choice compares literal words";
+    for (const ConverterChoice& b : spec.choices)
+      if (a.table->keywordId == b.table->keywordId &&
+          (!SameChoiceItems(a.table->targets, b.table->targets) || !SameChoiceItems(a.table->ntSecond, b.table->ntSecond)))
+        throw "the choices of a keyword name different targets";
+  }
+  return spec;
+}
+
+class CWordFirstChoiceConverter : public CAttrConverter {
+ public:
+  CWordFirstChoiceConverter(CMemberLists& owner, const ChoiceSpec& spec);
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const ChoiceSpec& spec_;
+  std::vector<std::unique_ptr<CTableConverter>> tables_;
+};
+
+template <const ChoiceSpec& S>
+CAttrConverter& MakeWordFirstChoice(CMemberLists& owner) {
+  return owner.Make<CWordFirstChoiceConverter>(S);
+}
