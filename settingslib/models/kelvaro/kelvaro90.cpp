@@ -57,7 +57,10 @@ inline constexpr Arg kFoldingRows[] = {
     "Folding3Inside",    3, 0, X, X, 0,
     "FoldingFolio",      4, 0, X, X, 0,
 };
-inline constexpr ConverterSpec AC_Folding{"AC_Folding", 1172, kFoldingT, kFoldingRows, {}, kFoldingWords};
+// The three conditions are asked once, after the targets and before the words.
+inline constexpr ConverterSpec AC_Folding =
+    AskingConditions({"AC_Folding", 1172, kFoldingT, kFoldingRows, {}, kFoldingWords},
+                     ConvConditions::AfterTheTargets);
 
 // Z-folding is the mixed-size Z-fold.
 inline constexpr Arg kEnableZFoldingRows[] = {

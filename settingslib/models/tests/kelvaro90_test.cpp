@@ -12,6 +12,7 @@
 #include "settingslib/models/kelvaro/kelvaro.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/kelvaro_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -51,6 +52,16 @@ TEST_F(Kelvaro90, MemberOrder) {
 }
 
 // The fifth product: CQvDdmKelvaro90's lists but the ROM-version rule and option, each moved to the end.
+// The folding looks its targets up, then asks its three conditions once, before it compares the words.
+TEST_F(Kelvaro90, FoldingAsksItsConditionsBeforeTheWords) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320, 793}},
+  });
+  Close();
+}
+
 class Kelvaro9000 : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::Kelvaro9000DriverName(), "2.5.50.1", KelvaroLaterItems); }
