@@ -308,10 +308,13 @@ int CDrvQvBase::LoadFormDB() {
   for (const std::string& e : entries) {
     if (fn.AccessibleData) fn.AccessibleData(adapter->session(), 4, e.c_str(), 0);
     const LONG id = static_cast<LONG>(decimal::Read(e, {decimal::Blanks::All, decimal::Past::Clamp32}).value);
+    // Items 545 to 548 are read in their order into the record's fields 547, 548, 546, 545.
     LONG record[5] = {id, 0, 0, 0, 0};
-    static constexpr int kItems[] = {547, 548, 546, 545};
-    for (int i = 0; i < 4; ++i)
-      if (fn.GetValue) fn.GetValue(adapter->session(), kItems[i], &record[i + 1]);
+    static constexpr struct {
+      int item, field;
+    } kItems[] = {{545, 4}, {546, 3}, {547, 1}, {548, 2}};
+    for (const auto& k : kItems)
+      if (fn.GetValue) fn.GetValue(adapter->session(), k.item, &record[k.field]);
     std::memcpy(r, record, sizeof record);
     r += sizeof record;
   }

@@ -334,7 +334,21 @@ TEST(FormDatabase, IsTheModulesListOfPaperEntries) {
   block->buffer.assign(4, 0xEE);
   block->size = 4;
 
+  // The module's item reads, recorded in their order.
+  auto* adapter = dynamic_cast<CDdmDllAdapter*>(h->object->masterData());
+  ASSERT_NE(adapter, nullptr);
+  auto& fn = const_cast<DdmModuleFunctions&>(adapter->functions());
+  static PFN_DdmDLL_GetValue moduleGetValue;
+  static std::vector<int> reads;
+  moduleGetValue = fn.GetValue;
+  reads.clear();
+  fn.GetValue = [](DdmModuleSession session, int id, LONG* value) {
+    reads.push_back(id);
+    return moduleGetValue(session, id, value);
+  };
   EXPECT_EQ(h->object->LoadFormDB(), 1);
+  fn.GetValue = moduleGetValue;
+  EXPECT_EQ(reads, (std::vector<int>{545, 546, 547, 548, 545, 546, 547, 548, 545, 546, 547, 548}));
   const LONG want[] = {68, 3, 120, 10, 11, 12, 13, 7, 20, 21, 22, 23, 2147483647, 30, 31, 32, 33};
   EXPECT_EQ(block->size, sizeof want);
   ASSERT_EQ(block->buffer.size(), sizeof want);
