@@ -76,31 +76,9 @@ inline constexpr auto kPaperGroup034Rows = words::Rows(kPaperCommonRows, Rotated
 
 using tembrol::print2::kPaperSizeT;
 
-// The words of a paper-size keyword by the device's paper-size group (804) and 8K/16K variant (806): the
-// targets looked up (a missing one refuses), then every condition read once each, in the order 804 = 0 to 4,
-// 806 = 0 and, where the keyword clears the rotation, 498 = 1 (mixed sizes: the rotation, the last target,
-// set to 0 at once, kept whatever the word), then the words of group 1, else of group 2 by the variant, else
-// of groups 0, 3 and 4, else the common words alone, compared without regard to case.
-struct SizeGroupWordsSpec {
-  const char* name;
-  LONG keywordId;
-  std::span<const DWORD> targets;
-  std::span<const Arg> group1, group2Kai, group2KaiW, group034, common;
-  bool clearsRotation;
-};
-class CSizeGroupWords : public CAttrConverter {
- public:
-  CSizeGroupWords(CMemberLists& owner, const SizeGroupWordsSpec& spec)
-      : CAttrConverter(owner, spec.name), spec_(spec) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-
- private:
-  const SizeGroupWordsSpec& spec_;
-};
-template <const SizeGroupWordsSpec& S>
-CAttrConverter& MakeSizeGroupWords(CMemberLists& owner) {
-  return owner.Make<CSizeGroupWords>(S);
-}
+using sorquin::CSizeGroupWords;
+using sorquin::MakeSizeGroupWords;
+using sorquin::SizeGroupWordsSpec;
 
 inline constexpr SizeGroupWordsSpec AC_PaperSize{
     "AC_PaperSize", 1041, kPaperSizeT, kPaperGroup1Rows, kPaperGroup2KaiRows, kPaperGroup2KaiWRows,
@@ -170,7 +148,7 @@ struct TrayConverter {
   static constexpr ConverterSpec feeder2{Name, Keyword, Targets, Rows2, kFeeder2, gates};
   static constexpr ConverterSpec plain{Name, Keyword, Targets, Rows, {}, gates};
   static constexpr ConverterChoice choices[] = {{&feeder1}, {&feeder2}, {&plain}};
-  static constexpr ChoiceSpec spec{Name, choices};
+  static constexpr ChoiceSpec spec = TargetsBeforeTheChoice({Name, choices});
 };
 using vantoro::kBackCoverBinName;
 using vantoro::kFrontCoverBinName;
@@ -210,7 +188,7 @@ inline constexpr ConverterChoice kOutBinChoices[] = {{&vantoro::kOutBinFinisher3
                                                      {&vantoro::kOutBinFinisher3},
                                                      {&kOutBinFinisher4},
                                                      {&tembrol::kOutBinMainTray}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // With finisher 4 "NotSpecified" goes to the finisher's main tray (23) without a staple and offset catch.
 inline constexpr auto kSelectionMainRows = words::Rows(vantoro::NotSpecifiedRows(23), vantoro::kHighCapacityRow);
@@ -220,14 +198,15 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&vantoro::kSelF3Folio},     {&vantoro::kSelF3Unstapled}, {&vantoro::kSelF3},
     {&vantoro::kSelF4Folio},     {&vantoro::kSelF4ThreeFold}, {&kSelF4Unfinished},
     {&vantoro::kSelF4},          {&tembrol::kOutputSelectionMainTray}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- punch holes (445) by the punch unit (1058): 2 and 4 holes with unit 2, 2 and 3 with unit 4, 3 alone with
 // unit 3, else 2 holes only
 
 inline constexpr ConverterChoice kPunchHolesChoices[] = {
     {&tembrol::kPunchHoles24}, {&tembrol::kPunchHoles23}, {&vantoro::kPunchHoles3}, {&tembrol::kPunchHoles2}};
-inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHolesChoices};
+inline constexpr ChoiceSpec AC_NumOfPunchHoles = TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kPunchHolesChoices});
 
 // ---- paper types: the first generation's words and codes
 
@@ -255,7 +234,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, tembrol::kPr
                                               tembrol::kAutoResolution};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, tembrol::kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 // Bar codes print at the automatic 600 dots per inch with image compression, the document-property guarantee,
 // image smoothing and image disposal off.

@@ -93,7 +93,7 @@ struct GroupSizes {
   static constexpr ConverterSpec group034{Name, Keyword, Targets, kGroup034, kInGroup034};
   static constexpr ConverterSpec common{Name, Keyword, Targets, Common};
   static constexpr ConverterChoice choices[] = {{&group1}, {&group2Kai}, {&group2KaiW}, {&group034}, {&common}};
-  static constexpr ChoiceSpec spec{Name, choices};
+  static constexpr ChoiceSpec spec = TargetsBeforeTheChoice({Name, choices});
 };
 inline constexpr const char* kPaperSizeName = "AC_PaperSize";
 inline constexpr const char* kOutPaperSizeName = "AC_OutPaperSize";

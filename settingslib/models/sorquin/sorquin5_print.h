@@ -31,20 +31,20 @@ inline constexpr ConverterSpec kSetDefaultMainTray{"AC_SPL_SetDefault", 1134, kS
                                                    kNoFinisher};
 inline constexpr ConverterSpec kSetDefaultFinisher{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultFinisherRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultMainTray}, {&kSetDefaultFinisher}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // ---- output bin (266, and 444 left), offset catch and output selection
 
 inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, vantoro::kOutBinT, sorquin4::kOutBinFinisher4Rows,
                                                kWithFinisher, vantoro::kFinisher4Trays};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinFinisher}, {&tembrol::kOutBinMainTray}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 inline constexpr ConverterSpec kOffsetFinisher{"AC_OffsetCatch", 1055, tembrol::kOffsetCatchT,
                                                tembrol::kOffsetCatchRows, kWithFinisher};
 inline constexpr ConverterChoice kOffsetChoices[] = {
     {&kOffsetFinisher}, {&vantoro::kOffsetTrayFitted}, {&vantoro::kOffsetNone}};
-inline constexpr ChoiceSpec AC_OffsetCatch{"AC_OffsetCatch", kOffsetChoices};
+inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheChoice({"AC_OffsetCatch", kOffsetChoices});
 
 // "NotSpecified" by the first case that holds; without a finisher the main tray only.
 inline constexpr ConvGate kFolioBooklet[] = {{794, kOne}, {4097, vantoro::kFolio}};
@@ -68,7 +68,8 @@ inline constexpr ConverterSpec kSelUnfinished{"AC_OutputSelection", 1168, kOutpu
 inline constexpr ConverterSpec kSelStacker{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionStackerRows};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelNoFinisher}, {&kSelBooklet}, {&kSelFolded}, {&kSelUnfinished}, {&kSelStacker}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- staples: the four-point positions with finisher 4, as the Vantoro FO printers staple
 
@@ -109,7 +110,7 @@ inline constexpr ChoiceSpec AC_SeparatorSheet =
 
 inline constexpr ConverterChoice kPunchHolesChoices[] = {
     {&tembrol::kPunchHoles24}, {&tembrol::kPunchHoles23}, {&vantoro::kPunchHoles3}};
-inline constexpr ChoiceSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", kPunchHolesChoices};
+inline constexpr ChoiceSpec AC_NumOfPunchHoles = TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kPunchHolesChoices});
 
 // ---- folding (4097), its variant (4112) and the staple (326): "FoldingNone" asks whether the fold was a
 // booklet fold and then clears the staple too; the folio folds need the booklet tray (794), the tri-folds the

@@ -30,6 +30,32 @@ inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, 
 
 // ---- paper sizes and the custom size
 
+// The words of a paper-size keyword by the device's paper-size group (804) and 8K/16K variant (806): the
+// targets looked up (a missing one refuses), then every condition read once each, in the order 804 = 0 to 4,
+// 806 = 0 and, where the keyword clears the rotation, 498 = 1 (mixed sizes: the rotation, the last target,
+// set to 0 at once, kept whatever the word), then the words of group 1, else of group 2 by the variant, else
+// of groups 0, 3 and 4, else the common words alone, compared without regard to case.
+struct SizeGroupWordsSpec {
+  const char* name;
+  LONG keywordId;
+  std::span<const DWORD> targets;
+  std::span<const Arg> group1, group2Kai, group2KaiW, group034, common;
+  bool clearsRotation;
+};
+class CSizeGroupWords : public CAttrConverter {
+ public:
+  CSizeGroupWords(CMemberLists& owner, const SizeGroupWordsSpec& spec)
+      : CAttrConverter(owner, spec.name), spec_(spec) {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const SizeGroupWordsSpec& spec_;
+};
+template <const SizeGroupWordsSpec& S>
+CAttrConverter& MakeSizeGroupWords(CMemberLists& owner) {
+  return owner.Make<CSizeGroupWords>(S);
+}
+
 // Paper size (8) and the other size of a size pair (327): the words every paper-size group (804) has.
 inline constexpr Arg kPaperCommonRows[] = {
     "A1",          270, X,
@@ -82,20 +108,11 @@ inline constexpr Arg kPaperGroup1Rows[] = {
 };
 template <const auto& Group>
 inline constexpr auto kPaperRows = words::Rows(kPaperCommonRows, Group);
-inline constexpr ConverterSpec kPaperSize1{"AC_PaperSize", 1041, grivolt::kPaperSizeT, kPaperRows<kPaperGroup1Rows>,
-                                           grivolt::kInGroup1};
-inline constexpr ConverterSpec kPaperSize2Plain{"AC_PaperSize", 1041, grivolt::kPaperSizeT,
+inline constexpr SizeGroupWordsSpec AC_PaperSize{"AC_PaperSize", 1041, grivolt::kPaperSizeT,
+                                                kPaperRows<kPaperGroup1Rows>,
                                                 kPaperRows<grivolt::pl2::kGroup2PlainRows>,
-                                                grivolt::production::kInGroup2Plain};
-inline constexpr ConverterSpec kPaperSize2Wide{"AC_PaperSize", 1041, grivolt::kPaperSizeT,
-                                               kPaperRows<grivolt::pl2::kGroup2WideRows>,
-                                               grivolt::production::kInGroup2Wide};
-inline constexpr ConverterSpec kPaperSize034{"AC_PaperSize", 1041, grivolt::kPaperSizeT,
-                                             kPaperRows<grivolt::kPaperGroup034Rows>, grivolt::kInGroup034};
-inline constexpr ConverterSpec kPaperSizeCommon{"AC_PaperSize", 1041, grivolt::kPaperSizeT, kPaperCommonRows};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {
-    {&kPaperSize1}, {&kPaperSize2Plain}, {&kPaperSize2Wide}, {&kPaperSize034}, {&kPaperSizeCommon}};
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+                                                kPaperRows<grivolt::pl2::kGroup2WideRows>,
+                                                kPaperRows<grivolt::kPaperGroup034Rows>, kPaperCommonRows, false};
 
 // The output size (262): "SameAsPaperSize", then the paper size's words but "A1", "A2", "10X11" and the custom
 // size, each with its first value.
@@ -107,22 +124,12 @@ inline constexpr auto kOutPaperCommonRows = words::GeneratedRows<2, 1 + 41 - 4>(
 });
 template <const auto& Group>
 inline constexpr auto kOutPaperRows = words::Rows(kOutPaperCommonRows, grivolt::FirstValues<Group>());
-inline constexpr ConverterSpec kOutPaperSize1{"AC_OutPaperSize", 1002, grivolt::kOutPaperSizeT,
-                                              kOutPaperRows<kPaperGroup1Rows>, grivolt::kInGroup1};
-inline constexpr ConverterSpec kOutPaperSize2Plain{"AC_OutPaperSize", 1002, grivolt::kOutPaperSizeT,
+inline constexpr SizeGroupWordsSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, grivolt::kOutPaperSizeT,
+                                                   kOutPaperRows<kPaperGroup1Rows>,
                                                    kOutPaperRows<grivolt::pl2::kGroup2PlainRows>,
-                                                   grivolt::production::kInGroup2Plain};
-inline constexpr ConverterSpec kOutPaperSize2Wide{"AC_OutPaperSize", 1002, grivolt::kOutPaperSizeT,
-                                                  kOutPaperRows<grivolt::pl2::kGroup2WideRows>,
-                                                  grivolt::production::kInGroup2Wide};
-inline constexpr ConverterSpec kOutPaperSize034{"AC_OutPaperSize", 1002, grivolt::kOutPaperSizeT,
-                                                kOutPaperRows<grivolt::kPaperGroup034Rows>, grivolt::kInGroup034};
-inline constexpr ConverterSpec kOutPaperSizeCommon{"AC_OutPaperSize", 1002, grivolt::kOutPaperSizeT,
-                                                   kOutPaperCommonRows};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSize1}, {&kOutPaperSize2Plain},
-                                                           {&kOutPaperSize2Wide}, {&kOutPaperSize034},
-                                                           {&kOutPaperSizeCommon}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+                                                   kOutPaperRows<grivolt::pl2::kGroup2WideRows>,
+                                                   kOutPaperRows<grivolt::kPaperGroup034Rows>, kOutPaperCommonRows,
+                                                   false};
 
 // The custom size's edges in 0.1 mm, each to the device mode's item and the driver's own: the user papers'
 // limits.
@@ -162,7 +169,7 @@ struct SourceTray {
   static constexpr ConverterSpec feeder2{Name, Keyword, T, kSourceFeeder2Rows, kWithFeeder2};
   static constexpr ConverterSpec other{Name, Keyword, T, kSourceFeeder1Rows, {}, kTray6Feeder1};
   static constexpr ConverterChoice choices[] = {{&feeder2}, {&other}};
-  static constexpr ChoiceSpec spec{Name, choices};
+  static constexpr ChoiceSpec spec = TargetsBeforeTheChoice({Name, choices});
 };
 inline constexpr char kPaperSourceName[] = "AC_PaperSource";
 inline constexpr char kOhpTrayName[] = "AC_OHPInsertSheetBin";
@@ -185,7 +192,7 @@ struct CoverTray {
   static constexpr ConverterSpec feeder2{Name, Keyword, T, kCoverTray2Rows, kWithFeeder2, kCoverTray2Gates};
   static constexpr ConverterSpec other{Name, Keyword, T, kCoverTray1Rows, {}, kCoverTray1Gates};
   static constexpr ConverterChoice choices[] = {{&feeder2}, {&other}};
-  static constexpr ChoiceSpec spec{Name, choices};
+  static constexpr ChoiceSpec spec = TargetsBeforeTheChoice({Name, choices});
 };
 inline constexpr const ChoiceSpec& AC_FrontCoverBin =
     CoverTray<grivolt::kFrontCoverBinT, grivolt::ii::kFrontCoverBinName, 1138>::spec;
@@ -197,7 +204,7 @@ inline constexpr const ChoiceSpec& AC_InsertSheetInterposerBin =
 // ---- output
 
 // The output bins by the finisher kind, as the third class's.
-using grivolt::pl2::AC_OutBin;
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", grivolt::pl2::kOutBinChoices});
 
 // Output selection as the third class's; with finisher 4 the main tray only without a staple and without
 // offset catch.
@@ -206,7 +213,8 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&grivolt::pl2::kSelectStapled3},  {&grivolt::pl2::kSelectFolio4},   {&grivolt::pl2::kSelectSaddle4},
     {&grivolt::pl2::kSelectTriFold4},  {&grivolt::ii::kSelectMainTray4}, {&grivolt::pl2::kSelectStapled4},
     {&grivolt::pl2::kSelectPlain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- paper types
 
@@ -253,8 +261,9 @@ inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, gr
 
 // Folding and the saddle stapler as the second generation's: the folio foldings need the booklet tray, the
 // others the folded-paper tray.
-using grivolt::ii::AC_Folding;
-using grivolt::ii::AC_UseSaddleStapler;
+inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", grivolt::ii::kFoldingChoices});
+inline constexpr ChoiceSpec AC_UseSaddleStapler =
+    TargetsBeforeTheChoice({"AC_UseSaddleStapler", grivolt::language::kUseSaddleStaplerChoices});
 
 // "Normal" and "HighMinute", the resolution set only while it is automatic.
 inline constexpr const auto& kPrintModeKeptRows = words::kPrintModeTwoGuaranteedRows;
@@ -267,7 +276,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, grivolt::pro
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, grivolt::production::kPrintModeT,
                                               kPrintModeFixedRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeKept}, {&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
 
 // Resolution with 1200 dpi; "Auto" is always 600.
 inline constexpr ConverterSpec AC_Res = grivolt::ii::kResPlain;

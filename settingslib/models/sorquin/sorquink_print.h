@@ -44,7 +44,7 @@ inline constexpr ConverterSpec kFoldingU{"AC_Folding", 1172, kFoldingT, kFolding
 inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, kFoldingT, kFoldingRows<false, false>, {},
                                              kFoldGates};
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMU}, {&kFoldingM}, {&kFoldingU}, {&kFoldingPlain}};
-inline constexpr ChoiceSpec AC_Folding{"AC_Folding", kFoldingChoices};
+inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
 
 // Z-fold on (497) is the Z-fold of mixed sizes (4097 = 6), only with the folded-paper tray.
 inline constexpr DWORD kEnableZFoldT[] = {497, 4097};
@@ -69,7 +69,7 @@ inline constexpr ConverterSpec kSeparatorFeeder2{"AC_SeparatorSheet", 1395, kSep
 inline constexpr ConverterSpec kSeparatorOther{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorFeeder1Rows,
                                                {}, sorquin::kCoverTray1Gates};
 inline constexpr ConverterChoice kSeparatorChoices[] = {{&kSeparatorFeeder2}, {&kSeparatorOther}};
-inline constexpr ChoiceSpec AC_SeparatorSheet{"AC_SeparatorSheet", kSeparatorChoices};
+inline constexpr ChoiceSpec AC_SeparatorSheet = TargetsBeforeTheChoice({"AC_SeparatorSheet", kSeparatorChoices});
 
 inline constexpr DWORD kBarcodeModeT[] = {968};
 inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, kBarcodeModeT, words::kYesNoRows};

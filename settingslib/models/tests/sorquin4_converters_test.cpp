@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/sorquin4_items.h"
 
 namespace {
@@ -258,6 +259,26 @@ TEST_F(Sorquin4Converters, SintenBoxNumberKeepsItsText) {
     EXPECT_EQ(Text(435), value);
     Close();
   }
+}
+
+// The tray, output, punch-hole and print-mode converters look their targets up, then read each of their
+// conditions once.
+TEST_F(Sorquin4Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSource", 1000, {265, 810}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 810}},
+      {"AC_FrontCoverBin", 1138, {407, 810}},
+      {"AC_BackCoverBin", 1139, {408, 810}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 810}},
+      {"AC_SeparatorSheet", 1395, {4116, 810}},
+      {"AC_OutBin", 1001, {266, 444, 807, 794}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 326, 793, 331}},
+      {"AC_NumOfPunchHoles", 1169, {445, 1058}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "settingslib/models/sorquin/sorquin4fax.h"
 #include "settingslib/models/tests/dumarel_items.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/sorquin4_items.h"
 #include "settingslib/models/tests/tembrol_items.h"
 
@@ -278,6 +279,17 @@ TEST_F(Sorquin4Fax, CardTypeOfTheThirdModel) {
   Install(catalogue::Sorquin4FaxDriverName(2), "2.7.0.2", Sorquin4FaxItems);
   RunDeviceFields({{{{826, 2}}, offsetof(DeviceInfo, sFaxCardType), 3}});
   RunDeviceCases({{"card 3", [](DeviceInfo& d) { d.sFaxCardType = 3; }, 1, {{826, 2}}}});
+}
+
+// The paper sizes look their target up, then read the size group and the 8K/16K variant once each.
+TEST_F(Sorquin4Fax, PaperSizesLookTheirTargetUpBeforeTheSizeGroup) {
+  Sorquin4FaxItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 804, 806}},
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "settingslib/models/sorquin/sorquin5.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/sorquin4_items.h"
 
 namespace {
@@ -440,6 +441,26 @@ TEST_F(Sorquin5, PositionRulesTryTheUnsizedRowsBeforeTheSizeOperation) {
   ExpectCallReads("staple None", staple, {}, {{{326, 0}}, 1, {}, reads(326, 2)});
   ExpectCallReads("staple UpperLeft", staple, {}, {{{326, 259}}, 0, {}, reads(326, 7)});
   ExpectCallReads("staple four on the right", staple, {}, {{{326, 3084}}, 0, {}, reads(326, 16)});
+  Close();
+}
+
+// The defaults, output, offset, tray and punch-hole converters look their targets up, then read each of their
+// conditions once.
+TEST_F(Sorquin5, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  Sorquin5Items();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 267, 325, 321, 404, 405, 406, 336, 339, 334, 331, 444, 266,
+                                   4102, 388, 341, 344, 4097, 271, 4112, 807}},
+      {"AC_OutBin", 1001, {266, 444, 807}},
+      {"AC_OffsetCatch", 1055, {331, 4121, 807, 770}},
+      {"AC_FrontCoverBin", 1138, {407, 810}},
+      {"AC_BackCoverBin", 1139, {408, 810}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 810}},
+      {"AC_SeparatorSheet", 1395, {4116, 810}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 793, 326, 331}},
+      {"AC_NumOfPunchHoles", 1169, {445, 1058}},
+  });
   Close();
 }
 

@@ -5,6 +5,7 @@
 
 #include "settingslib/catalogue/sorquin_drivers.h"
 #include "settingslib/models/sorquin/sorquin5fax.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/vantorofax_items.h"
 
 namespace {
@@ -102,6 +103,17 @@ TEST_F(Sorquin5Fax, MarginsAndUserPapers) {
       {1, 4571, 2100, 1, false}, {1, 2000, 3051, 1, false},  {1, 2000, 2970, 1, false},
       {1, 1799, 1201, 2, true},  {1, 1800, 1201, 2, false},
   });
+}
+
+// The paper sizes look their target up, then read the size group and the 8K/16K variant once each.
+TEST_F(Sorquin5Fax, PaperSizesLookTheirTargetUpBeforeTheSizeGroup) {
+  VantoroFaxItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 804, 806}},
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/sorquink_items.h"
 
 namespace {
@@ -210,6 +211,17 @@ TEST_F(SorquinK, DeviceRecordWriter) {
     SetText(36870, "pw-4", kDdmClassWriteOnlyText);
     for (DWORD id : {1034u, 1063u, 1085u}) SetText(id, "x");
   });
+}
+
+// Folding and the separator sheets look their targets up, then read each of their conditions once.
+TEST_F(SorquinK, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320}},
+      {"AC_SeparatorSheet", 1395, {4116, 810}},
+  });
+  Close();
 }
 
 }  // namespace
