@@ -94,9 +94,10 @@ int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) 
     return keywordId == c.table->keywordId && (!c.test || c.test(owner_));
   };
   // Targets first: they are looked up, then each gate item of the keyword's choices is read once, in order,
-  // and the gates are judged from those reads.
+  // and the gates are judged from those reads (or, in turn, the gates asked of the set itself).
   CAttrSet local(false), asked(true);
-  const bool targetsFirst = spec_.targets == ChoiceTargets::BeforeTheChoice && set && value;
+  const bool inTurn = spec_.targets == ChoiceTargets::BeforeTheGatesInTurn;
+  const bool targetsFirst = (spec_.targets == ChoiceTargets::BeforeTheChoice || inTurn) && set && value;
   if (targetsFirst) {
     bool gathered = false;
     std::vector<DWORD> read;
@@ -105,6 +106,7 @@ int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) 
       if (!serves(c)) continue;
       if (!gathered && !tables_[i]->GatherInto(set, local)) return 0;
       gathered = true;
+      if (inTurn) break;
       for (const ConvGate& g : c.table->gates) {
         if (std::find(read.begin(), read.end(), g.id) != read.end()) continue;
         read.push_back(g.id);
@@ -114,11 +116,12 @@ int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) 
       }
     }
   }
+  const CAttrSet* judged = targetsFirst && !inTurn ? &asked : set;
   for (size_t i = 0; i < spec_.choices.size(); ++i) {
     const ConverterChoice& c = spec_.choices[i];
     if (!serves(c)) continue;
     bool gatesHold = true;
-    for (const ConvGate& g : c.table->gates) gatesHold = gatesHold && GateHolds(targetsFirst ? &asked : set, g);
+    for (const ConvGate& g : c.table->gates) gatesHold = gatesHold && GateHolds(judged, g);
     if (!gatesHold) continue;
     return targetsFirst ? tables_[i]->ConvertGathered(keywordId, value, set, local)
                         : tables_[i]->ConvertGatesHeld(keywordId, value, set);

@@ -67,8 +67,9 @@ struct ConverterChoice {
 // default), or before any gate is asked: those of the keyword's first choice whose owner test holds, each once
 // (every choice of a keyword names the same targets); a missing one refuses. Then each gate item of the
 // keyword's choices is read once, in order, the choices judged from those reads, and the chosen table writes
-// the targets without looking them up again.
-enum class ChoiceTargets : unsigned char { ByTheChosenTable, BeforeTheChoice };
+// the targets without looking them up again. Or, for choices whose conditions are tested in turn, the targets
+// looked up so, then the gates asked choice by choice as by default, up to the first choice whose gates hold.
+enum class ChoiceTargets : unsigned char { ByTheChosenTable, BeforeTheChoice, BeforeTheGatesInTurn };
 struct ChoiceSpec {
   const char* name;
   std::span<const ConverterChoice> choices;
@@ -89,6 +90,12 @@ constexpr ChoiceSpec TargetsBeforeTheChoice(ChoiceSpec spec) {
           (!SameChoiceItems(a.table->targets, b.table->targets) || !SameChoiceItems(a.table->ntSecond, b.table->ntSecond)))
         throw "the choices of a keyword name different targets";
   spec.targets = ChoiceTargets::BeforeTheChoice;
+  return spec;
+}
+// The choice looking its targets up first, then asking the choices' gates in turn (see ChoiceTargets).
+constexpr ChoiceSpec TargetsBeforeTheGatesInTurn(ChoiceSpec spec) {
+  spec = TargetsBeforeTheChoice(spec);
+  spec.targets = ChoiceTargets::BeforeTheGatesInTurn;
   return spec;
 }
 

@@ -27,9 +27,11 @@ constexpr ConverterSpec kModeHalf{"AC_Mode", 1078, kModeTargets, kHalfRows, kHal
 constexpr ConverterChoice kModeChoices[] = {{&kModeHalf}, {&kModeAuto}, {&kModeFixed}};
 constexpr ChoiceSpec AC_ModeByTable{"AC_Mode", kModeChoices};
 constexpr ChoiceSpec AC_ModeTargetsFirst = TargetsBeforeTheChoice(AC_ModeByTable);
+constexpr ChoiceSpec AC_ModeTargetsThenInTurn = TargetsBeforeTheGatesInTurn(AC_ModeByTable);
 
 // By default the chosen table looks the targets up after the gates; asked first, the targets are looked up once,
-// before any gate, and a missing one refuses without a gate read; then each gate item is read once.
+// before any gate, and a missing one refuses without a gate read; then each gate item is read once, or the
+// choices' gates are asked in turn up to the first choice whose gates hold.
 TEST(ChoiceConverter, LooksItsTargetsUpBeforeTheGatesWhenItsSpecSays) {
   ChoiceOwner o;
   const std::vector<DWORD> written = {80, 81, 80, 81};
@@ -50,6 +52,9 @@ TEST(ChoiceConverter, LooksItsTargetsUpBeforeTheGatesWhenItsSpecSays) {
       {&AC_ModeTargetsFirst, "Other", true, 0, {80, 81, 85}, 9},
       {&AC_ModeTargetsFirst, "Normal", true, 1, then({80, 81, 85}), 600},
       {&AC_ModeTargetsFirst, "Normal", false, 0, {80}, 9},
+      {&AC_ModeTargetsThenInTurn, "Other", true, 0, {80, 81, 85, 85}, 9},
+      {&AC_ModeTargetsThenInTurn, "Normal", true, 1, then({80, 81, 85, 85}), 600},
+      {&AC_ModeTargetsThenInTurn, "Normal", false, 0, {80}, 9},
   };
   for (const auto& k : cases) {
     auto& c = o.Make<CChoiceConverter>(*k.spec);
