@@ -52,7 +52,7 @@ inline constexpr ConverterSpec kSetDefaultFinisher{"AC_SPL_SetDefault", 1134, kS
                                                    kFinisher};
 inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultFinisher}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 inline constexpr DWORD kColorModeT[] = {270};
 inline constexpr Arg kColorModeRows[] = {
@@ -142,7 +142,7 @@ inline constexpr ConverterSpec kPaperSizeOtherGroups{"AC_PaperSize", 1041, kPape
 inline constexpr ConverterSpec kPaperSizeAnyGroup{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeCommonRows};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {
     {&kPaperSizeGroup1}, {&kPaperSizeGroup2}, {&kPaperSizeOtherGroups}, {&kPaperSizeAnyGroup}};
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheGatesInTurn({"AC_PaperSize", kPaperSizeChoices});
 
 // The output paper size: the paper words without "A1", "A2" and "10X11", with their first value.
 inline constexpr DWORD kOutPaperSizeT[] = {262};
@@ -218,7 +218,8 @@ inline constexpr ConverterSpec kOutPaperSizeOtherGroups{"AC_OutPaperSize", 1002,
 inline constexpr ConverterSpec kOutPaperSizeAnyGroup{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeCommonRows};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {
     {&kOutPaperSizeGroup1}, {&kOutPaperSizeGroup2}, {&kOutPaperSizeOtherGroups}, {&kOutPaperSizeAnyGroup}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr ChoiceSpec AC_OutPaperSize =
+    TargetsBeforeTheGatesInTurn({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // Two-sided printing only with the duplex unit (775 = 1).
 inline constexpr WordGate kDuplexNeedsUnit[] = {{"LongEdge", "ShortEdge", {775, kOne}}};
@@ -250,7 +251,7 @@ inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, kOutBinT, kOut
                                                kOutBinFinisherGates};
 inline constexpr ConverterSpec kOutBinMain{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kOutBinGates};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinFinisher}, {&kOutBinMain}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // ---- trays: "Tray2" with any tray module (805 1 to 3), "Tray3" and "Tray4" with module 2, the large trays
 // with module 3
@@ -306,7 +307,7 @@ inline constexpr ConverterSpec kOffsetCatchFinisher{"AC_OffsetCatch", 1055, kOff
 inline constexpr ConverterSpec kOffsetCatchNone{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetNoneRows};
 inline constexpr ConverterChoice kOffsetCatchChoices[] = {
     {&kOffsetCatchTray}, {&kOffsetCatchFinisher}, {&kOffsetCatchNone}};
-inline constexpr ChoiceSpec AC_OffsetCatch{"AC_OffsetCatch", kOffsetCatchChoices};
+inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheChoice({"AC_OffsetCatch", kOffsetCatchChoices});
 
 inline constexpr DWORD kPaperTypeT[] = {388};
 inline constexpr Arg kPaperTypeRows[] = {
@@ -391,7 +392,7 @@ inline constexpr ConverterSpec kStapleUprightPortrait{"AC_Staple", 1006, kStaple
                                                       kStapleGates};
 inline constexpr ConverterChoice kStapleChoices[] = {
     {&kStapleTurnedLandscape}, {&kStapleTurnedPortrait}, {&kStapleUprightLandscape}, {&kStapleUprightPortrait}};
-inline constexpr ChoiceSpec AC_Staple{"AC_Staple", kStapleChoices};
+inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
 
 // Targets: position, code, mixed sizes, orientation; "LAND" and "PORT" words take the same code.
 using renvolt::kPunchT;
@@ -415,7 +416,7 @@ inline constexpr ConverterSpec kPunchUprightLandscape{"AC_Punch", 1042, kPunchT,
 inline constexpr ConverterSpec kPunchUprightPortrait{"AC_Punch", 1042, kPunchT, kPunchUprightPortraitRows};
 inline constexpr ConverterChoice kPunchChoices[] = {
     {&kPunchTurnedLandscape}, {&kPunchTurnedPortrait}, {&kPunchUprightLandscape}, {&kPunchUprightPortrait}};
-inline constexpr ChoiceSpec AC_Punch{"AC_Punch", kPunchChoices};
+inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
 
 // Two holes with the punch-hole setting 0, else three.
 inline constexpr WordGate kPunchHoleGates[] = {
@@ -457,7 +458,7 @@ using words::kResRows;
 inline constexpr ConverterSpec kResLowAuto{"AC_Res", 1007, kResT, kResLowAutoRows, kNormalWithoutGuarantee};
 inline constexpr ConverterSpec kResHighAuto{"AC_Res", 1007, kResT, kResRows};
 inline constexpr ConverterChoice kResChoices[] = {{&kResLowAuto}, {&kResHighAuto}};
-inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
+inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
 
 // Output selection (444) with the output bin (266). Without the finisher "NotSpecified" is the main tray; with
 // it the booklet tray when a saddle stitch, a folio fold or a saddle-stapled booklet goes there, else the main
@@ -505,7 +506,8 @@ inline constexpr ConverterSpec kOutputMain{"AC_OutputSelection", 1168, kOutputSe
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kOutputSaddleStitched}, {&kOutputFolioFolded}, {&kOutputSaddleBooklet},
     {&kOutputUnstapled},      {&kOutputStapled},     {&kOutputMain}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 
 inline constexpr DWORD kPaperTypeForApsT[] = {4102};
 inline constexpr Arg kPaperTypeForApsRows[] = {

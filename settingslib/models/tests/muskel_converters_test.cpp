@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/muskel_drivers.h"
 #include "settingslib/models/muskel/muskel.h"
 #include "settingslib/models/tests/muskel_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -225,6 +226,36 @@ TEST_F(MuskelConverters, StoredAfterCommit) {
       {"SetDefault:", {{8, 12}, {262, 9}, {266, 12}, {320, 2}, {326, 259}, {341, 1}, {344, 771}}, 1,
        {{8, 9}, {262, 267}, {266, 1}, {320, 0}, {326, 0}, {341, 0}, {344, 0}}},
   });
+}
+
+// The choices look their targets up, then read each of their conditions once; the paper sizes ask the size
+// group in turn (1, then 2, then 0, 3 or 4) and stop at the first that holds.
+TEST_F(MuskelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 320, 326, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444, 266,
+                                   4102, 388, 341, 344, 4097, 807}},
+      {"AC_PaperSize", 1041, {8, 327, 804, 804, 804}},
+      {"AC_OutPaperSize", 1002, {262, 804, 804, 804}},
+      {"AC_OutBin", 1001, {266, 444, 807}},
+      {"AC_OffsetCatch", 1055, {331, 770, 807}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7}},
+      {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
+      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097, 496, 321}},
+  });
+  CAttrConverter* paper = ConverterNamed(*h->object, "AC_PaperSize");
+  ASSERT_NE(paper, nullptr);
+  const ReadTally group{"size group", {804}};
+  for (const auto& [value, reads] : {std::pair<LONG, long>{1, 1}, {2, 2}, {3, 3}}) {
+    CallReadsCase c{{{8, 9}, {327, 8}, {804, value}}, 1, {reads}};
+    c.first = std::vector<DWORD>{8, 327, 804};
+    ExpectCallReads("B4 or 8X10 in group " + std::to_string(value),
+                    [&](CAttrSet* set) { return paper->Convert(1041, value == 3 ? "8X10" : "B4", set); }, {group},
+                    c);
+  }
+  Close();
 }
 
 }  // namespace
