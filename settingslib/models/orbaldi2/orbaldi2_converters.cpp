@@ -11,11 +11,6 @@ using value_tests::Is;
 using value_tests::IsAny;
 using value_tests::OneOf;
 
-int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  ClearRotationForMixedSizes(keywordId, set, tembrol::print2::kPaperSizeT);
-  return CChoiceConverter::Convert(keywordId, value, set);
-}
-
 int DEVAC_AFinisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 327, 388};
   static constexpr LONG kCardsAndEnvelopes[] = {43, 82, 278, 279, 73, 420, 71, 419, 269,

@@ -6,6 +6,7 @@
 #include "settingslib/models/orbaldi/orbaldi_print.h"
 #include "settingslib/models/tembrol/tembrol2_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/mixed_size_paper_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/tray_fallback_kit.h"
@@ -117,18 +118,23 @@ inline constexpr auto kPaperSizeKaiRows =
     words::Rows(kPaperSizeBaseRows, tembrol::print2::RotatedRows<tembrol::kKaiSizes>());
 inline constexpr auto kPaperSizeKaiWRows =
     words::Rows(kPaperSizeBaseRows, tembrol::print2::RotatedRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, tembrol::print2::kPaperSizeT, kPaperSizeKaiRows,
-                                             tembrol::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, tembrol::print2::kPaperSizeT,
-                                              kPaperSizeKaiWRows, {}, kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec kPaperSizeChoice = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
-
-// On mixed sizes (498 = 1) the rotation is cleared before the word is matched, whether or not it is taken.
-class AC_PaperSize : public CChoiceConverter {
+inline constexpr auto kPaperSizeRows =
+    words::Rows(kPaperSizeKaiRows, tembrol::print2::RotatedRows<tembrol::kKaiWSizes>());
+// "16KAI" and "8KAI" with the 16K kind 0 (806), their W forms with any other (or none).
+inline constexpr WordGate kKaiKindGates[] = {
+    {"16KAI",  "8KAI",  {806, kZero}},
+    {"16KAIW", "8KAIW", {804, tembrol::kTwo}},
+    {"16KAIW", "8KAIW", {806, kZero, true}},
+};
+inline constexpr auto kPaperSizeGates = words::Rows(kGroupGates, kKaiKindGates);
+inline constexpr ConverterSpec kPaperSize =
+    AskingConditions({"AC_PaperSize", 1041, tembrol::print2::kPaperSizeT, kPaperSizeRows, {}, kPaperSizeGates},
+                     ConvConditions::AfterTheTargets);
+// The targets looked up first; on mixed sizes (498 = 1) the rotation is then cleared, whether or not the word
+// is taken; then the group (804) and the 16K kind (806) are asked once.
+class AC_PaperSize : public CMixedSizePaperTable {
  public:
-  explicit AC_PaperSize(CMemberLists& owner) : CChoiceConverter(owner, kPaperSizeChoice) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit AC_PaperSize(CMemberLists& owner) : CMixedSizePaperTable(owner, kPaperSize) {}
 };
 
 inline constexpr auto kOutPaperSizeBaseRows =

@@ -171,8 +171,8 @@ TEST_F(Orbaldi2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      // The paper size looks its targets up for the mixed-size step, then again for its choice.
-      {"AC_PaperSize", 1041, {8, 327, 437, 498, 8, 327, 437, 806}},
+      // The paper size looks its targets up once, then asks the mixed-size setting, then its conditions.
+      {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
       {"AC_OutPaperSize", 1002, {262, 806}},
       {"AC_PaperType", 1074, {388, 807, 780}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
