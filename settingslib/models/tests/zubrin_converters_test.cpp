@@ -346,4 +346,35 @@ TEST_F(ZubrinConverters, NoUserPaperIndex) {
   EXPECT_EQ(h->object->SetForm(1, 2970, 2100, "Paper", 1), 0);
 }
 
+// The colour mode looks its targets up, then evaluates all eight of its conditions (colour allowed, dual colour,
+// the six hues) before it compares the word, whatever the word and the answers.
+TEST_F(ZubrinConverters, ColourModeAsksEveryConditionBeforeTheWords) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* colour = ConverterNamed(*h->object, "AC_SPL_SetColorMode");
+  ASSERT_NE(colour, nullptr);
+  const std::vector<DWORD> asked = {270, 968, 1106, 9490, 8240, 8240, 8240, 8240, 8240, 8240};
+  const ReadTally hues{"hue", {8240}};
+  const struct {
+    const char* word;
+    LONG restricted, dual;
+    int answer;
+    LONG mode;
+  } cases[] = {
+      {"Nothing", 1, 0, 0, 3},
+      {"Nothing", 0, 1, 0, 3},
+      {"BlackAndWhite", 1, 0, 1, 1},
+      {"Auto", 0, 0, 1, 0},
+      {"DualColor", 0, 1, 1, 6},
+  };
+  for (const auto& k : cases) {
+    CallReadsCase c{{{270, 3}, {968, 1}, {1106, k.restricted}, {9490, k.dual}, {8240, 2}}, k.answer, {6}};
+    c.first = asked;
+    c.after = {{270, k.mode}};
+    ExpectCallReads(std::string("ColorMode ") + k.word,
+                    [&](CAttrSet* set) { return colour->Convert(1076, k.word, set); }, {hues}, c);
+  }
+  Close();
+}
+
 }  // namespace

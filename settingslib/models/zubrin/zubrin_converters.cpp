@@ -18,17 +18,20 @@ int AC_SPL_SetColorMode::Convert(LONG keywordId, const char* value, CAttrSet* se
   if (set)
     for (DWORD id : kTargets)
       if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  // Every condition before the words: colour allowed, dual colour, then each of the six hues.
   const bool colour = Is(set, 1106, 0);
+  const bool dual = Is(set, 9490, 1);
+  LONG hue = -1;
+  for (LONG k = 0; k <= 5; ++k)
+    if (Is(set, 8240, k) && hue < 0) hue = k;
   if (colour && IsWord(value, "Auto")) {
     const Arg v[] = {0, kAnyValue};
     return WriteTargets(set, kTargets, v);
   }
-  if (colour && Is(set, 9490, 1) && IsWord(value, "DualColor"))
-    for (LONG hue = 0; hue <= 5; ++hue)
-      if (Is(set, 8240, hue)) {
-        const Arg v[] = {4 + hue, 0};
-        return WriteTargets(set, kTargets, v);
-      }
+  if (colour && dual && hue >= 0 && IsWord(value, "DualColor")) {
+    const Arg v[] = {4 + hue, 0};
+    return WriteTargets(set, kTargets, v);
+  }
   if (IsWord(value, "BlackAndWhite")) {
     const Arg v[] = {1, kAnyValue};
     return WriteTargets(set, kTargets, v);
