@@ -111,22 +111,25 @@ int DEVAC_Staple::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
+// The target, then the hole setting, which is no required item.
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {445};
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
   const LONG setting = GetAttrInt(set, 1058);
   const LONG holes = setting == 1 ? 0 : setting == 2 ? 2 : setting == 4 ? 1 : -1;
-  if (!set || holes < 0) return 1;
-  const Arg values[] = {holes};
-  Assign(set, kTargets, values);
+  if (holes >= 0) t.Write({holes});
   return 1;
 }
 
+// The trigger, then the targets, then the folding the assignment asks for.
 int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
   constexpr LONG kTrayFolds[] = {1, 2, 3, 6, kListEnd};
-  if (!set || !Is(set, 793, 0) || !AttrValueIn(set, 4097, kTrayFolds)) return 1;
+  if (!set || !Is(set, 793, 0)) return 1;
   static constexpr DWORD kTargets[] = {4097, 497};
   static constexpr Arg kOff[] = {0, 0};
-  Assign(set, kTargets, kOff);
+  value_tests::Targets t(set, kTargets);
+  if (t && AttrValueIn(set, 4097, kTrayFolds)) t.Write(kOff);
   return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace fenwil {
 
@@ -42,11 +43,13 @@ int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
+// The trigger, then the targets, then the folding the assignment asks for.
 int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || !AttrValueIn(set, 793, kNone) || !AttrValueIn(set, 4097, kTrayFolds)) return 1;
+  if (!set || !AttrValueIn(set, 793, kNone)) return 1;
   static constexpr DWORD kTargets[] = {266, 4097, 497};
   static constexpr Arg kOff[] = {1, 0, 0};
-  Assign(set, kTargets, kOff);
+  value_tests::Targets t(set, kTargets);
+  if (t && AttrValueIn(set, 4097, kTrayFolds)) t.Write(kOff);
   return 1;
 }
 
@@ -66,22 +69,23 @@ int DEVAC_Punch::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
+// The target, then the hole setting, which is no required item.
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrType(set, 1058) != kAttrInt) return 1;
   static constexpr DWORD kTargets[] = {445};
   static constexpr LONG kHoles[] = {0, 2, 1};  // by hole setting 0, 1, 2
+  value_tests::Targets t(set, kTargets);
+  if (!t || GetAttrType(set, 1058) != kAttrInt) return 1;
   const LONG setting = GetAttrInt(set, 1058);
   if (setting < 0 || setting > 2) return 1;
-  const Arg holes[] = {kHoles[setting]};
-  Assign(set, kTargets, holes);
+  t.Write({kHoles[setting]});
   return 1;
 }
 
+// The target, then the restriction, which is no required item.
 int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || !AttrValueIn(set, 1106, kRestricted)) return 1;
   static constexpr DWORD kTargets[] = {270};
-  static constexpr Arg kMono[] = {1};
-  Assign(set, kTargets, kMono);
+  value_tests::Targets t(set, kTargets);
+  if (t && AttrValueIn(set, 1106, kRestricted)) t.Write({1});
   return 1;
 }
 

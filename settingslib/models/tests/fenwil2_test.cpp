@@ -395,4 +395,26 @@ TEST_F(Fenwil2Test, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+// The punch holes look their target up before they read the hole setting; the folded-paper tray asks its
+// trigger, then looks its targets up before it asks the folding.
+TEST_F(Fenwil2Test, OptionConvertersLookTheirTargetsUpBeforeTheirConditions) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* converter;
+    CallReadsCase c;
+  } cases[] = {
+      {"DEVAC_PunchHoleStatusToPunchHole",
+       {{{445, 0}, {1058, 2}}, 1, {}, std::vector<DWORD>{445, 1058, 445, 445}, {}, 0, {{445, 2}}}},
+      {"DEVAC_FoldedPaperTray",
+       {{{793, 0}, {4097, 6}, {497, 1}}, 1, {}, std::vector<DWORD>{793, 4097, 497, 4097, 4097, 497, 4097, 497},
+        {}, 0, {{4097, 0}, {497, 0}}}},
+  };
+  for (const auto& k : cases) {
+    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, k.converter);
+    ASSERT_NE(converter, nullptr) << k.converter;
+    ExpectCallReads(k.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {}, k.c);
+  }
+  Close();
+}
+
 }  // namespace

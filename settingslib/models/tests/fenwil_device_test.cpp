@@ -5,6 +5,7 @@
 #include "settingslib/catalogue/fenwil_drivers.h"
 #include "settingslib/models/fenwil/fenwil.h"
 #include "settingslib/models/tests/fenwil_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -79,6 +80,33 @@ TEST_F(FenwilDevice, RulesRefuseImpossibleOptions) {
       {"user owner by name without a name", {{1082, 7}}, 0, {}, "JobOwnerNameUser"},
       {"user owner by name with a name", {{1082, 7}}, 1, {}, {}, {{1054, "u"}}},
   });
+}
+
+// The folded-paper tray asks its trigger, then looks its targets up before it asks the folding; the punch holes
+// and the colour restriction look their target up before they read the setting.
+TEST_F(FenwilDevice, OptionConvertersLookTheirTargetsUpBeforeTheirConditions) {
+  FenwilItems();
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* converter;
+    CallReadsCase c;
+  } cases[] = {
+      {"DEVAC_FoldedPaperTray",
+       {{{793, 0}, {266, 20}, {4097, 2}, {497, 1}}, 1, {},
+        std::vector<DWORD>{793, 266, 4097, 497, 4097, 266, 4097, 497, 266, 4097, 497}, {}, 0,
+        {{266, 1}, {4097, 0}, {497, 0}}}},
+      {"DEVAC_FoldedPaperTray", {{{793, 0}, {266, 20}, {4097, 2}}, 1, {}, std::vector<DWORD>{793, 266, 4097}}},
+      {"DEVAC_PunchHoleStatusToPunchHole",
+       {{{445, 0}, {1058, 1}}, 1, {}, std::vector<DWORD>{445, 1058, 1058, 445, 445}, {}, 0, {{445, 2}}}},
+      {"DEVAC_RestrictColorMode",
+       {{{270, 0}, {1106, 1}}, 1, {}, std::vector<DWORD>{270, 1106, 270, 270}, {}, 0, {{270, 1}}}},
+  };
+  for (const auto& k : cases) {
+    CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, k.converter);
+    ASSERT_NE(converter, nullptr) << k.converter;
+    ExpectCallReads(k.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {}, k.c);
+  }
+  Close();
 }
 
 }  // namespace
