@@ -144,9 +144,13 @@ template <const char* const& Name, LONG Keyword, const auto& Targets, const auto
           const auto& Rows, const WordGate* Gates = nullptr, size_t GateCount = 0>
 struct TrayConverter {
   static constexpr std::span<const WordGate> gates{Gates, GateCount};
-  static constexpr ConverterSpec feeder1{Name, Keyword, Targets, Rows1, kFeeder1, gates};
-  static constexpr ConverterSpec feeder2{Name, Keyword, Targets, Rows2, kFeeder2, gates};
-  static constexpr ConverterSpec plain{Name, Keyword, Targets, Rows, {}, gates};
+  // The finisher a tray needs is asked with the feeder, after the target and before the words.
+  static constexpr ConverterSpec feeder1 =
+      AskingConditions({Name, Keyword, Targets, Rows1, kFeeder1, gates}, ConvConditions::AfterTheTargets);
+  static constexpr ConverterSpec feeder2 =
+      AskingConditions({Name, Keyword, Targets, Rows2, kFeeder2, gates}, ConvConditions::AfterTheTargets);
+  static constexpr ConverterSpec plain =
+      AskingConditions({Name, Keyword, Targets, Rows, {}, gates}, ConvConditions::AfterTheTargets);
   static constexpr ConverterChoice choices[] = {{&feeder1}, {&feeder2}, {&plain}};
   static constexpr ChoiceSpec spec = TargetsBeforeTheChoice({Name, choices});
 };

@@ -35,8 +35,11 @@ inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_
 
 // ---- output bin (266, and 444 left), offset catch and output selection
 
-inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, vantoro::kOutBinT, sorquin4::kOutBinFinisher4Rows,
-                                               kWithFinisher, vantoro::kFinisher4Trays};
+// The booklet and folded-paper trays are asked after the targets and the finisher, before the words.
+inline constexpr ConverterSpec kOutBinFinisher =
+    AskingConditions({"AC_OutBin", 1001, vantoro::kOutBinT, sorquin4::kOutBinFinisher4Rows, kWithFinisher,
+                      vantoro::kFinisher4Trays},
+                     ConvConditions::AfterTheTargets);
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinFinisher}, {&tembrol::kOutBinMainTray}};
 inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 

@@ -35,14 +35,18 @@ inline constexpr WordGate kFoldGates[] = {{"FoldingFolio", "FoldingFolioMulti", 
 inline constexpr ConvGate kMultiUnstapled[] = {kMulti, kUnstapled};
 inline constexpr ConvGate kMultiOnly[] = {kMulti};
 inline constexpr ConvGate kUnstapledOnly[] = {kUnstapled};
-inline constexpr ConverterSpec kFoldingMU{"AC_Folding", 1172, kFoldingT, kFoldingRows<true, true>, kMultiUnstapled,
-                                          kFoldGates};
-inline constexpr ConverterSpec kFoldingM{"AC_Folding", 1172, kFoldingT, kFoldingRows<true, false>, kMultiOnly,
-                                         kFoldGates};
-inline constexpr ConverterSpec kFoldingU{"AC_Folding", 1172, kFoldingT, kFoldingRows<false, true>, kUnstapledOnly,
-                                         kFoldGates};
-inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, kFoldingT, kFoldingRows<false, false>, {},
-                                             kFoldGates};
+// The trays' options are asked with the other conditions, after the targets and before the words.
+inline constexpr ConverterSpec kFoldingMU = AskingConditions(
+    {"AC_Folding", 1172, kFoldingT, kFoldingRows<true, true>, kMultiUnstapled, kFoldGates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec kFoldingM = AskingConditions(
+    {"AC_Folding", 1172, kFoldingT, kFoldingRows<true, false>, kMultiOnly, kFoldGates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec kFoldingU = AskingConditions(
+    {"AC_Folding", 1172, kFoldingT, kFoldingRows<false, true>, kUnstapledOnly, kFoldGates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec kFoldingPlain = AskingConditions(
+    {"AC_Folding", 1172, kFoldingT, kFoldingRows<false, false>, {}, kFoldGates}, ConvConditions::AfterTheTargets);
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMU}, {&kFoldingM}, {&kFoldingU}, {&kFoldingPlain}};
 inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
 
@@ -64,11 +68,24 @@ inline constexpr Arg kSeparatorOffRow[] = {
 };
 inline constexpr auto kSeparatorFeeder1Rows = words::Rows(kSeparatorOffRow, sorquin::kCoverTray1Rows);
 inline constexpr auto kSeparatorFeeder2Rows = words::Rows(kSeparatorOffRow, sorquin::kCoverTray2Rows);
-inline constexpr ConverterSpec kSeparatorFeeder2{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorFeeder2Rows,
-                                                 sorquin::kWithFeeder2, sorquin::kCoverTray2Gates};
-inline constexpr ConverterSpec kSeparatorOther{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorFeeder1Rows,
-                                               {}, sorquin::kCoverTray1Gates};
-inline constexpr ConverterChoice kSeparatorChoices[] = {{&kSeparatorFeeder2}, {&kSeparatorOther}};
+inline constexpr auto kSeparatorPlainRows =
+    words::Rows(words::Rows(kSeparatorOffRow, sorquin::kTrayRows), sorquin::kTray8Rows);
+// The feeder (810) picks the table, the finisher for "Tray8" is asked after the target and before the words.
+inline constexpr ConvGate kWithFeeder1[] = {sorquin::kFeeder1};
+using sorquin::kCoverTray2Gates;
+inline constexpr ConverterSpec kSeparatorFeeder1 =
+    AskingConditions({"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorFeeder1Rows, kWithFeeder1,
+                      kCoverTray2Gates},
+                     ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec kSeparatorFeeder2 =
+    AskingConditions({"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorFeeder2Rows, sorquin::kWithFeeder2,
+                      kCoverTray2Gates},
+                     ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec kSeparatorPlain = AskingConditions(
+    {"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorPlainRows, {}, kCoverTray2Gates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterChoice kSeparatorChoices[] = {
+    {&kSeparatorFeeder1}, {&kSeparatorFeeder2}, {&kSeparatorPlain}};
 inline constexpr ChoiceSpec AC_SeparatorSheet = TargetsBeforeTheChoice({"AC_SeparatorSheet", kSeparatorChoices});
 
 inline constexpr DWORD kBarcodeModeT[] = {968};

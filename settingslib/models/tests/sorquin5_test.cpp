@@ -454,13 +454,21 @@ TEST_F(Sorquin5, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
                                    4102, 388, 341, 344, 4097, 271, 4112, 807}},
       {"AC_OutBin", 1001, {266, 444, 807}},
       {"AC_OffsetCatch", 1055, {331, 4121, 807, 770}},
-      {"AC_FrontCoverBin", 1138, {407, 810}},
-      {"AC_BackCoverBin", 1139, {408, 810}},
-      {"AC_InsertSheetInterposerBin", 1140, {409, 810}},
-      {"AC_SeparatorSheet", 1395, {4116, 810}},
+      {"AC_FrontCoverBin", 1138, {407, 810, 807}},
+      {"AC_BackCoverBin", 1139, {408, 810, 807}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 810, 807}},
+      {"AC_SeparatorSheet", 1395, {4116, 810, 807}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 793, 326, 331}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
   });
+  // With a finisher the output bin asks the booklet and folded-paper trays before it compares the word.
+  CAttrConverter* bin = ConverterNamed(*h->object, "AC_OutBin");
+  ASSERT_NE(bin, nullptr);
+  CallReadsCase c{{{266, 1}, {444, 0}, {807, 4}, {794, 0}, {793, 1}}, 1};
+  c.first = std::vector<DWORD>{266, 444, 807, 794, 793};
+  c.after = {{266, 20}};
+  ExpectCallReads("OutBin FoldedPaperTray", [&](CAttrSet* set) { return bin->Convert(1001, "FoldedPaperTray", set); },
+                  {}, c);
   Close();
 }
 

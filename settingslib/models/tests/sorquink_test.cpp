@@ -213,13 +213,14 @@ TEST_F(SorquinK, DeviceRecordWriter) {
   });
 }
 
-// Folding and the separator sheets look their targets up, then read each of their conditions once.
+// Folding and the separator sheets look their targets up, then read each of their conditions once, the
+// trays' options and the finisher too, before the words.
 TEST_F(SorquinK, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320}},
-      {"AC_SeparatorSheet", 1395, {4116, 810}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320, 794, 793}},
+      {"AC_SeparatorSheet", 1395, {4116, 810, 807}},
   });
   Close();
 }
