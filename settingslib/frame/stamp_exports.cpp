@@ -335,7 +335,8 @@ int StoreStamp(StampSession& m, const std::string& printer, const Record& r, boo
   LONG threeWay = 0, position = 0;
   ToCode(kThreeWay, r.threeWay, &threeWay);
   ToCode(kPositions, r.position, &position);
-  if (extendedNewer) {
+  // The extended store gives the font the record's size, weight and italic, whatever the generation.
+  if constexpr (kExtended<Record>) {
     font.lfHeight = r.size;
     font.lfWeight = r.bold == 1 ? 700 : 0;
     font.lfItalic = r.italic == 1 ? 1 : 0;

@@ -326,6 +326,29 @@ TEST_F(StampTest, TheStoredFontIsFiftyNineBytes) {
   EXPECT_EQ(kept["fonts"]["304"].get<std::string>().size(), 2u * 59);
 }
 
+// The extended store gives the stored font the record's size, weight and italic, for either generation.
+TEST_F(StampTest, TheExtendedStoreSetsTheFontOfAnOlderDriver) {
+  Install(1000);
+  StampRecordEx x{};
+  ASSERT_EQ(qvPAPI_GetStampEX("Stamps", nullptr, &x), -1);
+  std::strcpy(x.name, "Bold");
+  std::strcpy(x.text, "BOLD");
+  std::strcpy(x.face, "Mincho");
+  x.size = 48;
+  x.bold = 1;
+  x.italic = 1;
+  ASSERT_EQ(qvPAPI_SetStampEX("Stamps", &x), -1);
+  const json kept = Kept()["lists"]["2"][2];
+  ASSERT_EQ(kept["name"], "Bold");
+  const std::string font = kept["fonts"]["304"].get<std::string>();
+  LOGFONTA want{};
+  want.lfHeight = 48;
+  want.lfWeight = 700;
+  want.lfItalic = 1;
+  EXPECT_EQ(font.substr(0, 8), Hex(&want.lfHeight, 4));
+  EXPECT_EQ(font.substr(32, 10), Hex(&want.lfWeight, 5));
+}
+
 // Making a stamp accessible makes it current: selecting it, or putting the current one back after a store,
 // writes no name item of its own.
 TEST_F(StampTest, SelectingWritesNoNameItem) {
