@@ -15,6 +15,7 @@
 #include "settingslib/frame/records.h"
 #include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/legacy/layoutmaps/veld95_map.h"
+#include "settingslib/legacy/layoutmaps/veldnt_map.h"
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/tests/legacy_test_family.h"
 #include "settingslib/legacy/veld/veld_family.h"
@@ -152,6 +153,28 @@ TEST(VeldRow, JobOwnerAndUserFormsByPrinterName) {
     VeldMachine v(true, catalogue::DriverName(catalogue::kLayoutVeldPrint, 0), "6.30");
     EXPECT_EQ(LO_SetJobOwnerDispatch("Office", 2, "owner", 0), 0);
   }
+}
+
+// Setting the user-name authority on NT 4 works on the printer's own layout, whichever layout the thread made
+// current before.
+TEST(VeldRow, TheUserNameAuthoritySetUsesThePrintersLayout) {
+  const std::string driver = catalogue::DriverName(catalogue::kLayoutVeldPrint, catalogue::kVeldJobOwnerDriverRows[0]);
+  VeldMachine v(true, driver, "6.10");
+  std::vector<BYTE> record(252, 0);
+  PRINTER_DEFAULTSA admin{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  HANDLE p = nullptr;
+  ASSERT_TRUE(OpenPrinterA(const_cast<char*>("Office"), &p, &admin));
+  SetPrinterDataA(p, "PrinterData", REG_BINARY, record.data(), static_cast<DWORD>(record.size()));
+  int code = 0, generation = 0;
+  NT40SetDmLayoutVeld(driver.c_str(), "3.00", &code, &generation);  // an early layout, without the field
+  DWORD authority = 1;
+  EXPECT_EQ(LO_SetUserNameAuthority("Office", &authority, 0), 1);
+  DWORD type = 0, needed = 0;
+  std::vector<BYTE> stored(512);
+  GetPrinterDataA(p, "PrinterData", &type, stored.data(), static_cast<DWORD>(stored.size()), &needed);
+  ClosePrinter(p);
+  ASSERT_EQ(needed, 252u);
+  EXPECT_EQ(stored[248], 1);
 }
 
 // The job owner and the user-name authority read and set back as read leave the stored state, also for a

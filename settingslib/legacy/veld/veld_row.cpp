@@ -155,6 +155,8 @@ int GetJobOwnerRow(const char* printerName, int* kind, char* ownerName, DWORD lo
 int SetAuthorityRow(const char* printerName, void* value, DWORD logFlags) {
   std::string name;
   if (!value || !PrinterNameOf(printerName, logFlags, &name)) return 0;
+  // The record's size and fields are those of the printer's own layout, not of the one last made current.
+  if (Nt() && !SetDmLayoutForPrinterVeld(name.c_str())) return 0;
   if (Nt()) return NT40SetUserNameAuthorityVeld(name.c_str(), *static_cast<DWORD*>(value), logFlags);
   return W95() ? 0 : 1;
 }
