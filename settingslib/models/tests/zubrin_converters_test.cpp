@@ -4,6 +4,7 @@
 
 #include "settingslib/catalogue/zubrin_drivers.h"
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/zubrin_items.h"
 #include "settingslib/models/zubrin/zubrin.h"
@@ -374,6 +375,20 @@ TEST_F(ZubrinConverters, ColourModeAsksEveryConditionBeforeTheWords) {
     ExpectCallReads(std::string("ColorMode ") + k.word,
                     [&](CAttrSet* set) { return colour->Convert(1076, k.word, set); }, {hues}, c);
   }
+  Close();
+}
+
+// The paper source and the cover trays read the tray module after their target and before the words, also for a
+// word that does not need it.
+TEST_F(ZubrinConverters, TraysReadTheTrayModuleBeforeTheWords) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSource", 1000, {265, 805}},
+      {"AC_FrontCoverBin", 1138, {407, 805}},
+      {"AC_BackCoverBin", 1139, {408, 805}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 805}},
+  });
   Close();
 }
 

@@ -117,7 +117,7 @@ inline constexpr Arg kOutBinRows[] = {
 };
 inline constexpr ConverterSpec AC_OutBin{"AC_OutBin", 1001, kOutBinT, kOutBinRows};
 
-// "Tray2" only with the tray module fitted.
+// "Tray2" only with the tray module fitted; the module is read after the target, before the words.
 inline constexpr WordGate kTray2NeedsModule[] = {{"Tray2", "Tray2", kTrayModule}};
 inline constexpr DWORD kPaperSourceT[] = {265};
 inline constexpr Arg kPaperSourceRows[] = {
@@ -127,8 +127,8 @@ inline constexpr Arg kPaperSourceRows[] = {
     "MSI",   4,
     "Tray2", 3,
 };
-inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kPaperSourceRows, {},
-                                              kTray2NeedsModule};
+inline constexpr ConverterSpec AC_PaperSource = AskingConditions(
+    {"AC_PaperSource", 1000, kPaperSourceT, kPaperSourceRows, {}, kTray2NeedsModule}, ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kCopiesT[] = {12};
 inline constexpr ConverterSpec AC_Copies{"AC_Copies", 1059, kCopiesT, ConvKind::Number, 1, 9999};
@@ -250,12 +250,14 @@ inline constexpr Arg kCoverTrayRows[] = {
 inline constexpr DWORD kFrontCoverBinT[] = {407};
 inline constexpr DWORD kBackCoverBinT[] = {408};
 inline constexpr DWORD kInsertSheetBinT[] = {409};
-inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kCoverTrayRows, {},
-                                                kTray2NeedsModule};
-inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCoverBinT, kCoverTrayRows, {},
-                                               kTray2NeedsModule};
-inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
-                                                           kCoverTrayRows, {}, kTray2NeedsModule};
+inline constexpr ConverterSpec AC_FrontCoverBin =
+    AskingConditions({"AC_FrontCoverBin", 1138, kFrontCoverBinT, kCoverTrayRows, {}, kTray2NeedsModule},
+                     ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_BackCoverBin = AskingConditions(
+    {"AC_BackCoverBin", 1139, kBackCoverBinT, kCoverTrayRows, {}, kTray2NeedsModule}, ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin =
+    AskingConditions({"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT, kCoverTrayRows, {}, kTray2NeedsModule},
+                     ConvConditions::AfterTheTargets);
 
 // On/off settings: "Yes" 1, "No" 0.
 inline constexpr DWORD kCollateT[] = {18};
