@@ -14,6 +14,7 @@
 #include "platform/testing/fixture.h"
 #include "printprog/model/tests/modelTestUtil.h"
 #include "printprog/model/uLmMetafile.h"
+#include "printprog/session/tests/log_capture.h"
 
 namespace lmp {
 namespace {
@@ -335,41 +336,23 @@ TEST(LmMetafile, TooManySvgElementsEndThePage) {
 // Making a page's metafile and its recording are scopes of the trace, inside which the page is rendered.
 TEST(LmMetafile, TracesItsScopes) {
   plat::testing::MachineFixture machine;
-  const fs::path data = machine.folder() / "data";
-  fs::create_directories(data);
-  const char* saved = std::getenv("XDG_DATA_HOME");
-  const std::string before = saved ? saved : "";
-  ::setenv("XDG_DATA_HOME", data.c_str(), 1);
-  machine.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "log", "1");
-  machine.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "level", "trace");
-  log.configure();
-  if (saved)
-    ::setenv("XDG_DATA_HOME", before.c_str(), 1);
-  else
-    ::unsetenv("XDG_DATA_HOME");
+  CapturedLog capture(machine, machine.folder() / "data", "trace");
   ASSERT_TRUE(log.isTrace());
   {
     Doc d("<lmd><page/></lmd>");
     CLmMetafile meta(*d.model, 1, false);
   }
-  const fs::path file = log.fileName();
-  log.close();
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    if (l.size() > 13 && l.find("CLmMetafile]") != std::string::npos) lines.push_back(l.substr(13));
-  }
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       "TRACE[>CLmMetafile]lmMeta.create. : false",
-                       "TRACE[CLmMetafile]> changePage. : 1/false",
-                       "TRACE[CLmMetafile]|changePage. : //",
-                       "TRACE[2>CLmMetafile]createMeta. : 2100/2970",
-                       "DEBUG[CLmMetafile]|createMeta.:0/0/2100/2970",
-                       "TRACE[2<CLmMetafile]createMeta. : ",
-                       "TRACE[CLmMetafile]< changePage. : ",
-                       "TRACE[<CLmMetafile]lmMeta.create. : ",
-                   }));
+  EXPECT_EQ(capture.Lines([](const std::string& l) { return l.find("CLmMetafile]") != std::string::npos; }),
+            (std::vector<std::string>{
+                "TRACE[>CLmMetafile]lmMeta.create. : false",
+                "TRACE[CLmMetafile]> changePage. : 1/false",
+                "TRACE[CLmMetafile]|changePage. : //",
+                "TRACE[2>CLmMetafile]createMeta. : 2100/2970",
+                "DEBUG[CLmMetafile]|createMeta.:0/0/2100/2970",
+                "TRACE[2<CLmMetafile]createMeta. : ",
+                "TRACE[CLmMetafile]< changePage. : ",
+                "TRACE[<CLmMetafile]lmMeta.create. : ",
+            }));
 }
 
 }  // namespace

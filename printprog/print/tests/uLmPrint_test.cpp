@@ -28,6 +28,7 @@
 #include "printprog/ui/uPrinterSettings.h"
 #include "printprog/model/uLmMetafile.h"
 #include "printprog/render/uRenderTally.h"
+#include "printprog/session/tests/log_capture.h"
 #include "printprog/session/uCommandParams.h"
 
 #include <ReadBarcode.h>
@@ -511,26 +512,12 @@ TEST_F(LmPrintTest, WhatAJobSpoolsIsBounded) {
 
 // The session's own report of an event writes its own trace lines, and only those.
 TEST_F(LmPrintTest, TheSessionsReportTracesItsSteps) {
-  const fs::path data = fs::temp_directory_path() / ("lmdreport" + std::to_string(::getpid()));
-  fs::create_directories(data);
-  ::setenv("XDG_DATA_HOME", data.c_str(), 1);
-  machine_.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "log", "1");
-  machine_.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "level", "trace");
-  lmp::log.configure();
+  lmp::CapturedLog capture(machine_, machine_.folder() / "logdata", "trace");
   ASSERT_TRUE(lmp::log.isTrace());
   load("<event type=\"PRINTSTART\" report=\"http://h.test/start\"/><event type=\"OPEN\" to=\"_BACK\"/>" + pages(1));
   EXPECT_TRUE(book->onEvent(EVENT_TYPE_PRINTSTART)->reportOk);
   EXPECT_EQ(book->onEvent(EVENT_TYPE_OPEN)->nextAction, EVENT_NEXT_BACK);
-  const fs::path file = lmp::log.fileName();
-  lmp::log.close();
-  ::unsetenv("XDG_DATA_HOME");
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    if (l.size() > 13 && l.find("onEvent") != std::string::npos) lines.push_back(l.substr(13));
-  }
-  fs::remove_all(data);
+  const auto lines = capture.Lines([](const std::string& l) { return l.find("onEvent") != std::string::npos; });
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "TRACE[>book.onEvent.] : ",
                        "DEBUG[CBook]|onEvent.eventType.::EVENT_TYPE_PRINTSTART",

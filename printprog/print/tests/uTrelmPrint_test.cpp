@@ -24,6 +24,7 @@
 #include "printprog/print/uWinPrinters.h"
 #include "printprog/render/uRenderTally.h"
 #include "printprog/session/uBooks.h"
+#include "printprog/session/tests/log_capture.h"
 #include "printprog/session/uLog.h"
 #include "printprog/ui/uApplication.h"
 
@@ -122,23 +123,12 @@ TEST_F(TrelmLoadTest, TheFoundLibraryEndsTheSearchMarker) {
   const fs::path dir = machine_.folder() / "install";
   fs::create_directories(dir);
   fs::copy_file(LMD_FAKE_TRELM, dir / "libTRELM32.so");
-  const fs::path data = machine_.folder() / "logdata";
-  fs::create_directories(data);
-  ::setenv("XDG_DATA_HOME", data.c_str(), 1);
-  machine_.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "log", "1");
-  machine_.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "level", "trace");
-  lmp::log.configure();
+  lmp::CapturedLog capture(machine_, machine_.folder() / "logdata", "trace");
   ASSERT_TRUE(lmp::log.isTrace());
   EXPECT_TRUE(loadTrelm(u16(dir), u"", u""));
-  const fs::path file = lmp::log.fileName();
-  lmp::log.close();
-  ::unsetenv("XDG_DATA_HOME");
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_NE(text.str().find("<trelm.load6: loaded " + (dir / "libTRELM32.so").string() + "] : \r\n"),
-            std::string::npos)
-      << text.str();
+  const std::string text = capture.Text();
+  EXPECT_NE(text.find("<trelm.load6: loaded " + (dir / "libTRELM32.so").string() + "] : \r\n"), std::string::npos)
+      << text;
 }
 
 // The start-up search looks in the machine's program-files folder and never in the working folder.

@@ -17,6 +17,7 @@
 #include "printprog/model/tests/modelTestUtil.h"
 #include "printprog/model/uLmMetafile.h"
 #include "printprog/render/uBarcodeAttr.h"
+#include "printprog/session/tests/log_capture.h"
 #include "printprog/session/uLog.h"
 
 namespace {
@@ -216,17 +217,10 @@ TEST(BarcodeCanvas, DecodesOneDimensionalSymbols) {
 // The renderer says at debug level that it reads a barcode element, once for each.
 TEST(BarcodeCanvas, TheRendererLogsEachBarcodeItReads) {
   plat::testing::MachineFixture machine;
-  const fs::path data = machine.folder() / "logdata";
-  fs::create_directories(data);
-  ::setenv("XDG_DATA_HOME", data.c_str(), 1);
-  machine.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "log", "1");
-  lmp::log.configure();
+  lmp::CapturedLog capture(machine, machine.folder() / "logdata", nullptr);
   ASSERT_TRUE(lmp::log.isDebug());
   { Page p(barcode("type=\"JAN\" data=\"490123456789\"")); }
-  const fs::path file = lmp::log.fileName();
-  lmp::log.close();
-  ::unsetenv("XDG_DATA_HOME");
-  const std::string text = ReadFile(file);
+  const std::string text = capture.Text();
   size_t n = 0;
   for (size_t at = text.find("DEBUG[CSvgChildNode]read_barcode.:\r\n"); at != std::string::npos;
        at = text.find("DEBUG[CSvgChildNode]read_barcode.:\r\n", at + 1))

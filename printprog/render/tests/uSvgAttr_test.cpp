@@ -11,6 +11,7 @@
 #include "printprog/render/uCssStyleParser.h"
 #include "printprog/render/uGpPath.h"
 #include "printprog/session/uLog.h"
+#include "printprog/session/tests/log_capture.h"
 #include "printprog/render/uSvgAttr.h"
 #include "printprog/render/uSvgNodeOwner.h"
 
@@ -303,31 +304,13 @@ TEST(SvgAttrFonts, FamilyCandidates) {
 
 // The trace lines of one element's font family and line increment carry the texts they are given, no more.
 TEST(SvgAttrFonts, FamilyAndIncrementTraces) {
-  namespace fs = std::filesystem;
   plat::testing::MachineFixture machine;
-  const fs::path data = machine.folder() / "data";
-  fs::create_directories(data);
-  const char* saved = std::getenv("XDG_DATA_HOME");
-  const std::string before = saved ? saved : "";
-  ::setenv("XDG_DATA_HOME", data.c_str(), 1);
-  machine.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "log", "1");
-  machine.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "level", "trace");
-  lmp::log.configure();
-  if (saved)
-    ::setenv("XDG_DATA_HOME", before.c_str(), 1);
-  else
-    ::unsetenv("XDG_DATA_HOME");
+  lmp::CapturedLog capture(machine, machine.folder() / "data", "trace");
   ASSERT_TRUE(lmp::log.isTrace());
   { Element e(R"~(<text font-family="Arial" line-increment="10mm"/>)~"); }
-  const fs::path file = lmp::log.fileName();
-  lmp::log.close();
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(in, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    if (l.size() > 13 && (l.find("font_family") != std::string::npos || l.find("_lineIncrement") != std::string::npos))
-      lines.push_back(l.substr(13));
-  }
+  const auto lines = capture.Lines([](const std::string& l) {
+    return l.find("font_family") != std::string::npos || l.find("_lineIncrement") != std::string::npos;
+  });
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "TRACE[CSvgAttr]> read_font_family. : ",
                        "TRACE[CSvgAttr]font_family : Arial",
