@@ -37,19 +37,18 @@ bool TargetsPresent(const CAttrSet* set, std::span<const DWORD> targets) {
 }  // namespace
 
 int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId == 1041 && set) {
-    // The targets looked up first; then, whether or not the word is taken, the two adjustments.
-    if (!TargetsPresent(set, kPaperSizeT)) return CAttrConverter::Convert(keywordId, value, set);
-    if (GetAttrInt(set, 498) == 1) {
-      const Arg rotationCleared[] = {kAny, kAny, kAny, kAny, 0};
-      WriteTargets(set, kPaperSizeT, rotationCleared);
-    }
-    if (value_tests::OneOf(GetAttrInt(set, 8), kLayoutResetSizes)) {
-      const Arg layoutReset[] = {kAny, kAny, 0, 514, kAny};
-      WriteTargets(set, kPaperSizeT, layoutReset);
-    }
+  if (keywordId != 1041 || !set || !value) return CTableConverter::Convert(keywordId, value, set);
+  CAttrSet local(false);
+  if (!GatherInto(set, local)) return CAttrConverter::Convert(keywordId, value, set);
+  if (GetAttrInt(set, 498) == 1) {
+    const Arg rotationCleared[] = {kAny, kAny, kAny, kAny, 0};
+    AssignAttributeValues(&local, rotationCleared);
   }
-  return CChoiceConverter::Convert(keywordId, value, set);
+  if (value_tests::OneOf(GetAttrInt(set, 8), kLayoutResetSizes)) {
+    const Arg layoutReset[] = {kAny, kAny, 0, 514, kAny};
+    AssignAttributeValues(&local, layoutReset);
+  }
+  return ConvertGathered(keywordId, value, set, local);
 }
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {

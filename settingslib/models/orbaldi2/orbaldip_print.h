@@ -45,18 +45,25 @@ constexpr auto Widened() {
 }
 
 inline constexpr DWORD kPaperSizeT[] = {8, 327, 321, 296, 437};
-inline constexpr auto kPaperSizeKaiRows = Widened<orbaldi::kPaperSizeKaiRows, 3, 3>();
-inline constexpr auto kPaperSizeKaiWRows = Widened<orbaldi::kPaperSizeKaiWRows, 3, 3>();
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiRows,
-                                             tembrol::kKaiKindZero, tembrol::kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiWRows, {},
-                                              tembrol::kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec kPaperSizeChoice = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
+inline constexpr auto kPaperSizeNarrowRows =
+    words::Rows(orbaldi::kPaperSizeKaiRows, tembrol::PaperRows<tembrol::kKaiWSizes>());
+inline constexpr auto kPaperSizeRows = Widened<kPaperSizeNarrowRows, 3, 3>();
+// "16KAI" and "8KAI" with the 16K kind 0 (806), their W forms with any other (or none).
+inline constexpr WordGate kKaiKindGates[] = {
+    {"16KAI",  "8KAI",  {806, kZero}},
+    {"16KAIW", "8KAIW", {804, tembrol::kTwo}},
+    {"16KAIW", "8KAIW", {806, kZero, true}},
+};
+inline constexpr auto kPaperSizeGates = words::Rows(tembrol::kGroupGates, kKaiKindGates);
+inline constexpr ConverterSpec kPaperSize =
+    AskingConditions({"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, {}, kPaperSizeGates},
+                     ConvConditions::AfterTheTargets);
 
-class AC_PaperSize : public CChoiceConverter {
+// The targets looked up once; then, whether or not the word is taken, the two adjustments; then the group (804)
+// and the 16K kind (806) asked once.
+class AC_PaperSize : public CTableConverter {
  public:
-  explicit AC_PaperSize(CMemberLists& owner) : CChoiceConverter(owner, kPaperSizeChoice) {}
+  explicit AC_PaperSize(CMemberLists& owner) : CTableConverter(owner, kPaperSize) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 

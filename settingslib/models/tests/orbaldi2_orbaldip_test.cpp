@@ -369,8 +369,8 @@ TEST_F(OrbaldiPModel, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      // The paper size's adjustments come after its look-up; its choice looks the targets up again.
-      {"AC_PaperSize", 1041, {8, 327, 321, 296, 437, 498, 8, 8, 327, 321, 296, 437, 806}},
+      // The paper size's adjustments come after its look-up, then its conditions, each once.
+      {"AC_PaperSize", 1041, {8, 327, 321, 296, 437, 498, 8, 804, 806}},
       {"AC_OutPaperSize", 1002, {262, 806}},
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
