@@ -9,6 +9,7 @@
 #include "settingslib/frame/records.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
 #include "settingslib/legacy/tests/veld_fixture.h"
+#include "settingslib/legacy/veld/veld_settings.h"
 #include "settingslib/legacy/veld/veld_slots.h"
 #include "settingslib/legacy/veld/veld_status.h"
 
@@ -62,6 +63,22 @@ TEST(VeldStatus, PendingValuesWinOverTheDeviceMode) {
   EXPECT_EQ(At(r, 26), 3);
   EXPECT_EQ(At(r, 216), 3);  // 600 dpi
   EXPECT_EQ(At(r, 14), 2);   // PageRotate: never on model 3
+}
+
+// The user-name size reads without the device mode's Gothic bit, whichever font is pending.
+TEST(VeldStatus, UserNameSizeReadsWithoutTheFontBit) {
+  Veld v(true);
+  v.SetModel(3);
+  BYTE* field = NT40GetDmPrintUserNameFontSizeVeld(v.Dm());
+  ASSERT_NE(field, nullptr);
+  const int16_t gothic100 = 0x4000 | 100;
+  std::memcpy(field, &gothic100, 2);
+  v.S().userNameFont = 2;  // Mincho, not yet in the device mode
+  SetChange(v.S(), veldbits::kUserNameFont);
+  PrintStatus status{};
+  ASSERT_EQ(NT40GetStatusVeld(&v.h, &status), 1);
+  EXPECT_EQ(At(status.bytes, 248), 2);
+  EXPECT_EQ(At(status.bytes, 250), 100);
 }
 
 TEST(VeldStatus, PlainAndFormReadersFromTheDeviceMode) {

@@ -254,7 +254,7 @@ int NT40FillStatus(LegacyPrinterHandle* handle, BYTE* r, bool form) {
   const int fontSize = Read(NT40GetDmPrintUserNameFontSizeVeld(v.dm), 2);
   const int16_t font = v.pending(b::kUserNameFont) ? v.s.userNameFont : ((fontSize & 0x4000) ? 1 : 2);
   Put(r, 248, font);
-  Put(r, 250, v.pending(b::kUserNameSize) ? v.s.userNameSize : (font == 1 ? fontSize & ~0x4000 : fontSize));
+  Put(r, 250, v.pending(b::kUserNameSize) ? v.s.userNameSize : fontSize & ~0x4000);  // the bit is the font's
   const int layoutMode = Read(NT40GetDmFitToOutPaperAt0x7CVeld(v.dm), 1);
   Put(r, 358, v.pending(b::kZoom) ? v.s.zoom : layoutMode == 3 ? 1 : layoutMode == 0 ? 2 : layoutMode);
 
