@@ -107,16 +107,17 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
   } else if (is(334, kThree)) {
     if (notSpecified) return write(0, 1);
   }
-  const bool finishing = !is(326, kZero) || !is(331, kZero) || !is(4121, kZero);
+  // Finishing is asked only where the unspecified bin needs it.
+  auto finishing = [&] { return !is(326, kZero) || !is(331, kZero) || !is(4121, kZero); };
   const bool noFinisher = is(807, kZero), noStacker = is(823, kZero);
   if (noFinisher && !noStacker) {
     if (notSpecified) return write(0, 28);
     if (word("Stacker")) return write(18, 27);
   } else if (!noFinisher && noStacker) {
-    if (notSpecified) return write(0, finishing ? 12 : 23);
+    if (notSpecified) return write(0, finishing() ? 12 : 23);
     if (word("HighCapacityStacker")) return write(1, 12);
   } else {
-    if (notSpecified) return write(0, is(497, kOne) || !is(344, kZero) ? 23 : finishing ? 12 : 28);
+    if (notSpecified) return write(0, is(497, kOne) || !is(344, kZero) ? 23 : finishing() ? 12 : 28);
     if (word("OutputTray")) return write(14, 23);
     if (word("HighCapacityStacker")) return write(1, 12);
     if (word("Stacker")) return write(18, 27);

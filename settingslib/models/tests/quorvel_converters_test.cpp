@@ -268,4 +268,24 @@ TEST_F(QuorvelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+// The output selection asks the finisher and the stacker before the finishing settings, and those only for the
+// unspecified bin that needs them.
+TEST_F(QuorvelConverters, OutputSelectionAsksTheFinishingOnlyWhereTheBinNeedsIt) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> items = {{444, 0}, {266, 0}, {794, 0}, {793, 0}, {334, 0}, {807, 0},
+                                   {823, 1}, {326, 0}, {331, 0}, {4121, 0}};
+  const std::vector<DWORD> steps = {444, 266, 794, 793, 334, 807, 823};
+  auto then = [&](std::vector<DWORD> more) {
+    std::vector<DWORD> all = steps;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_OutputSelection", 1168, "Stacker", items, 1, then({444, 266, 444, 266, 444, 266})},
+      {"AC_OutputSelection", 1168, "NotSpecified", ItemsWithValues(items, {{807, 1}, {823, 0}}), 1,
+       then({326, 331, 4121, 444, 266, 444, 266, 444, 266})},
+  });
+  Close();
+}
+
 }  // namespace
