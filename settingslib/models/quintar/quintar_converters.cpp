@@ -24,11 +24,6 @@ bool Word(const char* value, const char* word) { return lstrcmpiA(value, word) =
 
 }  // namespace
 
-int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  ClearRotationForMixedSizes(keywordId, set, kPaperSizeT);
-  return CChoiceConverter::Convert(keywordId, value, set);
-}
-
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
   if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);

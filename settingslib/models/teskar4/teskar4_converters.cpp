@@ -10,11 +10,6 @@ using value_tests::Is;
 
 }  // namespace
 
-int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  ClearRotationForMixedSizes(keywordId, set, tembrol::print2::kPaperSizeT);
-  return CChoiceConverter::Convert(keywordId, value, set);
-}
-
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 794};
   if (!set || !Is(set, 771, 0)) return 1;

@@ -280,7 +280,7 @@ TEST_F(QuintarTest, UserForms) {
 }
 
 // The trays, the output paper and bin, the print type and the print mode look their targets up, then read each
-// of their conditions once.
+// of their conditions once; the paper size reads the mixed sizes, the group and the 16K kind after its targets.
 TEST_F(QuintarTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
@@ -294,6 +294,7 @@ TEST_F(QuintarTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutBin", 1001, {266, 444, 807, 823}},
       {"AC_PrintType", 1131, {334, 336, 404, 405, 406, 321, 267, 968, 440, 4120, 271, 350, 20, 21, 8234, 443}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+      {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
   });
   Close();
 }

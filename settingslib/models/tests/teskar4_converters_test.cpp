@@ -228,13 +228,15 @@ TEST_F(Teskar4Converters, ValidityCheckWithoutASet) {
   });
 }
 
-// The output paper, the print mode and the mixed sizes look their targets up, then read their condition once.
+// The output paper, the print mode and the mixed sizes look their targets up, then read their condition once;
+// the paper size reads the mixed sizes, the group and the 16K kind after its targets.
 TEST_F(Teskar4Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutPaperSize", 1002, {262, 806}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
       {"AC_EnableMixsizePrint", 1167, {498, 437, 8232}},
+      {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
   });
   RunConverterReads(*h->object, {
       {"AC_EnableMixsizePrint", 1167, "No", {{498, 1}, {437, 2}, {8232, 0}}, 1, {498, 437, 8232, 498, 437, 498, 437}},
