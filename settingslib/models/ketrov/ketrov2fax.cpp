@@ -31,8 +31,8 @@ const RegisterModel<CQvDdmKetrov2FAX> kRegistrations[] = {
 // In construction order, after the CQvDdmKetrovFAXVariant1 part; each replaces an inherited member.
 constexpr MemberSpec kMembers[] = {
     // Paper and print settings.
-    MakeChoice<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    MakeTable<AC_PaperSize>,
+    MakeTable<AC_OutPaperSize>,
     AC_Rotate,
 };
 static_assert(std::size(kMembers) == 3);

@@ -80,13 +80,6 @@ inline constexpr WordGate kGroupGates[] = {
     {"5.5X8.5", "8.46X12.4", {804, tf::kGroups034}},
     {"16KAI",   "8KAI",      {804, tembrol::kTwo}},
 };
-inline constexpr WordGate kGroupGatesW[] = {
-    {"Hagaki",  "JENVCHOU3", {804, tf::kGroup1}},
-    {"B4",      "B6",        {804, tf::kGroups12}},
-    {"4X6",     "Monarch",   {804, tf::kGroups0234}},
-    {"5.5X8.5", "8.46X12.4", {804, tf::kGroups034}},
-    {"16KAIW",  "8KAIW",     {804, tembrol::kTwo}},
-};
 
 using vantoro::fax_variant2::kTailSizes;
 inline constexpr auto kPaperSizeBaseRows = words::Rows(
@@ -96,13 +89,17 @@ inline constexpr auto kPaperSizeBaseRows = words::Rows(
                 OutputRows<tembrol::kUserSizeWords>()),
     OutputRows<kGroupSizes>());
 inline constexpr auto kPaperSizeKaiRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kPaperSizeKaiWRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, tf::kPaperSizeT, kPaperSizeKaiRows,
-                                             tf::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, tf::kPaperSizeT, kPaperSizeKaiWRows, {},
-                                              kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
+// "16KAI" and "8KAI" with the 16K kind 0 (806), their W forms in group 2 with any other kind (or none).
+inline constexpr WordGate kKaiKindGates[] = {
+    {"16KAI",  "8KAI",  {806, words::kZero}},
+    {"16KAIW", "8KAIW", {804, tembrol::kTwo}},
+    {"16KAIW", "8KAIW", {806, words::kZero, true}},
+};
+inline constexpr auto kSizeGates = words::Rows(kGroupGates, kKaiKindGates);
+// Both sizes look their target up, then read the group (804) and the 16K kind (806) once, before the words.
+inline constexpr auto kPaperSizeRows = words::Rows(kPaperSizeKaiRows, OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec AC_PaperSize = AskingConditions(
+    {"AC_PaperSize", 1041, tf::kPaperSizeT, kPaperSizeRows, {}, kSizeGates}, ConvConditions::AfterTheTargets);
 
 inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
     words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<tf::kCommonSizes>()),
@@ -110,14 +107,10 @@ inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
                 OutputRows<tembrol::kUserSizeWords>()),
     OutputRows<kGroupSizes>());
 inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tf::kOutPaperSizeT, kOutPaperSizeKaiRows,
-                                                tf::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tf::kOutPaperSizeT, kOutPaperSizeKaiWRows,
-                                                 {}, kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize =
-    TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr auto kOutPaperSizeRows = words::Rows(kOutPaperSizeKaiRows, OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec AC_OutPaperSize =
+    AskingConditions({"AC_OutPaperSize", 1002, tf::kOutPaperSizeT, kOutPaperSizeRows, {}, kSizeGates},
+                     ConvConditions::AfterTheTargets);
 
 using vantoro::fax_variant2::AC_Rotate;
 

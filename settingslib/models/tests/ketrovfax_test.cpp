@@ -253,13 +253,14 @@ TEST_F(KetrovFaxTest, DeviceRecordApplied) {
   }
 }
 
-// The third class's paper and output sizes look their target up, then read the paper kind once.
-TEST_F(KetrovFaxTest, PaperSizesLookTheirTargetUpBeforeTheirCondition) {
+// The third class's paper and output sizes look their target up, then read the size group and the paper kind
+// once each, before the words.
+TEST_F(KetrovFaxTest, PaperSizesLookTheirTargetUpBeforeTheirConditions) {
   InstallModel(2, 0);
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_PaperSize", 1041, {8, 806}},
-      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_PaperSize", 1041, {8, 804, 806}},
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
   });
   Close();
 }
