@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/orbaldi2fax_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -186,6 +187,18 @@ TEST_F(Orbaldi2FaxTest, DeviceRecordAppliedByCardType) {
           {"two-way model, card 2", [](DeviceInfo& d) { d.sFaxCardType = 2; }, 1, {{826, 1}}},
       },
       start, lineKit);
+}
+
+// The paper sizes look their target up, then read the 8K/16K kind once, before any word is compared, as the
+// first fax class's do.
+TEST_F(Orbaldi2FaxTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 806}},
+      {"AC_OutPaperSize", 1002, {262, 806}},
+  });
+  Close();
 }
 
 }  // namespace
