@@ -1,0 +1,52 @@
+#include "settingslib/rules/every_condition_choice_kit.h"
+
+#include <algorithm>
+
+CEveryConditionChoiceConverter::CEveryConditionChoiceConverter(CMemberLists& owner, const ChoiceSpec& spec)
+    : CAttrConverter(owner, spec.name), spec_(spec) {
+  for (const ConverterChoice& c : spec_.choices) tables_.push_back(std::make_unique<CTableConverter>(owner, *c.table));
+}
+
+int CEveryConditionChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  auto serves = [&](const ConverterChoice& c) {
+    return keywordId == c.table->keywordId && (!c.test || c.test(owner_));
+  };
+  if (!set || !value) {
+    for (size_t i = 0; i < spec_.choices.size(); ++i) {
+      const ConverterChoice& c = spec_.choices[i];
+      if (!serves(c)) continue;
+      bool gatesHold = true;
+      for (const ConvGate& g : c.table->gates) gatesHold = gatesHold && GateHolds(set, g);
+      if (gatesHold) return tables_[i]->ConvertGatesHeld(keywordId, value, set);
+    }
+    return CAttrConverter::Convert(keywordId, value, set);
+  }
+  CAttrSet local(false), asked(true);
+  std::vector<DWORD> read;
+  auto ask = [&](DWORD id) {
+    if (std::find(read.begin(), read.end(), id) != read.end()) return;
+    read.push_back(id);
+    const CAttrValue* v = FindAttr(set, id);
+    if (v && v->GetType() == kAttrInt)
+      asked.Add(id, std::make_unique<CAttrIntValue>(static_cast<const CAttrIntValue*>(v)->GetValue()));
+  };
+  bool gathered = false;
+  for (size_t i = 0; i < spec_.choices.size(); ++i) {
+    if (!serves(spec_.choices[i])) continue;
+    if (!gathered && !tables_[i]->GatherInto(set, local)) return 0;
+    gathered = true;
+    for (const ConvGate& g : spec_.choices[i].table->gates) ask(g.id);
+  }
+  for (const ConverterChoice& c : spec_.choices)
+    if (serves(c))
+      for (const WordGate& w : c.table->wordGates) ask(w.gate.id);
+  for (size_t i = 0; i < spec_.choices.size(); ++i) {
+    const ConverterChoice& c = spec_.choices[i];
+    if (!serves(c)) continue;
+    bool gatesHold = true;
+    for (const ConvGate& g : c.table->gates) gatesHold = gatesHold && GateHolds(&asked, g);
+    // The chosen table judges its words from the reads too; it writes through the targets looked up.
+    if (gatesHold) return tables_[i]->ConvertGathered(keywordId, value, &asked, local);
+  }
+  return CAttrConverter::Convert(keywordId, value, set);
+}

@@ -1,0 +1,29 @@
+// Choice tables that ask every condition of the keyword, their word conditions too, once before the words.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "settingslib/rules/converter_kit.h"
+
+// The targets of the keyword's first serving choice are looked up once (a missing one refuses and nothing else
+// is read); then each gate item of the keyword's choices, then each item their word gates name, is read once,
+// in that order; the choice, and then its words, are judged from those reads, and the chosen table writes the
+// targets without looking them up again. Without a set every condition fails, as a table's does. Every choice
+// of a keyword names the same targets.
+constexpr ChoiceSpec EveryConditionBeforeTheWords(ChoiceSpec spec) { return TargetsBeforeTheChoice(spec); }
+
+class CEveryConditionChoiceConverter : public CAttrConverter {
+ public:
+  CEveryConditionChoiceConverter(CMemberLists& owner, const ChoiceSpec& spec);
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const ChoiceSpec& spec_;
+  std::vector<std::unique_ptr<CTableConverter>> tables_;
+};
+
+template <const ChoiceSpec& S>
+CAttrConverter& MakeEveryConditionChoice(CMemberLists& owner) {
+  return owner.Make<CEveryConditionChoiceConverter>(S);
+}

@@ -1,0 +1,62 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "settingslib/models/tests/noted_values.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
+
+namespace {
+
+class EveryConditionOwner : public CMemberLists {
+ public:
+  DWORD GetLogFlags() override { return 0; }
+  HWND OwnerWindow() const override { return nullptr; }
+};
+
+constexpr LONG kOneOnly[] = {1, kListEnd};
+constexpr DWORD kSpeedTargets[] = {80, 81};
+constexpr Arg kHalfRows[] = {"Normal", 1, 300, "Fast", 2, 300};
+constexpr Arg kFullRows[] = {"Normal", 1, 600, "Fast", 2, 600};
+constexpr ConvGate kHalf[] = {{85, kOneOnly}};
+constexpr WordGate kFastGate[] = {{"Fast", "Fast", {86, kOneOnly}}};
+constexpr ConverterSpec kSpeedHalf{"AC_Speed", 1078, kSpeedTargets, kHalfRows, kHalf, kFastGate};
+constexpr ConverterSpec kSpeedFull{"AC_Speed", 1078, kSpeedTargets, kFullRows, {}, kFastGate};
+constexpr ConverterChoice kSpeedChoices[] = {{&kSpeedHalf}, {&kSpeedFull}};
+constexpr ChoiceSpec AC_Speed = EveryConditionBeforeTheWords({"AC_Speed", kSpeedChoices});
+
+// The targets once, then the gates' and the word gates' items once each, whatever the word; the words are judged
+// from those reads, and a missing target refuses with nothing else read.
+TEST(EveryConditionChoice, ReadsTheTargetsThenEveryConditionOnceBeforeTheWords) {
+  EveryConditionOwner o;
+  auto& c = o.Make<CEveryConditionChoiceConverter>(AC_Speed);
+  const std::vector<DWORD> asked = {80, 81, 85, 86};
+  const struct {
+    const char* value;
+    LONG half, fast;
+    bool all;  // else 81 is missing
+    int result;
+    LONG second;
+  } cases[] = {
+      {"Other", 1, 1, true, 0, 9},   {"Normal", 1, 0, true, 1, 300}, {"Normal", 0, 0, true, 1, 600},
+      {"Fast", 0, 1, true, 1, 600},  {"Fast", 1, 0, true, 0, 9},     {"Normal", 1, 1, false, 0, 9},
+  };
+  for (const auto& k : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    if (k.all)
+      modeltest::AddNotedInts(set, {{80, 9}, {81, 9}, {85, k.half}, {86, k.fast}}, reads);
+    else
+      modeltest::AddNotedInts(set, {{80, 9}, {85, k.half}, {86, k.fast}}, reads);
+    EXPECT_EQ(c.Convert(1078, k.value, &set), k.result) << k.value;
+    const std::vector<DWORD> start(reads.begin(), reads.begin() + std::min(reads.size(), asked.size()));
+    EXPECT_EQ(start, k.all ? asked : std::vector<DWORD>{80}) << k.value;
+    if (k.all) {
+      EXPECT_EQ(GetAttrInt(&set, 81), k.second) << k.value;
+    }
+  }
+  EXPECT_EQ(c.Convert(1078, "Normal", nullptr), 1);
+  EXPECT_EQ(c.Convert(1078, "Fast", nullptr), 0);
+  EXPECT_EQ(c.Convert(1004, "Normal", nullptr), 0);
+}
+
+}  // namespace
