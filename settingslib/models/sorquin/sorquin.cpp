@@ -12,6 +12,7 @@
 #include "settingslib/models/sorquin/sorquin_fax.h"
 #include "settingslib/models/sorquin/sorquin_print.h"
 #include "settingslib/models/sorquin/sorquin_rules.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace sorquin {
@@ -80,18 +81,18 @@ constexpr MemberSpec kMembers[] = {
     AC_CsutomPaperSizeS,
     AC_CsutomPaperSizeL,
     // Print settings: trays, output and paper types.
-    MakeChoice<AC_PaperSource>,
-    MakeChoice<AC_OutBin>,
+    MakeEveryConditionChoice<AC_PaperSource>,
+    MakeEveryConditionChoice<AC_OutBin>,
     MakeChoice<AC_OutputSelection>,
     AC_PaperType,
     AC_PaperTypeForAPS,
-    MakeChoice<AC_FrontCoverBin>,
-    MakeChoice<AC_BackCoverBin>,
-    MakeChoice<AC_InsertSheetInterposerBin>,
-    MakeChoice<AC_OHPInsertSheetBin>,
+    MakeEveryConditionChoice<AC_FrontCoverBin>,
+    MakeEveryConditionChoice<AC_BackCoverBin>,
+    MakeEveryConditionChoice<AC_InsertSheetInterposerBin>,
+    MakeEveryConditionChoice<AC_OHPInsertSheetBin>,
     // Print settings: folding, the saddle stapler, print mode and resolution.
-    MakeChoice<AC_Folding>,
-    MakeChoice<AC_UseSaddleStapler>,
+    MakeEveryConditionChoice<AC_Folding>,
+    MakeEveryConditionChoice<AC_UseSaddleStapler>,
     MakeChoice<AC_PrintMode>,
     AC_Res,
     // Print settings: duplex switching, dashed lines, tab paper and screen.

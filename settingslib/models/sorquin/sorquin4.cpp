@@ -13,6 +13,7 @@
 #include "settingslib/models/sorquin/sorquin4_print.h"
 #include "settingslib/models/sorquin/sorquin4_records.h"
 #include "settingslib/models/sorquin/sorquin4_rules.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace sorquin4 {
@@ -39,7 +40,7 @@ constexpr MemberSpec kMembers[] = {
     // Print settings: paper sizes, output and trays.
     MakeSizeGroupWords<AC_PaperSize>,
     MakeSizeGroupWords<AC_OutPaperSize>,
-    MakeChoice<AC_OutBin>,
+    MakeEveryConditionChoice<AC_OutBin>,
     MakeChoice<AC_OutputSelection>,
     MakeChoice<AC_PaperSource>,
     MakeChoice<AC_FrontCoverBin>,

@@ -192,7 +192,7 @@ inline constexpr ConverterChoice kOutBinChoices[] = {{&vantoro::kOutBinFinisher3
                                                      {&vantoro::kOutBinFinisher3},
                                                      {&kOutBinFinisher4},
                                                      {&tembrol::kOutBinMainTray}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWords({"AC_OutBin", kOutBinChoices});
 
 // With finisher 4 "NotSpecified" goes to the finisher's main tray (23) without a staple and offset catch.
 inline constexpr auto kSelectionMainRows = words::Rows(vantoro::NotSpecifiedRows(23), vantoro::kHighCapacityRow);

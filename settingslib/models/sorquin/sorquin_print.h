@@ -5,6 +5,7 @@
 #pragma once
 
 #include "settingslib/models/grivolt/grivoltii_print.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/shared_rows.h"
 
 namespace sorquin {
@@ -169,7 +170,7 @@ struct SourceTray {
   static constexpr ConverterSpec feeder2{Name, Keyword, T, kSourceFeeder2Rows, kWithFeeder2};
   static constexpr ConverterSpec other{Name, Keyword, T, kSourceFeeder1Rows, {}, kTray6Feeder1};
   static constexpr ConverterChoice choices[] = {{&feeder2}, {&other}};
-  static constexpr ChoiceSpec spec = TargetsBeforeTheChoice({Name, choices});
+  static constexpr ChoiceSpec spec = EveryConditionBeforeTheWords({Name, choices});
 };
 inline constexpr char kPaperSourceName[] = "AC_PaperSource";
 inline constexpr char kOhpTrayName[] = "AC_OHPInsertSheetBin";
@@ -192,7 +193,7 @@ struct CoverTray {
   static constexpr ConverterSpec feeder2{Name, Keyword, T, kCoverTray2Rows, kWithFeeder2, kCoverTray2Gates};
   static constexpr ConverterSpec other{Name, Keyword, T, kCoverTray1Rows, {}, kCoverTray1Gates};
   static constexpr ConverterChoice choices[] = {{&feeder2}, {&other}};
-  static constexpr ChoiceSpec spec = TargetsBeforeTheChoice({Name, choices});
+  static constexpr ChoiceSpec spec = EveryConditionBeforeTheWords({Name, choices});
 };
 inline constexpr const ChoiceSpec& AC_FrontCoverBin =
     CoverTray<grivolt::kFrontCoverBinT, grivolt::ii::kFrontCoverBinName, 1138>::spec;
@@ -204,7 +205,7 @@ inline constexpr const ChoiceSpec& AC_InsertSheetInterposerBin =
 // ---- output
 
 // The output bins by the finisher kind, as the third class's.
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", grivolt::pl2::kOutBinChoices});
+inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWords({"AC_OutBin", grivolt::pl2::kOutBinChoices});
 
 // Output selection as the third class's; with finisher 4 the main tray only without a staple and without
 // offset catch.
@@ -261,9 +262,10 @@ inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, gr
 
 // Folding and the saddle stapler as the second generation's: the folio foldings need the booklet tray, the
 // others the folded-paper tray.
-inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", grivolt::ii::kFoldingChoices});
+inline constexpr ChoiceSpec AC_Folding =
+    EveryConditionBeforeTheWords({"AC_Folding", grivolt::ii::kFoldingChoices});
 inline constexpr ChoiceSpec AC_UseSaddleStapler =
-    TargetsBeforeTheChoice({"AC_UseSaddleStapler", grivolt::language::kUseSaddleStaplerChoices});
+    EveryConditionBeforeTheWords({"AC_UseSaddleStapler", grivolt::language::kUseSaddleStaplerChoices});
 
 // "Normal" and "HighMinute", the resolution set only while it is automatic.
 inline constexpr const auto& kPrintModeKeptRows = words::kPrintModeTwoGuaranteedRows;

@@ -273,7 +273,7 @@ TEST_F(Sorquin4Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_BackCoverBin", 1139, {408, 810, 807}},
       {"AC_InsertSheetInterposerBin", 1140, {409, 810, 807}},
       {"AC_SeparatorSheet", 1395, {4116, 810, 807}},
-      {"AC_OutBin", 1001, {266, 444, 807, 794}},
+      {"AC_OutBin", 1001, {266, 444, 807, 794, 793}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 326, 793, 331}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},

@@ -224,7 +224,8 @@ TEST_F(SorquinConverters, TheNewKeywordsAndTheRefusedOnes) {
 }
 
 // The word converters look their targets up, then read each of their conditions once: the paper sizes the
-// size group five times over (0 to 4) and the 8K/16K variant, the others each option and setting once.
+// size group five times over (0 to 4) and the 8K/16K variant, the others each option and setting once, those
+// of single words too, before the words.
 TEST_F(SorquinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -233,13 +234,13 @@ TEST_F(SorquinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutPaperSize", 1002, {262, 804, 804, 804, 804, 804, 806}},
       {"AC_PaperSource", 1000, {265, 810}},
       {"AC_OHPInsertSheetBin", 1075, {389, 810}},
-      {"AC_FrontCoverBin", 1138, {407, 810}},
-      {"AC_BackCoverBin", 1139, {408, 810}},
-      {"AC_InsertSheetInterposerBin", 1140, {409, 810}},
-      {"AC_OutBin", 1001, {266, 807}},
+      {"AC_FrontCoverBin", 1138, {407, 810, 807}},
+      {"AC_BackCoverBin", 1139, {408, 810, 807}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 810, 807}},
+      {"AC_OutBin", 1001, {266, 807, 794, 793}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 320, 793, 331}},
-      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320}},
-      {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320, 794, 793}},
+      {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112, 794}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
   });
   Close();
