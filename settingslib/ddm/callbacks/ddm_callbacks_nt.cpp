@@ -461,8 +461,9 @@ int GuardUserPaperWow64(const char*, DdmItemList* list, int operation, DWORD, BY
   if (operation != kCbWrite) return 0;
   LONG model = 0;
   LONG v = ValueOf(value);
-  bool guarded = ItemInt(list, 0x411, &model) &&
-                 (static_cast<WORD>(model) == 1316 || static_cast<WORD>(model) == 1317 ||
+  // The write needs the model code.
+  if (!ItemInt(list, 0x411, &model)) return 0;
+  bool guarded = (static_cast<WORD>(model) == 1316 || static_cast<WORD>(model) == 1317 ||
                   static_cast<WORD>(model) == 1905 || static_cast<WORD>(model) == 1906) &&
                  IsWow64();
   if (!guarded)

@@ -450,6 +450,16 @@ TEST_F(DdmCallbacksNtTest, HalftoneValuesReachTheirNeighbours) {
   EXPECT_EQ(Get32(value, 0), 9u);
 }
 
+// Writing the user paper needs the model code: without it the write fails and the stored value stays.
+TEST_F(DdmCallbacksNtTest, UserPaperWriteWithoutTheModelCodeFails) {
+  DdmItemList none;
+  Bytes stored = Int32(0x1111), value = Int32(7), item = Int32(0);
+  EXPECT_EQ(Call(GuardUserPaperWow64, 3, stored, value, &none), 0);
+  EXPECT_EQ(Get32(stored, 0), 0x1111u);
+  EXPECT_EQ(Call(GuardUserPaperWow64, 2, stored, item, &none), 1);  // a read needs none
+  EXPECT_EQ(Get32(item, 0), 0x1111u);
+}
+
 TEST_F(DdmCallbacksNtTest, UiOpenSwitchFromPrinterData) {
   machine.AddPrinter(plat::testing::PrinterSetup("Ui").DataDword("TRAVUSK_UIOpen", 3));
   machine.AddPrinter(plat::testing::PrinterSetup("NoUi"));
