@@ -234,7 +234,10 @@ int ConvertZgbPaper(const char* printerName, DdmItemList* list, int operation, D
   if ((operation != kCbRead && operation != kCbWrite) || StoredRoom(stored) < 2 || ValueRoom(value) < 4) return 0;
   LONG mapCount = 0;
   const DdmValuePair* map = ZgbPaperMap(&mapCount);
+  // The session's driver-name item, or the printer's driver where the list has none (the printer object's
+  // writes).
   std::string driver = DriverNameOf(printerName, list, true);
+  if (!FindItemValue(list, kDdmIdDriverName)) driver = DriverNameOf(printerName, list, false);
   const ZgbDriverRow* row = ZgbDriverPapers(driver);
   DdmPaperRow user = ZgbUserPapers();
   if (operation == kCbRead) {

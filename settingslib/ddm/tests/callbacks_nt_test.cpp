@@ -402,6 +402,25 @@ TEST_F(DdmCallbacksNtTest, ZgbPaperByMapRowsAndUserForms) {
   EXPECT_EQ(Call(ConvertZgbPaper, 3, stored, missing, &list, "Zgb"), 0);
 }
 
+// The printer object writes its items without the session's driver-name item: the printer's driver names the
+// row then.
+TEST_F(DdmCallbacksNtTest, ZgbPaperWithoutTheDriverNameItemTakesThePrintersDriver) {
+  plat::testing::PrinterSetup p("Zgb2");
+  p.Driver("Varendo ZGB 8100 PCL").Paper(400, "ZGB8100 ユーザー定義3", 1000, 2000);
+  machine.AddPrinter(p);
+  const int pos = FormPosition(u"Zgb2", u"ZGB8100 ユーザー定義3");
+  ASSERT_GT(pos, 0);
+  DdmItemList list;
+  Bytes stored(2), user = Int32(264);
+  ASSERT_EQ(Call(ConvertZgbPaper, 3, stored, user, &list, "Zgb2"), 1);
+  EXPECT_EQ(Get16(stored, 0), pos);
+  list.AppendText(0x13, "SRA3");
+  Bytes item = Int32(0);
+  Put16(stored, 0, 77);
+  ASSERT_EQ(Call(ConvertZgbPaper, 2, stored, item, &list, "Zgb2"), 1);
+  EXPECT_EQ(Get32(item, 0), 261u);
+}
+
 }  // namespace
 
 namespace {
