@@ -743,8 +743,8 @@ int PropagateModelHalftoneValue(DdmItemCallbackArgs* a) {
   static constexpr DWORD kTargets[] = {524, 523, 522, 521};
   bool single = false;
   if (a) {
-    std::string driver;
-    ItemText(a->list, kDdmIdDriverName, &driver);
+    // The session's driver-name item, or the printer's driver where the list has none.
+    std::string driver = DriverNameOf(a->printerName, a->list, FindItemValue(a->list, kDdmIdDriverName) != nullptr);
     std::string model = HalftoneSingleTargetDriver();
     single = !driver.empty() && model.compare(0, driver.size(), driver) == 0;
   }

@@ -8,6 +8,7 @@
 #include "platform/text/text.h"
 #include "platform/testing/printer_setup.h"
 #include "settingslib/ddm/callbacks/ddm_callbacks_nt.h"
+#include "settingslib/ddm/callbacks/ddm_paper_tables_nt.h"
 #include "settingslib/ddm/ddm_storage.h"
 
 using namespace ddmtest;
@@ -477,6 +478,32 @@ TEST_F(DdmCallbacksNtTest, UserPaperWriteWithoutTheModelCodeFails) {
   EXPECT_EQ(Get32(stored, 0), 0x1111u);
   EXPECT_EQ(Call(GuardUserPaperWow64, 2, stored, item, &none), 1);  // a read needs none
   EXPECT_EQ(Get32(item, 0), 0x1111u);
+}
+
+// Without the session's driver-name item the printer's driver decides: the one model's driver sends the value
+// to item 522 alone.
+TEST_F(DdmCallbacksNtTest, ModelHalftoneValueWithoutTheDriverNameItemTakesThePrintersDriver) {
+  machine.AddPrinter(plat::testing::PrinterSetup("Ht").Driver(ddmcb::HalftoneSingleTargetDriver()));
+  auto data = DataOn(5);
+  DdmDataBlock block;
+  block.id = 5;
+  block.buffer.assign(400, 0);
+  block.size = 400;
+  block.valid = 1;
+  data->blocks().push_back(block);
+  const std::pair<DWORD, LONG> places[] = {{521, 0}, {522, 100}, {523, 200}, {524, 300}};
+  for (const auto& [id, pos] : places)
+    ASSERT_EQ(data->AccessItem(kDdmAccessRegister, nullptr,
+                               Item(kDdmLocBlock, 5, id, kDdmClassInt, pos, 4, kStInt32)), 1);
+  DdmItemList list;
+  Bytes stored(4, 0), value = Int32(0x55);
+  ASSERT_EQ(CallRecord(PropagateModelHalftoneValue, 3, 0x250, stored, value, &list, data.get(), "Ht"), 1);
+  const BYTE* b = data->blocks()[0].buffer.data();
+  for (const auto& [id, pos] : places) {
+    DWORD got = 0;
+    std::memcpy(&got, b + pos + 4, 4);
+    EXPECT_EQ(got, id == 522 ? 0x55u : 0u) << id;
+  }
 }
 
 TEST_F(DdmCallbacksNtTest, UiOpenSwitchFromPrinterData) {
