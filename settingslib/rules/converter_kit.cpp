@@ -104,7 +104,14 @@ int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) 
     for (size_t i = 0; i < spec_.choices.size(); ++i) {
       const ConverterChoice& c = spec_.choices[i];
       if (!serves(c)) continue;
-      if (!gathered && !tables_[i]->GatherInto(set, local)) return 0;
+      if (!gathered) {
+        if (!tables_[i]->GatherInto(set, local)) return 0;
+        if (spec_.clearsRotationForMixedSizes && keywordId == 1041 && GetAttrInt(set, 498) == 1) {
+          std::vector<Arg> values(c.table->targets.size(), Arg(kAnyValue));
+          values.back() = 0;
+          AssignAttributeValues(&local, values);
+        }
+      }
       gathered = true;
       if (inTurn) break;
       for (const ConvGate& g : c.table->gates) {

@@ -74,6 +74,10 @@ struct ChoiceSpec {
   const char* name;
   std::span<const ConverterChoice> choices;
   ChoiceTargets targets = ChoiceTargets::ByTheChosenTable;
+  // A paper size (keyword 1041) looking its targets up first: once they are there and mixed-size printing is
+  // on (498 = 1, read once), the rotation, the last target, is cleared to 0 before any gate is asked, whatever
+  // the word.
+  bool clearsRotationForMixedSizes = false;
 };
 
 constexpr bool SameChoiceItems(std::span<const DWORD> a, std::span<const DWORD> b) {
@@ -90,6 +94,12 @@ constexpr ChoiceSpec TargetsBeforeTheChoice(ChoiceSpec spec) {
           (!SameChoiceItems(a.table->targets, b.table->targets) || !SameChoiceItems(a.table->ntSecond, b.table->ntSecond)))
         throw "the choices of a keyword name different targets";
   spec.targets = ChoiceTargets::BeforeTheChoice;
+  return spec;
+}
+// The targets-first choice clearing the rotation for mixed sizes (see ChoiceSpec).
+constexpr ChoiceSpec ClearingRotationForMixedSizes(ChoiceSpec spec) {
+  if (spec.targets == ChoiceTargets::ByTheChosenTable) throw "the rotation is cleared once the targets are looked up";
+  spec.clearsRotationForMixedSizes = true;
   return spec;
 }
 // The choice looking its targets up first, then asking the choices' gates in turn (see ChoiceTargets).
