@@ -20,7 +20,7 @@ const RegisterModel<CQvDdmPrazel> kRegistrations[] = {
 // module and its rule.
 constexpr MemberSpec kMembers[] = {
     // Paper sizes and types, box number, colour levels and preview.
-    MakeClass<AC_PaperSize>,
+    MakeChoice<AC_PaperSize>,
     MakeChoice<AC_OutPaperSize>,
     AC_PaperType,
     AC_PaperTypeForAPS,

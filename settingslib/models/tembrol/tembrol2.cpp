@@ -18,7 +18,7 @@ const RegisterModel<CQvDdmTembrol2> kRegistration{catalogue::Tembrol2DriverName(
 // the layout and dual-colour converters and two device options.
 constexpr MemberSpec kMembers[] = {
     // Paper, trays and paper types.
-    MakeClass<AC_PaperSize>,
+    MakeChoice<AC_PaperSize>,
     MakeChoice<AC_OutPaperSize>,
     MakeChoice<AC_OutBin>,
     MakeClass<AC_OutputSelection>,

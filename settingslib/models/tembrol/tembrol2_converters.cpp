@@ -1,5 +1,4 @@
-// The hand-written converters of CQvDdmTembrol2: paper size with mixed sizes, the colour mode and the
-// device-option corrections.
+// The hand-written converters of CQvDdmTembrol2: the colour mode and the device-option corrections.
 #include <span>
 
 #include "platform/win/winbase.h"
@@ -12,11 +11,6 @@ namespace {
 using value_tests::Is;
 
 }  // namespace
-
-int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  ClearRotationForMixedSizes(keywordId, set, kPaperSizeT);
-  return CChoiceConverter::Convert(keywordId, value, set);
-}
 
 LONG AC_OutputSelection::Bin(CAttrSet* set) { return FinisherKindStepsBin(set, kOutputBinSteps); }
 

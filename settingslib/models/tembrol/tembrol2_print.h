@@ -114,14 +114,10 @@ inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, kPaperSizeT, 
 inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiWRows, {},
                                               kGroupGatesW};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec kPaperSizeChoice{"AC_PaperSize", kPaperSizeChoices};
-
-// On mixed sizes (498 = 1) the rotation is cleared before the word is matched, whether or not it is taken.
-class AC_PaperSize : public CChoiceConverter {
- public:
-  explicit AC_PaperSize(CMemberLists& owner) : CChoiceConverter(owner, kPaperSizeChoice) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
+// On mixed sizes (498 = 1) the rotation is cleared once the targets are there, before the size kind is asked and
+// whether or not the word is taken.
+inline constexpr ChoiceSpec AC_PaperSize =
+    ClearingRotationForMixedSizes(TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices}));
 
 inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
     words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<kPlainOutputSizes>()), OutputRows<kGroupSizes>());

@@ -21,7 +21,7 @@ const RegisterModel<CQvDdmVreska> kSecondRegistration{catalogue::VreskaDriverNam
 constexpr MemberSpec kMembers[] = {
     // Paper, output and paper types.
     MakeChoice<tembrol::AC_SPL_SetDefault>,
-    MakeClass<AC_PaperSize>,
+    MakeChoice<AC_PaperSize>,
     MakeChoice<AC_OutPaperSize>,
     MakeChoice<print2::AC_OutBin>,
     MakeClass<AC_OutputSelection>,

@@ -1,5 +1,4 @@
-// The hand-written converters of CQvDdmVreska and CQvDdmPrazel: the paper size with mixed sizes and the
-// device-option corrections.
+// The hand-written converters of CQvDdmVreska and CQvDdmPrazel: the device-option corrections.
 #include <span>
 
 #include "platform/win/winbase.h"
@@ -12,32 +11,6 @@ namespace {
 using value_tests::Is;
 
 }  // namespace
-
-namespace {
-
-// False when the set lacks one of the targets of the choice that answers `keywordId`.
-bool ChoiceTargetsPresent(const ChoiceSpec& spec, LONG keywordId, const CAttrSet* set) {
-  if (!set) return true;
-  for (const ConverterChoice& c : spec.choices) {
-    if (c.table->keywordId != keywordId) continue;
-    for (DWORD id : c.table->targets)
-      if (GetAttrType(set, id) == 0) return false;
-    return true;
-  }
-  return true;
-}
-
-}  // namespace
-
-int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (!ChoiceTargetsPresent(kPaperSizeChoice, keywordId, set)) return CAttrConverter::Convert(keywordId, value, set);
-  return CMixedSizePaperConverter::Convert(keywordId, value, set);
-}
-
-int CMixedSizePaperConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  ClearRotationForMixedSizes(keywordId, set, kPaperSizeT);
-  return CChoiceConverter::Convert(keywordId, value, set);
-}
 
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 794};

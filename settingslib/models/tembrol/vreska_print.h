@@ -78,7 +78,10 @@ inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, kPaperSizeT, 
 inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiWRows, {},
                                               kGroupGatesW};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec kPaperSizeChoice{"AC_PaperSize", kPaperSizeChoices};
+// On mixed sizes (498 = 1) the rotation is cleared once the targets are there, before the size kind is asked and
+// whether or not the word is taken.
+inline constexpr ChoiceSpec AC_PaperSize =
+    ClearingRotationForMixedSizes(TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices}));
 
 inline constexpr auto kOutPaperSizeKaiRows = OutPaperSizeRows<kGroupSizes, tembrol::kKaiSizes>();
 inline constexpr auto kOutPaperSizeKaiWRows = OutPaperSizeRows<kGroupSizes, tembrol::kKaiWSizes>();
@@ -89,18 +92,6 @@ inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, kOutPa
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
 inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
-// On mixed sizes (498 = 1) the rotation is cleared before the word is matched, whether or not it is taken.
-class CMixedSizePaperConverter : public CChoiceConverter {
- public:
-  CMixedSizePaperConverter(CMemberLists& owner, const ChoiceSpec& spec) : CChoiceConverter(owner, spec) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
-class AC_PaperSize : public CMixedSizePaperConverter {
- public:
-  explicit AC_PaperSize(CMemberLists& owner) : CMixedSizePaperConverter(owner, kPaperSizeChoice) {}
-  // The targets, then the mixed-size step, then the size-kind choice.
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-};
 
 // ---- paper types
 
@@ -363,11 +354,10 @@ inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, vreska::kPape
 inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, vreska::kPaperSizeT, kPaperSizeKaiWRows, {},
                                               kGroupGatesW};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec kPaperSizeChoice{"AC_PaperSize", kPaperSizeChoices};
-class AC_PaperSize : public vreska::CMixedSizePaperConverter {
- public:
-  explicit AC_PaperSize(CMemberLists& owner) : CMixedSizePaperConverter(owner, kPaperSizeChoice) {}
-};
+// On mixed sizes (498 = 1) the rotation is cleared once the targets are there, before the size kind is asked and
+// whether or not the word is taken.
+inline constexpr ChoiceSpec AC_PaperSize =
+    ClearingRotationForMixedSizes(TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices}));
 
 inline constexpr auto kOutPaperSizeKaiRows = OutPaperSizeRows<kGroupSizes, tembrol::kKaiSizes>();
 inline constexpr auto kOutPaperSizeKaiWRows = OutPaperSizeRows<kGroupSizes, tembrol::kKaiWSizes>();

@@ -234,6 +234,7 @@ TEST_P(EstvolConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
       {"AC_EnableMixsizePrint", 1167, {498, 437, 8232}},
       {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_PaperSize", 1041, {8, 327, 437, 498, 806}},
   });
   Close();
 }

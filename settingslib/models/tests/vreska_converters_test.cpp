@@ -474,16 +474,18 @@ TEST_F(VreskaConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_PrintType", 1131, {334, 336, 404, 405, 406, 321, 267, 440, 271, 350, 20, 21, 968, 443}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
       {"AC_EnableMixsizePrint", 1167, {498, 437, 8232}},
+      {"AC_PaperSize", 1041, {8, 327, 437, 498, 806}},
   });
   Close();
 }
 
-// Prazel's own output paper sizes look their target up before the 8K/16K kind.
+// Prazel's own paper sizes look their targets up once, then mixed sizes, then the 8K/16K kind.
 TEST_F(PrazelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_PaperSize", 1041, {8, 327, 437, 498, 806}},
   });
   Close();
 }
