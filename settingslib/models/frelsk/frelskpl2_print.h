@@ -46,7 +46,7 @@ inline constexpr ConverterSpec kSetDefaultReset{"AC_SPL_SetDefault", 1134, kSetD
 inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultFinisher3Reset}, {&kSetDefaultFinisher3}, {&kSetDefaultReset}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // Output bins (266) by the installed finisher: its bin with kind 1; with kind 3 its own main tray and, with the
 // booklet tray, the booklet bin; the side tray where installed.
@@ -76,7 +76,7 @@ inline constexpr ConverterSpec kOutBinFinisher3{"AC_OutBin", 1001, kOutBinT, kOu
                                                 kOutBinFinisher3Options};
 inline constexpr ConverterSpec kOutBin{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kOutBinOptions};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinFinisher1}, {&kOutBinFinisher3}, {&kOutBin}};
-inline constexpr ChoiceSpec AC_OutBin{"AC_OutBin", kOutBinChoices};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
 // Output destination (444) and the output bin (266) that an unspecified destination takes from the finisher.
 class AC_OutputSelection : public CAttrConverter {
@@ -94,7 +94,7 @@ inline constexpr ConverterSpec kOffsetCatchFinisher{"AC_OffsetCatch", 1055, kOff
                                                     kWithAnyFinisher};
 inline constexpr ConverterChoice kOffsetCatchChoices[] = {
     {&kOffsetCatchTray}, {&kOffsetCatchFinisher}, {&frelsk::kOffsetCatchNone}};
-inline constexpr ChoiceSpec AC_OffsetCatch{"AC_OffsetCatch", kOffsetCatchChoices};
+inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheChoice({"AC_OffsetCatch", kOffsetCatchChoices});
 
 // Saddle stapling (496) and folding (4097) need the booklet tray.
 inline constexpr DWORD kUseSaddleStaplerT[] = {496};

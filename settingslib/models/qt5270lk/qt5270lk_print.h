@@ -240,7 +240,7 @@ inline constexpr ConverterSpec kMixsizeOwnOrientation{"AC_EnableMixsizePrint", 1
                                                       kMixsizeOwnOrientationRows, kOwnOrientation};
 inline constexpr ConverterSpec kMixsize{"AC_EnableMixsizePrint", 1167, kEnableMixsizePrintT, kMixsizeRows};
 inline constexpr ConverterChoice kMixsizeChoices[] = {{&kMixsizeOwnOrientation}, {&kMixsize}};
-inline constexpr ChoiceSpec AC_EnableMixsizePrint{"AC_EnableMixsizePrint", kMixsizeChoices};
+inline constexpr ChoiceSpec AC_EnableMixsizePrint = TargetsBeforeTheChoice({"AC_EnableMixsizePrint", kMixsizeChoices});
 
 // ---- paper and output
 

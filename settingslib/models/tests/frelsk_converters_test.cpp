@@ -390,4 +390,16 @@ TEST_F(FrelskConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+TEST_F(FrelskPL2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444, 266,
+                                   4102, 388, 341, 344, 4097, 807, 388}},
+      {"AC_OutBin", 1001, {266, 444, 807}},
+      {"AC_OffsetCatch", 1055, {331, 770, 807}},
+  });
+  Close();
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/qt5270lk_items.h"
+#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 
@@ -162,6 +163,13 @@ TEST_F(QT5270LKTest, LayoutColourAndPrintType) {
       {"BindEdge:Pattern2", {}, 1, {{8233, 1}}},
       {"Collate:Yes", {}, 1, {{18, 1}}},
   });
+}
+
+// The mixed-size switch looks its targets up before it reads the orientation setting, once.
+TEST_F(QT5270LKTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+  QT5270LKItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {{"AC_EnableMixsizePrint", 1167, {498, 437, 8232}}});
 }
 
 // ---- rules
