@@ -94,13 +94,22 @@ int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) 
     return keywordId == c.table->keywordId && (!c.test || c.test(owner_));
   };
   // Targets first: they are looked up, then each gate item of the keyword's choices is read once, in order,
-  // and the gates are judged from those reads (or, in turn, the gates asked of the set itself).
+  // and the gates are judged from those reads (or, in turn, the gates asked of the set itself, or in turn with
+  // each item read once).
   CAttrSet local(false), asked(true);
-  const bool inTurn = spec_.targets == ChoiceTargets::BeforeTheGatesInTurn;
+  const bool casesOnce = spec_.targets == ChoiceTargets::BeforeTheCasesInOrder;
+  const bool inTurn = spec_.targets == ChoiceTargets::BeforeTheGatesInTurn || casesOnce;
   const bool targetsFirst = (spec_.targets == ChoiceTargets::BeforeTheChoice || inTurn) && set && value;
+  std::vector<DWORD> read;
+  auto ask = [&](DWORD id) {
+    if (std::find(read.begin(), read.end(), id) != read.end()) return;
+    read.push_back(id);
+    const CAttrValue* v = FindAttr(set, id);
+    if (v && v->GetType() == kAttrInt)
+      asked.Add(id, std::make_unique<CAttrIntValue>(static_cast<const CAttrIntValue*>(v)->GetValue()));
+  };
   if (targetsFirst) {
     bool gathered = false;
-    std::vector<DWORD> read;
     for (size_t i = 0; i < spec_.choices.size(); ++i) {
       const ConverterChoice& c = spec_.choices[i];
       if (!serves(c)) continue;
@@ -114,21 +123,20 @@ int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) 
       }
       gathered = true;
       if (inTurn) break;
-      for (const ConvGate& g : c.table->gates) {
-        if (std::find(read.begin(), read.end(), g.id) != read.end()) continue;
-        read.push_back(g.id);
-        const CAttrValue* v = FindAttr(set, g.id);
-        if (v && v->GetType() == kAttrInt)
-          asked.Add(g.id, std::make_unique<CAttrIntValue>(static_cast<const CAttrIntValue*>(v)->GetValue()));
-      }
+      for (const ConvGate& g : c.table->gates) ask(g.id);
     }
   }
-  const CAttrSet* judged = targetsFirst && !inTurn ? &asked : set;
+  const bool askedInTurn = targetsFirst && casesOnce;
+  const CAttrSet* judged = (targetsFirst && !inTurn) || askedInTurn ? &asked : set;
   for (size_t i = 0; i < spec_.choices.size(); ++i) {
     const ConverterChoice& c = spec_.choices[i];
     if (!serves(c)) continue;
     bool gatesHold = true;
-    for (const ConvGate& g : c.table->gates) gatesHold = gatesHold && GateHolds(judged, g);
+    for (const ConvGate& g : c.table->gates) {
+      if (!gatesHold) break;
+      if (askedInTurn) ask(g.id);
+      gatesHold = GateHolds(judged, g);
+    }
     if (!gatesHold) continue;
     return targetsFirst ? tables_[i]->ConvertGathered(keywordId, value, set, local)
                         : tables_[i]->ConvertGatesHeld(keywordId, value, set);

@@ -69,7 +69,14 @@ struct ConverterChoice {
 // keyword's choices is read once, in order, the choices judged from those reads, and the chosen table writes
 // the targets without looking them up again. Or, for choices whose conditions are tested in turn, the targets
 // looked up so, then the gates asked choice by choice as by default, up to the first choice whose gates hold.
-enum class ChoiceTargets : unsigned char { ByTheChosenTable, BeforeTheChoice, BeforeTheGatesInTurn };
+// Or the targets looked up so, then the choices' cases tested in turn, each condition item read once: a later
+// test of an item already read is judged from that read.
+enum class ChoiceTargets : unsigned char {
+  ByTheChosenTable,
+  BeforeTheChoice,
+  BeforeTheGatesInTurn,
+  BeforeTheCasesInOrder,
+};
 struct ChoiceSpec {
   const char* name;
   std::span<const ConverterChoice> choices;
@@ -106,6 +113,12 @@ constexpr ChoiceSpec ClearingRotationForMixedSizes(ChoiceSpec spec) {
 constexpr ChoiceSpec TargetsBeforeTheGatesInTurn(ChoiceSpec spec) {
   spec = TargetsBeforeTheChoice(spec);
   spec.targets = ChoiceTargets::BeforeTheGatesInTurn;
+  return spec;
+}
+// The choice looking its targets up first, then testing its cases in turn, each item read once (see ChoiceTargets).
+constexpr ChoiceSpec TargetsBeforeTheCasesInOrder(ChoiceSpec spec) {
+  spec = TargetsBeforeTheChoice(spec);
+  spec.targets = ChoiceTargets::BeforeTheCasesInOrder;
   return spec;
 }
 

@@ -28,10 +28,11 @@ constexpr ConverterChoice kModeChoices[] = {{&kModeHalf}, {&kModeAuto}, {&kModeF
 constexpr ChoiceSpec AC_ModeByTable{"AC_Mode", kModeChoices};
 constexpr ChoiceSpec AC_ModeTargetsFirst = TargetsBeforeTheChoice(AC_ModeByTable);
 constexpr ChoiceSpec AC_ModeTargetsThenInTurn = TargetsBeforeTheGatesInTurn(AC_ModeByTable);
+constexpr ChoiceSpec AC_ModeTargetsThenCases = TargetsBeforeTheCasesInOrder(AC_ModeByTable);
 
 // By default the chosen table looks the targets up after the gates; asked first, the targets are looked up once,
 // before any gate, and a missing one refuses without a gate read; then each gate item is read once, or the
-// choices' gates are asked in turn up to the first choice whose gates hold.
+// choices' gates are asked in turn up to the first choice whose gates hold, or so with each item read once.
 TEST(ChoiceConverter, LooksItsTargetsUpBeforeTheGatesWhenItsSpecSays) {
   ChoiceOwner o;
   const std::vector<DWORD> written = {80, 81, 80, 81};
@@ -55,6 +56,9 @@ TEST(ChoiceConverter, LooksItsTargetsUpBeforeTheGatesWhenItsSpecSays) {
       {&AC_ModeTargetsThenInTurn, "Other", true, 0, {80, 81, 85, 85}, 9},
       {&AC_ModeTargetsThenInTurn, "Normal", true, 1, then({80, 81, 85, 85}), 600},
       {&AC_ModeTargetsThenInTurn, "Normal", false, 0, {80}, 9},
+      {&AC_ModeTargetsThenCases, "Other", true, 0, {80, 81, 85}, 9},
+      {&AC_ModeTargetsThenCases, "Normal", true, 1, then({80, 81, 85}), 600},
+      {&AC_ModeTargetsThenCases, "Normal", false, 0, {80}, 9},
   };
   for (const auto& k : cases) {
     auto& c = o.Make<CChoiceConverter>(*k.spec);
