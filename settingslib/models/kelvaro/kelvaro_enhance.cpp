@@ -131,7 +131,8 @@ inline constexpr ConverterSpec kOutputBySaddle{"AC_OutputSelection", 1168, kOutp
                                                kBookletBySaddle};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kOutputByFold}, {&kOutputBySaddle}, {&kOutputThreeFolded}, {&kOutputAny}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheCasesInOrder({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- rules
 

@@ -548,7 +548,8 @@ inline constexpr ConverterSpec kOutputThreeFolded{"AC_OutputSelection", 1168, kO
 inline constexpr ConverterSpec kOutputAny{"AC_OutputSelection", 1168, kOutputSelectionT, kOutputSelectionRows};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kOutputByFolio}, {&kOutputBySaddle}, {&kOutputByStapler}, {&kOutputThreeFolded}, {&kOutputAny}};
-inline constexpr ChoiceSpec AC_OutputSelection{"AC_OutputSelection", kOutputSelectionChoices};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    TargetsBeforeTheCasesInOrder({"AC_OutputSelection", kOutputSelectionChoices});
 
 inline constexpr WordGate kSaddleNeedsTray[] = {{"Yes", "Yes", kBookletTray}};
 inline constexpr DWORD kUseSaddleStaplerT[] = {496};

@@ -394,7 +394,7 @@ TEST_F(KelvaroConverters, MarginsAgainstAStoredUserPaper) {
 }
 
 // The choices look their targets up, then read each of their conditions (the size group, the pages per sheet
-// before the orientation) once.
+// before the orientation) once; the output selection tests its three cases in turn, each item read once.
 TEST_F(KelvaroConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -405,7 +405,14 @@ TEST_F(KelvaroConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutPaperSize", 1002, {262, 804}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
+      {"AC_OutputSelection", 1168, {444, 266, 794, 793}},
   });
+  // With the booklet tray the booklet case's alternatives are tested in turn, the tray read once.
+  CAttrConverter* selection = ConverterNamed(*h->object, "AC_OutputSelection");
+  ASSERT_NE(selection, nullptr);
+  EXPECT_EQ(ReadsOf({{444, 0}, {266, 0}, {794, 1}, {4097, 0}, {320, 0}, {496, 0}, {321, 0}, {793, 0}},
+                    [&](CAttrSet* set) { return selection->Convert(1168, "ZzNoSuchWord", set); }),
+            (std::vector<DWORD>{444, 266, 794, 4097, 320, 496, 793}));
   Close();
 }
 

@@ -152,6 +152,7 @@ TEST_F(KelvaroEnhance, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444,
                                    266, 4102, 388, 341, 344, 4097, 4112, 388}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7}},
+      {"AC_OutputSelection", 1168, {444, 266, 794, 793}},
   });
   Close();
 }
