@@ -257,6 +257,8 @@ TEST_F(TolvarConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
                                    334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
       {"AC_OutPaperSize", 1002, {262, 807, 780}},
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
+      {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
+      {"AC_PaperSize2", 1041, {8, 327, 437, 498, 9502}},
   });
   RunConverterReads(*h->object, {
       {"AC_OutPaperSize", 1002, "SRA3", {{262, 0}, {807, 11}, {780, 1}}, 1, {262, 807, 780, 262, 262}},

@@ -385,6 +385,7 @@ TEST_F(VantoroConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutBin", 1001, {266, 444, 807, 794, 772}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 772, 326, 793, 331}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+      {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
   });
   Close();
 }

@@ -1,5 +1,4 @@
-// The hand-written converters of CQvDdmTolvar: paper sizes with mixed-size printing, the unspecified output
-// selection and the staple positions.
+// The hand-written converters of CQvDdmTolvar: the unspecified output selection and the staple positions.
 #include "platform/win/winbase.h"
 #include "settingslib/models/tolvar/tolvar_print.h"
 #include "settingslib/rules/finishing_kit.h"
@@ -14,11 +13,6 @@ using value_tests::Is;
 bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
 
 }  // namespace
-
-int CMixedSizePaperConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  ClearRotationForMixedSizes(keywordId, set, kPaperSizeT);
-  return CTableConverter::Convert(keywordId, value, set);
-}
 
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != 1168 || !value || !IsWord(value, "NotSpecified"))

@@ -60,8 +60,9 @@ inline constexpr WordGate kPaperSizeGates[] = {
     {"C5", "C5", kGroupNot1},         {"16KAI", "8KAIW", kGroup2},  {"16KAI", "8KAI", kKaiSizes},
     {"16KAIW", "8KAIW", kKaiWideSizes}, {"5.5X8.5", "8.46X12.4", kGroupNot1Or2},
 };
-inline constexpr ConverterSpec kPaperSizeTable{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, {},
-                                               kPaperSizeGates};
+inline constexpr ConverterSpec kPaperSizeTable =
+    AskingConditions({"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, {}, kPaperSizeGates},
+                     ConvConditions::AfterTheTargets);
 // The long papers wherever the device supports them.
 inline constexpr ConvGate kLongPaperGate[] = {kLongPaperSupported};
 inline constexpr ConverterSpec kPaperSize2Table{"AC_PaperSize2", 1041, kPaperSizeT, kPaperSize2Rows,
@@ -222,20 +223,15 @@ inline constexpr RefusedSpec AC_OHPInsertSeetType{"AC_OHPInsertSeetType", 1113};
 
 // ---- hand-written converters
 
-// The paper size converters: with mixed-size printing on, the page rotation is cleared once the targets are
-// there, before the word is compared, also when it is then refused.
-class CMixedSizePaperConverter : public CTableConverter {
+// The paper sizes look their targets up first; with mixed-size printing on the page rotation is then cleared,
+// also when the word is refused; then the options they read are asked once.
+class AC_PaperSize : public CMixedSizePaperTable {
  public:
-  using CTableConverter::CTableConverter;
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit AC_PaperSize(CMemberLists& owner) : CMixedSizePaperTable(owner, kPaperSizeTable) {}
 };
-class AC_PaperSize : public CMixedSizePaperConverter {
+class AC_PaperSize2 : public CMixedSizePaperTable {
  public:
-  explicit AC_PaperSize(CMemberLists& owner) : CMixedSizePaperConverter(owner, kPaperSizeTable) {}
-};
-class AC_PaperSize2 : public CMixedSizePaperConverter {
- public:
-  explicit AC_PaperSize2(CMemberLists& owner) : CMixedSizePaperConverter(owner, kPaperSize2Table) {}
+  explicit AC_PaperSize2(CMemberLists& owner) : CMixedSizePaperTable(owner, kPaperSize2Table) {}
 };
 
 // "NotSpecified" chooses the bin by the finisher and the finishing settings; the other words are a table.

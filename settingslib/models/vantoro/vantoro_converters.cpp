@@ -1,5 +1,5 @@
-// The hand-written converters of CQvDdmVantoro: the paper size with mixed sizes, and the staple and punch
-// positions by the finisher and the turn of the sheet.
+// The hand-written converters of CQvDdmVantoro: the staple and punch positions by the finisher and the turn of
+// the sheet.
 #include <span>
 
 #include "platform/win/winbase.h"
@@ -25,11 +25,6 @@ bool AllPresent(const CAttrSet* set, std::span<const DWORD> targets) {
 }
 
 }  // namespace
-
-int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  ClearRotationForMixedSizes(keywordId, set, kPaperSizeT);
-  return CChoiceConverter::Convert(keywordId, value, set);
-}
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {326, 342, 7, 4097};

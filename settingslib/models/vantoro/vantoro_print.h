@@ -5,6 +5,7 @@
 
 #include "settingslib/models/tembrol/tembrol2_print.h"
 #include "settingslib/models/tembrol/tembrol_print.h"
+#include "settingslib/rules/mixed_size_paper_kit.h"
 
 namespace vantoro {
 
@@ -99,20 +100,23 @@ inline constexpr auto kPaperSizeBaseRows = words::Rows(
                 RotatedRows<tembrol::kUserSizeWords>()),
     RotatedRows<kGroupSizes>());
 inline constexpr auto kPaperSizeKaiRows = words::Rows(kPaperSizeBaseRows, RotatedRows<tembrol::kKaiSizes>());
-inline constexpr auto kPaperSizeKaiWRows = words::Rows(kPaperSizeBaseRows, RotatedRows<tembrol::kKaiWSizes>());
 using tembrol::print2::kPaperSizeT;
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiRows,
-                                             tembrol::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiWRows, {},
-                                              kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec kPaperSizeChoice{"AC_PaperSize", kPaperSizeChoices};
-
-// On mixed sizes (498 = 1) the rotation is cleared before the word is matched, whether or not it is taken.
-class AC_PaperSize : public CChoiceConverter {
+inline constexpr auto kPaperSizeRows = words::Rows(kPaperSizeKaiRows, RotatedRows<tembrol::kKaiWSizes>());
+// "16KAI" and "8KAI" with the 16K kind 0 (806), their W forms in group 2 with any other kind (or none).
+inline constexpr WordGate kKaiKindGates[] = {
+    {"16KAI",  "8KAI",  {806, kZero}},
+    {"16KAIW", "8KAIW", {804, kTwo}},
+    {"16KAIW", "8KAIW", {806, kZero, true}},
+};
+inline constexpr auto kPaperSizeGates = words::Rows(kGroupGates, kKaiKindGates);
+inline constexpr ConverterSpec kPaperSize =
+    AskingConditions({"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, {}, kPaperSizeGates},
+                     ConvConditions::AfterTheTargets);
+// The targets looked up first; on mixed sizes (498 = 1) the rotation is then cleared, whether or not the word
+// is taken; then the group (804) and the 16K kind (806) are asked once.
+class AC_PaperSize : public CMixedSizePaperTable {
  public:
-  explicit AC_PaperSize(CMemberLists& owner) : CChoiceConverter(owner, kPaperSizeChoice) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit AC_PaperSize(CMemberLists& owner) : CMixedSizePaperTable(owner, kPaperSize) {}
 };
 
 // The output size takes the paper sizes without "A1", "A2", "10X11" and the user papers.
