@@ -10,6 +10,7 @@
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/mixed_size_paper_kit.h"
 #include "settingslib/rules/model_base.h"
 #include "platform/text/text.h"
 #include "platform/win/winbase.h"
@@ -63,10 +64,7 @@ int WriteTargets(CAttrSet* set, std::span<const DWORD> targets, std::span<const 
 void ClearRotationForMixedSizes(LONG keywordId, CAttrSet* set, std::span<const DWORD> targets) {
   if (keywordId != 1041 || targets.empty()) return;
   CAttrSet local(false);
-  if (!GatherTargets(set, targets, local) || GetAttrInt(set, 498) != 1) return;
-  std::vector<Arg> values(targets.size(), Arg(kAnyValue));
-  values.back() = 0;
-  AssignAttributeValues(&local, values);
+  if (GatherTargets(set, targets, local)) ClearMixedSizeRotation(set, local, targets.size());
 }
 
 bool SplitBracketValue(const char* text, BracketValue& out) {
@@ -115,11 +113,8 @@ int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) 
       if (!serves(c)) continue;
       if (!gathered) {
         if (!tables_[i]->GatherInto(set, local)) return 0;
-        if (spec_.clearsRotationForMixedSizes && keywordId == 1041 && GetAttrInt(set, 498) == 1) {
-          std::vector<Arg> values(c.table->targets.size(), Arg(kAnyValue));
-          values.back() = 0;
-          AssignAttributeValues(&local, values);
-        }
+        if (spec_.clearsRotationForMixedSizes && keywordId == 1041)
+          ClearMixedSizeRotation(set, local, c.table->targets.size());
       }
       gathered = true;
       if (inTurn) break;
