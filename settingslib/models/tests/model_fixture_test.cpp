@@ -79,8 +79,8 @@ TEST_F(ModelFixture, ReadRunnerTellsTheAnswerTheCountsAndTheOrder) {
                                           {{"NotSpecified", {{807, 7}}, 1, 2}}),
                           "reads of");
   const std::vector<Item> kind7 = ItemsWithValues(items, {{807, 7}});
-  // The targets, the kind, the finishing, then the write looking each target up again.
-  const std::vector<DWORD> order = {444, 266, 807, 807, 326, 344, 4097, 444, 266, 444, 266, 444, 266};
+  // The targets, the kind, the finishing, then the write through the targets looked up.
+  const std::vector<DWORD> order = {444, 266, 807, 807, 326, 344, 4097, 444, 266, 444, 266};
   RunConverterReads(*h->object, {{"AC_OutputSelection", 1168, "NotSpecified", kind7, 1, order}});
   EXPECT_NONFATAL_FAILURE(RunConverterReads(*h->object, {{"AC_OutputSelection", 1168, "NotSpecified", kind7, 1,
                                                           {order.rbegin(), order.rend()}}}),
