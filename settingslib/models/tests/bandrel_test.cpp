@@ -7,7 +7,7 @@
 #include "settingslib/catalogue/bandrel_drivers.h"
 #include "settingslib/models/bandrel/bandrel.h"
 #include "settingslib/models/tests/bandrel_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "settingslib/catalogue/ketrov_drivers.h"
 #include "settingslib/models/brund3/brund3.h"
 #include "settingslib/models/tests/brund3_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

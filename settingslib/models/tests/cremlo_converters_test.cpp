@@ -7,7 +7,7 @@
 #include "settingslib/catalogue/cremlo_drivers.h"
 #include "settingslib/models/cremlo/cremlo.h"
 #include "settingslib/models/tests/cremlo_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

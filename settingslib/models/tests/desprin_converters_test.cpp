@@ -7,8 +7,8 @@
 #include "settingslib/catalogue/desprin_drivers.h"
 #include "settingslib/models/desprin/desprin.h"
 #include "settingslib/models/tests/converter_calls.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/desprin_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

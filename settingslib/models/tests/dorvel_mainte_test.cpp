@@ -7,9 +7,9 @@
 #include "settingslib/catalogue/dorvel_drivers.h"
 #include "settingslib/models/dorvel/dorvel.h"
 #include "settingslib/models/tests/dorvel_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/rules/fax_destination.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "settingslib/models/drisel/drisel.h"
 #include "settingslib/models/drisel/drisel_50.h"
 #include "settingslib/models/tests/drisel_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/rules/model_base.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "settingslib/models/drovask/drovask.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/drovask_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

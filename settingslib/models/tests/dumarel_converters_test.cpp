@@ -7,7 +7,6 @@
 #include "settingslib/catalogue/dumarel_drivers.h"
 #include "settingslib/models/dumarel/dumarel.h"
 #include "settingslib/models/tests/dumarel_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/model_base.h"
 

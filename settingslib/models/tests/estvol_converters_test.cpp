@@ -9,7 +9,6 @@
 #include "settingslib/models/tembrol/estvol.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/estvol_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

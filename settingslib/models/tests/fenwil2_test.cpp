@@ -8,7 +8,6 @@
 #include "settingslib/catalogue/fenwil_drivers.h"
 #include "settingslib/models/fenwil/fenwil2.h"
 #include "settingslib/models/tests/fenwil_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "settingslib/models/fenwil/fenwil.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/fenwil_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/fostrel_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

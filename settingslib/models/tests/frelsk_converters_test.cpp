@@ -7,8 +7,8 @@
 #include "settingslib/catalogue/frelsk_drivers.h"
 #include "settingslib/models/frelsk/frelsk.h"
 #include "settingslib/models/tests/frelsk_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/rules/model_base.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

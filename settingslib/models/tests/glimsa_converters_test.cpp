@@ -5,7 +5,6 @@
 #include "settingslib/catalogue/renvolt_drivers.h"
 #include "settingslib/models/renvolt/glimsa.h"
 #include "settingslib/models/tests/glimsa_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

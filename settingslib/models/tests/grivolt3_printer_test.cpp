@@ -5,7 +5,6 @@
 
 #include "settingslib/models/grivolt3/grivolt3.h"
 #include "settingslib/models/tests/grivolt3_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "settingslib/models/grivolt/grivolt_a.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/rules/model_base.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

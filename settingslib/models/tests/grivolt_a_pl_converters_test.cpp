@@ -9,7 +9,7 @@
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/grivolt/grivoltpl_a.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

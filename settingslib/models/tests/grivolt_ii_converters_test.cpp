@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/grivolt_ii_model.h"
-#include "settingslib/models/tests/refused_word_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

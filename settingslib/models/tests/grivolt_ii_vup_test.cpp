@@ -9,7 +9,6 @@
 #include "settingslib/models/grivolt/grivoltii_vup.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/grivolt_ii_model.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "settingslib/models/grivolt/grivolt_mono.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/grivolt_mono_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/rules/model_base.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "settingslib/models/grivolt/grivolt_monopl.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/grivolt_pl_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "settingslib/models/grivolt/grivolt_vup_f.h"
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
 #include "settingslib/models/tests/grivolt_ii_model.h"
-#include "settingslib/models/tests/refused_word_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "settingslib/models/tests/ilmavar_items.h"
 #include "settingslib/models/tests/noted_values.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include "settingslib/models/kelvaro/kelvaro.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/kelvaro_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

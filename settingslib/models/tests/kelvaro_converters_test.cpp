@@ -12,8 +12,8 @@
 #include "settingslib/models/kelvaro/kelvaro.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/kelvaro_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/rules/model_base.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "settingslib/models/tests/ketrov_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

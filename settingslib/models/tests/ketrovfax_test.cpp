@@ -11,8 +11,8 @@
 
 #include "settingslib/catalogue/ketrov_drivers.h"
 #include "settingslib/models/ketrov/ketrovfax.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/vantorofax_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

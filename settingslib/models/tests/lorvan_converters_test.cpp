@@ -6,8 +6,8 @@
 #include "settingslib/models/lorvan/lorvan.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/lorvan_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/rules/fax_destination.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

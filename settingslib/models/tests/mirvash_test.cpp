@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "settingslib/models/tests/mirvash_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);

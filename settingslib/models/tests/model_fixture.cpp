@@ -1,5 +1,7 @@
 #include "settingslib/models/tests/model_fixture.h"
 
+#include <algorithm>
+
 #include "settingslib/models/tests/noted_values.h"
 #include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/rule_answers.h"
@@ -781,6 +783,45 @@ std::vector<DWORD> ReadsThen(const std::vector<Item>& items, const std::function
 
 std::vector<DWORD> ReadsOf(const std::vector<Item>& items, const std::function<int(CAttrSet*)>& call, int* answer) {
   return ReadsThen(items, call, answer, {});
+}
+
+void ExpectRefusedWordReads(CDrvQvBase& object, const std::vector<RefusedWordReadsCase>& cases) {
+  for (const RefusedWordReadsCase& c : cases) {
+    CAttrConverter* converter = ConverterNamed(object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    std::vector<Item> items;
+    for (DWORD id : c.reads) items.push_back({id, 0});
+    int answer = -1;
+    EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return converter->Convert(c.keyword, "ZzNoSuchWord", set); }, &answer),
+              c.reads)
+        << c.converter;
+    EXPECT_EQ(answer, 0) << c.converter;
+  }
+}
+
+void RunDeviceConverterFirstReads(CDrvQvBase& object, const std::vector<DeviceConverterFirstReadsCase>& cases) {
+  for (const DeviceConverterFirstReadsCase& c : cases) {
+    CAttrConverter* converter = ConverterNamed(object.deviceConverters, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    ExpectCallReads(c.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {},
+                    {.items = c.items, .answer = 1, .first = c.first});
+  }
+}
+
+void RunConfidentialUserNameReads(CDrvQvBase& object, const std::vector<ConfidentialUserCase>& cases) {
+  CAttrConverter* c = ConverterNamed(object.deviceConverters, "AC_CONFIDENTIALUSERNAME");
+  ASSERT_NE(c, nullptr);
+  for (const ConfidentialUserCase& k : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(431, std::make_unique<NotedInt>(431, k.type, reads));
+    set.Add(432, std::make_unique<NotedText>(432, k.name, reads));
+    EXPECT_EQ(c->Convert(0, nullptr, &set), 1);
+    const size_t n = std::min(reads.size(), k.reads.size());
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + n), k.reads)
+        << "'" << k.name << "' " << k.type << ": " << ::testing::PrintToString(reads);
+    EXPECT_EQ(GetAttrInt(&set, 431), !*k.name && k.type ? 0 : k.type) << "'" << k.name << "' " << k.type;
+  }
 }
 
 void ExpectCallReads(const std::string& what, const std::function<int(CAttrSet*)>& call,

@@ -439,6 +439,33 @@ std::vector<DWORD> ReadsOf(const std::vector<Item>& items, const std::function<i
 void ExpectCallReads(const std::string& what, const std::function<int(CAttrSet*)>& call,
                      const std::vector<ReadTally>& tallies, const CallReadsCase& c);
 
+// A converter, its keyword and the ids it reads, in order, from a set of only those items (each 0) when given a
+// word it does not know; it must refuse the word.
+struct RefusedWordReadsCase {
+  const char* converter;
+  LONG keyword;
+  std::vector<DWORD> reads;
+};
+void ExpectRefusedWordReads(CDrvQvBase& object, const std::vector<RefusedWordReadsCase>& cases);
+
+// A device-option converter over a set of only the given items: the reads its update starts with (answer 1).
+struct DeviceConverterFirstReadsCase {
+  std::string converter;
+  std::vector<Item> items;
+  std::vector<DWORD> first;
+};
+void RunDeviceConverterFirstReads(CDrvQvBase& object, const std::vector<DeviceConverterFirstReadsCase>& cases);
+
+// The confidential user name's device converter over a set of only the print type (431, an integer) and the user
+// name (432, a text): the ids its reads start with (as far as it reads). Each case answers 1; an empty name with a
+// print type set leaves the type 0, any other case the type as given.
+struct ConfidentialUserCase {
+  const char* name;
+  LONG type;
+  std::vector<DWORD> reads;
+};
+void RunConfidentialUserNameReads(CDrvQvBase& object, const std::vector<ConfidentialUserCase>& cases);
+
 // A status read-order case: the items given on top of the start items, the fields the record holds after it
 // and, when given, the reads expected (else the runner's watched ids, each once in their order).
 struct StatusReadCase {

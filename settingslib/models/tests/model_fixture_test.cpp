@@ -101,6 +101,20 @@ TEST_F(ModelFixture, ReadRunnerTellsTheAnswerTheCountsAndTheOrder) {
   Close();
 }
 
+// The refused-word runner fails on a wrong read list and on a word the converter takes; the first-reads runner
+// on a wrong start of an update's reads.
+TEST_F(ModelFixture, RefusedWordAndFirstReadRunnersTellTheReads) {
+  Install(catalogue::VreskaDriverName(), "6.4.0.3", VreskaItems);
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {{"AC_OutBin", 1001, {266, 444, 807, 798}}});
+  EXPECT_NONFATAL_FAILURE(ExpectRefusedWordReads(*h->object, {{"AC_OutBin", 1001, {807, 798, 266, 444}}}),
+                          "c.reads");
+  const std::vector<Item> disk = {{334, 1}, {771, 0}, {1429, 0}, {331, 0}};
+  RunDeviceConverterFirstReads(*h->object, {{"DEVAC_HDD", disk, {771}}});
+  EXPECT_NONFATAL_FAILURE(RunDeviceConverterFirstReads(*h->object, {{"DEVAC_HDD", disk, {334}}}), "*c.first");
+  Close();
+}
+
 // The status read runner fails on a wrong field value, a wrong read order and a wrong read count (the record
 // reads the pair twice, so the watched ids each once are too few).
 TEST_F(ModelFixture, StatusReadRunnerTellsTheFieldsTheOrderAndTheCount) {

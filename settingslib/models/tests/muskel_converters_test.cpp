@@ -7,7 +7,7 @@
 #include "settingslib/catalogue/muskel_drivers.h"
 #include "settingslib/models/muskel/muskel.h"
 #include "settingslib/models/tests/muskel_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

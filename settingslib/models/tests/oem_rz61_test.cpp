@@ -6,9 +6,10 @@
 #include <typeindex>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
+
 #include "settingslib/models/tests/oem_rz_fixture.h"
 #include "settingslib/models/tests/rule_answers.h"
-#include "settingslib/models/tests/confidential_user_reads.h"
 
 extern "C" {
 int qvPAPI_GetStatus(ApiHandle*, PrintStatus*);
@@ -550,6 +551,8 @@ TEST_F(OemRZ61, ConfidentialUserNameLooksTheTypeUpFirst) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   RunConfidentialUserNameReads(*h->object, {{"", 1, {431, 432, 431}}, {"", 0, {431, 432, 431}}, {"x", 1, {431, 432}}});
+  // The runner tells a wrong start of the reads.
+  EXPECT_NONFATAL_FAILURE(RunConfidentialUserNameReads(*h->object, {{"x", 1, {432, 431}}}), "k.reads");
   Close();
 }
 

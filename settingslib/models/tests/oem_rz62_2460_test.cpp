@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
-#include "settingslib/models/tests/confidential_user_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

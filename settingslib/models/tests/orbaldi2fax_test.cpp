@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/orbaldi2fax_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "settingslib/models/orbaldi2/orbaldi2pl2.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/orbaldi2_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

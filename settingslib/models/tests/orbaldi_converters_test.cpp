@@ -3,7 +3,6 @@
 
 #include "settingslib/models/orbaldi/orbaldi.h"
 #include "settingslib/models/tests/orbaldi_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

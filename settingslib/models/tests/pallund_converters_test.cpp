@@ -6,7 +6,7 @@
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/models/pallund/pallund.h"
 #include "settingslib/models/tests/pallund_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

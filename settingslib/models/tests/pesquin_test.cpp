@@ -8,7 +8,7 @@
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/dumarel_items.h"
 #include "settingslib/models/tests/pesquin_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

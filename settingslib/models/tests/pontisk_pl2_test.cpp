@@ -7,7 +7,6 @@
 #include "settingslib/catalogue/pontisk_drivers.h"
 #include "settingslib/models/pontisk/pontisk.h"
 #include "settingslib/models/tests/pontisk_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "settingslib/models/tests/qt5200lk_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/qt5270lk_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "settingslib/models/quessa/quessa.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/quessa_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "settingslib/catalogue/quorvel_drivers.h"
 #include "settingslib/models/quorvel/quorvel.h"
 #include "settingslib/models/tests/quorvel_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

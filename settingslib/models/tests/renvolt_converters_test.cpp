@@ -5,7 +5,6 @@
 #include "settingslib/catalogue/renvolt_drivers.h"
 #include "settingslib/models/renvolt/renvolt.h"
 #include "settingslib/models/tests/converter_calls.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/renvolt_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 

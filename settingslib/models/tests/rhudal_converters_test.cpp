@@ -7,8 +7,8 @@
 #include "settingslib/catalogue/rhudal_drivers.h"
 #include "settingslib/models/rhudal/rhudal.h"
 #include "settingslib/models/tests/rhudal_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/rules/model_base.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "settingslib/catalogue/rhudal_drivers.h"
 #include "settingslib/models/rhudal/rhudal_pl.h"
 #include "settingslib/models/tests/rhudal_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {

@@ -364,19 +364,4 @@ inline void RunDeviceConverterReads(CDrvQvBase& object, const std::vector<Device
   }
 }
 
-// The same, checking only the reads each update starts with.
-struct DeviceConverterFirstReadsCase {
-  std::string converter;
-  std::vector<Item> items;
-  std::vector<DWORD> first;
-};
-inline void RunDeviceConverterFirstReads(CDrvQvBase& object, const std::vector<DeviceConverterFirstReadsCase>& cases) {
-  for (const DeviceConverterFirstReadsCase& c : cases) {
-    CAttrConverter* converter = ConverterNamed(object.deviceConverters, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    ExpectCallReads(c.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {},
-                    {.items = c.items, .answer = 1, .first = c.first});
-  }
-}
-
 }  // namespace modeltest

@@ -5,8 +5,8 @@
 #include "settingslib/catalogue/selmont_drivers.h"
 #include "settingslib/ddm/ddm_driver.h"
 #include "settingslib/models/selmont/selmont.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/selmont_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

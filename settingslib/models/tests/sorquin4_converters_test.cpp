@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "settingslib/models/tests/converter_calls.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/sorquin4_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "settingslib/models/sorquin/sorquin4fax.h"
 #include "settingslib/models/tests/dumarel_items.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/sorquin4_items.h"
 #include "settingslib/models/tests/tembrol_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "settingslib/models/sorquin/sorquin5.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/tests/rule_answers.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/sorquin4_items.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "settingslib/catalogue/sorquin_drivers.h"
 #include "settingslib/models/sorquin/sorquin5fax.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/vantorofax_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

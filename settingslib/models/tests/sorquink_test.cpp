@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "settingslib/models/tests/converter_calls.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/sorquink_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

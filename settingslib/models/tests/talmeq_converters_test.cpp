@@ -7,7 +7,7 @@
 #include "settingslib/catalogue/talmeq_drivers.h"
 #include "settingslib/models/talmeq/talmeq.h"
 #include "settingslib/models/tests/talmeq_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

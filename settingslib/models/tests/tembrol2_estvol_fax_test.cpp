@@ -6,7 +6,7 @@
 #include "settingslib/models/tembrol/estvolfax.h"
 #include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/tembrol_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

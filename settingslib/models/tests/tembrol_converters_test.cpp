@@ -5,7 +5,6 @@
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/models/tembrol/tembrol.h"
 #include "settingslib/models/tests/rule_answers.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/tembrol_items.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "settingslib/models/tests/converter_calls.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/teskar3_items.h"
 

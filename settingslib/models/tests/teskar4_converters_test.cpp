@@ -3,7 +3,6 @@
 
 #include "settingslib/models/teskar4/teskar4.h"
 #include "settingslib/models/tests/converter_calls.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/teskar4_items.h"
 

@@ -10,7 +10,6 @@
 #include "settingslib/models/teskar4/teskar4fax.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/teskar4_items.h"
 

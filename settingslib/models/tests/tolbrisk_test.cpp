@@ -11,9 +11,9 @@
 #include "platform/text/text.h"
 #include "settingslib/catalogue/tolbrisk_drivers.h"
 #include "settingslib/models/tests/converter_calls.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/tolbrisk_items.h"
 #include "settingslib/models/tolbrisk/tolbrisk.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

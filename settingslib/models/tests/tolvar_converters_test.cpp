@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "settingslib/models/tests/rule_answers.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/tolvar_items.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "settingslib/catalogue/trovin_drivers.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/trovin_items.h"
 #include "settingslib/models/trovin/trovin.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "settingslib/catalogue/ulmarte_drivers.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/vantorofax_items.h"
 #include "settingslib/models/ulmarte/ulmartefax.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

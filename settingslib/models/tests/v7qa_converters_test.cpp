@@ -10,10 +10,10 @@
 #include "platform/text/text.h"
 #include "settingslib/catalogue/v7qa_drivers.h"
 #include "settingslib/models/tests/converter_calls.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/v7qa_items.h"
 #include "settingslib/models/v7qa/v7qa.h"
 #include "settingslib/rules/model_base.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

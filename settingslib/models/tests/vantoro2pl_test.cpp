@@ -7,7 +7,6 @@
 
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantoro2_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/vantoro/vantoro2pl.h"
 
 namespace {

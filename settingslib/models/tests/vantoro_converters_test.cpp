@@ -6,7 +6,6 @@
 #include "settingslib/catalogue/vantoro_drivers.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantoro_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/vantoro/vantoro.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantorofax_items.h"
 

@@ -9,7 +9,6 @@
 #include "settingslib/models/tembrol/vreska.h"
 #include "settingslib/models/tembrol/vreskafax.h"
 #include "settingslib/models/tests/rule_answers.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/vreska_items.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "settingslib/models/tembrol/vreskafax.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/vreska_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

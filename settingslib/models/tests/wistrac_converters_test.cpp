@@ -10,11 +10,11 @@
 #include "platform/text/text.h"
 #include "settingslib/catalogue/wistrac_drivers.h"
 #include "settingslib/models/tests/converter_calls.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/wistrac_items.h"
 #include "settingslib/models/wistrac/marzen.h"
 #include "settingslib/models/wistrac/wistrac.h"
 #include "settingslib/rules/model_base.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/yostra_items.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "settingslib/models/tests/converter_calls.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/zimeko_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "settingslib/catalogue/zubrin_drivers.h"
 #include "settingslib/models/tests/converter_calls.h"
-#include "settingslib/models/tests/refused_word_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/zubrin_items.h"
 #include "settingslib/models/zubrin/zubrin.h"
