@@ -1,8 +1,10 @@
 // The print-setting converters of CQvDdmBandrel. Some words depend on the device options held as items: the
-// hard disk (771), the paper-size group (804) and the tray module (805).
+// hard disk (771), the paper-size group (804) and the tray module (805); a converter with such conditions looks
+// its targets up, then reads each item its conditions name once, before any word.
 #pragma once
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
@@ -109,7 +111,9 @@ inline constexpr WordGate kSizeWordGates[] = {
     {"5.5X8.5", "8X10", {804, kGroup034}},
     {"COM10", "Monarch", {804, kGroup0234}},
 };
-inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, {}, kSizeWordGates};
+inline constexpr ConverterSpec kPaperSizeTable{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, {}, kSizeWordGates};
+inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeTable}};
+inline constexpr ChoiceSpec AC_PaperSize = EveryConditionBeforeTheWords({"AC_PaperSize", kPaperSizeChoices});
 
 // The long papers with paper-size group 1: a poster of one by three or four sheets onto "LongA" (311).
 inline constexpr DWORD kLongPaperT[] = {8, 262, 321, 296, 453, 449};
@@ -118,7 +122,9 @@ inline constexpr Arg kLongPaperRows[] = {
     "LongAx4", 308, 311, 1, 260, 0, 0,
 };
 inline constexpr ConvGate kGroup1Only[] = {{804, kOne}};
-inline constexpr ConverterSpec AC_PaperSize2{"AC_PaperSize2", 1041, kLongPaperT, kLongPaperRows, kGroup1Only};
+inline constexpr ConverterSpec kLongPaperTable{"AC_PaperSize2", 1041, kLongPaperT, kLongPaperRows, kGroup1Only};
+inline constexpr ConverterChoice kLongPaperChoices[] = {{&kLongPaperTable}};
+inline constexpr ChoiceSpec AC_PaperSize2 = EveryConditionBeforeTheWords({"AC_PaperSize2", kLongPaperChoices});
 
 inline constexpr DWORD kOutPaperT[] = {262};
 inline constexpr Arg kOutPaperRows[] = {
@@ -166,8 +172,10 @@ inline constexpr WordGate kOutPaperWordGates[] = {
     {"7.25X10.5", "7.25X10.5", {804, kGroup034}},
     {"COM10", "Monarch", {804, kGroup0234}},
 };
-inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, kOutPaperT, kOutPaperRows, {},
-                                               kOutPaperWordGates};
+inline constexpr ConverterSpec kOutPaperTable{"AC_OutPaperSize", 1002, kOutPaperT, kOutPaperRows, {},
+                                              kOutPaperWordGates};
+inline constexpr ConverterChoice kOutPaperChoices[] = {{&kOutPaperTable}};
+inline constexpr ChoiceSpec AC_OutPaperSize = EveryConditionBeforeTheWords({"AC_OutPaperSize", kOutPaperChoices});
 
 inline constexpr DWORD kOutBinT[] = {266};
 inline constexpr Arg kOutBinRows[] = {
@@ -192,8 +200,10 @@ inline constexpr Arg kSourceFixedRows[] = {
 };
 inline constexpr auto kPaperSourceRows = words::Rows(kSourceFixedRows, kModuleTrayRows);
 inline constexpr DWORD kPaperSourceT[] = {265};
-inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kPaperSourceRows, {},
-                                              kModuleTrays};
+inline constexpr ConverterSpec kPaperSourceTable{"AC_PaperSource", 1000, kPaperSourceT, kPaperSourceRows, {},
+                                                 kModuleTrays};
+inline constexpr ConverterChoice kPaperSourceChoices[] = {{&kPaperSourceTable}};
+inline constexpr ChoiceSpec AC_PaperSource = EveryConditionBeforeTheWords({"AC_PaperSource", kPaperSourceChoices});
 
 inline constexpr DWORD kPosterDivisionT[] = {296};
 using words::kPosterDivisionRows;
@@ -235,15 +245,20 @@ inline constexpr Arg kOhpFixedRows[] = {
 };
 inline constexpr auto kOhpBinRows = words::Rows(kOhpFixedRows, kModuleTrayRows);
 inline constexpr DWORD kOHPInsertSheetBinT[] = {389};
-inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kOhpBinRows,
-                                                    {}, kModuleTrays};
+inline constexpr ConverterSpec kOhpBinTable{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kOhpBinRows,
+                                            {}, kModuleTrays};
+inline constexpr ConverterChoice kOhpBinChoices[] = {{&kOhpBinTable}};
+inline constexpr ChoiceSpec AC_OHPInsertSheetBin =
+    EveryConditionBeforeTheWords({"AC_OHPInsertSheetBin", kOhpBinChoices});
 
 // Secure, sample and delayed printing need the hard disk.
 inline constexpr DWORD kPrintTypeT[] = {334};
 using words::kPrintTypeRows;
 inline constexpr WordGate kPrintTypeNeedsDisk[] = {{"Yes", "Delayed", {771, kOne}}};
-inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {},
-                                            kPrintTypeNeedsDisk};
+inline constexpr ConverterSpec kPrintTypeTable{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {},
+                                               kPrintTypeNeedsDisk};
+inline constexpr ConverterChoice kPrintTypeChoices[] = {{&kPrintTypeTable}};
+inline constexpr ChoiceSpec AC_PrintType = EveryConditionBeforeTheWords({"AC_PrintType", kPrintTypeChoices});
 
 inline constexpr DWORD kCoverTypeT[] = {332};
 inline constexpr Arg kCoverTypeRows[] = {
@@ -260,7 +275,9 @@ inline constexpr Arg kCoverFixedRows[] = {
 };
 inline constexpr auto kCoverBinRows = words::Rows(kCoverFixedRows, kModuleTrayRows);
 inline constexpr DWORD kCoverBinT[] = {333};
-inline constexpr ConverterSpec AC_CoverBin{"AC_CoverBin", 1130, kCoverBinT, kCoverBinRows, {}, kModuleTrays};
+inline constexpr ConverterSpec kCoverBinTable{"AC_CoverBin", 1130, kCoverBinT, kCoverBinRows, {}, kModuleTrays};
+inline constexpr ConverterChoice kCoverBinChoices[] = {{&kCoverBinTable}};
+inline constexpr ChoiceSpec AC_CoverBin = EveryConditionBeforeTheWords({"AC_CoverBin", kCoverBinChoices});
 
 inline constexpr DWORD kPrintModeT[] = {271};
 inline constexpr Arg kPrintModeRows[] = {

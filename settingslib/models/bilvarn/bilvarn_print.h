@@ -115,7 +115,7 @@ inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, kOutPape
 
 using bandrel::AC_OutBin;
 // "Auto", "Tray1", "Tray5" and "MSI" always; "Tray2" to "Tray4" as the tray module allows.
-using bandrel::AC_PaperSource;
+inline constexpr const ConverterSpec& AC_PaperSource = bandrel::kPaperSourceTable;
 using bandrel::AC_PosterDivision;
 
 inline constexpr DWORD kPaperTypeT[] = {388};

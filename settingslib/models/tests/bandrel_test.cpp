@@ -200,14 +200,21 @@ TEST_F(Bandrel, JobOwner) {
   Close();
 }
 
-// The defaults and the resolution look their targets up, then read each of their conditions once, before any
-// word is compared.
-TEST_F(Bandrel, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+// Every converter with conditions looks its targets up, then reads each item its conditions name once, before
+// any word is compared: the paper-size group (804), the tray module (805), the hard disk (771).
+TEST_F(Bandrel, ConvertersLookTheirTargetsUpThenAskTheirConditionsBeforeTheWords) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 293, 334, 444, 266, 4102, 388, 388}},
       {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+      {"AC_PaperSize", 1041, {8, 327, 804}},
+      {"AC_PaperSize2", 1041, {8, 262, 321, 296, 453, 449, 804}},
+      {"AC_OutPaperSize", 1002, {262, 804}},
+      {"AC_PaperSource", 1000, {265, 805}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 805}},
+      {"AC_PrintType", 1131, {334, 771}},
+      {"AC_CoverBin", 1130, {333, 805}},
   });
   Close();
 }
