@@ -219,7 +219,9 @@ inline constexpr Arg kSingleStapleWithPunch[] = {
 inline constexpr auto kStapleRows =
     words::Rows(words::Rows(kDoubleStapleRows, kSingleStapleNoPunch), kSingleStapleWithPunch);
 inline constexpr WordGate kStapleWithoutPunch[] = {{"None", "BottomRightLAND", ConvGate{612, kOff}}};
-inline constexpr ConverterSpec AC_Staple{"AC_Staple", 1006, kStapleT, kStapleRows, {}, kStapleWithoutPunch};
+// The punch is asked once, after the targets and before the words, whatever the word.
+inline constexpr ConverterSpec AC_Staple = AskingConditions(
+    {"AC_Staple", 1006, kStapleT, kStapleRows, {}, kStapleWithoutPunch}, ConvConditions::AfterTheTargets);
 // With one staple (611 = 1) the position code stays; otherwise it follows the edge.
 inline constexpr DWORD kPunchT[] = {612, 614, 613};
 inline constexpr Arg kPunchOneStaple[] = {
@@ -254,7 +256,9 @@ inline constexpr Arg kPunchOther[] = {
 };
 inline constexpr auto kPunchRows = words::Rows(kPunchOneStaple, kPunchOther);
 inline constexpr WordGate kPunchWithOneStaple[] = {{"None", "RightLAND", ConvGate{611, kOne}}};
-inline constexpr ConverterSpec AC_Punch{"AC_Punch", 1042, kPunchT, kPunchRows, {}, kPunchWithOneStaple};
+// The staple mode is asked once, after the targets and before the words, whatever the word.
+inline constexpr ConverterSpec AC_Punch = AskingConditions(
+    {"AC_Punch", 1042, kPunchT, kPunchRows, {}, kPunchWithOneStaple}, ConvConditions::AfterTheTargets);
 
 // ---- image, job and panel
 

@@ -202,6 +202,32 @@ TEST_F(OemRZ2460WRSL, WordsCompareWhole) {
   Close();
 }
 
+// Staple asks the punch, and punch the staple mode, after their targets and before any word, whatever the word.
+TEST_F(OemRZ2460WRSL, FinishingAsksTheOtherSettingForEveryWord) {
+  Use(Family::Nt);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {{"AC_Staple", 1006, {611, 613, 614, 612}}, {"AC_Punch", 1042, {612, 614, 613, 611}}});
+  const struct {
+    const char* converter;
+    LONG keyword;
+    const char* word;
+    std::vector<DWORD> first;
+  } cases[] = {
+      {"AC_Staple", 1006, "LeftDouble", {611, 613, 614, 612}},
+      {"AC_Staple", 1006, "TopLeft", {611, 613, 614, 612, 611}},
+      {"AC_Punch", 1042, "Left", {612, 614, 613, 611, 612}},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    ExpectCallReads(std::string(c.converter) + " " + c.word,
+                    [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); }, {},
+                    {.items = {{611, 0}, {612, 0}, {613, 0}, {614, 0}}, .answer = 1, .first = c.first});
+  }
+  Close();
+}
+
 TEST_F(OemRZ2460WRSL, TextConverters) {
   Use(Family::Nt);
   RunSettings({
