@@ -318,3 +318,41 @@ TEST(VeldCallbacks, CountedBlockAndNameStayInTheirBytes) {
   EXPECT_EQ(std::string(name, 5), std::string("nnnn") + '\0');
   EXPECT_EQ(name[5], 'x');
 }
+
+// A font or printer name written into its field is the name and its zero; the bytes after them stay as they
+// were. An empty printer name leaves the field alone, a longer one is cut to 31 characters.
+TEST(VeldCallbacks, NameWritesCopyTheNameAndItsZero) {
+  using Callback = int (*)(const char*, DdmItemList*, int, DWORD, BYTE*, int, void*);
+  const std::string mincho = ddm::Ansi(u"明朝"), gothic = ddm::Ansi(u"ｺﾞｼｯｸ");
+  const std::string longName(40, 'L');
+  struct Case {
+    Callback callback;
+    DWORD id;
+    size_t field;
+    LONG number;       // the font item
+    std::string text;  // the name item
+    std::string name;  // what the field starts with after the write; "" for an untouched field
+  } cases[] = {
+      {VeldFontNameItem, 334, 24, 0, "", mincho},
+      {VeldFontNameItem, 334, 24, 1, "", gothic},
+      {VeldNameItem, 1031, 32, 0, "AB", "AB"},
+      {VeldNameItem, 1031, 32, 0, longName, std::string(31, 'L')},
+      {VeldNameItem, 1031, 32, 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<BYTE> field(c.field, 'n');
+    std::vector<char> text(c.text.begin(), c.text.end());
+    text.push_back(0);
+    void* value = c.callback == VeldFontNameItem ? static_cast<void*>(const_cast<LONG*>(&c.number)) : text.data();
+    const size_t valueRoom = c.callback == VeldFontNameItem ? sizeof(LONG) : text.size();
+    DdmCallbackViewScope view({field.data(), field.size(), value, valueRoom, nullptr});
+    const int kind = c.callback == VeldFontNameItem ? kKindInt : kKindText;
+    ASSERT_EQ(c.callback("P", nullptr, kCbWrite, c.id, field.data(), kind, value), 1) << c.id << " " << c.name;
+    std::vector<BYTE> expected(c.field, 'n');
+    if (!c.name.empty()) {
+      std::copy(c.name.begin(), c.name.end(), expected.begin());
+      expected[c.name.size()] = 0;
+    }
+    EXPECT_EQ(field, expected) << c.id << " " << c.name;
+  }
+}

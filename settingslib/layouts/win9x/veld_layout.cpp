@@ -301,9 +301,11 @@ int VeldFontNameItem(const char*, DdmItemList*, int operation, DWORD, BYTE* stor
   }
   for (const FontRow& f : kVeldFonts)
     if (f.number == *item) {
+      // The name and its zero; the bytes after them stay.
       const std::string name = ddm::Ansi(f.name);
-      std::memset(stored, 0, kFontFieldSize);
-      std::memcpy(stored, name.data(), std::min(name.size(), kFontFieldSize - 1));
+      const size_t n = std::min(name.size(), kFontFieldSize - 1);
+      std::memcpy(stored, name.data(), n);
+      stored[n] = 0;
       return 1;
     }
   return 0;
@@ -340,11 +342,12 @@ int VeldNameItem(const char*, DdmItemList*, int operation, DWORD, BYTE* stored, 
     static_cast<char*>(value)[n] = 0;
     return 1;
   }
-  // 31 characters and a zero; an empty text keeps the stored name.
+  // At most 31 characters and a zero, the bytes after them left as they were; an empty text keeps the stored
+  // name.
   const size_t n = strnlen(static_cast<const char*>(value), std::min(valueRoom, kNameFieldSize - 1));
   if (n == 0) return 1;
-  std::memset(stored, 0, kNameFieldSize);
   std::memcpy(stored, value, n);
+  stored[n] = 0;
   return 1;
 }
 
