@@ -70,9 +70,11 @@ int CFinisherConverter::Convert(LONG, const char*, CAttrSet* set) {
     if (AttrValueIn(set, 266, policy_.binsOn10)) t.Write({12, kKeep, kKeep, kKeep, kKeep, kKeep});
     if (IsAny(set, 320, {1, 3, 5, 7, 10})) t.Write({kKeep, kKeep, 0, 0, kKeep, kKeep});
     // A mixed-size staple where the paper's size and orientation put it across the edge.
-    const bool across = (IsAny(set, 7, {1}) && IsAny(set, 8, {8, 12, 3, 257, 282})) ||
-                        (IsAny(set, 7, {2}) && IsAny(set, 8, {9, 13, 1, 258, 283}));
-    if (IsAny(set, 320, {9}) && across) t.Write({kKeep, kKeep, 0, 0, kKeep, kKeep});
+    const auto across = [set] {
+      return (IsAny(set, 7, {1}) && IsAny(set, 8, {8, 12, 3, 257, 282})) ||
+             (IsAny(set, 7, {2}) && IsAny(set, 8, {9, 13, 1, 258, 283}));
+    };
+    if (IsAny(set, 320, {9}) && across()) t.Write({kKeep, kKeep, 0, 0, kKeep, kKeep});
     t.Write({kKeep, 0, kKeep, kKeep, 0, 0});
   } else if (policy_.tray7 && IsAny(set, 807, {7})) {
     Targets t(set, kBinTargets);

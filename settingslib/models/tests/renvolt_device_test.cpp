@@ -388,4 +388,30 @@ TEST_F(RenvoltDevice, SizeVariantConverterGathersItsTargetsFirst) {
   Close();
 }
 
+// On finisher 10 the finisher option converter reads the sheet's orientation and size only for a mixed-size
+// staple, and clears it only across the edge.
+TEST_F(RenvoltDevice, FinisherAsksTheSheetOnlyForAMixedSizeStaple) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
+  ASSERT_NE(converter, nullptr);
+  const auto with = [](LONG staple, LONG orientation, LONG size) {
+    return std::vector<Item>{{266, 12},  {444, 0}, {320, staple}, {326, staple ? 1542 : 0}, {341, 0},
+                             {344, 0},   {807, 10}, {7, orientation}, {8, size}};
+  };
+  const std::vector<ReadTally> sheet = {{"the orientation and the paper size", {7, 8}}};
+  const auto call = [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); };
+  const struct {
+    LONG staple, orientation, size;
+    long reads;
+    LONG after;
+  } cases[] = {
+      {0, 1, 9, 0, 0}, {2, 2, 9, 0, 2}, {9, 1, 8, 2, 0}, {9, 2, 9, 3, 0}, {9, 1, 9, 3, 9}, {9, 2, 8, 3, 9},
+  };
+  for (const auto& c : cases)
+    ExpectCallReads("DEVAC_Finisher", call, sheet,
+                    {with(c.staple, c.orientation, c.size), 1, {c.reads}, std::nullopt, std::nullopt, 0,
+                     {{320, c.after}, {326, c.after ? 1542 : 0}}});
+  Close();
+}
+
 }  // namespace
