@@ -161,6 +161,38 @@ TEST_F(Vantoro2Rules, PaperSourceReadsTheSixthTrayForItsSizesOnly) {
   Close();
 }
 
+// The OHP insert-sheet tray rule reads the sixth tray's kind (810) once, when its rows reach the sixth tray's
+// sizes after the two blocks of the tray table; a size the blocks decide never reads it.
+TEST_F(Vantoro2Rules, OhpTrayRuleReadsTheSixthTrayAfterTheTable) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoOHPINSERTSHEETBIN");
+  ASSERT_NE(rule, nullptr);
+  struct Case {
+    LONG output, size, kind;
+    int answer;
+    long readsAfter;  // reads after the one of 810; -1: 810 not read
+  };
+  // After 810: a row whose output size misses reads one item a column (eight columns), one whose paper size
+  // misses two; the matching column reads its row's items and the tray.
+  const Case cases[] = {
+      {267, 70, 5, 0, -1},         {70, 9, 5, 0, -1},           {267, 286, 5, 1, 3},
+      {267, 286, 1, 0, 3},         {267, 43, 5, 1, 2 * 8 * 2 + 3}, {267, 43, 1, 0, 2 * 8 * 2 + 3},
+      {284, 9, 1, 0, 3 * 8 + 8 + 2},
+  };
+  for (const Case& c : cases) {
+    int got = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf({{262, c.output}, {8, c.size}, {389, 7}, {481, 1}, {810, c.kind}},
+                [&](CAttrSet* set) { return rule->Check(set); }, &got);
+    EXPECT_EQ(got, c.answer) << c.output << " " << c.size << " " << c.kind;
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), 810u), c.readsAfter < 0 ? 0 : 1) << c.size;
+    const auto at = std::find(reads.begin(), reads.end(), 810u);
+    if (c.readsAfter >= 0 && at != reads.end()) {
+      EXPECT_EQ(reads.end() - at - 1, c.readsAfter) << c.size;
+    }
+  }
+}
+
 // The folding bin rule reads the folding again for each of its tests, then Z-folding.
 TEST_F(Vantoro2Rules, FoldingBinRuleReadsTheFoldingForEachTest) {
   StartItems();

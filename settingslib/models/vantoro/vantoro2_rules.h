@@ -369,7 +369,8 @@ inline constexpr RuleSpec CSR_TABPRINTtoFINISHING_FOLD_INSERTSHEET{"CSR_TABPRINT
 // ---- OHP insert sheets and paper types by output
 
 // The trays of the OHP insert sheets by size while the sheets are on (481 not 0): the sizes of the tray table,
-// "C4" and "C5" as output sizes only, then the sixth tray's sizes with Auto by its kind (810).
+// "C4" and "C5" as output sizes only, then the sixth tray's sizes with Auto by its kind (810, flag 0, read when
+// the rows reach them).
 int OhpSheetsOff(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr SizeAnswer<8> kOhpEnvelopeSizes[] = {
     {73, {P, P, P, P, P, A, P, P}},
@@ -380,26 +381,25 @@ inline constexpr Arg kOhpEnvelopeOutputRows[] = {
     28, X, P, P, P, P, P, A, P, P,
 };
 inline constexpr LONG kOhpSixthTraySizes[] = {286, 284, 43};
-constexpr auto OhpSixthTrayRows(LONG autoTray) {
+constexpr auto OhpSixthTrayRows() {
   std::array<Arg, 2 * std::size(kOhpSixthTraySizes) * 10> rows{};
   size_t at = 0;
   for (int run = 0; run < 2; ++run)
     for (LONG size : kOhpSixthTraySizes) {
       rows[at++] = run == 0 ? Arg(words::kSameAsPaperSize) : Arg(size);
       rows[at++] = run == 0 ? Arg(size) : Arg(X);
-      for (LONG v : SixthTrayAnswers(autoTray)) rows[at++] = v;
+      for (LONG v : SixthTrayAnswers(Flag(0))) rows[at++] = v;
     }
   return rows;
 }
-inline constexpr auto kOhpTrayRows =
+inline constexpr auto kOhpTrayRows = words::Rows(
     words::Rows(words::Rows(kSourceSizeRows, EffectiveSizeRows(kSameAsPaperFirst, kOhpEnvelopeSizes)),
-                kOhpEnvelopeOutputRows);
-inline constexpr auto kOhpTrayKind5Rows = words::Rows(kOhpTrayRows, OhpSixthTrayRows(A));
-inline constexpr auto kOhpTrayOtherRows = words::Rows(kOhpTrayRows, OhpSixthTrayRows(P));
-inline constexpr RuleGroup kOhpTrayGroups[] = {{810, 5, kOhpTrayKind5Rows}, {0, 0, kOhpTrayOtherRows}};
+                kOhpEnvelopeOutputRows),
+    OhpSixthTrayRows());
 inline constexpr RuleInput kOhpTrayIn[] = {{262}, {8}, {389}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner2, kOhpTrayIn,
-                                                           kSourceCols, {}, 1, OhpSheetsOff, kOhpTrayGroups};
+                                                           kSourceCols, kOhpTrayRows, 1, OhpSheetsOff, {},
+                                                           SixthTrayOfKind5, FlagCall::AtFirstFlagRow};
 
 inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN = Owned(cremlo::CSR_INPUTBINtoOHPINSERTSHEETBIN);
 inline constexpr RuleSpec CSR_OFFSETCATCHtoOHPINSERTSHEET = Owned(teskar4::CSR_OFFSETCATCHtoOHPINSERTSHEET);
