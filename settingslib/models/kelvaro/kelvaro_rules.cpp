@@ -70,18 +70,16 @@ int UserNameOrApplication(CMemberLists& owner, CAttrSet& set, int* result) {
 }
 
 int OhpTrayInUse(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG ohpTray = GetAttrInt(&set, 389);
-  // Each sheet in use, with its tray (the generic paper source always counts).
-  const struct {
-    DWORD on, tray;
-  } kSheets[] = {{0, 13}, {404, 407}, {405, 408}, {406, 409}};
+  // The generic paper source, the OHP tray and the trays of the front cover, back cover and insert sheets, all
+  // read first; then each sheet's switch as its test is reached (the generic paper source always counts).
+  const LONG source = GetAttrInt(&set, 13), ohpTray = GetAttrInt(&set, 389);
+  const LONG trays[] = {GetAttrInt(&set, 407), GetAttrInt(&set, 408), GetAttrInt(&set, 409)};
+  static constexpr DWORD kSwitches[] = {404, 405, 406};
   *result = A;
-  if (GetAttrInt(&set, 481) != 0)
-    for (const auto& s : kSheets)
-      if ((s.on == 0 || GetAttrInt(&set, s.on) != 0) && GetAttrInt(&set, s.tray) == ohpTray) {
-        *result = P;
-        break;
-      }
+  if (GetAttrInt(&set, 481) == 0) return 1;
+  if (source == ohpTray) *result = P;
+  for (size_t k = 0; k < std::size(kSwitches) && *result == A; ++k)
+    if (GetAttrInt(&set, kSwitches[k]) != 0 && trays[k] == ohpTray) *result = P;
   return 1;
 }
 
@@ -118,7 +116,9 @@ int OhpPaperType(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int FormPathAndNameGiven(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrStringLength(&set, 337) == 0 || GetAttrStringLength(&set, 338) == 0) return 0;
+  // Both lengths are read before either decides.
+  const LONG path = GetAttrStringLength(&set, 337), name = GetAttrStringLength(&set, 338);
+  if (path == 0 || name == 0) return 0;
   *result = A;
   return 1;
 }

@@ -972,8 +972,14 @@ inline constexpr auto kZFoldMarginRows = [] {
     const Arg line[] = {side, X, X, A, A};
     for (const Arg& a : line) out[at++] = a;
   }
+  // Each side's rows at one, four and sixteen pages per sheet, then at two, eight and thirty-two.
+  constexpr LONG kNupOrder[] = {1, 4, 16, 2, 8, 32};
   for (const Line& l : kLines)
-    for (const Arg& a : NupRows<2>({l.side, l.direction}, l.turn)) out[at++] = a;
+    for (LONG nup : kNupOrder) {
+      const auto r = TurnAnswers(l.turn, nup);
+      const Arg line[] = {l.side, l.direction, nup, r[0], r[1]};
+      for (const Arg& a : line) out[at++] = a;
+    }
   return out;
 }();
 inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE{"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", kOwner,
@@ -1078,8 +1084,9 @@ inline constexpr Arg kSourceFlagRows[] = {
     11,  Flag(0),
     268, Flag(0),
 };
-inline constexpr auto kStapleFlag = SlotFlags<&Model::LO_CSR_INPUTBINtoSTAPLEPOSITION, 1>;
-inline constexpr auto kPunchFlag = SlotFlags<&Model::LO_CSR_INPUTBINtoPUNCHPOSITION, 1>;
+// The operations are called with 0 and 0 after their one flag.
+inline constexpr auto kStapleFlag = SlotFlags<&Model::LO_CSR_INPUTBINtoSTAPLEPOSITION, 0>;
+inline constexpr auto kPunchFlag = SlotFlags<&Model::LO_CSR_INPUTBINtoPUNCHPOSITION, 0>;
 inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{"CSR_INPUTBINtoSTAPLEPOSITION", kOwner, kSourceStapleIn, {},
                                                        kSourceFlagRows, A, nullptr, {}, kStapleFlag};
 inline constexpr Arg kSheetTrayFlagRows[] = {

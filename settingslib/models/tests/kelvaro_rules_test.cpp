@@ -1,8 +1,10 @@
 // The constraint rules of the family base CQvDdmKelvaro_a, seen through the trace, and the user papers that
 // its rule helpers judge by their edges.
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/spool/winspool.h"
@@ -10,6 +12,7 @@
 #include "settingslib/models/kelvaro/kelvaro.h"
 #include "settingslib/models/tests/kelvaro_items.h"
 #include "settingslib/models/tests/job_owner_reads.h"
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/models/tests/rule_answers.h"
 
 namespace {
@@ -426,6 +429,108 @@ TEST_F(KelvaroRules, OhpPaperRuleReadsTheTypeBeforeTheBuiltRow) {
       {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 3}, {481, 1}}, 1, {388}},
   });
   Close();
+}
+
+// The OHP-tray rule reads the generic paper source and the four trays, then the interleaving switch, then each
+// sheet's switch as its test is reached.
+TEST_F(KelvaroRules, OhpTrayRuleReadsTheTraysBeforeTheSwitches) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> trays = {{13, 1}, {389, 3}, {407, 2}, {408, 3}, {409, 3}};
+  const std::vector<DWORD> first = {13, 389, 407, 408, 409, 481};
+  const auto then = [&](std::vector<DWORD> more) {
+    std::vector<DWORD> all = first;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  RunRuleReads(*h->object, {
+      {"CSR_INPUTBINtoOHPBINtoCOVERBIN", With(trays, {{481, 0}}), 1, first},
+      {"CSR_INPUTBINtoOHPBINtoCOVERBIN", With({{13, 3}, {389, 3}, {407, 2}, {408, 3}, {409, 3}}, {{481, 1}}), 0,
+       first},
+      {"CSR_INPUTBINtoOHPBINtoCOVERBIN", With(trays, {{481, 1}, {404, 1}, {405, 1}}), 0, then({404, 405})},
+      {"CSR_INPUTBINtoOHPBINtoCOVERBIN", With(trays, {{481, 1}, {404, 0}, {405, 0}, {406, 0}}), 1,
+       then({404, 405, 406})},
+  });
+  Close();
+}
+
+// With the Z-fold the binding-margin rule tries each short-edge side's rows at one, four and sixteen pages per
+// sheet before two, eight and thirty-two.
+TEST_F(KelvaroRules, ZFoldMarginRowsByTheSheetsTurn) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReadCounts(*h->object, {
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{267, 6}, {4098, 1}, {295, 2}, {7, 2}, {4097, 1}}, 1, 295, 9},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{267, 4}, {4098, 0}, {295, 2}, {7, 1}, {4097, 1}}, 1, 295, 8},
+      {"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {{267, 6}, {4098, 1}, {295, 16}, {7, 1}, {4097, 1}}, 1, 295, 6},
+  });
+  Close();
+}
+
+// The form rule reads both text lengths before it decides on its row.
+TEST_F(KelvaroRules, FormRuleReadsPathAndNameLengths) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_FORMDIRECTORY_REGFORMNAME");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    const char* path;
+    const char* name;
+    int answer;
+    std::vector<DWORD> reads;  // after the inputs
+  } cases[] = {
+      {"", "Form1", 0, {337, 338, 336}},
+      {"forms", "", 0, {337, 338, 336}},
+      {"forms", "Form1", 1, {337, 338}},
+  };
+  for (const auto& c : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    AddNotedInts(set, {{336, 1}}, reads);
+    set.Add(337, std::make_unique<NotedText>(337, c.path, reads));
+    set.Add(338, std::make_unique<NotedText>(338, c.name, reads));
+    EXPECT_EQ(rule->Check(&set), c.answer) << c.path << "/" << c.name;
+    EXPECT_EQ(std::vector<DWORD>(reads.begin() + std::min<size_t>(reads.size(), 3), reads.end()), c.reads)
+        << c.path << "/" << c.name << " " << ::testing::PrintToString(reads);
+  }
+  Close();
+}
+
+// The class with the two tray operations noting the two integers after the flag.
+class CTrayArgsKelvaro : public CQvDdmKelvaro_a {
+ public:
+  using CQvDdmKelvaro_a::CQvDdmKelvaro_a;
+  int LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int a,
+                                      int b) override {
+    passed.push_back({a, b});
+    return CQvDdmKelvaro_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(set, std::move(scratch), flag, a, b);
+  }
+  int LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int a,
+                                     int b) override {
+    passed.push_back({a, b});
+    return CQvDdmKelvaro_a::LO_CSR_INPUTBINtoPUNCHPOSITION(set, std::move(scratch), flag, a, b);
+  }
+  std::vector<std::pair<int, int>> passed;
+};
+
+// The tray rules hand the staple and punch operations 0 and 0 after the flag.
+TEST(KelvaroTrayRules, TheTrayOperationsGetZeroAndZero) {
+  CTrayArgsKelvaro object(0, "Model", "D", kKindPrinter, 123, 1060, catalogue::kKelvaroMinVersion, 46);
+  const struct {
+    const char* rule;
+    std::vector<Item> items;
+    int answer;
+  } cases[] = {
+      {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 1}, {295, 1}, {320, 3}, {7, 1}}, 0},
+      {"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", {{404, 1}, {407, 3}, {295, 1}, {320, 1}, {7, 1}}, 1},
+      {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 11}, {295, 1}, {341, 2}, {7, 1}}, 0},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    object.passed.clear();
+    int answer = -1;
+    ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    EXPECT_EQ(answer, c.answer) << c.rule;
+    EXPECT_EQ(object.passed, (std::vector<std::pair<int, int>>{{0, 0}})) << c.rule;
+  }
 }
 
 // The staple bits of the printed size looks its two size inputs up once: a user paper as the output size
