@@ -686,7 +686,8 @@ inline constexpr Arg kLargeTrayOnRows[] = {
     1, 261, Flag(0),
     1, 262, Flag(0),
 };
-inline constexpr auto kStapleTrayFlag = SlotFlags<&CQvDdmKetrov::LO_CSR_INPUTBINtoSTAPLEPOSITION, 1>;
+// The tray operations are called with 0 and 0 after their one flag.
+inline constexpr auto kStapleTrayFlag = SlotFlags<&CQvDdmKetrov::LO_CSR_INPUTBINtoSTAPLEPOSITION, 0>;
 inline constexpr RuleInput kSourceIn[] = {{kPaperSource}};
 inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{"CSR_INPUTBINtoSTAPLEPOSITION", kOwner, kSourceIn, {},
                                                        kLargeTrayRows, A, nullptr, {}, kStapleTrayFlag};
@@ -946,7 +947,7 @@ inline constexpr RuleSpec CSR_BARCODEMODEtoTONERSAVE{"CSR_BARCODEMODEtoTONERSAVE
 
 // 104. to 107. Paper, covers and insert sheets from "Tray6" and the optional trays only where the helper
 // allows the punch position.
-inline constexpr auto kPunchTrayFlag = SlotFlags<&CQvDdmKetrov::LO_CSR_INPUTBINtoPUNCHPOSITION, 1>;
+inline constexpr auto kPunchTrayFlag = SlotFlags<&CQvDdmKetrov::LO_CSR_INPUTBINtoPUNCHPOSITION, 0>;
 inline constexpr RuleSpec CSR_INPUTBINtoPUNCHPOSITION{"CSR_INPUTBINtoPUNCHPOSITION", kOwner, kSourceIn, {},
                                                       kLargeTrayRows, A, nullptr, {}, kPunchTrayFlag};
 inline constexpr RuleSpec CSR_FRONTCOVERTRAYtoPUNCHPOSITION{"CSR_FRONTCOVERTRAYtoPUNCHPOSITION", kOwner,

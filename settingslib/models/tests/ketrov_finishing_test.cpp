@@ -6,6 +6,7 @@
 
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/vantoro_drivers.h"
+#include "settingslib/models/ketrov/ketrov.h"
 #include "settingslib/models/tests/ketrov_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tolvar/tolvar.h"
@@ -491,6 +492,45 @@ TEST_F(LaterZFoldSheet, FourPointStaplePunchAsksTheOrientationOnlyWhenNeeded) {
                        {c.portraits}});
   RunCountedRuleAnswers(*o, {&o->portraits}, counted);
   Close();
+}
+
+// The class with the two tray operations noting the two integers after the flag.
+class CTrayArgsKetrov : public CQvDdmKetrov {
+ public:
+  using CQvDdmKetrov::CQvDdmKetrov;
+  int LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result, int a,
+                                      int b) override {
+    passed.push_back({a, b});
+    return CQvDdmKetrov::LO_CSR_INPUTBINtoSTAPLEPOSITION(set, std::move(scratch), result, a, b);
+  }
+  int LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result, int a,
+                                     int b) override {
+    passed.push_back({a, b});
+    return CQvDdmKetrov::LO_CSR_INPUTBINtoPUNCHPOSITION(set, std::move(scratch), result, a, b);
+  }
+  std::vector<std::pair<int, int>> passed;
+};
+
+// The tray rules hand the staple and punch operations 0 and 0 after the flag.
+TEST(KetrovTrayRules, TheTrayOperationsGetZeroAndZero) {
+  CTrayArgsKetrov object(0, "Model", "D", kKindPrinter, 1, 1, 0x01000000, 46);
+  const struct {
+    const char* rule;
+    std::vector<Item> items;
+    int answer;
+  } cases[] = {
+      {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 11}, {326, 257}}, 0},
+      {"CSR_FRONTCOVERTRAYtoPUNCHPOSITION", {{404, 1}, {407, 11}, {344, 771}}, 1},
+  };
+  for (const auto& c : cases) {
+    CConstraintRule* rule = RuleNamed(object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    object.passed.clear();
+    int answer = -1;
+    ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    EXPECT_EQ(answer, c.answer) << c.rule;
+    EXPECT_EQ(object.passed, (std::vector<std::pair<int, int>>{{0, 0}})) << c.rule;
+  }
 }
 
 }  // namespace
