@@ -27,11 +27,13 @@ int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-int UserNameGiven(CMemberLists& owner, CAttrSet& set, int* result) {
-  if (OwnerApplicationValue(owner) != 2 && GetAttrStringLength(&set, 1033) <= 0) return 0;
+int ApplicationTwo(CMemberLists& owner, CAttrSet&, int* result) {
+  if (OwnerApplicationValue(owner) != 2) return 0;
   *result = A;
   return 1;
 }
+
+bool UserNameGiven(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1033) > 0; }
 
 namespace {
 

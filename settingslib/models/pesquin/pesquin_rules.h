@@ -195,14 +195,21 @@ inline constexpr RuleSpec CSR_MARGINSIDEtoPRINTPOSITION =
 inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE =
     common::OwnedBy(dumarel::CSR_MARGINSIDEtoPAGECOMPOSETYPE, kOwner);
 
-// 18. The print type that keeps the job needs a confidential user name, unless the application value is 2.
-int UserNameGiven(CMemberLists& owner, CAttrSet& set, int* result);
+// 18. The print type that keeps the job needs a confidential user name, unless the application value is 2;
+// the rows are tried with a name too.
+int ApplicationTwo(CMemberLists& owner, CAttrSet& set, int* result);
+bool UserNameGiven(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleInput kPrintTypeUserIn[] = {{334}, {1033}};
+inline constexpr Arg kPrintTypeNamedRows[] = {
+    1, X, A,
+};
 inline constexpr Arg kPrintTypeUserRows[] = {
     1, X, P,
 };
-inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, kPrintTypeUserIn, {},
-                                                  kPrintTypeUserRows, A, UserNameGiven};
+inline constexpr RuleGroup kPrintTypeUserGroups[] = {{0, 0, kPrintTypeNamedRows, UserNameGiven},
+                                                     {0, 0, kPrintTypeUserRows}};
+inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, kPrintTypeUserIn, {}, {}, A,
+                                                  ApplicationTwo, kPrintTypeUserGroups};
 
 // 19. That print type needs the hard disk.
 inline constexpr RuleInput kHddIn[] = {{334}, {771}};

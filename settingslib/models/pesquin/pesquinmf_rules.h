@@ -64,35 +64,46 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERSIZE{"CSR_OHPINSERTSHEETBI
                                                            WithoutInsertSheets};
 
 // Flags of the staple rules from the staple class F: 0 the corners (F 1 or 2), 1 the "P" double positions
-// (F 1), 2 the "L" ones (F 2); StapleSizeFlags also clears 1 and 2 on the output sizes 8.5X13 and 8.5X14.
-void StapleSizeFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+// (F 1), 2 the "L" ones (F 2).
 void StapleClassFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
-// Rows over (staple position, pages per sheet, orientation columns): 0 free, the corners by flag 0, the double
-// positions 1 and 5 [P, L] on pages 1, 4 and 16 and [L, P] on 2 and 8, positions 3 and 7 the other way.
-constexpr auto StapleClassRows(Arg corners) {
-  constexpr LONG kTurnPages[] = {1, 4, 16, 2, 8};
-  std::array<Arg, 4 * (5 + 4 * 5)> rows{};
+// Rows over (staple position, pages per sheet, orientation columns): 0 free, then the corners as `corners`.
+constexpr auto StapleFreeRows(Arg corners) {
+  std::array<Arg, 4 * 5> rows{};
   size_t at = 0;
-  const auto put = [&](Arg s, Arg n, Arg portrait, Arg landscape) {
-    rows[at++] = s, rows[at++] = n, rows[at++] = portrait, rows[at++] = landscape;
+  const auto put = [&](Arg s, Arg portrait, Arg landscape) {
+    rows[at++] = s, rows[at++] = X, rows[at++] = portrait, rows[at++] = landscape;
   };
-  put(0, X, A, A);
-  for (LONG s : {2, 4, 8, 6}) put(s, X, corners, corners);
+  put(0, A, A);
+  for (LONG s : {2, 4, 8, 6}) put(s, corners, corners);
+  return rows;
+}
+// The double positions 1 and 5 [P, L] on pages 1, 4 and 16 and [L, P] on 2 and 8, positions 3 and 7 the other
+// way.
+constexpr auto StapleDoubleRows() {
+  constexpr LONG kTurnPages[] = {1, 4, 16, 2, 8};
+  std::array<Arg, 4 * 4 * 5> rows{};
+  size_t at = 0;
   for (LONG s : {1, 5, 3, 7})
     for (LONG n : kTurnPages) {
       const bool upright = n == 1 || n == 4 || n == 16;
       const bool side = s == 1 || s == 5;
-      put(s, n, upright == side ? Flag(1) : Flag(2), upright == side ? Flag(2) : Flag(1));
+      rows[at++] = s, rows[at++] = n;
+      rows[at++] = upright == side ? Flag(1) : Flag(2), rows[at++] = upright == side ? Flag(2) : Flag(1);
     }
   return rows;
 }
 inline constexpr RuleInput kStaplePagesIn[] = {{320}, {295}, {7}};
+inline constexpr auto kStapleDoubleRows = StapleDoubleRows();
 
-// 4. Staple positions by the staple class of the output paper size, pages per sheet and orientation.
-inline constexpr auto kStapleSizeRows = StapleClassRows(Flag(0));
-inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePagesIn,
-                                                        kOrientationCols, kStapleSizeRows, P, nullptr, {},
-                                                        StapleSizeFlags};
+// 4. Staple positions by the staple class of the output paper size, pages per sheet and orientation: the
+// free position, the corners (the class asked there), then no double staple on 8.5X13 and 8.5X14.
+int DoubleOnLegalSizes(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr auto kStapleSizeRows = StapleFreeRows(Flag(0));
+inline constexpr RuleGroup kStapleSizeDoubles[] = {{0, 0, kStapleDoubleRows}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
+    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePagesIn, kOrientationCols, kStapleSizeRows, P,
+    DoubleOnLegalSizes, kStapleSizeDoubles, StapleClassFlags, FlagCall::AtFirstFlagRow, nullptr,
+    GroupCall::AfterOwnRowsAndHook};
 
 // 5. The outputs each effective paper size goes to (columns: not specified, stacker, face-up tray).
 inline constexpr LONG kOutputSizesFixed[] = {1, 3, 5, 8, 9, 12, 13, 14, 11, 43, 70, 88, 260, 73};
@@ -187,11 +198,12 @@ inline constexpr RuleSpec CSR_OFFSETOUTtoSTAPLEPOSITION{"CSR_OFFSETOUTtoSTAPLEPO
 // 11. Every staple position needs collation.
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoCOLLATE = common::OwnedBy(dumarel::CSR_STAPLEPOSITIONtoCOLLATE, kOwner);
 
-// 12. The double positions by staple class as in rule 4, the corners free and every output size.
-inline constexpr auto kStapleClassRuleRows = StapleClassRows(A);
+// 12. The double positions by staple class as in rule 4, the corners free and every output size; the class
+// asked at the first double row.
+inline constexpr auto kStapleClassRuleRows = words::Rows(StapleFreeRows(A), kStapleDoubleRows);
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kStaplePagesIn, kOrientationCols, kStapleClassRuleRows, P,
-    nullptr, {}, StapleClassFlags};
+    nullptr, {}, StapleClassFlags, FlagCall::AtFirstFlagRow};
 
 // 13. No stapling with the output paper size "SameAsPaperSize".
 inline constexpr RuleInput kStapleOutputIn[] = {{320}, {262}};
@@ -265,19 +277,24 @@ inline constexpr Arg kOutputStapleRows[] = {
 inline constexpr RuleSpec CSR_OUTPUTtoSTAPLEPOSITION{"CSR_OUTPUTtoSTAPLEPOSITION", kOwner, kOutputStapleIn,
                                                      kOutputCols, kOutputStapleRows};
 
-// 17. The large trays take only the double position the page turn allows; the bypass tray no stapling.
-int BypassStaple(CMemberLists& owner, CAttrSet& set, int* result);
+// 17. The large trays take only the double position the page turn allows (asked first); then, with a staple,
+// the bypass tray none.
+int WithoutStaple(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kInputStapleIn[] = {{265}};
 inline constexpr Arg kInputStapleRows[] = {
     261, Flag(0),
     262, Flag(0),
 };
+inline constexpr Arg kBypassStapleRows[] = {
+    4, P,
+};
+inline constexpr RuleGroup kBypassStaple[] = {{0, 0, kBypassStapleRows}};
 inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{
-    "CSR_INPUTBINtoSTAPLEPOSITION", kOwner, kInputStapleIn, {}, kInputStapleRows, A, BypassStaple, {},
-    FactFlag<&CQvDdmPesquinMF::LO_CSR_INPUTBINtoSTAPLEPOSITION, 0>};
+    "CSR_INPUTBINtoSTAPLEPOSITION", kOwner, kInputStapleIn, {}, kInputStapleRows, A, WithoutStaple, kBypassStaple,
+    FactFlag<&CQvDdmPesquinMF::LO_CSR_INPUTBINtoSTAPLEPOSITION, 0>, FlagCall::BeforeRows, nullptr,
+    GroupCall::AfterOwnRowsAndHook};
 
 // 18. Covers from the bypass tray are not stapled.
-int WithoutStaple(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kCoverStapleIn[] = {{332}, {333}};
 inline constexpr Arg kCoverStapleRows[] = {
     1, 4, P,
@@ -299,13 +316,20 @@ inline constexpr RuleSpec CSR_OPTIONSIDETRAYtoOUTPUTSELECT =
     common::OwnedBy(dumarel::CSR_OPTIONSIDETRAYtoOUTPUTSELECT, kOwner);
 inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = common::OwnedBy(dumarel::CSR_PRINTTYPEtoCOLLATE, kOwner);
 
-// 23. The kept job and the sample print need a user name, unless the application value is 2.
+// 23. The kept job and the sample print need a user name, unless the application value is 2; the rows are
+// tried with a name too.
+inline constexpr Arg kPrintTypeNamedRows[] = {
+    1, X, A,
+    2, X, A,
+};
 inline constexpr Arg kPrintTypeUserRows[] = {
     1, X, P,
     2, X, P,
 };
+inline constexpr RuleGroup kPrintTypeUserGroups[] = {{0, 0, kPrintTypeNamedRows, UserNameGiven},
+                                                     {0, 0, kPrintTypeUserRows}};
 inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, pesquin::kPrintTypeUserIn, {},
-                                                  kPrintTypeUserRows, A, UserNameGiven};
+                                                  {}, A, ApplicationTwo, kPrintTypeUserGroups};
 
 // 24. Both need the hard disk.
 inline constexpr Arg kHddRows[] = {

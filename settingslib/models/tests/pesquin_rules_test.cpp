@@ -1,5 +1,6 @@
 // The constraint rules of the Pesquin family: paper, trays and finishing with user papers, output and cover
 // trays, staples, offset catching, OHP insert sheets and the print type, per class.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -298,3 +299,67 @@ TEST_F(PesquinRules, PaperTypeRuleReadsBothSizesThenTheType) {
 }
 
 }  // namespace
+
+// The multifunction staple rules ask the staple class of the output size only when their rows reach it: the
+// size rule after the free position and the legal-size test after the corners; the input-tray rule asks the
+// page turn first and the staple only after the large trays' rows.
+TEST_F(PesquinRules, MultifunctionStapleRulesAskTheSizeClassWhereTheirRowsReachIt) {
+  Use(PesquinMFDriverName(0));
+  ASSERT_NE(Open(), nullptr);
+  const auto staple = [](LONG s, LONG output) {
+    return std::vector<Item>{{320, s}, {295, 1}, {7, 1}, {262, output}};
+  };
+  const auto tray = [](LONG bin, LONG s) { return std::vector<Item>{{265, bin}, {320, s}, {295, 1}, {7, 1}}; };
+  // A row over the two orientation columns that fails on its staple reads the staple once per column.
+  const auto times = [](DWORD id, int n) { return std::vector<DWORD>(n, id); };
+  const auto reads = [](std::initializer_list<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const std::vector<DWORD> in = {320, 295, 7}, doubleRow = {320, 295, 7}, classOf9 = times(262, 4);
+  RunRuleReads(*h->object, {
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", staple(0, 9), 1, reads({in, {320, 7}})},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", staple(2, 9), 1, reads({in, times(320, 2), classOf9, {320, 7}})},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", staple(1, 9), 1,
+       reads({in, times(320, 2), classOf9, times(320, 8), {262}, doubleRow})},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", staple(1, 5), 0,
+       reads({in, times(320, 2), times(262, 6), times(320, 8), {262}})},
+      {"CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", staple(0, 9), 1, reads({in, {320, 7}})},
+      {"CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", staple(1, 9), 1,
+       reads({in, times(320, 10), classOf9, doubleRow})},
+      {"CSR_INPUTBINtoSTAPLEPOSITION", tray(261, 1), 1, {265, 295, 320, 7, 265}},
+      {"CSR_INPUTBINtoSTAPLEPOSITION", tray(4, 1), 0, {265, 295, 320, 7, 265, 265, 320, 265}},
+      {"CSR_INPUTBINtoSTAPLEPOSITION", tray(4, 0), 1, {265, 295, 320, 7, 265, 265, 320}},
+  });
+  Close();
+}
+
+// The user-name rule tries its rows with a name given too, each row reading the print type.
+TEST_F(PesquinRules, UserNameRuleTriesItsRowsWithAName) {
+  struct Case {
+    std::string driver;
+    LONG type;
+    std::vector<DWORD> reads;
+  };
+  const std::vector<Case> cases = {
+      {PesquinDriverName(), 1, {334, 1033, 1033, 334}},
+      {PesquinDriverName(), 0, {334, 1033, 1033, 334}},
+      {PesquinMFDriverName(0), 2, {334, 1033, 1033, 334, 334}},
+      {PesquinMFDriverName(0), 0, {334, 1033, 1033, 334, 334}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.driver + " " + std::to_string(c.type));
+    Use(c.driver);
+    ASSERT_NE(Open(), nullptr);
+    CConstraintRule* rule = RuleNamed(*h->object, "CSR_PRINTTYPEtoUSERNAME");
+    ASSERT_NE(rule, nullptr);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(334, std::make_unique<NotedInt>(334, c.type, reads));
+    set.Add(1033, std::make_unique<NotedText>(1033, "user", reads));
+    EXPECT_EQ(rule->Check(&set), 1);
+    EXPECT_EQ(reads, c.reads);
+    Close();
+  }
+}
