@@ -223,8 +223,9 @@ int GetPrinterDriverNameAndVersion(const char* printerName, char* driverName, si
 namespace {
 
 // The ProductVersion of the driver's file, at most `chars` characters and a terminating zero. On Windows NT 5
-// and later the Version-2 key is a second choice only with `olderKey`.
-int DriverFileVersion(const char* driverName, char* versionText, size_t chars, bool olderKey) {
+// and later the Version-2 key is a second choice only with `olderKey`. With `pathRoom`, the key path, the file
+// name and the file's path must each fit in that many characters with their terminator.
+int DriverFileVersion(const char* driverName, char* versionText, size_t chars, bool olderKey, size_t pathRoom = 0) {
   if (!driverName || !versionText) return 0;
   int os = GetOSType();
   struct Place {
@@ -248,10 +249,12 @@ int DriverFileVersion(const char* driverName, char* versionText, size_t chars, b
   for (const Place& p : places) {
     HKEY h = nullptr;
     std::string key = p.key + driverName;
+    if (pathRoom && key.size() >= pathRoom) return 0;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &h) != static_cast<LONG>(ERROR_SUCCESS)) continue;
     RegCloseKey(h);
     std::string file, text;
     if (!ReadString(HKEY_LOCAL_MACHINE, key, "Driver", &file)) return 0;
+    if (pathRoom && (file.size() >= pathRoom || (root + p.dir + file).size() >= pathRoom)) return 0;
     if (!ProductVersionOf(plat::NativePath(root + p.dir + file), &text)) return 0;
     size_t n = std::min(text.size(), chars);
     std::memcpy(versionText, text.data(), n);
@@ -269,7 +272,7 @@ int GetDriverFileVersion(const char* driverName, char* versionText) {
 
 int GetDriverProductVersionText(const char* driverName, char* versionText) {
   char scratch[13] = {};
-  return DriverFileVersion(driverName, versionText ? versionText : scratch, 12, false);
+  return DriverFileVersion(driverName, versionText ? versionText : scratch, 12, false, 256);
 }
 
 int GetLegacyPrinterDriverName(HANDLE printer, char* driverName) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "platform/spool/winspool.h"
 #include "platform/win/errors.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/legacy/layoutmaps/zgb_map.h"
 #include "settingslib/legacy/legacy_engine.h"
+#include "settingslib/legacy/legacy_system.h"
 #include "settingslib/legacy/tests/zgb_machine.h"
 #include "settingslib/legacy/zgb/zgb_family.h"
 
@@ -134,6 +137,25 @@ TEST(ZgbFamily, ClassifyPrinter) {
     EXPECT_EQ(GetCurrentModelCodeZgb2(), c.model);
     EXPECT_EQ(GetDriverTypeZgb2(), c.type);
     EXPECT_EQ(GetDmLayoutZgb2(), c.layout) << c.model << " " << c.version;
+  }
+}
+
+// The driver key path is built in 256 characters: a driver name that leaves no room for the terminator reads
+// no product version, though the key is there.
+TEST(ZgbFamily, ProductVersionKeyPathFitsIn256Characters) {
+  const size_t prefix = zgbtest::DriverKey(false, false, "").size();
+  for (const auto& [keyChars, result] : {std::pair<size_t, int>{255, 1}, {256, 0}, {300, 0}}) {
+    Machine machine(zgbtest::Xp());
+    Printer p;
+    p.driver = std::string("Varendo ZGB 8100 PCL") + std::string(keyChars - prefix - 20, 'x');
+    machine.Add(p);
+    ASSERT_EQ(zgbtest::DriverKey(false, false, p.driver).size(), keyChars);
+    HANDLE printer = nullptr;  // the spooler puts the driver's file in place
+    ASSERT_TRUE(OpenPrinterA(const_cast<char*>("ZGB"), &printer, nullptr));
+    ClosePrinter(printer);
+    char version[13] = {};
+    EXPECT_EQ(GetDriverProductVersionText(p.driver.c_str(), version), result) << keyChars;
+    EXPECT_STREQ(version, result ? "3.9.0" : "") << keyChars;
   }
 }
 
