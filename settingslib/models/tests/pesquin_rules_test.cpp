@@ -298,8 +298,6 @@ TEST_F(PesquinRules, PaperTypeRuleReadsBothSizesThenTheType) {
   }
 }
 
-}  // namespace
-
 // The multifunction staple rules ask the staple class of the output size only when their rows reach it: the
 // size rule after the free position and the legal-size test after the corners; the input-tray rule asks the
 // page turn first and the staple only after the large trays' rows.
@@ -363,3 +361,5 @@ TEST_F(PesquinRules, UserNameRuleTriesItsRowsWithAName) {
     Close();
   }
 }
+
+}  // namespace

@@ -151,4 +151,16 @@ TEST_F(TrovinRules, ResolutionBarcodeAndColour) {
   });
 }
 
+// The paper-type rule reads the paper size and the output paper size on every check, then the paper source and
+// the type that it names.
+TEST_F(TrovinRules, PaperTypeRuleReadsBothSizesThenTheSourceAndItsType) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, {
+      {"CSR_PAPERSIZEtoPAPETYPE", {{8, 43}, {262, 9}, {265, 4}, {388, 18}}, 0, {8, 262, 265, 388}},
+      {"CSR_PAPERSIZEtoPAPETYPE", {{8, 43}, {262, 267}, {265, 7}, {4102, 18}}, 1, {8, 262, 265, 4102}},
+  });
+  Close();
+}
+
 }  // namespace
