@@ -741,7 +741,8 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
     "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, frelsk::kPaperSourceSizeIn, frelsk::kPaperSourceCols, kPaperSourceSizeRows, P,
     nullptr, {}, SlotFlags<&CQvDdmFrelsk_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>};
 
-// A cover from a large tray: no double staple along the edge the page's turn and orientation give (flag 0).
+// A cover from a large tray: no double staple along the edge the page's turn and orientation give (flag 0,
+// the operation called with 0 and 0 after it).
 inline constexpr RuleInput kCoverBinIn[] = {{332}, {333}};
 inline constexpr Arg kCoverBinStapleEdgeRows[] = {
     1, 261, Flag(0),
@@ -751,7 +752,7 @@ inline constexpr Arg kCoverBinStapleEdgeRows[] = {
 };
 inline constexpr RuleSpec CSR_COVERBINtoSTAPLEPOSITION{
     "CSR_COVERBINtoSTAPLEPOSITION", kOwner, kCoverBinIn, {}, kCoverBinStapleEdgeRows, A, nullptr, {},
-    SlotFlags<&CQvDdmFrelskPL2_a::LO_CSR_COVERBINtoSTAPLEPOSITION, 1>};
+    SlotFlags<&CQvDdmFrelskPL2_a::LO_CSR_COVERBINtoSTAPLEPOSITION, 0>};
 
 // A cover from Tray5: heavy, thin, transparent and coated types limit stapling (with finisher 3), saddle
 // stitching and punching; the rows apply only with such a cover.

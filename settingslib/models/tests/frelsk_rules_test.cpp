@@ -1,5 +1,7 @@
 // The constraint rules of CQvDdmFrelsk_a, seen through the trace of a committed setting string.
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/spool/winspool.h"
@@ -233,6 +235,39 @@ TEST_F(FrelskFaxRules, OutputPaperTypeSwitchedOff) {
       {"Copies:1", {{804, 1}, {8, 43}, {265, 4}, {388, 0}}, ""},
       {"PaperSize:SRA3,PaperSource:Tray5,OutBin:SideJun", {}, "OUTBINtoOUTPAPER"},
   });
+}
+
+// The later class with its cover-tray staple operation noting the two integers after the flag.
+class CCoverArgsFrelskPL2 : public CQvDdmFrelskPL2_a {
+ public:
+  using CQvDdmFrelskPL2_a::CQvDdmFrelskPL2_a;
+  int LO_CSR_COVERBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* allowed, int a,
+                                      int b) override {
+    passed.push_back({a, b});
+    return CQvDdmFrelskPL2_a::LO_CSR_COVERBINtoSTAPLEPOSITION(set, std::move(scratch), allowed, a, b);
+  }
+  std::vector<std::pair<int, int>> passed;
+};
+
+// The cover-tray staple rule hands its operation 0 and 0 after the flag.
+TEST(FrelskPL2CoverRules, TheCoverTrayOperationGetsZeroAndZero) {
+  CCoverArgsFrelskPL2 object(0, "Model", "D", kKindPrinter, 1, 1, catalogue::kFrelskPL2MinVersion, 46);
+  CConstraintRule* rule = RuleNamed(object, "CSR_COVERBINtoSTAPLEPOSITION");
+  ASSERT_NE(rule, nullptr);
+  const struct {
+    std::vector<Item> items;
+    int answer;
+  } cases[] = {
+      {{{332, 1}, {333, 261}, {295, 1}, {320, 3}, {7, 1}}, 0},
+      {{{332, 2}, {333, 262}, {295, 1}, {320, 1}, {7, 1}}, 1},
+  };
+  for (const auto& c : cases) {
+    object.passed.clear();
+    int answer = -1;
+    ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(object.passed, (std::vector<std::pair<int, int>>{{0, 0}}));
+  }
 }
 
 }  // namespace
