@@ -448,7 +448,7 @@ std::pair<bool, std::string> CheckAllowedURL(const Context& ctx, const httplib::
     return {true, ""};
   }
   // Browsers send the Origin of the page with each of its requests; without one, nothing says who asks.
-  return {false, "a page's Origin header is required: requests come from web pages, whose browsers send it"};
+  return {false, ""};
 }
 
 bool IsSettingsOrigin(const Context& ctx, const std::string& origin) {

@@ -65,7 +65,7 @@ TEST_F(RouterTest, GateOnBothPorts) {
       EXPECT_EQ("*", r.Header("access-control-allow-origin"));
       EXPECT_EQ("Origin, X-Requested-With, Content-Type, Accept", r.Header("access-control-allow-headers"));
       if (c.status == 403) {
-        EXPECT_EQ("a page's Origin header is required: requests come from web pages, whose browsers send it", r.body);
+        EXPECT_EQ("", r.body);
       } else {
         EXPECT_EQ("application/json", r.Header("content-type"));
       }
