@@ -93,9 +93,7 @@ Decoded Base64UrlDecode(const std::string& text) {
   std::string chars;
   for (char c : text)
     if (c != '\n' && c != '\r') chars += c;
-  size_t pad = 0;
-  while (pad < 2 && pad < chars.size() && chars[chars.size() - 1 - pad] == '=') ++pad;
-  if (pad > 0 && (chars.size() % 4) == 0) chars.resize(chars.size() - pad);
+  // No fill characters: an "=" is a fault like any character outside the alphabet.
   Decoded d;
   for (size_t i = 0; i < chars.size(); i += 4) {
     size_t n = std::min<size_t>(4, chars.size() - i);

@@ -183,7 +183,8 @@ TEST(Base64Url, DecodesAsThePrintProgramSends) {
   };
   const Case cases[] = {
       {"aHR0cHM6Ly9hLmV4YW1wbGUvP3g9MQ", "https://a.example/?x=1", true},
-      {"aHR0cHM6Ly9hLmV4YW1wbGUvP3g9MQ==", "https://a.example/?x=1", true},  // padding accepted
+      {"aHR0cHM6Ly9hLmV4YW1wbGUvP3g9MQ==", "https://a.example/?x=", false},  // "=": the group that holds it goes
+      {"aHR0cHM6Ly9hLmV4YW1wbGUvP3g9MTI=", "https://a.example/?x=", false},
       {"aHR0\r\ncHM6", "https:", true},
       {"-_-_", "\xfb\xff\xbf", true},
       {"", "", true},
