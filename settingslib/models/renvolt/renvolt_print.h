@@ -10,6 +10,7 @@
 #include "settingslib/models/selmont/selmont_print.h"
 #include "settingslib/rules/common_output.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/output_selection_kit.h"
 #include "settingslib/rules/shared_rows.h"
@@ -352,7 +353,7 @@ inline constexpr ConverterSpec kStapleUprightPortrait{"AC_Staple", 1006, kStaple
                                                       kStapleGates};
 inline constexpr ConverterChoice kStapleChoices[] = {
     {&kStapleTurnedLandscape}, {&kStapleTurnedPortrait}, {&kStapleUprightLandscape}, {&kStapleUprightPortrait}};
-inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
+inline constexpr ChoiceSpec AC_Staple = EveryConditionBeforeTheWords({"AC_Staple", kStapleChoices});
 
 // ---- punching
 
@@ -389,7 +390,7 @@ inline constexpr ConverterSpec kPunchUprightPortrait{"AC_Punch", 1042, kPunchT, 
                                                      kPunchGates};
 inline constexpr ConverterChoice kPunchChoices[] = {
     {&kPunchTurnedLandscape}, {&kPunchTurnedPortrait}, {&kPunchUprightLandscape}, {&kPunchUprightPortrait}};
-inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
+inline constexpr ChoiceSpec AC_Punch = EveryConditionBeforeTheWords({"AC_Punch", kPunchChoices});
 
 // Two holes unless the unit punches three only; four with the two-or-four unit; three with the three-hole
 // units.
@@ -407,8 +408,11 @@ inline constexpr Arg kPunchHolesRows[] = {
     "PunchHole4", 1,
     "PunchHole3", 2,
 };
-inline constexpr ConverterSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", 1169, kPunchHolesT, kPunchHolesRows, {},
-                                                  kPunchHoleGates};
+inline constexpr ConverterSpec kNumOfPunchHoles{"AC_NumOfPunchHoles", 1169, kPunchHolesT, kPunchHolesRows, {},
+                                                kPunchHoleGates};
+inline constexpr ConverterChoice kNumOfPunchHolesChoices[] = {{&kNumOfPunchHoles}};
+inline constexpr ChoiceSpec AC_NumOfPunchHoles =
+    EveryConditionBeforeTheWords({"AC_NumOfPunchHoles", kNumOfPunchHolesChoices});
 
 // ---- saddle stapler and folding
 
@@ -424,16 +428,19 @@ inline constexpr Arg kSaddleStaplerRows[] = {
     "Yes",  2, 11, 2056, 5,
     "Fold", 1, 0,  0,    5,
 };
-inline constexpr ConverterSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", 1165, kSaddleStaplerT, kSaddleStaplerRows,
-                                                   {}, kSaddleStaplerGates};
+inline constexpr ConverterSpec kUseSaddleStapler{"AC_UseSaddleStapler", 1165, kSaddleStaplerT, kSaddleStaplerRows, {},
+                                                 kSaddleStaplerGates};
+inline constexpr ConverterChoice kUseSaddleStaplerChoices[] = {{&kUseSaddleStapler}};
+inline constexpr ChoiceSpec AC_UseSaddleStapler =
+    EveryConditionBeforeTheWords({"AC_UseSaddleStapler", kUseSaddleStaplerChoices});
 
 // "FoldingNone" after a multi fold also ends the saddle stitch; folding needs the booklet unit, and a multi
-// fold without staples uses the saddle stapler's fold.
+// fold without staples uses the saddle stapler's fold (the conditions asked in this order).
 inline constexpr LONG kMultiFold[] = {5, kListEnd};
 inline constexpr WordGate kFoldingGates[] = {
     {"FoldingNone", "FoldingNone", {4097, kMultiFold}},
-    {"FoldingFolioMulti", "FoldingFolioMulti", {320, kZero}},
     {"FoldingFolioMulti", "FoldingFolio", {794, kOne}},
+    {"FoldingFolioMulti", "FoldingFolioMulti", {320, kZero}},
 };
 inline constexpr DWORD kFoldingT[] = {4097, 4112, 320, 326};
 inline constexpr Arg kFoldingRows[] = {
@@ -443,7 +450,9 @@ inline constexpr Arg kFoldingRows[] = {
     "FoldingFolioMulti", 5, X, X, X,
     "FoldingFolio",      4, 0, X, X,
 };
-inline constexpr ConverterSpec AC_Folding{"AC_Folding", 1172, kFoldingT, kFoldingRows, {}, kFoldingGates};
+inline constexpr ConverterSpec kFolding{"AC_Folding", 1172, kFoldingT, kFoldingRows, {}, kFoldingGates};
+inline constexpr ConverterChoice kFoldingChoices[] = {{&kFolding}};
+inline constexpr ChoiceSpec AC_Folding = EveryConditionBeforeTheWords({"AC_Folding", kFoldingChoices});
 
 // ---- job type, poster and mailbox
 
@@ -464,7 +473,10 @@ using selmont::AC_PrintMode;
 using selmont::AC_Qualitytype;
 using selmont::AC_Res;
 using selmont::AC_ScreenAdjust;
-using selmont::AC_SPL_SetColorMode;
+// "Auto" only where the device does not restrict colour.
+inline constexpr ConverterChoice kColorModeChoices[] = {{&selmont::AC_SPL_SetColorMode}};
+inline constexpr ChoiceSpec AC_SPL_SetColorMode =
+    EveryConditionBeforeTheWords({"AC_SPL_SetColorMode", kColorModeChoices});
 // The common converter of the keyword "GraphicDisposal" is taken off the list.
 inline constexpr RefusedSpec AC_GraphicDisporsal{"AC_GraphicDisporsal", 1133};
 

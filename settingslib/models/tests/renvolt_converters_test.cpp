@@ -384,8 +384,9 @@ TEST_F(RenvoltConverters, MailboxNumber) {
       kWorkingOnly);
 }
 
-// The choice converters look their targets up, then read each of their conditions once.
-TEST_F(RenvoltConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+// The converters with conditions look their targets up, then read each item their conditions name once, those
+// of single words too, before any word.
+TEST_F(RenvoltConverters, ConvertersLookTheirTargetsUpBeforeEveryCondition) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8,   262, 265, 320, 326, 481, 267, 325,  321, 404, 405, 406,  336, 339,
@@ -394,8 +395,12 @@ TEST_F(RenvoltConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutPaperSize", 1002, {262, 804, 806}},
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
-      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7}},
-      {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7, 320, 807, 794}},
+      {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7, 807, 1058}},
+      {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112, 794}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 4097, 794, 320}},
+      {"AC_NumOfPunchHoles", 1169, {445, 1058}},
+      {"AC_SPL_SetColorMode", 1076, {270, 1106}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
       {"AC_Res", 1007, {20, 21, 443, 271, 440}},
       {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21, 271}},
