@@ -303,6 +303,17 @@ class InApi {
       JobFailedApi();
       return;
     }
+    // The print program's routes, asked by a page: refused whether or not its session is known.
+    if (hasOriginHeader_) {
+      static const std::pair<const char*, int> kProgramOnly[] = {
+          {"action", 783929}, {"download", 458292}, {"actionBack", 35552}, {"actionClose", 11958}};
+      for (const auto& [action, tag] : kProgramOnly) {
+        if (action_ == action) {
+          log::Warning({tag});
+          return;
+        }
+      }
+    }
     queue_ = ctx_.sessions.Queue(sessionId_);
     if (!queue_) {
       log::Warning({7310516, " no session ", sessionId_, " for ", action_});
@@ -316,17 +327,13 @@ class InApi {
       res_.set_header("Content-Type", "application/json");
       if (hasOriginHeader_) DownloadedApi();
     } else if (action_ == "action") {
-      if (hasOriginHeader_) log::Warning({783929});
-      else ActionLocationApi();
+      ActionLocationApi();
     } else if (action_ == "download") {
-      if (hasOriginHeader_) log::Warning({458292});
-      else DownloadApi();
+      DownloadApi();
     } else if (action_ == "actionBack") {
-      if (hasOriginHeader_) log::Warning({35552});
-      else PutOrRefuse(Event{3, "", "", ""});
+      PutOrRefuse(Event{3, "", "", ""});
     } else if (action_ == "actionClose") {
-      if (hasOriginHeader_) log::Warning({11958});
-      else PutOrRefuse(Event{4, "", "", ""});
+      PutOrRefuse(Event{4, "", "", ""});
     }
   }
 

@@ -345,14 +345,26 @@ TEST_F(RelayTest, WrongCallerIsRefusedWithItsTag) {
       {"actionBack", "msg=35552 "},
       {"actionClose", "msg=11958 "},
   };
-  for (const auto& c : cases) {
-    std::string sep = c.action.find('?') == std::string::npos ? "?" : "&";
-    Reply r = Get(Url("/inapi/lmd/1/" + c.action + sep + "s=" + sid_), {kOrigin});
-    EXPECT_EQ(200, r.status) << c.action;
-    EXPECT_EQ("", r.body) << c.action;
-    EXPECT_TRUE(Logged(c.tag)) << c.action;
+  // The page's own session, and one the server never issued (which gets no queue).
+  const std::string unknown = "0b8f6c1e-5d7a-4c3e-9f2a-6e1d4b7c8a90";
+  auto count = [this](const std::string& tag) {
+    const std::string log = LogText();
+    size_t n = 0;
+    for (size_t at = log.find(tag); at != std::string::npos; at = log.find(tag, at + 1)) ++n;
+    return n;
+  };
+  for (const std::string& session : {sid_, unknown}) {
+    for (const auto& c : cases) {
+      const size_t before = count(c.tag);
+      std::string sep = c.action.find('?') == std::string::npos ? "?" : "&";
+      Reply r = Get(Url("/inapi/lmd/1/" + c.action + sep + "s=" + session), {kOrigin});
+      EXPECT_EQ(200, r.status) << c.action << " " << session;
+      EXPECT_EQ("", r.body) << c.action << " " << session;
+      EXPECT_EQ(before + 1, count(c.tag)) << c.action << " " << session;
+    }
   }
   EXPECT_EQ(0u, Queued());
+  EXPECT_EQ(nullptr, service_->context().sessions.Queue(unknown));
 
   // "downloaded" of the print program is ignored.
   Reply r = Program("downloaded?s=" + sid_ + "&e=x");
