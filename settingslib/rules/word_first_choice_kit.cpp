@@ -1,5 +1,9 @@
 #include "settingslib/rules/word_first_choice_kit.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "platform/win/winbase.h"
 
 namespace {
@@ -33,6 +37,44 @@ int CWordFirstChoiceConverter::Convert(LONG keywordId, const char* value, CAttrS
     for (const ConvGate& g : c.table->gates)
       if (!(gatesHold = GateHolds(set, g))) break;
     if (!gatesHold) continue;
+    return set ? tables_[i]->ConvertGathered(keywordId, value, set, local)
+               : tables_[i]->ConvertGatesHeld(keywordId, value, set);
+  }
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
+CConditionFirstChoiceConverter::CConditionFirstChoiceConverter(CMemberLists& owner, const ChoiceSpec& spec)
+    : CAttrConverter(owner, spec.name), spec_(spec) {
+  for (const ConverterChoice& c : spec_.choices) tables_.push_back(std::make_unique<CTableConverter>(owner, *c.table));
+}
+
+int CConditionFirstChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (!value) return CAttrConverter::Convert(keywordId, value, set);
+  CAttrSet local(false), asked(true);
+  std::vector<DWORD> read;
+  // A gate is judged from the item as first read in this call.
+  auto holds = [&](const ConvGate& g) {
+    if (!set) return GateHolds(set, g);
+    if (std::find(read.begin(), read.end(), g.id) == read.end()) {
+      read.push_back(g.id);
+      const CAttrValue* v = FindAttr(set, g.id);
+      if (v && v->GetType() == kAttrInt)
+        asked.Add(g.id, std::make_unique<CAttrIntValue>(static_cast<const CAttrIntValue*>(v)->GetValue()));
+    }
+    return GateHolds(&asked, g);
+  };
+  bool gathered = false;
+  for (size_t i = 0; i < spec_.choices.size(); ++i) {
+    const ConverterChoice& c = spec_.choices[i];
+    if (keywordId != c.table->keywordId || (c.test && !c.test(owner_))) continue;
+    if (set && !gathered) {
+      if (!tables_[i]->GatherInto(set, local)) return 0;
+      gathered = true;
+    }
+    bool gatesHold = true;
+    for (const ConvGate& g : c.table->gates)
+      if (!(gatesHold = holds(g))) break;
+    if (!gatesHold || !RowsHoldWord(*c.table, value)) continue;
     return set ? tables_[i]->ConvertGathered(keywordId, value, set, local)
                : tables_[i]->ConvertGatesHeld(keywordId, value, set);
   }

@@ -37,3 +37,26 @@ template <const ChoiceSpec& S>
 CAttrConverter& MakeWordFirstChoice(CMemberLists& owner) {
   return owner.Make<CWordFirstChoiceConverter>(S);
 }
+
+// The choices of a keyword as steps that ask their conditions before their words: the targets of its first
+// serving choice are looked up once (a missing one refuses and nothing is asked); then, choice by choice in
+// order, a choice asks its gates (in order, up to the first that fails; each gate item read once in the call,
+// a later gate on it judged from that read) and, when they hold, compares the word: a choice whose rows hold
+// the word answers alone, one whose rows lack it passes to the next choice. Without a set every gate fails as
+// a table's does. The row words are literal texts and every choice of a keyword names the same targets.
+constexpr ChoiceSpec ConditionsBeforeTheirWords(ChoiceSpec spec) { return WordBeforeItsConditions(spec); }
+
+class CConditionFirstChoiceConverter : public CAttrConverter {
+ public:
+  CConditionFirstChoiceConverter(CMemberLists& owner, const ChoiceSpec& spec);
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  const ChoiceSpec& spec_;
+  std::vector<std::unique_ptr<CTableConverter>> tables_;
+};
+
+template <const ChoiceSpec& S>
+CAttrConverter& MakeConditionFirstChoice(CMemberLists& owner) {
+  return owner.Make<CConditionFirstChoiceConverter>(S);
+}

@@ -30,7 +30,7 @@ static_assert(std::size(kOthers) + 2 == catalogue::kOrbaldi2DriverCount);
 // those marked new (the inherited DEVAC_Finisher and DEVAC_AFinisher stay).
 constexpr MemberSpec kMembers[] = {
     MakeClass<AC_PaperSize2>,  // new
-    MakeChoice<AC_OutPaperSize>,
+    MakeConditionFirstChoice<AC_OutPaperSize>,
     // Constraint rules.
     CSR_OUTPUTPAPERSIZEtoPAPERSIZE,
     CSR_PAPERSOURCEtoPAPERSIZE,

@@ -1,6 +1,7 @@
 // The later driver version of the second Orbaldi generation: long paper as paper and output size, its rules,
 // device options, user papers, margins and records.
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -235,10 +236,56 @@ TEST_F(Orbaldi2PL2, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_OutPaperSize", 1002, {262, 804}},
       // The long sizes look their targets up once, then ask the mixed-size setting, then the group.
       {"AC_PaperSize2", 1041, {8, 327, 437, 498, 804}},
   });
+  Close();
+}
+
+// The output size compares the sizes every group has, then asks the paper-size group once and compares that
+// group's sizes (group 2 asking the 16K kind after its own), then, in groups 1 and 2, the long-paper option and
+// the finisher before the long sizes.
+TEST_F(Orbaldi2PL2, OutputSizeAsksTheGroupAfterTheCommonSizes) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto items = [](LONG group, LONG kind, LONG longPaper, LONG finisher) {
+    return std::vector<Item>{{262, 9}, {804, group}, {806, kind}, {9502, longPaper}, {807, finisher}};
+  };
+  CAttrConverter* converter = ConverterNamed(*h->object, "AC_OutPaperSize");
+  ASSERT_NE(converter, nullptr);
+  const struct {
+    const char* word;
+    std::vector<Item> items;
+    int answer;
+    std::vector<DWORD> reads;  // before the write
+    LONG output;
+  } cases[] = {
+      {"A3", items(2, 0, 1, 0), 1, {262}, 8},
+      {"Hagaki", items(1, 0, 0, 0), 1, {262, 804}, 43},
+      {"B4", items(2, 0, 0, 0), 1, {262, 804}, 12},
+      {"16KAI", items(2, 0, 0, 0), 1, {262, 804, 806}, 258},
+      {"16KAIW", items(2, 1, 0, 0), 1, {262, 804, 806}, 283},
+      {"16KAIW", items(2, 0, 0, 0), 0, {262, 804, 806, 9502}, 9},
+      {"LongA", items(2, 0, 1, 0), 1, {262, 804, 806, 9502, 807}, 428},
+      {"LongA", items(1, 0, 1, 10), 0, {262, 804, 9502, 807}, 9},
+      {"LongA", items(3, 0, 1, 0), 0, {262, 804}, 9},
+      {"8X10", items(4, 0, 0, 0), 1, {262, 804}, 259},
+      {"B4", items(5, 0, 0, 0), 0, {262, 804}, 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.word) + " in group " + std::to_string(c.items[1].value));
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (const Item& i : c.items) set.Add(i.id, std::make_unique<NotedInt>(i.id, i.value, reads));
+    EXPECT_EQ(converter->Convert(1002, c.word, &set), c.answer);
+    ASSERT_GE(reads.size(), c.reads.size());
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + c.reads.size()), c.reads);
+    if (!c.answer) {
+      EXPECT_EQ(reads, c.reads);
+    }
+    EXPECT_EQ(GetAttrInt(&set, 262), c.output);
+  }
   Close();
 }
 

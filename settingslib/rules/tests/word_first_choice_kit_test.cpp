@@ -77,4 +77,58 @@ TEST(WordFirstChoice, EachStepComparesTheWordBeforeItAsksItsConditions) {
   EXPECT_EQ(c.Convert(1042, "Main", nullptr), 0);
 }
 
+constexpr Arg kStackRows[] = {"Stack", 12, kAnyValue};
+constexpr Arg kSideOnlyRows[] = {"Side", 5, kAnyValue};
+constexpr Arg kOutRows[] = {"Out", 23, kAnyValue};
+constexpr ConvGate kStackerAndSide[] = {{85, kTenOnly}, {86, kOneOnly}};
+constexpr ConverterSpec kStepPlain{"AC_Steps", 1001, kBinTargets, kPlainRows};
+constexpr ConverterSpec kStepStacker{"AC_Steps", 1001, kBinTargets, kStackRows, kStacker};
+constexpr ConverterSpec kStepSide{"AC_Steps", 1001, kBinTargets, kSideOnlyRows, kStackerAndSide};
+constexpr ConverterSpec kStepFinisher{"AC_Steps", 1001, kBinTargets, kOutRows, kFinisher};
+constexpr ConverterChoice kStepChoices[] = {{&kStepPlain}, {&kStepStacker}, {&kStepSide}, {&kStepFinisher}};
+constexpr ChoiceSpec AC_Steps = ConditionsBeforeTheirWords({"AC_Steps", kStepChoices});
+
+// The targets once, then each step asks its conditions, each item read once, before it compares the word; a
+// step whose conditions hold but whose rows lack the word passes to the next.
+TEST(ConditionFirstChoice, EachStepAsksItsConditionsBeforeItComparesTheWord) {
+  WordFirstOwner o;
+  auto& c = o.Make<CConditionFirstChoiceConverter>(AC_Steps);
+  const std::vector<DWORD> written = {80, 81, 80, 81};
+  auto then = [&](std::vector<DWORD> first) {
+    first.insert(first.end(), written.begin(), written.end());
+    return first;
+  };
+  const struct {
+    const char* value;
+    LONG finisher, side;
+    bool all;  // else 81 is missing
+    int result;
+    std::vector<DWORD> reads;
+    LONG bin;
+  } cases[] = {
+      {"Main", 10, 1, true, 1, then({80, 81}), 1},
+      {"Stack", 10, 0, true, 1, then({80, 81, 85}), 12},
+      {"Side", 10, 1, true, 1, then({80, 81, 85, 86}), 5},
+      {"Other", 10, 0, true, 0, {80, 81, 85, 86}, 9},
+      {"Side", 7, 1, true, 0, {80, 81, 85}, 9},
+      {"Out", 7, 1, true, 1, then({80, 81, 85}), 23},
+      {"Main", 10, 1, false, 0, {80}, 9},
+  };
+  for (const auto& k : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    if (k.all)
+      modeltest::AddNotedInts(set, {{80, 9}, {81, 9}, {85, k.finisher}, {86, k.side}}, reads);
+    else
+      modeltest::AddNotedInts(set, {{80, 9}, {85, k.finisher}, {86, k.side}}, reads);
+    EXPECT_EQ(c.Convert(1001, k.value, &set), k.result) << k.value << " " << k.finisher;
+    EXPECT_EQ(reads, k.reads) << k.value << " " << k.finisher;
+    EXPECT_EQ(GetAttrInt(&set, 80), k.bin) << k.value << " " << k.finisher;
+  }
+  // Without a set only the words of steps without conditions are known.
+  EXPECT_EQ(c.Convert(1001, "Main", nullptr), 1);
+  EXPECT_EQ(c.Convert(1001, "Stack", nullptr), 0);
+  EXPECT_EQ(c.Convert(1042, "Main", nullptr), 0);
+}
+
 }  // namespace
