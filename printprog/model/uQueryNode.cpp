@@ -17,6 +17,17 @@ CQueryNode::CQueryNode(pugi::xml_node query) : CNode(kLoc) {
   firstOfId_ = {};
   std::stable_sort(textIdList.begin(), textIdList.end(),
                    [](const Entry& a, const Entry& b) { return a.id < b.id; });
+  usedTree_.assign(textIdList.size() + 1, 0);
+}
+
+size_t CQueryNode::usedBefore(size_t i) const {
+  size_t n = 0;
+  for (; i > 0; i &= i - 1) n += usedTree_[i];
+  return n;
+}
+
+void CQueryNode::markUsed(size_t i) {
+  for (++i; i < usedTree_.size(); i += i & (~i + 1)) ++usedTree_[i];
 }
 
 bool CQueryNode::readNode(pugi::xml_node_type type, const std::u16string& name, pugi::xml_node node) {
@@ -52,10 +63,13 @@ bool CQueryNode::queryText(pugi::xml_node element) {
   const auto next = it + static_cast<std::ptrdiff_t>(it->usedOfId);
   if (next == textIdList.end() || next->id != id) return false;
   ++visits;
-  log.trace(kLoc, u"|query.", vstr(static_cast<int>(next - textIdList.begin())));
+  // Its place in the list of the entries left (a used entry is out of it).
+  const size_t at = static_cast<size_t>(next - textIdList.begin());
+  log.trace(kLoc, u"|query.", vstr(static_cast<int>(at - usedBefore(at))));
   // Taken out first: a failing change still uses the entry up.
   ++it->usedOfId;
   ++used_;
+  markUsed(at);
   const std::vector<std::unique_ptr<CQueryChildNode>> rules = std::move(next->rules);
   next->rules.clear();
   for (auto r = rules.rbegin(); r != rules.rend(); ++r) {

@@ -43,9 +43,14 @@ class CQueryNode : public CNode {
  private:
   void readUpdate(std::unique_ptr<CQueryChildNode> rule);
 
+  // Entries used up before position i of the list (a Fenwick tree over the positions).
+  size_t usedBefore(size_t i) const;
+  void markUsed(size_t i);
+
   // While the rules are read: the position of the first entry of each id.
   std::unordered_map<std::u16string, size_t> firstOfId_;
   size_t used_ = 0;
+  std::vector<size_t> usedTree_;
 };
 
 }  // namespace lmp

@@ -3,7 +3,9 @@
 #include <sstream>
 
 #include "modelTestUtil.h"
+#include "platform/testing/fixture.h"
 #include "printprog/model/uQueryNode.h"
+#include "printprog/session/tests/log_capture.h"
 
 namespace {
 
@@ -118,6 +120,26 @@ TEST_F(QueryTest, EachEntryServesOneElement) {
        R"q(<update where="#n">1</update><update where="#n">2</update>)q");
   draw(svg());
   EXPECT_EQ(content(), R"q(<text id="n">1</text><text id="n">2</text><text id="n">c</text>)q");
+}
+
+// The trace names the entry by its place among the entries still left: a used one has gone from the list.
+TEST_F(QueryTest, TracesTheEntryByItsPlaceAmongThoseLeft) {
+  plat::testing::MachineFixture machine;
+  CapturedLog capture(machine, machine.folder() / "data", "trace");
+  page(R"q(<text id="a">1</text><text id="b">2</text><text id="n">3</text><text id="n">4</text><text id="c">5</text>)q",
+       R"q(<update where="#c">C</update><update where="#n">N1</update><update where="#a">A</update>)q"
+       R"q(<update where="#b">B</update><update where="#n">N2</update>)q");
+  draw(svg());
+  EXPECT_EQ(content(),
+            R"q(<text id="a">A</text><text id="b">B</text><text id="n">N1</text><text id="n">N2</text><text id="c">C</text>)q");
+  EXPECT_EQ(capture.Lines([](const std::string& l) { return l.find("CQueryNode]|query.") != std::string::npos; }),
+            (std::vector<std::string>{
+                "TRACE[CQueryNode]|query. : a", "TRACE[CQueryNode]|query. : 0",
+                "TRACE[CQueryNode]|query. : b", "TRACE[CQueryNode]|query. : 0",
+                "TRACE[CQueryNode]|query. : n", "TRACE[CQueryNode]|query. : 1",
+                "TRACE[CQueryNode]|query. : n", "TRACE[CQueryNode]|query. : 1",
+                "TRACE[CQueryNode]|query. : c", "TRACE[CQueryNode]|query. : 0",
+            }));
 }
 
 TEST_F(QueryTest, IdsAreCaseSensitiveAndSelectorsWithoutHashDropped) {
