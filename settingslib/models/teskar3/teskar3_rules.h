@@ -206,20 +206,26 @@ inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY{
     "CSR_STAPLE_SADDLE_STITCHINGtoINSERTSHEETTRAY", kOwner, kInsertSheetIn, kCoverTrayCols, kSecondFoldCoverRows, A,
     BigTrayInstalled};
 
-// Punch positions by the punch class of the output size: the long-edge bit for the edges along the page,
-// by whether the page lies upright on the sheet.
-constexpr std::array<Arg, 2 * 6> PunchRows(bool upright) {
+// Punch positions: none and the mixed-size punch free; then, by the punch class of the output size and by
+// whether the page lies upright on the sheet (asked in that order), the long-edge bit for the edges along the
+// page.
+inline constexpr Arg kPunchFreeRows[] = {
+    0, A,
+    5, A,
+};
+constexpr std::array<Arg, 2 * 4> PunchRows(bool upright) {
   const Arg alongBit = upright ? Flag(0) : Flag(1), acrossBit = upright ? Flag(1) : Flag(0);
-  return {0, A, 5, A, 1, alongBit, 2, acrossBit, 3, alongBit, 4, acrossBit};
+  return {1, alongBit, 2, acrossBit, 3, alongBit, 4, acrossBit};
 }
 inline constexpr RuleInput kPunchIn[] = {{341}};
 inline constexpr auto kPunchUprightRows = PunchRows(true);
 inline constexpr auto kPunchAcrossRows = PunchRows(false);
 inline constexpr RuleGroup kPunchGroups[] = {
-    {0, 0, kPunchUprightRows, PortraitTest<&CQvDdmTeskarIII::LO_CSR_IS_PAPER_IN_PORTRAIT>}};
+    {0, 0, kPunchUprightRows, PortraitTest<&CQvDdmTeskarIII::LO_CSR_IS_PAPER_IN_PORTRAIT>}, {0, 0, kPunchAcrossRows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
-    "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchIn, {}, kPunchAcrossRows, P, nullptr, kPunchGroups,
-    MaskFlags<&CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AtFirstFlagRow};
+    "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchIn, {}, kPunchFreeRows, P, nullptr, kPunchGroups,
+    MaskFlags<&CQvDdmDumarel_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AfterOwnRows, nullptr,
+    GroupCall::AfterOwnRows};
 
 // Staple positions by the staple orientations of the output size: the free positions, then the other finisher
 // kinds' rows and the third kind's, each step testing the kind itself.

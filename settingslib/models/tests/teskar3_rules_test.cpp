@@ -145,4 +145,31 @@ TEST_F(TeskarIIIRules, StapleRuleReadsTheFinisherKindInEachStep) {
   Close();
 }
 
+// The punch rule tries the free positions first; only then does it ask the output size's punch class and then
+// whether the page stands upright on the sheet.
+TEST_F(TeskarIIIRules, PunchRuleAsksTheClassThenTheTurnAfterItsFreeRows) {
+  ASSERT_NE(Open(), nullptr);
+  const auto items = [](LONG punch) {
+    return std::vector<Item>{{341, punch}, {295, 1}, {7, 1}, {262, 8}, {445, 0}, {807, 3}};
+  };
+  // The class of A3 with two holes: the size, the holes, then the rows up to A3's.
+  const std::vector<DWORD> classOfA3 = {807, 262, 445, 262, 262, 262, 262, 445};
+  const std::vector<DWORD> turn = {7, 295, 7};
+  const auto reads = [&](std::vector<DWORD> rowsBefore, std::vector<DWORD> after) {
+    std::vector<DWORD> all = {341};
+    all.insert(all.end(), rowsBefore.begin(), rowsBefore.end());
+    all.insert(all.end(), classOfA3.begin(), classOfA3.end());
+    all.insert(all.end(), turn.begin(), turn.end());
+    all.insert(all.end(), after.begin(), after.end());
+    return all;
+  };
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoPUNCHPOSITION", {
+      {items(0), 1, {341, 341}},
+      {items(5), 1, {341, 341, 341}},
+      {items(1), 0, reads({341, 341}, {341})},
+      {items(7), 0, reads({341, 341}, {341, 341, 341, 341})},
+  });
+  Close();
+}
+
 }  // namespace
