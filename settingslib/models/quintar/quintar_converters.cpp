@@ -27,9 +27,12 @@ bool Word(const char* value, const char* word) { return lstrcmpiA(value, word) =
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
   if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets first: a set without them is refused with nothing else read.
+  CAttrSet targets(false);
+  if (set && !GatherTargets(set, kTargets, targets)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG selection, LONG bin) {
     const Arg v[] = {selection, bin};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&targets, v) : 1;
   };
   const bool unspecified = Word(value, "NotSpecified");
   if (unspecified) {
@@ -37,21 +40,24 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
     if (Is(set, 793, 1) && IsAny(set, 4097, {2, 3})) return write(0, 20);
     if (perfectBinder_ && Is(set, 9501, 1) && Is(set, 8246, 1)) return write(0, 29);
   }
-  const bool finishing = NotZero(set, 331) || NotZero(set, 4121) || NotZero(set, 326);
-  if (Is(set, 807, 0) && NotZero(set, 823)) {
+  // The finisher and the stacker, each read once: "not 0" holds for an absent one, not without a set.
+  const bool noFinisher = Is(set, 807, 0), finisher = set && !noFinisher;
+  const bool noStacker = Is(set, 823, 0), stacker = set && !noStacker;
+  const auto finishing = [&] { return NotZero(set, 331) || NotZero(set, 4121) || NotZero(set, 326); };
+  if (noFinisher && stacker) {
     if (unspecified) return write(0, 28);
     if (Word(value, "Stacker")) return write(18, 27);
     return CAttrConverter::Convert(keywordId, value, set);
   }
-  if (NotZero(set, 807) && Is(set, 823, 0)) {
-    if (unspecified) return write(0, finishing ? 12 : 23);
+  if (finisher && noStacker) {
+    if (unspecified) return write(0, finishing() ? 12 : 23);
     if (Word(value, "HighCapacityStacker")) return write(1, 12);
     return CAttrConverter::Convert(keywordId, value, set);
   }
   if (unspecified) {
     const bool toOutputTray = Is(set, 497, 1) || SheetFromTray8(set, 404, 407) || SheetFromTray8(set, 405, 408) ||
                               SheetFromTray8(set, 406, 409) || Is(set, 4116, 264) || NotZero(set, 344);
-    return write(0, toOutputTray ? 23 : finishing ? 12 : 28);
+    return write(0, toOutputTray ? 23 : finishing() ? 12 : 28);
   }
   if (Word(value, "OutputTray")) return write(14, 23);
   if (Word(value, "HighCapacityStacker")) return write(1, 12);
@@ -61,7 +67,10 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
 
 int AC_TrimmingSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4125};
-  if (keywordId != 1413 || !value || !set || !AttrValueIn(set, 828, kOne))
+  if (keywordId != 1413 || !value || !set) return CAttrConverter::Convert(keywordId, value, set);
+  // The target is looked up before the unit is asked.
+  CAttrSet targets(false);
+  if (!GatherTargets(set, kTargets, targets) || !AttrValueIn(set, 828, kOne))
     return CAttrConverter::Convert(keywordId, value, set);
   LONG entered = 0, size = 0;
   CDrvQvBase* object = OwnerObject(owner_);
@@ -70,7 +79,7 @@ int AC_TrimmingSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
       !object->ClampTrimmingSizeForConverter(kTrimmingMax, kTrimmingMin, kTrimmingDefault, &entered, &size))
     return CAttrConverter::Convert(keywordId, value, set);
   const Arg values[] = {size};
-  return WriteTargets(set, kTargets, values);
+  return AssignAttributeValues(&targets, values);
 }
 
 }  // namespace quintar

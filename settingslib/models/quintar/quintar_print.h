@@ -7,6 +7,7 @@
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/models/vantoro/vantoro_print.h"
 #include "settingslib/rules/common_colour.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/mixed_size_paper_kit.h"
 #include "settingslib/rules/shared_rows.h"
 
@@ -127,7 +128,7 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
                                                  kOutPaperSizeKaiWRows, {}, kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr ChoiceSpec AC_OutPaperSize = EveryConditionBeforeTheWords({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // ---- trays: "Tray6" and "Tray7" by the high-capacity feeder (810), "Tray8" for covers and separators with the
 // finisher of kind 4 (807)
@@ -168,7 +169,7 @@ inline constexpr auto kSeparatorRows3 = words::Rows(tembrol::kOffTrayRow, kCover
 inline constexpr auto kSeparatorRows4 = words::Rows(tembrol::kOffTrayRow, kCoverRows4);
 
 // One tray converter: with a feeder of type 2, 3, 4 or none of them; `Gates` the words it gates (none when
-// null).
+// null). The feeder and the items the gates name are read once, after the target, before any word.
 template <const char* const& Name, LONG Keyword, const auto& Targets, const auto& Rows2, const auto& Rows3,
           const auto& Rows4, const auto& Rows, const WordGate* Gates = nullptr, size_t GateCount = 0>
 struct FeederTrays {
@@ -178,7 +179,7 @@ struct FeederTrays {
   static constexpr ConverterSpec type4{Name, Keyword, Targets, Rows4, kFeeder4, gates};
   static constexpr ConverterSpec plain{Name, Keyword, Targets, Rows, {}, gates};
   static constexpr ConverterChoice choices[] = {{&type2}, {&type3}, {&type4}, {&plain}};
-  static constexpr ChoiceSpec spec = TargetsBeforeTheChoice({Name, choices});
+  static constexpr ChoiceSpec spec = EveryConditionBeforeTheWords({Name, choices});
 };
 
 inline constexpr const WordGate* kTray8 = kTray8Gate;
@@ -267,8 +268,11 @@ inline constexpr Arg kPaperTypeForApsRows[] = {
     "SuperThickS1",           65,
 };
 inline constexpr WordGate kFeederTypes[] = {{"SuperThick", "SuperThickS1", {810, kThreeOrFour}}};
-inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, tembrol::kPaperTypeForApsT,
-                                                  kPaperTypeForApsRows, {}, kFeederTypes};
+inline constexpr ConverterSpec kPaperTypeForApsTable{"AC_PaperTypeForAPS", 1182, tembrol::kPaperTypeForApsT,
+                                                     kPaperTypeForApsRows, {}, kFeederTypes};
+inline constexpr ConverterChoice kPaperTypeForApsChoices[] = {{&kPaperTypeForApsTable}};
+inline constexpr ChoiceSpec AC_PaperTypeForAPS =
+    EveryConditionBeforeTheWords({"AC_PaperTypeForAPS", kPaperTypeForApsChoices});
 
 // ---- output bin (266, with 444 kept) by the booklet tray (794), the folded-paper tray (793), the finisher (807)
 // and the high-capacity stacker (823)
@@ -308,7 +312,7 @@ inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, kOutBinT, kOut
                                                kSpecialBinGates};
 inline constexpr ConverterSpec kOutBinEvery{"AC_OutBin", 1001, kOutBinT, kOutBinEveryRows, {}, kSpecialBinGates};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinStacker}, {&kOutBinFinisher}, {&kOutBinEvery}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWords({"AC_OutBin", kOutBinChoices});
 
 // The selection (444) and its bin (266): the booklet or folded-paper tray while that fold is chosen (with
 // `perfectBinder` the binder's bin while perfect binding is on), then by the finisher and the stacker,
@@ -396,9 +400,12 @@ using AC_SintenBoxNumber = tembrol::estvol::AC_SintenBoxNumber;
 
 // ---- trimming and square fold with their unit (828 = 1), creep, clipping, face-up output, alpha blending
 
+// Each looks its target up before it asks for the unit.
 inline constexpr ConvGate kTrimmerUnit[] = {{828, kOne}};
 inline constexpr DWORD kTrimmingT[] = {974};
-inline constexpr ConverterSpec AC_Trimming{"AC_Trimming", 1410, kTrimmingT, kYesNoRows, kTrimmerUnit};
+inline constexpr ConverterSpec kTrimmingTable{"AC_Trimming", 1410, kTrimmingT, kYesNoRows, kTrimmerUnit};
+inline constexpr ConverterChoice kTrimmingChoices[] = {{&kTrimmingTable}};
+inline constexpr ChoiceSpec AC_Trimming = TargetsBeforeTheChoice({"AC_Trimming", kTrimmingChoices});
 
 inline constexpr LONG kTrimmingMax = 200, kTrimmingMin = 20, kTrimmingDefault = 80;
 // The amount trimmed for the entered width (4125), only with the unit.
@@ -409,7 +416,9 @@ class AC_TrimmingSize : public CAttrConverter {
 };
 
 inline constexpr DWORD kSquareFoldT[] = {975};
-inline constexpr ConverterSpec AC_SquareFold{"AC_SquareFold", 1411, kSquareFoldT, kYesNoRows, kTrimmerUnit};
+inline constexpr ConverterSpec kSquareFoldTable{"AC_SquareFold", 1411, kSquareFoldT, kYesNoRows, kTrimmerUnit};
+inline constexpr ConverterChoice kSquareFoldChoices[] = {{&kSquareFoldTable}};
+inline constexpr ChoiceSpec AC_SquareFold = TargetsBeforeTheChoice({"AC_SquareFold", kSquareFoldChoices});
 inline constexpr DWORD kSquareFoldStrengthT[] = {4126};
 inline constexpr Arg kSquareFoldStrengthRows[] = {
     "Strong",    0,
@@ -418,8 +427,11 @@ inline constexpr Arg kSquareFoldStrengthRows[] = {
     "Weakish",   3,
     "Weak",      4,
 };
-inline constexpr ConverterSpec AC_SquareFoldStrength{"AC_SquareFoldStrength", 1416, kSquareFoldStrengthT,
-                                                     kSquareFoldStrengthRows, kTrimmerUnit};
+inline constexpr ConverterSpec kSquareFoldStrengthTable{"AC_SquareFoldStrength", 1416, kSquareFoldStrengthT,
+                                                        kSquareFoldStrengthRows, kTrimmerUnit};
+inline constexpr ConverterChoice kSquareFoldStrengthChoices[] = {{&kSquareFoldStrengthTable}};
+inline constexpr ChoiceSpec AC_SquareFoldStrength =
+    TargetsBeforeTheChoice({"AC_SquareFoldStrength", kSquareFoldStrengthChoices});
 inline constexpr DWORD kCreepT[] = {976};
 inline constexpr ConverterSpec AC_Creep{"AC_Creep", 1412, kCreepT, kYesNoRows};
 inline constexpr DWORD kCreepPapertypeT[] = {4127};

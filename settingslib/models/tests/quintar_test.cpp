@@ -279,22 +279,42 @@ TEST_F(QuintarTest, UserForms) {
                      true);
 }
 
-// The trays, the output paper and bin, the print type and the print mode look their targets up, then read each
-// of their conditions once; the paper size reads the mixed sizes, the group and the 16K kind after its targets.
-TEST_F(QuintarTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+// The converters with conditions look their targets up, then read each item their conditions name once, those
+// of single words too, before any word; the paper size reads the mixed sizes, the group and the 16K kind after
+// its targets. The output selection looks its targets up before it asks the finisher and the stacker, each
+// once, and the finishing settings only where its steps reach them.
+TEST_F(QuintarTest, ConvertersLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_PaperSource", 1000, {265, 810}},
-      {"AC_FrontCoverBin", 1138, {407, 810}},
-      {"AC_BackCoverBin", 1139, {408, 810}},
-      {"AC_InsertSheetInterposerBin", 1140, {409, 810}},
+      {"AC_FrontCoverBin", 1138, {407, 810, 807}},
+      {"AC_BackCoverBin", 1139, {408, 810, 807}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 810, 807}},
       {"AC_OHPInsertSheetBin", 1075, {389, 810}},
-      {"AC_SeparatorSheet", 1395, {4116, 810}},
-      {"AC_OutPaperSize", 1002, {262, 806}},
-      {"AC_OutBin", 1001, {266, 444, 807, 823}},
+      {"AC_SeparatorSheet", 1395, {4116, 810, 807}},
+      {"AC_OutPaperSize", 1002, {262, 806, 804}},
+      {"AC_OutBin", 1001, {266, 444, 807, 823, 794, 793}},
+      {"AC_PaperTypeForAPS", 1182, {4102, 810}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 823}},
+      {"AC_Trimming", 1410, {974, 828}},
+      {"AC_TrimmingSize", 1413, {4125, 828}},
+      {"AC_SquareFold", 1411, {975, 828}},
+      {"AC_SquareFoldStrength", 1416, {4126, 828}},
       {"AC_PrintType", 1131, {334, 336, 404, 405, 406, 321, 267, 968, 440, 4120, 271, 350, 20, 21, 8234, 443}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
       {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
+  });
+  const std::vector<Item> selection{{444, 0}, {266, 0}, {794, 0}, {4097, 0}, {793, 0}, {807, 0}, {823, 0},
+                                    {497, 0}, {404, 0}, {405, 0}, {406, 0}, {4116, 0}, {344, 0}, {331, 0},
+                                    {4121, 0}, {326, 0}};
+  // A write is seen as the targets read twice more; a missing target is no read.
+  RunConverterReads(*h->object, {
+      {"AC_OutputSelection", 1168, "NotSpecified", selection, 1,
+       {444, 266, 794, 793, 807, 823, 497, 404, 405, 406, 4116, 344, 331, 4121, 326, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "OutputTray", selection, 1, {444, 266, 807, 823, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "NotSpecified", ItemsWithValues(selection, {{807, 4}}), 1,
+       {444, 266, 794, 793, 807, 823, 331, 4121, 326, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "NotSpecified", ItemsWithValues(selection, {{444, kAbsent}}), 0, {}},
   });
   Close();
 }
