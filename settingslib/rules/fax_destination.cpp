@@ -569,9 +569,12 @@ int DEVAC_G4FAX::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr FaxPurge kWithoutG4Kit[] = {{784, fax_record::kMode, 2}};
   CDrvQvBase* object = OwnerObject(owner_);
   if (!object || !AttrValueIn(set, 784, kZero)) return 1;
-  // A count that cannot be read is 0.
+  // A count that cannot be read is 0, or stops the purge.
   int count = 0;
-  if (!object->GetData(&count, kCommonFaxBook.countId)) count = 0;
+  if (!object->GetData(&count, kCommonFaxBook.countId)) {
+    if (needsCount_) return 1;
+    count = 0;
+  }
   // The book of the set being stored and the owner's master book lose the same records, so the stored count
   // and records agree; the count is held to each book's records first (a count past them names records that
   // do not exist), so 60 in a book of 50 starts from 50.

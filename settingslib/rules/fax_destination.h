@@ -99,23 +99,30 @@ LONG PurgeFaxBook(CAttrRecordArray& book, LONG count, const CAttrSet* set, std::
 
 // Device converter: without the G4 kit (784 = 0) the G4 destinations leave the book of the given set (the set
 // the device update stores) and the owner's master book alike, and the count follows.
+// A count that cannot be read counts as 0.
 class DEVAC_G4FAX : public CAttrConverter {
  public:
   explicit DEVAC_G4FAX(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_G4FAX") {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 
  protected:
-  DEVAC_G4FAX(CMemberLists& owner, bool countWithoutBook)
-      : CAttrConverter(owner, "DEVAC_G4FAX"), countWithoutBook_(countWithoutBook) {}
+  DEVAC_G4FAX(CMemberLists& owner, bool countWithoutBook, bool needsCount = false)
+      : CAttrConverter(owner, "DEVAC_G4FAX"), countWithoutBook_(countWithoutBook), needsCount_(needsCount) {}
 
  private:
   bool countWithoutBook_ = false;
+  bool needsCount_ = false;
 };
 // The same purge, and without the kit the count is written back also when neither book exists (0 when it
 // cannot be read).
 class DEVAC_G4FAXCountAlways : public DEVAC_G4FAX {
  public:
   explicit DEVAC_G4FAXCountAlways(CMemberLists& owner) : DEVAC_G4FAX(owner, true) {}
+};
+// The same purge, but a count that cannot be read leaves the books and the count as they are.
+class DEVAC_G4FAXNeedsCount : public DEVAC_G4FAX {
+ public:
+  explicit DEVAC_G4FAXNeedsCount(CMemberLists& owner) : DEVAC_G4FAX(owner, false, true) {}
 };
 
 // ---- the book

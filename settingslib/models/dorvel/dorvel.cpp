@@ -107,11 +107,12 @@ constexpr MemberSpec kMembers[] = {
 };
 static_assert(std::size(kMembers) == 40);
 
-// The fax drivers' G4 member, and the rule that takes the place of the printers' one.
+// The fax drivers' G4 member, which leaves the book alone without a count to read, and the rule that takes the
+// place of the printers' one.
 inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE_FAX{"CSR_OUTPAPERtoPAPERTYPE", "CQvDdmDorvel_aFAX", {}, {}, {}};
 constexpr MemberSpec kFaxMembers[] = {
     // Device options.
-    MakeClass<DEVAC_G4FAX>,
+    MakeClass<DEVAC_G4FAXNeedsCount>,
     // Constraint rules.
     CSR_OUTPAPERtoPAPERTYPE_FAX,
 };

@@ -341,6 +341,35 @@ TEST_F(Dorvel, FaxDeviceRecordAndG4Destinations) {
   EXPECT_EQ(fax_record::GetText(after.data() + 2 * fax_record::kSize, fax_record::kNumber), "");
 }
 
+// Without a destination count that can be read, the purge leaves the book and the count as they were.
+TEST_F(Dorvel, G4PurgeNeedsTheCount) {
+  Use(6, true);
+  StartItems();
+  std::vector<BYTE>& book = CMemoryItems::items[52994].bytes;
+  const SHORT modes[] = {1, 2, 1};
+  for (size_t i = 0; i < 3; ++i) {
+    BYTE* r = book.data() + i * fax_record::kSize;
+    fax_record::SetText(r, fax_record::kNumber, std::to_string(i));
+    fax_record::SetShort(r, fax_record::kMode, modes[i]);
+  }
+  Given({{380, kAbsent}});
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);  // loads the book
+  CAttrConverter* purge = ConverterNamed(h->object->deviceConverters, "DEVAC_G4FAX");
+  ASSERT_NE(purge, nullptr);
+  CAttrSet noKit(true);
+  noKit.Add(784, std::make_unique<CAttrIntValue>(0));
+  EXPECT_EQ(purge->Convert(0, nullptr, &noKit), 1);
+  EXPECT_EQ(Working(380), -1);
+  AttrPair* held = h->object->masterSet().Find(52994);
+  ASSERT_NE(held, nullptr);
+  auto* records = static_cast<CAttrRecordArray*>(held->value);
+  for (LONG i = 0; i < 3; ++i) {
+    EXPECT_EQ(fax_record::GetText(records->GetItem(i), fax_record::kNumber), std::to_string(i));
+    EXPECT_EQ(fax_record::GetShort(records->GetItem(i), fax_record::kMode), modes[i]);
+  }
+}
+
 // The user-paper scope carries its purpose text as its caption, so its result is traced.
 TEST_F(Dorvel, UserFormTraceCaption) {
   Use(0);

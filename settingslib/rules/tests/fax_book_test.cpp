@@ -833,6 +833,30 @@ TEST(FaxBookPurge, G4CountWithoutABookOnlyWhenAsked) {
   }
 }
 
+// With a book but no count to read, the plain purge counts 0 and writes it; the needs-count form leaves the
+// book and the count as they are.
+TEST(FaxBookPurge, G4CountThatCannotBeRead) {
+  for (const bool needsCount : {false, true}) {
+    SCOPED_TRACE(needsCount);
+    FaxModel model({}, 3);
+    const SHORT modes[] = {0, 2, 0};
+    const char* numbers[] = {"one", "two", "three"};
+    for (LONG i = 0; i < 3; ++i) PutRecord(model.Record(i), kDialled, numbers[i], modes[i]);
+    std::unique_ptr<CAttrConverter> purge;
+    if (needsCount)
+      purge = std::make_unique<DEVAC_G4FAXNeedsCount>(model);
+    else
+      purge = std::make_unique<DEVAC_G4FAX>(model);
+    auto noKit = MakeSet(0, {{784, 0}});
+    EXPECT_EQ(purge->Convert(0, nullptr, noKit.get()), 1);
+    EXPECT_EQ(model.workingSet().Find(380) == nullptr, needsCount);
+    if (!needsCount) {
+      EXPECT_EQ(GetAttrInt(&model.workingSet(), 380), 0);
+    }
+    for (LONG i = 0; i < 3; ++i) EXPECT_EQ(GetText(model.Record(i), kNumber), numbers[i]);
+  }
+}
+
 // ---- traces
 
 // Box and station numbers by their low 16 bits where a family's syntax reads them so.
