@@ -31,7 +31,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<AC_PaperSize>,
     AC_OutPaperSize,
     AC_PaperSize2,
-    MakeChoice<AC_PrintType>,
+    MakeWordFirstChoice<AC_PrintType>,
     AC_SintenBoxNumber,
     AC_SintenBoxPassword,
     AC_SpecifyPages,

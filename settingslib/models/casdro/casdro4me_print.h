@@ -5,6 +5,7 @@
 #include <array>
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace casdro {
@@ -100,7 +101,8 @@ inline constexpr Arg kPaperSize2Rows[] = {
 };
 inline constexpr ConverterSpec AC_PaperSize2{"AC_PaperSize2", 1041, kPaperSize2T, kPaperSize2Rows};
 
-// ---- print type and form creation: the stored print types need the hard disk (771) or the RAM disk (1429)
+// ---- print type and form creation: the stored print types need the hard disk (771) or the RAM disk (1429),
+// asked in that order only for those words
 
 inline constexpr DWORD kPrintTypeT[] = {334, 336};
 inline constexpr Arg kPrintTypeRows[] = {
@@ -110,15 +112,16 @@ inline constexpr Arg kPrintTypeRows[] = {
     "SamplePrint", 2, 0,
     "Delayed",     4, 0,
 };
+inline constexpr auto kPrintTypePlainRows = std::span<const Arg>(kPrintTypeRows).first(2 * 3);
+inline constexpr auto kPrintTypeStoredRows = std::span<const Arg>(kPrintTypeRows).subspan(2 * 3);
 inline constexpr ConvGate kHardDisk[] = {{771, words::kOne}};
 inline constexpr ConvGate kRamDisk[] = {{1429, words::kOne}};
-inline constexpr ConverterSpec kPrintTypeHardDisk{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, kHardDisk};
-inline constexpr ConverterSpec kPrintTypeRamDisk{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, kRamDisk};
-inline constexpr ConverterSpec kPrintTypeNoDisk{"AC_PrintType", 1131, kPrintTypeT,
-                                                std::span<const Arg>(kPrintTypeRows).first(2 * 3)};
+inline constexpr ConverterSpec kPrintTypeNoDisk{"AC_PrintType", 1131, kPrintTypeT, kPrintTypePlainRows};
+inline constexpr ConverterSpec kPrintTypeHardDisk{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeStoredRows, kHardDisk};
+inline constexpr ConverterSpec kPrintTypeRamDisk{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeStoredRows, kRamDisk};
 inline constexpr ConverterChoice kPrintTypeChoices[] = {
-    {&kPrintTypeHardDisk}, {&kPrintTypeRamDisk}, {&kPrintTypeNoDisk}};
-inline constexpr ChoiceSpec AC_PrintType = TargetsBeforeTheChoice({"AC_PrintType", kPrintTypeChoices});
+    {&kPrintTypeNoDisk}, {&kPrintTypeHardDisk}, {&kPrintTypeRamDisk}};
+inline constexpr ChoiceSpec AC_PrintType = WordBeforeItsConditions({"AC_PrintType", kPrintTypeChoices});
 
 // ---- toner saving (488) and its level (8197)
 

@@ -252,12 +252,21 @@ TEST_F(Casdro4MeTest, BindingSideBySheet) {
 
 // The print type looks its targets up, then asks the hard disk and the RAM disk once each; the paper size looks
 // its targets up once, before its steps and the words.
+// The print type looks its targets up, then compares the word, and asks the hard disk, then the RAM disk, only
+// for a word that needs them; the paper size's steps before the word follow its targets.
 TEST_F(Casdro4MeTest, PrintTypeAndPaperSizeLookTheirTargetsUpFirst) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_PrintType", 1131, {334, 336, 771, 1429}},
+      {"AC_PrintType", 1131, {334, 336}},
   });
+  const std::vector<Item> disks{{334, 0}, {336, 0}, {771, 0}, {1429, 0}};
   RunConverterReads(*h->object, {
+      {"AC_PrintType", 1131, "No", disks, 1, {334, 336, 334, 336, 334, 336}},
+      {"AC_PrintType", 1131, "Yes", ItemsWithValues(disks, {{771, 1}}), 1, {334, 336, 771, 334, 336, 334, 336}},
+      {"AC_PrintType", 1131, "Delayed", ItemsWithValues(disks, {{1429, 1}}), 1,
+       {334, 336, 771, 1429, 334, 336, 334, 336}},
+      {"AC_PrintType", 1131, "SamplePrint", disks, 0, {334, 336, 771, 1429}},
+      {"AC_PrintType", 1131, "SintenBox", disks, 0, {334, 336}},
       {"AC_PaperSize", 1041, "Other", {{8, 9}, {327, 0}, {321, 0}, {296, 0}, {437, 2}, {8232, 0}, {498, 0}}, 0,
        {8, 327, 321, 296, 437, 8232, 498, 8}},
   });
