@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantoro2_items.h"
 #include "settingslib/models/vantoro/vantoro2fo.h"
 
@@ -88,6 +89,45 @@ TEST_F(Vantoro2FO, StapleRules) {
       {"Copies:1", {{265, 4}, {388, 84}, {444, 1}}, ""},
       {"Copies:1", {{265, 4}, {388, 96}, {444, 1}}, "OUTPUTSELECTtoPAPERTYPE"},
   });
+}
+
+// The staple rules try the four-point positions among the positions of their own side or edge, the bin rule's
+// default follows the staple position read once, and the hole rule reads the number of holes once.
+TEST_F(Vantoro2FO, StapleRulesReadInTheirOrder) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> eightMargins(8, 267);
+  auto cat = [](std::initializer_list<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const std::vector<DWORD> marginAndStaple = {267, 326};
+  RunRuleReads(*h->object,
+               {
+                   // Side 5: after sides 4 and 1, its fourth row is the four-point one.
+                   {"CSR_MARGINSIDEtoSTAPLEPOSITION", {{267, 5}, {326, 2313}}, 1,
+                    cat({{267, 326, 267, 326, 326, 326}, eightMargins, marginAndStaple, marginAndStaple,
+                         marginAndStaple, marginAndStaple})},
+                   {"CSR_DUPLEXtoSTAPLEPOSITION", {{16, 2}, {326, 2313}}, 0, {16, 326, 16, 326, 16, 326, 16, 326}},
+                   {"CSR_DUPLEXtoSTAPLEPOSITION", {{16, 3}, {326, 2827}}, 0,
+                    {16, 326, 16, 16, 16, 16, 16, 326, 16, 326, 16, 326}},
+                   // Punch edge 0x0101 after the eight rows of 0x0303; its sixth row is 0x0B0B.
+                   {"CSR_STAPLEPOSITIONtoPUNCHPOSITION", {{344, 257}, {326, 2827}}, 0,
+                    cat({{344, 326}, std::vector<DWORD>(8, 344), {344, 326, 344, 326, 344, 326, 344, 326, 344, 326,
+                                                                  344, 326}})},
+                   {"CSR_OUTBINtoSTAPLEPOSITION", {{326, 0}, {266, 1}}, 1,
+                    cat({{326, 266, 326}, std::vector<DWORD>(16, 326)})},
+                   {"CSR_OUTBINtoSTAPLEPOSITION", {{326, 2827}, {266, 1}}, 0,
+                    cat({{326, 266, 326}, std::vector<DWORD>(12, 326), {326, 266, 326, 326, 326}})},
+                   {"CSR_STAPLEto3PUNCH", {{8, 9}, {262, 267}, {344, 771}, {326, 2827}, {445, 0}}, 0,
+                    {8, 262, 344, 326, 445, 262, 8, 262, 8, 262, 8, 262, 344, 326}},
+               });
+  CConstraintRule* holes = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
+  ASSERT_NE(holes, nullptr);
+  ExpectCallReads("CSR_STAPLEto3PUNCH", [&](CAttrSet* set) { return holes->Check(set); }, {},
+                  {.items = {{8, 9}, {262, 267}, {344, 771}, {326, 2827}, {445, 1}, {7, 1}, {295, 1}},
+                   .answer = 0,
+                   .first = std::vector<DWORD>{8, 262, 344, 326, 445, 7, 295, 7, 262}});
 }
 
 TEST_F(Vantoro2FO, FinisherAndStatus) {

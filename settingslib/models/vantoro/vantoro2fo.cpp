@@ -65,10 +65,14 @@ bool Upright(CMemberLists& owner, CAttrSet& set) {
 
 }  // namespace
 
-bool ThreeHolesUpright(CMemberLists& owner, CAttrSet& set) { return Holes(set) == 2 && Upright(owner, set); }
-bool ThreeHoles(CMemberLists&, CAttrSet& set) { return Holes(set) == 2; }
-bool FourHolesUpright(CMemberLists& owner, CAttrSet& set) { return Holes(set) == 1 && Upright(owner, set); }
-bool FourHoles(CMemberLists&, CAttrSet& set) { return Holes(set) == 1; }
+int HolesThenSheet(CMemberLists& owner, CAttrSet& set) {
+  const LONG holes = Holes(set);
+  if (holes != 2 && holes != 1) return 4;
+  const int first = holes == 2 ? 0 : 2;
+  return Upright(owner, set) ? first : first + 1;
+}
+
+void NoStaple(CMemberLists&, CAttrSet& set, std::span<int> flags) { flags[0] = GetAttrInt(&set, 326) == 0 ? 1 : 0; }
 
 }  // namespace vantoro::v2fo
 

@@ -49,38 +49,81 @@ inline constexpr Arg kFourPointMixRows[] = {
 inline constexpr RuleSpec CSR_4STAPLEtoMIXSIZEPRINT{"CSR_4STAPLEtoMIXSIZEPRINT", kOwnerFO, kFourPointMixIn, {},
                                                     kFourPointMixRows};
 
-// The Ketrov printer's staple rules with the four-point positions added.
-inline constexpr Arg kFourPointDuplexRows[] = {
+// The Ketrov printer's staple rules, each four-point position among the positions of its side or edge.
+inline constexpr Arg kDuplexStapleRows[] = {
+    2, 257,  P,
+    2, 514,  P,
     2, 2313, P,
     2, 2570, P,
+    3, 771,  P,
+    3, 1028, P,
     3, 2827, P,
     3, 3084, P,
 };
-inline constexpr auto kDuplexStapleRows = words::Rows(ketrov::kDuplexStapleRows, kFourPointDuplexRows);
 inline constexpr RuleSpec CSR_DUPLEXtoSTAPLEPOSITION{"CSR_DUPLEXtoSTAPLEPOSITION", kOwnerFO, ketrov::kDuplexStapleIn,
                                                      {}, kDuplexStapleRows};
-inline constexpr Arg kFourPointMarginRows[] = {
+inline constexpr Arg kMarginStapleRows[] = {
+    0, X,    A,
+    X, 0,    A,
+    X, 16,   A,
+    X, 774,  A,
+    4, 515,  A,
+    4, 516,  A,
+    4, 514,  A,
     4, 2570, A,
+    1, 259,  A,
+    1, 771,  A,
+    1, 515,  A,
     1, 2827, A,
+    5, 259,  A,
+    5, 260,  A,
+    5, 257,  A,
     5, 2313, A,
+    2, 260,  A,
+    2, 1028, A,
+    2, 516,  A,
     2, 3084, A,
+    6, 259,  A,
+    6, 257,  A,
+    6, 260,  A,
     6, 2313, A,
+    3, 771,  A,
+    3, 515,  A,
+    3, 259,  A,
     3, 2827, A,
+    8, 515,  A,
+    8, 514,  A,
+    8, 516,  A,
     8, 2570, A,
+    7, 260,  A,
+    7, 516,  A,
+    7, 1028, A,
     7, 3084, A,
 };
-inline constexpr auto kMarginStapleRows = words::Rows(ketrov::kMarginStapleRows, kFourPointMarginRows);
 inline constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION{"CSR_MARGINSIDEtoSTAPLEPOSITION", kOwnerFO,
                                                          ketrov::kMarginStapleIn, {}, kMarginStapleRows, P};
-inline constexpr Arg kFourPointBinRows[] = {
+// Staples only into the finisher tray; without a staple (326 read once before the rows) the default allows.
+void NoStaple(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+inline constexpr Arg kOutBinStapleRows[] = {
+    16,   12, A,
+    774,  12, A,
+    771,  12, A,
+    259,  12, A,
+    257,  12, A,
+    260,  12, A,
+    1028, 12, A,
+    516,  12, A,
+    514,  12, A,
+    515,  12, A,
+    1542, 12, A,
+    1799, 12, A,
     2827, 12, A,
     2313, 12, A,
     3084, 12, A,
     2570, 12, A,
 };
-inline constexpr auto kOutBinStapleRows = words::Rows(ketrov::kOutBinStapleRows, kFourPointBinRows);
 inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION", kOwnerFO, ketrov::kOutBinStapleIn,
-                                                     {}, kOutBinStapleRows, P};
+                                                     {}, kOutBinStapleRows, Flag(0), nullptr, {}, NoStaple};
 inline constexpr Arg kFourPointZRows[] = {
     2827, X, A,
     3084, X, A,
@@ -93,21 +136,42 @@ inline constexpr RuleGroup kZGroups[] = {
 inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE{
     "CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", kOwnerFO, ketrov::kZStapleIn, {}, {}, P, nullptr, kZGroups, nullptr,
     FlagCall::BeforeRows, ketrov::ZFoldSheetStage<PortraitTest<&CQvDdmKetrov::LO_CSR_IS_PAPER_IN_PORTRAIT>>};
-inline constexpr Arg kFourPointPunchRows[] = {
+inline constexpr Arg kStaplePunchRows[] = {
+    771,  260,  P,
+    771,  516,  P,
+    771,  257,  P,
+    771,  1028, P,
+    771,  514,  P,
     771,  2313, P,
     771,  3084, P,
     771,  2570, P,
+    257,  516,  P,
+    257,  515,  P,
+    257,  771,  P,
+    257,  1028, P,
+    257,  514,  P,
     257,  2827, P,
     257,  3084, P,
     257,  2570, P,
+    1028, 774,  P,
+    1028, 16,   P,
+    1028, 259,  P,
+    1028, 515,  P,
+    1028, 771,  P,
+    1028, 257,  P,
+    1028, 514,  P,
     1028, 2827, P,
     1028, 2313, P,
     1028, 2570, P,
+    514,  260,  P,
+    514,  259,  P,
+    514,  771,  P,
+    514,  257,  P,
+    514,  1028, P,
     514,  2827, P,
     514,  3084, P,
     514,  2313, P,
 };
-inline constexpr auto kStaplePunchRows = words::Rows(ketrov::kStaplePunchRows, kFourPointPunchRows);
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPUNCHPOSITION{"CSR_STAPLEPOSITIONtoPUNCHPOSITION", kOwnerFO,
                                                             ketrov::kStaplePunchIn, {}, kStaplePunchRows};
 
@@ -176,18 +240,15 @@ inline constexpr Collision kTwoHoles[] = {
     {1, 771, 2827}, {1, 1028, 3084}, {9, 771, 2827}, {9, 1028, 3084},
 };
 inline constexpr auto kTwoHolesRows = CollisionRows(kTwoHoles);
-bool ThreeHolesUpright(CMemberLists& owner, CAttrSet& set);
-bool ThreeHoles(CMemberLists& owner, CAttrSet& set);
-bool FourHolesUpright(CMemberLists& owner, CAttrSet& set);
-bool FourHoles(CMemberLists& owner, CAttrSet& set);
+// The number of holes read once; three or four holes then ask whether the sheet is upright.
+int HolesThenSheet(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleGroup kHoleGroups[] = {
-    {0, 0, kThreeHolesUpright, ThreeHolesUpright}, {0, 0, kThreeHolesLying, ThreeHoles},
-    {0, 0, kFourHolesUpright, FourHolesUpright},   {0, 0, kFourHolesLying, FourHoles},
+    {0, 0, kThreeHolesUpright}, {0, 0, kThreeHolesLying}, {0, 0, kFourHolesUpright}, {0, 0, kFourHolesLying},
     {0, 0, kTwoHolesRows},
 };
 inline constexpr RuleInput kStaplePunchHolesIn[] = {{8}, {262}, {344}, {326}};
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwnerFO, kStaplePunchHolesIn, {}, {}, 1, nullptr,
-                                             kHoleGroups};
+                                             kHoleGroups, nullptr, FlagCall::BeforeRows, HolesThenSheet};
 
 // The stacker's paper types: with the finisher of type 16 without the heavier third and fourth types.
 inline constexpr LONG kStackerTypes16[] = {96, 97, 18, 26, 68, 58, 87, 98, 99, 3, 6};
