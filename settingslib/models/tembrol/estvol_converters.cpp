@@ -27,21 +27,18 @@ int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set
   return WriteTargets(set, kTargets, v);
 }
 
+// Each looks its targets up before it reads the ROM version.
 int DEVAC_ControllerRomVersion::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {271};
-  if (set && Is(set, 1029, 1) && Is(set, 271, 257)) {
-    const Arg values[] = {264};
-    WriteTargets(set, kTargets, values);
-  }
+  value_tests::Targets t(set, kTargets);
+  if (t && Is(set, 1029, 1) && Is(set, 271, 257)) t.Write({264});
   return 1;
 }
 
 int DEVAC_Resolution::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {14, 20, 21, 443};
-  if (set && Is(set, 1029, 1) && Is(set, 14, Packed(1200))) {
-    const Arg values[] = {Packed(600), 600, 600, 0};
-    WriteTargets(set, kTargets, values);
-  }
+  value_tests::Targets t(set, kTargets);
+  if (t && Is(set, 1029, 1) && Is(set, 14, Packed(1200))) t.Write({Packed(600), 600, 600, 0});
   return 1;
 }
 

@@ -65,6 +65,19 @@ TEST_P(EstvolEnhRules, PrintModeAgainstResolution) {
   });
 }
 
+// The controller-ROM option converters look their targets up before they read the ROM version; with a target
+// missing they read nothing more.
+TEST_P(EstvolEnhRules, RomConvertersLookTheirTargetsUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  constexpr LONG k1200 = 1200 * 65537;
+  RunDeviceConverterFirstReads(*h->object, {
+      {"DEVAC_ControllerRomVersion", {{271, 257}, {1029, 1}}, {271, 1029, 271}},
+      {"DEVAC_Resolution", {{14, k1200}, {20, 1200}, {21, 1200}, {443, 4}, {1029, 1}}, {14, 20, 21, 443, 1029, 14}},
+      {"DEVAC_Resolution", {{14, k1200}, {20, kAbsent}, {21, 1200}, {443, 4}, {1029, 1}}, {14}},
+  });
+  Close();
+}
+
 // Answers on the working set as it is, for combinations that an earlier rule refuses on committing and for
 // absent items.
 TEST_P(EstvolRules, AnswersOnTheWorkingSet) {
