@@ -47,6 +47,23 @@ TEST_F(Orbaldi2Device, OptionsCorrectAndRefuse) {
   });
 }
 
+// The finisher correction asks the finisher and the output selection, then looks its four targets up before it
+// reads the paper size; the other finishers go no further.
+TEST_F(Orbaldi2Device, FinisherCorrectionLooksItsTargetsUpFirst) {
+  Orbaldi2Items();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> paper = {{8, 43}, {262, 43}, {327, 0}, {388, 84}};
+  auto with = [&](std::vector<Item> first) {
+    first.insert(first.end(), paper.begin(), paper.end());
+    return first;
+  };
+  RunDeviceConverterFirstReads(*h->object, {
+      {"DEVAC_AFinisher", with({{807, 10}, {444, 0}}), {807, 444, 8, 262, 327, 388, 8}},
+      {"DEVAC_AFinisher", with({{807, 7}, {444, 0}}), {807}},
+  });
+  Close();
+}
+
 // The status record: the base's fields, then this generation's.
 TEST_F(Orbaldi2Device, StatusFields) {
   RunStatusFields({
