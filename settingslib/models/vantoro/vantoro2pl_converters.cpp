@@ -42,11 +42,12 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
       bin = 20;
     return write(0, bin);
   }
-  if (finisher16 && Is(set, 794, 1) && Is(set, 772, 1))
-    for (LONG k = 1; k <= 10; ++k)
-      if (IsWord(value, ("MailBox" + std::to_string(k)).c_str()))
-        return Is(set, 812 + static_cast<DWORD>(k), 1) ? write(k + 2, k + 1)
-                                                       : CAttrConverter::Convert(keywordId, value, set);
+  // A mailbox word asks the booklet tray, the sorter and its bin.
+  for (LONG k = 1; finisher16 && k <= 10; ++k)
+    if (IsWord(value, ("MailBox" + std::to_string(k)).c_str()))
+      return Is(set, 794, 1) && Is(set, 772, 1) && Is(set, 812 + static_cast<DWORD>(k), 1)
+                 ? write(k + 2, k + 1)
+                 : CAttrConverter::Convert(keywordId, value, set);
   if (IsWord(value, "HighCapacityStacker")) return write(1, 12);
   return CAttrConverter::Convert(keywordId, value, set);
 }
