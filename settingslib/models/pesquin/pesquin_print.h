@@ -6,6 +6,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace pesquin {
@@ -28,7 +29,8 @@ inline constexpr ConverterSpec kSetDefaultReset{"AC_SPL_SetDefault", 1134, kSetD
                                                 kResetPaperType};
 inline constexpr ConverterSpec kSetDefaultKeep{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultKeepRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultReset}, {&kSetDefaultKeep}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
+// The paper type is asked only for the empty value.
+inline constexpr ChoiceSpec AC_SPL_SetDefault = WordBeforeItsConditions({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 inline constexpr DWORD kColorModeT[] = {270};
 inline constexpr Arg kColorModeRows[] = {
@@ -153,24 +155,23 @@ inline constexpr auto kPaperSourceRows = words::Rows(kAutoRow, kTrayRows);
 inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kPaperSourceRows, {},
                                               kTrayGates};
 
-// "Job" and "Set" need the offset tray (770) or the second option (807).
+// "Job" and "Set" need the offset tray (770) or else the second option (807), asked only for those words.
 inline constexpr DWORD kOffsetCatchT[] = {331};
+inline constexpr Arg kOffsetCatchNoneRows[] = {"None", 0};
 inline constexpr Arg kOffsetCatchRows[] = {
-    "None", 0,
     "Job",  1,
     "Set",  2,
 };
 inline constexpr ConvGate kOffsetTray[] = {{770, words::kOne}};
 inline constexpr ConvGate kSecondOption[] = {{807, words::kOne}};
+inline constexpr ConverterSpec kOffsetCatchNone{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchNoneRows};
 inline constexpr ConverterSpec kOffsetCatchByTray{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows,
                                                   kOffsetTray};
 inline constexpr ConverterSpec kOffsetCatchByOption{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows,
                                                     kSecondOption};
-inline constexpr ConverterSpec kOffsetCatchNone{"AC_OffsetCatch", 1055, kOffsetCatchT,
-                                                std::span<const Arg>(kOffsetCatchRows).first(2)};
 inline constexpr ConverterChoice kOffsetCatchChoices[] = {
-    {&kOffsetCatchByTray}, {&kOffsetCatchByOption}, {&kOffsetCatchNone}};
-inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheChoice({"AC_OffsetCatch", kOffsetCatchChoices});
+    {&kOffsetCatchNone}, {&kOffsetCatchByTray}, {&kOffsetCatchByOption}};
+inline constexpr ChoiceSpec AC_OffsetCatch = WordBeforeItsConditions({"AC_OffsetCatch", kOffsetCatchChoices});
 
 inline constexpr DWORD kPaperTypeT[] = {388};
 inline constexpr Arg kPaperTypeRows[] = {
@@ -228,19 +229,23 @@ inline constexpr Arg kPrintModeRows[] = {
 };
 inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 
-// "Auto" is 300 dpi in print mode 264 without the document-property guarantee (440 = 1), else 600 dpi.
+// "Auto" is 300 dpi in print mode 264 without the document-property guarantee (440 = 1), else 600 dpi; the
+// mode and the guarantee are asked only for "Auto".
 inline constexpr DWORD kResT[] = {20, 21, 443};
-constexpr std::array<Arg, 16> ResRows(LONG autoDpi) {
-  return {"200", 200, 200, 2, "300", 300, 300, 1, "600", 600, 600, 3, "Auto", autoDpi, autoDpi, 0};
-}
+inline constexpr Arg kResFixedRows[] = {
+    "200", 200, 200, 2,
+    "300", 300, 300, 1,
+    "600", 600, 600, 3,
+};
+inline constexpr Arg kResAuto300Rows[] = {"Auto", 300, 300, 0};
+inline constexpr Arg kResAuto600Rows[] = {"Auto", 600, 600, 0};
 inline constexpr LONG kPrintMode264[] = {264, kListEnd};
 inline constexpr ConvGate kAuto300[] = {{271, kPrintMode264}, {440, words::kOne, true}};
-inline constexpr auto kRes300Rows = ResRows(300);
-inline constexpr auto kRes600Rows = ResRows(600);
-inline constexpr ConverterSpec kRes300{"AC_Res", 1007, kResT, kRes300Rows, kAuto300};
-inline constexpr ConverterSpec kRes600{"AC_Res", 1007, kResT, kRes600Rows};
-inline constexpr ConverterChoice kResChoices[] = {{&kRes300}, {&kRes600}};
-inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
+inline constexpr ConverterSpec kResFixed{"AC_Res", 1007, kResT, kResFixedRows};
+inline constexpr ConverterSpec kRes300{"AC_Res", 1007, kResT, kResAuto300Rows, kAuto300};
+inline constexpr ConverterSpec kRes600{"AC_Res", 1007, kResT, kResAuto600Rows};
+inline constexpr ConverterChoice kResChoices[] = {{&kResFixed}, {&kRes300}, {&kRes600}};
+inline constexpr ChoiceSpec AC_Res = WordBeforeItsConditions({"AC_Res", kResChoices});
 
 inline constexpr DWORD kOutputSelectionT[] = {444, 266};
 inline constexpr Arg kOutputSelectionRows[] = {"NotSpecified", 0, 1};

@@ -436,14 +436,15 @@ TEST_F(PesquinMargins, JobOwner) {
 }
 
 // The defaults, the offset catch, the resolution and the multifunction class's staple positions look their targets
-// up, then read each of their conditions once, before any word is compared.
+// up before they ask a condition; the printer class's three ask none for a word they do not know, the
+// multifunction class's defaults and staple positions each of theirs once.
 TEST_F(PesquinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 388, 271, 388}},
-      {"AC_OffsetCatch", 1055, {331, 770, 807}},
-      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 388, 271}},
+      {"AC_OffsetCatch", 1055, {331}},
+      {"AC_Res", 1007, {20, 21, 443}},
   });
   RunConverterReads(*h->object, {
       {"AC_Res", 1007, "Auto", {{20, 0}, {21, 0}, {443, 0}, {271, 264}, {440, 0}}, 1,
@@ -461,6 +462,39 @@ TEST_F(PesquinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   RunConverterReads(*h->object, {
       {"AC_Staple", 1006, "UpperLeft", {{320, 0}, {326, 0}, {7, 2}, {295, 2}}, 1,
        {320, 326, 7, 295, 7, 320, 326, 7, 320, 326, 7}},
+  });
+  Close();
+}
+
+// A word's conditions are asked only at that word: the resolution's "Auto" asks the print mode and then the
+// guarantee, offset catching by job or set the offset tray and then the second option, the defaults' empty
+// value the paper type; other words ask nothing beyond the targets.
+TEST_F(PesquinConverters, ConditionsAskedAtTheirWords) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto res = [](LONG mode) { return std::vector<Item>{{20, 0}, {21, 0}, {443, 0}, {271, mode}, {440, 0}}; };
+  const std::vector<Item> offset = {{331, 0}, {770, 0}, {807, 1}};
+  std::vector<Item> defaults;
+  for (DWORD id : {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 388, 271})
+    defaults.push_back({id, 0});
+  std::vector<DWORD> defaultTargets;
+  for (const Item& i : defaults) defaultTargets.push_back(i.id);
+  // Each write looks its target up again.
+  const std::vector<DWORD> resTargets = {20, 21, 443}, resWritten = {20, 21, 443, 20, 21, 443};
+  const auto then = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_Res", 1007, "200", res(264), 1, then(resTargets, resWritten)},
+      {"AC_Res", 1007, "Auto", res(264), 1, then({20, 21, 443, 271, 440}, resWritten)},
+      {"AC_Res", 1007, "Auto", res(513), 1, then({20, 21, 443, 271}, resWritten)},
+      {"AC_Res", 1007, "Other", res(264), 0, resTargets},
+      {"AC_OffsetCatch", 1055, "None", offset, 1, {331, 331, 331}},
+      {"AC_OffsetCatch", 1055, "Set", offset, 1, {331, 770, 807, 331, 331}},
+      {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 1}, {807, 0}}, 1, {331, 770, 331, 331}},
+      {"AC_OffsetCatch", 1055, "Other", offset, 0, {331}},
+      {"AC_SPL_SetDefault", 1134, "x", defaults, 0, defaultTargets},
   });
   Close();
 }
