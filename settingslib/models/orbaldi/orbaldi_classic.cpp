@@ -45,8 +45,8 @@ const PrinterRegistrations<CQvDdmOrbaldiVariant1> kVariantRegistrations{catalogu
 constexpr MemberSpec kMembers[] = {
     // Print converters.
     MakeChoice<orbaldi::AC_SPL_SetDefault>,
-    MakeChoice<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    MakeTable<AC_PaperSize>,
+    MakeTable<AC_OutPaperSize>,
     MakeWordFirstChoice<AC_OutBin>,
     orbaldi::kPaperSourceAtItsWord,
     yostra::AC_OffsetCatch,

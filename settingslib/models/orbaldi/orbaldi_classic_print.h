@@ -30,25 +30,28 @@ inline constexpr SizeWord kCustomSize[] = {
     {"UserSetting", 256, X},
 };
 inline constexpr auto kPaperSizeBaseRows = words::Rows(orbaldi::kPaperSizeBaseRows, PaperRows<kCustomSize>());
-inline constexpr auto kPaperSizeKaiRows = words::Rows(kPaperSizeBaseRows, PaperRows<tembrol::kKaiSizes>());
-inline constexpr auto kPaperSizeKaiWRows = words::Rows(kPaperSizeBaseRows, PaperRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, tembrol::kPaperSizeT, kPaperSizeKaiRows,
-                                             tembrol::kKaiKindZero, tembrol::kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, tembrol::kPaperSizeT, kPaperSizeKaiWRows, {},
-                                              tembrol::kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
+// The 8K and 16K sizes of paper-size group 2, the plain ones with the variant 0 and the wide ones with any other
+// (an absent variant counts as another); each condition is asked at its word, the group before the variant.
+inline constexpr WordGate kSizeGates[] = {
+    tembrol::kGroupGates[0],
+    tembrol::kGroupGates[1],
+    tembrol::kGroupGates[2],
+    tembrol::kGroupGates[3],
+    {"16KAI",  "8KAIW", {804, tembrol::kTwo}},
+    {"16KAI",  "8KAI",  {806, kZero}},
+    {"16KAIW", "8KAIW", {806, kZero, true}},
+};
+inline constexpr auto kPaperSizeRows =
+    words::Rows(words::Rows(kPaperSizeBaseRows, PaperRows<tembrol::kKaiSizes>()), PaperRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, tembrol::kPaperSizeT, kPaperSizeRows, {},
+                                            kSizeGates};
 
 inline constexpr auto kOutPaperSizeBaseRows =
     words::Rows(orbaldi::kOutPaperSizeBaseRows, OutputRows<tembrol::kUserSizeWords>());
-inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
-                                                kOutPaperSizeKaiRows, tembrol::kKaiKindZero, tembrol::kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
-                                                 kOutPaperSizeKaiWRows, {}, tembrol::kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr auto kOutPaperSizeRows = words::Rows(
+    words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT, kOutPaperSizeRows,
+                                               {}, kSizeGates};
 
 // The insert positions: a new page goes into the first free one.
 inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};

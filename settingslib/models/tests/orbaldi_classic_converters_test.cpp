@@ -487,8 +487,8 @@ TEST_F(OrbaldiClassicConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions)
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8,   262, 265, 320, 326, 481, 267,  325, 321, 404,  405, 406,  336, 339,
                                    293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
-      {"AC_PaperSize", 1041, {8, 327, 806}},
-      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_PaperSize", 1041, {8, 327}},  // a refused word asks no condition
+      {"AC_OutPaperSize", 1002, {262}},
       {"AC_PaperType", 1074, {388, 807, 780}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
@@ -512,6 +512,23 @@ TEST_F(OrbaldiClassicConverters, QualityWordsAskTheirConditionsAtTheirWord) {
       {"AC_Res", 1007, "Auto", res, 1, {20, 21, 443, 271, 440, 20, 21, 443, 20, 21, 443}},
       {"AC_Res", 1007, "600", res, 1, {20, 21, 443, 20, 21, 443, 20, 21, 443}},
       {"AC_GuaranteePrintDocProp", 1163, "No", guarantee, 1, {440, 350, 20, 21, 271, 440, 350, 20, 21, 440, 350, 20, 21}},
+  });
+  Close();
+}
+
+// The paper sizes ask the paper-size group and then the 8K/16K variant only at a word they gate, after the
+// targets; the other words ask neither.
+TEST_F(OrbaldiClassicConverters, PaperSizesAskTheirConditionsAtTheirWord) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> paper = {{8, 0}, {327, 0}, {804, 2}, {806, 0}};
+  const std::vector<Item> output = {{262, 0}, {804, 2}, {806, 0}};
+  RunConverterReads(*h->object, {
+      {"AC_PaperSize", 1041, "A4", paper, 1, {8, 327, 8, 327, 8, 327}},
+      {"AC_PaperSize", 1041, "16KAI", paper, 1, {8, 327, 804, 806, 8, 327, 8, 327}},
+      {"AC_PaperSize", 1041, "16KAIW", paper, 0, {8, 327, 804, 806}},
+      {"AC_PaperSize", 1041, "B4", paper, 1, {8, 327, 804, 8, 327, 8, 327}},
+      {"AC_OutPaperSize", 1002, "A4", output, 1, {262, 262, 262}},
+      {"AC_OutPaperSize", 1002, "8KAIW", output, 0, {262, 804, 806}},
   });
   Close();
 }
