@@ -26,7 +26,7 @@ constexpr MemberSpec kMembers[] = {
     AC_OutPaperSize,
     AC_CsutomPaperSizeS,
     AC_CsutomPaperSizeL,
-    MakeChoice<AC_PaperSource>,
+    MakeEveryConditionChoice<AC_PaperSource>,
     // Print settings: output, finishing, trays and the family's own settings.
     MakeClass<AC_OutputSelection>,
     MakeChoice<AC_OutBin>,

@@ -7,6 +7,7 @@
 
 #include "settingslib/models/kelvaro/kelvaro_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
@@ -62,8 +63,9 @@ inline constexpr Arg kPaperSizeOwnRows[] = {
     "8.46X12.4",        280, X,
 };
 inline constexpr auto kPaperSizeRows = words::Rows(kelvaro::kPaperSizeRows, kPaperSizeOwnRows);
-inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, kelvaro::kPaperSizeT, kPaperSizeRows, {},
-                                            kSizeWordGates};
+// The size converters read every option condition once, after their targets and before any word.
+inline constexpr ConverterSpec AC_PaperSize = AskingConditions(
+    {"AC_PaperSize", 1041, kelvaro::kPaperSizeT, kPaperSizeRows, {}, kSizeWordGates}, ConvConditions::AfterTheTargets);
 
 inline constexpr Arg kOutPaperOwnRows[] = {
     "B4",               12,
@@ -82,8 +84,9 @@ inline constexpr Arg kOutPaperOwnRows[] = {
     "8.46X12.4",        280,
 };
 inline constexpr auto kOutPaperRows = words::Rows(kelvaro::kOutPaperSizeRows, kOutPaperOwnRows);
-inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, kelvaro::kOutPaperSizeT, kOutPaperRows, {},
-                                               kSizeWordGates};
+inline constexpr ConverterSpec AC_OutPaperSize = AskingConditions(
+    {"AC_OutPaperSize", 1002, kelvaro::kOutPaperSizeT, kOutPaperRows, {}, kSizeWordGates},
+    ConvConditions::AfterTheTargets);
 
 // The custom paper's edges: short edge 100.0 to 330.0 mm into 10 and 555, long edge 148.0 to 488.0 mm into 9
 // and 556.
@@ -143,7 +146,8 @@ inline constexpr ConverterSpec kPaperSourceOneTray{"AC_PaperSource", 1000, kPape
 inline constexpr ConverterSpec kPaperSourceOther{"AC_PaperSource", 1000, kPaperSourceT, kSourceTrays.other, {},
                                                  kTwoTrayWords};
 inline constexpr ConverterChoice kPaperSourceChoices[] = {{&kPaperSourceOneTray}, {&kPaperSourceOther}};
-inline constexpr ChoiceSpec AC_PaperSource = TargetsBeforeTheChoice({"AC_PaperSource", kPaperSourceChoices});
+// The feeder is read once, after the target and before any word.
+inline constexpr ChoiceSpec AC_PaperSource = EveryConditionBeforeTheWords({"AC_PaperSource", kPaperSourceChoices});
 
 inline constexpr DWORD kPaperTypeT[] = {388};
 inline constexpr Arg kPaperTypeRows[] = {
@@ -170,8 +174,11 @@ inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, kPaperTypeT, k
 
 // From "SuperThick" on only with the one-tray feeder.
 inline constexpr WordGate kOneTrayFeederTypes[] = {{"SuperThick", "SuperThickS1", kOneTrayFeeder}};
-inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kelvaro::kPaperTypeForAPST,
-                                                  kelvaro::kPaperTypeForAPSFeederRows, {}, kOneTrayFeederTypes};
+// The feeder is read once, after the target and before any word.
+inline constexpr ConverterSpec AC_PaperTypeForAPS =
+    AskingConditions({"AC_PaperTypeForAPS", 1182, kelvaro::kPaperTypeForAPST, kelvaro::kPaperTypeForAPSFeederRows, {},
+                      kOneTrayFeederTypes},
+                     ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kPaperColorAPST[] = {4115};
 inline constexpr Arg kPaperColorAPSRows[] = {

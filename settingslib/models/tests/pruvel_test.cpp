@@ -263,11 +263,41 @@ TEST_F(Pruvel, MarginsByPaperName) {
   RemoveKelvaroUserPaper(3);
 }
 
-// The tray, output-bin, staple and punch converters look their targets up, then read each condition once.
+// An accepted word: its targets, then each condition item once, before the words.
+TEST_F(Pruvel, AcceptedWordsReadEachConditionOnce) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  struct Case {
+    const char* converter;
+    LONG keyword;
+    const char* word;
+    std::vector<Item> items;
+    std::vector<DWORD> first;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"AC_PaperSource", 1000, "Tray6", {{265, 0}, {810, 2}}, {265, 810, 265}},
+           {"AC_PaperSource", 1000, "Tray1", {{265, 0}, {810, 2}}, {265, 810, 265}},
+           {"AC_PaperSize", 1041, "A4", {{8, 0}, {327, 0}, {804, 1}, {806, 0}}, {8, 327, 804, 806, 8}},
+       }) {
+    CAttrConverter* converter = nullptr;
+    for (CAttrConverter* m : h->object->converters)
+      if (m->name() == c.converter) converter = m;
+    ASSERT_NE(converter, nullptr) << c.converter;
+    ExpectCallReads(std::string(c.converter) + " " + c.word,
+                    [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); }, {},
+                    {.items = c.items, .answer = 1, .first = c.first});
+  }
+  Close();
+}
+
+// The paper, tray, output-bin, staple and punch converters look their targets up, then read each condition once.
 TEST_F(Pruvel, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 327, 804, 806}},
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
+      {"AC_PaperTypeForAPS", 1182, {4102, 810}},
       {"AC_PaperSource", 1000, {265, 810}},
       {"AC_OutBin", 1001, {266, 807, 823}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7}},
