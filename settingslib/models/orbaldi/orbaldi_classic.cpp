@@ -51,7 +51,7 @@ constexpr MemberSpec kMembers[] = {
     orbaldi::kPaperSourceAtItsWord,
     yostra::AC_OffsetCatch,
     tembrol::AC_PosterDivision,  // the base's
-    MakeChoice<orbaldi::AC_PaperType>,
+    MakeWordFirstChoice<AC_PaperType>,
     orbaldi::kOhpSheetBinAtItsWord,
     AC_PrintType,
     MakeClass<tembrol::AC_SintenBoxNumber>,  // the base's

@@ -53,6 +53,19 @@ inline constexpr auto kOutPaperSizeRows = words::Rows(
 inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT, kOutPaperSizeRows,
                                                {}, kSizeGates};
 
+// The paper types; "SuperThick3" and its reverse side not with the finisher of kind 10 without the side tray,
+// the finisher and then the side tray asked only for those two words.
+inline constexpr ConvGate kNotFinisher10[] = {{807, tembrol::kTen, true}};
+inline constexpr ConvGate kWithSideTray[] = {{780, kOne}};
+inline constexpr ConverterSpec kPaperTypeCommon{"AC_PaperType", 1074, tembrol::kPaperTypeT, orbaldi::kPaperTypeRows};
+inline constexpr ConverterSpec kSuperThick3WithoutFinisher10{"AC_PaperType", 1074, tembrol::kPaperTypeT,
+                                                             orbaldi::kSuperThick3Rows, kNotFinisher10};
+inline constexpr ConverterSpec kSuperThick3WithSideTray{"AC_PaperType", 1074, tembrol::kPaperTypeT,
+                                                        orbaldi::kSuperThick3Rows, kWithSideTray};
+inline constexpr ConverterChoice kPaperTypeChoices[] = {
+    {&kPaperTypeCommon}, {&kSuperThick3WithoutFinisher10}, {&kSuperThick3WithSideTray}};
+inline constexpr ChoiceSpec AC_PaperType = WordBeforeItsConditions({"AC_PaperType", kPaperTypeChoices});
+
 // The insert positions: a new page goes into the first free one.
 inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 

@@ -489,7 +489,7 @@ TEST_F(OrbaldiClassicConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions)
                                    293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
       {"AC_PaperSize", 1041, {8, 327}},  // a refused word asks no condition
       {"AC_OutPaperSize", 1002, {262}},
-      {"AC_PaperType", 1074, {388, 807, 780}},
+      {"AC_PaperType", 1074, {388}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
       {"AC_Res", 1007, {20, 21, 443}},
@@ -529,6 +529,22 @@ TEST_F(OrbaldiClassicConverters, PaperSizesAskTheirConditionsAtTheirWord) {
       {"AC_PaperSize", 1041, "B4", paper, 1, {8, 327, 804, 8, 327, 8, 327}},
       {"AC_OutPaperSize", 1002, "A4", output, 1, {262, 262, 262}},
       {"AC_OutPaperSize", 1002, "8KAIW", output, 0, {262, 804, 806}},
+  });
+  Close();
+}
+
+// The paper type asks the finisher and then the side tray only for "SuperThick3" and its reverse side.
+TEST_F(OrbaldiClassicConverters, PaperTypeAsksTheFinisherOnlyForTheHeaviestPaper) {
+  ASSERT_NE(Open(), nullptr);
+  auto items = [](LONG finisher, LONG sideTray) {
+    return std::vector<Item>{{388, 0}, {807, finisher}, {780, sideTray}};
+  };
+  RunConverterReads(*h->object, {
+      {"AC_PaperType", 1074, "Normal", items(10, 0), 1, {388, 388, 388}},
+      {"AC_PaperType", 1074, "SuperThick3", items(7, 0), 1, {388, 807, 388, 388}},
+      {"AC_PaperType", 1074, "SuperThick3", items(10, 1), 1, {388, 807, 780, 388, 388}},
+      {"AC_PaperType", 1074, "SuperThick3Reverce", items(10, 0), 0, {388, 807, 780}},
+      {"AC_PaperType", 1074, "SuperThick3", {{388, 0}, {807, 10}, {780, kAbsent}}, 0, {388, 807}},
   });
   Close();
 }
