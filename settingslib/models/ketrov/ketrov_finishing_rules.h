@@ -416,7 +416,8 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETtoSEPARATORSHEET{"CSR_OHPINSERTSHEET
 inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION =
     common::OwnedBy(tembrol::CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION, kOwner);
 
-// 55. Stapling only into the finisher tray and only at a listed position; no staple with any bin.
+// 55. Stapling only into the finisher tray and only at a listed position; no staple, read after the inputs,
+// allows with any bin.
 inline constexpr RuleInput kOutBinStapleIn[] = {{kStaplePosition}, {kOutputBin}};
 inline constexpr Arg kOutBinStapleRows[] = {
     16,   12, A,
@@ -431,10 +432,9 @@ inline constexpr Arg kOutBinStapleRows[] = {
     515,  12, A,
     1542, 12, A,
     1799, 12, A,
-    0,    X,  A,
 };
 inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION", kOwner, kOutBinStapleIn, {},
-                                                     kOutBinStapleRows, P};
+                                                     kOutBinStapleRows, P, tembrol::AllowedWithoutStaple};
 
 // 56. and 57. Trays that feed folded paper and bins that take it.
 inline constexpr RuleSpec CSR_FOLDINGtoINPUTBIN{"CSR_FOLDINGtoINPUTBIN", kOwner, {}, {}, {}, A,

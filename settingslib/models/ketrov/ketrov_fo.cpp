@@ -105,11 +105,12 @@ constexpr auto kMarginStaple = words::Rows(kMarginStapleRows, kFourPointMarginRo
 constexpr RuleSpec CSR_MARGINSIDEtoSTAPLEPOSITION{"CSR_MARGINSIDEtoSTAPLEPOSITION", kOwnerFO, kMarginStapleIn, {},
                                                   kMarginStaple, P};
 
-// The four-point codes also staple into the finisher tray.
-constexpr auto kFourPointBinRows = RowsFor<0, 2>({}, kFourPoint, {12, A});
+// The four-point codes also staple into the finisher tray, in this order.
+constexpr LONG kFourPointBinStaples[] = {2827, 2313, 3084, 2570};
+constexpr auto kFourPointBinRows = RowsFor<0, 2>({}, kFourPointBinStaples, {12, A});
 constexpr auto kOutBinStaple = words::Rows(kOutBinStapleRows, kFourPointBinRows);
 constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION", kOwnerFO, kOutBinStapleIn, {},
-                                              kOutBinStaple, P};
+                                              kOutBinStaple, P, tembrol::AllowedWithoutStaple};
 
 // Collisions with punching: on "A4" (and on "8.5X11" but with three holes) the four-point positions collide with
 // the punch edge beside them whatever the hole count.

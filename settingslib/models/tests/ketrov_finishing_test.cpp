@@ -533,4 +533,11 @@ TEST(KetrovTrayRules, TheTrayOperationsGetZeroAndZero) {
   }
 }
 
+// No staple is allowed once the staple position is read after the inputs; the rows still run.
+TEST_F(KetrovFinishing, OutputBinStapleRuleReadsTheStapleFirst) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_OUTBINtoSTAPLEPOSITION", StapleBinCases(kFinisherTrayStaples));
+  Close();
+}
+
 }  // namespace

@@ -2,9 +2,14 @@
 // fixture that installs the class under a claimed driver name of the family.
 #pragma once
 
+#include <span>
+#include <tuple>
+#include <vector>
+
 #include "settingslib/catalogue/ketrov_drivers.h"
 #include "settingslib/models/ketrov/ketrov.h"
 #include "settingslib/models/tests/model_fixture.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace modeltest {
 
@@ -30,6 +35,32 @@ inline void KetrovItems() {
   SetText(337, "Forms");
   SetText(338, "Form1");
   SetText(1033, "User");
+}
+
+// The staple positions that staple into the finisher tray (output bin 12), in their row order.
+inline constexpr LONG kFinisherTrayStaples[] = {16, 774, 771, 259, 257, 260, 1028, 516, 514, 515, 1542, 1799};
+
+// The ids the staple-to-output-bin rule reads: its two inputs, the staple position once more (no staple allows),
+// then per row (S, 12) the staple position and, where it is S, the bin, up to the first row that matches.
+inline std::vector<DWORD> StapleBinReads(LONG staple, LONG bin, std::span<const LONG> rowStaples) {
+  std::vector<DWORD> reads{326, 266, 326};
+  for (LONG s : rowStaples) {
+    reads.push_back(326);
+    if (s != staple) continue;
+    reads.push_back(266);
+    if (bin == 12) break;
+  }
+  return reads;
+}
+
+// The staple-to-output-bin rule over the rows of `rowStaples`: no staple with any bin, a listed staple with and
+// without the finisher tray, the last listed one, and a code that no row lists.
+inline std::vector<RuleReadsCase> StapleBinCases(std::span<const LONG> rowStaples) {
+  std::vector<RuleReadsCase> cases;
+  for (auto [staple, bin, answer] : {std::tuple<LONG, LONG, int>{0, 23, 1}, {259, 12, 1}, {259, 23, 0},
+                                     {rowStaples.back(), 12, 1}, {6, 12, 0}})
+    cases.push_back({{{326, staple}, {266, bin}}, answer, StapleBinReads(staple, bin, rowStaples)});
+  return cases;
 }
 
 // A printer of one of the family's three classes, chosen by its driver name and version.

@@ -370,4 +370,19 @@ TEST_F(KetrovMethods, DeviceRecordWritten) {
                  });
 }
 
+// No staple is allowed once the staple position is read after the inputs; the rows still run, the four-point
+// codes after the others on this class.
+TEST_F(KetrovFOModel, OutputBinStapleRuleReadsTheStapleFirst) {
+  static constexpr LONG kStaples[] = {16, 774, 771, 259, 257, 260, 1028, 516, 514, 515, 1542, 1799,
+                                      2827, 2313, 3084, 2570};
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_OUTBINtoSTAPLEPOSITION", StapleBinCases(kStaples));
+  Close();
+}
+TEST_F(Ketrov2Model, OutputBinStapleRuleReadsTheStapleFirst) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_OUTBINtoSTAPLEPOSITION", StapleBinCases(kFinisherTrayStaples));
+  Close();
+}
+
 }  // namespace

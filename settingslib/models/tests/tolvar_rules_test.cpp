@@ -220,4 +220,11 @@ TEST_F(TolvarRules, StapleAgainstHolesTriesOnlyTheRowsOfTheTurn) {
   Close();
 }
 
+// No staple is allowed once the staple position is read after the inputs; the rows still run.
+TEST_F(TolvarRules, OutputBinStapleRuleReadsTheStapleFirst) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_OUTBINtoSTAPLEPOSITION", StapleBinCases(kFinisherTrayStaples));
+  Close();
+}
+
 }  // namespace

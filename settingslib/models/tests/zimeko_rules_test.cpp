@@ -365,4 +365,14 @@ TEST_F(ZimekoRules, StapleAgainstHolesTriesOnlyTheRowsOfTheTurn) {
   Close();
 }
 
+// No staple is allowed once the staple position is read after the inputs; the rows still run, the codes
+// without staples after the others.
+TEST_F(ZimekoRules, OutputBinStapleRuleReadsTheStapleFirst) {
+  static constexpr LONG kStaples[] = {16,   774,  771,  259,  257,  260,  1028, 516,  514,  515,  1542, 1799,
+                                      4870, 4867, 4355, 4353, 4356, 5124, 4612, 4610, 4611, 5638, 5895};
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_OUTBINtoSTAPLEPOSITION", StapleBinCases(kStaples));
+  Close();
+}
+
 }  // namespace

@@ -554,13 +554,10 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPO
 inline constexpr RuleInput kOutBinStapleIn[] = {{kStaplePosition}, {kOutputBin}};
 inline constexpr LONG kBinStaples[] = {16,  774, 771,  259,  257,  260,  1028, 516,  514,  515,  1542, 1799,
                                        4870, 4867, 4355, 4353, 4356, 5124, 4612, 4610, 4611, 5638, 5895};
-inline constexpr Arg kNoStapleRows[] = {
-    0, X, A,
-};
-inline constexpr auto kOutBinStapleRows = words::Rows(
-    kNoStapleRows, EachCode<3>(kBinStaples, [](LONG s) { return std::array<Arg, 3>{s, 12, A}; }));
+inline constexpr auto kOutBinStapleRows =
+    EachCode<3>(kBinStaples, [](LONG s) { return std::array<Arg, 3>{s, 12, A}; });
 inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION", kOwner, kOutBinStapleIn, {},
-                                                     kOutBinStapleRows, P};
+                                                     kOutBinStapleRows, P, tembrol::AllowedWithoutStaple};
 
 // 28. Staple positions that collide with three or four punched holes, by the page's place on the sheet. The
 // number of holes is read once; the sheet's turn (flag 0 portrait, flag 1 landscape) is asked before the
