@@ -220,8 +220,8 @@ TEST_F(Vantoro2Converters, OutputSelectionLooksItsTargetsUpFirst) {
   Close();
 }
 
-// A punch word reads the orientation, then the pages per sheet, to know whether the page is turned: the reads
-// up to the pages per sheet.
+// A punch word looks its targets up, reads the finisher and the punch unit, then the orientation and the pages
+// per sheet to know whether the page is turned: the reads up to the pages per sheet.
 TEST_F(Vantoro2Converters, PunchWordsReadTheOrientationBeforeThePages) {
   ASSERT_NE(Open(), nullptr);
   CAttrConverter* converter = ConverterNamed(*h->object, "AC_Punch");
@@ -230,17 +230,18 @@ TEST_F(Vantoro2Converters, PunchWordsReadTheOrientationBeforeThePages) {
   std::vector<DWORD> reads = ReadsOf({{344, 0}, {343, 0}, {7, 1}, {807, 16}, {1058, 1}, {295, 1}},
                                      [&](CAttrSet* set) { return converter->Convert(1042, "Left", set); }, &answer);
   if (auto at = std::find(reads.begin(), reads.end(), DWORD{295}); at != reads.end()) reads.erase(at + 1, reads.end());
-  EXPECT_EQ(reads, (std::vector<DWORD>{807, 1058, 7, 295}));
+  EXPECT_EQ(reads, (std::vector<DWORD>{344, 343, 7, 807, 1058, 7, 295}));
   EXPECT_EQ(answer, 1);
   Close();
 }
 
-// The output bin looks its targets up, then reads the finisher once.
+// The output bin looks its targets up, then reads the finisher once; so does punching.
 TEST_F(Vantoro2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutBin", 1001, {266, 444, 807}},
+      {"AC_Punch", 1042, {344, 343, 7, 807}},
   });
   Close();
 }

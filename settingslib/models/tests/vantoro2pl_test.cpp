@@ -267,6 +267,7 @@ TEST_F(Vantoro2PL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutBin", 1001, {266, 444, 807}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
+      {"AC_Punch", 1042, {344, 343, 7, 807}},
   });
   Close();
 }

@@ -48,6 +48,14 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
+bool PunchTargetsFound(CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {344, 343, 7};
+  if (set)
+    for (DWORD id : kTargets)
+      if (GetAttrType(set, id) == 0) return false;
+  return true;
+}
+
 int PunchWords(const char* value, CAttrSet* set, bool punching) {
   static constexpr DWORD kTargets[] = {344, 343, 7};
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
@@ -67,6 +75,7 @@ int PunchWords(const char* value, CAttrSet* set, bool punching) {
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (!PunchTargetsFound(set)) return CAttrConverter::Convert(keywordId, value, set);
   const int taken = PunchWords(value, set, Is(set, 807, 16) && !Is(set, 1058, 0));
   return taken >= 0 ? taken : CAttrConverter::Convert(keywordId, value, set);
 }

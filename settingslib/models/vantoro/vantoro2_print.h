@@ -143,6 +143,9 @@ class AC_Punch : public CAttrConverter {
   explicit AC_Punch(CMemberLists& owner) : CAttrConverter(owner, "AC_Punch") {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
+// The punch targets (344, 343, 7) are in the set with a type, or no set is given; looked up before the
+// finisher and the punch unit are asked.
+bool PunchTargetsFound(CAttrSet* set);
 // The punch words, the edges and "MixSize" only while `punching`: the answer of the word's write, or -1 for a
 // word that is not taken.
 int PunchWords(const char* value, CAttrSet* set, bool punching);

@@ -54,6 +54,7 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (!PunchTargetsFound(set)) return CAttrConverter::Convert(keywordId, value, set);
   const int taken = PunchWords(value, set, !Is(set, 807, 0) && !Is(set, 1058, 0));
   return taken >= 0 ? taken : CAttrConverter::Convert(keywordId, value, set);
 }
