@@ -139,12 +139,14 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_ROMVERSION_Variant::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4097, 4112, 334, 390};
-  if (!set) return 1;
+  // The targets are looked up before the controller version is read.
+  value_tests::Targets targets(set, kTargets);
+  if (!targets) return 1;
   const bool unfold = !Is(set, 1029, 3) && !Is(set, 320, 11) && Is(set, 4097, 5);
   const bool plain = AttrValueIn(set, 1029, kOneOrFourRom);
-  const Arg values[] = {unfold ? 0 : kAnyValue, unfold ? 0 : kAnyValue, plain && Is(set, 334, 3) ? 0 : kAnyValue,
-                        plain && Is(set, 390, 3) ? 0 : kAnyValue};
-  return Correct(set, kTargets, values);
+  targets.Write({unfold ? 0 : kAnyValue, unfold ? 0 : kAnyValue, plain && Is(set, 334, 3) ? 0 : kAnyValue,
+                 plain && Is(set, 390, 3) ? 0 : kAnyValue});
+  return 1;
 }
 
 }  // namespace dorvel::mainte

@@ -200,6 +200,27 @@ TEST_F(DorvelMainte, VariantDeviceOptions) {
   });
 }
 
+// The variant's controller-version converter looks its four targets up before it reads the version; with a
+// target missing it reads nothing more.
+TEST_F(DorvelMainte, VariantRomConverterLooksItsTargetsUpFirst) {
+  Use(0);
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* rom = ConverterNamed(h->object->deviceConverters, "DEVAC_ROMVERSION");
+  ASSERT_NE(rom, nullptr);
+  const auto call = [&](CAttrSet* set) { return rom->Convert(0, nullptr, set); };
+  ExpectCallReads("DEVAC_ROMVERSION", call, {},
+                  {.items = {{4097, 5}, {4112, 1}, {334, 3}, {390, 3}, {1029, 4}, {320, 0}},
+                   .answer = 1,
+                   .first = std::vector<DWORD>{4097, 4112, 334, 390, 1029},
+                   .after = {{4097, 0}, {4112, 0}, {334, 0}, {390, 0}}});
+  ExpectCallReads("DEVAC_ROMVERSION", call, {},
+                  {.items = {{4097, 5}, {4112, 1}, {334, kAbsent}, {390, 3}, {1029, 4}, {320, 0}},
+                   .answer = 1,
+                   .order = std::vector<DWORD>{4097, 4112},
+                   .after = {{4097, 5}, {4112, 1}, {390, 3}}});
+  Close();
+}
+
 // After a setting string SRA3 leaves the main tray of finisher 3 for output bin 1.
 TEST_F(DorvelMainte, HookAfterASettingString) {
   Use(9);
