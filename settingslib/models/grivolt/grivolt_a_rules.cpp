@@ -87,13 +87,8 @@ int CQvDdmGrivolt_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
                                                              int* fits, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", owner_, 0);
   scratch.reset();
-  // Only the first `count` entries are the caller's; the count is held to the twenty user papers.
-  if (!fits) return 1;
-  int all[20] = {};
-  UserPaperFlags(*this, kDuplexUserPaper, all);
-  const int n = std::clamp(count, 0, 20);
-  for (int k = 0; k < n; ++k)
-    if (all[k]) fits[k] = 1;
+  // Only the user papers 1 to `count` (held to twenty) are read.
+  UserPaperFlagsUpTo(*this, kDuplexUserPaper, fits, count);
   return 1;
 }
 

@@ -188,8 +188,8 @@ int CQvDdmGrivoltMono_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std:
                                                                  int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  // Only the first `count` slots are the caller's; the count is held to the twenty user papers.
-  if (flags) UserPaperFlags(*this, kDuplexUserPaper, flags, count);
+  // Only the user papers 1 to `count` (held to twenty) are read.
+  UserPaperFlagsUpTo(*this, kDuplexUserPaper, flags, count);
   return 1;
 }
 
@@ -212,7 +212,7 @@ int CQvDdmGrivoltMono_a::LO_CSR_OUTPAPERtoSADDLESTICH(CAttrSet*, std::unique_ptr
                                                       int count, int) {
   CTraceScope scope(u"", u"LO_CSR_OUTPAPERtoSADDLESTICH", nullptr, 0);
   scratch.reset();
-  if (flags) UserPaperFlags(*this, kSaddleUserPaper, flags, count);
+  UserPaperFlagsUpTo(*this, kSaddleUserPaper, flags, count);
   return 1;
 }
 

@@ -482,4 +482,48 @@ TEST(GrivoltStapleMasks, SizeInputsLookedUpOnce) {
   EXPECT_EQ(PaperSizeReadsOfTheStapleMask<CQvDdmGrivoltMono_a>(128, 1080, catalogue::kGrivoltMonoMinVersion), 1);
 }
 
+// A model that notes which user papers it is asked for.
+template <class Model>
+class FormsAsked : public Model {
+ public:
+  using Model::Model;
+  int GetForm(int n, LONG* longEdge, LONG* shortEdge, char* name, size_t nameSize) override {
+    asked.push_back(n);
+    return Model::GetForm(n, longEdge, shortEdge, name, nameSize);
+  }
+  std::vector<int> asked;
+};
+// The user papers a counted user-paper operation asks for, for each count.
+template <class Model, class Operation>
+std::vector<size_t> PapersAskedByCount(DWORD typeDetail, LONG modelId, unsigned version, Operation operation) {
+  std::vector<size_t> asked;
+  for (int count : {0, 3, 20, 25}) {
+    FormsAsked<Model> object(0, "Model", "D", kKindPrinter, typeDetail, modelId, version, 46);
+    int flags[20] = {};
+    CAttrSet set(true);
+    (object.*operation)(&set, std::make_unique<CConstraintRule>(object, ""), flags, count, 0);
+    asked.push_back(object.asked.size());
+  }
+  return asked;
+}
+// The operations handed a count read the user papers 1 to that count (held to 20), no more.
+TEST(GrivoltUserPaperOperations, ReadThePapersUpToTheirCount) {
+  const std::vector<size_t> upToCount = {0, 3, 20, 20};
+  EXPECT_EQ(PapersAskedByCount<CQvDdmGrivolt_a>(124, 1066, catalogue::kGrivoltBaseMinVersion,
+                                                &CQvDdmGrivolt_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION),
+            upToCount);
+  EXPECT_EQ(PapersAskedByCount<CQvDdmGrivoltPL2_a>(124, 1066, catalogue::kGrivoltPL2MinVersion,
+                                                   &CQvDdmGrivolt_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION),
+            upToCount);
+  EXPECT_EQ(PapersAskedByCount<CQvDdmGrivoltII>(145, 1147, catalogue::kGrivoltIIMinVersion,
+                                                &CQvDdmGrivolt_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION),
+            upToCount);
+  EXPECT_EQ(PapersAskedByCount<CQvDdmGrivoltMono_a>(128, 1080, catalogue::kGrivoltMonoMinVersion,
+                                                    &CQvDdmGrivoltMono_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION),
+            upToCount);
+  EXPECT_EQ(PapersAskedByCount<CQvDdmGrivoltMono_a>(128, 1080, catalogue::kGrivoltMonoMinVersion,
+                                                    &CQvDdmGrivoltMono_a::LO_CSR_OUTPAPERtoSADDLESTICH),
+            upToCount);
+}
+
 }  // namespace
