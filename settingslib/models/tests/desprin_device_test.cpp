@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/simulated_sleep.h"
 #include "settingslib/catalogue/desprin_drivers.h"
 #include "settingslib/models/desprin/desprin.h"
 #include "settingslib/models/tests/converter_calls.h"
@@ -215,6 +216,24 @@ TEST_F(DesprinDevice, TraceCaptions) {
   EXPECT_NE(t.find("禁則:CQvDdmDesprinFAX{"), std::string::npos) << t;
   EXPECT_NE(t.find("OUTPAPERtoPAPERTYPE:True"), std::string::npos) << t;
   Close();
+}
+
+// The ignore-ID table is traced under its purpose text alone, with no yield beyond its scope's, on both classes.
+TEST_F(DesprinDevice, IgnoreTableTrace) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  for (bool fax : {false, true}) {
+    SCOPED_TRACE(fax ? "fax" : "printer");
+    Use(fax);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(YieldsOf([&] { h->object->CreateIgnoreIDTable(); }),
+              YieldsOf([] { CTraceScope scope(u"", u"", nullptr, 0); }));
+    Close();
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    SinkScope s;
+    h->object->CreateIgnoreIDTable();
+    EXPECT_EQ(s.sink.Count("無視IDテーブル生成{"), 1);
+    Close();
+  }
 }
 
 // The fax class: no colour balance, no 1200 dpi, "Auto" at 600, no paper-type rule by output size.
