@@ -218,7 +218,7 @@ TEST_F(DesprinDevice, TraceCaptions) {
   Close();
 }
 
-// The ignore-ID table is traced under its purpose text alone, with no yield beyond its scope's, on both classes.
+// The ignore-ID table yields first, as every method, and is traced under its purpose text alone, on both classes.
 TEST_F(DesprinDevice, IgnoreTableTrace) {
   plat::testing::ScopedSimulatedSleep simulated;
   for (bool fax : {false, true}) {
@@ -226,7 +226,7 @@ TEST_F(DesprinDevice, IgnoreTableTrace) {
     Use(fax);
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(YieldsOf([&] { h->object->CreateIgnoreIDTable(); }),
-              YieldsOf([] { CTraceScope scope(u"", u"", nullptr, 0); }));
+              1 + YieldsOf([] { CTraceScope scope(u"", u"", nullptr, 0); }));
     Close();
     ASSERT_NE(Open(kLogTrace), nullptr);
     SinkScope s;
