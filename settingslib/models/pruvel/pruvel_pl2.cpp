@@ -186,11 +186,14 @@ inline constexpr Arg kFoldingRows[] = {
     "Folding3Inside",    3, 0, X, X, 0,
     "FoldingFolio",      4, 0, X, X, 0,
 };
-inline constexpr WordGate kFoldingWords[] = {{"FoldingNone", "FoldingNone", {4097, kFive, true}},
-                                             {"FoldingNone", "FoldingNone", {334, kThree, true}},
-                                             {"FoldingFolioMulti", "FoldingFolioMulti", {320, kZero}},
-                                             {"FoldingZ", "Folding3Inside", kFoldedTray}};
-inline constexpr ConverterSpec AC_Folding{"AC_Folding", 1172, kFoldingT, kFoldingRows, {}, kFoldingWords};
+// The conditions are read once, after the targets and before any word: the staple, folio multi, the
+// folded-paper tray, the print type.
+inline constexpr WordGate kFoldingWords[] = {{"FoldingFolioMulti", "FoldingFolioMulti", {320, kZero}},
+                                             {"FoldingNone", "FoldingNone", {4097, kFive, true}},
+                                             {"FoldingZ", "Folding3Inside", kFoldedTray},
+                                             {"FoldingNone", "FoldingNone", {334, kThree, true}}};
+inline constexpr ConverterSpec AC_Folding = AskingConditions(
+    {"AC_Folding", 1172, kFoldingT, kFoldingRows, {}, kFoldingWords}, ConvConditions::AfterTheTargets);
 
 // Saddle use (4112), staple position and code, folding: "No" while the unit is used or with mailbox printing
 // also ends saddle stitching and its fold; "Yes" and "Fold" with the booklet tray.
@@ -201,16 +204,20 @@ inline constexpr Arg kUseSaddleStaplerRows[] = {
     "Yes",  2, 11, 0x0808, 5,
     "Fold", 1, 0,  0,      5,
 };
-inline constexpr WordGate kUseSaddleStaplerWords[] = {{"No", "No", {4112, kZero}},
-                                                      {"No", "No", {334, kThree, true}},
-                                                      {"Yes", "Fold", kBookletTray}};
-inline constexpr ConverterSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", 1165, kUseSaddleStaplerT,
-                                                   kUseSaddleStaplerRows, {}, kUseSaddleStaplerWords};
+// Read once, after the targets: the booklet tray, the saddle unit, the print type.
+inline constexpr WordGate kUseSaddleStaplerWords[] = {{"Yes", "Fold", kBookletTray},
+                                                      {"No", "No", {4112, kZero}},
+                                                      {"No", "No", {334, kThree, true}}};
+inline constexpr ConverterSpec AC_UseSaddleStapler = AskingConditions(
+    {"AC_UseSaddleStapler", 1165, kUseSaddleStaplerT, kUseSaddleStaplerRows, {}, kUseSaddleStaplerWords},
+    ConvConditions::AfterTheTargets);
 
 // The automatic-selection paper types from "SuperThick" on with the one-tray and the third feeder.
 inline constexpr WordGate kFeederTypes[] = {{"SuperThick", "SuperThickS1", {810, kThreeOrFour}}};
-inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kelvaro::kPaperTypeForAPST,
-                                                  kelvaro::kPaperTypeForAPSFeederRows, {}, kFeederTypes};
+inline constexpr ConverterSpec AC_PaperTypeForAPS =
+    AskingConditions({"AC_PaperTypeForAPS", 1182, kelvaro::kPaperTypeForAPST, kelvaro::kPaperTypeForAPSFeederRows, {},
+                      kFeederTypes},
+                     ConvConditions::AfterTheTargets);
 
 // ---- paper source, offset and folding trays
 

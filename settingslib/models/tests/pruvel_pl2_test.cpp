@@ -417,6 +417,9 @@ TEST_F(PruvelPL2, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OHPInsertSheetBin", 1075, {389, 810}},
       {"AC_SeparatorSheet", 1395, {4116, 810}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7}},
+      {"AC_PaperTypeForAPS", 1182, {4102, 810}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 320, 4097, 793, 334}},
+      {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 794, 4112, 334}},
   });
   // A document name over both limits is refused after one lookup and one read of the ROM version.
   CAttrConverter* name = ConverterNamed(*h->object, "AC_ConfidentialDocumentName");
