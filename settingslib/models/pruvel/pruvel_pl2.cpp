@@ -124,28 +124,29 @@ struct ThreeFeeders {
 };
 inline constexpr ConverterSpec kPaperSourceThird{"AC_PaperSource", 1000, kPaperSourceT, kSourceThird,
                                                  kThirdFeederOnly};
-inline constexpr ChoiceSpec AC_PaperSource = TargetsBeforeTheChoice({
+// The tray converters read the feeder once, after the target and before any word.
+inline constexpr ChoiceSpec AC_PaperSource = EveryConditionBeforeTheWords({
     "AC_PaperSource", ThreeFeeders<kPaperSourceOneTray, kPaperSourceThird, kPaperSourceOther>::kChoices});
 inline constexpr ConverterSpec kFrontCoverThird{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kSheetThird,
                                                 kThirdFeederOnly};
-inline constexpr ChoiceSpec AC_FrontCoverBin = TargetsBeforeTheChoice({
+inline constexpr ChoiceSpec AC_FrontCoverBin = EveryConditionBeforeTheWords({
     "AC_FrontCoverBin", ThreeFeeders<kFrontCoverOneTray, kFrontCoverThird, kFrontCoverOther>::kChoices});
 inline constexpr ConverterSpec kBackCoverThird{"AC_BackCoverBin", 1139, kBackCoverBinT, kSheetThird,
                                                kThirdFeederOnly};
-inline constexpr ChoiceSpec AC_BackCoverBin = TargetsBeforeTheChoice({
+inline constexpr ChoiceSpec AC_BackCoverBin = EveryConditionBeforeTheWords({
     "AC_BackCoverBin", ThreeFeeders<kBackCoverOneTray, kBackCoverThird, kBackCoverOther>::kChoices});
 inline constexpr ConverterSpec kInsertSheetThird{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT, kSheetThird,
                                                  kThirdFeederOnly};
-inline constexpr ChoiceSpec AC_InsertSheetInterposerBin = TargetsBeforeTheChoice({
+inline constexpr ChoiceSpec AC_InsertSheetInterposerBin = EveryConditionBeforeTheWords({
     "AC_InsertSheetInterposerBin",
     ThreeFeeders<kInsertSheetOneTray, kInsertSheetThird, kInsertSheetOther>::kChoices});
 inline constexpr ConverterSpec kOhpBinThird{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kSourceThird,
                                             kThirdFeederOnly};
-inline constexpr ChoiceSpec AC_OHPInsertSheetBin = TargetsBeforeTheChoice(
+inline constexpr ChoiceSpec AC_OHPInsertSheetBin = EveryConditionBeforeTheWords(
     {"AC_OHPInsertSheetBin", ThreeFeeders<kOhpBinOneTray, kOhpBinThird, kOhpBinOther>::kChoices});
 inline constexpr ConverterSpec kSeparatorThird3{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorThird,
                                                 kThirdFeederOnly};
-inline constexpr ChoiceSpec AC_SeparatorSheet = TargetsBeforeTheChoice({
+inline constexpr ChoiceSpec AC_SeparatorSheet = EveryConditionBeforeTheWords({
     "AC_SeparatorSheet", ThreeFeeders<kSeparatorOneTray, kSeparatorThird3, kSeparatorOther>::kChoices});
 
 // Staples as the base's, "None" also ending the folds with mailbox printing (334 = 3).
@@ -461,12 +462,12 @@ constexpr MemberSpec kMembers[] = {
     AC_CreepMarginSize,
     MakeChoice<AC_ConfidentialDocumentName>,
     MakeChoice<AC_Copies>,
-    MakeChoice<AC_PaperSource>,
-    MakeChoice<AC_FrontCoverBin>,
-    MakeChoice<AC_BackCoverBin>,
-    MakeChoice<AC_InsertSheetInterposerBin>,
-    MakeChoice<AC_OHPInsertSheetBin>,
-    MakeChoice<AC_SeparatorSheet>,
+    MakeEveryConditionChoice<AC_PaperSource>,
+    MakeEveryConditionChoice<AC_FrontCoverBin>,
+    MakeEveryConditionChoice<AC_BackCoverBin>,
+    MakeEveryConditionChoice<AC_InsertSheetInterposerBin>,
+    MakeEveryConditionChoice<AC_OHPInsertSheetBin>,
+    MakeEveryConditionChoice<AC_SeparatorSheet>,
     MakeChoice<AC_Staple>,
     MakeChoice<pruvel::AC_Punch>,
     AC_Folding,

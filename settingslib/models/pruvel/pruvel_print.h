@@ -324,21 +324,24 @@ inline constexpr WordGate kPunchHoleWords[] = {{"PunchHole2", "PunchHole4", {105
 inline constexpr ConverterSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", 1169, kelvaro::kNumOfPunchHolesT,
                                                   kelvaro::kNumOfPunchHolesRows, {}, kPunchHoleWords};
 
-// The trays of the covers and insert sheets, the interposer included.
+// The trays of the covers and insert sheets, the interposer included. The tray converters read the feeder once,
+// after the target and before any word.
 inline constexpr DWORD kFrontCoverBinT[] = {407};
 inline constexpr ConverterSpec kFrontCoverOneTray{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kSheetTrays.oneTray,
                                                   kOneTrayOnly};
 inline constexpr ConverterSpec kFrontCoverOther{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kSheetTrays.other, {},
                                                 kTwoTrayWords};
 inline constexpr ConverterChoice kFrontCoverChoices[] = {{&kFrontCoverOneTray}, {&kFrontCoverOther}};
-inline constexpr ChoiceSpec AC_FrontCoverBin = TargetsBeforeTheChoice({"AC_FrontCoverBin", kFrontCoverChoices});
+inline constexpr ChoiceSpec AC_FrontCoverBin =
+    EveryConditionBeforeTheWords({"AC_FrontCoverBin", kFrontCoverChoices});
 inline constexpr DWORD kBackCoverBinT[] = {408};
 inline constexpr ConverterSpec kBackCoverOneTray{"AC_BackCoverBin", 1139, kBackCoverBinT, kSheetTrays.oneTray,
                                                  kOneTrayOnly};
 inline constexpr ConverterSpec kBackCoverOther{"AC_BackCoverBin", 1139, kBackCoverBinT, kSheetTrays.other, {},
                                                kTwoTrayWords};
 inline constexpr ConverterChoice kBackCoverChoices[] = {{&kBackCoverOneTray}, {&kBackCoverOther}};
-inline constexpr ChoiceSpec AC_BackCoverBin = TargetsBeforeTheChoice({"AC_BackCoverBin", kBackCoverChoices});
+inline constexpr ChoiceSpec AC_BackCoverBin =
+    EveryConditionBeforeTheWords({"AC_BackCoverBin", kBackCoverChoices});
 inline constexpr DWORD kInsertSheetBinT[] = {409};
 inline constexpr ConverterSpec kInsertSheetOneTray{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
                                                    kSheetTrays.oneTray, kOneTrayOnly};
@@ -346,7 +349,7 @@ inline constexpr ConverterSpec kInsertSheetOther{"AC_InsertSheetInterposerBin", 
                                                  kSheetTrays.other, {}, kTwoTrayWords};
 inline constexpr ConverterChoice kInsertSheetChoices[] = {{&kInsertSheetOneTray}, {&kInsertSheetOther}};
 inline constexpr ChoiceSpec AC_InsertSheetInterposerBin =
-    TargetsBeforeTheChoice({"AC_InsertSheetInterposerBin", kInsertSheetChoices});
+    EveryConditionBeforeTheWords({"AC_InsertSheetInterposerBin", kInsertSheetChoices});
 
 // The OHP interleaving sheets from the paper sources' trays.
 inline constexpr DWORD kOHPInsertSheetBinT[] = {389};
@@ -355,7 +358,8 @@ inline constexpr ConverterSpec kOhpBinOneTray{"AC_OHPInsertSheetBin", 1075, kOHP
 inline constexpr ConverterSpec kOhpBinOther{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kSourceTrays.other,
                                             {}, kTwoTrayWords};
 inline constexpr ConverterChoice kOhpBinChoices[] = {{&kOhpBinOneTray}, {&kOhpBinOther}};
-inline constexpr ChoiceSpec AC_OHPInsertSheetBin = TargetsBeforeTheChoice({"AC_OHPInsertSheetBin", kOhpBinChoices});
+inline constexpr ChoiceSpec AC_OHPInsertSheetBin =
+    EveryConditionBeforeTheWords({"AC_OHPInsertSheetBin", kOhpBinChoices});
 
 // Separator sheets: off, or their tray, the interposer included.
 inline constexpr DWORD kSeparatorSheetT[] = {4116};
@@ -364,7 +368,8 @@ inline constexpr ConverterSpec kSeparatorOneTray{"AC_SeparatorSheet", 1395, kSep
 inline constexpr ConverterSpec kSeparatorOther{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorTrays.other,
                                                {}, kTwoTrayWords};
 inline constexpr ConverterChoice kSeparatorChoices[] = {{&kSeparatorOneTray}, {&kSeparatorOther}};
-inline constexpr ChoiceSpec AC_SeparatorSheet = TargetsBeforeTheChoice({"AC_SeparatorSheet", kSeparatorChoices});
+inline constexpr ChoiceSpec AC_SeparatorSheet =
+    EveryConditionBeforeTheWords({"AC_SeparatorSheet", kSeparatorChoices});
 
 // ---- print quality and the family's own settings
 
