@@ -318,11 +318,14 @@ inline constexpr ConverterSpec kPunchP{"AC_Punch", 1042, kelvaro::kPunchT, kPunc
 inline constexpr ConverterChoice kPunchChoices[] = {{&kPunchTL}, {&kPunchTP}, {&kPunchL}, {&kPunchP}};
 inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
 
-// Two or four holes with the two-and-four-hole unit (1058 = 2), three holes otherwise.
+// Two or four holes with the two-and-four-hole unit (1058 = 2), three holes otherwise; the unit read once,
+// after the target and before any word.
 inline constexpr WordGate kPunchHoleWords[] = {{"PunchHole2", "PunchHole4", {1058, kTwo}},
                                                {"PunchHole3", "PunchHole3", {1058, kTwo, true}}};
-inline constexpr ConverterSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", 1169, kelvaro::kNumOfPunchHolesT,
-                                                  kelvaro::kNumOfPunchHolesRows, {}, kPunchHoleWords};
+inline constexpr ConverterSpec AC_NumOfPunchHoles =
+    AskingConditions({"AC_NumOfPunchHoles", 1169, kelvaro::kNumOfPunchHolesT, kelvaro::kNumOfPunchHolesRows, {},
+                      kPunchHoleWords},
+                     ConvConditions::AfterTheTargets);
 
 // The trays of the covers and insert sheets, the interposer included. The tray converters read the feeder once,
 // after the target and before any word.

@@ -303,6 +303,7 @@ TEST_F(Pruvel, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_PaperSize", 1041, {8, 327, 804, 806}},
       {"AC_OutPaperSize", 1002, {262, 804, 806}},
       {"AC_PaperTypeForAPS", 1182, {4102, 810}},
+      {"AC_NumOfPunchHoles", 1169, {445, 1058}},
       {"AC_PaperSource", 1000, {265, 810}},
       {"AC_OutBin", 1001, {266, 807, 823}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7}},
