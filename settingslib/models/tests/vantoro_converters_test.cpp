@@ -345,8 +345,8 @@ TEST_F(VantoroConverters, MarginsByPaperName) {
   });
 }
 
-// A position word reads the orientation, then the pages per sheet, to know whether the page is turned: the
-// reads up to the pages per sheet.
+// A position word, after the targets and the finisher, reads the orientation, then the pages per sheet, to know
+// whether the page is turned: the reads up to the pages per sheet.
 TEST_F(VantoroConverters, PositionWordsReadTheOrientationBeforeThePages) {
   VantoroItems();
   ASSERT_NE(Open(), nullptr);
@@ -357,8 +357,10 @@ TEST_F(VantoroConverters, PositionWordsReadTheOrientationBeforeThePages) {
     std::vector<Item> items;
     std::vector<DWORD> reads;
   } cases[] = {
-      {"AC_Staple", 1006, "UpperLeft", {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 3}, {295, 8}}, {807, 7, 295}},
-      {"AC_Punch", 1042, "Left", {{344, 0}, {343, 0}, {7, 1}, {807, 3}, {1058, 1}, {295, 1}}, {807, 1058, 7, 295}},
+      {"AC_Staple", 1006, "UpperLeft", {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 3}, {295, 8}},
+       {326, 342, 7, 4097, 807, 7, 295}},
+      {"AC_Punch", 1042, "Left", {{344, 0}, {343, 0}, {7, 1}, {807, 3}, {1058, 1}, {295, 1}},
+       {344, 343, 7, 807, 1058, 7, 295}},
   };
   for (const auto& c : cases) {
     CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
@@ -374,16 +376,29 @@ TEST_F(VantoroConverters, PositionWordsReadTheOrientationBeforeThePages) {
   Close();
 }
 
-// The choice converters look their targets up, then read each of their conditions once.
-TEST_F(VantoroConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+// Every converter with conditions looks its targets up, then reads each item its conditions name once, those of
+// single words too, before any word is compared.
+TEST_F(VantoroConverters, ConvertersLookTheirTargetsUpThenAskTheirConditionsBeforeTheWords) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_PaperSource", 1000, {265, 810}},
-      {"AC_OutPaperSize", 1002, {262, 806}},
-      {"AC_OutBin", 1001, {266, 444, 807, 794, 772}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 772, 326, 793, 331}},
-      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 810}},
+      {"AC_FrontCoverBin", 1138, {407, 810, 807}},
+      {"AC_BackCoverBin", 1139, {408, 810, 807}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 810, 807}},
+      {"AC_SeparatorSheet", 1395, {4116, 810, 807}},
+      {"AC_OutPaperSize", 1002, {262, 806, 804}},
+      {"AC_PaperType", 1074, {388, 9485}},
+      {"AC_PaperTypeForAPS", 1182, {4102, 810}},
+      {"AC_OutBin", 1001, {266, 444, 807, 794, 772, 813, 814, 815, 816, 817, 818, 819, 820, 821, 822, 793}},
+      {"AC_OutputSelection", 1168,
+       {444, 266, 807, 794, 4097, 772, 326, 793, 331, 813, 814, 815, 816, 817, 818, 819, 820, 821, 822}},
+      {"AC_Staple", 1006, {326, 342, 7, 4097, 807}},
+      {"AC_Punch", 1042, {344, 343, 7, 807}},
+      {"AC_Folding", 1172, {4097, 4112, 326, 497, 794, 793}},
+      {"AC_EnableZFolding", 1166, {497, 793}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 799}},
       {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
   });
   Close();

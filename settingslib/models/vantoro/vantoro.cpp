@@ -9,6 +9,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/vantoro/vantoro_print.h"
 #include "settingslib/models/vantoro/vantoro_rules.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace vantoro {
@@ -30,20 +31,20 @@ constexpr MemberSpec kMembers[] = {
     // Print settings.
     MakeChoice<AC_SPL_SetDefault>,
     MakeClass<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
-    MakeChoice<AC_OutBin>,
-    MakeChoice<AC_OutputSelection>,
-    MakeChoice<AC_PaperSource>,
-    MakeChoice<AC_FrontCoverBin>,
-    MakeChoice<AC_BackCoverBin>,
-    MakeChoice<AC_InsertSheetInterposerBin>,
+    MakeEveryConditionChoice<AC_OutPaperSize>,
+    MakeEveryConditionChoice<AC_OutBin>,
+    MakeEveryConditionChoice<AC_OutputSelection>,
+    MakeEveryConditionChoice<AC_PaperSource>,
+    MakeEveryConditionChoice<AC_FrontCoverBin>,
+    MakeEveryConditionChoice<AC_BackCoverBin>,
+    MakeEveryConditionChoice<AC_InsertSheetInterposerBin>,
     MakeChoice<AC_OffsetCatch>,
     AC_PaperType,
     AC_PaperTypeForAPS,
     AC_PrintType,
     MakeClass<AC_Staple>,
     MakeClass<AC_Punch>,
-    MakeChoice<AC_PrintMode>,
+    MakeEveryConditionChoice<AC_PrintMode>,
     AC_Res,
     MakeChoice<AC_NumOfPunchHoles>,
     MakeClass<AC_Folding>,
@@ -51,12 +52,12 @@ constexpr MemberSpec kMembers[] = {
     AC_EnableZFolding,
     AC_DirectionOfZFolding,
     AC_BarcodeMode,
-    MakeChoice<AC_SeparatorSheet>,
+    MakeEveryConditionChoice<AC_SeparatorSheet>,
     AC_OHPInsertSeet,
     AC_OHPInsertSheet,
     AC_OHPInsertSeetType,
     AC_OHPInsertSheetType,
-    MakeChoice<AC_OHPInsertSheetBin>,
+    MakeEveryConditionChoice<AC_OHPInsertSheetBin>,
     AC_NumberInSequence,
     AC_TabPrint,
     AC_TabMarginShiftLength,

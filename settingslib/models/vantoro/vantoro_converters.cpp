@@ -33,8 +33,11 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const Arg v[] = {position, mixed, orientation, kAnyValue};
     return WriteTargets(set, kTargets, v);
   };
+  // The targets are looked up, then the finisher asked, before any word.
+  if (!AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  const bool finisher = !AttrValueIn(set, 807, kZero);
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAnyValue);
-  if (AttrValueIn(set, 807, kZero)) return CAttrConverter::Convert(keywordId, value, set);
+  if (!finisher) return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "TopLeft") == 0) return write(774, 0, kAnyValue);
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
   if (lstrcmpiA(value, "MixSize2") == 0) return write(1799, 1, kAnyValue);
@@ -52,9 +55,11 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const Arg v[] = {position, mixed, orientation};
     return WriteTargets(set, kTargets, v);
   };
+  // The targets are looked up, then the finisher and the punch unit asked, before any word.
+  if (!AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  const bool punching = !AttrValueIn(set, 807, kZero) && !AttrValueIn(set, 1058, kZero);
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAnyValue);
-  if (AttrValueIn(set, 807, kZero) || AttrValueIn(set, 1058, kZero))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (!punching) return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
   if (const PositionChoice c =
           ChoosePositionOnSheet(value, finishing::kPunchPositions, set, kOwnCode, kOrientationFirst);
@@ -76,11 +81,14 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const Arg v[] = {folding, sub, staple, 0};
     return WriteTargets(set, kTargets, v);
   };
+  // After the targets the booklet and folded-paper trays are asked before any word; the folding kind only
+  // decides what "FoldingNone" writes.
+  const bool booklet = AttrValueIn(set, 794, kOne), folded = AttrValueIn(set, 793, kOne);
   if (lstrcmpiA(value, "FoldingNone") == 0) return write(0, 0, AttrValueIn(set, 4097, kFive) ? Arg(0) : Arg(kAnyValue));
   for (const auto& f : kFolds)
     if (lstrcmpiA(value, f.word) == 0)
-      return AttrValueIn(set, f.tray, kOne) ? write(f.folding, f.sub, kAnyValue)
-                                            : CAttrConverter::Convert(keywordId, value, set);
+      return (f.tray == 794 ? booklet : folded) ? write(f.folding, f.sub, kAnyValue)
+                                                : CAttrConverter::Convert(keywordId, value, set);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 

@@ -245,8 +245,9 @@ inline constexpr Arg kPaperTypeRows[] = {
     "Envelope",            26,
 };
 inline constexpr WordGate kEnvelopeGate[] = {{"Envelope", "Envelope", {9485, kOne}}};
-inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, tembrol::kPaperTypeT, kPaperTypeRows, {},
-                                            kEnvelopeGate};
+inline constexpr ConverterSpec AC_PaperType =
+    AskingConditions({"AC_PaperType", 1074, tembrol::kPaperTypeT, kPaperTypeRows, {}, kEnvelopeGate},
+                     ConvConditions::AfterTheTargets);
 
 inline constexpr Arg kPaperTypeForApsRows[] = {
     "Anything",            48,
@@ -289,8 +290,9 @@ inline constexpr Arg kPaperTypeForApsRows[] = {
     "Hagaki",              18,
 };
 inline constexpr WordGate kSixthTrayTypes[] = {{"SuperThick3", "Hagaki", {810, kFive}}};
-inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, tembrol::kPaperTypeForApsT,
-                                                  kPaperTypeForApsRows, {}, kSixthTrayTypes};
+inline constexpr ConverterSpec AC_PaperTypeForAPS = AskingConditions(
+    {"AC_PaperTypeForAPS", 1182, tembrol::kPaperTypeForApsT, kPaperTypeForApsRows, {}, kSixthTrayTypes},
+    ConvConditions::AfterTheTargets);
 
 // ---- output bin (266) and output selection (444) by the finisher kind (807), the booklet tray (794), the
 // folded-paper tray (793), the mailbox unit (772) and its usable bins (813 to 822)
@@ -472,8 +474,9 @@ inline constexpr Arg kEnableZFoldingRows[] = {
     "Yes", 1,
 };
 inline constexpr WordGate kZFoldNeedsTray[] = {{"Yes", "Yes", {793, kOne}}};
-inline constexpr ConverterSpec AC_EnableZFolding{"AC_EnableZFolding", 1166, kEnableZFoldingT, kEnableZFoldingRows,
-                                                 {}, kZFoldNeedsTray};
+inline constexpr ConverterSpec AC_EnableZFolding =
+    AskingConditions({"AC_EnableZFolding", 1166, kEnableZFoldingT, kEnableZFoldingRows, {}, kZFoldNeedsTray},
+                     ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kDirectionOfZFoldingT[] = {4098};
 inline constexpr Arg kDirectionOfZFoldingRows[] = {
