@@ -95,6 +95,17 @@ void SuperThickFinisherFlags(CMemberLists&, CAttrSet& set, std::span<int> flags)
   flags[1] = kind != 3 && kind != 4 ? 1 : 0;
 }
 
+int DEVAC_HddToOffset::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {331};
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
+  if (Is(set, 770, 0) && Is(set, 807, 0)) {
+    const Arg values[] = {0};
+    AssignAttributeValues(&local, values);
+  }
+  return 1;
+}
+
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 326, 344, 4112, 4097, 331, 1058, 445, 407, 408, 409, 4116, 447};
   if (!set) return 1;

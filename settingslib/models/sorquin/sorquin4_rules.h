@@ -479,8 +479,12 @@ inline constexpr LONG kOneTrayFeederTrays[] = {11};
 inline constexpr LackingTrays kFeederLacks[] = {{0, kFeederTrays}, {1, kTwoTrayFeederTrays}, {2, kOneTrayFeederTrays}};
 inline constexpr TrayFallbackSpec DEVAC_OptionHCFSelect{"DEVAC_OptionHCFSelect", 810, kFeederLacks};
 
-// 99. Offset catch off without an offset tray and without a finisher, as the first generation's.
-using sorquin::DEVAC_HddToOffset;
+// 99. Offset catch off without an offset tray and without a finisher; the target is looked up first.
+class DEVAC_HddToOffset : public CAttrConverter {
+ public:
+  explicit DEVAC_HddToOffset(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_HddToOffset") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 
 // 100. The finishing settings and the punch unit follow the finisher kind.
 class DEVAC_Finisher : public CAttrConverter {
