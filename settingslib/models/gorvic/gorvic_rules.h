@@ -121,18 +121,24 @@ inline constexpr auto kDuplexOutRows =
 inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{"CSR_DUPLEXtoOUTPAPER", kOwner, kDuplexOutIn, kDuplexCols,
                                                kDuplexOutRows, 0};
 
-// 6. From the bypass tray the postcard and envelope sizes refuse the paper types of other media (columns on
-// the paper type); OHP interleaving from there takes OHP media only.
+// 6. From the bypass tray the postcard and envelope sizes refuse the paper types of other media, one row per
+// type, the sizes "SameAsPaperSize" first; OHP interleaving from there takes OHP media only.
 int OutsideBypassOrOhp(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kOutPaperTypeIn[] = {{262}, {8}, {388}};
-inline constexpr Arg kMediaCols[] = {0, 22, 10, 21, 3, 9, 24, 25, 26, 18, 19};
-inline constexpr LONG kMediaSizes[] = {43, 31, 271, 73, 28, 37, 20, 27};
-inline constexpr auto kOutPaperTypeRows =
-    EffectiveSizeRows<kMediaSizes, 0, 11>(kSameAsPaperFirst, {}, [](LONG size) {
-      return size == 43 ? std::array<LONG, 11>{P, P, P, P, P, P, P, P, P, A, A}
-                        : std::array<LONG, 11>{P, P, P, P, P, P, P, P, A, P, P};
-    });
-inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", kOwner, kOutPaperTypeIn, kMediaCols,
+inline constexpr LONG kHagakiRefused[] = {0, 22, 10, 21, 3, 9, 24, 25, 26};
+inline constexpr LONG kEnvelopeSizes[] = {31, 271, 73, 28, 37, 20, 27};
+inline constexpr LONG kEnvelopeRefused[] = {0, 22, 10, 21, 3, 9, 24, 25, 18, 19};
+inline constexpr auto kOutPaperTypeRows = words::GeneratedRows<4, 2 * (9 + 7 * 10)>([](auto row) {
+  for (bool same : {true, false}) {
+    const auto sized = [&](LONG size, LONG type) {
+      row({same ? Arg(kSameAsPaperSize) : Arg(size), same ? Arg(size) : Arg(X), type, P});
+    };
+    for (LONG type : kHagakiRefused) sized(43, type);
+    for (LONG size : kEnvelopeSizes)
+      for (LONG type : kEnvelopeRefused) sized(size, type);
+  }
+});
+inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", kOwner, kOutPaperTypeIn, {},
                                                   kOutPaperTypeRows, 1, OutsideBypassOrOhp};
 
 // 7 to 9. Posters and booklets at one page per sheet, a poster from the upper left, one-sided; a booklet
@@ -205,9 +211,14 @@ inline constexpr auto kMarginSideRows = words::GeneratedRows<5, 162>([](auto row
 inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE{
     "CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE", kOwner, kMarginSideIn, kOrientationCols, kMarginSideRows, 0};
 
-// 14. A binding margin excludes posters and booklets.
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE =
-    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoMARGINSIDE, kOwner);
+// 14. A binding margin excludes posters and booklets; side 0 is tried first.
+inline constexpr Arg kNoMarginComposeRows[] = {
+    0, A, A, A,
+};
+inline constexpr auto kComposeMarginRows = words::Rows(kNoMarginComposeRows, common::kComposeMarginRows);
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE{"CSR_PAGECOMPOSETYPEtoMARGINSIDE", kOwner,
+                                                          common::kComposeMarginIn, common::kComposeCols2,
+                                                          kComposeMarginRows};
 
 // 15. The binding margin's side by the orientation of the printed page.
 inline constexpr RuleInput kMarginNupIn[] = {{267}, {295}, {7}};

@@ -132,4 +132,31 @@ TEST_F(GorvicRules, OhpRulesReadTheirValuesBeforeTheBuiltRows) {
   Close();
 }
 
+// `times` copies of `ids`, one after the other, after `head`.
+std::vector<DWORD> Then(std::vector<DWORD> head, size_t times, const std::vector<DWORD>& ids) {
+  for (size_t i = 0; i < times; ++i) head.insert(head.end(), ids.begin(), ids.end());
+  return head;
+}
+
+// From the bypass tray each size tries one row per refused paper type (nine for "Hagaki", ten for each envelope
+// size, the sizes "SameAsPaperSize" first); the binding-margin rule tries side 0 first.
+TEST_F(GorvicRules, MediaAndMarginRowsReadInTheirOrder) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> start = {262, 8, 388, 265, 481};
+  const std::vector<DWORD> sizeType = {262, 8, 388}, size = {262, 8}, output = {262};
+  RunRuleReads(*h->object,
+               {
+                   {"CSR_OUTPAPERtoPAPERTYPE", {{262, 267}, {8, 31}, {388, 18}, {265, 4}, {481, 0}}, 0,
+                    Then(Then(start, 9, size), 9, sizeType)},
+                   {"CSR_OUTPAPERtoPAPERTYPE", {{262, 267}, {8, 43}, {388, 18}, {265, 4}, {481, 0}}, 1,
+                    Then(Then(Then(start, 9, sizeType), 70, size), 79, output)},
+                   {"CSR_OUTPAPERtoPAPERTYPE", {{262, 31}, {8, 9}, {388, 26}, {265, 4}, {481, 0}}, 1,
+                    Then(Then(Then(Then(start, 79, output), 9, output), 10, {262, 388}), 60, output)},
+                   {"CSR_PAGECOMPOSETYPEtoMARGINSIDE", {{267, 0}, {321, 1}}, 1, {267, 321, 267, 321, 267, 321}},
+                   {"CSR_PAGECOMPOSETYPEtoMARGINSIDE", {{267, 0}, {321, 2}}, 1,
+                    {267, 321, 267, 321, 267, 321, 267, 321}},
+               });
+  Close();
+}
+
 }  // namespace
