@@ -10,6 +10,7 @@
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/rule_hook_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace bilvarn {
 
@@ -120,7 +121,7 @@ int CQvDdmBilvarn26::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
                                                              int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  UserPaperFlags(*this, kDuplexWindow, flags, count);
+  UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
   return 1;
 }
 

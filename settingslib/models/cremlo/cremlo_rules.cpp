@@ -11,6 +11,7 @@
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/rule_hook_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace cremlo {
 
@@ -122,7 +123,7 @@ int CQvDdmCremlo::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (!flags) return 1;
-  UserPaperFlags(*this, kTrayRange, flags, count);
+  UserPaperFlagsUpTo(*this, kTrayRange, flags, count);
   return 1;
 }
 

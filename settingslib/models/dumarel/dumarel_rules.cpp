@@ -199,7 +199,7 @@ int CQvDdmDumarel_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
   scratch.reset();
   if (!duplex || count < 1) return 1;
   // The array holds at most the 20 user papers; a larger count is held to them.
-  UserPaperFlags(*this, kDuplexWindow, duplex, count);
+  UserPaperFlagsUpTo(*this, kDuplexWindow, duplex, count);
   return 1;
 }
 

@@ -231,7 +231,7 @@ int CQvDdmKelvaro_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std
 int CQvDdmKelvaro_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
                                                              int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  UserPaperFlags(*this, kDuplexUserWindow, flags, count);
+  UserPaperFlagsUpTo(*this, kDuplexUserWindow, flags, count);
   return 1;
 }
 
@@ -252,7 +252,7 @@ int CQvDdmKelvaro_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
 int CQvDdmKelvaro_a::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                       int* flags, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  UserPaperFlags(*this, kStackerUserWindow, flags, count);
+  UserPaperFlagsUpTo(*this, kStackerUserWindow, flags, count);
   return 1;
 }
 
@@ -264,7 +264,7 @@ int CQvDdmKelvaro_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_
 int CQvDdmKelvaro_a::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
                                                             int count, int) {
   CTraceScope scope(u"", u"LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  UserPaperFlags(*this, kFolioUserWindow, flags, count);
+  UserPaperFlagsUpTo(*this, kFolioUserWindow, flags, count);
   return 1;
 }
 

@@ -8,6 +8,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace movrak {
 
@@ -84,7 +85,7 @@ int CQvDdmMovrak::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (!flags) return 0;
-  UserPaperFlags(*this, kDuplexRange, flags, count);
+  UserPaperFlagsUpTo(*this, kDuplexRange, flags, count);
   return 0;
 }
 

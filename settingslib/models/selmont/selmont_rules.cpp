@@ -220,7 +220,7 @@ int CQvDdmSelmontLite::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::u
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (!flags) return 1;
-  UserPaperFlags(*this, kDuplexRange, flags, count);
+  UserPaperFlagsUpTo(*this, kDuplexRange, flags, count);
   return 1;
 }
 
