@@ -11,6 +11,7 @@
 #include "settingslib/models/drisel/drisel_records.h"
 #include "settingslib/models/drisel/drisel_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace drisel {
 namespace {
@@ -175,7 +176,7 @@ constexpr PaperWindow kDuplexWindow{1397, 2972, 1473, 4320};
 int WindowFlags(CDrvQvBase& object, std::u16string_view name, const PaperWindow& window, int* flags, int count) {
   CTraceScope scope(u"", name, nullptr, 0);
   if (!flags) return 1;
-  UserPaperFlags(object, window, flags, count);
+  UserPaperFlagsUpTo(object, window, flags, count);
   return 1;
 }
 

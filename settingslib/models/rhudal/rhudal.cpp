@@ -11,6 +11,7 @@
 #include "settingslib/models/rhudal/rhudal_records.h"
 #include "settingslib/models/rhudal/rhudal_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace rhudal {
 namespace {
@@ -105,7 +106,7 @@ constexpr PaperWindow kDuplexWindow{1397, 2972, 1473, 4320};
 int WindowFlags(CDrvQvBase& object, std::u16string_view name, const PaperWindow& window, int* flags, int count) {
   CTraceScope scope(u"", name, nullptr, 0);
   if (!flags) return 1;
-  UserPaperFlags(object, window, flags, count);
+  UserPaperFlagsUpTo(object, window, flags, count);
   return 1;
 }
 

@@ -12,6 +12,7 @@
 #include "settingslib/models/rhudal/rhudal_records.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/paper_kit.h"
 
 namespace rhudal_pl {
 
@@ -72,10 +73,10 @@ constexpr PaperWindow kList3Window{900, 3050, 980, 12000};
 constexpr PaperWindow kDuplexWindow{1820, 2970, 1480, 4318};
 constexpr PaperWindow kSideBinWindow{1350, 3050, 1350, 12000};
 
-// Sets flags[k] for the user papers within the window, k below `count` (at most twenty).
+// Sets flags[k] for the user papers 1 to `count` (at most twenty) within the window.
 void WindowFlags(CDrvQvBase& object, const PaperWindow& window, int* flags, int count) {
   if (!flags) return;
-  UserPaperFlags(object, window, flags, count);
+  UserPaperFlagsUpTo(object, window, flags, count);
 }
 
 constexpr ValueMapEntry kOnOff[] = {{1, 0, 1, 0}, {0, 0, 2, 0}};

@@ -6,8 +6,11 @@
 
 #include "settingslib/models/bilvarn/bilvarn.h"
 #include "settingslib/models/cremlo/cremlo.h"
+#include "settingslib/models/drisel/drisel.h"
 #include "settingslib/models/dumarel/dumarel.h"
 #include "settingslib/models/kelvaro/kelvaro.h"
+#include "settingslib/models/rhudal/rhudal.h"
+#include "settingslib/models/rhudal/rhudal_pl.h"
 #include "settingslib/models/selmont/movrak.h"
 #include "settingslib/models/selmont/selmont.h"
 #include "settingslib/models/tests/model_fixture.h"
@@ -52,6 +55,11 @@ TEST(UserPaperCount, PapersAskedUpToTheCount) {
       {"SelmontLite duplex",
        Asked<CQvDdmSelmontLite>(&CQvDdmSelmontLite::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION)},
       {"Movrak duplex", Asked<CQvDdmMovrak>(&CQvDdmMovrak::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION)},
+      {"Rhudal trays", Asked<CQvDdmRhudal>(&CQvDdmRhudal::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION)},
+      {"Rhudal duplex", Asked<CQvDdmRhudal>(&CQvDdmRhudal::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION)},
+      {"RhudalPL duplex", Asked<CQvDdmRhudalPL>(&CQvDdmRhudalPL::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION)},
+      {"Drisel_40 trays", Asked<CQvDdmDrisel_40>(&CQvDdmDrisel_40::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION)},
+      {"Drisel_40 duplex", Asked<CQvDdmDrisel_40>(&CQvDdmDrisel_40::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION)},
   };
   for (const auto& [name, operation] : operations) {
     std::vector<size_t> asked;
