@@ -235,13 +235,21 @@ TEST_F(Vantoro2Converters, PunchWordsReadTheOrientationBeforeThePages) {
   Close();
 }
 
-// The output bin looks its targets up, then reads the finisher once; so does punching.
-TEST_F(Vantoro2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+// Every converter with conditions looks its targets up, then reads each item its conditions name once, those of
+// single words too, before any word is compared; punching asks the punch unit only with the finisher of type 16.
+TEST_F(Vantoro2Converters, ConvertersLookTheirTargetsUpThenAskTheirConditionsBeforeTheWords) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_OutBin", 1001, {266, 444, 807}},
+      {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
+      {"AC_PaperType", 1074, {388, 9485}},
+      {"AC_PaperTypeForAPS", 1182, {4102, 810, 9485}},
+      {"AC_OutBin", 1001, {266, 444, 807, 794, 793}},
       {"AC_Punch", 1042, {344, 343, 7, 807}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 799}},
+      {"AC_PaperSource", 1000, {265, 810}},
+      {"AC_SeparatorSheet", 1395, {4116, 810}},
   });
   Close();
 }

@@ -7,6 +7,7 @@
 #include "settingslib/models/vantoro/vantoro2_device.h"
 #include "settingslib/models/vantoro/vantoro2_print.h"
 #include "settingslib/models/vantoro/vantoro2_rules.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace vantoro::v2 {
@@ -35,12 +36,12 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<AC_PaperSize>,
     AC_PaperSize2,
     AC_OutPaperSize,
-    MakeChoice<AC_OutBin>,
+    MakeEveryConditionChoice<AC_OutBin>,
     MakeClass<AC_OutputSelection>,
     MakeChoice<AC_PaperSource>,
     MakeChoice<AC_OHPInsertSheetBin>,
     MakeClass<AC_Punch>,
-    MakeChoice<AC_PrintMode>,
+    MakeEveryConditionChoice<AC_PrintMode>,
     MakeChoice<AC_FrontCoverBin>,
     MakeChoice<AC_BackCoverBin>,
     MakeChoice<AC_InsertSheetInterposerBin>,

@@ -48,8 +48,9 @@ inline constexpr auto kPaperSizeRows = words::Rows(
                     RotatedRows<kPlainTailSizes>()),
         words::Rows(RotatedRows<tembrol::kUserSizeWords>(), RotatedRows<kGroupSizes>())),
     words::Rows(RotatedRows<tembrol::kKaiSizes>(), RotatedRows<tembrol::kKaiWSizes>()));
-inline constexpr ConverterSpec kPaperSizeTable{"AC_PaperSize", 1041, tembrol::print2::kPaperSizeT, kPaperSizeRows,
-                                               {}, kGroupGates};
+inline constexpr ConverterSpec kPaperSizeTable = AskingConditions(
+    {"AC_PaperSize", 1041, tembrol::print2::kPaperSizeT, kPaperSizeRows, {}, kGroupGates},
+    ConvConditions::AfterTheTargets);
 
 // On mixed sizes (498 = 1) the rotation is cleared before the word is matched, whether or not it is taken.
 class AC_PaperSize : public ketrov::CMixedSizePaperConverter {
@@ -68,8 +69,9 @@ inline constexpr auto kOutPaperSizeRows = words::Rows(
                             OutputRows<kPlainTailSizes>()),
                 OutputRows<kGroupSizes>()),
     words::Rows(OutputRows<tembrol::kKaiSizes>(), OutputRows<tembrol::kKaiWSizes>()));
-inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT, kOutPaperSizeRows,
-                                               {}, kGroupGates};
+inline constexpr ConverterSpec AC_OutPaperSize = AskingConditions(
+    {"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT, kOutPaperSizeRows, {}, kGroupGates},
+    ConvConditions::AfterTheTargets);
 
 // ---- trays: "Auto" for every tray, "Tray6" by the kind of the sixth tray (810)
 
@@ -102,8 +104,9 @@ inline constexpr Arg kApsEnvelopeRow[] = {
 inline constexpr auto kApsTypeRows = words::Rows(vantoro::kPaperTypeForApsRows, kApsEnvelopeRow);
 inline constexpr WordGate kApsTypeGates[] = {{"SuperThick3", "Envelope", {810, kFive}},
                                              {"Envelope", "Envelope", {9485, kOne}}};
-inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, tembrol::kPaperTypeForApsT,
-                                                  kApsTypeRows, {}, kApsTypeGates};
+inline constexpr ConverterSpec AC_PaperTypeForAPS = AskingConditions(
+    {"AC_PaperTypeForAPS", 1182, tembrol::kPaperTypeForApsT, kApsTypeRows, {}, kApsTypeGates},
+    ConvConditions::AfterTheTargets);
 
 // ---- output bin (266) and output selection (444, 266) by the finisher of type 16 (807)
 
