@@ -85,6 +85,9 @@ struct ChoiceSpec {
   // on (498 = 1, read once), the rotation, the last target, is cleared to 0 before any gate is asked, whatever
   // the word.
   bool clearsRotationForMixedSizes = false;
+  // Asking the conditions before the words: each condition reads its item on its own, so an item is read as
+  // often as conditions name it (by default once).
+  bool asksEachCondition = false;
 };
 
 constexpr bool SameChoiceItems(std::span<const DWORD> a, std::span<const DWORD> b) {

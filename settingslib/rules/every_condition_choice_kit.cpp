@@ -24,11 +24,13 @@ int CEveryConditionChoiceConverter::Convert(LONG keywordId, const char* value, C
   CAttrSet local(false), asked(true);
   std::vector<DWORD> read;
   auto ask = [&](DWORD id) {
-    if (std::find(read.begin(), read.end(), id) != read.end()) return;
-    read.push_back(id);
+    const bool again = std::find(read.begin(), read.end(), id) != read.end();
+    if (again && !spec_.asksEachCondition) return;
+    if (!again) read.push_back(id);
     const CAttrValue* v = FindAttr(set, id);
-    if (v && v->GetType() == kAttrInt)
-      asked.Add(id, std::make_unique<CAttrIntValue>(static_cast<const CAttrIntValue*>(v)->GetValue()));
+    const bool isInt = v && v->GetType() == kAttrInt;
+    if (again || !isInt) return;
+    asked.Add(id, std::make_unique<CAttrIntValue>(static_cast<const CAttrIntValue*>(v)->GetValue()));
   };
   bool gathered = false;
   for (size_t i = 0; i < spec_.choices.size(); ++i) {

@@ -12,6 +12,13 @@
 // targets without looking them up again. Without a set every condition fails, as a table's does. Every choice
 // of a keyword names the same targets.
 constexpr ChoiceSpec EveryConditionBeforeTheWords(ChoiceSpec spec) { return TargetsBeforeTheChoice(spec); }
+// The same with each condition asked on its own: after the targets, each gate, then each word gate, reads its
+// item, in order, however often an item recurs; the words are judged as above.
+constexpr ChoiceSpec EachConditionAskedBeforeTheWords(ChoiceSpec spec) {
+  spec = TargetsBeforeTheChoice(spec);
+  spec.asksEachCondition = true;
+  return spec;
+}
 
 class CEveryConditionChoiceConverter : public CAttrConverter {
  public:

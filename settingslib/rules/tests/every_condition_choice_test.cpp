@@ -59,4 +59,47 @@ TEST(EveryConditionChoice, ReadsTheTargetsThenEveryConditionOnceBeforeTheWords) 
   EXPECT_EQ(c.Convert(1004, "Normal", nullptr), 0);
 }
 
+// Asking each condition on its own: the targets once, then each word gate's item once per word gate, in order,
+// before any word (three tray words over one option item read it three times); the words judged as before.
+constexpr LONG kFrom2[] = {2, 3, 4, kListEnd};
+constexpr LONG kFrom3[] = {3, 4, kListEnd};
+constexpr LONG kOnly4[] = {4, kListEnd};
+constexpr DWORD kTrayTargets[] = {90};
+constexpr Arg kTrayRows[] = {"Tray1", 1, "Tray2", 3, "Tray3", 2, "Tray4", 257};
+constexpr WordGate kTrayGates[] = {
+    {"Tray2", "Tray2", {95, kFrom2}}, {"Tray3", "Tray3", {95, kFrom3}}, {"Tray4", "Tray4", {95, kOnly4}}};
+constexpr ConverterSpec kTrayTable{"AC_Tray", 1000, kTrayTargets, kTrayRows, {}, kTrayGates};
+constexpr ConverterChoice kTrayChoices[] = {{&kTrayTable}};
+constexpr ChoiceSpec AC_Tray = EachConditionAskedBeforeTheWords({"AC_Tray", kTrayChoices});
+
+TEST(EveryConditionChoice, AsksEachConditionOnItsOwnBeforeTheWords) {
+  EveryConditionOwner o;
+  auto& c = o.Make<CEveryConditionChoiceConverter>(AC_Tray);
+  const struct {
+    const char* value;
+    LONG module;
+    int result;
+    LONG tray;
+  } cases[] = {
+      {"Tray1", 1, 1, 1}, {"Tray3", 3, 1, 2}, {"Tray3", 2, 0, 9}, {"tray4", 4, 1, 257}, {"Other", 4, 0, 9},
+  };
+  for (const auto& k : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{90, 9}, {95, k.module}}, reads);
+    EXPECT_EQ(c.Convert(1000, k.value, &set), k.result) << k.value;
+    const std::vector<DWORD> start(reads.begin(), reads.begin() + std::min<size_t>(reads.size(), 4));
+    EXPECT_EQ(start, (std::vector<DWORD>{90, 95, 95, 95})) << k.value;
+    EXPECT_EQ(GetAttrInt(&set, 90), k.tray) << k.value;
+  }
+  // A missing target refuses with nothing else read; without a set no gated word holds.
+  std::vector<DWORD> reads;
+  CAttrSet lacking(true);
+  modeltest::AddNotedInts(lacking, {{95, 4}}, reads);
+  EXPECT_EQ(c.Convert(1000, "Tray1", &lacking), 0);
+  EXPECT_TRUE(reads.empty());
+  EXPECT_EQ(c.Convert(1000, "Tray1", nullptr), 1);
+  EXPECT_EQ(c.Convert(1000, "Tray2", nullptr), 0);
+}
+
 }  // namespace
