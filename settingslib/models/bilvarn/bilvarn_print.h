@@ -4,6 +4,7 @@
 
 #include "settingslib/models/bandrel/bandrel_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
@@ -115,7 +116,8 @@ inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, kOutPape
 
 using bandrel::AC_OutBin;
 // "Auto", "Tray1", "Tray5" and "MSI" always; "Tray2" to "Tray4" as the tray module allows.
-inline constexpr const ConverterSpec& AC_PaperSource = bandrel::kPaperSourceTable;
+inline constexpr ConverterChoice kPaperSourceChoices[] = {{&bandrel::kPaperSourceTable}};
+inline constexpr ChoiceSpec AC_PaperSource = EachConditionAskedBeforeTheWords({"AC_PaperSource", kPaperSourceChoices});
 using bandrel::AC_PosterDivision;
 
 inline constexpr DWORD kPaperTypeT[] = {388};
@@ -134,8 +136,11 @@ inline constexpr Arg kPaperTypeRows[] = {
 inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows};
 
 inline constexpr DWORD kOHPInsertSheetBinT[] = {389};
-inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT,
-                                                    bandrel::kPaperSourceRows, {}, bandrel::kModuleTrays};
+inline constexpr ConverterSpec kOhpBinTable{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT,
+                                            bandrel::kPaperSourceRows, {}, bandrel::kModuleTrays};
+inline constexpr ConverterChoice kOhpBinChoices[] = {{&kOhpBinTable}};
+inline constexpr ChoiceSpec AC_OHPInsertSheetBin =
+    EachConditionAskedBeforeTheWords({"AC_OHPInsertSheetBin", kOhpBinChoices});
 
 // Confidential and sample printing need the hard disk.
 inline constexpr DWORD kPrintTypeT[] = {334};
@@ -208,15 +213,24 @@ inline constexpr ConverterSpec AC_InsertSheetInterposer{"AC_InsertSheetInterpose
                                                         kYesNoRows};
 // The cover and insert-sheet trays: no "Auto".
 inline constexpr DWORD kFrontCoverBinT[] = {407};
-inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, kFrontCoverBinT, bandrel::kCoverBinRows,
-                                                {}, bandrel::kModuleTrays};
+inline constexpr ConverterSpec kFrontCoverBinTable{"AC_FrontCoverBin", 1138, kFrontCoverBinT, bandrel::kCoverBinRows,
+                                                   {}, bandrel::kModuleTrays};
+inline constexpr ConverterChoice kFrontCoverBinChoices[] = {{&kFrontCoverBinTable}};
+inline constexpr ChoiceSpec AC_FrontCoverBin =
+    EachConditionAskedBeforeTheWords({"AC_FrontCoverBin", kFrontCoverBinChoices});
 inline constexpr DWORD kBackCoverBinT[] = {408};
-inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCoverBinT, bandrel::kCoverBinRows, {},
-                                               bandrel::kModuleTrays};
+inline constexpr ConverterSpec kBackCoverBinTable{"AC_BackCoverBin", 1139, kBackCoverBinT, bandrel::kCoverBinRows, {},
+                                                  bandrel::kModuleTrays};
+inline constexpr ConverterChoice kBackCoverBinChoices[] = {{&kBackCoverBinTable}};
+inline constexpr ChoiceSpec AC_BackCoverBin =
+    EachConditionAskedBeforeTheWords({"AC_BackCoverBin", kBackCoverBinChoices});
 inline constexpr DWORD kInsertSheetInterposerBinT[] = {409};
-inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140,
-                                                           kInsertSheetInterposerBinT, bandrel::kCoverBinRows, {},
-                                                           bandrel::kModuleTrays};
+inline constexpr ConverterSpec kInsertSheetBinTable{"AC_InsertSheetInterposerBin", 1140,
+                                                    kInsertSheetInterposerBinT, bandrel::kCoverBinRows, {},
+                                                    bandrel::kModuleTrays};
+inline constexpr ConverterChoice kInsertSheetBinChoices[] = {{&kInsertSheetBinTable}};
+inline constexpr ChoiceSpec AC_InsertSheetInterposerBin =
+    EachConditionAskedBeforeTheWords({"AC_InsertSheetInterposerBin", kInsertSheetBinChoices});
 // Up to twenty insert pages (415 to 434) from 2 to 9999, each into the first position not above 0.
 inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 

@@ -10,6 +10,7 @@
 #include "settingslib/catalogue/bilvarn_drivers.h"
 #include "settingslib/models/bilvarn/bilvarn.h"
 #include "settingslib/models/tests/bilvarn_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -146,6 +147,30 @@ TEST_F(BilvarnTest, TraysByModule) {
       {"FaceCoverTray:Tray3", {{805, 4}}, 1, {{407, 2}}},
       {"InsertSheetTray:MSI", {}, 1, {{409, 4}}},
   }, kWorkingOnly);
+}
+
+// The tray converters look their target up, then ask the tray module (805) once for each tray word it gates
+// ("Tray2", "Tray3", "Tray4"), before any word is compared.
+TEST_F(BilvarnTest, TrayConvertersAskTheModuleForEachGatedTrayBeforeTheWords) {
+  ASSERT_NE(Open(), nullptr);
+  const struct {
+    const char* converter;
+    LONG keyword;
+    DWORD target;
+  } cases[] = {
+      {"AC_PaperSource", 1000, 265},  {"AC_OHPInsertSheetBin", 1075, 389},       {"AC_FrontCoverBin", 1138, 407},
+      {"AC_BackCoverBin", 1139, 408}, {"AC_InsertSheetInterposerBin", 1140, 409},
+  };
+  for (const auto& c : cases) {
+    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    const std::vector<DWORD> asked = {c.target, 805, 805, 805};
+    for (const char* word : {"Tray1", "Tray3", "ZzNoSuchWord"})
+      ExpectCallReads(std::string(c.converter) + " " + word,
+                      [&](CAttrSet* set) { return converter->Convert(c.keyword, word, set); }, {},
+                      {.items = {{c.target, 9}, {805, 3}}, .answer = word[0] == 'T' ? 1 : 0, .first = asked});
+  }
+  Close();
 }
 
 TEST_F(BilvarnTest, CoversPrintTypeAndJob) {
