@@ -51,8 +51,8 @@ const VupRegistration<CQvDdmGrivoltVup2_fVariant1> kSecond2{2, false, kSecond};
 // In construction order; each replaces the inherited member of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings by the ROM version.
-    MakeChoice<AC_Folding>,
-    MakeChoice<AC_UseSaddleStapler>,
+    MakeWordFirstChoice<AC_Folding>,
+    MakeWordFirstChoice<AC_UseSaddleStapler>,
     AC_PrintMode,
     AC_SwitchDuplexInJob,
     AC_TabPrint,
@@ -64,8 +64,8 @@ static_assert(std::size(kMembers) == 7);
 constexpr MemberSpec kMembers2[] = {
     // Print settings: Z-folding, and by the ROM version.
     AC_EnableZFolding,
-    MakeChoice<AC_Folding2>,
-    MakeChoice<AC_UseSaddleStapler>,
+    MakeWordFirstChoice<AC_Folding2>,
+    MakeWordFirstChoice<AC_UseSaddleStapler>,
     AC_PrintMode,
     AC_SwitchDuplexInJob,
     AC_TabPrint,

@@ -8,6 +8,7 @@
 #include "settingslib/models/grivolt/grivoltii_print.h"
 #include "settingslib/models/grivolt/grivoltii_vup_print.h"
 #include "settingslib/models/grivolt/grivoltpl2_a_print.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 
 namespace grivolt::vupf {
 
@@ -24,52 +25,76 @@ inline constexpr ConvGate kRomB{1029, kRomBLevels};
 
 // ---- folding
 
-// The folio foldings need the booklet tray, multi-folding also ROM level A unless saddle-stitched, the others
-// the folded-paper tray.
-inline constexpr WordGate kFoldRomGates[] = {{"FoldingFolio", "FoldingFolioMulti", grivolt::kBookletTray},
-                                             {"FoldingFolioMulti", "FoldingFolioMulti", kRomA},
-                                             {"FoldingZ", "Folding3Inside", pl2::kFoldedTray}};
-// The six row tables chosen by leaving multi-folding (4097 = 5) and the staple position (11 saddle, 0 none), in
-// the order multi and saddle, multi and unstapled, multi, saddle, unstapled, neither.
-template <const auto& MS, const auto& MU, const auto& M, const auto& S, const auto& U, const auto& Plain>
-inline constexpr ConverterSpec kFoldingChoiceSpecs[] = {
-    {"AC_Folding", 1172, pl2::kFoldingT, MS, pl2::kMultiSaddle, pl2::kFoldSaddleGates},
-    {"AC_Folding", 1172, pl2::kFoldingT, MU, pl2::kMultiUnstapled, kFoldRomGates},
-    {"AC_Folding", 1172, pl2::kFoldingT, M, pl2::kMultiOnly, kFoldRomGates},
-    {"AC_Folding", 1172, pl2::kFoldingT, S, pl2::kSaddleOnly, pl2::kFoldSaddleGates},
-    {"AC_Folding", 1172, pl2::kFoldingT, U, pl2::kUnstapledOnly, kFoldRomGates},
-    {"AC_Folding", 1172, pl2::kFoldingT, Plain, {}, kFoldRomGates},
+// The rows are tried in order after the targets; a row asks its conditions, in order up to the first that
+// fails, only when its word is the value: leaving multi-folding (4097 = 5), the folio foldings with the booklet
+// tray, multi-folding also saddle-stitched (320 = 11) or with ROM level A (fold only when unstapled), the others
+// with the folded-paper tray.
+inline constexpr LONG kMultiFolding[] = {5, kListEnd};
+inline constexpr LONG kSaddleStitch[] = {11, kListEnd};
+inline constexpr LONG kNoStaple[] = {0, kListEnd};
+inline constexpr ConvGate kLeavingMulti[] = {{4097, kMultiFolding}};
+inline constexpr ConvGate kBooklet[] = {grivolt::kBookletTray};
+inline constexpr ConvGate kBookletSaddle[] = {grivolt::kBookletTray, {320, kSaddleStitch}};
+inline constexpr ConvGate kBookletRomAUnstapled[] = {grivolt::kBookletTray, kRomA, {320, kNoStaple}};
+inline constexpr ConvGate kBookletRomA[] = {grivolt::kBookletTray, kRomA};
+inline constexpr ConvGate kFolder[] = {pl2::kFoldedTray};
+inline constexpr Arg kNoneFromMultiRows[] = {"FoldingNone", 0, 0, 0, 0, 0};
+inline constexpr Arg kNoneRows[] = {"FoldingNone", 0, 0, X, X, 0};
+inline constexpr Arg kFolioRows[] = {"FoldingFolio", 4, 0, X, X, 0};
+inline constexpr Arg kMultiKeepingRows[] = {"FoldingFolioMulti", 5, X, X, X, 0};
+inline constexpr Arg kMultiFoldOnlyRows[] = {"FoldingFolioMulti", 5, 1, X, X, 0};
+// The folded-paper tray's foldings: the first generation's Z-fold writes 497 = 1, the second's 0 beside its
+// Z-fold of mixed sizes.
+inline constexpr Arg kFolderRows[] = {
+    "FoldingZ",        1, 0, X, X, 1,
+    "Folding3Outside", 2, 0, X, X, 0,
+    "Folding3Inside",  3, 0, X, X, 0,
 };
-template <const ConverterSpec (&Specs)[6]>
-inline constexpr ConverterChoice kFoldingChoices[] = {{&Specs[0]}, {&Specs[1]}, {&Specs[2]},
-                                                      {&Specs[3]}, {&Specs[4]}, {&Specs[5]}};
-// The first generation: the Z-fold writes 497 = 1.
-inline constexpr const auto& kFoldingSpecs =
-    kFoldingChoiceSpecs<pl2::kFoldingRows<true, false>, pl2::kFoldingRows<true, true>, pl2::kFoldingRows<true, false>,
-                        pl2::kFoldingRows<false, false>, pl2::kFoldingRows<false, true>,
-                        pl2::kFoldingRows<false, false>>;
-inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices<kFoldingSpecs>});
-// The second generation: the Z-fold of mixed sizes beside the plain Z-fold, which writes 497 = 0.
-inline constexpr const auto& kFolding2Specs = kFoldingChoiceSpecs<
-    ii::vup::kFoldingRows<true, false>, ii::vup::kFoldingRows<true, true>, ii::vup::kFoldingRows<true, false>,
-    ii::vup::kFoldingRows<false, false>, ii::vup::kFoldingRows<false, true>, ii::vup::kFoldingRows<false, false>>;
-inline constexpr ChoiceSpec AC_Folding2 = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices<kFolding2Specs>});
-
+inline constexpr Arg kFolder2Rows[] = {
+    "FoldingZ",        1, 0, X, X, 0,
+    "FoldingZMixSize", 6, 0, X, X, 1,
+    "Folding3Outside", 2, 0, X, X, 0,
+    "Folding3Inside",  3, 0, X, X, 0,
+};
+template <const auto& FolderRows>
+struct FoldingSteps {
+  static constexpr ConverterSpec kNoneFromMulti{"AC_Folding", 1172, pl2::kFoldingT, kNoneFromMultiRows, kLeavingMulti};
+  static constexpr ConverterSpec kNone{"AC_Folding", 1172, pl2::kFoldingT, kNoneRows};
+  static constexpr ConverterSpec kFolio{"AC_Folding", 1172, pl2::kFoldingT, kFolioRows, kBooklet};
+  static constexpr ConverterSpec kMultiSaddle{"AC_Folding", 1172, pl2::kFoldingT, kMultiKeepingRows, kBookletSaddle};
+  static constexpr ConverterSpec kMultiFoldOnly{"AC_Folding", 1172, pl2::kFoldingT, kMultiFoldOnlyRows,
+                                                kBookletRomAUnstapled};
+  static constexpr ConverterSpec kMulti{"AC_Folding", 1172, pl2::kFoldingT, kMultiKeepingRows, kBookletRomA};
+  static constexpr ConverterSpec kFolderSpec{"AC_Folding", 1172, pl2::kFoldingT, FolderRows, kFolder};
+  static constexpr ConverterChoice kChoices[] = {{&kNoneFromMulti}, {&kNone},  {&kFolio},     {&kMultiSaddle},
+                                                 {&kMultiFoldOnly}, {&kMulti}, {&kFolderSpec}};
+};
+inline constexpr ChoiceSpec AC_Folding = WordBeforeItsConditions({"AC_Folding", FoldingSteps<kFolderRows>::kChoices});
+inline constexpr ChoiceSpec AC_Folding2 =
+    WordBeforeItsConditions({"AC_Folding", FoldingSteps<kFolder2Rows>::kChoices});
 using ii::vup::AC_EnableZFolding;
 
 // ---- the saddle stapler, print mode, duplex switching and tab printing
 
-// "Yes" and "Fold" need the booklet tray, "Fold" also ROM level A.
-inline constexpr WordGate kSaddleWordsGates[] = {{"Yes", "Fold", grivolt::kBookletTray}, {"Fold", "Fold", kRomA}};
-inline constexpr ConverterSpec kSaddleStaplerWasOff{"AC_UseSaddleStapler", 1165, language::kUseSaddleStaplerT,
-                                                    language::kSaddleStaplerOffRows, language::kWithStaplerOff,
-                                                    kSaddleWordsGates};
-inline constexpr ConverterSpec kSaddleStaplerOn{"AC_UseSaddleStapler", 1165, language::kUseSaddleStaplerT,
-                                                language::kSaddleStaplerOnRows, {}, kSaddleWordsGates};
-inline constexpr ConverterChoice kUseSaddleStaplerChoices[] = {{&kSaddleStaplerWasOff}, {&kSaddleStaplerOn}};
+// In order after the targets, each row's conditions asked with its word: "No" keeps the staple and folding
+// while the saddle stapler is not used, "Yes" and "Fold" need the booklet tray, "Fold" also ROM level A.
+inline constexpr LONG kSaddleUnused[] = {0, kListEnd};
+inline constexpr ConvGate kStaplerUnused[] = {{4112, kSaddleUnused}};
+inline constexpr Arg kSaddleNoKeepingRows[] = {"No", 0, X, X, X};
+inline constexpr Arg kSaddleNoRows[] = {"No", 0, 0, 0, 0};
+inline constexpr Arg kSaddleYesRows[] = {"Yes", 2, 11, 2056, 5};
+inline constexpr Arg kSaddleFoldRows[] = {"Fold", 1, 0, 0, 5};
+inline constexpr ConverterSpec kSaddleNoKeeping{"AC_UseSaddleStapler", 1165, language::kUseSaddleStaplerT,
+                                                kSaddleNoKeepingRows, kStaplerUnused};
+inline constexpr ConverterSpec kSaddleNo{"AC_UseSaddleStapler", 1165, language::kUseSaddleStaplerT, kSaddleNoRows};
+inline constexpr ConverterSpec kSaddleYes{"AC_UseSaddleStapler", 1165, language::kUseSaddleStaplerT, kSaddleYesRows,
+                                          kBooklet};
+inline constexpr ConverterSpec kSaddleFold{"AC_UseSaddleStapler", 1165, language::kUseSaddleStaplerT,
+                                           kSaddleFoldRows, kBookletRomA};
+inline constexpr ConverterChoice kUseSaddleStaplerChoices[] = {{&kSaddleNoKeeping}, {&kSaddleNo}, {&kSaddleYes},
+                                                               {&kSaddleFold}};
 inline constexpr ChoiceSpec AC_UseSaddleStapler =
-    TargetsBeforeTheChoice({"AC_UseSaddleStapler", kUseSaddleStaplerChoices});
-
+    WordBeforeItsConditions({"AC_UseSaddleStapler", kUseSaddleStaplerChoices});
 inline constexpr LONG kMemory3[] = {3, kListEnd};
 // The print mode (271) alone; "HighMinute" with ROM level A, "Polish" with the half-speed option and memory 3.
 inline constexpr DWORD kPrintModeT[] = {271};
