@@ -443,36 +443,42 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE{"CSR_OHPINSERTSHEETBI
                                                            {}, kOhpBinTypeRows};
 
 // Paper, covers and insert sheets from "Tray1", "Tray2" and "Tray7" take the double staples and punch edges
-// that the sheet's orientation leaves (Flag 0); "Tray6" too but with the feeder of "Tray6" alone.
+// that the sheet's orientation leaves (Flag 0); "Tray6" too but with the feeder of "Tray6" alone, the feeder
+// read only after the other trays' rows.
 inline constexpr RuleInput kSourceStapleIn[] = {{265}};
 inline constexpr Arg kSourceFlagRows[] = {
     1,   Flag(0),
     3,   Flag(0),
     268, Flag(0),
+};
+inline constexpr Arg kSourceFeederTrayRows[] = {
     11,  Flag(0),
 };
-inline constexpr RuleGroup kSourceFlagByFeeder[] = {{810, 2, std::span(kSourceFlagRows).first(3 * 2)},
-                                                    {0, 0, kSourceFlagRows}};
+inline constexpr RuleGroup kSourceFlagByFeeder[] = {{810, 2, {}}, {0, 0, kSourceFeederTrayRows}};
 inline constexpr RuleSpec CSR_INPUTBINtoSTAPLEPOSITION{"CSR_INPUTBINtoSTAPLEPOSITION", kOwner, kSourceStapleIn, {},
-                                                       {}, A, nullptr, kSourceFlagByFeeder, kStapleFlag};
+                                                       kSourceFlagRows, A, nullptr, kSourceFlagByFeeder, kStapleFlag,
+                                                       FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 inline constexpr RuleSpec CSR_INPUTBINtoPUNCHPOSITION{"CSR_INPUTBINtoPUNCHPOSITION", kOwner, kSourceStapleIn, {},
-                                                      {}, A, nullptr, kSourceFlagByFeeder, kPunchFlag};
+                                                      kSourceFlagRows, A, nullptr, kSourceFlagByFeeder, kPunchFlag,
+                                                      FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 inline constexpr Arg kSheetTrayFlagRows[] = {
     1, 1,   Flag(0),
     1, 3,   Flag(0),
     1, 268, Flag(0),
+};
+inline constexpr Arg kSheetFeederTrayRows[] = {
     1, 11,  Flag(0),
 };
-inline constexpr RuleGroup kSheetFlagByFeeder[] = {{810, 2, std::span(kSheetTrayFlagRows).first(3 * 3)},
-                                                   {0, 0, kSheetTrayFlagRows}};
-inline constexpr RuleSpec CSR_FRONTCOVERTRAYtoSTAPLEPOSITION{"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", kOwner,
-                                                             kFrontTrayIn, {}, {}, A, nullptr, kSheetFlagByFeeder,
-                                                             kStapleFlag};
-inline constexpr RuleSpec CSR_BACKCOVERTRAYtoSTAPLEPOSITION{"CSR_BACKCOVERTRAYtoSTAPLEPOSITION", kOwner, kBackTrayIn,
-                                                            {}, {}, A, nullptr, kSheetFlagByFeeder, kStapleFlag};
-inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{"CSR_INSERTSHEETTRAYtoSTAPLEPOSITION", kOwner,
-                                                              kInsertTrayIn, {}, {}, A, nullptr, kSheetFlagByFeeder,
-                                                              kStapleFlag};
+inline constexpr RuleGroup kSheetFlagByFeeder[] = {{810, 2, {}}, {0, 0, kSheetFeederTrayRows}};
+inline constexpr RuleSpec CSR_FRONTCOVERTRAYtoSTAPLEPOSITION{
+    "CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", kOwner, kFrontTrayIn, {}, kSheetTrayFlagRows, A, nullptr,
+    kSheetFlagByFeeder, kStapleFlag, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
+inline constexpr RuleSpec CSR_BACKCOVERTRAYtoSTAPLEPOSITION{
+    "CSR_BACKCOVERTRAYtoSTAPLEPOSITION", kOwner, kBackTrayIn, {}, kSheetTrayFlagRows, A, nullptr,
+    kSheetFlagByFeeder, kStapleFlag, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
+inline constexpr RuleSpec CSR_INSERTSHEETTRAYtoSTAPLEPOSITION{
+    "CSR_INSERTSHEETTRAYtoSTAPLEPOSITION", kOwner, kInsertTrayIn, {}, kSheetTrayFlagRows, A, nullptr,
+    kSheetFlagByFeeder, kStapleFlag, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // OHP interleaving excludes the stacker and every staple, punch and fold.
 inline constexpr RuleInput kStackerOhpIn[] = {{444}, {481}};

@@ -371,4 +371,26 @@ TEST_F(KelvaroEnhPL, FoldingTrayRuleReadsTheFeederAfterTheFixedTrays) {
   Close();
 }
 
+// The tray rules against staples and punches ask the sheet's edge first, try the rows of "Tray1", "Tray2" and
+// "Tray7", and read the feeder option (810) only then, for the row of "Tray6".
+TEST_F(KelvaroEnhPL, TrayEdgeRulesReadTheFeederAfterTheFixedTrays) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object,
+               {
+                   {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 1}, {320, 1}, {7, 1}, {295, 1}, {810, 1}}, 1,
+                    {265, 295, 320, 7, 265}},
+                   {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 11}, {320, 1}, {7, 1}, {295, 1}, {810, 2}}, 1,
+                    {265, 295, 320, 7, 265, 265, 265, 810}},
+                   {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 11}, {320, 1}, {7, 2}, {295, 1}, {810, 1}}, 0,
+                    {265, 295, 320, 7, 265, 265, 265, 810, 265}},
+                   {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 11}, {341, 1}, {7, 2}, {295, 1}, {810, 1}}, 0,
+                    {265, 295, 341, 7, 265, 265, 265, 810, 265}},
+                   {"CSR_FRONTCOVERTRAYtoSTAPLEPOSITION", {{404, 1}, {407, 11}, {320, 1}, {7, 2}, {295, 1}, {810, 1}},
+                    0, {404, 407, 295, 320, 7, 404, 407, 404, 407, 404, 407, 810, 404, 407}},
+                   {"CSR_INSERTSHEETTRAYtoSTAPLEPOSITION", {{406, 1}, {409, 3}, {320, 1}, {7, 2}, {295, 1}, {810, 1}},
+                    0, {406, 409, 295, 320, 7, 406, 409, 406, 409}},
+               });
+  Close();
+}
+
 }  // namespace
