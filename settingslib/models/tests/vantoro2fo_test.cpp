@@ -67,6 +67,13 @@ TEST_F(Vantoro2FO, StaplesAndSmoothing) {
       kWorkingOnly);
 }
 
+// The staple converter looks its targets up before it reads the finisher.
+TEST_F(Vantoro2FO, StapleLooksItsTargetsUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {{"AC_Staple", 1006, {326, 342, 7, 4097, 807}}});
+  Close();
+}
+
 TEST_F(Vantoro2FO, StapleRules) {
   RunRules({
       {"Copies:1", {{326, 2827}, {266, 12}}, ""},

@@ -40,9 +40,13 @@ constexpr OrientedQuad kOrientedQuads[] = {
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {326, 342, 7, 4097};
   if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up before the word and its conditions.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return 0;
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
+    if (!set) return 1;
     const Arg v[] = {position, mixed, orientation, kAnyValue};
-    return WriteTargets(set, kTargets, v);
+    return AssignAttributeValues(&local, v);
   };
   if (IsWord(value, "None")) return write(0, 0, kAnyValue);
   if (Is(set, 807, 0)) return CAttrConverter::Convert(keywordId, value, set);
