@@ -32,7 +32,7 @@ const RegisterModel<CQvDdmWelmoVariant1> kWelmoVariant1{catalogue::WelmoVariant1
 // In construction order, after the CQvDdmPesquin part; a member of an inherited name replaces that member.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeChoice<AC_SPL_SetDefault>,
+    MakeWordFirstChoice<AC_SPL_SetDefault>,
     AC_OutBin,
     AC_PaperSource,
     AC_OHPInsertSheetBin,

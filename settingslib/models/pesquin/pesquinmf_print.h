@@ -33,7 +33,7 @@ inline constexpr ConverterSpec kSetDefaultInner{"AC_SPL_SetDefault", 1134, kSetD
 inline constexpr ConverterSpec kSetDefaultKeep{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultKeepRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultReset}, {&kSetDefaultInner}, {&kSetDefaultKeep}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
+inline constexpr ChoiceSpec AC_SPL_SetDefault = WordBeforeItsConditions({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // ---- trays and output
 

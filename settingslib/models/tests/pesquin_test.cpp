@@ -436,8 +436,8 @@ TEST_F(PesquinMargins, JobOwner) {
 }
 
 // The defaults, the offset catch, the resolution and the multifunction class's staple positions look their targets
-// up before they ask a condition; the printer class's three ask none for a word they do not know, the
-// multifunction class's defaults and staple positions each of theirs once.
+// up before they ask a condition; the printer class's three and the multifunction class's defaults ask none for
+// a word they do not know, the multifunction class's staple positions each of theirs once.
 TEST_F(PesquinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -454,12 +454,27 @@ TEST_F(PesquinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Install(PesquinMFDriverName(0), kPesquinVersion, PesquinItems);
   StartItems();
   ASSERT_NE(Open(), nullptr);
+  // The multifunction defaults ask the paper type, and then the inner bin, only for their empty value.
+  const std::vector<DWORD> mfTargets = {8, 262, 265, 481, 320, 326, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 388, 271};
+  const auto mfDefaults = [&](LONG paperType, LONG innerBin) {
+    std::vector<Item> items;
+    for (DWORD id : mfTargets) items.push_back({id, id == 388 ? paperType : 0});
+    items.push_back({798, innerBin});
+    return items;
+  };
+  const auto then = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<DWORD> mfWritten = then(mfTargets, mfTargets);  // each write looks its target up again
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 320, 326, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 388,
-                                   271, 388, 798}},
+                                   271}},
       {"AC_Staple", 1006, {320, 326, 7, 295, 7}},
   });
   RunConverterReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, "", mfDefaults(4, 1), 1, then(then(mfTargets, {388, 798}), mfWritten)},
+      {"AC_SPL_SetDefault", 1134, "", mfDefaults(1, 0), 1, then(then(mfTargets, {388}), mfWritten)},
       {"AC_Staple", 1006, "UpperLeft", {{320, 0}, {326, 0}, {7, 2}, {295, 2}}, 1,
        {320, 326, 7, 295, 7, 320, 326, 7, 320, 326, 7}},
   });
