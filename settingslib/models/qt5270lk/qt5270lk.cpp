@@ -51,7 +51,7 @@ constexpr MemberSpec kMembers[] = {
     AC_DisplayWarning,
     AC_SpecifyMargins,
     // Mixed sizes, binding and scaling.
-    MakeChoice<AC_EnableMixsizePrint>,
+    MakeWordFirstChoice<AC_EnableMixsizePrint>,
     common::AC_MixPageOrientation,
     AC_AlignMixPageOrient,
     AC_BindEdge,

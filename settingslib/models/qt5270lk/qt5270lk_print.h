@@ -11,6 +11,7 @@
 #include "settingslib/rules/common_job.h"
 #include "settingslib/rules/common_layout.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 
 namespace qt5270lk {
 
@@ -230,7 +231,6 @@ inline constexpr LONG kZero[] = {0, kListEnd};
 inline constexpr ConvGate kOwnOrientation[] = {{8232, kZero}};
 inline constexpr Arg kMixsizeOwnOrientationRows[] = {
     "No",  0, X,
-    "Yes", 1, 0,
 };
 inline constexpr Arg kMixsizeRows[] = {
     "No",  0, 0,
@@ -240,7 +240,7 @@ inline constexpr ConverterSpec kMixsizeOwnOrientation{"AC_EnableMixsizePrint", 1
                                                       kMixsizeOwnOrientationRows, kOwnOrientation};
 inline constexpr ConverterSpec kMixsize{"AC_EnableMixsizePrint", 1167, kEnableMixsizePrintT, kMixsizeRows};
 inline constexpr ConverterChoice kMixsizeChoices[] = {{&kMixsizeOwnOrientation}, {&kMixsize}};
-inline constexpr ChoiceSpec AC_EnableMixsizePrint = TargetsBeforeTheChoice({"AC_EnableMixsizePrint", kMixsizeChoices});
+inline constexpr ChoiceSpec AC_EnableMixsizePrint = WordBeforeItsConditions({"AC_EnableMixsizePrint", kMixsizeChoices});
 
 // ---- paper and output
 

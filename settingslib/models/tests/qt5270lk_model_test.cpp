@@ -165,11 +165,20 @@ TEST_F(QT5270LKTest, LayoutColourAndPrintType) {
   });
 }
 
-// The mixed-size switch looks its targets up before it reads the orientation setting, once.
+// The mixed-size switch looks its targets up first and reads the orientation setting only for "No".
 TEST_F(QT5270LKTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   QT5270LKItems();
   ASSERT_NE(Open(), nullptr);
-  ExpectRefusedWordReads(*h->object, {{"AC_EnableMixsizePrint", 1167, {498, 437, 8232}}});
+  ExpectRefusedWordReads(*h->object, {{"AC_EnableMixsizePrint", 1167, {498, 437}}});
+  const auto mixsize = [](LONG ownOrientation) {
+    return std::vector<Item>{{498, 0}, {437, 1}, {8232, ownOrientation}};
+  };
+  RunConverterReads(*h->object, {
+      {"AC_EnableMixsizePrint", 1167, "Other", mixsize(0), 0, {498, 437}},
+      {"AC_EnableMixsizePrint", 1167, "Yes", mixsize(0), 1, {498, 437, 498, 437, 498, 437}},
+      {"AC_EnableMixsizePrint", 1167, "No", mixsize(0), 1, {498, 437, 8232, 498, 437, 498, 437}},
+      {"AC_EnableMixsizePrint", 1167, "No", mixsize(1), 1, {498, 437, 8232, 498, 437, 498, 437}},
+  });
 }
 
 // ---- rules
