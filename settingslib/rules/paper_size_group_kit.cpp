@@ -11,6 +11,19 @@ bool GroupOf(const CAttrSet* set, DWORD id, LONG* group) {
   *group = static_cast<CAttrIntValue*>(v)->GetValue();
   return true;
 }
+// The group tested against each of `tests` in turn, one read each: the first value it holds, or false.
+bool GroupByTests(const CAttrSet* set, DWORD id, std::span<const LONG> tests, LONG* group) {
+  bool found = false;
+  for (LONG g : tests) {
+    if (g == kListEnd) break;
+    const LONG one[] = {g, kListEnd};
+    if (AttrValueIn(set, id, one) && !found) {
+      *group = g;
+      found = true;
+    }
+  }
+  return found;
+}
 bool InList(LONG v, std::span<const LONG> values) {
   for (LONG x : values) {
     if (x == kListEnd) break;
@@ -28,7 +41,9 @@ int CPaperSizeGroupConverter::Convert(LONG, const char*, CAttrSet* set) {
   CAttrSet local(false);
   if (!GatherTargets(set, targets, local)) return 1;
   LONG group = 0;
-  if (!GroupOf(set, spec_.groupId, &group)) return 1;
+  if (spec_.groupTests.empty() ? !GroupOf(set, spec_.groupId, &group)
+                               : !GroupByTests(set, spec_.groupId, spec_.groupTests, &group))
+    return 1;
   const PaperSizeGroupFallback* fallback = nullptr;
   for (const PaperSizeGroupFallback& f : spec_.fallbacks)
     if (InList(group, f.groups)) {
@@ -37,7 +52,7 @@ int CPaperSizeGroupConverter::Convert(LONG, const char*, CAttrSet* set) {
     }
   if (!fallback) return 1;
   const bool lacking = AttrValueIn(set, 8, fallback->sizes);
-  if (lacking || AttrValueIn(set, 8, fallback->resetSizes)) {
+  if (lacking || (!fallback->resetSizes.empty() && AttrValueIn(set, 8, fallback->resetSizes))) {
     std::vector<Arg> values{spec_.paperFallback, rule_values::X};
     if (spec_.companionId) values.push_back(spec_.companionFallback);
     for (const SizeGroupTarget& t : spec_.furtherTargets) values.push_back(lacking ? Arg(rule_values::X) : Arg(t.fallback));

@@ -30,6 +30,8 @@ namespace size_groups {
 inline constexpr LONG k1[] = {1, kListEnd};
 inline constexpr LONG k2[] = {2, kListEnd};
 inline constexpr LONG k034[] = {0, 3, 4, kListEnd};
+// Every group value, for a spec that tests the group against each in turn.
+inline constexpr LONG k0To4[] = {0, 1, 2, 3, 4, kListEnd};
 
 // The fallbacks of a family that gives groups 1, 2 and 0/3/4 one list each (paper and output sizes alike).
 template <const auto& Group1, const auto& Group2, const auto& Group034>
@@ -45,6 +47,8 @@ struct PaperSizeGroupSpec {
   DWORD companionId = 0;                     // the size-pair item written with the paper size (0: none)
   LONG companionFallback = 8;                // A4's companion, A3
   std::span<const SizeGroupTarget> furtherTargets = {};  // needed as well; reset with a fallback's resetSizes
+  std::span<const LONG> groupTests = {};  // group values (up to kListEnd) tested in turn, one read each (none:
+                                          // the group read once)
 };
 
 // With a set holding the paper size (8), the output size (262), the companion and the further targets, the

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 
 namespace {
@@ -258,5 +259,43 @@ TEST(PaperSizeGroupKit, ReadsTheGroupOnce) {
   }
 }
 
-}  // namespace
+// The reads of a fallback converter over a set of only 8, 262, 327 and the group (each noted): the paper size
+// is tested once against the group's sizes, and a spec with group tests asks the group once per value.
+TEST(PaperSizeGroupKit, ReadsThePaperSizeOnceAndTheGroupByItsTests) {
+  static constexpr LONG kWide[] = {283, kListEnd};
+  static constexpr LONG kTests[] = {0, 1, 2, 3, 4, kListEnd};
+  static constexpr PaperSizeGroupSpec kOnce{.name = "DEVAC_PaperSizeGroup",
+                                            .fallbacks = size_groups::kLacking<kWide, kWide, kWide>,
+                                            .companionId = 327};
+  static constexpr PaperSizeGroupSpec kTested{.name = "DEVAC_PaperSizeGroup",
+                                              .fallbacks = size_groups::kLacking<kWide, kWide, kWide>,
+                                              .companionId = 327,
+                                              .groupTests = kTests};
+  struct ReadCase {
+    const PaperSizeGroupSpec* spec;
+    LONG group;
+    std::vector<DWORD> reads;
+  };
+  const std::vector<ReadCase> cases = {
+      {&kOnce, 1, {8, 262, 327, 804, 8, 262}},
+      {&kOnce, 7, {8, 262, 327, 804}},
+      {&kTested, 1, {8, 262, 327, 804, 804, 804, 804, 804, 8, 262}},
+      {&kTested, 4, {8, 262, 327, 804, 804, 804, 804, 804, 8, 262}},
+      {&kTested, 7, {8, 262, 327, 804, 804, 804, 804, 804}},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "group " << c.group << (c.spec == &kTested ? " tested" : " once"));
+    Owner o;
+    CAttrConverter& conv = c.spec == &kTested ? MakePaperSizeGroup<kTested>(o) : MakePaperSizeGroup<kOnce>(o);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (DWORD id : {8, 262, 327}) set.Add(id, std::make_unique<modeltest::NotedInt>(id, 9, reads));
+    set.Add(804, std::make_unique<modeltest::NotedInt>(804, c.group, reads));
+    EXPECT_EQ(conv.Convert(0, nullptr, &set), 1);
+    EXPECT_EQ(reads, c.reads);
+    EXPECT_EQ(GetAttrInt(&set, 8), 9);
+    EXPECT_EQ(GetAttrInt(&set, 262), 9);
+  }
+}
 
+}  // namespace
