@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantoro2_items.h"
 #include "settingslib/models/vantoro/vantoro3.h"
 
@@ -54,6 +55,32 @@ TEST_F(Vantoro3, SetsAsTheFourPointClass) {
       {"Copies:1", {{265, 4}, {388, 84}, {444, 1}}, ""},
       {"Copies:1", {{326, 2827}, {266, 12}}, ""},
   });
+}
+
+// The paper-size group's correction looks its three targets up, tests the group against each of 0 to 4, then
+// the paper size and the output size once each.
+TEST_F(Vantoro3, PaperSizeGroupReads) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* group = ConverterNamed(h->object->deviceConverters, "DEVAC_PaperSizeGroup");
+  ASSERT_NE(group, nullptr);
+  const std::vector<DWORD> tested = {8, 262, 327, 804, 804, 804, 804, 804};
+  auto then = [&](std::vector<DWORD> more) {
+    std::vector<DWORD> r = tested;
+    r.insert(r.end(), more.begin(), more.end());
+    return r;
+  };
+  const ReadTally groupReads{"the group", {804}};
+  const std::vector<CallReadsCase> cases = {
+      {{{8, 9}, {262, 9}, {327, 0}, {804, 1}}, 1, {5}, then({8, 262}), {}, 0, {{8, 9}, {262, 9}}},
+      {{{8, 9}, {262, 267}, {327, 0}, {804, 4}}, 1, {5}, then({8, 262}), {}, 0, {{8, 9}, {262, 267}}},
+      {{{8, 12}, {262, 9}, {327, 13}, {804, 5}}, 1, {5}, tested, {}, 0, {{8, 12}, {327, 13}}},
+      {{{8, 12}, {262, 9}, {327, 13}, {804, kAbsent}}, 1, {0}, {{8, 262, 327}}, {}, 0, {{8, 12}, {327, 13}}},
+      {{{8, 259}, {262, 259}, {327, 0}, {804, 1}}, 1, {5}, std::nullopt, then({8}), 0,
+       {{8, 9}, {262, 267}, {327, 8}}},
+  };
+  for (const CallReadsCase& c : cases)
+    ExpectCallReads("DEVAC_PaperSizeGroup", [&](CAttrSet* set) { return group->Convert(0, nullptr, set); },
+                    {groupReads}, c);
 }
 
 }  // namespace
