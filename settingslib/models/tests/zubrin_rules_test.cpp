@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settingslib/catalogue/zubrin_drivers.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/zubrin_items.h"
 #include "settingslib/models/zubrin/zubrin.h"
 #include "settingslib/models/zubrin/zubrin_rules.h"
@@ -250,6 +251,19 @@ TEST_F(ZubrinRules, FormsAndJobTypes) {
   qvPAPI_SetApplication(2);
   RunRules({{"PrintType:Yes", {}, ""}});
   qvPAPI_SetApplication(0);
+}
+
+// The paper-type rule reads the paper size and the output size, both, then the source and the paper type it
+// picks.
+TEST_F(ZubrinRules, PaperTypeRuleReadsBothSizesFirst) {
+  ZubrinItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoPAPETYPE", {
+      {{{8, 43}, {262, 267}, {265, 4}, {388, 1}, {4102, 0}}, 1, {8, 262, 265, 388}},
+      {{{8, 43}, {262, 267}, {265, 4}, {388, 0}, {4102, 1}}, 0, {8, 262, 265, 388}},
+      {{{8, 9}, {262, 27}, {265, 7}, {388, 26}, {4102, 86}}, 1, {8, 262, 265, 4102}},
+      {{{8, 27}, {262, 9}, {265, 7}, {388, 26}, {4102, 0}}, 1, {8, 262, 265, 4102}},
+  });
 }
 
 }  // namespace

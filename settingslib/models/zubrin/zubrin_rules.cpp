@@ -7,7 +7,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/value_kit.h"
-#include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace zubrin {
 
@@ -18,7 +18,7 @@ using value_tests::OneOf;
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG output = EffectiveOutputSize(set);
+  const LONG output = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(output, {43, 82}))
     *result = OneOf(type, {1, 7, 2, 8, 18, 19}) ? A : P;
