@@ -40,16 +40,24 @@ int CPaperSizeGroupConverter::Convert(LONG, const char*, CAttrSet* set) {
   for (const SizeGroupTarget& t : spec_.furtherTargets) targets.push_back(t.id);
   CAttrSet local(false);
   if (!GatherTargets(set, targets, local)) return 1;
-  LONG group = 0;
-  if (spec_.groupTests.empty() ? !GroupOf(set, spec_.groupId, &group)
-                               : !GroupByTests(set, spec_.groupId, spec_.groupTests, &group))
-    return 1;
   const PaperSizeGroupFallback* fallback = nullptr;
-  for (const PaperSizeGroupFallback& f : spec_.fallbacks)
-    if (InList(group, f.groups)) {
-      fallback = &f;
-      break;
-    }
+  if (spec_.groupsInTurn) {
+    for (const PaperSizeGroupFallback& f : spec_.fallbacks)
+      if (AttrValueIn(set, spec_.groupId, f.groups)) {
+        fallback = &f;
+        break;
+      }
+  } else {
+    LONG group = 0;
+    if (spec_.groupTests.empty() ? !GroupOf(set, spec_.groupId, &group)
+                                 : !GroupByTests(set, spec_.groupId, spec_.groupTests, &group))
+      return 1;
+    for (const PaperSizeGroupFallback& f : spec_.fallbacks)
+      if (InList(group, f.groups)) {
+        fallback = &f;
+        break;
+      }
+  }
   if (!fallback) return 1;
   const bool lacking = AttrValueIn(set, 8, fallback->sizes);
   if (lacking || (!fallback->resetSizes.empty() && AttrValueIn(set, 8, fallback->resetSizes))) {

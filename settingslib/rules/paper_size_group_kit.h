@@ -49,6 +49,7 @@ struct PaperSizeGroupSpec {
   std::span<const SizeGroupTarget> furtherTargets = {};  // needed as well; reset with a fallback's resetSizes
   std::span<const LONG> groupTests = {};  // group values (up to kListEnd) tested in turn, one read each (none:
                                           // the group read once)
+  bool groupsInTurn = false;  // each fallback's groups tested in turn, one read each, until one holds
 };
 
 // With a set holding the paper size (8), the output size (262), the companion and the further targets, the

@@ -260,7 +260,8 @@ TEST(PaperSizeGroupKit, ReadsTheGroupOnce) {
 }
 
 // The reads of a fallback converter over a set of only 8, 262, 327 and the group (each noted): the paper size
-// is tested once against the group's sizes, and a spec with group tests asks the group once per value.
+// is tested once against the group's sizes; a spec with group tests asks the group once per value, one with
+// the groups in turn once per fallback until one holds.
 TEST(PaperSizeGroupKit, ReadsThePaperSizeOnceAndTheGroupByItsTests) {
   static constexpr LONG kWide[] = {283, kListEnd};
   static constexpr LONG kTests[] = {0, 1, 2, 3, 4, kListEnd};
@@ -271,6 +272,10 @@ TEST(PaperSizeGroupKit, ReadsThePaperSizeOnceAndTheGroupByItsTests) {
                                               .fallbacks = size_groups::kLacking<kWide, kWide, kWide>,
                                               .companionId = 327,
                                               .groupTests = kTests};
+  static constexpr PaperSizeGroupSpec kInTurn{.name = "DEVAC_PaperSizeGroup",
+                                              .fallbacks = size_groups::kLacking<kWide, kWide, kWide>,
+                                              .companionId = 327,
+                                              .groupsInTurn = true};
   struct ReadCase {
     const PaperSizeGroupSpec* spec;
     LONG group;
@@ -282,11 +287,18 @@ TEST(PaperSizeGroupKit, ReadsThePaperSizeOnceAndTheGroupByItsTests) {
       {&kTested, 1, {8, 262, 327, 804, 804, 804, 804, 804, 8, 262}},
       {&kTested, 4, {8, 262, 327, 804, 804, 804, 804, 804, 8, 262}},
       {&kTested, 7, {8, 262, 327, 804, 804, 804, 804, 804}},
+      {&kInTurn, 1, {8, 262, 327, 804, 8, 262}},
+      {&kInTurn, 2, {8, 262, 327, 804, 804, 8, 262}},
+      {&kInTurn, 4, {8, 262, 327, 804, 804, 804, 8, 262}},
+      {&kInTurn, 7, {8, 262, 327, 804, 804, 804}},
   };
   for (const ReadCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "group " << c.group << (c.spec == &kTested ? " tested" : " once"));
+    SCOPED_TRACE(testing::Message() << "group " << c.group << (c.spec == &kTested ? " tested" : "")
+                                    << (c.spec == &kInTurn ? " in turn" : ""));
     Owner o;
-    CAttrConverter& conv = c.spec == &kTested ? MakePaperSizeGroup<kTested>(o) : MakePaperSizeGroup<kOnce>(o);
+    CAttrConverter& conv = c.spec == &kTested   ? MakePaperSizeGroup<kTested>(o)
+                           : c.spec == &kInTurn ? MakePaperSizeGroup<kInTurn>(o)
+                                                : MakePaperSizeGroup<kOnce>(o);
     std::vector<DWORD> reads;
     CAttrSet set(true);
     for (DWORD id : {8, 262, 327}) set.Add(id, std::make_unique<modeltest::NotedInt>(id, 9, reads));
