@@ -12,9 +12,16 @@ using value_tests::Is;
 
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 794};
-  if (!set || !Is(set, 771, 0)) return 1;
-  const Arg values[] = {Is(set, 334, 0) ? Arg(kAnyValue) : Arg(0), Is(set, 794, 1) ? Arg(0) : Arg(kAnyValue)};
-  WriteTargets(set, kTargets, values);
+  CAttrSet local(false);
+  if (!set || !GatherTargets(set, kTargets, local) || !Is(set, 771, 0)) return 1;
+  if (!Is(set, 334, 0)) {
+    const Arg noStoredJob[] = {0, kAnyValue};
+    AssignAttributeValues(&local, noStoredJob);
+  }
+  if (Is(set, 794, 1)) {
+    const Arg noBookletTray[] = {kAnyValue, 0};
+    AssignAttributeValues(&local, noBookletTray);
+  }
   return 1;
 }
 

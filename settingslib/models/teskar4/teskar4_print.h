@@ -205,14 +205,16 @@ inline constexpr RefusedSpec AC_GradationEnhance{"AC_GradationEnhance", 1418};
 
 // ---- device options
 
-// Paper and output sizes the device's paper-size group lacks: A4 (with A3 paired), and the same as the paper.
+// Paper and output sizes the device's paper-size group lacks: A4 (with A3 paired), and the same as the paper;
+// the groups tested 1, 2, then 0, 3 or 4.
 inline constexpr LONG kSizeGroup1Lacks[] = {278, 6, 7, 259, 280, 20, 27, 37, 258, 257, 283, 282, kListEnd};
 inline constexpr LONG kSizeGroup2Lacks[] = {43, 269, 6, 7, 259, 280, 82, kListEnd};
 inline constexpr LONG kSizeGroup034Lacks[] = {12, 88, 43, 73, 258, 257, 283, 282, 82, kListEnd};
 inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{
     .name = "DEVAC_PaperSizeGroup",
     .fallbacks = size_groups::kLacking<kSizeGroup1Lacks, kSizeGroup2Lacks, kSizeGroup034Lacks>,
-    .companionId = 327};
+    .companionId = 327,
+    .groupsInTurn = true};
 
 // Without the hard disk (771), no stored-job print type and no booklet tray.
 class DEVAC_HDD : public CAttrConverter {

@@ -9,6 +9,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/teskar4/teskar4.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/teskar4_items.h"
 
 namespace {
@@ -251,6 +252,41 @@ TEST_F(Teskar4Records, NoPasswordReachesTheTrace) {
     EXPECT_EQ(line.find("secret"), std::string::npos) << line;
     EXPECT_EQ(line.find("stored-form"), std::string::npos) << line;
   }
+}
+
+// The device-option converters look their targets up first: the paper-size group is then tested 1, 2, then
+// 0, 3 or 4, each only when the one before did not hold; the hard-disk correction reads the disk after its
+// targets, then the print type and the booklet tray in turn.
+TEST_F(Teskar4Records, DeviceOptionConvertersReadTheirTargetsFirst) {
+  Use(0);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> a4 = {{8, 9}, {262, 9}, {327, 0}};
+  auto group = [&](LONG g) {
+    std::vector<Item> items = a4;
+    items.push_back({804, g});
+    return items;
+  };
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_PaperSizeGroup", group(1), {8, 262, 327, 804, 8, 262}},
+      {"DEVAC_PaperSizeGroup", group(2), {8, 262, 327, 804, 804, 8, 262}},
+      {"DEVAC_PaperSizeGroup", group(3), {8, 262, 327, 804, 804, 804, 8, 262}},
+      {"DEVAC_PaperSizeGroup", group(5), {8, 262, 327, 804, 804, 804}},
+      {"DEVAC_PaperSizeGroup", group(kAbsent), {8, 262, 327}},
+      {"DEVAC_HDD", {{334, 2}, {794, 1}, {771, 1}}, {334, 794, 771}, {{334, 2}, {794, 1}}},
+      {"DEVAC_HDD", {{334, 2}, {794, kAbsent}, {771, 0}}, {334}, {{334, 2}}},
+      {"DEVAC_HDD", {{334, 0}, {794, 0}, {771, 0}}, {334, 794, 771, 334, 794}, {{334, 0}, {794, 0}}},
+  });
+  RunDeviceConverterFirstReads(*h->object, {
+      {"DEVAC_HDD", {{334, 2}, {794, 1}, {771, 0}}, {334, 794, 771, 334}},
+      {"DEVAC_HDD", {{334, 0}, {794, 1}, {771, 0}}, {334, 794, 771, 334, 794}},
+  });
+  // Without the disk the print type and the booklet tray are cleared each in its own step.
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_HDD", {{334, 0}, {794, 1}, {771, 0}}, {334, 794, 771, 334, 794, 334, 794, 334, 794},
+       {{334, 0}, {794, 0}}},
+  });
+  Close();
 }
 
 }  // namespace
