@@ -68,7 +68,9 @@ LONG EvaluateFact(std::unique_ptr<CConstraintRule> scratch, CAttrSet* set, const
 
 // How the rows over the two size inputs are laid out: which input comes first, and which run of rows.
 enum class SizeInputs { OutputThenPaper, PaperThenOutput };
-enum class SizeRuns { SameAsPaperFirst, OutputFirst };
+// The two rows of each size as runs (every "SameAsPaperSize" row, then every output-size row, or the reverse),
+// or each size in turn (its "SameAsPaperSize" row, then its output-size row).
+enum class SizeRuns { SameAsPaperFirst, OutputFirst, EachSizeInTurn };
 struct SizeOrder {
   SizeInputs inputs;
   SizeRuns runs;
@@ -84,17 +86,22 @@ constexpr auto EffectiveSizeRows(SizeOrder order, std::array<LONG, Extra> extra,
   constexpr size_t kStride = 2 + Extra + Cols;
   std::array<Arg, 2 * std::size(Sizes) * kStride> rows{};
   size_t at = 0;
+  const auto row = [&](LONG size, bool samePaper) {
+    const Arg output = samePaper ? Arg(words::kSameAsPaperSize) : Arg(size);
+    const Arg paper = samePaper ? Arg(size) : Arg(rule_values::X);
+    rows[at++] = order.inputs == SizeInputs::OutputThenPaper ? output : paper;
+    rows[at++] = order.inputs == SizeInputs::OutputThenPaper ? paper : output;
+    for (LONG e : extra) rows[at++] = e;
+    const std::array<LONG, Cols> r = results(size);
+    for (LONG v : r) rows[at++] = v;
+  };
+  if (order.runs == SizeRuns::EachSizeInTurn) {
+    for (LONG size : Sizes) row(size, true), row(size, false);
+    return rows;
+  }
   for (int run = 0; run < 2; ++run) {
     const bool samePaper = (run == 0) == (order.runs == SizeRuns::SameAsPaperFirst);
-    for (LONG size : Sizes) {
-      const Arg output = samePaper ? Arg(words::kSameAsPaperSize) : Arg(size);
-      const Arg paper = samePaper ? Arg(size) : Arg(rule_values::X);
-      rows[at++] = order.inputs == SizeInputs::OutputThenPaper ? output : paper;
-      rows[at++] = order.inputs == SizeInputs::OutputThenPaper ? paper : output;
-      for (LONG e : extra) rows[at++] = e;
-      const std::array<LONG, Cols> r = results(size);
-      for (LONG v : r) rows[at++] = v;
-    }
+    for (LONG size : Sizes) row(size, samePaper);
   }
   return rows;
 }
@@ -111,15 +118,20 @@ constexpr auto EffectiveSizeRows(SizeOrder order, const SizeAnswer<Cols> (&table
   constexpr size_t kStride = 2 + Cols;
   std::array<Arg, 2 * N * kStride> rows{};
   size_t at = 0;
+  const auto row = [&](const SizeAnswer<Cols>& s, bool samePaper) {
+    const Arg output = samePaper ? Arg(words::kSameAsPaperSize) : Arg(s.size);
+    const Arg paper = samePaper ? Arg(s.size) : Arg(rule_values::X);
+    rows[at++] = order.inputs == SizeInputs::OutputThenPaper ? output : paper;
+    rows[at++] = order.inputs == SizeInputs::OutputThenPaper ? paper : output;
+    for (LONG v : s.answers) rows[at++] = v;
+  };
+  if (order.runs == SizeRuns::EachSizeInTurn) {
+    for (const SizeAnswer<Cols>& s : table) row(s, true), row(s, false);
+    return rows;
+  }
   for (int run = 0; run < 2; ++run) {
     const bool samePaper = (run == 0) == (order.runs == SizeRuns::SameAsPaperFirst);
-    for (const SizeAnswer<Cols>& s : table) {
-      const Arg output = samePaper ? Arg(words::kSameAsPaperSize) : Arg(s.size);
-      const Arg paper = samePaper ? Arg(s.size) : Arg(rule_values::X);
-      rows[at++] = order.inputs == SizeInputs::OutputThenPaper ? output : paper;
-      rows[at++] = order.inputs == SizeInputs::OutputThenPaper ? paper : output;
-      for (LONG v : s.answers) rows[at++] = v;
-    }
+    for (const SizeAnswer<Cols>& s : table) row(s, samePaper);
   }
   return rows;
 }

@@ -415,3 +415,23 @@ static_assert(kLines.size() == 6 && kLines[0].i == 4 && kLines[1].i == kAnyValue
 static_assert(kArrayLines.size() == 6 && kArrayLines[4].i == 3 && kArrayLines[5].i == P);
 
 }  // namespace
+
+namespace {
+
+// Each size in turn: its "SameAsPaperSize" row, then its output-size row, before the next size.
+TEST(ModelKitSizeRows, EachSizeInTurn) {
+  static constexpr SizeAnswer<1> kSizes[] = {{9, {1}}, {8, {2}}};
+  constexpr auto rows = EffectiveSizeRows(SizeOrder{SizeInputs::OutputThenPaper, SizeRuns::EachSizeInTurn}, kSizes);
+  const std::vector<LONG> want = {267, 9, 1, 9, X, 1, 267, 8, 2, 8, X, 2};
+  ASSERT_EQ(rows.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(rows[i].i, want[i]) << i;
+  static constexpr LONG kTwo[] = {13, 12};
+  constexpr auto withExtra =
+      EffectiveSizeRows<kTwo, 1, 1>(SizeOrder{SizeInputs::PaperThenOutput, SizeRuns::EachSizeInTurn}, {4},
+                                    [](LONG s) { return std::array<LONG, 1>{s == 13 ? 1 : 0}; });
+  const std::vector<LONG> wantExtra = {13, 267, 4, 1, X, 13, 4, 1, 12, 267, 4, 0, X, 12, 4, 0};
+  ASSERT_EQ(withExtra.size(), wantExtra.size());
+  for (size_t i = 0; i < wantExtra.size(); ++i) EXPECT_EQ(withExtra[i].i, wantExtra[i]) << i;
+}
+
+}  // namespace
