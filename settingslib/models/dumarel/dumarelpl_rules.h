@@ -21,7 +21,10 @@ using dumarel::kSourceSizes;
 
 inline constexpr const char* kOwner = "CQvDdmDumarelPL_a";
 
-// ---- rule-helper facts: the staple class of the effective output size
+// ---- rule-helper facts: the staple class of the effective output size, each size tried in turn
+// ("SameAsPaperSize" with that paper size, then that output size)
+
+inline constexpr SizeOrder kEachSizeInTurn{SizeInputs::OutputThenPaper, SizeRuns::EachSizeInTurn};
 
 // Finishers other than the third kind: class 1 (bit 0) or 2 (bit 1).
 inline constexpr SizeAnswer<1> kStapleClassesB[] = {
@@ -29,7 +32,7 @@ inline constexpr SizeAnswer<1> kStapleClassesB[] = {
     {282, {2}},
 };
 inline constexpr RuleInput kStapleClassIn[] = {{262}, {8}};
-inline constexpr auto kStapleClassRowsB = EffectiveSizeRows(kSameAsPaperFirst, kStapleClassesB);
+inline constexpr auto kStapleClassRowsB = EffectiveSizeRows(kEachSizeInTurn, kStapleClassesB);
 inline constexpr FactSpec kStapleClassFactB{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B", kStapleClassIn, {},
                                             kStapleClassRowsB};
 // The third finisher kind: staple bits 0 and 1, saddle-stitching bits 4 and 5.
@@ -37,7 +40,7 @@ inline constexpr SizeAnswer<1> kStapleClassesC[] = {
     {9, {35}},   {8, {34}},   {13, {1}},   {12, {34}}, {7, {1}},    {259, {3}},  {1, {35}},   {280, {34}}, {14, {34}},
     {5, {34}},   {276, {34}}, {3, {34}},   {281, {1}}, {44, {1}},   {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
 };
-inline constexpr auto kStapleClassRowsC = EffectiveSizeRows(kSameAsPaperFirst, kStapleClassesC);
+inline constexpr auto kStapleClassRowsC = EffectiveSizeRows(kEachSizeInTurn, kStapleClassesC);
 // No size row matched: a user paper decides (a size input missing gives 0).
 inline constexpr LONG kNoStapleClassRowC = -1;
 inline constexpr FactSpec kStapleClassFactC{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C", kStapleClassIn, {},

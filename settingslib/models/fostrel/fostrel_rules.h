@@ -31,12 +31,12 @@ inline constexpr PaperWindow kBookletTrayWindow{2100, 2970, 2794, 4320};
 // Whether the custom paper size (555, 556; either order) lies inside the window; an absent side does not.
 int CustomSizeFits(const CAttrSet* set, const PaperWindow& window);
 
-// The staple orientations with the third finisher kind: bit 0 and bit 1.
+// The staple orientations with the third finisher kind: bit 0 and bit 1; each size tried in turn.
 inline constexpr SizeAnswer<1> kStapleClassesC[] = {
     {9, {3}},  {8, {2}},   {13, {1}},  {12, {2}},  {7, {1}},   {259, {3}},  {1, {3}},   {280, {2}},  {14, {2}},
     {5, {2}},  {276, {2}}, {3, {2}},   {281, {1}}, {44, {1}},  {258, {1}},  {257, {2}}, {283, {1}},  {282, {2}},
 };
-inline constexpr auto kStapleClassRowsC = EffectiveSizeRows(kSameAsPaperFirst, kStapleClassesC);
+inline constexpr auto kStapleClassRowsC = EffectiveSizeRows(dumarel::pl::kEachSizeInTurn, kStapleClassesC);
 inline constexpr FactSpec kStapleClassFactC{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C", dumarel::pl::kStapleClassIn, {},
                                             kStapleClassRowsC};
 

@@ -287,4 +287,20 @@ TEST_F(DumarelPLRules, StapleRuleReadsTheFinisherKindAfterTheFreePositions) {
   Close();
 }
 
+// The staple classes try each size in turn: its "SameAsPaperSize" row, then its output-size row.
+TEST(DumarelPLStapleClasses, EachSizeTriedInTurn) {
+  CQvDdmDumarelPL_a object(0, "Model", "D", kKindPrinter, 0, 0, 0x01000000, 46);
+  const auto classB = [&](CAttrSet* set) {
+    return object.LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(set, std::make_unique<CConstraintRule>(object, ""), 0, 0, 0);
+  };
+  const auto classC = [&](CAttrSet* set) {
+    return object.LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(set, std::make_unique<CConstraintRule>(object, ""), 0, 0, 0);
+  };
+  ExpectCallReads("B output A3", classB, {}, {{{262, 8}, {8, 9}}, 2, {}, {{262, 8, 262, 262, 262, 262}}});
+  ExpectCallReads("B A3 as printed", classB, {}, {{{262, 267}, {8, 8}}, 2, {}, {{262, 8, 262, 8, 262, 262, 8}}});
+  std::vector<DWORD> toTenInch = {262, 8};
+  for (int k = 0; k < 12; ++k) toTenInch.push_back(262);
+  ExpectCallReads("C output 8X10", classC, {}, {{{262, 259}, {8, 9}}, 3, {}, toTenInch});
+}
+
 }  // namespace

@@ -220,4 +220,14 @@ TEST_F(FostrelRules, OhpRuleAsksItsOperationsBeforeTheSwitch) {
   Close();
 }
 
+// The staple orientations try each size in turn: its "SameAsPaperSize" row, then its output-size row.
+TEST_F(FostrelHelpers, StapleOrientationsTryEachSizeInTurn) {
+  ASSERT_NE(Open(), nullptr);
+  auto* model = Model();
+  ASSERT_NE(model, nullptr);
+  const auto classC = [&](CAttrSet* set) { return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(set, Scratch(), 0, 0, 0); };
+  ExpectCallReads("output A3", classC, {}, {{{262, 8}, {8, 9}}, 2, {}, {{262, 8, 262, 262, 262, 262}}});
+  ExpectCallReads("A3 as printed", classC, {}, {{{262, 267}, {8, 8}}, 2, {}, {{262, 8, 262, 8, 262, 262, 8}}});
+}
+
 }  // namespace
