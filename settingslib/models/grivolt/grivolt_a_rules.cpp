@@ -109,7 +109,7 @@ int CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
 
 int CQvDdmGrivolt_a::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                      int, int) {
-  return EvaluateFact(std::move(scratch), set, kPunchFact);
+  return EvaluateFact(std::move(scratch), set, kPunchCodeFact);
 }
 
 int CQvDdmGrivolt_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,

@@ -482,6 +482,29 @@ TEST(GrivoltStapleMasks, SizeInputsLookedUpOnce) {
   EXPECT_EQ(PaperSizeReadsOfTheStapleMask<CQvDdmGrivoltMono_a>(128, 1080, catalogue::kGrivoltMonoMinVersion), 1);
 }
 
+// The staple and punch codes try each size's two rows together, "SameAsPaperSize" with that paper size and
+// then that output size, before the next size's.
+TEST(GrivoltStapleMasks, EachSizeTriesItsTwoRowsTogether) {
+  CQvDdmGrivolt_a object(0, "Model", "D", kKindPrinter, 124, 1066, catalogue::kGrivoltBaseMinVersion, 46);
+  int answer = -1;
+  EXPECT_EQ(ReadsOf({{262, 9}, {8, 1}},
+                    [&](CAttrSet* set) {
+                      return object.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(object, ""),
+                                                                     0, 0, 0);
+                    },
+                    &answer),
+            (std::vector<DWORD>{262, 8, 262, 262, 262, 262, 262, 262}));
+  EXPECT_EQ(answer, 35);
+  EXPECT_EQ(ReadsOf({{262, 9}, {8, 1}, {1058, 0}},
+                    [&](CAttrSet* set) {
+                      return object.LO_CSR_PAPERSIZEtoPUNCHPOSITION(set, std::make_unique<CConstraintRule>(object, ""),
+                                                                    0, 0, 0);
+                    },
+                    &answer),
+            (std::vector<DWORD>{262, 8, 1058, 262, 262, 262, 1058}));
+  EXPECT_EQ(answer, 3);
+}
+
 // A model that notes which user papers it is asked for.
 template <class Model>
 class FormsAsked : public Model {
