@@ -345,12 +345,15 @@ TEST_F(DesprinConverters, UserForms) {
   });
 }
 
-// The resolution looks its targets up, then reads the print mode and the guarantee once each.
+// The resolution looks its targets up, then reads the print mode and the guarantee once each; the output
+// selection and the staple look theirs up before they read the trays or the finisher.
 TEST_F(DesprinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+      {"AC_OutputSelection", 1168, {444, 266, 780, 807}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 807}},
   });
   Close();
 }
