@@ -596,8 +596,9 @@ using tembrol::AC_SpecifyScreen;
 inline constexpr DWORD kGradationEnhanceT[] = {kGradationEnhance};
 inline constexpr ConverterSpec AC_GradationEnhance{"AC_GradationEnhance", 1418, kGradationEnhanceT, kYesNoRows};
 
-// The other quality adjustments need colour.
-using tembrol::AC_AdjustQuality;
+// The other quality adjustments need colour, tested before any word.
+inline constexpr ConverterSpec AC_AdjustQuality =
+    AskingConditions(tembrol::AC_AdjustQuality, ConvConditions::AfterTheTargets);
 
 using tembrol::AC_TonerSave;
 
@@ -617,7 +618,7 @@ inline constexpr const auto& kAdjustSharpnessRows = words::kSharpnessRows;
 inline constexpr ConverterSpec AC_AdjusutSharpness{"AC_AdjusutSharpness", 1371, kAdjustSharpnessT,
                                                    kAdjustSharpnessRows};
 
-// "No" keeps the page rotation while mixed pages are aligned.
+// "No" keeps the page rotation while mixed pages are aligned, tested before any word.
 inline constexpr DWORD kMixsizeT[] = {kMixedSizePrint, kPageRotation};
 inline constexpr Arg kMixsizeRows[] = {
     "No",  0, X,
@@ -625,8 +626,8 @@ inline constexpr Arg kMixsizeRows[] = {
     "No",  0, 0,
 };
 inline constexpr WordGate kMixsizeGates[] = {{"No", "No", {kMixedOrientUnaligned, kIsZero}}};
-inline constexpr ConverterSpec AC_EnableMixsizePrint{"AC_EnableMixsizePrint", 1167, kMixsizeT, kMixsizeRows, {},
-                                                     kMixsizeGates};
+inline constexpr ConverterSpec AC_EnableMixsizePrint = AskingConditions(
+    {"AC_EnableMixsizePrint", 1167, kMixsizeT, kMixsizeRows, {}, kMixsizeGates}, ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kAlignMixT[] = {kMixedOrientUnaligned, kBindEdge, kPageRotation};
 inline constexpr Arg kAlignMixRows[] = {

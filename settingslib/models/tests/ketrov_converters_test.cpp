@@ -497,6 +497,22 @@ TEST_F(KetrovConverters, UnspecifiedOutputGathersTheTargetsFirst) {
   Close();
 }
 
+// The quality adjustment and the mixed-size print test the colour restriction and the page alignment after
+// their targets and before any word, also for a word that needs no test or is refused.
+TEST_F(KetrovConverters, QualityAndMixedSizeTestBeforeTheWords) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_AdjustQuality", 1079, {293, 8201, 1106}},
+      {"AC_EnableMixsizePrint", 1167, {498, 437, 8232}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_AdjustQuality", 1079, "Offer", {{293, 0}, {8201, 0}, {1106, 0}}, 1, {293, 8201, 1106, 293, 8201, 293, 8201}},
+      {"AC_EnableMixsizePrint", 1167, "Yes", {{498, 0}, {437, 0}, {8232, 0}}, 1,
+       {498, 437, 8232, 498, 437, 498, 437}},
+  });
+  Close();
+}
+
 // The defaults, the output paper, the output bin and the paper type look their targets up, then read each of
 // their conditions once; the paper size reads the mixed sizes after its targets.
 TEST_F(KetrovConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
