@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/ulmarte_items.h"
 
 namespace {
@@ -204,6 +205,24 @@ TEST_F(Ulmarte, SwitchedOffKeywords) {
   cases.push_back({"Copies:99", {}, 1, {{12, 99}}});
   cases.push_back({"Collate:Yes", {}, 1, {{18, 1}}});
   RunSettings(cases, kWorkingOnly);
+}
+
+// The tray and APS paper-type converters look their target up, then ask the big tray once, before any word.
+TEST_F(Ulmarte, TrayConvertersAskTheBigTrayBeforeTheWords) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSource", 1000, {265, 810}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 810}},
+      {"AC_FrontCoverBin", 1138, {407, 810}},
+      {"AC_BackCoverBin", 1139, {408, 810}},
+      {"AC_PaperTypeForAPS", 1182, {4102, 810}},
+      {"AC_SeparatorSheet", 1395, {4116, 810}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_PaperSource", 1000, "Auto", {{265, 0}, {810, 1}}, 1, {265, 810, 265, 265}},
+      {"AC_PaperTypeForAPS", 1182, "Normal", {{4102, 0}, {810, 1}}, 1, {4102, 810, 4102, 4102}},
+  });
+  Close();
 }
 
 }  // namespace

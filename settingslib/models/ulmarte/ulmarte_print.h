@@ -37,18 +37,23 @@ class AC_PaperSize : public ketrov::CMixedSizePaperConverter {
 inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, ketrov::kOutPaperSizeT,
                                                brund3::kOutPaperSizeRows, {}, kSizeGates};
 
-// ---- trays: "Tray6" only with the big tray (810)
+// ---- trays: "Tray6" only with the big tray (810), asked once before any word
 
-inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, ketrov::kPaperSourceT, brund3::kSources1, {},
-                                              brund3::kTray6Gate};
-inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, ketrov::kOhpSheetBinT,
-                                                    brund3::kSources1, {}, brund3::kTray6Gate};
-inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, ketrov::kFrontCoverBinT, brund3::kTrays1,
-                                                {}, brund3::kTray6Gate};
-inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, ketrov::kBackCoverBinT, brund3::kTrays1, {},
-                                               brund3::kTray6Gate};
-inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, ketrov::kSeparatorSheetT,
-                                                 brund3::kSeparators1, {}, brund3::kTray6Gate};
+inline constexpr ConverterSpec AC_PaperSource = AskingConditions(
+    {"AC_PaperSource", 1000, ketrov::kPaperSourceT, brund3::kSources1, {}, brund3::kTray6Gate},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_OHPInsertSheetBin = AskingConditions(
+    {"AC_OHPInsertSheetBin", 1075, ketrov::kOhpSheetBinT, brund3::kSources1, {}, brund3::kTray6Gate},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_FrontCoverBin = AskingConditions(
+    {"AC_FrontCoverBin", 1138, ketrov::kFrontCoverBinT, brund3::kTrays1, {}, brund3::kTray6Gate},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_BackCoverBin = AskingConditions(
+    {"AC_BackCoverBin", 1139, ketrov::kBackCoverBinT, brund3::kTrays1, {}, brund3::kTray6Gate},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_SeparatorSheet = AskingConditions(
+    {"AC_SeparatorSheet", 1395, ketrov::kSeparatorSheetT, brund3::kSeparators1, {}, brund3::kTray6Gate},
+    ConvConditions::AfterTheTargets);
 
 // ---- paper types
 
@@ -68,10 +73,11 @@ inline constexpr Arg kTypeRows[] = {
 };
 inline constexpr auto kPaperTypeRows = words::Rows(brund3::kUnsetupRows, kTypeRows);
 inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, ketrov::kPaperTypeT, kPaperTypeRows};
-// "Thin" only with the big tray.
+// "Thin" only with the big tray, asked before any word.
 inline constexpr auto kApsTypeRows = words::Rows(words::Rows(brund3::kAnythingRows, kTypeRows), brund3::kThinRows);
-inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, ketrov::kPaperTypeForAPST,
-                                                  kApsTypeRows, {}, brund3::kThinGate};
+inline constexpr ConverterSpec AC_PaperTypeForAPS = AskingConditions(
+    {"AC_PaperTypeForAPS", 1182, ketrov::kPaperTypeForAPST, kApsTypeRows, {}, brund3::kThinGate},
+    ConvConditions::AfterTheTargets);
 
 // ---- barcode, colour and print mode
 
