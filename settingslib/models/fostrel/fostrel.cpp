@@ -113,7 +113,6 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const Arg values[] = {5, 0x0606, 1, X};
     return WriteTargets(set, kTargets, values);
   }
-  const bool turning = AttrValueIn(set, 295, kTurningPageCounts);
   for (const Position& p : kPositions) {
     const std::string word = p.word;
     LONG orientation = 0;
@@ -125,7 +124,9 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
       orientation = words::kPortrait;
     else
       continue;
-    // A plain word follows the sheet's orientation; a suffixed one keeps the code of the upright sheet.
+    // A plain word follows the sheet's orientation; a suffixed one keeps the code of the upright sheet. The
+    // pages per sheet are read once a word is found.
+    const bool turning = AttrValueIn(set, 295, kTurningPageCounts);
     const bool across = orientation ? turning : (GetAttrInt(set, 7) == words::kLandscape) != turning;
     const Arg values[] = {p.number, across ? p.across : p.upright, 0, orientation ? Arg(orientation) : Arg(X)};
     return WriteTargets(set, kTargets, values);

@@ -139,6 +139,24 @@ TEST_F(Fostrel, FoldingAsksItsOwnItemsOnlyForTheWordsThatNeedThem) {
   Close();
 }
 
+// The punch reads the pages per sheet (and, for a plain word, the orientation) only for a punch-position word;
+// another word after the finisher kind goes to the base without them.
+TEST_F(Fostrel, PunchReadsTheSheetOnlyForItsPositionWords) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> items = {{341, 0}, {344, 0}, {343, 0}, {7, 1}, {807, 3}, {295, 1}};
+  RunConverterReads(*h->object, {
+      {"AC_Punch", 1042, "Zz", items, 0, {341, 344, 343, 7, 807}},
+      {"AC_Punch", 1042, "BottomLAND", items, 0, {341, 344, 343, 7, 807}},
+  });
+  for (const char* word : {"Left", "LeftLAND"}) {
+    std::vector<DWORD> reads = {341, 344, 343, 7, 807, 295};
+    if (word[4] == 0) reads.push_back(7);
+    ExpectCallReads(word, [&](CAttrSet* set) { return ConverterNamed(*h->object, "AC_Punch")->Convert(1042, word, set); },
+                    {}, {.items = items, .answer = 1, .first = reads});
+  }
+  Close();
+}
+
 // The output selection asks the staple and folding settings and the booklet unit only for "NotSpecified" with a
 // finisher, each condition in turn; the other words do not read them.
 TEST_F(Fostrel, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
