@@ -29,7 +29,7 @@ static_assert(std::size(kRegistrations) == catalogue::kTeskar4DriverCount);
 constexpr MemberSpec kMembers[] = {
     // Paper, paper types, print type and mode, barcode and screen.
     MakeClass<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    AC_OutPaperSize,
     AC_PaperType,
     AC_PaperTypeForAPS,
     AC_PrintType,

@@ -44,13 +44,6 @@ inline constexpr WordGate kGroupGates[] = {
     {"5.5X8.5", "8.46X12.4",    {804, tembrol::kGroups034}},
     {"16KAI",   "8KAI",         {804, tembrol::kTwo}},
 };
-inline constexpr WordGate kGroupGatesW[] = {
-    {"Hagaki",  "JENVCHOU3YOU", {804, tembrol::kGroup1}},
-    {"B4",      "B6",           {804, tembrol::kGroups12}},
-    {"4X6",     "Monarch",      {804, tembrol::kGroups0234}},
-    {"5.5X8.5", "8.46X12.4",    {804, tembrol::kGroups034}},
-    {"16KAIW",  "8KAIW",        {804, tembrol::kTwo}},
-};
 
 inline constexpr auto kPaperSizeBaseRows = words::Rows(
     words::Rows(words::Rows(words::Rows(words::Rows(RotatedRows<tembrol::kLargeSizes>(),
@@ -82,14 +75,12 @@ inline constexpr auto kOutPaperSizeBaseRows =
     words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<tembrol::kCommonSizes>()),
                             OutputRows<tembrol::kCommonTailSizes>()),
                 OutputRows<kGroupSizes>());
-inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
-                                                kOutPaperSizeKaiRows, tembrol::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
-                                                 kOutPaperSizeKaiWRows, {}, kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr auto kOutPaperSizeRows =
+    words::Rows(words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
+// The target looked up first, then the group (804) and the 16K kind (806) asked once, before any word.
+inline constexpr ConverterSpec AC_OutPaperSize = AskingConditions(
+    {"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT, kOutPaperSizeRows, {}, kPaperSizeGates},
+    ConvConditions::AfterTheTargets);
 
 // ---- paper types (388) and the paper type of automatic paper selection (4102)
 

@@ -201,6 +201,20 @@ TEST_F(Teskar4Converters, PrintTypeReadsTheStoredJobAttributeAfterItsTargets) {
   Close();
 }
 
+// The output paper looks its target up, then asks the paper-size group and the 16K kind once each, before any
+// word, also for a word that needs neither or is refused.
+TEST_F(Teskar4Converters, OutputPaperAsksTheGroupAndTheKindBeforeTheWords) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {{"AC_OutPaperSize", 1002, {262, 804, 806}}});
+  RunConverterReads(*h->object, {
+      {"AC_OutPaperSize", 1002, "A4", {{262, 0}, {804, 2}, {806, 0}}, 1, {262, 804, 806, 262, 262}},
+      {"AC_OutPaperSize", 1002, "16KAI", {{262, 0}, {804, 2}, {806, 0}}, 1, {262, 804, 806, 262, 262}},
+      {"AC_OutPaperSize", 1002, "16KAIW", {{262, 0}, {804, 2}, {806, 1}}, 1, {262, 804, 806, 262, 262}},
+      {"AC_OutPaperSize", 1002, "16KAIW", {{262, 0}, {804, 2}, {806, 0}}, 0, {262, 804, 806}},
+  });
+  Close();
+}
+
 TEST_F(Teskar4Converters, ValidityCheckWithoutASet) {
   Teskar4Items();
   ASSERT_NE(Open(), nullptr);
