@@ -90,7 +90,7 @@ inline constexpr Arg kSetDefaultRows[] = {
 inline constexpr ConverterSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 
 // Colour only where the device does not restrict it.
-using selmont::AC_SPL_SetColorMode;
+inline constexpr ConverterSpec AC_SPL_SetColorMode = selmont::kColorMode;
 
 // Stored and sample printing need the hard disk.
 inline constexpr WordGate kHardDiskPrintTypes[] = {{"Yes", "SamplePrint", {771, kOne}}};

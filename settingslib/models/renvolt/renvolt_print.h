@@ -474,7 +474,7 @@ using selmont::AC_Qualitytype;
 using selmont::AC_Res;
 using selmont::AC_ScreenAdjust;
 // "Auto" only where the device does not restrict colour.
-inline constexpr ConverterChoice kColorModeChoices[] = {{&selmont::AC_SPL_SetColorMode}};
+inline constexpr ConverterChoice kColorModeChoices[] = {{&selmont::kColorMode}};
 inline constexpr ChoiceSpec AC_SPL_SetColorMode =
     EveryConditionBeforeTheWords({"AC_SPL_SetColorMode", kColorModeChoices});
 // The common converter of the keyword "GraphicDisposal" is taken off the list.

@@ -159,15 +159,17 @@ inline constexpr Arg kColorModeRows[] = {
     "Auto",          0,
     "BlackAndWhite", 1,
 };
-inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, kColorModeT, kColorModeRows, {},
-                                                   kColourAllowed};
+// Asked at its word, for the families that take the rows.
+inline constexpr ConverterSpec kColorMode{"AC_SPL_SetColorMode", 1076, kColorModeT, kColorModeRows, {}, kColourAllowed};
+// This class's converters with word conditions read each condition once, after their targets and before any word.
+inline constexpr ConverterSpec AC_SPL_SetColorMode = AskingConditions(kColorMode, ConvConditions::AfterTheTargets);
 
 // Secure, sample and delayed printing need the hard disk.
 inline constexpr WordGate kHardDiskPrintTypes[] = {{"Yes", "Delayed", {771, kOne}}};
 inline constexpr DWORD kPrintTypeT[] = {334};
 using words::kPrintTypeRows;
-inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {},
-                                            kHardDiskPrintTypes};
+inline constexpr ConverterSpec AC_PrintType = AskingConditions(
+    {"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {}, kHardDiskPrintTypes}, ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kDocumentNameT[] = {347};
 inline constexpr ConverterSpec AC_ConfidentialDocumentName{"AC_ConfidentialDocumentName", 1132, kDocumentNameT,
@@ -197,21 +199,26 @@ inline constexpr auto kAutoTrayRows = words::Rows(kAutoWord, kTrayWords);
 inline constexpr auto kOffTrayRows = words::Rows(kOffWord, kTrayWords);
 
 inline constexpr DWORD kPaperSourceT[] = {265};
-inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kAutoTrayRows, {}, kModuleTrays};
+constexpr ConverterSpec ModuleTrays(ConverterSpec spec) {
+  return AskingConditions(spec, ConvConditions::AfterTheTargets);
+}
+inline constexpr ConverterSpec AC_PaperSource =
+    ModuleTrays({"AC_PaperSource", 1000, kPaperSourceT, kAutoTrayRows, {}, kModuleTrays});
 inline constexpr DWORD kFrontCoverBinT[] = {407};
-inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kTrayWords, {},
-                                                kModuleTrays};
+inline constexpr ConverterSpec AC_FrontCoverBin =
+    ModuleTrays({"AC_FrontCoverBin", 1138, kFrontCoverBinT, kTrayWords, {}, kModuleTrays});
 inline constexpr DWORD kBackCoverBinT[] = {408};
-inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCoverBinT, kTrayWords, {}, kModuleTrays};
+inline constexpr ConverterSpec AC_BackCoverBin =
+    ModuleTrays({"AC_BackCoverBin", 1139, kBackCoverBinT, kTrayWords, {}, kModuleTrays});
 inline constexpr DWORD kInsertSheetBinT[] = {409};
-inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
-                                                           kTrayWords, {}, kModuleTrays};
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin =
+    ModuleTrays({"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT, kTrayWords, {}, kModuleTrays});
 inline constexpr DWORD kOhpInsertSheetBinT[] = {389};
-inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kOhpInsertSheetBinT, kAutoTrayRows,
-                                                    {}, kModuleTrays};
+inline constexpr ConverterSpec AC_OHPInsertSheetBin =
+    ModuleTrays({"AC_OHPInsertSheetBin", 1075, kOhpInsertSheetBinT, kAutoTrayRows, {}, kModuleTrays});
 inline constexpr DWORD kSeparatorSheetT[] = {4116};
-inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kOffTrayRows, {},
-                                                 kModuleTrays};
+inline constexpr ConverterSpec AC_SeparatorSheet =
+    ModuleTrays({"AC_SeparatorSheet", 1395, kSeparatorSheetT, kOffTrayRows, {}, kModuleTrays});
 
 // ---- paper types
 

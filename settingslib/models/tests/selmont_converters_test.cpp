@@ -278,4 +278,36 @@ TEST_F(SelmontConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+// The colour mode, print type and tray converters of the class read their condition once, after their target and
+// before any word: for a word they do not know and for a word without a condition as well.
+TEST_F(SelmontConverters, WordConditionsReadAfterTheTargetsBeforeAnyWord) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  struct Row {
+    const char* converter;
+    LONG keyword;
+    DWORD target, condition;
+    LONG conditionValue;
+    const char* plainWord;
+  };
+  const Row rows[] = {
+      {"AC_SPL_SetColorMode", 1076, 270, 1106, 0, "BlackAndWhite"},
+      {"AC_PrintType", 1131, 334, 771, 1, "No"},
+      {"AC_PaperSource", 1000, 265, 805, 2, "Tray1"},
+      {"AC_FrontCoverBin", 1138, 407, 805, 2, "Tray1"},
+      {"AC_BackCoverBin", 1139, 408, 805, 2, "Tray1"},
+      {"AC_InsertSheetInterposerBin", 1140, 409, 805, 2, "Tray1"},
+      {"AC_OHPInsertSheetBin", 1075, 389, 805, 2, "Auto"},
+      {"AC_SeparatorSheet", 1395, 4116, 805, 2, "Off"},
+  };
+  std::vector<ConverterReadsCase> cases;
+  for (const Row& r : rows) {
+    const std::vector<Item> items = {{r.target, 0}, {r.condition, r.conditionValue}};
+    cases.push_back({r.converter, r.keyword, "ZzNoSuchWord", items, 0, {r.target, r.condition}});
+    cases.push_back({r.converter, r.keyword, r.plainWord, items, 1, {r.target, r.condition, r.target, r.target}});
+  }
+  RunConverterReads(*h->object, cases);
+  Close();
+}
+
 }  // namespace
