@@ -36,7 +36,7 @@ namespace print2 = tembrol::print2;
 constexpr MemberSpec kMembers[] = {
     // Paper, quality, layout and dual colour.
     MakeClass<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    AC_OutPaperSize,
     MakeChoice<AC_PaperType>,
     AC_PaperTypeForAPS,
     MakeChoice<AC_PrintMode>,

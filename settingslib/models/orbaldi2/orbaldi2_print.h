@@ -102,13 +102,6 @@ inline constexpr WordGate kGroupGates[] = {
     {"Hagaki",  "You4",      {804, tembrol::kGroup1}},
     {"16KAI",   "8KAI",      {804, tembrol::kTwo}},
 };
-inline constexpr WordGate kGroupGatesW[] = {
-    {"4X6",     "C5",        {804, tembrol::kGroups0234}},
-    {"5.5X8.5", "8.46X12.4", {804, tembrol::kGroups034}},
-    {"B4",      "B6",        {804, tembrol::kGroups12}},
-    {"Hagaki",  "You4",      {804, tembrol::kGroup1}},
-    {"16KAIW",  "8KAIW",     {804, tembrol::kTwo}},
-};
 
 inline constexpr auto kPaperSizeBaseRows =
     words::Rows(words::Rows(tembrol::print2::RotatedRows<kAllSizes>(),
@@ -139,14 +132,12 @@ class AC_PaperSize : public CMixedSizePaperTable {
 
 inline constexpr auto kOutPaperSizeBaseRows =
     words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<kAllOutputSizes>()), OutputRows<kGroupSizes>());
-inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
-                                                kOutPaperSizeKaiRows, tembrol::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
-                                                 kOutPaperSizeKaiWRows, {}, kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr auto kOutPaperSizeRows =
+    words::Rows(words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
+// The target looked up first, then the group (804) and the 16K kind (806) asked once, before any word.
+inline constexpr ConverterSpec AC_OutPaperSize = AskingConditions(
+    {"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT, kOutPaperSizeRows, {}, kPaperSizeGates},
+    ConvConditions::AfterTheTargets);
 
 // ---- paper types: the base's with envelopes; "SuperThick3" not with the finisher of kind 10 without the
 // side tray
@@ -162,10 +153,11 @@ inline constexpr ConverterSpec kPaperTypeAll{"AC_PaperType", 1074, tembrol::kPap
 inline constexpr ConverterChoice kPaperTypeChoices[] = {{&kPaperTypeNoSuperThick3}, {&kPaperTypeAll}};
 inline constexpr ChoiceSpec AC_PaperType = TargetsBeforeTheChoice({"AC_PaperType", kPaperTypeChoices});
 
-// "Thin" needs the sixth tray.
+// "Thin" needs the sixth tray, asked before any word.
 inline constexpr auto kPaperTypeForApsRows = words::Rows(orbaldi::kPaperTypeForApsRows, kEnvelopeRow);
-inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, tembrol::kPaperTypeForApsT,
-                                                  kPaperTypeForApsRows, {}, orbaldi::kThinNeedsSixthTray};
+inline constexpr ConverterSpec AC_PaperTypeForAPS = AskingConditions(
+    {"AC_PaperTypeForAPS", 1182, tembrol::kPaperTypeForApsT, kPaperTypeForApsRows, {}, orbaldi::kThinNeedsSixthTray},
+    ConvConditions::AfterTheTargets);
 
 // ---- print mode: with the automatic resolution choice (443 = 0) at 600 dots per inch
 
@@ -204,26 +196,31 @@ inline constexpr ConverterChoice kBarcodeModeChoices[] = {{&kBarcodeModeDual}, {
 inline constexpr ChoiceSpec AC_BarcodeMode = TargetsBeforeTheChoice({"AC_BarcodeMode", kBarcodeModeChoices});
 
 // ---- trays of the tray-module model: "Tray4" with the tray module (805), "Tray6" with it and the sixth tray
-// (810)
+// (810), both asked once before any word
 
 inline constexpr WordGate kTrayModuleGates[] = {
     {"Tray4", "Tray4", {805, kOne}},
     {"Tray6", "Tray6", {805, kOne}},
     {"Tray6", "Tray6", {810, kOne}},
 };
-inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, tembrol::kPaperSourceT, orbaldi::kSourceRows,
-                                              {}, kTrayModuleGates};
-inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, orbaldi::kOhpSheetBinT,
-                                                    orbaldi::kSourceRows, {}, kTrayModuleGates};
-inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, tembrol::kFrontCoverBinT,
-                                                orbaldi::kTrayRows, {}, kTrayModuleGates};
-inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, tembrol::kBackCoverBinT, orbaldi::kTrayRows,
-                                               {}, kTrayModuleGates};
-inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140,
-                                                           tembrol::kInsertSheetBinT, orbaldi::kTrayRows, {},
-                                                           kTrayModuleGates};
-inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, tembrol::kSeparatorSheetT,
-                                                 orbaldi::kSeparatorSheetRows, {}, kTrayModuleGates};
+inline constexpr ConverterSpec AC_PaperSource = AskingConditions(
+    {"AC_PaperSource", 1000, tembrol::kPaperSourceT, orbaldi::kSourceRows, {}, kTrayModuleGates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_OHPInsertSheetBin = AskingConditions(
+    {"AC_OHPInsertSheetBin", 1075, orbaldi::kOhpSheetBinT, orbaldi::kSourceRows, {}, kTrayModuleGates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_FrontCoverBin = AskingConditions(
+    {"AC_FrontCoverBin", 1138, tembrol::kFrontCoverBinT, orbaldi::kTrayRows, {}, kTrayModuleGates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_BackCoverBin = AskingConditions(
+    {"AC_BackCoverBin", 1139, tembrol::kBackCoverBinT, orbaldi::kTrayRows, {}, kTrayModuleGates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin = AskingConditions(
+    {"AC_InsertSheetInterposerBin", 1140, tembrol::kInsertSheetBinT, orbaldi::kTrayRows, {}, kTrayModuleGates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_SeparatorSheet = AskingConditions(
+    {"AC_SeparatorSheet", 1395, tembrol::kSeparatorSheetT, orbaldi::kSeparatorSheetRows, {}, kTrayModuleGates},
+    ConvConditions::AfterTheTargets);
 
 // ---- device options
 

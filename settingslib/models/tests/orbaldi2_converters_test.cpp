@@ -181,4 +181,40 @@ TEST_F(Orbaldi2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+// The output paper and the APS paper type look their target up, then ask their conditions once each (the
+// paper-size group and the 16K kind; the sixth tray), before any word.
+TEST_F(Orbaldi2Converters, OutputPaperAndApsTypeAskTheirConditionsBeforeTheWords) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
+      {"AC_PaperTypeForAPS", 1182, {4102, 810}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_OutPaperSize", 1002, "A4", {{262, 0}, {804, 2}, {806, 0}}, 1, {262, 804, 806, 262, 262}},
+      {"AC_OutPaperSize", 1002, "16KAI", {{262, 0}, {804, 2}, {806, 0}}, 1, {262, 804, 806, 262, 262}},
+      {"AC_OutPaperSize", 1002, "16KAIW", {{262, 0}, {804, 2}, {806, 1}}, 1, {262, 804, 806, 262, 262}},
+      {"AC_OutPaperSize", 1002, "16KAIW", {{262, 0}, {804, 2}, {806, 0}}, 0, {262, 804, 806}},
+      {"AC_PaperTypeForAPS", 1182, "Normal", {{4102, 0}, {810, 1}}, 1, {4102, 810, 4102, 4102}},
+  });
+  Close();
+}
+
+// The tray-module printer's trays look their target up, then ask the tray module and the sixth tray once each,
+// before any word.
+TEST_F(Orbaldi2TrayModule, TraysAskTheModuleAndTheSixthTrayBeforeTheWords) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSource", 1000, {265, 805, 810}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 805, 810}},
+      {"AC_FrontCoverBin", 1138, {407, 805, 810}},
+      {"AC_BackCoverBin", 1139, {408, 805, 810}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 805, 810}},
+      {"AC_SeparatorSheet", 1395, {4116, 805, 810}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_PaperSource", 1000, "Tray1", {{265, 0}, {805, 1}, {810, 1}}, 1, {265, 805, 810, 265, 265}},
+  });
+  Close();
+}
+
 }  // namespace
