@@ -202,23 +202,27 @@ inline constexpr Arg kOffTrayRow[] = {
 
 inline constexpr DWORD kPaperSourceT[] = {265};
 inline constexpr auto kPaperSourceRows = words::Rows(kAutoTrayRow, kCoverTrayRows);
-inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kPaperSourceRows, {},
-                                              kTrayModuleGates};
+// The tray converters read the tray module once, after their target and before any word.
+constexpr ConverterSpec TrayModuleFirst(ConverterSpec spec) {
+  return AskingConditions(spec, ConvConditions::AfterTheTargets);
+}
+inline constexpr ConverterSpec AC_PaperSource =
+    TrayModuleFirst({"AC_PaperSource", 1000, kPaperSourceT, kPaperSourceRows, {}, kTrayModuleGates});
 
 inline constexpr DWORD kFrontCoverBinT[] = {407};
-inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kCoverTrayRows, {},
-                                                kTrayModuleGates};
+inline constexpr ConverterSpec AC_FrontCoverBin =
+    TrayModuleFirst({"AC_FrontCoverBin", 1138, kFrontCoverBinT, kCoverTrayRows, {}, kTrayModuleGates});
 inline constexpr DWORD kBackCoverBinT[] = {408};
-inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCoverBinT, kCoverTrayRows, {},
-                                               kTrayModuleGates};
+inline constexpr ConverterSpec AC_BackCoverBin =
+    TrayModuleFirst({"AC_BackCoverBin", 1139, kBackCoverBinT, kCoverTrayRows, {}, kTrayModuleGates});
 inline constexpr DWORD kInsertSheetBinT[] = {409};
-inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
-                                                           kCoverTrayRows, {}, kTrayModuleGates};
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin =
+    TrayModuleFirst({"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT, kCoverTrayRows, {}, kTrayModuleGates});
 
 inline constexpr DWORD kSeparatorSheetT[] = {4116};
 inline constexpr auto kSeparatorSheetRows = words::Rows(kOffTrayRow, kCoverTrayRows);
-inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorSheetRows, {},
-                                                 kTrayModuleGates};
+inline constexpr ConverterSpec AC_SeparatorSheet =
+    TrayModuleFirst({"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorSheetRows, {}, kTrayModuleGates});
 
 inline constexpr DWORD kOutBinT[] = {266};
 inline constexpr Arg kOutBinRows[] = {

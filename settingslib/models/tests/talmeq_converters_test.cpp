@@ -234,4 +234,30 @@ TEST_F(TalmeqConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+// The tray converters read the tray module once, after their target and before any word: for a word they do not
+// know and for a word without a condition as well.
+TEST_F(TalmeqConverters, TrayConditionsReadAfterTheTargetsBeforeAnyWord) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  struct Row {
+    const char* converter;
+    LONG keyword;
+    DWORD target;
+    const char* plainWord;
+  };
+  const Row rows[] = {
+      {"AC_PaperSource", 1000, 265, "Tray1"},          {"AC_FrontCoverBin", 1138, 407, "Tray1"},
+      {"AC_BackCoverBin", 1139, 408, "Tray1"},         {"AC_InsertSheetInterposerBin", 1140, 409, "Tray1"},
+      {"AC_SeparatorSheet", 1395, 4116, "Off"},
+  };
+  std::vector<ConverterReadsCase> cases;
+  for (const Row& r : rows) {
+    const std::vector<Item> items = {{r.target, 0}, {805, 3}};
+    cases.push_back({r.converter, r.keyword, "ZzNoSuchWord", items, 0, {r.target, 805}});
+    cases.push_back({r.converter, r.keyword, r.plainWord, items, 1, {r.target, 805, r.target, r.target}});
+  }
+  RunConverterReads(*h->object, cases);
+  Close();
+}
+
 }  // namespace
