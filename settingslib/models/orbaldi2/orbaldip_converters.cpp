@@ -91,14 +91,14 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int DEVAC_HDDtoPrintType::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
-  if (!Is(set, 771, 0) || !Is(set, 1429, 0) || Is(set, 334, 0)) return 1;
+  if (!set || !TargetsPresent(set, kTargets) || !Is(set, 771, 0) || !Is(set, 1429, 0) || Is(set, 334, 0)) return 1;
   const Arg values[] = {0};
   return Correct(set, kTargets, values);
 }
 
 int DEVAC_RAMDisk::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {803};
-  if (!Is(set, 1429, 1) || !Is(set, 803, 0)) return 1;
+  if (!set || !TargetsPresent(set, kTargets) || !Is(set, 1429, 1) || !Is(set, 803, 0)) return 1;
   const Arg values[] = {1};
   return Correct(set, kTargets, values);
 }
@@ -121,7 +121,7 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_Finisher2::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 327, 321, 296};
-  if (!IsAny(set, 807, {7, 3})) return 1;
+  if (!set || !TargetsPresent(set, kTargets) || !IsAny(set, 807, {7, 3})) return 1;
   Arg values[] = {kAny, kAny, kAny, kAny, kAny};
   if (IsAny(set, 8, kLayoutResetSizes)) values[0] = 9, values[2] = 8, values[3] = 0, values[4] = 514;
   if (IsAny(set, 262, {311, 312})) values[1] = words::kSameAsPaperSize;
@@ -130,6 +130,7 @@ int DEVAC_Finisher2::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {445, 344};
+  if (!set || !TargetsPresent(set, kTargets)) return 1;
   const LONG unit = GetAttrInt(set, 1058);
   const Arg values[] = {unit == 3 ? 2 : 0, unit == 3 || unit == 1 ? Arg(kAny) : Arg(0)};
   return Correct(set, kTargets, values);

@@ -75,6 +75,19 @@ TEST_F(OrbaldiPDevice, OptionsCorrectAndRefuse) {
                   {"kind 3 with it", {{807, 3}, {1058, 1}, {794, 1}}, 1, {{807, 3}}}});
 }
 
+// The device-option converters with fixed targets look them up before they read the options.
+TEST_F(OrbaldiPDevice, OptionConvertersLookTheirTargetsUpFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunDeviceConverterFirstReads(*h->object, {
+      {"DEVAC_HDDtoPrintType", {{334, 2}, {771, 0}, {1429, 0}}, {334, 771, 1429}},
+      {"DEVAC_RAMDisk", {{803, 0}, {1429, 1}}, {803, 1429}},
+      {"DEVAC_Finisher2", {{8, 9}, {262, 9}, {327, 0}, {321, 0}, {296, 0}, {807, 3}}, {8, 262, 327, 321, 296, 807}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 0}, {344, 0}, {1058, 3}}, {445, 344, 1058}},
+  });
+  Close();
+}
+
 // The status record: layout, toner save by both items, scaling.
 TEST_F(OrbaldiPDevice, StatusFields) {
   RunStatusFields({
