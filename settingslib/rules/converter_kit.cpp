@@ -87,6 +87,17 @@ CChoiceConverter::CChoiceConverter(CMemberLists& owner, const ChoiceSpec& spec)
   for (const ConverterChoice& c : spec_.choices) tables_.push_back(std::make_unique<CTableConverter>(owner, *c.table));
 }
 
+void CAskedItems::Ask(DWORD id, bool again) {
+  const bool readBefore = std::find(read_.begin(), read_.end(), id) != read_.end();
+  if (readBefore && !again) return;
+  if (!readBefore) read_.push_back(id);
+  // Each ask reads the value (its type), the first keeps it.
+  const CAttrValue* v = FindAttr(set_, id);
+  const bool isInt = v && v->GetType() == kAttrInt;
+  if (readBefore || !isInt) return;
+  asked_.Add(id, std::make_unique<CAttrIntValue>(static_cast<const CAttrIntValue*>(v)->GetValue()));
+}
+
 int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   auto serves = [&](const ConverterChoice& c) {
     return keywordId == c.table->keywordId && (!c.test || c.test(owner_));
@@ -94,18 +105,12 @@ int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) 
   // Targets first: they are looked up, then each gate item of the keyword's choices is read once, in order,
   // and the gates are judged from those reads (or, in turn, the gates asked of the set itself, or in turn with
   // each item read once).
-  CAttrSet local(false), asked(true);
+  CAttrSet local(false);
+  CAskedItems asked(set);
   const bool casesOnce = spec_.targets == ChoiceTargets::BeforeTheCasesInOrder;
   const bool inTurn = spec_.targets == ChoiceTargets::BeforeTheGatesInTurn || casesOnce;
   const bool targetsFirst = (spec_.targets == ChoiceTargets::BeforeTheChoice || inTurn) && set && value;
-  std::vector<DWORD> read;
-  auto ask = [&](DWORD id) {
-    if (std::find(read.begin(), read.end(), id) != read.end()) return;
-    read.push_back(id);
-    const CAttrValue* v = FindAttr(set, id);
-    if (v && v->GetType() == kAttrInt)
-      asked.Add(id, std::make_unique<CAttrIntValue>(static_cast<const CAttrIntValue*>(v)->GetValue()));
-  };
+  auto ask = [&](DWORD id) { asked.Ask(id); };
   if (targetsFirst) {
     bool gathered = false;
     for (size_t i = 0; i < spec_.choices.size(); ++i) {
@@ -122,7 +127,7 @@ int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) 
     }
   }
   const bool askedInTurn = targetsFirst && casesOnce;
-  const CAttrSet* judged = (targetsFirst && !inTurn) || askedInTurn ? &asked : set;
+  const CAttrSet* judged = (targetsFirst && !inTurn) || askedInTurn ? asked.asked() : set;
   for (size_t i = 0; i < spec_.choices.size(); ++i) {
     const ConverterChoice& c = spec_.choices[i];
     if (!serves(c)) continue;

@@ -125,6 +125,20 @@ constexpr ChoiceSpec TargetsBeforeTheCasesInOrder(ChoiceSpec spec) {
   return spec;
 }
 
+// The condition items a choice asks of a set, each read once (or, with `again`, at every ask), kept as first
+// read: the choices judge their gates from `asked()`.
+class CAskedItems {
+ public:
+  explicit CAskedItems(CAttrSet* set) : set_(set), asked_(true) {}
+  void Ask(DWORD id, bool again = false);
+  CAttrSet* asked() { return &asked_; }
+
+ private:
+  CAttrSet* set_;
+  CAttrSet asked_;
+  std::vector<DWORD> read_;
+};
+
 class CChoiceConverter : public CAttrConverter {
  public:
   CChoiceConverter(CMemberLists& owner, const ChoiceSpec& spec);

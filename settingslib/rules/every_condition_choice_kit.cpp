@@ -21,17 +21,11 @@ int CEveryConditionChoiceConverter::Convert(LONG keywordId, const char* value, C
     }
     return CAttrConverter::Convert(keywordId, value, set);
   }
-  CAttrSet local(false), asked(true);
-  std::vector<DWORD> read;
-  auto ask = [&](DWORD id) {
-    const bool again = std::find(read.begin(), read.end(), id) != read.end();
-    if (again && !spec_.asksEachCondition) return;
-    if (!again) read.push_back(id);
-    const CAttrValue* v = FindAttr(set, id);
-    const bool isInt = v && v->GetType() == kAttrInt;
-    if (again || !isInt) return;
-    asked.Add(id, std::make_unique<CAttrIntValue>(static_cast<const CAttrIntValue*>(v)->GetValue()));
-  };
+  CAttrSet local(false);
+  CAskedItems items(set);
+  auto ask = [&](DWORD id) { items.Ask(id, spec_.asksEachCondition); };
+  // The gates and the chosen table's words are judged from the reads.
+  CAttrSet* asked = items.asked();
   bool gathered = false;
   for (size_t i = 0; i < spec_.choices.size(); ++i) {
     if (!serves(spec_.choices[i])) continue;
@@ -46,9 +40,9 @@ int CEveryConditionChoiceConverter::Convert(LONG keywordId, const char* value, C
     const ConverterChoice& c = spec_.choices[i];
     if (!serves(c)) continue;
     bool gatesHold = true;
-    for (const ConvGate& g : c.table->gates) gatesHold = gatesHold && GateHolds(&asked, g);
+    for (const ConvGate& g : c.table->gates) gatesHold = gatesHold && GateHolds(asked, g);
     // The chosen table judges its words from the reads too; it writes through the targets looked up.
-    if (gatesHold) return tables_[i]->ConvertGathered(keywordId, value, &asked, local);
+    if (gatesHold) return tables_[i]->ConvertGathered(keywordId, value, asked, local);
   }
   return CAttrConverter::Convert(keywordId, value, set);
 }

@@ -50,18 +50,13 @@ CConditionFirstChoiceConverter::CConditionFirstChoiceConverter(CMemberLists& own
 
 int CConditionFirstChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (!value) return CAttrConverter::Convert(keywordId, value, set);
-  CAttrSet local(false), asked(true);
-  std::vector<DWORD> read;
+  CAttrSet local(false);
+  CAskedItems asked(set);
   // A gate is judged from the item as first read in this call.
   auto holds = [&](const ConvGate& g) {
     if (!set) return GateHolds(set, g);
-    if (std::find(read.begin(), read.end(), g.id) == read.end()) {
-      read.push_back(g.id);
-      const CAttrValue* v = FindAttr(set, g.id);
-      if (v && v->GetType() == kAttrInt)
-        asked.Add(g.id, std::make_unique<CAttrIntValue>(static_cast<const CAttrIntValue*>(v)->GetValue()));
-    }
-    return GateHolds(&asked, g);
+    asked.Ask(g.id);
+    return GateHolds(asked.asked(), g);
   };
   bool gathered = false;
   for (size_t i = 0; i < spec_.choices.size(); ++i) {
