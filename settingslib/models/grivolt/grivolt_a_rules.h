@@ -50,25 +50,14 @@ inline constexpr SizeAnswer<1> kStapleCodes[] = {
 };
 // Each size's two rows together: "SameAsPaperSize" with that paper size, then that output size with any paper
 // size, before the next size's.
-template <size_t N, size_t Cols>
-constexpr auto EachSizeRows(const SizeAnswer<Cols> (&table)[N]) {
-  std::array<Arg, 2 * N * (2 + Cols)> rows{};
-  size_t at = 0;
-  for (const SizeAnswer<Cols>& s : table)
-    for (bool same : {true, false}) {
-      rows[at++] = same ? Arg(kSameAsPaperSize) : Arg(s.size);
-      rows[at++] = same ? Arg(s.size) : Arg(X);
-      for (LONG v : s.answers) rows[at++] = v;
-    }
-  return rows;
-}
-inline constexpr auto kStapleCodeRows = EachSizeRows(kStapleCodes);
+inline constexpr SizeOrder kEachSizeInTurn{SizeInputs::OutputThenPaper, SizeRuns::EachSizeInTurn};
+inline constexpr auto kStapleCodeRows = EffectiveSizeRows(kEachSizeInTurn, kStapleCodes);
 // No size row matched: the user papers decide (a size input missing gives 0).
 inline constexpr LONG kNoStapleCodeRow = -1;
 inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeFactIn, {}, kStapleCodeRows, {},
                                       kNoStapleCodeRow};
 // Punch codes by the same sizes of the family and the punch-hole setting, each size's two rows together.
-inline constexpr auto kPunchCodeRows = EachSizeRows(grivolt::kPunchMasks);
+inline constexpr auto kPunchCodeRows = EffectiveSizeRows(kEachSizeInTurn, grivolt::kPunchMasks);
 inline constexpr FactSpec kPunchCodeFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", grivolt::kPunchFactIn,
                                          grivolt::kHoleSettingCols, kPunchCodeRows};
 
