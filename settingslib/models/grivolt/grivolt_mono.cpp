@@ -10,6 +10,7 @@
 #include "settingslib/models/grivolt/grivolt_mono_rules.h"
 #include "settingslib/models/grivolt/grivolt_print.h"
 #include "settingslib/models/grivolt/grivolt_records.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace grivolt {
@@ -41,30 +42,30 @@ constexpr MemberSpec kMembers[] = {
     AC_SPL_SetColorMode,
     MakeChoice<AC_PaperSize>,
     MakeChoice<AC_OutPaperSize>,
-    MakeChoice<AC_OutBin>,
-    AC_PaperSource,
+    MakeEveryConditionChoice<AC_OutBin>,
+    mono::AC_PaperSource,
     MakeChoice<AC_OffsetCatch>,
     AC_PaperType,
-    AC_OHPInsertSheetBin,
+    mono::AC_OHPInsertSheetBin,
     AC_PrintType,
     AC_CoverType,
     AC_PrintToCover,
     AC_TopCover,
-    AC_FrontCoverBin,
+    mono::AC_FrontCoverBin,
     AC_BackCover,
-    AC_BackCoverBin,
+    mono::AC_BackCoverBin,
     AC_InsertSheetInterposer,
-    AC_InsertSheetInterposerBin,
+    mono::AC_InsertSheetInterposerBin,
     MakeInsertSheetPositions<AC_InsertSheetPos>,
     AC_PrintMode,
-    MakeChoice<AC_Staple>,
+    MakeEveryConditionChoice<AC_Staple>,
     MakeChoice<AC_Punch>,
     MakeChoice<AC_NumOfPunchHoles>,
-    AC_Folding,
+    mono::AC_Folding,
     AC_DirectionOfFolding,
     AC_Res,
     MakeChoice<AC_OutputSelection>,
-    AC_UseSaddleStapler,
+    mono::AC_UseSaddleStapler,
     AC_PaperTypeForAPS,
     // Colour settings this model refuses.
     AC_AdjustColorLow,

@@ -492,4 +492,19 @@ inline constexpr RefusedSpec AC_Trapping{"AC_Trapping", 1149};
 inline constexpr RefusedSpec AC_VagueAuto{"AC_VagueAuto", 1077};
 inline constexpr RefusedSpec AC_AdjustColorBalance{"AC_AdjustColorBalance", 1401};
 
+// The monochrome class's own forms of the shared tables: after the targets each item a condition names, those
+// of single words too, is read once before any word (the other classes ask a word's condition at that word).
+namespace mono {
+constexpr ConverterSpec AfterTheTargets(ConverterSpec spec) {
+  return AskingConditions(spec, ConvConditions::AfterTheTargets);
+}
+inline constexpr ConverterSpec AC_PaperSource = AfterTheTargets(grivolt::AC_PaperSource);
+inline constexpr ConverterSpec AC_OHPInsertSheetBin = AfterTheTargets(grivolt::AC_OHPInsertSheetBin);
+inline constexpr ConverterSpec AC_FrontCoverBin = AfterTheTargets(grivolt::AC_FrontCoverBin);
+inline constexpr ConverterSpec AC_BackCoverBin = AfterTheTargets(grivolt::AC_BackCoverBin);
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin = AfterTheTargets(grivolt::AC_InsertSheetInterposerBin);
+inline constexpr ConverterSpec AC_Folding = AfterTheTargets(grivolt::AC_Folding);
+inline constexpr ConverterSpec AC_UseSaddleStapler = AfterTheTargets(grivolt::AC_UseSaddleStapler);
+}  // namespace mono
+
 }  // namespace grivolt

@@ -331,8 +331,9 @@ TEST_F(GrivoltMonoConverters, MarginsAgainstAStoredUserPaper) {
   EXPECT_EQ(h->object->GetPaperSizeByName("User7", wide), 0);  // not narrower than the short edge
 }
 
-// The choices look their targets up, then read each of their conditions once.
-TEST_F(GrivoltMonoConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+// Every converter with conditions looks its targets up, then reads each item its conditions name once, those of
+// single words too, before any word is compared.
+TEST_F(GrivoltMonoConverters, ConvertersLookTheirTargetsUpThenAskTheirConditionsBeforeTheWords) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
@@ -341,10 +342,18 @@ TEST_F(GrivoltMonoConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_PaperSize", 1041, {8, 327, 804}},
       {"AC_OutPaperSize", 1002, {262, 804}},
       {"AC_OffsetCatch", 1055, {331, 770, 807}},
-      {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7, 794}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097, 496, 321}},
+      {"AC_OutBin", 1001, {266, 807, 794}},
+      {"AC_PaperSource", 1000, {265, 769}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 769}},
+      {"AC_FrontCoverBin", 1138, {407, 769}},
+      {"AC_BackCoverBin", 1139, {408, 769}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 769}},
+      {"AC_Folding", 1172, {4097, 794}},
+      {"AC_UseSaddleStapler", 1165, {496, 794}},
   });
   Close();
 }
