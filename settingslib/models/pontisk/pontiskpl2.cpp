@@ -153,6 +153,9 @@ constexpr DeviceGeneration kGeneration{kFirstSeriesMemory, kLaterSecondSeriesMem
 int AC_OutBin::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444};
   if (keywordId != 1001 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (set)
+    for (DWORD id : kTargets)
+      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg bin, Arg destination) {
     const Arg v[] = {bin, destination};
     return WriteTargets(set, kTargets, v);
