@@ -178,11 +178,14 @@ int AC_OutBin::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (keywordId == 1168 && value)
-    if (const int n = MailboxOfWord(value); UsableMailbox(set, n)) {
-      const Arg v[] = {n + 2, n + 1};
-      return WriteTargets(set, kTargets, v);
-    }
+  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (set)
+    for (DWORD id : kTargets)
+      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  if (const int n = MailboxOfWord(value); UsableMailbox(set, n)) {
+    const Arg v[] = {n + 2, n + 1};
+    return WriteTargets(set, kTargets, v);
+  }
   return pontisk::AC_OutputSelection::Convert(keywordId, value, set);
 }
 

@@ -295,13 +295,15 @@ TEST_F(PontiskPL2, DeviceUpdate) {
 }
 
 // The resolution looks its targets up, then reads the print mode and the document-property guarantee once each,
-// before any word is compared; the output bin looks its targets up before it reads the finisher and the trays.
+// before any word is compared; the output bin and the output selection look their targets up before they read the
+// finisher and the trays.
 TEST_F(PontiskPL2, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_Res", 1007, {20, 21, 443, 271, 440}},
       {"AC_OutBin", 1001, {266, 444, 807, 807, 780}},
+      {"AC_OutputSelection", 1168, {444, 266}},
   });
   Close();
 }
