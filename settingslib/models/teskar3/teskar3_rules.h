@@ -17,24 +17,18 @@ inline constexpr const char* kOwner = "CQvDdmTeskarIII";
 
 // ---- rule-helper facts
 
-// The staple orientations of the effective output size; the third finisher kind also staples "8X10" both ways.
-constexpr std::array<SizeAnswer<1>, 18> StapleClasses(LONG letterSmall) {
-  return {{{9, {3}},   {8, {2}},   {13, {1}},  {12, {2}},  {7, {1}},   {259, {letterSmall}},
-           {1, {3}},   {280, {2}}, {14, {2}},  {5, {2}},   {276, {2}}, {3, {2}},
-           {281, {1}}, {44, {1}},  {258, {1}}, {257, {2}}, {283, {1}}, {282, {2}}}};
-}
-inline constexpr auto kStapleClassesB = StapleClasses(1);
-inline constexpr auto kStapleClassesC = StapleClasses(3);
-template <const auto& Table>
-constexpr auto StapleClassRows() {
-  std::array<Arg, 2 * Table.size() * 3> rows{};
-  size_t at = 0;
-  for (const auto& s : Table) rows[at++] = words::kSameAsPaperSize, rows[at++] = s.size, rows[at++] = s.answers[0];
-  for (const auto& s : Table) rows[at++] = s.size, rows[at++] = X, rows[at++] = s.answers[0];
-  return rows;
-}
-inline constexpr auto kStapleClassRowsB = StapleClassRows<kStapleClassesB>();
-inline constexpr auto kStapleClassRowsC = StapleClassRows<kStapleClassesC>();
+// The staple orientations of the effective output size, each size tried in turn ("SameAsPaperSize" with that
+// paper size, then that output size); the third finisher kind also staples "8X10" both ways.
+inline constexpr SizeAnswer<1> kStapleClassesB[] = {
+    {9, {3}}, {8, {2}},   {13, {1}}, {12, {2}},  {7, {1}},  {259, {1}}, {1, {3}},   {280, {2}}, {14, {2}},
+    {5, {2}}, {276, {2}}, {3, {2}},  {281, {1}}, {44, {1}}, {258, {1}}, {257, {2}}, {283, {1}}, {282, {2}},
+};
+inline constexpr SizeAnswer<1> kStapleClassesC[] = {
+    {9, {3}}, {8, {2}},   {13, {1}}, {12, {2}},  {7, {1}},  {259, {3}}, {1, {3}},   {280, {2}}, {14, {2}},
+    {5, {2}}, {276, {2}}, {3, {2}},  {281, {1}}, {44, {1}}, {258, {1}}, {257, {2}}, {283, {1}}, {282, {2}},
+};
+inline constexpr auto kStapleClassRowsB = EffectiveSizeRows(dumarel::pl::kEachSizeInTurn, kStapleClassesB);
+inline constexpr auto kStapleClassRowsC = EffectiveSizeRows(dumarel::pl::kEachSizeInTurn, kStapleClassesC);
 inline constexpr FactSpec kStapleClassFactB{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B", dumarel::pl::kStapleClassIn, {},
                                             kStapleClassRowsB};
 inline constexpr FactSpec kStapleClassFactC{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C", dumarel::pl::kStapleClassIn, {},

@@ -1,5 +1,6 @@
 // The constraint rules of the Teskar III printer class and the operations they call, seen through
 // committing settings and through the operations themselves.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -169,6 +170,27 @@ TEST_F(TeskarIIIRules, PunchRuleAsksTheClassThenTheTurnAfterItsFreeRows) {
       {items(1), 0, reads({341, 341}, {341})},
       {items(7), 0, reads({341, 341}, {341, 341, 341, 341})},
   });
+  Close();
+}
+
+// The staple orientations try each size in turn: its "SameAsPaperSize" row, then its output-size row.
+TEST_F(TeskarIIIHelpers, StapleOrientationsTryEachSizeInTurn) {
+  ASSERT_NE(Open(), nullptr);
+  auto* model = Model();
+  ASSERT_NE(model, nullptr);
+  using Call = std::function<int(CAttrSet*)>;
+  const Call classB = [&](CAttrSet* set) { return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(set, Scratch(), 0, 0, 0); };
+  const Call classC = [&](CAttrSet* set) { return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(set, Scratch(), 0, 0, 0); };
+  std::vector<DWORD> toTenInch = {262, 8};
+  for (int k = 0; k < 12; ++k) toTenInch.push_back(262);
+  for (const auto& [what, call] : {std::pair{"B", classB}, std::pair{"C", classC}}) {
+    ExpectCallReads(std::string(what) + " output A3", call, {},
+                    {{{262, 8}, {8, 9}}, 2, {}, {{262, 8, 262, 262, 262, 262}}});
+    ExpectCallReads(std::string(what) + " A3 as printed", call, {},
+                    {{{262, 267}, {8, 8}}, 2, {}, {{262, 8, 262, 8, 262, 262, 8}}});
+  }
+  ExpectCallReads("B output 8X10", classB, {}, {{{262, 259}, {8, 9}}, 1, {}, toTenInch});
+  ExpectCallReads("C output 8X10", classC, {}, {{{262, 259}, {8, 9}}, 3, {}, toTenInch});
   Close();
 }
 
