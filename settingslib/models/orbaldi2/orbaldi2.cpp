@@ -40,7 +40,7 @@ constexpr MemberSpec kMembers[] = {
     MakeChoice<AC_PaperType>,
     AC_PaperTypeForAPS,
     MakeChoice<AC_PrintMode>,
-    MakeClass<print2::AC_SPL_SetColorMode>,
+    MakeClass<print2::AC_SPL_SetColorModeConditionsFirst>,
     lorvan::AC_AdjusutSharpness,  // new
     MakeChoice<AC_BarcodeMode>,
     MakeChoice<print2::AC_EnableMixsizePrint>,

@@ -297,10 +297,21 @@ inline constexpr ConverterSpec AC_MixPageOrientation{"AC_MixPageOrientation", 11
 // ---- colour (270) and barcode mode (968): dual colour takes the hue (8240) where the device allows colour
 // (1106) and has dual colour (9490), and switches the barcode off
 
+// The colour mode: its targets looked up, then "Auto", "DualColor" and "BlackAndWhite" in turn, each asking its
+// conditions (1106, 9490, 8240) at its word, or, `conditionsFirst`, every condition once before the words.
 class AC_SPL_SetColorMode : public CAttrConverter {
  public:
-  explicit AC_SPL_SetColorMode(CMemberLists& owner) : CAttrConverter(owner, "AC_SPL_SetColorMode") {}
+  explicit AC_SPL_SetColorMode(CMemberLists& owner, bool conditionsFirst = false)
+      : CAttrConverter(owner, "AC_SPL_SetColorMode"), conditionsFirst_(conditionsFirst) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  bool conditionsFirst_;
+};
+// The same asking every condition after the targets and before the words.
+class AC_SPL_SetColorModeConditionsFirst : public AC_SPL_SetColorMode {
+ public:
+  explicit AC_SPL_SetColorModeConditionsFirst(CMemberLists& owner) : AC_SPL_SetColorMode(owner, true) {}
 };
 
 // A barcode clears a dual-colour mode (4 to 9) back to automatic colour.

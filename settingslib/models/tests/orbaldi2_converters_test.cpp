@@ -199,6 +199,21 @@ TEST_F(Orbaldi2Converters, OutputPaperAndApsTypeAskTheirConditionsBeforeTheWords
   Close();
 }
 
+// The colour mode looks its two targets up, then asks its conditions (colour allowed, dual colour, the hue) once
+// each, before any word.
+TEST_F(Orbaldi2Converters, ColourModeAsksItsConditionsBeforeTheWords) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> all = {{270, 1}, {968, 1}, {1106, 0}, {9490, 1}, {8240, 3}};
+  RunConverterReads(*h->object, {
+      {"AC_SPL_SetColorMode", 1076, "Other", all, 0, {270, 968, 1106, 9490, 8240}},
+      {"AC_SPL_SetColorMode", 1076, "BlackAndWhite", all, 1, {270, 968, 1106, 9490, 8240, 270, 968, 270, 968}},
+      {"AC_SPL_SetColorMode", 1076, "DualColor", all, 1, {270, 968, 1106, 9490, 8240, 270, 968, 270, 968}},
+      {"AC_SPL_SetColorMode", 1076, "DualColor", {{270, 1}, {968, 1}, {1106, 0}, {9490, 1}, {8240, 6}}, 0,
+       {270, 968, 1106, 9490, 8240}},
+  });
+  Close();
+}
+
 // The tray-module printer's trays look their target up, then ask the tray module and the sixth tray once each,
 // before any word.
 TEST_F(Orbaldi2TrayModule, TraysAskTheModuleAndTheSixthTrayBeforeTheWords) {

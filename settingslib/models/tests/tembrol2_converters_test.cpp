@@ -261,4 +261,22 @@ TEST_F(Tembrol2Converters, ValidityCheckWithoutASet) {
   });
 }
 
+// The colour mode looks its two targets up, then compares the words in turn, each asking its conditions at its
+// word: a refused word reads nothing more, "DualColor" stops at the first condition that fails.
+TEST_F(Tembrol2Converters, ColourModeLooksItsTargetsUpThenAsksEachWordsConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> all = {{270, 1}, {968, 1}, {1106, 0}, {9490, 1}, {8240, 3}};
+  RunConverterReads(*h->object, {
+      {"AC_SPL_SetColorMode", 1076, "Other", all, 0, {270, 968}},
+      {"AC_SPL_SetColorMode", 1076, "BlackAndWhite", all, 1, {270, 968, 270, 968, 270, 968}},
+      {"AC_SPL_SetColorMode", 1076, "Auto", all, 1, {270, 968, 1106, 270, 968, 270, 968}},
+      {"AC_SPL_SetColorMode", 1076, "DualColor", all, 1, {270, 968, 1106, 9490, 8240, 270, 968, 270, 968}},
+      {"AC_SPL_SetColorMode", 1076, "DualColor", {{270, 1}, {968, 1}, {1106, 1}, {9490, 1}, {8240, 3}}, 0,
+       {270, 968, 1106}},
+      {"AC_SPL_SetColorMode", 1076, "Auto", {{270, 1}, {1106, 0}}, 0, {270}},
+  });
+  Close();
+}
+
 }  // namespace
