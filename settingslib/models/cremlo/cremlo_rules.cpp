@@ -52,9 +52,7 @@ int OutPaperToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   return Decide(result, A);
 }
 
-int UserNameGiven(CMemberLists&, CAttrSet& set, int* result) {
-  return GetAttrStringLength(&set, 1033) > 0 ? Decide(result, A) : 0;
-}
+bool UserNameGiven(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1033) > 0; }
 
 // ---- device options
 

@@ -302,15 +302,21 @@ inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME =
 // 38. A sample print must be collated.
 inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = common::OwnedBy(selmont::CSR_PRINTTYPEtoCOLLATE, kOwner);
 
-// 39. Stored and sample printing need a user name; the rows apply only while the name is not given.
-int UserNameGiven(CMemberLists& owner, CAttrSet& set, int* result);
+// 39. Stored and sample printing need a user name; with a name given the same rows allow.
+bool UserNameGiven(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleInput kPrintTypeUserIn[] = {{334}, {1033}};
+inline constexpr Arg kPrintTypeNamedRows[] = {
+    1, X, A,
+    2, X, A,
+};
 inline constexpr Arg kPrintTypeUserRows[] = {
     1, X, P,
     2, X, P,
 };
-inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, kPrintTypeUserIn, {},
-                                                  kPrintTypeUserRows, 1, UserNameGiven};
+inline constexpr RuleGroup kPrintTypeUserGroups[] = {{0, 0, kPrintTypeNamedRows, UserNameGiven},
+                                                     {0, 0, kPrintTypeUserRows}};
+inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, kPrintTypeUserIn, {}, {}, 1,
+                                                  nullptr, kPrintTypeUserGroups};
 
 // 40. Every print type but "No" needs the hard disk.
 inline constexpr RuleInput kHddIn[] = {{334}, {771}};
