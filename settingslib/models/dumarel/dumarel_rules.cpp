@@ -42,6 +42,14 @@ int UserNameNotNeeded(CMemberLists& owner, CAttrSet& set, int* result) {
   return 1;
 }
 
+int ApplicationTwo(CMemberLists& owner, CAttrSet&, int* result) {
+  if (OwnerApplicationValue(owner) != 2) return 0;
+  *result = A;
+  return 1;
+}
+
+bool UserNameGiven(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1033) > 0; }
+
 int InterleafPaperType(CMemberLists&, CAttrSet& set, int* result) {
   const LONG type = GetAttrInt(&set, 388), apsType = GetAttrInt(&set, 4102);
   const bool refused = (apsType != 3 && RowHolds(set, {{265, words::kAutoTray}, {4102, apsType}, {481, 1}})) ||

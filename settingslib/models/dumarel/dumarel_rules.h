@@ -834,15 +834,24 @@ inline constexpr Arg kMailboxCollateRows[] = {
 inline constexpr RuleSpec CSR_PRINTTYPEtoPRIVATECOLLATE{"CSR_PRINTTYPEtoPRIVATECOLLATE", kOwner, kPrintTypeCollateIn,
                                                         {}, kMailboxCollateRows};
 
-// 31. Confidential and sample prints need a user name, unless the application value is 2.
+// 31. Confidential and sample prints need a user name, unless the application value is 2 (no rows then); with
+// a name given the same rows allow.
 int UserNameNotNeeded(CMemberLists& owner, CAttrSet& set, int* result);
+int ApplicationTwo(CMemberLists& owner, CAttrSet& set, int* result);
+bool UserNameGiven(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleInput kPrintTypeUserIn[] = {{334}, {1033, kAttrString}};
+inline constexpr Arg kPrintTypeNamedRows[] = {
+    1, X, A,
+    2, X, A,
+};
 inline constexpr Arg kPrintTypeUserRows[] = {
     1, X, P,
     2, X, P,
 };
-inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, kPrintTypeUserIn, {},
-                                                  kPrintTypeUserRows, A, UserNameNotNeeded};
+inline constexpr RuleGroup kPrintTypeUserGroups[] = {{0, 0, kPrintTypeNamedRows, UserNameGiven},
+                                                     {0, 0, kPrintTypeUserRows}};
+inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, kPrintTypeUserIn, {}, {}, A,
+                                                  ApplicationTwo, kPrintTypeUserGroups};
 
 // 32. Every print type but "No" needs the hard disk.
 inline constexpr RuleInput kHddIn[] = {{334}, {771}};
