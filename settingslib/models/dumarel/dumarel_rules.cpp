@@ -36,12 +36,6 @@ int NoStamp(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-int UserNameNotNeeded(CMemberLists& owner, CAttrSet& set, int* result) {
-  if (OwnerApplicationValue(owner) != 2 && GetAttrStringLength(&set, 1033) <= 0) return 0;
-  *result = A;
-  return 1;
-}
-
 int ApplicationTwo(CMemberLists& owner, CAttrSet&, int* result) {
   if (OwnerApplicationValue(owner) != 2) return 0;
   *result = A;

@@ -836,7 +836,6 @@ inline constexpr RuleSpec CSR_PRINTTYPEtoPRIVATECOLLATE{"CSR_PRINTTYPEtoPRIVATEC
 
 // 31. Confidential and sample prints need a user name, unless the application value is 2 (no rows then); with
 // a name given the same rows allow.
-int UserNameNotNeeded(CMemberLists& owner, CAttrSet& set, int* result);
 int ApplicationTwo(CMemberLists& owner, CAttrSet& set, int* result);
 bool UserNameGiven(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleInput kPrintTypeUserIn[] = {{334}, {1033, kAttrString}};

@@ -248,9 +248,10 @@ inline constexpr RuleGroup kWithoutDocumentName[] = {{0, 0, kDocumentNameRows, N
 inline constexpr RuleSpec CSR_PRINTTYPEtoDOCUMENTNAME{"CSR_PRINTTYPEtoDOCUMENTNAME", kOwner, kDocumentNameIn, {}, {},
                                                       A, nullptr, kWithoutDocumentName};
 
-// 73. Confidential and sample prints need a user name, unless the application value is 2.
+// 73. Confidential and sample prints need a user name, unless the application value is 2 (no rows then); with
+// a name given the same rows allow.
 inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, dumarel::kPrintTypeUserIn, {},
-                                                  dumarel::kPrintTypeUserRows, A, dumarel::UserNameNotNeeded};
+                                                  {}, A, dumarel::ApplicationTwo, dumarel::kPrintTypeUserGroups};
 
 // 74. No mailbox print in the barcode mode.
 inline constexpr RuleInput kBarcodeBoxIn[] = {{968}, {334}};
