@@ -37,11 +37,6 @@ int Decide(int* result) {
 
 }  // namespace
 
-int UserNameGivenOrNotNeeded(CMemberLists& owner, CAttrSet& set, int* result) {
-  if (OwnerApplicationValue(owner) != 2 && GetAttrStringLength(&set, 1033) <= 0) return 0;
-  return Decide(result);
-}
-
 int OneCopyAtMost(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 12) > 1) return 0;
   return Decide(result);

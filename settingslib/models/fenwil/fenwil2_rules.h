@@ -36,15 +36,10 @@ inline constexpr GroupTest kPortraitSheet = PortraitTest<&CQvDdmFenwil2::LO_CSR_
 
 // ---- own rules: print type, covers, stapling and punching
 
-// 1. Secure and sample printing need a user name, but with application value 2.
-int UserNameGivenOrNotNeeded(CMemberLists& owner, CAttrSet& set, int* result);
-inline constexpr RuleInput kPrintTypeUserIn[] = {{334}, {1033, kAttrString}};
-inline constexpr Arg kPrintTypeUserRows[] = {
-    1, X, P,
-    2, X, P,
-};
-inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, kPrintTypeUserIn, {},
-                                                  kPrintTypeUserRows, A, UserNameGivenOrNotNeeded};
+// 1. Secure and sample printing need a user name, but with application value 2 (no rows then); with a name
+// given the same rows allow.
+inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, dumarel::kPrintTypeUserIn, {}, {},
+                                                  A, dumarel::ApplicationTwo, dumarel::kPrintTypeUserGroups};
 
 // 2. Sample printing needs collation.
 inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = common::OwnedBy(dumarel::CSR_PRINTTYPEtoCOLLATE, kOwner);
