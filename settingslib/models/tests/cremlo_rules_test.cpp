@@ -341,31 +341,14 @@ TEST_F(CremloTrayCalls, OhpTrayRuleReadsTheUserPapersFirst) {
 // The user-name rule tries its rows with a name given too, each row reading the print type; without a name the
 // same rows refuse.
 TEST_F(CremloRules, UserNameRuleTriesItsRowsWithAName) {
-  struct Case {
-    LONG type;
-    const char* name;
-    int answer;
-    std::vector<DWORD> reads;
-  };
-  const std::vector<Case> cases = {
+  ASSERT_NE(Open(), nullptr);
+  RunUserNameRuleReads(*h->object, {
       {1, "user", 1, {334, 1033, 1033, 334}},
       {2, "user", 1, {334, 1033, 1033, 334, 334}},
       {0, "user", 1, {334, 1033, 1033, 334, 334}},
       {1, "", 0, {334, 1033, 1033, 334}},
       {0, "", 1, {334, 1033, 1033, 334, 334}},
-  };
-  ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PRINTTYPEtoUSERNAME");
-  ASSERT_NE(rule, nullptr);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.type) + " '" + c.name + "'");
-    std::vector<DWORD> reads;
-    CAttrSet set(true);
-    set.Add(334, std::make_unique<NotedInt>(334, c.type, reads));
-    set.Add(1033, std::make_unique<NotedText>(1033, c.name, reads));
-    EXPECT_EQ(rule->Check(&set), c.answer);
-    EXPECT_EQ(reads, c.reads);
-  }
+  });
 }
 
 }  // namespace

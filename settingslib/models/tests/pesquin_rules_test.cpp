@@ -350,14 +350,7 @@ TEST_F(PesquinRules, UserNameRuleTriesItsRowsWithAName) {
     SCOPED_TRACE(c.driver + " " + std::to_string(c.type));
     Use(c.driver);
     ASSERT_NE(Open(), nullptr);
-    CConstraintRule* rule = RuleNamed(*h->object, "CSR_PRINTTYPEtoUSERNAME");
-    ASSERT_NE(rule, nullptr);
-    std::vector<DWORD> reads;
-    CAttrSet set(true);
-    set.Add(334, std::make_unique<NotedInt>(334, c.type, reads));
-    set.Add(1033, std::make_unique<NotedText>(1033, "user", reads));
-    EXPECT_EQ(rule->Check(&set), 1);
-    EXPECT_EQ(reads, c.reads);
+    RunUserNameRuleReads(*h->object, {{c.type, "user", 1, c.reads}});
     Close();
   }
 }
