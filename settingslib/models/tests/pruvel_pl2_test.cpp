@@ -408,27 +408,15 @@ TEST_F(PruvelPL2, TrimmerOptionChecksTheSizeOfItsSet) {
 TEST_F(PruvelPL2, TrayWordsReadTheFeederOnce) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* converter;
-    LONG keyword;
-    const char* word;
-    DWORD target;
-    LONG feeder;
-  };
-  for (const Case& c : std::vector<Case>{{"AC_PaperSource", 1000, "Tray6", 265, 2},
-                                         {"AC_PaperSource", 1000, "Tray7", 265, 4},
-                                         {"AC_FrontCoverBin", 1138, "Tray6", 407, 3},
-                                         {"AC_BackCoverBin", 1139, "Tray7", 408, 2},
-                                         {"AC_InsertSheetInterposerBin", 1140, "Tray6", 409, 4},
-                                         {"AC_OHPInsertSheetBin", 1075, "Tray6", 389, 2},
-                                         {"AC_SeparatorSheet", 1395, "Tray7", 4116, 4}}) {
-    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    ExpectCallReads(std::string(c.converter) + " " + c.word,
-                    [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); }, {},
-                    {.items = {{c.target, 0}, {810, c.feeder}}, .answer = 1, .first = std::vector<DWORD>{
-                                                                                  c.target, 810, c.target}});
-  }
+  RunConverterFirstReads(*h->object, {
+      {"AC_PaperSource", 1000, "Tray6", {{265, 0}, {810, 2}}, {265, 810, 265}},
+      {"AC_PaperSource", 1000, "Tray7", {{265, 0}, {810, 4}}, {265, 810, 265}},
+      {"AC_FrontCoverBin", 1138, "Tray6", {{407, 0}, {810, 3}}, {407, 810, 407}},
+      {"AC_BackCoverBin", 1139, "Tray7", {{408, 0}, {810, 2}}, {408, 810, 408}},
+      {"AC_InsertSheetInterposerBin", 1140, "Tray6", {{409, 0}, {810, 4}}, {409, 810, 409}},
+      {"AC_OHPInsertSheetBin", 1075, "Tray6", {{389, 0}, {810, 2}}, {389, 810, 389}},
+      {"AC_SeparatorSheet", 1395, "Tray7", {{4116, 0}, {810, 4}}, {4116, 810, 4116}},
+  });
   Close();
 }
 

@@ -267,31 +267,16 @@ TEST_F(Pruvel, MarginsByPaperName) {
 TEST_F(Pruvel, AcceptedWordsReadEachConditionOnce) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* converter;
-    LONG keyword;
-    const char* word;
-    std::vector<Item> items;
-    std::vector<DWORD> first;
-  };
-  for (const Case& c : std::vector<Case>{
-           {"AC_PaperSource", 1000, "Tray6", {{265, 0}, {810, 2}}, {265, 810, 265}},
-           {"AC_PaperSource", 1000, "Tray1", {{265, 0}, {810, 2}}, {265, 810, 265}},
-           {"AC_PaperSize", 1041, "A4", {{8, 0}, {327, 0}, {804, 1}, {806, 0}}, {8, 327, 804, 806, 8}},
-           {"AC_FrontCoverBin", 1138, "Tray6", {{407, 0}, {810, 2}}, {407, 810, 407}},
-           {"AC_BackCoverBin", 1139, "Tray7", {{408, 0}, {810, 2}}, {408, 810, 408}},
-           {"AC_InsertSheetInterposerBin", 1140, "Tray6", {{409, 0}, {810, 2}}, {409, 810, 409}},
-           {"AC_OHPInsertSheetBin", 1075, "Tray6", {{389, 0}, {810, 2}}, {389, 810, 389}},
-           {"AC_SeparatorSheet", 1395, "Tray6", {{4116, 0}, {810, 2}}, {4116, 810, 4116}},
-       }) {
-    CAttrConverter* converter = nullptr;
-    for (CAttrConverter* m : h->object->converters)
-      if (m->name() == c.converter) converter = m;
-    ASSERT_NE(converter, nullptr) << c.converter;
-    ExpectCallReads(std::string(c.converter) + " " + c.word,
-                    [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); }, {},
-                    {.items = c.items, .answer = 1, .first = c.first});
-  }
+  RunConverterFirstReads(*h->object, {
+      {"AC_PaperSource", 1000, "Tray6", {{265, 0}, {810, 2}}, {265, 810, 265}},
+      {"AC_PaperSource", 1000, "Tray1", {{265, 0}, {810, 2}}, {265, 810, 265}},
+      {"AC_PaperSize", 1041, "A4", {{8, 0}, {327, 0}, {804, 1}, {806, 0}}, {8, 327, 804, 806, 8}},
+      {"AC_FrontCoverBin", 1138, "Tray6", {{407, 0}, {810, 2}}, {407, 810, 407}},
+      {"AC_BackCoverBin", 1139, "Tray7", {{408, 0}, {810, 2}}, {408, 810, 408}},
+      {"AC_InsertSheetInterposerBin", 1140, "Tray6", {{409, 0}, {810, 2}}, {409, 810, 409}},
+      {"AC_OHPInsertSheetBin", 1075, "Tray6", {{389, 0}, {810, 2}}, {389, 810, 389}},
+      {"AC_SeparatorSheet", 1395, "Tray6", {{4116, 0}, {810, 2}}, {4116, 810, 4116}},
+  });
   Close();
 }
 

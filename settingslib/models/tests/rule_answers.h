@@ -364,6 +364,23 @@ inline void RunDeviceConverterReads(CDrvQvBase& object, const std::vector<Device
   }
 }
 
+// A converter over a set of only the given items: an accepted word (answer 1) and the ids its reads start with.
+struct ConverterFirstReadsCase {
+  std::string converter;
+  LONG keyword;
+  const char* word;
+  std::vector<Item> items;
+  std::vector<DWORD> first;
+};
+inline void RunConverterFirstReads(CDrvQvBase& object, const std::vector<ConverterFirstReadsCase>& cases) {
+  for (const ConverterFirstReadsCase& c : cases) {
+    CAttrConverter* converter = ConverterNamed(object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    ExpectCallReads(c.converter + " " + c.word, [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); },
+                    {}, {.items = c.items, .answer = 1, .first = c.first});
+  }
+}
+
 // The print-type and user-name rule over a set of only the print type (334) and the user name (1033, a text):
 // its answer and every id it reads, in order.
 struct UserNameRuleCase {
