@@ -35,8 +35,8 @@ constexpr MemberSpec kMembers[] = {
     AC_SeparatorSheet,
     AC_OutBin,
     AC_OutputSelection,
-    MakeChoice<AC_PrintMode>,
-    MakeChoice<selmont::AC_Res>,
+    MakeWordFirstChoice<AC_PrintMode>,
+    MakeWordFirstChoice<AC_Res>,
     AC_Screen,
     AC_BarcodeMode,
     // Print settings this model refuses.

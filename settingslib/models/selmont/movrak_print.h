@@ -6,6 +6,7 @@
 
 #include "settingslib/models/selmont/selmont_print.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 
 namespace movrak {
 
@@ -140,19 +141,35 @@ inline constexpr Arg kOutputSelectionRows[] = {
 inline constexpr ConverterSpec AC_OutputSelection{"AC_OutputSelection", 1168, selmont::kOutputSelectionT,
                                                   kOutputSelectionRows, {}, kStackerFitted};
 
-// ---- print mode: the resolution follows it only while "Res" is "Auto"
+// ---- print mode and resolution: a word's cases in turn, their conditions asked once the word is matched
 
-inline constexpr const auto& kPrintModeAutoGuaranteedRows = words::kPrintModeTwoGuaranteedRows;
-inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeTwoAuto300Rows;
-inline constexpr const auto& kPrintModeRows = words::kPrintModeTwoKeptRows;
-inline constexpr ConverterSpec kPrintModeAutoGuaranteed{"AC_PrintMode", 1078, selmont::kPrintModeT,
-                                                        kPrintModeAutoGuaranteedRows, selmont::kAutoGuaranteed};
-inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, selmont::kPrintModeT, kPrintModeAutoRows,
-                                              selmont::kAutoRes};
-inline constexpr ConverterSpec kPrintModeFixedRes{"AC_PrintMode", 1078, selmont::kPrintModeT, kPrintModeRows};
+// "Normal" takes 600 dpi while "Res" is "Auto" (443 = 0) with the guarantee (440 = 1), 300 dpi while it is "Auto"
+// without it, else keeps the resolution; "HighMinute" takes 600 dpi while it is "Auto", else keeps it.
+inline constexpr ConvGate kAutoUnguaranteed[] = {{443, selmont::kResAuto}, {440, kOne, true}};
+inline constexpr Arg kNormalGuaranteedRow[] = {"Normal", 264, 200, 600, 600};
+inline constexpr Arg kNormalAutoRow[] = {"Normal", 264, 200, 300, 300};
+inline constexpr Arg kNormalKeptRow[] = {"Normal", 264, 200, X, X};
+inline constexpr Arg kHighMinuteAutoRow[] = {"HighMinute", 257, 300, 600, 600};
+inline constexpr Arg kHighMinuteKeptRow[] = {"HighMinute", 257, 300, X, X};
+inline constexpr ConverterSpec kNormalGuaranteed{"AC_PrintMode", 1078, selmont::kPrintModeT, kNormalGuaranteedRow,
+                                                 selmont::kAutoGuaranteed};
+inline constexpr ConverterSpec kNormalAuto{"AC_PrintMode", 1078, selmont::kPrintModeT, kNormalAutoRow,
+                                           kAutoUnguaranteed};
+inline constexpr ConverterSpec kNormalKept{"AC_PrintMode", 1078, selmont::kPrintModeT, kNormalKeptRow};
+inline constexpr ConverterSpec kHighMinuteAuto{"AC_PrintMode", 1078, selmont::kPrintModeT, kHighMinuteAutoRow,
+                                               selmont::kAutoRes};
+inline constexpr ConverterSpec kHighMinuteKept{"AC_PrintMode", 1078, selmont::kPrintModeT, kHighMinuteKeptRow};
 inline constexpr ConverterChoice kPrintModeChoices[] = {
-    {&kPrintModeAutoGuaranteed}, {&kPrintModeAuto}, {&kPrintModeFixedRes}};
-inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
+    {&kNormalGuaranteed}, {&kNormalAuto}, {&kNormalKept}, {&kHighMinuteAuto}, {&kHighMinuteKept}};
+inline constexpr ChoiceSpec AC_PrintMode = WordBeforeItsConditions({"AC_PrintMode", kPrintModeChoices});
+
+// "Auto" gives 300 dpi in the normal mode without the guarantee, else 600 dpi; the fixed words ask nothing.
+inline constexpr ConverterSpec kResFixed{"AC_Res", 1007, selmont::kResT, selmont::kResFixedRows};
+inline constexpr ConverterSpec kResAuto300{"AC_Res", 1007, selmont::kResT, selmont::kResAuto300,
+                                           selmont::kNormalUnguaranteed};
+inline constexpr ConverterSpec kResAuto600{"AC_Res", 1007, selmont::kResT, selmont::kResAuto600};
+inline constexpr ConverterChoice kResChoices[] = {{&kResFixed}, {&kResAuto300}, {&kResAuto600}};
+inline constexpr ChoiceSpec AC_Res = WordBeforeItsConditions({"AC_Res", kResChoices});
 
 inline constexpr DWORD kScreenT[] = {511};
 inline constexpr Arg kScreenRows[] = {

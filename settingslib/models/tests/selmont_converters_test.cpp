@@ -254,8 +254,8 @@ TEST_F(SelmontConverters, MarginsByPaperName) {
   });
 }
 
-// The paper sizes, print modes, document-property guarantee and resolution of the class, and the Movrak print
-// mode, look their targets up, then read each of their conditions once, before any word is compared.
+// The paper sizes, print modes, document-property guarantee and resolution of the class look their targets up,
+// then read each of their conditions once, before any word is compared.
 TEST_F(SelmontConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -270,11 +270,6 @@ TEST_F(SelmontConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   RunConverterReads(*h->object, {
       {"AC_OutPaperSize", 1002, "8KAI", {{262, 0}, {804, 2}, {806, 0}}, 1, {262, 804, 806, 262, 262}},
   });
-  Close();
-  Install(catalogue::MovrakDriverName(), "2.7.0.2", SelmontItems);
-  StartItems();
-  ASSERT_NE(Open(), nullptr);
-  ExpectRefusedWordReads(*h->object, {cases[2]});
   Close();
 }
 

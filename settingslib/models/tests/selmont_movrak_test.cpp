@@ -8,6 +8,7 @@
 #include "platform/text/text.h"
 #include "settingslib/catalogue/selmont_drivers.h"
 #include "settingslib/models/selmont/movrak.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/selmont_items.h"
 
 extern "C" {
@@ -138,6 +139,35 @@ TEST_F(Movrak, Converters) {
       {"ScreenAdjust:Depth", {}, 0},
       {"AdjustColorBalance:Yes", {{483, 0}}, 0},
   });
+}
+
+// The print mode and the resolution look their targets up, then compare the word; a matched word reads its
+// conditions in the order its cases name them (a refused word reads none).
+TEST_F(Movrak, ConditionsReadWithTheMatchedWord) {
+  SelmontItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> mode = {271, 350, 20, 21};
+  const std::vector<DWORD> res = {20, 21, 443};
+  auto then = [](std::vector<DWORD> a, const std::vector<std::vector<DWORD>>& parts) {
+    for (const auto& p : parts) a.insert(a.end(), p.begin(), p.end());
+    return a;
+  };
+  auto modeSet = [](LONG r, LONG g) { return std::vector<Item>{{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, r}, {440, g}}; };
+  auto resSet = [](LONG m) { return std::vector<Item>{{20, 0}, {21, 0}, {443, 0}, {271, m}, {440, 0}}; };
+  RunConverterReads(*h->object, {
+      {"AC_PrintMode", 1078, "ZzNoSuchWord", modeSet(0, 1), 0, mode},
+      {"AC_PrintMode", 1078, "HighQuality", modeSet(0, 1), 0, mode},
+      {"AC_PrintMode", 1078, "Normal", modeSet(0, 1), 1, then(mode, {{443, 440}, mode, mode})},
+      {"AC_PrintMode", 1078, "Normal", modeSet(0, 0), 1, then(mode, {{443, 440, 443, 440}, mode, mode})},
+      {"AC_PrintMode", 1078, "Normal", modeSet(2, 1), 1, then(mode, {{443, 443}, mode, mode})},
+      {"AC_PrintMode", 1078, "HighMinute", modeSet(0, 0), 1, then(mode, {{443}, mode, mode})},
+      {"AC_PrintMode", 1078, "HighMinute", modeSet(2, 1), 1, then(mode, {{443}, mode, mode})},
+      {"AC_Res", 1007, "ZzNoSuchWord", resSet(264), 0, res},
+      {"AC_Res", 1007, "200", resSet(264), 1, then(res, {res, res})},
+      {"AC_Res", 1007, "Auto", resSet(264), 1, then(res, {{271, 440}, res, res})},
+      {"AC_Res", 1007, "Auto", resSet(257), 1, then(res, {{271}, res, res})},
+  });
+  Close();
 }
 
 TEST_F(Movrak, Rules) {
