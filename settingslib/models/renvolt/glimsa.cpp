@@ -28,7 +28,7 @@ constexpr MemberSpec kMembers[] = {
     AC_PaperSource,
     AC_PaperType,
     AC_OHPInsertSheetBin,
-    MakeChoice<AC_Punch>,
+    MakeEveryConditionChoice<AC_Punch>,
     AC_SPL_SetColorMode,
     AC_VagueAuto,
     AC_PrintMode,

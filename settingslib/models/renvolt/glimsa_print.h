@@ -187,7 +187,7 @@ inline constexpr ConverterSpec kPunchUprightPortrait{"AC_Punch", 1042, renvolt::
                                                      kPunchGates};
 inline constexpr ConverterChoice kPunchChoices[] = {
     {&kPunchTurnedLandscape}, {&kPunchTurnedPortrait}, {&kPunchUprightLandscape}, {&kPunchUprightPortrait}};
-inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
+inline constexpr ChoiceSpec AC_Punch = EveryConditionBeforeTheWords({"AC_Punch", kPunchChoices});
 
 // Two or four holes with the two-or-four unit (1058 = 1), two or three with the two-or-three unit (2).
 inline constexpr LONG kUnit24[] = {1, kListEnd};

@@ -176,7 +176,7 @@ TEST_F(GlimsaConverters, TraysAskTheTrayModuleOnceAfterTheTarget) {
 }
 
 // The output bin and selection, paper sizes, punching and holes look their targets up, then read each of their
-// conditions once.
+// conditions once, those of single words too, before any word.
 TEST_F(GlimsaConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -185,8 +185,12 @@ TEST_F(GlimsaConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutputSelection", 1168, {444, 266, 807, 320, 341, 4097, 798}},
       {"AC_PaperSize", 1041, {8, 327, 804, 806}},
       {"AC_OutPaperSize", 1002, {262, 804, 806}},
-      {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
+      {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7, 807, 1058}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_Punch", 1042, "None", {{341, 0}, {344, 0}, {343, 0}, {7, 1}, {295, 1}, {807, 0}, {1058, 0}}, 1,
+       {341, 344, 343, 7, 295, 7, 807, 1058, 341, 344, 343, 7, 341, 344, 343, 7}},
   });
   Close();
 }
