@@ -117,12 +117,24 @@ constexpr std::array<LONG, 6> SourceAnswers(LONG size) {
     default: return {P, P, P, P, P, P};
   }
 }
+// The rows over (output size, paper size, group, columns) with the group moved in front.
+template <size_t N>
+constexpr auto GroupFirst(const std::array<Arg, N>& rows) {
+  constexpr size_t kStride = 3 + 6;
+  std::array<Arg, N> out = rows;
+  for (size_t at = 0; at < N; at += kStride) {
+    out[at] = rows[at + 2];
+    out[at + 1] = rows[at];
+    out[at + 2] = rows[at + 1];
+  }
+  return out;
+}
 template <int Group>
 inline constexpr auto kGroupSourceRows =
-    EffectiveSizeRows<kSourceSizes<Group>, 1, 6>(kSameAsPaperFirst, {Group}, SourceAnswers<Group>);
+    GroupFirst(EffectiveSizeRows<kSourceSizes<Group>, 1, 6>(kSameAsPaperFirst, {Group}, SourceAnswers<Group>));
 inline constexpr auto kSourceRows =
     words::Rows(words::Rows(kGroupSourceRows<1>, kGroupSourceRows<0>), kGroupSourceRows<4>);
-inline constexpr RuleInput kSourceIn[] = {{262}, {8}, {804}, {265}};
+inline constexpr RuleInput kSourceIn[] = {{804}, {262}, {8}, {265}};
 inline constexpr Arg kTrayCols[] = {7, 1, 3, 2, 257, 4};
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceIn, kTrayCols,
                                                      kSourceRows, 0};
