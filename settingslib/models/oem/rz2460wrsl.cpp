@@ -218,11 +218,11 @@ inline constexpr Arg kDuplexByType[] = {
     X, 10, X, P,
     X, 20, X, P,
 };
-inline constexpr auto kDuplexApsRows = words::Rows(kSimplexAllowed, kDuplexByApsType);
-inline constexpr auto kDuplexTypeRows = words::Rows(kSimplexAllowed, kDuplexByType);
-inline constexpr RuleGroup kDuplexFromAuto[] = {{13, 7, kDuplexApsRows}};
-constexpr RuleSpec CSR_DUPLEXtoPAPERQUALITY{"CSR_DUPLEXtoPAPERQUALITY", kOwner, kDuplexQualityIn, {}, kDuplexTypeRows,
-                                            P, nullptr, kDuplexFromAuto};
+// Simplex first; then the source decides which paper type is asked.
+inline constexpr RuleGroup kDuplexBySource[] = {{13, 7, kDuplexByApsType}, {0, 0, kDuplexByType}};
+constexpr RuleSpec CSR_DUPLEXtoPAPERQUALITY{"CSR_DUPLEXtoPAPERQUALITY", kOwner, kDuplexQualityIn, {}, kSimplexAllowed,
+                                            P, nullptr, kDuplexBySource, nullptr, FlagCall::BeforeRows, nullptr,
+                                            GroupCall::AfterOwnRows};
 inline constexpr RuleInput kTypesIn[] = {{420}, {136}};
 inline constexpr Arg kTypesToOutput[] = {
     X,  10, P,

@@ -480,6 +480,31 @@ TEST_F(OemRZ2460WRSL, RulesLookThePrintedSizeUpAtMostOnce) {
     }
 }
 
+// The duplex paper-type rule asks the source only once its simplex row has not matched: the duplex mode's
+// type and row reads, then the source.
+TEST_F(OemRZ2460WRSL, DuplexPaperTypeAsksTheSourceAfterTheSimplexRow) {
+  Use(Family::Nt);
+  CQvDvmdRZ2460WRSL o(0, "P", kName.c_str(), kKindOem, 301, 4104, 0x01000000, 0);
+  CConstraintRule* rule = RuleNamed(o, "CSR_DUPLEXtoPAPERQUALITY");
+  ASSERT_NE(rule, nullptr);
+  struct Case {
+    LONG duplex, source, apsType;
+    int answer;
+    std::vector<DWORD> reads;
+  };
+  for (const Case& c : std::vector<Case>{{1, 7, 6, 1, {16, 16}},
+                                         {2, 7, 6, 0, {16, 16, 13}},
+                                         {2, 7, 0, 1, {16, 16, 13}},
+                                         {2, 1, 6, 1, {16, 16, 13}}}) {
+    int answer = -1;
+    EXPECT_EQ(ReadsOf({{16, c.duplex}, {13, c.source}, {136, c.apsType}, {420, 0}}, 1, {16, 13},
+                      [&](CAttrSet* set) { return rule->Check(set); }, &answer),
+              c.reads)
+        << c.duplex << " " << c.source << " " << c.apsType;
+    EXPECT_EQ(answer, c.answer) << c.duplex << " " << c.source << " " << c.apsType;
+  }
+}
+
 // The status record reads its items in one fixed order: the N-up pair (page order first) after the
 // orientation, the staple (611, then 613 and 611 for one staple) and the punch pair after the paper source, the
 // texts last.
