@@ -8,6 +8,7 @@
 #include "settingslib/models/grivolt/grivolt_mono.h"
 #include "settingslib/models/grivolt/grivolt_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_trace_kit.h"
 #include "settingslib/rules/status_count_kit.h"
 
 namespace grivolt {
@@ -57,12 +58,16 @@ int CQvDdmGrivoltMono_a::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmGrivoltMono_a::GetStatus(PrintStatus* status) {
-  const int result = StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmGrivoltMono_a::GetStatus()",
-                                [this](PrintStatus* s) { return CQvDdmBase::GetStatus(s); }, kMonoStatus);
-  if (!result) return result;
-  ReadRecordFields(*this, reinterpret_cast<BYTE*>(status), kTrustMarkingFields);
-  CountInsertPositions(status);
-  return result;
+  // The trust marking is read after the texts, still inside the scope; the answer ends the trace.
+  return StatusBody(
+      *this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmGrivoltMono_a::GetStatus()",
+      [this](PrintStatus* s) {
+        CQvDdmBase::GetStatus(s);
+        ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(s), kMonoStatus);
+        ReadRecordFields(*this, reinterpret_cast<BYTE*>(s), kTrustMarkingFields);
+        CountInsertPositions(s);
+      },
+      StatusSpec{}, ResultLine::Traced);
 }
 
 int CQvDdmGrivoltMono_a::GetDeviceInfo(DeviceInfo* info) {

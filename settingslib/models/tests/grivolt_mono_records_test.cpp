@@ -9,6 +9,7 @@
 #include "settingslib/frame/registry.h"
 #include "settingslib/models/grivolt/grivolt_mono.h"
 #include "settingslib/models/tests/grivolt_mono_items.h"
+#include "settingslib/rules/tests/trace_lines.h"
 
 namespace {
 
@@ -116,6 +117,18 @@ TEST_F(GrivoltMonoRecords, StatusFields) {
       {{}, 264, 0},
       {{{1134, 5}}, 1134, 0},
   });
+}
+
+// The status reader ends with its answer as a "Result" line.
+TEST_F(GrivoltMonoRecords, StatusTracesItsResult) {
+  GrivoltMonoItems();
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  SinkScope s;
+  const int depth = TraceDepth();
+  PrintStatus status{};
+  EXPECT_EQ(h->object->GetStatus(&status), 1);
+  EXPECT_EQ(OwnTraceLines(s.sink, depth),
+            (std::vector<std::string>{"サポート可能な全印刷情報の取得{", "Result:True", "}"}));
 }
 
 // The box password reaches the record, the mailbox password item does not, and neither reaches the trace.
