@@ -625,6 +625,7 @@ int LO_SetUserNameAuthority(const char* printerName, void* value, DWORD logFlags
 
 LONG LO_GetFaxAddressNumDispatch(LegacyPrinterHandle* handle) {
   if (!CheckLegacyHandleAndReport(handle)) return -2;
+  if (handle->family != kFamilyVeld && handle->family != kFamilyRtn) return RefuseUnknownFamily(handle->logFlags);
   ReportIf(handle->logFlags, kLevelTrace, 4073);
   if (handle->family == kFamilyRtn) {
     if (!HasRtnFaxData(handle) || !handle->entry->fax) return -1;
@@ -632,7 +633,6 @@ LONG LO_GetFaxAddressNumDispatch(LegacyPrinterHandle* handle) {
     std::memcpy(&count, handle->entry->fax + kRtnFaxCountOffset, 2);
     return count;
   }
-  if (handle->family != kFamilyVeld) return RefuseUnknownFamily(handle->logFlags);
   MakeLegacyHandleCurrent(handle);
   if (!KindNtOr95()) {
     if (handle->logFlags & (kLogError | kLogTrace)) LegacyDebugLine(handle->logFlags, "LO_GetFaxAddressNum : OS_UNKNOWN");

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/win/fileapi.h"
 #include "platform/win/memory.h"
 #include "platform/win/winbase.h"
+#include "settingslib/frame/fax_records.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/legacy/legacy_checks.h"
@@ -273,6 +275,49 @@ TEST(LegacyCore, DispatchRefusesAnUnknownFamilyAndABadHandle) {
   char notAHandle[16] = "XXXX";
   EXPECT_EQ(LO_SetDispatch(reinterpret_cast<LegacyPrinterHandle*>(notAHandle), "Duplex:LongEdge"), 0);
   EXPECT_EQ(GetLastError(), 1343u);
+  LO_DestroyDispatch(h);
+}
+
+// A handle of a family the dispatcher does not serve gets the warning alone: no operation of a family runs
+// (no trace line of one), the thread's last error is 87. The fax queries serve VELD and RTN only.
+TEST(LegacyCore, DispatchersWarnAloneForAFamilyTheyDoNotServe) {
+  Machine machine(Nt());
+  FamilyScope family(MakeRow(kFamilyVeld));
+  LegacyPrinterHandle* h = LO_CreateDispatch(nullptr, "Office", 0);
+  ASSERT_NE(h, nullptr);
+  struct Case {
+    const char* name;
+    std::function<long()> call;
+    bool faxQuery;
+  };
+  const std::vector<Case> cases = {
+      {"Set", [&] { return long{LO_SetDispatch(h, "Duplex:LongEdge")}; }, false},
+      {"Reset", [&] { return long{LO_ResetDispatch(h, "Duplex")}; }, false},
+      {"SetDefaultPrinter", [&] { return long{LO_SetDefaultPrinterDispatch(h, 0)}; }, false},
+      {"ResetDefaultPrinter", [&] { return long{LO_ResetDefaultPrinterDispatch(h)}; }, false},
+      {"CreateDC", [&] { return LO_CreateDCDispatch(h) ? 1L : 0L; }, false},
+      {"ResetDC", [&] { return long{LO_ResetDCDispatch(h, nullptr)}; }, false},
+      {"DeleteDC", [&] { return long{LO_DeleteDCDispatch(h, nullptr)}; }, false},
+      {"SetDevmodeInfo", [&] { return long{LO_SetDevmodeInfoDispatch(h, h->savedDevmode)}; }, false},
+      {"GetStatus", [&] { PrintStatus st{}; return long{LO_GetStatusDispatch(h, &st)}; }, false},
+      {"GetFaxAddressNum", [&] { return long{LO_GetFaxAddressNumDispatch(h)}; }, true},
+      {"GetFaxAddressInfo", [&] { FaxAddressInfo i{}; return long{LO_GetFaxAddressInfoDispatch(h, &i, 0)}; }, true},
+      {"GetFaxSendSheet", [&] { FaxSendSheet f{}; return long{LO_GetFaxSendSheetDispatch(h, &f)}; }, true},
+      {"DeleteFaxAddressInfo", [&] { return long{LO_DeleteFaxAddressInfoDispatch(h)}; }, true},
+  };
+  h->logFlags = kAllLogs;
+  for (int32_t f : {9, int32_t{kFamilyZgb}})
+    for (const Case& c : cases) {
+      if (f == kFamilyZgb && !c.faxQuery) continue;
+      h->family = f;
+      SetLastError(0);
+      SinkScope s;
+      EXPECT_EQ(c.call(), 0) << c.name << " " << f;
+      EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER) << c.name << " " << f;
+      EXPECT_EQ(s.sink.Texts(), std::vector<std::string>{Msg(4354)}) << c.name << " " << f;
+    }
+  h->family = kFamilyVeld;
+  EXPECT_TRUE(Seen().calls.empty());
   LO_DestroyDispatch(h);
 }
 
