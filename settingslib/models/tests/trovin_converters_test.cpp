@@ -146,13 +146,35 @@ TEST_F(TrovinConverters, RefusedKeywords) {
     RunSettings({{setting, {}, 0}}, kWorkingOnly);
 }
 
-// The print type looks its targets up, then reads each disk once.
-TEST_F(TrovinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+// The print type looks its targets up, then compares the word; only "Yes" and "SamplePrint" ask the hard disk
+// and then the RAM disk. A refused word leaves both targets as they were.
+TEST_F(TrovinConverters, PrintTypeAsksTheDisksOnlyForTheWordsThatNeedThem) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  ExpectRefusedWordReads(*h->object, {
-      {"AC_PrintType", 1131, {334, 336, 771, 1429}},
-  });
+  CAttrConverter* printType = ConverterNamed(*h->object, "AC_PrintType");
+  ASSERT_NE(printType, nullptr);
+  const auto disks = [](LONG hardDisk, LONG ramDisk) {
+    return std::vector<Item>{{334, 3}, {336, 3}, {771, hardDisk}, {1429, ramDisk}};
+  };
+  struct Case {
+    const char* word;
+    std::vector<Item> items;
+    int answer;
+    long diskReads;
+    std::vector<DWORD> first;
+    std::vector<Item> after;
+  } cases[] = {
+      {"Bogus", disks(1, 1), 0, 0, {334, 336}, {{334, 3}, {336, 3}}},
+      {"No", disks(1, 1), 1, 0, {334, 336}, {{334, 0}, {336, 0}}},
+      {"CreateForm", disks(1, 1), 1, 0, {334, 336}, {{334, 0}, {336, 1}}},
+      {"Yes", disks(0, 0), 0, 2, {334, 336, 771, 1429}, {{334, 3}, {336, 3}}},
+      {"SamplePrint", disks(0, 1), 1, 2, {334, 336, 771, 1429}, {{334, 2}, {336, 0}}},
+      {"Yes", disks(1, 0), 1, 1, {334, 336, 771}, {{334, 1}, {336, 0}}},
+  };
+  for (const Case& c : cases)
+    ExpectCallReads(std::string("PrintType:") + c.word,
+                    [&](CAttrSet* set) { return printType->Convert(1131, c.word, set); }, {{"disks", {771, 1429}}},
+                    {c.items, c.answer, {c.diskReads}, std::nullopt, c.first, 0, c.after});
   Close();
 }
 

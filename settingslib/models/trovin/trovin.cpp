@@ -38,7 +38,7 @@ constexpr MemberSpec kMembers[] = {
     AC_PosterDivision,
     AC_PaperType,
     AC_BarcodeMode,
-    MakeChoice<AC_PrintType>,
+    MakeWordFirstChoice<AC_PrintType>,
     AC_SPL_SetColorMode,
     AC_PrintMode,
     AC_Qualitytype,

@@ -9,6 +9,7 @@
 #include "settingslib/rules/common_output.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace trovin {
@@ -171,23 +172,24 @@ inline constexpr Arg kBarcodeModeRows[] = {
 };
 inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, kBarcodeModeT, kBarcodeModeRows};
 
-// Stored and sample printing need the hard disk (771) or the RAM disk (1429).
+// Stored and sample printing need the hard disk (771) or else the RAM disk (1429), asked only for those words.
 inline constexpr ConvGate kHardDisk[] = {{771, kOne}};
 inline constexpr ConvGate kRamDisk[] = {{1429, kOne}};
 inline constexpr DWORD kPrintTypeT[] = {334, 336};
 inline constexpr Arg kPrintTypeRows[] = {
     "No",          0, 0,
     "CreateForm",  0, 1,
+};
+inline constexpr Arg kPrintTypeStoredRows[] = {
     "Yes",         1, 0,
     "SamplePrint", 2, 0,
 };
-inline constexpr std::span<const Arg> kPrintTypeDisklessRows = std::span<const Arg>(kPrintTypeRows).first(6);
-inline constexpr ConverterSpec kPrintTypeHardDisk{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, kHardDisk};
-inline constexpr ConverterSpec kPrintTypeRamDisk{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, kRamDisk};
-inline constexpr ConverterSpec kPrintTypeDiskless{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeDisklessRows};
+inline constexpr ConverterSpec kPrintTypeDiskless{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows};
+inline constexpr ConverterSpec kPrintTypeHardDisk{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeStoredRows, kHardDisk};
+inline constexpr ConverterSpec kPrintTypeRamDisk{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeStoredRows, kRamDisk};
 inline constexpr ConverterChoice kPrintTypeChoices[] = {
-    {&kPrintTypeHardDisk}, {&kPrintTypeRamDisk}, {&kPrintTypeDiskless}};
-inline constexpr ChoiceSpec AC_PrintType = TargetsBeforeTheChoice({"AC_PrintType", kPrintTypeChoices});
+    {&kPrintTypeDiskless}, {&kPrintTypeHardDisk}, {&kPrintTypeRamDisk}};
+inline constexpr ChoiceSpec AC_PrintType = WordBeforeItsConditions({"AC_PrintType", kPrintTypeChoices});
 
 inline constexpr DWORD kPrintModeT[] = {271, 350};
 inline constexpr Arg kPrintModeRows[] = {
