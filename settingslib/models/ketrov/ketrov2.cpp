@@ -49,15 +49,20 @@ constexpr Arg kTrayRows2[] = {
 constexpr auto kSourceRows2 = words::Rows(kAutoRows, kTrayRows2);
 constexpr auto kSeparatorRows2 = words::Rows(kOffRows, kTrayRows2);
 constexpr WordGate kTray6Gate[] = {{"Tray6", "Tray6", kWithHighCapacity}};
-constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kSourceRows2, {}, kTray6Gate};
-constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kOhpSheetBinT, kSourceRows2, {},
-                                             kTray6Gate};
-constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kTrayRows2, {}, kTray6Gate};
-constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCoverBinT, kTrayRows2, {}, kTray6Gate};
-constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
-                                                    kTrayRows2, {}, kTray6Gate};
-constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorRows2, {},
-                                          kTray6Gate};
+// Each reads the high-capacity tray once after its target, whatever the word.
+constexpr ConverterSpec Tray(const ConverterSpec& spec) {
+  return AskingConditions(spec, ConvConditions::AfterTheTargets);
+}
+constexpr ConverterSpec AC_PaperSource = Tray({"AC_PaperSource", 1000, kPaperSourceT, kSourceRows2, {}, kTray6Gate});
+constexpr ConverterSpec AC_OHPInsertSheetBin =
+    Tray({"AC_OHPInsertSheetBin", 1075, kOhpSheetBinT, kSourceRows2, {}, kTray6Gate});
+constexpr ConverterSpec AC_FrontCoverBin =
+    Tray({"AC_FrontCoverBin", 1138, kFrontCoverBinT, kTrayRows2, {}, kTray6Gate});
+constexpr ConverterSpec AC_BackCoverBin = Tray({"AC_BackCoverBin", 1139, kBackCoverBinT, kTrayRows2, {}, kTray6Gate});
+constexpr ConverterSpec AC_InsertSheetInterposerBin =
+    Tray({"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT, kTrayRows2, {}, kTray6Gate});
+constexpr ConverterSpec AC_SeparatorSheet =
+    Tray({"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorRows2, {}, kTray6Gate});
 
 // The staple rules as CQvDdmKetrov has them.
 constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION = Owned(ketrov::CSR_PAPERSIZEtoSTAPLEPOSITION);

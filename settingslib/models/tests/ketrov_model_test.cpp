@@ -386,3 +386,29 @@ TEST_F(Ketrov2Model, OutputBinStapleRuleReadsTheStapleFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tray converters look their target up and then read the high-capacity tray once, whatever the word; the
+// tray option is never read.
+TEST_F(Ketrov2Model, TraysReadTheHighCapacityTrayAfterTheirTarget) {
+  ASSERT_NE(Open(), nullptr);
+  std::vector<ConverterReadsCase> cases;
+  for (auto [name, keyword, target] : std::vector<std::tuple<const char*, LONG, DWORD>>{
+           {"AC_PaperSource", 1000, 265},
+           {"AC_OHPInsertSheetBin", 1075, 389},
+           {"AC_FrontCoverBin", 1138, 407},
+           {"AC_BackCoverBin", 1139, 408},
+           {"AC_InsertSheetInterposerBin", 1140, 409},
+           {"AC_SeparatorSheet", 1395, 4116}}) {
+    const std::vector<Item> items = {{target, 1}, {805, 1}, {810, 1}};
+    cases.push_back({name, keyword, "Other", items, 0, {target, 810}});
+    cases.push_back({name, keyword, "Tray1", items, 1, {target, 810, target, target}});
+    cases.push_back({name, keyword, "Tray6", items, 1, {target, 810, target, target}});
+    cases.push_back({name, keyword, "Tray6", {{target, 1}, {810, 0}}, 0, {target, 810}});
+  }
+  RunConverterReads(*h->object, cases);
+  Close();
+}
+
+}  // namespace
