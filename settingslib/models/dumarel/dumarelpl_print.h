@@ -93,8 +93,9 @@ inline constexpr ChoiceSpec kOutputSelectionChoice =
 bool BookletFinishing(const CAttrSet* set);
 class AC_OutputSelection : public CStepwiseOutputSelection {
  public:
-  explicit AC_OutputSelection(CMemberLists& owner, bool (*booklet)(const CAttrSet*) = BookletFinishing)
-      : CStepwiseOutputSelection(owner, kOutputSelectionChoice, kOutputSelectionT), booklet_(booklet) {}
+  explicit AC_OutputSelection(CMemberLists& owner, bool (*booklet)(const CAttrSet*) = BookletFinishing,
+                              const ChoiceSpec& choices = kOutputSelectionChoice)
+      : CStepwiseOutputSelection(owner, choices, kOutputSelectionT), booklet_(booklet) {}
 
  protected:
   LONG Bin(CAttrSet* set) override;

@@ -3,6 +3,7 @@
 #include "settingslib/models/fostrel/fostrel.h"
 
 #include <span>
+#include <string>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
@@ -83,13 +84,36 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const Arg values[] = {0, 0, 0, X, clearsFold, clearsFold};
     return WriteTargets(set, kTargets, values);
   }
+  // The position words with a finisher: a plain word takes the row of the pages per sheet and the sheet's
+  // orientation, read in that order; a suffixed one the pages and its own orientation; the mixed sizes one code.
+  if (GateHolds(set, kAnyFinisher))
+    for (const dumarel::SheetPosition& p : dumarel::kStaplePositions) {
+      if (p.position == 0) continue;
+      const std::string word = p.word;
+      LONG orientation = 0;
+      if (Is(value, p.word))
+        orientation = 0;
+      else if (p.suffixed && Is(value, (word + "LAND").c_str()))
+        orientation = words::kLandscape;
+      else if (p.suffixed && Is(value, (word + "PORT").c_str()))
+        orientation = words::kPortrait;
+      else
+        continue;
+      bool across = false;
+      if (!p.mixed) {
+        const bool turning = AttrValueIn(set, 295, kTurningPageCounts);
+        across = turning != ((orientation ? orientation : GetAttrInt(set, 7)) == words::kLandscape);
+      }
+      const Arg values[] = {p.position, across ? p.across : p.upright, p.mixed,
+                            orientation ? Arg(orientation) : Arg(X), X, X};
+      return WriteTargets(set, kTargets, values);
+    }
   if (Is(value, "SaddleStich")) {
     if (!GateHolds(set, kBookletTray)) return CAttrConverter::Convert(keywordId, value, set);
     const Arg values[] = {11, 0x0808, 0, X, 5, 2};
     return WriteTargets(set, kTargets, values);
   }
-  if (!GateHolds(set, kAnyFinisher)) return CAttrConverter::Convert(keywordId, value, set);
-  return CSheetPositionConverter::Convert(keywordId, value, set);
+  return CAttrConverter::Convert(keywordId, value, set);
 }
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {

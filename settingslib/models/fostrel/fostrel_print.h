@@ -179,9 +179,9 @@ class AC_Folding : public CAttrConverter {
 
 // Staple positions with a finisher, saddle stitching with the booklet unit; "None" after saddle stitching
 // also clears the fold and the stapler.
-class AC_Staple : public dumarel::CSheetPositionConverter {
+class AC_Staple : public CAttrConverter {
  public:
-  explicit AC_Staple(CMemberLists& owner) : CSheetPositionConverter(owner, dumarel::kStaple) {}
+  explicit AC_Staple(CMemberLists& owner) : CAttrConverter(owner, "AC_Staple") {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 // Punch positions with the third finisher kind; the "LAND" and "PORT" words keep the code of the sheet's own
@@ -193,12 +193,14 @@ class AC_Punch : public CAttrConverter {
 };
 
 // Output selection: as the DumarelPL class, the booklet tray for saddle stitching or any fold with the third
-// finisher kind.
+// finisher kind; the other words test the finisher kinds and then the centre tray in turn.
 bool BookletFinishing(const CAttrSet* set);
+inline constexpr ChoiceSpec kOutputSelectionInTurn =
+    TargetsBeforeTheGatesInTurn({"AC_OutputSelection", dumarel::pl::kOutputSelectionChoices});
 class AC_OutputSelection : public dumarel::pl::AC_OutputSelection {
  public:
   explicit AC_OutputSelection(CMemberLists& owner)
-      : dumarel::pl::AC_OutputSelection(owner, fostrel::BookletFinishing) {}
+      : dumarel::pl::AC_OutputSelection(owner, fostrel::BookletFinishing, kOutputSelectionInTurn) {}
 };
 
 inline constexpr DWORD kSwitchDuplexT[] = {963};

@@ -157,6 +157,59 @@ TEST_F(Fostrel, PunchReadsTheSheetOnlyForItsPositionWords) {
   Close();
 }
 
+// After the targets the staple asks the finisher kind once for its position words; a plain position word then
+// reads the pages per sheet before the orientation, a suffixed one the pages alone, the mixed sizes neither;
+// saddle stitching comes after that block. The output selection tests the finisher kinds and then the centre
+// tray in turn, stopping at the case that holds. `first`: the reads up to the write (which looks the targets
+// up again), or every read of a refused word.
+TEST_F(Fostrel, FinishingWordsReadTheirCasesInTheirOrder) {
+  ASSERT_NE(Open(), nullptr);
+  struct Row {
+    const char* converter;
+    LONG keyword;
+    const char* word;
+    LONG kind;
+    int answer;
+    std::vector<DWORD> first;
+  };
+  const std::vector<DWORD> staple = {320, 326, 342, 7, 4097, 4112}, output = {444, 266};
+  auto then = [](std::vector<DWORD> a, const std::vector<std::vector<DWORD>>& parts) {
+    for (const auto& p : parts) a.insert(a.end(), p.begin(), p.end());
+    return a;
+  };
+  const Row rows[] = {
+      {"AC_Staple", 1006, "ZzNoSuchWord", 2, 0, then(staple, {{807}})},
+      {"AC_Staple", 1006, "UpperLeft", 2, 1, then(staple, {{807, 295, 7}, staple})},
+      {"AC_Staple", 1006, "UpperLeftLAND", 3, 1, then(staple, {{807, 295}, staple})},
+      {"AC_Staple", 1006, "MixSize", 2, 1, then(staple, {{807}, staple})},
+      {"AC_Staple", 1006, "MixSize2", 3, 1, then(staple, {{807}, staple})},
+      {"AC_Staple", 1006, "UpperLeft", 0, 0, then(staple, {{807}})},
+      {"AC_Staple", 1006, "SaddleStich", 2, 1, then(staple, {{807, 794}, staple})},
+      {"AC_Staple", 1006, "SaddleStich", 0, 1, then(staple, {{807, 794}, staple})},
+      {"AC_OutputSelection", 1168, "ZzNoSuchWord", 2, 0, then(output, {{807}})},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", 2, 1, then(output, {{807}, output})},
+      {"AC_OutputSelection", 1168, "FaceUpTray", 2, 1, then(output, {{807, 780}, output})},
+      {"AC_OutputSelection", 1168, "OutputTray", 3, 1, then(output, {{807, 807}, output})},
+      {"AC_OutputSelection", 1168, "ZzNoSuchWord", 3, 0, then(output, {{807, 807}})},
+      {"AC_OutputSelection", 1168, "CenterTray", 0, 1, then(output, {{807, 807, 798}, output})},
+      {"AC_OutputSelection", 1168, "ZzNoSuchWord", 0, 0, then(output, {{807, 807, 798}})},
+  };
+  for (const Row& r : rows) {
+    const std::vector<Item> items = {{320, 0}, {326, 0}, {342, 0}, {7, 1},   {4097, 0}, {4112, 0}, {444, 0},
+                                     {266, 0}, {807, r.kind}, {295, 1}, {794, 1}, {798, 1}, {780, 1}};
+    CAttrConverter* c = ConverterNamed(*h->object, r.converter);
+    ASSERT_NE(c, nullptr) << r.converter;
+    CallReadsCase k{.items = items, .answer = r.answer};
+    if (r.answer)
+      k.first = r.first;
+    else
+      k.order = r.first;
+    ExpectCallReads(std::string(r.word) + " kind " + std::to_string(r.kind),
+                    [&](CAttrSet* set) { return c->Convert(r.keyword, r.word, set); }, {}, k);
+  }
+  Close();
+}
+
 // The output selection asks the staple and folding settings and the booklet unit only for "NotSpecified" with a
 // finisher, each condition in turn; the other words do not read them.
 TEST_F(Fostrel, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
