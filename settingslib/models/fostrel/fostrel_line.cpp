@@ -138,8 +138,10 @@ static_assert(std::size(kKZT6PLFaxMembers) == 6);
 
 int vup::DEVAC_ROMVERSION::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4097, 4112, 963};
+  // The ROM version is asked before the targets are looked up.
+  if (value_tests::Is(set, 1029, 2)) return 1;
   value_tests::Targets t(set, kTargets);
-  if (!t || value_tests::Is(set, 1029, 2)) return 1;
+  if (!t) return 1;
   const bool unstapledFold = value_tests::Is(set, 4112, 1);
   const Arg v[] = {unstapledFold ? Arg(0) : Arg(kAnyValue), unstapledFold ? Arg(0) : Arg(kAnyValue), 0};
   t.Write(v);

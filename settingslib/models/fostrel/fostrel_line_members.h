@@ -47,8 +47,9 @@ inline constexpr WordGate kSwitchGates[] = {{"Yes", "Yes", kRomVersion2}};
 inline constexpr ConverterSpec AC_SwitchDuplexInJob{"AC_SwitchDuplexInJob", 1384, kSwitchDuplexT, words::kYesNoRows,
                                                     {}, kSwitchGates};
 
-// The newer generation's paper types by size.
-inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE = common::OwnedBy(kzt6::CSR_PAPERSIZEtoPAPETYPE, kOwner);
+// The newer generation's paper types by size, the output size read first.
+inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOwner, {}, {}, {}, A,
+                                                  kzt6::PaperTypeForOutputSize};
 }  // namespace vup
 
 // The fax classes restrict no paper type by size.

@@ -13,19 +13,32 @@ namespace fostrel {
 
 namespace kzt6 {
 
-int PaperTypeForSize(CMemberLists&, CAttrSet& set, int* result) {
+namespace {
+
+// Thick-only sizes need thick paper; no transparencies on the custom size and user papers 1 to 19.
+int PaperTypeOfSize(LONG size, CAttrSet& set, int* result) {
   static constexpr LONG kThickOnlySizes[] = {43, 82, 278, 279, 269, 30, 28, 37, 20, 27};
   // The custom size and user papers 1 to 19; user paper 20 takes transparencies.
   static constexpr LONG kNoOhpSizes[] = {256, 262, 263, 264, 265, 266, 287, 288, 289, 290,
                                          291, 292, 293, 294, 295, 296, 297, 298, 299, 300};
-  // The paper size, then the output size, both read.
-  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (Among(size, kThickOnlySizes))
     *result = type == 1 || type == 2 ? A : P;
   else
     *result = type == 3 && Among(size, kNoOhpSizes) ? P : A;
   return 1;
+}
+
+}  // namespace
+
+int PaperTypeForSize(CMemberLists&, CAttrSet& set, int* result) {
+  // The paper size, then the output size, both read.
+  return PaperTypeOfSize(rule_hooks::EffectiveOutputSizeBothRead(set), set, result);
+}
+
+int PaperTypeForOutputSize(CMemberLists&, CAttrSet& set, int* result) {
+  // The output size, and the paper size only while it is "SameAsPaperSize".
+  return PaperTypeOfSize(EffectiveOutputSize(set), set, result);
 }
 
 namespace {

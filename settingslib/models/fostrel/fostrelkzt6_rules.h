@@ -35,6 +35,8 @@ inline constexpr RuleSpec CSR_PAPERTYPEtoFOLDING{"CSR_PAPERTYPEtoFOLDING", kOwne
 
 // Thick-only sizes need thick paper; no transparencies on the custom size and user papers 1 to 19.
 int PaperTypeForSize(CMemberLists& owner, CAttrSet& set, int* result);
+// The same decision on the output size read first, the paper size only for "SameAsPaperSize".
+int PaperTypeForOutputSize(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOwner, {}, {}, {}, A, PaperTypeForSize};
 
 }  // namespace kzt6

@@ -140,6 +140,34 @@ TEST_F(FostrelLine, RomVersionOption) {
   });
 }
 
+// The ROM-version option asks the ROM version before it looks its targets up: with the second version it reads
+// nothing else.
+TEST_F(FostrelLine, RomVersionOptionAsksTheVersionFirst) {
+  Use(catalogue::DumarelDriverName(), "2.6.0.13");
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {4097, 4112, 963};
+  std::vector<DWORD> rom1 = {1029, 4097, 4112, 963, 4112};
+  for (int write = 0; write < 2; ++write) rom1.insert(rom1.end(), targets.begin(), targets.end());
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_ROMVERSION", {{1029, 1}, {4097, 5}, {4112, 1}, {963, 1}}, rom1, {{4097, 0}, {4112, 0}, {963, 0}}},
+      {"DEVAC_ROMVERSION", {{1029, 2}, {4097, 5}, {4112, 1}, {963, 1}}, {1029}, {{4097, 5}, {4112, 1}, {963, 1}}},
+      {"DEVAC_ROMVERSION", {{1029, 1}, {4097, 5}, {4112, 1}}, {1029, 4097, 4112}, {{4097, 5}, {4112, 1}}},
+  });
+  Close();
+}
+
+// The version-up paper rule reads the output size first and the paper size only for "SameAsPaperSize"; then the
+// paper source and the paper type it picks.
+TEST_F(FostrelLine, VersionUpPaperRuleReadsTheOutputSizeFirst) {
+  Use(catalogue::DumarelDriverName(), "2.6.0.13");
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoPAPETYPE", {
+      {{{262, 9}, {8, 43}, {265, 1}, {4102, 0}, {388, 0}}, 1, {262, 265, 4102}},
+      {{{262, 267}, {8, 43}, {265, 4}, {4102, 0}, {388, 1}}, 1, {262, 8, 265, 388}},
+  });
+  Close();
+}
+
 // Paper types by size: the version-up class as the second generation's printers, the fax classes never.
 TEST_F(FostrelLine, PaperTypesBySize) {
   const std::vector<RuleAnswerCase> printer = {
