@@ -74,7 +74,7 @@ bool TypeOfFamily(LONG type, int32_t family) {
   }
 }
 
-// Steps shared by the three families: type check, name, device modes, handle and API-entry lock.
+// Steps shared by the three families: type check, name, device modes, handle and driver name.
 bool CreateCommon(HWND owner, const char* printerName, DWORD logFlags, int32_t family, UINT traceId,
                   int (*checkDevmode)(const BYTE*, DWORD), Made* m) {
   m->family = family;
@@ -130,7 +130,13 @@ bool CreateCommon(HWND owner, const char* printerName, DWORD logFlags, int32_t f
   std::snprintf(h->printerName, sizeof h->printerName, "%s", m->name.c_str());
   h->driverName[0] = 0;
   GetPrinterDriverNameAndVersion(h->printerName, h->driverName, logFlags);
-  if (!LockPrnAPIEntry(h, family)) {
+  return true;
+}
+
+// The family's API entry locked, then the handle filled in.
+bool LockAndFill(HWND owner, Made* m) {
+  LegacyPrinterHandle* h = m->handle;
+  if (!LockPrnAPIEntry(h, m->family)) {
     SetLastError(GetLibraryLastError());
     return false;
   }
@@ -141,8 +147,8 @@ bool CreateCommon(HWND owner, const char* printerName, DWORD logFlags, int32_t f
   h->savedDevmode = m->saved;
   h->workDevmode = m->work;
   h->dc = nullptr;
-  h->entry->logFlags = logFlags;
-  h->family = family;
+  h->entry->logFlags = h->logFlags;
+  h->family = m->family;
   return true;
 }
 
@@ -357,7 +363,8 @@ LegacyPrinterHandle* LO_CreateDispatch(HWND owner, const char* printerName, DWOR
 
 LegacyPrinterHandle* LO_Create(HWND owner, const char* printerName, DWORD logFlags) {
   Made m;
-  if (!CreateCommon(owner, printerName, logFlags, kFamilyVeld, 4000, &CheckDevmodeVeld, &m)) return m.Fail();
+  if (!CreateCommon(owner, printerName, logFlags, kFamilyVeld, 4000, &CheckDevmodeVeld, &m) || !LockAndFill(owner, &m))
+    return m.Fail();
   LegacyPrinterHandle* h = m.handle;
   if (!GetDeviceOptionsVeld(m.printer, h)) return m.Fail();
   SetLegacyGeneration(h->generation);
@@ -370,10 +377,12 @@ LegacyPrinterHandle* LO_Create_RTN(HWND owner, const char* printerName, DWORD lo
   Made m;
   if (!CreateCommon(owner, printerName, logFlags, kFamilyRtn, 4007, &CheckDevmodeRtn, &m)) return m.Fail();
   LegacyPrinterHandle* h = m.handle;
+  // A module-served driver locks its entry once the module is open for the printer.
   if (GetDdmDriverCode(h->driverName)) {
-    if (!ReadRtnHandleFromModule(h)) return m.Fail();
+    if (!ReadRtnHandleFromModule(h, [&] { return LockAndFill(owner, &m); })) return m.Fail();
     return Finish(&m);
   }
+  if (!LockAndFill(owner, &m)) return m.Fail();
   const LegacyFamilyRow* row = FindLegacyFamily(kFamilyRtn);
   h->optionValueD = 0;
   if (row && row->readBack && !row->readBack(h)) return m.Fail();
@@ -393,7 +402,8 @@ LegacyPrinterHandle* LO_Create_RTN(HWND owner, const char* printerName, DWORD lo
 
 LegacyPrinterHandle* LO_Create_ZGB2(HWND owner, const char* printerName, DWORD logFlags) {
   Made m;
-  if (!CreateCommon(owner, printerName, logFlags, kFamilyZgb, 4014, &CheckDevmodeZgb2, &m)) return m.Fail();
+  if (!CreateCommon(owner, printerName, logFlags, kFamilyZgb, 4014, &CheckDevmodeZgb2, &m) || !LockAndFill(owner, &m))
+    return m.Fail();
   LegacyPrinterHandle* h = m.handle;
   if (GetOSType() == 1) {
     if (!GenerationDeviceOptions(m.printer, h)) return m.Fail();

@@ -1,6 +1,7 @@
 // Helpers the legacy core files share.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/win/types.h"
@@ -39,9 +40,11 @@ int GetRtnFaxAddressInfo(LegacyPrinterHandle* handle, FaxAddressInfo* info, LONG
 int GetRtnFaxSendSheet(LegacyPrinterHandle* handle, FaxSendSheet* sheet);
 int DeleteRtnFaxAddressInfo(LegacyPrinterHandle* handle);
 
-// The data-manager branch of the RTN handle creation: option bits and words, the header and footer block and
-// the model code, read through the driver's module; 0 when the module cannot be bound or opened.
-int ReadRtnHandleFromModule(LegacyPrinterHandle* handle);
+// The data-manager branch of the RTN handle creation: the module bound and opened, then `lockEntry` (the API
+// entry locked and the handle filled in), then option bits and words, the header and footer block and the
+// model code, read through the module; 0 when the module cannot be bound or opened or the lock fails (then
+// with the library's last error as the thread's).
+int ReadRtnHandleFromModule(LegacyPrinterHandle* handle, const std::function<bool()>& lockEntry);
 
 // What a handle read of its printer's device mode, with the default as stored then: kept when it is made and
 // after each commit; forgotten when it is destroyed.

@@ -3,6 +3,7 @@
 
 #include "platform/win/memory.h"
 #include "settingslib/ddm/ddm_driver.h"
+#include "settingslib/frame/messages.h"
 #include "settingslib/frame/value_map.h"
 #include "settingslib/legacy/ddm_bridge.h"
 #include "settingslib/legacy/legacy_engine.h"
@@ -82,11 +83,17 @@ int WriteRtnHeaderFooterToModule(DdmDllBinding* b, const HeaderFooterInfo* r, co
          (!changed(&r->colour, read ? &read->colour : nullptr, 2) || Put(b, 373, r->colour, kColours));
 }
 
-int ReadRtnHandleFromModule(LegacyPrinterHandle* h) {
+int ReadRtnHandleFromModule(LegacyPrinterHandle* h, const std::function<bool()>& lockEntry) {
   DdmDllBinding b;
   if (!BindDdmDll(&b)) return 0;
   if (!DdmOpen(&b, h->printerName, 1)) {
     UnbindDdmDll(&b);
+    return 0;
+  }
+  if (!lockEntry()) {
+    DdmClose(&b);
+    UnbindDdmDll(&b);
+    SetLastError(GetLibraryLastError());
     return 0;
   }
   MakeLegacyHandleCurrent(h);

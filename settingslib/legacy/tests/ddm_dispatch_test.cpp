@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -41,4 +45,33 @@ TEST(DdmDispatch, StatusOfAModuleServedHandle) {
     EXPECT_TRUE(sink.sink.Texts().empty());
   }
   EXPECT_EQ(LO_DestroyDispatch(h), 1);
+}
+
+// A module-served RTN handle binds and opens the module before it locks its API entry: a module that cannot be
+// bound or opened ends the creation before the lock traces or allocates anything.
+TEST(DdmDispatch, TheModuleIsOpenedBeforeTheEntryIsLocked) {
+  const std::string lock = "LockPrnAPIEntryRtn : OS_WINDOWNNT40";
+  struct Case {
+    const char* what;
+    bool failOpen, removeModule;
+    bool made;
+  };
+  for (const Case& c : {Case{"opened", false, false, true}, Case{"open fails", true, false, false},
+                        Case{"no module", false, true, false}}) {
+    json store = {{"values", {{"8", 9}}}};
+    if (c.failOpen) store["failInitialize"] = true;
+    ddmtest::ModuleMachine mm("RTN Color 2100", "rtnpg6.dll", store);
+    if (c.removeModule)
+      for (const auto& e : std::filesystem::recursive_directory_iterator(mm.machine.m.folder()))
+        if (e.path().filename() == "QVZDDMIF.DLL") {
+          std::filesystem::remove(e.path());
+          break;
+        }
+    SinkScope sink;
+    LegacyPrinterHandle* h = LO_CreateDispatch(nullptr, "Module", kLogTrace);
+    EXPECT_EQ(h != nullptr, c.made) << c.what;
+    const std::vector<std::string> texts = sink.sink.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), lock), c.made ? 1 : 0) << c.what;
+    if (h) LO_DestroyDispatch(h);
+  }
 }
