@@ -791,6 +791,8 @@ void ExpectRefusedWordReads(CDrvQvBase& object, const std::vector<RefusedWordRea
     ASSERT_NE(converter, nullptr) << c.converter;
     std::vector<Item> items;
     for (DWORD id : c.reads) items.push_back({id, 0});
+    for (DWORD id = 1; id < 5000; ++id)  // decoys
+      if (std::find(c.reads.begin(), c.reads.end(), id) == c.reads.end()) items.push_back({id, 0});
     int answer = -1;
     EXPECT_EQ(ReadsOf(items, [&](CAttrSet* set) { return converter->Convert(c.keyword, "ZzNoSuchWord", set); }, &answer),
               c.reads)

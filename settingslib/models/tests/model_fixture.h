@@ -439,8 +439,8 @@ std::vector<DWORD> ReadsOf(const std::vector<Item>& items, const std::function<i
 void ExpectCallReads(const std::string& what, const std::function<int(CAttrSet*)>& call,
                      const std::vector<ReadTally>& tallies, const CallReadsCase& c);
 
-// A converter, its keyword and the ids it reads, in order, from a set of only those items (each 0) when given a
-// word it does not know; it must refuse the word.
+// A converter, its keyword and the ids it reads, in order, when given a word it does not know; it must refuse the
+// word. The set holds those items and every other id below 5000 (each 0), so a read left off the list shows.
 struct RefusedWordReadsCase {
   const char* converter;
   LONG keyword;

@@ -173,7 +173,7 @@ TEST_F(Orbaldi2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ExpectRefusedWordReads(*h->object, {
       // The paper size looks its targets up once, then asks the mixed-size setting, then its conditions.
       {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
-      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
       {"AC_PaperType", 1074, {388, 807, 780}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
       {"AC_BarcodeMode", 1386, {968, 14, 20, 21, 443, 330, 440, 291, 484, 470, 493, 270, 270}},

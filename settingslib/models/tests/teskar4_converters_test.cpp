@@ -246,7 +246,7 @@ TEST_F(Teskar4Converters, ValidityCheckWithoutASet) {
 TEST_F(Teskar4Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
       {"AC_EnableMixsizePrint", 1167, {498, 437, 8232}},
       {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
