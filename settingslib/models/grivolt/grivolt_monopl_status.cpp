@@ -4,12 +4,14 @@
 #include "settingslib/models/grivolt/grivolt_monopl.h"
 #include "settingslib/models/grivolt/grivolt_pl_records.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_trace_kit.h"
 
 using namespace grivolt::pl;
 
 int CQvDdmGrivoltMonoPL_a::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmGrivoltMonoPL_a::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmGrivoltMono_a::GetStatus(s); }, kMonoPLStatus);
+                    [this](PrintStatus* s) { return CQvDdmGrivoltMono_a::GetStatus(s); }, kMonoPLStatus,
+                    ResultLine::Traced);
 }
 
 int CQvDdmGrivoltMonoPL_a::GetDeviceInfo(DeviceInfo* info) {

@@ -8,6 +8,7 @@
 #include "settingslib/models/grivolt/grivolt_pl_records.h"
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_trace_kit.h"
 
 namespace grivolt::pl {
 namespace {
@@ -115,7 +116,8 @@ int CQvDdmGrivoltPL_a::SetJobOwner(int mode, const char* name) {
 
 int CQvDdmGrivoltPL_a::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmGrivoltPL_a::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmGrivolt_a::GetStatus(s); }, kPLStatus);
+                    [this](PrintStatus* s) { return CQvDdmGrivolt_a::GetStatus(s); }, kPLStatus,
+                    ResultLine::Traced);
 }
 
 int CQvDdmGrivoltPL_a::GetDeviceInfo(DeviceInfo* info) {
@@ -144,7 +146,8 @@ int CQvDdmGrivoltPL2_a::SetJobOwner(int mode, const char* name) {
 
 int CQvDdmGrivoltPL2_a::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmGrivoltPL2_a::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmGrivoltPL_a::GetStatus(s); }, kPL2Status);
+                    [this](PrintStatus* s) { return CQvDdmGrivoltPL_a::GetStatus(s); }, kPL2Status,
+                    ResultLine::Traced);
 }
 
 int CQvDdmGrivoltPL2_a::GetDeviceInfo(DeviceInfo* info) {

@@ -6,6 +6,7 @@
 #include "settingslib/models/grivolt/grivolt_pl_records.h"
 #include "settingslib/models/grivolt/grivolt_printer.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_trace_kit.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ int CQvDdmGrivoltPrinter::SetJobOwner(int mode, const char* name) {
 
 int CQvDdmGrivoltPrinter::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmGrivoltPrinter::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmGrivoltPL2_a::GetStatus(s); }, kPrinterStatus);
+                    [this](PrintStatus* s) { return CQvDdmGrivoltPL2_a::GetStatus(s); }, kPrinterStatus,
+                    ResultLine::Traced);
 }
 
 int CQvDdmGrivoltPrinter::GetDeviceInfo(DeviceInfo* info) {

@@ -10,6 +10,7 @@
 #include "settingslib/models/grivolt/grivolt_printer.h"
 #include "settingslib/models/tests/grivolt_ii_items.h"
 #include "settingslib/models/tests/grivolt_pl_items.h"
+#include "settingslib/rules/tests/trace_lines.h"
 
 namespace {
 
@@ -90,6 +91,25 @@ TEST_F(GrivoltPLDevice, StatusFields) {
       {kPrinter, {{{497, 1}}, 340, 1}},
   };
   RunOnDrivers(Drivers(), cases, [&](const std::vector<RecordFieldCase>& c) { RunStatusFields(c); });
+}
+
+// Each class's status reader ends with its answer as a "Result" line.
+TEST_F(GrivoltPLDevice, StatusTracesItsResult) {
+  for (size_t d = 0; d < Drivers().size(); ++d) {
+    SCOPED_TRACE(Drivers()[d].what);
+    Use(static_cast<int>(d));
+    StartItems();
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    {
+      SinkScope s;
+      const int depth = TraceDepth();
+      PrintStatus status{};
+      EXPECT_EQ(h->object->GetStatus(&status), 1);
+      EXPECT_EQ(OwnTraceLines(s.sink, depth),
+                (std::vector<std::string>{"サポート可能な全印刷情報の取得{", "Result:True", "}"}));
+    }
+    Close();
+  }
 }
 
 TEST_F(GrivoltPLDevice, DeviceFieldsRead) {
