@@ -350,7 +350,7 @@ bool CTableConverter::AskConditionsOnce(const CAttrSet* set, bool withGates, uin
 bool CTableConverter::WordKnown(size_t line, const CAttrSet* set, const uint64_t* asked) const {
   for (size_t k = 0; k < spec_.wordGates.size(); ++k) {
     const WordGate& w = spec_.wordGates[k];
-    if (line < spec_.RowOf(w.from) || line > spec_.RowOf(w.to)) continue;
+    if (!spec_.Covers(w, line)) continue;
     if (asked ? !(*asked >> k & 1) : !GateHolds(set, w.gate)) return false;
   }
   return true;
@@ -360,7 +360,7 @@ bool CTableConverter::WordGatesHoldAsReached(size_t line, const CAttrSet* set, u
                                             uint64_t& held) const {
   for (size_t k = 0; k < spec_.wordGates.size(); ++k) {
     const WordGate& w = spec_.wordGates[k];
-    if (line < spec_.RowOf(w.from) || line > spec_.RowOf(w.to)) continue;
+    if (!spec_.Covers(w, line)) continue;
     const uint64_t bit = uint64_t{1} << k;
     if (!(asked & bit)) {
       asked |= bit;
@@ -373,7 +373,7 @@ bool CTableConverter::WordGatesHoldAsReached(size_t line, const CAttrSet* set, u
 
 bool CTableConverter::WordGated(size_t line) const {
   for (const WordGate& w : spec_.wordGates)
-    if (line >= spec_.RowOf(w.from) && line <= spec_.RowOf(w.to)) return true;
+    if (spec_.Covers(w, line)) return true;
   return false;
 }
 

@@ -203,6 +203,9 @@ struct WordGate {
   const char* from;
   const char* to;
   ConvGate gate;
+  // For a word the table holds more than once: the gate covers from the `nth` row of `from` to the `nth` row of
+  // `to` (0 the first).
+  unsigned char nth = 0;
 };
 
 // When a table converter asks its conditions (the gates and the word gates); every converter looks its targets
@@ -247,8 +250,10 @@ struct ConverterSpec {
     if (rows.size() % stride() != 0) throw "converter rows do not fill whole lines";
     if (wordGates.size() > kMaxWordGates || gates.size() + wordGates.size() > kMaxConditions)
       throw "too many word gates";
-    for (const WordGate& wg : wordGates)
-      if (RowOf(wg.from) == npos || RowOf(wg.to) < RowOf(wg.from)) throw "a word gate names words not in order";
+    for (const WordGate& wg : wordGates) {
+      const size_t from = RowOf(wg.from, wg.nth), to = RowOf(wg.to, wg.nth);
+      if (from == npos || to == npos || to < from) throw "a word gate names words not in order";
+    }
   }
   constexpr ConverterSpec(const char* n, LONG keyword, std::span<const DWORD> t, ConvKind k, LONG lo, LONG hi,
                           std::span<const ConvGate> g = {})
@@ -259,11 +264,16 @@ struct ConverterSpec {
   }
 
   static constexpr size_t npos = static_cast<size_t>(-1);
-  // The line of a literal row word, or npos.
-  constexpr size_t RowOf(const char* word) const {
+  // The line of a literal row word (its `nth` row when the table holds it more than once), or npos.
+  constexpr size_t RowOf(const char* word, size_t nth = 0) const {
     for (size_t line = 0; line * stride() < rows.size(); ++line)
-      if (const Arg& w = rows[line * stride()]; w.IsText() && std::string_view(w.text()) == word) return line;
+      if (const Arg& w = rows[line * stride()]; w.IsText() && std::string_view(w.text()) == word && nth-- == 0)
+        return line;
     return npos;
+  }
+  // Whether a word gate covers the line.
+  constexpr bool Covers(const WordGate& w, size_t line) const {
+    return line >= RowOf(w.from, w.nth) && line <= RowOf(w.to, w.nth);
   }
 };
 

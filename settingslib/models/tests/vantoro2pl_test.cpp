@@ -260,6 +260,29 @@ TEST_F(Vantoro2PL, CoverHelperAndMailBinTypeReadOrder) {
   Close();
 }
 
+// The cover, interposer and separator trays look their target up and read the sixth tray's kind only at "Tray6",
+// once per row of that word they compare, and the finisher only at "TrayT1".
+TEST_F(Vantoro2PL, TraysAskTheirConditionsAtTheirWord) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> kind5 = {{407, 1}, {810, 5}, {807, 4}};
+  const std::vector<Item> kind1 = {{407, 1}, {810, 1}, {807, 16}};
+  RunConverterReads(*h->object, {
+      {"AC_FrontCoverBin", 1138, "ZzNoSuchWord", kind5, 0, {407}},
+      {"AC_FrontCoverBin", 1138, "Tray1", kind5, 1, {407, 407, 407}},
+      {"AC_FrontCoverBin", 1138, "Tray6", kind5, 1, {407, 810, 810, 407, 407}},
+      {"AC_FrontCoverBin", 1138, "Tray6", kind1, 1, {407, 810, 407, 407}},
+      {"AC_FrontCoverBin", 1138, "Tray6", {{407, 1}, {810, 3}}, 0, {407, 810, 810}},
+      {"AC_FrontCoverBin", 1138, "TrayT1", kind5, 1, {407, 807, 407, 407}},
+      {"AC_FrontCoverBin", 1138, "TrayT1", kind1, 0, {407, 807}},
+      {"AC_BackCoverBin", 1139, "Tray6", {{408, 1}, {810, 5}}, 1, {408, 810, 810, 408, 408}},
+      {"AC_InsertSheetInterposerBin", 1140, "Tray2", {{409, 1}, {810, 5}}, 1, {409, 409, 409}},
+      {"AC_SeparatorSheet", 1395, "Auto", {{4116, 0}, {810, 5}}, 1, {4116, 4116, 4116}},
+      {"AC_SeparatorSheet", 1395, "Tray6", {{4116, 0}, {810, 5}}, 1, {4116, 810, 810, 4116, 4116}},
+  });
+  Close();
+}
+
 // The choice converters look their targets up, then read each of their conditions once.
 TEST_F(Vantoro2PL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();

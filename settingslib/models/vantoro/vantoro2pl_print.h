@@ -69,31 +69,29 @@ class AC_Punch : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-// ---- covers, interposer sheets and separators: no "Auto" for covers, "TrayT1" with the finisher of type 4
+// ---- covers, interposer sheets and separators: no "Auto" for covers, "Tray6" by the kind of the sixth tray (810),
+// one row per kind, "TrayT1" with the finisher of type 4
 
 inline constexpr Arg kTrayT1Row[] = {
     "TrayT1", 264,
 };
-inline constexpr WordGate kTrayT1Gate[] = {{"TrayT1", "TrayT1", {807, kFour}}};
-inline constexpr const WordGate* kTrayT1 = kTrayT1Gate;
-inline constexpr auto kCoverRows = words::Rows(tembrol::kTrayRows, kTrayT1Row);
-inline constexpr auto kCoverRows1 = words::Rows(words::Rows(tembrol::kTrayRows, kTray6Kind1Row), kTrayT1Row);
-inline constexpr auto kCoverRows5 = words::Rows(words::Rows(tembrol::kTrayRows, kTray6Kind5Row), kTrayT1Row);
-inline constexpr auto kSeparatorRows = words::Rows(words::Rows(tembrol::kOffTrayRow, tembrol::kAutoTrayRow), kCoverRows);
-inline constexpr auto kSeparatorRows1 =
-    words::Rows(words::Rows(tembrol::kOffTrayRow, tembrol::kAutoTrayRow), kCoverRows1);
-inline constexpr auto kSeparatorRows5 =
-    words::Rows(words::Rows(tembrol::kOffTrayRow, tembrol::kAutoTrayRow), kCoverRows5);
-inline constexpr ChoiceSpec AC_FrontCoverBin = TrayConverter<kFrontCoverBinName, 1138, tembrol::kFrontCoverBinT,
-                                                             kCoverRows1, kCoverRows5, kCoverRows, kTrayT1, 1>::spec;
-inline constexpr ChoiceSpec AC_BackCoverBin = TrayConverter<kBackCoverBinName, 1139, tembrol::kBackCoverBinT,
-                                                            kCoverRows1, kCoverRows5, kCoverRows, kTrayT1, 1>::spec;
-inline constexpr ChoiceSpec AC_InsertSheetInterposerBin =
-    TrayConverter<kInsertSheetBinName, 1140, tembrol::kInsertSheetBinT, kCoverRows1, kCoverRows5, kCoverRows, kTrayT1,
-                  1>::spec;
-inline constexpr ChoiceSpec AC_SeparatorSheet =
-    TrayConverter<kSeparatorSheetName, 1395, tembrol::kSeparatorSheetT, kSeparatorRows1, kSeparatorRows5,
-                  kSeparatorRows, kTrayT1, 1>::spec;
+inline constexpr auto kCoverRows =
+    words::Rows(words::Rows(words::Rows(tembrol::kTrayRows, kTray6Kind1Row), kTray6Kind5Row), kTrayT1Row);
+inline constexpr auto kSeparatorRows =
+    words::Rows(words::Rows(tembrol::kOffTrayRow, tembrol::kAutoTrayRow), kCoverRows);
+inline constexpr WordGate kCoverGates[] = {
+    {"Tray6", "Tray6", {810, kOne}},
+    {"Tray6", "Tray6", {810, kFive}, 1},
+    {"TrayT1", "TrayT1", {807, kFour}},
+};
+inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, tembrol::kFrontCoverBinT, kCoverRows, {},
+                                                kCoverGates};
+inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, tembrol::kBackCoverBinT, kCoverRows, {},
+                                               kCoverGates};
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140,
+                                                           tembrol::kInsertSheetBinT, kCoverRows, {}, kCoverGates};
+inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, tembrol::kSeparatorSheetT, kSeparatorRows,
+                                                 {}, kCoverGates};
 
 // ---- punch holes (445) by the punch unit (1058): 2 and 4 holes, 2 and 3, or 3; none without a unit
 

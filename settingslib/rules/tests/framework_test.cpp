@@ -613,6 +613,45 @@ TEST(ValueTests, IsReadsTheItemOnce) {
   EXPECT_EQ(reads, std::vector<DWORD>(4, 5));
 }
 
+// A word the table holds twice, each row gated on its own by one item: its reads at the word, one per row
+// compared, and none for the other words.
+constexpr LONG kFiveOnly[] = {5, kListEnd};
+constexpr Arg kTwiceRows[] = {
+    "Plain", 1,
+    "Wide",  2,
+    "Wide",  5,
+    "Last",  8,
+};
+constexpr WordGate kEachWideRow[] = {{"Wide", "Wide", {71, kOneOnly}}, {"Wide", "Wide", {71, kFiveOnly}, 1}};
+constexpr ConverterSpec AC_Twice{"AC_Twice", 1091, kKindTarget, kTwiceRows, {}, kEachWideRow};
+
+TEST(TableConverter, WordGatesNameTheRowOfAWordTheTableHoldsTwice) {
+  EXPECT_EQ(AC_Twice.RowOf("Wide"), 1u);
+  EXPECT_EQ(AC_Twice.RowOf("Wide", 1), 2u);
+  EXPECT_EQ(AC_Twice.RowOf("Wide", 2), ConverterSpec::npos);
+  Owner o;
+  auto& twice = o.Make<CTableConverter>(AC_Twice);
+  struct Case {
+    const char* word;
+    LONG gate;  // attribute 71
+    int result;
+    LONG written;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"Plain", 5, 1, 1, {}}, {"Last", 1, 1, 8, {}},        {"Other", 1, 0, 9, {}},
+      {"Wide", 1, 1, 2, {71}}, {"Wide", 5, 1, 5, {71, 71}}, {"Wide", 0, 0, 9, {71, 71}},
+  };
+  for (const Case& c : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    Put(set, 70, 9);
+    modeltest::AddNotedInts(set, {{71, c.gate}}, reads);
+    EXPECT_EQ(twice.Convert(1091, c.word, &set), c.result) << c.word << " " << c.gate;
+    EXPECT_EQ(GetAttrInt(&set, 70), c.written) << c.word << " " << c.gate;
+    EXPECT_EQ(reads, c.reads) << c.word << " " << c.gate;
+  }
+}
+
 // A gate that needs its attribute fails without it, negated or not.
 TEST(TableConverter, PresentGatesFailOnAnAbsentAttribute) {
   CAttrSet set(true);
