@@ -28,8 +28,8 @@ static_assert(std::size(kRegistrations) == catalogue::kTeskar4DriverCount);
 // disk option and the rules marked new.
 constexpr MemberSpec kMembers[] = {
     // Paper, paper types, print type and mode, barcode and screen.
-    MakeClass<AC_PaperSize>,
-    AC_OutPaperSize,
+    MakeAskedPaperSize<AC_PaperSize>,
+    MakeAskedPaperSize<AC_OutPaperSize>,
     AC_PaperType,
     AC_PaperTypeForAPS,
     AC_PrintType,

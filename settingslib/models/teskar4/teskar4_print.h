@@ -61,15 +61,13 @@ inline constexpr WordGate kKaiKindGates[] = {
     {"16KAIW", "8KAIW", {806, words::kZero, true}},
 };
 inline constexpr auto kPaperSizeGates = words::Rows(kGroupGates, kKaiKindGates);
-inline constexpr ConverterSpec kPaperSize =
-    AskingConditions({"AC_PaperSize", 1041, tembrol::print2::kPaperSizeT, kPaperSizeRows, {}, kPaperSizeGates},
-                     ConvConditions::AfterTheTargets);
-// The targets looked up first; on mixed sizes (498 = 1) the rotation is then cleared, whether or not the word
-// is taken; then the group (804) and the 16K kind (806) are asked once.
-class AC_PaperSize : public CMixedSizePaperTable {
- public:
-  explicit AC_PaperSize(CMemberLists& owner) : CMixedSizePaperTable(owner, kPaperSize) {}
-};
+// The conditions, each read on its own after the targets: the group (804) tested against 0 to 4, then the 16K
+// kind (806) against 0; the paper size then clears the rotation on mixed sizes (498 = 1), whether or not the
+// word is taken.
+inline constexpr DWORD kSizeAsks[] = {804, 804, 804, 804, 804, 806};
+inline constexpr ConverterSpec kPaperSize{"AC_PaperSize", 1041, tembrol::print2::kPaperSizeT, kPaperSizeRows, {},
+                                          kPaperSizeGates};
+inline constexpr AskedPaperSizeSpec AC_PaperSize{kPaperSize, kSizeAsks, true};
 
 inline constexpr auto kOutPaperSizeBaseRows =
     words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<tembrol::kCommonSizes>()),
@@ -77,10 +75,9 @@ inline constexpr auto kOutPaperSizeBaseRows =
                 OutputRows<kGroupSizes>());
 inline constexpr auto kOutPaperSizeRows =
     words::Rows(words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
-// The target looked up first, then the group (804) and the 16K kind (806) asked once, before any word.
-inline constexpr ConverterSpec AC_OutPaperSize = AskingConditions(
-    {"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT, kOutPaperSizeRows, {}, kPaperSizeGates},
-    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec kOutPaperSize{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT, kOutPaperSizeRows, {},
+                                             kPaperSizeGates};
+inline constexpr AskedPaperSizeSpec AC_OutPaperSize{kOutPaperSize, kSizeAsks, false};
 
 // ---- paper types (388) and the paper type of automatic paper selection (4102)
 

@@ -201,16 +201,19 @@ TEST_F(Teskar4Converters, PrintTypeReadsTheStoredJobAttributeAfterItsTargets) {
   Close();
 }
 
-// The output paper looks its target up, then asks the paper-size group and the 16K kind once each, before any
-// word, also for a word that needs neither or is refused.
+// The output paper looks its target up, then asks the paper-size group against each of 0 to 4 and the 16K kind,
+// before any word, also for a word that needs neither or is refused.
 TEST_F(Teskar4Converters, OutputPaperAsksTheGroupAndTheKindBeforeTheWords) {
   ASSERT_NE(Open(), nullptr);
-  ExpectRefusedWordReads(*h->object, {{"AC_OutPaperSize", 1002, {262, 804, 806}}});
+  const std::vector<DWORD> asked = {262, 804, 804, 804, 804, 804, 806};
+  std::vector<DWORD> written = asked;
+  written.insert(written.end(), {262, 262});
+  ExpectRefusedWordReads(*h->object, {{"AC_OutPaperSize", 1002, asked}});
   RunConverterReads(*h->object, {
-      {"AC_OutPaperSize", 1002, "A4", {{262, 0}, {804, 2}, {806, 0}}, 1, {262, 804, 806, 262, 262}},
-      {"AC_OutPaperSize", 1002, "16KAI", {{262, 0}, {804, 2}, {806, 0}}, 1, {262, 804, 806, 262, 262}},
-      {"AC_OutPaperSize", 1002, "16KAIW", {{262, 0}, {804, 2}, {806, 1}}, 1, {262, 804, 806, 262, 262}},
-      {"AC_OutPaperSize", 1002, "16KAIW", {{262, 0}, {804, 2}, {806, 0}}, 0, {262, 804, 806}},
+      {"AC_OutPaperSize", 1002, "A4", {{262, 0}, {804, 2}, {806, 0}}, 1, written},
+      {"AC_OutPaperSize", 1002, "16KAI", {{262, 0}, {804, 2}, {806, 0}}, 1, written},
+      {"AC_OutPaperSize", 1002, "16KAIW", {{262, 0}, {804, 2}, {806, 1}}, 1, written},
+      {"AC_OutPaperSize", 1002, "16KAIW", {{262, 0}, {804, 2}, {806, 0}}, 0, asked},
   });
   Close();
 }
@@ -242,16 +245,19 @@ TEST_F(Teskar4Converters, ValidityCheckWithoutASet) {
 }
 
 // The output paper, the print mode and the mixed sizes look their targets up, then read their condition once;
-// the paper size reads the mixed sizes, the group and the 16K kind after its targets.
+// the paper size asks the group against each of 0 to 4, the 16K kind, then the mixed sizes after its targets
+// (the rotation cleared also for a refused word).
 TEST_F(Teskar4Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_OutPaperSize", 1002, {262, 804, 806}},
+      {"AC_OutPaperSize", 1002, {262, 804, 804, 804, 804, 804, 806}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
       {"AC_EnableMixsizePrint", 1167, {498, 437, 8232}},
-      {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
+      {"AC_PaperSize", 1041, {8, 327, 437, 804, 804, 804, 804, 804, 806, 498}},
   });
   RunConverterReads(*h->object, {
+      {"AC_PaperSize", 1041, "ZzNoSuchWord", {{8, 9}, {327, 8}, {437, 2}, {804, 2}, {806, 0}, {498, 1}}, 0,
+       {8, 327, 437, 804, 804, 804, 804, 804, 806, 498, 8, 327, 437, 8, 327, 437}},
       {"AC_EnableMixsizePrint", 1167, "No", {{498, 1}, {437, 2}, {8232, 0}}, 1, {498, 437, 8232, 498, 437, 498, 437}},
   });
   Close();

@@ -226,3 +226,36 @@ TEST_F(Ulmarte, TrayConvertersAskTheBigTrayBeforeTheWords) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace modeltest;
+
+// The paper and output sizes look their targets up, then ask the group (804) against each of 0 to 4 and the
+// 8K/16K kind (806), then (the paper size) clear the rotation on mixed sizes, before any word.
+TEST_F(Ulmarte, PaperSizesAskTheGroupAndTheKindBeforeTheWords) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> asks = {804, 804, 804, 804, 804, 806};
+  std::vector<DWORD> paper = {8, 327, 437};
+  paper.insert(paper.end(), asks.begin(), asks.end());
+  paper.push_back(498);
+  std::vector<DWORD> output = {262};
+  output.insert(output.end(), asks.begin(), asks.end());
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, paper},
+      {"AC_OutPaperSize", 1002, output},
+  });
+  const std::vector<Item> mixed = {{8, 9}, {327, 8}, {437, 2}, {804, 2}, {806, 0}, {498, 1}};
+  std::vector<DWORD> refused = paper;  // then the rotation cleared: each target assigned
+  refused.insert(refused.end(), {8, 327, 437, 8, 327, 437});
+  RunConverterReads(*h->object, {
+      {"AC_PaperSize", 1041, "ZzNoSuchWord", mixed, 0, refused},
+      {"AC_PaperSize", 1041, "A1", {{8, 9}, {327, 8}, {437, 2}, {804, 2}, {806, 0}, {498, 0}}, 1,
+       {8, 327, 437, 804, 804, 804, 804, 804, 806, 498, 8, 327, 437, 8, 327, 437}},
+      {"AC_OutPaperSize", 1002, "16KAI", {{262, 9}, {804, 2}, {806, 0}}, 1,
+       {262, 804, 804, 804, 804, 804, 806, 262, 262}},
+  });
+  Close();
+}
+
+}  // namespace

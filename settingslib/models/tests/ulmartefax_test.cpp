@@ -212,16 +212,24 @@ TEST_F(UlmarteFax, DeviceRecordApplied) {
                  start);
 }
 
-// The paper sizes look their target up, then read the 8K/16K kind once, before any word is compared.
-TEST_F(UlmarteFax, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+// The paper sizes look their target up, then ask the paper-size group against each of 0 to 4 and the 8K/16K
+// kind, before any word is compared.
+TEST_F(UlmarteFax, PaperSizesAskTheGroupAndTheKindBeforeTheWords) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  ExpectRefusedWordReads(*h->object, {
-      {"AC_PaperSize", 1041, {8, 806}},
-      {"AC_OutPaperSize", 1002, {262, 806}},
-  });
+  const std::vector<DWORD> asks = {804, 804, 804, 804, 804, 806};
+  std::vector<DWORD> paper = {8}, output = {262};
+  paper.insert(paper.end(), asks.begin(), asks.end());
+  output.insert(output.end(), asks.begin(), asks.end());
+  ExpectRefusedWordReads(*h->object, {{"AC_PaperSize", 1041, paper}, {"AC_OutPaperSize", 1002, output}});
+  std::vector<DWORD> written = paper;
+  written.insert(written.end(), {8, 8});
   RunConverterReads(*h->object, {
-      {"AC_PaperSize", 1041, "8KAIW", {{8, 0}, {804, 2}, {806, 1}}, 1, {8, 806, 804, 8, 8}},
+      {"AC_PaperSize", 1041, "8KAIW", {{8, 0}, {804, 2}, {806, 1}}, 1, written},
+      {"AC_PaperSize", 1041, "A4", {{8, 0}, {804, 2}, {806, 1}}, 1, written},
+      {"AC_PaperSize", 1041, "8KAI", {{8, 0}, {804, 2}, {806, 1}}, 0, paper},
+      {"AC_OutPaperSize", 1002, "16KAI", {{262, 0}, {804, 2}, {806, 0}}, 1,
+       {262, 804, 804, 804, 804, 804, 806, 262, 262}},
   });
   Close();
 }

@@ -25,9 +25,9 @@ static_assert(std::size(kRegistrations) == catalogue::kUlmarteModels);
 // name.
 constexpr MemberSpec kMembers[] = {
     // Print settings: paper, trays, paper types, barcode, colour and print mode.
-    MakeClass<AC_PaperSize>,
+    MakeAskedPaperSize<AC_PaperSize>,
     AC_PaperSize2,
-    AC_OutPaperSize,
+    MakeAskedPaperSize<AC_OutPaperSize>,
     AC_PaperSource,
     AC_PaperType,
     AC_OHPInsertSheetBin,

@@ -7,6 +7,7 @@
 #include "settingslib/models/ketrov/ketrov_vocabulary.h"
 #include "settingslib/rules/common_colour.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/mixed_size_paper_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace ulmarte {
@@ -27,15 +28,16 @@ inline constexpr WordGate kSizeGates[] = {
     {"5.5X8.5", "8.46X12.4", ketrov::kGroupNot1Or2},
 };
 
-// Paper size, its paired size and the page rotation (cleared first with mixed-size printing on).
+// The conditions, each read on its own after the targets: the group (804) tested against 0 to 4, then the 8K/16K
+// kind (806) against 0.
+inline constexpr DWORD kSizeAsks[] = {804, 804, 804, 804, 804, 806};
+// Paper size, its paired size and the page rotation (cleared after the conditions with mixed-size printing on).
 inline constexpr ConverterSpec kPaperSizeTable{"AC_PaperSize", 1041, ketrov::kPaperSizeT, brund3::kPaperSizeRows, {},
                                                kSizeGates};
-class AC_PaperSize : public ketrov::CMixedSizePaperConverter {
- public:
-  explicit AC_PaperSize(CMemberLists& owner) : CMixedSizePaperConverter(owner, kPaperSizeTable) {}
-};
-inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, ketrov::kOutPaperSizeT,
-                                               brund3::kOutPaperSizeRows, {}, kSizeGates};
+inline constexpr AskedPaperSizeSpec AC_PaperSize{kPaperSizeTable, kSizeAsks, true};
+inline constexpr ConverterSpec kOutPaperSizeTable{"AC_OutPaperSize", 1002, ketrov::kOutPaperSizeT,
+                                                  brund3::kOutPaperSizeRows, {}, kSizeGates};
+inline constexpr AskedPaperSizeSpec AC_OutPaperSize{kOutPaperSizeTable, kSizeAsks, false};
 
 // ---- trays: "Tray6" only with the big tray (810), asked once before any word
 

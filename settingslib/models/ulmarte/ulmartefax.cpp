@@ -26,8 +26,8 @@ const RegisterModel<CQvDdmUlmarteFAX> kRegistrations[] = {
 // In construction order, after the CQvDdmKetrovFAX part; each replaces the member of its name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeChoice<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    MakeAskedPaperSize<AC_PaperSize>,
+    MakeAskedPaperSize<AC_OutPaperSize>,
     AC_CsutomPaperSizeS,
     AC_CsutomPaperSizeL,
     // Constraint rules.

@@ -10,6 +10,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/mixed_size_paper_kit.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace ulmarte::fax {
@@ -43,20 +44,21 @@ inline constexpr SizeWord kGroupSizes[] = {
     {"8X10",             259, X},
     {"8.46X12.4",        280, X},
 };
+// The group's words by the paper-size group (804); "16KAI" and "8KAI" in group 2 with the 8K/16K kind 0 (806),
+// their W forms in group 2 with any other kind (or none).
 inline constexpr WordGate kGroupGates[] = {
     {"Hagaki",  "OhhukuHagakiYoko", {804, tf::kGroup1}},
     {"B4",      "B6",               {804, tf::kGroups12}},
     {"4X6",     "Monarch",          {804, tf::kGroups0234}},
     {"5.5X8.5", "8.46X12.4",        {804, tf::kGroups034}},
     {"16KAI",   "8KAI",             {804, tembrol::kTwo}},
-};
-inline constexpr WordGate kGroupGatesW[] = {
-    {"Hagaki",  "OhhukuHagakiYoko", {804, tf::kGroup1}},
-    {"B4",      "B6",               {804, tf::kGroups12}},
-    {"4X6",     "Monarch",          {804, tf::kGroups0234}},
-    {"5.5X8.5", "8.46X12.4",        {804, tf::kGroups034}},
+    {"16KAI",   "8KAI",             {806, words::kZero}},
     {"16KAIW",  "8KAIW",            {804, tembrol::kTwo}},
+    {"16KAIW",  "8KAIW",            {806, words::kZero, true}},
 };
+// The conditions, each read on its own after the target and before any word: the group tested against 0 to 4,
+// then the kind against 0.
+inline constexpr DWORD kSizeAsks[] = {804, 804, 804, 804, 804, 806};
 
 inline constexpr DWORD kPaperSizeT[] = {8};
 inline constexpr auto kPaperSizeBaseRows = words::Rows(
@@ -65,14 +67,10 @@ inline constexpr auto kPaperSizeBaseRows = words::Rows(
                             OutputRows<kTailSizes>()),
                 OutputRows<tembrol::kUserSizeWords>()),
     OutputRows<kGroupSizes>());
-inline constexpr auto kPaperSizeKaiRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kPaperSizeKaiWRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiRows, tf::kKaiKindZero,
-                                             kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiWRows, {},
-                                              kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
+inline constexpr auto kPaperSizeRows = words::Rows(
+    words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec kPaperSize{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, {}, kGroupGates};
+inline constexpr AskedPaperSizeSpec AC_PaperSize{kPaperSize, kSizeAsks, false};
 
 inline constexpr DWORD kOutPaperSizeT[] = {262};
 inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
@@ -80,14 +78,11 @@ inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
                             OutputRows<kTailSizes>()),
                 OutputRows<tembrol::kUserSizeWords>()),
     OutputRows<kGroupSizes>());
-inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeKaiRows,
-                                                tf::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeKaiWRows, {},
-                                                 kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr auto kOutPaperSizeRows = words::Rows(
+    words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec kOutPaperSize{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows, {},
+                                             kGroupGates};
+inline constexpr AskedPaperSizeSpec AC_OutPaperSize{kOutPaperSize, kSizeAsks, false};
 
 // The custom paper's short and long edge (0.1 mm), each to both of its items.
 inline constexpr DWORD kCustomShortT[] = {10, 555};
