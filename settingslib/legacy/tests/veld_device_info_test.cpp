@@ -21,6 +21,8 @@
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/tests/legacy_test_family.h"
+#include "settingslib/legacy/tests/spooler_forms.h"
+#include "settingslib/legacy/tests/veld_machine.h"
 #include "settingslib/legacy/veld/veld_device_info.h"
 #include "settingslib/legacy/veld/veld_owner.h"
 #include "settingslib/legacy/veld/veld_row.h"
@@ -516,4 +518,24 @@ TEST(VeldDeviceInfo, TrayConfigurationTables) {
       EXPECT_EQ(dm, before);
     }
   }
+}
+
+// A default device mode whose private part does not hold the layout's fields is not adjusted after an option
+// change: the set fails with 4490 and the printer's device mode stays as it was.
+TEST(VeldDeviceInfo, ADefaultDevmodeTooShortForTheLayoutIsNotAdjusted) {
+  for (bool nt : {true, false})
+    for (size_t privateSize : {size_t{0}, size_t{3}, size_t{100}}) {
+      SCOPED_TRACE(std::string(nt ? "NT " : "95 ") + std::to_string(privateSize));
+      veldtest::VeldPrinter p;
+      p.privateSize = privateSize;
+      veldtest::VeldMachine machine(nt);
+      machine.Add(p);
+      const std::vector<BYTE> before = legacytest::SpoolerDevmode("VELD");
+      DeviceInfo info{};
+      std::memcpy(info.printerName, "VELD", 4);
+      info.logFlags = kLogError;
+      SinkScope sink;
+      EXPECT_EQ(LO_SetDeviceInfoDispatch(&info), 0);
+      EXPECT_EQ(legacytest::SpoolerDevmode("VELD"), before);
+    }
 }

@@ -461,6 +461,14 @@ void Adjust(BYTE* d, const AdjustFields& f, const DeviceInfo& o, int model, DWOR
   }
 }
 
+// The NT 4 device mode holds what its header claims and the layout's private fields behind dmSize.
+bool HoldsLayoutNt(const std::vector<BYTE>& dm) {
+  if (dm.size() < sizeof(DEVMODEA)) return false;
+  const auto* pub = reinterpret_cast<const DEVMODEA*>(dm.data());
+  const size_t whole = static_cast<size_t>(pub->dmSize) + pub->dmDriverExtra;
+  return whole <= dm.size() && whole >= static_cast<size_t>(pub->dmSize) + static_cast<size_t>(NT40GetDmPrivateSizeVeld());
+}
+
 std::vector<int> NtTrays(std::initializer_list<int> choices, int model) {
   std::vector<int> codes;
   for (int c : choices) codes.push_back(NT40GetPaperSourceCodeVeld(c, model));
@@ -612,7 +620,7 @@ int AdjustDefaultDevmodeToOptionsVeld(const char* printerName, int model, DWORD 
   if (dm.empty()) return 0;
   BYTE* d = dm.data();
   if (Nt()) {
-    if (!CheckDevmodeVeld(d, logFlags)) return 0;
+    if (!HoldsLayoutNt(dm) || !CheckDevmodeVeld(d, logFlags)) return 0;
     AdjustFields f{{NT40GetDmOutBinAt0x7AVeld(d), 1},
                    {NT40GetDmOffsetCatchVeld(d), 2},
                    {NT40GetDmDuplexVeld(d), 1},
