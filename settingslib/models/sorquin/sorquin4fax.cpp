@@ -12,6 +12,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/sorquin/sorquin4fax_fax.h"
 #include "settingslib/models/tembrol/tembrol_records.h"
+#include "settingslib/rules/words.h"
 #include "settingslib/rules/common_fax.h"
 #include "settingslib/rules/model_kit.h"
 
@@ -102,9 +103,11 @@ constexpr RecordField kKitReads[] = {
     {offsetof(DeviceInfo, sRestrictMultiAddrSend), 1116, 0, kOnOff},
 };
 constexpr FixedWord kHardDisk[] = {{offsetof(DeviceInfo, sHardDisk), 1}};
-constexpr StatusSpec kDeviceCard{kCardTypeRead, {}, {}, {}, kHardDisk};
-constexpr StatusSpec kDeviceCard1322{kCardTypeRead1322, {}, {}, {}, kHardDisk};
-constexpr StatusSpec kDeviceKits{kKitReads};
+// The card type, then the kits, read inside the reader's scope.
+constexpr auto kCardAndKits = words::Rows(kCardTypeRead, kKitReads);
+constexpr auto kCardAndKits1322 = words::Rows(kCardTypeRead1322, kKitReads);
+constexpr StatusSpec kDeviceCard{kCardAndKits, {}, {}, {}, kHardDisk};
+constexpr StatusSpec kDeviceCard1322{kCardAndKits1322, {}, {}, {}, kHardDisk};
 
 constexpr LONG kThreeCardModel = 1322;
 bool IsOwnModel(LONG modelId) {
@@ -182,12 +185,9 @@ int CQvDdmSorquin4FAX::GetStatus(PrintStatus* status) {
 }
 
 int CQvDdmSorquin4FAX::GetDeviceInfo(DeviceInfo* info) {
-  const int result = DeviceInfoBody(
-      *this, info, u"デバイス情報取得", u"CQvDdmSorquin4FAX::GetDeviceInfo()",
-      [this](DeviceInfo* d) { return CQvDdmTembrolFAXVariant1::GetDeviceInfo(d); },
-      modelId_ == kThreeCardModel ? kDeviceCard1322 : kDeviceCard);
-  if (result) ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(info), kDeviceKits);
-  return result;
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmSorquin4FAX::GetDeviceInfo()",
+                        [this](DeviceInfo* d) { return CQvDdmTembrolFAXVariant1::GetDeviceInfo(d); },
+                        modelId_ == kThreeCardModel ? kDeviceCard1322 : kDeviceCard);
 }
 
 int CQvDdmSorquin4FAX::SetDeviceInfo(DeviceInfo* info) {

@@ -13,6 +13,7 @@
 #include "settingslib/models/tests/sorquin4_items.h"
 #include "settingslib/models/tests/tembrol_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/rules/tests/trace_lines.h"
 
 namespace {
 
@@ -272,6 +273,25 @@ TEST_F(Sorquin4Fax, DeviceRecords) {
     Given({{826, 1}, {1046, 5}, {1048, 5}, {1049, 5}, {784, 1}, {804, 1}, {827, 0}, {1310, 0}, {1081, 1}, {1044, 0}});
     SetText(36870, "old", kDdmClassWriteOnlyText);
   });
+}
+
+// The device reader reads the card type and the kits inside its own scope, on each model.
+TEST_F(Sorquin4Fax, DeviceReaderReadsInsideItsScope) {
+  for (int model : {0, 2}) {
+    SCOPED_TRACE(model);
+    Install(catalogue::Sorquin4FaxDriverName(model), "2.7.0.2", Sorquin4FaxItems);
+    StartItems();
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+    {
+      SinkScope s;
+      const int depth = TraceDepth();
+      DeviceInfo info{};
+      EXPECT_EQ(h->object->GetDeviceInfo(&info), 1);
+      EXPECT_EQ(OwnTraceLines(s.sink, depth),
+                (std::vector<std::string>{"デバイス情報取得:CQvDdmSorquin4FAX::GetDeviceInfo(){", "}"}));
+    }
+    Close();
+  }
 }
 
 // The third model of the first line knows the card type 2.
