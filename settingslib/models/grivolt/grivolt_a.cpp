@@ -62,7 +62,7 @@ constexpr MemberSpec kMembers[] = {
     AC_DirectionOfFolding,
     MakeChoice<AC_Res>,
     MakeChoice<AC_GuaranteePrintDocProp>,
-    MakeChoice<AC_OutputSelection>,
+    MakeEveryConditionChoice<AC_OutputSelection>,
     AC_UseSaddleStapler,
     AC_PaperTypeForAPS,
     AC_TextSmoothing,

@@ -9,6 +9,7 @@
 
 #include "settingslib/models/grivolt/grivolt_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
@@ -320,8 +321,9 @@ inline constexpr ConverterSpec kOutputPlain{"AC_OutputSelection", 1168, kOutputS
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {{&kOutputStitched}, {&kOutputFolio},
                                                               {&kOutputSaddle},   {&kOutputUnstapled},
                                                               {&kOutputFinisher}, {&kOutputPlain}};
+// The set classified first (finisher, booklet output, staple, side tray), the face-up tray's side tray too.
 inline constexpr ChoiceSpec AC_OutputSelection =
-    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
+    EveryConditionBeforeTheWords({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- image quality
 

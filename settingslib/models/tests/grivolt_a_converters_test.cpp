@@ -340,7 +340,7 @@ TEST_F(GrivoltAConverters, MarginsAgainstAStoredUserPaper) {
 }
 
 // The choices look their targets up, then read each of their conditions once; the output selection classifies
-// the set after the lookup, before it compares its words.
+// the set after the lookup (finisher, booklet output, staple, side tray), before it compares its words.
 TEST_F(GrivoltAConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -352,7 +352,7 @@ TEST_F(GrivoltAConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21, 271}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097, 496, 321}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097, 496, 321, 780}},
   });
   Close();
 }
