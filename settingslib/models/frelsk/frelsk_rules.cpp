@@ -20,9 +20,6 @@ bool On9xFamily(CMemberLists& owner, CAttrSet&) { return Is9xFamilyOwner(owner);
 
 // A text that is empty, absent or not a text.
 bool BoxNumberEmpty(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 435) <= 0; }
-bool UserNameNeeded(CMemberLists& owner, CAttrSet& set) {
-  return OwnerApplicationValue(owner) != 2 && GetAttrStringLength(&set, 1033) <= 0;
-}
 bool DocumentNameEmpty(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 347) <= 0; }
 
 int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {

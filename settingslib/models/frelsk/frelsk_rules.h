@@ -635,16 +635,20 @@ inline constexpr RuleGroup kBoxNumberGroups[] = {{0, 0, kBoxNumberRows, BoxNumbe
 inline constexpr RuleSpec CSR_KNOWLEDGE_BOXtoBOX_NO{"CSR_KNOWLEDGE_BOXtoBOX_NO", kOwner, kBoxNumberIn, {}, {}, A,
                                                     nullptr, kBoxNumberGroups};
 
-// Stored and sample printing need a user name, unless the application value is 2.
-bool UserNameNeeded(CMemberLists& owner, CAttrSet& set);
+// Stored and sample printing need a user name, unless the application value is 2 (no rows then); with a name
+// given the same rows allow.
 inline constexpr RuleInput kUserNameIn[] = {{334}, {1033}};
+inline constexpr Arg kUserNamedRows[] = {
+    1, X, A,
+    2, X, A,
+};
 inline constexpr Arg kUserNameRows[] = {
     1, X, P,
     2, X, P,
 };
-inline constexpr RuleGroup kUserNameGroups[] = {{0, 0, kUserNameRows, UserNameNeeded}, {0, 0, {}}};
-inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, kUserNameIn, {}, {}, A, nullptr,
-                                                  kUserNameGroups};
+inline constexpr RuleGroup kUserNameGroups[] = {{0, 0, kUserNamedRows, dumarel::UserNameGiven}, {0, 0, kUserNameRows}};
+inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, kUserNameIn, {}, {}, A,
+                                                  dumarel::ApplicationTwo, kUserNameGroups};
 
 // A sample print of one copy is refused.
 inline constexpr RuleSpec CSR_PRINTTYPEtoCOPIES = common::OwnedBy(dumarel::CSR_PRINTTYPEtoCOPIES, kOwner);
