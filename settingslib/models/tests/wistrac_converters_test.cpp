@@ -247,22 +247,25 @@ TEST_F(WistracConverters, MarginsAgainstThePaper) {
   });
 }
 
-// The defaults, the trays and the output selection look their targets up, then read each of their conditions
-// once, before any word is compared.
-TEST_F(WistracConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+// The converters look their targets up, then read each item their conditions name once, those of single words
+// too, before any word is compared.
+TEST_F(WistracConverters, ConvertersLookTheirTargetsUpThenAskEveryConditionBeforeTheWords) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 4102, 388, 388}},
-      {"AC_PaperSource", 1000, {265, 786}},
-      {"AC_OHPInsertSheetBin", 1075, {389, 786}},
-      {"AC_CoverBin", 1130, {333, 786}},
-      {"AC_OutputSelection", 1168, {444, 266, 770, 331}},
+      {"AC_OutBin", 1001, {266, 796, 770}},
+      {"AC_PaperSource", 1000, {265, 786, 801, 802}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 786, 801, 802}},
+      {"AC_CoverBin", 1130, {333, 786, 801, 802}},
+      {"AC_OffsetCatch", 1055, {331, 770}},
+      {"AC_PrintType", 1131, {334, 771}},
+      {"AC_OutputSelection", 1168, {444, 266, 770, 331, 796}},
   });
   RunConverterReads(*h->object, {
-      {"AC_PaperSource", 1000, "Tray3", {{265, 0}, {786, 1}, {801, 1}}, 1, {265, 786, 801, 265, 265}},
-      {"AC_OutputSelection", 1168, "NotSpecified", {{444, 1}, {266, 0}, {770, 1}, {331, 1}}, 1,
-       {444, 266, 770, 331, 444, 266, 444, 266}},
+      {"AC_PaperSource", 1000, "Tray3", {{265, 0}, {786, 1}, {801, 1}, {802, 0}}, 1, {265, 786, 801, 802, 265, 265}},
+      {"AC_OutputSelection", 1168, "NotSpecified", {{444, 1}, {266, 0}, {770, 1}, {331, 1}, {796, 0}}, 1,
+       {444, 266, 770, 331, 796, 444, 266, 444, 266}},
   });
   Close();
 }

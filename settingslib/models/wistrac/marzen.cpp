@@ -23,7 +23,7 @@ constexpr MemberSpec kMembers[] = {
     AC_PaperSize,
     AC_OutPaperSize,
     AC_MSIOrientation,
-    wistrac::AC_OutBin,
+    wistrac::kOutBinAtTheWord,
     AC_PaperSource,
     AC_PaperType,
     AC_OHPInsertSheetBin,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
@@ -123,7 +124,9 @@ inline constexpr Arg kOutBinRows[] = {
 };
 inline constexpr WordGate kOutBinOptions[] = {{"RearTray", "RearTray", kRearTray},
                                               {"OffsetCatchTray", "OffsetCatchTray", kOffsetTray}};
-inline constexpr ConverterSpec AC_OutBin{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kOutBinOptions};
+// Marzen asks each option at its word; this class asks both after the target, before any word.
+inline constexpr ConverterSpec kOutBinAtTheWord{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kOutBinOptions};
+inline constexpr ConverterSpec AC_OutBin = AskingConditions(kOutBinAtTheWord, ConvConditions::AfterTheTargets);
 
 // Tray words: trays 3 and 4 by their installed kind (801, 802: 1 standard, 2 large); with the manual tray
 // (786) "Tray1", "Tray5" and "MSI" feed by hand, without it "Tray1" is the first tray.
@@ -165,7 +168,7 @@ struct TrayConverter {
   static constexpr ConverterSpec kManual{Name, Keyword, kTargets, ManualRows, kManualTray, kOptionTrays};
   static constexpr ConverterSpec kFirst{Name, Keyword, kTargets, Rows, {}, kOptionTrays};
   static constexpr ConverterChoice kChoices[] = {{&kManual}, {&kFirst}};
-  static constexpr ChoiceSpec kSpec = TargetsBeforeTheChoice({Name, kChoices});
+  static constexpr ChoiceSpec kSpec = EveryConditionBeforeTheWords({Name, kChoices});
 };
 inline constexpr char kPaperSourceName[] = "AC_PaperSource";
 inline constexpr char kOHPInsertSheetBinName[] = "AC_OHPInsertSheetBin";
@@ -186,8 +189,8 @@ inline constexpr Arg kOffsetCatchRows[] = {
     "Set",  2,
 };
 inline constexpr WordGate kOffsetWords[] = {{"Job", "Set", kOffsetTray}};
-inline constexpr ConverterSpec AC_OffsetCatch{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows, {},
-                                              kOffsetWords};
+inline constexpr ConverterSpec AC_OffsetCatch = AskingConditions(
+    {"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows, {}, kOffsetWords}, ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kPaperTypeT[] = {388};
 inline constexpr Arg kPaperTypeRows[] = {
@@ -208,7 +211,8 @@ inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, kPaperTypeT, k
 inline constexpr DWORD kPrintTypeT[] = {334};
 using words::kPrintTypeRows;
 inline constexpr WordGate kStoredPrints[] = {{"Yes", "Delayed", {771, kOne}}};
-inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {}, kStoredPrints};
+inline constexpr ConverterSpec AC_PrintType = AskingConditions(
+    {"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {}, kStoredPrints}, ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kCoverTypeT[] = {332};
 inline constexpr Arg kCoverTypeRows[] = {
@@ -246,7 +250,7 @@ inline constexpr ConverterSpec kOutputToMain{"AC_OutputSelection", 1168, kOutput
                                              kFaceUpTray};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {{&kOutputToOffset}, {&kOutputToMain}};
 inline constexpr ChoiceSpec AC_OutputSelection =
-    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
+    EveryConditionBeforeTheWords({"AC_OutputSelection", kOutputSelectionChoices});
 
 inline constexpr DWORD kPaperTypeForAPST[] = {4102};
 inline constexpr Arg kPaperTypeForAPSRows[] = {
