@@ -163,8 +163,8 @@ namespace {
 // In construction order; most replace an inherited member of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeChoice<AC_SPL_SetDefault>,
-    MakeChoice<AC_PaperSize>,
+    MakeWordFirstChoice<AC_SPL_SetDefault>,
+    MakeConditionFirstChoice<AC_PaperSize>,
     AC_CsutomPaperSizeS,
     AC_CsutomPaperSizeL,
     AC_PosterDivision,

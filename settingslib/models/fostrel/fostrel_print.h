@@ -5,6 +5,7 @@
 
 #include "settingslib/models/dumarel/dumarelpl_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace fostrel {
@@ -34,7 +35,8 @@ inline constexpr ConverterSpec kSetDefaultFinisher{"AC_SPL_SetDefault", 1134, kS
                                                    kWithFinisherKind2};
 inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultCentre}, {&kSetDefaultFinisher}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
+// The trays and the finisher are asked for the empty value only, once it is matched.
+inline constexpr ChoiceSpec AC_SPL_SetDefault = WordBeforeItsConditions({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // Paper words for every device, then those of the device's paper-size group (804; with group 2 the 8K/16K
 // pair that 806 picks).
@@ -113,26 +115,24 @@ inline constexpr Arg kGroup034PaperRows[] = {
     "DL",        27,
     "Monarch",   37,
 };
-inline constexpr auto kPaperGroup1Rows = words::Rows(kEveryPaperRows, kGroup1PaperRows);
-inline constexpr auto kPaperGroup2KaiRows = words::Rows(words::Rows(kEveryPaperRows, kGroup2PaperRows), k16KaiRows);
-inline constexpr auto kPaperGroup2WideRows =
-    words::Rows(words::Rows(kEveryPaperRows, kGroup2PaperRows), k16KaiWideRows);
-inline constexpr auto kPaperGroup034Rows = words::Rows(kEveryPaperRows, kGroup034PaperRows);
 inline constexpr LONG kGroup1[] = {1, kListEnd};
 inline constexpr LONG kGroup2[] = {2, kListEnd};
 inline constexpr LONG kGroups034[] = {0, 3, 4, kListEnd};
 inline constexpr ConvGate kInGroup1[] = {{804, kGroup1}};
-inline constexpr ConvGate kInGroup2Kai[] = {{804, kGroup2}, {806, kZero}};
 inline constexpr ConvGate kInGroup2[] = {{804, kGroup2}};
+inline constexpr ConvGate kInGroup2Kai[] = {{804, kGroup2}, {806, kZero}};
+inline constexpr ConvGate kInGroup2Wide[] = {{804, kGroup2}, {806, kZero, true}};
 inline constexpr ConvGate kInGroups034[] = {{804, kGroups034}};
-inline constexpr ConverterSpec kPaperGroup1{"AC_PaperSize", 1041, kPaperSizeT, kPaperGroup1Rows, kInGroup1};
-inline constexpr ConverterSpec kPaperGroup2Kai{"AC_PaperSize", 1041, kPaperSizeT, kPaperGroup2KaiRows, kInGroup2Kai};
-inline constexpr ConverterSpec kPaperGroup2Wide{"AC_PaperSize", 1041, kPaperSizeT, kPaperGroup2WideRows, kInGroup2};
-inline constexpr ConverterSpec kPaperGroup034{"AC_PaperSize", 1041, kPaperSizeT, kPaperGroup034Rows, kInGroups034};
 inline constexpr ConverterSpec kPaperEvery{"AC_PaperSize", 1041, kPaperSizeT, kEveryPaperRows};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {
-    {&kPaperGroup1}, {&kPaperGroup2Kai}, {&kPaperGroup2Wide}, {&kPaperGroup034}, {&kPaperEvery}};
-inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
+inline constexpr ConverterSpec kPaperGroup1{"AC_PaperSize", 1041, kPaperSizeT, kGroup1PaperRows, kInGroup1};
+inline constexpr ConverterSpec kPaperGroup2{"AC_PaperSize", 1041, kPaperSizeT, kGroup2PaperRows, kInGroup2};
+inline constexpr ConverterSpec kPaperGroup2Kai{"AC_PaperSize", 1041, kPaperSizeT, k16KaiRows, kInGroup2Kai};
+inline constexpr ConverterSpec kPaperGroup2Wide{"AC_PaperSize", 1041, kPaperSizeT, k16KaiWideRows, kInGroup2Wide};
+inline constexpr ConverterSpec kPaperGroup034{"AC_PaperSize", 1041, kPaperSizeT, kGroup034PaperRows, kInGroups034};
+inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperEvery},     {&kPaperGroup1},     {&kPaperGroup2},
+                                                        {&kPaperGroup2Kai}, {&kPaperGroup2Wide}, {&kPaperGroup034}};
+// The words for every device first; past them the group is asked once, and 806 once the 8K pair is reached.
+inline constexpr ChoiceSpec AC_PaperSize = ConditionsBeforeTheirWords({"AC_PaperSize", kPaperSizeChoices});
 
 // The custom paper's shorter and longer side in 0.1 mm, each into the paper item and the rules' item.
 inline constexpr DWORD kCustomShortT[] = {10, 555};

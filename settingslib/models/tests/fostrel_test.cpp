@@ -295,18 +295,37 @@ TEST_F(Fostrel, DeviceOptionsGatherTheirTargetsOnce) {
   RunDeviceConverterReads(*h->object, cases);
 }
 
-// The defaults and the paper sizes (also of the version-up class) look their targets up, then read each of their
-// conditions once, before any word is compared.
-TEST_F(Fostrel, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+// The defaults and the paper sizes look their targets up, then compare the word: the defaults ask the centre
+// tray (and then the finisher) for the empty value only; the paper sizes ask nothing for a word of every device,
+// the paper-size group once past those words, and 806 only when group 2's 8K pair is reached.
+TEST_F(Fostrel, DefaultsAndPaperSizesAskTheirConditionsWhereTheWordsReachThem) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  ExpectRefusedWordReads(*h->object, {
-      {"AC_SPL_SetDefault", 1134, {8,   262, 265, 320, 326, 481, 267, 325, 321, 404, 405,  406, 336, 339,
-                                   293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 798, 807}},
-      {"AC_PaperSize", 1041, {8, 804, 806}},
-  });
+  const std::vector<DWORD> defaults = {8,   262, 265, 320, 326, 481, 267, 325, 321, 404,  405, 406, 336,
+                                       339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112};
+  auto then = [](std::vector<DWORD> a, const std::vector<std::vector<DWORD>>& parts) {
+    for (const auto& p : parts) a.insert(a.end(), p.begin(), p.end());
+    return a;
+  };
+  auto defaultSet = [&](LONG centre, LONG kind) {
+    std::vector<Item> items;
+    for (DWORD id : defaults) items.push_back({id, 0});
+    items.push_back({798, centre});
+    items.push_back({807, kind});
+    return items;
+  };
+  auto paperSet = [](LONG group, LONG pair) { return std::vector<Item>{{8, 0}, {804, group}, {806, pair}}; };
   RunConverterReads(*h->object, {
-      {"AC_PaperSize", 1041, "B4", {{8, 0}, {804, 1}, {806, 0}}, 1, {8, 804, 806, 8, 8}},
+      {"AC_SPL_SetDefault", 1134, "x", defaultSet(1, 2), 0, defaults},
+      {"AC_SPL_SetDefault", 1134, "", defaultSet(1, 2), 1, then(defaults, {{798}, defaults, defaults})},
+      {"AC_SPL_SetDefault", 1134, "", defaultSet(0, 2), 1, then(defaults, {{798, 807}, defaults, defaults})},
+      {"AC_PaperSize", 1041, "ZzNoSuchWord", paperSet(0, 0), 0, {8, 804}},
+      {"AC_PaperSize", 1041, "ZzNoSuchWord", paperSet(2, 0), 0, {8, 804, 806}},
+      {"AC_PaperSize", 1041, "A4", paperSet(2, 0), 1, {8, 8, 8}},
+      {"AC_PaperSize", 1041, "B4", paperSet(1, 0), 1, {8, 804, 8, 8}},
+      {"AC_PaperSize", 1041, "B4", paperSet(2, 0), 1, {8, 804, 8, 8}},
+      {"AC_PaperSize", 1041, "16KAIW", paperSet(2, 1), 1, {8, 804, 806, 8, 8}},
+      {"AC_PaperSize", 1041, "8KAI", paperSet(2, 1), 0, {8, 804, 806}},
   });
   Close();
 }
