@@ -41,12 +41,15 @@ int CQvDdmGrivolt_a::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmGrivolt_a::GetStatus(PrintStatus* status) {
-  const int result = StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmGrivolt_a::GetStatus()",
-                                [this](PrintStatus* s) { return CQvDdmBase::GetStatus(s); }, kStatus);
-  if (!result) return result;
-  ReadRecordFields(*this, reinterpret_cast<BYTE*>(status), grivolt::kTrustMarkingFields);
-  grivolt::CountInsertPositions(status);
-  return result;
+  // The trust marking is read after the texts, still inside the scope.
+  return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmGrivolt_a::GetStatus()",
+                    [this](PrintStatus* s) {
+                      CQvDdmBase::GetStatus(s);
+                      ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(s), kStatus);
+                      ReadRecordFields(*this, reinterpret_cast<BYTE*>(s), grivolt::kTrustMarkingFields);
+                      grivolt::CountInsertPositions(s);
+                    },
+                    StatusSpec{});
 }
 
 int CQvDdmGrivolt_a::GetDeviceInfo(DeviceInfo* info) {

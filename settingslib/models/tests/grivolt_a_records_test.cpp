@@ -8,6 +8,7 @@
 #include "settingslib/frame/registry.h"
 #include "settingslib/models/grivolt/grivolt_a.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
+#include "settingslib/rules/tests/trace_lines.h"
 
 namespace {
 
@@ -101,6 +102,17 @@ TEST_F(GrivoltARecords, StatusTextsStayOutOfTheTrace) {
 TEST_F(GrivoltARecords, StatusReadsTheTrustMarkingLast) {
   startItems = nullptr;  // from no items, as the install leaves them
   RunStatusReads("CQvDdmGrivolt_a::GetStatus()", {478, 552, 504}, {{}});
+}
+
+// The trust marking is read inside the status reader's scope.
+TEST_F(GrivoltARecords, StatusReadsInsideItsScope) {
+  GrivoltAItems();
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  SinkScope s;
+  const int depth = TraceDepth();
+  PrintStatus status{};
+  EXPECT_EQ(h->object->GetStatus(&status), 1);
+  EXPECT_EQ(OwnTraceLines(s.sink, depth), (std::vector<std::string>{"サポート可能な全印刷情報の取得{", "}"}));
 }
 
 TEST_F(GrivoltARecords, DeviceFieldsRead) {
