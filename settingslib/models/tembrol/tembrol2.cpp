@@ -33,7 +33,7 @@ constexpr MemberSpec kMembers[] = {
     AC_MixPageOrientation,
     MakeClass<AC_SPL_SetColorMode>,
     MakeChoice<tembrol::AC_PrintMode>,
-    MakeClass<tembrol::AC_Folding>,
+    MakeClass<tembrol::AC_FoldingAtTheWord>,
     MakeChoice<AC_BarcodeMode>,
     // Layout and dual colour.
     MakeChoice<AC_EnableMixsizePrint>,

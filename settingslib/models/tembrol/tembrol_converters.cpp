@@ -83,8 +83,9 @@ int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* se
     return WriteTargets(set, kTargets, v);
   };
   if (lstrcmpiA(value, "No") == 0) return write(0, AttrValueIn(set, 4112, kZero) ? Arg(kAnyValue) : Arg(0));
-  const bool yes = lstrcmpiA(value, "Yes") == 0;
-  if ((yes || lstrcmpiA(value, "Fold") == 0) && AttrValueIn(set, 794, kOne)) return write(yes ? 2 : 1, 5);
+  if (!AttrValueIn(set, 794, kOne)) return CAttrConverter::Convert(keywordId, value, set);
+  if (lstrcmpiA(value, "Yes") == 0) return write(2, 5);
+  if (lstrcmpiA(value, "Fold") == 0) return write(1, 5);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
@@ -100,10 +101,12 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     return WriteTargets(set, kTargets, v);
   };
   if (lstrcmpiA(value, "FoldingNone") == 0) return write(0, 0, AttrValueIn(set, 4097, kFive) ? Arg(0) : Arg(kAnyValue));
+  const auto bookletUnit = [&] { return AttrValueIn(set, 794, kOne); };
+  if (!atTheWord_ && !bookletUnit()) return CAttrConverter::Convert(keywordId, value, set);
   for (const auto& f : kFolds)
     if (lstrcmpiA(value, f.word) == 0)
-      return AttrValueIn(set, 794, kOne) ? write(f.folding, f.saddle, kAnyValue)
-                                         : CAttrConverter::Convert(keywordId, value, set);
+      return !atTheWord_ || bookletUnit() ? write(f.folding, f.saddle, kAnyValue)
+                                          : CAttrConverter::Convert(keywordId, value, set);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 

@@ -364,8 +364,9 @@ inline constexpr Arg kColorModeRows[] = {
     "Auto",          0,
     "BlackAndWhite", 1,
 };
-inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, kColorModeT, kColorModeRows, {},
-                                                   kAutoColour};
+// Each device-option test is made before the words it guards.
+inline constexpr ConverterSpec AC_SPL_SetColorMode = AskingConditions(
+    {"AC_SPL_SetColorMode", 1076, kColorModeT, kColorModeRows, {}, kAutoColour}, ConvConditions::BeforeTheirWords);
 
 // With the automatic resolution choice (443 = 0) the print mode sets the resolutions too.
 inline constexpr ConvGate kAutoResolution[] = {{443, kZero}};
@@ -436,8 +437,9 @@ inline constexpr Arg kAdjustQualityRows[] = {
     "CMS",   1, 1,
     "None",  4, 1,
 };
-inline constexpr ConverterSpec AC_AdjustQuality{"AC_AdjustQuality", 1079, kAdjustQualityT, kAdjustQualityRows, {},
-                                                kColourAdjustments};
+inline constexpr ConverterSpec AC_AdjustQuality =
+    AskingConditions({"AC_AdjustQuality", 1079, kAdjustQualityT, kAdjustQualityRows, {}, kColourAdjustments},
+                     ConvConditions::BeforeTheirWords);
 
 inline constexpr DWORD kTonerSaveT[] = {488, 8197};
 inline constexpr Arg kTonerSaveRows[] = {
@@ -684,7 +686,7 @@ inline constexpr ConvGate kNoSaddle[] = {{4112, kZero}};
 inline constexpr ConvGate kBookletFold[] = {{4097, kFive}};
 
 // Saddle finishing (4112) and folding (4097): "No" asks whether saddle finishing was on and then clears the
-// fold too; "Yes" and "Fold" need the booklet unit (794) and ask nothing else.
+// fold too; "Yes" and "Fold" need the booklet unit (794), asked once the comparison passes "No", before them.
 class AC_UseSaddleStapler : public CAttrConverter {
  public:
   explicit AC_UseSaddleStapler(CMemberLists& owner) : CAttrConverter(owner, "AC_UseSaddleStapler") {}
@@ -692,11 +694,21 @@ class AC_UseSaddleStapler : public CAttrConverter {
 };
 
 // Folding (4097), saddle finishing (4112) and staple position (326): "FoldingNone" asks whether the fold was a
-// booklet fold and then clears the staple too; the others need the booklet unit and ask nothing else.
+// booklet fold and then clears the staple too; the others need the booklet unit (794), asked once the comparison
+// passes "FoldingNone", before them, or, `atTheWord`, only when one of them is the value.
 class AC_Folding : public CAttrConverter {
  public:
-  explicit AC_Folding(CMemberLists& owner) : CAttrConverter(owner, "AC_Folding") {}
+  explicit AC_Folding(CMemberLists& owner, bool atTheWord = false)
+      : CAttrConverter(owner, "AC_Folding"), atTheWord_(atTheWord) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  bool atTheWord_;
+};
+// The same asking the booklet unit only at a fold word.
+class AC_FoldingAtTheWord : public AC_Folding {
+ public:
+  explicit AC_FoldingAtTheWord(CMemberLists& owner) : AC_Folding(owner, true) {}
 };
 
 // ---- inherited keywords this model refuses

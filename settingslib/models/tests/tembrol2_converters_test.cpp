@@ -261,9 +261,9 @@ TEST_F(Tembrol2Converters, ValidityCheckWithoutASet) {
   });
 }
 
-// The colour mode looks its two targets up, then compares the words in turn, each asking its conditions at its
-// word: a refused word reads nothing more, "DualColor" stops at the first condition that fails.
-TEST_F(Tembrol2Converters, ColourModeLooksItsTargetsUpThenAsksEachWordsConditions) {
+// The colour mode and the folding look their targets up, then compare the words in turn, each asking its
+// conditions at its word: a refused word reads nothing more, "DualColor" stops at the first condition that fails.
+TEST_F(Tembrol2Converters, ColourModeAndFoldingLookTheirTargetsUpThenAskEachWordsConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> all = {{270, 1}, {968, 1}, {1106, 0}, {9490, 1}, {8240, 3}};
@@ -275,6 +275,7 @@ TEST_F(Tembrol2Converters, ColourModeLooksItsTargetsUpThenAsksEachWordsCondition
       {"AC_SPL_SetColorMode", 1076, "DualColor", {{270, 1}, {968, 1}, {1106, 1}, {9490, 1}, {8240, 3}}, 0,
        {270, 968, 1106}},
       {"AC_SPL_SetColorMode", 1076, "Auto", {{270, 1}, {1106, 0}}, 0, {270}},
+      {"AC_Folding", 1172, "Other", {{4097, 0}, {4112, 0}, {326, 0}, {794, 1}}, 0, {4097, 4112, 326}},
   });
   Close();
 }

@@ -409,4 +409,29 @@ TEST_F(TembrolConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+// A device-option test is made once the comparison reaches the words it guards, before them: a refused word
+// asks it, a word ahead of the guarded ones does not.
+TEST_F(TembrolConverters, DeviceOptionTestsComeBeforeTheWordsTheyGuard) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetColorMode", 1076, {270, 1106}},
+      {"AC_AdjustQuality", 1079, {293, 8201, 1106}},
+      {"AC_UseSaddleStapler", 1165, {4112, 4097, 794}},
+      {"AC_Folding", 1172, {4097, 4112, 326, 794}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_SPL_SetColorMode", 1076, "BlackAndWhite", {{270, 0}, {1106, 1}}, 1, {270, 1106, 270, 270}},
+      {"AC_AdjustQuality", 1079, "Offer", {{293, 0}, {8201, 1}, {1106, 0}}, 1, {293, 8201, 293, 8201, 293, 8201}},
+      {"AC_UseSaddleStapler", 1165, "No", {{4112, 2}, {4097, 5}, {794, 1}}, 1,
+       {4112, 4097, 4112, 4112, 4097, 4112, 4097, 4112, 4097}},
+      {"AC_UseSaddleStapler", 1165, "Fold", {{4112, 0}, {4097, 0}, {794, 1}}, 1,
+       {4112, 4097, 794, 4112, 4097, 4112, 4097, 4112, 4097}},
+      {"AC_Folding", 1172, "FoldingNone", {{4097, 5}, {4112, 2}, {326, 3}, {794, 0}}, 1,
+       {4097, 4112, 326, 4097, 4097, 4112, 326, 4097, 4112, 326, 4097, 4112, 326}},
+      {"AC_Folding", 1172, "FoldingFolio", {{4097, 0}, {4112, 0}, {326, 3}, {794, 0}}, 0, {4097, 4112, 326, 794}},
+  });
+  Close();
+}
+
 }  // namespace
