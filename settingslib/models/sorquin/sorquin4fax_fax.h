@@ -123,20 +123,27 @@ inline constexpr FaxBookParams kBook{.maxEntries = 200,
                                      .withoutSet = FaxWithoutSet::CheckText};
 using fax_record::kDialled;
 using fax_record::kSip;
-using tembrol::fax::kNumberGates;
 // "G4" with the G4 kit and card type 2 on every destination keyword.
 using tembrol::fax2::kDestination;
 using tembrol::fax_variant::kSipDestination;
 using tembrol::fax_variant::kSipGate;
+// The count found, a text is refused at once without a fax card (826) or, a SIP address, without SIP fax (827);
+// the G4 kit is asked at a "G4" mode word, the extended memory at a short number's range.
+inline constexpr FaxEntryGates kNumberGates{.refusedAtZero = tembrol::fax::kCardGate,
+                                            .unitsAfterTheCount = true,
+                                            .options = FaxOptionsNoted::WhereUsed};
+inline constexpr FaxEntryGates kSipGates{
+    .refusedAtZero = kSipGate, .unitsAfterTheCount = true, .options = FaxOptionsNoted::WhereUsed};
+inline constexpr FaxEntryGates kShortNumberGates{.options = FaxOptionsNoted::WhereUsed};
 inline constexpr FaxDestinationSpec AC_FaxToNAISEN{"AC_FaxToNAISEN", 1014, 1, kDialled, &kBook, &kDestination,
                                                    kNumberGates};
 inline constexpr FaxDestinationSpec AC_FaxToGAISEN{"AC_FaxToGAISEN", 1015, 2, kDialled, &kBook, &kDestination,
                                                    kNumberGates};
 inline constexpr FaxDestinationSpec AC_FaxToNumber{"AC_FaxToNumber", 1016, 0, kDialled, &kBook, &kDestination,
                                                    kNumberGates};
-inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kBook};
+inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kBook, kShortNumberGates};
 inline constexpr FaxDestinationSpec AC_FaxToSipNumber{"AC_FaxToSipNumber", 1408, 0, kSip, &kBook, &kSipDestination,
-                                                      {.refusedAtZero = kSipGate}};
+                                                      kSipGates};
 inline constexpr FaxTextSpec AC_FaxToName{"AC_FaxToName", 1017, &kFaxNamePolicy, &kBook};
 inline constexpr FaxTextSpec AC_FaxToAddInfo{"AC_FaxToAddInfo", 1018, &tembrol::fax::kAddInfoText, &kBook};
 

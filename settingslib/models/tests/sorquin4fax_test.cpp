@@ -1,6 +1,7 @@
 // CQvDdmSorquin4FAX: its registrations and member lists, papers by the size group, the user-paper rule and
 // the paper-size group, the fax destinations by the fax card, sending, margins, user papers and the device
 // records.
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -291,6 +292,45 @@ TEST_F(Sorquin4Fax, DeviceReaderReadsInsideItsScope) {
                 (std::vector<std::string>{"デバイス情報取得:CQvDdmSorquin4FAX::GetDeviceInfo(){", "}"}));
     }
     Close();
+  }
+}
+
+// The count is looked up first; the fax card then refuses a destination text at once; the G4 kit is read only at
+// a "G4" mode word and the extended memory only at a short number's range that it widens.
+TEST_F(Sorquin4Fax, OptionsReadWhereTheValueUsesThem) {
+  Sorquin4FaxItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  struct Case {
+    const char* converter;
+    LONG keyword;
+    const char* value;
+    LONG card;
+    int answer;
+    std::vector<DWORD> first;
+    bool g4Kit, memory;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"AC_FaxToNumber", 1016, "1[G3]", 1, 1, {380, 826}, false, false},
+           {"AC_FaxToNumber", 1016, "1[G4]", 2, 1, {380, 826}, true, false},
+           {"AC_FaxToNumber", 1016, "1[G3]", 0, 0, {380, 826}, false, false},
+           {"AC_FaxToNAISEN", 1014, "x", 1, 0, {380, 826}, false, false},
+           {"AC_FaxToSipNumber", 1408, "a[G3]", 1, 1, {380, 827}, false, false},
+           {"AC_FaxToShortNumber", 1154, "50*", 2, 1, {380}, false, true},
+           {"AC_FaxToShortNumber", 1154, "12", 1, 1, {380}, false, false},
+       }) {
+    SCOPED_TRACE(std::string(c.converter) + " " + c.value);
+    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
+    ASSERT_NE(converter, nullptr);
+    int answer = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf({{380, 0}, {826, c.card}, {827, 1}, {784, 1}, {785, 1}},
+                [&](CAttrSet* set) { return converter->Convert(c.keyword, c.value, set); }, &answer);
+    EXPECT_EQ(answer, c.answer);
+    ASSERT_GE(reads.size(), c.first.size());
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + c.first.size()), c.first);
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{784}) > 0, c.g4Kit);
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{785}) > 0, c.memory);
   }
 }
 
