@@ -117,9 +117,13 @@ inline constexpr Arg kStoredOrSampleRefused[] = {
     1, X, P,
     2, X, P,
 };
-inline constexpr RuleGroup kWithoutUserName[] = {{0, 0, kStoredOrSampleRefused, NoUserName}};
+inline constexpr Arg kStoredOrSampleNamed[] = {
+    1, X, A,
+    2, X, A,
+};
+inline constexpr RuleGroup kByUserName[] = {{0, 0, kStoredOrSampleRefused, NoUserName}, {0, 0, kStoredOrSampleNamed}};
 constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOwner, kUserNameIn, {}, {}, A, nullptr,
-                                           kWithoutUserName};
+                                           kByUserName};
 inline constexpr RuleInput kSampleCopiesIn[] = {{431}, {12}};
 inline constexpr Arg kSampleOneCopy[] = {2, 1, P};
 constexpr RuleSpec CSR_PRINTTYPEtoCOPIES{"CSR_PRINTTYPEtoCOPIES", kOwner, kSampleCopiesIn, {}, kSampleOneCopy};

@@ -381,8 +381,8 @@ inline void RunConverterFirstReads(CDrvQvBase& object, const std::vector<Convert
   }
 }
 
-// The print-type and user-name rule over a set of only the print type (334) and the user name (1033, a text):
-// its answer and every id it reads, in order.
+// The print-type and user-name rule over a set of only the print type (334, or `typeId`) and the user name (1033,
+// or `nameId`, a text): its answer and every id it reads, in order.
 struct UserNameRuleCase {
   LONG type;
   const char* name;
@@ -390,15 +390,16 @@ struct UserNameRuleCase {
   std::vector<DWORD> reads;
 };
 inline void RunUserNameRuleReads(CDrvQvBase& object, const std::vector<UserNameRuleCase>& cases,
-                                 const char* ruleName = "CSR_PRINTTYPEtoUSERNAME") {
+                                 const char* ruleName = "CSR_PRINTTYPEtoUSERNAME", DWORD typeId = 334,
+                                 DWORD nameId = 1033) {
   CConstraintRule* rule = RuleNamed(object, ruleName);
   ASSERT_NE(rule, nullptr) << ruleName;
   for (const UserNameRuleCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + " '" + c.name + "'");
     std::vector<DWORD> reads;
     CAttrSet set(true);
-    set.Add(334, std::make_unique<NotedInt>(334, c.type, reads));
-    set.Add(1033, std::make_unique<NotedText>(1033, c.name, reads));
+    set.Add(typeId, std::make_unique<NotedInt>(typeId, c.type, reads));
+    set.Add(nameId, std::make_unique<NotedText>(nameId, c.name, reads));
     EXPECT_EQ(rule->Check(&set), c.answer);
     EXPECT_EQ(reads, c.reads);
   }
