@@ -35,8 +35,8 @@ static_assert(std::size(kRegistrations) == catalogue::kOrbaldiPLDriverCount);
 constexpr MemberSpec kMembers[] = {
     // Paper, trays and output.
     MakeChoice<AC_SPL_SetDefault>,
-    MakeChoice<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    MakeAskedPaperSize<AC_PaperSize>,
+    MakeAskedPaperSize<AC_OutPaperSize>,
     MakeChoice<AC_OutBin>,
     AC_PaperSource,
     tembrol::AC_OffsetCatch,

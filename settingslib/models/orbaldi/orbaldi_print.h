@@ -7,6 +7,7 @@
 
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/mixed_size_paper_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/output_selection_kit.h"
 #include "settingslib/rules/shared_rows.h"
@@ -76,12 +77,20 @@ inline constexpr auto kPaperSizeBaseRows = words::Rows(
     PaperRows<tembrol::kGroupSizes>());
 inline constexpr auto kPaperSizeKaiRows = words::Rows(kPaperSizeBaseRows, PaperRows<tembrol::kKaiSizes>());
 inline constexpr auto kPaperSizeKaiWRows = words::Rows(kPaperSizeBaseRows, PaperRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, tembrol::kPaperSizeT, kPaperSizeKaiRows,
-                                             tembrol::kKaiKindZero, tembrol::kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, tembrol::kPaperSizeT, kPaperSizeKaiWRows, {},
-                                              tembrol::kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
+// The group's words by the paper-size group (804); "16KAI" and "8KAI" in group 2 with the 8K/16K kind 0 (806),
+// their W forms in group 2 with any other kind (or none).
+inline constexpr WordGate kKaiKindGates[] = {
+    {"16KAI",  "8KAI",  {806, kZero}},
+    {"16KAIW", "8KAIW", {804, kTwo}},
+    {"16KAIW", "8KAIW", {806, kZero, true}},
+};
+inline constexpr auto kSizeGates = words::Rows(tembrol::kGroupGates, kKaiKindGates);
+// The conditions, each read on its own after the targets and before any word: the group tested against 0 to 4,
+// then the kind against 0.
+inline constexpr DWORD kSizeAsks[] = {804, 804, 804, 804, 804, 806};
+inline constexpr auto kPaperSizeRows = words::Rows(kPaperSizeKaiRows, PaperRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec kPaperSize{"AC_PaperSize", 1041, tembrol::kPaperSizeT, kPaperSizeRows, {}, kSizeGates};
+inline constexpr AskedPaperSizeSpec AC_PaperSize{kPaperSize, kSizeAsks, false};
 
 inline constexpr auto kOutPaperSizeBaseRows =
     words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<kMidSizes>()),
@@ -89,12 +98,10 @@ inline constexpr auto kOutPaperSizeBaseRows =
                 OutputRows<tembrol::kGroupSizes>());
 inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
 inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT, kOutPaperSizeKaiRows,
-                                                tembrol::kKaiKindZero, tembrol::kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
-                                                 kOutPaperSizeKaiWRows, {}, tembrol::kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr auto kOutPaperSizeRows = words::Rows(kOutPaperSizeKaiRows, OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec kOutPaperSize{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT, kOutPaperSizeRows, {},
+                                             kSizeGates};
+inline constexpr AskedPaperSizeSpec AC_OutPaperSize{kOutPaperSize, kSizeAsks, false};
 
 // ---- trays: "Tray6" needs the sixth tray (810)
 

@@ -284,20 +284,27 @@ TEST_F(OrbaldiConverters, DeviceOptions) {
   });
 }
 
-// The choices look their targets up, then read each of their conditions once.
+// The choices look their targets up, then read each of their conditions once; the paper and output sizes ask the
+// paper-size group against each of 0 to 4, then the 8K/16K kind.
 TEST_F(OrbaldiConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8,   262, 265, 320, 326, 481, 267,  325, 321, 404,  405, 406,  336, 339,
                                    293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
-      {"AC_PaperSize", 1041, {8, 327, 806}},
-      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_PaperSize", 1041, {8, 327, 804, 804, 804, 804, 804, 806}},
+      {"AC_OutPaperSize", 1002, {262, 804, 804, 804, 804, 804, 806}},
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
       {"AC_PaperType", 1074, {388, 807, 780}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_PaperSize", 1041, "16KAIW", {{8, 9}, {327, 8}, {804, 2}, {806, 1}}, 1,
+       {8, 327, 804, 804, 804, 804, 804, 806, 8, 327, 8, 327}},
+      {"AC_OutPaperSize", 1002, "A4", {{262, 9}, {804, 2}, {806, 0}}, 1,
+       {262, 804, 804, 804, 804, 804, 806, 262, 262}},
   });
   Close();
 }
