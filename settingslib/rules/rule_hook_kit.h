@@ -1,9 +1,11 @@
 // Small steps that the rule hooks of several families share.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/words.h"
@@ -47,6 +49,49 @@ int AllowedWhenOff(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, Switch) != 0) return 0;
   *result = rule_values::A;
   return 1;
+}
+
+// ---- rows over values read first
+
+// A row value standing for the value that the pre-check read of its item `n` (RowsOverRead, below).
+constexpr LONG ReadValue(int n) { return -0x52454130 - n; }
+
+// A rule's pre-check that reads `reads` once each, in order (GetAttrInt), and with those values asks `apply`
+// whether its rows apply. When they do, `rows` (over the rule's own `inputs` and `columns`) are tried in order
+// with each ReadValue(n) taken as the n-th value read: such a condition always holds, but the row still reads its
+// item as any row does. The first row that matches gives the result; otherwise, and when the rows do not apply,
+// the rule's default stands.
+struct RowsOverRead {
+  std::span<const DWORD> reads;
+  bool (*apply)(std::span<const LONG> values);
+  std::span<const RuleInput> inputs;
+  std::span<const Arg> columns;
+  std::span<const Arg> rows;
+};
+inline constexpr size_t kMaxReadValues = 4;
+inline int TryRowsOverRead(CMemberLists& owner, CAttrSet& set, int* result, const RowsOverRead& spec) {
+  LONG values[kMaxReadValues] = {};
+  const size_t n = std::min(spec.reads.size(), kMaxReadValues);
+  for (size_t i = 0; i < n; ++i) values[i] = GetAttrInt(&set, spec.reads[i]);
+  if (!spec.apply(std::span<const LONG>(values, n))) return 1;
+  CConstraintRule rule(owner, "");
+  for (const RuleInput& in : spec.inputs) rule.AddInput(in.id, in.type);
+  if (!spec.columns.empty()) rule.SetColumns(spec.columns);
+  const size_t stride = spec.columns.empty() ? spec.inputs.size() + 1 : spec.inputs.size() - 1 + spec.columns.size();
+  std::vector<Arg> row(stride);
+  for (size_t at = 0; stride && at + stride <= spec.rows.size(); at += stride) {
+    for (size_t k = 0; k < stride; ++k) {
+      const Arg& a = spec.rows[at + k];
+      const bool stands = !a.text() && a.i <= ReadValue(0) && a.i > ReadValue(static_cast<int>(n));
+      row[k] = stands ? Arg(values[ReadValue(0) - a.i]) : a;
+    }
+    if (rule.EvaluateRow(&set, result, row) == 1) return 1;
+  }
+  return 1;
+}
+template <const RowsOverRead& Spec>
+int RowsOverReadHook(CMemberLists& owner, CAttrSet& set, int* result) {
+  return TryRowsOverRead(owner, set, result, Spec);
 }
 
 }  // namespace rule_hooks

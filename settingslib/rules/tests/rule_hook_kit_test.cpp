@@ -141,3 +141,60 @@ TEST(RuleHookKit, AllowedWhenOffAfterTheRuleAskedItsFlags) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows over a value read first: the tray (265) is read once; only from tray 4 or 7 the rows are tried, each
+// holding the tray read, so every row that gets that far reads the tray again before the sheet switch (481);
+// columns work as a rule's own.
+bool FromTrayFourOrSeven(std::span<const LONG> v) { return v[0] == 4 || v[0] == 7; }
+inline constexpr DWORD kTrayRead[] = {265};
+inline constexpr RuleInput kSizeTraySheetIn[] = {{262}, {265}, {481}};
+inline constexpr Arg kSizeTraySheetRows[] = {
+    8, rule_hooks::ReadValue(0), 1, rule_values::P,
+    9, rule_hooks::ReadValue(0), 1, rule_values::P,
+};
+inline constexpr rule_hooks::RowsOverRead kTraySheet{kTrayRead, FromTrayFourOrSeven, kSizeTraySheetIn, {},
+                                                     kSizeTraySheetRows};
+inline constexpr RuleSpec kTraySheetRule{"CSR_TRAYSHEET", "Owner", kSizeTraySheetIn, {}, {}, rule_values::A,
+                                         rule_hooks::RowsOverReadHook<kTraySheet>};
+inline constexpr DWORD kTwoRead[] = {332, 333};
+bool CoverFromFirstTrays(std::span<const LONG> v) { return v[0] != 0 && (v[1] == 1 || v[1] == 3); }
+inline constexpr RuleInput kCoverSizeIn[] = {{332}, {333}, {262}};
+inline constexpr Arg kSizeCols[] = {9, 13};
+inline constexpr Arg kCoverSizeRows[] = {
+    rule_hooks::ReadValue(0), rule_hooks::ReadValue(1), rule_values::A, rule_values::P,
+};
+inline constexpr rule_hooks::RowsOverRead kCoverSize{kTwoRead, CoverFromFirstTrays, kCoverSizeIn, kSizeCols,
+                                                     kCoverSizeRows};
+inline constexpr RuleSpec kCoverSizeRule{"CSR_COVERSIZE", "Owner", kCoverSizeIn, kSizeCols, {}, rule_values::A,
+                                         rule_hooks::RowsOverReadHook<kCoverSize>};
+
+TEST(RuleHookKit, RowsOverValuesReadFirst) {
+  const struct {
+    const RuleSpec* spec;
+    std::vector<std::pair<DWORD, LONG>> items;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {&kTraySheetRule, {{262, 9}, {265, 1}, {481, 1}}, 1, {262, 265, 481, 265}},
+      {&kTraySheetRule, {{262, 9}, {265, 7}, {481, 1}}, 0, {262, 265, 481, 265, 262, 262, 265, 481}},
+      {&kTraySheetRule, {{262, 9}, {265, 4}, {481, 0}}, 1, {262, 265, 481, 265, 262, 262, 265, 481}},
+      {&kTraySheetRule, {{262, 3}, {265, 4}, {481, 1}}, 1, {262, 265, 481, 265, 262, 262}},
+      {&kCoverSizeRule, {{332, 0}, {333, 1}, {262, 13}}, 1, {332, 333, 262, 332, 333}},
+      {&kCoverSizeRule, {{332, 5}, {333, 3}, {262, 13}}, 0, {332, 333, 262, 332, 333, 332, 333, 262, 332, 333, 262}},
+      {&kCoverSizeRule, {{332, 2}, {333, 1}, {262, 9}}, 1, {332, 333, 262, 332, 333, 332, 333, 262}},
+      {&kCoverSizeRule, {{332, 2}, {333, 2}, {262, 9}}, 1, {332, 333, 262, 332, 333}},
+  };
+  for (const auto& c : cases) {
+    HookOwner owner;
+    CTableRule rule(owner, *c.spec);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (const auto& [id, value] : c.items) set.Add(id, std::make_unique<CountedInt>(id, value, reads));
+    EXPECT_EQ(rule.Check(&set), c.answer) << c.spec->name << " " << ::testing::PrintToString(c.items);
+    EXPECT_EQ(reads, c.reads) << c.spec->name << " " << ::testing::PrintToString(c.items);
+  }
+}
+
+}  // namespace
