@@ -2,12 +2,14 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "settingslib/models/rhudal/rhudal_pl_rules.h"
 #include "settingslib/models/rhudal/rhudal_rules.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace palven {
@@ -147,25 +149,32 @@ inline constexpr auto kSmallSizes = WithUserSizes(kSmallSizesNamed);
 static_assert(std::size(kSmallSizes) == 29);
 constexpr std::array<LONG, 1> Refused(LONG) { return {P}; }
 
+// The paper source is read once; only from "Tray5" or "Auto" the rows apply, each holding the source read.
+inline constexpr DWORD kSourceRead[] = {265};
 inline constexpr auto kInsertSheetSizeRows =
-    EffectiveSizeRows<kSmallSizes, 2, 1>(kSameAsPaperFirst, {X, 1}, Refused);
-inline constexpr RuleGroup kInsertSheetSourceGroups[] = {{265, words::kTray5, kInsertSheetSizeRows},
-                                                         {265, words::kAutoTray, kInsertSheetSizeRows}};
+    EffectiveSizeRows<kSmallSizes, 2, 1>(kSameAsPaperFirst, {rule_hooks::ReadValue(0), 1}, Refused);
 inline constexpr RuleInput kInsertSheetSizeIn[] = {{262}, {8}, {265}, {481}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{
-    "CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner, kInsertSheetSizeIn, {}, {}, 1, nullptr, kInsertSheetSourceGroups};
+inline constexpr rule_hooks::RowsOverRead kInsertSheetSizes{
+    kSourceRead, [](std::span<const LONG> v) { return v[0] == words::kTray5 || v[0] == words::kAutoTray; },
+    kInsertSheetSizeIn, {}, kInsertSheetSizeRows};
+inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner,
+                                                           kInsertSheetSizeIn, {}, {}, 1,
+                                                           rule_hooks::RowsOverReadHook<kInsertSheetSizes>};
 
-inline constexpr auto kCoverRows = EffectiveSizeRows<kSmallSizes, 2, 1>(kSameAsPaperFirst, {X, X}, Refused);
-inline constexpr RuleGroup kCoverBinGroups[] = {
-    {332, 0, {}},
-    {333, words::kTray1, kCoverRows},
-    {333, words::kTray2, kCoverRows},
-    {333, words::kTray3, kCoverRows},
-    {333, words::kTray4, kCoverRows},
-};
+// The cover type and the cover bin are read once each; only a cover from "Tray1" to "Tray4" meets the rows,
+// each holding the two values read.
+inline constexpr DWORD kCoverRead[] = {332, 333};
+inline constexpr auto kCoverRows = EffectiveSizeRows<kSmallSizes, 2, 1>(
+    kSameAsPaperFirst, {rule_hooks::ReadValue(0), rule_hooks::ReadValue(1)}, Refused);
 inline constexpr RuleInput kCoverBinIn[] = {{262}, {8}, {332}, {333}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{"CSR_PAPERSIZEtoCOVERBIN", kOwner, kCoverBinIn, {}, {}, 1, nullptr,
-                                                  kCoverBinGroups};
+inline constexpr rule_hooks::RowsOverRead kCoverSizes{
+    kCoverRead,
+    [](std::span<const LONG> v) {
+      return v[0] != 0 && IsIn(v[1], {words::kTray1, words::kTray2, words::kTray3, words::kTray4});
+    },
+    kCoverBinIn, {}, kCoverRows};
+inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{"CSR_PAPERSIZEtoCOVERBIN", kOwner, kCoverBinIn, {}, {}, 1,
+                                                  rule_hooks::RowsOverReadHook<kCoverSizes>};
 
 // Duplex by printed size: the small and envelope sizes and the user papers print one-sided only.
 inline constexpr LONG kDuplexSizesNamed[] = {kA3,    kB4,    kA4,    kB5,    kA5,      kHagaki, kChou3You, kC5,

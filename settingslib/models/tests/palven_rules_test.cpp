@@ -193,3 +193,30 @@ TEST_F(PalvenRules, TrayRuleTestsTheGroupFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// The insert-sheet and cover rules read the tray (and the cover type) once, then try rows that hold the values
+// read, so each row that gets that far reads them again.
+TEST_F(PalvenRules, SheetAndCoverRulesReadTheirTraysOnceBeforeRowsHoldingThem) {
+  ASSERT_NE(Open(), nullptr);
+  // The small sizes before "DL" (27) in the rows: each such row reads the two sizes only.
+  std::vector<DWORD> toDL;
+  for (int row = 0; row < 7; ++row) toDL.insert(toDL.end(), {262, 8});
+  const auto then = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 43}, {265, 7}, {481, 1}}, 0, {265, 262, 8, 265, 481}},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 43}, {265, 4}, {481, 1}}, 0, {265, 262, 8, 265, 481}},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 43}, {265, 1}, {481, 1}}, 1, {265}},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 27}, {332, 1}, {333, 3}}, 0,
+       then(then({332, 333}, toDL), {262, 8, 332, 333})},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 27}, {332, 0}, {333, 3}}, 1, {332, 333}},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 27}, {332, 1}, {333, 4}}, 1, {332, 333}},
+  });
+  Close();
+}
+
+}  // namespace
