@@ -188,8 +188,6 @@ bool InsertSheetsFromStandardTray(CMemberLists&, CAttrSet& set) {
          IsIn(bin, {words::kAutoTray, words::kTray1, words::kTray2, words::kTray3, words::kTray4, words::kTray5});
 }
 
-bool Punched(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 341) != 0; }
-
 bool InsertSheetsFromLargeTray(CMemberLists&, CAttrSet& set) {
   const LONG source = GetAttrInt(&set, 265), bin = GetAttrInt(&set, 389);
   return IsIn(source, {words::kTray5, words::kAutoTray}) && IsIn(bin, {261, 262, words::kTray6});

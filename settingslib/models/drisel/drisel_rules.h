@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "settingslib/models/drisel/drisel.h"
 #include "settingslib/models/palven/palven_rules.h"
@@ -10,6 +11,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 #include "settingslib/rules/paper_size_group_kit.h"
@@ -876,27 +878,29 @@ inline constexpr RuleSpec CSR_OPTIONSTAPLEtoPUNCHPOSITION{"CSR_OPTIONSTAPLEtoPUN
 
 inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = Traced(rhudal::CSR_PRINTTYPEtoCOLLATE);
 
-// Punched paper from the bypass tray, or by automatic selection, is not super-thick, transparent or labels;
-// the rows apply only to a punch position other than "None".
-bool Punched(CMemberLists& owner, CAttrSet& set);
+// Punched paper from the bypass tray, or by automatic selection, is not super-thick, transparent or labels: the
+// punch position is read once, and only a position other than "None" meets the rows, each holding it.
+inline constexpr DWORD kPunchRead[] = {341};
+inline constexpr auto kPunched = [](std::span<const LONG> v) { return v[0] != 0; };
+inline constexpr Arg kPunchRead0 = rule_hooks::ReadValue(0);
 inline constexpr RuleInput kPunchTypeIn[] = {{265}, {388}, {341}};
 inline constexpr Arg kPunchTypeRows[] = {
-    4, 2, X, P,
-    4, 3, X, P,
-    4, 9, X, P,
+    4, 2, kPunchRead0, P,
+    4, 3, kPunchRead0, P,
+    4, 9, kPunchRead0, P,
 };
-inline constexpr RuleGroup kPunchTypeGroups[] = {{0, 0, kPunchTypeRows, Punched}};
+inline constexpr rule_hooks::RowsOverRead kPunchTypes{kPunchRead, kPunched, kPunchTypeIn, {}, kPunchTypeRows};
 inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERTYPE{"CSR_PUNCHPOSITIONtoPAPERTYPE", kOwner, kPunchTypeIn, {}, {},
-                                                       1, nullptr, kPunchTypeGroups};
+                                                       1, rule_hooks::RowsOverReadHook<kPunchTypes>};
 inline constexpr RuleInput kPunchApsIn[] = {{265}, {4102}, {341}};
 inline constexpr Arg kPunchApsRows[] = {
-    7, 2, X, P,
-    7, 3, X, P,
-    7, 9, X, P,
+    7, 2, kPunchRead0, P,
+    7, 3, kPunchRead0, P,
+    7, 9, kPunchRead0, P,
 };
-inline constexpr RuleGroup kPunchApsGroups[] = {{0, 0, kPunchApsRows, Punched}};
+inline constexpr rule_hooks::RowsOverRead kPunchApsTypes{kPunchRead, kPunched, kPunchApsIn, {}, kPunchApsRows};
 inline constexpr RuleSpec CSR_PUNCHPOSITIONtoPAPERTYPEAPS{"CSR_PUNCHPOSITIONtoPAPERTYPEAPS", kOwner, kPunchApsIn, {},
-                                                          {}, 1, nullptr, kPunchApsGroups};
+                                                          {}, 1, rule_hooks::RowsOverReadHook<kPunchApsTypes>};
 
 inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME = Traced(rhudal::CSR_FORMDIRECTORY_REGFORMNAME);
 inline constexpr RuleSpec CSR_FORMOVERLAYtoUSEFORMNAME =

@@ -8,6 +8,7 @@
 #include "settingslib/catalogue/drisel_drivers.h"
 #include "settingslib/models/drisel/drisel.h"
 #include "settingslib/models/tests/drisel_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -325,6 +326,25 @@ TEST_F(DriselRules, UserPaperOperationsWithoutAScratchRule) {
   EXPECT_EQ(model->LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(nullptr, nullptr, flags, 20, 0), 1);
   EXPECT_EQ(model->LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(nullptr, nullptr, nullptr, 20, 0), 1);
   for (int f : flags) EXPECT_EQ(f, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The punch against paper type rules read the punch position once; with a punch their rows hold the position
+// read, so each row that gets that far reads it again.
+TEST_F(DriselRules, PunchTypeRulesReadThePunchOnceBeforeRowsHoldingIt) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_PUNCHPOSITIONtoPAPERTYPE", {{265, 4}, {388, 3}, {341, 3}}, 0, {341, 265, 388, 265, 388, 341}},
+      {"CSR_PUNCHPOSITIONtoPAPERTYPE", {{265, 4}, {388, 3}, {341, 0}}, 1, {341}},
+      {"CSR_PUNCHPOSITIONtoPAPERTYPE", {{265, 1}, {388, 3}, {341, 3}}, 1, {341, 265, 265, 265}},
+      {"CSR_PUNCHPOSITIONtoPAPERTYPEAPS", {{265, 7}, {4102, 9}, {341, 1}}, 0,
+       {341, 265, 4102, 265, 4102, 265, 4102, 341}},
+      {"CSR_PUNCHPOSITIONtoPAPERTYPEAPS", {{265, 7}, {4102, 9}, {341, 0}}, 1, {341}},
+  });
+  Close();
 }
 
 }  // namespace
