@@ -31,7 +31,6 @@ using grivolt::AC_FrontCoverBin;
 using grivolt::AC_InsertSheetInterposer;
 using grivolt::AC_InsertSheetInterposerBin;
 using grivolt::AC_InsertSheetPos;
-using grivolt::AC_NumOfPunchHoles;
 using grivolt::AC_OffsetCatch;
 using grivolt::AC_PaperSource;
 using grivolt::AC_PrintToCover;
@@ -62,34 +61,39 @@ inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, 
 
 // ---- paper sizes
 
-// The words of paper-size group 2 by the 8K/16K variant (806): the plain sizes at 0, the wide ones otherwise.
-inline constexpr Arg kGroup2PlainRows[] = {
-    "B4",    12,  13,
-    "16KAI", 258, X,
-    "8KAI",  257, X,
-    "4X6",   278, X,
+// The common words, then the words of the paper-size groups (804), each known only under its condition, asked
+// when that word is the value; the 8K/16K pairs also by their variant (806: the plain ones at 0).
+inline constexpr Arg kGroupWordRows[] = {
+    "B4",               12,  13,
+    "Hagaki",           43,  X,
+    "JENVCHOU3",        73,  X,
+    "OhhukuHagakiYoko", 82,  X,
+    "4X6",              278, X,
+    "16KAI",            258, X,
+    "8KAI",             257, X,
+    "16KAIW",           283, X,
+    "8KAIW",            282, X,
+    "5.5X8.5",          6,   X,
+    "7.25X10.5",        7,   X,
+    "8X10",             259, X,
+    "8.46X12.4",        280, X,
 };
-inline constexpr Arg kGroup2WideRows[] = {
-    "B4",     12,  13,
-    "16KAIW", 283, X,
-    "8KAIW",  282, X,
-    "4X6",    278, X,
+inline constexpr LONG kGroups12[] = {1, 2, kListEnd};
+inline constexpr LONG kGroups0234[] = {0, 2, 3, 4, kListEnd};
+inline constexpr WordGate kGroupWordGates[] = {
+    {"B4",      "B4",               {804, kGroups12}},
+    {"Hagaki",  "OhhukuHagakiYoko", {804, kGroup1}},
+    {"4X6",     "4X6",              {804, kGroups0234}},
+    {"16KAI",   "8KAIW",            {804, kGroup2}},
+    {"16KAI",   "8KAI",             {806, kZero}},
+    {"16KAIW",  "8KAIW",            {806, kZero, true}},
+    {"5.5X8.5", "8.46X12.4",        {804, kGroup034}},
 };
+// Group 2 with the plain 8K/16K variant, for the later classes' tables.
 inline constexpr ConvGate kInGroup2Plain[] = {{804, kGroup2}, {806, kZero}};
-inline constexpr ConvGate kInGroup2Wide[] = {{804, kGroup2}, {806, kZero, true}};
-
-inline constexpr ConverterSpec kPaperSize1{"AC_PaperSize", 1041, kPaperSizeT,
-                                           kGroupRows<kPaperCommonRows, kPaperGroup1Rows>, kInGroup1};
-inline constexpr ConverterSpec kPaperSize2Plain{"AC_PaperSize", 1041, kPaperSizeT,
-                                                kGroupRows<kPaperCommonRows, kGroup2PlainRows>, kInGroup2Plain};
-inline constexpr ConverterSpec kPaperSize2Wide{"AC_PaperSize", 1041, kPaperSizeT,
-                                               kGroupRows<kPaperCommonRows, kGroup2WideRows>, kInGroup2Wide};
-inline constexpr ConverterSpec kPaperSize034{"AC_PaperSize", 1041, kPaperSizeT,
-                                             kGroupRows<kPaperCommonRows, kPaperGroup034Rows>, kInGroup034};
-inline constexpr ConverterSpec kPaperSizeCommon{"AC_PaperSize", 1041, kPaperSizeT, kPaperCommonRows};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {
-    {&kPaperSize1}, {&kPaperSize2Plain}, {&kPaperSize2Wide}, {&kPaperSize034}, {&kPaperSizeCommon}};
-inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
+inline constexpr auto kPaperSizeAllRows = words::Rows(kPaperCommonRows, kGroupWordRows);
+inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeAllRows, {},
+                                            kGroupWordGates};
 
 // The output size has the paper size's words less "A1", "A2" and "10X11", and "SameAsPaperSize".
 template <const auto& Rows>
@@ -106,21 +110,9 @@ constexpr auto FirstValuesWithout(std::string_view skipped) {
 }
 inline constexpr auto kOutPaperCommonRows =
     words::Rows(kSameAsPaperRows, FirstValuesWithout<kPaperSizeRows>("10X11"));
-inline constexpr auto kOutGroup2PlainRows = FirstValues<kGroup2PlainRows>();
-inline constexpr auto kOutGroup2WideRows = FirstValues<kGroup2WideRows>();
-inline constexpr ConverterSpec kOutPaperSize1{"AC_OutPaperSize", 1002, kOutPaperSizeT,
-                                              kGroupRows<kOutPaperCommonRows, kOutPaperGroup1Rows>, kInGroup1};
-inline constexpr ConverterSpec kOutPaperSize2Plain{
-    "AC_OutPaperSize", 1002, kOutPaperSizeT, kGroupRows<kOutPaperCommonRows, kOutGroup2PlainRows>, kInGroup2Plain};
-inline constexpr ConverterSpec kOutPaperSize2Wide{
-    "AC_OutPaperSize", 1002, kOutPaperSizeT, kGroupRows<kOutPaperCommonRows, kOutGroup2WideRows>, kInGroup2Wide};
-inline constexpr ConverterSpec kOutPaperSize034{"AC_OutPaperSize", 1002, kOutPaperSizeT,
-                                                kGroupRows<kOutPaperCommonRows, kOutPaperGroup034Rows>, kInGroup034};
-inline constexpr ConverterSpec kOutPaperSizeCommon{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperCommonRows};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSize1}, {&kOutPaperSize2Plain},
-                                                           {&kOutPaperSize2Wide}, {&kOutPaperSize034},
-                                                           {&kOutPaperSizeCommon}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr auto kOutPaperSizeAllRows = words::Rows(kOutPaperCommonRows, FirstValues<kGroupWordRows>());
+inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeAllRows, {},
+                                               kGroupWordGates};
 
 // ---- trays and bins
 
@@ -293,6 +285,16 @@ inline constexpr ConverterSpec kPunchUL{"AC_Punch", 1042, kPunchT, kPunchRows<fa
 inline constexpr ConverterSpec kPunchUP{"AC_Punch", 1042, kPunchT, kPunchRows<false, false>, {}, kPunchGates};
 inline constexpr ConverterChoice kPunchChoices[] = {{&kPunchTL}, {&kPunchTP}, {&kPunchUL}, {&kPunchUP}};
 inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
+
+// The hole count: two holes with the two-hole unit (1058 = 0), three otherwise, each asked at its word.
+inline constexpr Arg kHoleCountRows[] = {
+    "PunchHole2", 0,
+    "PunchHole3", 2,
+};
+inline constexpr WordGate kHoleCountGates[] = {{"PunchHole2", "PunchHole2", kTwoHoleUnit},
+                                               {"PunchHole3", "PunchHole3", {1058, kZero, true}}};
+inline constexpr ConverterSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", 1169, kNumOfPunchHolesT, kHoleCountRows, {},
+                                                  kHoleCountGates};
 
 // ---- output selection
 

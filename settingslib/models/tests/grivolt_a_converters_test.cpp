@@ -345,14 +345,35 @@ TEST_F(GrivoltAConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_PaperSize", 1041, {8, 327, 804, 806}},
-      {"AC_OutPaperSize", 1002, {262, 804, 806}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
       {"AC_Res", 1007, {20, 21, 443, 271, 440}},
       {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21, 271}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097, 496, 321, 780}},
+  });
+  Close();
+}
+
+// The paper sizes and the hole count ask a word's conditions only when that word is the value.
+TEST_F(GrivoltAConverters, WordConditionsAreAskedAtTheirWord) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 327}},
+      {"AC_OutPaperSize", 1002, {262}},
+      {"AC_NumOfPunchHoles", 1169, {445}},
+  });
+  const std::vector<Item> sizes = {{8, 9}, {327, 8}, {262, 267}, {804, 2}, {806, 0}};
+  RunConverterReads(*h->object, {
+      {"AC_PaperSize", 1041, "A4", sizes, 1, {8, 327, 8, 327, 8, 327}},
+      {"AC_PaperSize", 1041, "B4", sizes, 1, {8, 327, 804, 8, 327, 8, 327}},
+      {"AC_PaperSize", 1041, "16KAI", sizes, 1, {8, 327, 804, 806, 8, 327, 8, 327}},
+      {"AC_PaperSize", 1041, "Hagaki", sizes, 0, {8, 327, 804}},
+      {"AC_OutPaperSize", 1002, "8KAIW", sizes, 0, {262, 804, 806}},
+      {"AC_OutPaperSize", 1002, "A3", sizes, 1, {262, 262, 262}},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole3", {{445, 0}, {1058, 1}}, 1, {445, 1058, 445, 445}},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole2", {{445, 0}, {1058, 1}}, 0, {445, 1058}},
   });
   Close();
 }
