@@ -8,6 +8,7 @@
 
 #include "settingslib/models/dumarel/dumarel_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
@@ -131,7 +132,7 @@ inline constexpr ConverterSpec kOutBinStaple{"AC_OutBin", 1001, kOutBinT, kOutBi
 inline constexpr ConverterSpec kOutBinPunch{"AC_OutBin", 1001, kOutBinT, kOutBinRows, kWithPunchUnit, kOutBinTrays};
 inline constexpr ConverterSpec kOutBinMain{"AC_OutBin", 1001, kOutBinT, kOutBinMainRows};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinStaple}, {&kOutBinPunch}, {&kOutBinMain}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWords({"AC_OutBin", kOutBinChoices});
 
 inline constexpr Arg kTrayRows[] = {
     "Tray1", 1,
@@ -285,7 +286,7 @@ inline constexpr ConverterSpec kStapleL{"AC_Staple", 1006, kStapleT, kStapleDiff
 inline constexpr ConverterSpec kStapleUpright{"AC_Staple", 1006, kStapleT, kStapleSameUpright, {}, kStapleWordGates};
 inline constexpr ConverterChoice kStapleChoices[] = {
     {&kStapleUnfitted}, {&kStapleTL}, {&kStapleT_}, {&kStapleL}, {&kStapleUpright}};
-inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
+inline constexpr ChoiceSpec AC_Staple = EveryConditionBeforeTheWords({"AC_Staple", kStapleChoices});
 
 // Punch (341), punch position (344), mixed-size punching (343) and orientation (7).
 inline constexpr DWORD kPunchT[] = {341, 344, 343, 7};
@@ -322,8 +323,9 @@ inline constexpr Arg kColorModeRows[] = {
     "BlackAndWhite", 1,
     "Auto",          0,
 };
-inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, kColorModeT, kColorModeRows, {},
-                                                   kAutoColour};
+inline constexpr ConverterSpec AC_SPL_SetColorMode =
+    AskingConditions({"AC_SPL_SetColorMode", 1076, kColorModeT, kColorModeRows, {}, kAutoColour},
+                     ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kPrintModeT[] = {271};
 inline constexpr Arg kPrintModeRows[] = {
@@ -372,8 +374,9 @@ inline constexpr Arg kUseSaddleStaplerRows[] = {
     "Fold", 1, 0,  0,    5,
 };
 inline constexpr WordGate kSaddleStaplerGates[] = {{"No", "No", {4112, kOff}}, {"Yes", "Fold", kBookletTray}};
-inline constexpr ConverterSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", 1165, kUseSaddleStaplerT,
-                                                   kUseSaddleStaplerRows, {}, kSaddleStaplerGates};
+inline constexpr ConverterSpec AC_UseSaddleStapler =
+    AskingConditions({"AC_UseSaddleStapler", 1165, kUseSaddleStaplerT, kUseSaddleStaplerRows, {}, kSaddleStaplerGates},
+                     ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kEnableZFoldingT[] = {497, 4097};
 inline constexpr Arg kEnableZFoldingRows[] = {
@@ -381,8 +384,9 @@ inline constexpr Arg kEnableZFoldingRows[] = {
     "Yes", 1, 1,
 };
 inline constexpr WordGate kZFoldNeedsTray[] = {{"Yes", "Yes", kFoldedTray}};
-inline constexpr ConverterSpec AC_EnableZFolding{"AC_EnableZFolding", 1166, kEnableZFoldingT, kEnableZFoldingRows,
-                                                 {}, kZFoldNeedsTray};
+inline constexpr ConverterSpec AC_EnableZFolding =
+    AskingConditions({"AC_EnableZFolding", 1166, kEnableZFoldingT, kEnableZFoldingRows, {}, kZFoldNeedsTray},
+                     ConvConditions::AfterTheTargets);
 
 // "NotSpecified" sets 444 to 0 and the output bin 266 from the fitted options and the finishing: the main tray
 // without a staple finisher or punch unit; else the booklet tray for booklet folding (4097 4 or 5) or saddle
@@ -486,7 +490,7 @@ inline constexpr ConverterSpec kFoldingBooklet{"AC_Folding", 1172, kFoldingT, kF
 inline constexpr ConverterSpec kFoldingNoBooklet{"AC_Folding", 1172, kFoldingT, kFoldingNoBookletRows, {},
                                                  kFoldingNoBookletGates};
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingBooklet}, {&kFoldingNoBooklet}};
-inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
+inline constexpr ChoiceSpec AC_Folding = EveryConditionBeforeTheWords({"AC_Folding", kFoldingChoices});
 
 inline constexpr DWORD kDirectionOfZFoldingT[] = {4098};
 inline constexpr Arg kDirectionOfZFoldingRows[] = {

@@ -339,16 +339,19 @@ TEST_F(FenwilConverters, MarginsAgainstAStoredUserPaper) {
   EXPECT_EQ(h->object->GetPaperSizeByName("User1", tall), 1);
 }
 
-// The choices and the punch holes look their targets up, then read each of their conditions once; the output
-// selection asks them in the order of its steps.
+// The converters with conditions look their targets up, then read each of their conditions once, those of
+// single words too, before any word; the output selection asks them in the order of its steps.
 TEST_F(FenwilConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_OutBin", 1001, {266, 807, 773}},
-      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 807, 295, 7}},
+      {"AC_OutBin", 1001, {266, 807, 773, 793, 794}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 807, 295, 7, 320, 794}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 773, 295, 7}},
+      {"AC_SPL_SetColorMode", 1076, {270, 1106}},
+      {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112, 794}},
+      {"AC_EnableZFolding", 1166, {497, 4097, 793}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 773, 794, 4097, 320, 793, 341}},
-      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 794}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 794, 320, 793}},
       {"AC_NumOfPunchHoles", 1169, {445, 773, 1058}},
   });
   RunConverterReads(*h->object, {
