@@ -41,8 +41,8 @@ const RegisterModel<CQvDdmPalven_15Variant3> kSecondLaterFax{catalogue::PalvenSe
 constexpr MemberSpec kMembers[] = {
     // Print settings.
     MakeChoice<AC_SPL_SetDefault>,
-    AC_PaperSize,
-    AC_OutPaperSize,
+    MakeChoice<AC_PaperSize>,
+    MakeChoice<AC_OutPaperSize>,
     AC_OutBin,
     AC_PaperSource,
     AC_PaperType,

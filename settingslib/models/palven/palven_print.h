@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "settingslib/rules/converter_kit.h"
@@ -14,10 +15,8 @@ namespace palven {
 using rule_values::X;
 
 // Paper-size groups (804) that offer a paper.
-inline constexpr LONG kGroups014[] = {0, 1, 4, kListEnd};
 inline constexpr LONG kGroup1[] = {1, kListEnd};
 inline constexpr LONG kGroups04[] = {0, 4, kListEnd};
-inline constexpr ConvGate kKnownGroup[] = {{804, kGroups014}};
 
 // Only the empty value: the sixteen targets before the paper type back to their defaults; the paper type
 // becomes "Normal" only from the listed types.
@@ -88,13 +87,35 @@ inline constexpr Arg kPaperSizeRows[] = {
     "User19",       300, X,
     "User20",       301, X,
 };
-inline constexpr WordGate kPaperGroups[] = {
-    {"Hagaki", "JENVCHOU3YOU", {804, kGroup1}},
-    {"16KAI", "8KAIW", {804, kGroup1}},
-    {"4X6", "4X6", {804, kGroups04}},
-};
-inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, kKnownGroup,
-                                            kPaperGroups};
+// The words of a table without the dropped ones (`Lines` lines of `Stride` values stay).
+template <size_t Stride, size_t Lines>
+constexpr auto WordsWithout(std::span<const Arg> rows, std::span<const std::string_view> dropped) {
+  std::array<Arg, Stride * Lines> out{};
+  size_t at = 0;
+  for (size_t line = 0; line < rows.size() / Stride; ++line) {
+    const std::string_view word = rows[Stride * line].text();
+    bool drop = false;
+    for (std::string_view d : dropped) drop = drop || d == word;
+    if (drop) continue;
+    if (at + Stride > out.size()) throw "more words than the table holds";
+    for (size_t k = 0; k < Stride; ++k) out[at++] = rows[Stride * line + k];
+  }
+  if (at != out.size()) throw "a word of the table is missing";
+  return out;
+}
+// Group 1 lacks "4X6"; groups 0 and 4 lack the regional papers.
+inline constexpr std::string_view kNotInGroup1[] = {"4X6"};
+inline constexpr std::string_view kNotInGroups04[] = {"Hagaki", "JENVCHOU3YOU", "16KAI", "8KAI", "16KAIW", "8KAIW"};
+inline constexpr ConvGate kInGroup1[] = {{804, kGroup1}};
+inline constexpr ConvGate kInGroups04[] = {{804, kGroups04}};
+// The targets first, then group 1, else group 0 or 4, each asked of the set; another group takes no word.
+inline constexpr auto kPaperSizeGroup1Rows = WordsWithout<3, 45>(kPaperSizeRows, kNotInGroup1);
+inline constexpr auto kPaperSizeGroups04Rows = WordsWithout<3, 40>(kPaperSizeRows, kNotInGroups04);
+inline constexpr ConverterSpec kPaperSizeGroup1{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeGroup1Rows, kInGroup1};
+inline constexpr ConverterSpec kPaperSizeGroups04{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeGroups04Rows,
+                                                  kInGroups04};
+inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeGroup1}, {&kPaperSizeGroups04}};
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheGatesInTurn({"AC_PaperSize", kPaperSizeChoices});
 
 // The output size: "SameAsPaperSize", then the paper words but those the output size cannot take, with their
 // paper code alone.
@@ -117,8 +138,15 @@ inline constexpr auto kOutPaperSizeRows = [] {
   return rows;
 }();
 inline constexpr DWORD kOutPaperSizeT[] = {262};
-inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows,
-                                               kKnownGroup, kPaperGroups};
+inline constexpr auto kOutPaperSizeGroup1Rows = WordsWithout<2, 42>(kOutPaperSizeRows, kNotInGroup1);
+inline constexpr auto kOutPaperSizeGroups04Rows = WordsWithout<2, 37>(kOutPaperSizeRows, kNotInGroups04);
+inline constexpr ConverterSpec kOutPaperSizeGroup1{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeGroup1Rows,
+                                                   kInGroup1};
+inline constexpr ConverterSpec kOutPaperSizeGroups04{"AC_OutPaperSize", 1002, kOutPaperSizeT,
+                                                     kOutPaperSizeGroups04Rows, kInGroups04};
+inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeGroup1}, {&kOutPaperSizeGroups04}};
+inline constexpr ChoiceSpec AC_OutPaperSize =
+    TargetsBeforeTheGatesInTurn({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 inline constexpr DWORD kOutBinT[] = {266};
 inline constexpr Arg kOutBinRows[] = {
