@@ -39,7 +39,7 @@ constexpr MemberSpec kMembers[] = {
     AC_OutPaperSize,
     AC_OutBin,
     AC_PaperSource,
-    MakeChoice<AC_OffsetCatch>,
+    MakeWordFirstChoice<AC_OffsetCatch>,
     AC_PaperType,
     AC_OHPInsertSheetBin,
     // Print settings: print type, covers and inserts.

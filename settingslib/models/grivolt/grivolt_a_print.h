@@ -12,6 +12,7 @@
 #include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace grivolt::production {
@@ -31,7 +32,6 @@ using grivolt::AC_FrontCoverBin;
 using grivolt::AC_InsertSheetInterposer;
 using grivolt::AC_InsertSheetInterposerBin;
 using grivolt::AC_InsertSheetPos;
-using grivolt::AC_OffsetCatch;
 using grivolt::AC_PaperSource;
 using grivolt::AC_PrintToCover;
 using grivolt::AC_PrintType;
@@ -113,6 +113,12 @@ inline constexpr auto kOutPaperCommonRows =
 inline constexpr auto kOutPaperSizeAllRows = words::Rows(kOutPaperCommonRows, FirstValues<kGroupWordRows>());
 inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeAllRows, {},
                                                kGroupWordGates};
+
+// Offset stacking: "None" always, "Job" and "Set" with the offset tray or else the finisher, each asked only
+// when such a word is the value.
+inline constexpr ConverterChoice kOffsetCatchAtTheWord[] = {
+    {&kOffsetCatchNone}, {&kOffsetCatchTray}, {&kOffsetCatchFinisher}};
+inline constexpr ChoiceSpec AC_OffsetCatch = WordBeforeItsConditions({"AC_OffsetCatch", kOffsetCatchAtTheWord});
 
 // ---- trays and bins
 

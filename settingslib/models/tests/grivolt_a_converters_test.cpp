@@ -355,7 +355,8 @@ TEST_F(GrivoltAConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
-// The paper sizes and the hole count ask a word's conditions only when that word is the value.
+// The paper sizes, the hole count and the offset stacking ask a word's conditions only when that word is the
+// value.
 TEST_F(GrivoltAConverters, WordConditionsAreAskedAtTheirWord) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -363,6 +364,7 @@ TEST_F(GrivoltAConverters, WordConditionsAreAskedAtTheirWord) {
       {"AC_PaperSize", 1041, {8, 327}},
       {"AC_OutPaperSize", 1002, {262}},
       {"AC_NumOfPunchHoles", 1169, {445}},
+      {"AC_OffsetCatch", 1055, {331}},
   });
   const std::vector<Item> sizes = {{8, 9}, {327, 8}, {262, 267}, {804, 2}, {806, 0}};
   RunConverterReads(*h->object, {
@@ -374,6 +376,10 @@ TEST_F(GrivoltAConverters, WordConditionsAreAskedAtTheirWord) {
       {"AC_OutPaperSize", 1002, "A3", sizes, 1, {262, 262, 262}},
       {"AC_NumOfPunchHoles", 1169, "PunchHole3", {{445, 0}, {1058, 1}}, 1, {445, 1058, 445, 445}},
       {"AC_NumOfPunchHoles", 1169, "PunchHole2", {{445, 0}, {1058, 1}}, 0, {445, 1058}},
+      {"AC_OffsetCatch", 1055, "None", {{331, 1}, {770, 0}, {807, 0}}, 1, {331, 331, 331}},
+      {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 1}, {807, 0}}, 1, {331, 770, 331, 331}},
+      {"AC_OffsetCatch", 1055, "Set", {{331, 0}, {770, 0}, {807, 3}}, 1, {331, 770, 807, 331, 331}},
+      {"AC_OffsetCatch", 1055, "Set", {{331, 0}, {770, 0}, {807, 0}}, 0, {331, 770, 807}},
   });
   Close();
 }
