@@ -261,39 +261,29 @@ inline constexpr Arg kSourceRows[] = {
     "Tray5", 4,
     "MSI",   4,
 };
-inline constexpr Arg kBigTray2Rows[] = {
+// "Tray6" and "Tray7" by the large-capacity option, each row asking it when compared: "Tray6" 274, 273, 275 with
+// 2, 3, 4, "Tray7" 268, 276 with 2, 4.
+inline constexpr Arg kBigTrayRows[] = {
     "Tray6", 274,
-    "Tray7", 268,
-};
-inline constexpr Arg kBigTray3Rows[] = {
     "Tray6", 273,
-};
-inline constexpr Arg kBigTray4Rows[] = {
     "Tray6", 275,
+    "Tray7", 268,
     "Tray7", 276,
 };
-inline constexpr ConvGate kBigTray2[] = {{810, kTwo}};
-inline constexpr ConvGate kBigTray3[] = {{810, kThree}};
-inline constexpr ConvGate kBigTray4[] = {{810, kFour}};
-inline constexpr auto kSourceBig2 = words::Rows(kSourceRows, kBigTray2Rows);
-inline constexpr auto kSourceBig3 = words::Rows(kSourceRows, kBigTray3Rows);
-inline constexpr auto kSourceBig4 = words::Rows(kSourceRows, kBigTray4Rows);
+inline constexpr WordGate kBigTrayGates[] = {
+    {"Tray6", "Tray6", {810, kTwo}},
+    {"Tray6", "Tray6", {810, kThree}, 1},
+    {"Tray6", "Tray6", {810, kFour}, 2},
+    {"Tray7", "Tray7", {810, kTwo}},
+    {"Tray7", "Tray7", {810, kFour}, 1},
+};
+inline constexpr auto kSourceTrayRows = words::Rows(kSourceRows, kBigTrayRows);
 inline constexpr DWORD kPaperSourceT[] = {265};
-inline constexpr ConverterSpec kPaperSourceBig2{"AC_PaperSource", 1000, kPaperSourceT, kSourceBig2, kBigTray2};
-inline constexpr ConverterSpec kPaperSourceBig3{"AC_PaperSource", 1000, kPaperSourceT, kSourceBig3, kBigTray3};
-inline constexpr ConverterSpec kPaperSourceBig4{"AC_PaperSource", 1000, kPaperSourceT, kSourceBig4, kBigTray4};
-inline constexpr ConverterSpec kPaperSourceFixed{"AC_PaperSource", 1000, kPaperSourceT, kSourceRows};
-inline constexpr ConverterChoice kPaperSourceChoices[] = {
-    {&kPaperSourceBig2}, {&kPaperSourceBig3}, {&kPaperSourceBig4}, {&kPaperSourceFixed}};
-inline constexpr ChoiceSpec AC_PaperSource = TargetsBeforeTheChoice({"AC_PaperSource", kPaperSourceChoices});
-
+inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kSourceTrayRows, {},
+                                              kBigTrayGates};
 inline constexpr DWORD kOhpInsertSheetBinT[] = {389};
-inline constexpr ConverterSpec kOhpBinBig2{"AC_OHPInsertSheetBin", 1075, kOhpInsertSheetBinT, kSourceBig2, kBigTray2};
-inline constexpr ConverterSpec kOhpBinBig3{"AC_OHPInsertSheetBin", 1075, kOhpInsertSheetBinT, kSourceBig3, kBigTray3};
-inline constexpr ConverterSpec kOhpBinBig4{"AC_OHPInsertSheetBin", 1075, kOhpInsertSheetBinT, kSourceBig4, kBigTray4};
-inline constexpr ConverterSpec kOhpBinFixed{"AC_OHPInsertSheetBin", 1075, kOhpInsertSheetBinT, kSourceRows};
-inline constexpr ConverterChoice kOhpBinChoices[] = {{&kOhpBinBig2}, {&kOhpBinBig3}, {&kOhpBinBig4}, {&kOhpBinFixed}};
-inline constexpr ChoiceSpec AC_OHPInsertSheetBin = TargetsBeforeTheChoice({"AC_OHPInsertSheetBin", kOhpBinChoices});
+inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kOhpInsertSheetBinT,
+                                                    kSourceTrayRows, {}, kBigTrayGates};
 
 // Cover, insert-sheet and separator trays: the paper sources without "Auto", then trays 6 and 7, then the
 // interposer tray "TrayT1" when the interposer (782) is installed.
@@ -311,47 +301,22 @@ inline constexpr Arg kInterposerRows[] = {
 inline constexpr Arg kSeparatorOffRows[] = {
     "Off", 0,
 };
+inline constexpr auto kCoverTrays = words::Rows(words::Rows(kCoverTrayRows, kBigTrayRows), kInterposerRows);
+inline constexpr auto kSeparatorTrays = words::Rows(kSeparatorOffRows, kCoverTrays);
 inline constexpr WordGate kInterposerTray[] = {{"TrayT1", "TrayT1", {782, kOne}}};
-inline constexpr auto kCoverTrays2 = words::Rows(words::Rows(kCoverTrayRows, kBigTray2Rows), kInterposerRows);
-inline constexpr auto kCoverTrays3 = words::Rows(words::Rows(kCoverTrayRows, kBigTray3Rows), kInterposerRows);
-inline constexpr auto kCoverTrays4 = words::Rows(words::Rows(kCoverTrayRows, kBigTray4Rows), kInterposerRows);
-inline constexpr auto kCoverTraysFixed = words::Rows(kCoverTrayRows, kInterposerRows);
-inline constexpr auto kSeparatorTrays2 = words::Rows(kSeparatorOffRows, kCoverTrays2);
-inline constexpr auto kSeparatorTrays3 = words::Rows(kSeparatorOffRows, kCoverTrays3);
-inline constexpr auto kSeparatorTrays4 = words::Rows(kSeparatorOffRows, kCoverTrays4);
-inline constexpr auto kSeparatorTraysFixed = words::Rows(kSeparatorOffRows, kCoverTraysFixed);
-
-// One tray converter: its choices by the large-capacity option.
-template <const char* Name, LONG Keyword, const DWORD (&Targets)[1], const auto& Big2, const auto& Big3,
-          const auto& Big4, const auto& Fixed>
-struct TrayTables {
-  static constexpr ConverterSpec kBig2{Name, Keyword, Targets, Big2, kBigTray2, kInterposerTray};
-  static constexpr ConverterSpec kBig3{Name, Keyword, Targets, Big3, kBigTray3, kInterposerTray};
-  static constexpr ConverterSpec kBig4{Name, Keyword, Targets, Big4, kBigTray4, kInterposerTray};
-  static constexpr ConverterSpec kFixed{Name, Keyword, Targets, Fixed, {}, kInterposerTray};
-  static constexpr ConverterChoice kChoices[] = {{&kBig2}, {&kBig3}, {&kBig4}, {&kFixed}};
-  static constexpr ChoiceSpec kSpec = TargetsBeforeTheChoice({Name, kChoices});
-};
-inline constexpr char kFrontCoverBinName[] = "AC_FrontCoverBin";
-inline constexpr char kBackCoverBinName[] = "AC_BackCoverBin";
-inline constexpr char kInsertSheetBinName[] = "AC_InsertSheetInterposerBin";
-inline constexpr char kSeparatorSheetName[] = "AC_SeparatorSheet";
+inline constexpr auto kCoverTrayGates = words::Rows(kBigTrayGates, kInterposerTray);
 inline constexpr DWORD kFrontCoverBinT[] = {407};
 inline constexpr DWORD kBackCoverBinT[] = {408};
 inline constexpr DWORD kInsertSheetBinT[] = {409};
 inline constexpr DWORD kSeparatorSheetT[] = {4116};
-using FrontCoverBinTables = TrayTables<kFrontCoverBinName, 1138, kFrontCoverBinT, kCoverTrays2, kCoverTrays3,
-                                       kCoverTrays4, kCoverTraysFixed>;
-using BackCoverBinTables = TrayTables<kBackCoverBinName, 1139, kBackCoverBinT, kCoverTrays2, kCoverTrays3,
-                                      kCoverTrays4, kCoverTraysFixed>;
-using InsertSheetBinTables = TrayTables<kInsertSheetBinName, 1140, kInsertSheetBinT, kCoverTrays2, kCoverTrays3,
-                                        kCoverTrays4, kCoverTraysFixed>;
-using SeparatorSheetTables = TrayTables<kSeparatorSheetName, 1395, kSeparatorSheetT, kSeparatorTrays2,
-                                        kSeparatorTrays3, kSeparatorTrays4, kSeparatorTraysFixed>;
-inline constexpr const ChoiceSpec& AC_FrontCoverBin = FrontCoverBinTables::kSpec;
-inline constexpr const ChoiceSpec& AC_BackCoverBin = BackCoverBinTables::kSpec;
-inline constexpr const ChoiceSpec& AC_InsertSheetInterposerBin = InsertSheetBinTables::kSpec;
-inline constexpr const ChoiceSpec& AC_SeparatorSheet = SeparatorSheetTables::kSpec;
+inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kCoverTrays, {},
+                                                kCoverTrayGates};
+inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCoverBinT, kCoverTrays, {},
+                                               kCoverTrayGates};
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
+                                                           kCoverTrays, {}, kCoverTrayGates};
+inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorTrays, {},
+                                                 kCoverTrayGates};
 
 // ---- copies, offset, poster, paper type, print type
 

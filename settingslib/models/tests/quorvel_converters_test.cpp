@@ -246,7 +246,7 @@ TEST_F(QuorvelConverters, StoredAfterSaving) {
 }
 
 // The choices look their targets up, then read each of their conditions once; the paper size asks the
-// mixed-size setting before that.
+// mixed-size setting before that; the trays ask no option for a word they do not know.
 TEST_F(QuorvelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -254,15 +254,38 @@ TEST_F(QuorvelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_PaperSize", 1041, {498, 8, 327, 437, 804, 806}},
       {"AC_OutPaperSize", 1002, {262, 804, 806}},
       {"AC_OutBin", 1001, {266, 444, 807, 823, 334}},
-      {"AC_PaperSource", 1000, {265, 810}},
-      {"AC_OHPInsertSheetBin", 1075, {389, 810}},
-      {"AC_FrontCoverBin", 1138, {407, 810}},
-      {"AC_BackCoverBin", 1139, {408, 810}},
-      {"AC_InsertSheetInterposerBin", 1140, {409, 810}},
-      {"AC_SeparatorSheet", 1395, {4116, 810}},
+      {"AC_PaperSource", 1000, {265}},
+      {"AC_OHPInsertSheetBin", 1075, {389}},
+      {"AC_FrontCoverBin", 1138, {407}},
+      {"AC_BackCoverBin", 1139, {408}},
+      {"AC_InsertSheetInterposerBin", 1140, {409}},
+      {"AC_SeparatorSheet", 1395, {4116}},
       {"AC_PrintType", 1131, {334, 336, 404, 405, 406, 321, 267, 968, 440, 4120, 271, 350, 20, 21, 8234, 443}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
       {"AC_Folding", 1172, {4097, 4112, 326, 497, 4097}},
+  });
+  Close();
+}
+
+// The trays look their target up and ask the large-capacity option (810) only at "Tray6" and "Tray7", once for each
+// row of the word they compare, and the interposer (782) only at "TrayT1".
+TEST_F(QuorvelConverters, TraysAskTheirOptionsAtTheirWord) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> big4 = {{265, 1}, {810, 4}, {782, 1}};
+  const std::vector<Item> cover = {{407, 1}, {810, 3}, {782, 1}};
+  RunConverterReads(*h->object, {
+      {"AC_PaperSource", 1000, "Auto", big4, 1, {265, 265, 265}},
+      {"AC_PaperSource", 1000, "Tray6", big4, 1, {265, 810, 810, 810, 265, 265}},
+      {"AC_PaperSource", 1000, "Tray7", big4, 1, {265, 810, 810, 265, 265}},
+      {"AC_PaperSource", 1000, "Tray6", {{265, 1}, {810, 2}}, 1, {265, 810, 265, 265}},
+      {"AC_PaperSource", 1000, "Tray7", {{265, 1}, {810, 3}}, 0, {265, 810, 810}},
+      {"AC_OHPInsertSheetBin", 1075, "Tray6", {{389, 7}, {810, 0}}, 0, {389, 810, 810, 810}},
+      {"AC_FrontCoverBin", 1138, "Tray1", cover, 1, {407, 407, 407}},
+      {"AC_FrontCoverBin", 1138, "Tray6", cover, 1, {407, 810, 810, 407, 407}},
+      {"AC_FrontCoverBin", 1138, "TrayT1", cover, 1, {407, 782, 407, 407}},
+      {"AC_BackCoverBin", 1139, "Tray7", {{408, 1}, {810, 2}}, 1, {408, 810, 408, 408}},
+      {"AC_InsertSheetInterposerBin", 1140, "TrayT1", {{409, 1}, {782, 0}}, 0, {409, 782}},
+      {"AC_SeparatorSheet", 1395, "Off", {{4116, 1}, {810, 4}}, 1, {4116, 4116, 4116}},
   });
   Close();
 }
