@@ -40,7 +40,7 @@ const RegisterModel<CQvDdmPalven_15Variant3> kSecondLaterFax{catalogue::PalvenSe
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeChoice<AC_SPL_SetDefault>,
+    AC_SPL_SetDefault,
     MakeChoice<AC_PaperSize>,
     MakeChoice<AC_OutPaperSize>,
     AC_OutBin,

@@ -23,18 +23,14 @@ inline constexpr LONG kGroups04[] = {0, 4, kListEnd};
 inline constexpr DWORD kSetDefaultT[] = {8,   262, 265, 481, 267, 325, 321, 332, 336,
                                          339, 293, 334, 331, 444, 266, 4102, 388};
 inline constexpr LONG kResetPaperTypes[] = {12, 7, 2, 8, 3, 9, 25, 29, 30, kListEnd};
-inline constexpr ConvGate kResetType[] = {{388, kResetPaperTypes}};
-inline constexpr Arg kSetDefaultResetRows[] = {
-    "", 9, 267, 7, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 48, 0,
-};
+// The paper type is asked only once the empty value matched: from a listed type the first row, else the second.
 inline constexpr Arg kSetDefaultRows[] = {
+    "", 9, 267, 7, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 48, 0,
     "", 9, 267, 7, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 48, X,
 };
-inline constexpr ConverterSpec kSetDefaultReset{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultResetRows,
-                                                kResetType};
-inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
-inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultReset}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", kSetDefaultChoices};
+inline constexpr WordGate kResetType[] = {{"", "", {388, kResetPaperTypes}}};
+inline constexpr ConverterSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows, {},
+                                                 kResetType};
 
 // Paper words: the paper code and its companion (twice or half the size); every word only in a known
 // paper-size group, the regional papers only in theirs.

@@ -298,3 +298,34 @@ TEST_F(PalvenConverters, SizeConvertersAskTheGroupAfterTheTargets) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reset looks its seventeen targets up and compares the value; only the accepted empty value then asks
+// whether the paper type is one that becomes "Normal".
+TEST_F(PalvenConverters, ResetAsksThePaperTypeOnlyForItsValue) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* reset = ConverterNamed(*h->object, "AC_SPL_SetDefault");
+  ASSERT_NE(reset, nullptr);
+  const std::vector<DWORD> targets = {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444, 266, 4102, 388};
+  const struct {
+    const char* value;
+    LONG type;
+    int answer;
+    long typeReads;
+    LONG typeAfter;
+  } cases[] = {{"", 12, 1, 4, 0}, {"", 13, 1, 4, 13}, {"Yes", 12, 0, 1, 12}};
+  for (const auto& c : cases) {
+    std::vector<Item> items;
+    for (DWORD id : targets) items.push_back({id, id == 388 ? c.type : 5});
+    std::vector<DWORD> first = targets;
+    if (c.answer) first.push_back(388);
+    ExpectCallReads(std::string("SetDefault '") + c.value + "' " + std::to_string(c.type),
+                    [&](CAttrSet* set) { return reset->Convert(1134, c.value, set); }, {{"the paper type", {388}}},
+                    {.items = items, .answer = c.answer, .counts = {c.typeReads}, .first = first,
+                     .after = {{388, c.typeAfter}}});
+  }
+  Close();
+}
+
+}  // namespace
