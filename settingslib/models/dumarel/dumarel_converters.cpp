@@ -34,7 +34,9 @@ int CSheetPositionConverter::Convert(LONG keywordId, const char* value, CAttrSet
         continue;
     }
     if (!set) return 1;
-    const bool across = LiesAcross(orientation ? orientation : GetAttrInt(set, 7), set);
+    const bool turns = p.upright != p.across;
+    const bool across =
+        (turns || spec_.asksSheetForEveryWord) && LiesAcross(orientation ? orientation : GetAttrInt(set, 7), set);
     const Arg values[] = {p.position, across ? p.across : p.upright, p.mixed,
                           orientation ? Arg(orientation) : Arg(rule_values::X)};
     return WriteTargets(set, spec_.targets, values);

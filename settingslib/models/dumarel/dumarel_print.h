@@ -427,12 +427,15 @@ inline constexpr SheetPosition kPunchPositions[] = {
     {"Bottom",  4, 514,  1028, 0, false},
     {"MixSize", 5, 1542, 1542, 1, false},
 };
-// Targets: the position, its code on the sheet, the mixed-size flag, the orientation.
+// Targets: the position, its code on the sheet, the mixed-size flag, the orientation. `asksSheetForEveryWord`:
+// the orientation and the pages per sheet are read for every word, also one whose code does not turn with the
+// sheet ("None", the mixed sizes); else only for the words whose code turns.
 struct SheetPositionSpec {
   const char* name;
   LONG keywordId;
   std::array<DWORD, 4> targets;
   std::span<const SheetPosition> positions;
+  bool asksSheetForEveryWord = true;
 };
 inline constexpr SheetPositionSpec kStaple{"AC_Staple", 1006, {320, 326, 342, 7}, kStaplePositions};
 inline constexpr SheetPositionSpec kPunch{"AC_Punch", 1042, {341, 344, 343, 7}, kPunchPositions};

@@ -41,7 +41,7 @@ namespace {
 // In construction order; about half replace an inherited member of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeChoice<AC_SPL_SetDefault>,
+    MakeWordFirstChoice<AC_SPL_SetDefault>,
     MakeClass<AC_OutputSelection>,
     MakeChoice<AC_OutBin>,
     MakeClass<common::AC_SintenBoxPassword>,

@@ -7,6 +7,7 @@
 #include "settingslib/rules/common_job.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/output_selection_kit.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace dumarel::pl {
@@ -45,7 +46,8 @@ inline constexpr ConverterSpec kSetDefaultFinisher{"AC_SPL_SetDefault", 1134, kS
                                                    kWithFinisherKind2};
 inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultCentre}, {&kSetDefaultFinisher}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
+// The trays and the finisher are asked for the empty value only, once it is matched.
+inline constexpr ChoiceSpec AC_SPL_SetDefault = WordBeforeItsConditions({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // Output destinations (444) and bins (266) by the finisher kind. "NotSpecified" follows the staple, and with
 // the third kind and the booklet tray goes to the booklet tray for booklet finishing; it asks those settings
@@ -158,7 +160,9 @@ inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOu
 inline constexpr DWORD kTrueTypeBitmapT[] = {500};
 inline constexpr ConverterSpec AC_TrueTypeBitmap{"AC_TrueTypeBitmap", 1115, kTrueTypeBitmapT, words::kYesNoRows};
 
-// The family's staple words, and "SaddleStich" with the booklet tray.
+// The family's staple words, and "SaddleStich" with the booklet tray; "None" and the mixed sizes do not look
+// at the sheet.
+inline constexpr SheetPositionSpec kStaple{"AC_Staple", 1006, {320, 326, 342, 7}, kStaplePositions, false};
 class AC_Staple : public CSheetPositionConverter {
  public:
   explicit AC_Staple(CMemberLists& owner) : CSheetPositionConverter(owner, kStaple) {}

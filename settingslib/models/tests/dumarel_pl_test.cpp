@@ -213,14 +213,40 @@ TEST_F(DumarelPL, DeviceOptionsWriteThroughTheTargetsTheyCollected) {
   Close();
 }
 
-// The defaults and the output selection and bin look their targets up, then read each of their conditions once.
+// The output selection and bin look their targets up, then read each of their conditions once. The defaults ask
+// the centre tray (and then the finisher) for the empty value only; the staple reads the orientation and then the
+// pages per sheet for a plain position word, the pages alone for a suffixed one, neither for "None" and the mixed
+// sizes (the write looks the targets up again).
 TEST_F(DumarelPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 320, 326, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 4102,
-                                   388, 341, 344, 271, 4097, 798, 807}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
+  });
+  const std::vector<DWORD> defaults = {8,   262, 265, 481, 320, 326, 267,  325, 321, 332, 336,
+                                       339, 334, 331, 444, 266, 4102, 388, 341, 344, 271, 4097};
+  const std::vector<DWORD> staple = {320, 326, 342, 7};
+  auto then = [](std::vector<DWORD> a, const std::vector<std::vector<DWORD>>& parts) {
+    for (const auto& p : parts) a.insert(a.end(), p.begin(), p.end());
+    return a;
+  };
+  auto defaultSet = [&](LONG centre, LONG kind) {
+    std::vector<Item> items;
+    for (DWORD id : defaults) items.push_back({id, 0});
+    items.push_back({798, centre});
+    items.push_back({807, kind});
+    return items;
+  };
+  const std::vector<Item> sheet = {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {295, 1}, {794, 1}};
+  RunConverterReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, "x", defaultSet(1, 2), 0, defaults},
+      {"AC_SPL_SetDefault", 1134, "", defaultSet(1, 2), 1, then(defaults, {{798}, defaults, defaults})},
+      {"AC_SPL_SetDefault", 1134, "", defaultSet(0, 2), 1, then(defaults, {{798, 807}, defaults, defaults})},
+      {"AC_Staple", 1006, "None", sheet, 1, then(staple, {staple, staple, staple})},
+      {"AC_Staple", 1006, "MixSize", sheet, 1, then(staple, {staple, staple, staple})},
+      {"AC_Staple", 1006, "MixSize2", sheet, 1, then(staple, {staple, staple, staple})},
+      {"AC_Staple", 1006, "UpperLeft", sheet, 1, then(staple, {{7, 295}, staple, staple, staple})},
+      {"AC_Staple", 1006, "UpperLeftLAND", sheet, 1, then(staple, {{295}, staple, staple, staple})},
   });
   Close();
 }
