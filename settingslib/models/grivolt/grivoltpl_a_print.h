@@ -4,6 +4,7 @@
 #pragma once
 
 #include "settingslib/models/grivolt/grivolt_a_print.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 
 namespace grivolt::language {
 
@@ -134,6 +135,32 @@ inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, kFoldingT, kFol
                                              kFoldWordsGate};
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMU}, {&kFoldingM}, {&kFoldingU}, {&kFoldingPlain}};
 inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
+
+// The same as PL_a's own members: each word asks its conditions once it is the value ("No" whether the
+// stapler was off; "Yes" and "Fold" the booklet tray; "FoldingNone" whether the fold was multi-folding;
+// multi-folding the staple, then the booklet tray; "FoldingFolio" the booklet tray).
+inline constexpr std::span<const Arg> kSaddleStaplerWasOffRows{kSaddleStaplerOffRows, 5};  // "No" alone
+inline constexpr ConverterSpec kSaddleNoWasOff{"AC_UseSaddleStapler", 1165, kUseSaddleStaplerT,
+                                               kSaddleStaplerWasOffRows, kWithStaplerOff};
+inline constexpr ConverterSpec kSaddleWords{"AC_UseSaddleStapler", 1165, kUseSaddleStaplerT, kSaddleStaplerOnRows,
+                                            {}, kSaddleWordsGate};
+inline constexpr ConverterChoice kSaddleAtTheWordChoices[] = {{&kSaddleNoWasOff}, {&kSaddleWords}};
+inline constexpr ChoiceSpec AC_UseSaddleStaplerAtTheWord =
+    WordBeforeItsConditions({"AC_UseSaddleStapler", kSaddleAtTheWordChoices});
+
+inline constexpr Arg kFoldingFromMultiRows[] = {
+    "FoldingNone", 0, 0, 0, 0,
+};
+inline constexpr Arg kFoldingUnstapledRows[] = {
+    "FoldingFolioMulti", 5, 1, X, X,
+};
+inline constexpr WordGate kMultiFoldGate[] = {{"FoldingFolioMulti", "FoldingFolioMulti", kBookletTray}};
+inline constexpr ConverterSpec kFoldingFromMulti{"AC_Folding", 1172, kFoldingT, kFoldingFromMultiRows, kMultiOnly};
+inline constexpr ConverterSpec kFoldingUnstapled{"AC_Folding", 1172, kFoldingT, kFoldingUnstapledRows,
+                                                 kUnstapledOnly, kMultiFoldGate};
+inline constexpr ConverterChoice kFoldingAtTheWordChoices[] = {
+    {&kFoldingFromMulti}, {&kFoldingUnstapled}, {&kFoldingPlain}};
+inline constexpr ChoiceSpec AC_FoldingAtTheWord = WordBeforeItsConditions({"AC_Folding", kFoldingAtTheWordChoices});
 
 // ---- stapling
 

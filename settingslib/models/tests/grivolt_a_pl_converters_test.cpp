@@ -143,10 +143,35 @@ TEST_F(GrivoltPLAConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
-      {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112}},
-      {"AC_Folding", 1172, {4097, 4112, 320, 326, 4097, 320}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7, 320}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097}},
+  });
+  Close();
+}
+
+// The saddle stapler and the folding ask a word's conditions only once that word is the value: "No" and
+// "FoldingNone" what was set, the others the booklet tray (and multi-folding the staple first).
+TEST_F(GrivoltPLAConverters, SaddleAndFoldWordsAskTheirConditionsAtTheWord) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326}},
+  });
+  const std::vector<Item> saddle = {{4112, 2}, {320, 11}, {326, 2056}, {4097, 5}, {794, 0}};
+  const std::vector<Item> booklet = {{4112, 0}, {320, 0}, {326, 0}, {4097, 0}, {794, 1}};
+  RunConverterReads(*h->object, {
+      {"AC_UseSaddleStapler", 1165, "No", saddle, 1,
+       {4112, 320, 326, 4097, 4112, 4112, 320, 326, 4097, 4112, 320, 326, 4097}},
+      {"AC_UseSaddleStapler", 1165, "Yes", saddle, 0, {4112, 320, 326, 4097, 794}},
+      {"AC_UseSaddleStapler", 1165, "Fold", booklet, 1,
+       {4112, 320, 326, 4097, 794, 4112, 320, 326, 4097, 4112, 320, 326, 4097}},
+      {"AC_Folding", 1172, "FoldingNone", saddle, 1,
+       {4097, 4112, 320, 326, 4097, 4097, 4112, 320, 326, 4097, 4112, 320, 326}},
+      {"AC_Folding", 1172, "FoldingFolio", saddle, 0, {4097, 4112, 320, 326, 794}},
+      {"AC_Folding", 1172, "FoldingFolioMulti", booklet, 1,
+       {4097, 4112, 320, 326, 320, 794, 4097, 4112, 320, 326, 4097, 4112, 320, 326}},
+      {"AC_Folding", 1172, "FoldingFolioMulti", saddle, 0, {4097, 4112, 320, 326, 320, 794}},
   });
   Close();
 }
