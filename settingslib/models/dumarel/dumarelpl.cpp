@@ -43,7 +43,7 @@ constexpr MemberSpec kMembers[] = {
     // Print settings.
     MakeWordFirstChoice<AC_SPL_SetDefault>,
     MakeClass<AC_OutputSelection>,
-    MakeChoice<AC_OutBin>,
+    MakeWordFirstChoice<AC_OutBin>,
     MakeClass<common::AC_SintenBoxPassword>,
     AC_TrueTypeBitmap,
     MakeClass<AC_Staple>,

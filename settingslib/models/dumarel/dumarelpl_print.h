@@ -106,56 +106,37 @@ class AC_OutputSelection : public CStepwiseOutputSelection {
   bool (*booklet_)(const CAttrSet*);
 };
 
-// Output bins (266) and the side-tray destination (444) by the finisher kind and the centre tray.
+// Output bins (266) and the side-tray destination (444): the rows in turn, each asking its own conditions once
+// its word is matched; the first row whose word and conditions hold decides.
 inline constexpr DWORD kOutBinT[] = {266, 444};
-inline constexpr Arg kOutBinKind2Rows[] = {
-    "SideJun",         15, 2,
-    "Finisher",        12, X,
-    "MainTray",        24, X,
-    "CenterUpperTray", 25, X,
-};
-inline constexpr Arg kOutBinKind3CentreRows[] = {
-    "SideJun",         15, 2,
-    "Finisher",        12, X,
-    "OutputTray",      23, X,
-    "BookletTray",     21, X,
-    "MainTray",        26, X,
-    "CenterUpperTray", 25, X,
-};
-inline constexpr Arg kOutBinThirdKindRows[] = {
-    "SideJun",     15, 2,
-    "Finisher",    12, X,
-    "OutputTray",  23, X,
-    "BookletTray", 21, X,
-    "MainTray",    1,  X,
-};
-inline constexpr Arg kOutBinCentreRows[] = {
-    "SideJun",         15, 2,
-    "MainTray",        26, X,
-    "CenterUpperTray", 25, X,
-};
-inline constexpr Arg kOutBinRows[] = {
-    "SideJun",  15, 2,
-    "MainTray", 1,  X,
-};
-inline constexpr WordGate kSideJunGate[] = {{"SideJun", "SideJun", kFaceUpTray}};
-inline constexpr WordGate kKind2Gates[] = {{"SideJun", "SideJun", kFaceUpTray},
-                                           {"CenterUpperTray", "CenterUpperTray", kCentreTray}};
-inline constexpr WordGate kKind3Gates[] = {{"SideJun", "SideJun", kFaceUpTray},
-                                           {"BookletTray", "BookletTray", kBookletTray}};
-inline constexpr ConvGate kKind3WithCentre[] = {kFinisherKind3, kCentreTray};
-inline constexpr ConverterSpec kOutBinKind2{"AC_OutBin", 1001, kOutBinT, kOutBinKind2Rows, kWithFinisherKind2,
-                                            kKind2Gates};
-inline constexpr ConverterSpec kOutBinKind3Centre{"AC_OutBin", 1001, kOutBinT, kOutBinKind3CentreRows,
-                                                  kKind3WithCentre, kKind3Gates};
-inline constexpr ConverterSpec kOutBinKind3{"AC_OutBin", 1001, kOutBinT, kOutBinThirdKindRows, kWithFinisherKind3,
-                                            kKind3Gates};
-inline constexpr ConverterSpec kOutBinCentre{"AC_OutBin", 1001, kOutBinT, kOutBinCentreRows, kWithCentreTray,
-                                             kSideJunGate};
-inline constexpr ConverterSpec kOutBin{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kSideJunGate};
+inline constexpr Arg kSideJunRow[] = {"SideJun", 15, 2};
+inline constexpr Arg kFinisherRow[] = {"Finisher", 12, X};
+inline constexpr Arg kMainTrayKind2Row[] = {"MainTray", 24, X};
+inline constexpr Arg kOutputTrayRow[] = {"OutputTray", 23, X};
+inline constexpr Arg kBookletTrayRow[] = {"BookletTray", 21, X};
+inline constexpr Arg kMainTrayCentreRow[] = {"MainTray", 26, X};
+inline constexpr Arg kCenterUpperTrayRow[] = {"CenterUpperTray", 25, X};
+inline constexpr Arg kMainTrayRow[] = {"MainTray", 1, X};
+inline constexpr ConvGate kNotKind2{807, kTwo, true};
+inline constexpr ConvGate kNoCentreTray{798, kOne, true};
+inline constexpr ConvGate kWithSideTray[] = {kFaceUpTray};
+inline constexpr ConvGate kWithAnyFinisher[] = {kAnyFinisher};
+inline constexpr ConvGate kWithKind3[] = {kFinisherKind3};
+inline constexpr ConvGate kKind3WithBookletTray[] = {kFinisherKind3, kBookletTray};
+inline constexpr ConvGate kNotKind2WithCentre[] = {kNotKind2, kCentreTray};
+inline constexpr ConvGate kNotKind2NoCentre[] = {kNotKind2, kNoCentreTray};
+inline constexpr ConverterSpec kOutBinSideJun{"AC_OutBin", 1001, kOutBinT, kSideJunRow, kWithSideTray};
+inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, kOutBinT, kFinisherRow, kWithAnyFinisher};
+inline constexpr ConverterSpec kOutBinMainKind2{"AC_OutBin", 1001, kOutBinT, kMainTrayKind2Row, kWithFinisherKind2};
+inline constexpr ConverterSpec kOutBinOutputTray{"AC_OutBin", 1001, kOutBinT, kOutputTrayRow, kWithKind3};
+inline constexpr ConverterSpec kOutBinBookletTray{"AC_OutBin", 1001, kOutBinT, kBookletTrayRow, kKind3WithBookletTray};
+inline constexpr ConverterSpec kOutBinMainCentre{"AC_OutBin", 1001, kOutBinT, kMainTrayCentreRow, kNotKind2WithCentre};
+inline constexpr ConverterSpec kOutBinCenterUpper{"AC_OutBin", 1001, kOutBinT, kCenterUpperTrayRow, kWithCentreTray};
+inline constexpr ConverterSpec kOutBinMain{"AC_OutBin", 1001, kOutBinT, kMainTrayRow, kNotKind2NoCentre};
 inline constexpr ConverterChoice kOutBinChoices[] = {
-    {&kOutBinKind2}, {&kOutBinKind3Centre}, {&kOutBinKind3}, {&kOutBinCentre}, {&kOutBin}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+    {&kOutBinSideJun},    {&kOutBinFinisher},   {&kOutBinMainKind2},   {&kOutBinOutputTray},
+    {&kOutBinBookletTray}, {&kOutBinMainCentre}, {&kOutBinCenterUpper}, {&kOutBinMain}};
+inline constexpr ChoiceSpec AC_OutBin = WordBeforeItsConditions({"AC_OutBin", kOutBinChoices});
 
 inline constexpr DWORD kTrueTypeBitmapT[] = {500};
 inline constexpr ConverterSpec AC_TrueTypeBitmap{"AC_TrueTypeBitmap", 1115, kTrueTypeBitmapT, words::kYesNoRows};

@@ -213,15 +213,15 @@ TEST_F(DumarelPL, DeviceOptionsWriteThroughTheTargetsTheyCollected) {
   Close();
 }
 
-// The output selection and bin look their targets up, then read each of their conditions once. The defaults ask
-// the centre tray (and then the finisher) for the empty value only; the staple reads the orientation and then the
-// pages per sheet for a plain position word, the pages alone for a suffixed one, neither for "None" and the mixed
-// sizes (the write looks the targets up again).
+// The output selection looks its targets up, then reads each of its conditions once. The output bin tries its
+// rows in turn, each asking its conditions once its word is matched. The defaults ask the centre tray (and then
+// the finisher) for the empty value only; the staple reads the orientation and then the pages per sheet for a
+// plain position word, the pages alone for a suffixed one, neither for "None" and the mixed sizes (the write
+// looks the targets up again).
 TEST_F(DumarelPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
-      {"AC_OutBin", 1001, {266, 444, 807, 798}},
   });
   const std::vector<DWORD> defaults = {8,   262, 265, 481, 320, 326, 267,  325, 321, 332, 336,
                                        339, 334, 331, 444, 266, 4102, 388, 341, 344, 271, 4097};
@@ -238,7 +238,20 @@ TEST_F(DumarelPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
     return items;
   };
   const std::vector<Item> sheet = {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {295, 1}, {794, 1}};
+  const std::vector<DWORD> bin = {266, 444};
+  auto binSet = [](LONG kind, LONG centre) {
+    return std::vector<Item>{{266, 0}, {444, 0}, {807, kind}, {798, centre}, {780, 1}, {794, 1}};
+  };
   RunConverterReads(*h->object, {
+      {"AC_OutBin", 1001, "ZzNoSuchWord", binSet(3, 1), 0, bin},
+      {"AC_OutBin", 1001, "SideJun", binSet(3, 1), 1, then(bin, {{780}, bin, bin})},
+      {"AC_OutBin", 1001, "Finisher", binSet(3, 1), 1, then(bin, {{807}, bin, bin})},
+      {"AC_OutBin", 1001, "MainTray", binSet(2, 1), 1, then(bin, {{807}, bin, bin})},
+      {"AC_OutBin", 1001, "MainTray", binSet(3, 1), 1, then(bin, {{807, 807, 798}, bin, bin})},
+      {"AC_OutBin", 1001, "MainTray", binSet(0, 0), 1, then(bin, {{807, 807, 798, 807, 798}, bin, bin})},
+      {"AC_OutBin", 1001, "BookletTray", binSet(3, 0), 1, then(bin, {{807, 794}, bin, bin})},
+      {"AC_OutBin", 1001, "CenterUpperTray", binSet(2, 1), 1, then(bin, {{798}, bin, bin})},
+      {"AC_OutBin", 1001, "OutputTray", binSet(2, 1), 0, then(bin, {{807}})},
       {"AC_SPL_SetDefault", 1134, "x", defaultSet(1, 2), 0, defaults},
       {"AC_SPL_SetDefault", 1134, "", defaultSet(1, 2), 1, then(defaults, {{798}, defaults, defaults})},
       {"AC_SPL_SetDefault", 1134, "", defaultSet(0, 2), 1, then(defaults, {{798, 807}, defaults, defaults})},
