@@ -42,13 +42,16 @@ inline constexpr ConverterSpec AC_FaxReport{"AC_FaxReport", 1033, kFaxReportT, k
 
 inline constexpr ConvGate kWithFaxUnit[] = {kFaxUnit};
 inline constexpr DWORD kFaxTimeT[] = {49158};
-inline constexpr ConverterSpec AC_FaxTime{"AC_FaxTime", 1030, kFaxTimeT, kYesNoRows, kWithFaxUnit};
+inline constexpr ConverterSpec kFaxTime{"AC_FaxTime", 1030, kFaxTimeT, kYesNoRows, kWithFaxUnit};
+inline constexpr ConverterSpec AC_FaxTime = AskingConditions(kFaxTime, ConvConditions::AfterTheTargets);
 inline constexpr DWORD kFaxTimeHourT[] = {49159};
-inline constexpr ConverterSpec AC_FaxTimeHour{"AC_FaxTimeHour", 1471, kFaxTimeHourT, ConvKind::Number, 0, 23,
+inline constexpr ConverterSpec kFaxTimeHour{"AC_FaxTimeHour", 1471, kFaxTimeHourT, ConvKind::Number, 0, 23,
                                               kWithFaxUnit};
+inline constexpr ConverterSpec AC_FaxTimeHour = AskingConditions(kFaxTimeHour, ConvConditions::AfterTheTargets);
 inline constexpr DWORD kFaxTimeMinuteT[] = {49160};
-inline constexpr ConverterSpec AC_FaxTimeMinute{"AC_FaxTimeMinute", 1472, kFaxTimeMinuteT, ConvKind::Number, 0, 59,
+inline constexpr ConverterSpec kFaxTimeMinute{"AC_FaxTimeMinute", 1472, kFaxTimeMinuteT, ConvKind::Number, 0, 59,
                                                 kWithFaxUnit};
+inline constexpr ConverterSpec AC_FaxTimeMinute = AskingConditions(kFaxTimeMinute, ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kFaxCoverPageT[] = {558};
 inline constexpr Arg kFaxCoverPageRows[] = {

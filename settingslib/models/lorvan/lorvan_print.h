@@ -107,8 +107,9 @@ inline constexpr Arg kPaperSourceRows[] = {
     "Tray5", 4,
     "MSI",   4,
 };
-inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kPaperSourceRows, {},
+inline constexpr ConverterSpec kPaperSource{"AC_PaperSource", 1000, kPaperSourceT, kPaperSourceRows, {},
                                               kTray2NeedsModule};
+inline constexpr ConverterSpec AC_PaperSource = AskingConditions(kPaperSource, ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kPaperTypeT[] = {388};
 inline constexpr Arg kPaperTypeRows[] = {
@@ -145,7 +146,8 @@ inline constexpr Arg kPrintTypeRows[] = {
     "CreateForm", 0, 1,
     "Fax",        5, 0,
 };
-inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {}, kFaxNeedsUnit};
+inline constexpr ConverterSpec kPrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {}, kFaxNeedsUnit};
+inline constexpr ConverterSpec AC_PrintType = AskingConditions(kPrintType, ConvConditions::AfterTheTargets);
 
 inline constexpr WordGate kAutoColour[] = {{"Auto", "Auto", kColourAllowed}};
 inline constexpr DWORD kColorModeT[] = {270};
@@ -153,8 +155,9 @@ inline constexpr Arg kColorModeRows[] = {
     "BlackAndWhite", 1,
     "Auto",          0,
 };
-inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, kColorModeT, kColorModeRows, {},
+inline constexpr ConverterSpec kColorMode{"AC_SPL_SetColorMode", 1076, kColorModeT, kColorModeRows, {},
                                                    kAutoColour};
+inline constexpr ConverterSpec AC_SPL_SetColorMode = AskingConditions(kColorMode, ConvConditions::AfterTheTargets);
 
 // The words follow the colour mode (270): colour, black and white; any other mode refuses them all.
 inline constexpr LONG kColourMode[] = {0, kListEnd};
@@ -182,8 +185,9 @@ inline constexpr Arg kAdjustQualityRows[] = {
     "CMS",   1,
     "None",  4,
 };
-inline constexpr ConverterSpec AC_AdjustQuality{"AC_AdjustQuality", 1079, kAdjustQualityT, kAdjustQualityRows, {},
+inline constexpr ConverterSpec kAdjustQuality{"AC_AdjustQuality", 1079, kAdjustQualityT, kAdjustQualityRows, {},
                                                 kColourAdjustments};
+inline constexpr ConverterSpec AC_AdjustQuality = AskingConditions(kAdjustQuality, ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kQualitytypeT[] = {390};
 inline constexpr Arg kQualitytypeRows[] = {
@@ -245,12 +249,15 @@ inline constexpr Arg kCoverTrayRows[] = {
 inline constexpr DWORD kFrontCoverBinT[] = {407};
 inline constexpr DWORD kBackCoverBinT[] = {408};
 inline constexpr DWORD kInsertSheetBinT[] = {409};
-inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kCoverTrayRows, {},
+inline constexpr ConverterSpec kFrontCoverBin{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kCoverTrayRows, {},
                                                 kTray2NeedsModule};
-inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCoverBinT, kCoverTrayRows, {},
+inline constexpr ConverterSpec AC_FrontCoverBin = AskingConditions(kFrontCoverBin, ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec kBackCoverBin{"AC_BackCoverBin", 1139, kBackCoverBinT, kCoverTrayRows, {},
                                                kTray2NeedsModule};
-inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
+inline constexpr ConverterSpec AC_BackCoverBin = AskingConditions(kBackCoverBin, ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec kInsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
                                                            kCoverTrayRows, {}, kTray2NeedsModule};
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin = AskingConditions(kInsertSheetInterposerBin, ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kOutputSelectionT[] = {444, 266};
 inline constexpr Arg kOutputSelectionRows[] = {
@@ -283,8 +290,9 @@ inline constexpr Arg kPaperTypeForApsRows[] = {
     "CoatedPaper2Reverce", 30,
     "HighQualityReverce",  21,
 };
-inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kPaperTypeForApsT,
+inline constexpr ConverterSpec kPaperTypeForAps{"AC_PaperTypeForAPS", 1182, kPaperTypeForApsT,
                                                   kPaperTypeForApsRows, {}, kApsTypesNeedModule};
+inline constexpr ConverterSpec AC_PaperTypeForAPS = AskingConditions(kPaperTypeForAps, ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kSharpnessT[] = {553};
 using words::kSharpnessRows;

@@ -61,7 +61,8 @@ inline constexpr Arg kPrintTypeRows[] = {
     "SamplePrint", 2, 0,
     "Fax",         5, 0,
 };
-inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {}, kPrintTypeGates};
+inline constexpr ConverterSpec AC_PrintType = AskingConditions(
+    {"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {}, kPrintTypeGates}, ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kNameTypeT[] = {335};
 inline constexpr Arg kNameTypeRows[] = {
@@ -101,8 +102,9 @@ inline constexpr Arg kPaperTypeForApsRows[] = {
     "CoatedPaper3",        59,
     "CoatedPaper3Reverce", 60,
 };
-inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kPaperTypeForApsT,
-                                                  kPaperTypeForApsRows, {}, kApsTypesNeedModule};
+inline constexpr ConverterSpec AC_PaperTypeForAPS = AskingConditions(
+    {"AC_PaperTypeForAPS", 1182, kPaperTypeForApsT, kPaperTypeForApsRows, {}, kApsTypesNeedModule},
+    ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kFontT[] = {384};
 inline constexpr Arg kFontRows[] = {

@@ -28,9 +28,9 @@ using lorvan::AC_FaxToName;
 
 using lorvan::AC_FaxRes;
 using lorvan::AC_FaxReport;
-using lorvan::AC_FaxTime;
-using lorvan::AC_FaxTimeHour;
-using lorvan::AC_FaxTimeMinute;
+inline constexpr ConverterSpec AC_FaxTime = lorvan::kFaxTime;
+inline constexpr ConverterSpec AC_FaxTimeHour = lorvan::kFaxTimeHour;
+inline constexpr ConverterSpec AC_FaxTimeMinute = lorvan::kFaxTimeMinute;
 using lorvan::AC_FaxCoverPage;
 using lorvan::AC_FaxSender;
 using lorvan::AC_FaxSenderName;

@@ -34,10 +34,10 @@ using lorvan::AC_Collate;
 using lorvan::AC_DepartmentSort;
 using lorvan::AC_OutBin;
 // "Tray2" only with the tray module (805 = 1); the cover and insert trays have no "Auto".
-using lorvan::AC_PaperSource;
-using lorvan::AC_FrontCoverBin;
-using lorvan::AC_BackCoverBin;
-using lorvan::AC_InsertSheetInterposerBin;
+inline constexpr ConverterSpec AC_PaperSource = lorvan::kPaperSource;
+inline constexpr ConverterSpec AC_FrontCoverBin = lorvan::kFrontCoverBin;
+inline constexpr ConverterSpec AC_BackCoverBin = lorvan::kBackCoverBin;
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin = lorvan::kInsertSheetInterposerBin;
 
 // Paper types: the Mirvash family's and these; "SuperThick3" only for the paper type, "Anything" only for
 // automatic tray selection.
@@ -88,9 +88,9 @@ using bilvarn::AC_ConfidentialDocumentName;
 
 // "Auto" colour, and the colour adjustments other than "Offer", only without the colour restriction
 // (1106 = 0); the print mode by the colour mode.
-using lorvan::AC_SPL_SetColorMode;
+inline constexpr ConverterSpec AC_SPL_SetColorMode = lorvan::kColorMode;
 using lorvan::AC_PrintMode;
-using lorvan::AC_AdjustQuality;
+inline constexpr ConverterSpec AC_AdjustQuality = lorvan::kAdjustQuality;
 using lorvan::AC_Qualitytype;
 using lorvan::AC_ImageAutoAdjust;
 using lorvan::AC_Res;

@@ -303,15 +303,27 @@ TEST_F(LorvanFaxBook, NameTextsAndLimits) {
       kWorkingOnly);
 }
 
-// The print mode looks its targets up, then reads the colour mode once, before any word is compared.
+// The converters look their targets up, then read their conditions once, those of single words and the fax
+// unit too, before any word is compared.
 TEST_F(LorvanConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_PrintMode", 1078, {271, 350, 270}},
+      {"AC_PaperSource", 1000, {265, 805}},
+      {"AC_PrintType", 1131, {334, 336, 797}},
+      {"AC_SPL_SetColorMode", 1076, {270, 1106}},
+      {"AC_AdjustQuality", 1079, {293, 1106}},
+      {"AC_FrontCoverBin", 1138, {407, 805}},
+      {"AC_BackCoverBin", 1139, {408, 805}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 805}},
+      {"AC_PaperTypeForAPS", 1182, {4102, 805}},
+      {"AC_FaxTime", 1030, {49158, 797}},
   });
   RunConverterReads(*h->object, {
       {"AC_PrintMode", 1078, "Normal", {{271, 0}, {350, 0}, {270, 1}}, 1, {271, 350, 270, 271, 350, 271, 350}},
+      {"AC_PaperSource", 1000, "Auto", {{265, 0}, {805, 1}}, 1, {265, 805, 265, 265}},
+      {"AC_FaxTimeHour", 1471, "5", {{49159, 0}, {797, 1}}, 1, {49159, 797, 49159, 49159}},
   });
   Close();
 }

@@ -85,6 +85,18 @@ TEST_F(Vorlen, Converters) {
   }, kWorkingOnly);
 }
 
+// The converters look their targets up, then read their conditions once, those of single words too, before any
+// word is compared.
+TEST_F(Vorlen, ConvertersLookTheirTargetsUpBeforeTheirConditions) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PrintType", 1131, {334, 336, 1429, 797}},
+      {"AC_PaperTypeForAPS", 1182, {4102, 805}},
+      {"AC_SPL_SetColorMode", 1076, {270, 1106}},
+  });
+  Close();
+}
+
 // The print-type options look the print type up, test their own item, and only then the print type's value;
 // without a print type they read nothing.
 TEST_F(Vorlen, PrintTypeOptionsTestTheirItemBeforeThePrintType) {
