@@ -626,13 +626,14 @@ int LO_SetUserNameAuthority(const char* printerName, void* value, DWORD logFlags
 LONG LO_GetFaxAddressNumDispatch(LegacyPrinterHandle* handle) {
   if (!CheckLegacyHandleAndReport(handle)) return -2;
   if (handle->family != kFamilyVeld && handle->family != kFamilyRtn) return RefuseUnknownFamily(handle->logFlags);
-  ReportIf(handle->logFlags, kLevelTrace, 4073);
+  // The RTN count is the book's own word, answered without a trace line.
   if (handle->family == kFamilyRtn) {
     if (!HasRtnFaxData(handle) || !handle->entry->fax) return -1;
     SHORT count = 0;
     std::memcpy(&count, handle->entry->fax + kRtnFaxCountOffset, 2);
     return count;
   }
+  ReportIf(handle->logFlags, kLevelTrace, 4073);
   MakeLegacyHandleCurrent(handle);
   if (!KindNtOr95()) {
     if (handle->logFlags & (kLogError | kLogTrace)) LegacyDebugLine(handle->logFlags, "LO_GetFaxAddressNum : OS_UNKNOWN");
@@ -697,6 +698,8 @@ int LO_GetFaxSendSheetDispatch(LegacyPrinterHandle* handle, FaxSendSheet* sheet)
 int LO_DeleteFaxAddressInfoDispatch(LegacyPrinterHandle* handle) {
   if (!CheckLegacyHandleAndReport(handle)) return 0;
   if (handle->family != kFamilyVeld && handle->family != kFamilyRtn) return RefuseUnknownFamily(handle->logFlags);
+  // RTN forgets the stored destinations by generation (nothing is stored on other systems), without a trace line.
+  if (handle->family == kFamilyRtn) return DeleteRtnFaxAddressInfo(handle);
   ReportIf(handle->logFlags, kLevelTrace, 4076);
   MakeLegacyHandleCurrent(handle);
   if (!KindNtOr95()) {
@@ -705,7 +708,6 @@ int LO_DeleteFaxAddressInfoDispatch(LegacyPrinterHandle* handle) {
     SetLibraryLastError(ERROR_INVALID_ENVIRONMENT);
     return 0;
   }
-  if (handle->family == kFamilyRtn) return DeleteRtnFaxAddressInfo(handle);
   const LegacyFamilyRow* row = Row(kFamilyVeld);
   if (!row || !row->deleteFaxAddressInfo) {
     RefuseMissingOperation(handle->logFlags);

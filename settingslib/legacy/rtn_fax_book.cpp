@@ -108,7 +108,7 @@ int RestoreRtnFaxSettings(LegacyPrinterHandle* handle) {
 int DeleteRtnFaxAddressInfo(LegacyPrinterHandle* handle) {
   int nt = Generation();
   BYTE* book = Book(handle);
-  if (!book || !RtnDeleteStoredFaxAddressInfo(handle, nt != 0)) return 0;
+  if (!book || (nt >= 0 && !RtnDeleteStoredFaxAddressInfo(handle, nt != 0))) return 0;
   std::memset(book + kCount, 0, 2);
   std::memset(book + kRecords, 0, kMaxRecords * kRecordSize);
   return 1;

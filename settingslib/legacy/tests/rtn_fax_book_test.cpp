@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/spool/devmode.h"
 #include "platform/testing/fixture.h"
 #include "platform/testing/printer_setup.h"
+#include "settingslib/frame/messages.h"
+#include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/frame/fax_records.h"
 #include "settingslib/legacy/layoutmaps/rtnnt_map.h"
 #include "settingslib/legacy/legacy_handle.h"
+#include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/legacy_internal.h"
 #include "settingslib/legacy/rtn_fax.h"
 #include "settingslib/legacy/rtn_fax_sendlist.h"
@@ -35,8 +39,8 @@ struct Fax {
   BYTE settings[1340] = {};
   std::vector<BYTE> book = std::vector<BYTE>(kBookSize, 0);
   std::vector<BYTE> devmode = std::vector<BYTE>(6000, 0);
-  Fax() {
-    m.SetMachine(legacytest::Nt());
+  explicit Fax(const plat::MachineInfo& system = legacytest::Nt()) {
+    m.SetMachine(system);
     std::vector<BYTE> data(1300, 0);
     for (int i = 0; i < 3; ++i) data[1208 + 2 * i] = static_cast<BYTE>('0' + i);  // "012"
     data[1222] = '9';
@@ -169,4 +173,54 @@ TEST(RtnFaxBook, AShortPrivatePartGivesAnEmptySendSheet) {
   EXPECT_STREQ(sheet.name, "");
   EXPECT_STREQ(sheet.formName, "");
   EXPECT_STREQ(sheet.title, "Title");
+}
+
+// Through the dispatchers: the count is the book's word and forgetting empties the book, both without a trace
+// line of their own; on a system of neither generation forgetting finds nothing stored and still empties the
+// book. The address and send-sheet queries trace their ids.
+TEST(RtnFaxBook, TheDispatchedQueriesTraceAsTheirOperations) {
+  struct Case {
+    const char* what;
+    plat::MachineInfo system;
+    std::function<long(LegacyPrinterHandle*)> call;
+    long answer;
+    std::vector<UINT> lines;
+    SHORT countAfter;
+  };
+  auto msg = [](UINT id) { return plat::Utf16ToUtf8(LoadMessageTextW(id)); };
+  const plat::MachineInfo other = legacytest::System(2, 3, 51);
+  const std::vector<Case> cases = {
+      {"count", legacytest::Nt(), [](LegacyPrinterHandle* h) { return long{LO_GetFaxAddressNumDispatch(h)}; }, 2, {}, 2},
+      {"count, other system", other, [](LegacyPrinterHandle* h) { return long{LO_GetFaxAddressNumDispatch(h)}; }, -1,
+       {}, 2},
+      {"forget", legacytest::Nt(), [](LegacyPrinterHandle* h) { return long{LO_DeleteFaxAddressInfoDispatch(h)}; }, 1,
+       {}, 0},
+      {"forget, other system", other,
+       [](LegacyPrinterHandle* h) { return long{LO_DeleteFaxAddressInfoDispatch(h)}; }, 1, {}, 0},
+      {"address", legacytest::Nt(),
+       [](LegacyPrinterHandle* h) { FaxAddressInfo i{}; return long{LO_GetFaxAddressInfoDispatch(h, &i, 1)}; }, 1,
+       {4074}, 2},
+      {"sheet", legacytest::Nt(),
+       [](LegacyPrinterHandle* h) { FaxSendSheet s{}; return long{LO_GetFaxSendSheetDispatch(h, &s)}; }, 1, {4075},
+       2},
+  };
+  for (const Case& c : cases) {
+    Fax f(c.system);
+    std::memcpy(f.h.magic, "TRMK", 4);
+    f.h.family = kFamilyRtn;
+    f.h.logFlags = 7;
+    PutShort(f.book.data() + kCount, 2);
+    PutShort(f.Record(0) + rec::kType, 1);
+    for (size_t at : {rec::kKind, rec::kComMode, rec::kSendMode}) PutShort(f.Record(0) + at, 1);
+    std::strcpy(reinterpret_cast<char*>(f.Record(1) + rec::kNumber), "5");
+    SetLibraryLastError(0);
+    SinkScope s;
+    EXPECT_EQ(c.call(&f.h), c.answer) << c.what;
+    std::vector<std::string> want;
+    for (UINT id : c.lines) want.push_back(msg(id));
+    EXPECT_EQ(s.sink.Texts(), want) << c.what;
+    EXPECT_EQ(GetLibraryLastError(), 0u) << c.what;
+    EXPECT_EQ(GetShort(f.book.data() + kCount), c.countAfter) << c.what;
+    EXPECT_EQ(f.Record(1)[rec::kNumber], c.countAfter ? '5' : 0) << c.what;
+  }
 }
