@@ -42,7 +42,7 @@ namespace {
 constexpr MemberSpec kMembers[] = {
     // Print settings.
     MakeWordFirstChoice<AC_SPL_SetDefault>,
-    MakeClass<AC_OutputSelection>,
+    MakeClass<COutputSelectionByRows>,
     MakeWordFirstChoice<AC_OutBin>,
     MakeClass<common::AC_SintenBoxPassword>,
     AC_TrueTypeBitmap,

@@ -106,6 +106,41 @@ class AC_OutputSelection : public CStepwiseOutputSelection {
   bool (*booklet_)(const CAttrSet*);
 };
 
+// This class's own output selection: the words other than "NotSpecified" are its rows in turn, each asking its
+// conditions once its word is matched ("HighCapacityStacker" with either finisher kind, "OutputTray" with the
+// third, "CenterTray" with neither and the centre tray, "FaceUpTray" with the side tray).
+inline constexpr Arg kHighCapacityStackerRow[] = {"HighCapacityStacker", 1, 12};
+inline constexpr Arg kOutputTrayOutputRow[] = {"OutputTray", 14, 23};
+inline constexpr Arg kCenterTrayRow[] = {"CenterTray", 13, 25};
+inline constexpr Arg kFaceUpTrayRow[] = {"FaceUpTray", 2, 15};
+inline constexpr ConvGate kNoFinisherKind{807, kTwoOrThree, true};
+inline constexpr ConvGate kWithEitherFinisher[] = {kAnyFinisher};
+inline constexpr ConvGate kCentreWithoutFinisher[] = {kNoFinisherKind, kCentreTray};
+inline constexpr ConvGate kWithFaceUpTray[] = {kFaceUpTray};
+inline constexpr ConverterSpec kOutputStacker{"AC_OutputSelection", 1168, kOutputSelectionT, kHighCapacityStackerRow,
+                                              kWithEitherFinisher};
+inline constexpr ConverterSpec kOutputOutputTray{"AC_OutputSelection", 1168, kOutputSelectionT, kOutputTrayOutputRow,
+                                                 kWithFinisherKind3};
+inline constexpr ConverterSpec kOutputCenterTray{"AC_OutputSelection", 1168, kOutputSelectionT, kCenterTrayRow,
+                                                 kCentreWithoutFinisher};
+inline constexpr ConverterSpec kOutputFaceUpTray{"AC_OutputSelection", 1168, kOutputSelectionT, kFaceUpTrayRow,
+                                                 kWithFaceUpTray};
+inline constexpr ConverterChoice kOutputRowChoices[] = {
+    {&kOutputStacker}, {&kOutputOutputTray}, {&kOutputCenterTray}, {&kOutputFaceUpTray}};
+inline constexpr ChoiceSpec kOutputRows = WordBeforeItsConditions({"AC_OutputSelection", kOutputRowChoices});
+class COutputSelectionByRows : public AC_OutputSelection {
+ public:
+  explicit COutputSelectionByRows(CMemberLists& owner) : AC_OutputSelection(owner), rows_(owner, kOutputRows) {}
+
+ protected:
+  int ConvertOther(LONG keywordId, const char* value, CAttrSet* set) override {
+    return rows_.Convert(keywordId, value, set);
+  }
+
+ private:
+  CWordFirstChoiceConverter rows_;  // not a member of the lists: only this converter calls it
+};
+
 // Output bins (266) and the side-tray destination (444): the rows in turn, each asking its own conditions once
 // its word is matched; the first row whose word and conditions hold decides.
 inline constexpr DWORD kOutBinT[] = {266, 444};

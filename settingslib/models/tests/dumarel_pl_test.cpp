@@ -213,16 +213,13 @@ TEST_F(DumarelPL, DeviceOptionsWriteThroughTheTargetsTheyCollected) {
   Close();
 }
 
-// The output selection looks its targets up, then reads each of its conditions once. The output bin tries its
-// rows in turn, each asking its conditions once its word is matched. The defaults ask the centre tray (and then
+// The output selection's words other than "NotSpecified" and the output bin try their rows in turn, each
+// asking its conditions once its word is matched. The defaults ask the centre tray (and then
 // the finisher) for the empty value only; the staple reads the orientation and then the pages per sheet for a
 // plain position word, the pages alone for a suffixed one, neither for "None" and the mixed sizes (the write
 // looks the targets up again).
 TEST_F(DumarelPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
-  ExpectRefusedWordReads(*h->object, {
-      {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
-  });
   const std::vector<DWORD> defaults = {8,   262, 265, 481, 320, 326, 267,  325, 321, 332, 336,
                                        339, 334, 331, 444, 266, 4102, 388, 341, 344, 271, 4097};
   const std::vector<DWORD> staple = {320, 326, 342, 7};
@@ -242,7 +239,17 @@ TEST_F(DumarelPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   auto binSet = [](LONG kind, LONG centre) {
     return std::vector<Item>{{266, 0}, {444, 0}, {807, kind}, {798, centre}, {780, 1}, {794, 1}};
   };
+  const std::vector<DWORD> output = {444, 266};
+  auto outputSet = [](LONG kind, LONG centre) {
+    return std::vector<Item>{{444, 0}, {266, 0}, {807, kind}, {798, centre}, {780, 1}, {794, 1}, {320, 0}};
+  };
   RunConverterReads(*h->object, {
+      {"AC_OutputSelection", 1168, "ZzNoSuchWord", outputSet(0, 1), 0, output},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", outputSet(2, 1), 1, then(output, {{807}, output, output})},
+      {"AC_OutputSelection", 1168, "OutputTray", outputSet(3, 1), 1, then(output, {{807}, output, output})},
+      {"AC_OutputSelection", 1168, "CenterTray", outputSet(0, 1), 1, then(output, {{807, 798}, output, output})},
+      {"AC_OutputSelection", 1168, "CenterTray", outputSet(3, 1), 0, then(output, {{807}})},
+      {"AC_OutputSelection", 1168, "FaceUpTray", outputSet(2, 1), 1, then(output, {{780}, output, output})},
       {"AC_OutBin", 1001, "ZzNoSuchWord", binSet(3, 1), 0, bin},
       {"AC_OutBin", 1001, "SideJun", binSet(3, 1), 1, then(bin, {{780}, bin, bin})},
       {"AC_OutBin", 1001, "Finisher", binSet(3, 1), 1, then(bin, {{807}, bin, bin})},
