@@ -9,12 +9,19 @@
 namespace brund3 {
 namespace {
 
-using finishing::ChoosePositionOnSheet;
 using finishing::PositionChoice;
-// The sheet is turned by the orientation, then the pages per sheet, read in that order.
-constexpr auto kOwnCode = finishing::NamedForms::OwnCode;
-constexpr auto kOrientationFirst = finishing::SheetReads::OrientationFirst;
 using value_tests::Is;
+
+// The position a word names, the sheet read only as its code needs: a plain word reads the orientation, then
+// the pages per sheet; a LAND or PORT form names its orientation and reads the pages alone.
+PositionChoice PositionOnSheet(const char* value, std::span<const finishing::Position> positions,
+                               const CAttrSet* set) {
+  const PositionChoice named = finishing::ChoosePosition(value, positions, false, false);
+  if (!named.matched) return named;
+  const bool plain = named.orientation.i == kAnyValue;
+  const bool landscape = plain && Is(set, kOrientation, 2);
+  return finishing::ChoosePosition(value, positions, landscape, finishing::TurnedPages(set, 295));
+}
 
 bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
 
@@ -37,9 +44,7 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   };
   if (IsWord(value, "None")) return write(0, 0, kAnyValue);
   if (Is(set, kFinisher, kNoFinisher)) return CAttrConverter::Convert(keywordId, value, set);
-  if (const PositionChoice c =
-          ChoosePositionOnSheet(value, finishing::kStaplePositions, set, kOwnCode, kOrientationFirst);
-      c.matched)
+  if (const PositionChoice c = PositionOnSheet(value, finishing::kStaplePositions, set); c.matched)
     return write(c.code, 0, c.orientation.i);
   if (IsWord(value, "TopLeft")) return write(774, 0, kAnyValue);
   if (IsWord(value, "MixSize")) return write(1542, 1, kAnyValue);
@@ -57,9 +62,7 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   };
   if (IsWord(value, "None")) return write(0, 0, kAnyValue);
   if (!Is(set, kFinisher, kFinisher16) || Is(set, kPunchUnit, 0)) return CAttrConverter::Convert(keywordId, value, set);
-  if (const PositionChoice c =
-          ChoosePositionOnSheet(value, finishing::kPunchPositions, set, kOwnCode, kOrientationFirst);
-      c.matched)
+  if (const PositionChoice c = PositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
     return write(c.code, 0, c.orientation.i);
   if (IsWord(value, "MixSize")) return write(1542, 1, kAnyValue);
   return CAttrConverter::Convert(keywordId, value, set);

@@ -306,33 +306,30 @@ TEST_F(Brund3, SwitchedOffKeywords) {
   RunSettings(cases, kWorkingOnly);
 }
 
-// A position word reads the orientation, then the pages per sheet, to know whether the page is turned: the
-// reads up to the pages per sheet.
-TEST_F(Brund3, PositionWordsReadTheOrientationBeforeThePages) {
+// After its targets and the finisher, a position word reads the orientation, then the pages per sheet, to know
+// whether the page is turned; its LAND and PORT forms name the orientation and read the pages alone; the other
+// words and an unknown one look at neither.
+TEST_F(Brund3, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   ASSERT_NE(Open(), nullptr);
-  const struct {
-    const char* converter;
-    LONG keyword;
-    const char* word;
-    std::vector<Item> items;
-    std::vector<DWORD> reads;
-  } cases[] = {
-      {"AC_Staple", 1006, "UpperLeft", {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 3}, {295, 8}},
-       {326, 342, 7, 4097, 807, 7, 295}},
-      {"AC_Punch", 1042, "Left", {{344, 0}, {343, 0}, {7, 1}, {807, 16}, {1058, 1}, {295, 1}},
-       {344, 343, 7, 807, 1058, 7, 295}},
+  const std::vector<Item> staple = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 16}, {295, 8}};
+  const std::vector<Item> punch = {{344, 0}, {343, 0}, {7, 1}, {807, 16}, {1058, 1}, {295, 8}};
+  const std::vector<DWORD> s = {326, 342, 7, 4097}, p = {344, 343, 7};
+  auto reads = [](std::vector<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
   };
-  for (const auto& c : cases) {
-    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    int answer = -1;
-    std::vector<DWORD> reads =
-        ReadsOf(c.items, [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); }, &answer);
-    if (auto at = std::find(reads.begin(), reads.end(), DWORD{295}); at != reads.end())
-      reads.erase(at + 1, reads.end());
-    EXPECT_EQ(reads, c.reads) << c.converter;
-    EXPECT_EQ(answer, 1) << c.converter;
-  }
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, {807, 7, 295}, s, s, s})},
+      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, reads({s, {807, 295}, s, s, s})},
+      {"AC_Staple", 1006, "TopLeft", staple, 1, reads({s, {807}, s, s, s})},
+      {"AC_Staple", 1006, "MixSize", staple, 1, reads({s, {807}, s, s, s})},
+      {"AC_Staple", 1006, "Nope", staple, 0, reads({s, {807}})},
+      {"AC_Punch", 1042, "Left", punch, 1, reads({p, {807, 1058, 7, 295}, p, p, p})},
+      {"AC_Punch", 1042, "LeftPORT", punch, 1, reads({p, {807, 1058, 295}, p, p, p})},
+      {"AC_Punch", 1042, "MixSize", punch, 1, reads({p, {807, 1058}, p, p, p})},
+      {"AC_Punch", 1042, "Nope", punch, 0, reads({p, {807, 1058}})},
+  });
   Close();
 }
 
