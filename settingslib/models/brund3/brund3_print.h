@@ -58,7 +58,7 @@ inline constexpr ConverterSpec kSetDefaultOther{"AC_SPL_SetDefault", 1134, kSetD
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultInner}, {&kSetDefaultMain},
                                                          {&kSetDefaultOther}};
 inline constexpr ChoiceSpec AC_SPL_SetDefault =
-    TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
+    TargetsBeforeTheCasesInOrder({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // ---- paper sizes
 
@@ -172,7 +172,7 @@ inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, kOutBinT, kOut
 inline constexpr ConverterSpec kOutBinInner{"AC_OutBin", 1001, kOutBinT, kOutBinInnerRows, kInnerTrayGate};
 inline constexpr ConverterSpec kOutBinMain{"AC_OutBin", 1001, kOutBinT, kOutBinMainRows};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinFinisher}, {&kOutBinInner}, {&kOutBinMain}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheCasesInOrder({"AC_OutBin", kOutBinChoices});
 
 // Output selection and its bin; "NotSpecified" takes the bin of the finisher, its booklet tray and the
 // finishing settings, or of the inner output tray.
@@ -213,7 +213,7 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelectionBookletNoFold}, {&kSelectionBooklet}, {&kSelectionStapled}, {&kSelectionUnpunched},
     {&kSelectionPunched},       {&kSelectionInner},   {&kSelectionMain}};
 inline constexpr ChoiceSpec AC_OutputSelection =
-    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
+    TargetsBeforeTheCasesInOrder({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- trays
 

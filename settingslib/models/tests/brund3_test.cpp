@@ -334,7 +334,8 @@ TEST_F(Brund3, PositionWordsReadTheSheetAsTheirCodeNeeds) {
 }
 
 // The defaults, the trays, the output bin and selection and the print mode look their targets up, then read
-// each of their conditions once; the paper size reads the mixed sizes after its targets.
+// each of their conditions once; the defaults and the output bin and selection ask their cases in turn, so a
+// case that holds leaves the later cases' items unread. The paper size reads the mixed sizes after its targets.
 TEST_F(Brund3, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
@@ -347,11 +348,33 @@ TEST_F(Brund3, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_InsertSheetInterposerBin", 1140, {409, 805}},
       {"AC_SeparatorSheet", 1395, {4116, 805}},
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4112, 326, 344, 798}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
       {"AC_PaperSize", 1041, {8, 327, 437, 498}},
   });
+  const std::vector<DWORD> defaults = {8,   262, 265, 320, 326, 481, 267, 325,  321, 404, 405, 406, 336,
+                                        339, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112};
+  std::vector<Item> defaultItems;
+  for (DWORD id : defaults) defaultItems.push_back({id, 0});
+  defaultItems.push_back({807, 16});
+  defaultItems.push_back({798, 1});
+  std::vector<DWORD> defaultReads = defaults;
+  defaultReads.push_back(807);
+  for (int k = 0; k < 2; ++k) defaultReads.insert(defaultReads.end(), defaults.begin(), defaults.end());
+  const std::vector<Item> selection = {{444, 0}, {266, 0}, {4112, 0}, {326, 0}, {344, 0}, {807, 16}, {798, 1}};
+  auto with = [](std::vector<Item> items, std::vector<Item> more) {
+    items.insert(items.end(), more.begin(), more.end());
+    return items;
+  };
   RunConverterReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, "", defaultItems, 1, defaultReads},
+      {"AC_OutBin", 1001, "MainTray", {{266, 0}, {444, 0}, {807, 16}, {798, 1}}, 1, {266, 444, 807, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "MainTray", {{266, 0}, {444, 0}, {807, 0}, {798, 1}}, 1,
+       {266, 444, 807, 798, 266, 444, 266, 444}},
+      {"AC_OutputSelection", 1168, "NotSpecified", with(selection, {{794, 1}}), 1,
+       {444, 266, 807, 794, 4112, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "OutputTray", with(selection, {{794, 0}}), 1,
+       {444, 266, 807, 794, 326, 344, 444, 266, 444, 266}},
       {"AC_PrintMode", 1078, "Normal", {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 0}}, 1,
        {271, 350, 20, 21, 443, 271, 350, 20, 21, 271, 350, 20, 21}},
   });
