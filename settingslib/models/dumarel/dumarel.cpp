@@ -19,7 +19,7 @@ constexpr MemberSpec kMembers[] = {
     AC_OutPaperSize,
     MakeChoice<AC_OutBin>,
     AC_PaperSource,
-    MakeChoice<AC_OffsetCatch>,
+    MakeWordFirstChoice<AC_OffsetCatch>,
     AC_PaperType,
     AC_OHPInsertSheetBin,
     AC_PrintType,

@@ -8,6 +8,7 @@
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/output_selection_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace dumarel {
@@ -236,9 +237,18 @@ inline constexpr ConverterSpec kOffsetCatchStacking{"AC_OffsetCatch", 1055, kOff
 inline constexpr ConverterSpec kOffsetCatchFinisher{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows,
                                                     kWithFinisher};
 inline constexpr ConverterSpec kOffsetCatchNone{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchNoneRows};
+// "None" always; "Job" and "Set" by the offset stacking, else the finisher, asked only for those words.
+inline constexpr Arg kOffsetCatchStackedRows[] = {
+    "Job",  1,
+    "Set",  2,
+};
+inline constexpr ConverterSpec kOffsetCatchByStacking{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchStackedRows,
+                                                      kWithOffsetStacking};
+inline constexpr ConverterSpec kOffsetCatchByFinisher{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchStackedRows,
+                                                      kWithFinisher};
 inline constexpr ConverterChoice kOffsetCatchChoices[] = {
-    {&kOffsetCatchStacking}, {&kOffsetCatchFinisher}, {&kOffsetCatchNone}};
-inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheChoice({"AC_OffsetCatch", kOffsetCatchChoices});
+    {&kOffsetCatchNone}, {&kOffsetCatchByStacking}, {&kOffsetCatchByFinisher}};
+inline constexpr ChoiceSpec AC_OffsetCatch = WordBeforeItsConditions({"AC_OffsetCatch", kOffsetCatchChoices});
 
 inline constexpr DWORD kPaperTypeT[] = {388};
 inline constexpr Arg kPaperTypeRows[] = {

@@ -316,18 +316,31 @@ TEST_F(DumarelConverters, MarginsAgainstThePaper) {
   });
 }
 
-// The defaults, the output bin and selection, the offset catch, the print mode and the guarantee look their
-// targets up, then read each of their conditions once.
+// The defaults, the output bin and selection, the print mode and the guarantee look their targets up, then
+// read each of their conditions once; the offset catch asks nothing beyond its target for a word it refuses.
 TEST_F(DumarelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 320, 326, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 4102,
                                    388, 341, 344, 271, 798, 388}},
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
-      {"AC_OffsetCatch", 1055, {331, 770, 807}},
+      {"AC_OffsetCatch", 1055, {331}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
       {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21, 271}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
+  });
+  Close();
+}
+
+// "Job" and "Set" ask the offset stacking (770) and then the finisher (807); "None" asks neither.
+TEST_F(DumarelConverters, OffsetCatchAsksItsOptionsOnlyForJobAndSet) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> finisher = {{331, 2}, {770, 0}, {807, 3}};
+  RunConverterReads(*h->object, {
+      {"AC_OffsetCatch", 1055, "None", finisher, 1, {331, 331, 331}},
+      {"AC_OffsetCatch", 1055, "Set", finisher, 1, {331, 770, 807, 331, 331}},
+      {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 1}, {807, 0}}, 1, {331, 770, 331, 331}},
+      {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 0}, {807, 0}}, 0, {331, 770, 807}},
   });
   Close();
 }
