@@ -32,7 +32,7 @@ constexpr MemberSpec kMembers[] = {
     AC_Duplex,
     MakeChoice<AC_OutBin>,
     AC_PaperSource,
-    MakeChoice<AC_OffsetCatch>,
+    MakeWordFirstChoice<AC_OffsetCatch>,
     AC_PaperType,
     AC_OHPInsertSheetBin,
     AC_PrintType,

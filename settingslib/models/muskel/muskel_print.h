@@ -11,6 +11,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace muskel {
@@ -300,14 +301,17 @@ inline constexpr Arg kOffsetCatchRows[] = {
     "Job",  1,
     "Set",  2,
 };
+// "None" always; "Job" and "Set" by the tray, else the finisher, asked only for those words.
 inline constexpr std::span<const Arg> kOffsetNoneRows = std::span<const Arg>(kOffsetCatchRows).first(2);
-inline constexpr ConverterSpec kOffsetCatchTray{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows, kOffsetTray};
-inline constexpr ConverterSpec kOffsetCatchFinisher{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows,
+inline constexpr std::span<const Arg> kOffsetStackedRows = std::span<const Arg>(kOffsetCatchRows).subspan(2);
+inline constexpr ConverterSpec kOffsetCatchTray{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetStackedRows,
+                                                kOffsetTray};
+inline constexpr ConverterSpec kOffsetCatchFinisher{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetStackedRows,
                                                     kFinisher};
 inline constexpr ConverterSpec kOffsetCatchNone{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetNoneRows};
 inline constexpr ConverterChoice kOffsetCatchChoices[] = {
-    {&kOffsetCatchTray}, {&kOffsetCatchFinisher}, {&kOffsetCatchNone}};
-inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheChoice({"AC_OffsetCatch", kOffsetCatchChoices});
+    {&kOffsetCatchNone}, {&kOffsetCatchTray}, {&kOffsetCatchFinisher}};
+inline constexpr ChoiceSpec AC_OffsetCatch = WordBeforeItsConditions({"AC_OffsetCatch", kOffsetCatchChoices});
 
 inline constexpr DWORD kPaperTypeT[] = {388};
 inline constexpr Arg kPaperTypeRows[] = {

@@ -239,7 +239,7 @@ TEST_F(MuskelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_PaperSize", 1041, {8, 327, 804, 804, 804}},
       {"AC_OutPaperSize", 1002, {262, 804, 804, 804}},
       {"AC_OutBin", 1001, {266, 444, 807}},
-      {"AC_OffsetCatch", 1055, {331, 770, 807}},
+      {"AC_OffsetCatch", 1055, {331}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
       {"AC_Res", 1007, {20, 21, 443, 271, 440}},
@@ -255,6 +255,20 @@ TEST_F(MuskelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
                     [&](CAttrSet* set) { return paper->Convert(1041, value == 3 ? "8X10" : "B4", set); }, {group},
                     c);
   }
+  Close();
+}
+
+// "Job" and "Set" ask the offset catch tray (770) and then the finisher (807); "None" asks neither.
+TEST_F(MuskelConverters, OffsetCatchAsksItsOptionsOnlyForJobAndSet) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> finisher = {{331, 2}, {770, 0}, {807, 3}};
+  RunConverterReads(*h->object, {
+      {"AC_OffsetCatch", 1055, "None", finisher, 1, {331, 331, 331}},
+      {"AC_OffsetCatch", 1055, "Set", finisher, 1, {331, 770, 807, 331, 331}},
+      {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 1}, {807, 0}}, 1, {331, 770, 331, 331}},
+      {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 0}, {807, 0}}, 0, {331, 770, 807}},
+  });
   Close();
 }
 
