@@ -56,7 +56,7 @@ constexpr MemberSpec kMembers[] = {
     MakeChoice<AC_SPL_SetDefault>,
     MakeChoice<AC_OutBin>,
     MakeClass<AC_OutputSelection>,
-    MakeChoice<AC_OffsetCatch>,
+    MakeWordFirstChoice<AC_OffsetCatch>,
     AC_UseSaddleStapler,
     MakeClass<AC_Staple>,
     MakeClass<AC_Punch>,

@@ -1,7 +1,10 @@
 // The setting converters of CQvDdmFrelskPL2_a: finisher kinds 1 and 3, the booklet tray, punching and folding.
 #pragma once
 
+#include <span>
+
 #include "settingslib/models/frelsk/frelsk_print.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 
 namespace frelsk::pl2 {
 
@@ -85,16 +88,18 @@ class AC_OutputSelection : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-// Offset stacking by job or set with the offset catch tray or either finisher.
+// Offset stacking by job or set with the offset catch tray or either finisher, asked only for those words;
+// "None" always.
 inline constexpr ConvGate kWithOffsetTray[] = {kOffsetTray};
 inline constexpr ConvGate kWithAnyFinisher[] = {kAnyFinisher};
-inline constexpr ConverterSpec kOffsetCatchTray{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows,
+inline constexpr std::span<const Arg> kOffsetStackedRows = std::span<const Arg>(kOffsetCatchRows).subspan(2);
+inline constexpr ConverterSpec kOffsetCatchTray{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetStackedRows,
                                                 kWithOffsetTray};
-inline constexpr ConverterSpec kOffsetCatchFinisher{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows,
+inline constexpr ConverterSpec kOffsetCatchFinisher{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetStackedRows,
                                                     kWithAnyFinisher};
 inline constexpr ConverterChoice kOffsetCatchChoices[] = {
-    {&kOffsetCatchTray}, {&kOffsetCatchFinisher}, {&frelsk::kOffsetCatchNone}};
-inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheChoice({"AC_OffsetCatch", kOffsetCatchChoices});
+    {&frelsk::kOffsetCatchNone}, {&kOffsetCatchTray}, {&kOffsetCatchFinisher}};
+inline constexpr ChoiceSpec AC_OffsetCatch = WordBeforeItsConditions({"AC_OffsetCatch", kOffsetCatchChoices});
 
 // Saddle stapling (496) and folding (4097) need the booklet tray.
 inline constexpr DWORD kUseSaddleStaplerT[] = {496};

@@ -397,7 +397,21 @@ TEST_F(FrelskPL2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444, 266,
                                    4102, 388, 341, 344, 4097, 807, 388}},
       {"AC_OutBin", 1001, {266, 444, 807}},
-      {"AC_OffsetCatch", 1055, {331, 770, 807}},
+      {"AC_OffsetCatch", 1055, {331}},
+  });
+  Close();
+}
+
+// "Job" and "Set" ask the offset catch tray (770) and then the finisher (807, kind 1 or 3); "None" asks neither.
+TEST_F(FrelskPL2Converters, OffsetCatchAsksItsOptionsOnlyForJobAndSet) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> finisher = {{331, 2}, {770, 0}, {807, 1}};
+  RunConverterReads(*h->object, {
+      {"AC_OffsetCatch", 1055, "None", finisher, 1, {331, 331, 331}},
+      {"AC_OffsetCatch", 1055, "Set", finisher, 1, {331, 770, 807, 331, 331}},
+      {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 1}, {807, 0}}, 1, {331, 770, 331, 331}},
+      {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 0}, {807, 2}}, 0, {331, 770, 807}},
   });
   Close();
 }
