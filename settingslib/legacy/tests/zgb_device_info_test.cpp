@@ -4,7 +4,9 @@
 #include <string>
 
 #include "platform/win/memory.h"
+#include "settingslib/frame/messages.h"
 #include "settingslib/frame/records.h"
+#include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/tests/zgb_machine.h"
 #include "settingslib/legacy/zgb/zgb_device_info.h"
@@ -220,6 +222,33 @@ TEST(ZgbDeviceInfo, JobOwner) {
     ASSERT_EQ(machine.w95 ? W95WriteJobOwnerModeZgb2("ZGB", 2) : NT40WriteJobOwnerModeZgb2("ZGB", 2), 1);
     ASSERT_EQ(LO_GetJobOwnerDispatch("ZGB", &kind, name, 0), 1);
     EXPECT_EQ(kind, 0);
+  }
+}
+
+// The setter takes the kinds 0 to 2 to the writer; any other kind is a bad parameter (4349, last error 87) and the
+// stored owner stays.
+TEST(ZgbDeviceInfo, JobOwnerKindsOutsideZeroToTwoAreBadParameters) {
+  const std::string bad = plat::Utf16ToUtf8(LoadMessageTextW(4349));
+  for (const auto& system : {zgbtest::Xp(), zgbtest::Win98()}) {
+    Machine machine(system);
+    machine.Add(Printer{});
+    ASSERT_EQ(LO_SetJobOwnerDispatch("ZGB", 2, "Bob", 0), 1);
+    for (int kind : {3, 4, -1, 0}) {
+      SetLastError(0);
+      SinkScope s;
+      EXPECT_EQ(LO_SetJobOwnerDispatch("ZGB", kind, "Ann", 7), 0) << kind;
+      bool reported = false;
+      for (const std::string& t : s.sink.Texts()) reported = reported || t.find(bad) != std::string::npos;
+      EXPECT_EQ(reported, kind != 0) << kind;
+      if (kind != 0) {
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER)) << kind;
+      }
+      int got = -1;
+      char name[64] = {};
+      ASSERT_EQ(LO_GetJobOwnerDispatch("ZGB", &got, name, 0), 1);
+      EXPECT_EQ(got, 2) << kind;
+      EXPECT_STREQ(name, "Bob") << kind;
+    }
   }
 }
 

@@ -155,6 +155,12 @@ int GetJobOwner(const char* printerName, int* kind, char* owner, DWORD logFlags)
 int SetJobOwner(const char* printerName, int kind, const char* owner, DWORD logFlags) {
   std::string name;
   if (!Named(printerName, logFlags, &name)) return 0;
+  // Kinds 0 to 2 go to the writer (which takes 1 and 2); any other is a bad parameter.
+  if (kind < 0 || kind > 2) {
+    ReportIf(logFlags, kLevelError, 4349);
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
   DeviceInfo info{};
   std::memcpy(info.printerName, name.c_str(), std::min(name.size(), sizeof info.printerName - 1));
   return SetJobOwnerZgb2(&info, kind, owner);
