@@ -53,7 +53,7 @@ constexpr MemberSpec kMembers[] = {
     AC_TextTrapping,
     AC_ImageAutoAdjust,
     AC_Qualitytype,
-    MakeChoice<AC_Res>,
+    MakeWordFirstChoice<AC_Res>,
     MakeChoice<AC_OutputSelection>,
     AC_UseSaddleStapler,
     AC_PaperTypeForAPS,

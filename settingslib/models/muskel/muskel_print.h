@@ -459,10 +459,15 @@ inline constexpr ConvGate kNormalWithoutGuarantee[] = {{271, kNormalMode}, {440,
 inline constexpr DWORD kResT[] = {20, 21, 443};
 inline constexpr const auto& kResLowAutoRows = words::kResAuto300Rows;
 using words::kResRows;
-inline constexpr ConverterSpec kResLowAuto{"AC_Res", 1007, kResT, kResLowAutoRows, kNormalWithoutGuarantee};
-inline constexpr ConverterSpec kResHighAuto{"AC_Res", 1007, kResT, kResRows};
-inline constexpr ConverterChoice kResChoices[] = {{&kResLowAuto}, {&kResHighAuto}};
-inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
+// The fixed resolutions always; "Auto" at 300 in the normal print mode without the guarantee, else at 600,
+// the mode and the guarantee asked only for "Auto".
+inline constexpr std::span<const Arg> kResFixedRows = std::span<const Arg>(kResRows).first(12);
+inline constexpr ConverterSpec kResFixed{"AC_Res", 1007, kResT, kResFixedRows};
+inline constexpr ConverterSpec kResLowAuto{"AC_Res", 1007, kResT, std::span<const Arg>(kResLowAutoRows).subspan(12),
+                                           kNormalWithoutGuarantee};
+inline constexpr ConverterSpec kResHighAuto{"AC_Res", 1007, kResT, std::span<const Arg>(kResRows).subspan(12)};
+inline constexpr ConverterChoice kResChoices[] = {{&kResFixed}, {&kResLowAuto}, {&kResHighAuto}};
+inline constexpr ChoiceSpec AC_Res = WordBeforeItsConditions({"AC_Res", kResChoices});
 
 // Output selection (444) with the output bin (266). Without the finisher "NotSpecified" is the main tray; with
 // it the booklet tray when a saddle stitch, a folio fold or a saddle-stapled booklet goes there, else the main

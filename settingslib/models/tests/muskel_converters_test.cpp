@@ -242,7 +242,7 @@ TEST_F(MuskelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OffsetCatch", 1055, {331}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
-      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+      {"AC_Res", 1007, {20, 21, 443}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097, 496, 321}},
   });
   CAttrConverter* paper = ConverterNamed(*h->object, "AC_PaperSize");
@@ -258,12 +258,18 @@ TEST_F(MuskelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
-// "Job" and "Set" ask the offset catch tray (770) and then the finisher (807); "None" asks neither.
-TEST_F(MuskelConverters, OffsetCatchAsksItsOptionsOnlyForJobAndSet) {
+// "Job" and "Set" ask the offset catch tray (770) and then the finisher (807); "None" asks neither. "Auto"
+// asks the print mode (271) and then the guarantee (440); the fixed resolutions ask neither.
+TEST_F(MuskelConverters, OffsetCatchAndResolutionAskTheirConditionsOnlyAtTheirWords) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> finisher = {{331, 2}, {770, 0}, {807, 3}};
+  const auto res = [](LONG mode) { return std::vector<Item>{{20, 0}, {21, 0}, {443, 0}, {271, mode}, {440, 0}}; };
+  const std::vector<DWORD> resWritten = {20, 21, 443, 20, 21, 443, 20, 21, 443};
   RunConverterReads(*h->object, {
+      {"AC_Res", 1007, "200", res(264), 1, resWritten},
+      {"AC_Res", 1007, "Auto", res(264), 1, {20, 21, 443, 271, 440, 20, 21, 443, 20, 21, 443}},
+      {"AC_Res", 1007, "Auto", res(513), 1, {20, 21, 443, 271, 20, 21, 443, 20, 21, 443}},
       {"AC_OffsetCatch", 1055, "None", finisher, 1, {331, 331, 331}},
       {"AC_OffsetCatch", 1055, "Set", finisher, 1, {331, 770, 807, 331, 331}},
       {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 1}, {807, 0}}, 1, {331, 770, 331, 331}},
