@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "settingslib/rules/mixed_size_paper_kit.h"
+
 CEveryConditionChoiceConverter::CEveryConditionChoiceConverter(CMemberLists& owner, const ChoiceSpec& spec)
     : CAttrConverter(owner, spec.name), spec_(spec) {
   for (const ConverterChoice& c : spec_.choices) tables_.push_back(std::make_unique<CTableConverter>(owner, *c.table));
@@ -29,7 +31,11 @@ int CEveryConditionChoiceConverter::Convert(LONG keywordId, const char* value, C
   bool gathered = false;
   for (size_t i = 0; i < spec_.choices.size(); ++i) {
     if (!serves(spec_.choices[i])) continue;
-    if (!gathered && !tables_[i]->GatherInto(set, local)) return 0;
+    if (!gathered) {
+      if (!tables_[i]->GatherInto(set, local)) return 0;
+      if (spec_.clearsRotationForMixedSizes && keywordId == 1041)
+        ClearMixedSizeRotation(set, local, spec_.choices[i].table->targets.size());
+    }
     gathered = true;
     for (const ConvGate& g : spec_.choices[i].table->gates) ask(g.id);
   }

@@ -10,7 +10,8 @@
 // is read); then each gate item of the keyword's choices, then each item their word gates name, is read once,
 // in that order; the choice, and then its words, are judged from those reads, and the chosen table writes the
 // targets without looking them up again. Without a set every condition fails, as a table's does. Every choice
-// of a keyword names the same targets.
+// of a keyword names the same targets. With ClearingRotationForMixedSizes the rotation is cleared right after
+// the targets are looked up, before any condition.
 constexpr ChoiceSpec EveryConditionBeforeTheWords(ChoiceSpec spec) { return TargetsBeforeTheChoice(spec); }
 // The same with each condition asked on its own: after the targets, each gate, then each word gate, reads its
 // item, in order, however often an item recurs; the words are judged as above.

@@ -20,8 +20,8 @@ const RegisterModel<CQvDdmPrazel> kRegistrations[] = {
 // module and its rule.
 constexpr MemberSpec kMembers[] = {
     // Paper sizes and types, box number, colour levels and preview.
-    MakeChoice<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    MakeEveryConditionChoice<AC_PaperSize>,
+    MakeEveryConditionChoice<AC_OutPaperSize>,
     AC_PaperType,
     AC_PaperTypeForAPS,
     AC_SintenBoxNumber,

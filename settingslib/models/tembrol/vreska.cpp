@@ -21,8 +21,8 @@ const RegisterModel<CQvDdmVreska> kSecondRegistration{catalogue::VreskaDriverNam
 constexpr MemberSpec kMembers[] = {
     // Paper, output and paper types.
     MakeChoice<tembrol::AC_SPL_SetDefault>,
-    MakeChoice<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    MakeEveryConditionChoice<AC_PaperSize>,
+    MakeEveryConditionChoice<AC_OutPaperSize>,
     MakeChoice<print2::AC_OutBin>,
     MakeClass<AC_OutputSelection>,
     AC_PaperType,

@@ -7,6 +7,7 @@
 
 #include "settingslib/models/tembrol/tembrol2_print.h"
 #include "settingslib/rules/common_colour.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/tray_fallback_kit.h"
 
@@ -78,10 +79,10 @@ inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, kPaperSizeT, 
 inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiWRows, {},
                                               kGroupGatesW};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-// On mixed sizes (498 = 1) the rotation is cleared once the targets are there, before the size kind is asked and
-// whether or not the word is taken.
+// On mixed sizes (498 = 1) the rotation is cleared once the targets are there, before the size kind and the
+// paper-size group are asked (each once, before any word) and whether or not the word is taken.
 inline constexpr ChoiceSpec AC_PaperSize =
-    ClearingRotationForMixedSizes(TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices}));
+    ClearingRotationForMixedSizes(EveryConditionBeforeTheWords({"AC_PaperSize", kPaperSizeChoices}));
 
 inline constexpr auto kOutPaperSizeKaiRows = OutPaperSizeRows<kGroupSizes, tembrol::kKaiSizes>();
 inline constexpr auto kOutPaperSizeKaiWRows = OutPaperSizeRows<kGroupSizes, tembrol::kKaiWSizes>();
@@ -90,7 +91,8 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, kOutPap
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeKaiWRows, {},
                                                  kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr ChoiceSpec AC_OutPaperSize =
+    EveryConditionBeforeTheWords({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 
 // ---- paper types
@@ -354,10 +356,10 @@ inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, vreska::kPape
 inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, vreska::kPaperSizeT, kPaperSizeKaiWRows, {},
                                               kGroupGatesW};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-// On mixed sizes (498 = 1) the rotation is cleared once the targets are there, before the size kind is asked and
-// whether or not the word is taken.
+// On mixed sizes (498 = 1) the rotation is cleared once the targets are there, before the size kind and the
+// paper-size group are asked (each once, before any word) and whether or not the word is taken.
 inline constexpr ChoiceSpec AC_PaperSize =
-    ClearingRotationForMixedSizes(TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices}));
+    ClearingRotationForMixedSizes(EveryConditionBeforeTheWords({"AC_PaperSize", kPaperSizeChoices}));
 
 inline constexpr auto kOutPaperSizeKaiRows = OutPaperSizeRows<kGroupSizes, tembrol::kKaiSizes>();
 inline constexpr auto kOutPaperSizeKaiWRows = OutPaperSizeRows<kGroupSizes, tembrol::kKaiWSizes>();
@@ -366,7 +368,8 @@ inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, vreska:
 inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, vreska::kOutPaperSizeT,
                                                  kOutPaperSizeKaiWRows, {}, kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr ChoiceSpec AC_OutPaperSize =
+    EveryConditionBeforeTheWords({"AC_OutPaperSize", kOutPaperSizeChoices});
 
 // Paper types of the tray (388) and of the automatic selection (4102), in the order each is matched.
 inline constexpr Arg kPaperTypeRows[] = {

@@ -102,4 +102,41 @@ TEST(EveryConditionChoice, AsksEachConditionOnItsOwnBeforeTheWords) {
   EXPECT_EQ(c.Convert(1000, "Tray2", nullptr), 0);
 }
 
+// A paper size clearing the rotation for mixed sizes: the targets, then mixed-size printing (498), the rotation
+// (the last target) cleared to 0 when it is on whatever the word, then the conditions once before the words.
+constexpr DWORD kSizeTargets[] = {8, 437};
+constexpr Arg kSizeRows[] = {"A4", 9, rule_values::X, "B4", 12, rule_values::X};
+constexpr WordGate kB4Gate[] = {{"B4", "B4", {804, kOneOnly}}};
+constexpr ConverterSpec kSizeTable{"AC_PaperSize", 1041, kSizeTargets, kSizeRows, kHalf, kB4Gate};
+constexpr ConverterChoice kSizeChoices[] = {{&kSizeTable}};
+constexpr ChoiceSpec AC_PaperSize =
+    ClearingRotationForMixedSizes(EveryConditionBeforeTheWords({"AC_PaperSize", kSizeChoices}));
+
+TEST(EveryConditionChoice, ClearsTheRotationForMixedSizesBeforeTheConditions) {
+  EveryConditionOwner o;
+  auto& c = o.Make<CEveryConditionChoiceConverter>(AC_PaperSize);
+  const struct {
+    const char* value;
+    LONG mixed, b4;
+    int result;
+    LONG size, rotation;
+  } cases[] = {
+      {"Other", 1, 1, 0, 5, 0}, {"B4", 1, 0, 0, 5, 0}, {"B4", 1, 1, 1, 12, 0},
+      {"A4", 0, 0, 1, 9, 7},    {"Other", 0, 1, 0, 5, 7},
+  };
+  for (const auto& k : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{8, 5}, {437, 7}, {498, k.mixed}, {85, 1}, {804, k.b4}}, reads);
+    EXPECT_EQ(c.Convert(1041, k.value, &set), k.result) << k.value;
+    // Clearing writes through the targets looked up (each write reads them twice).
+    const std::vector<DWORD> want = k.mixed ? std::vector<DWORD>{8, 437, 498, 8, 437, 8, 437, 85, 804}
+                                            : std::vector<DWORD>{8, 437, 498, 85, 804};
+    const std::vector<DWORD> start(reads.begin(), reads.begin() + std::min(reads.size(), want.size()));
+    EXPECT_EQ(start, want) << k.value << " " << testing::PrintToString(reads);
+    EXPECT_EQ(GetAttrInt(&set, 8), k.size) << k.value;
+    EXPECT_EQ(GetAttrInt(&set, 437), k.rotation) << k.value;
+  }
+}
+
 }  // namespace
