@@ -60,33 +60,46 @@ constexpr LONG ReadValue(int n) { return -0x52454130 - n; }
 // whether its rows apply. When they do, `rows` (over the rule's own `inputs` and `columns`) are tried in order
 // with each ReadValue(n) taken as the n-th value read: such a condition always holds, but the row still reads its
 // item as any row does. The first row that matches gives the result; otherwise, and when the rows do not apply,
-// the rule's default stands.
+// the rule's default stands. A second block, `thenRows`, is tried after `rows` found no match, over the same
+// values read, when `thenApply` holds for them. With `readOn`, each value read but the last is handed to it with
+// those before it; when it answers false no further item is read and the rows do not apply.
 struct RowsOverRead {
   std::span<const DWORD> reads;
   bool (*apply)(std::span<const LONG> values);
   std::span<const RuleInput> inputs;
   std::span<const Arg> columns;
   std::span<const Arg> rows;
+  bool (*thenApply)(std::span<const LONG> values) = nullptr;
+  std::span<const Arg> thenRows = {};
+  bool (*readOn)(std::span<const LONG> values) = nullptr;
 };
 inline constexpr size_t kMaxReadValues = 4;
 inline int TryRowsOverRead(CMemberLists& owner, CAttrSet& set, int* result, const RowsOverRead& spec) {
   LONG values[kMaxReadValues] = {};
   const size_t n = std::min(spec.reads.size(), kMaxReadValues);
-  for (size_t i = 0; i < n; ++i) values[i] = GetAttrInt(&set, spec.reads[i]);
+  for (size_t i = 0; i < n; ++i) {
+    values[i] = GetAttrInt(&set, spec.reads[i]);
+    if (spec.readOn && i + 1 < n && !spec.readOn(std::span<const LONG>(values, i + 1))) return 1;
+  }
   if (!spec.apply(std::span<const LONG>(values, n))) return 1;
   CConstraintRule rule(owner, "");
   for (const RuleInput& in : spec.inputs) rule.AddInput(in.id, in.type);
   if (!spec.columns.empty()) rule.SetColumns(spec.columns);
   const size_t stride = spec.columns.empty() ? spec.inputs.size() + 1 : spec.inputs.size() - 1 + spec.columns.size();
   std::vector<Arg> row(stride);
-  for (size_t at = 0; stride && at + stride <= spec.rows.size(); at += stride) {
-    for (size_t k = 0; k < stride; ++k) {
-      const Arg& a = spec.rows[at + k];
-      const bool stands = !a.text() && a.i <= ReadValue(0) && a.i > ReadValue(static_cast<int>(n));
-      row[k] = stands ? Arg(values[ReadValue(0) - a.i]) : a;
+  const auto tryRows = [&](std::span<const Arg> rows) {
+    for (size_t at = 0; stride && at + stride <= rows.size(); at += stride) {
+      for (size_t k = 0; k < stride; ++k) {
+        const Arg& a = rows[at + k];
+        const bool stands = !a.text() && a.i <= ReadValue(0) && a.i > ReadValue(static_cast<int>(n));
+        row[k] = stands ? Arg(values[ReadValue(0) - a.i]) : a;
+      }
+      if (rule.EvaluateRow(&set, result, row) == 1) return true;
     }
-    if (rule.EvaluateRow(&set, result, row) == 1) return 1;
-  }
+    return false;
+  };
+  if (tryRows(spec.rows)) return 1;
+  if (spec.thenApply && spec.thenApply(std::span<const LONG>(values, n))) tryRows(spec.thenRows);
   return 1;
 }
 template <const RowsOverRead& Spec>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "settingslib/models/rhudal/rhudal.h"
 #include "settingslib/rules/common_rules.h"
@@ -11,6 +12,7 @@
 #include "settingslib/rules/tray_fallback_kit.h"
 #include "settingslib/rules/words.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace rhudal {
 
@@ -121,39 +123,50 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
     "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceIn, kTrayCols, {}, 0, nullptr, kSourceGroups,
     SlotFlags<&CQvDdmRhudal::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>};
 
-// Insert sheets from "Tray5" or by automatic selection refuse the small and envelope sizes and user papers.
-inline constexpr LONG kInsertSheetSizes[] = {kA6,  kB6,  kC5,    k12X18, kHagaki, kCom10, kDL,
+// Insert sheets from "Tray5" or by automatic selection refuse the small and envelope sizes and user papers. The
+// paper source is read once; only from "Tray5" or "Auto" the rows apply, each holding the source read.
+inline constexpr LONG kInsertSheetSizes[] = {kA6,  kB6,  k12X18, kHagaki, kC5,    kCom10, kDL,
                                              kMonarch, kYou2, kYou3, kYou4, kChou3, kChou3You, 262,
                                              263,  264,  265,    266,    287,     288,    289,
                                              290,  291,  292,    293,    294,     295,    296,
                                              297,  298,  299,    300,    301};
 static_assert(std::size(kInsertSheetSizes) == 33);
+constexpr std::array<LONG, 1> Refused(LONG) { return {P}; }
+inline constexpr DWORD kSourceRead[] = {265};
 inline constexpr auto kInsertSheetSizeRows =
-    EffectiveSizeRows<kInsertSheetSizes, 2, 1>(kSameAsPaperFirst, {X, 1}, [](LONG) { return std::array<LONG, 1>{P}; });
-inline constexpr RuleGroup kInsertSheetSourceGroups[] = {{265, 4, kInsertSheetSizeRows}, {265, 7, kInsertSheetSizeRows}};
+    EffectiveSizeRows<kInsertSheetSizes, 2, 1>(kSameAsPaperFirst, {rule_hooks::ReadValue(0), 1}, Refused);
 inline constexpr RuleInput kInsertSheetSizeIn[] = {{262}, {8}, {265}, {481}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{
-    "CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner, kInsertSheetSizeIn, {}, {}, 1, nullptr, kInsertSheetSourceGroups};
+inline constexpr rule_hooks::RowsOverRead kInsertSheetRead{
+    kSourceRead, [](std::span<const LONG> v) { return v[0] == words::kTray5 || v[0] == words::kAutoTray; },
+    kInsertSheetSizeIn, {}, kInsertSheetSizeRows};
+inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner,
+                                                           kInsertSheetSizeIn, {}, {}, 1,
+                                                           rule_hooks::RowsOverReadHook<kInsertSheetRead>};
 
-// Covers from Tray1 to Tray4 refuse the small and envelope sizes; from Tray2 to Tray4 also A5 and 8.5X13.
-inline constexpr LONG kCoverSizes[] = {kA6,  kB6,    kC5,   k55X85, k12X18, kHagaki, kCom10,
+// Covers from Tray1 to Tray4 refuse the small and envelope sizes; from Tray2 to Tray4 also A5 and 8.5X13. The
+// cover type is read, and for a cover the cover bin; the rows hold the two values read.
+inline constexpr LONG kCoverSizes[] = {kA6,  kB6,    k55X85, k12X18, kHagaki, kC5,   kCom10,
                                        kDL,  kMonarch, kYou2, kYou3, kYou4, kChou3, kChou3You};
 inline constexpr LONG kCoverSizesBelow[] = {kA5, k85X13};
-constexpr std::array<LONG, 1> Refused(LONG) { return {P}; }
-inline constexpr auto kCoverRows =
-    EffectiveSizeRows<kCoverSizes, 2, 1>(kSameAsPaperFirst, {X, X}, Refused);
+inline constexpr DWORD kCoverRead[] = {332, 333};
+inline constexpr std::array<LONG, 2> kCoverHeld{rule_hooks::ReadValue(0), rule_hooks::ReadValue(1)};
+inline constexpr auto kCoverRows = EffectiveSizeRows<kCoverSizes, 2, 1>(kSameAsPaperFirst, kCoverHeld, Refused);
 inline constexpr auto kCoverRowsBelow =
-    words::Rows(kCoverRows, EffectiveSizeRows<kCoverSizesBelow, 2, 1>(kSameAsPaperFirst, {X, X}, Refused));
-inline constexpr RuleGroup kCoverBinGroups[] = {
-    {332, 0, {}},
-    {333, 1, kCoverRows},
-    {333, 3, kCoverRowsBelow},
-    {333, 2, kCoverRowsBelow},
-    {333, 257, kCoverRowsBelow},
-};
+    EffectiveSizeRows<kCoverSizesBelow, 2, 1>(kSameAsPaperFirst, kCoverHeld, Refused);
 inline constexpr RuleInput kCoverBinIn[] = {{262}, {8}, {332}, {333}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{"CSR_PAPERSIZEtoCOVERBIN", kOwner, kCoverBinIn, {}, {}, 1, nullptr,
-                                                  kCoverBinGroups};
+inline constexpr rule_hooks::RowsOverRead kCoverSizeRead{
+    kCoverRead,
+    [](std::span<const LONG> v) {
+      return IsIn(v[1], {words::kTray1, words::kTray2, words::kTray3, words::kTray4});
+    },
+    kCoverBinIn,
+    {},
+    kCoverRows,
+    [](std::span<const LONG> v) { return IsIn(v[1], {words::kTray2, words::kTray3, words::kTray4}); },
+    kCoverRowsBelow,
+    [](std::span<const LONG> v) { return v[0] != 0; }};
+inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{"CSR_PAPERSIZEtoCOVERBIN", kOwner, kCoverBinIn, {}, {}, 1,
+                                                  rule_hooks::RowsOverReadHook<kCoverSizeRead>};
 
 // Duplex by printed size; user papers by the duplex unit's window.
 inline constexpr LONG kDuplexSizes[] = {

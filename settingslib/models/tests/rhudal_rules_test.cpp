@@ -261,3 +261,42 @@ TEST_F(RhudalRules, OhpCopiesRuleReadsTheCopiesBeforeTheBuiltRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The insert-sheet rule reads the paper source once and, from "Tray5" or "Auto", tries its size rows holding the
+// source read; the cover rule reads the cover type and, for a cover, the cover bin, then tries its rows holding
+// both, and from "Tray2" to "Tray4" the A5 and 8.5X13 rows after them.
+TEST_F(RhudalRules, SheetAndCoverRulesReadTheirTraysOnceBeforeRowsHoldingThem) {
+  ASSERT_NE(Open(), nullptr);
+  const auto times = [](int n, std::vector<DWORD> ids) {
+    std::vector<DWORD> all;
+    for (int i = 0; i < n; ++i) all.insert(all.end(), ids.begin(), ids.end());
+    return all;
+  };
+  const auto then = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  RunReadsAfterInputs(*h->object, {
+      // Hagaki is the fourth size, after A6, B6 and 12X18.
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 43}, {265, 7}, {481, 1}}, 0,
+       then(then({265}, times(3, {262, 8})), {262, 8, 265, 481})},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 43}, {265, 1}, {481, 1}}, 1, {265}},
+      // C5 printed from the output size: the 33 rows of the paper size, then four output-size rows before it.
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 28}, {8, 9}, {265, 4}, {481, 1}}, 0,
+       then(then({265}, times(37, {262})), {262, 265, 481})},
+      // 5.5X8.5 is the third cover size, after A6 and B6.
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 6}, {332, 1}, {333, 3}}, 0,
+       then(then({332, 333}, times(2, {262, 8})), {262, 8, 332, 333})},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 11}, {332, 1}, {333, 1}}, 1,
+       then(then({332, 333}, times(14, {262, 8})), times(14, {262}))},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 11}, {332, 2}, {333, 257}}, 0,
+       then(then(then({332, 333}, times(14, {262, 8})), times(14, {262})), {262, 8, 332, 333})},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 11}, {332, 0}, {333, 3}}, 1, {332}},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 6}, {332, 1}, {333, 4}}, 1, {332, 333}},
+  });
+  Close();
+}
+
+}  // namespace

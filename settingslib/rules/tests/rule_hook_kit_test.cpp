@@ -170,6 +170,18 @@ inline constexpr rule_hooks::RowsOverRead kCoverSize{kTwoRead, CoverFromFirstTra
 inline constexpr RuleSpec kCoverSizeRule{"CSR_COVERSIZE", "Owner", kCoverSizeIn, kSizeCols, {}, rule_values::A,
                                          rule_hooks::RowsOverReadHook<kCoverSize>};
 
+// A second block over the same values read: tried after the first found no match, only from tray 3.
+bool FromTrayThree(std::span<const LONG> v) { return v[1] == 3; }
+inline constexpr RuleInput kCoverThenIn[] = {{332}, {333}, {262}};
+inline constexpr Arg kCoverFirstRows[] = {rule_hooks::ReadValue(0), rule_hooks::ReadValue(1), 9, rule_values::P};
+inline constexpr Arg kCoverThenRows[] = {rule_hooks::ReadValue(0), rule_hooks::ReadValue(1), 13, rule_values::P};
+// The tray is read only for a cover.
+bool Covered(std::span<const LONG> v) { return v[0] != 0; }
+inline constexpr rule_hooks::RowsOverRead kCoverThen{kTwoRead,        CoverFromFirstTrays, kCoverThenIn, {},
+                                                     kCoverFirstRows, FromTrayThree,       kCoverThenRows, Covered};
+inline constexpr RuleSpec kCoverThenRule{"CSR_COVERTHEN", "Owner", kCoverThenIn, {}, {}, rule_values::A,
+                                         rule_hooks::RowsOverReadHook<kCoverThen>};
+
 TEST(RuleHookKit, RowsOverValuesReadFirst) {
   const struct {
     const RuleSpec* spec;
@@ -185,6 +197,10 @@ TEST(RuleHookKit, RowsOverValuesReadFirst) {
       {&kCoverSizeRule, {{332, 5}, {333, 3}, {262, 13}}, 0, {332, 333, 262, 332, 333, 332, 333, 262, 332, 333, 262}},
       {&kCoverSizeRule, {{332, 2}, {333, 1}, {262, 9}}, 1, {332, 333, 262, 332, 333, 332, 333, 262}},
       {&kCoverSizeRule, {{332, 2}, {333, 2}, {262, 9}}, 1, {332, 333, 262, 332, 333}},
+      {&kCoverThenRule, {{332, 1}, {333, 3}, {262, 13}}, 0, {332, 333, 262, 332, 333, 332, 333, 262, 332, 333, 262}},
+      {&kCoverThenRule, {{332, 1}, {333, 1}, {262, 13}}, 1, {332, 333, 262, 332, 333, 332, 333, 262}},
+      {&kCoverThenRule, {{332, 1}, {333, 3}, {262, 9}}, 0, {332, 333, 262, 332, 333, 332, 333, 262}},
+      {&kCoverThenRule, {{332, 0}, {333, 3}, {262, 13}}, 1, {332, 333, 262, 332}},
   };
   for (const auto& c : cases) {
     HookOwner owner;
