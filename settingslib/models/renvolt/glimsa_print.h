@@ -143,11 +143,12 @@ inline constexpr Arg kPaperTypeForApsRows[] = {
 inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, selmont::kPaperTypeForApsT,
                                                   kPaperTypeForApsRows};
 
-// ---- output: Renvolt's tables without finisher 3
+// ---- output: Renvolt's tables without finisher 3; the side tray (780) asked with the other conditions, before
+// any word
 
 inline constexpr ConverterChoice kOutBinChoices[] = {
     {&renvolt::kOutBin10}, {&renvolt::kOutBin7}, {&renvolt::kOutBinExit2}, {&renvolt::kOutBinMain}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWords({"AC_OutBin", kOutBinChoices});
 // The centre tray with the second exit tray on any finisher but 7.
 inline constexpr LONG kFinisher7[] = {7, kListEnd};
 inline constexpr ConvGate kNotFinisher7Exit2[] = {{807, kFinisher7, true}, {798, kOne}};
@@ -159,7 +160,7 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&renvolt::kSelectionMain},
 };
 inline constexpr ChoiceSpec AC_OutputSelection =
-    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
+    EveryConditionBeforeTheWords({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- punching: finisher 7 with a punch unit; "LAND" words take the turned code with the turning N-up
 

@@ -181,8 +181,8 @@ TEST_F(GlimsaConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_OutBin", 1001, {266, 444, 807, 798}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 320, 341, 4097, 798}},
+      {"AC_OutBin", 1001, {266, 444, 807, 798, 780}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 320, 341, 4097, 798, 780}},
       {"AC_PaperSize", 1041, {8, 327, 804, 806}},
       {"AC_OutPaperSize", 1002, {262, 804, 806}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7, 807, 1058}},
