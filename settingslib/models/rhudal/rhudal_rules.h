@@ -110,17 +110,27 @@ constexpr Trays SourceTrays(LONG size, int group) {
   return kNone;
 }
 template <int Group>
-inline constexpr auto kSourceRows =
-    EffectiveSizeRows<kSourceSizes, 1, 6>(kSameAsPaperFirst, {X}, [](LONG s) { return SourceTrays(s, Group); });
-static_assert(std::size(kSourceRows<0>) == 100 * 9);
-inline constexpr RuleGroup kSourceGroups[] = {
-    {804, 0, kSourceRows<0>}, {804, 1, kSourceRows<1>}, {804, 2, kSourceRows<2>},
-    {804, 3, kSourceRows<0>}, {804, 4, kSourceRows<0>},
-};
-inline constexpr RuleInput kSourceIn[] = {{262}, {8}, {804}, {265}};
+inline constexpr auto kSourceSizeRows =
+    EffectiveSizeRows<kSourceSizes, 0, 6>(kSameAsPaperFirst, {}, [](LONG s) { return SourceTrays(s, Group); });
+// One block of rows per paper-size group, each row holding its group first.
+template <int Group, int Trays>
+constexpr auto InGroup() {
+  const auto& sized = kSourceSizeRows<Trays>;
+  std::array<Arg, std::size(sized) / 8 * 9> rows{};
+  for (size_t line = 0, at = 0; line < std::size(sized) / 8; ++line) {
+    rows[at++] = Group;
+    for (size_t k = 0; k < 8; ++k) rows[at++] = sized[line * 8 + k];
+  }
+  return rows;
+}
+inline constexpr auto kSourceRows = words::Rows(
+    words::Rows(words::Rows(InGroup<0, 0>(), InGroup<1, 1>()), words::Rows(InGroup<2, 2>(), InGroup<3, 0>())),
+    InGroup<4, 0>());
+static_assert(std::size(kSourceRows) == 500 * 9);
+inline constexpr RuleInput kSourceIn[] = {{804}, {262}, {8}, {265}};
 inline constexpr Arg kTrayCols[] = {7, 1, 3, 2, 257, 4};
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
-    "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceIn, kTrayCols, {}, 0, nullptr, kSourceGroups,
+    "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceIn, kTrayCols, kSourceRows, 0, nullptr, {},
     SlotFlags<&CQvDdmRhudal::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>};
 
 // Insert sheets from "Tray5" or by automatic selection refuse the small and envelope sizes and user papers. The

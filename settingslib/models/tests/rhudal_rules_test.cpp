@@ -300,3 +300,31 @@ TEST_F(RhudalRules, SheetAndCoverRulesReadTheirTraysOnceBeforeRowsHoldingThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tray rule's rows hold the paper-size group first: each row of every group before the set's own reads
+// the group, once per tray column, before the sizes are asked.
+TEST_F(RhudalRules, TrayRowsHoldTheGroupFirst) {
+  ASSERT_NE(Open(), nullptr);
+  const auto times = [](int n, std::vector<DWORD> ids) {
+    std::vector<DWORD> all;
+    for (int i = 0; i < n; ++i) all.insert(all.end(), ids.begin(), ids.end());
+    return all;
+  };
+  const auto then = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  // Hagaki is the 19th size; six tray columns per row.
+  const std::vector<DWORD> toHagaki = then(times(18 * 6, {804, 262, 8}), times(6, {804, 262, 8, 265}));
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{804, 1}, {262, 267}, {8, 43}, {265, 4}}, 1,
+       then(times(100 * 6, {804}), toHagaki)},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{804, 0}, {262, 267}, {8, 43}, {265, 4}}, 0, toHagaki},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{804, 5}, {262, 267}, {8, 43}, {265, 4}}, 0, times(500 * 6, {804})},
+  });
+  Close();
+}
+
+}  // namespace
