@@ -252,6 +252,22 @@ TEST(ZgbDeviceInfo, JobOwnerKindsOutsideZeroToTwoAreBadParameters) {
   }
 }
 
+// On Windows 95 the getter first opens the printer by the name the caller passed: with no name (the default
+// printer by the name rule) it answers 0 and leaves the caller's kind and name; NT takes the default printer.
+TEST(ZgbDeviceInfo, JobOwnerGetterOnWindows95OpensThePrinterByTheNamePassed) {
+  for (const auto& system : {zgbtest::Xp(), zgbtest::Win98()}) {
+    Machine machine(system);
+    machine.Add(Printer{});
+    machine.m.SetDefaultPrinter("ZGB");
+    ASSERT_EQ(LO_SetJobOwnerDispatch("ZGB", 2, "Bob", 0), 1);
+    int kind = -1;
+    char name[64] = "kept";
+    EXPECT_EQ(LO_GetJobOwnerDispatch(nullptr, &kind, name, 0), machine.w95 ? 0 : 1);
+    EXPECT_EQ(kind, machine.w95 ? -1 : 2);
+    EXPECT_STREQ(name, machine.w95 ? "kept" : "Bob");
+  }
+}
+
 // Options and a job owner that cannot be read are not handed out: no block, no kind, the caller's name kept.
 TEST(ZgbDeviceInfo, UnreadableStoresGiveNothing) {
   {  // NT: no printer data.

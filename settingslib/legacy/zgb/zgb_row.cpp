@@ -145,6 +145,8 @@ int SetForm(const char* printerName, DWORD logFlags, int form, LONG longSide, LO
 }
 
 int GetJobOwner(const char* printerName, int* kind, char* owner, DWORD logFlags) {
+  // Windows 95 asks for the printer by the name given, before the name rule.
+  if (GetOSType() == 3 && !CheckPrinterOpens(printerName)) return 0;
   std::string name;
   if (!Named(printerName, logFlags, &name)) return 0;
   DeviceInfo info{};
