@@ -421,13 +421,7 @@ TEST_F(Fenwil2Test, OptionConvertersLookTheirTargetsUpBeforeTheirConditions) {
 // same rows refuse.
 TEST_F(Fenwil2Test, UserNameRuleTriesItsRowsWithAName) {
   ASSERT_NE(Open(), nullptr);
-  RunUserNameRuleReads(*h->object, {
-      {1, "user", 1, {334, 1033, 1033, 334}},
-      {2, "user", 1, {334, 1033, 1033, 334, 334}},
-      {0, "user", 1, {334, 1033, 1033, 334, 334}},
-      {1, "", 0, {334, 1033, 1033, 334}},
-      {0, "", 1, {334, 1033, 1033, 334, 334}},
-  });
+  RunUserNameRowsTried(*h->object);
 }
 
 }  // namespace

@@ -207,13 +207,7 @@ TEST_F(FrelskRules, PrintTypes) {
 // The user-name rule tries its rows with a name given too (they allow then); its heirs keep it.
 TEST_F(FrelskRules, UserNameRuleTriesItsRowsWithAName) {
   ASSERT_NE(Open(), nullptr);
-  RunUserNameRuleReads(*h->object, {
-      {1, "user", 1, {334, 1033, 1033, 334}},
-      {2, "user", 1, {334, 1033, 1033, 334, 334}},
-      {0, "user", 1, {334, 1033, 1033, 334, 334}},
-      {1, "", 0, {334, 1033, 1033, 334}},
-      {0, "", 1, {334, 1033, 1033, 334, 334}},
-  });
+  RunUserNameRowsTried(*h->object);
   Close();
 }
 

@@ -509,13 +509,7 @@ TEST_F(OemRZ2460WRSL, DuplexPaperTypeAsksTheSourceAfterTheSimplexRow) {
 TEST_F(OemRZ2460WRSL, UserNameRuleTriesItsRowsWithAName) {
   Use(Family::Nt);
   CQvDvmdRZ2460WRSL o(0, "P", kName.c_str(), kKindOem, 301, 4104, 0x01000000, 0);
-  RunUserNameRuleReads(o, {
-      {1, "user", 1, {431, 432, 432, 431}},
-      {2, "user", 1, {431, 432, 432, 431, 431}},
-      {0, "user", 1, {431, 432, 432, 431, 431}},
-      {2, "", 0, {431, 432, 432, 431, 431}},
-      {0, "", 1, {431, 432, 432, 431, 431}},
-  }, "CSR_PRINTTYPEtoUSERNAME", 431, 432);
+  RunUserNameRowsTried(o, 431, 432);
 }
 
 // The status record reads its items in one fixed order: the N-up pair (page order first) after the

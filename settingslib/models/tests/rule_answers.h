@@ -405,4 +405,15 @@ inline void RunUserNameRuleReads(CDrvQvBase& object, const std::vector<UserNameR
   }
 }
 
+// The rows (print type 1, then 2) tried with a name given (they allow) and without one (they refuse): the reads
+// are the inputs, the name's length, then the print type once per row tried.
+inline void RunUserNameRowsTried(CDrvQvBase& object, DWORD typeId = 334, DWORD nameId = 1033) {
+  const std::vector<DWORD> one = {typeId, nameId, nameId, typeId};
+  const std::vector<DWORD> both = {typeId, nameId, nameId, typeId, typeId};
+  RunUserNameRuleReads(object,
+                       {{1, "user", 1, one}, {2, "user", 1, both}, {0, "user", 1, both}, {1, "", 0, one},
+                        {2, "", 0, both}, {0, "", 1, both}},
+                       "CSR_PRINTTYPEtoUSERNAME", typeId, nameId);
+}
+
 }  // namespace modeltest
