@@ -38,7 +38,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<AC_Punch>,
     AC_NumOfPunchHoles,
     AC_Res,
-    MakeChoice<AC_GuaranteePrintDocProp>,
+    MakeWordFirstChoice<AC_GuaranteePrintDocProp>,
     MakeClass<AC_OutputSelection>,
     AC_PaperTypeForAPS,
     // Withdrawn colour and profile settings.

@@ -335,8 +335,9 @@ inline constexpr ConverterSpec kGuaranteeNormal{"AC_GuaranteePrintDocProp", 1163
                                                 kInNormalMode};
 inline constexpr ConverterSpec kGuarantee{"AC_GuaranteePrintDocProp", 1163, kGuaranteeT, kGuaranteeRows};
 inline constexpr ConverterChoice kGuaranteeChoices[] = {{&kGuaranteeNormal}, {&kGuarantee}};
+// The print mode is asked only for "Yes" and "No".
 inline constexpr ChoiceSpec AC_GuaranteePrintDocProp =
-    TargetsBeforeTheChoice({"AC_GuaranteePrintDocProp", kGuaranteeChoices});
+    WordBeforeItsConditions({"AC_GuaranteePrintDocProp", kGuaranteeChoices});
 
 inline constexpr DWORD kNumOfPunchHolesT[] = {445};
 inline constexpr Arg kNumOfPunchHolesRows[] = {

@@ -316,8 +316,9 @@ TEST_F(DumarelConverters, MarginsAgainstThePaper) {
   });
 }
 
-// The defaults, the output bin and selection, the print mode and the guarantee look their targets up, then
-// read each of their conditions once; the offset catch asks nothing beyond its target for a word it refuses.
+// The defaults, the output bin and selection and the print mode look their targets up, then read each of
+// their conditions once; the offset catch and the guarantee ask nothing beyond their targets for a word they
+// refuse.
 TEST_F(DumarelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
@@ -326,17 +327,24 @@ TEST_F(DumarelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
       {"AC_OffsetCatch", 1055, {331}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
-      {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21, 271}},
+      {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
   });
   Close();
 }
 
-// "Job" and "Set" ask the offset stacking (770) and then the finisher (807); "None" asks neither.
-TEST_F(DumarelConverters, OffsetCatchAsksItsOptionsOnlyForJobAndSet) {
+// "Job" and "Set" ask the offset stacking (770) and then the finisher (807); "None" asks neither. The
+// guarantee's words ask the print mode (271).
+TEST_F(DumarelConverters, OffsetCatchAndGuaranteeAskTheirConditionsOnlyAtTheirWords) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> finisher = {{331, 2}, {770, 0}, {807, 3}};
+  const auto guarantee = [](LONG mode) { return std::vector<Item>{{440, 0}, {350, 0}, {20, 0}, {21, 0}, {271, mode}}; };
+  // The targets, the print mode, then the chosen table's writes.
+  const std::vector<DWORD> guaranteeReads = {440, 350, 20, 21, 271, 440, 350, 20, 21, 440, 350, 20, 21};
   RunConverterReads(*h->object, {
+      {"AC_GuaranteePrintDocProp", 1163, "Yes", guarantee(264), 1, guaranteeReads},
+      {"AC_GuaranteePrintDocProp", 1163, "No", guarantee(257), 1, guaranteeReads},
+      {"AC_GuaranteePrintDocProp", 1163, "Maybe", guarantee(264), 0, {440, 350, 20, 21}},
       {"AC_OffsetCatch", 1055, "None", finisher, 1, {331, 331, 331}},
       {"AC_OffsetCatch", 1055, "Set", finisher, 1, {331, 770, 807, 331, 331}},
       {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 1}, {807, 0}}, 1, {331, 770, 331, 331}},
