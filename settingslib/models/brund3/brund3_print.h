@@ -175,43 +175,39 @@ inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinFinisher}, {&kOutB
 inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheCasesInOrder({"AC_OutBin", kOutBinChoices});
 
 // Output selection and its bin; "NotSpecified" takes the bin of the finisher, its booklet tray and the
-// finishing settings, or of the inner output tray.
+// finishing settings (asked at that word), or of the inner output tray.
 constexpr std::array<Arg, 3> NotSpecified(LONG bin) { return {"NotSpecified", 0, bin}; }
 inline constexpr Arg kStackerRows[] = {
     "HighCapacityStacker", 1,  12,
     "OutputTray",          14, 23,
 };
-inline constexpr auto kBookletSelectionRows = words::Rows(kStackerRows, MailBoxRows(false));
-inline constexpr auto kSelectionFoldNone = words::Rows(NotSpecified(24), kBookletSelectionRows);
-inline constexpr auto kSelectionFolding = words::Rows(NotSpecified(21), kBookletSelectionRows);
-inline constexpr auto kSelectionStaple = words::Rows(NotSpecified(12), kStackerRows);
-inline constexpr auto kSelectionPlain = words::Rows(NotSpecified(24), kStackerRows);
-inline constexpr auto kSelectionPunch = words::Rows(NotSpecified(23), kStackerRows);
+// With the booklet tray: the main tray without a fold variant, else the booklet tray.
+inline constexpr auto kSelectionBookletRows =
+    words::Rows(words::Rows(words::Rows(NotSpecified(24), NotSpecified(21)), kStackerRows), MailBoxRows(false));
+inline constexpr auto kSelectionBookletGates = words::Rows(
+    std::array<WordGate, 1>{WordGate{"NotSpecified", "NotSpecified", {kFoldingMode, kIsZero}}}, kMailBoxGates);
+// Without it: the stacker while stapling, else the main tray without a punch, else the output tray.
+inline constexpr auto kSelectionFinisherRows =
+    words::Rows(words::Rows(words::Rows(NotSpecified(12), NotSpecified(24)), NotSpecified(23)), kStackerRows);
+inline constexpr WordGate kSelectionFinisherGates[] = {
+    {"NotSpecified", "NotSpecified", {kStaplePosition, kIsZero, true}},
+    {"NotSpecified", "NotSpecified", {kPunchPosition, kIsZero}, 1},
+};
 inline constexpr Arg kSelectionInnerRows[] = {
     "NotSpecified", 0,  26,
     "CenterTray",   13, 25,
 };
 inline constexpr auto kSelectionMainRows = NotSpecified(1);
-inline constexpr ConvGate kBookletNoFold[] = {kFinisherSixteen, kWithBookletTray, {kFoldingMode, kIsZero}};
 inline constexpr ConvGate kBooklet[] = {kFinisherSixteen, kWithBookletTray};
-inline constexpr ConvGate kStapling[] = {kFinisherSixteen, {kStaplePosition, kIsZero, true}};
-inline constexpr ConvGate kNoPunch[] = {kFinisherSixteen, {kPunchPosition, kIsZero}};
-inline constexpr ConverterSpec kSelectionBookletNoFold{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                       kSelectionFoldNone, kBookletNoFold, kMailBoxGates};
-inline constexpr ConverterSpec kSelectionBooklet{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionFolding,
-                                                 kBooklet, kMailBoxGates};
-inline constexpr ConverterSpec kSelectionStapled{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionStaple,
-                                                 kStapling};
-inline constexpr ConverterSpec kSelectionUnpunched{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionPlain,
-                                                   kNoPunch};
-inline constexpr ConverterSpec kSelectionPunched{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionPunch,
-                                                 kFinisher16Gate};
+inline constexpr ConverterSpec kSelectionBooklet{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionBookletRows,
+                                                 kBooklet, kSelectionBookletGates};
+inline constexpr ConverterSpec kSelectionFinisher{"AC_OutputSelection", 1168, kOutputSelectionT,
+                                                  kSelectionFinisherRows, kFinisher16Gate, kSelectionFinisherGates};
 inline constexpr ConverterSpec kSelectionInner{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionInnerRows,
                                                kInnerTrayGate};
 inline constexpr ConverterSpec kSelectionMain{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionMainRows};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
-    {&kSelectionBookletNoFold}, {&kSelectionBooklet}, {&kSelectionStapled}, {&kSelectionUnpunched},
-    {&kSelectionPunched},       {&kSelectionInner},   {&kSelectionMain}};
+    {&kSelectionBooklet}, {&kSelectionFinisher}, {&kSelectionInner}, {&kSelectionMain}};
 inline constexpr ChoiceSpec AC_OutputSelection =
     TargetsBeforeTheCasesInOrder({"AC_OutputSelection", kOutputSelectionChoices});
 

@@ -335,7 +335,8 @@ TEST_F(Brund3, PositionWordsReadTheSheetAsTheirCodeNeeds) {
 
 // The defaults, the trays, the output bin and selection and the print mode look their targets up, then read
 // each of their conditions once; the defaults and the output bin and selection ask their cases in turn, so a
-// case that holds leaves the later cases' items unread. The paper size reads the mixed sizes after its targets.
+// case that holds leaves the later cases' items unread. The selection's "NotSpecified" asks the fold variant, or
+// the staple and then the punch, at its word. The paper size reads the mixed sizes after its targets.
 TEST_F(Brund3, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
@@ -373,7 +374,10 @@ TEST_F(Brund3, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
        {266, 444, 807, 798, 266, 444, 266, 444}},
       {"AC_OutputSelection", 1168, "NotSpecified", with(selection, {{794, 1}}), 1,
        {444, 266, 807, 794, 4112, 444, 266, 444, 266}},
-      {"AC_OutputSelection", 1168, "OutputTray", with(selection, {{794, 0}}), 1,
+      {"AC_OutputSelection", 1168, "OutputTray", with(selection, {{794, 1}}), 1,
+       {444, 266, 807, 794, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "OutputTray", with(selection, {{794, 0}}), 1, {444, 266, 807, 794, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "NotSpecified", with(selection, {{794, 0}}), 1,
        {444, 266, 807, 794, 326, 344, 444, 266, 444, 266}},
       {"AC_PrintMode", 1078, "Normal", {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 0}}, 1,
        {271, 350, 20, 21, 443, 271, 350, 20, 21, 271, 350, 20, 21}},
