@@ -65,7 +65,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<AC_Staple>,
     MakeChoice<AC_Res>,
     MakeChoice<AC_GuaranteePrintDocProp>,
-    MakeChoice<AC_OutputSelection>,
+    MakeEveryConditionChoice<AC_OutputSelection>,
     AC_PaperTypeForAPS,
     AC_TextSmoothing,
     AC_TextTrapping,

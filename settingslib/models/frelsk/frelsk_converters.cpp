@@ -12,17 +12,22 @@ using finishing::ChoosePositionOnSheet;
 using finishing::NamedForms;
 using finishing::PositionChoice;
 
+// The targets are looked up first, then the finisher and the sheet are asked, then the word is compared.
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 7};
   if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return 0;
+  auto write = [&](std::span<const Arg> v) { return set ? AssignAttributeValues(&local, v) : 1; };
+  const bool finisher = AttrValueIn(set, 773, kOne);
+  const PositionChoice p = ChoosePositionOnSheet(value, finishing::kStaplePositions, set);
   if (lstrcmpiA(value, "None") == 0) {
     const Arg v[] = {0, 0, kAnyValue};
-    return WriteTargets(set, kTargets, v);
+    return write(v);
   }
-  const PositionChoice p = ChoosePositionOnSheet(value, finishing::kStaplePositions, set);
-  if (!AttrValueIn(set, 773, kOne) || !p.matched) return CAttrConverter::Convert(keywordId, value, set);
+  if (!finisher || !p.matched) return CAttrConverter::Convert(keywordId, value, set);
   const Arg v[] = {p.number, p.code, p.orientation};
-  return WriteTargets(set, kTargets, v);
+  return write(v);
 }
 
 }  // namespace frelsk

@@ -7,6 +7,7 @@
 
 #include "settingslib/models/dumarel/dumarel_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/finishing_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
@@ -120,7 +121,9 @@ inline constexpr WordGate kPaperGroups[] = {
     {"B4", "B6", {804, kGroups12}},       {"16KAI", "8KAI", {804, kGroup2}},
     {"Hagaki", "OhhukuHagakiYoko", {804, kGroup1}},
 };
-inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, {}, kPaperGroups};
+inline constexpr ConverterSpec AC_PaperSize =
+    AskingConditions({"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, {}, kPaperGroups},
+                     ConvConditions::AfterTheTargets);
 
 // The output size: "SameAsPaperSize", then the paper words but those the output size cannot take, with their
 // paper code alone.
@@ -143,8 +146,9 @@ inline constexpr auto kOutPaperSizeRows = [] {
   return rows;
 }();
 inline constexpr DWORD kOutPaperSizeT[] = {262};
-inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows, {},
-                                               kPaperGroups};
+inline constexpr ConverterSpec AC_OutPaperSize =
+    AskingConditions({"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows, {}, kPaperGroups},
+                     ConvConditions::AfterTheTargets);
 
 // Output bins (266) and destinations (444): the side tray and the finisher only where installed.
 inline constexpr DWORD kOutBinT[] = {266, 444};
@@ -154,7 +158,9 @@ inline constexpr Arg kOutBinRows[] = {
     "Finisher", 12, X,
 };
 inline constexpr WordGate kOutBinOptions[] = {{"SideJun", "SideJun", kSideTray}, {"Finisher", "Finisher", kFinisher}};
-inline constexpr ConverterSpec AC_OutBin{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kOutBinOptions};
+inline constexpr ConverterSpec AC_OutBin =
+    AskingConditions({"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kOutBinOptions},
+                     ConvConditions::AfterTheTargets);
 
 // Tray words: the third and fourth trays of the installed tray module (the large ones with module 2).
 inline constexpr Arg kAutoTrayRows[] = {
@@ -176,11 +182,15 @@ inline constexpr WordGate kTrayModules[] = {{"Tray3Large", "Tray4Large", kLargeT
 inline constexpr DWORD kPaperSourceT[] = {265};
 inline constexpr DWORD kOHPInsertSheetBinT[] = {389};
 inline constexpr DWORD kCoverBinT[] = {333};
-inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kTrayWithAutoRows, {},
-                                              kTrayModules};
-inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT,
-                                                    kTrayWithAutoRows, {}, kTrayModules};
-inline constexpr ConverterSpec AC_CoverBin{"AC_CoverBin", 1130, kCoverBinT, kTrayRows, {}, kTrayModules};
+inline constexpr ConverterSpec AC_PaperSource =
+    AskingConditions({"AC_PaperSource", 1000, kPaperSourceT, kTrayWithAutoRows, {}, kTrayModules},
+                     ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_OHPInsertSheetBin =
+    AskingConditions({"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kTrayWithAutoRows, {}, kTrayModules},
+                     ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_CoverBin =
+    AskingConditions({"AC_CoverBin", 1130, kCoverBinT, kTrayRows, {}, kTrayModules},
+                     ConvConditions::AfterTheTargets);
 
 // Offset stacking by job or set only with the offset catch tray or the finisher.
 inline constexpr ConvGate kWithOffsetTray[] = {kOffsetTray};
@@ -230,8 +240,9 @@ inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, kPaperTypeT, k
 inline constexpr DWORD kPrintTypeT[] = {334};
 using words::kPrintTypeRows;
 inline constexpr WordGate kPrintTypeNeedsDisk[] = {{"Yes", "Delayed", kHardDisk}};
-inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {},
-                                            kPrintTypeNeedsDisk};
+inline constexpr ConverterSpec AC_PrintType =
+    AskingConditions({"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {}, kPrintTypeNeedsDisk},
+                     ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kCoverTypeT[] = {332};
 inline constexpr Arg kCoverTypeRows[] = {
@@ -302,7 +313,7 @@ inline constexpr ConverterSpec kOutputSelection{"AC_OutputSelection", 1168, kOut
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kOutputStapling}, {&kOutputOffsetting}, {&kOutputSelection}};
 inline constexpr ChoiceSpec AC_OutputSelection =
-    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
+    EveryConditionBeforeTheWords({"AC_OutputSelection", kOutputSelectionChoices});
 
 inline constexpr DWORD kPaperTypeForAPST[] = {4102};
 inline constexpr Arg kPaperTypeForAPSRows[] = {

@@ -373,19 +373,33 @@ TEST_F(FrelskPL2Converters, StaplePunchAndFolding) {
   }, kWorkingOnly);
 }
 
-// The defaults, the offset catch, the print mode, the resolution, the guarantee and the output selection look
-// their targets up, then read each of their conditions once.
+// The converters look their targets up, then read each of their conditions once, those of single words too,
+// before any word is compared.
 TEST_F(FrelskConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_OutputSelection", 1168, {444, 266, 773, 320, 770, 331}},
+      {"AC_PaperSize", 1041, {8, 327, 804}},
+      {"AC_OutPaperSize", 1002, {262, 804}},
+      {"AC_OutBin", 1001, {266, 444, 780, 773}},
+      {"AC_PaperSource", 1000, {265, 805}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 805}},
+      {"AC_CoverBin", 1130, {333, 805}},
+      {"AC_PrintType", 1131, {334, 771}},
+      {"AC_Staple", 1006, {320, 326, 7, 773, 295, 7}},
+      {"AC_OutputSelection", 1168, {444, 266, 773, 320, 770, 331, 780}},
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444, 266,
                                    4102, 388, 388}},
       {"AC_OffsetCatch", 1055, {331, 770, 773}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
       {"AC_Res", 1007, {20, 21, 443, 271, 440}},
       {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21, 271}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "None", {{320, 2}, {326, 259}, {7, 1}, {773, 0}, {295, 1}}, 1,
+       {320, 326, 7, 773, 295, 7, 320, 326, 7, 320, 326, 7}},
+      {"AC_Staple", 1006, "UpperLeft", {{320, 0}, {326, 0}, {7, 1}, {773, 0}, {295, 1}}, 0, {320, 326, 7, 773, 295, 7}},
+      {"AC_Staple", 1006, "UpperLeft", {{326, 0}, {7, 1}, {773, 1}, {295, 1}}, 0, {}},
   });
   Close();
 }
