@@ -98,7 +98,10 @@ inline constexpr FaxBookParams kEntryBook{.maxEntries = 200,
 // "G4" needs the G4 kit and card type 2; box and station numbers count by their low 16 bits.
 inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true,
                                                    .g4Gates = tembrol::fax_variant::kG4WithCardTwo};
-using tembrol::fax::kNumberGates;
+// The G4 kit and the card type are asked at a "G4" mode word only, the extended memory at a short number's range.
+inline constexpr FaxEntryGates kNumberGates{.refusedAtZero = tembrol::fax::kCardGate,
+                                            .options = FaxOptionsNoted::WhereUsed};
+inline constexpr FaxEntryGates kShortNumberGates{.options = FaxOptionsNoted::WhereUsed};
 
 inline constexpr FaxDestinationSpec AC_FaxToNAISEN{"AC_FaxToNAISEN", 1014, 1, kDialled, &kNumberBook, &kDestination,
                                                    kNumberGates};
@@ -106,7 +109,8 @@ inline constexpr FaxDestinationSpec AC_FaxToGAISEN{"AC_FaxToGAISEN", 1015, 2, kD
                                                    kNumberGates};
 inline constexpr FaxDestinationSpec AC_FaxToNumber{"AC_FaxToNumber", 1016, 0, kDialled, &kNumberBook, &kDestination,
                                                    kNumberGates};
-inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kEntryBook};
+inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kEntryBook,
+                                                        kShortNumberGates};
 inline constexpr FaxTextSpec AC_FaxToName{"AC_FaxToName", 1017, &kFaxNamePolicy, &kEntryBook};
 inline constexpr FaxTextSpec AC_FaxToAddInfo{"AC_FaxToAddInfo", 1018, &tembrol::fax::kAddInfoText, &kEntryBook};
 

@@ -131,15 +131,20 @@ inline constexpr FaxDestinationSyntax kSipDestination{.maxNumber = 128,
                                                       .optionLow16 = true,
                                                       .splitAtLast = true,
                                                       .g4Gates = fax_variant::kG4WithCardTwo};
+// The G4 kit and the card type are asked at a "G4" mode word only; the short numbers have no larger ranges.
+inline constexpr FaxEntryGates kNumberGates{.refusedAtZero = fax::kCardGate, .options = FaxOptionsNoted::WhereUsed};
+inline constexpr FaxEntryGates kSipGates{.refusedAtZero = fax_variant::kSipGate,
+                                         .options = FaxOptionsNoted::WhereUsed};
 inline constexpr FaxDestinationSpec AC_FaxToNAISEN{"AC_FaxToNAISEN", 1014, 1, fax_record::kDialled, &fax_variant::kBook,
-                                                   &kDestination, fax::kNumberGates};
+                                                   &kDestination, kNumberGates};
 inline constexpr FaxDestinationSpec AC_FaxToGAISEN{"AC_FaxToGAISEN", 1015, 2, fax_record::kDialled, &fax_variant::kBook,
-                                                   &kDestination, fax::kNumberGates};
+                                                   &kDestination, kNumberGates};
 inline constexpr FaxDestinationSpec AC_FaxToNumber{"AC_FaxToNumber", 1016, 0, fax_record::kDialled, &fax_variant::kBook,
-                                                   &kDestination, fax::kNumberGates};
-using fax2::AC_FaxToShortNumber;
+                                                   &kDestination, kNumberGates};
+inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &fax_variant::kBook,
+                                                        {.options = FaxOptionsNoted::WhereUsed}};
 inline constexpr FaxDestinationSpec AC_FaxToSipNumber{"AC_FaxToSipNumber", 1408, 0, fax_record::kSip, &fax_variant::kBook,
-                                                      &kSipDestination, {.refusedAtZero = fax_variant::kSipGate}};
+                                                      &kSipDestination, kSipGates};
 
 // The user-paper rule of the fax line, asking this class's fact.
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{

@@ -1,5 +1,6 @@
 // The fax address book of the Vantoro fax classes: each destination form, the room by the fax card type, the
 // weighted count, texts written over longer ones, masked traces and the check without a set.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,47 @@ TEST_F(VantoroFaxTest, DestinationTextsWithoutASet) {
   });
   ASSERT_NE(FaxBookRecord(0), nullptr);
   EXPECT_EQ(ReadFaxRecord(FaxBookRecord(0)), Dialled(""));
+}
+
+}  // namespace
+
+namespace {
+
+// The G4 kit (784) is read only at a "G4" mode word, with the card type; the extended memory (785) only at a
+// card-2 short number's range that it widens.
+TEST_F(VantoroFaxTest, OptionsReadWhereTheValueUsesThem) {
+  VantoroFaxItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  struct Case {
+    const char* converter;
+    LONG keyword;
+    const char* value;
+    LONG card;
+    int answer;
+    bool g4Kit, memory;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"AC_FaxToNumber", 1016, "1[G3]", 2, 1, false, false},
+           {"AC_FaxToNumber", 1016, "1[G4]", 2, 1, true, false},
+           {"AC_FaxToGAISEN", 1015, "1[G4]", 1, 0, true, false},
+           {"AC_FaxToNAISEN", 1014, "1[KOKUSAI]", 1, 1, false, false},
+           {"AC_FaxToShortNumber", 1154, "50*", 2, 1, false, true},
+           {"AC_FaxToShortNumber", 1154, "***", 2, 1, false, false},
+           {"AC_FaxToShortNumber", 1154, "12", 1, 1, false, false},
+           {"AC_FaxToSipNumber", 1408, "a[G3]", 2, 1, false, false},
+       }) {
+    SCOPED_TRACE(std::string(c.converter) + " " + c.value);
+    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
+    ASSERT_NE(converter, nullptr);
+    int answer = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf({{380, 0}, {826, c.card}, {827, 1}, {784, 1}, {785, 1}},
+                [&](CAttrSet* set) { return converter->Convert(c.keyword, c.value, set); }, &answer);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{784}) > 0, c.g4Kit);
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{785}) > 0, c.memory);
+  }
 }
 
 }  // namespace

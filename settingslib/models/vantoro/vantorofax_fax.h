@@ -127,8 +127,11 @@ inline constexpr FaxDestinationSyntax kSipDestination{.maxNumber = 128,
                                                       .optionLow16 = true,
                                                       .splitAtLast = true,
                                                       .g4Gates = kG4WithCardTwo};
-using tf::kNumberGates;
 using tembrol::fax_variant::kSipGate;
+// The G4 kit and the card type are asked at a "G4" mode word only, the extended memory at a short number's range.
+inline constexpr FaxEntryGates kNumberGates{.refusedAtZero = tf::kCardGate, .options = FaxOptionsNoted::WhereUsed};
+inline constexpr FaxEntryGates kSipGates{.refusedAtZero = kSipGate, .options = FaxOptionsNoted::WhereUsed};
+inline constexpr FaxEntryGates kShortNumberGates{.options = FaxOptionsNoted::WhereUsed};
 
 inline constexpr FaxDestinationSpec AC_FaxToNAISEN{"AC_FaxToNAISEN", 1014, 1, kDialled, &kNumberBook, &kDestination,
                                                    kNumberGates};
@@ -136,9 +139,10 @@ inline constexpr FaxDestinationSpec AC_FaxToGAISEN{"AC_FaxToGAISEN", 1015, 2, kD
                                                    kNumberGates};
 inline constexpr FaxDestinationSpec AC_FaxToNumber{"AC_FaxToNumber", 1016, 0, kDialled, &kNumberBook, &kDestination,
                                                    kNumberGates};
-inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kEntryBook};
+inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kEntryBook,
+                                                        kShortNumberGates};
 inline constexpr FaxDestinationSpec AC_FaxToSipNumber{"AC_FaxToSipNumber", 1408, 0, kSip, &kNumberBook,
-                                                      &kSipDestination, {.refusedAtZero = kSipGate}};
+                                                      &kSipDestination, kSipGates};
 inline constexpr FaxTextSpec AC_FaxToName{"AC_FaxToName", 1017, &kFaxNamePolicy, &kEntryBook};
 inline constexpr FaxTextSpec AC_FaxToAddInfo{"AC_FaxToAddInfo", 1018, &tf::kAddInfoText, &kEntryBook};
 
