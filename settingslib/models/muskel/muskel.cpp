@@ -30,7 +30,7 @@ constexpr MemberSpec kMembers[] = {
     MakeChoice<AC_PaperSize>,
     MakeChoice<AC_OutPaperSize>,
     AC_Duplex,
-    MakeChoice<AC_OutBin>,
+    MakeWordFirstChoice<AC_OutBin>,
     AC_PaperSource,
     MakeWordFirstChoice<AC_OffsetCatch>,
     AC_PaperType,

@@ -235,24 +235,26 @@ inline constexpr ConverterSpec AC_Duplex{"AC_Duplex", 1004, kDuplexT, kDuplexRow
 // Output bin (266) and output selection (444): the finisher's bins with the finisher, else the main tray; the
 // side tray's bin only with the side tray.
 inline constexpr DWORD kOutBinT[] = {266, 444};
-inline constexpr Arg kOutBinFinisherRows[] = {
+inline constexpr Arg kOutBinSideRows[] = {
     "SideJun",     15, 2,
+};
+inline constexpr Arg kOutBinFinisherRows[] = {
     "MainTray",    23, X,
     "Finisher",    12, X,
     "BookletTray", 21, X,
 };
 inline constexpr Arg kOutBinRows[] = {
-    "SideJun",  15, 2,
     "MainTray", 1,  X,
 };
-inline constexpr WordGate kOutBinFinisherGates[] = {{"SideJun", "SideJun", kSideTray},
-                                                    {"BookletTray", "BookletTray", kBookletTray}};
-inline constexpr WordGate kOutBinGates[] = {{"SideJun", "SideJun", kSideTray}};
+inline constexpr WordGate kOutBinSideGates[] = {{"SideJun", "SideJun", kSideTray}};
+inline constexpr WordGate kOutBinFinisherGates[] = {{"BookletTray", "BookletTray", kBookletTray}};
+// The side tray's word by the side tray alone; the finisher (807) asked only for the other words.
+inline constexpr ConverterSpec kOutBinSide{"AC_OutBin", 1001, kOutBinT, kOutBinSideRows, {}, kOutBinSideGates};
 inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, kOutBinT, kOutBinFinisherRows, kFinisher,
                                                kOutBinFinisherGates};
-inline constexpr ConverterSpec kOutBinMain{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kOutBinGates};
-inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinFinisher}, {&kOutBinMain}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+inline constexpr ConverterSpec kOutBinMain{"AC_OutBin", 1001, kOutBinT, kOutBinRows};
+inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinSide}, {&kOutBinFinisher}, {&kOutBinMain}};
+inline constexpr ChoiceSpec AC_OutBin = WordBeforeItsConditions({"AC_OutBin", kOutBinChoices});
 
 // ---- trays: "Tray2" with any tray module (805 1 to 3), "Tray3" and "Tray4" with module 2, the large trays
 // with module 3

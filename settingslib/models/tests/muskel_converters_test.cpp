@@ -238,7 +238,7 @@ TEST_F(MuskelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
                                    4102, 388, 341, 344, 4097, 807}},
       {"AC_PaperSize", 1041, {8, 327, 804, 804, 804}},
       {"AC_OutPaperSize", 1002, {262, 804, 804, 804}},
-      {"AC_OutBin", 1001, {266, 444, 807}},
+      {"AC_OutBin", 1001, {266, 444}},
       {"AC_OffsetCatch", 1055, {331}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
@@ -259,14 +259,24 @@ TEST_F(MuskelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
 }
 
 // "Job" and "Set" ask the offset catch tray (770) and then the finisher (807); "None" asks neither. "Auto"
-// asks the print mode (271) and then the guarantee (440); the fixed resolutions ask neither.
-TEST_F(MuskelConverters, OffsetCatchAndResolutionAskTheirConditionsOnlyAtTheirWords) {
+// asks the print mode (271) and then the guarantee (440); the fixed resolutions ask neither. "SideJun" asks
+// the side tray (780) alone, the other bins the finisher (807), "BookletTray" then the booklet tray (794).
+TEST_F(MuskelConverters, ConditionsAskedOnlyAtTheirWords) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> finisher = {{331, 2}, {770, 0}, {807, 3}};
   const auto res = [](LONG mode) { return std::vector<Item>{{20, 0}, {21, 0}, {443, 0}, {271, mode}, {440, 0}}; };
   const std::vector<DWORD> resWritten = {20, 21, 443, 20, 21, 443, 20, 21, 443};
+  const auto bin = [](LONG finisher) {
+    return std::vector<Item>{{266, 0}, {444, 0}, {780, 1}, {794, 1}, {807, finisher}};
+  };
   RunConverterReads(*h->object, {
+      {"AC_OutBin", 1001, "SideJun", bin(3), 1, {266, 444, 780, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "MainTray", bin(3), 1, {266, 444, 807, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "MainTray", bin(0), 1, {266, 444, 807, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "BookletTray", bin(3), 1, {266, 444, 807, 794, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "Finisher", bin(0), 0, {266, 444, 807}},
+      {"AC_OutBin", 1001, "Other", bin(3), 0, {266, 444}},
       {"AC_Res", 1007, "200", res(264), 1, resWritten},
       {"AC_Res", 1007, "Auto", res(264), 1, {20, 21, 443, 271, 440, 20, 21, 443, 20, 21, 443}},
       {"AC_Res", 1007, "Auto", res(513), 1, {20, 21, 443, 271, 20, 21, 443, 20, 21, 443}},
