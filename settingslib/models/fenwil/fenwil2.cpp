@@ -40,7 +40,7 @@ constexpr MemberSpec kMembers[] = {
     AC_DelayedPrintMinute,
     AC_Usuzumi,
     AC_SPL_SetColorMode,
-    MakeChoice<AC_NumOfPunchHoles>,
+    MakeWordFirstChoice<AC_NumOfPunchHoles>,
     AC_DirectionOfFolding,
     MakeChoice<AC_Staple>,
     MakeChoice<AC_Punch>,

@@ -7,6 +7,7 @@
 #include "settingslib/models/fenwil/fenwil_print.h"
 #include "settingslib/rules/common_output.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 
 namespace fenwil2 {
 
@@ -207,7 +208,8 @@ inline constexpr Arg kColorModeRows[] = {
 inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, kColorModeT, kColorModeRows, {},
                                                    fenwil::kAutoColour};
 
-// With the punch unit (807 = 3) each word only with the hole setting (1058) it names; without it two holes.
+// With the punch unit (807 = 3) each word only with the hole setting (1058) it names; without it two holes;
+// both asked only once the word is the value.
 inline constexpr LONG kThree[] = {3, kListEnd};
 inline constexpr LONG kHoles2[] = {1, kListEnd};
 inline constexpr LONG kHoles3[] = {2, kListEnd};
@@ -226,7 +228,7 @@ inline constexpr ConverterSpec kPunchHolesUnfitted{"AC_NumOfPunchHoles", 1169, f
                                                    kTwoHoleRows};
 inline constexpr ConverterChoice kPunchHoleChoices[] = {{&kPunchHolesFitted}, {&kPunchHolesUnfitted}};
 inline constexpr ChoiceSpec AC_NumOfPunchHoles =
-    TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kPunchHoleChoices});
+    WordBeforeItsConditions({"AC_NumOfPunchHoles", kPunchHoleChoices});
 
 inline constexpr DWORD kDirectionOfFoldingT[] = {4099};
 inline constexpr Arg kDirectionOfFoldingRows[] = {

@@ -372,8 +372,8 @@ TEST_F(Fenwil2Sheet, ZFoldRulesAskTheOrientationAfterTheirFirstRow) {
   }
 }
 
-// The choices look their targets up, then read each of their conditions once; the resolution and the guarantee
-// read theirs only for the word that has them.
+// The choices look their targets up, then read each of their conditions once; the resolution, the guarantee and
+// the punch holes read theirs only for the word that has them.
 TEST_F(Fenwil2Test, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
@@ -381,7 +381,7 @@ TEST_F(Fenwil2Test, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_Res", 1007, {20, 21, 443}},
       {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21}},
       {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 794}},
-      {"AC_NumOfPunchHoles", 1169, {445, 807}},
+      {"AC_NumOfPunchHoles", 1169, {445}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 773, 295, 7}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 807, 295, 7}},
   });
@@ -391,6 +391,11 @@ TEST_F(Fenwil2Test, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_Res", 1007, "Auto", res, 1, {20, 21, 443, 271, 440, 20, 21, 443, 20, 21, 443}},
       {"AC_GuaranteePrintDocProp", 1163, "No", guarantee, 1,
        {440, 350, 20, 21, 271, 440, 350, 20, 21, 440, 350, 20, 21}},
+      // The hole words ask the punch unit, then the hole setting they name, only once they are the value.
+      {"AC_NumOfPunchHoles", 1169, "PunchHole2", {{445, 2}, kPuncher, {1058, 1}}, 1, {445, 807, 1058, 445, 445}},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole2", {{445, 2}, kPuncher, {1058, 2}}, 0, {445, 807, 1058}},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole2", {{445, 2}, {807, 0}, {1058, 2}}, 1, {445, 807, 445, 445}},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole4", {{445, 2}, {807, 0}, {1058, 4}}, 0, {445, 807}},
   });
   Close();
 }
