@@ -35,7 +35,7 @@ constexpr MemberSpec kMembers[] = {
     AC_GuaranteePrintDocProp,
     AC_NupFrame,
     AC_ErrorReport,
-    MakeChoice<AC_Folding>,
+    MakeWordFirstChoice<AC_Folding>,
     AC_DelayedPrintHour,
     AC_DelayedPrintMinute,
     AC_Usuzumi,

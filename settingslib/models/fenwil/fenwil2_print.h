@@ -156,37 +156,33 @@ inline constexpr DWORD kErrorReportT[] = {501};
 inline constexpr ConverterSpec AC_ErrorReport{"AC_ErrorReport", 1420, kErrorReportT, kYesNoRows};
 
 // Folding (4097), saddle stapler (4112), staple (320), staple position (326), Z-folding (497): booklet folds
-// need the booklet tray, the others the folded-paper tray; "FoldingZMixSize" also turns Z-folding on.
-inline constexpr Arg kFoldingRows[] = {
+// need the booklet tray, the others the folded-paper tray; "FoldingZMixSize" also turns Z-folding on. Each word
+// asks its tray, and the saddle stitching where its values follow it, only once it is the value.
+inline constexpr Arg kFoldingNoneRows[] = {
     "FoldingNone",       0, 0, 0, 0, 0,
     "FoldingNone",       0, 0, X, X, 0,
+};
+inline constexpr Arg kFoldingBookletRows[] = {
     "FoldingFolioMulti", 5, X, X, X, 0,
     "FoldingFolioMulti", 5, 1, X, X, 0,
     "FoldingFolio",      4, 0, X, X, 0,
+};
+inline constexpr Arg kFoldingTrayRows[] = {
     "FoldingZ",          1, 0, X, X, 0,
     "FoldingZMixSize",   6, 0, X, X, 1,
     "Folding3Outside",   2, 0, X, X, 0,
     "Folding3Inside",    3, 0, X, X, 0,
 };
-inline constexpr Arg kFoldingNoBookletRows[] = {
-    "FoldingNone",     0, 0, 0, 0, 0,
-    "FoldingNone",     0, 0, X, X, 0,
-    "FoldingZ",        1, 0, X, X, 0,
-    "FoldingZMixSize", 6, 0, X, X, 1,
-    "Folding3Outside", 2, 0, X, X, 0,
-    "Folding3Inside",  3, 0, X, X, 0,
-};
-inline constexpr WordGate kFoldingWordGates[] = {{"FoldingNone", "FoldingNone", kSaddleStapled},
-                                                 {"FoldingFolioMulti", "FoldingFolioMulti", kSaddleStapled},
-                                                 {"FoldingZ", "Folding3Inside", kFoldedTray}};
-inline constexpr WordGate kFoldingNoBookletGates[] = {{"FoldingNone", "FoldingNone", kSaddleStapled},
-                                                      {"FoldingZ", "Folding3Inside", kFoldedTray}};
-inline constexpr ConverterSpec kFoldingBooklet{"AC_Folding", 1172, fenwil::kFoldingT, kFoldingRows,
-                                               fenwil::kWithBookletTray, kFoldingWordGates};
-inline constexpr ConverterSpec kFoldingNoBooklet{"AC_Folding", 1172, fenwil::kFoldingT, kFoldingNoBookletRows, {},
-                                                 kFoldingNoBookletGates};
-inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingBooklet}, {&kFoldingNoBooklet}};
-inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
+inline constexpr WordGate kFoldingNoneGates[] = {{"FoldingNone", "FoldingNone", kSaddleStapled}};
+inline constexpr WordGate kFoldingBookletGates[] = {{"FoldingFolioMulti", "FoldingFolioMulti", kSaddleStapled}};
+inline constexpr ConvGate kWithFoldedTray[] = {kFoldedTray};
+inline constexpr ConverterSpec kFoldingNone{"AC_Folding", 1172, fenwil::kFoldingT, kFoldingNoneRows, {},
+                                            kFoldingNoneGates};
+inline constexpr ConverterSpec kFoldingBooklet{"AC_Folding", 1172, fenwil::kFoldingT, kFoldingBookletRows,
+                                               fenwil::kWithBookletTray, kFoldingBookletGates};
+inline constexpr ConverterSpec kFoldingTray{"AC_Folding", 1172, fenwil::kFoldingT, kFoldingTrayRows, kWithFoldedTray};
+inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingNone}, {&kFoldingBooklet}, {&kFoldingTray}};
+inline constexpr ChoiceSpec AC_Folding = WordBeforeItsConditions({"AC_Folding", kFoldingChoices});
 
 inline constexpr DWORD kDelayedHourT[] = {4100};
 inline constexpr DWORD kDelayedMinuteT[] = {4101};

@@ -380,7 +380,7 @@ TEST_F(Fenwil2Test, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
       {"AC_Res", 1007, {20, 21, 443}},
       {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21}},
-      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 794}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497}},
       {"AC_NumOfPunchHoles", 1169, {445}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 773, 295, 7}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 807, 295, 7}},
@@ -391,6 +391,14 @@ TEST_F(Fenwil2Test, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_Res", 1007, "Auto", res, 1, {20, 21, 443, 271, 440, 20, 21, 443, 20, 21, 443}},
       {"AC_GuaranteePrintDocProp", 1163, "No", guarantee, 1,
        {440, 350, 20, 21, 271, 440, 350, 20, 21, 440, 350, 20, 21}},
+      // The fold words ask their tray, and the saddle stitching where their values follow it, only once they are
+      // the value.
+      {"AC_Folding", 1172, "FoldingZ", {{4097, 0}, {4112, 0}, {320, 0}, {326, 0}, {497, 0}, kFolder, kBooklet}, 1,
+       {4097, 4112, 320, 326, 497, 793, 4097, 4112, 320, 326, 497, 4097, 4112, 320, 326, 497}},
+      {"AC_Folding", 1172, "FoldingFolioMulti", {{4097, 0}, {4112, 0}, {320, 0}, {326, 0}, {497, 0}, kFolder, {794, 0}},
+       0, {4097, 4112, 320, 326, 497, 794}},
+      {"AC_Folding", 1172, "FoldingNone", {{4097, 0}, {4112, 0}, {320, 11}, {326, 0}, {497, 0}, kFolder, kBooklet}, 1,
+       {4097, 4112, 320, 326, 497, 320, 4097, 4112, 320, 326, 497, 4097, 4112, 320, 326, 497}},
       // The hole words ask the punch unit, then the hole setting they name, only once they are the value.
       {"AC_NumOfPunchHoles", 1169, "PunchHole2", {{445, 2}, kPuncher, {1058, 1}}, 1, {445, 807, 1058, 445, 445}},
       {"AC_NumOfPunchHoles", 1169, "PunchHole2", {{445, 2}, kPuncher, {1058, 2}}, 0, {445, 807, 1058}},
