@@ -17,7 +17,7 @@ constexpr MemberSpec kMembers[] = {
     AC_SPL_SetColorMode,
     AC_PaperSize,
     AC_OutPaperSize,
-    MakeChoice<AC_OutBin>,
+    MakeWordFirstChoice<AC_OutBin>,
     AC_PaperSource,
     MakeWordFirstChoice<AC_OffsetCatch>,
     AC_PaperType,

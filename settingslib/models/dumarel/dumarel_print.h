@@ -161,18 +161,12 @@ inline constexpr DWORD kOutPaperSizeT[] = {262};
 inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows, {},
                                                kPaperGroups};
 
-// Output bins (266) and destinations (444), by the installed finisher (807 = 3) and exit-2 tray: the first
-// state that holds answers.
+// Output bins (266) and destinations (444), by the installed finisher (807 = 3) and exit-2 tray; the exit-2
+// and plain tables also serve the families that share them.
 inline constexpr ConvGate kWithFinisher[] = {kFinisher};
 inline constexpr ConvGate kWithExit2[] = {kExit2Tray};
 inline constexpr WordGate kSideJunNeedsTray[] = {{"SideJun", "SideJun", kSideTray}};
 inline constexpr DWORD kOutBinT[] = {266, 444};
-inline constexpr Arg kOutBinFinisherRows[] = {
-    "MainTray",   1,  X,
-    "Finisher",   12, X,
-    "OutputTray", 23, X,
-    "SideJun",    15, 2,
-};
 inline constexpr Arg kOutBinExit2Rows[] = {
     "MainTray",        26, X,
     "CenterUpperTray", 25, X,
@@ -182,13 +176,34 @@ inline constexpr Arg kOutBinRows[] = {
     "MainTray", 1,  X,
     "SideJun",  15, 2,
 };
-inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, kOutBinT, kOutBinFinisherRows, kWithFinisher,
-                                               kSideJunNeedsTray};
 inline constexpr ConverterSpec kOutBinExit2{"AC_OutBin", 1001, kOutBinT, kOutBinExit2Rows, kWithExit2,
                                             kSideJunNeedsTray};
 inline constexpr ConverterSpec kOutBin{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kSideJunNeedsTray};
-inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinFinisher}, {&kOutBinExit2}, {&kOutBin}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+// Each word asks only its own conditions: the exit-2 words the exit-2 tray and then (when it is there) the
+// finisher, the finisher's words the finisher, "SideJun" the side tray; "MainTray" is 1 otherwise.
+inline constexpr ConvGate kExit2WithoutFinisher[] = {kExit2Tray, {807, kThree, true}};
+inline constexpr Arg kOutBinExit2OnlyRows[] = {
+    "MainTray",        26, X,
+    "CenterUpperTray", 25, X,
+};
+inline constexpr Arg kOutBinFinisherOnlyRows[] = {
+    "Finisher",   12, X,
+    "OutputTray", 23, X,
+};
+inline constexpr Arg kOutBinSideRows[] = {
+    "SideJun", 15, 2,
+};
+inline constexpr Arg kOutBinMainRows[] = {
+    "MainTray", 1, X,
+};
+inline constexpr ConverterSpec kOutBinByExit2{"AC_OutBin", 1001, kOutBinT, kOutBinExit2OnlyRows,
+                                              kExit2WithoutFinisher};
+inline constexpr ConverterSpec kOutBinByFinisher{"AC_OutBin", 1001, kOutBinT, kOutBinFinisherOnlyRows, kWithFinisher};
+inline constexpr ConverterSpec kOutBinBySideTray{"AC_OutBin", 1001, kOutBinT, kOutBinSideRows, {}, kSideJunNeedsTray};
+inline constexpr ConverterSpec kOutBinMain{"AC_OutBin", 1001, kOutBinT, kOutBinMainRows};
+inline constexpr ConverterChoice kOutBinChoices[] = {
+    {&kOutBinByExit2}, {&kOutBinByFinisher}, {&kOutBinBySideTray}, {&kOutBinMain}};
+inline constexpr ChoiceSpec AC_OutBin = WordBeforeItsConditions({"AC_OutBin", kOutBinChoices});
 
 // Tray words: "Tray4" needs the tray module, "Tray6" the large tray; "Tray2" and "Tray3" are 3 and 2.
 inline constexpr Arg kAutoTrayRows[] = {

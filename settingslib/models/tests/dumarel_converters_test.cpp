@@ -316,15 +316,15 @@ TEST_F(DumarelConverters, MarginsAgainstThePaper) {
   });
 }
 
-// The defaults, the output bin and selection and the print mode look their targets up, then read each of
-// their conditions once; the offset catch and the guarantee ask nothing beyond their targets for a word they
-// refuse.
+// The defaults, the output selection and the print mode look their targets up, then read each of their
+// conditions once; the output bin, the offset catch and the guarantee ask nothing beyond their targets for a
+// word they refuse.
 TEST_F(DumarelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 320, 326, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 4102,
                                    388, 341, 344, 271, 798, 388}},
-      {"AC_OutBin", 1001, {266, 444, 807, 798}},
+      {"AC_OutBin", 1001, {266, 444}},
       {"AC_OffsetCatch", 1055, {331}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
       {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21}},
@@ -334,14 +334,26 @@ TEST_F(DumarelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
 }
 
 // "Job" and "Set" ask the offset stacking (770) and then the finisher (807); "None" asks neither. The
-// guarantee's words ask the print mode (271).
-TEST_F(DumarelConverters, OffsetCatchAndGuaranteeAskTheirConditionsOnlyAtTheirWords) {
+// guarantee's words ask the print mode (271); the output bin's words their own trays.
+TEST_F(DumarelConverters, ConditionsAskedOnlyAtTheirWords) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> finisher = {{331, 2}, {770, 0}, {807, 3}};
   const auto guarantee = [](LONG mode) { return std::vector<Item>{{440, 0}, {350, 0}, {20, 0}, {21, 0}, {271, mode}}; };
   // The targets, the print mode, then the chosen table's writes.
   const std::vector<DWORD> guaranteeReads = {440, 350, 20, 21, 271, 440, 350, 20, 21, 440, 350, 20, 21};
+  // The output bin: the exit-2 words the exit-2 tray (798) and then the finisher (807), the finisher's words
+  // the finisher, "SideJun" the side tray (780).
+  const auto bin = [](LONG exit2, LONG finisher) {
+    return std::vector<Item>{{266, 0}, {444, 0}, {780, 1}, {798, exit2}, {807, finisher}};
+  };
   RunConverterReads(*h->object, {
+      {"AC_OutBin", 1001, "MainTray", bin(1, 0), 1, {266, 444, 798, 807, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "MainTray", bin(1, 3), 1, {266, 444, 798, 807, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "MainTray", bin(0, 3), 1, {266, 444, 798, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "CenterUpperTray", bin(0, 0), 0, {266, 444, 798}},
+      {"AC_OutBin", 1001, "Finisher", bin(1, 0), 0, {266, 444, 807}},
+      {"AC_OutBin", 1001, "SideJun", bin(1, 3), 1, {266, 444, 780, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "Other", bin(1, 3), 0, {266, 444}},
       {"AC_GuaranteePrintDocProp", 1163, "Yes", guarantee(264), 1, guaranteeReads},
       {"AC_GuaranteePrintDocProp", 1163, "No", guarantee(257), 1, guaranteeReads},
       {"AC_GuaranteePrintDocProp", 1163, "Maybe", guarantee(264), 0, {440, 350, 20, 21}},
