@@ -42,7 +42,9 @@ inline constexpr FaxDestinationSpec AC_FaxToGAISEN{.name = "AC_FaxToGAISEN", .ke
                                                    .book = &kBook, .syntax = &kDestination, .weighsItself = false};
 inline constexpr FaxDestinationSpec AC_FaxToNumber{.name = "AC_FaxToNumber", .keywordId = 1016, .line = 0,
                                                    .book = &kBook, .syntax = &kDestination};
-inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kBook};
+// The short numbers have no larger ranges, so the extended memory is never asked.
+inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kBook,
+                                                        {.options = FaxOptionsNoted::WhereUsed}};
 inline constexpr FaxTextSpec AC_FaxToName{"AC_FaxToName", 1017, &kFaxNamePolicy, &kTextBook};
 inline constexpr FaxTextSpec AC_FaxToAddInfo{"AC_FaxToAddInfo", 1018, &kFaxAddInfoPolicy, &kTextBook};
 
@@ -107,8 +109,10 @@ inline constexpr FaxDestinationSpec AC_FaxToGAISEN{.name = "AC_FaxToGAISEN", .ke
                                                    .weighsItself = false};
 inline constexpr FaxDestinationSpec AC_FaxToNumber{.name = "AC_FaxToNumber", .keywordId = 1016, .line = 0,
                                                    .book = &kBook, .syntax = &kDestination, .gates = kNumberGates};
+// The short numbers have no larger ranges, so the extended memory is never asked.
 inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kBook,
-                                                        {.purges = kBothPurges}};
+                                                        {.purges = kBothPurges,
+                                                         .options = FaxOptionsNoted::WhereUsed}};
 inline constexpr FaxDestinationSpec AC_FaxToSipNumber{.name = "AC_FaxToSipNumber", .keywordId = 1408, .line = 0,
                                                       .kind = kSip, .book = &kBook, .syntax = &kSipDestination,
                                                       .gates = kSipGates};

@@ -56,8 +56,10 @@ inline constexpr FaxDestinationSpec AC_FaxToGAISEN{.name = "AC_FaxToGAISEN", .ke
                                                    .weighsItself = false};
 inline constexpr FaxDestinationSpec AC_FaxToNumber{.name = "AC_FaxToNumber", .keywordId = 1016, .line = 0,
                                                    .book = &kFaxBook, .gates = iii_fax::pl::kNumberGates};
+// The short numbers have no larger ranges, so the extended memory is never asked.
 inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kFaxBook,
-                                                        {.purges = iii_fax::pl::kBothPurges}};
+                                                        {.purges = iii_fax::pl::kBothPurges,
+                                                         .options = FaxOptionsNoted::WhereUsed}};
 inline constexpr FaxDestinationSpec AC_FaxToSipNumber{.name = "AC_FaxToSipNumber", .keywordId = 1408, .line = 0,
                                                       .kind = fax_record::kSip, .book = &kFaxBook,
                                                       .syntax = &kSipDestination, .gates = iii_fax::pl::kSipGates};

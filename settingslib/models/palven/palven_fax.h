@@ -17,6 +17,8 @@ inline constexpr FaxDestinationSpec AC_FaxToGAISEN{"AC_FaxToGAISEN", 1015, 2, fa
                                                    &kDestination};
 inline constexpr FaxDestinationSpec AC_FaxToNumber{"AC_FaxToNumber", 1016, 0, fax_record::kDialled, &kBook,
                                                    &kDestination};
-inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kBook};
+// The short numbers have no larger ranges, so the extended memory is never asked.
+inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kBook,
+                                                        {.options = FaxOptionsNoted::WhereUsed}};
 
 }  // namespace palven

@@ -41,8 +41,10 @@ inline constexpr FaxDestinationSpec AC_FaxToGAISEN{.name = "AC_FaxToGAISEN", .ke
 inline constexpr FaxDestinationSpec AC_FaxToNumber{.name = "AC_FaxToNumber", .keywordId = 1016, .line = 0,
                                                    .book = &kBook, .syntax = &fax::kDestination,
                                                    .gates = kNumberGates};
+// The short numbers have no larger ranges, so the extended memory is never asked.
 inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kBook,
-                                                        {.purges = kBothPurges}};
+                                                        {.purges = kBothPurges,
+                                                         .options = FaxOptionsNoted::WhereUsed}};
 inline constexpr FaxDestinationSpec AC_FaxToSipNumber{.name = "AC_FaxToSipNumber", .keywordId = 1408, .line = 0,
                                                       .kind = kSip, .book = &kBook, .syntax = &kSipDestination,
                                                       .gates = kSipGates};

@@ -7,6 +7,7 @@
 #include "settingslib/models/palven/palven.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/palven_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -122,6 +123,23 @@ TEST_F(PalvenFax, WhatTheFaxClassesRefuse) {
       {"AdjustColorBalance:1", {}, 0},
       {"OffsetCatch:Job", {{331, 0}}, 0},
   });
+}
+
+}  // namespace
+
+namespace {
+
+// The short numbers have no larger ranges: the extended memory (785) is never read.
+TEST_F(PalvenFax, ShortNumbersNeverReadTheExtendedMemory) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = ConverterNamed(*h->object, "AC_FaxToShortNumber");
+  ASSERT_NE(converter, nullptr);
+  for (const char* value : {"005", "200"}) {
+    SCOPED_TRACE(value);
+    const std::vector<DWORD> reads = ReadsOf({{380, 0}, {826, 1}, {797, 1}, {827, 1}, {785, 1}},
+                                             [&](CAttrSet* set) { return converter->Convert(1154, value, set); });
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{785}), 0);
+  }
 }
 
 }  // namespace
