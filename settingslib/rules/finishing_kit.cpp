@@ -44,6 +44,15 @@ PositionChoice ChoosePositionOnSheet(const char* value, std::span<const Position
   return ChoosePosition(value, positions, landscape, turned, "", 0, forms);
 }
 
+PositionChoice ChoosePositionAsItNeeds(const char* value, std::span<const Position> positions, const CAttrSet* set,
+                                       SheetReads reads, NamedForms forms) {
+  const PositionChoice named = ChoosePosition(value, positions, false, false, "", 0, forms);
+  if (!named.matched) return named;
+  if (named.orientation.i != kAnyValue)
+    return ChoosePosition(value, positions, false, TurnedPages(set, 295), "", 0, forms);
+  return ChoosePositionOnSheet(value, positions, set, forms, reads);
+}
+
 bool TurnedPages(const CAttrSet* set, DWORD pagesPerSheet) {
   static constexpr LONG kTurning[] = {2, 8, 32, kListEnd};
   return AttrValueIn(set, pagesPerSheet, kTurning);

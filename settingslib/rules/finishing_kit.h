@@ -62,6 +62,13 @@ PositionChoice ChoosePositionOnSheet(const char* value, std::span<const Position
                                      NamedForms forms = NamedForms::OwnCode,
                                      SheetReads reads = SheetReads::PagesFirst);
 
+// The same, the sheet read only as the matched word's code needs: a plain word reads the orientation and the
+// pages per sheet (in the order `reads` gives), a LAND or PORT form names its orientation and reads the pages
+// alone, an unknown word reads neither.
+PositionChoice ChoosePositionAsItNeeds(const char* value, std::span<const Position> positions, const CAttrSet* set,
+                                       SheetReads reads = SheetReads::PagesFirst,
+                                       NamedForms forms = NamedForms::OwnCode);
+
 // The pages per sheet (2, 8 or 32) that turn the page on the sheet.
 bool TurnedPages(const CAttrSet* set, DWORD pagesPerSheet);
 

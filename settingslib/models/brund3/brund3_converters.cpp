@@ -12,15 +12,10 @@ namespace {
 using finishing::PositionChoice;
 using value_tests::Is;
 
-// The position a word names, the sheet read only as its code needs: a plain word reads the orientation, then
-// the pages per sheet; a LAND or PORT form names its orientation and reads the pages alone.
+// The sheet is read only as a word's code needs: the orientation, then the pages per sheet for a plain word.
 PositionChoice PositionOnSheet(const char* value, std::span<const finishing::Position> positions,
                                const CAttrSet* set) {
-  const PositionChoice named = finishing::ChoosePosition(value, positions, false, false);
-  if (!named.matched) return named;
-  const bool plain = named.orientation.i == kAnyValue;
-  const bool landscape = plain && Is(set, kOrientation, 2);
-  return finishing::ChoosePosition(value, positions, landscape, finishing::TurnedPages(set, 295));
+  return finishing::ChoosePositionAsItNeeds(value, positions, set, finishing::SheetReads::OrientationFirst);
 }
 
 bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }

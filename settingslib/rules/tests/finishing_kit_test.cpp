@@ -110,6 +110,35 @@ TEST(PositionWords, SheetItemsReadInTheOrderAsked) {
     }
 }
 
+// Read as the word needs: a plain word both items in the order asked, a LAND or PORT form the pages alone,
+// an unknown word neither; the codes are those of the whole sheet.
+TEST(PositionWords, SheetItemsReadAsTheWordNeeds) {
+  const struct {
+    const char* value;
+    SheetReads order;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"LeftDouble", SheetReads::PagesFirst, {295, 7}}, {"LeftDouble", SheetReads::OrientationFirst, {7, 295}},
+      {"UpperLeftLAND", SheetReads::OrientationFirst, {295}}, {"UpperLeftPORT", SheetReads::PagesFirst, {295}},
+      {"MixSize", SheetReads::OrientationFirst, {}},
+  };
+  for (const auto& c : cases)
+    for (const LONG pages : {1, 2}) {
+      std::vector<DWORD> reads;
+      CAttrSet set(true);
+      modeltest::AddNotedInts(set, {{7, 2}, {295, pages}}, reads);
+      const PositionChoice got = ChoosePositionAsItNeeds(c.value, kStaplePositions, &set, c.order);
+      EXPECT_EQ(reads, c.reads) << c.value;
+      CAttrSet plain(true);
+      plain.Add(7, std::make_unique<CAttrIntValue>(2));
+      plain.Add(295, std::make_unique<CAttrIntValue>(pages));
+      const PositionChoice whole = ChoosePositionOnSheet(c.value, kStaplePositions, &plain);
+      EXPECT_EQ(got.matched, whole.matched) << c.value;
+      EXPECT_EQ(got.code, whole.code) << c.value << pages;
+      EXPECT_EQ(got.orientation.i, whole.orientation.i) << c.value;
+    }
+}
+
 TEST(PositionWords, TurningPagesPerSheet) {
   struct Case {
     LONG pages;  // 0: no item
