@@ -1,6 +1,5 @@
 // The setting converters of the Vantoro2 printer: paper sizes by the device's group, trays, paper types,
 // output by the finisher, punching, print mode, tabs, numbering and the secure box.
-#include <algorithm>
 #include <string>
 
 #include "settingslib/models/tests/rule_answers.h"
@@ -220,18 +219,26 @@ TEST_F(Vantoro2Converters, OutputSelectionLooksItsTargetsUpFirst) {
   Close();
 }
 
-// A punch word looks its targets up, reads the finisher and the punch unit, then the orientation and the pages
-// per sheet to know whether the page is turned: the reads up to the pages per sheet.
-TEST_F(Vantoro2Converters, PunchWordsReadTheOrientationBeforeThePages) {
+// A punch word looks its targets up and reads the finisher and the punch unit; a plain edge word then reads the
+// orientation and the pages per sheet to know whether the page is turned, a LAND or PORT form the pages alone,
+// the other words and an unknown one neither.
+TEST_F(Vantoro2Converters, PunchWordsReadTheSheetAsTheirCodeNeeds) {
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = ConverterNamed(*h->object, "AC_Punch");
-  ASSERT_NE(converter, nullptr);
-  int answer = -1;
-  std::vector<DWORD> reads = ReadsOf({{344, 0}, {343, 0}, {7, 1}, {807, 16}, {1058, 1}, {295, 1}},
-                                     [&](CAttrSet* set) { return converter->Convert(1042, "Left", set); }, &answer);
-  if (auto at = std::find(reads.begin(), reads.end(), DWORD{295}); at != reads.end()) reads.erase(at + 1, reads.end());
-  EXPECT_EQ(reads, (std::vector<DWORD>{344, 343, 7, 807, 1058, 7, 295}));
-  EXPECT_EQ(answer, 1);
+  const std::vector<Item> items = {{344, 0}, {343, 0}, {7, 1}, {807, 16}, {1058, 1}, {295, 8}};
+  const std::vector<DWORD> p = {344, 343, 7};
+  auto reads = [](std::vector<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_Punch", 1042, "Left", items, 1, reads({p, {807, 1058, 7, 295}, p, p, p})},
+      {"AC_Punch", 1042, "UpperLAND", items, 1, reads({p, {807, 1058, 295}, p, p, p})},
+      {"AC_Punch", 1042, "RightPORT", items, 1, reads({p, {807, 1058, 295}, p, p, p})},
+      {"AC_Punch", 1042, "MixSize", items, 1, reads({p, {807, 1058}, p, p, p})},
+      {"AC_Punch", 1042, "None", items, 1, reads({p, {807, 1058}, p, p, p})},
+      {"AC_Punch", 1042, "Nope", items, 0, reads({p, {807, 1058}})},
+  });
   Close();
 }
 

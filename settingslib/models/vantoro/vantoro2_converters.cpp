@@ -7,10 +7,9 @@
 
 namespace vantoro::v2 {
 
-using finishing::ChoosePositionOnSheet;
+using finishing::ChoosePositionAsItNeeds;
 using finishing::PositionChoice;
-// The sheet is turned by the orientation, then the pages per sheet, read in that order.
-constexpr auto kOwnCode = finishing::NamedForms::OwnCode;
+// The sheet is turned by the orientation, then the pages per sheet, read in that order as the word needs.
 constexpr auto kOrientationFirst = finishing::SheetReads::OrientationFirst;
 
 namespace {
@@ -64,7 +63,7 @@ int PunchWords(const char* value, CAttrSet* set, bool punching) {
   };
   if (punching) {
     if (const PositionChoice c =
-            ChoosePositionOnSheet(value, finishing::kPunchPositions, set, kOwnCode, kOrientationFirst);
+            ChoosePositionAsItNeeds(value, finishing::kPunchPositions, set, kOrientationFirst);
         c.matched)
       return write(c.code, 0, c.orientation);
     if (IsWord(value, "MixSize")) return write(1542, 1, kAnyValue);
