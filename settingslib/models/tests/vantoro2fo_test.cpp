@@ -74,6 +74,30 @@ TEST_F(Vantoro2FO, StapleLooksItsTargetsUpFirst) {
   Close();
 }
 
+// After the targets and the finisher a plain position word reads the pages per sheet, then the orientation; a
+// LAND or PORT form, the four-point ones too, names its orientation and reads the pages alone; the other words
+// and an unknown one read neither.
+TEST_F(Vantoro2FO, PositionWordsReadTheSheetAsTheirCodeNeeds) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> items = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 4}, {295, 8}};
+  const std::vector<DWORD> s = {326, 342, 7, 4097};
+  auto reads = [](std::vector<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "UpperLeft", items, 1, reads({s, {807, 295, 7}, s, s})},
+      {"AC_Staple", 1006, "UpperLeftLAND", items, 1, reads({s, {807, 295}, s, s})},
+      {"AC_Staple", 1006, "TopLeft", items, 1, reads({s, {807}, s, s})},
+      {"AC_Staple", 1006, "MixSize", items, 1, reads({s, {807}, s, s})},
+      {"AC_Staple", 1006, "LeftQuad", items, 1, reads({s, {807, 807, 295, 7}, s, s})},
+      {"AC_Staple", 1006, "TopQuadLAND", items, 1, reads({s, {807, 807, 295}, s, s})},
+      {"AC_Staple", 1006, "Nope", items, 0, reads({s, {807, 807}})},
+  });
+  Close();
+}
+
 TEST_F(Vantoro2FO, StapleRules) {
   RunRules({
       {"Copies:1", {{326, 2827}, {266, 12}}, ""},

@@ -10,7 +10,7 @@
 namespace vantoro::v2fo {
 namespace {
 
-using finishing::ChoosePositionOnSheet;
+using finishing::ChoosePositionAsItNeeds;
 using finishing::Position;
 using finishing::PositionChoice;
 using value_tests::Is;
@@ -53,14 +53,14 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (IsWord(value, "TopLeft")) return write(774, 0, kAnyValue);
   if (IsWord(value, "MixSize")) return write(1542, 1, kAnyValue);
   if (IsWord(value, "MixSize2")) return write(1799, 1, kAnyValue);
-  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStaplePositions, set); c.matched)
+  if (const PositionChoice c = ChoosePositionAsItNeeds(value, finishing::kStaplePositions, set); c.matched)
     return write(c.code, 0, c.orientation);
   if (Is(set, 807, 4)) {
-    if (const PositionChoice c = ChoosePositionOnSheet(value, kQuads, set); c.matched)
+    if (const PositionChoice c = ChoosePositionAsItNeeds(value, kQuads, set); c.matched)
       return write(c.code, 0, c.orientation);
     for (const OrientedQuad& q : kOrientedQuads)
       if (IsWord(value, q.word))
-        if (const PositionChoice c = ChoosePositionOnSheet(value, std::span(&q.position, 1), set); c.matched)
+        if (const PositionChoice c = ChoosePositionAsItNeeds(value, std::span(&q.position, 1), set); c.matched)
           return write(c.code, 0, c.orientation);
   }
   return CAttrConverter::Convert(keywordId, value, set);
