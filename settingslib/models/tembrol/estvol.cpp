@@ -20,8 +20,8 @@ const RegisterModel<CQvDdmEstvol> kRegistration{
 // but the sharpness, preview and the two new rules.
 constexpr MemberSpec kMembers[] = {
     // Paper sizes, box numbers, resolution, sharpness and preview.
-    MakeChoice<print2::AC_PaperSize>,
-    MakeChoice<print2::AC_OutPaperSize>,
+    MakeClass<print2::AC_PaperSize>,
+    print2::AC_OutPaperSize,
     MakeClass<AC_SintenBoxNumber>,
     AC_Res,
     AC_AdjusutSharpness,

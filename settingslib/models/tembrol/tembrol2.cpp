@@ -18,8 +18,8 @@ const RegisterModel<CQvDdmTembrol2> kRegistration{catalogue::Tembrol2DriverName(
 // the layout and dual-colour converters and two device options.
 constexpr MemberSpec kMembers[] = {
     // Paper, trays and paper types.
-    MakeChoice<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    MakeClass<AC_PaperSize>,
+    AC_OutPaperSize,
     MakeChoice<AC_OutBin>,
     MakeClass<AC_OutputSelection>,
     AC_PaperSource,

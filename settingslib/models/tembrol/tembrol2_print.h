@@ -3,6 +3,7 @@
 #pragma once
 
 #include "settingslib/models/tembrol/tembrol_print.h"
+#include "settingslib/rules/mixed_size_paper_kit.h"
 #include "settingslib/rules/output_selection_kit.h"
 #include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/shared_rows.h"
@@ -76,21 +77,6 @@ inline constexpr SizeWord kGroupSizes[] = {
     {"8X10",             259, X},
     {"8.46X12.4",        280, X},
 };
-inline constexpr WordGate kGroupGates[] = {
-    {"B4",      "B6",        {804, kGroups12}},
-    {"Hagaki",  "JENVCHOU4", {804, kGroup1}},
-    {"4X6",     "C5",        {804, kGroups0234}},
-    {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
-    {"16KAI",   "8KAI",      {804, kTwo}},
-};
-inline constexpr WordGate kGroupGatesW[] = {
-    {"B4",      "B6",        {804, kGroups12}},
-    {"Hagaki",  "JENVCHOU4", {804, kGroup1}},
-    {"4X6",     "C5",        {804, kGroups0234}},
-    {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
-    {"16KAIW",  "8KAIW",     {804, kTwo}},
-};
-
 // {word, size, paired size, rotation (always left)}.
 template <const auto& Words>
 constexpr auto RotatedRows() {
@@ -107,29 +93,34 @@ constexpr auto RotatedRows() {
 inline constexpr auto kPaperSizeBaseRows = words::Rows(
     words::Rows(RotatedRows<kPlainSizes>(), RotatedRows<tembrol::kUserSizeWords>()), RotatedRows<kGroupSizes>());
 inline constexpr auto kPaperSizeKaiRows = words::Rows(kPaperSizeBaseRows, RotatedRows<tembrol::kKaiSizes>());
-inline constexpr auto kPaperSizeKaiWRows = words::Rows(kPaperSizeBaseRows, RotatedRows<tembrol::kKaiWSizes>());
 inline constexpr DWORD kPaperSizeT[] = {8, 327, 437};
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiRows,
-                                             tembrol::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiWRows, {},
-                                              kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-// On mixed sizes (498 = 1) the rotation is cleared once the targets are there, before the size kind is asked and
-// whether or not the word is taken.
-inline constexpr ChoiceSpec AC_PaperSize =
-    ClearingRotationForMixedSizes(TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices}));
+// Each word's conditions asked when that word is the value: the group (804), for the 8K/16K pairs then their kind
+// (806: the plain pair at 0, the wide one otherwise).
+inline constexpr WordGate kSizeWordGates[] = {
+    {"B4",      "B6",        {804, kGroups12}},
+    {"Hagaki",  "JENVCHOU4", {804, kGroup1}},
+    {"4X6",     "C5",        {804, kGroups0234}},
+    {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
+    {"16KAI",   "8KAIW",     {804, kTwo}},
+    {"16KAI",   "8KAI",      {806, kZero}},
+    {"16KAIW",  "8KAIW",     {806, kZero, true}},
+};
+inline constexpr auto kPaperSizeRows = words::Rows(kPaperSizeKaiRows, RotatedRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec kPaperSize{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, {}, kSizeWordGates};
+// The targets looked up first; on mixed sizes (498 = 1) the rotation is then cleared, whether or not the word is
+// taken; then the words.
+class AC_PaperSize : public CMixedSizePaperTable {
+ public:
+  explicit AC_PaperSize(CMemberLists& owner) : CMixedSizePaperTable(owner, kPaperSize) {}
+};
 
 inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
     words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<kPlainOutputSizes>()), OutputRows<kGroupSizes>());
-inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
+inline constexpr auto kOutPaperSizeRows = words::Rows(
+    words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
 inline constexpr DWORD kOutPaperSizeT[] = {262};
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeKaiRows,
-                                                tembrol::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeKaiWRows, {},
-                                                 kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows, {},
+                                               kSizeWordGates};
 
 // ---- trays: "Tray3" and "Tray4" only with the tray module (805)
 

@@ -232,8 +232,8 @@ TEST_P(EstvolConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
       {"AC_EnableMixsizePrint", 1167, {498, 437, 8232}},
-      {"AC_OutPaperSize", 1002, {262, 806}},
-      {"AC_PaperSize", 1041, {8, 327, 437, 498, 806}},
+      {"AC_OutPaperSize", 1002, {262}},
+      {"AC_PaperSize", 1041, {8, 327, 437, 498}},
   });
   Close();
 }

@@ -280,4 +280,25 @@ TEST_F(Tembrol2Converters, ColourModeAndFoldingLookTheirTargetsUpThenAskEachWord
   Close();
 }
 
+// The paper sizes clear the rotation on mixed sizes first, then ask a word's conditions only when that word is
+// the value: the group (804), and for the 8K/16K pairs then their kind (806).
+TEST_F(Tembrol2Converters, PaperSizesAskTheirConditionsAtTheWord) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 327, 437, 498}},
+      {"AC_OutPaperSize", 1002, {262}},
+  });
+  const std::vector<Item> sizes = {{8, 9}, {327, 8}, {437, 0}, {498, 0}, {262, 267}, {804, 2}, {806, 0}};
+  RunConverterReads(*h->object, {
+      {"AC_PaperSize", 1041, "A4", sizes, 1, {8, 327, 437, 498, 8, 327, 437, 8, 327, 437}},
+      {"AC_PaperSize", 1041, "B4", sizes, 1, {8, 327, 437, 498, 804, 8, 327, 437, 8, 327, 437}},
+      {"AC_PaperSize", 1041, "16KAI", sizes, 1, {8, 327, 437, 498, 804, 806, 8, 327, 437, 8, 327, 437}},
+      {"AC_PaperSize", 1041, "16KAIW", sizes, 0, {8, 327, 437, 498, 804, 806}},
+      {"AC_OutPaperSize", 1002, "A4", sizes, 1, {262, 262, 262}},
+      {"AC_OutPaperSize", 1002, "8KAI", sizes, 1, {262, 804, 806, 262, 262}},
+  });
+  Close();
+}
+
 }  // namespace
