@@ -34,7 +34,7 @@ constexpr MemberSpec kMembers[] = {
     MakeChoice<AC_SPL_SetDefault>,
     MakeChoice<AC_PaperSize>,
     MakeChoice<AC_OutPaperSize>,
-    MakeChoice<AC_OutBin>,
+    MakeEveryConditionChoice<AC_OutBin>,
     AC_PaperSource,
     AC_OffsetCatch,
     AC_PosterDivision,

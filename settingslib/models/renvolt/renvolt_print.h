@@ -138,7 +138,7 @@ inline constexpr ConverterSpec kOutBinMain{"AC_OutBin", 1001, kOutBinT, kOutBinM
 inline constexpr ConverterChoice kOutBinChoices[] = {
     {&kOutBin10}, {&kOutBin3}, {&kOutBin7}, {&kOutBinExit2}, {&kOutBinMain},
 };
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWords({"AC_OutBin", kOutBinChoices});
 
 // "NotSpecified" by the finisher and what the job staples, punches and folds; the other words by their options.
 inline constexpr WordGate kSelectionTrays[] = {
@@ -189,19 +189,26 @@ inline constexpr ConverterSpec kSelectionExit2{"AC_OutputSelection", 1168, kOutp
 inline constexpr ConverterSpec kSelectionMain{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionMainRows, {},
                                               kFaceUpTray};
 // "NotSpecified" asks the finishing settings of its rows for this word only; the other words are the tables by
-// finisher type and tray.
+// finisher type and tray, their trays (798, 780) asked with the finisher, once before any word.
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelection10}, {&kSelection7}, {&kSelection3}, {&kSelectionExit2}, {&kSelectionMain},
 };
 inline constexpr ChoiceSpec kOutputSelectionChoice =
-    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
+    EveryConditionBeforeTheWords({"AC_OutputSelection", kOutputSelectionChoices});
 class AC_OutputSelection : public CStepwiseOutputSelection {
  public:
   explicit AC_OutputSelection(CMemberLists& owner)
-      : CStepwiseOutputSelection(owner, kOutputSelectionChoice, kOutputSelectionT) {}
+      : CStepwiseOutputSelection(owner, kOutputSelectionChoice, kOutputSelectionT),
+        others_(owner, kOutputSelectionChoice) {}
 
  protected:
   LONG Bin(CAttrSet* set) override;
+  int ConvertOther(LONG keywordId, const char* value, CAttrSet* set) override {
+    return others_.Convert(keywordId, value, set);
+  }
+
+ private:
+  CEveryConditionChoiceConverter others_;  // not a member of the lists: only this converter calls it
 };
 
 inline constexpr DWORD kOffsetCatchT[] = {331};

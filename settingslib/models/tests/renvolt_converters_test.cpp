@@ -393,8 +393,8 @@ TEST_F(RenvoltConverters, ConvertersLookTheirTargetsUpBeforeEveryCondition) {
                                    293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
       {"AC_PaperSize", 1041, {8, 327, 804, 806}},
       {"AC_OutPaperSize", 1002, {262, 804, 806}},
-      {"AC_OutBin", 1001, {266, 444, 807, 798}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
+      {"AC_OutBin", 1001, {266, 444, 807, 798, 780, 794}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 798, 780}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7, 320, 807, 794}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7, 807, 1058}},
       {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112, 794}},
@@ -406,6 +406,10 @@ TEST_F(RenvoltConverters, ConvertersLookTheirTargetsUpBeforeEveryCondition) {
       {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21, 271}},
   });
   RunConverterReads(*h->object, {
+      {"AC_OutBin", 1001, "MainTray", {{266, 0}, {444, 0}, {807, 0}, {798, 0}, {780, 1}, {794, 1}}, 1,
+       {266, 444, 807, 798, 780, 794, 266, 444, 266, 444}},
+      {"AC_OutputSelection", 1168, "CenterTray", {{444, 0}, {266, 0}, {807, 0}, {798, 1}, {780, 1}}, 1,
+       {444, 266, 807, 798, 780, 444, 266, 444, 266}},
       {"AC_PrintMode", 1078, "Normal", {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 0}, {440, 1}}, 1,
        {271, 350, 20, 21, 443, 440, 271, 350, 20, 21, 271, 350, 20, 21}},
   });
