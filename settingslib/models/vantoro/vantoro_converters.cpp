@@ -8,10 +8,9 @@
 
 namespace vantoro {
 
-using finishing::ChoosePositionOnSheet;
+using finishing::ChoosePositionAsItNeeds;
 using finishing::PositionChoice;
-// The sheet is turned by the orientation, then the pages per sheet, read in that order.
-constexpr auto kOwnCode = finishing::NamedForms::OwnCode;
+// The sheet is turned by the orientation, then the pages per sheet, read in that order as the word needs.
 constexpr auto kOrientationFirst = finishing::SheetReads::OrientationFirst;
 
 namespace {
@@ -42,7 +41,7 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
   if (lstrcmpiA(value, "MixSize2") == 0) return write(1799, 1, kAnyValue);
   if (const PositionChoice c =
-          ChoosePositionOnSheet(value, finishing::kStaplePositions, set, kOwnCode, kOrientationFirst);
+          ChoosePositionAsItNeeds(value, finishing::kStaplePositions, set, kOrientationFirst);
       c.matched)
     return write(c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);
@@ -62,7 +61,7 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (!punching) return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
   if (const PositionChoice c =
-          ChoosePositionOnSheet(value, finishing::kPunchPositions, set, kOwnCode, kOrientationFirst);
+          ChoosePositionAsItNeeds(value, finishing::kPunchPositions, set, kOrientationFirst);
       c.matched)
     return write(c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);
