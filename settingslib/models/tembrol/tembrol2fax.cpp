@@ -19,8 +19,8 @@ const RegisterModel<CQvDdmTembrol2FAX> kRegistration{catalogue::Tembrol2FaxDrive
 // In construction order, after the CQvDdmTembrolFAXVariant1 part; each replaces an inherited member.
 constexpr MemberSpec kMembers[] = {
     // Paper sizes.
-    MakeChoice<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    MakeAskedPaperSize<AC_PaperSize>,
+    MakeAskedPaperSize<AC_OutPaperSize>,
     fax::MakeCustomEdge<AC_CsutomPaperSizeL>,
     // Fax destinations.
     MakeFaxDestination<AC_FaxToNAISEN>,

@@ -5,6 +5,7 @@
 
 #include "settingslib/models/tembrol/tembrol_print.h"
 #include "settingslib/rules/fax_destination.h"
+#include "settingslib/rules/mixed_size_paper_kit.h"
 
 namespace tembrol::fax {
 
@@ -104,11 +105,13 @@ inline constexpr auto kPaperSizeBaseRows = words::Rows(
 inline constexpr auto kPaperSizeAllRows =
     words::Rows(words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
 inline constexpr DWORD kPaperSizeT[] = {8};
+// The group flags, each read on its own after the target: the paper-size group (804) against each of 0 to 4,
+// then the 8K/16K kind (806) against 0.
+inline constexpr DWORD kGroupFlagAsks[] = {804, 804, 804, 804, 804, 806};
 inline constexpr ConverterSpec kPaperSizeTable = AskingConditions(
     {"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeAllRows, {}, kGroupAndKindGates},
     ConvConditions::AfterTheTargets);
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeTable}};
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr AskedPaperSizeSpec AC_PaperSize{kPaperSizeTable, kGroupFlagAsks, false};
 
 inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
     words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<kCommonSizes>()),
@@ -122,8 +125,7 @@ inline constexpr DWORD kOutPaperSizeT[] = {262};
 inline constexpr ConverterSpec kOutPaperSizeTable = AskingConditions(
     {"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeAllRows, {}, kGroupAndKindGates},
     ConvConditions::AfterTheTargets);
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeTable}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr AskedPaperSizeSpec AC_OutPaperSize{kOutPaperSizeTable, kGroupFlagAsks, false};
 
 // A custom paper edge in 0.1 mm, within its range, into both of its items.
 struct CustomEdge {
@@ -409,8 +411,7 @@ inline constexpr auto kPaperSizeAllRows =
 inline constexpr ConverterSpec kPaperSizeTable = AskingConditions(
     {"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeAllRows, {}, kGroupAndKindGates},
     ConvConditions::AfterTheTargets);
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeTable}};
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+inline constexpr AskedPaperSizeSpec AC_PaperSize{kPaperSizeTable, fax::kGroupFlagAsks, false};
 
 inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
     words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<kCommonSizes>()),
@@ -423,8 +424,7 @@ inline constexpr auto kOutPaperSizeAllRows =
 inline constexpr ConverterSpec kOutPaperSizeTable = AskingConditions(
     {"AC_OutPaperSize", 1002, fax::kOutPaperSizeT, kOutPaperSizeAllRows, {}, kGroupAndKindGates},
     ConvConditions::AfterTheTargets);
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeTable}};
-inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
+inline constexpr AskedPaperSizeSpec AC_OutPaperSize{kOutPaperSizeTable, fax::kGroupFlagAsks, false};
 
 inline constexpr fax::CustomEdge AC_CsutomPaperSizeL{"AC_CsutomPaperSizeL", 1383, {9, 556}, 980, 4830};
 

@@ -28,8 +28,8 @@ const RegisterModel<CQvDdmTembrolFAXVariant1> kVariantRegistration{
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
     // Paper and print settings.
-    MakeChoice<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    MakeAskedPaperSize<AC_PaperSize>,
+    MakeAskedPaperSize<AC_OutPaperSize>,
     MakeCustomEdge<AC_CsutomPaperSizeS>,
     MakeCustomEdge<AC_CsutomPaperSizeL>,
     AC_DashedLineCycle,

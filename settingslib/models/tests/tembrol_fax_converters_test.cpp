@@ -220,22 +220,23 @@ TEST_F(Tembrol2FaxConverters, PaperSizesByPaperSizeGroup) {
 }
 
 
-// The paper sizes look their target up, then ask the paper-size group and the 8K/16K kind once, whatever the word.
+// The paper sizes look their target up, then read the group flags, whatever the word: the paper-size group
+// against each of 0 to 4, then the 8K/16K kind against 0.
 void ExpectPaperSizeReads(CDrvQvBase& object, const char* groupWord) {
   const std::vector<Item> group2 = {{8, 9}, {262, 9}, {804, 2}, {806, 1}};
   RunConverterReads(object, {
-      {"AC_PaperSize", 1041, "Other", group2, 0, {8, 804, 806}},
-      {"AC_PaperSize", 1041, "16KAIW", group2, 1, {8, 804, 806, 8, 8}},
-      {"AC_PaperSize", 1041, groupWord, group2, 0, {8, 804, 806}},
-      {"AC_OutPaperSize", 1002, "Other", group2, 0, {262, 804, 806}},
+      {"AC_PaperSize", 1041, "Other", group2, 0, {8, 804, 804, 804, 804, 804, 806}},
+      {"AC_PaperSize", 1041, "16KAIW", group2, 1, {8, 804, 804, 804, 804, 804, 806, 8, 8}},
+      {"AC_PaperSize", 1041, groupWord, group2, 0, {8, 804, 804, 804, 804, 804, 806}},
+      {"AC_OutPaperSize", 1002, "Other", group2, 0, {262, 804, 804, 804, 804, 804, 806}},
   });
 }
-TEST_F(TembrolFaxConverters, PaperSizesAskTheGroupAndTheKindOnceAfterTheTarget) {
+TEST_F(TembrolFaxConverters, PaperSizesReadTheGroupFlagsAfterTheTarget) {
   ASSERT_NE(Open(), nullptr);
   ExpectPaperSizeReads(*h->object, "Hagaki");
   Close();
 }
-TEST_F(Tembrol2FaxConverters, PaperSizesAskTheGroupAndTheKindOnceAfterTheTarget) {
+TEST_F(Tembrol2FaxConverters, PaperSizesReadTheGroupFlagsAfterTheTarget) {
   ASSERT_NE(Open(), nullptr);
   ExpectPaperSizeReads(*h->object, "JENVKAKU2");
   Close();
