@@ -17,35 +17,6 @@
 
 namespace sorquin {
 
-int CSizeGroupWords::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != spec_.keywordId) return CAttrConverter::Convert(keywordId, value, set);
-  CAttrSet local(false);
-  if (set && !GatherTargets(set, spec_.targets, local)) return 0;
-  bool group[5];
-  for (LONG g = 0; g < 5; ++g) group[g] = AttrValueIn(set, 804, std::array<LONG, 2>{g, kListEnd});
-  const bool variant0 = AttrValueIn(set, 806, kZero);
-  if (spec_.clearsRotation && AttrValueIn(set, 498, kOne)) {
-    std::vector<Arg> cleared(spec_.targets.size(), Arg(X));
-    cleared.back() = 0;
-    AssignAttributeValues(&local, cleared);
-  }
-  std::span<const Arg> rows = spec_.common;
-  if (group[1])
-    rows = spec_.group1;
-  else if (group[2])
-    rows = variant0 ? spec_.group2Kai : spec_.group2KaiW;
-  else if (group[0] || group[3] || group[4])
-    rows = spec_.group034;
-  const size_t stride = spec_.targets.size() + 1;
-  for (size_t at = 0; value && at + stride <= rows.size(); at += stride) {
-    const char* word = rows[at].text();
-    if (!word || lstrcmpiA(value, word) != 0) continue;
-    if (!set) return 1;
-    return AssignAttributeValues(&local, rows.subspan(at + 1, stride - 1)) ? 1 : 0;
-  }
-  return CAttrConverter::Convert(keywordId, value, set);
-}
-
 namespace {
 
 // Printer name `n` (0 to 5) or its fax name.
@@ -76,8 +47,8 @@ const SorquinRegistration<CQvDdmSorquinFAX> kFax5{5, true};
 constexpr MemberSpec kMembers[] = {
     // Print settings: colour, paper sizes and the custom size.
     AC_SPL_SetColorMode,
-    MakeSizeGroupWords<AC_PaperSize>,
-    MakeSizeGroupWords<AC_OutPaperSize>,
+    MakeAskedPaperSize<AC_PaperSize>,
+    MakeAskedPaperSize<AC_OutPaperSize>,
     AC_CsutomPaperSizeS,
     AC_CsutomPaperSizeL,
     // Print settings: trays, output and paper types.

@@ -38,8 +38,8 @@ const auto kRegistrations = [] {
 // In construction order, after the CQvDdmVantoro part; a member replaces the inherited member of its name.
 constexpr MemberSpec kMembers[] = {
     // Print settings: paper sizes, output and trays.
-    MakeSizeGroupWords<AC_PaperSize>,
-    MakeSizeGroupWords<AC_OutPaperSize>,
+    MakeAskedPaperSize<AC_PaperSize>,
+    MakeAskedPaperSize<AC_OutPaperSize>,
     MakeEveryConditionChoice<AC_OutBin>,
     MakeChoice<AC_OutputSelection>,
     MakeChoice<AC_PaperSource>,

@@ -45,44 +45,33 @@ inline constexpr SizeWord kCommonSizes[] = {
     {"11X17",   3,   1},
     {"12X18",   260, X},
 };
-// The sizes of each paper-size group.
-inline constexpr SizeWord kGroup1Sizes[] = {
+// The sizes of the paper-size groups in the order of their gates.
+inline constexpr SizeWord kGroupSizes[] = {
     {"B4",               12,  13},
     {"Hagaki",           43,  X},
     {"OhhukuHagakiYoko", 82,  X},
     {"JENVKAKU20",       420, X},
     {"JENVKAKU6",        419, X},
+    {"4X6",              278, X},
+    {"16KAI",            258, 257},
+    {"8KAI",             257, 258},
+    {"16KAIW",           283, 282},
+    {"8KAIW",            282, 283},
+    {"5.5X8.5",          6,   X},
+    {"7.25X10.5",        7,   X},
+    {"8X10",             259, X},
+    {"8.46X12.4",        280, X},
 };
-inline constexpr SizeWord kGroup2Sizes[] = {
-    {"B4",  12,  13},
-    {"4X6", 278, X},
-};
-inline constexpr SizeWord kGroup034Sizes[] = {
-    {"4X6",       278, X},
-    {"5.5X8.5",   6,   X},
-    {"7.25X10.5", 7,   X},
-    {"8X10",      259, X},
-    {"8.46X12.4", 280, X},
-};
+inline constexpr char kJenvKaku6[] = "JENVKAKU6";
+inline constexpr auto& kGroupGates = sorquin::kSizeGroupGates<sorquin::kHagaki, kJenvKaku6, sorquin::kInchLast>;
 
 using tembrol::print2::RotatedRows;
 inline constexpr auto kPaperCommonRows =
     words::Rows(RotatedRows<kCommonSizes>(), RotatedRows<tembrol::kUserSizeWords>());
-inline constexpr auto kPaperGroup1Rows = words::Rows(kPaperCommonRows, RotatedRows<kGroup1Sizes>());
-inline constexpr auto kPaperGroup2Rows = words::Rows(kPaperCommonRows, RotatedRows<kGroup2Sizes>());
-inline constexpr auto kPaperGroup2KaiRows = words::Rows(kPaperGroup2Rows, RotatedRows<tembrol::kKaiSizes>());
-inline constexpr auto kPaperGroup2KaiWRows = words::Rows(kPaperGroup2Rows, RotatedRows<tembrol::kKaiWSizes>());
-inline constexpr auto kPaperGroup034Rows = words::Rows(kPaperCommonRows, RotatedRows<kGroup034Sizes>());
-
+inline constexpr auto kPaperRows = words::Rows(kPaperCommonRows, RotatedRows<kGroupSizes>());
 using tembrol::print2::kPaperSizeT;
-
-using sorquin::CSizeGroupWords;
-using sorquin::MakeSizeGroupWords;
-using sorquin::SizeGroupWordsSpec;
-
-inline constexpr SizeGroupWordsSpec AC_PaperSize{
-    "AC_PaperSize", 1041, kPaperSizeT, kPaperGroup1Rows, kPaperGroup2KaiRows, kPaperGroup2KaiWRows,
-    kPaperGroup034Rows, kPaperCommonRows, true};
+inline constexpr ConverterSpec kPaperSize{"AC_PaperSize", 1041, kPaperSizeT, kPaperRows, {}, kGroupGates};
+inline constexpr AskedPaperSizeSpec AC_PaperSize{kPaperSize, sorquin::kSizeGroupAsks, true};
 
 // The output size (262): "SameAsPaperSize", then the paper sizes but "A1", "A2", "10X11" and the user papers.
 inline constexpr SizeWord kOutputSizes[] = {
@@ -104,15 +93,10 @@ inline constexpr SizeWord kOutputSizes[] = {
 };
 using tembrol::OutputRows;
 inline constexpr auto kOutPaperCommonRows = words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<kOutputSizes>());
-inline constexpr auto kOutPaperGroup1Rows = words::Rows(kOutPaperCommonRows, OutputRows<kGroup1Sizes>());
-inline constexpr auto kOutPaperGroup2Rows = words::Rows(kOutPaperCommonRows, OutputRows<kGroup2Sizes>());
-inline constexpr auto kOutPaperGroup2KaiRows = words::Rows(kOutPaperGroup2Rows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kOutPaperGroup2KaiWRows = words::Rows(kOutPaperGroup2Rows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr auto kOutPaperGroup034Rows = words::Rows(kOutPaperCommonRows, OutputRows<kGroup034Sizes>());
+inline constexpr auto kOutPaperRows = words::Rows(kOutPaperCommonRows, OutputRows<kGroupSizes>());
 using tembrol::kOutPaperSizeT;
-inline constexpr SizeGroupWordsSpec AC_OutPaperSize{
-    "AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperGroup1Rows, kOutPaperGroup2KaiRows, kOutPaperGroup2KaiWRows,
-    kOutPaperGroup034Rows, kOutPaperCommonRows, false};
+inline constexpr ConverterSpec kOutPaperSize{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperRows, {}, kGroupGates};
+inline constexpr AskedPaperSizeSpec AC_OutPaperSize{kOutPaperSize, sorquin::kSizeGroupAsks, false};
 
 // ---- trays: "Tray6" 11 with the one-tray feeder (810 = 1), "Tray6" 274 and "Tray7" 268 with the two-tray
 // feeder (810 = 2), "Tray8" for covers and separators with the finisher of kind 4 (807)

@@ -6,6 +6,7 @@
 
 #include "settingslib/models/grivolt/grivoltii_print.h"
 #include "settingslib/rules/every_condition_choice_kit.h"
+#include "settingslib/rules/mixed_size_paper_kit.h"
 #include "settingslib/rules/shared_rows.h"
 
 namespace sorquin {
@@ -31,31 +32,31 @@ inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, 
 
 // ---- paper sizes and the custom size
 
-// The words of a paper-size keyword by the device's paper-size group (804) and 8K/16K variant (806): the
-// targets looked up (a missing one refuses), then every condition read once each, in the order 804 = 0 to 4,
-// 806 = 0 and, where the keyword clears the rotation, 498 = 1 (mixed sizes: the rotation, the last target,
-// set to 0 at once, kept whatever the word), then the words of group 1, else of group 2 by the variant, else
-// of groups 0, 3 and 4, else the common words alone, compared without regard to case.
-struct SizeGroupWordsSpec {
-  const char* name;
-  LONG keywordId;
-  std::span<const DWORD> targets;
-  std::span<const Arg> group1, group2Kai, group2KaiW, group034, common;
-  bool clearsRotation;
+// The paper-size words by the device's paper-size group (804) and 8K/16K variant (806): the targets looked up
+// (a missing one refuses), then the group asked against each of 0 to 4 and the variant against 0, then, where
+// the keyword clears the rotation, mixed sizes (498 = 1) set the rotation, the last target, to 0 whatever the
+// word; then the words, without regard to case. B4 in groups 1 and 2, the Japanese sizes in group 1, 4X6 in
+// every group but 1, the 8K/16K pairs in group 2 (the plain pair with variant 0, the wide one otherwise), the
+// inch sizes in groups 0, 3 and 4.
+inline constexpr LONG kGroups12[] = {1, 2, kListEnd};
+inline constexpr LONG kGroups0234[] = {0, 2, 3, 4, kListEnd};
+inline constexpr LONG kGroups034[] = {0, 3, 4, kListEnd};
+inline constexpr DWORD kSizeGroupAsks[] = {804, 804, 804, 804, 804, 806};
+// The gates of the group words, from the first Japanese size, 4X6, the first plain and wide 8K/16K pair and the
+// first inch size to the last of each.
+template <const char* Japanese1, const char* JapaneseN, const char* InchN>
+inline constexpr WordGate kSizeGroupGates[] = {
+    {"B4", "B4", {804, kGroups12}},
+    {Japanese1, JapaneseN, {804, kOne}},
+    {"4X6", "4X6", {804, kGroups0234}},
+    {"16KAI", "8KAIW", {804, kTwo}},
+    {"16KAI", "8KAI", {806, kZero}},
+    {"16KAIW", "8KAIW", {806, kZero, true}},
+    {"5.5X8.5", InchN, {804, kGroups034}},
 };
-class CSizeGroupWords : public CAttrConverter {
- public:
-  CSizeGroupWords(CMemberLists& owner, const SizeGroupWordsSpec& spec)
-      : CAttrConverter(owner, spec.name), spec_(spec) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
-
- private:
-  const SizeGroupWordsSpec& spec_;
-};
-template <const SizeGroupWordsSpec& S>
-CAttrConverter& MakeSizeGroupWords(CMemberLists& owner) {
-  return owner.Make<CSizeGroupWords>(S);
-}
+inline constexpr char kHagaki[] = "Hagaki";
+inline constexpr char kOhhukuHagakiYoko[] = "OhhukuHagakiYoko";
+inline constexpr char kInchLast[] = "8.46X12.4";
 
 // Paper size (8) and the other size of a size pair (327): the words every paper-size group (804) has.
 inline constexpr Arg kPaperCommonRows[] = {
@@ -101,19 +102,25 @@ inline constexpr Arg kPaperCommonRows[] = {
     "User19",      300, X,
     "User20",      301, X,
 };
-// Group 1 (the Japanese sizes); group 2 by its 8K/16K variant and groups 0, 3 and 4 as the third class's.
-inline constexpr Arg kPaperGroup1Rows[] = {
-    "B4",               12, 13,
-    "Hagaki",           43, X,
-    "OhhukuHagakiYoko", 82, X,
+// The group words in the order of their gates.
+inline constexpr Arg kPaperGroupRows[] = {
+    "B4",               12,  13,
+    "Hagaki",           43,  X,
+    "OhhukuHagakiYoko", 82,  X,
+    "4X6",              278, X,
+    "16KAI",            258, 257,
+    "8KAI",             257, 258,
+    "16KAIW",           283, 282,
+    "8KAIW",            282, 283,
+    "5.5X8.5",          6,   X,
+    "7.25X10.5",        7,   X,
+    "8X10",             259, X,
+    "8.46X12.4",        280, X,
 };
-template <const auto& Group>
-inline constexpr auto kPaperRows = words::Rows(kPaperCommonRows, Group);
-inline constexpr SizeGroupWordsSpec AC_PaperSize{"AC_PaperSize", 1041, grivolt::kPaperSizeT,
-                                                kPaperRows<kPaperGroup1Rows>,
-                                                kPaperRows<grivolt::pl2::kGroup2PlainRows>,
-                                                kPaperRows<grivolt::pl2::kGroup2WideRows>,
-                                                kPaperRows<grivolt::kPaperGroup034Rows>, kPaperCommonRows, false};
+inline constexpr auto kPaperRows = words::Rows(kPaperCommonRows, kPaperGroupRows);
+inline constexpr auto& kPaperGates = kSizeGroupGates<kHagaki, kOhhukuHagakiYoko, kInchLast>;
+inline constexpr ConverterSpec kPaperSize{"AC_PaperSize", 1041, grivolt::kPaperSizeT, kPaperRows, {}, kPaperGates};
+inline constexpr AskedPaperSizeSpec AC_PaperSize{kPaperSize, kSizeGroupAsks, false};
 
 // The output size (262): "SameAsPaperSize", then the paper size's words but "A1", "A2", "10X11" and the custom
 // size, each with its first value.
@@ -123,14 +130,10 @@ inline constexpr auto kOutPaperCommonRows = words::GeneratedRows<2, 1 + 41 - 4>(
   for (size_t at = 0; at < std::size(kPaperCommonRows); at += 3)
     if (!NotAnOutputSize(kPaperCommonRows[at + 1].i)) line({kPaperCommonRows[at], kPaperCommonRows[at + 1]});
 });
-template <const auto& Group>
-inline constexpr auto kOutPaperRows = words::Rows(kOutPaperCommonRows, grivolt::FirstValues<Group>());
-inline constexpr SizeGroupWordsSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, grivolt::kOutPaperSizeT,
-                                                   kOutPaperRows<kPaperGroup1Rows>,
-                                                   kOutPaperRows<grivolt::pl2::kGroup2PlainRows>,
-                                                   kOutPaperRows<grivolt::pl2::kGroup2WideRows>,
-                                                   kOutPaperRows<grivolt::kPaperGroup034Rows>, kOutPaperCommonRows,
-                                                   false};
+inline constexpr auto kOutPaperRows = words::Rows(kOutPaperCommonRows, grivolt::FirstValues<kPaperGroupRows>());
+inline constexpr ConverterSpec kOutPaperSize{"AC_OutPaperSize", 1002, grivolt::kOutPaperSizeT, kOutPaperRows, {},
+                                             kPaperGates};
+inline constexpr AskedPaperSizeSpec AC_OutPaperSize{kOutPaperSize, kSizeGroupAsks, false};
 
 // The custom size's edges in 0.1 mm, each to the device mode's item and the driver's own: the user papers'
 // limits.
