@@ -15,8 +15,8 @@ const RegisterModel<CQvDdmEstvol2FAX> kRegistration{catalogue::Estvol2FaxDriverN
 
 // In construction order, after the CQvDdmEstvolFAX part; each replaces an inherited member.
 constexpr MemberSpec kMembers[] = {
-    MakeChoice<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    AC_PaperSizeAtTheWord,
+    AC_OutPaperSizeAtTheWord,
 };
 static_assert(std::size(kMembers) == 2);
 

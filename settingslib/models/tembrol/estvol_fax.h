@@ -100,6 +100,21 @@ inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, fax::k
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
 inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
 
+// The fax classes' own tables: both 8K/16K pairs, each word's conditions asked when that word is the value (the
+// group, for the pairs then their kind: the plain pair at 0, the wide one otherwise).
+inline constexpr WordGate kSizeWordGates[] = {
+    kGroupGates[0], kGroupGates[1], kGroupGates[2], kGroupGates[3],
+    {"16KAI",  "8KAIW", {804, kTwo}},
+    {"16KAI",  "8KAI",  {806, kZero}},
+    {"16KAIW", "8KAIW", {806, kZero, true}},
+};
+inline constexpr auto kPaperSizeAllRows = words::Rows(kPaperSizeKaiRows, OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec AC_PaperSizeAtTheWord{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeAllRows, {},
+                                                     kSizeWordGates};
+inline constexpr auto kOutPaperSizeAllRows = words::Rows(kOutPaperSizeKaiRows, OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec AC_OutPaperSizeAtTheWord{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
+                                                        kOutPaperSizeAllRows, {}, kSizeWordGates};
+
 inline constexpr DWORD kRotateT[] = {vocabulary::kRotate};
 inline constexpr Arg kRotateRows[] = {
     "None",      0,
@@ -144,5 +159,13 @@ inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, fax::k
                                                  kOutPaperSizeKaiWRows, {}, kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
 inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+
+// The Estvol 2 fax's own tables, asking each word's conditions at that word (as the Estvol fax's).
+inline constexpr auto kPaperSizeAllRows = words::Rows(kPaperSizeKaiRows, OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec AC_PaperSizeAtTheWord{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeAllRows, {},
+                                                     estvol_fax::kSizeWordGates};
+inline constexpr auto kOutPaperSizeAllRows = words::Rows(kOutPaperSizeKaiRows, OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec AC_OutPaperSizeAtTheWord{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
+                                                        kOutPaperSizeAllRows, {}, estvol_fax::kSizeWordGates};
 
 }  // namespace tembrol::estvol2_fax

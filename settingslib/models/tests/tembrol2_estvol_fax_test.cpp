@@ -122,23 +122,35 @@ TEST_F(Estvol2FaxConverters, TwoMoreSizes) {
   });
 }
 
-// The fax paper sizes look their target up before the 8K/16K kind.
-TEST_F(EstvolFaxConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+// The fax paper sizes look their target up, then ask a word's conditions only when that word is the value: the
+// group (804), for the 8K/16K pairs then their kind (806).
+void ExpectSizeWordReads(CDrvQvBase& object) {
+  const std::vector<Item> sizes = {{8, 9}, {262, 9}, {804, 2}, {806, 0}};
+  RunConverterReads(object, {
+      {"AC_PaperSize", 1041, "A4", sizes, 1, {8, 8, 8}},
+      {"AC_PaperSize", 1041, "B4", sizes, 1, {8, 804, 8, 8}},
+      {"AC_PaperSize", 1041, "16KAIW", sizes, 0, {8, 804, 806}},
+      {"AC_OutPaperSize", 1002, "8KAI", sizes, 1, {262, 804, 806, 262, 262}},
+  });
+}
+TEST_F(EstvolFaxConverters, PaperSizesAskTheirConditionsAtTheWord) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_PaperSize", 1041, {8, 806}},
-      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_PaperSize", 1041, {8}},
+      {"AC_OutPaperSize", 1002, {262}},
   });
+  ExpectSizeWordReads(*h->object);
   Close();
 }
-TEST_F(Estvol2FaxConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+TEST_F(Estvol2FaxConverters, PaperSizesAskTheirConditionsAtTheWord) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_PaperSize", 1041, {8, 806}},
-      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_PaperSize", 1041, {8}},
+      {"AC_OutPaperSize", 1002, {262}},
   });
+  ExpectSizeWordReads(*h->object);
   Close();
 }
 
