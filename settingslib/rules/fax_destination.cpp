@@ -415,7 +415,9 @@ bool CFaxDestinationConverter::Fill(const char* value, CAttrSet& set, BYTE* reco
     modeValue = 0;
   else if (mode == syn.farMode)
     modeValue = 1;
-  else if (mode == "G4" && (optionsNoted() == FaxOptionsNoted::WhereUsed ? G4Allowed(set) : g4_))
+  else if (mode == "G4" && (optionsNoted() == FaxOptionsNoted::WhereUsed ? G4Allowed(set) : g4_) &&
+           std::all_of(syn.g4WordGates.begin(), syn.g4WordGates.end(),
+                       [&](const ConvGate& g) { return AttrValueIn(&set, g.id, g.values); }))
     modeValue = 2;
   else
     return false;

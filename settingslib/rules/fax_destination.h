@@ -193,6 +193,8 @@ struct FaxDestinationSyntax {
   bool splitAtLast = false;              // the head ends at the last "[" instead of the first
   bool closeBeforeOpen = false;          // a last "]" before that "[": the bracket part runs on to the end
   std::span<const ConvGate> g4Gates = {};  // what "G4" needs; none: the book's g4Id at 1
+  // What "G4" needs besides, asked only at a "G4" mode word once the noted G4 conditions hold.
+  std::span<const ConvGate> g4WordGates = {};
 };
 inline constexpr FaxDestinationSyntax kCommonFaxDestination{};
 

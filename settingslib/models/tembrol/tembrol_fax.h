@@ -308,8 +308,10 @@ inline constexpr FaxBookParams kBook{.maxEntries = 200,
                                      .withoutSet = FaxWithoutSet::CheckText};
 inline constexpr LONG kCardTwo[] = {2, kListEnd};
 inline constexpr ConvGate kG4WithCardTwo[] = {{784, kFaxIsOne}, {826, kCardTwo}};
+// The G4 kit is noted with the other options; the card type only at a "G4" mode word.
+inline constexpr ConvGate kCardTwoAtG4[] = {{826, kCardTwo}};
 inline constexpr FaxDestinationSyntax kSipDestination{
-    .maxNumber = 128, .numberChar = IsPrintableAscii, .splitAtLast = true, .g4Gates = kG4WithCardTwo};
+    .maxNumber = 128, .numberChar = IsPrintableAscii, .splitAtLast = true, .g4WordGates = kCardTwoAtG4};
 inline constexpr DWORD kSipGate[] = {827};
 
 using fax::kNumberGates;
@@ -428,7 +430,7 @@ inline constexpr AskedPaperSizeSpec AC_OutPaperSize{kOutPaperSizeTable, fax::kGr
 
 inline constexpr fax::CustomEdge AC_CsutomPaperSizeL{"AC_CsutomPaperSizeL", 1383, {9, 556}, 980, 4830};
 
-inline constexpr FaxDestinationSyntax kDestination{.g4Gates = fax_variant::kG4WithCardTwo};
+inline constexpr FaxDestinationSyntax kDestination{.g4WordGates = fax_variant::kCardTwoAtG4};
 inline constexpr FaxDestinationSpec AC_FaxToNAISEN{"AC_FaxToNAISEN", 1014, 1, kDialled, &fax_variant::kBook,
                                                    &kDestination, fax::kNumberGates};
 inline constexpr FaxDestinationSpec AC_FaxToGAISEN{"AC_FaxToGAISEN", 1015, 2, kDialled, &fax_variant::kBook,

@@ -114,14 +114,15 @@ inline constexpr FaxBookParams kDestinationBook{.maxEntries = 200,
                                                 .budget = 600,
                                                 .withoutSet = FaxWithoutSet::CheckText};
 
-// Box and station numbers count by their low 16 bits; "G4" needs the G4 kit and card type 2.
+// Box and station numbers count by their low 16 bits; "G4" needs the G4 kit, noted first, and card type 2,
+// asked at the "G4" word.
 inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true,
-                                                   .g4Gates = tembrol::fax_variant::kG4WithCardTwo};
+                                                   .g4WordGates = tembrol::fax_variant::kCardTwoAtG4};
 inline constexpr FaxDestinationSyntax kSipDestination{.maxNumber = 128,
                                                       .numberChar = IsPrintableAscii,
                                                       .optionLow16 = true,
                                                       .splitAtLast = true,
-                                                      .g4Gates = tembrol::fax_variant::kG4WithCardTwo};
+                                                      .g4WordGates = tembrol::fax_variant::kCardTwoAtG4};
 
 // The three number keywords are refused without a fax card (826 = 0), SIP numbers without SIP fax (827 = 0),
 // asked once the count is found.

@@ -391,6 +391,40 @@ constexpr ConverterMaker kWithRoomMembers[] = {MakeFaxDestination<kNumberWithRoo
 constexpr ConverterMaker kWhereUsedMembers[] = {MakeFaxDestination<kNumberWhereUsed>,
                                                 MakeFaxShortNumber<kShortWhereUsed>};
 
+// The G4 kit noted before the book, the card type asked only at a "G4" mode word once the kit is there.
+constexpr LONG kCardTwoOnly[] = {2, kListEnd};
+constexpr ConvGate kCardAtTheWord[] = {{826, kCardTwoOnly}};
+constexpr FaxDestinationSyntax kCardAtG4{.g4WordGates = kCardAtTheWord};
+constexpr FaxDestinationSpec kNumberCardAtG4{.name = "AC_FaxToNumber", .keywordId = 1016, .syntax = &kCardAtG4};
+constexpr ConverterMaker kCardAtG4Members[] = {MakeFaxDestination<kNumberCardAtG4>};
+
+TEST(FaxBookSteps, CardTypeAskedAtTheG4Word) {
+  const struct {
+    const char* value;
+    LONG kit, card;
+    bool accepted;
+    std::vector<DWORD> reads;  // of the options
+  } cases[] = {
+      {"1[G3]", 1, 2, true, {784}},
+      {"1[G4]", 1, 2, true, {784, 826}},
+      {"1[G4]", 1, 1, false, {784, 826}},
+      {"1[G4]", 0, 2, false, {784}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + " " + std::to_string(c.kit) + " " + std::to_string(c.card));
+    FaxModel model(kCardAtG4Members, 50);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (auto [id, value] : {std::pair<DWORD, LONG>{380, 3}, {784, c.kit}, {826, c.card}})
+      set.Add(id, std::make_unique<modeltest::NotedInt>(id, value, reads));
+    EXPECT_EQ(model.Offer(1016, c.value, &set), c.accepted ? 1 : 0);
+    std::vector<DWORD> options;
+    for (DWORD id : reads)
+      if (id != 380) options.push_back(id);
+    EXPECT_EQ(options, c.reads);
+  }
+}
+
 TEST(FaxBookSteps, OptionsNotedWithRoomOrWhereUsed) {
   const struct {
     std::span<const ConverterMaker> members;
