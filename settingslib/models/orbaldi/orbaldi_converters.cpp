@@ -9,7 +9,7 @@
 
 namespace orbaldi {
 
-using finishing::ChoosePositionOnSheet;
+using finishing::ChoosePosition;
 using finishing::PositionChoice;
 
 namespace {
@@ -35,13 +35,20 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const Arg v[] = {position, mixed, orientation};
     return WriteTargets(set, kTargets, v);
   };
+  // The targets are looked up, then the turn of the sheet (orientation, then pages per sheet) and the finisher
+  // read, before any word; an absent punch unit counts as one.
+  if (set)
+    for (DWORD id : kTargets)
+      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  const bool landscape = Is(set, 7, 2);
+  const bool turned = finishing::TurnedPages(set, 295);
+  const bool punching = AttrValueIn(set, 807, kPunchingFinishers) && !Is(set, 1058, 0);
+  if (punching) {
+    if (const PositionChoice c = ChoosePosition(value, finishing::kPunchPositions, landscape, turned); c.matched)
+      return write(c.code, 0, c.orientation);
+    if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAny);
+  }
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAny);
-  // An absent punch unit counts as one.
-  if (!AttrValueIn(set, 807, kPunchingFinishers) || Is(set, 1058, 0))
-    return CAttrConverter::Convert(keywordId, value, set);
-  if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAny);
-  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
-    return write(c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 

@@ -166,6 +166,31 @@ TEST_F(OrbaldiConverters, DefaultsByTheFinisher) {
   }, kWorkingOnly);
 }
 
+// The punch looks its targets up, then reads its conditions, the turn of the sheet (the orientation, then the
+// pages per sheet) and the finisher (with the punch unit only for a punching finisher), before any word.
+TEST_F(OrbaldiConverters, PunchLooksItsTargetsUpThenReadsItsConditions) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> items = {{344, 0}, {343, 0}, {7, 1}, {807, 3}, {1058, 1}, {295, 8}};
+  const std::vector<Item> none = {{344, 0}, {343, 0}, {7, 1}, {807, 0}, {1058, 1}, {295, 8}};
+  const std::vector<DWORD> p = {344, 343, 7}, conditions = {7, 295, 807, 1058};
+  auto reads = [](std::vector<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_Punch", 1042, "Left", items, 1, reads({p, conditions, p, p, p})},
+      {"AC_Punch", 1042, "LeftPORT", items, 1, reads({p, conditions, p, p, p})},
+      {"AC_Punch", 1042, "MixSize", items, 1, reads({p, conditions, p, p, p})},
+      {"AC_Punch", 1042, "None", items, 1, reads({p, conditions, p, p, p})},
+      {"AC_Punch", 1042, "Nope", items, 0, reads({p, conditions})},
+      {"AC_Punch", 1042, "Left", none, 0, reads({p, {7, 295, 807}})},
+      {"AC_Punch", 1042, "None", none, 1, reads({p, {7, 295, 807}, p, p, p})},
+      {"AC_Punch", 1042, "Left", {{344, 0}, {343, 0}, {807, 3}}, 0, {344, 343}},
+  });
+  Close();
+}
+
 TEST_F(OrbaldiConverters, StaplePunchAndHoles) {
   RunSettings({
       // Positions turn with the sheet: landscape or 2, 8 or 32 pages per sheet, not both.
