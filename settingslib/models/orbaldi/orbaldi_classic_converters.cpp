@@ -12,8 +12,10 @@ inline constexpr LONG kSaddle[] = {11, kListEnd};
 inline constexpr LONG kFive[] = {5, kListEnd};
 inline constexpr LONG kPunchFinishers[] = {3, 7, kListEnd};
 
-using finishing::ChoosePositionOnSheet;
+using finishing::ChoosePositionAsItNeeds;
 using finishing::PositionChoice;
+// The sheet is turned by the orientation, then the pages per sheet, read in that order.
+constexpr auto kOrientationFirst = finishing::SheetReads::OrientationFirst;
 
 // With a set, every target is looked up before the value is looked at.
 bool AllPresent(const CAttrSet* set, std::span<const DWORD> targets) {
@@ -48,10 +50,10 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (isInt && kind == 0) return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "MixSize") == 0) return write(9, 0x0606, 1, kAnyValue, kAnyValue, kAnyValue);
   const bool doubles = !(isInt && kind == 10);
-  // The sheet is read once for the corners and the double positions.
+  // The sheet is read once for the corners and the double positions, as the word needs.
   const std::span<const finishing::Position> positions =
       doubles ? std::span<const finishing::Position>(finishing::kStaplePositions) : finishing::kStapleCorners;
-  if (const PositionChoice c = ChoosePositionOnSheet(value, positions, set); c.matched)
+  if (const PositionChoice c = ChoosePositionAsItNeeds(value, positions, set, kOrientationFirst); c.matched)
     return write(c.number, c.code, 0, c.orientation, kAnyValue, kAnyValue);
   if (doubles && lstrcmpiA(value, "MixSize2") == 0) return write(10, 0x0707, 1, kAnyValue, kAnyValue, kAnyValue);
   return CAttrConverter::Convert(keywordId, value, set);
@@ -69,7 +71,8 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (!AttrValueIn(set, 807, kPunchFinishers) || AttrValueIn(set, 1058, kZero))
     return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "MixSize") == 0) return write(5, 0x0606, 1, kAnyValue);
-  if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
+  if (const PositionChoice c = ChoosePositionAsItNeeds(value, finishing::kPunchPositions, set, kOrientationFirst);
+      c.matched)
     return write(c.number, c.code, 0, c.orientation);
   return CAttrConverter::Convert(keywordId, value, set);
 }

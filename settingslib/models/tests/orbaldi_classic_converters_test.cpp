@@ -160,6 +160,31 @@ TEST_F(OrbaldiClassicConverters, PaperSizes) {
       kWorkingOnly);
 }
 
+// The finisher is read once; a plain position word, a double one too, reads the orientation, then the pages
+// per sheet, once; a LAND or PORT form names its orientation and reads the pages alone; an unknown word reads
+// neither.
+TEST_F(OrbaldiClassicConverters, PositionWordsReadTheSheetAsTheirCodeNeeds) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> staple = {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {4097, 0}, {4112, 0}, {807, 3}, {295, 8}};
+  const std::vector<Item> punch = {{341, 0}, {344, 0}, {343, 0}, {7, 1}, {807, 3}, {1058, 1}, {295, 8}};
+  const std::vector<DWORD> s = {320, 326, 342, 7, 4097, 4112}, p = {341, 344, 343, 7};
+  auto reads = [](std::vector<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, {807, 7, 295}, s, s, s})},
+      {"AC_Staple", 1006, "LeftDouble", staple, 1, reads({s, {807, 7, 295}, s, s, s})},
+      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, reads({s, {807, 295}, s, s, s})},
+      {"AC_Staple", 1006, "Nope", staple, 0, reads({s, {807}})},
+      {"AC_Punch", 1042, "Left", punch, 1, reads({p, {807, 1058, 7, 295}, p, p, p})},
+      {"AC_Punch", 1042, "LeftPORT", punch, 1, reads({p, {807, 1058, 295}, p, p, p})},
+      {"AC_Punch", 1042, "Nope", punch, 0, reads({p, {807, 1058}})},
+  });
+  Close();
+}
+
 // Output bins and output selections by the finisher, the booklet tray and the trays fitted.
 TEST_F(OrbaldiClassicConverters, Output) {
   RunSettings(
@@ -545,22 +570,6 @@ TEST_F(OrbaldiClassicConverters, PaperTypeAsksTheFinisherOnlyForTheHeaviestPaper
       {"AC_PaperType", 1074, "SuperThick3", items(10, 1), 1, {388, 807, 780, 388, 388}},
       {"AC_PaperType", 1074, "SuperThick3Reverce", items(10, 0), 0, {388, 807, 780}},
       {"AC_PaperType", 1074, "SuperThick3", {{388, 0}, {807, 10}, {780, kAbsent}}, 0, {388, 807}},
-  });
-  Close();
-}
-
-// The staple reads the finisher and the sheet once, also for a double position or a word it refuses.
-TEST_F(OrbaldiClassicConverters, StapleReadsTheFinisherAndTheSheetOnce) {
-  ASSERT_NE(Open(), nullptr);
-  const std::vector<Item> items = {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {4097, 0}, {4112, 0}, {807, 3}, {295, 1}};
-  const std::vector<DWORD> targets = {320, 326, 342, 7, 4097, 4112};
-  std::vector<DWORD> head = targets;
-  head.insert(head.end(), {807, 295, 7});
-  std::vector<DWORD> written = head;  // the write looks the targets up again
-  for (int k = 0; k < 3; ++k) written.insert(written.end(), targets.begin(), targets.end());
-  RunConverterReads(*h->object, {
-      {"AC_Staple", 1006, "LeftDouble", items, 1, written},
-      {"AC_Staple", 1006, "ZzNoSuchWord", items, 0, head},
   });
   Close();
 }
