@@ -16,14 +16,20 @@ bool RowsHoldWord(const ConverterSpec& table, const char* value) {
 
 }  // namespace
 
-CWordFirstChoiceConverter::CWordFirstChoiceConverter(CMemberLists& owner, const ChoiceSpec& spec)
-    : CAttrConverter(owner, spec.name), spec_(spec) {
+CWordFirstChoiceConverter::CWordFirstChoiceConverter(CMemberLists& owner, const ChoiceSpec& spec, bool asksOnce)
+    : CAttrConverter(owner, spec.name), spec_(spec), asksOnce_(asksOnce) {
   for (const ConverterChoice& c : spec_.choices) tables_.push_back(std::make_unique<CTableConverter>(owner, *c.table));
 }
 
 int CWordFirstChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (!value) return CAttrConverter::Convert(keywordId, value, set);
   CAttrSet local(false);
+  CAskedItems asked(set);
+  auto holds = [&](const ConvGate& g) {
+    if (!set || !asksOnce_) return GateHolds(set, g);
+    asked.Ask(g.id);
+    return GateHolds(asked.asked(), g);
+  };
   bool gathered = false;
   for (size_t i = 0; i < spec_.choices.size(); ++i) {
     const ConverterChoice& c = spec_.choices[i];
@@ -35,7 +41,7 @@ int CWordFirstChoiceConverter::Convert(LONG keywordId, const char* value, CAttrS
     if (!RowsHoldWord(*c.table, value)) continue;
     bool gatesHold = true;
     for (const ConvGate& g : c.table->gates)
-      if (!(gatesHold = GateHolds(set, g))) break;
+      if (!(gatesHold = holds(g))) break;
     if (!gatesHold) continue;
     return set ? tables_[i]->ConvertGathered(keywordId, value, set, local)
                : tables_[i]->ConvertGatesHeld(keywordId, value, set);

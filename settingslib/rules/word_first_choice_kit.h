@@ -23,19 +23,26 @@ constexpr ChoiceSpec WordBeforeItsConditions(ChoiceSpec spec) {
   return spec;
 }
 
+// `asksOnce`: each gate item is read once in the call, a later gate on it judged from that read.
 class CWordFirstChoiceConverter : public CAttrConverter {
  public:
-  CWordFirstChoiceConverter(CMemberLists& owner, const ChoiceSpec& spec);
+  CWordFirstChoiceConverter(CMemberLists& owner, const ChoiceSpec& spec, bool asksOnce = false);
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 
  private:
   const ChoiceSpec& spec_;
+  bool asksOnce_;
   std::vector<std::unique_ptr<CTableConverter>> tables_;
 };
 
 template <const ChoiceSpec& S>
 CAttrConverter& MakeWordFirstChoice(CMemberLists& owner) {
   return owner.Make<CWordFirstChoiceConverter>(S);
+}
+// As MakeWordFirstChoice, each gate item read once in the call.
+template <const ChoiceSpec& S>
+CAttrConverter& MakeWordFirstChoiceAskingOnce(CMemberLists& owner) {
+  return owner.Make<CWordFirstChoiceConverter>(S, true);
 }
 
 // The choices of a keyword as steps that ask their conditions before their words: the targets of its first

@@ -13,7 +13,7 @@ namespace {
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeChoice<AC_SPL_SetDefault>,
+    MakeWordFirstChoiceAskingOnce<AC_SPL_SetDefault>,
     AC_SPL_SetColorMode,
     AC_PaperSize,
     AC_OutPaperSize,

@@ -62,7 +62,8 @@ inline constexpr ConverterSpec kSetDefaultReset{"AC_SPL_SetDefault", 1134, kSetD
 inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultExit2Reset}, {&kSetDefaultExit2}, {&kSetDefaultReset}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
+// The exit-2 tray and then the paper type are asked for the empty value only, each once.
+inline constexpr ChoiceSpec AC_SPL_SetDefault = WordBeforeItsConditions({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 inline constexpr DWORD kColorModeT[] = {270};
 inline constexpr Arg kColorModeRows[] = {

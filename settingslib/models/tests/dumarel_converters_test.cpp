@@ -6,6 +6,7 @@
 
 #include "settingslib/catalogue/dumarel_drivers.h"
 #include "settingslib/models/dumarel/dumarel.h"
+#include "settingslib/models/dumarel/dumarel_print.h"
 #include "settingslib/models/tests/dumarel_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/model_base.h"
@@ -316,14 +317,14 @@ TEST_F(DumarelConverters, MarginsAgainstThePaper) {
   });
 }
 
-// The defaults, the output selection and the print mode look their targets up, then read each of their
-// conditions once; the output bin, the offset catch and the guarantee ask nothing beyond their targets for a
-// word they refuse.
+// The output selection and the print mode look their targets up, then read each of their conditions once;
+// the defaults, the output bin, the offset catch and the guarantee ask nothing beyond their targets for a word
+// they refuse.
 TEST_F(DumarelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 320, 326, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 4102,
-                                   388, 341, 344, 271, 798, 388}},
+                                   388, 341, 344, 271}},
       {"AC_OutBin", 1001, {266, 444}},
       {"AC_OffsetCatch", 1055, {331}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
@@ -334,11 +335,23 @@ TEST_F(DumarelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
 }
 
 // "Job" and "Set" ask the offset stacking (770) and then the finisher (807); "None" asks neither. The
-// guarantee's words ask the print mode (271); the output bin's words their own trays.
+// guarantee's words ask the print mode (271); the output bin's words their own trays; the empty default value
+// the exit-2 tray and then the paper type.
 TEST_F(DumarelConverters, ConditionsAskedOnlyAtTheirWords) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> finisher = {{331, 2}, {770, 0}, {807, 3}};
   const auto guarantee = [](LONG mode) { return std::vector<Item>{{440, 0}, {350, 0}, {20, 0}, {21, 0}, {271, mode}}; };
+  // The defaults: the targets, the exit-2 tray and then the paper type once each, then the writes.
+  const auto defaults = [](LONG exit2, LONG type) {
+    std::vector<Item> items;
+    for (DWORD id : dumarel::kSetDefaultT) items.push_back({id, id == 388 ? type : 0});
+    items.push_back({798, exit2});
+    return items;
+  };
+  std::vector<DWORD> defaultReads(std::begin(dumarel::kSetDefaultT), std::end(dumarel::kSetDefaultT));
+  defaultReads.insert(defaultReads.end(), {798, 388});
+  for (int pass = 0; pass < 2; ++pass)
+    defaultReads.insert(defaultReads.end(), std::begin(dumarel::kSetDefaultT), std::end(dumarel::kSetDefaultT));
   // The targets, the print mode, then the chosen table's writes.
   const std::vector<DWORD> guaranteeReads = {440, 350, 20, 21, 271, 440, 350, 20, 21, 440, 350, 20, 21};
   // The output bin: the exit-2 words the exit-2 tray (798) and then the finisher (807), the finisher's words
@@ -358,6 +371,9 @@ TEST_F(DumarelConverters, ConditionsAskedOnlyAtTheirWords) {
       {"AC_GuaranteePrintDocProp", 1163, "No", guarantee(257), 1, guaranteeReads},
       {"AC_GuaranteePrintDocProp", 1163, "Maybe", guarantee(264), 0, {440, 350, 20, 21}},
       {"AC_OffsetCatch", 1055, "None", finisher, 1, {331, 331, 331}},
+      {"AC_SPL_SetDefault", 1134, "", defaults(0, 5), 1, defaultReads},
+      {"AC_SPL_SetDefault", 1134, "", defaults(1, 5), 1, defaultReads},
+      {"AC_SPL_SetDefault", 1134, "", defaults(1, 11), 1, defaultReads},
       {"AC_OffsetCatch", 1055, "Set", finisher, 1, {331, 770, 807, 331, 331}},
       {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 1}, {807, 0}}, 1, {331, 770, 331, 331}},
       {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 0}, {807, 0}}, 0, {331, 770, 807}},

@@ -77,6 +77,32 @@ TEST(WordFirstChoice, EachStepComparesTheWordBeforeItAsksItsConditions) {
   EXPECT_EQ(c.Convert(1042, "Main", nullptr), 0);
 }
 
+// Asking once: an item a later step's gate names again is judged from its first read.
+TEST(WordFirstChoice, AskingOnceReadsEachGateItemOnce) {
+  WordFirstOwner o;
+  auto& c = o.Make<CWordFirstChoiceConverter>(AC_Bin, true);
+  const struct {
+    const char* value;
+    LONG finisher;
+    int result;
+    std::vector<DWORD> reads;
+    LONG bin;
+  } cases[] = {
+      {"Main", 7, 1, {80, 81, 85, 80, 81, 80, 81}, 24},
+      {"Main", 0, 1, {80, 81, 85, 80, 81, 80, 81}, 1},
+      {"Out", 7, 0, {80, 81, 85, 85}, 9},
+      {"Other", 7, 0, {80, 81}, 9},
+  };
+  for (const auto& k : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{80, 9}, {81, 9}, {85, k.finisher}, {86, 0}}, reads);
+    EXPECT_EQ(c.Convert(1001, k.value, &set), k.result) << k.value << " " << k.finisher;
+    EXPECT_EQ(reads, k.reads) << k.value << " " << k.finisher;
+    EXPECT_EQ(GetAttrInt(&set, 80), k.bin) << k.value << " " << k.finisher;
+  }
+}
+
 constexpr Arg kStackRows[] = {"Stack", 12, kAnyValue};
 constexpr Arg kSideOnlyRows[] = {"Side", 5, kAnyValue};
 constexpr Arg kOutRows[] = {"Out", 23, kAnyValue};
