@@ -33,7 +33,7 @@ constexpr MemberSpec kMembers[] = {
     AC_InsertSheetInterposer,
     AC_InsertSheetInterposerBin,
     MakeInsertSheetPositions<AC_InsertSheetPos>,
-    MakeChoice<AC_PrintMode>,
+    MakeWordFirstChoiceAskingOnce<AC_PrintMode>,
     MakeClass<AC_Staple>,
     MakeClass<AC_Punch>,
     AC_NumOfPunchHoles,

@@ -327,16 +327,19 @@ inline constexpr LONG kZeroList[] = {0, kListEnd};
 inline constexpr ConvGate kAutoResGuaranteed[] = {{443, kZeroList}, {440, kOne}};
 inline constexpr ConvGate kAutoRes[] = {{443, kZeroList}};
 inline constexpr DWORD kPrintModeT[] = {271, 350, 20, 21};
-inline constexpr const auto& kPrintModeGuaranteedRows = words::kPrintModeTwoGuaranteedRows;
 inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeTwoAuto300Rows;
 inline constexpr const auto& kPrintModeRows = words::kPrintModeTwoKeptRows;
-inline constexpr ConverterSpec kPrintModeGuaranteed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeGuaranteedRows,
+inline constexpr Arg kPrintModeNormalGuaranteedRows[] = {
+    "Normal", 264, 200, 600, 600,
+};
+inline constexpr ConverterSpec kPrintModeGuaranteed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeNormalGuaranteedRows,
                                                     kAutoResGuaranteed};
 inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT, kPrintModeAutoRows, kAutoRes};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {
     {&kPrintModeGuaranteed}, {&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
+// Both words ask the automatic resolution, each once; "Normal" with it also the guarantee.
+inline constexpr ChoiceSpec AC_PrintMode = WordBeforeItsConditions({"AC_PrintMode", kPrintModeChoices});
 
 // The document-property guarantee (440); in the normal print mode (271 = 264) also 350 and the resolution.
 inline constexpr LONG kNormalMode[] = {264, kListEnd};

@@ -317,8 +317,8 @@ TEST_F(DumarelConverters, MarginsAgainstThePaper) {
   });
 }
 
-// The output selection and the print mode look their targets up, then read each of their conditions once;
-// the defaults, the output bin, the offset catch and the guarantee ask nothing beyond their targets for a word
+// The output selection looks its targets up, then reads each of its conditions once; the defaults, the print
+// mode, the output bin, the offset catch and the guarantee ask nothing beyond their targets for a word
 // they refuse.
 TEST_F(DumarelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
@@ -327,7 +327,7 @@ TEST_F(DumarelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
                                    388, 341, 344, 271}},
       {"AC_OutBin", 1001, {266, 444}},
       {"AC_OffsetCatch", 1055, {331}},
-      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21}},
       {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
   });
@@ -336,7 +336,8 @@ TEST_F(DumarelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
 
 // "Job" and "Set" ask the offset stacking (770) and then the finisher (807); "None" asks neither. The
 // guarantee's words ask the print mode (271); the output bin's words their own trays; the empty default value
-// the exit-2 tray and then the paper type.
+// the exit-2 tray and then the paper type; the print mode's words the automatic resolution (443), "Normal"
+// with it the guarantee (440).
 TEST_F(DumarelConverters, ConditionsAskedOnlyAtTheirWords) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> finisher = {{331, 2}, {770, 0}, {807, 3}};
@@ -352,6 +353,16 @@ TEST_F(DumarelConverters, ConditionsAskedOnlyAtTheirWords) {
   defaultReads.insert(defaultReads.end(), {798, 388});
   for (int pass = 0; pass < 2; ++pass)
     defaultReads.insert(defaultReads.end(), std::begin(dumarel::kSetDefaultT), std::end(dumarel::kSetDefaultT));
+  // The print mode: the targets, the automatic resolution (443), for "Normal" with it the guarantee (440).
+  const auto mode = [](LONG res, LONG guarantee) {
+    return std::vector<Item>{{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, res}, {440, guarantee}};
+  };
+  const auto modeReads = [](std::vector<DWORD> asked) {
+    std::vector<DWORD> reads = {271, 350, 20, 21};
+    reads.insert(reads.end(), asked.begin(), asked.end());
+    for (int pass = 0; pass < 2; ++pass) reads.insert(reads.end(), {271, 350, 20, 21});
+    return reads;
+  };
   // The targets, the print mode, then the chosen table's writes.
   const std::vector<DWORD> guaranteeReads = {440, 350, 20, 21, 271, 440, 350, 20, 21, 440, 350, 20, 21};
   // The output bin: the exit-2 words the exit-2 tray (798) and then the finisher (807), the finisher's words
@@ -372,6 +383,10 @@ TEST_F(DumarelConverters, ConditionsAskedOnlyAtTheirWords) {
       {"AC_GuaranteePrintDocProp", 1163, "Maybe", guarantee(264), 0, {440, 350, 20, 21}},
       {"AC_OffsetCatch", 1055, "None", finisher, 1, {331, 331, 331}},
       {"AC_SPL_SetDefault", 1134, "", defaults(0, 5), 1, defaultReads},
+      {"AC_PrintMode", 1078, "Normal", mode(0, 1), 1, modeReads({443, 440})},
+      {"AC_PrintMode", 1078, "Normal", mode(0, 0), 1, modeReads({443, 440})},
+      {"AC_PrintMode", 1078, "Normal", mode(2, 1), 1, modeReads({443})},
+      {"AC_PrintMode", 1078, "HighMinute", mode(0, 1), 1, modeReads({443})},
       {"AC_SPL_SetDefault", 1134, "", defaults(1, 5), 1, defaultReads},
       {"AC_SPL_SetDefault", 1134, "", defaults(1, 11), 1, defaultReads},
       {"AC_OffsetCatch", 1055, "Set", finisher, 1, {331, 770, 807, 331, 331}},
