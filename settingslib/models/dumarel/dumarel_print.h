@@ -400,13 +400,39 @@ inline constexpr ConverterSpec kOutput{"AC_OutputSelection", 1168, kOutputSelect
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {{&kOutputStapled}, {&kOutputExit2}, {&kOutput}};
 inline constexpr ChoiceSpec kOutputSelectionChoice =
     TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
+// The other words: their rows in turn, each asking its conditions once its word is matched ("CenterTray" the
+// exit-2 tray and then no finisher, "OutputTray" and "HighCapacityStacker" the finisher, "FaceUpTray" the side
+// tray).
+inline constexpr ConvGate kWithSideTray[] = {kSideTray};
+inline constexpr Arg kCenterTrayRow[] = {"CenterTray", 13, 25};
+inline constexpr Arg kOutputTrayRow[] = {"OutputTray", 14, 23};
+inline constexpr Arg kStackerRow[] = {"HighCapacityStacker", 1, 12};
+inline constexpr Arg kFaceUpTrayRow[] = {"FaceUpTray", 2, 15};
+inline constexpr ConverterSpec kOutputCenterTray{"AC_OutputSelection", 1168, kOutputSelectionT, kCenterTrayRow,
+                                                 kExit2WithoutFinisher};
+inline constexpr ConverterSpec kOutputOutputTray{"AC_OutputSelection", 1168, kOutputSelectionT, kOutputTrayRow,
+                                                 kWithFinisher};
+inline constexpr ConverterSpec kOutputStacker{"AC_OutputSelection", 1168, kOutputSelectionT, kStackerRow,
+                                              kWithFinisher};
+inline constexpr ConverterSpec kOutputFaceUpTray{"AC_OutputSelection", 1168, kOutputSelectionT, kFaceUpTrayRow,
+                                                 kWithSideTray};
+inline constexpr ConverterChoice kOutputRowChoices[] = {
+    {&kOutputCenterTray}, {&kOutputOutputTray}, {&kOutputStacker}, {&kOutputFaceUpTray}};
+inline constexpr ChoiceSpec kOutputWordRows = WordBeforeItsConditions({"AC_OutputSelection", kOutputRowChoices});
 class AC_OutputSelection : public CStepwiseOutputSelection {
  public:
   explicit AC_OutputSelection(CMemberLists& owner)
-      : CStepwiseOutputSelection(owner, kOutputSelectionChoice, kOutputSelectionT) {}
+      : CStepwiseOutputSelection(owner, kOutputSelectionChoice, kOutputSelectionT),
+        rows_(owner, kOutputWordRows, true) {}
 
  protected:
   LONG Bin(CAttrSet* set) override;
+  int ConvertOther(LONG keywordId, const char* value, CAttrSet* set) override {
+    return rows_.Convert(keywordId, value, set);
+  }
+
+ private:
+  CWordFirstChoiceConverter rows_;  // not a member of the lists: only this converter calls it
 };
 
 inline constexpr DWORD kPaperTypeForApsT[] = {4102};

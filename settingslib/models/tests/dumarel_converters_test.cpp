@@ -317,8 +317,7 @@ TEST_F(DumarelConverters, MarginsAgainstThePaper) {
   });
 }
 
-// The output selection looks its targets up, then reads each of its conditions once; the defaults, the print
-// mode, the output bin, the offset catch and the guarantee ask nothing beyond their targets for a word
+// The defaults, the print mode, the output selection, the output bin, the offset catch and the guarantee ask nothing beyond their targets for a word
 // they refuse.
 TEST_F(DumarelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
@@ -329,7 +328,7 @@ TEST_F(DumarelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OffsetCatch", 1055, {331}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21}},
       {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
+      {"AC_OutputSelection", 1168, {444, 266}},
   });
   Close();
 }
@@ -370,6 +369,10 @@ TEST_F(DumarelConverters, ConditionsAskedOnlyAtTheirWords) {
   const auto bin = [](LONG exit2, LONG finisher) {
     return std::vector<Item>{{266, 0}, {444, 0}, {780, 1}, {798, exit2}, {807, finisher}};
   };
+  // The output selection's words other than "NotSpecified": the same, each its own.
+  const auto selection = [](LONG exit2, LONG finisher) {
+    return std::vector<Item>{{444, 0}, {266, 0}, {780, 1}, {798, exit2}, {807, finisher}, {320, 0}, {341, 0}};
+  };
   RunConverterReads(*h->object, {
       {"AC_OutBin", 1001, "MainTray", bin(1, 0), 1, {266, 444, 798, 807, 266, 444, 266, 444}},
       {"AC_OutBin", 1001, "MainTray", bin(1, 3), 1, {266, 444, 798, 807, 266, 444, 266, 444}},
@@ -378,6 +381,11 @@ TEST_F(DumarelConverters, ConditionsAskedOnlyAtTheirWords) {
       {"AC_OutBin", 1001, "Finisher", bin(1, 0), 0, {266, 444, 807}},
       {"AC_OutBin", 1001, "SideJun", bin(1, 3), 1, {266, 444, 780, 266, 444, 266, 444}},
       {"AC_OutBin", 1001, "Other", bin(1, 3), 0, {266, 444}},
+      {"AC_OutputSelection", 1168, "CenterTray", selection(1, 0), 1, {444, 266, 798, 807, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "CenterTray", selection(0, 0), 0, {444, 266, 798}},
+      {"AC_OutputSelection", 1168, "OutputTray", selection(1, 3), 1, {444, 266, 807, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", selection(1, 0), 0, {444, 266, 807}},
+      {"AC_OutputSelection", 1168, "FaceUpTray", selection(1, 3), 1, {444, 266, 780, 444, 266, 444, 266}},
       {"AC_GuaranteePrintDocProp", 1163, "Yes", guarantee(264), 1, guaranteeReads},
       {"AC_GuaranteePrintDocProp", 1163, "No", guarantee(257), 1, guaranteeReads},
       {"AC_GuaranteePrintDocProp", 1163, "Maybe", guarantee(264), 0, {440, 350, 20, 21}},
