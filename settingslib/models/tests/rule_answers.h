@@ -416,4 +416,33 @@ inline void RunUserNameRowsTried(CDrvQvBase& object, DWORD typeId = 334, DWORD n
                        "CSR_PRINTTYPEtoUSERNAME", typeId, nameId);
 }
 
+// A fax destination converter over the entry count (380, 0), the card type (826, as given), the SIP unit (827),
+// the G4 kit (784) and the extended memory (785), each 1: its answer, the reads it starts with (when given) and
+// whether it asks the G4 kit and the extended memory at all.
+struct FaxOptionReadsCase {
+  const char* converter;
+  LONG keyword;
+  const char* value;
+  LONG card;
+  int answer;
+  bool g4Kit, memory;
+  std::vector<DWORD> first = {};
+};
+inline void RunFaxOptionReads(CDrvQvBase& object, const std::vector<FaxOptionReadsCase>& cases) {
+  for (const FaxOptionReadsCase& c : cases) {
+    SCOPED_TRACE(std::string(c.converter) + " " + c.value);
+    CAttrConverter* converter = ConverterNamed(object, c.converter);
+    ASSERT_NE(converter, nullptr);
+    int answer = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf({{380, 0}, {826, c.card}, {827, 1}, {784, 1}, {785, 1}},
+                [&](CAttrSet* set) { return converter->Convert(c.keyword, c.value, set); }, &answer);
+    EXPECT_EQ(answer, c.answer);
+    ASSERT_GE(reads.size(), c.first.size());
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + c.first.size()), c.first);
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{784}) > 0, c.g4Kit);
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{785}) > 0, c.memory);
+  }
+}
+
 }  // namespace modeltest

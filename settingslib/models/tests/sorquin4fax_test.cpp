@@ -301,37 +301,15 @@ TEST_F(Sorquin4Fax, OptionsReadWhereTheValueUsesThem) {
   Sorquin4FaxItems();
   ASSERT_NE(Open(), nullptr);
   ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-  struct Case {
-    const char* converter;
-    LONG keyword;
-    const char* value;
-    LONG card;
-    int answer;
-    std::vector<DWORD> first;
-    bool g4Kit, memory;
-  };
-  for (const Case& c : std::vector<Case>{
-           {"AC_FaxToNumber", 1016, "1[G3]", 1, 1, {380, 826}, false, false},
-           {"AC_FaxToNumber", 1016, "1[G4]", 2, 1, {380, 826}, true, false},
-           {"AC_FaxToNumber", 1016, "1[G3]", 0, 0, {380, 826}, false, false},
-           {"AC_FaxToNAISEN", 1014, "x", 1, 0, {380, 826}, false, false},
-           {"AC_FaxToSipNumber", 1408, "a[G3]", 1, 1, {380, 827}, false, false},
-           {"AC_FaxToShortNumber", 1154, "50*", 2, 1, {380}, false, true},
-           {"AC_FaxToShortNumber", 1154, "12", 1, 1, {380}, false, false},
-       }) {
-    SCOPED_TRACE(std::string(c.converter) + " " + c.value);
-    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
-    ASSERT_NE(converter, nullptr);
-    int answer = -1;
-    const std::vector<DWORD> reads =
-        ReadsOf({{380, 0}, {826, c.card}, {827, 1}, {784, 1}, {785, 1}},
-                [&](CAttrSet* set) { return converter->Convert(c.keyword, c.value, set); }, &answer);
-    EXPECT_EQ(answer, c.answer);
-    ASSERT_GE(reads.size(), c.first.size());
-    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + c.first.size()), c.first);
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{784}) > 0, c.g4Kit);
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{785}) > 0, c.memory);
-  }
+  RunFaxOptionReads(*h->object, {
+      {"AC_FaxToNumber", 1016, "1[G3]", 1, 1, false, false, {380, 826}},
+      {"AC_FaxToNumber", 1016, "1[G4]", 2, 1, true, false, {380, 826}},
+      {"AC_FaxToNumber", 1016, "1[G3]", 0, 0, false, false, {380, 826}},
+      {"AC_FaxToNAISEN", 1014, "x", 1, 0, false, false, {380, 826}},
+      {"AC_FaxToSipNumber", 1408, "a[G3]", 1, 1, false, false, {380, 827}},
+      {"AC_FaxToShortNumber", 1154, "50*", 2, 1, false, true, {380}},
+      {"AC_FaxToShortNumber", 1154, "12", 1, 1, false, false, {380}},
+  });
 }
 
 // The third model of the first line knows the card type 2.

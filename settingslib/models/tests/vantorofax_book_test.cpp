@@ -186,35 +186,16 @@ TEST_F(VantoroFaxTest, OptionsReadWhereTheValueUsesThem) {
   VantoroFaxItems();
   ASSERT_NE(Open(), nullptr);
   ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-  struct Case {
-    const char* converter;
-    LONG keyword;
-    const char* value;
-    LONG card;
-    int answer;
-    bool g4Kit, memory;
-  };
-  for (const Case& c : std::vector<Case>{
-           {"AC_FaxToNumber", 1016, "1[G3]", 2, 1, false, false},
-           {"AC_FaxToNumber", 1016, "1[G4]", 2, 1, true, false},
-           {"AC_FaxToGAISEN", 1015, "1[G4]", 1, 0, true, false},
-           {"AC_FaxToNAISEN", 1014, "1[KOKUSAI]", 1, 1, false, false},
-           {"AC_FaxToShortNumber", 1154, "50*", 2, 1, false, true},
-           {"AC_FaxToShortNumber", 1154, "***", 2, 1, false, false},
-           {"AC_FaxToShortNumber", 1154, "12", 1, 1, false, false},
-           {"AC_FaxToSipNumber", 1408, "a[G3]", 2, 1, false, false},
-       }) {
-    SCOPED_TRACE(std::string(c.converter) + " " + c.value);
-    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
-    ASSERT_NE(converter, nullptr);
-    int answer = -1;
-    const std::vector<DWORD> reads =
-        ReadsOf({{380, 0}, {826, c.card}, {827, 1}, {784, 1}, {785, 1}},
-                [&](CAttrSet* set) { return converter->Convert(c.keyword, c.value, set); }, &answer);
-    EXPECT_EQ(answer, c.answer);
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{784}) > 0, c.g4Kit);
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{785}) > 0, c.memory);
-  }
+  RunFaxOptionReads(*h->object, {
+      {"AC_FaxToNumber", 1016, "1[G3]", 2, 1, false, false},
+      {"AC_FaxToNumber", 1016, "1[G4]", 2, 1, true, false},
+      {"AC_FaxToGAISEN", 1015, "1[G4]", 1, 0, true, false},
+      {"AC_FaxToNAISEN", 1014, "1[KOKUSAI]", 1, 1, false, false},
+      {"AC_FaxToShortNumber", 1154, "50*", 2, 1, false, true},
+      {"AC_FaxToShortNumber", 1154, "***", 2, 1, false, false},
+      {"AC_FaxToShortNumber", 1154, "12", 1, 1, false, false},
+      {"AC_FaxToSipNumber", 1408, "a[G3]", 2, 1, false, false},
+  });
 }
 
 }  // namespace
