@@ -213,14 +213,7 @@ namespace {
 TEST_F(GrivoltIIILater, ShortNumbersNeverReadTheExtendedMemory) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = ConverterNamed(*h->object, "AC_FaxToShortNumber");
-  ASSERT_NE(converter, nullptr);
-  for (const char* value : {"12", "12**"}) {
-    SCOPED_TRACE(value);
-    const std::vector<DWORD> reads = ReadsOf({{380, 0}, {826, 1}, {797, 1}, {827, 1}, {785, 1}},
-                                             [&](CAttrSet* set) { return converter->Convert(1154, value, set); });
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{785}), 0);
-  }
+  ExpectShortNumbersSkipTheExtendedMemory(*h->object, {"12", "12**"});
 }
 
 }  // namespace

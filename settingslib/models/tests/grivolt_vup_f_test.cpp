@@ -257,31 +257,21 @@ TEST_F(GrivoltVup, RowsAskTheirConditionsWithTheirWords) {
         {"AC_Folding", 1172, {4097, 4112, 320, 326, 497}},
         {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097}},
     });
-    struct Case {
-      const char* converter;
-      LONG keyword;
-      const char* word;
-      std::vector<Item> conditions;
-      std::vector<DWORD> reads;
-    };
     const std::vector<DWORD> folding = {4097, 4112, 320, 326, 497}, saddle = {4112, 320, 326, 4097};
     auto then = [](std::vector<DWORD> a, std::initializer_list<DWORD> b) { return a.insert(a.end(), b), a; };
-    for (const Case& c : std::vector<Case>{
-             {"AC_Folding", 1172, "FoldingFolioMulti", {{794, 1}, {1029, 1}}, then(folding, {794, 320, 794, 1029, 794, 1029})},
-             {"AC_Folding", 1172, "FoldingZ", {{793, 0}}, then(folding, {793})},
-             {"AC_UseSaddleStapler", 1165, "Fold", {{794, 1}, {1029, 3}}, then(saddle, {794, 1029})},
-             {"AC_UseSaddleStapler", 1165, "Yes", {{794, 0}}, then(saddle, {794})},
-         }) {
-      CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
-      ASSERT_NE(converter, nullptr) << c.converter;
+    // The targets at 0, then the word's conditions.
+    auto over = [](const std::vector<DWORD>& targets, const std::vector<Item>& conditions) {
       std::vector<Item> items;
-      const auto& targets = std::string(c.converter) == "AC_Folding" ? folding : saddle;
       for (DWORD t : targets) items.push_back({t, 0});
-      items.insert(items.end(), c.conditions.begin(), c.conditions.end());
-      ExpectCallReads(std::string(c.converter) + " " + c.word,
-                      [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); }, {},
-                      {.items = items, .answer = 0, .order = c.reads});
-    }
+      return ItemsWithValues(items, conditions);
+    };
+    RunConverterReads(*h->object, {
+        {"AC_Folding", 1172, "FoldingFolioMulti", over(folding, {{794, 1}, {1029, 1}}), 0,
+         then(folding, {794, 320, 794, 1029, 794, 1029})},
+        {"AC_Folding", 1172, "FoldingZ", over(folding, {{793, 0}}), 0, then(folding, {793})},
+        {"AC_UseSaddleStapler", 1165, "Fold", over(saddle, {{794, 1}, {1029, 3}}), 0, then(saddle, {794, 1029})},
+        {"AC_UseSaddleStapler", 1165, "Yes", over(saddle, {{794, 0}}), 0, then(saddle, {794})},
+    });
     Close();
   }
 }

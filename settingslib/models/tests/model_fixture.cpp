@@ -801,6 +801,111 @@ void ExpectRefusedWordReads(CDrvQvBase& object, const std::vector<RefusedWordRea
   }
 }
 
+void RunConverterFirstReads(CDrvQvBase& object, const std::vector<ConverterFirstReadsCase>& cases) {
+  for (const ConverterFirstReadsCase& c : cases) {
+    CAttrConverter* converter = ConverterNamed(object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    ExpectCallReads(c.converter + " " + c.word, [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); },
+                    {}, {.items = c.items, .answer = 1, .first = c.first});
+  }
+}
+
+void RunConverterCallReads(CDrvQvBase& object, const std::vector<ReadTally>& tallies,
+                           const std::vector<ConverterCallCase>& cases) {
+  for (const ConverterCallCase& c : cases) {
+    CAttrConverter* converter = ConverterNamed(object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    ExpectCallReads(c.converter + " " + c.word, [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); },
+                    tallies, c.reads);
+  }
+}
+
+void RunUserNameRuleReads(CDrvQvBase& object, const std::vector<UserNameRuleCase>& cases, const char* ruleName,
+                          DWORD typeId, DWORD nameId) {
+  CConstraintRule* rule = RuleNamed(object, ruleName);
+  ASSERT_NE(rule, nullptr) << ruleName;
+  for (const UserNameRuleCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " '" + c.name + "'");
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(typeId, std::make_unique<NotedInt>(typeId, c.type, reads));
+    set.Add(nameId, std::make_unique<NotedText>(nameId, c.name, reads));
+    EXPECT_EQ(rule->Check(&set), c.answer);
+    EXPECT_EQ(reads, c.reads);
+  }
+}
+
+void RunUserNameRows(CDrvQvBase& object, NameRows rows, DWORD typeId, DWORD nameId) {
+  std::vector<UserNameRuleCase> cases;
+  for (const char* name : {"user", ""})
+    for (LONG type : {1, 2, 0}) {
+      const bool named = *name;
+      UserNameRuleCase c{type, name, named || (type != 1 && type != 2) ? 1 : 0, {typeId, nameId, nameId}};
+      if (rows == NameRows::FirstOnly) {
+        c.reads.push_back(typeId);
+        c.answer = named || type != 1 ? 1 : 0;
+      } else if (!named || rows == NameRows::Tried) {
+        c.reads.push_back(typeId);
+        if (type != 1) c.reads.push_back(typeId);
+      }
+      cases.push_back(c);
+    }
+  RunUserNameRuleReads(object, cases, "CSR_PRINTTYPEtoUSERNAME", typeId, nameId);
+}
+
+void RunFaxOptionReads(CDrvQvBase& object, const std::vector<FaxOptionReadsCase>& cases) {
+  for (const FaxOptionReadsCase& c : cases) {
+    SCOPED_TRACE(std::string(c.converter) + " " + c.value);
+    CAttrConverter* converter = ConverterNamed(object, c.converter);
+    ASSERT_NE(converter, nullptr);
+    int answer = -1;
+    const std::vector<DWORD> reads =
+        ReadsOf({{380, 0}, {826, c.card}, {827, 1}, {784, 1}, {785, 1}},
+                [&](CAttrSet* set) { return converter->Convert(c.keyword, c.value, set); }, &answer);
+    EXPECT_EQ(answer, c.answer);
+    ASSERT_GE(reads.size(), c.first.size());
+    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + c.first.size()), c.first);
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{784}) > 0, c.g4Kit);
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{785}) > 0, c.memory);
+  }
+}
+
+void ExpectShortNumbersSkipTheExtendedMemory(CDrvQvBase& object, const std::vector<const char*>& values,
+                                             std::optional<int> answer) {
+  CAttrConverter* converter = ConverterNamed(object, "AC_FaxToShortNumber");
+  ASSERT_NE(converter, nullptr);
+  for (const char* value : values) {
+    SCOPED_TRACE(value);
+    int got = -1;
+    const std::vector<DWORD> reads = ReadsOf({{380, 0}, {826, 1}, {797, 1}, {827, 1}, {785, 1}},
+                                             [&](CAttrSet* set) { return converter->Convert(1154, value, set); }, &got);
+    if (answer) {
+      EXPECT_EQ(got, *answer);
+    }
+    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{785}), 0);
+  }
+}
+
+void ExpectCardTypeReadAtTheG4Word(CDrvQvBase& object, const std::vector<const char*>& converters) {
+  for (const char* name : converters) {
+    CAttrConverter* converter = ConverterNamed(object, name);
+    ASSERT_NE(converter, nullptr) << name;
+    const LONG keyword = std::string(name) == "AC_FaxToSipNumber" ? 1408 : 1016;
+    long cardReads[2] = {};
+    for (int g4 = 0; g4 < 2; ++g4) {
+      const char* value = g4 ? "1[G4]" : "1[G3]";
+      SCOPED_TRACE(std::string(name) + " " + value);
+      int answer = -1;
+      const std::vector<DWORD> reads =
+          ReadsOf({{380, 0}, {826, 2}, {827, 1}, {784, 1}, {785, 1}},
+                  [&](CAttrSet* set) { return converter->Convert(keyword, value, set); }, &answer);
+      EXPECT_EQ(answer, 1);
+      cardReads[g4] = std::count(reads.begin(), reads.end(), DWORD{826});
+    }
+    EXPECT_EQ(cardReads[1], cardReads[0] + 1) << name;
+  }
+}
+
 void RunDeviceConverterFirstReads(CDrvQvBase& object, const std::vector<DeviceConverterFirstReadsCase>& cases) {
   for (const DeviceConverterFirstReadsCase& c : cases) {
     CAttrConverter* converter = ConverterNamed(object.deviceConverters, c.converter);

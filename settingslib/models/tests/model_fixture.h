@@ -448,6 +448,67 @@ struct RefusedWordReadsCase {
 };
 void ExpectRefusedWordReads(CDrvQvBase& object, const std::vector<RefusedWordReadsCase>& cases);
 
+// A converter over a set of only the given items: an accepted word (answer 1) and the ids its reads start with.
+struct ConverterFirstReadsCase {
+  std::string converter;
+  LONG keyword;
+  const char* word;
+  std::vector<Item> items;
+  std::vector<DWORD> first;
+};
+void RunConverterFirstReads(CDrvQvBase& object, const std::vector<ConverterFirstReadsCase>& cases);
+// A converter's word through ExpectCallReads: the case's items, answer, tallies' counts, orders and stored values.
+struct ConverterCallCase {
+  std::string converter;
+  LONG keyword;
+  const char* word;
+  CallReadsCase reads;
+};
+void RunConverterCallReads(CDrvQvBase& object, const std::vector<ReadTally>& tallies,
+                           const std::vector<ConverterCallCase>& cases);
+
+// The print-type and user-name rule over a set of only the print type (334, or `typeId`) and the user name (1033,
+// or `nameId`, a text): its answer and every id it reads, in order.
+struct UserNameRuleCase {
+  LONG type;
+  const char* name;
+  int answer;
+  std::vector<DWORD> reads;
+};
+void RunUserNameRuleReads(CDrvQvBase& object, const std::vector<UserNameRuleCase>& cases,
+                          const char* ruleName = "CSR_PRINTTYPEtoUSERNAME", DWORD typeId = 334, DWORD nameId = 1033);
+// How a user-name rule treats a given name: its rows (print type 1, then 2) allow, it allows at once without rows,
+// or one row (print type 1) stands for both kinds. Without a name the rows refuse.
+enum class NameRows { Tried, AllowAtOnce, FirstOnly };
+// The rule's six cases (print types 1, 2 and 0, with a name and without): the reads are the inputs, the name's
+// length, then the print type once per row tried.
+void RunUserNameRows(CDrvQvBase& object, NameRows rows = NameRows::Tried, DWORD typeId = 334, DWORD nameId = 1033);
+inline void RunUserNameRowsTried(CDrvQvBase& object, DWORD typeId = 334, DWORD nameId = 1033) {
+  RunUserNameRows(object, NameRows::Tried, typeId, nameId);
+}
+
+// A fax destination converter over the entry count (380, 0), the card type (826, as given), the SIP unit (827),
+// the G4 kit (784) and the extended memory (785), each 1: its answer, the reads it starts with (when given) and
+// whether it asks the G4 kit and the extended memory at all.
+struct FaxOptionReadsCase {
+  const char* converter;
+  LONG keyword;
+  const char* value;
+  LONG card;
+  int answer;
+  bool g4Kit, memory;
+  std::vector<DWORD> first = {};
+};
+void RunFaxOptionReads(CDrvQvBase& object, const std::vector<FaxOptionReadsCase>& cases);
+// A short-number converter whose forms have no larger ranges, over the entry count (380, 0), the card type
+// (826), the fax unit (797), the SIP unit (827) and the extended memory (785), each 1: no value reads the
+// memory; each answers `answer` when given.
+void ExpectShortNumbersSkipTheExtendedMemory(CDrvQvBase& object, const std::vector<const char*>& values,
+                                             std::optional<int> answer = std::nullopt);
+// Destination converters with a mode word, over the same items as RunFaxOptionReads with card type 2: a "G4"
+// text reads the card type once more than a "G3" text (the card is asked only at the G4 word); both accepted.
+void ExpectCardTypeReadAtTheG4Word(CDrvQvBase& object, const std::vector<const char*>& converters);
+
 // A device-option converter over a set of only the given items: the reads its update starts with (answer 1).
 struct DeviceConverterFirstReadsCase {
   std::string converter;

@@ -487,21 +487,20 @@ TEST_F(OemRZ2460WRSL, DuplexPaperTypeAsksTheSourceAfterTheSimplexRow) {
   CQvDvmdRZ2460WRSL o(0, "P", kName.c_str(), kKindOem, 301, 4104, 0x01000000, 0);
   CConstraintRule* rule = RuleNamed(o, "CSR_DUPLEXtoPAPERQUALITY");
   ASSERT_NE(rule, nullptr);
-  struct Case {
-    LONG duplex, source, apsType;
-    int answer;
-    std::vector<DWORD> reads;
+  // The duplex mode, the source and the paper type for the automatic source, every other item 1: the answer and
+  // the reads of the duplex mode and the source, in order.
+  const auto over = [](LONG duplex, LONG source, LONG apsType) {
+    return std::vector<Item>{{16, duplex}, {13, source}, {136, apsType}, {420, 0}};
   };
-  for (const Case& c : std::vector<Case>{{1, 7, 6, 1, {16, 16}},
-                                         {2, 7, 6, 0, {16, 16, 13}},
-                                         {2, 7, 0, 1, {16, 16, 13}},
-                                         {2, 1, 6, 1, {16, 16, 13}}}) {
+  for (const RuleReadsCase& c : std::vector<RuleReadsCase>{{over(1, 7, 6), 1, {16, 16}},
+                                                           {over(2, 7, 6), 0, {16, 16, 13}},
+                                                           {over(2, 7, 0), 1, {16, 16, 13}},
+                                                           {over(2, 1, 6), 1, {16, 16, 13}}}) {
+    SCOPED_TRACE(std::to_string(c.items[0].value) + " " + std::to_string(c.items[1].value) + " " +
+                 std::to_string(c.items[2].value));
     int answer = -1;
-    EXPECT_EQ(ReadsOf({{16, c.duplex}, {13, c.source}, {136, c.apsType}, {420, 0}}, 1, {16, 13},
-                      [&](CAttrSet* set) { return rule->Check(set); }, &answer),
-              c.reads)
-        << c.duplex << " " << c.source << " " << c.apsType;
-    EXPECT_EQ(answer, c.answer) << c.duplex << " " << c.source << " " << c.apsType;
+    EXPECT_EQ(ReadsOf(c.items, 1, {16, 13}, [&](CAttrSet* set) { return rule->Check(set); }, &answer), c.reads);
+    EXPECT_EQ(answer, c.answer);
   }
 }
 

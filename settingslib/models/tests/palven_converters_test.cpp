@@ -265,35 +265,32 @@ namespace {
 // asking the set; only then the words of that group are compared.
 TEST_F(PalvenConverters, SizeConvertersAskTheGroupAfterTheTargets) {
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* converter;
-    LONG keyword;
-    const char* word;
-    LONG group;  // kAbsent: no group in the set
-    int answer;
-    long groupReads;
+  // A case over the targets and the group (kAbsent: none in the set): the answer and how often the group is
+  // asked; the targets are read first, then the group when it is asked.
+  const auto over = [](LONG keyword, LONG group, int answer, long groupReads) {
+    const bool paper = keyword == 1041;
+    CallReadsCase c{paper ? std::vector<Item>{{8, 12}, {327, 13}} : std::vector<Item>{{262, 12}}, answer,
+                    {groupReads}};
+    c.items.push_back({804, group});
+    c.first = paper ? std::vector<DWORD>{8, 327} : std::vector<DWORD>{262};
+    if (groupReads) c.first->push_back(804);
+    return c;
   };
-  const std::vector<Case> cases = {
-      {"AC_PaperSize", 1041, "A4", 1, 1, 1},       {"AC_PaperSize", 1041, "A4", 0, 1, 2},
-      {"AC_PaperSize", 1041, "A4", 4, 1, 2},       {"AC_PaperSize", 1041, "Hagaki", 1, 1, 1},
-      {"AC_PaperSize", 1041, "Hagaki", 0, 0, 2},   {"AC_PaperSize", 1041, "4X6", 1, 0, 1},
-      {"AC_PaperSize", 1041, "4X6", 4, 1, 2},      {"AC_PaperSize", 1041, "A4", 2, 0, 2},
-      {"AC_PaperSize", 1041, "A4", kAbsent, 0, 0}, {"AC_OutPaperSize", 1002, "A4", 1, 1, 1},
-      {"AC_OutPaperSize", 1002, "16KAI", 0, 0, 2}, {"AC_OutPaperSize", 1002, "SameAsPaperSize", 4, 1, 2},
-      {"AC_OutPaperSize", 1002, "A4", 3, 0, 2},
-  };
-  for (const Case& c : cases) {
-    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    const bool paper = c.keyword == 1041;
-    std::vector<Item> items = paper ? std::vector<Item>{{8, 12}, {327, 13}} : std::vector<Item>{{262, 12}};
-    items.push_back({804, c.group});
-    std::vector<DWORD> first = paper ? std::vector<DWORD>{8, 327} : std::vector<DWORD>{262};
-    if (c.groupReads) first.push_back(804);
-    ExpectCallReads(std::string(c.converter) + " " + c.word + " " + std::to_string(c.group),
-                    [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); },
-                    {{"the group", {804}}}, {.items = items, .answer = c.answer, .counts = {c.groupReads}, .first = first});
-  }
+  RunConverterCallReads(*h->object, {{"the group", {804}}}, {
+      {"AC_PaperSize", 1041, "A4", over(1041, 1, 1, 1)},
+      {"AC_PaperSize", 1041, "A4", over(1041, 0, 1, 2)},
+      {"AC_PaperSize", 1041, "A4", over(1041, 4, 1, 2)},
+      {"AC_PaperSize", 1041, "Hagaki", over(1041, 1, 1, 1)},
+      {"AC_PaperSize", 1041, "Hagaki", over(1041, 0, 0, 2)},
+      {"AC_PaperSize", 1041, "4X6", over(1041, 1, 0, 1)},
+      {"AC_PaperSize", 1041, "4X6", over(1041, 4, 1, 2)},
+      {"AC_PaperSize", 1041, "A4", over(1041, 2, 0, 2)},
+      {"AC_PaperSize", 1041, "A4", over(1041, kAbsent, 0, 0)},
+      {"AC_OutPaperSize", 1002, "A4", over(1002, 1, 1, 1)},
+      {"AC_OutPaperSize", 1002, "16KAI", over(1002, 0, 0, 2)},
+      {"AC_OutPaperSize", 1002, "SameAsPaperSize", over(1002, 4, 1, 2)},
+      {"AC_OutPaperSize", 1002, "A4", over(1002, 3, 0, 2)},
+  });
   Close();
 }
 

@@ -132,14 +132,7 @@ namespace {
 // The short numbers have no larger ranges: the extended memory (785) is never read.
 TEST_F(PalvenFax, ShortNumbersNeverReadTheExtendedMemory) {
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = ConverterNamed(*h->object, "AC_FaxToShortNumber");
-  ASSERT_NE(converter, nullptr);
-  for (const char* value : {"005", "200"}) {
-    SCOPED_TRACE(value);
-    const std::vector<DWORD> reads = ReadsOf({{380, 0}, {826, 1}, {797, 1}, {827, 1}, {785, 1}},
-                                             [&](CAttrSet* set) { return converter->Convert(1154, value, set); });
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{785}), 0);
-  }
+  ExpectShortNumbersSkipTheExtendedMemory(*h->object, {"005", "200"});
 }
 
 }  // namespace

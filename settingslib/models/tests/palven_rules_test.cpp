@@ -176,19 +176,14 @@ namespace {
 // tests the group before the sizes (a row of another group reads only the group, once per tray column).
 TEST_F(PalvenRules, TrayRuleTestsTheGroupFirst) {
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> first;
-  };
-  const std::vector<Case> cases = {
-      {{{804, 1}, {262, 267}, {8, 9}, {265, 7}}, 1, {804, 262, 8, 265, 804, 262, 8}},
-      {{{804, 0}, {262, 267}, {8, 9}, {265, 7}}, 1, {804, 262, 8, 265, 804, 804, 804, 804, 804, 804, 804}},
-  };
-  for (const Case& c : cases)
+  for (const CallReadsCase& c : std::vector<CallReadsCase>{
+           {.items = {{804, 1}, {262, 267}, {8, 9}, {265, 7}}, .answer = 1, .first = {{804, 262, 8, 265, 804, 262, 8}}},
+           {.items = {{804, 0}, {262, 267}, {8, 9}, {265, 7}},
+            .answer = 1,
+            .first = {{804, 262, 8, 265, 804, 804, 804, 804, 804, 804, 804}}},
+       })
     ExpectCallReads("CSR_PAPERSOURCEtoPAPERSIZE",
-                    [&](CAttrSet* set) { return RuleNamed(*h->object, "CSR_PAPERSOURCEtoPAPERSIZE")->Check(set); }, {},
-                    {.items = c.items, .answer = c.answer, .first = c.first});
+                    [&](CAttrSet* set) { return RuleNamed(*h->object, "CSR_PAPERSOURCEtoPAPERSIZE")->Check(set); }, {}, c);
   Close();
 }
 

@@ -467,56 +467,24 @@ TEST_F(TembrolFaxConverters, ShortNumbersNeverReadTheExtendedMemory) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-  CAttrConverter* converter = ConverterNamed(*h->object, "AC_FaxToShortNumber");
-  ASSERT_NE(converter, nullptr);
-  for (const char* value : {"1", "12**"}) {
-    SCOPED_TRACE(value);
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf({{380, 0}, {826, 1}, {797, 1}, {827, 1}, {785, 1}},
-                                             [&](CAttrSet* set) { return converter->Convert(1154, value, set); },
-                                             &answer);
-    EXPECT_EQ(answer, 1);
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{785}), 0);
-  }
+  ExpectShortNumbersSkipTheExtendedMemory(*h->object, {"1", "12**"}, 1);
 }
 
 }  // namespace
 
 namespace {
 
-// The G4 kit is noted before the book; the card type of "G4" is asked only at a "G4" mode word: a G4 text
-// reads it once more than a G3 text.
-void CardTypeReadAtTheG4Word(CDrvQvBase& object, const std::vector<const char*>& converters) {
-  for (const char* name : converters) {
-    CAttrConverter* converter = ConverterNamed(object, name);
-    ASSERT_NE(converter, nullptr) << name;
-    const LONG keyword = std::string(name) == "AC_FaxToSipNumber" ? 1408 : 1016;
-    long cardReads[2] = {};
-    for (int g4 = 0; g4 < 2; ++g4) {
-      const char* value = g4 ? "1[G4]" : "1[G3]";
-      SCOPED_TRACE(std::string(name) + " " + value);
-      int answer = -1;
-      const std::vector<DWORD> reads =
-          ReadsOf({{380, 0}, {826, 2}, {827, 1}, {784, 1}, {785, 1}},
-                  [&](CAttrSet* set) { return converter->Convert(keyword, value, set); }, &answer);
-      EXPECT_EQ(answer, 1);
-      cardReads[g4] = std::count(reads.begin(), reads.end(), DWORD{826});
-    }
-    EXPECT_EQ(cardReads[1], cardReads[0] + 1) << name;
-  }
-}
-
 TEST_F(TembrolFaxVariantConverters, CardTypeReadAtTheG4Word) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-  CardTypeReadAtTheG4Word(*h->object, {"AC_FaxToSipNumber"});
+  ExpectCardTypeReadAtTheG4Word(*h->object, {"AC_FaxToSipNumber"});
 }
 
 TEST_F(Tembrol2FaxConverters, CardTypeReadAtTheG4Word) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-  CardTypeReadAtTheG4Word(*h->object, {"AC_FaxToNumber", "AC_FaxToSipNumber"});
+  ExpectCardTypeReadAtTheG4Word(*h->object, {"AC_FaxToNumber", "AC_FaxToSipNumber"});
 }
 }  // namespace

@@ -236,17 +236,7 @@ namespace {
 TEST_F(TeskarIIIFax, ShortNumbersNeverReadTheExtendedMemory) {
   ASSERT_NE(Open(), nullptr);
   ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-  CAttrConverter* converter = ConverterNamed(*h->object, "AC_FaxToShortNumber");
-  ASSERT_NE(converter, nullptr);
-  for (const char* value : {"12", "12**"}) {
-    SCOPED_TRACE(value);
-    int answer = -1;
-    const std::vector<DWORD> reads = ReadsOf({{380, 0}, {826, 1}, {797, 1}, {827, 1}, {785, 1}},
-                                             [&](CAttrSet* set) { return converter->Convert(1154, value, set); },
-                                             &answer);
-    EXPECT_EQ(answer, 1);
-    EXPECT_EQ(std::count(reads.begin(), reads.end(), DWORD{785}), 0);
-  }
+  ExpectShortNumbersSkipTheExtendedMemory(*h->object, {"12", "12**"}, 1);
 }
 
 }  // namespace

@@ -151,30 +151,19 @@ TEST_F(TrovinConverters, RefusedKeywords) {
 TEST_F(TrovinConverters, PrintTypeAsksTheDisksOnlyForTheWordsThatNeedThem) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* printType = ConverterNamed(*h->object, "AC_PrintType");
-  ASSERT_NE(printType, nullptr);
   const auto disks = [](LONG hardDisk, LONG ramDisk) {
     return std::vector<Item>{{334, 3}, {336, 3}, {771, hardDisk}, {1429, ramDisk}};
   };
-  struct Case {
-    const char* word;
-    std::vector<Item> items;
-    int answer;
-    long diskReads;
-    std::vector<DWORD> first;
-    std::vector<Item> after;
-  } cases[] = {
-      {"Bogus", disks(1, 1), 0, 0, {334, 336}, {{334, 3}, {336, 3}}},
-      {"No", disks(1, 1), 1, 0, {334, 336}, {{334, 0}, {336, 0}}},
-      {"CreateForm", disks(1, 1), 1, 0, {334, 336}, {{334, 0}, {336, 1}}},
-      {"Yes", disks(0, 0), 0, 2, {334, 336, 771, 1429}, {{334, 3}, {336, 3}}},
-      {"SamplePrint", disks(0, 1), 1, 2, {334, 336, 771, 1429}, {{334, 2}, {336, 0}}},
-      {"Yes", disks(1, 0), 1, 1, {334, 336, 771}, {{334, 1}, {336, 0}}},
-  };
-  for (const Case& c : cases)
-    ExpectCallReads(std::string("PrintType:") + c.word,
-                    [&](CAttrSet* set) { return printType->Convert(1131, c.word, set); }, {{"disks", {771, 1429}}},
-                    {c.items, c.answer, {c.diskReads}, std::nullopt, c.first, 0, c.after});
+  // Each word's reads over the two targets and the disks: the disks' count, the reads it starts with, what the
+  // targets then hold.
+  RunConverterCallReads(*h->object, {{"disks", {771, 1429}}}, {
+      {"AC_PrintType", 1131, "Bogus", {disks(1, 1), 0, {0}, std::nullopt, {{334, 336}}, 0, {{334, 3}, {336, 3}}}},
+      {"AC_PrintType", 1131, "No", {disks(1, 1), 1, {0}, std::nullopt, {{334, 336}}, 0, {{334, 0}, {336, 0}}}},
+      {"AC_PrintType", 1131, "CreateForm", {disks(1, 1), 1, {0}, std::nullopt, {{334, 336}}, 0, {{334, 0}, {336, 1}}}},
+      {"AC_PrintType", 1131, "Yes", {disks(0, 0), 0, {2}, std::nullopt, {{334, 336, 771, 1429}}, 0, {{334, 3}, {336, 3}}}},
+      {"AC_PrintType", 1131, "SamplePrint", {disks(0, 1), 1, {2}, std::nullopt, {{334, 336, 771, 1429}}, 0, {{334, 2}, {336, 0}}}},
+      {"AC_PrintType", 1131, "Yes", {disks(1, 0), 1, {1}, std::nullopt, {{334, 336, 771}}, 0, {{334, 1}, {336, 0}}}},
+  });
   Close();
 }
 
