@@ -6,6 +6,7 @@
 
 #include "platform/gdi/device_colour.h"
 #include "platform/text/text.h"
+#include "printprog/model/uNode.h"
 #include "printprog/render/uBarcodeAttr.h"
 #include "printprog/render/uBarcodeCanvas.h"
 #include "printprog/render/uRenderTally.h"
@@ -227,7 +228,7 @@ void CPageNode::readPageNode(pugi::xml_node page) {
   std::vector<pugi::xml_node> svgs;
   for (pugi::xml_node c : page.children()) {
     const std::string name = c.name();
-    log.trace(kPageLoc, u"name", u16(name.c_str()));
+    log.trace(kPageLoc, u"name", nodeName(c));
     if (name == "svg") {
       if (int(svgs.size()) >= kMaxSvg) throw std::out_of_range("more than 101 svg elements on a page");
       svgs.push_back(c);

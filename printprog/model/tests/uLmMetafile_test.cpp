@@ -355,5 +355,23 @@ TEST(LmMetafile, TracesItsScopes) {
             }));
 }
 
+// The page's second pass traces each child by its node name: text and comments by the names the DOM gives them.
+TEST(LmMetafile, TracesEachChildByItsNodeName) {
+  plat::testing::MachineFixture machine;
+  CapturedLog capture(machine, machine.folder() / "data", "trace");
+  {
+    Doc d("<lmd><page><!-- c -->text<chapter/><![CDATA[x]]><note/></page></lmd>");
+    CLmMetafile meta(*d.model, 1, false);
+  }
+  EXPECT_EQ(capture.Lines([](const std::string& l) { return l.find("[CPageNode]name ") != std::string::npos; }),
+            (std::vector<std::string>{
+                "TRACE[CPageNode]name : #comment",
+                "TRACE[CPageNode]name : #text",
+                "TRACE[CPageNode]name : chapter",
+                "TRACE[CPageNode]name : #cdata-section",
+                "TRACE[CPageNode]name : note",
+            }));
+}
+
 }  // namespace
 }  // namespace lmp
