@@ -40,7 +40,7 @@ void CopyFlags(const int (&from)[20], int* to, int count) {
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG size = EffectiveOutputSize(&set);
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = PaperTypeThatCounts(set);
   if (OneOf(size, {43, 82, 278, 279, 73}))
     *result = OneOf(type, {1, 2, 7, 8}) ? A : P;

@@ -175,6 +175,20 @@ TEST_F(MuskelRules, RulesOnTheirOwn) {
                              });
 }
 
+// The paper-type rule reads the paper size, then the output paper size, then the tray and the paper type that
+// counts for it, on every check.
+TEST_F(MuskelRules, PaperTypeRuleReadsBothSizesThenTheTrayAndItsType) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoPAPETYPE",
+               {
+                   {{{8, 43}, {262, 267}, {265, 7}, {4102, 1}, {388, 12}}, 1, {8, 262, 265, 4102}},
+                   {{{8, 43}, {262, 9}, {265, 4}, {4102, 1}, {388, 12}}, 1, {8, 262, 265, 388}},
+                   {{{8, 9}, {262, 264}, {265, 4}, {4102, 3}, {388, 3}}, 0, {8, 262, 265, 388}},
+               });
+  Close();
+}
+
 // The booklet-number rule reads the device's largest number, the booklet number and the saddle stapler, in that
 // order, before it decides.
 TEST_F(MuskelRules, BookletNumberRuleReadsItsThreeItemsFirst) {
