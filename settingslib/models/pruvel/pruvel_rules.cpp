@@ -138,10 +138,11 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kWithoutThoseTypes[] = {0, 2};
   Targets t(set, kTargets);
   if (!t) return 1;
+  auto write = [&](std::array<Arg, 8> values) { t.Write(values); };
+  // The paper types first, then the trays the feeder does not offer (the feeder asked anew).
+  if (IsAny(set, 810, kWithoutThoseTypes) && IsAny(set, 4102, kOneTrayFeederTypes)) write({X, X, X, X, X, X, 48, X});
   std::span<const LONG> missing;
   if (!MissingTrays(GetAttrInt(set, 810), &missing)) return 1;
-  auto write = [&](std::array<Arg, 8> values) { t.Write(values); };
-  if (IsAny(set, 810, kWithoutThoseTypes) && IsAny(set, 4102, kOneTrayFeederTypes)) write({X, X, X, X, X, X, 48, X});
   if (IsAny(set, 265, missing)) write({words::kAutoTray, X, X, X, X, X, X, X});
   if (IsAny(set, 389, missing)) write({X, 0, words::kAutoTray, X, X, X, X, X});
   if (IsAny(set, 407, missing)) write({X, X, X, words::kTray1, X, X, X, X});

@@ -170,6 +170,30 @@ TEST_F(PruvelDevice, OptionMembers) {
   });
 }
 
+// The feeder option looks its targets up, asks the feeder and the automatic-selection paper type first, then
+// the feeder again for the trays it does not offer.
+TEST_F(PruvelDevice, FeederOptionAsksThePaperTypeBeforeTheTrays) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> targets = {{265, 273}, {481, 1}, {389, 274}, {407, 1}, {408, 1}, {409, 1}, {4116, 0}};
+  const std::vector<DWORD> looked = {265, 481, 389, 407, 408, 409, 4102, 4116};
+  const auto with = [&](std::vector<Item> items) {
+    items.insert(items.begin(), targets.begin(), targets.end());
+    return items;
+  };
+  const auto then = [&](std::vector<DWORD> reads) {
+    reads.insert(reads.begin(), looked.begin(), looked.end());
+    return reads;
+  };
+  RunDeviceConverterFirstReads(*h->object, {
+      {"DEVAC_OptionHCFSelect", with({{4102, 2}, {810, 0}}), then({810, 4102})},
+      {"DEVAC_OptionHCFSelect", with({{4102, 48}, {810, 2}}), then({810, 4102, 810, 265})},
+      {"DEVAC_OptionHCFSelect", with({{4102, 2}, {810, 3}}), then({810, 810, 265})},
+      {"DEVAC_OptionHCFSelect", with({{4102, 2}, {810, 4}}), then({810, 810})},
+  });
+  Close();
+}
+
 // User papers within the family's limits; forms from 21 on only for drivers of type detail 1000 and more.
 TEST_F(PruvelDevice, UserForms) {
   RunUserForms({
