@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "platform/text/text.h"
 #include "printprog/render/uRenderTally.h"
@@ -43,10 +42,12 @@ void CTextChildNode2::addPath(CSvgChildNode& renderer, pugi::xml_node node, CSvg
   e0.attr = &attr;
   if (!attr.css->x.empty()) e0.x = attr.css->x[0];
   if (!attr.css->y.empty()) e0.y = attr.css->y[0];
-  const double textLength = attr.css->textLength;
-  const EnumLengthAdjust mode = attr.css->lengthAdjust;
   setRelativePosition(node, attr);
-  if (textLength > 0) adjustLength(0, nowText.size(), textLength, mode, false);
+  if (attr.css->textLength > 0) {
+    // The whole text fits by the length and adjustment of the style its first entry now carries.
+    const CSvgAttr* first = textPositions[0].attr ? textPositions[0].attr : &attr;
+    adjustLength(0, nowText.size(), first->css->textLength, first->css->lengthAdjust, false);
+  }
   setAbsolutePositionAndWrite();
   lmp::log.fin(kLoc, u"addPath.");
 }
@@ -177,7 +178,7 @@ double CTextChildNode2::getTextWidth(size_t from, size_t to) const {
 }
 
 void CTextChildNode2::adjustLength(size_t a, size_t b, double target, EnumLengthAdjust mode, bool span) {
-  if (b >= textPositions.size() || b <= a) return;
+  if (b >= textPositions.size() || b < a) return;
   const double w = getTextWidth(a, b);
   if (w == 0 || !std::isfinite(w)) {
     if (lmp::log.isTrace()) lmp::log.trace(kLoc, span ? u"< adjustLengthTspan.w=0" : u"< adjustLength.w=0");
@@ -193,14 +194,13 @@ void CTextChildNode2::adjustLength(size_t a, size_t b, double target, EnumLength
     }
     return;
   }
+  // Each entry stretches the style it carries (a style carried twice, twice); the pens after the first move
+  // up to the last character's, the end pen stays.
   const double r = target / w;
-  std::set<CSvgAttr*> stretched;
-  for (size_t j = a; j < b; ++j) {
-    CSvgAttr* s = textPositions[j].attr;
-    if (s && stretched.insert(s).second) s->css->font_strech *= r;
-  }
+  for (size_t j = a; j < b; ++j)
+    if (CSvgAttr* s = textPositions[j].attr) s->css->font_strech *= r;
   double prevOld = coord(a);
-  for (size_t j = a + 1; j <= b; ++j) {
+  for (size_t j = a + 1; j < b; ++j) {
     const double old = coord(j);
     coord(j) = coord(j - 1) + (old - prevOld) * r;
     prevOld = old;

@@ -114,9 +114,12 @@ TEST(TextLayout, PenPositionsOfOneUnit) {
       {R"(x="10" y="20" font-stretch="0.5")", "AW", u"AW", {10, 44, 93.5}, {20, 20, 20}},
       {R"(x="10" y="20" textLength="300")", "AWA", u"AWA", {10, 110.5, 242, 310}, {20, 20, 20, 20}},
       {R"(x="10" y="20" textLength="300")", "A", u"A", {10, 78}, {20, 20}},
-      {R"(x="10" y="20" textLength="136" lengthAdjust="spacingAndGlyphs")", "A", u"A", {10, 146}, {20, 20}},
-      {R"(x="10" y="20" textLength="470" lengthAdjust="spacingAndGlyphs")", "AWA", u"AWA", {10, 146, 344, 480},
+      // Stretching moves the pens after the first up to the last character's; the end pen stays.
+      {R"(x="10" y="20" textLength="136" lengthAdjust="spacingAndGlyphs")", "A", u"A", {10, 78}, {20, 20}},
+      {R"(x="10" y="20" textLength="470" lengthAdjust="spacingAndGlyphs")", "AWA", u"AWA", {10, 146, 344, 245},
        {20, 20, 20, 20}},
+      {R"(x="10" y="20" textLength="470" lengthAdjust="spacingAndGlyphs" text-anchor="end")", "AWA", u"AWA",
+       {-225, -89, 109, 10}, {20, 20, 20, 20}},
   };
   for (const Case& c : cases) {
     const std::string what = std::string(c.attrs) + " / " + c.text;
@@ -151,7 +154,11 @@ TEST(TextLayout, RunsAndUnits) {
       {R"(<text %F x="0">A<tspan textLength="200" lengthAdjust="spacingAndGlyphs">WA</tspan>W</text>)", {u"AWAW"},
        {{0, 68, 200, 268, 367}}},
       {R"(<text %F x="0" lengthAdjust="spacingAndGlyphs">A<tspan textLength="200">WA</tspan>W</text>)", {u"AWAW"},
-       {{0, 68, 68 + 99 * 200.0 / 167, 268, 367}}},
+       {{0, 68, 68 + 99 * 200.0 / 167, 235, 334}}},
+      // The whole text fits by the length and adjustment of its first entry's style: after a tspan with x,
+      // that is the tspan's, which has none.
+      {R"(<text %F x="10" textLength="500" lengthAdjust="spacingAndGlyphs">A<tspan x="300">W</tspan>A</text>)",
+       {u"A", u"WA"}, {{10, 78}, {300, 399, 467}}},
       // Comments, CDATA and other elements are passed over.
       {R"(<text %F x="0">A<!-- c --><a>W</a><![CDATA[W]]>A</text>)", {u"AA"}, {{0, 68, 136}}},
   };
@@ -200,6 +207,7 @@ TEST(TextLayout, OutlinesStandAtTheirPens) {
   struct Case {
     const char* attrs;
     TRectF bounds;  // 'A' spans 16..1384 by 0..1493 of 2048 units
+    const char* content = "A";
   };
   const Case cases[] = {
       {R"(x="10" y="200")", {10 + 0.78125f, 200 - 72.9004f, 66.7969f, 72.9004f}},
@@ -208,9 +216,14 @@ TEST(TextLayout, OutlinesStandAtTheirPens) {
       // Turned about the first pen: the glyph lies to the right of x, below y.
       {R"(x="10" y="200" rotate="90")", {10, 200 + 0.78125f, 72.9004f, 66.7969f}},
       {R"(x="10" y="200" text-decoration="underline")", {10, 200 - 72.9004f, 68, 72.9004f + 100.f / 30 + 100.f / 18 + 1}},
+      // Stretching by 2 multiplies the text's style once for each entry that carries it: its last 'A' is
+      // drawn 4 times as wide, from the pen moved to 10 + (68 + 99) x 2.
+      {R"(x="10" y="200" textLength="470" lengthAdjust="spacingAndGlyphs")",
+       {10 + 4 * 0.78125f, 200 - 72.9004f, 344 + 4 * (0.78125f + 66.7969f) - (10 + 4 * 0.78125f), 72.9004f},
+       "A<tspan>W</tspan>A"},
   };
   for (const Case& c : cases) {
-    Layout l = layOut(std::string("<text ") + kFont + c.attrs + ">A</text>");
+    Layout l = layOut(std::string("<text ") + kFont + c.attrs + ">" + c.content + "</text>");
     const TRectF b = l.paths.GetBounds();
     EXPECT_NEAR(b.X, c.bounds.X, 0.01) << c.attrs;
     EXPECT_NEAR(b.Y, c.bounds.Y, 0.01) << c.attrs;
