@@ -40,7 +40,7 @@ const RegisterModel<CQvDdmRhudalPL> kRegistration{
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeChoice<AC_PaperSize>,
+    MakeEveryConditionChoice<AC_PaperSize>,
     AC_PaperSize2,
     AC_OutPaperSize,
     AC_PosterDivision,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "settingslib/models/rhudal/rhudal_print.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/shared_rows.h"
 
 namespace rhudal_pl {
@@ -46,7 +47,7 @@ inline constexpr ConverterSpec kPaperSizeAfterLong{"AC_PaperSize", 1041, kPaperS
                                                    kAfterLongPaper, kPaperGroups};
 inline constexpr ConverterSpec kPaperSize{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, {}, kPaperGroups};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeAfterLong}, {&kPaperSize}};
-inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
+inline constexpr ChoiceSpec AC_PaperSize = EveryConditionBeforeTheWords({"AC_PaperSize", kPaperSizeChoices});
 
 // A long poster paper: its size, its output paper, a poster of 1 x 3 or 1 x 4 pieces without crop marks or zoom.
 inline constexpr DWORD kPaperSize2T[] = {8, 262, 321, 296, 453, 449};
@@ -63,8 +64,9 @@ inline constexpr Arg kLongOutputRows[] = {
     "LongB", kLongB,
 };
 inline constexpr auto kOutPaperSizeRows = words::Rows(rhudal::kOutPaperSizeRows, kLongOutputRows);
-inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, rhudal::kOutPaperSizeT, kOutPaperSizeRows, {},
-                                               kPaperGroups};
+inline constexpr ConverterSpec AC_OutPaperSize =
+    AskingConditions({"AC_OutPaperSize", 1002, rhudal::kOutPaperSizeT, kOutPaperSizeRows, {}, kPaperGroups},
+                     ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kPosterDivisionT[] = {296};
 using words::kPosterDivisionRows;

@@ -14,6 +14,9 @@ namespace rhudal {
 using rule_values::X;
 using words::kOne;
 
+// A converter with conditions on the installed options reads each of their items once, after its targets and
+// before it compares any word.
+
 // Gate value lists of the installed options.
 inline constexpr LONG kTwoOrThree[] = {2, 3, kListEnd};
 inline constexpr LONG kThree[] = {3, kListEnd};
@@ -111,7 +114,8 @@ inline constexpr WordGate kPaperGroups[] = {
     {"COM10", "Monarch", {804, kGroups0234}}, {"16KAI", "8KAI", {804, kGroup2}},
     {"5.5X8.5", "8X10", {804, kGroups034}},
 };
-inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, {}, kPaperGroups};
+inline constexpr ConverterSpec AC_PaperSize = AskingConditions(
+    {"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, {}, kPaperGroups}, ConvConditions::AfterTheTargets);
 
 // The output size: "SameAsPaperSize", then the paper words but those the output size cannot take, with their
 // paper code alone.
@@ -134,8 +138,8 @@ inline constexpr auto kOutPaperSizeRows = [] {
   return rows;
 }();
 inline constexpr DWORD kOutPaperSizeT[] = {262};
-inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows, {},
-                                               kPaperGroups};
+inline constexpr ConverterSpec AC_OutPaperSize = AskingConditions(
+    {"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows, {}, kPaperGroups}, ConvConditions::AfterTheTargets);
 
 inline constexpr WordGate kSideJunNeedsTray[] = {{"SideJun", "SideJun", kSideTray}};
 inline constexpr DWORD kOutBinT[] = {266, 444};
@@ -143,7 +147,8 @@ inline constexpr Arg kOutBinRows[] = {
     "MainTray", 1,  X,
     "SideJun",  15, 2,
 };
-inline constexpr ConverterSpec AC_OutBin{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kSideJunNeedsTray};
+inline constexpr ConverterSpec AC_OutBin = AskingConditions({"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kSideJunNeedsTray},
+                                                        ConvConditions::AfterTheTargets);
 
 // Tray words: "Tray2" needs a tray module (805 = 2 or 3), "Tray3" and "Tray4" the three-tray module.
 inline constexpr Arg kAutoTrayRows[] = {
@@ -162,11 +167,13 @@ inline constexpr WordGate kTrayModules[] = {{"Tray2", "Tray2", {805, kTwoOrThree
 inline constexpr DWORD kPaperSourceT[] = {265};
 inline constexpr DWORD kOHPInsertSheetBinT[] = {389};
 inline constexpr DWORD kCoverBinT[] = {333};
-inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kTrayWithAutoRows, {},
-                                              kTrayModules};
-inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT,
-                                                    kTrayWithAutoRows, {}, kTrayModules};
-inline constexpr ConverterSpec AC_CoverBin{"AC_CoverBin", 1130, kCoverBinT, kTrayRows, {}, kTrayModules};
+inline constexpr ConverterSpec AC_PaperSource = AskingConditions(
+    {"AC_PaperSource", 1000, kPaperSourceT, kTrayWithAutoRows, {}, kTrayModules}, ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_OHPInsertSheetBin =
+    AskingConditions({"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kTrayWithAutoRows, {}, kTrayModules},
+                     ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_CoverBin = AskingConditions(
+    {"AC_CoverBin", 1130, kCoverBinT, kTrayRows, {}, kTrayModules}, ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kPaperTypeT[] = {388};
 inline constexpr Arg kPaperTypeRows[] = {
@@ -202,8 +209,8 @@ inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, kPaperTypeT, k
 inline constexpr WordGate kStoredNeedHardDisk[] = {{"Yes", "Delayed", kHardDisk}};
 inline constexpr DWORD kPrintTypeT[] = {334};
 using words::kPrintTypeRows;
-inline constexpr ConverterSpec AC_PrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {},
-                                            kStoredNeedHardDisk};
+inline constexpr ConverterSpec AC_PrintType = AskingConditions(
+    {"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {}, kStoredNeedHardDisk}, ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kCoverTypeT[] = {332};
 inline constexpr Arg kCoverTypeRows[] = {
@@ -247,8 +254,9 @@ inline constexpr Arg kOutputSelectionRows[] = {
     "NotSpecified", 0, 1,
     "FaceUpTray",   2, 15,
 };
-inline constexpr ConverterSpec AC_OutputSelection{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                  kOutputSelectionRows, {}, kFaceUpNeedsTray};
+inline constexpr ConverterSpec AC_OutputSelection =
+    AskingConditions({"AC_OutputSelection", 1168, kOutputSelectionT, kOutputSelectionRows, {}, kFaceUpNeedsTray},
+                     ConvConditions::AfterTheTargets);
 
 inline constexpr DWORD kPaperTypeForApsT[] = {4102};
 inline constexpr Arg kPaperTypeForApsRows[] = {

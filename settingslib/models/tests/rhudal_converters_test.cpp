@@ -213,12 +213,26 @@ TEST_F(RhudalConverters, MarginsAgainstThePaper) {
   });
 }
 
-// The defaults and the resolution look their targets up, then read each of their conditions once.
+// Each converter looks its targets up, then reads each of its conditions once, a single word's too, before
+// it compares any word.
 TEST_F(RhudalConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 293, 334, 444, 266, 4102, 388, 388}},
       {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+      {"AC_PaperSize", 1041, {8, 327, 804}},
+      {"AC_OutPaperSize", 1002, {262, 804}},
+      {"AC_OutBin", 1001, {266, 444, 780}},
+      {"AC_PaperSource", 1000, {265, 805}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 805}},
+      {"AC_PrintType", 1131, {334, 771}},
+      {"AC_CoverBin", 1130, {333, 805}},
+      {"AC_OutputSelection", 1168, {444, 266, 780}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_PaperSize", 1041, "A4", {{8, 8}, {327, 9}, {804, 1}}, 1, {8, 327, 804, 8, 327, 8, 327}},
+      {"AC_PaperSource", 1000, "Tray1", {{265, 7}, {805, 3}}, 1, {265, 805, 265, 265}},
+      {"AC_PrintType", 1131, "No", {{334, 1}, {771, 1}}, 1, {334, 771, 334, 334}},
   });
   Close();
 }

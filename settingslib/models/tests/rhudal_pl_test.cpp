@@ -283,10 +283,14 @@ TEST_F(RhudalPLTrayCalls, TrayRulesReadTheUserPapersFirst) {
   }
 }
 
-// The paper size looks its targets up, then reads the poster division's condition.
+// The paper sizes look their targets up, then read the poster division's condition and the paper size group
+// once, before any word.
 TEST_F(RhudalPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
-  ExpectRefusedWordReads(*h->object, {{"AC_PaperSize", 1041, {8, 327, 296, 296}}});
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 327, 296, 296, 804}},
+      {"AC_OutPaperSize", 1002, {262, 804}},
+  });
   Close();
 }
 
