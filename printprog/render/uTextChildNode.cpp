@@ -234,7 +234,8 @@ void CTextChildNode2::setAbsolutePositionAndWrite() {
     if (e[j + 1].changeFont) {
       if (current) writeRun(path, *current, e[0].x, e[0].y);
       path.Reset();
-      if (e[j + 1].attr) current = e[j + 1].attr;
+      // The end entry carries a style only where a tspan ended the text.
+      current = e[j + 1].attr;
       SetTextFontDC(current, kSmallPrecision, true);
     }
   }

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/fixture.h"
 #include "printprog/render/uSvgChildNode.h"
 #include "printprog/render/uSvgText.h"
 #include "printprog/render/uTextChildNode.h"
+#include "printprog/session/tests/log_capture.h"
 
 namespace {
 
@@ -321,6 +323,39 @@ TEST(TextLayout, OutsideEditorLines) {
   ASSERT_EQ(l.units.size(), 1u);
   expectNear(l.units[0].x, {10, 10, 109}, "x");
   expectNear(l.units[0].y, {100, 280, 280}, "y");
+}
+
+// The layout's trace: each text node selects its style's font; writing selects the first entry's, and after the
+// last run the style of the end entry, which a text without tspan leaves empty. A text without characters still
+// tries its length.
+TEST(TextLayout, TracesItsFontsAndFits) {
+  if (!haveDejaVu()) GTEST_SKIP() << "DejaVu Sans not installed";
+  struct Case {
+    const char* body;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {R"(<text %F>AW</text>)",
+       {"INFO [CTextLayout]font-size:75", "INFO [CTextLayout]font-size:75", "TRACE[CTextLayout]SetTextFontDC.null : "}},
+      {R"(<text %F>A<tspan font-size="50">W</tspan></text>)",
+       {"INFO [CTextLayout]font-size:75", "INFO [CTextLayout]font-size:3750", "INFO [CTextLayout]font-size:75",
+        "INFO [CTextLayout]font-size:3750", "INFO [CTextLayout]font-size:75"}},
+      {R"(<text %F textLength="300"></text>)",
+       {"TRACE[CTextChildNode2]< adjustLength.w=0 : ", "TRACE[CTextChildNode2]< setAbsPosition.1 : "}},
+  };
+  for (const Case& c : cases) {
+    std::string body = c.body;
+    body.replace(body.find("%F"), 2, kFont);
+    plat::testing::MachineFixture machine;
+    lmp::CapturedLog capture(machine, machine.folder() / "data", "trace");
+    layOut(body);
+    EXPECT_EQ(capture.Lines([](const std::string& l) {
+                return (l.find("[CTextLayout]") != std::string::npos || l.find("[CTextChildNode2]") != std::string::npos) &&
+                       l.find("addPath.") == std::string::npos;
+              }),
+              c.lines)
+        << body;
+  }
 }
 
 // A character beyond the 16-bit range is measured and drawn once, at the first of its two units.
