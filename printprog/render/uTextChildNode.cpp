@@ -98,9 +98,8 @@ void CTextChildNode2::setRelativePosition_text(const std::u16string& raw, CSvgAt
     return;
   }
 
-  // Vertical: the column is centred on x; characters advance down. Positions are page units, so the shift
-  // does not depend on the font's precision factor.
-  e[p].x -= c.fontSize * 0.37;
+  // Vertical: characters advance down from a start moved left by the font's precision share of the size.
+  e[p].x -= c.fontSize * 0.37 / textPathSeido;
   size_t X, Y;
   if (!isInkscape) {
     for (size_t i = 1; i < c.x.size() && i <= m; ++i) e[p + i].x = c.x[i];
@@ -148,16 +147,16 @@ void CTextChildNode2::setRelativePosition_tspan(pugi::xml_node node, CSvgAttr& p
     }
     if (!cc.y.empty()) textPositions[k].y = cc.y[0];
   } else if (k > 0) {
-    // A line of the outside editor: a new line below (or, vertically, beside) the first, one line step in
-    // page units whatever the font's precision factor.
+    // A line of the outside editor: a new line below (or, vertically, beside) the first, by a step divided by
+    // the precision factor of the font last selected.
     const CCss& pc = *parent.css;
     const double f = pc.fontSize, l = pc.sodipodi_linespacing;
     RTextPosition& ek = textPositions[k];
     if (pc.writing_mode != WRITING_TB) {
       ek.x = !cc.x.empty() ? cc.x[0] : textPositions[0].x;
-      ek.y = !cc.y.empty() ? cc.y[0] : ek.y + f * 1.8 * l;
+      ek.y = !cc.y.empty() ? cc.y[0] : ek.y + f * 1.8 * l / textPathSeido;
     } else {
-      ek.x = !cc.x.empty() ? cc.x[0] : ek.x - f * 0.35 * 2 * l;
+      ek.x = !cc.x.empty() ? cc.x[0] : ek.x - f * 0.35 * 2 * l / textPathSeido;
       ek.y = textPositions[0].y;
     }
   }

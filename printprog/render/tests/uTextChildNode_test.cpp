@@ -272,45 +272,37 @@ TEST(TextLayout, VerticalText) {
   EXPECT_GT(b.Height, 150);
 }
 
-// Pen positions are page units: text under 10 mm, made with the larger precision factor, is laid out as the
-// same text at 10 mm scaled down, vertical columns and the outside editor's lines included.
-TEST(TextLayout, SmallTextScalesWithTheFontSize) {
+// The vertical start shift and the outside editor's line steps are divided by the precision factor of the font
+// last selected: under 10 mm (s = 100) they are a hundredth of those at 10 mm and above (s = 1).
+TEST(TextLayout, ShiftsAndLineStepsFollowThePrecision) {
+  if (!haveDejaVu()) GTEST_SKIP() << "DejaVu Sans not installed";
   Layout probe = layOut(R"(<text font-family="IPAGothic" font-size="100">A</text>)");
   if (probe.family != u"IPAGothic") GTEST_SKIP() << "IPAGothic not installed";
-  const struct {
+  struct Case {
     const char* attrs;
     const char* content;
-    bool inkscape;
-  } cases[] = {
-      {R"(writing-mode="tb" x="100" y="10")", "\u3042\u3044", false},
-      {R"(x="10" y="100")", R"(<tspan sodipodi:role="line">A</tspan><tspan sodipodi:role="line">A</tspan>)", true},
-      {R"(writing-mode="tb" x="300" y="10")",
-       "<tspan sodipodi:role=\"line\">\u3042</tspan><tspan sodipodi:role=\"line\">\u3044</tspan>", true},
+    std::vector<double> x, y;
   };
-  for (const auto& c : cases) {
-    auto at = [&](const char* size) {
-      std::string attrs = c.attrs;
-      if (std::string(size) != "100") {
-        // Halve the positions with the size.
-        for (const char* from : {"\"100\"", "\"300\"", "\"10\""}) {
-          const size_t k = attrs.find(from);
-          if (k == std::string::npos) continue;
-          const double v = std::stod(attrs.substr(k + 1)) / 2;
-          attrs.replace(k, std::string(from).size(), "\"" + std::to_string(v) + "\"");
-        }
-      }
-      return layOut(std::string(R"(<text font-family="IPAGothic" font-size=")") + size + "\" " + attrs + ">" +
-                        c.content + "</text>",
-                    false, c.inkscape);
-    };
-    Layout big = at("100"), small = at("50");
-    ASSERT_EQ(big.units.size(), 1u) << c.attrs;
-    ASSERT_EQ(small.units.size(), 1u) << c.attrs;
-    EXPECT_EQ(small.precision, 100) << c.attrs;
-    ASSERT_EQ(small.units[0].x.size(), big.units[0].x.size()) << c.attrs;
-    for (size_t i = 0; i < big.units[0].x.size(); ++i) {
-      EXPECT_NEAR(small.units[0].x[i], big.units[0].x[i] / 2, 0.5) << c.attrs << " x[" << i << "]";
-      EXPECT_NEAR(small.units[0].y[i], big.units[0].y[i] / 2, 0.5) << c.attrs << " y[" << i << "]";
+  const Case cases[] = {
+      // x - 50 x 0.37 / 100; the column advances by the em of 50.
+      {R"(font-family="IPAGothic" font-size="50" writing-mode="tb" x="50" y="5")", "\u3042\u3044",
+       {49.815, 49.815, 49.815}, {5, 55, 105}},
+      // The second line 50 x 1.8 / 100 below the first; 'A' advances 34.2.
+      {R"(font-family="DejaVu Sans" font-size="50" x="5" y="50")",
+       R"(<tspan sodipodi:role="line">A</tspan><tspan sodipodi:role="line">A</tspan>)", {5, 5, 39.2},
+       {50, 50.9, 50.9}},
+      // Vertically 50 x 0.35 x 2 / 100 to the left, and each text node shifts its start again.
+      {R"(font-family="IPAGothic" font-size="50" writing-mode="tb" x="150" y="5")",
+       "<tspan sodipodi:role=\"line\">\u3042</tspan><tspan sodipodi:role=\"line\">\u3044</tspan>",
+       {149.815, 149.28, 149.28}, {5, 5, 55}},
+  };
+  for (const Case& c : cases) {
+    Layout l = layOut(std::string("<text ") + c.attrs + ">" + c.content + "</text>", false, true);
+    ASSERT_EQ(l.units.size(), 1u) << c.attrs;
+    ASSERT_EQ(l.units[0].x.size(), c.x.size()) << c.attrs;
+    for (size_t i = 0; i < c.x.size(); ++i) {
+      EXPECT_NEAR(l.units[0].x[i], c.x[i], 0.01) << c.attrs << " x[" << i << "]";
+      EXPECT_NEAR(l.units[0].y[i], c.y[i], 0.01) << c.attrs << " y[" << i << "]";
     }
   }
 }
