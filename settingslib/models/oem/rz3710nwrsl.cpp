@@ -54,7 +54,7 @@ constexpr MemberSpec kMembers[] = {
     AC_OHPInsertSheetBin,
     MakeChoice<rz3740::AC_Res>,
     rz3740::AC_NupFrame,
-    rz3740::AC_RZChroma,
+    MakeChoice<rz3740::AC_RZChroma>,
     MakeSlotWord<AC_RZPaperSizeErr>,
     rz1630::AC_Duplex,
     AC_RZPrintFacePosUpper,

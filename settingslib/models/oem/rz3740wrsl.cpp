@@ -56,7 +56,7 @@ constexpr MemberSpec kMembers[] = {
     AC_OHPInsertSheetBin,
     MakeChoice<AC_Res>,
     AC_NupFrame,
-    AC_RZChroma,
+    MakeChoice<AC_RZChroma>,
     MakeGatedBracketWord<AC_RZPaperSizeErr>,
     CSR_DUPLEXtoRES,
     CSR_DUPLEXtoOUTPAPERSIZE,

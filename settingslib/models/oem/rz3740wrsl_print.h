@@ -109,8 +109,19 @@ inline constexpr Arg kChromaRows[] = {
     "Fuscouser",  3,
     "Fuscousest", 4,
 };
-// 298 on both families, 141 as well on the NT family.
-inline constexpr ConverterSpec AC_RZChroma = SystemSplit({"AC_RZChroma", 1227, kItem<298>, kChromaRows}, kItem<141>);
+// 298 on the Windows 9x family; 141, then 298 on the NT family.
+inline constexpr DWORD kChromaNtT[] = {141, 298};
+inline constexpr Arg kChromaNtRows[] = {
+    "Palest",     0, 0,
+    "Paler",      1, 1,
+    "Normal",     2, 2,
+    "Fuscouser",  3, 3,
+    "Fuscousest", 4, 4,
+};
+inline constexpr ConverterSpec kChroma9x{"AC_RZChroma", 1227, kItem<298>, kChromaRows};
+inline constexpr ConverterSpec kChromaNt{"AC_RZChroma", 1227, kChromaNtT, kChromaNtRows};
+inline constexpr ConverterChoice kChromaChoices[] = {{&kChroma9x, Is9xFamilyOwner}, {&kChromaNt}};
+inline constexpr ChoiceSpec AC_RZChroma{"AC_RZChroma", kChromaChoices};
 
 // "Tray[Yes]" or "Tray[No]": the detection of that tray; hoppers 2 to 4 while installed.
 inline constexpr BracketWord kSwitchWords[] = {{"Yes", 1}, {"No", 0}};

@@ -247,6 +247,27 @@ TEST_F(OemRZ3740, DerivedModelsConverters) {
   }
 }
 
+// A refused word: the hoppers asked first where a converter tests them, then the targets of the family in
+// their order (the chroma's NT item first), the hard disk after the print type's target.
+TEST_F(OemRZ3740, RefusedWordsReadTheFamilysTargetsInOrder) {
+  for (Family f : {Family::Nt, Family::W9x}) {
+    SCOPED_TRACE(FamilyName(f));
+    const bool nt = f == Family::Nt;
+    Use(Line::k3740, f);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    ExpectRefusedWordReads(*h->object, {
+        {"AC_RZChroma", 1227, nt ? std::vector<DWORD>{141, 298} : std::vector<DWORD>{298}},
+        {"AC_NupFrame", 1199, nt ? std::vector<DWORD>{139, 190} : std::vector<DWORD>{139}},
+        {"AC_PaperSource", 1000, nt ? std::vector<DWORD>{533, 534, 535, 13, 178} : std::vector<DWORD>{533, 534, 535, 13}},
+        {"AC_RZOtherPageFeed", 1212,
+         nt ? std::vector<DWORD>{533, 534, 535, 224, 13, 192, 178} : std::vector<DWORD>{533, 534, 535, 224, 13}},
+        {"AC_PrintType", 1131, {431, 550}},
+    });
+    Close();
+  }
+}
+
 TEST_F(OemRZ3740, Rules) {
   const std::vector<TextItem> kUser = {{432, "user"}};
   for (Family f : {Family::Nt, Family::W9x}) {
