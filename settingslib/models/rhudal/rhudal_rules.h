@@ -200,25 +200,26 @@ inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{"CSR_DUPLEXtoOUTPAPER", kOwner, k
                                                SlotFlags<&CQvDdmRhudal::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION>};
 
 // From "Tray5" a Hagaki-size print takes only thick, OHP and Hagaki papers, an envelope-size print only thick,
-// OHP and envelope papers: one column per paper type these sizes refuse.
-inline constexpr Arg kRestrictedTypeCols[] = {10, 21, 0, 22, 11, 23, 9, 24, 25, 29, 30, 26, 18, 19, 13, 14, 15, 16, 17};
-inline constexpr LONG kHagakiSize[] = {kHagaki};
+// OHP and envelope papers: one row per paper type a size refuses, Hagaki's rows first, each size's
+// "SameAsPaperSize" rows before its output-size rows.
+inline constexpr LONG kHagakiRefusedTypes[] = {10, 21, 0, 22, 11, 23, 9, 24, 25, 29, 30, 26, 13, 14, 15, 16, 17};
+inline constexpr LONG kEnvelopeRefusedTypes[] = {10, 21, 0, 22, 11, 23, 9, 24, 25, 29, 30, 18, 19, 13, 14, 15, 16, 17};
 inline constexpr LONG kEnvelopeSizes[] = {kC5, kCom10, kDL, kMonarch, kYou2, kYou3, kYou4, kChou3, kChou3You};
-template <LONG Allowed1, LONG Allowed2>
-constexpr std::array<LONG, 19> TypesBut(LONG) {
-  std::array<LONG, 19> r{};
-  for (size_t i = 0; i < r.size(); ++i) {
-    const LONG type = kRestrictedTypeCols[i].i;
-    r[i] = type == Allowed1 || type == Allowed2 ? A : P;
-  }
-  return r;
-}
-inline constexpr auto kTray5TypeRows = words::Rows(
-    EffectiveSizeRows<kHagakiSize, 1, 19>(kSameAsPaperFirst, {4}, TypesBut<18, 19>),
-    EffectiveSizeRows<kEnvelopeSizes, 1, 19>(kSameAsPaperFirst, {4}, TypesBut<26, 26>));
+inline constexpr auto kTray5TypeRows =
+    words::GeneratedRows<5, 2 * std::size(kHagakiRefusedTypes) +
+                                2 * std::size(kEnvelopeSizes) * std::size(kEnvelopeRefusedTypes)>([](auto row) {
+      const auto sized = [&](bool samePaper, LONG size, LONG type) {
+        row({samePaper ? Arg(kSame) : Arg(size), samePaper ? Arg(size) : Arg(X), 4, type, P});
+      };
+      for (bool samePaper : {true, false})
+        for (LONG type : kHagakiRefusedTypes) sized(samePaper, kHagaki, type);
+      for (bool samePaper : {true, false})
+        for (LONG size : kEnvelopeSizes)
+          for (LONG type : kEnvelopeRefusedTypes) sized(samePaper, size, type);
+    });
 inline constexpr RuleInput kOutPaperTypeIn[] = {{262}, {8}, {265}, {388}};
-inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", kOwner, kOutPaperTypeIn,
-                                                  kRestrictedTypeCols, kTray5TypeRows};
+inline constexpr RuleSpec CSR_OUTPAPERtoPAPERTYPE{"CSR_OUTPAPERtoPAPERTYPE", kOwner, kOutPaperTypeIn, {},
+                                                  kTray5TypeRows};
 
 // The side output tray refuses Hagaki and envelope sizes.
 inline constexpr LONG kSideTraySizes[] = {kHagaki, kC5, kCom10, kDL, kMonarch, kYou2, kYou3, kYou4, kChou3, kChou3You};

@@ -328,3 +328,23 @@ TEST_F(RhudalRules, TrayRowsHoldTheGroupFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// From "Tray5" the Hagaki and envelope sizes try one row per paper type they refuse (17 and 18, with the
+// input's read 18 and 19 reads of the type): a type they take reads through them and falls to the default;
+// another tray stops each of those rows at the tray.
+TEST_F(RhudalRules, PaperTypeRowsOnePerRefusedType) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadCounts(*h->object, "CSR_OUTPAPERtoPAPERTYPE", {388, 265}, {
+      {{{262, 267}, {8, 43}, {265, 4}, {388, 1}}, 1, {18, 18}},
+      {{{262, 267}, {8, 43}, {265, 4}, {388, 18}}, 1, {18, 18}},
+      {{{262, 267}, {8, 43}, {265, 4}, {388, 10}}, 0, {2, 2}},
+      {{{262, 27}, {8, 9}, {265, 4}, {388, 26}}, 1, {19, 19}},
+      {{{262, 27}, {8, 9}, {265, 4}, {388, 0}}, 0, {4, 4}},
+      {{{262, 267}, {8, 43}, {265, 1}, {388, 10}}, 1, {1, 18}},
+  });
+  Close();
+}
+
+}  // namespace
