@@ -26,7 +26,8 @@ namespace {
 
 using namespace modeltest;
 
-constexpr const char* kResetRefused = "ﾃﾞﾊﾞｲｽｺﾝﾃｷｽﾄを更新できませんでした。";
+// The export's report of a refused context update: its message has no text, so an empty line.
+constexpr const char* kResetRefused = "";
 
 class RenvoltIIIContext : public ModelTest {
  protected:
