@@ -180,6 +180,15 @@ TEST(VeldSetters, PaperSourceOutputAndFinishing) {
        120, veldbits::kBindingMarginBack, true},
       {"face[501]", true, 6, {}, NT40SetBindingMarginPlaceVeld, 0, "face[501]", 0,
        "BindingMarginPlace:Unknown Parameter", nullptr, 0, veldbits::kBindingMarginFront, false},
+      // The width is read as a decimal prefix: leading zeros and blanks, a unit after the digits, no digits (0).
+      {"face[00100]", true, 6, {}, NT40SetBindingMarginPlaceVeld, 0, "face[00100]", 1, "", FIELD(bindingWidthFront),
+       100, veldbits::kBindingMarginFront, true},
+      {"Face[ 12mm]", true, 6, {}, NT40SetBindingMarginPlaceVeld, 0, "Face[ 12mm]", 1, "", FIELD(bindingWidthFront), 12,
+       veldbits::kBindingMarginFront, true},
+      {"reverce[]", false, 6, {}, Win95SetBindingMarginPlaceVeld, 0, "reverce[]", 1, "", FIELD(bindingWidthBack), 0,
+       veldbits::kBindingMarginBack, true},
+      {"face[-1]", true, 6, {}, NT40SetBindingMarginPlaceVeld, 0, "face[-1]", 0, "BindingMarginPlace:Unknown Parameter",
+       FIELD(bindingWidthFront), 0, veldbits::kBindingMarginFront, false},
       {"BindingMargin LongLeft", true, 6, {}, NT40SetBindingMarginVeld, 2285, nullptr, 1, "", FIELD(bindingMargin), 11,
        veldbits::kBindingMargin, true},
   };

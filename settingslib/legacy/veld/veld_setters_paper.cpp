@@ -364,10 +364,10 @@ int PaseBindingMarginPlaceStrVeld(const char* text, int* face, int* width, DWORD
   if (close == std::string::npos) return fail();
   const std::string word = t.substr(0, open), number = t.substr(open + 1, close - open - 1);
   int f = plat::CompareNoCase(word, "face") == 0 ? 1 : plat::CompareNoCase(word, "reverce") == 0 ? 3 : 0;
-  if (!f || number.empty() || number.size() > 4) return fail();
-  const decimal::Reading r =
-      decimal::Read(number, {decimal::Blanks::None, decimal::Past::Clamp32, decimal::Signs::None});
-  if (r.end != number.size() || r.value > 500) return fail();
+  if (!f) return fail();
+  // A decimal prefix: leading blanks and a sign, the digits up to the first other character (none read as 0).
+  const decimal::Reading r = decimal::Read(number, {decimal::Blanks::All, decimal::Past::Clamp32});
+  if (r.value < 0 || r.value > 500) return fail();
   const int w = static_cast<int>(r.value);
   *face = f;
   *width = w;
