@@ -6,7 +6,6 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
-#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/paper_kit.h"
 
@@ -180,19 +179,25 @@ int CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
   if (!scratch || !set) return 0;
   const LONG mask = EvaluateFact(std::move(scratch), set, kStapleFact);
   if (mask != grivolt::ii::kNoStapleMaskRow) return mask;
-  // The custom size or a user paper as the effective output size: saddle stitching by its window, else both
-  // double-staple edges by the window of the finisher kind.
-  LONG size = EffectiveOutputSize(set);
+  // The output size, the paper size and the staple position read; the custom size or a user paper as the
+  // effective output size then gives its sides: saddle stitching by its window, else both double-staple edges
+  // by the window of the finisher kind, read for that test only.
+  const LONG output = GetAttrInt(set, 262), paper = GetAttrInt(set, 8);
   const bool saddle = GetAttrInt(set, 320) == 11;
-  const bool finisher3 = GetAttrInt(set, 807) == 3;
+  const LONG size = output == kSameAsPaperSize ? paper : output;
   if (size == 256) {
-    if (saddle) return grivolt::pl2::CustomSizeIn(set, kSaddleStaplePaper) ? 48 : 0;
-    return grivolt::pl2::CustomSizeIn(set, finisher3 ? kCustomStaplePaper3 : kCustomStaplePaper) ? 3 : 0;
+    const LONG a = GetAttrInt(set, 555), b = GetAttrInt(set, 556);
+    if (saddle) return EdgesInWindow(kSaddleStaplePaper, a, b) ? 48 : 0;
+    const bool finisher3 = GetAttrInt(set, 807) == 3;
+    return EdgesInWindow(finisher3 ? kCustomStaplePaper3 : kCustomStaplePaper, a, b) ? 3 : 0;
   }
   const int k = UserSizeIndex(size);
   if (k < 0) return 0;
   if (saddle) return UserPaperInWindow(*this, k + 1, kSaddleStaplePaper) ? 48 : 0;
-  return UserPaperInWindow(*this, k + 1, finisher3 ? kUserStaplePaper3 : kUserStaplePaper) ? 3 : 0;
+  const int window = UserPaperWindowOf(*this, k + 1, kUserStapleWindows);
+  if (window < 0) return 0;
+  const bool finisher3 = GetAttrInt(set, 807) == 3;
+  return window == 0 || (window == 1 && finisher3) ? 3 : 0;
 }
 
 int CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <utility>
 
 #include "settingslib/models/grivolt/grivoltii.h"
@@ -226,14 +227,14 @@ int NotToMailBox(CMemberLists& owner, CAttrSet& set, int* result);
 // A pre-check: without Z-folding (4097 other than 1) the rule allows at once.
 int NotZFolding(CMemberLists& owner, CAttrSet& set, int* result);
 
-// Staple masks by effective output size: bit 0 the long edge, bit 1 the short edge, bits 4 and 5 saddle
-// stitching.
+// Staple masks by effective output size, each size's two rows in turn: bit 0 the long edge, bit 1 the short
+// edge, bits 4 and 5 saddle stitching.
 inline constexpr SizeAnswer<1> kStapleMasks[] = {
     {9, {35}},   {8, {34}},   {13, {1}},   {12, {34}},  {7, {1}},    {259, {3}},  {280, {34}},
     {1, {35}},   {14, {34}},  {5, {34}},   {276, {34}}, {3, {34}},   {281, {1}},  {44, {1}},
     {260, {32}}, {261, {32}}, {285, {32}}, {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
 };
-inline constexpr auto kStapleMaskRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleMasks);
+inline constexpr auto kStapleMaskRows = EffectiveSizeRows(production::kEachSizeInTurn, kStapleMasks);
 // No size row matched: the custom size or the user papers decide (a size input missing gives 0).
 inline constexpr LONG kNoStapleMaskRow = -1;
 inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", grivolt::kSizeFactIn, {}, kStapleMaskRows,
@@ -250,14 +251,19 @@ inline constexpr PaperWindow kCustomStaplePaper3{1820, 2970, 2030, 4320, CustomN
 inline constexpr PaperWindow kCustomStaplePaper{1820, 2970, 2100, 4318, CustomNotNarrow};
 inline constexpr PaperWindow kUserStaplePaper3{1820, 2970, 2030, 4320, UserNotNarrow3};
 inline constexpr PaperWindow kUserStaplePaper{1820, 2970, 2100, 4318, UserNotNarrow};
+// A user paper read once: within both staple windows (0; the other finisher's lies within finisher 3's), within
+// finisher 3's only (1), within neither (2).
+inline constexpr PaperWindow kAnyEdges{std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max(),
+                                        std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()};
+inline constexpr PaperWindow kUserStapleWindows[] = {kUserStaplePaper, kUserStaplePaper3, kAnyEdges};
 
-// Punch edges by effective output size and punch holes (columns two, three, four holes) for an output to a mail
-// box; the other outputs take the third class's.
+// Punch edges by effective output size (each size's two rows in turn) and punch holes (columns two, three, four
+// holes) for an output to a mail box; the other outputs take the third class's.
 inline constexpr SizeAnswer<3> kMailBoxPunchEdges[] = {
     {9, {1, 1, 1}}, {13, {1, 1, 0}}, {7, {1, 1, 1}}, {259, {1, 1, 0}}, {1, {1, 1, 1}}, {258, {1, 1, 1}},
     {283, {1, 1, 1}},
 };
-inline constexpr auto kMailBoxPunchRows = EffectiveSizeRows(kSameAsPaperFirst, kMailBoxPunchEdges);
+inline constexpr auto kMailBoxPunchRows = EffectiveSizeRows(production::kEachSizeInTurn, kMailBoxPunchEdges);
 inline constexpr FactSpec kMailBoxPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX", pl2::kPunchFactIn,
                                             pl2::kHoleCols, kMailBoxPunchRows};
 

@@ -38,8 +38,8 @@ inline constexpr PaperWindow kCustomStaplePaper{1820, 2970, 2032, 4318, CustomNo
 // Whether the custom size of the set lies in the window (an edge that cannot be read lies in none).
 bool CustomSizeIn(const CAttrSet* set, const PaperWindow& window);
 
-// Punch edges by effective output size and punch holes (columns two, three, four holes): bit 0 the long edge,
-// bit 1 the short edge.
+// Punch edges by effective output size, each size's two rows in turn, and punch holes (columns two, three, four
+// holes): bit 0 the long edge, bit 1 the short edge.
 inline constexpr RuleInput kPunchFactIn[] = {{262}, {8}, {445}};
 inline constexpr Arg kHoleCols[] = {0, 2, 1};
 inline constexpr SizeAnswer<3> kPunchEdges[] = {
@@ -47,7 +47,7 @@ inline constexpr SizeAnswer<3> kPunchEdges[] = {
     {280, {2, 0, 0}}, {1, {3, 1, 1}},   {14, {2, 0, 0}},  {5, {2, 0, 0}},   {276, {2, 2, 2}}, {3, {2, 2, 2}},
     {258, {1, 1, 1}}, {257, {2, 2, 2}}, {283, {1, 1, 1}}, {282, {2, 2, 2}}, {281, {1, 1, 1}}, {44, {1, 1, 1}},
 };
-inline constexpr auto kPunchEdgeRows = EffectiveSizeRows(kSameAsPaperFirst, kPunchEdges);
+inline constexpr auto kPunchEdgeRows = EffectiveSizeRows(production::kEachSizeInTurn, kPunchEdges);
 inline constexpr FactSpec kPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchFactIn, kHoleCols, kPunchEdgeRows};
 
 // ---- paper, duplex and output rules

@@ -478,7 +478,6 @@ TEST(GrivoltStapleMasks, SizeInputsLookedUpOnce) {
   EXPECT_EQ(PaperSizeReadsOfTheStapleMask<CQvDdmGrivolt_a>(124, 1066, catalogue::kGrivoltBaseMinVersion), 1);
   EXPECT_EQ(PaperSizeReadsOfTheStapleMask<CQvDdmGrivoltPL_a>(124, 1066, catalogue::kGrivoltPLMinVersion), 1);
   EXPECT_EQ(PaperSizeReadsOfTheStapleMask<CQvDdmGrivoltPL2_a>(124, 1066, catalogue::kGrivoltPL2MinVersion), 1);
-  EXPECT_EQ(PaperSizeReadsOfTheStapleMask<CQvDdmGrivoltII>(145, 1147, catalogue::kGrivoltIIMinVersion), 1);
   EXPECT_EQ(PaperSizeReadsOfTheStapleMask<CQvDdmGrivoltMono_a>(128, 1080, catalogue::kGrivoltMonoMinVersion), 1);
 }
 

@@ -2,6 +2,7 @@
 // and punch positions by size, output bins, Z-folding, folding with covers, tab paper and 1200 dpi, seen
 // through the trace.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -280,6 +281,54 @@ TEST_F(GrivoltIIOutputRules, OutputBinRuleReadsTheFinisherAfterTheFixedSizes) {
     EXPECT_EQ(std::count(reads.begin(), reads.end(), 807), c.kindReads) << described;
     EXPECT_EQ(reads.size() > 3 ? reads[3] : 0, 262u) << described;
   }
+  Close();
+}
+
+// The edge masks try each output size's two rows in turn: its "SameAsPaperSize" row, then its own.
+TEST_F(GrivoltIIOutputRules, EdgeMasksTryEachSizeInTurn) {
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmGrivoltII>();
+  ASSERT_NE(model, nullptr);
+  using Call = std::function<int(CAttrSet*)>;
+  const auto scratch = [&] { return std::make_unique<CConstraintRule>(*model, ""); };
+  const Call staple = [&](CAttrSet* set) { return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, scratch(), 0, 0, 0); };
+  const Call punch = [&](CAttrSet* set) { return model->LO_CSR_PAPERSIZEtoPUNCHPOSITION(set, scratch(), 0, 0, 0); };
+  const Call mailBox = [&](CAttrSet* set) {
+    return model->LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(set, scratch(), 0, 0, 0);
+  };
+  ExpectCallReads("staple, output A3", staple, {}, {{{262, 8}, {8, 9}}, 34, {}, {{262, 8, 262, 262, 262, 262}}});
+  ExpectCallReads("staple, A3 as printed", staple, {}, {{{262, 267}, {8, 8}}, 34, {}, {{262, 8, 262, 8, 262, 262, 8}}});
+  // Three sub-rows per row, one per hole count.
+  ExpectCallReads("punch, output A3", punch, {},
+                  {{{262, 8}, {8, 9}, {445, 0}}, 2, {}, {{262, 8, 445, 262, 262, 262, 262, 262, 262, 262, 262, 262, 262, 445}}});
+  const std::vector<DWORD> secondSizePrinted = {262, 8, 445, 262, 8, 262, 8, 262, 8, 262, 262, 262, 262, 8, 445};
+  ExpectCallReads("punch, A3 as printed", punch, {}, {{{262, 267}, {8, 8}, {445, 0}}, 2, {}, secondSizePrinted});
+  ExpectCallReads("mail box, B5 as printed", mailBox, {}, {{{262, 267}, {8, 13}, {445, 0}}, 1, {}, secondSizePrinted});
+  Close();
+}
+
+// With no size row matching, the staple mask reads the output size, the paper size and the staple position, then
+// the custom size's sides, and the finisher only for a size test other than saddle stitching of a size it has.
+TEST_F(GrivoltIIOutputRules, StapleMaskAsksTheFinisherOnlyForItsSizeTest) {
+  AddUserPaper(1, 2100, 2970);
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmGrivoltII>();
+  ASSERT_NE(model, nullptr);
+  const auto staple = [&](CAttrSet* set) {
+    return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
+  };
+  // Past the inputs and the 42 size rows (each reading 262; those of "SameAsPaperSize" also 8 with 262 = 267).
+  constexpr size_t kRows = 2 + 42, kRowsPrinted = 2 + 63;
+  const CallReadsCase cases[] = {
+      {{{262, 256}, {8, 9}, {320, 2}, {555, 2000}, {556, 2970}, kFinisher4}, 3, {}, {{262, 8, 320, 555, 556, 807}}, {}, kRows},
+      {{{262, 267}, {8, 256}, {320, 11}, {555, 2500}, {556, 3500}, kFinisher4}, 48, {}, {{262, 8, 320, 555, 556}}, {},
+       kRowsPrinted},
+      {{{262, 262}, {8, 9}, {320, 2}, kFinisher4}, 3, {}, {{262, 8, 320, 807}}, {}, kRows},
+      {{{262, 262}, {8, 9}, {320, 11}, kFinisher4}, 48, {}, {{262, 8, 320}}, {}, kRows},
+      {{{262, 266}, {8, 9}, {320, 2}, kFinisher4}, 0, {}, {{262, 8, 320}}, {}, kRows},
+      {{{262, 270}, {8, 9}, {320, 2}, kFinisher4}, 0, {}, {{262, 8, 320}}, {}, kRows},
+  };
+  for (const CallReadsCase& c : cases) ExpectCallReads("staple mask", staple, {}, c);
   Close();
 }
 
