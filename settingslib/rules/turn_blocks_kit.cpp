@@ -32,7 +32,7 @@ int DecideByTurnBlocks(const TurnBlockRule& rule, CMemberLists& owner, CAttrSet&
     if (b.asked == TurnAsked::AfterCommonRows) portrait = rule.portrait(owner, set);
     return FirstRowResult(set, rule.inputs, portrait ? b.portrait : b.landscape, result) ? 1 : 0;
   }
-  return 0;
+  return FirstRowResult(set, rule.inputs, rule.otherRows, result) ? 1 : 0;
 }
 
 }  // namespace turn_blocks

@@ -24,6 +24,8 @@ struct TurnBlockRule {
   DWORD countItem;
   std::span<const TurnBlock> blocks;
   GroupTest portrait;
+  // The rows of a count that no block names (the turn not asked).
+  std::span<const Arg> otherRows = {};
 };
 
 // The result of the first of `rows` that holds, read as a rule reads its rows (each item in input order up to
@@ -32,7 +34,8 @@ bool FirstRowResult(const CAttrSet& set, std::span<const RuleInput> inputs, std:
                     int* result);
 
 // A rule hook deciding by the block of the count item's value: the first row of the block that holds gives the
-// result; with no block, or no row that holds, the rule's own rows and default follow.
+// result; with no block, the first of the other rows that holds; with no row that holds, the rule's own rows and
+// default follow.
 int DecideByTurnBlocks(const TurnBlockRule& rule, CMemberLists& owner, CAttrSet& set, int* result);
 template <const TurnBlockRule& R>
 int TurnBlocksHook(CMemberLists& owner, CAttrSet& set, int* result) {

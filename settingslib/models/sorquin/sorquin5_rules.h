@@ -6,6 +6,7 @@
 #include "settingslib/models/sorquin/sorquin4_rules.h"
 #include "settingslib/models/sorquin/sorquin5.h"
 #include "settingslib/models/vantoro/vantoro2fo_rules.h"
+#include "settingslib/rules/turn_blocks_kit.h"
 
 namespace sorquin5 {
 
@@ -250,31 +251,64 @@ inline constexpr Arg kBinStapleRows[] = {
 inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION", kOwner, kBinStapleIn, {},
                                                      kBinStapleRows, 0};
 
-// 27. A three- or four-hole punch against the staples it would cross, with the Vantoro FO printers' pairs, by
-// this class's own sheet turn: three holes ask it first, four holes only when no pair of every sheet holds.
-inline constexpr auto kFourHolesEverySheet = vantoro::v2fo::CollisionRows(vantoro::v2fo::kFourHoles);
-inline constexpr RuleGroup kHoleGroups[] = {
-    {0, 0, vantoro::v2fo::kThreeHolesUpright}, {0, 0, vantoro::v2fo::kThreeHolesLying},
-    {0, 0, kFourHolesEverySheet},              {0, 0, vantoro::v2fo::kFourHolesUpright},
-    {0, 0, vantoro::v2fo::kFourHolesLying},    {0, 0, vantoro::v2fo::kTwoHolesRows},
-};
-// The group of kHoleGroups for the number of holes (445) and the sheet's turn.
-inline int StaplePunchRows(CMemberLists& owner, CAttrSet& set) {
-  constexpr auto kUpright = PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>;
-  const LONG holes = GetAttrInt(&set, 445);
-  if (holes == 2) return kUpright(owner, set) ? 0 : 1;
-  if (holes != 1) return 5;
-  const LONG paper = GetAttrInt(&set, 8), output = GetAttrInt(&set, 262);
-  const LONG punch = GetAttrInt(&set, 344), staple = GetAttrInt(&set, 326);
-  for (const vantoro::v2fo::Collision& c : vantoro::v2fo::kFourHoles)
-    if ((output == c.size || (paper == c.size && output == kSameAsPaperSize)) && punch == c.punch &&
-        staple == c.staple)
-      return 2;
-  return kUpright(owner, set) ? 3 : 4;
+// 27. The staples that would cross the punch holes, by the number of holes (445, read once): per list each
+// pair as an output size, then each as a paper size printed at its own size. Three holes ask the sheet's turn
+// before their rows, four holes only when none of theirs holds; other counts (two holes) never ask it.
+using vantoro::v2fo::Collision;
+template <size_t N>
+constexpr auto CollisionListRows(const std::array<Collision, N>& list) {
+  return words::GeneratedRows<5, 2 * N>([&](auto line) {
+    for (const Collision& c : list) line({X, c.size, c.punch, c.staple, P});
+    for (const Collision& c : list) line({c.size, kSameAsPaperSize, c.punch, c.staple, P});
+  });
 }
+template <size_t N>
+constexpr auto CollisionListRows(const Collision (&list)[N]) {
+  return CollisionListRows(std::to_array(list));
+}
+inline constexpr Collision kThreeHolePairs[] = {
+    {12, 257, 774},  {12, 514, 774},  {12, 257, 259},  {12, 257, 260},   {12, 514, 516},   {12, 514, 515},
+    {13, 771, 774},  {13, 771, 259},  {13, 771, 515},  {13, 1028, 260},  {13, 1028, 516},
+    {7, 771, 515},   {7, 1028, 260},
+    {259, 771, 774}, {259, 771, 259}, {259, 771, 515}, {259, 1028, 260}, {259, 1028, 516},
+    {257, 257, 259}, {257, 514, 516}, {282, 257, 259}, {282, 514, 516},
+    {258, 771, 515}, {258, 1028, 260}, {283, 771, 515}, {283, 1028, 260},
+    {9, 771, 2827},  {9, 1028, 3084},
+};
+inline constexpr Collision kFourHolePairs[] = {
+    {7, 771, 774},    {7, 771, 259},    {7, 771, 515},    {7, 1028, 260},   {7, 1028, 516},
+    {1, 771, 515},    {1, 1028, 260},   {1, 771, 2827},   {1, 1028, 3084},
+    {276, 257, 259},  {276, 514, 516},  {3, 257, 259},    {3, 514, 516},    {44, 771, 515},   {44, 1028, 260},
+    {257, 257, 774},  {257, 514, 774},  {257, 257, 259},  {257, 257, 260},  {257, 514, 515},  {257, 514, 516},
+    {282, 257, 774},  {282, 514, 774},  {282, 257, 259},  {282, 257, 260},  {282, 514, 515},  {282, 514, 516},
+    {258, 771, 774},  {258, 771, 259},  {258, 771, 515},  {258, 1028, 260}, {258, 1028, 516},
+    {283, 771, 774},  {283, 771, 259},  {283, 771, 515},  {283, 1028, 260}, {283, 1028, 516},
+    {9, 771, 2827},   {9, 1028, 3084},
+};
+inline constexpr Collision kTwoHolePairs[] = {{1, 771, 2827}, {1, 1028, 3084}, {9, 771, 2827}, {9, 1028, 3084}};
+// "TopLeft" beside the bottom punch on an upright sheet; beside the right or top punch on a turned one.
+inline constexpr LONG kTopLeftUprightSizes[] = {8, 276, 3, 257, 282};
+inline constexpr LONG kThreeHoleTurnedSizes[] = {9, 13, 7, 259, 1, 281, 44, 258, 283};
+inline constexpr LONG kFourHoleTurnedSizes[] = {9, 7, 1, 281, 44, 258, 283};
+using vantoro::v2fo::SameCollision;
+inline constexpr auto kTopLeftUprightRows = CollisionListRows(SameCollision(kTopLeftUprightSizes, 514, 774));
+inline constexpr auto kTopLeftTopPunchRows = CollisionListRows(SameCollision(kTopLeftUprightSizes, 257, 774));
+inline constexpr auto kThreeHoleTurnedRows = words::Rows(
+    CollisionListRows(SameCollision(kThreeHoleTurnedSizes, 1028, 774)), kTopLeftTopPunchRows);
+inline constexpr auto kFourHoleTurnedRows = words::Rows(
+    CollisionListRows(SameCollision(kFourHoleTurnedSizes, 1028, 774)), kTopLeftTopPunchRows);
+inline constexpr auto kThreeHoleRows = CollisionListRows(kThreeHolePairs);
+inline constexpr auto kFourHoleRows = CollisionListRows(kFourHolePairs);
+inline constexpr auto kTwoHoleRows = CollisionListRows(kTwoHolePairs);
+inline constexpr turn_blocks::TurnBlock kHoleBlocks[] = {
+    {2, turn_blocks::TurnAsked::BeforeCommonRows, kThreeHoleRows, kTopLeftUprightRows, kThreeHoleTurnedRows},
+    {1, turn_blocks::TurnAsked::AfterCommonRows, kFourHoleRows, kTopLeftUprightRows, kFourHoleTurnedRows},
+};
+inline constexpr turn_blocks::TurnBlockRule kHoleBlockRule{vantoro::v2fo::kStaplePunchHolesIn, 445, kHoleBlocks,
+                                                           PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>,
+                                                           kTwoHoleRows};
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, vantoro::v2fo::kStaplePunchHolesIn, {}, {},
-                                             1, nullptr, kHoleGroups, nullptr, FlagCall::BeforeRows,
-                                             StaplePunchRows};
+                                             1, turn_blocks::TurnBlocksHook<kHoleBlockRule>};
 
 // 28. With Z-folding, the staple positions by the fold's direction and whether the sheet stands upright (asked
 // first, with Z-folding on or off); the left and right edge positions either way.

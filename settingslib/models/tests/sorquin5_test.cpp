@@ -333,6 +333,38 @@ TEST_F(Sorquin5, StaplePunchAsksItsOwnTurn) {
   Close();
 }
 
+// The staple and punch rule reads the number of holes once; each list's rows as output sizes, then as paper
+// sizes at their own size; three holes ask the turn before their rows, four holes only after theirs, two
+// holes never.
+TEST_F(Sorquin5, StaplePunchRowsInTheirLists) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
+  ASSERT_NE(rule, nullptr);
+  const auto sheet = [](LONG holes, LONG size, LONG punch, LONG staple) {
+    return std::vector<Item>{{8, size}, {262, 267}, {344, punch}, {326, staple}, {445, holes}, {7, 1}, {295, 1}};
+  };
+  const std::vector<ReadTally> tallies = {{"holes", {445}}, {"turn", {295}}};
+  const std::vector<DWORD> inputs = {8, 262, 344, 326, 445};
+  const auto after = [&](std::vector<DWORD> reads) {
+    reads.insert(reads.begin(), inputs.begin(), inputs.end());
+    return reads;
+  };
+  const CallReadsCase cases[] = {
+      {sheet(2, 9, 771, 259), 1, {1, 1}, std::nullopt, after({7, 295, 7, 262, 262})},
+      {sheet(2, 9, 771, 2827), 0, {1, 1}},
+      {sheet(1, 9, 771, 259), 1, {1, 1}, std::nullopt, after({262, 262})},
+      {sheet(1, 7, 771, 774), 0, {1, 0}},
+      {sheet(1, 8, 514, 774), 0, {1, 1}},
+      {sheet(0, 9, 771, 259), 1, {1, 0},
+       after({262, 262, 262, 262, 8, 8, 8, 262, 344, 326, 8, 262, 344})},
+      {sheet(0, 1, 771, 2827), 0, {1, 0}},
+  };
+  for (const CallReadsCase& c : cases)
+    ExpectCallReads("CSR_STAPLEto3PUNCH", [&](CAttrSet* set) { return rule->Check(set); }, tallies, c);
+  Close();
+}
+
 }  // namespace
 
 namespace {

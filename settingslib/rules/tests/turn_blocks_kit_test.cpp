@@ -25,12 +25,14 @@ constexpr Arg kUpright[] = {2, 2, P};
 constexpr Arg kCrosswise[] = {2, 3, P, X, 4, P};
 constexpr TurnBlock kBlocks[] = {{2, TurnAsked::AfterCommonRows, kCommon, kUpright, kCrosswise},
                                  {1, TurnAsked::BeforeCommonRows, kCommon, kUpright, kCrosswise}};
-constexpr TurnBlockRule kRule{kIn, 445, kBlocks, Portrait};
+constexpr Arg kOther[] = {X, 5, P, 1, 4, P};
+constexpr TurnBlockRule kRule{kIn, 445, kBlocks, Portrait, kOther};
 constexpr RuleSpec kSpec{"CSR_TEST", "CQvDdmTest", kIn, {}, {}, A, TurnBlocksHook<kRule>};
 
 // The count item is read once; a block's common rows, the turn where the block asks it, then only the rows of
-// that turn; no block or no row that holds leaves the default.
-TEST(TurnBlocks, CommonRowsThenOnlyTheRowsOfTheTurn) {
+// that turn; a count without a block tries the other rows and never asks the turn; no row that holds leaves the
+// default.
+TEST(TurnBlocks, CommonRowsThenOnlyTheRowsOfTheTurnOrTheOtherRows) {
   Owner owner;
   CTableRule rule(owner, kSpec);
   const struct {
@@ -43,7 +45,10 @@ TEST(TurnBlocks, CommonRowsThenOnlyTheRowsOfTheTurn) {
       {2, 2, 4, 1, A, {10, 11, 445, 10, 7, 10, 11}},
       {2, 2, 4, 2, P, {10, 11, 445, 10, 7, 10, 11, 11}},
       {1, 2, 2, 2, A, {10, 11, 445, 7, 10, 10, 11, 11}},
-      {0, 1, 1, 1, A, {10, 11, 445}},
+      {0, 1, 1, 1, A, {10, 11, 445, 11, 10, 11}},
+      {0, 1, 5, 1, P, {10, 11, 445, 11}},
+      {-1, 1, 4, 2, P, {10, 11, 445, 11, 10, 11}},
+      {3, 2, 4, 1, A, {10, 11, 445, 11, 10}},
   };
   for (const auto& c : cases) {
     std::vector<DWORD> reads;
