@@ -288,9 +288,8 @@ void CTextAreaNode::setAbsolutePosition() {
       SetTextFontDC(current, kSmallPrecision, false, true);
     }
   }
-  // The pen after the last character moves with the anchor as the characters did.
-  const double endX = vertical ? e[L - 1].x : e[L - 1].x + shift;
-  writeDecoration(*first, e[0].x, e[0].y, endX - e[0].x, vertical, e[0].x, e[0].y);
+  // The rectangle runs from the anchored first character to the pen after the last, which the anchor leaves.
+  writeDecoration(*first, e[0].x, e[0].y, e[L - 1].x - e[0].x, vertical, e[0].x, e[0].y);
   e.assign(1, RTextPosition{});
   nowText.clear();
 }
