@@ -25,7 +25,7 @@ const RegisterModel<CQvDdmMuskel_31> kOemRegistration{catalogue::MuskelOemDriver
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeChoice<AC_SPL_SetDefault>,
+    MakeWordFirstChoice<AC_SPL_SetDefault>,
     AC_SPL_SetColorMode,
     MakeChoice<AC_PaperSize>,
     MakeChoice<AC_OutPaperSize>,
@@ -46,15 +46,15 @@ constexpr MemberSpec kMembers[] = {
     AC_InsertSheetInterposerBin,
     MakeInsertSheetPositions<AC_InsertSheetPos>,
     AC_PrintMode,
-    MakeChoice<AC_Staple>,
-    MakeChoice<AC_Punch>,
+    MakeWordFirstChoiceAskingOnce<AC_Staple>,
+    MakeWordFirstChoiceAskingOnce<AC_Punch>,
     AC_NumOfPunchHoles,
     AC_Folding,
     AC_TextTrapping,
     AC_ImageAutoAdjust,
     AC_Qualitytype,
     MakeWordFirstChoice<AC_Res>,
-    MakeChoice<AC_OutputSelection>,
+    MakeWordFirstChoiceAskingOnce<AC_OutputSelection>,
     AC_UseSaddleStapler,
     AC_PaperTypeForAPS,
     AC_SintenBoxNumber,

@@ -53,7 +53,8 @@ inline constexpr ConverterSpec kSetDefaultFinisher{"AC_SPL_SetDefault", 1134, kS
                                                    kFinisher};
 inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultFinisher}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
+// The finisher is asked only for the empty text.
+inline constexpr ChoiceSpec AC_SPL_SetDefault = WordBeforeItsConditions({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 inline constexpr DWORD kColorModeT[] = {270};
 inline constexpr Arg kColorModeRows[] = {
@@ -359,70 +360,109 @@ inline constexpr const auto& kPrintModeRows = words::kPrintModeThreeRows;
 inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 
 // ---- staples and punches: the code from column A or B by orientation and the pages per sheet (2, 8 or 32
-// turn the page images)
+// turn the page images). Each word asks only what its code needs: a plain position the orientation (7) and
+// then the pages per sheet (295), a "LAND" or "PORT" word the pages alone, "None" and the mixed sizes neither.
 
-using renvolt::kTurnedLandscape;
-using renvolt::kTurnedPortrait;
-using renvolt::kUprightLandscape;
+using renvolt::kTurningNup;
+using renvolt::kLandscapeOnly;
+inline constexpr ConvGate kTurnedLandscape[] = {{7, kLandscapeOnly}, {295, kTurningNup}};
+inline constexpr ConvGate kUprightLandscape[] = {{7, kLandscapeOnly}, {295, kTurningNup, true}};
+inline constexpr ConvGate kTurnedPortrait[] = {{7, kLandscapeOnly, true}, {295, kTurningNup}};
+inline constexpr ConvGate kTurnedPages[] = {{295, kTurningNup}};
 inline constexpr renvolt::FinishPosition kStaples[] = {
     {"LeftDouble", 1, 771, 514, true},  {"UpperLeft", 2, 259, 515, true},    {"UpperDouble", 3, 257, 771, true},
     {"UpperRight", 4, 260, 259, true},  {"RightDouble", 5, 1028, 257, true}, {"BottomRight", 6, 516, 260, false},
     {"BottomDouble", 7, 514, 1028, false}, {"BottomLeft", 8, 515, 516, false},
 };
+// The plain words' rows {word, position, code, 0, keep}: the turned code when exactly one of landscape and
+// turning pages holds.
+template <size_t N>
+constexpr auto PlainPositionRows(const renvolt::FinishPosition (&list)[N], bool nupTurns, bool landscape) {
+  return words::GeneratedRows<5, N>([&](auto line) {
+    for (const renvolt::FinishPosition& p : list) line({p.word, p.position, nupTurns != landscape ? p.turned : p.plain, 0, X});
+  });
+}
+template <size_t N>
+constexpr size_t OrientedLines(const renvolt::FinishPosition (&list)[N]) {
+  size_t lines = 0;
+  for (const renvolt::FinishPosition& p : list) lines += p.oriented ? 2 : 0;
+  return lines;
+}
+// The "LAND" and "PORT" words' rows, setting their orientation: "PORT" takes the turned code when the pages
+// turn, "LAND" when they do not (or, `landLikePort`, as "PORT" does).
+template <size_t Lines, size_t N>
+constexpr auto OrientedPositionRows(const renvolt::FinishPosition (&list)[N], bool nupTurns, bool landLikePort) {
+  return words::GeneratedRows<5, Lines>([&](auto line) {
+    for (const renvolt::FinishPosition& p : list) {
+      if (!p.oriented) continue;
+      const renvolt::OrientedWords w = renvolt::Oriented(p.word);
+      line({w.land, p.position, nupTurns != landLikePort ? p.plain : p.turned, 0, words::kLandscape});
+      line({w.port, p.position, nupTurns ? p.turned : p.plain, 0, words::kPortrait});
+    }
+  });
+}
+
 // Targets: position, code, mixed sizes, orientation.
 inline constexpr DWORD kStapleT[] = {320, 326, 342, 7};
-inline constexpr Arg kStapleNoneRows[] = {"None", 0, 0, 0, X};
-inline constexpr Arg kStapleMixRows[] = {
+inline constexpr Arg kStapleSheetFreeRows[] = {
+    "None",        0,  0,    0, X,
     "MixSize",     9,  1542, 1, X,
     "MixSize2",    10, 1799, 1, X,
     "SaddleStich", 11, 2056, 0, X,
 };
-constexpr auto StapleRows(bool nupTurns, bool landscape) {
-  const auto positions =
-      renvolt::PositionRows<renvolt::PositionLines(kStaples), 0>(kStaples, nupTurns, landscape);
-  return words::Rows(words::Rows(kStapleNoneRows, positions), kStapleMixRows);
-}
 // A saddle stitch needs the booklet tray.
 inline constexpr WordGate kStapleGates[] = {{"SaddleStich", "SaddleStich", kBookletTray}};
-inline constexpr auto kStapleTurnedLandscapeRows = StapleRows(true, true);
-inline constexpr auto kStapleTurnedPortraitRows = StapleRows(true, false);
-inline constexpr auto kStapleUprightLandscapeRows = StapleRows(false, true);
-inline constexpr auto kStapleUprightPortraitRows = StapleRows(false, false);
+inline constexpr auto kStapleTurnedLandscapeRows = PlainPositionRows(kStaples, true, true);
+inline constexpr auto kStapleUprightLandscapeRows = PlainPositionRows(kStaples, false, true);
+inline constexpr auto kStapleTurnedPortraitRows = PlainPositionRows(kStaples, true, false);
+inline constexpr auto kStapleUprightPortraitRows = PlainPositionRows(kStaples, false, false);
+inline constexpr auto kStapleTurnedOrientedRows = OrientedPositionRows<OrientedLines(kStaples)>(kStaples, true, false);
+inline constexpr auto kStapleUprightOrientedRows = OrientedPositionRows<OrientedLines(kStaples)>(kStaples, false, false);
+inline constexpr ConverterSpec kStapleFree{"AC_Staple", 1006, kStapleT, kStapleSheetFreeRows, {}, kStapleGates};
 inline constexpr ConverterSpec kStapleTurnedLandscape{"AC_Staple", 1006, kStapleT, kStapleTurnedLandscapeRows,
-                                                      kTurnedLandscape, kStapleGates};
-inline constexpr ConverterSpec kStapleTurnedPortrait{"AC_Staple", 1006, kStapleT, kStapleTurnedPortraitRows,
-                                                     kTurnedPortrait, kStapleGates};
+                                                      kTurnedLandscape};
 inline constexpr ConverterSpec kStapleUprightLandscape{"AC_Staple", 1006, kStapleT, kStapleUprightLandscapeRows,
-                                                       kUprightLandscape, kStapleGates};
-inline constexpr ConverterSpec kStapleUprightPortrait{"AC_Staple", 1006, kStapleT, kStapleUprightPortraitRows, {},
-                                                      kStapleGates};
+                                                       kUprightLandscape};
+inline constexpr ConverterSpec kStapleTurnedPortrait{"AC_Staple", 1006, kStapleT, kStapleTurnedPortraitRows,
+                                                     kTurnedPortrait};
+inline constexpr ConverterSpec kStapleUprightPortrait{"AC_Staple", 1006, kStapleT, kStapleUprightPortraitRows};
+inline constexpr ConverterSpec kStapleTurnedOriented{"AC_Staple", 1006, kStapleT, kStapleTurnedOrientedRows,
+                                                     kTurnedPages};
+inline constexpr ConverterSpec kStapleUprightOriented{"AC_Staple", 1006, kStapleT, kStapleUprightOrientedRows};
 inline constexpr ConverterChoice kStapleChoices[] = {
-    {&kStapleTurnedLandscape}, {&kStapleTurnedPortrait}, {&kStapleUprightLandscape}, {&kStapleUprightPortrait}};
-inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
+    {&kStapleFree},           {&kStapleTurnedLandscape}, {&kStapleUprightLandscape}, {&kStapleTurnedPortrait},
+    {&kStapleUprightPortrait}, {&kStapleTurnedOriented},  {&kStapleUprightOriented}};
+inline constexpr ChoiceSpec AC_Staple = WordBeforeItsConditions({"AC_Staple", kStapleChoices});
 
 // Targets: position, code, mixed sizes, orientation; "LAND" and "PORT" words take the same code.
 using renvolt::kPunchT;
-inline constexpr Arg kPunchNoneRows[] = {"None", 0, 0, 0, X};
-inline constexpr Arg kPunchMixRows[] = {"MixSize", 5, 1542, 1, X};
-constexpr auto PunchRows(bool nupTurns, bool landscape) {
-  const auto edges = renvolt::PositionRows<renvolt::PositionLines(renvolt::kPunchEdges), 0>(
-      renvolt::kPunchEdges, nupTurns, landscape, true);
-  return words::Rows(words::Rows(kPunchNoneRows, edges), kPunchMixRows);
-}
-inline constexpr auto kPunchTurnedLandscapeRows = PunchRows(true, true);
-inline constexpr auto kPunchTurnedPortraitRows = PunchRows(true, false);
-inline constexpr auto kPunchUprightLandscapeRows = PunchRows(false, true);
-inline constexpr auto kPunchUprightPortraitRows = PunchRows(false, false);
+inline constexpr Arg kPunchSheetFreeRows[] = {
+    "None",    0, 0,    0, X,
+    "MixSize", 5, 1542, 1, X,
+};
+inline constexpr auto kPunchTurnedLandscapeRows = PlainPositionRows(renvolt::kPunchEdges, true, true);
+inline constexpr auto kPunchUprightLandscapeRows = PlainPositionRows(renvolt::kPunchEdges, false, true);
+inline constexpr auto kPunchTurnedPortraitRows = PlainPositionRows(renvolt::kPunchEdges, true, false);
+inline constexpr auto kPunchUprightPortraitRows = PlainPositionRows(renvolt::kPunchEdges, false, false);
+inline constexpr auto kPunchTurnedOrientedRows =
+    OrientedPositionRows<OrientedLines(renvolt::kPunchEdges)>(renvolt::kPunchEdges, true, true);
+inline constexpr auto kPunchUprightOrientedRows =
+    OrientedPositionRows<OrientedLines(renvolt::kPunchEdges)>(renvolt::kPunchEdges, false, true);
+inline constexpr ConverterSpec kPunchFree{"AC_Punch", 1042, kPunchT, kPunchSheetFreeRows};
 inline constexpr ConverterSpec kPunchTurnedLandscape{"AC_Punch", 1042, kPunchT, kPunchTurnedLandscapeRows,
                                                      kTurnedLandscape};
-inline constexpr ConverterSpec kPunchTurnedPortrait{"AC_Punch", 1042, kPunchT, kPunchTurnedPortraitRows,
-                                                    kTurnedPortrait};
 inline constexpr ConverterSpec kPunchUprightLandscape{"AC_Punch", 1042, kPunchT, kPunchUprightLandscapeRows,
                                                       kUprightLandscape};
+inline constexpr ConverterSpec kPunchTurnedPortrait{"AC_Punch", 1042, kPunchT, kPunchTurnedPortraitRows,
+                                                    kTurnedPortrait};
 inline constexpr ConverterSpec kPunchUprightPortrait{"AC_Punch", 1042, kPunchT, kPunchUprightPortraitRows};
+inline constexpr ConverterSpec kPunchTurnedOriented{"AC_Punch", 1042, kPunchT, kPunchTurnedOrientedRows,
+                                                    kTurnedPages};
+inline constexpr ConverterSpec kPunchUprightOriented{"AC_Punch", 1042, kPunchT, kPunchUprightOrientedRows};
 inline constexpr ConverterChoice kPunchChoices[] = {
-    {&kPunchTurnedLandscape}, {&kPunchTurnedPortrait}, {&kPunchUprightLandscape}, {&kPunchUprightPortrait}};
-inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
+    {&kPunchFree},           {&kPunchTurnedLandscape}, {&kPunchUprightLandscape}, {&kPunchTurnedPortrait},
+    {&kPunchUprightPortrait}, {&kPunchTurnedOriented},  {&kPunchUprightOriented}};
+inline constexpr ChoiceSpec AC_Punch = WordBeforeItsConditions({"AC_Punch", kPunchChoices});
 
 // Two holes with the punch-hole setting 0, else three.
 inline constexpr WordGate kPunchHoleGates[] = {
@@ -473,27 +513,23 @@ inline constexpr ChoiceSpec AC_Res = WordBeforeItsConditions({"AC_Res", kResChoi
 
 // Output selection (444) with the output bin (266). Without the finisher "NotSpecified" is the main tray; with
 // it the booklet tray when a saddle stitch, a folio fold or a saddle-stapled booklet goes there, else the main
-// tray without and the finisher tray with staples.
+// tray without and the finisher tray with staples. Each step asks its conditions only for its own words.
 inline constexpr DWORD kOutputSelectionT[] = {444, 266};
 inline constexpr WordGate kFaceUpNeedsSideTray[] = {{"FaceUpTray", "FaceUpTray", kSideTray}};
-inline constexpr Arg kOutputMainRows[] = {
-    "NotSpecified", 0, 1,
-    "FaceUpTray",   2, 15,
-};
 inline constexpr Arg kOutputBookletRows[] = {
-    "NotSpecified",        0, 21,
-    "HighCapacityStacker", 1, 12,
-    "FaceUpTray",          2, 15,
+    "NotSpecified", 0, 21,
 };
 inline constexpr Arg kOutputUnstapledRows[] = {
-    "NotSpecified",        0, 23,
-    "HighCapacityStacker", 1, 12,
-    "FaceUpTray",          2, 15,
+    "NotSpecified", 0, 23,
 };
-inline constexpr Arg kOutputStapledRows[] = {
+inline constexpr Arg kOutputFinisherRows[] = {
     "NotSpecified",        0, 12,
     "HighCapacityStacker", 1, 12,
     "FaceUpTray",          2, 15,
+};
+inline constexpr Arg kOutputMainRows[] = {
+    "NotSpecified", 0, 1,
+    "FaceUpTray",   2, 15,
 };
 inline constexpr LONG kSaddleStitch[] = {11, kListEnd};
 inline constexpr LONG kFolio[] = {4, kListEnd};
@@ -503,22 +539,23 @@ inline constexpr ConvGate kFolioFolded[] = {kFinisher[0], kBookletTray, {4097, k
 inline constexpr ConvGate kSaddleBooklet[] = {kFinisher[0], kBookletTray, {496, kOne}, {321, kBooklet}};
 inline constexpr ConvGate kUnstapled[] = {kFinisher[0], {320, kZero}};
 inline constexpr ConverterSpec kOutputSaddleStitched{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                     kOutputBookletRows, kSaddleStitched, kFaceUpNeedsSideTray};
+                                                     kOutputBookletRows, kSaddleStitched};
 inline constexpr ConverterSpec kOutputFolioFolded{"AC_OutputSelection", 1168, kOutputSelectionT, kOutputBookletRows,
-                                                  kFolioFolded, kFaceUpNeedsSideTray};
+                                                  kFolioFolded};
 inline constexpr ConverterSpec kOutputSaddleBooklet{"AC_OutputSelection", 1168, kOutputSelectionT,
-                                                    kOutputBookletRows, kSaddleBooklet, kFaceUpNeedsSideTray};
+                                                    kOutputBookletRows, kSaddleBooklet};
 inline constexpr ConverterSpec kOutputUnstapled{"AC_OutputSelection", 1168, kOutputSelectionT, kOutputUnstapledRows,
-                                                kUnstapled, kFaceUpNeedsSideTray};
-inline constexpr ConverterSpec kOutputStapled{"AC_OutputSelection", 1168, kOutputSelectionT, kOutputStapledRows,
-                                              kFinisher, kFaceUpNeedsSideTray};
+                                                kUnstapled};
+inline constexpr ConverterSpec kOutputFinisher{"AC_OutputSelection", 1168, kOutputSelectionT, kOutputFinisherRows,
+                                               kFinisher, kFaceUpNeedsSideTray};
 inline constexpr ConverterSpec kOutputMain{"AC_OutputSelection", 1168, kOutputSelectionT, kOutputMainRows, {},
                                            kFaceUpNeedsSideTray};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kOutputSaddleStitched}, {&kOutputFolioFolded}, {&kOutputSaddleBooklet},
-    {&kOutputUnstapled},      {&kOutputStapled},     {&kOutputMain}};
+    {&kOutputUnstapled},      {&kOutputFinisher},    {&kOutputMain}};
+// The finisher, the booklet tray and the staple are read once however many steps ask them.
 inline constexpr ChoiceSpec AC_OutputSelection =
-    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
+    WordBeforeItsConditions({"AC_OutputSelection", kOutputSelectionChoices});
 
 inline constexpr DWORD kPaperTypeForApsT[] = {4102};
 inline constexpr Arg kPaperTypeForApsRows[] = {

@@ -228,22 +228,22 @@ TEST_F(MuskelConverters, StoredAfterCommit) {
   });
 }
 
-// The choices look their targets up, then read each of their conditions once; the paper sizes ask the size
-// group in turn (1, then 2, then 0, 3 or 4) and stop at the first that holds.
+// A word the converters do not know reads the targets and no condition, except the paper sizes, which ask the
+// size group in turn (1, then 2, then 0, 3 or 4) and stop at the first that holds.
 TEST_F(MuskelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 320, 326, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444, 266,
-                                   4102, 388, 341, 344, 4097, 807}},
+                                   4102, 388, 341, 344, 4097}},
       {"AC_PaperSize", 1041, {8, 327, 804, 804, 804}},
       {"AC_OutPaperSize", 1002, {262, 804, 804, 804}},
       {"AC_OutBin", 1001, {266, 444}},
       {"AC_OffsetCatch", 1055, {331}},
-      {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7}},
-      {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
+      {"AC_Staple", 1006, {320, 326, 342, 7}},
+      {"AC_Punch", 1042, {341, 344, 343, 7}},
       {"AC_Res", 1007, {20, 21, 443}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097, 496, 321}},
+      {"AC_OutputSelection", 1168, {444, 266}},
   });
   CAttrConverter* paper = ConverterNamed(*h->object, "AC_PaperSize");
   ASSERT_NE(paper, nullptr);
@@ -284,6 +284,63 @@ TEST_F(MuskelConverters, ConditionsAskedOnlyAtTheirWords) {
       {"AC_OffsetCatch", 1055, "Set", finisher, 1, {331, 770, 807, 331, 331}},
       {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 1}, {807, 0}}, 1, {331, 770, 331, 331}},
       {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 0}, {807, 0}}, 0, {331, 770, 807}},
+  });
+  Close();
+}
+
+// The defaults ask the finisher (807) for their one word; a plain staple or punch word asks the orientation (7)
+// and then the pages per sheet (295), a "LAND" or "PORT" word the pages only, "None" and the mixed sizes
+// neither, the saddle stitch the booklet tray (794). "NotSpecified" asks the finisher, then with it the booklet
+// tray and what goes to it (320, 4097, 496, 321) in turn, then the staple; the other selections the finisher,
+// "FaceUpTray" then the side tray (780).
+TEST_F(MuskelConverters, FinishingAndDefaultsAskTheirConditionsAtTheirWords) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> defaults = {8,   262, 265, 481, 320, 326, 267,  325, 321, 332, 336,
+                                       339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097};
+  const std::vector<DWORD> staple = {320, 326, 342, 7}, punch = {341, 344, 343, 7}, selection = {444, 266};
+  // The targets, the conditions asked, then the targets written.
+  const auto asks = [](const std::vector<DWORD>& targets, std::vector<DWORD> conditions) {
+    std::vector<DWORD> reads = targets;
+    reads.insert(reads.end(), conditions.begin(), conditions.end());
+    for (int pass = 0; pass < 2; ++pass) reads.insert(reads.end(), targets.begin(), targets.end());
+    return reads;
+  };
+  std::vector<Item> defaultItems;
+  for (DWORD id : defaults) defaultItems.push_back({id, 0});
+  defaultItems.push_back({807, 3});
+  const std::vector<Item> stapleItems = {{320, 0}, {326, 0}, {342, 0}, {7, 2}, {295, 1}, {794, 1}};
+  const std::vector<Item> punchItems = {{341, 0}, {344, 0}, {343, 0}, {7, 1}, {295, 2}};
+  const auto out = [](LONG finisher, std::vector<Item> more) {
+    std::vector<Item> items = {{444, 0}, {266, 0}, {807, finisher}, {780, 1}, {794, 1}, {320, 0},
+                               {4097, 0}, {496, 0}, {321, 0}};
+    for (const Item& m : more)
+      for (Item& i : items)
+        if (i.id == m.id) i.value = m.value;
+    return items;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, "", defaultItems, 1, asks(defaults, {807})},
+      {"AC_Staple", 1006, "None", stapleItems, 1, asks(staple, {})},
+      {"AC_Staple", 1006, "UpperLeft", stapleItems, 1, asks(staple, {7, 295})},
+      {"AC_Staple", 1006, "BottomDouble", stapleItems, 1, asks(staple, {7, 295})},
+      {"AC_Staple", 1006, "UpperLeftLAND", stapleItems, 1, asks(staple, {295})},
+      {"AC_Staple", 1006, "RightDoublePORT", stapleItems, 1, asks(staple, {295})},
+      {"AC_Staple", 1006, "MixSize2", stapleItems, 1, asks(staple, {})},
+      {"AC_Staple", 1006, "SaddleStich", stapleItems, 1, asks(staple, {794})},
+      {"AC_Punch", 1042, "Left", punchItems, 1, asks(punch, {7, 295})},
+      {"AC_Punch", 1042, "Bottom", punchItems, 1, asks(punch, {7, 295})},
+      {"AC_Punch", 1042, "UpperLAND", punchItems, 1, asks(punch, {295})},
+      {"AC_Punch", 1042, "MixSize", punchItems, 1, asks(punch, {})},
+      {"AC_OutputSelection", 1168, "NotSpecified", out(0, {}), 1, asks(selection, {807})},
+      {"AC_OutputSelection", 1168, "NotSpecified", out(3, {{320, 11}}), 1, asks(selection, {807, 794, 320})},
+      {"AC_OutputSelection", 1168, "NotSpecified", out(3, {{794, 0}}), 1, asks(selection, {807, 794, 320})},
+      {"AC_OutputSelection", 1168, "NotSpecified", out(3, {{320, 2}, {496, 1}}), 1,
+       asks(selection, {807, 794, 320, 4097, 496, 321})},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", out(3, {}), 1, asks(selection, {807})},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", out(0, {}), 0, {444, 266, 807}},
+      {"AC_OutputSelection", 1168, "FaceUpTray", out(3, {}), 1, asks(selection, {807, 780})},
+      {"AC_OutputSelection", 1168, "FaceUpTray", out(0, {{780, 0}}), 0, {444, 266, 807, 780}},
   });
   Close();
 }
