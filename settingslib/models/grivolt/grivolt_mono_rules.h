@@ -36,6 +36,9 @@ inline constexpr PaperWindow kSaddleUserPaper{2100, 3300, 2794, 4572};
 constexpr bool NotNarrowAndLong(LONG shortEdge, LONG longEdge) { return !(shortEdge < 2030 && longEdge > 2970); }
 inline constexpr PaperWindow kStapleUserPaper{1820, 2970, 2030, 4320, NotNarrowAndLong};
 
+// The effective output size's rows of the masks: each size's (SameAsPaperSize, s) row, then its (s, any) row.
+inline constexpr SizeOrder kMonoSizesInTurn{SizeInputs::OutputThenPaper, SizeRuns::EachSizeInTurn};
+
 // Staple masks by effective output size: bits 0 and 1 a position in portrait and landscape of the unturned
 // page, bits 4 and 5 saddle stitching.
 inline constexpr RuleInput kSizeFactIn[] = {{262}, {8}};
@@ -44,7 +47,7 @@ inline constexpr SizeAnswer<1> kStapleMasks[] = {
     {1, {35}},   {14, {34}},  {5, {34}},   {276, {34}}, {3, {34}},   {281, {35}}, {44, {35}},
     {260, {32}}, {261, {32}}, {285, {32}}, {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
 };
-inline constexpr auto kStapleMaskRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleMasks);
+inline constexpr auto kStapleMaskRows = EffectiveSizeRows(kMonoSizesInTurn, kStapleMasks);
 // No size row matched: the user papers decide (a size input missing gives 0).
 inline constexpr LONG kNoStapleMaskRow = -1;
 inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeFactIn, {}, kStapleMaskRows, {},
@@ -58,7 +61,7 @@ inline constexpr SizeAnswer<2> kPunchMasks[] = {
     {280, {2, 0}}, {1, {3, 1}},   {14, {2, 0}},  {5, {2, 0}},   {276, {2, 2}}, {3, {2, 2}},
     {258, {1, 1}}, {257, {2, 2}}, {283, {1, 1}}, {282, {2, 2}}, {281, {1, 1}}, {44, {1, 1}},
 };
-inline constexpr auto kPunchMaskRows = EffectiveSizeRows(kSameAsPaperFirst, kPunchMasks);
+inline constexpr auto kPunchMaskRows = EffectiveSizeRows(kMonoSizesInTurn, kPunchMasks);
 inline constexpr FactSpec kPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchFactIn, kHoleSettingCols,
                                      kPunchMaskRows};
 

@@ -504,6 +504,19 @@ TEST(GrivoltStapleMasks, EachSizeTriesItsTwoRowsTogether) {
   EXPECT_EQ(answer, 3);
 }
 
+// The monochrome class's staple and punch masks try each size's two rows in turn as well.
+TEST(GrivoltMonoEdgeMasks, EachSizeTriesItsTwoRowsInTurn) {
+  CQvDdmGrivoltMono_a object(0, "Model", "D", kKindPrinter, 128, 1080, catalogue::kGrivoltMonoMinVersion, 46);
+  const auto scratch = [&] { return std::make_unique<CConstraintRule>(object, ""); };
+  const auto staple = [&](CAttrSet* set) { return object.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, scratch(), 0, 0, 0); };
+  const auto punch = [&](CAttrSet* set) { return object.LO_CSR_PAPERSIZEtoPUNCHPOSITION(set, scratch(), 0, 0, 0); };
+  ExpectCallReads("staple, output A3", staple, {}, {{{262, 8}, {8, 9}}, 34, {}, {{262, 8, 262, 262, 262, 262}}});
+  ExpectCallReads("staple, A3 as printed", staple, {}, {{{262, 267}, {8, 8}}, 34, {}, {{262, 8, 262, 8, 262, 262, 8}}});
+  // Two sub-rows per row, one per punch-hole setting.
+  ExpectCallReads("punch, output A3", punch, {},
+                  {{{262, 8}, {8, 9}, {1058, 0}}, 2, {}, {{262, 8, 1058, 262, 262, 262, 262, 262, 262, 262, 1058}}});
+}
+
 // A model that notes which user papers it is asked for.
 template <class Model>
 class FormsAsked : public Model {
