@@ -16,7 +16,7 @@ const RegisterModel<CQvDdmQT5200LK> kRegistration{catalogue::QT5200LKDriverName(
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings narrowed to the model's trays and bins.
-    MakeChoice<AC_SPL_SetDefault>,
+    MakeWordFirstChoiceAskingOnce<AC_SPL_SetDefault>,
     AC_PaperSource,
     AC_OHPInsertSheetBin,
     AC_FrontCoverBin,
@@ -25,8 +25,8 @@ constexpr MemberSpec kMembers[] = {
     AC_Staple,
     AC_Punch,
     AC_NumOfPunchHoles,
-    MakeChoice<AC_OutBin>,
-    MakeChoice<AC_OutputSelection>,
+    MakeWordFirstChoice<AC_OutBin>,
+    MakeWordFirstChoice<AC_OutputSelection>,
     MakeClass<common::AC_SintenBoxPassword>,
     // The model's own settings.
     AC_TrueTypeBitmap,

@@ -25,7 +25,8 @@ inline constexpr ConverterSpec kSetDefaultReset{"AC_SPL_SetDefault", 1134, kSetD
 inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultExit2Reset}, {&kSetDefaultExit2}, {&kSetDefaultReset}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
+// The exit-2 tray and then the paper type are asked for the empty value only, each once.
+inline constexpr ChoiceSpec AC_SPL_SetDefault = WordBeforeItsConditions({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // Trays 1 to 5: no sixth tray, and "Tray4" needs no tray module.
 inline constexpr Arg kTrayRows[] = {
@@ -55,12 +56,28 @@ inline constexpr ConverterSpec AC_Staple{"AC_Staple", 1006, kStapleT, kNoneOnlyR
 inline constexpr ConverterSpec AC_Punch{"AC_Punch", 1042, kPunchT, kNoneOnlyRows};
 inline constexpr RefusedSpec AC_NumOfPunchHoles{"AC_NumOfPunchHoles", 1169};
 
-// Output bins and destinations without the finisher's: the family's exit-2 and plain states.
-inline constexpr ConverterChoice kOutBinChoices[] = {{&dumarel::kOutBinExit2}, {&dumarel::kOutBin}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
-inline constexpr ConverterChoice kOutputSelectionChoices[] = {{&dumarel::kOutputExit2}, {&dumarel::kOutput}};
+// Output bins and destinations without the finisher's. Each word asks only its own condition: the exit-2 words
+// the exit-2 tray, "SideJun" and "FaceUpTray" the side tray; "MainTray" and "NotSpecified" take the main tray
+// (1) otherwise.
+inline constexpr ConverterSpec kOutBinExit2{"AC_OutBin", 1001, dumarel::kOutBinT, dumarel::kOutBinExit2OnlyRows,
+                                            dumarel::kWithExit2};
+inline constexpr ConverterChoice kOutBinChoices[] = {
+    {&kOutBinExit2}, {&dumarel::kOutBinBySideTray}, {&dumarel::kOutBinMain}};
+inline constexpr ChoiceSpec AC_OutBin = WordBeforeItsConditions({"AC_OutBin", kOutBinChoices});
+inline constexpr Arg kOutputExit2Rows[] = {
+    "NotSpecified", 0,  26,
+    "CenterTray",   13, 25,
+};
+inline constexpr Arg kOutputMainRows[] = {
+    "NotSpecified", 0, 1,
+};
+inline constexpr ConverterSpec kOutputExit2{"AC_OutputSelection", 1168, dumarel::kOutputSelectionT, kOutputExit2Rows,
+                                            dumarel::kWithExit2};
+inline constexpr ConverterSpec kOutputMain{"AC_OutputSelection", 1168, dumarel::kOutputSelectionT, kOutputMainRows};
+inline constexpr ConverterChoice kOutputSelectionChoices[] = {
+    {&kOutputExit2}, {&dumarel::kOutputFaceUpTray}, {&kOutputMain}};
 inline constexpr ChoiceSpec AC_OutputSelection =
-    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
+    WordBeforeItsConditions({"AC_OutputSelection", kOutputSelectionChoices});
 
 // TrueType fonts as bitmaps.
 inline constexpr DWORD kTrueTypeBitmapT[] = {500};

@@ -15,13 +15,13 @@ const RegisterModel<CQvDdmQT5270LK> kRegistration{catalogue::QT5270LKDriverName(
 // In construction order; a member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
     // Paper, output and finishing: the family's and the QT5200LK's, narrowed; staples and punching withdrawn.
-    MakeChoice<qt5200lk::AC_SPL_SetDefault>,
+    MakeWordFirstChoiceAskingOnce<qt5200lk::AC_SPL_SetDefault>,
     dumarel::AC_PaperSize,
     AC_OutPaperSize,
     AC_Staple,
     AC_Punch,
     AC_OutBin,
-    MakeChoice<qt5200lk::AC_OutputSelection>,
+    MakeWordFirstChoice<qt5200lk::AC_OutputSelection>,
     AC_OffsetCatch,
     // Layout, copies and offset steps.
     MakeClass<common::AC_FitToOutPaperNineUp>,

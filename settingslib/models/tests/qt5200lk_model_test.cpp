@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/qt5200lk/qt5200lk_print.h"
 #include "settingslib/models/tests/qt5200lk_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -339,19 +340,46 @@ TEST(QT5200LKStapleFlags, StapleSizeInputsLookedUpOnce) {
   EXPECT_EQ(std::count(reads.begin(), reads.end(), 8), 1) << ::testing::PrintToString(reads);
 }
 
-// The defaults, the output bin and the output selection look their targets up, then read each of their
-// conditions once, before any word is compared.
-TEST_F(QT5200LKTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+// The defaults, the output bin and the output selection look their targets up and compare the word first: a
+// refused word asks no condition, an accepted one only its own (the empty default value the exit-2 tray and
+// then the paper type, once each; "MainTray", "CenterUpperTray", "NotSpecified" and "CenterTray" the exit-2
+// tray; "SideJun" and "FaceUpTray" the side tray).
+TEST_F(QT5200LKTest, WordsAskOnlyTheirOwnConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
+  std::vector<DWORD> defaultsT(std::begin(qt5200lk::kSetDefaultT), std::end(qt5200lk::kSetDefaultT));
   ExpectRefusedWordReads(*h->object, {
-      {"AC_SPL_SetDefault", 1134, {8,   262, 265, 481, 320, 326, 267, 325, 321, 332, 336, 339, 334, 331,
-                                   444, 266, 4102, 388, 341, 344, 271, 4097, 798, 388}},
-      {"AC_OutBin", 1001, {266, 444, 798}},
-      {"AC_OutputSelection", 1168, {444, 266, 798}},
+      {"AC_SPL_SetDefault", 1134, defaultsT},
+      {"AC_OutBin", 1001, {266, 444}},
+      {"AC_OutputSelection", 1168, {444, 266}},
   });
+  const auto defaults = [](LONG exit2, LONG type) {
+    std::vector<Item> items;
+    for (DWORD id : qt5200lk::kSetDefaultT) items.push_back({id, id == 388 ? type : 0});
+    items.push_back({798, exit2});
+    return items;
+  };
+  // The targets, the conditions asked, then the chosen table's two passes over the targets.
+  const auto reads = [](std::vector<DWORD> targets, std::vector<DWORD> asked) {
+    std::vector<DWORD> all = targets;
+    all.insert(all.end(), asked.begin(), asked.end());
+    for (int pass = 0; pass < 2; ++pass) all.insert(all.end(), targets.begin(), targets.end());
+    return all;
+  };
+  const auto trays = [](LONG exit2, LONG side) {
+    return std::vector<Item>{{266, 0}, {444, 0}, {780, side}, {798, exit2}};
+  };
   RunConverterReads(*h->object, {
-      {"AC_OutBin", 1001, "MainTray", {{266, 0}, {444, 0}, {798, 1}}, 1, {266, 444, 798, 266, 444, 266, 444}},
+      {"AC_SPL_SetDefault", 1134, "", defaults(1, 5), 1, reads(defaultsT, {798, 388})},
+      {"AC_SPL_SetDefault", 1134, "", defaults(0, 1), 1, reads(defaultsT, {798, 388})},
+      {"AC_OutBin", 1001, "MainTray", trays(1, 1), 1, reads({266, 444}, {798})},
+      {"AC_OutBin", 1001, "MainTray", trays(0, 1), 1, reads({266, 444}, {798})},
+      {"AC_OutBin", 1001, "CenterUpperTray", trays(0, 1), 0, {266, 444, 798}},
+      {"AC_OutBin", 1001, "SideJun", trays(1, 1), 1, reads({266, 444}, {780})},
+      {"AC_OutputSelection", 1168, "NotSpecified", trays(1, 1), 1, reads({444, 266}, {798})},
+      {"AC_OutputSelection", 1168, "CenterTray", trays(0, 1), 0, {444, 266, 798}},
+      {"AC_OutputSelection", 1168, "FaceUpTray", trays(1, 1), 1, reads({444, 266}, {780})},
+      {"AC_OutputSelection", 1168, "FaceUpTray", trays(1, 0), 0, {444, 266, 780}},
   });
   Close();
 }

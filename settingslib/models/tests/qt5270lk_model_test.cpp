@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/qt5200lk/qt5200lk_print.h"
 #include "settingslib/models/tests/qt5270lk_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -166,11 +167,18 @@ TEST_F(QT5270LKTest, LayoutColourAndPrintType) {
   });
 }
 
-// The mixed-size switch looks its targets up first and reads the orientation setting only for "No".
+// The mixed-size switch looks its targets up first and reads the orientation setting only for "No"; the
+// defaults, the output bin and the output selection ask no tray for a word they refuse.
 TEST_F(QT5270LKTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   QT5270LKItems();
   ASSERT_NE(Open(), nullptr);
-  ExpectRefusedWordReads(*h->object, {{"AC_EnableMixsizePrint", 1167, {498, 437}}});
+  const std::vector<DWORD> defaultsT(std::begin(qt5200lk::kSetDefaultT), std::end(qt5200lk::kSetDefaultT));
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_EnableMixsizePrint", 1167, {498, 437}},
+      {"AC_SPL_SetDefault", 1134, defaultsT},
+      {"AC_OutBin", 1001, {266, 444}},
+      {"AC_OutputSelection", 1168, {444, 266}},
+  });
   const auto mixsize = [](LONG ownOrientation) {
     return std::vector<Item>{{498, 0}, {437, 1}, {8232, ownOrientation}};
   };
