@@ -15,9 +15,6 @@
 #include "settingslib/rules/record_maps.h"
 
 namespace renvolt {
-
-LONG AC_OutputSelection::Bin(CAttrSet* set) { return FinisherKindStepsBin(set); }
-
 namespace {
 
 constexpr SupportedWindow kWindow{catalogue::kRenvoltMinVersion, catalogue::kRenvoltFamilyVersionEnd};
@@ -59,7 +56,7 @@ constexpr MemberSpec kMembers[] = {
     AC_InsertSheetInterposerBin,
     MakeInsertSheetPositions<AC_InsertSheetPos>,
     MakeEveryConditionChoice<AC_UseSaddleStapler>,
-    MakeClass<AC_OutputSelection>,
+    MakeEveryConditionChoice<AC_OutputSelection>,
     MakeEveryConditionChoice<AC_NumOfPunchHoles>,
     MakeEveryConditionChoice<AC_Folding>,
     AC_PaperTypeForAPS,

@@ -188,28 +188,14 @@ inline constexpr ConverterSpec kSelectionExit2{"AC_OutputSelection", 1168, kOutp
                                                kOtherFinisherExit2, kSelectionTrays};
 inline constexpr ConverterSpec kSelectionMain{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionMainRows, {},
                                               kFaceUpTray};
-// "NotSpecified" asks the finishing settings of its rows for this word only; the other words are the tables by
-// finisher type and tray, their trays (798, 780) asked with the finisher, once before any word.
+// The rows by finisher type and tray, "NotSpecified" by what the job staples, punches, folds and binds: every
+// item these conditions name is read once, after the targets, before any word.
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
-    {&kSelection10}, {&kSelection7}, {&kSelection3}, {&kSelectionExit2}, {&kSelectionMain},
+    {&kSelection10},      {&kSelection7Plain}, {&kSelection7}, {&kSelection3Booklet}, {&kSelection3Plain},
+    {&kSelection3Punch}, {&kSelection3},      {&kSelectionExit2}, {&kSelectionMain},
 };
-inline constexpr ChoiceSpec kOutputSelectionChoice =
+inline constexpr ChoiceSpec AC_OutputSelection =
     EveryConditionBeforeTheWords({"AC_OutputSelection", kOutputSelectionChoices});
-class AC_OutputSelection : public CStepwiseOutputSelection {
- public:
-  explicit AC_OutputSelection(CMemberLists& owner)
-      : CStepwiseOutputSelection(owner, kOutputSelectionChoice, kOutputSelectionT),
-        others_(owner, kOutputSelectionChoice) {}
-
- protected:
-  LONG Bin(CAttrSet* set) override;
-  int ConvertOther(LONG keywordId, const char* value, CAttrSet* set) override {
-    return others_.Convert(keywordId, value, set);
-  }
-
- private:
-  CEveryConditionChoiceConverter others_;  // not a member of the lists: only this converter calls it
-};
 
 inline constexpr DWORD kOffsetCatchT[] = {331};
 inline constexpr Arg kOffsetCatchRows[] = {

@@ -183,26 +183,6 @@ TEST_F(RenvoltConverters, Output) {
 }
 
 // Without an attribute set every condition is false.
-// The output selection asks the staple, punch, folding and booklet settings only for "NotSpecified" with the
-// finisher of type 7 or 3, each row's conditions in turn; the other words and finishers do not read them.
-TEST_F(RenvoltConverters, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
-  ASSERT_NE(Open(), nullptr);
-  RunCountedReads(*h->object, "AC_OutputSelection", 1168,
-                  {{444, 0}, {266, 0}, {807, 7}, {794, 1}, {4112, 2}, {320, 0}, {341, 0}, {4097, 0}, {798, 1},
-                   {780, 1}},
-                  {794, 4112, 320, 341, 4097},
-                  {{"NotSpecified", {}, 1, 3},
-                   {"HighCapacityStacker", {}, 1, 0},
-                   {"NotSpecified", {{807, 3}}, 1, 2},
-                   {"NotSpecified", {{807, 3}, {4112, 0}}, 1, 4},
-                   {"NotSpecified", {{807, 3}, {4112, 0}, {341, 1}}, 1, 5},
-                   {"HighCapacityStacker", {{807, 3}}, 1, 0},
-                   {"OutputTray", {{807, 3}}, 1, 0},
-                   {"NotSpecified", {{807, 10}}, 1, 0},
-                   {"CenterTray", {{807, 0}}, 1, 0}});
-  Close();
-}
-
 TEST_F(RenvoltConverters, ValidityWithoutASet) {
   RenvoltItems();
   ASSERT_NE(Open(), nullptr);
@@ -385,16 +365,19 @@ TEST_F(RenvoltConverters, MailboxNumber) {
 }
 
 // The converters with conditions look their targets up, then read each item their conditions name once, those
-// of single words too, before any word.
+// of single words too, before any word; the output selection also the staple, punch, folding and booklet
+// settings of its "NotSpecified" rows, whatever the word.
 TEST_F(RenvoltConverters, ConvertersLookTheirTargetsUpBeforeEveryCondition) {
   ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> kSelectionItems = {{444, 0}, {266, 0}, {807, 3},  {320, 0}, {341, 1},
+                                             {4097, 0}, {794, 1}, {4112, 0}, {798, 1}, {780, 1}};
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8,   262, 265, 320, 326, 481, 267, 325,  321, 404, 405, 406,  336, 339,
                                    293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
       {"AC_PaperSize", 1041, {8, 327, 804, 806}},
       {"AC_OutPaperSize", 1002, {262, 804, 806}},
       {"AC_OutBin", 1001, {266, 444, 807, 798, 780, 794}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 798, 780}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 320, 341, 4097, 794, 4112, 798, 780}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7, 320, 807, 794}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7, 807, 1058}},
       {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112, 794}},
@@ -410,6 +393,10 @@ TEST_F(RenvoltConverters, ConvertersLookTheirTargetsUpBeforeEveryCondition) {
        {266, 444, 807, 798, 780, 794, 266, 444, 266, 444}},
       {"AC_OutputSelection", 1168, "CenterTray", {{444, 0}, {266, 0}, {807, 0}, {798, 1}, {780, 1}}, 1,
        {444, 266, 807, 798, 780, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "NotSpecified", kSelectionItems, 1,
+       {444, 266, 807, 320, 341, 4097, 794, 4112, 798, 780, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", kSelectionItems, 1,
+       {444, 266, 807, 320, 341, 4097, 794, 4112, 798, 780, 444, 266, 444, 266}},
       {"AC_PrintMode", 1078, "Normal", {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 0}, {440, 1}}, 1,
        {271, 350, 20, 21, 443, 440, 271, 350, 20, 21, 271, 350, 20, 21}},
   });
