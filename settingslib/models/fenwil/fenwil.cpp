@@ -210,7 +210,6 @@ int CQvDdmFenwil::GetPaperSizeByName(const char* paperName, const LONG* margins)
 }
 
 void CQvDdmFenwil::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

@@ -138,7 +138,6 @@ int CQvDdmFenwil2::GetPaperSizeByName(const char* paperName, const LONG* margins
 }
 
 void CQvDdmFenwil2::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

@@ -195,7 +195,6 @@ void CQvDdmSelmontLite::SetAttributeTrueFunc() {
 }
 
 void CQvDdmSelmontLite::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

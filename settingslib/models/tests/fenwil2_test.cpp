@@ -73,6 +73,14 @@ TEST_P(FenwilGenerations, KeywordsBackAndOff) {
                        [](const std::string& settings, int answer) { return SettingCase{settings, {}, answer}; }),
               kWorkingOnly);
 }
+// The ignore table is built under its scope alone, with no yield of its own, on both generations.
+TEST_P(FenwilGenerations, IgnoreTableYieldsNothingOfItsOwn) {
+  Install(catalogue::FenwilDriverName(), GetParam().version, Fenwil2Items);
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(YieldsOf([&] { h->object->CreateIgnoreIDTable(); }),
+            YieldsOf([] { CTraceScope scope(u"", u"", nullptr, 0); }));
+  Close();
+}
 INSTANTIATE_TEST_SUITE_P(Generations, FenwilGenerations,
                          ::testing::Values(VersionCase{"2.6.0.10", 1}, VersionCase{"2.7.0.5", 2}));
 

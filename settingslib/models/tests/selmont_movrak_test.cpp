@@ -2,6 +2,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/spool/winspool.h"
@@ -223,6 +224,18 @@ TEST_F(Movrak, Rules) {
       // A kept rule, through the inherited helper.
       {"Copies:1", {{267, 1}, {16, 3}}, "DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE"},
   });
+}
+
+// The model class yields before it builds its ignore table; the base class builds it under its scope alone.
+TEST_F(Movrak, IgnoreTableYieldsOnlyOnTheModelClass) {
+  const auto scope = YieldsOf([] { CTraceScope s(u"", u"", nullptr, 0); });
+  for (auto [driver, version, yields] : {std::tuple{catalogue::MovrakDriverName(), "2.7.0.2", 1},
+                                         std::tuple{catalogue::SelmontLiteDriverName(), "2.6.0.5", 0}}) {
+    Install(driver, version, SelmontItems);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(YieldsOf([&] { h->object->CreateIgnoreIDTable(); }), yields + scope) << driver;
+    Close();
+  }
 }
 
 TEST_F(Movrak, StatusFields) {
