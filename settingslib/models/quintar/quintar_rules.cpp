@@ -68,36 +68,8 @@ int FoldingIntoItsBin(CMemberLists&, CAttrSet& set, int* result) {
   return Decide(result, A);
 }
 
-int TwoHoles(CMemberLists&, CAttrSet& set, int* result) {
-  return OneOf(GetAttrInt(&set, 445), {1, 2}) ? 0 : Decide(result, A);
-}
-
-namespace {
-bool Upright(CMemberLists& owner, CAttrSet& set) {
+bool SheetUpright(CMemberLists& owner, CAttrSet& set) {
   return PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set);
-}
-}  // namespace
-
-namespace {
-// Whether a row of the lines holds: the pair of punch and staple with one of the line's sizes, as output size
-// or as paper size with "SameAsPaperSize".
-template <const auto& Lines>
-bool AnyLineHolds(CAttrSet& set) {
-  const LONG paper = GetAttrInt(&set, 8), out = GetAttrInt(&set, 262);
-  const LONG punch = GetAttrInt(&set, 344), staple = GetAttrInt(&set, 326);
-  for (const PairLine& l : Lines)
-    for (LONG size : l.sizes)
-      if (out == size || (out == kSameAsPaperSize && paper == size))
-        for (const PositionPair& p : l.pairs)
-          if (p.punch == punch && p.staple == staple) return true;
-  return false;
-}
-}  // namespace
-
-int HolesThenSheet(CMemberLists& owner, CAttrSet& set) {
-  const int first = GetAttrInt(&set, 445) == 2 ? 0 : 3;
-  if (first == 0 ? AnyLineHolds<kHole3Always>(set) : AnyLineHolds<kHole4Always>(set)) return first;
-  return first + (Upright(owner, set) ? 1 : 2);
 }
 
 int TrimmerFolds(CMemberLists&, CAttrSet& set, int* result) {

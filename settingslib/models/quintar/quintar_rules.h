@@ -11,6 +11,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/turn_blocks_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace quintar {
@@ -520,17 +521,18 @@ inline constexpr auto kHole3UprightRows = PairRows<kHole3Upright>();
 inline constexpr auto kHole4AlwaysRows = PairRows<kHole4Always>();
 inline constexpr auto kHole4LyingRows = PairRows<kHole4Lying>();
 inline constexpr auto kHole4UprightRows = PairRows<kHole4Upright>();
-int TwoHoles(CMemberLists& owner, CAttrSet& set, int* result);
-// The rows of the number of holes that hold whatever the sheet when one of them does; else the sheet's
-// orientation asked, and its upright or lying rows.
-int HolesThenSheet(CMemberLists& owner, CAttrSet& set);
-inline constexpr RuleGroup kStaplePunchGroups[] = {
-    {0, 0, kHole3AlwaysRows}, {0, 0, kHole3UprightRows}, {0, 0, kHole3LyingRows},
-    {0, 0, kHole4AlwaysRows}, {0, 0, kHole4UprightRows}, {0, 0, kHole4LyingRows},
+// Whether the sheet stands upright (asked once the rows of either way matched none).
+bool SheetUpright(CMemberLists& owner, CAttrSet& set);
+// The number of holes (445) read once: three (2) or four (1) holes try their rows that hold whatever the sheet,
+// then the upright or the lying rows; any other number allows.
+inline constexpr turn_blocks::TurnBlock kHoleBlocks[] = {
+    {2, turn_blocks::TurnAsked::AfterCommonRows, kHole3AlwaysRows, kHole3UprightRows, kHole3LyingRows},
+    {1, turn_blocks::TurnAsked::AfterCommonRows, kHole4AlwaysRows, kHole4UprightRows, kHole4LyingRows},
 };
 inline constexpr RuleInput kStaplePunchIn[] = {{8}, {262}, {344}, {326}};
-inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaplePunchIn, {}, {}, 1, TwoHoles,
-                                             kStaplePunchGroups, nullptr, FlagCall::BeforeRows, HolesThenSheet};
+inline constexpr turn_blocks::TurnBlockRule kHoleBlockRule{kStaplePunchIn, 445, kHoleBlocks, SheetUpright};
+inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaplePunchIn, {}, {}, 1,
+                                             turn_blocks::TurnBlocksHook<kHoleBlockRule>};
 
 // 47 to 50 and 63 to 66. The double staples and punch edges along the upper and bottom edge that Tray1, Tray2
 // and the feeder's trays of type 2 cannot serve, for the paper and for covers and interposer sheets that are on.

@@ -280,6 +280,30 @@ TEST_F(QuintarTest, StapleAndPunchAsksTheTurnAfterItsFirstRows) {
   Close();
 }
 
+// The staple and punch rule reads the number of holes once, after its inputs; that table's rows that hold
+// whatever the sheet come next, and only when none holds the sheet's orientation and its upright or lying rows.
+TEST_F(QuintarTest, StapleAndPunchReadsTheHolesOnceBeforeItsRows) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
+  ASSERT_NE(rule, nullptr);
+  const auto check = [rule](CAttrSet* set) { return rule->Check(set); };
+  const std::vector<ReadTally> tallies = {{"holes", {445}}, {"pages", {295}}};
+  const std::vector<DWORD> inputs = {8, 262, 344, 326, 445};
+  const std::vector<DWORD> firstRow = {8, 262, 344, 326, 445, 262};
+  ExpectCallReads("two holes", check, tallies,
+                  {{{8, 9}, {262, 12}, {344, 257}, {326, 774}, {445, 0}, {7, 1}, {295, 1}}, 1, {1, 0}, inputs});
+  ExpectCallReads("three holes, B4 upper", check, tallies,
+                  {{{8, 9}, {262, 12}, {344, 257}, {326, 774}, {445, 2}, {7, 1}, {295, 1}}, 0, {1, 0},
+                   std::vector<DWORD>{8, 262, 344, 326, 445, 262, 344, 326}});
+  ExpectCallReads("four holes, A4 right, lying", check, tallies,
+                  {{{8, 9}, {262, 267}, {344, 1028}, {326, 774}, {445, 1}, {7, 1}, {295, 2}}, 0, {1, 1}, {}, firstRow});
+  ExpectCallReads("three holes, 8KAI bottom, upright", check, tallies,
+                  {{{8, 9}, {262, 257}, {344, 514}, {326, 774}, {445, 2}, {7, 1}, {295, 1}}, 0, {1, 1}, {}, firstRow});
+  ExpectCallReads("three holes, 8KAI bottom, lying", check, tallies,
+                  {{{8, 9}, {262, 257}, {344, 514}, {326, 774}, {445, 2}, {7, 1}, {295, 2}}, 1, {1, 1}, {}, firstRow});
+  Close();
+}
+
 // The staple and punch position rules try their rows without a size first (each reads the position), then ask
 // the size operation at the first position row and try the position rows in order. The set holds only the
 // position (and the output selection), so the size operations read nothing noted.
