@@ -44,7 +44,7 @@ const PrinterRegistrations<CQvDdmOrbaldiVariant1> kVariantRegistrations{catalogu
 // the same name.
 constexpr MemberSpec kMembers[] = {
     // Print converters.
-    MakeChoice<orbaldi::AC_SPL_SetDefault>,
+    MakeWordFirstChoiceAskingOnce<AC_SPL_SetDefault>,
     MakeTable<AC_PaperSize>,
     MakeTable<AC_OutPaperSize>,
     MakeWordFirstChoice<AC_OutBin>,
@@ -58,7 +58,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<AC_Staple>,
     MakeClass<AC_Punch>,
     tembrol::AC_SPL_SetColorMode,
-    MakeChoice<AC_PrintMode>,
+    MakeWordFirstChoice<AC_PrintMode>,
     tembrol::AC_Qualitytype,
     tembrol::AC_ImageAutoAdjust,
     tembrol::AC_GraphicDisporsal,  // the base's

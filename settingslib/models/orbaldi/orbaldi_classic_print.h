@@ -69,6 +69,10 @@ inline constexpr ChoiceSpec AC_PaperType = WordBeforeItsConditions({"AC_PaperTyp
 // The insert positions: a new page goes into the first free one.
 inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 
+// The defaults' output bin by the finisher, then without one by the centre tray, asked only for the empty text.
+inline constexpr ChoiceSpec AC_SPL_SetDefault =
+    WordBeforeItsConditions({"AC_SPL_SetDefault", orbaldi::kSetDefaultChoices});
+
 // ---- print type, print mode, resolution and the document-property guarantee
 
 inline constexpr DWORD kPrintTypeT[] = {334};
@@ -87,7 +91,8 @@ inline constexpr WordGate kGuaranteedNormal[] = {{"Normal", "Normal", {440, kOne
 inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, tembrol::kPrintModeT, kPrintModeAutoRows,
                                               tembrol::kAutoResolution, kGuaranteedNormal};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&orbaldi::kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
+// The automatic resolution asked only for a print-mode word.
+inline constexpr ChoiceSpec AC_PrintMode = WordBeforeItsConditions({"AC_PrintMode", kPrintModeChoices});
 
 // Resolution (20, 21) and its choice (443); "Auto" prints at 300 dots per inch only in the normal print mode
 // (271 = 264) without the document-property guarantee, both asked at that word.

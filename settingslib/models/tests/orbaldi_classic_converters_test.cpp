@@ -505,20 +505,42 @@ TEST_F(OrbaldiClassicConverters, SecureBoxNumber) {
       kWorkingOnly);
 }
 
-// The choices look their targets up, then read each of their conditions once.
+// The choices look their targets up; a word they refuse asks no condition, but the holes, whose words follow
+// the punch unit (1058). The defaults ask the finisher for their one word, and the centre tray (798) only
+// without a finisher.
 TEST_F(OrbaldiClassicConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> defaults = {8,   262, 265, 320, 326, 481, 267,  325, 321, 404,  405, 406,  336,
+                                       339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112};
   ExpectRefusedWordReads(*h->object, {
-      {"AC_SPL_SetDefault", 1134, {8,   262, 265, 320, 326, 481, 267,  325, 321, 404,  405, 406,  336, 339,
-                                   293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
+      {"AC_SPL_SetDefault", 1134, defaults},
       {"AC_PaperSize", 1041, {8, 327}},  // a refused word asks no condition
       {"AC_OutPaperSize", 1002, {262}},
       {"AC_PaperType", 1074, {388}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
-      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21}},
       {"AC_Res", 1007, {20, 21, 443}},
       {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21}},
+  });
+  const auto defaultsWith = [&](LONG finisher, LONG centreTray) {
+    std::vector<Item> items;
+    for (DWORD id : defaults) items.push_back({id, 0});
+    items.push_back({807, finisher});
+    items.push_back({798, centreTray});
+    return items;
+  };
+  const auto asks = [&](std::vector<DWORD> conditions) {
+    std::vector<DWORD> reads = defaults;
+    reads.insert(reads.end(), conditions.begin(), conditions.end());
+    for (int pass = 0; pass < 2; ++pass) reads.insert(reads.end(), defaults.begin(), defaults.end());
+    return reads;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, "", defaultsWith(10, 1), 1, asks({807})},
+      {"AC_SPL_SetDefault", 1134, "", defaultsWith(0, 1), 1, asks({807, 798})},
+      {"AC_SPL_SetDefault", 1134, "", defaultsWith(0, 0), 1, asks({807, 798})},
+      {"AC_SPL_SetDefault", 1134, "", defaultsWith(3, 1), 1, asks({807})},
   });
   Close();
 }
