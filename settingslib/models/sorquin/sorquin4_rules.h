@@ -15,6 +15,7 @@
 #include "settingslib/rules/paper_size_group_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/tray_fallback_kit.h"
+#include "settingslib/rules/turn_blocks_kit.h"
 
 namespace sorquin4 {
 
@@ -216,12 +217,13 @@ inline constexpr PunchStaple kThreeHolePairs[] = {
 };
 inline constexpr LONG kThreeHoleLyingSizes[] = {9, 13, 7, 259, 1, 281, 44, 258, 283};
 inline constexpr LONG kLargeSizes[] = {8, 276, 3, 257, 282};
+// The rows of either turn, then those of the turned punch edge.
+inline constexpr auto kThreeHoleRows = CrossingRows(kThreeHolePairs);
 inline constexpr auto kThreeHolePortraitRows =
-    words::Rows(CrossingRows(kThreeHolePairs), CrossingRows(SamePair(kLargeSizes, 514, 774), SamePair(kLargeSizes, 514, 774)));
-inline constexpr auto kThreeHoleLandscapeRows = words::Rows(
-    CrossingRows(kThreeHolePairs),
+    CrossingRows(SamePair(kLargeSizes, 514, 774), SamePair(kLargeSizes, 514, 774));
+inline constexpr auto kThreeHoleLandscapeRows =
     words::Rows(CrossingRows(SamePair(kThreeHoleLyingSizes, 1028, 774), SamePair(kThreeHoleLyingSizes, 1028, 774)),
-                CrossingRows(SamePair(kLargeSizes, 257, 774), SamePair(kLargeSizes, 257, 774))));
+                CrossingRows(SamePair(kLargeSizes, 257, 774), SamePair(kLargeSizes, 257, 774)));
 inline constexpr PunchStaple kFourHolePairs[] = {
     {7, 771, 774},    {7, 771, 259},    {7, 771, 515},    {7, 1028, 260},   {7, 1028, 516},
     {1, 771, 515},    {1, 1028, 260},
@@ -233,23 +235,23 @@ inline constexpr PunchStaple kFourHolePairs[] = {
 };
 inline constexpr LONG kFourHoleLyingSizes[] = {9, 7, 1, 281, 44, 258, 283};
 inline constexpr LONG kFourHoleLargeSizes[] = {8, 276, 3};
+inline constexpr auto kFourHoleRows = CrossingRows(kFourHolePairs);
 // In portrait the output-size rows name three sizes, the same-size rows five.
 inline constexpr auto kFourHolePortraitRows =
-    words::Rows(CrossingRows(kFourHolePairs),
-                CrossingRows(SamePair(kFourHoleLargeSizes, 514, 774), SamePair(kLargeSizes, 514, 774)));
-inline constexpr auto kFourHoleLandscapeRows = words::Rows(
-    CrossingRows(kFourHolePairs),
+    CrossingRows(SamePair(kFourHoleLargeSizes, 514, 774), SamePair(kLargeSizes, 514, 774));
+inline constexpr auto kFourHoleLandscapeRows =
     words::Rows(CrossingRows(SamePair(kFourHoleLyingSizes, 1028, 774), SamePair(kFourHoleLyingSizes, 1028, 774)),
-                CrossingRows(SamePair(kFourHoleLargeSizes, 257, 774), SamePair(kFourHoleLargeSizes, 257, 774))));
-inline constexpr RuleGroup kStaplePunchGroups[] = {
-    {0, 0, kThreeHolePortraitRows},
-    {0, 0, kThreeHoleLandscapeRows},
-    {0, 0, kFourHolePortraitRows},
-    {0, 0, kFourHoleLandscapeRows},
+                CrossingRows(SamePair(kFourHoleLargeSizes, 257, 774), SamePair(kFourHoleLargeSizes, 257, 774)));
+// The number of holes read once: three holes ask the sheet's turn before their rows, four holes only when
+// none of theirs holds; other units try no rows.
+inline constexpr turn_blocks::TurnBlock kHoleBlocks[] = {
+    {2, turn_blocks::TurnAsked::BeforeCommonRows, kThreeHoleRows, kThreeHolePortraitRows, kThreeHoleLandscapeRows},
+    {1, turn_blocks::TurnAsked::AfterCommonRows, kFourHoleRows, kFourHolePortraitRows, kFourHoleLandscapeRows},
 };
-inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, tembrol::kStaplePunchIn, {}, {}, 1, nullptr,
-                                             kStaplePunchGroups, nullptr, FlagCall::BeforeRows,
-                                             tembrol::ThreeHolesSheetFirst<kFourHolePairs>};
+inline constexpr turn_blocks::TurnBlockRule kHoleBlockRule{
+    tembrol::kStaplePunchIn, 445, kHoleBlocks, PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>};
+inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, tembrol::kStaplePunchIn, {}, {}, 1,
+                                             turn_blocks::TurnBlocksHook<kHoleBlockRule>};
 
 // 78 to 81 and 92 to 95. The staple and punch positions Tray3, Tray4 and the feeders' trays cannot serve, for
 // the paper and for covers and inserted sheets that are on.

@@ -793,22 +793,6 @@ inline constexpr auto kFourHolePortraitRows = TurnedRows<kFourHoleTurnedSizes>(5
 inline constexpr auto kFourHoleLandscapeRows = TurnedRows<kFourHoleTurnedSizes>(257);
 static_assert(kThreeHoleFixedRows.size() == 60 * 5 && kFourHoleFixedRows.size() == 84 * 5);
 static_assert(kThreeHolePortraitRows.size() == 20 * 5 && kFourHolePortraitRows.size() == 12 * 5);
-// The same groups of a staple-to-punch rule chosen by the punch unit (445) read once, with the sheet asked first
-// for three holes and, for four holes, only when none of the fixed pairs (each as output size, or as paper size
-// printed "SameAsPaperSize") holds; a fixed pair takes the landscape group, which starts with the fixed rows.
-template <const auto& FourHoleFixed>
-int ThreeHolesSheetFirst(CMemberLists& owner, CAttrSet& set) {
-  const LONG holes = GetAttrInt(&set, 445);
-  if (holes == 2) return PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set) ? 0 : 1;
-  if (holes != 1) return -1;
-  const LONG paper = GetAttrInt(&set, 8), output = GetAttrInt(&set, 262);
-  const LONG punch = GetAttrInt(&set, 344), staple = GetAttrInt(&set, 326);
-  for (const auto& p : FourHoleFixed)
-    if ((output == p.size || (paper == p.size && output == kSameAsPaperSize)) && punch == p.punch &&
-        staple == p.staple)
-      return 3;
-  return PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set) ? 2 : 3;
-}
 inline constexpr RuleInput kStaplePunchIn[] = {{8}, {262}, {344}, {326}};
 // The groups of a staple-to-punch rule, [three holes portrait, three holes landscape, four holes portrait, four
 // holes landscape], chosen by the punch unit (445) read once: three or four holes ask the sheet's orientation

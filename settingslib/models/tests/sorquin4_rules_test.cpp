@@ -127,6 +127,27 @@ TEST_F(Sorquin4Rules, PunchUnitReadOnceAndTheSheetAskedAfterTheFourHolePairs) {
   Close();
 }
 
+// Four holes try their pairs as rows before the sheet is asked; three holes ask it before theirs; other units
+// read the number of holes only.
+TEST_F(Sorquin4Rules, StaplePunchFourHoleRowsBeforeTheSheet) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
+  ASSERT_NE(rule, nullptr);
+  const auto sheet = [](LONG holes, LONG size, LONG punch, LONG staple) {
+    return std::vector<Item>{{8, size}, {262, 267}, {344, punch}, {326, staple}, {445, holes}, {7, 1}, {295, 1}};
+  };
+  const std::vector<ReadTally> tallies = {{"holes", {445}}, {"turn", {295}}};
+  const CallReadsCase cases[] = {
+      {sheet(2, 9, 771, 259), 1, {1, 1}, std::nullopt, std::vector<DWORD>{8, 262, 344, 326, 445, 7, 295, 7, 262, 262}},
+      {sheet(1, 9, 771, 259), 1, {1, 1}, std::nullopt, std::vector<DWORD>{8, 262, 344, 326, 445, 262, 262}},
+      {sheet(1, 7, 771, 774), 0, {1, 0}},
+      {sheet(0, 9, 771, 2827), 1, {1, 0}, std::vector<DWORD>{8, 262, 344, 326, 445}},
+  };
+  for (const CallReadsCase& c : cases)
+    ExpectCallReads("CSR_STAPLEto3PUNCH", [&](CAttrSet* set) { return rule->Check(set); }, tallies, c);
+  Close();
+}
+
 // Paper types by size, duplex, tab printing, folding, output bin and punching.
 TEST_F(Sorquin4Rules, PaperTypes) {
   RunRules({
