@@ -8,11 +8,15 @@
 
 namespace qt5200lk {
 
-void StapleFlagsByFinisher(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  const int mask = GetAttrInt(&set, 807) == 3 ? CallFact<&CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>(owner, set, nullptr)
-                                              : CallFact<&CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B>(owner, set, nullptr);
+void StapleClassFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  const int mask = CallFact<&CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B>(owner, set, nullptr);
   for (size_t k = 0; k < 32 && k < flags.size(); ++k) flags[k] = (mask >> k) & 1;
   if (flags.size() > kStapleClassAsked) flags[kStapleClassAsked] = 1;
+}
+
+void StapleFlagsOfKind3(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  const int mask = CallFact<&CQvDdmQT5200LK::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C>(owner, set, nullptr);
+  for (size_t k = 0; k < 32 && k < flags.size(); ++k) flags[k] = (mask >> k) & 1;
 }
 
 int NoCornerStapleOnKind2(CMemberLists&, CAttrSet& set, int* result) {

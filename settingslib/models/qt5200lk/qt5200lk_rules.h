@@ -60,39 +60,47 @@ inline constexpr RuleSpec CSR_OUTPAPERtoSADDLESTICH{
     "CSR_OUTPAPERtoSADDLESTICH", kOwner, kSaddleOutputIn, {}, kSaddleOutputRows, P, nullptr, {},
     SlotFlags<&CQvDdmDumarel_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION>};
 
-// 19. Staple positions by the staple class (finisher kinds other than 3) or the staple flags (kind 3) of the
-// effective paper size, asked once the mixed-size rows have not matched; saddle stitching only with the
-// finisher kind 3.
-void StapleFlagsByFinisher(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+// 19. The mixed-size rows first; only when none matches, the finisher kind (807) chooses the rows of the staple
+// class (kinds other than 3) or of the staple flags (kind 3) of the effective paper size, which their first row
+// asks for; saddle stitching only with the finisher kind 3.
+void StapleClassFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+void StapleFlagsOfKind3(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 inline constexpr LONG kMixedStaples[] = {0, 9, 10};
+inline constexpr auto kPairedStapleRows = dumarel::ClassRows(kMixedStaples, {1, 5, 3, 7}, {1, 5});
+inline constexpr size_t kMixedStapleArgs = 3 * 4;
+inline constexpr auto kMixedStapleRows = [] {
+  std::array<Arg, kMixedStapleArgs> rows{};
+  for (size_t i = 0; i < rows.size(); ++i) rows[i] = kPairedStapleRows[i];
+  return rows;
+}();
 inline constexpr auto kFlagStapleRows = [] {
-  constexpr auto kPaired = dumarel::ClassRows(kMixedStaples, {1, 5, 3, 7}, {1, 5});
-  std::array<Arg, kPaired.size() + 4 * 5> rows{};
+  std::array<Arg, kPairedStapleRows.size() - kMixedStapleArgs + 5 * 4> rows{};
   size_t at = 0;
-  for (size_t i = 0; i < 3 * 4; ++i) rows[at++] = kPaired[i];
   for (LONG v : {2, 4, 8, 6}) rows[at++] = v, rows[at++] = X, rows[at++] = AnyFlag(0, 1), rows[at++] = AnyFlag(0, 1);
   rows[at++] = 11, rows[at++] = X, rows[at++] = AnyFlag(4, 5), rows[at++] = AnyFlag(4, 5);
-  for (size_t i = 3 * 4; i < kPaired.size(); ++i) rows[at++] = kPaired[i];
+  for (size_t i = kMixedStapleArgs; i < kPairedStapleRows.size(); ++i) rows[at++] = kPairedStapleRows[i];
   return rows;
 }();
 // Other kinds: the corner staples pass, but only after the class has been asked (the flag that
-// StapleFlagsByFinisher always sets).
+// StapleClassFlags always sets).
 inline constexpr int kStapleClassAsked = 32;
 inline constexpr auto kClassStapleRows = [] {
-  constexpr auto kPaired = dumarel::ClassRows(kMixedStaples, {1, 5, 3, 7}, {1, 5});
-  std::array<Arg, kPaired.size() + 4 * 4> rows{};
+  std::array<Arg, kPairedStapleRows.size() - kMixedStapleArgs + 4 * 4> rows{};
   size_t at = 0;
-  for (size_t i = 0; i < 3 * 4; ++i) rows[at++] = kPaired[i];
   for (LONG v : {2, 4, 8, 6})
     rows[at++] = v, rows[at++] = X, rows[at++] = Flag(kStapleClassAsked), rows[at++] = Flag(kStapleClassAsked);
-  for (size_t i = 3 * 4; i < kPaired.size(); ++i) rows[at++] = kPaired[i];
+  for (size_t i = kMixedStapleArgs; i < kPairedStapleRows.size(); ++i) rows[at++] = kPairedStapleRows[i];
   return rows;
 }();
-static_assert(kClassStapleRows.size() == dumarel::kStapleClassRuleRows.size());
-inline constexpr RuleGroup kStapleByFinisherGroups[] = {{807, 3, kFlagStapleRows}};
+static_assert(kMixedStapleRows.size() + kClassStapleRows.size() == dumarel::kStapleClassRuleRows.size());
+inline constexpr RuleGroup kStapleByFinisherGroups[] = {
+    {807, 3, kFlagStapleRows, nullptr, StapleFlagsOfKind3},
+    {0, 0, kClassStapleRows, nullptr, StapleClassFlags},
+};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, dumarel::kStapleClassRuleIn, dumarel::kOrientationCols,
-    kClassStapleRows, P, nullptr, kStapleByFinisherGroups, StapleFlagsByFinisher, FlagCall::AtFirstFlagRow};
+    kMixedStapleRows, P, nullptr, kStapleByFinisherGroups, nullptr, FlagCall::AtFirstFlagRow, nullptr,
+    GroupCall::AfterOwnRows};
 
 // 20. With the finisher kind 2 a single corner staple needs one of these output sizes.
 int NoCornerStapleOnKind2(CMemberLists& owner, CAttrSet& set, int* result);

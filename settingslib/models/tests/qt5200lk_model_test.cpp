@@ -340,6 +340,29 @@ TEST(QT5200LKStapleFlags, StapleSizeInputsLookedUpOnce) {
   EXPECT_EQ(std::count(reads.begin(), reads.end(), 8), 1) << ::testing::PrintToString(reads);
 }
 
+// The staple rule tries the mixed-size rows first; only when none matches does it ask the finisher kind (807),
+// once, and then the staple class or flags of the effective paper size (262, 8).
+TEST_F(QT5200LKTest, StapleRuleAsksTheFinisherAfterTheMixedSizeRows) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto staple = [](LONG position, LONG finisher) {
+    return std::vector<Item>{{320, position}, {295, 1}, {7, 1}, {807, finisher}, {262, 267}, {8, 9}};
+  };
+  const std::vector<DWORD> mixedRows = {320, 295, 7, 320, 320, 320, 320, 320, 320};
+  const auto after = [&](std::vector<DWORD> rest) {
+    std::vector<DWORD> all = mixedRows;
+    all.insert(all.end(), rest.begin(), rest.end());
+    return all;
+  };
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoSTAPLEPOSITION", {
+      {staple(0, 3), 1, {320, 295, 7, 320, 7}},
+      {staple(2, 3), 1, after({807, 262, 8, 262, 8, 320, 7})},
+      {staple(2, 0), 1, after({807, 262, 8, 262, 8, 320, 7})},
+      {staple(11, 3), 1, after({807, 262, 8, 262, 8, 320, 320, 320, 320, 320, 320, 320, 320, 320, 7})},
+  });
+  Close();
+}
+
 // The defaults, the output bin and the output selection look their targets up and compare the word first: a
 // refused word asks no condition, an accepted one only its own (the empty default value the exit-2 tray and
 // then the paper type, once each; "MainTray", "CenterUpperTray", "NotSpecified" and "CenterTray" the exit-2
