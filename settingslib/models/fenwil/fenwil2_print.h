@@ -106,7 +106,10 @@ inline constexpr ConvGate kNotGuaranteed{440, kOne, true};
 inline constexpr ConvGate kNormalPrintMode{271, kNormalMode};
 
 inline constexpr DWORD kPrintModeT[] = {271, 350, 20, 21};
-inline constexpr const auto& kPrintModeGuaranteedRows = words::kPrintModeThreeGuaranteedRows;
+// Only "Normal" asks the guarantee: with it the automatic resolution prints at 600 dpi.
+inline constexpr Arg kPrintModeGuaranteedRows[] = {
+    "Normal", 264, 200, 600, 600,
+};
 inline constexpr const auto& kPrintModeAutoRows = words::kPrintModeThreeAuto300Rows;
 inline constexpr const auto& kPrintModeRows = words::kPrintModeThreeKeptRows;
 inline constexpr ConvGate kAutoGuaranteed[] = {kAutoResolution, kGuaranteed};
@@ -117,7 +120,8 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT,
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeGuaranteed}, {&kPrintModeAuto},
                                                         {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
+// Each word asks the automatic resolution once it is the value, "Normal" then the guarantee.
+inline constexpr ChoiceSpec AC_PrintMode = WordBeforeItsConditions({"AC_PrintMode", kPrintModeChoices});
 
 // "Auto" takes 300 dpi in the normal print mode without the guarantee, else 600; its conditions are read only
 // for "Auto", after the targets, the guarantee only in the normal mode.
@@ -234,25 +238,98 @@ inline constexpr Arg kDirectionOfFoldingRows[] = {
 inline constexpr ConverterSpec AC_DirectionOfFolding{"AC_DirectionOfFolding", 1174, kDirectionOfFoldingT,
                                                      kDirectionOfFoldingRows};
 
-// The staple and punch words of CQvDdmFenwil, their finishers read from this generation's items.
-inline constexpr ConvGate kNoStapler[] = {{773, kZero}};
-inline constexpr ConverterSpec kStapleUnfitted{"AC_Staple", 1006, fenwil::kStapleT, fenwil::kStapleUnfittedRows,
-                                               kNoStapler, fenwil::kStapleWordGates};
-inline constexpr ConverterChoice kStapleChoices[] = {{&kStapleUnfitted},
-                                                     {&fenwil::kStapleTL},
-                                                     {&fenwil::kStapleT_},
-                                                     {&fenwil::kStapleL},
-                                                     {&fenwil::kStapleUpright}};
-inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
+// The staple and punch words of CQvDdmFenwil, their finishers read from this generation's items, each word
+// asking only what it needs once it is the value: a position word the finisher, then the pages per sheet and,
+// for a plain word, the orientation; a mixed-size word the finisher alone; "None" and "SaddleStich" their own
+// conditions (the saddle stitching they end, the booklet tray).
+using fenwil::Placement;
+using fenwil::Trim;
 
-inline constexpr ConvGate kNoPuncher[] = {{807, kZero}};
-inline constexpr ConverterSpec kPunchUnfitted{"AC_Punch", 1042, fenwil::kPunchT, fenwil::kPunchNoneRows, kNoPuncher};
-inline constexpr ConverterChoice kPunchChoices[] = {{&kPunchUnfitted},
-                                                    {&fenwil::kPunchTL},
-                                                    {&fenwil::kPunchT_},
-                                                    {&fenwil::kPunchL},
-                                                    {&fenwil::kPunchUpright}};
-inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
+// The plain position words for a page `turned` on the sheet in `landscape`, the orientation kept; `Tail`
+// further targets kept.
+template <size_t Tail, size_t N>
+constexpr auto PlainPositionRows(const Placement (&list)[N], bool turned, bool landscape) {
+  std::array<Arg, N * (5 + Tail)> out{};
+  size_t at = 0;
+  for (const Placement& p : list) {
+    for (Arg v : {Arg(p.plain), Arg(p.code), Arg(turned == landscape ? p.same : p.differ), Arg(0), Arg(X)})
+      out[at++] = v;
+    for (size_t i = 0; i < Tail; ++i) out[at++] = X;
+  }
+  return out;
+}
+// Their LAND and PORT forms, placed by the orientation they set.
+template <size_t Tail, size_t N>
+constexpr auto NamedOrientationRows(const Placement (&list)[N], bool turned) {
+  std::array<Arg, 2 * N * (5 + Tail)> out{};
+  size_t at = 0;
+  auto line = [&](const char* word, const Placement& p, bool same, LONG orientation) {
+    for (Arg v : {Arg(word), Arg(p.code), Arg(same ? p.same : p.differ), Arg(0), Arg(orientation)}) out[at++] = v;
+    for (size_t i = 0; i < Tail; ++i) out[at++] = X;
+  };
+  for (const Placement& p : list)
+    if (p.land) {
+      line(p.land, p, turned, words::kLandscape);
+      line(p.port, p, !turned, words::kPortrait);
+    }
+  return std::pair{out, at};
+}
+
+inline constexpr LONG kZeroOnly[] = {0, kListEnd};
+inline constexpr ConvGate kStapler{773, kZeroOnly, true};
+inline constexpr ConvGate kStaplerTurnedLandscape[] = {kStapler, fenwil::kTurned, fenwil::kLandscape};
+inline constexpr ConvGate kStaplerTurned[] = {kStapler, fenwil::kTurned};
+inline constexpr ConvGate kStaplerLandscape[] = {kStapler, fenwil::kLandscape};
+inline constexpr ConvGate kStaplerOnly[] = {kStapler};
+inline constexpr auto kStapleFreeRows = words::Rows(fenwil::kStapleNoneRows, fenwil::kSaddleStichRows);
+inline constexpr auto kStapleTurnedNamedRows =
+    Trim<[] { return NamedOrientationRows<2>(fenwil::kStaplePlacements, true); }>();
+inline constexpr auto kStapleUprightNamedRows =
+    Trim<[] { return NamedOrientationRows<2>(fenwil::kStaplePlacements, false); }>();
+inline constexpr auto kStapleSameTurnedRows = PlainPositionRows<2>(fenwil::kStaplePlacements, true, true);
+inline constexpr auto kStapleDifferTurnedRows = PlainPositionRows<2>(fenwil::kStaplePlacements, true, false);
+inline constexpr auto kStapleDifferUprightRows = PlainPositionRows<2>(fenwil::kStaplePlacements, false, true);
+inline constexpr auto kStapleSameUprightRows = PlainPositionRows<2>(fenwil::kStaplePlacements, false, false);
+using fenwil::kStapleT;
+inline constexpr ConverterSpec kStapleFree{"AC_Staple", 1006, kStapleT, kStapleFreeRows, {}, fenwil::kStapleWordGates};
+inline constexpr ConverterSpec kStapleMixed{"AC_Staple", 1006, kStapleT, fenwil::kStapleMixRows, kStaplerOnly};
+inline constexpr ConverterSpec kStapleTL{"AC_Staple", 1006, kStapleT, kStapleSameTurnedRows, kStaplerTurnedLandscape};
+inline constexpr ConverterSpec kStapleT_{"AC_Staple", 1006, kStapleT, kStapleDifferTurnedRows, kStaplerTurned};
+inline constexpr ConverterSpec kStapleL{"AC_Staple", 1006, kStapleT, kStapleDifferUprightRows, kStaplerLandscape};
+inline constexpr ConverterSpec kStapleUpright{"AC_Staple", 1006, kStapleT, kStapleSameUprightRows, kStaplerOnly};
+inline constexpr ConverterSpec kStapleNamedTurned{"AC_Staple", 1006, kStapleT, kStapleTurnedNamedRows, kStaplerTurned};
+inline constexpr ConverterSpec kStapleNamedUpright{"AC_Staple", 1006, kStapleT, kStapleUprightNamedRows, kStaplerOnly};
+inline constexpr ConverterChoice kStapleChoices[] = {
+    {&kStapleFree}, {&kStapleMixed}, {&kStapleTL},         {&kStapleT_},
+    {&kStapleL},    {&kStapleUpright}, {&kStapleNamedTurned}, {&kStapleNamedUpright}};
+inline constexpr ChoiceSpec AC_Staple = WordBeforeItsConditions({"AC_Staple", kStapleChoices});
+
+inline constexpr ConvGate kPuncher{807, kZeroOnly, true};
+inline constexpr ConvGate kPuncherTurnedLandscape[] = {kPuncher, fenwil::kTurned, fenwil::kLandscape};
+inline constexpr ConvGate kPuncherTurned[] = {kPuncher, fenwil::kTurned};
+inline constexpr ConvGate kPuncherLandscape[] = {kPuncher, fenwil::kLandscape};
+inline constexpr ConvGate kPuncherOnly[] = {kPuncher};
+inline constexpr auto kPunchTurnedNamedRows =
+    Trim<[] { return NamedOrientationRows<0>(fenwil::kPunchPlacements, true); }>();
+inline constexpr auto kPunchUprightNamedRows =
+    Trim<[] { return NamedOrientationRows<0>(fenwil::kPunchPlacements, false); }>();
+inline constexpr auto kPunchSameTurnedRows = PlainPositionRows<0>(fenwil::kPunchPlacements, true, true);
+inline constexpr auto kPunchDifferTurnedRows = PlainPositionRows<0>(fenwil::kPunchPlacements, true, false);
+inline constexpr auto kPunchDifferUprightRows = PlainPositionRows<0>(fenwil::kPunchPlacements, false, true);
+inline constexpr auto kPunchSameUprightRows = PlainPositionRows<0>(fenwil::kPunchPlacements, false, false);
+using fenwil::kPunchT;
+inline constexpr ConverterSpec kPunchFree{"AC_Punch", 1042, kPunchT, fenwil::kPunchNoneRows};
+inline constexpr ConverterSpec kPunchMixed{"AC_Punch", 1042, kPunchT, fenwil::kPunchMixRows, kPuncherOnly};
+inline constexpr ConverterSpec kPunchTL{"AC_Punch", 1042, kPunchT, kPunchSameTurnedRows, kPuncherTurnedLandscape};
+inline constexpr ConverterSpec kPunchT_{"AC_Punch", 1042, kPunchT, kPunchDifferTurnedRows, kPuncherTurned};
+inline constexpr ConverterSpec kPunchL{"AC_Punch", 1042, kPunchT, kPunchDifferUprightRows, kPuncherLandscape};
+inline constexpr ConverterSpec kPunchUpright{"AC_Punch", 1042, kPunchT, kPunchSameUprightRows, kPuncherOnly};
+inline constexpr ConverterSpec kPunchNamedTurned{"AC_Punch", 1042, kPunchT, kPunchTurnedNamedRows, kPuncherTurned};
+inline constexpr ConverterSpec kPunchNamedUpright{"AC_Punch", 1042, kPunchT, kPunchUprightNamedRows, kPuncherOnly};
+inline constexpr ConverterChoice kPunchChoices[] = {
+    {&kPunchFree}, {&kPunchMixed},   {&kPunchTL},          {&kPunchT_},
+    {&kPunchL},    {&kPunchUpright}, {&kPunchNamedTurned}, {&kPunchNamedUpright}};
+inline constexpr ChoiceSpec AC_Punch = WordBeforeItsConditions({"AC_Punch", kPunchChoices});
 
 // "Yes" sets the Z folding for mixed sizes.
 inline constexpr Arg kEnableZFoldingRows[] = {

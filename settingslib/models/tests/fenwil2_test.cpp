@@ -380,18 +380,51 @@ TEST_F(Fenwil2Sheet, ZFoldRulesAskTheOrientationAfterTheirFirstRow) {
   }
 }
 
-// The choices look their targets up, then read each of their conditions once; the resolution, the guarantee and
-// the punch holes read theirs only for the word that has them.
+// The choices look their targets up, then read a condition only for the word that has it: a refused word reads
+// the targets alone.
 TEST_F(Fenwil2Test, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21}},
       {"AC_Res", 1007, {20, 21, 443}},
       {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21}},
       {"AC_Folding", 1172, {4097, 4112, 320, 326, 497}},
       {"AC_NumOfPunchHoles", 1169, {445}},
-      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 773, 295, 7}},
-      {"AC_Punch", 1042, {341, 344, 343, 7, 807, 295, 7}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112}},
+      {"AC_Punch", 1042, {341, 344, 343, 7}},
+  });
+  // The staple and punch words ask the finisher, then the sheet as far as their code turns with it; the print
+  // modes ask the automatic resolution, and "Normal" with it the guarantee.
+  const std::vector<Item> staple = {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {4097, 0}, {4112, 0}, kStapler, {295, 1},
+                                    kBooklet};
+  const std::vector<Item> noStapler = {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {4097, 0}, {4112, 0}, {773, 0},
+                                       {295, 1}, kBooklet};
+  const std::vector<DWORD> st = {320, 326, 342, 7, 4097, 4112};
+  const auto then = [](std::vector<DWORD> a, std::initializer_list<std::vector<DWORD>> more) {
+    for (const auto& b : more) a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<Item> punch = {{341, 0}, {344, 0}, {343, 0}, {7, 1}, kPuncher, {295, 1}};
+  const std::vector<Item> noPunch = {{341, 0}, {344, 0}, {343, 0}, {7, 1}, {807, 0}, {295, 1}};
+  const std::vector<DWORD> pu = {341, 344, 343, 7};
+  const std::vector<Item> mode = {{271, 264}, {350, 200}, {20, 600}, {21, 600}, {443, 0}, {440, 1}};
+  const std::vector<Item> fixedRes = {{271, 264}, {350, 200}, {20, 600}, {21, 600}, {443, 3}, {440, 1}};
+  const std::vector<DWORD> pm = {271, 350, 20, 21};
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "None", staple, 1, then(st, {{320}, st, st})},
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, then(st, {{773, 295, 7}, st, st})},
+      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, then(st, {{773, 295}, st, st})},
+      {"AC_Staple", 1006, "MixSize", staple, 1, then(st, {{773}, st, st})},
+      {"AC_Staple", 1006, "SaddleStich", staple, 1, then(st, {{794}, st, st})},
+      {"AC_Staple", 1006, "UpperLeft", noStapler, 0, then(st, {{773}})},
+      {"AC_Punch", 1042, "None", punch, 1, then(pu, {pu, pu})},
+      {"AC_Punch", 1042, "Left", punch, 1, then(pu, {{807, 295, 7}, pu, pu})},
+      {"AC_Punch", 1042, "LeftLAND", punch, 1, then(pu, {{807, 295}, pu, pu})},
+      {"AC_Punch", 1042, "MixSize", punch, 1, then(pu, {{807}, pu, pu})},
+      {"AC_Punch", 1042, "Left", noPunch, 0, then(pu, {{807}})},
+      {"AC_PrintMode", 1078, "Normal", mode, 1, then(pm, {{443, 440}, pm, pm})},
+      {"AC_PrintMode", 1078, "HighQuality", mode, 1, then(pm, {{443}, pm, pm})},
+      {"AC_PrintMode", 1078, "Normal", fixedRes, 1, then(pm, {{443}, pm, pm})},
   });
   const std::vector<Item> res = {{20, 0}, {21, 0}, {443, 0}, {271, 264}, {440, 1}};
   const std::vector<Item> guarantee = {{440, 0}, {350, 0}, {20, 0}, {21, 0}, {271, 264}};
