@@ -53,7 +53,7 @@ const RegisterModel<CQvDdmFrelskPL2_aFAXVariant1> kVariantFaxes[] = {
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeChoice<AC_SPL_SetDefault>,
+    MakeWordFirstChoiceAskingOnce<AC_SPL_SetDefault>,
     MakeChoice<AC_OutBin>,
     MakeClass<AC_OutputSelection>,
     MakeWordFirstChoice<AC_OffsetCatch>,

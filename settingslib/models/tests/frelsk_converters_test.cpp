@@ -404,14 +404,30 @@ TEST_F(FrelskConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+// A text the defaults refuse asks no condition; the empty text asks the finisher (807) and then the paper type
+// (388) once each. The output bin asks the finisher before its first words.
 TEST_F(FrelskPL2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> defaults = {8,   262, 265, 320, 326, 481, 267, 325, 321, 332, 336,
+                                       339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097};
   ExpectRefusedWordReads(*h->object, {
-      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444, 266,
-                                   4102, 388, 341, 344, 4097, 807, 388}},
+      {"AC_SPL_SetDefault", 1134, defaults},
       {"AC_OutBin", 1001, {266, 444, 807}},
       {"AC_OffsetCatch", 1055, {331}},
+  });
+  const auto defaultsWith = [&](LONG finisher, LONG paperType) {
+    std::vector<Item> items;
+    for (DWORD id : defaults) items.push_back({id, id == 388 ? paperType : 0});
+    items.push_back({807, finisher});
+    return items;
+  };
+  std::vector<DWORD> asked = defaults;
+  for (DWORD id : {807, 388}) asked.push_back(id);
+  for (int pass = 0; pass < 2; ++pass) asked.insert(asked.end(), defaults.begin(), defaults.end());
+  RunConverterReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, "", defaultsWith(3, 12), 1, asked},
+      {"AC_SPL_SetDefault", 1134, "", defaultsWith(0, 1), 1, asked},
   });
   Close();
 }
