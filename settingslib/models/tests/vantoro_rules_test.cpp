@@ -546,4 +546,20 @@ TEST_F(VantoroRules, PositionRulesTryTheUnsizedRowsBeforeTheSizeOperation) {
   Close();
 }
 
+// The tray operations read the pages per sheet, the position and the orientation, in that order, before the
+// rows; only the position decides.
+TEST_F(VantoroRules, TrayPositionOperationsReadTheSheetWithThePosition) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, {
+      {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 2}, {295, 2}, {326, 260}, {7, 2}}, 0, {265, 295, 326, 7, 265}},
+      {"CSR_INPUTBINtoSTAPLEPOSITION", {{265, 1}, {295, 1}, {326, 260}, {7, 1}}, 1, {265, 295, 326, 7, 265, 265, 265}},
+      {"CSR_BACKCOVERTRAYtoSTAPLEPOSITION", {{405, 1}, {408, 11}, {295, 1}, {326, 771}, {7, 1}}, 1,
+       {405, 408, 295, 326, 7, 405, 408, 405, 408, 405, 408}},
+      {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 257}, {295, 1}, {344, 514}, {7, 1}}, 0, {265, 295, 344, 7, 265, 265}},
+      {"CSR_INSERTSHEETTRAYtoPUNCHPOSITION", {{406, 1}, {409, 2}, {295, 4}, {344, 771}, {7, 2}}, 1,
+       {406, 409, 295, 344, 7, 406, 409}},
+  });
+  Close();
+}
+
 }  // namespace

@@ -327,7 +327,11 @@ int CQvDdmVantoro::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_pt
                                                    int* flag, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
-  if (flag) *flag = OneOf(GetAttrInt(set, 326), {257, 260, 514, 515}) ? 0 : 1;
+  // The pages per sheet and the orientation are read with the position; the position alone decides.
+  [[maybe_unused]] const LONG pages = GetAttrInt(set, 295);
+  const LONG position = GetAttrInt(set, 326);
+  [[maybe_unused]] const LONG orientation = GetAttrInt(set, 7);
+  if (flag) *flag = OneOf(position, {257, 260, 514, 515}) ? 0 : 1;
   return 1;
 }
 
@@ -335,6 +339,10 @@ int CQvDdmVantoro::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr
                                                   int* flag, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
   scratch.reset();
-  if (flag) *flag = OneOf(GetAttrInt(set, 344), {257, 514}) ? 0 : 1;
+  // As the staple operation, with the punch position.
+  [[maybe_unused]] const LONG pages = GetAttrInt(set, 295);
+  const LONG position = GetAttrInt(set, 344);
+  [[maybe_unused]] const LONG orientation = GetAttrInt(set, 7);
+  if (flag) *flag = OneOf(position, {257, 514}) ? 0 : 1;
   return 1;
 }
