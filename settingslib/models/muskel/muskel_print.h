@@ -379,7 +379,8 @@ inline constexpr renvolt::FinishPosition kStaples[] = {
 template <size_t N>
 constexpr auto PlainPositionRows(const renvolt::FinishPosition (&list)[N], bool nupTurns, bool landscape) {
   return words::GeneratedRows<5, N>([&](auto line) {
-    for (const renvolt::FinishPosition& p : list) line({p.word, p.position, nupTurns != landscape ? p.turned : p.plain, 0, X});
+    for (const renvolt::FinishPosition& p : list)
+      line({p.word, p.position, nupTurns != landscape ? p.turned : p.plain, 0, X});
   });
 }
 template <size_t N>
@@ -417,7 +418,8 @@ inline constexpr auto kStapleUprightLandscapeRows = PlainPositionRows(kStaples, 
 inline constexpr auto kStapleTurnedPortraitRows = PlainPositionRows(kStaples, true, false);
 inline constexpr auto kStapleUprightPortraitRows = PlainPositionRows(kStaples, false, false);
 inline constexpr auto kStapleTurnedOrientedRows = OrientedPositionRows<OrientedLines(kStaples)>(kStaples, true, false);
-inline constexpr auto kStapleUprightOrientedRows = OrientedPositionRows<OrientedLines(kStaples)>(kStaples, false, false);
+inline constexpr auto kStapleUprightOrientedRows =
+    OrientedPositionRows<OrientedLines(kStaples)>(kStaples, false, false);
 inline constexpr ConverterSpec kStapleFree{"AC_Staple", 1006, kStapleT, kStapleSheetFreeRows, {}, kStapleGates};
 inline constexpr ConverterSpec kStapleTurnedLandscape{"AC_Staple", 1006, kStapleT, kStapleTurnedLandscapeRows,
                                                       kTurnedLandscape};
