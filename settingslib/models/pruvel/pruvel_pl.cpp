@@ -79,8 +79,7 @@ constexpr std::array<LONG, 9> SourceAnswers(LONG size) {
   if (size == 314) return {A, P, P, A, A, P, P, A, A};
   return pruvel::SourceAnswers(size);
 }
-inline constexpr auto kSourceRows = words::Rows(
-    EffectiveSizeRows<kSourceSizes, 0, 9>(kSameAsPaperFirst, {}, SourceAnswers), kCustomSourceRows);
+inline constexpr auto kSourceRows = SourceRowsWithCustom<SourceAnswers, 9>(kCustomSourceRows);
 inline constexpr auto kOhpRows = EffectiveSizeRows<kOhpSizes, 0, 9>(kSameAsPaperFirst, {}, SourceAnswers);
 constexpr RuleSpec WithRows(const RuleSpec& base, std::span<const Arg> rows) {
   RuleSpec spec = common::OwnedBy(base, kOwner);

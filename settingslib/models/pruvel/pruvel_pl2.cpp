@@ -242,8 +242,7 @@ constexpr std::array<LONG, 11> SourceAnswers(LONG size) {
 inline constexpr Arg kCustomSourceRows[] = {
     kSameAsPaperSize, 256, Flag(80), P, P, Flag(80), Flag(80), Flag(81), Flag(81), A, Flag(82), Flag(83), Flag(83),
 };
-inline constexpr auto kSourceRows = words::Rows(
-    EffectiveSizeRows<kSourceSizes, 0, 11>(kSameAsPaperFirst, {}, SourceAnswers), kCustomSourceRows);
+inline constexpr auto kSourceRows = SourceRowsWithCustom<SourceAnswers, 11>(kCustomSourceRows);
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
     "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kTrayCols, kSourceRows, P, nullptr, {},
     JoinFlags<FlagBlock<CQvDdmPruvel, &CQvDdmPruvel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION, 80>,
@@ -613,8 +612,10 @@ int CQvDdmPruvelPL2::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING(CAttrSet* set, st
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING", nullptr, 0);
   scratch.reset();
   if (!block) return 0;
+  // Each side read once for the four windows.
+  const CustomEdges edges = CustomPaperEdges(set);
   const PaperWindow* windows[] = {&kFeederWindow, &kTwoTrayFeederWindow, &kOneTrayFeederWindow, &kTwoTrayA3Window};
   for (size_t g = 0; g < std::size(windows); ++g)
-    if (CustomPaperWithin(set, *windows[g])) block[g] = 1;
+    if (EdgesWithin(edges, *windows[g])) block[g] = 1;
   return 0;
 }

@@ -18,12 +18,18 @@ bool OneTrayFeederAlso(LONG shortEdge, LONG longEdge) { return shortEdge >= 2100
 bool StackerAlso(LONG shortEdge, LONG longEdge) { return shortEdge >= 2030 || longEdge <= 3300; }
 bool StapleAlso(LONG shortEdge, LONG longEdge) { return shortEdge >= 2030 || longEdge <= 2969; }
 
-bool CustomPaperWithin(const CAttrSet* set, const PaperWindow& w) {
+CustomEdges CustomPaperEdges(const CAttrSet* set) {
   const LONG a = GetAttrInt(set, 555), b = GetAttrInt(set, 556);
-  const LONG shortEdge = std::min(a, b), longEdge = std::max(a, b);
-  if (shortEdge < w.shortMin || shortEdge > w.shortMax || longEdge < w.longMin || longEdge > w.longMax) return false;
-  return !w.also || w.also(shortEdge, longEdge);
+  return {std::min(a, b), std::max(a, b)};
 }
+
+bool EdgesWithin(const CustomEdges& e, const PaperWindow& w) {
+  if (e.shortEdge < w.shortMin || e.shortEdge > w.shortMax || e.longEdge < w.longMin || e.longEdge > w.longMax)
+    return false;
+  return !w.also || w.also(e.shortEdge, e.longEdge);
+}
+
+bool CustomPaperWithin(const CAttrSet* set, const PaperWindow& w) { return EdgesWithin(CustomPaperEdges(set), w); }
 
 int OhpInterleavingChecked(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 481) != 0 && GetAttrInt(&set, 265) != 274) return 0;
@@ -264,9 +270,11 @@ int CQvDdmPruvel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::u
 int CQvDdmPruvel::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                             int* feeder, int* twoTray, int* oneTray) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERSETTING", nullptr, 0);
-  if (feeder && CustomPaperWithin(set, kFeederWindow)) *feeder = 1;
-  if (twoTray && CustomPaperWithin(set, kTwoTrayFeederWindow)) *twoTray = 1;
-  if (oneTray && CustomPaperWithin(set, kOneTrayFeederWindow)) *oneTray = 1;
+  // Each side read once for the three windows.
+  const CustomEdges edges = CustomPaperEdges(set);
+  if (feeder && EdgesWithin(edges, kFeederWindow)) *feeder = 1;
+  if (twoTray && EdgesWithin(edges, kTwoTrayFeederWindow)) *twoTray = 1;
+  if (oneTray && EdgesWithin(edges, kOneTrayFeederWindow)) *oneTray = 1;
   scratch.reset();
   return 0;
 }

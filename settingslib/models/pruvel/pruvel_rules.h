@@ -41,6 +41,12 @@ inline constexpr PaperWindow kSaddleWindow{2100, 3300, 2794, 4572};
 inline constexpr PaperWindow kFolioWindow{2100, 3300, 2794, 4572};
 // Whether the custom paper (555, 556, either order) lies within the window; false with an edge missing.
 bool CustomPaperWithin(const CAttrSet* set, const PaperWindow& window);
+// The custom paper's short and long edge, each side read once (-1 for one missing).
+struct CustomEdges {
+  LONG shortEdge, longEdge;
+};
+CustomEdges CustomPaperEdges(const CAttrSet* set);
+bool EdgesWithin(const CustomEdges& edges, const PaperWindow& window);
 // The staple bits of the effective output size, a user paper's by the staple window given and the saddle window.
 int StapleBits(CDrvQvBase& object, const CAttrSet* set, const PaperWindow& stapleWindow);
 
@@ -54,10 +60,9 @@ inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE = common::OwnedBy(commo
 // (0), two-tray (20) and one-tray (40), the custom paper by its own (60, 80, 100).
 inline constexpr RuleInput kSourceSizeIn[] = {{262}, {8}, {265}};
 inline constexpr Arg kTrayCols[] = {7, 1, 3, 2, 257, 273, 268, 4, 274};
-inline constexpr LONG kSourceSizes[] = {70,  11,  9,   8,   88,  13,  12,  6,   7,   259, 1,   280, 14,  5,
-                                        276, 3,   281, 44,  315, 314, 260, 261, 284, 285, 286, 258, 257, 283,
-                                        282, 43,  82,  278, 279, 262, 263, 264, 265, 266, 287, 288, 289, 290,
-                                        291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301};
+inline constexpr LONG kSourceFixedSizes[] = {70,  11,  9,   8,   88,  13,  12,  6,   7,   259, 1,   280, 14,  5,  276,
+                                             3,   281, 44,  315, 314, 260, 261, 284, 285, 286, 258, 257, 283, 282, 43,
+                                             82,  278, 279};
 inline constexpr LONG kAnyTray[] = {9, 13, 7, 1};
 inline constexpr LONG kLargeSizes[] = {8, 12, 14, 5, 3, 315, 260, 261, 284, 285, 286, 258, 257, 283, 282};
 inline constexpr LONG kSmallSizes[] = {11, 6};
@@ -76,8 +81,25 @@ constexpr std::array<LONG, 9> SourceAnswers(LONG size) {
 inline constexpr Arg kCustomSourceRows[] = {
     kSameAsPaperSize, 256, Flag(60), P, P, Flag(60), Flag(60), Flag(80), Flag(80), A, Flag(100),
 };
-inline constexpr auto kSourceRows = words::Rows(
-    EffectiveSizeRows<kSourceSizes, 0, 9>(kSameAsPaperFirst, {}, SourceAnswers), kCustomSourceRows);
+// The paper-source rows: each size at its own size, the custom paper ("UserSetting", `custom`) after the fixed
+// sizes and before the user papers; then each size as the output size.
+template <auto Answers, size_t Cols, size_t N>
+constexpr auto SourceRowsWithCustom(const Arg (&custom)[N]) {
+  constexpr auto fixed = EffectiveSizeRows<kSourceFixedSizes, 0, Cols>(kSameAsPaperFirst, {}, Answers);
+  constexpr auto user = EffectiveSizeRows<kUserSizes, 0, Cols>(kSameAsPaperFirst, {}, Answers);
+  std::array<Arg, fixed.size() + N + user.size()> rows{};
+  size_t at = 0;
+  const auto put = [&](const auto& from, size_t first, size_t count) {
+    for (size_t i = 0; i < count; ++i) rows[at++] = from[first + i];
+  };
+  put(fixed, 0, fixed.size() / 2);
+  put(custom, 0, N);
+  put(user, 0, user.size() / 2);
+  put(fixed, fixed.size() / 2, fixed.size() / 2);
+  put(user, user.size() / 2, user.size() / 2);
+  return rows;
+}
+inline constexpr auto kSourceRows = SourceRowsWithCustom<SourceAnswers, 9>(kCustomSourceRows);
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
     "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kTrayCols, kSourceRows, P, nullptr, {},
     JoinFlags<ThreeFlagArrays<Model, &Model::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>,

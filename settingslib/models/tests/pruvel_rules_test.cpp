@@ -26,6 +26,35 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
   return a;
 }
 
+// The paper-source rule of each generation: the custom paper's sides read once for all the feeders' windows,
+// and "UserSetting" tried among the sizes at their own size, after the fixed sizes and before the user papers
+// (each row read once per tray column up to the source's, the paper size after the output size).
+TEST_F(PruvelRules, PaperSourceReadsTheCustomSidesOnceAndTriesThemAmongTheOwnSizes) {
+  const DriverRow drivers[] = {{"Pruvel", catalogue::PruvelDriverName(1), "2.6.0.9", PruvelItems},
+                               {"PruvelPL", catalogue::PruvelDriverName(1), "2.7.0.14", PruvelPLItems},
+                               {"PruvelPL2", catalogue::PruvelDriverName(1), "2.7.2.3", PruvelPL2Items}};
+  const std::vector<ReadTally> tallies = {{"custom sides", {555, 556}}, {"paper size", {8}}};
+  const auto custom = [](LONG source) {
+    return std::vector<Item>{{262, 267}, {8, 256}, {265, source}, {555, 2970}, {556, 4200}};
+  };
+  constexpr long kFixedSizes = 33;
+  const std::vector<OnDriver<CallReadsCase>> cases = {
+      {0, {custom(7), 1, {2, 1 + kFixedSizes * 9 + 1}}},
+      {0, {custom(1), 0, {2, 1 + kFixedSizes * 9 + 2}}},
+      {1, {custom(7), 1, {2, 1 + kFixedSizes * 9 + 1}}},
+      {2, {custom(275), 1, {2, 1 + kFixedSizes * 11 + 10}}},
+      {2, {custom(273), 0, {2, 1 + kFixedSizes * 11 + 6}}},
+  };
+  RunOnDrivers(drivers, cases, [&](const CallReadsCase& c) {
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSOURCEtoPAPERSIZE");
+    ASSERT_NE(rule, nullptr);
+    ExpectCallReads("CSR_PAPERSOURCEtoPAPERSIZE", [&](CAttrSet* set) { return rule->Check(set); }, tallies, c);
+    Close();
+  });
+}
+
 const std::vector<Item> kTwoTrays = {{810, 2}};
 const std::vector<Item> kOneTray = {{810, 3}};
 const std::string kCustom = "PaperSize:UserSetting,";
