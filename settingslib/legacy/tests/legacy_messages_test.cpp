@@ -39,9 +39,9 @@ std::map<UINT, std::string> WrittenIds() {
 }  // namespace
 
 // Every message the engine writes shows a text, but for the ids that the descriptions leave without one: the
-// entry trace of the paper-size check, and the fax number warnings.
+// entry trace of the paper-size check, the device-context update failure and the fax number warnings.
 TEST(LegacyMessages, EveryWrittenIdHasAText) {
-  const std::set<UINT> withoutText = {4047, 4779, 4780, 4781, 4782, 4784};
+  const std::set<UINT> withoutText = {4047, 4327, 4779, 4780, 4781, 4782, 4784};
   const std::map<UINT, std::string> ids = WrittenIds();
   ASSERT_GT(ids.size(), 100u);  // the scan finds the engine's calls
   for (const auto& [id, file] : ids) {
