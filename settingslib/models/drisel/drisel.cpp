@@ -39,11 +39,11 @@ constexpr MemberSpec kMembers[] = {
     AC_CoverType,
     AC_CoverBin,
     AC_PrintMode,
-    MakeChoice<AC_Staple>,
+    MakeEveryConditionChoice<AC_Staple>,
     AC_Res,
     MakeChoice<AC_OutputSelection>,
     AC_PaperTypeForAPS,
-    MakeChoice<AC_Punch>,
+    MakeEveryConditionChoice<AC_Punch>,
     // Withdrawn settings of the base class.
     AC_NumColors,
     AC_SintenBoxNumber,

@@ -7,6 +7,7 @@
 #include "settingslib/models/palven/palven_print.h"
 #include "settingslib/models/rhudal/rhudal_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
@@ -41,6 +42,8 @@ using palven::AC_TextGrayGuarantee;
 using palven::AC_Trapping;
 using palven::AC_VagueAuto;
 using rhudal::AC_PrintType;
+
+// A converter reads each of its conditions once, after its targets and before it compares any word.
 
 // Gate value lists of the installed options and the paper-size groups (804).
 inline constexpr ConvGate kFinisher{773, kOne};
@@ -135,8 +138,8 @@ inline constexpr WordGate kPaperGroups[] = {
     {"B4", "B6", {804, kGroups12}},         {"Hagaki", "OhhukuHagakiYoko", {804, kGroup1}},
     {"16KAIW", "8KAI", {804, kGroup2}},
 };
-inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, kKnownGroup,
-                                            kPaperGroups};
+inline constexpr ConverterSpec AC_PaperSize = AskingConditions(
+    {"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, kKnownGroup, kPaperGroups}, ConvConditions::AfterTheTargets);
 
 // The output size: "SameAsPaperSize", then the paper words but those the output size cannot take, with their
 // paper code alone.
@@ -159,8 +162,9 @@ inline constexpr auto kOutPaperSizeRows = [] {
   return rows;
 }();
 inline constexpr DWORD kOutPaperSizeT[] = {262};
-inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows,
-                                               kKnownGroup, kPaperGroups};
+inline constexpr ConverterSpec AC_OutPaperSize =
+    AskingConditions({"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows, kKnownGroup, kPaperGroups},
+                     ConvConditions::AfterTheTargets);
 
 // The finisher's bins need the finisher.
 inline constexpr WordGate kFinisherBins[] = {{"Finisher", "OutputTray", kFinisher}};
@@ -170,7 +174,8 @@ inline constexpr Arg kOutBinRows[] = {
     "Finisher",   12,
     "OutputTray", 23,
 };
-inline constexpr ConverterSpec AC_OutBin{"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kFinisherBins};
+inline constexpr ConverterSpec AC_OutBin = AskingConditions({"AC_OutBin", 1001, kOutBinT, kOutBinRows, {}, kFinisherBins},
+                                                        ConvConditions::AfterTheTargets);
 
 // Tray words: "Tray3" and "Tray4" need the two-tray module (805 = 1), the large ones the large module (805 =
 // 2), "Tray6" the high-capacity feeder; covers take no "Auto" and no "MSI".
@@ -205,10 +210,12 @@ inline constexpr auto kCoverTrayRows = words::Rows(kBaseTrayRows, kOptionTrayRow
 inline constexpr DWORD kPaperSourceT[] = {265};
 inline constexpr DWORD kOHPInsertSheetBinT[] = {389};
 inline constexpr DWORD kCoverBinT[] = {333};
-inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kSourceRows, {}, kOptionTrays};
-inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kSourceRows,
-                                                    {}, kOptionTrays};
-inline constexpr ConverterSpec AC_CoverBin{"AC_CoverBin", 1130, kCoverBinT, kCoverTrayRows, {}, kOptionTrays};
+inline constexpr ConverterSpec AC_PaperSource = AskingConditions(
+    {"AC_PaperSource", 1000, kPaperSourceT, kSourceRows, {}, kOptionTrays}, ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_OHPInsertSheetBin = AskingConditions(
+    {"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kSourceRows, {}, kOptionTrays}, ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_CoverBin = AskingConditions(
+    {"AC_CoverBin", 1130, kCoverBinT, kCoverTrayRows, {}, kOptionTrays}, ConvConditions::AfterTheTargets);
 
 // Offset stacking needs the offset-catch tray or the finisher; without either only "None".
 inline constexpr DWORD kOffsetCatchT[] = {331};
@@ -328,7 +335,7 @@ inline constexpr ConverterSpec kStaplePortUnturned{"AC_Staple", 1006, kStapleT, 
                                                    kStapleNeedsFinisher};
 inline constexpr ConverterChoice kStapleChoices[] = {
     {&kStapleLandUnturned}, {&kStapleLandTurned}, {&kStaplePortTurned}, {&kStaplePortUnturned}};
-inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
+inline constexpr ChoiceSpec AC_Staple = EveryConditionBeforeTheWords({"AC_Staple", kStapleChoices});
 
 inline constexpr FinishPosition kPunchPositions[] = {
     {"None",    0, 0,    0,    0},
@@ -354,7 +361,7 @@ inline constexpr ConverterSpec kPunchPortUnturned{"AC_Punch", 1042, kPunchT, kPu
                                                   kPunchNeedsFinisher};
 inline constexpr ConverterChoice kPunchChoices[] = {
     {&kPunchLandUnturned}, {&kPunchLandTurned}, {&kPunchPortTurned}, {&kPunchPortUnturned}};
-inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
+inline constexpr ChoiceSpec AC_Punch = EveryConditionBeforeTheWords({"AC_Punch", kPunchChoices});
 
 // ---- output selection: with the finisher the stacker and the output tray; "NotSpecified" takes the
 // finisher's bin when the sheets are stapled or offset without the offset-catch tray, else the main tray.

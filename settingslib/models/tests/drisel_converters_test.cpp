@@ -242,8 +242,8 @@ TEST_F(DriselConverters, MarginsAgainstThePaper) {
   });
 }
 
-// The defaults, the offset catch, the staple and punch positions and the output selection look their targets up,
-// then read each of their conditions once.
+// Every converter looks its targets up, then reads each of its conditions once, those of single words (the
+// paper-size group, the trays' options, the finisher) too, before it compares any word.
 TEST_F(DriselConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -252,8 +252,15 @@ TEST_F(DriselConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444, 266,
                                    4102, 388, 341, 344, 388}},
       {"AC_OffsetCatch", 1055, {331, 770, 773}},
-      {"AC_Staple", 1006, {320, 326, 342, 7, 7, 295}},
-      {"AC_Punch", 1042, {341, 344, 343, 7, 7, 295}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 7, 295, 773}},
+      {"AC_Punch", 1042, {341, 344, 343, 7, 7, 295, 773}},
+      {"AC_PaperSize", 1041, {8, 327, 804}},
+      {"AC_OutPaperSize", 1002, {262, 804}},
+      {"AC_OutBin", 1001, {266, 773}},
+      {"AC_PaperSource", 1000, {265, 805, 769}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 805, 769}},
+      {"AC_CoverBin", 1130, {333, 805, 769}},
+      {"AC_PrintType", 1131, {334, 771}},
   });
   Close();
 }
