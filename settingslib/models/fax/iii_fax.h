@@ -89,17 +89,15 @@ inline constexpr FaxDestinationSyntax kSipDestination{.maxNumber = 128,
                                                       .splitAtLast = true,
                                                       .closeBeforeOpen = true};
 
-// Numbers need the fax unit (asked once the count is found) and purge the SIP records while the SIP fax unit is
-// off; SIP addresses the other way round; short numbers purge both.
+// Numbers need the fax unit (asked before the count is looked up) and purge the SIP records while the SIP fax
+// unit is off; SIP addresses the other way round; short numbers purge both.
 inline constexpr DWORD kFaxUnit[] = {797};
 inline constexpr DWORD kSipUnit[] = {827};
 inline constexpr FaxPurge kSipWithoutSipUnit[] = {{827, fax_record::kKind, kSip}};
 inline constexpr FaxPurge kDialledWithoutFaxUnit[] = {{797, fax_record::kKind, kDialled}};
 inline constexpr FaxPurge kBothPurges[] = {{827, fax_record::kKind, kSip}, {797, fax_record::kKind, kDialled}};
-inline constexpr FaxEntryGates kNumberGates{
-    .refusedAtZero = kFaxUnit, .purges = kSipWithoutSipUnit, .unitsAfterTheCount = true};
-inline constexpr FaxEntryGates kSipGates{
-    .refusedAtZero = kSipUnit, .purges = kDialledWithoutFaxUnit, .unitsAfterTheCount = true};
+inline constexpr FaxEntryGates kNumberGates{.refusedAtZero = kFaxUnit, .purges = kSipWithoutSipUnit};
+inline constexpr FaxEntryGates kSipGates{.refusedAtZero = kSipUnit, .purges = kDialledWithoutFaxUnit};
 
 inline constexpr FaxDestinationSpec AC_FaxToNAISEN{.name = "AC_FaxToNAISEN", .keywordId = 1014, .line = 1,
                                                    .book = &kBook, .syntax = &kDestination, .gates = kNumberGates,

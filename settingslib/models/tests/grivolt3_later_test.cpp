@@ -217,3 +217,19 @@ TEST_F(GrivoltIIILater, ShortNumbersNeverReadTheExtendedMemory) {
 }
 
 }  // namespace
+
+namespace {
+
+// The numbers ask the fax unit, and the SIP address the SIP option, before they look the destination count up.
+TEST_F(GrivoltIIILater, DestinationsAskTheirUnitBeforeTheCount) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunConverterReads(*h->object, {
+      {"AC_FaxToNumber", 1016, "1234[G3]", {{380, 0}, {797, 0}, {827, 1}}, 0, {797}},
+      {"AC_FaxToNAISEN", 1014, "1234[G3]", {{380, 0}, {797, 0}, {827, 1}}, 0, {797}},
+      {"AC_FaxToSipNumber", 1408, "a@b[G3]", {{380, 0}, {797, 1}, {827, 0}}, 0, {827}},
+  });
+  Close();
+}
+
+}  // namespace

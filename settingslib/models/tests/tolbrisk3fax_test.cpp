@@ -61,13 +61,13 @@ TEST_F(TolbriskIIIFax, MembersOfBothForms) {
   }
 }
 
-// The later form's numbers look the count up before they ask the fax unit (the SIP address the SIP unit).
-TEST_F(TolbriskIIIFax, DestinationsAskTheirUnitOnceTheCountIsFound) {
+// The later form's numbers ask the fax unit (the SIP address the SIP unit) before they look the count up.
+TEST_F(TolbriskIIIFax, DestinationsAskTheirUnitBeforeTheCount) {
   UseVersion("2.7.2.5");
   ASSERT_NE(Open(), nullptr);
   RunConverterReads(*h->object, {
-      {"AC_FaxToNumber", 1016, "1234[G3]", {{380, 0}, {797, 0}, {827, 1}}, 0, {380, 797}},
-      {"AC_FaxToSipNumber", 1408, "1234[G3]", {{380, 0}, {797, 1}, {827, 0}}, 0, {380, 827}},
+      {"AC_FaxToNumber", 1016, "1234[G3]", {{380, 0}, {797, 0}, {827, 1}}, 0, {797}},
+      {"AC_FaxToSipNumber", 1408, "1234[G3]", {{380, 0}, {797, 1}, {827, 0}}, 0, {827}},
   });
   Close();
 }
