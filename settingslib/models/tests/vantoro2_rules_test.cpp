@@ -206,4 +206,16 @@ TEST_F(Vantoro2Rules, FoldingBinRuleReadsTheFoldingForEachTest) {
   Close();
 }
 
+// The tray punch operation reads the pages per sheet, the punch position and the orientation, in that order,
+// before the rows; only the position decides.
+TEST_F(Vantoro2Rules, TrayPunchOperationReadsTheSheetWithThePosition) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, {
+      {"CSR_INPUTBINtoPUNCHPOSITION", {{265, 257}, {295, 1}, {344, 514}, {7, 1}}, 0, {265, 295, 344, 7, 265, 265}},
+      {"CSR_FRONTCOVERTRAYtoPUNCHPOSITION", {{404, 1}, {407, 2}, {295, 2}, {344, 771}, {7, 2}}, 1,
+       {404, 407, 295, 344, 7, 404, 407}},
+  });
+  Close();
+}
+
 }  // namespace

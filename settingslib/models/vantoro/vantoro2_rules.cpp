@@ -129,6 +129,10 @@ int CQvDdmVantoro2::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_pt
                                                    int* flag, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
   scratch.reset();
-  if (flag) *flag = OneOf(GetAttrInt(set, 344), {257, 514}) ? 0 : 1;
+  // The pages per sheet and the orientation are read with the punch position; the position alone decides.
+  [[maybe_unused]] const LONG pages = GetAttrInt(set, 295);
+  const LONG position = GetAttrInt(set, 344);
+  [[maybe_unused]] const LONG orientation = GetAttrInt(set, 7);
+  if (flag) *flag = OneOf(position, {257, 514}) ? 0 : 1;
   return 1;
 }
