@@ -315,8 +315,10 @@ int CQvDdmPruvel::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION(CAttrSet*, st
 int CQvDdmPruvel::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                               int* highCapacity, int* stacker, int) {
   CTraceScope scope(u"", u"LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERPAPER", nullptr, 0);
-  if (highCapacity && CustomPaperWithin(set, kHighCapacityStackerWindow)) *highCapacity = 1;
-  if (stacker && CustomPaperWithin(set, kStackerWindow)) *stacker = 1;
+  // Each side read once for both stackers.
+  const CustomEdges edges = CustomPaperEdges(set);
+  if (highCapacity && EdgesWithin(edges, kHighCapacityStackerWindow)) *highCapacity = 1;
+  if (stacker && EdgesWithin(edges, kStackerWindow)) *stacker = 1;
   scratch.reset();
   return 0;
 }

@@ -55,6 +55,19 @@ TEST_F(PruvelRules, PaperSourceReadsTheCustomSidesOnceAndTriesThemAmongTheOwnSiz
   });
 }
 
+// The output-selection rule's custom paper: each side read once for both stackers' windows.
+TEST_F(PruvelRules, OutputSelectionReadsTheCustomSidesOnce) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_OUTPAPERtoOUTPUTSELECTION");
+  ASSERT_NE(rule, nullptr);
+  for (LONG selection : {14, 1})
+    ExpectCallReads("CSR_OUTPAPERtoOUTPUTSELECTION", [&](CAttrSet* set) { return rule->Check(set); },
+                    {{"custom sides", {555, 556}}},
+                    {{{262, 267}, {8, 256}, {444, selection}, {555, 2100}, {556, 2970}}, std::nullopt, {2}});
+  Close();
+}
+
 const std::vector<Item> kTwoTrays = {{810, 2}};
 const std::vector<Item> kOneTray = {{810, 3}};
 const std::string kCustom = "PaperSize:UserSetting,";
