@@ -5,6 +5,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
+#include "settingslib/rules/turn_blocks_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace quintarpl {
@@ -13,19 +14,6 @@ namespace {
 
 using value_tests::Decide;
 using value_tests::OneOf;
-
-bool Lists(std::span<const LONG> list, LONG value) { return OneOf(value, list); }
-
-// Whether block `b` of a cut method takes the trimmed size and the cover; `autoCut` for "Auto".
-bool BlockTakes(const CutBlock& b, bool autoCut, LONG trimmed, LONG cover, bool standardTrimmed,
-                bool standardCover) {
-  for (const SizePair& p : b.pairs)
-    if (p.trimmed == trimmed && p.cover == cover) return true;
-  if (!autoCut) return Lists(b.covers, cover) || !standardCover;
-  if (!standardTrimmed && Lists(b.covers, cover)) return true;
-  if (!standardCover && Lists(b.trimmed, trimmed)) return true;
-  return !standardTrimmed && !standardCover;
-}
 
 }  // namespace
 
@@ -60,11 +48,23 @@ int BinderSizesFit(CMemberLists& owner, CAttrSet& set, int* result) {
       return Decide(result, A);
   }
   const bool autoCut = blocks.data() == kAutoBlocks;
-  const LONG body = GetAttrInt(&set, 8247), trimmed = GetAttrInt(&set, 8250), cover = GetAttrInt(&set, 8269);
-  for (const CutBlock& b : blocks)
-    if ((b.body == body || !standardBody) &&
-        BlockTakes(b, autoCut, trimmed, cover, standardTrimmed, standardCover))
-      return Decide(result, A);
+  // A block's rows read the trimmed size, then, where it matches, the cover; rows of any size read nothing.
+  const auto holds = [&](std::span<const Arg> rows) {
+    int allowed = 0;
+    return turn_blocks::FirstRowResult(set, kBinderSizesIn, rows, &allowed);
+  };
+  for (const CutBlock& b : blocks) {
+    const bool tried = standardBody ? b.body != kAnyBody && GetAttrInt(&set, 8247) == b.body : true;
+    if (!tried) continue;
+    if (holds(b.pairs)) return Decide(result, A);
+    if (autoCut) {
+      if (!standardTrimmed && holds(b.covers)) return Decide(result, A);
+      if (!standardCover && holds(b.trimmed)) return Decide(result, A);
+      if (!standardTrimmed && !standardCover) return Decide(result, A);
+    } else {
+      if (holds(b.covers) || !standardCover) return Decide(result, A);
+    }
+  }
   return Decide(result, P);
 }
 

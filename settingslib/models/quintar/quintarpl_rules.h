@@ -309,6 +309,27 @@ inline constexpr RuleSpec CSR_KURUMICOVERBINtoCOVERSIZE{"CSR_KURUMICOVERBINtoCOV
 struct SizePair {
   LONG trimmed, cover;
 };
+// Rows {trimmed 8250, cover 8269} -> allowed: the pairs, any trimmed size with each cover, each trimmed size with
+// any cover.
+template <const auto& Pairs>
+constexpr auto PairRows() {
+  std::array<Arg, 3 * std::size(Pairs)> rows{};
+  size_t at = 0;
+  for (const SizePair& p : Pairs) {
+    rows[at++] = p.trimmed;
+    rows[at++] = p.cover;
+    rows[at++] = A;
+  }
+  return rows;
+}
+template <const auto& Covers>
+constexpr auto CoverRows() {
+  return words::LinesOf<3>(Covers, [](LONG c) { return std::array<Arg, 3>{X, c, A}; });
+}
+template <const auto& Trimmed>
+constexpr auto TrimmedRows() {
+  return words::LinesOf<3>(Trimmed, [](LONG t) { return std::array<Arg, 3>{t, X, A}; });
+}
 // A block of one book-block size (kAnyBody: tried only when the book block is not standard): its pairs, the
 // covers it takes with any trimmed size and the trimmed sizes it takes with any cover. Under "Auto" the pairs
 // always, the covers only with a trimmed size that is not standard and the trimmed sizes only with a cover that
@@ -316,9 +337,9 @@ struct SizePair {
 inline constexpr LONG kAnyBody = -1;
 struct CutBlock {
   LONG body;
-  std::span<const SizePair> pairs;
-  std::span<const LONG> covers;
-  std::span<const LONG> trimmed = {};
+  std::span<const Arg> pairs;
+  std::span<const Arg> covers;
+  std::span<const Arg> trimmed = {};
 };
 inline constexpr SizePair kAutoA4Pairs[] = {{9, 8},   {13, 8},   {13, 314}, {7, 8},    {7, 261},
                                             {258, 8}, {258, 261}, {283, 8}, {283, 261}};
@@ -343,15 +364,37 @@ inline constexpr LONG kAutoExecutiveCovers[] = {276};
 inline constexpr LONG kAutoExecutiveTrimmed[] = {7};
 inline constexpr SizePair kAutoOtherPairs[] = {{9, 284}, {1, 284}, {283, 284}, {9, 286}, {1, 286}};
 inline constexpr LONG kAutoOtherCovers[] = {284, 286};
+inline constexpr auto kAutoA4PairRows = PairRows<kAutoA4Pairs>();
+inline constexpr auto kAutoA4CoverRows = CoverRows<kAutoA4Covers>();
+inline constexpr auto kAutoA4TrimmedRows = TrimmedRows<kAutoA4Trimmed>();
+inline constexpr auto kAutoB5PairRows = PairRows<kAutoB5Pairs>();
+inline constexpr auto kAutoB5CoverRows = CoverRows<kAutoB5Covers>();
+inline constexpr auto kAutoB5TrimmedRows = TrimmedRows<kAutoB5Trimmed>();
+inline constexpr auto kAutoLetterPairRows = PairRows<kAutoLetterPairs>();
+inline constexpr auto kAutoLetterCoverRows = CoverRows<kAutoLetterCovers>();
+inline constexpr auto kAutoLetterTrimmedRows = TrimmedRows<kAutoLetterTrimmed>();
+inline constexpr auto kAutoTokuA4PairRows = PairRows<kAutoTokuA4Pairs>();
+inline constexpr auto kAutoTokuA4CoverRows = CoverRows<kAutoTokuA4Covers>();
+inline constexpr auto kAutoTokuA4TrimmedRows = TrimmedRows<kAutoTokuA4Trimmed>();
+inline constexpr auto kAuto16KaiPairRows = PairRows<kAuto16KaiPairs>();
+inline constexpr auto kAuto16KaiCoverRows = CoverRows<kAuto16KaiCovers>();
+inline constexpr auto kAuto16KaiTrimmedRows = TrimmedRows<kAuto16KaiTrimmed>();
+inline constexpr auto kAuto16KaiWPairRows = PairRows<kAuto16KaiWPairs>();
+inline constexpr auto kAuto16KaiWCoverRows = CoverRows<kAuto16KaiWCovers>();
+inline constexpr auto kAuto16KaiWTrimmedRows = TrimmedRows<kAuto16KaiWTrimmed>();
+inline constexpr auto kAutoExecutiveCoverRows = CoverRows<kAutoExecutiveCovers>();
+inline constexpr auto kAutoExecutiveTrimmedRows = TrimmedRows<kAutoExecutiveTrimmed>();
+inline constexpr auto kAutoOtherPairRows = PairRows<kAutoOtherPairs>();
+inline constexpr auto kAutoOtherCoverRows = CoverRows<kAutoOtherCovers>();
 inline constexpr CutBlock kAutoBlocks[] = {
-    {9, kAutoA4Pairs, kAutoA4Covers, kAutoA4Trimmed},
-    {13, kAutoB5Pairs, kAutoB5Covers, kAutoB5Trimmed},
-    {1, kAutoLetterPairs, kAutoLetterCovers, kAutoLetterTrimmed},
-    {315, kAutoTokuA4Pairs, kAutoTokuA4Covers, kAutoTokuA4Trimmed},
-    {258, kAuto16KaiPairs, kAuto16KaiCovers, kAuto16KaiTrimmed},
-    {283, kAuto16KaiWPairs, kAuto16KaiWCovers, kAuto16KaiWTrimmed},
-    {7, {}, kAutoExecutiveCovers, kAutoExecutiveTrimmed},
-    {kAnyBody, kAutoOtherPairs, kAutoOtherCovers},
+    {9, kAutoA4PairRows, kAutoA4CoverRows, kAutoA4TrimmedRows},
+    {13, kAutoB5PairRows, kAutoB5CoverRows, kAutoB5TrimmedRows},
+    {1, kAutoLetterPairRows, kAutoLetterCoverRows, kAutoLetterTrimmedRows},
+    {315, kAutoTokuA4PairRows, kAutoTokuA4CoverRows, kAutoTokuA4TrimmedRows},
+    {258, kAuto16KaiPairRows, kAuto16KaiCoverRows, kAuto16KaiTrimmedRows},
+    {283, kAuto16KaiWPairRows, kAuto16KaiWCoverRows, kAuto16KaiWTrimmedRows},
+    {7, {}, kAutoExecutiveCoverRows, kAutoExecutiveTrimmedRows},
+    {kAnyBody, kAutoOtherPairRows, kAutoOtherCoverRows},
 };
 inline constexpr LONG k3SideA4Covers[] = {8, 261, 314};
 inline constexpr LONG k3SideB5Covers[] = {12, 276, 257, 282};
@@ -359,18 +402,29 @@ inline constexpr LONG k3SideLetterCovers[] = {3, 260, 314};
 inline constexpr LONG k3Side16KaiCovers[] = {257, 282};
 inline constexpr LONG k3Side16KaiWCovers[] = {282, 8};
 inline constexpr LONG k3SideExecutiveCovers[] = {276};
+inline constexpr auto k3SideA4Rows = CoverRows<k3SideA4Covers>();
+inline constexpr auto k3SideB5Rows = CoverRows<k3SideB5Covers>();
+inline constexpr auto k3SideLetterRows = CoverRows<k3SideLetterCovers>();
+inline constexpr auto k3Side16KaiRows = CoverRows<k3Side16KaiCovers>();
+inline constexpr auto k3Side16KaiWRows = CoverRows<k3Side16KaiWCovers>();
+inline constexpr auto k3SideExecutiveRows = CoverRows<k3SideExecutiveCovers>();
 inline constexpr CutBlock k3SideBlocks[] = {
-    {9, {}, k3SideA4Covers},       {13, {}, k3SideB5Covers},     {1, {}, k3SideLetterCovers},
-    {258, {}, k3Side16KaiCovers},  {283, {}, k3Side16KaiWCovers}, {7, {}, k3SideExecutiveCovers},
+    {9, {}, k3SideA4Rows},       {13, {}, k3SideB5Rows},     {1, {}, k3SideLetterRows},
+    {258, {}, k3Side16KaiRows},  {283, {}, k3Side16KaiWRows}, {7, {}, k3SideExecutiveRows},
 };
 inline constexpr LONG kSmallA4Covers[] = {8};
 inline constexpr LONG kSmallB5Covers[] = {12};
 inline constexpr LONG kSmallLetterCovers[] = {3};
 inline constexpr LONG kSmall16KaiCovers[] = {257};
 inline constexpr LONG kSmall16KaiWCovers[] = {282};
+inline constexpr auto kSmallA4Rows = CoverRows<kSmallA4Covers>();
+inline constexpr auto kSmallB5Rows = CoverRows<kSmallB5Covers>();
+inline constexpr auto kSmallLetterRows = CoverRows<kSmallLetterCovers>();
+inline constexpr auto kSmall16KaiRows = CoverRows<kSmall16KaiCovers>();
+inline constexpr auto kSmall16KaiWRows = CoverRows<kSmall16KaiWCovers>();
 inline constexpr CutBlock kSmallBlocks[] = {
-    {9, {}, kSmallA4Covers},      {13, {}, kSmallB5Covers},       {1, {}, kSmallLetterCovers},
-    {258, {}, kSmall16KaiCovers}, {283, {}, kSmall16KaiWCovers},
+    {9, {}, kSmallA4Rows},      {13, {}, kSmallB5Rows},       {1, {}, kSmallLetterRows},
+    {258, {}, kSmall16KaiRows}, {283, {}, kSmall16KaiWRows},
 };
 int BinderSizesFit(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kBinderSizesIn[] = {{8250}, {8269}};

@@ -289,6 +289,35 @@ TEST_F(QuintarPLTest, RulesBinderSizes) {
   RunRuleAnswers(*h->object, cases);
 }
 
+// The binder's sizes rule, after its inputs, the three standard-size operations and the cut method (six reads):
+// each block compares the book block when that is standard, then tries its rows {trimmed, cover} in turn, each
+// reading the trimmed size and, when it matches, the cover.
+TEST_F(QuintarPLTest, BinderSizesTryEachBlockAndItsRowsInTurn) {
+  QuintarPLItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_KURUMIBODYSIZEtoRESULTSIZEtoCOVERSIZE");
+  ASSERT_NE(rule, nullptr);
+  const auto check = [rule](CAttrSet* set) { return rule->Check(set); };
+  const auto sizes = [](LONG cut, LONG body, LONG trimmed, LONG cover) {
+    return std::vector<Item>{{8249, cut}, {8247, body}, {8250, trimmed}, {8269, cover}};
+  };
+  // Auto, B5 block: A4 block passed over, then the pairs {B5, B4} and {A5, B4}.
+  ExpectCallReads("Auto B5", check, {},
+                  {sizes(0, 13, 11, 12), 1, {}, std::vector<DWORD>{8247, 8247, 8250, 8250, 8269}, std::nullopt, 6});
+  // Small: the A4 block's cover refused, the other four blocks passed over.
+  ExpectCallReads("Small A4 with SRA3", check, {},
+                  {sizes(1, 9, 9, 261), 0, {}, std::vector<DWORD>{8247, 8269, 8247, 8247, 8247, 8247}, std::nullopt, 6});
+  // A book block outside the standard sizes: every block tried without comparing it.
+  ExpectCallReads("3Side any book block", check, {},
+                  {sizes(2, 0, 9, 8), 1, {}, std::vector<DWORD>{8269}, std::nullopt, 6});
+  // Auto, A4 block with a trimmed size outside the standard ones: its pairs, then its covers.
+  ExpectCallReads("Auto A4 any trimmed size", check, {},
+                  {sizes(0, 9, 0, 314), 1, {},
+                   std::vector<DWORD>{8247, 8250, 8250, 8250, 8250, 8250, 8250, 8250, 8250, 8250, 8269, 8269},
+                   std::nullopt, 6});
+  Close();
+}
+
 // The perfect binding's settings back to what the options serve.
 TEST_F(QuintarPLTest, DeviceOptions) {
   RunOptionCases({
