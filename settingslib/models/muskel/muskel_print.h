@@ -363,12 +363,10 @@ inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, k
 // turn the page images). Each word asks only what its code needs: a plain position the orientation (7) and
 // then the pages per sheet (295), a "LAND" or "PORT" word the pages alone, "None" and the mixed sizes neither.
 
-using renvolt::kTurningNup;
-using renvolt::kLandscapeOnly;
-inline constexpr ConvGate kTurnedLandscape[] = {{7, kLandscapeOnly}, {295, kTurningNup}};
-inline constexpr ConvGate kUprightLandscape[] = {{7, kLandscapeOnly}, {295, kTurningNup, true}};
-inline constexpr ConvGate kTurnedPortrait[] = {{7, kLandscapeOnly, true}, {295, kTurningNup}};
-inline constexpr ConvGate kTurnedPages[] = {{295, kTurningNup}};
+using renvolt::kLandscapeTurned;
+using renvolt::kLandscapeUpright;
+using renvolt::kPortraitTurned;
+inline constexpr ConvGate kTurnedPages[] = {{295, renvolt::kTurningNup}};
 inline constexpr renvolt::FinishPosition kStaples[] = {
     {"LeftDouble", 1, 771, 514, true},  {"UpperLeft", 2, 259, 515, true},    {"UpperDouble", 3, 257, 771, true},
     {"UpperRight", 4, 260, 259, true},  {"RightDouble", 5, 1028, 257, true}, {"BottomRight", 6, 516, 260, false},
@@ -422,11 +420,11 @@ inline constexpr auto kStapleUprightOrientedRows =
     OrientedPositionRows<OrientedLines(kStaples)>(kStaples, false, false);
 inline constexpr ConverterSpec kStapleFree{"AC_Staple", 1006, kStapleT, kStapleSheetFreeRows, {}, kStapleGates};
 inline constexpr ConverterSpec kStapleTurnedLandscape{"AC_Staple", 1006, kStapleT, kStapleTurnedLandscapeRows,
-                                                      kTurnedLandscape};
+                                                      kLandscapeTurned};
 inline constexpr ConverterSpec kStapleUprightLandscape{"AC_Staple", 1006, kStapleT, kStapleUprightLandscapeRows,
-                                                       kUprightLandscape};
+                                                       kLandscapeUpright};
 inline constexpr ConverterSpec kStapleTurnedPortrait{"AC_Staple", 1006, kStapleT, kStapleTurnedPortraitRows,
-                                                     kTurnedPortrait};
+                                                     kPortraitTurned};
 inline constexpr ConverterSpec kStapleUprightPortrait{"AC_Staple", 1006, kStapleT, kStapleUprightPortraitRows};
 inline constexpr ConverterSpec kStapleTurnedOriented{"AC_Staple", 1006, kStapleT, kStapleTurnedOrientedRows,
                                                      kTurnedPages};
@@ -452,11 +450,11 @@ inline constexpr auto kPunchUprightOrientedRows =
     OrientedPositionRows<OrientedLines(renvolt::kPunchEdges)>(renvolt::kPunchEdges, false, true);
 inline constexpr ConverterSpec kPunchFree{"AC_Punch", 1042, kPunchT, kPunchSheetFreeRows};
 inline constexpr ConverterSpec kPunchTurnedLandscape{"AC_Punch", 1042, kPunchT, kPunchTurnedLandscapeRows,
-                                                     kTurnedLandscape};
+                                                     kLandscapeTurned};
 inline constexpr ConverterSpec kPunchUprightLandscape{"AC_Punch", 1042, kPunchT, kPunchUprightLandscapeRows,
-                                                      kUprightLandscape};
+                                                      kLandscapeUpright};
 inline constexpr ConverterSpec kPunchTurnedPortrait{"AC_Punch", 1042, kPunchT, kPunchTurnedPortraitRows,
-                                                    kTurnedPortrait};
+                                                    kPortraitTurned};
 inline constexpr ConverterSpec kPunchUprightPortrait{"AC_Punch", 1042, kPunchT, kPunchUprightPortraitRows};
 inline constexpr ConverterSpec kPunchTurnedOriented{"AC_Punch", 1042, kPunchT, kPunchTurnedOrientedRows,
                                                     kTurnedPages};

@@ -332,16 +332,20 @@ inline constexpr LONG kLandscapeOnly[] = {words::kLandscape, kListEnd};
 inline constexpr ConvGate kTurnedLandscape[] = {{295, kTurningNup}, {7, kLandscapeOnly}};
 inline constexpr ConvGate kTurnedPortrait[] = {{295, kTurningNup}, {7, kLandscapeOnly, true}};
 inline constexpr ConvGate kUprightLandscape[] = {{295, kTurningNup, true}, {7, kLandscapeOnly}};
+// The same sheets, the orientation asked before the pages per sheet.
+inline constexpr ConvGate kLandscapeTurned[] = {{7, kLandscapeOnly}, {295, kTurningNup}};
+inline constexpr ConvGate kPortraitTurned[] = {{7, kLandscapeOnly, true}, {295, kTurningNup}};
+inline constexpr ConvGate kLandscapeUpright[] = {{7, kLandscapeOnly}, {295, kTurningNup, true}};
 inline constexpr auto kStapleTurnedLandscapeRows = StapleRows(true, true);
 inline constexpr auto kStapleTurnedPortraitRows = StapleRows(true, false);
 inline constexpr auto kStapleUprightLandscapeRows = StapleRows(false, true);
 inline constexpr auto kStapleUprightPortraitRows = StapleRows(false, false);
 inline constexpr ConverterSpec kStapleTurnedLandscape{"AC_Staple", 1006, kStapleT, kStapleTurnedLandscapeRows,
-                                                      kTurnedLandscape, kStapleGates};
+                                                      kLandscapeTurned, kStapleGates};
 inline constexpr ConverterSpec kStapleTurnedPortrait{"AC_Staple", 1006, kStapleT, kStapleTurnedPortraitRows,
-                                                     kTurnedPortrait, kStapleGates};
+                                                     kPortraitTurned, kStapleGates};
 inline constexpr ConverterSpec kStapleUprightLandscape{"AC_Staple", 1006, kStapleT, kStapleUprightLandscapeRows,
-                                                       kUprightLandscape, kStapleGates};
+                                                       kLandscapeUpright, kStapleGates};
 inline constexpr ConverterSpec kStapleUprightPortrait{"AC_Staple", 1006, kStapleT, kStapleUprightPortraitRows, {},
                                                       kStapleGates};
 inline constexpr ConverterChoice kStapleChoices[] = {
@@ -374,11 +378,11 @@ inline constexpr auto kPunchTurnedPortraitRows = PunchRows(true, false);
 inline constexpr auto kPunchUprightLandscapeRows = PunchRows(false, true);
 inline constexpr auto kPunchUprightPortraitRows = PunchRows(false, false);
 inline constexpr ConverterSpec kPunchTurnedLandscape{"AC_Punch", 1042, kPunchT, kPunchTurnedLandscapeRows,
-                                                     kTurnedLandscape, kPunchGates};
+                                                     kLandscapeTurned, kPunchGates};
 inline constexpr ConverterSpec kPunchTurnedPortrait{"AC_Punch", 1042, kPunchT, kPunchTurnedPortraitRows,
-                                                    kTurnedPortrait, kPunchGates};
+                                                    kPortraitTurned, kPunchGates};
 inline constexpr ConverterSpec kPunchUprightLandscape{"AC_Punch", 1042, kPunchT, kPunchUprightLandscapeRows,
-                                                      kUprightLandscape, kPunchGates};
+                                                      kLandscapeUpright, kPunchGates};
 inline constexpr ConverterSpec kPunchUprightPortrait{"AC_Punch", 1042, kPunchT, kPunchUprightPortraitRows, {},
                                                      kPunchGates};
 inline constexpr ConverterChoice kPunchChoices[] = {

@@ -366,7 +366,8 @@ TEST_F(RenvoltConverters, MailboxNumber) {
 
 // The converters with conditions look their targets up, then read each item their conditions name once, those
 // of single words too, before any word; the output selection also the staple, punch, folding and booklet
-// settings of its "NotSpecified" rows, whatever the word.
+// settings of its "NotSpecified" rows, whatever the word; the staple and punch the sheet's orientation, then the
+// pages per sheet, before the finisher.
 TEST_F(RenvoltConverters, ConvertersLookTheirTargetsUpBeforeEveryCondition) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> kSelectionItems = {{444, 0}, {266, 0}, {807, 3},  {320, 0}, {341, 1},
@@ -378,8 +379,8 @@ TEST_F(RenvoltConverters, ConvertersLookTheirTargetsUpBeforeEveryCondition) {
       {"AC_OutPaperSize", 1002, {262, 804, 806}},
       {"AC_OutBin", 1001, {266, 444, 807, 798, 780, 794}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 320, 341, 4097, 794, 4112, 798, 780}},
-      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7, 320, 807, 794}},
-      {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7, 807, 1058}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 7, 295, 320, 807, 794}},
+      {"AC_Punch", 1042, {341, 344, 343, 7, 7, 295, 807, 1058}},
       {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112, 794}},
       {"AC_Folding", 1172, {4097, 4112, 320, 326, 4097, 794, 320}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
