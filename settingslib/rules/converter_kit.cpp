@@ -54,6 +54,13 @@ bool IsNotVistaOr7Owner(CMemberLists& owner) {
 
 bool IsNotVistaTo81Owner(CMemberLists& owner) { return IsNotVistaOr7Owner(owner) && OwnerObject(owner)->osCode() != 640; }
 
+bool AllTargetsPresent(const CAttrSet* set, std::span<const DWORD> targets) {
+  if (!set) return true;
+  for (DWORD id : targets)
+    if (GetAttrType(set, id) == 0) return false;
+  return true;
+}
+
 int WriteTargets(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
   if (!set) return 1;
   CAttrSet local(false);

@@ -33,6 +33,10 @@ bool IsNotVistaOr7Owner(CMemberLists& owner);
 // The same, and not Windows 8 or 8.1 (OS code 640) either.
 bool IsNotVistaTo81Owner(CMemberLists& owner);
 
+// With a set, every target is present with a value type; each is looked up once, in order, and the first one
+// missing stops the lookup. True without a set.
+bool AllTargetsPresent(const CAttrSet* set, std::span<const DWORD> targets);
+
 // Writes one value per target into the set (kAnyValue leaves a target). 0 when a target is missing or has
 // type 0, or when a value cannot be written; a null set only answers 1.
 int WriteTargets(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values);

@@ -161,19 +161,12 @@ constexpr PaperWindow kPrintableWindow{1000, 3050, 1000, 4830};
 using value_tests::Correct;
 using value_tests::Is;
 
-// With a set, every target is looked up before any option or word is.
-bool AllPresent(const CAttrSet* set, std::span<const DWORD> targets) {
-  if (!set) return true;
-  for (DWORD id : targets)
-    if (GetAttrType(set, id) == 0) return false;
-  return true;
-}
-
 }  // namespace
 
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (keywordId != 1168 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1168 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg destination, Arg bin) {
     const Arg v[] = {destination, bin};
     return WriteTargets(set, kTargets, v);
@@ -194,7 +187,8 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 342, 7};
-  if (keywordId != 1006 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg code, Arg mixed, Arg orientation) {
     const Arg v[] = {position, code, mixed, orientation};
     return WriteTargets(set, kTargets, v);

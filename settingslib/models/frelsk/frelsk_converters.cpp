@@ -5,9 +5,12 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/models/frelsk/frelskpl2_print.h"
+#include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace frelsk {
 
+using finishing::ChoosePositionAsItNeeds;
 using finishing::ChoosePositionOnSheet;
 using finishing::NamedForms;
 using finishing::PositionChoice;
@@ -34,26 +37,28 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 namespace frelsk::pl2 {
 
+using value_tests::Is;
+
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  static constexpr LONG kSaddle[] = {11, kListEnd};
-  static constexpr LONG kFolio[] = {4, kListEnd};
-  static constexpr LONG kBooklet[] = {2, kListEnd};
-  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1168 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg destination, Arg bin) {
     const Arg v[] = {destination, bin};
     return WriteTargets(set, kTargets, v);
   };
   if (lstrcmpiA(value, "NotSpecified") == 0) {
-    const bool stapling = !AttrValueIn(set, 320, kZero);
+    // The bin by the finisher's table, row by row.
     LONG bin = 1;
-    if (AttrValueIn(set, 807, kOne)) {
-      const bool byJob = !AttrValueIn(set, 770, kOne) && AttrValueIn(set, 331, kOne);
-      bin = stapling || byJob ? 12 : 1;
-    } else if (AttrValueIn(set, 807, kThree)) {
-      const bool booklet = AttrValueIn(set, 320, kSaddle) || AttrValueIn(set, 4097, kFolio) ||
-                           (AttrValueIn(set, 496, kOne) && AttrValueIn(set, 321, kBooklet));
-      bin = AttrValueIn(set, 794, kOne) && booklet ? 21 : (stapling ? 12 : 23);
+    if (Is(set, 807, 1)) {
+      if (Is(set, 770, 1))
+        bin = Is(set, 320, 0) ? 1 : 12;
+      else
+        bin = Is(set, 320, 0) && !Is(set, 331, 1) ? 1 : 12;
+    } else if (Is(set, 807, 3)) {
+      const bool booklet =
+          Is(set, 794, 1) && (Is(set, 320, 11) || Is(set, 4097, 4) || (Is(set, 496, 1) && Is(set, 321, 2)));
+      bin = booklet ? 21 : (Is(set, 320, 0) ? 23 : 12);
     }
     return write(0, bin);
   }
@@ -64,14 +69,15 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 342, 7};
-  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg code, Arg mixed, Arg orientation) {
     const Arg v[] = {position, code, mixed, orientation};
     return WriteTargets(set, kTargets, v);
   };
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, 0, kAnyValue);
   if (AttrValueIn(set, 807, kOneOrThree)) {
-    if (const PositionChoice p = ChoosePositionOnSheet(value, finishing::kStaplePositions, set); p.matched)
+    if (const PositionChoice p = ChoosePositionAsItNeeds(value, finishing::kStaplePositions, set); p.matched)
       return write(p.number, p.code, 0, p.orientation);
     if (lstrcmpiA(value, "MixSize") == 0) return write(9, 1542, 1, kAnyValue);
     if (lstrcmpiA(value, "MixSize2") == 0) return write(10, 1799, 1, kAnyValue);
@@ -82,7 +88,8 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {341, 344, 343, 7};
-  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1042 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg code, Arg mixed, Arg orientation) {
     const Arg v[] = {position, code, mixed, orientation};
     return WriteTargets(set, kTargets, v);
@@ -90,7 +97,8 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, 0, kAnyValue);
   if (AttrValueIn(set, 807, kThree)) {
     // The LAND form takes the PORT form's code.
-    const PositionChoice p = ChoosePositionOnSheet(value, finishing::kPunchPositions, set, NamedForms::PortraitCode);
+    const PositionChoice p = ChoosePositionAsItNeeds(value, finishing::kPunchPositions, set,
+                                                     finishing::SheetReads::PagesFirst, NamedForms::PortraitCode);
     if (p.matched) return write(p.number, p.code, 0, p.orientation);
     if (lstrcmpiA(value, "MixSize") == 0) return write(5, 1542, 1, kAnyValue);
   }

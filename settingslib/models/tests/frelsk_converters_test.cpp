@@ -415,6 +415,9 @@ TEST_F(FrelskPL2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_SPL_SetDefault", 1134, defaults},
       {"AC_OutBin", 1001, {266, 444, 807}},
       {"AC_OffsetCatch", 1055, {331}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 807}},
+      {"AC_Punch", 1042, {341, 344, 343, 7, 807}},
+      {"AC_OutputSelection", 1168, {444, 266}},
   });
   const auto defaultsWith = [&](LONG finisher, LONG paperType) {
     std::vector<Item> items;
@@ -428,6 +431,48 @@ TEST_F(FrelskPL2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   RunConverterReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, "", defaultsWith(3, 12), 1, asked},
       {"AC_SPL_SetDefault", 1134, "", defaultsWith(0, 1), 1, asked},
+  });
+  Close();
+}
+
+// The finishing words look their targets up first; a position word then reads the sheet only as its code needs
+// (a LAND or PORT form the pages alone), and "NotSpecified" asks its bin's table row by row.
+TEST_F(FrelskPL2Converters, FinishingWordsReadTheSheetAndTheBinTableAsTheyNeedThem) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> staple = {320, 326, 342, 7}, punch = {341, 344, 343, 7}, output = {444, 266};
+  const auto reads = [](std::vector<DWORD> targets, std::vector<DWORD> between, int writes = 3) {
+    std::vector<DWORD> all = targets;
+    all.insert(all.end(), between.begin(), between.end());
+    for (int i = 0; i < writes; ++i) all.insert(all.end(), targets.begin(), targets.end());
+    return all;
+  };
+  const std::vector<Item> stapler = {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {807, 3}, {794, 1}, {295, 2}};
+  const std::vector<Item> puncher = {{341, 0}, {344, 0}, {343, 0}, {7, 1}, {807, 3}, {295, 2}};
+  const auto bins = [](std::vector<Item> options) {
+    std::vector<Item> items = {{444, 1}, {266, 1}};
+    items.insert(items.end(), options.begin(), options.end());
+    return items;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "UpperLeft", stapler, 1, reads(staple, {807, 295, 7})},
+      {"AC_Staple", 1006, "UpperLeftLAND", stapler, 1, reads(staple, {807, 295})},
+      {"AC_Staple", 1006, "MixSize2", stapler, 1, reads(staple, {807})},
+      {"AC_Staple", 1006, "SaddleStich", stapler, 1, reads(staple, {807, 794})},
+      {"AC_Punch", 1042, "Upper", puncher, 1, reads(punch, {807, 295, 7})},
+      {"AC_Punch", 1042, "UpperPORT", puncher, 1, reads(punch, {807, 295})},
+      {"AC_Punch", 1042, "MixSize", puncher, 1, reads(punch, {807})},
+      {"AC_OutputSelection", 1168, "NotSpecified", bins({{807, 1}, {770, 1}, {320, 0}, {331, 1}}), 1,
+       reads(output, {807, 770, 320})},
+      {"AC_OutputSelection", 1168, "NotSpecified", bins({{807, 1}, {770, 0}, {320, 0}, {331, 0}}), 1,
+       reads(output, {807, 770, 320, 331})},
+      {"AC_OutputSelection", 1168, "NotSpecified", bins({{807, 1}, {770, 0}, {320, 2}, {331, 0}}), 1,
+       reads(output, {807, 770, 320})},
+      {"AC_OutputSelection", 1168, "NotSpecified", bins({{807, 3}, {794, 1}, {320, 11}}), 1,
+       reads(output, {807, 807, 794, 320})},
+      {"AC_OutputSelection", 1168, "NotSpecified", bins({{807, 3}, {794, 0}, {320, 0}}), 1,
+       reads(output, {807, 807, 794, 320})},
+      {"AC_OutputSelection", 1168, "NotSpecified", bins({{807, 0}, {320, 2}}), 1, reads(output, {807, 807})},
   });
   Close();
 }

@@ -46,6 +46,23 @@ TEST(TargetWrites, ARefusedWriteChangesNoTarget) {
   EXPECT_EQ(text(texts, 552), "");
 }
 
+// The targets are looked up in order and the first one missing stops the lookup; without a set they count as
+// present.
+TEST(TargetWrites, TargetsLookedUpInOrderUpToTheFirstMissing) {
+  static constexpr DWORD kTargets[] = {320, 326, 7};
+  std::vector<DWORD> reads;
+  CAttrSet set(true);
+  set.Add(320, std::make_unique<modeltest::NotedInt>(320, 0, reads));
+  set.Add(7, std::make_unique<modeltest::NotedInt>(7, 1, reads));
+  EXPECT_FALSE(AllTargetsPresent(&set, kTargets));
+  EXPECT_EQ(reads, std::vector<DWORD>{320});
+  set.Add(326, std::make_unique<modeltest::NotedInt>(326, 0, reads));
+  reads.clear();
+  EXPECT_TRUE(AllTargetsPresent(&set, kTargets));
+  EXPECT_EQ(reads, (std::vector<DWORD>{320, 326, 7}));
+  EXPECT_TRUE(AllTargetsPresent(nullptr, kTargets));
+}
+
 TEST(NupConverter, NineUpWordsOnlyWhereTheModelHasThem) {
   Owner o;
   auto& plain = o.Make<common::AC_Nup>();
