@@ -25,31 +25,33 @@ bool Word(const char* value, const char* word) { return lstrcmpiA(value, word) =
 
 int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4112, 320, 326, 4097};
-  if (keywordId != 1165 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1165 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg saddle, Arg staple, Arg code, Arg folding) {
     const Arg v[] = {saddle, staple, code, folding};
     return WriteTargets(set, kTargets, v);
   };
-  const bool bookletTray = AttrValueIn(set, 794, kOne);
+  const auto bookletTray = [&] { return AttrValueIn(set, 794, kOne); };
   if (Word(value, "No"))
     return AttrValueIn(set, 4112, kZero) ? write(0, kAnyValue, kAnyValue, kAnyValue) : write(0, 0, 0, 0);
-  if (Word(value, "Yes") && bookletTray) return write(2, 11, 0x0808, 5);
-  if (Word(value, "Fold") && bookletTray && GateHolds(set, foldRoms_)) return write(1, 0, 0, 5);
+  if (Word(value, "Yes") && bookletTray()) return write(2, 11, 0x0808, 5);
+  if (Word(value, "Fold") && bookletTray() && GateHolds(set, foldRoms_)) return write(1, 0, 0, 5);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
 int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4097, 4112, 320, 326};
-  if (keywordId != 1172 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1172 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg folding, Arg saddle, Arg staple, Arg code) {
     const Arg v[] = {folding, saddle, staple, code};
     return WriteTargets(set, kTargets, v);
   };
-  const bool bookletTray = AttrValueIn(set, 794, kOne);
+  const auto bookletTray = [&] { return AttrValueIn(set, 794, kOne); };
   if (Word(value, "FoldingNone"))
     return AttrValueIn(set, 4097, kFolioMulti) ? write(0, 0, 0, 0) : write(0, 0, kAnyValue, kAnyValue);
-  if (Word(value, "FoldingFolio") && bookletTray) return write(4, 0, kAnyValue, kAnyValue);
-  if (Word(value, "FoldingFolioMulti") && bookletTray) {
+  if (Word(value, "FoldingFolio") && bookletTray()) return write(4, 0, kAnyValue, kAnyValue);
+  if (Word(value, "FoldingFolioMulti") && bookletTray()) {
     if (AttrValueIn(set, 320, kSaddle)) return write(5, kAnyValue, kAnyValue, kAnyValue);
     if (GateHolds(set, foldRoms_))
       return write(5, AttrValueIn(set, 320, kZero) ? 1 : kAnyValue, kAnyValue, kAnyValue);
@@ -59,7 +61,8 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 342, 7, 4097, 4112};
-  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg code, Arg mixed, Arg orientation, Arg folding, Arg saddle) {
     const Arg v[] = {position, code, mixed, orientation, folding, saddle};
     return WriteTargets(set, kTargets, v);
@@ -69,7 +72,9 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     return write(0, 0, 0, kAnyValue, unfold, unfold);
   }
   if (AttrValueIn(set, 807, kOneOrThree)) {
-    const finishing::PositionChoice p = finishing::ChoosePositionOnSheet(value, finishing::kStaplePositions, set);
+    // The sheet (the orientation, then the pages) only as the word's code needs it.
+    const finishing::PositionChoice p = finishing::ChoosePositionAsItNeeds(value, finishing::kStaplePositions, set,
+                                                                           finishing::SheetReads::OrientationFirst);
     if (p.matched) return write(p.number, p.code, 0, p.orientation, kAnyValue, kAnyValue);
     if (Word(value, "MixSize")) return write(9, 0x0606, 1, kAnyValue, kAnyValue, kAnyValue);
     if (Word(value, "MixSize2")) return write(10, 0x0707, 1, kAnyValue, kAnyValue, kAnyValue);
@@ -80,20 +85,24 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1168 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg destination, Arg bin) {
     const Arg v[] = {destination, bin};
     return WriteTargets(set, kTargets, v);
   };
   if (Word(value, "NotSpecified")) {
-    const bool stapling = !AttrValueIn(set, 320, kZero);
+    // The bin by the finisher's table, row by row.
     LONG bin = 1;
     if (AttrValueIn(set, 807, kOne)) {
-      const bool byJob = !AttrValueIn(set, 770, kOne) && AttrValueIn(set, 331, kOne);
-      bin = stapling || byJob ? 12 : 1;
+      if (AttrValueIn(set, 770, kOne))
+        bin = AttrValueIn(set, 320, kZero) ? 1 : 12;
+      else
+        bin = AttrValueIn(set, 320, kZero) && !AttrValueIn(set, 331, kOne) ? 1 : 12;
     } else if (AttrValueIn(set, 807, kThree)) {
-      const bool booklet = AttrValueIn(set, 320, kSaddle) || (set && !AttrValueIn(set, 4097, kZero));
-      bin = AttrValueIn(set, 794, kOne) && booklet ? 21 : (stapling ? 12 : 23);
+      const bool booklet =
+          AttrValueIn(set, 794, kOne) && (AttrValueIn(set, 320, kSaddle) || !AttrValueIn(set, 4097, kZero));
+      bin = booklet ? 21 : (AttrValueIn(set, 320, kZero) ? 23 : 12);
     }
     return write(0, bin);
   }

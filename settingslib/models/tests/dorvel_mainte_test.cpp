@@ -361,4 +361,53 @@ TEST_F(DorvelMainte, DefaultsLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+// The finishing converters look their targets up first; each word then reads only its own conditions, a
+// position word the sheet as its code needs (the orientation before the pages; a LAND or PORT form the pages
+// alone), and "NotSpecified" its bin's table row by row.
+TEST_F(DorvelMainte, FinishingWordsLookTheirTargetsUpFirst) {
+  Use(6);
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> staple = {320, 326, 342, 7, 4097, 4112}, saddle = {4112, 320, 326, 4097},
+                           folding = {4097, 4112, 320, 326}, output = {444, 266};
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_UseSaddleStapler", 1165, saddle},
+      {"AC_Folding", 1172, folding},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 807}},
+      {"AC_OutputSelection", 1168, output},
+  });
+  const auto reads = [](std::vector<DWORD> targets, std::vector<DWORD> between) {
+    std::vector<DWORD> all = targets;
+    all.insert(all.end(), between.begin(), between.end());
+    for (int i = 0; i < 3; ++i) all.insert(all.end(), targets.begin(), targets.end());
+    return all;
+  };
+  const auto items = [](const std::vector<DWORD>& targets, std::vector<Item> options) {
+    std::vector<Item> all;
+    for (DWORD id : targets) all.push_back({id, 0});
+    for (const Item& o : options) std::erase_if(all, [&](const Item& a) { return a.id == o.id; });
+    return With(all, options);
+  };
+  const std::vector<Item> sheet = {{807, 3}, {794, 1}, {7, 2}, {295, 4}};
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "UpperLeft", items(staple, sheet), 1, reads(staple, {807, 7, 295})},
+      {"AC_Staple", 1006, "UpperLeftLAND", items(staple, sheet), 1, reads(staple, {807, 295})},
+      {"AC_Staple", 1006, "MixSize", items(staple, sheet), 1, reads(staple, {807})},
+      {"AC_Staple", 1006, "SaddleStich", items(staple, {{807, 0}, {794, 1}}), 1, reads(staple, {807, 794})},
+      {"AC_Staple", 1006, "None", items(staple, {{320, 11}, {807, 3}}), 1, reads(staple, {320})},
+      {"AC_UseSaddleStapler", 1165, "No", items(saddle, {{4112, 2}, {794, 1}}), 1, reads(saddle, {4112})},
+      {"AC_UseSaddleStapler", 1165, "Yes", items(saddle, {{794, 1}}), 1, reads(saddle, {794})},
+      {"AC_Folding", 1172, "FoldingNone", items(folding, {{4097, 5}, {794, 1}}), 1, reads(folding, {4097})},
+      {"AC_Folding", 1172, "FoldingFolio", items(folding, {{794, 1}}), 1, reads(folding, {794})},
+      {"AC_OutputSelection", 1168, "NotSpecified", items(output, {{807, 1}, {770, 1}, {320, 0}, {331, 1}}), 1,
+       reads(output, {807, 770, 320})},
+      {"AC_OutputSelection", 1168, "NotSpecified", items(output, {{807, 1}, {770, 0}, {320, 0}, {331, 0}}), 1,
+       reads(output, {807, 770, 320, 331})},
+      {"AC_OutputSelection", 1168, "NotSpecified", items(output, {{807, 3}, {794, 1}, {320, 0}, {4097, 4}}), 1,
+       reads(output, {807, 807, 794, 320, 4097})},
+      {"AC_OutputSelection", 1168, "NotSpecified", items(output, {{807, 3}, {794, 0}, {320, 0}}), 1,
+       reads(output, {807, 807, 794, 320})},
+  });
+  Close();
+}
+
 }  // namespace
