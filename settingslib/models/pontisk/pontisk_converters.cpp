@@ -20,20 +20,27 @@ bool Word(const char* value, const char* word) { return lstrcmpiA(value, word) =
 
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1168 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
+  return ConvertWord(keywordId, value, set);
+}
+
+int AC_OutputSelection::ConvertWord(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
   auto write = [&](Arg destination, Arg bin) {
     const Arg v[] = {destination, bin};
     return WriteTargets(set, kTargets, v);
   };
   if (Word(value, "NotSpecified")) {
-    const bool unstapled = AttrValueIn(set, 320, kZero);
+    // The finisher first, then what its row asks.
     LONG bin = 1;
     if (Is(set, 807, 1)) {
-      bin = unstapled ? 1 : 12;
+      bin = AttrValueIn(set, 320, kZero) ? 1 : 12;
     } else if (Is(set, 807, 3)) {
       // Saddle stitched or folded sheets go to the booklet tray.
-      const bool booklet = AttrValueIn(set, 320, kSaddle) || !AttrValueIn(set, 4097, kZero);
-      bin = AttrValueIn(set, 794, kOne) && booklet ? 21 : (unstapled ? 23 : 12);
+      const bool booklet =
+          AttrValueIn(set, 794, kOne) && (AttrValueIn(set, 320, kSaddle) || !AttrValueIn(set, 4097, kZero));
+      bin = booklet ? 21 : (AttrValueIn(set, 320, kZero) ? 23 : 12);
     }
     return write(0, bin);
   }

@@ -77,6 +77,10 @@ class AC_OutputSelection : public CAttrConverter {
  public:
   explicit AC_OutputSelection(CMemberLists& owner) : CAttrConverter(owner, "AC_OutputSelection") {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ protected:
+  // The words, once the targets are found.
+  int ConvertWord(LONG keywordId, const char* value, CAttrSet* set);
 };
 
 // ---- device converters: the settings brought in line with the device options; each answers 1.

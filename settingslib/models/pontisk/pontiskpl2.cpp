@@ -152,10 +152,8 @@ constexpr DeviceGeneration kGeneration{kFirstSeriesMemory, kLaterSecondSeriesMem
 
 int AC_OutBin::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444};
-  if (keywordId != 1001 || !value) return CAttrConverter::Convert(keywordId, value, set);
-  if (set)
-    for (DWORD id : kTargets)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1001 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg bin, Arg destination) {
     const Arg v[] = {bin, destination};
     return WriteTargets(set, kTargets, v);
@@ -178,15 +176,13 @@ int AC_OutBin::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
-  if (set)
-    for (DWORD id : kTargets)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1168 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   if (const int n = MailboxOfWord(value); UsableMailbox(set, n)) {
     const Arg v[] = {n + 2, n + 1};
     return WriteTargets(set, kTargets, v);
   }
-  return pontisk::AC_OutputSelection::Convert(keywordId, value, set);
+  return ConvertWord(keywordId, value, set);
 }
 
 bool MailboxBin(CMemberLists&, CAttrSet& set) {

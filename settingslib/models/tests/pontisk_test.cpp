@@ -7,6 +7,7 @@
 #include "settingslib/models/pontisk/pontisk.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/pontisk_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -180,6 +181,35 @@ TEST_F(Pontisk, StapleFoldingAndSaddleStapler) {
       {"UseSaddleStapler:No", {{4112, 2}, {320, 11}, {4097, 5}}, 1, {{4112, 0}, {320, 0}, {4097, 0}}},
       {"UseSaddleStapler:No", {{4112, 0}, {320, 3}, {4097, 4}}, 1, {{4112, 0}, {320, 3}, {4097, 4}}},
   }, kWorkingOnly);
+}
+
+// The output selection looks its targets up first; "NotSpecified" then asks the finisher before the staple
+// position, row by row.
+TEST_F(Pontisk, OutputSelectionLooksItsTargetsUpFirst) {
+  Use(0);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {{"AC_OutputSelection", 1168, {444, 266}}});
+  const auto reads = [](std::vector<DWORD> between) {
+    std::vector<DWORD> all = {444, 266};
+    all.insert(all.end(), between.begin(), between.end());
+    for (int i = 0; i < 3; ++i) all.insert(all.end(), {444, 266});
+    return all;
+  };
+  const auto items = [](std::vector<Item> options) {
+    std::vector<Item> all = {{444, 1}, {266, 1}};
+    all.insert(all.end(), options.begin(), options.end());
+    return all;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_OutputSelection", 1168, "NotSpecified", items({{807, 1}, {320, 2}}), 1, reads({807, 320})},
+      {"AC_OutputSelection", 1168, "NotSpecified", items({{807, 3}, {794, 1}, {320, 0}, {4097, 5}}), 1,
+       reads({807, 807, 794, 320, 4097})},
+      {"AC_OutputSelection", 1168, "NotSpecified", items({{807, 3}, {794, 0}, {320, 0}}), 1,
+       reads({807, 807, 794, 320})},
+      {"AC_OutputSelection", 1168, "NotSpecified", items({{807, 0}, {320, 2}}), 1, reads({807, 807})},
+  });
+  Close();
 }
 
 // Insert positions go into the first empty one of the twenty; the empty value clears them all.
