@@ -17,10 +17,8 @@ bool LiesAcross(LONG orientation, const CAttrSet* set) {
 }  // namespace
 
 int CSheetPositionConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
-  if (set)
-    for (DWORD id : spec_.targets)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != spec_.keywordId || !value || !AllTargetsPresent(set, spec_.targets))
+    return CAttrConverter::Convert(keywordId, value, set);
   for (const SheetPosition& p : spec_.positions) {
     LONG orientation = 0;  // 0: the word leaves the orientation
     if (lstrcmpiA(value, p.word) != 0) {

@@ -216,8 +216,8 @@ TEST_F(DumarelPL, DeviceOptionsWriteThroughTheTargetsTheyCollected) {
 // The output selection's words other than "NotSpecified" and the output bin try their rows in turn, each
 // asking its conditions once its word is matched. The defaults ask the centre tray (and then
 // the finisher) for the empty value only; the staple reads the orientation and then the pages per sheet for a
-// plain position word, the pages alone for a suffixed one, neither for "None" and the mixed sizes (the write
-// looks the targets up again).
+// plain position word, the pages alone for a suffixed one, neither for "None" and the mixed sizes, and looks its
+// targets up before it asks the booklet tray for "SaddleStich" (the write looks the targets up again).
 TEST_F(DumarelPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> defaults = {8,   262, 265, 481, 320, 326, 267,  325, 321, 332, 336,
@@ -267,6 +267,8 @@ TEST_F(DumarelPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_Staple", 1006, "MixSize2", sheet, 1, then(staple, {staple, staple, staple})},
       {"AC_Staple", 1006, "UpperLeft", sheet, 1, then(staple, {{7, 295}, staple, staple, staple})},
       {"AC_Staple", 1006, "UpperLeftLAND", sheet, 1, then(staple, {{295}, staple, staple, staple})},
+      {"AC_Staple", 1006, "SaddleStich", sheet, 1, then(staple, {{794}, staple, staple, staple})},
+      {"AC_Staple", 1006, "SaddleStich", {{320, 0}, {326, 0}, {7, 1}, {794, 1}}, 0, {320, 326}},
   });
   Close();
 }
