@@ -68,7 +68,7 @@ const RegisterModel<CQvDdmDorvelMainteFAX> kSecondFaxes[] = {
 // of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeChoice<AC_SPL_SetDefault>,
+    MakeWordFirstChoiceAskingOnce<AC_SPL_SetDefault>,
     AC_PosterDivision,
     MakeClass<AC_UseSaddleStapler>,
     MakeClass<AC_Folding>,

@@ -30,7 +30,8 @@ inline constexpr ConverterSpec kSetDefaultReset{"AC_SPL_SetDefault", 1134, kSetD
 inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultFinisher3Reset}, {&kSetDefaultFinisher3}, {&kSetDefaultReset}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
+// The finisher and the paper type asked only for the empty text, each once.
+inline constexpr ChoiceSpec AC_SPL_SetDefault = WordBeforeItsConditions({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // The division count in both bytes.
 inline constexpr DWORD kPosterDivisionT[] = {296};

@@ -350,14 +350,20 @@ TEST_F(DorvelMainte, SubstituteTrayWrites) {
   }
 }
 
-// The defaults look their targets up, then read the finisher and the paper type once each.
+// The defaults look their targets up; only the empty text then reads the finisher and the paper type, once each.
 TEST_F(DorvelMainte, DefaultsLookTheirTargetsUpBeforeTheirConditions) {
   Use(6);
   ASSERT_NE(Open(), nullptr);
-  ExpectRefusedWordReads(*h->object, {
-      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444, 266,
-                                   4102, 388, 341, 344, 4097, 4112, 807, 388}},
-  });
+  const std::vector<DWORD> defaults = {8,   262, 265, 320, 326, 481,  267, 325, 321, 332, 336, 339,
+                                       293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 4112};
+  ExpectRefusedWordReads(*h->object, {{"AC_SPL_SetDefault", 1134, defaults}});
+  std::vector<Item> items;
+  for (DWORD id : defaults) items.push_back({id, id == 388 ? 12 : 0});
+  items.push_back({807, 3});
+  std::vector<DWORD> asked = defaults;
+  asked.insert(asked.end(), {807, 388});
+  for (int pass = 0; pass < 2; ++pass) asked.insert(asked.end(), defaults.begin(), defaults.end());
+  RunConverterReads(*h->object, {{"AC_SPL_SetDefault", 1134, "", items, 1, asked}});
   Close();
 }
 
