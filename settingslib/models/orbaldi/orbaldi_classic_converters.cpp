@@ -3,6 +3,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/models/orbaldi/orbaldi_classic_print.h"
+#include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/finishing_kit.h"
 
 namespace orbaldi_classic {
@@ -17,19 +18,12 @@ using finishing::PositionChoice;
 // The sheet is turned by the orientation, then the pages per sheet, read in that order.
 constexpr auto kOrientationFirst = finishing::SheetReads::OrientationFirst;
 
-// With a set, every target is looked up before the value is looked at.
-bool AllPresent(const CAttrSet* set, std::span<const DWORD> targets) {
-  if (!set) return true;
-  for (DWORD id : targets)
-    if (GetAttrType(set, id) == 0) return false;
-  return true;
-}
-
 }  // namespace
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 342, 7, 4097, 4112};
-  if (keywordId != 1006 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg choice, Arg pair, Arg mixed, Arg orientation, Arg folding, Arg finishing) {
     const Arg v[] = {choice, pair, mixed, orientation, folding, finishing};
     return WriteTargets(set, kTargets, v);
@@ -61,7 +55,8 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {341, 344, 343, 7};
-  if (keywordId != 1042 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1042 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg choice, Arg pair, Arg mixed, Arg orientation) {
     const Arg v[] = {choice, pair, mixed, orientation};
     return WriteTargets(set, kTargets, v);
@@ -79,7 +74,8 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4112, 320, 326, 4097};
-  if (keywordId != 1165 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1165 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg finishing, Arg choice, Arg pair, Arg folding) {
     const Arg v[] = {finishing, choice, pair, folding};
     return WriteTargets(set, kTargets, v);
@@ -97,7 +93,8 @@ int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* se
 
 int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4097, 4112, 320, 326};
-  if (keywordId != 1172 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1172 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg folding, Arg finishing, Arg choice, Arg pair) {
     const Arg v[] = {folding, finishing, choice, pair};
     return WriteTargets(set, kTargets, v);
