@@ -43,13 +43,14 @@ inline constexpr PaperWindow kSaddleStaplePaper{2100, 3300, 2794, 4570};
 inline constexpr PaperWindow kStaplePaper3 = grivolt::ii::kUserStaplePaper3;
 inline constexpr PaperWindow kStaplePaper{1820, 2970, 2030, 4318, grivolt::ii::UserNotNarrow3};
 
-// Staple masks by effective output size: bits 0 and 1 the double-staple edges, bit 5 saddle stitching.
+// Staple masks by effective output size, each size's two rows in turn: bits 0 and 1 the double-staple edges,
+// bit 5 saddle stitching.
 inline constexpr SizeAnswer<1> kStapleMasks[] = {
     {9, {35}},   {8, {34}},   {13, {1}},   {12, {34}},  {7, {1}},  {259, {3}},  {280, {34}},
     {1, {35}},   {14, {34}},  {5, {34}},   {276, {34}}, {3, {34}}, {281, {1}},  {44, {1}},
     {260, {32}}, {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
 };
-inline constexpr auto kStapleMaskRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleMasks);
+inline constexpr auto kStapleMaskRows = EffectiveSizeRows(grivolt::production::kEachSizeInTurn, kStapleMasks);
 // No size row matched: the user papers decide (a size input missing gives 0).
 inline constexpr LONG kNoStapleSizeRow = -1;
 inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", grivolt::kSizeFactIn, {}, kStapleMaskRows,

@@ -358,6 +358,19 @@ TEST_F(SorquinRules, ReadOrders) {
   Close();
 }
 
+// The staple mask tries each output size's two rows in turn: its "SameAsPaperSize" row, then its own.
+TEST_F(SorquinRules, StapleMaskTriesEachSizeInTurn) {
+  ASSERT_NE(Open(), nullptr);
+  auto* o = ObjectAs<CQvDdmSorquin>();
+  ASSERT_NE(o, nullptr);
+  const auto staple = [&](CAttrSet* set) {
+    return o->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(*o, ""), 0, 0, 0);
+  };
+  ExpectCallReads("output A3", staple, {}, {{{262, 8}, {8, 9}}, 34, {}, {{262, 8, 262, 262, 262, 262}}});
+  ExpectCallReads("A3 as printed", staple, {}, {{{262, 267}, {8, 8}}, 34, {}, {{262, 8, 262, 8, 262, 262, 8}}});
+  Close();
+}
+
 // The OHP-paper rule reads the paper type and source first, then tests the row built from them item by item.
 TEST_F(SorquinRules, OhpPaperRuleReadsItsValuesBeforeTheBuiltRow) {
   ASSERT_NE(Open(), nullptr);
