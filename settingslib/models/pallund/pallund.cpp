@@ -41,14 +41,14 @@ const RegisterModel<CQvDdmPallund_aFAXVariant1> kFax4{PallundFaxDriverName(3), k
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeChoice<AC_SPL_SetDefault>,
+    MakeWordFirstChoiceAskingOnce<AC_SPL_SetDefault>,
     AC_SPL_SetColorMode,
     MakeChoice<AC_PaperSize>,
     AC_PaperSize_MixPageSize,
     MakeChoice<AC_OutPaperSize>,
     AC_OutBin,
     AC_PaperSource,
-    MakeChoice<AC_OffsetCatch>,
+    AC_OffsetCatch,
     AC_PaperType,
     AC_OHPInsertSheetBin,
     AC_PrintType,

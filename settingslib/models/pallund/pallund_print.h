@@ -8,6 +8,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace pallund {
@@ -182,7 +183,8 @@ inline constexpr ConverterSpec kSetDefaultPlain{"AC_SPL_SetDefault", 1134, kSetD
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultInnerReset}, {&kSetDefaultInner}, {&kSetDefaultReset}, {&kSetDefaultPlain},
 };
-inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
+// The inner tray and the paper type asked only for the empty text, each once.
+inline constexpr ChoiceSpec AC_SPL_SetDefault = WordBeforeItsConditions({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 inline constexpr DWORD kColorModeT[] = {270};
 inline constexpr Arg kColorModeRows[] = {"BlackAndWhite", 1};
@@ -222,25 +224,18 @@ inline constexpr Arg kPaperSourceRows[] = {
 };
 inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kPaperSourceRows};
 
-// "Job" and "Set" need the offset-catch tray or the finisher.
+// "Job" and "Set" need the offset-catch tray or else the finisher, asked at the word.
 inline constexpr DWORD kOffsetCatchT[] = {331};
 inline constexpr Arg kOffsetCatchRows[] = {
     "None", 0,
     "Job",  1,
     "Set",  2,
+    "Job",  1,
+    "Set",  2,
 };
-inline constexpr Arg kOffsetCatchNoneRows[] = {"None", 0};
-inline constexpr ConvGate kOffsetCatchTray[] = {{770, kOne}};
-inline constexpr ConvGate kStapleFinisher[] = {{773, kOne}};
-inline constexpr ConverterSpec kOffsetCatchByTray{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows,
-                                                  kOffsetCatchTray};
-inline constexpr ConverterSpec kOffsetCatchByFinisher{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows,
-                                                      kStapleFinisher};
-inline constexpr ConverterSpec kOffsetCatchNone{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchNoneRows};
-inline constexpr ConverterChoice kOffsetCatchChoices[] = {
-    {&kOffsetCatchByTray}, {&kOffsetCatchByFinisher}, {&kOffsetCatchNone},
-};
-inline constexpr ChoiceSpec AC_OffsetCatch = TargetsBeforeTheChoice({"AC_OffsetCatch", kOffsetCatchChoices});
+inline constexpr WordGate kOffsetCatchGates[] = {{"Job", "Set", {770, kOne}, 0}, {"Job", "Set", {773, kOne}, 1}};
+inline constexpr ConverterSpec AC_OffsetCatch{"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows, {},
+                                              kOffsetCatchGates};
 
 inline constexpr DWORD kPaperTypeT[] = {388};
 inline constexpr Arg kUnsetupRow[] = {"Unsetup", 0};

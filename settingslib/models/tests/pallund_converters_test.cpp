@@ -187,20 +187,41 @@ TEST_F(PallundConverters, UserForms) {
   });
 }
 
-// The paper sizes, the defaults and the offset catch look their targets up, then read each of their conditions
-// once, before any word is compared.
-TEST_F(PallundConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+// The paper sizes look their targets up, then the group; the defaults, the offset catch and the staple
+// positions ask their conditions only for the words that need them, and the sheet only as a position's code
+// needs it.
+TEST_F(PallundConverters, ConvertersLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> defaults = {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266,
+                                       4102, 388};
+  const std::vector<DWORD> staple = {320, 326, 342, 7};
   ExpectRefusedWordReads(*h->object, {
-      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 334, 331, 444, 266, 4102,
-                                   388, 798, 388}},
+      {"AC_SPL_SetDefault", 1134, defaults},
       {"AC_PaperSize", 1041, {8, 804}},
       {"AC_OutPaperSize", 1002, {262, 804}},
-      {"AC_OffsetCatch", 1055, {331, 770, 773}},
+      {"AC_OffsetCatch", 1055, {331}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 773}},
   });
+  std::vector<Item> defaultItems;
+  for (DWORD id : defaults) defaultItems.push_back({id, 0});
+  defaultItems.push_back({798, 1});
+  // The reads of a call: the asked ids, then the targets looked up `writes` times as the values are written.
+  auto reads = [](std::vector<DWORD> asked, const std::vector<DWORD>& targets, int writes) {
+    for (int n = 0; n < writes; ++n) asked.insert(asked.end(), targets.begin(), targets.end());
+    return asked;
+  };
+  std::vector<DWORD> asked = defaults;
+  asked.insert(asked.end(), {798, 388});
+  const std::vector<Item> sheet = {{320, 0}, {326, 0}, {342, 0}, {7, 2}, {773, 1}, {295, 2}};
   RunConverterReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, "", defaultItems, 1, reads(asked, defaults, 2)},
+      {"AC_OffsetCatch", 1055, "None", {{331, 0}, {770, 1}, {773, 1}}, 1, {331, 331, 331}},
       {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 0}, {773, 1}}, 1, {331, 770, 773, 331, 331}},
+      {"AC_Staple", 1006, "UpperLeft", sheet, 1, reads({320, 326, 342, 7, 773, 7, 295}, staple, 3)},
+      {"AC_Staple", 1006, "UpperLeftLAND", sheet, 1, reads({320, 326, 342, 7, 773, 295}, staple, 3)},
+      {"AC_Staple", 1006, "Fold", sheet, 0, {320, 326, 342, 7, 773}},
+      {"AC_Staple", 1006, "MixSize", sheet, 1, reads({320, 326, 342, 7, 773}, staple, 3)},
   });
   Close();
 }
