@@ -10,12 +10,17 @@
 
 namespace grivolt::pl2 {
 
-bool CustomSizeIn(const CAttrSet* set, const PaperWindow& window) {
+CustomEdges CustomPaperEdges(const CAttrSet* set) {
   const LONG a = GetAttrInt(set, 555), b = GetAttrInt(set, 556);
-  const LONG shortEdge = std::min(a, b), longEdge = std::max(a, b);
-  return shortEdge >= window.shortMin && shortEdge <= window.shortMax && longEdge >= window.longMin &&
-         longEdge <= window.longMax && (!window.also || window.also(shortEdge, longEdge));
+  return {std::min(a, b), std::max(a, b)};
 }
+
+bool EdgesIn(const CustomEdges& e, const PaperWindow& window) {
+  return e.shortEdge >= window.shortMin && e.shortEdge <= window.shortMax && e.longEdge >= window.longMin &&
+         e.longEdge <= window.longMax && (!window.also || window.also(e.shortEdge, e.longEdge));
+}
+
+bool CustomSizeIn(const CAttrSet* set, const PaperWindow& window) { return EdgesIn(CustomPaperEdges(set), window); }
 
 int CustomEdgesReversed(CMemberLists&, CAttrSet& set, int* result) {
   *result = GetAttrInt(&set, 555) > GetAttrInt(&set, 556) ? P : A;

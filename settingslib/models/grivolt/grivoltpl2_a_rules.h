@@ -37,6 +37,12 @@ constexpr bool CustomNotNarrowAndLong(LONG shortEdge, LONG longEdge) { return sh
 inline constexpr PaperWindow kCustomStaplePaper{1820, 2970, 2032, 4318, CustomNotNarrowAndLong};
 // Whether the custom size of the set lies in the window (an edge that cannot be read lies in none).
 bool CustomSizeIn(const CAttrSet* set, const PaperWindow& window);
+// The custom paper's short and long edge from one read of each side, for several windows.
+struct CustomEdges {
+  LONG shortEdge, longEdge;
+};
+CustomEdges CustomPaperEdges(const CAttrSet* set);
+bool EdgesIn(const CustomEdges& edges, const PaperWindow& window);
 
 // Punch edges by effective output size, each size's two rows in turn, and punch holes (columns two, three, four
 // holes): bit 0 the long edge, bit 1 the short edge.

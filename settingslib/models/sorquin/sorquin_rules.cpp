@@ -95,7 +95,10 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
 }  // namespace sorquin
 
 using namespace sorquin;
+using grivolt::pl2::CustomEdges;
+using grivolt::pl2::CustomPaperEdges;
 using grivolt::pl2::CustomSizeIn;
+using grivolt::pl2::EdgesIn;
 
 int CQvDdmSorquin::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                 int* first, int* feeder2, int*) {
@@ -112,8 +115,10 @@ int CQvDdmSorquin::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::u
                                                            int* first, int* feeder2, int*) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
-  if (first && CustomSizeIn(set, kFirstTrayPaper)) *first = 1;
-  if (feeder2 && CustomSizeIn(set, kFeeder2Paper)) *feeder2 = 1;
+  // Each side read once for both windows.
+  const CustomEdges edges = CustomPaperEdges(set);
+  if (first && EdgesIn(edges, kFirstTrayPaper)) *first = 1;
+  if (feeder2 && EdgesIn(edges, kFeeder2Paper)) *feeder2 = 1;
   return 0;
 }
 
@@ -198,8 +203,10 @@ int CQvDdmSorquin::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique
                                                       int* finisher3, int* finisher, int* booklet) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
-  if (finisher3 && CustomSizeIn(set, kFinisher3Paper)) *finisher3 = 1;
-  if (finisher && CustomSizeIn(set, kFinisherPaper)) *finisher = 1;
-  if (booklet && CustomSizeIn(set, kBookletPaper)) *booklet = 1;
+  // Each side read once for the three windows.
+  const CustomEdges edges = CustomPaperEdges(set);
+  if (finisher3 && EdgesIn(edges, kFinisher3Paper)) *finisher3 = 1;
+  if (finisher && EdgesIn(edges, kFinisherPaper)) *finisher = 1;
+  if (booklet && EdgesIn(edges, kBookletPaper)) *booklet = 1;
   return 0;
 }

@@ -371,6 +371,23 @@ TEST_F(SorquinRules, StapleMaskTriesEachSizeInTurn) {
   Close();
 }
 
+// The custom paper's helpers read each side once, whatever the number of windows they test.
+TEST_F(SorquinRules, CustomPaperHelpersReadEachSideOnce) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* o = ObjectAs<CQvDdmSorquin>();
+  ASSERT_NE(o, nullptr);
+  int first = 0, second = 0, third = 0;
+  const CallReadsCase custom{{{555, 2100}, {556, 2970}}, std::nullopt, {}, std::vector<DWORD>{555, 556}};
+  ExpectCallReads("LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER",
+                  [&](CAttrSet* set) { return o->LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(set, nullptr, &first, &second, nullptr); },
+                  {}, custom);
+  ExpectCallReads("LO_CSR_OUTBINtoPAPERSIZE_USERPAPER",
+                  [&](CAttrSet* set) { return o->LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(set, nullptr, &first, &second, &third); },
+                  {}, custom);
+  Close();
+}
+
 // The OHP-paper rule reads the paper type and source first, then tests the row built from them item by item.
 TEST_F(SorquinRules, OhpPaperRuleReadsItsValuesBeforeTheBuiltRow) {
   ASSERT_NE(Open(), nullptr);
