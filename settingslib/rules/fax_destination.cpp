@@ -295,8 +295,10 @@ int CFaxBookConverter::CommitCount(CAttrSet& local, Arg next) {
 
 int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   const auto refuse = [&] { return CAttrConverter::Convert(keywordId, value, set); };
-  const bool serves = params_.faxUnitId ? AttrValueIn(set, params_.faxUnitId, kFaxIsOne) : IsFaxOwner(owner_);
-  if (keywordId != keywordId_ || !serves || !value) return refuse();
+  if (keywordId != keywordId_ || !value) return refuse();
+  // A fax driver serves at once; a printer's fax unit is asked once the count is looked up (so never without a
+  // set).
+  if (params_.faxUnitId ? !set : !IsFaxOwner(owner_)) return refuse();
   const auto unitMissing = [&] {
     for (DWORD id : gates_.refusedAtZero)
       if (AttrValueIn(set, id, kIsZero)) return true;
@@ -313,6 +315,7 @@ int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set)
   }
   AttrPair* count = set->Find(params_.countId);
   if (!count || !count->value || count->value->GetType() == 0) return refuse();
+  if (params_.faxUnitId && !AttrValueIn(set, params_.faxUnitId, kFaxIsOne)) return refuse();
   if (gates_.unitsAfterTheCount && unitMissing()) return refuse();
   if (gates_.options == FaxOptionsNoted::BeforeTheBook) NoteOptions(*set);
   CDrvQvBase* object = OwnerObject(owner_);

@@ -149,7 +149,7 @@ struct FaxBookParams {
   LONG mailboxMax = 200;
   LONG relayMax = 99;
   // Nonzero: the book serves a printer whose fax unit option (this attribute, 1 installed) is in the given
-  // set, instead of a fax driver.
+  // set, instead of a fax driver; it is asked after the keyword and the count.
   DWORD faxUnitId = 0;
   // Capacities by card type; a card type without a row keeps maxEntries and the budget below.
   DWORD cardTypeId = 826;

@@ -319,8 +319,12 @@ TEST_F(LorvanConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_InsertSheetInterposerBin", 1140, {409, 805}},
       {"AC_PaperTypeForAPS", 1182, {4102, 805}},
       {"AC_FaxTime", 1030, {49158, 797}},
+      {"AC_FaxToNumber", 1016, {49157, 797}},
+      {"AC_FaxToName", 1017, {49157, 797}},
   });
   RunConverterReads(*h->object, {
+      {"AC_FaxToNumber", 1017, "Ito<1/>", {{49157, 0}, {797, 1}}, 0, {}},
+      {"AC_FaxToName", 1016, "Ito", {{49157, 0}, {797, 1}}, 0, {}},
       {"AC_PrintMode", 1078, "Normal", {{271, 0}, {350, 0}, {270, 1}}, 1, {271, 350, 270, 271, 350, 271, 350}},
       {"AC_PaperSource", 1000, "Auto", {{265, 0}, {805, 1}}, 1, {265, 805, 265, 265}},
       {"AC_FaxTimeHour", 1471, "5", {{49159, 0}, {797, 1}}, 1, {49159, 797, 49159, 49159}},

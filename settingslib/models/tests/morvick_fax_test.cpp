@@ -9,6 +9,7 @@
 #include "settingslib/models/morvick/morvick.h"
 #include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/morvick_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/fax_destination.h"
 
 namespace {
@@ -159,6 +160,21 @@ TEST_F(MorvickFax, TracesHoldNoBoxCodesOrPasswords) {
   for (const std::string& t : s.sink.Texts()) all += t + "\n";
   EXPECT_NE(all.find("Hq<12/********>[F4800,SECURE/12/********]"), std::string::npos) << all;
   for (const char* secret : {"0042", "3456"}) EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+}
+
+// A destination and its name look the count up, then ask the fax unit; another keyword reads nothing.
+TEST_F(MorvickFax, DestinationsLookTheCountUpBeforeTheFaxUnit) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_FaxToNumber", 1016, {49157, 797}},
+      {"AC_FaxToName", 1017, {49157, 797}},
+  });
+  RunConverterReads(*h->object, {
+      {"AC_FaxToNumber", 1017, "123", {{49157, 0}, {797, 1}}, 0, {}},
+      {"AC_FaxToName", 1016, "Ito", {{49157, 0}, {797, 1}}, 0, {}},
+  });
+  Close();
 }
 
 }  // namespace

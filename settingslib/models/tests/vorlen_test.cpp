@@ -93,6 +93,8 @@ TEST_F(Vorlen, ConvertersLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_PrintType", 1131, {334, 336, 1429, 797}},
       {"AC_PaperTypeForAPS", 1182, {4102, 805}},
       {"AC_SPL_SetColorMode", 1076, {270, 1106}},
+      {"AC_FaxToNumber", 1016, {49157, 797}},
+      {"AC_FaxToName", 1017, {49157, 797}},
   });
   Close();
 }

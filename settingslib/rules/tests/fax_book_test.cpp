@@ -359,6 +359,49 @@ TEST(FaxBookSteps, CapacityAndCount) {
   }
 }
 
+// A printer's fax unit (in the given set) is asked after the keyword and the count: another keyword reads
+// nothing, a missing unit refuses with the count and the record unchanged, no set is refused.
+constexpr FaxBookParams kUnitBook{.faxUnitId = 797};
+constexpr FaxDestinationSpec kNumberOnUnit{.name = "AC_FaxToNumber", .keywordId = 1016, .book = &kUnitBook};
+constexpr FaxTextSpec kNameOnUnit{"AC_FaxToName", 1017, &kFaxNamePolicy, &kUnitBook};
+constexpr ConverterMaker kUnitMembers[] = {MakeFaxDestination<kNumberOnUnit>, MakeFaxText<kNameOnUnit>};
+
+TEST(FaxBookSteps, AFaxUnitIsAskedAfterTheKeywordAndTheCount) {
+  const struct {
+    const char* converter;
+    LONG keyword;
+    const char* value;
+    LONG unit;
+    int answer;
+    std::vector<DWORD> first;  // the first two reads
+  } cases[] = {
+      {"AC_FaxToNumber", 1016, "1[G3]", 1, 1, {380, 797}}, {"AC_FaxToNumber", 1016, "1[G3]", 0, 0, {380, 797}},
+      {"AC_FaxToName", 1017, "Bob", 1, 1, {380, 797}},     {"AC_FaxToName", 1017, "Bob", 0, 0, {380, 797}},
+      {"AC_FaxToNumber", 1017, "1[G3]", 1, 0, {}},         {"AC_FaxToName", 1016, "Bob", 1, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.converter) + " " + std::to_string(c.keyword) + " " + std::to_string(c.unit));
+    FaxModel model(kUnitMembers, 50);
+    CAttrConverter* converter = nullptr;
+    for (CAttrConverter* m : model.converters)
+      if (m->name() == c.converter) converter = m;
+    ASSERT_NE(converter, nullptr);
+    std::memset(model.Record(3), 0x55, kSize);
+    const std::vector<BYTE> before(model.Record(3), model.Record(3) + kSize);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (auto [id, value] : {std::pair<DWORD, LONG>{380, 3}, {797, c.unit}})
+      set.Add(id, std::make_unique<modeltest::NotedInt>(id, value, reads));
+    EXPECT_EQ(converter->Convert(c.keyword, c.value, &set), c.answer);
+    reads.resize(std::min<size_t>(reads.size(), 2));
+    EXPECT_EQ(reads, c.first);
+    if (c.answer) continue;
+    EXPECT_EQ(Count(set), 3);
+    EXPECT_EQ(std::vector<BYTE>(model.Record(3), model.Record(3) + kSize), before);
+    EXPECT_EQ(converter->Convert(c.keyword, c.value, nullptr), 0);
+  }
+}
+
 // A destination text notes the G4 kit once, a short-dial number the larger ranges, before the book is looked
 // up: also for a G3 text and with the book full.
 TEST(FaxBookSteps, OptionsNotedBeforeTheBook) {
