@@ -44,11 +44,11 @@ constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, mirvash::kOutPa
 
 // The stored print types on the hard disk or on the RAM disk, whatever the memory.
 constexpr ConvGate kRamDiskAlone[] = {{1429, words::kOne}};
-constexpr ConverterSpec kPrintTypeRamDisk{"AC_PrintType", 1131, mirvash::kPrintTypeT, mirvash::kPrintTypeRows,
+constexpr ConverterSpec kPrintTypeRamDisk{"AC_PrintType", 1131, mirvash::kPrintTypeT, mirvash::kStoredPrintTypeRows,
                                           kRamDiskAlone};
 constexpr ConverterChoice kPrintTypeChoices[] = {
-    {&mirvash::kPrintTypeHardDisk}, {&kPrintTypeRamDisk}, {&mirvash::kPrintTypeNoDisk}};
-constexpr ChoiceSpec AC_PrintType = TargetsBeforeTheChoice({"AC_PrintType", kPrintTypeChoices});
+    {&mirvash::kPrintTypeAlways}, {&mirvash::kPrintTypeHardDisk}, {&kPrintTypeRamDisk}};
+constexpr ChoiceSpec AC_PrintType = WordBeforeItsConditions({"AC_PrintType", kPrintTypeChoices});
 
 // ---- rules: the long papers feed from every tray and print on both sides
 
@@ -89,7 +89,7 @@ constexpr MemberSpec kMembers[] = {
     mirvash::AC_SPL_SetDefault,
     AC_PaperSize,
     AC_OutPaperSize,
-    MakeChoice<AC_PrintType>,
+    MakeWordFirstChoice<AC_PrintType>,
     CSR_PAPERSOURCEtoPAPERSIZE,
     CSR_PAPERSIZEtoFRONTCOVERTRAY,
     CSR_PAPERSIZEtoBACKCOVERTRAY,

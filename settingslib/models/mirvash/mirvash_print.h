@@ -7,6 +7,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace mirvash {
@@ -163,33 +164,34 @@ inline constexpr auto kPaperTypeForAPSRows = words::Rows(kAnythingRow, kPaperTyp
 inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kPaperTypeForAPST,
                                                   kPaperTypeForAPSRows};
 
-// ---- print type (334) and form creation (336): the stored print types need the hard disk (771), or the RAM
-// disk (1429) with more than the standard memory (803)
+// ---- print type (334) and form creation (336): "No" and "CreateForm" always; the stored print types need the
+// hard disk (771), or the RAM disk (1429) with more than the standard memory (803), asked at their word
 
 inline constexpr DWORD kPrintTypeT[] = {334, 336};
 inline constexpr Arg kPrintTypeRows[] = {
     "No",          0, 0,
     "CreateForm",  0, 1,
+};
+inline constexpr Arg kStoredPrintTypeRows[] = {
     "Yes",         1, 0,
     "SamplePrint", 2, 0,
 };
 inline constexpr LONG kLargerMemory[] = {1, 2, 3, kListEnd};
 inline constexpr ConvGate kHardDisk[] = {{771, kOne}};
 inline constexpr ConvGate kRamDisk[] = {{1429, kOne}, {803, kLargerMemory}};
-inline constexpr ConverterSpec kPrintTypeHardDisk{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, kHardDisk};
-inline constexpr ConverterSpec kPrintTypeRamDisk{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, kRamDisk};
-inline constexpr ConverterSpec kPrintTypeNoDisk{"AC_PrintType", 1131, kPrintTypeT,
-                                                std::span<const Arg>(kPrintTypeRows).first(2 * 3)};
+inline constexpr ConverterSpec kPrintTypeAlways{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows};
+inline constexpr ConverterSpec kPrintTypeHardDisk{"AC_PrintType", 1131, kPrintTypeT, kStoredPrintTypeRows, kHardDisk};
+inline constexpr ConverterSpec kPrintTypeRamDisk{"AC_PrintType", 1131, kPrintTypeT, kStoredPrintTypeRows, kRamDisk};
 inline constexpr ConverterChoice kPrintTypeChoices[] = {
-    {&kPrintTypeHardDisk}, {&kPrintTypeRamDisk}, {&kPrintTypeNoDisk}};
-inline constexpr ChoiceSpec AC_PrintType = TargetsBeforeTheChoice({"AC_PrintType", kPrintTypeChoices});
+    {&kPrintTypeAlways}, {&kPrintTypeHardDisk}, {&kPrintTypeRamDisk}};
+inline constexpr ChoiceSpec AC_PrintType = WordBeforeItsConditions({"AC_PrintType", kPrintTypeChoices});
 
-// ---- print mode (271) and its resolution (350): "Normal" at 300 dpi only with the automatic resolution (443)
+// ---- print mode (271) and its resolution (350): "Normal" at 300 dpi only with the automatic resolution (443),
+// asked at that word
 
 inline constexpr DWORD kPrintModeT[] = {271, 350};
 inline constexpr Arg kPrintModeAutoRows[] = {
     "Normal",     264, 300,
-    "HighMinute", 257, 600,
 };
 inline constexpr Arg kPrintModeRows[] = {
     "Normal",     264, 600,
@@ -201,7 +203,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT,
                                               kResolutionAuto};
 inline constexpr ConverterSpec kPrintModeChosen{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeChosen}};
-inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
+inline constexpr ChoiceSpec AC_PrintMode = WordBeforeItsConditions({"AC_PrintMode", kPrintModeChoices});
 
 // Access id 14 holds the dots per inch of both axes, one per 16-bit half; "1200" only in the "HighMinute" mode.
 constexpr LONG Packed(LONG dpi) { return dpi * 65537; }

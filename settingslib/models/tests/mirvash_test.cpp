@@ -275,28 +275,29 @@ TEST_F(MirvashTest, PaperMargins) {
   });
 }
 
-// The print types and print modes of the class and of its Oskelt class look their targets up, then read each of
-// their conditions once, before any word is compared.
+// The print types and print modes of the class and of its Oskelt class look their targets up, then compare
+// the word; a word's conditions are asked only at that word (the disks in order, the memory only after the RAM
+// disk), so a refused word and the words without conditions read the targets alone.
 TEST_F(MirvashTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
-  struct ClassCase {
-    std::string driver;
-    const char* version;
-    std::vector<DWORD> printTypeReads;
-  };
-  for (const ClassCase& c : std::vector<ClassCase>{
-           {catalogue::MirvashDriverName(0), "6.4.0.12", {334, 336, 771, 1429, 803}},
-           {catalogue::MirvashOskeltDriverName(), "6.4.1.1", {334, 336, 771, 1429}},
-       }) {
-    SCOPED_TRACE(c.driver);
-    Install(c.driver, c.version, MirvashItems);
+  for (const auto& [driver, version] : {std::pair{catalogue::MirvashDriverName(0), "6.4.0.12"},
+                                        std::pair{catalogue::MirvashOskeltDriverName(), "6.4.1.1"}}) {
+    SCOPED_TRACE(driver);
+    const bool oskelt = driver == catalogue::MirvashOskeltDriverName();
+    Install(driver, version, MirvashItems);
     StartItems();
     ASSERT_NE(Open(), nullptr);
     ExpectRefusedWordReads(*h->object, {
-        {"AC_PrintType", 1131, c.printTypeReads},
-        {"AC_PrintMode", 1078, {271, 350, 443}},
+        {"AC_PrintType", 1131, {334, 336}},
+        {"AC_PrintMode", 1078, {271, 350}},
     });
+    const std::vector<Item> disks = {{334, 0}, {336, 0}, {771, 0}, {1429, 1}, {803, 0}};
     RunConverterReads(*h->object, {
         {"AC_PrintMode", 1078, "Normal", {{271, 0}, {350, 0}, {443, 0}}, 1, {271, 350, 443, 271, 350, 271, 350}},
+        {"AC_PrintMode", 1078, "HighMinute", {{271, 0}, {350, 0}, {443, 0}}, 1, {271, 350, 271, 350, 271, 350}},
+        {"AC_PrintType", 1131, "CreateForm", disks, 1, {334, 336, 334, 336, 334, 336}},
+        {"AC_PrintType", 1131, "Yes", {{334, 0}, {336, 0}, {771, 0}, {1429, 0}, {803, 1}}, 0, {334, 336, 771, 1429}},
+        {"AC_PrintType", 1131, "SamplePrint", disks, oskelt ? 1 : 0,
+         oskelt ? std::vector<DWORD>{334, 336, 771, 1429, 334, 336, 334, 336} : std::vector<DWORD>{334, 336, 771, 1429, 803}},
     });
     Close();
   }
