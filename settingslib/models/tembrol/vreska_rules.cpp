@@ -32,21 +32,6 @@ int SheetSharesInterleafTray(CAttrSet& set, DWORD tray, int* result) {
 
 bool InterleafSheetsOn(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 481) != 0; }
 
-int StaplePunchHolesThenSheet(CMemberLists& owner, CAttrSet& set) {
-  const auto upright = [&] { return PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set); };
-  const LONG holes = GetAttrInt(&set, 445);
-  if (holes == 2) return upright() ? 0 : 1;
-  if (holes != 1) return -1;
-  const LONG paper = GetAttrInt(&set, 8), output = GetAttrInt(&set, 262);
-  const LONG punch = GetAttrInt(&set, 344), staple = GetAttrInt(&set, 326);
-  for (const print2::SizesPairs& g : print2::kFourHoleAlways)
-    for (LONG size : g.sizes)
-      if (output == size || (paper == size && output == kSameAsPaperSize))
-        for (const print2::PunchStaplePair& p : g.pairs)
-          if (p.punch == punch && p.staple == staple) return 3;  // both groups start with these rows
-  return upright() ? 2 : 3;
-}
-
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
   const bool thickOnly = OneOf(EffectiveOutputSize(set), {43, 82, 278, 279, 73, 71, 20, 37, 27, 28});
   *result = !thickOnly || OneOf(DecidingType(set), {1, 2}) ? A : P;

@@ -6,6 +6,7 @@
 #include "settingslib/models/tembrol/tembrol2_rules.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/turn_blocks_kit.h"
 
 namespace tembrol::vreska {
 
@@ -142,12 +143,73 @@ inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwnerV
                                                 FactHook<&CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE>};
 
 // 23. A two-hole or one-hole punch against the staples it would cross, by printed size; some pairs hold only
-// with the sheet in portrait, some only in landscape (the same positions as the Tembrol 2 printer's).
-// Punch unit 2 asks the sheet's orientation first; unit 1 only when none of the pairs of every sheet holds.
-int StaplePunchHolesThenSheet(CMemberLists& owner, CAttrSet& set);
-inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwnerV, kStaplePunchIn, {}, {}, 1, nullptr,
-                                             print2::kStaplePunchGroups, nullptr, FlagCall::BeforeRows,
-                                             StaplePunchHolesThenSheet};
+// with the sheet in portrait, some only in landscape. Punch unit 2 asks the sheet's orientation first; unit 1
+// only when none of the pairs of every sheet holds.
+// Rows {8, 262, 344, 326} -> 0: every line's pairs for each of its sizes as the output size, then those of
+// `SameAsLines` as the paper size with "SameAsPaperSize".
+template <const auto& Lines, const auto& SameAsLines = Lines>
+constexpr auto OutputThenPaperRows() {
+  std::array<Arg, 5 * (print2::PairCount<Lines>() + print2::PairCount<SameAsLines>())> rows{};
+  size_t at = 0;
+  const auto add = [&](const auto& lines, bool paper) {
+    for (const print2::SizesPairs& l : lines)
+      for (LONG size : l.sizes)
+        for (const print2::PunchStaplePair& p : l.pairs)
+          for (Arg v : {paper ? Arg(size) : Arg(X), paper ? Arg(kSameAsPaperSize) : Arg(size), Arg(p.punch),
+                        Arg(p.staple), Arg(P)})
+            rows[at++] = v;
+  };
+  add(Lines, false);
+  add(SameAsLines, true);
+  return rows;
+}
+inline constexpr LONG kSize12[] = {12}, kSize13[] = {13}, kSize7[] = {7}, kSize259[] = {259}, kSize257[] = {257},
+                      kSize282[] = {282}, kSize258[] = {258}, kSize283[] = {283}, kSize1[] = {1}, kSize276[] = {276},
+                      kSize3[] = {3}, kSize44[] = {44};
+// The upper and bottom punch with every staple on those edges, the bottom ones in either order.
+inline constexpr print2::PunchStaplePair kUpperBottomAllBy515[] = {{257, 774}, {514, 774}, {257, 259},
+                                                                   {257, 260}, {514, 515}, {514, 516}};
+using print2::kLeftRightAll;
+using print2::kLeftRightCorners;
+using print2::kUpperBottomAll;
+using print2::kUpperBottomCorners;
+inline constexpr print2::SizesPairs kUnit2Always[] = {
+    {kSize12, kUpperBottomAll},      {kSize13, kLeftRightAll},        {kSize7, kLeftRightCorners},
+    {kSize259, kLeftRightAll},       {kSize257, kUpperBottomCorners}, {kSize282, kUpperBottomCorners},
+    {kSize258, kLeftRightCorners},   {kSize283, kLeftRightCorners},
+};
+inline constexpr print2::SizesPairs kUnit1Always[] = {
+    {kSize7, kLeftRightAll},         {kSize1, kLeftRightCorners},       {kSize276, kUpperBottomCorners},
+    {kSize3, kUpperBottomCorners},   {kSize44, kLeftRightCorners},      {kSize257, kUpperBottomAllBy515},
+    {kSize282, kUpperBottomAllBy515}, {kSize258, kLeftRightAll},         {kSize283, kLeftRightAll},
+};
+inline constexpr LONG kLargeAndKai[] = {8, 276, 3, 257, 282};
+inline constexpr LONG kLarge[] = {8, 276, 3};
+inline constexpr LONG kUnit2Lying[] = {9, 13, 7, 259, 1, 281, 44, 258, 283};
+inline constexpr LONG kUnit1Lying[] = {9, 7, 1, 281, 44, 258, 283};
+using print2::kBottomTopLeft;
+using print2::kRightTopLeft;
+using print2::kUpperTopLeft;
+inline constexpr print2::SizesPairs kUnit2Portrait[] = {{kLargeAndKai, kBottomTopLeft}};
+inline constexpr print2::SizesPairs kUnit2Landscape[] = {{kUnit2Lying, kRightTopLeft}, {kLargeAndKai, kUpperTopLeft}};
+// The portrait rows of unit 1 name 257 and 282 too, but only as the paper size.
+inline constexpr print2::SizesPairs kUnit1Portrait[] = {{kLarge, kBottomTopLeft}};
+inline constexpr print2::SizesPairs kUnit1PortraitByPaper[] = {{kLargeAndKai, kBottomTopLeft}};
+inline constexpr print2::SizesPairs kUnit1Landscape[] = {{kUnit1Lying, kRightTopLeft}, {kLarge, kUpperTopLeft}};
+inline constexpr auto kUnit2AlwaysRows = OutputThenPaperRows<kUnit2Always>();
+inline constexpr auto kUnit2PortraitRows = OutputThenPaperRows<kUnit2Portrait>();
+inline constexpr auto kUnit2LandscapeRows = OutputThenPaperRows<kUnit2Landscape>();
+inline constexpr auto kUnit1AlwaysRows = OutputThenPaperRows<kUnit1Always>();
+inline constexpr auto kUnit1PortraitRows = OutputThenPaperRows<kUnit1Portrait, kUnit1PortraitByPaper>();
+inline constexpr auto kUnit1LandscapeRows = OutputThenPaperRows<kUnit1Landscape>();
+inline constexpr turn_blocks::TurnBlock kPunchUnitBlocks[] = {
+    {2, turn_blocks::TurnAsked::BeforeCommonRows, kUnit2AlwaysRows, kUnit2PortraitRows, kUnit2LandscapeRows},
+    {1, turn_blocks::TurnAsked::AfterCommonRows, kUnit1AlwaysRows, kUnit1PortraitRows, kUnit1LandscapeRows},
+};
+inline constexpr turn_blocks::TurnBlockRule kPunchUnitRule{
+    kStaplePunchIn, 445, kPunchUnitBlocks, PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>};
+inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwnerV, kStaplePunchIn, {}, {}, 1,
+                                             turn_blocks::TurnBlocksHook<kPunchUnitRule>};
 
 // 24 to 26. OHP film and labels are not stapled by the finisher of kind 10 or 7: from "Tray5", by automatic
 // selection, or as covers from "Tray5".

@@ -272,4 +272,32 @@ TEST_F(VreskaRules, StaplePunchAsksTheOrientationOnlyWhenNeeded) {
   Close();
 }
 
+// The staple and punch rule reads the punch unit once after its inputs. Unit 1 tries its table of every sheet
+// first, each size's output-size rows before its "SameAsPaperSize" rows, and asks the sheet only after; unit 2
+// asks the sheet first, then its table the same way.
+TEST_F(VreskaRules, StaplePunchTriesItsTablesRowByRow) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
+  ASSERT_NE(rule, nullptr);
+  const auto check = [rule](CAttrSet* set) { return rule->Check(set); };
+  const std::vector<ReadTally> tallies = {{"unit", {445}}, {"pages", {295}}, {"output size", {262}}};
+  const auto positions = [](LONG holes, LONG paper, LONG output, LONG punch, LONG staple, LONG pages) {
+    return std::vector<Item>{{8, paper}, {262, output}, {344, punch}, {326, staple}, {445, holes}, {7, 1}, {295, pages}};
+  };
+  // Unit 1, A4 lying with the right punch and the top-left staple: 35 output-size rows and 35 paper-size rows of
+  // the table, the sheet, 10 output-size rows, then the first paper-size row of the lying sheet.
+  ExpectCallReads("unit 1 lying", check, tallies,
+                  {positions(1, 9, 267, 1028, 774, 2), 0, {1, 1, 47}, {},
+                   std::vector<DWORD>{8, 262, 344, 326, 445, 262}});
+  // Unit 2, B5 with the left punch and the top-left staple: the sheet, 26 output-size rows, then the paper-size
+  // rows up to B5's first.
+  ExpectCallReads("unit 2 B5", check, tallies,
+                  {positions(2, 13, 267, 771, 774, 1), 0, {1, 1, 28}, {},
+                   std::vector<DWORD>{8, 262, 344, 326, 445, 7}});
+  ExpectCallReads("unit 0", check, tallies,
+                  {positions(0, 13, 267, 771, 774, 1), 1, {1, 0, 1}, std::vector<DWORD>{8, 262, 344, 326, 445}});
+  Close();
+}
+
 }  // namespace
