@@ -75,10 +75,12 @@ inline constexpr Arg kFaxPrintTypeRow[] = {
     "Fax", 5, 0,
 };
 inline constexpr auto kFaxModelPrintTypeRows = words::Rows(kPrintTypeRows, kFaxPrintTypeRow);
-inline constexpr ConverterSpec kFaxModelPrintType{"AC_PrintType", 1131, kPrintTypeT, kFaxModelPrintTypeRows, {},
-                                                  kStoredPrintsNeedRamDisk};
-inline constexpr ConverterSpec kPrinterPrintType{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {},
-                                                 kStoredPrintsNeedRamDisk};
+// The RAM disk is asked after the targets, before any word.
+inline constexpr ConverterSpec kFaxModelPrintType = AskingConditions(
+    {"AC_PrintType", 1131, kPrintTypeT, kFaxModelPrintTypeRows, {}, kStoredPrintsNeedRamDisk},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec kPrinterPrintType = AskingConditions(
+    {"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {}, kStoredPrintsNeedRamDisk}, ConvConditions::AfterTheTargets);
 inline constexpr ConverterChoice kPrintTypeChoices[] = {{&kFaxModelPrintType, IsFaxModelOwner},
                                                         {&kPrinterPrintType}};
 inline constexpr ChoiceSpec AC_PrintType{"AC_PrintType", kPrintTypeChoices};

@@ -132,6 +132,23 @@ TEST_F(MorvickTest, PrintTypes) {
   }
 }
 
+// The print type looks its targets up, then asks the RAM disk before it compares any word, on a fax model and
+// on a printer alike.
+TEST_F(MorvickTest, PrintTypeAsksTheRamDiskBeforeItsWords) {
+  for (int n : {0, 2}) {
+    SCOPED_TRACE(kModels[n].id);
+    UseModel(n);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    ExpectRefusedWordReads(*h->object, {{"AC_PrintType", 1131, {334, 336, 1429}}});
+    RunConverterFirstReads(*h->object, {
+        {"AC_PrintType", 1131, "No", {{334, 2}, {336, 1}, {1429, 0}}, {334, 336, 1429}},
+        {"AC_PrintType", 1131, "CreateForm", {{334, 0}, {336, 0}, {1429, 1}}, {334, 336, 1429}},
+    });
+    Close();
+  }
+}
+
 TEST_F(MorvickTest, ColourQualityAndResolution) {
   RunSettings({
       {"ColorMode:Auto", {{270, 1}, {1106, 1}}, 0},
