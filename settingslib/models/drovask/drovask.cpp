@@ -23,7 +23,7 @@ constexpr MemberSpec kMembers[] = {
     AC_PaperSource,
     AC_PaperType,
     AC_SPL_SetColorMode,
-    MakeChoice<AC_PrintMode>,
+    MakeWordFirstChoice<AC_PrintMode>,
     AC_Qualitytype,
     AC_ImageAutoAdjust,
     AC_FrontCoverBin,

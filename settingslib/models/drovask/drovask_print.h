@@ -6,6 +6,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace drovask {
@@ -133,8 +134,8 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, zubrin::kPri
                                               zubrin::kAutoResolution};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, zubrin::kPrintModeT, kPrintModeFixedRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeFixed}};
-// The targets first, then the resolution choice.
-inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
+// The targets first, then the word; the resolution choice only for a word the mode takes.
+inline constexpr ChoiceSpec AC_PrintMode = WordBeforeItsConditions({"AC_PrintMode", kPrintModeChoices});
 
 inline constexpr Arg kScreenAdjustRows[] = {
     "Resolution", 1,

@@ -294,12 +294,18 @@ TEST_F(DrovaskTest, TrayModuleReadOnceAfterTheTargets) {
   Close();
 }
 
-// The print mode looks its targets up, then reads the resolution choice once.
+// The print mode looks its targets up, then compares the word: only a word it takes reads the resolution
+// choice, once.
 TEST_F(DrovaskTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21}},
+  });
+  const std::vector<DWORD> first = {271, 350, 20, 21, 443};
+  RunConverterFirstReads(*h->object, {
+      {"AC_PrintMode", 1078, "Normal", {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 0}}, first},
+      {"AC_PrintMode", 1078, "HighMinute", {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 3}}, first},
   });
   Close();
 }
