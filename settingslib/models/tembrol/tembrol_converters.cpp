@@ -9,7 +9,7 @@
 
 namespace tembrol {
 
-using finishing::ChoosePositionOnSheet;
+using finishing::ChoosePositionAsItNeeds;
 using finishing::PositionChoice;
 
 namespace {
@@ -43,11 +43,11 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   // Without a finisher only "None"; the finisher is asked before any word, "None" compared last.
   if (!AttrValueIn(set, 807, kZero)) {
     if (lstrcmpiA(value, "TopLeft") == 0) return write(774, 0, kAnyValue);
-    if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStapleCorners, set); c.matched)
+    if (const PositionChoice c = ChoosePositionAsItNeeds(value, finishing::kStapleCorners, set); c.matched)
       return write(c.code, 0, c.orientation);
     if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
     if (!AttrValueIn(set, 807, kTen)) {
-      if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kStapleDoubles, set); c.matched)
+      if (const PositionChoice c = ChoosePositionAsItNeeds(value, finishing::kStapleDoubles, set); c.matched)
         return write(c.code, 0, c.orientation);
       if (lstrcmpiA(value, "MixSize2") == 0) return write(1799, 1, kAnyValue);
     }
@@ -66,7 +66,7 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   // Positions only with the finisher of kind 7 and a punch unit (an absent one counts as one), asked before
   // any word; "None" compared last.
   if (AttrValueIn(set, 807, kSeven) && !AttrValueIn(set, 1058, kZero)) {
-    if (const PositionChoice c = ChoosePositionOnSheet(value, finishing::kPunchPositions, set); c.matched)
+    if (const PositionChoice c = ChoosePositionAsItNeeds(value, finishing::kPunchPositions, set); c.matched)
       return write(c.code, 0, c.orientation);
     if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAnyValue);
   }

@@ -643,7 +643,8 @@ inline constexpr ConverterSpec AC_SpecifyPages{"AC_SpecifyPages", 1403, kSpecify
 inline constexpr ConverterSpec AC_SpecifyUnits{"AC_SpecifyUnits", 1404, kSpecifyUnitsT, ConvKind::Number, 2, 9999};
 
 // Position (326), mix-size flag (342), orientation (7) and folding (4097, kept): by the finisher; positions
-// by the turn of the sheet (2, 8 or 32 pages per sheet) against the orientation.
+// by the turn of the sheet (2, 8 or 32 pages per sheet) against the orientation, read once a position word
+// matched and only as its code needs (the pages first; a LAND or PORT form the pages alone).
 class AC_Staple : public CAttrConverter {
  public:
   explicit AC_Staple(CMemberLists& owner) : CAttrConverter(owner, "AC_Staple") {}

@@ -231,33 +231,38 @@ TEST_F(TembrolConverters, StapleAndPunchPositionsFollowTheSheet) {
 }
 
 // The staple and punch converters look their targets up, then ask the finisher (and the punch unit) before they
-// compare any word: "None" is compared last, after the finisher was asked.
-TEST_F(TembrolConverters, StapleAndPunchAskTheFinisherFirst) {
+// compare any word, "None" last; the sheet is read only as a position word's code needs it: a plain position
+// the pages per sheet and the orientation, a LAND or PORT form the pages alone, other words neither.
+TEST_F(TembrolConverters, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* staple = ConverterNamed(*h->object, "AC_Staple");
-  CAttrConverter* punch = ConverterNamed(*h->object, "AC_Punch");
-  ASSERT_NE(staple, nullptr);
-  ASSERT_NE(punch, nullptr);
-  struct Case {
-    CAttrConverter* converter;
-    LONG keyword;
-    std::vector<Item> items;
-    std::vector<DWORD> firstReads;
+  const std::vector<Item> stapleTargets = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {295, 1}};
+  const std::vector<Item> punchTargets = {{344, 0}, {343, 0}, {7, 1}, {1058, 2}, {295, 1}};
+  const std::vector<Item> staple = With(stapleTargets, {{807, 7}}), punch = With(punchTargets, {{807, 7}});
+  const std::vector<DWORD> s = {326, 342, 7, 4097}, p = {344, 343, 7};
+  auto reads = [](std::vector<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
   };
-  const std::vector<Case> cases = {
-      {staple, 1006, {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 0}}, {326, 342, 7, 4097, 807}},
-      {staple, 1006, {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 10}, {295, 1}},
-       {326, 342, 7, 4097, 807, 295, 7, 807}},
-      {punch, 1042, {{344, 0}, {343, 0}, {7, 1}, {807, 7}, {1058, 2}, {295, 1}}, {344, 343, 7, 807, 1058, 295, 7}},
-      {punch, 1042, {{344, 0}, {343, 0}, {7, 1}, {807, 0}}, {344, 343, 7, 807}},
-  };
-  for (const Case& c : cases) {
-    const std::vector<DWORD> reads =
-        ReadsOf(c.items, [&](CAttrSet* set) { return c.converter->Convert(c.keyword, "None", set); });
-    ASSERT_GE(reads.size(), c.firstReads.size());
-    EXPECT_EQ(std::vector<DWORD>(reads.begin(), reads.begin() + c.firstReads.size()), c.firstReads)
-        << c.keyword << " case " << (&c - cases.data());
-  }
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, {807, 295, 7}, s, s, s})},
+      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, reads({s, {807, 295}, s, s, s})},
+      {"AC_Staple", 1006, "TopLeft", staple, 1, reads({s, {807}, s, s, s})},
+      {"AC_Staple", 1006, "MixSize", staple, 1, reads({s, {807}, s, s, s})},
+      {"AC_Staple", 1006, "LeftDouble", staple, 1, reads({s, {807, 807, 295, 7}, s, s, s})},
+      {"AC_Staple", 1006, "RightDoublePORT", staple, 1, reads({s, {807, 807, 295}, s, s, s})},
+      {"AC_Staple", 1006, "MixSize2", staple, 1, reads({s, {807, 807}, s, s, s})},
+      {"AC_Staple", 1006, "None", staple, 1, reads({s, {807, 807}, s, s, s})},
+      {"AC_Staple", 1006, "Nope", staple, 0, reads({s, {807, 807}})},
+      {"AC_Staple", 1006, "LeftDouble", With(stapleTargets, {{807, 10}}), 0, reads({s, {807, 807}})},
+      {"AC_Staple", 1006, "None", With(stapleTargets, kNoFinisher), 1, reads({s, {807}, s, s, s})},
+      {"AC_Punch", 1042, "Left", punch, 1, reads({p, {807, 1058, 295, 7}, p, p, p})},
+      {"AC_Punch", 1042, "RightLAND", punch, 1, reads({p, {807, 1058, 295}, p, p, p})},
+      {"AC_Punch", 1042, "MixSize", punch, 1, reads({p, {807, 1058}, p, p, p})},
+      {"AC_Punch", 1042, "None", punch, 1, reads({p, {807, 1058}, p, p, p})},
+      {"AC_Punch", 1042, "Nope", punch, 0, reads({p, {807, 1058}})},
+      {"AC_Punch", 1042, "None", With(punchTargets, kNoFinisher), 1, reads({p, {807}, p, p, p})},
+  });
   Close();
 }
 
