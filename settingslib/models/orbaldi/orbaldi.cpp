@@ -49,7 +49,7 @@ constexpr MemberSpec kMembers[] = {
     // Finishing, print quality and covers.
     AC_BarcodeMode,
     tembrol::AC_PrintType,
-    MakeClass<tembrol::AC_Staple>,
+    MakeClass<AC_Staple>,
     MakeClass<AC_Punch>,
     MakeChoice<AC_PrintMode>,
     AC_Res,

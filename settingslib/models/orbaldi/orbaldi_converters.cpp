@@ -1,4 +1,5 @@
-// The hand-written members of CQvDdmOrbaldiPL_uKRW: the punch positions and the device-option corrections.
+// The hand-written members of CQvDdmOrbaldiPL_uKRW: the staple and punch positions and the device-option
+// corrections.
 #include <span>
 
 #include "platform/win/winbase.h"
@@ -27,6 +28,37 @@ int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> 
 }
 
 }  // namespace
+
+int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {326, 342, 7, 4097};
+  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg position, Arg mixed, Arg orientation) {
+    const Arg v[] = {position, mixed, orientation, kAny};
+    return WriteTargets(set, kTargets, v);
+  };
+  // The targets are looked up, then the turn of the sheet (orientation, then pages per sheet), whether there is
+  // no finisher and whether it is of kind 10 read, before any word.
+  if (set)
+    for (DWORD id : kTargets)
+      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  const bool landscape = Is(set, 7, 2);
+  const bool turned = finishing::TurnedPages(set, 295);
+  const bool noFinisher = Is(set, 807, 0);
+  const bool finisher10 = Is(set, 807, 10);
+  if (!noFinisher) {
+    if (lstrcmpiA(value, "TopLeft") == 0) return write(774, 0, kAny);
+    if (const PositionChoice c = ChoosePosition(value, finishing::kStapleCorners, landscape, turned); c.matched)
+      return write(c.code, 0, c.orientation);
+    if (lstrcmpiA(value, "MixSize") == 0) return write(1542, 1, kAny);
+    if (!finisher10) {
+      if (const PositionChoice c = ChoosePosition(value, finishing::kStapleDoubles, landscape, turned); c.matched)
+        return write(c.code, 0, c.orientation);
+      if (lstrcmpiA(value, "MixSize2") == 0) return write(1799, 1, kAny);
+    }
+  }
+  if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAny);
+  return CAttrConverter::Convert(keywordId, value, set);
+}
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {344, 343, 7};

@@ -431,6 +431,14 @@ inline constexpr ConverterChoice kPunchHolesChoices[] = {
     {&tembrol::kPunchHoles24}, {&tembrol::kPunchHoles23}, {&kPunchHoles3}, {&tembrol::kPunchHoles2}};
 inline constexpr ChoiceSpec AC_NumOfPunchHoles = TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kPunchHolesChoices});
 
+// Position (326), mix-size flag (342), orientation (7) and folding (4097, kept): no finisher only "None", the
+// finisher of kind 10 no double positions.
+class AC_Staple : public CAttrConverter {
+ public:
+  explicit AC_Staple(CMemberLists& owner) : CAttrConverter(owner, "AC_Staple") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
 // Position (344), mix-size flag (343) and orientation (7): with the finisher of kind 7 or 3 and a punch unit.
 class AC_Punch : public CAttrConverter {
  public:

@@ -166,19 +166,35 @@ TEST_F(OrbaldiConverters, DefaultsByTheFinisher) {
   }, kWorkingOnly);
 }
 
-// The punch looks its targets up, then reads its conditions, the turn of the sheet (the orientation, then the
-// pages per sheet) and the finisher (with the punch unit only for a punching finisher), before any word.
-TEST_F(OrbaldiConverters, PunchLooksItsTargetsUpThenReadsItsConditions) {
+// The staple and the punch look their targets up, then read their conditions, the turn of the sheet (the
+// orientation, then the pages per sheet) and the finisher (the staple whether it is none and whether it is of
+// kind 10, the punch with the punch unit only for a punching finisher), before any word.
+TEST_F(OrbaldiConverters, StapleAndPunchLookTheirTargetsUpThenReadTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> items = {{344, 0}, {343, 0}, {7, 1}, {807, 3}, {1058, 1}, {295, 8}};
   const std::vector<Item> none = {{344, 0}, {343, 0}, {7, 1}, {807, 0}, {1058, 1}, {295, 8}};
+  const std::vector<Item> staple = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 7}, {295, 8}};
+  const std::vector<Item> stapleA = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 10}, {295, 8}};
+  const std::vector<Item> stapleNone = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 0}, {295, 8}};
   const std::vector<DWORD> p = {344, 343, 7}, conditions = {7, 295, 807, 1058};
+  const std::vector<DWORD> s = {326, 342, 7, 4097}, stapleConditions = {7, 295, 807, 807};
   auto reads = [](std::vector<std::vector<DWORD>> parts) {
     std::vector<DWORD> all;
     for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
     return all;
   };
   RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "TopLeft", staple, 1, reads({s, stapleConditions, s, s, s})},
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, stapleConditions, s, s, s})},
+      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, reads({s, stapleConditions, s, s, s})},
+      {"AC_Staple", 1006, "LeftDouble", staple, 1, reads({s, stapleConditions, s, s, s})},
+      {"AC_Staple", 1006, "MixSize2", staple, 1, reads({s, stapleConditions, s, s, s})},
+      {"AC_Staple", 1006, "None", staple, 1, reads({s, stapleConditions, s, s, s})},
+      {"AC_Staple", 1006, "Nope", staple, 0, reads({s, stapleConditions})},
+      {"AC_Staple", 1006, "LeftDouble", stapleA, 0, reads({s, stapleConditions})},
+      {"AC_Staple", 1006, "UpperLeft", stapleNone, 0, reads({s, stapleConditions})},
+      {"AC_Staple", 1006, "None", stapleNone, 1, reads({s, stapleConditions, s, s, s})},
+      {"AC_Staple", 1006, "None", {{326, 0}, {342, 0}, {7, 1}, {807, 7}}, 0, {326, 342, 7}},
       {"AC_Punch", 1042, "Left", items, 1, reads({p, conditions, p, p, p})},
       {"AC_Punch", 1042, "LeftPORT", items, 1, reads({p, conditions, p, p, p})},
       {"AC_Punch", 1042, "MixSize", items, 1, reads({p, conditions, p, p, p})},
