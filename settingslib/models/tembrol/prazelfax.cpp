@@ -22,8 +22,8 @@ const RegisterModel<CQvDdmPrazelFAX> kRegistrations[] = {
 // In construction order, after the CQvDdmVreskaFAX part; each replaces an inherited member but the clip
 // coordinate.
 constexpr MemberSpec kMembers[] = {
-    MakeChoice<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    AC_PaperSize,
+    AC_OutPaperSize,
     fax::MakeCustomEdge<AC_CsutomPaperSizeL>,
     AC_Rotate,
     AC_ClipCoordinate,

@@ -50,77 +50,56 @@ inline constexpr SizeWord kOutputLetterGroupSizes[] = {
     {"8X10",      259, X},
     {"8.46X12.4", 280, X},
 };
-inline constexpr WordGate kGroupGates[] = {
-    {"B4",        "B6",        {804, kGroups12}},
-    {"Hagaki",    "JENVKAKU2", {804, kGroup1}},
-    {"4X6",       "4X6",       {804, kGroups0234}},
-    {"16KAI",     "8KAI",      {804, kTwo}},
-    {"5.5X8.5",   "8.46X12.4", {804, kGroups034}},
+// The 8K/16K pairs, plain and wide; the paper size leaves the paired size (327) for them too.
+inline constexpr SizeWord kKaiSizes[] = {
+    {"16KAI",  258, X},
+    {"8KAI",   257, X},
+    {"16KAIW", 283, X},
+    {"8KAIW",  282, X},
 };
-inline constexpr WordGate kGroupGatesW[] = {
-    {"B4",        "B6",        {804, kGroups12}},
-    {"Hagaki",    "JENVKAKU2", {804, kGroup1}},
-    {"4X6",       "4X6",       {804, kGroups0234}},
-    {"16KAIW",    "8KAIW",     {804, kTwo}},
-    {"5.5X8.5",   "8.46X12.4", {804, kGroups034}},
+// Each word's conditions are asked when that word is the value: the group, for the pairs then their kind (the
+// plain pair at 0, the wide one otherwise).
+inline constexpr WordGate kKaiGates[] = {
+    {"16KAI",  "8KAIW", {804, kTwo}},
+    {"16KAI",  "8KAI",  {806, kZero}},
+    {"16KAIW", "8KAIW", {806, kZero, true}},
 };
-inline constexpr WordGate kOutputGroupGates[] = {
-    {"B4",        "B6",        {804, kGroups12}},
-    {"Hagaki",    "JENVKAKU2", {804, kGroup1}},
-    {"4X6",       "4X6",       {804, kGroups0234}},
-    {"16KAI",     "8KAI",      {804, kTwo}},
-    {"7.25X10.5", "8.46X12.4", {804, kGroups034}},
+inline constexpr WordGate kSizeWordGates[] = {
+    {"B4",      "B6",        {804, kGroups12}},
+    {"Hagaki",  "JENVKAKU2", {804, kGroup1}},
+    {"4X6",     "4X6",       {804, kGroups0234}},
+    kKaiGates[0], kKaiGates[1], kKaiGates[2],
+    {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
 };
-inline constexpr WordGate kOutputGroupGatesW[] = {
+inline constexpr WordGate kOutputSizeWordGates[] = {
     {"B4",        "B6",        {804, kGroups12}},
     {"Hagaki",    "JENVKAKU2", {804, kGroup1}},
     {"4X6",       "4X6",       {804, kGroups0234}},
-    {"16KAIW",    "8KAIW",     {804, kTwo}},
+    kKaiGates[0], kKaiGates[1], kKaiGates[2],
     {"7.25X10.5", "8.46X12.4", {804, kGroups034}},
 };
 
 // The paper size writes the leave value into its paired size (327), which has to be present.
 inline constexpr DWORD kPaperSizeT[] = {8, 327};
-template <const auto& Kai>
-constexpr auto VreskaPaperRows() {
-  return words::Rows(
-      words::Rows(words::Rows(words::Rows(words::Rows(words::Rows(PaperRows<fax::kLargeSizes>(),
-                                                                  PaperRows<fax2::kCommonSizes>()),
-                                                      PaperRows<fax::kTenByEleven>()),
-                                          PaperRows<kTailSizes>()),
-                              PaperRows<tembrol::kUserSizeWords>()),
-                  PaperRows<kGroupSizes>()),
-      words::Rows(PaperRows<Kai>(), PaperRows<kLetterGroupSizes>()));
-}
-template <const auto& Kai>
-constexpr auto VreskaOutPaperRows() {
-  return words::Rows(
-      words::Rows(words::Rows(words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow,
-                                                                  OutputRows<fax2::kCommonSizes>()),
-                                                      OutputRows<kHalfLetter>()),
-                                          OutputRows<kTailSizes>()),
-                              OutputRows<tembrol::kUserSizeWords>()),
-                  OutputRows<kGroupSizes>()),
-      words::Rows(OutputRows<Kai>(), OutputRows<kOutputLetterGroupSizes>()));
-}
-
-inline constexpr auto kPaperSizeKaiRows = VreskaPaperRows<tembrol::kKaiSizes>();
-inline constexpr auto kPaperSizeKaiWRows = VreskaPaperRows<tembrol::kKaiWSizes>();
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiRows, fax::kKaiKindZero,
-                                             kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiWRows, {},
-                                              kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
-
-inline constexpr auto kOutPaperSizeKaiRows = VreskaOutPaperRows<tembrol::kKaiSizes>();
-inline constexpr auto kOutPaperSizeKaiWRows = VreskaOutPaperRows<tembrol::kKaiWSizes>();
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT, kOutPaperSizeKaiRows,
-                                                fax::kKaiKindZero, kOutputGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
-                                                 kOutPaperSizeKaiWRows, {}, kOutputGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr auto kPaperSizeRows = words::Rows(
+    words::Rows(words::Rows(words::Rows(words::Rows(words::Rows(PaperRows<fax::kLargeSizes>(),
+                                                                PaperRows<fax2::kCommonSizes>()),
+                                                    PaperRows<fax::kTenByEleven>()),
+                                        PaperRows<kTailSizes>()),
+                            PaperRows<tembrol::kUserSizeWords>()),
+                PaperRows<kGroupSizes>()),
+    words::Rows(PaperRows<kKaiSizes>(), PaperRows<kLetterGroupSizes>()));
+inline constexpr auto kOutPaperSizeRows = words::Rows(
+    words::Rows(words::Rows(words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow,
+                                                                OutputRows<fax2::kCommonSizes>()),
+                                                    OutputRows<kHalfLetter>()),
+                                        OutputRows<kTailSizes>()),
+                            OutputRows<tembrol::kUserSizeWords>()),
+                OutputRows<kGroupSizes>()),
+    words::Rows(OutputRows<kKaiSizes>(), OutputRows<kOutputLetterGroupSizes>()));
+inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows, {}, kSizeWordGates};
+inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT, kOutPaperSizeRows, {},
+                                               kOutputSizeWordGates};
 
 // The destinations: 200 records weighed to 600 with SIP destinations as dialled numbers; "G4" with the G4 kit
 // and card type 2 only; SIP texts of up to 128 characters split at their last "["; box and relay numbers by
@@ -187,59 +166,33 @@ inline constexpr SizeWord kGroupSizes[] = {
     {"8X10",             259, X},
     {"8.46X12.4",        280, X},
 };
-inline constexpr WordGate kGroupGates[] = {
+// Each word's conditions are asked when that word is the value, as the Vreska fax's.
+inline constexpr WordGate kSizeWordGates[] = {
     {"B4",      "B6",        {804, kGroups12}},
     {"Hagaki",  "JENVCHOU3", {804, kGroup1}},
     {"C5",      "Monarch",   {804, kGroups0234}},
     {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
-    {"16KAI",   "8KAI",      {804, kTwo}},
-};
-inline constexpr WordGate kGroupGatesW[] = {
-    {"B4",      "B6",        {804, kGroups12}},
-    {"Hagaki",  "JENVCHOU3", {804, kGroup1}},
-    {"C5",      "Monarch",   {804, kGroups0234}},
-    {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
-    {"16KAIW",  "8KAIW",     {804, kTwo}},
+    vreska_fax::kKaiGates[0], vreska_fax::kKaiGates[1], vreska_fax::kKaiGates[2],
 };
 
-template <const auto& Kai>
-constexpr auto PrazelPaperRows() {
-  return words::Rows(
-      words::Rows(words::Rows(words::Rows(words::Rows(words::Rows(OutputRows<fax::kLargeSizes>(),
-                                                                  OutputRows<fax2::kCommonSizes>()),
-                                                      OutputRows<fax::kTenByEleven>()),
-                                          OutputRows<estvol_fax::kTailSizes>()),
-                              OutputRows<tembrol::kUserSizeWords>()),
-                  OutputRows<kGroupSizes>()),
-      OutputRows<Kai>());
-}
-template <const auto& Kai>
-constexpr auto PrazelOutPaperRows() {
-  return words::Rows(
-      words::Rows(words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<fax2::kCommonSizes>()),
-                                          OutputRows<estvol_fax::kTailSizes>()),
-                              OutputRows<tembrol::kUserSizeWords>()),
-                  OutputRows<kGroupSizes>()),
-      OutputRows<Kai>());
-}
-
-inline constexpr auto kPaperSizeKaiRows = PrazelPaperRows<tembrol::kKaiSizes>();
-inline constexpr auto kPaperSizeKaiWRows = PrazelPaperRows<tembrol::kKaiWSizes>();
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeKaiRows,
-                                             fax::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeKaiWRows, {},
-                                              kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
-
-inline constexpr auto kOutPaperSizeKaiRows = PrazelOutPaperRows<tembrol::kKaiSizes>();
-inline constexpr auto kOutPaperSizeKaiWRows = PrazelOutPaperRows<tembrol::kKaiWSizes>();
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT, kOutPaperSizeKaiRows,
-                                                fax::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT,
-                                                 kOutPaperSizeKaiWRows, {}, kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr auto kPaperSizeRows = words::Rows(
+    words::Rows(words::Rows(words::Rows(words::Rows(words::Rows(OutputRows<fax::kLargeSizes>(),
+                                                                OutputRows<fax2::kCommonSizes>()),
+                                                    OutputRows<fax::kTenByEleven>()),
+                                        OutputRows<estvol_fax::kTailSizes>()),
+                            OutputRows<tembrol::kUserSizeWords>()),
+                OutputRows<kGroupSizes>()),
+    OutputRows<vreska_fax::kKaiSizes>());
+inline constexpr auto kOutPaperSizeRows = words::Rows(
+    words::Rows(words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<fax2::kCommonSizes>()),
+                                        OutputRows<estvol_fax::kTailSizes>()),
+                            OutputRows<tembrol::kUserSizeWords>()),
+                OutputRows<kGroupSizes>()),
+    OutputRows<vreska_fax::kKaiSizes>());
+inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, fax::kPaperSizeT, kPaperSizeRows, {},
+                                            kSizeWordGates};
+inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, fax::kOutPaperSizeT, kOutPaperSizeRows, {},
+                                               kSizeWordGates};
 
 using fax2::AC_CsutomPaperSizeL;
 using estvol_fax::AC_ClipCoordinate;

@@ -22,8 +22,8 @@ const RegisterModel<CQvDdmVreskaFAX> kRegistrations[] = {
 // destination.
 constexpr MemberSpec kMembers[] = {
     // Paper sizes.
-    MakeChoice<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    AC_PaperSize,
+    AC_OutPaperSize,
     // Fax destinations.
     MakeFaxDestination<AC_FaxToNAISEN>,
     MakeFaxDestination<AC_FaxToGAISEN>,

@@ -91,7 +91,7 @@ TEST_F(VreskaFax, PaperSizesByPaperSizeGroup) {
       {"PaperSize:JENVKAKU2", {{804, 1}}, 1, {{8, 71}}},
       {"PaperSize:4X6", {{804, 1}}, 0},
       {"PaperSize:4X6", {{804, 2}}, 1, {{8, 278}}},
-      {"PaperSize:16KAI", {{804, 2}, {806, 0}}, 1, {{8, 258}}},
+      {"PaperSize:16KAI", {{804, 2}, {806, 0}, {327, 5}}, 1, {{8, 258}, {327, 5}}},
       {"PaperSize:16KAIW", {{804, 2}, {806, 0}}, 0},
       {"PaperSize:8KAIW", {{804, 2}, {806, 1}}, 1, {{8, 282}}},
       {"PaperSize:5.5X8.5", {{804, 1}}, 0},
@@ -283,22 +283,38 @@ TEST_F(VreskaFax, DestinationPasswordsMaskedInTheTrace) {
     for (const char* secret : {"9090", "4141", "7373", "8282"}) EXPECT_EQ(l.find(secret), std::string::npos) << l;
 }
 
-// The fax paper sizes look their targets up before the 8K/16K kind.
-TEST_F(VreskaFax, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+// The fax paper sizes look their targets up, then ask a word's conditions only when that word is the value: the
+// group (804), for the 8K/16K pairs then their kind (806).
+TEST_F(VreskaFax, PaperSizesAskTheirConditionsAtTheWord) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_PaperSize", 1041, {8, 327, 806}},
-      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_PaperSize", 1041, {8, 327}},
+      {"AC_OutPaperSize", 1002, {262}},
+  });
+  const std::vector<Item> sizes = {{8, 9}, {327, 0}, {262, 9}, {804, 2}, {806, 0}};
+  RunConverterReads(*h->object, {
+      {"AC_PaperSize", 1041, "A4", sizes, 1, {8, 327, 8, 327, 8, 327}},
+      {"AC_PaperSize", 1041, "B4", sizes, 1, {8, 327, 804, 8, 327, 8, 327}},
+      {"AC_PaperSize", 1041, "16KAIW", sizes, 0, {8, 327, 804, 806}},
+      {"AC_PaperSize", 1041, "5.5X8.5", sizes, 0, {8, 327, 804}},
+      {"AC_OutPaperSize", 1002, "8KAI", sizes, 1, {262, 804, 806, 262, 262}},
   });
   Close();
 }
-TEST_F(PrazelFax, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
+TEST_F(PrazelFax, PaperSizesAskTheirConditionsAtTheWord) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_PaperSize", 1041, {8, 806}},
-      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_PaperSize", 1041, {8}},
+      {"AC_OutPaperSize", 1002, {262}},
+  });
+  const std::vector<Item> sizes = {{8, 9}, {262, 9}, {804, 2}, {806, 0}};
+  RunConverterReads(*h->object, {
+      {"AC_PaperSize", 1041, "A4", sizes, 1, {8, 8, 8}},
+      {"AC_PaperSize", 1041, "B4", sizes, 1, {8, 804, 8, 8}},
+      {"AC_PaperSize", 1041, "16KAIW", sizes, 0, {8, 804, 806}},
+      {"AC_OutPaperSize", 1002, "8KAI", sizes, 1, {262, 804, 806, 262, 262}},
   });
   Close();
 }
