@@ -8,6 +8,7 @@
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
 #include "settingslib/models/tests/read_order.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tolvarfax_items.h"
 
 namespace {
@@ -79,6 +80,21 @@ TEST_F(TolvarFax, PaperWordsEdgesRotationAndClipCoordinate) {
       {"ClipCoordinate:yes", {}, 1, {{8235, 1}}},
       {"ClipCoordinate:Maybe", {}, 0},
   });
+}
+
+// The paper sizes look their target up, then read the group flags (804 against each of 0 to 4, then 806 against
+// 0) before any word, a refused one too.
+TEST_F(TolvarFax, PaperSizesReadTheGroupFlagsAfterTheTarget) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> group2 = {{8, 9}, {262, 9}, {804, 2}, {806, 1}};
+  RunConverterReads(*h->object, {
+      {"AC_PaperSize", 1041, "Other", group2, 0, {8, 804, 804, 804, 804, 804, 806}},
+      {"AC_PaperSize", 1041, "16KAIW", group2, 1, {8, 804, 804, 804, 804, 804, 806, 8, 8}},
+      {"AC_PaperSize", 1041, "Hagaki", group2, 0, {8, 804, 804, 804, 804, 804, 806}},
+      {"AC_OutPaperSize", 1002, "Other", group2, 0, {262, 804, 804, 804, 804, 804, 806}},
+      {"AC_OutPaperSize", 1002, "SRA3", group2, 1, {262, 804, 804, 804, 804, 804, 806, 262, 262}},
+  });
+  Close();
 }
 
 TEST_F(TolvarFax, PaperSizeGroupCorrection) {

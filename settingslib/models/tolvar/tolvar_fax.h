@@ -10,9 +10,18 @@
 
 namespace tolvar::fax {
 
-// Paper and output sizes: those of the Estvol 2 fax, "SRA3" and "12X18" among the sizes of every group.
-using tembrol::estvol2_fax::AC_OutPaperSize;
-using tembrol::estvol2_fax::AC_PaperSize;
+// Paper and output sizes: the words of the Estvol 2 fax ("SRA3" and "12X18" among the sizes of every group); the
+// group flags (804 against each of 0 to 4, then 806 against 0) read after the target, before any word.
+inline constexpr ConverterSpec kPaperSizeTable =
+    AskingConditions({"AC_PaperSize", 1041, tembrol::fax::kPaperSizeT, tembrol::estvol2_fax::kPaperSizeAllRows, {},
+                      tembrol::estvol_fax::kSizeWordGates},
+                     ConvConditions::AfterTheTargets);
+inline constexpr AskedPaperSizeSpec AC_PaperSize{kPaperSizeTable, tembrol::fax::kGroupFlagAsks, false};
+inline constexpr ConverterSpec kOutPaperSizeTable =
+    AskingConditions({"AC_OutPaperSize", 1002, tembrol::fax::kOutPaperSizeT,
+                      tembrol::estvol2_fax::kOutPaperSizeAllRows, {}, tembrol::estvol_fax::kSizeWordGates},
+                     ConvConditions::AfterTheTargets);
+inline constexpr AskedPaperSizeSpec AC_OutPaperSize{kOutPaperSizeTable, tembrol::fax::kGroupFlagAsks, false};
 using tembrol::estvol_fax::AC_ClipCoordinate;
 using tembrol::estvol_fax::AC_Rotate;
 

@@ -33,8 +33,8 @@ static_assert(std::size(kRegistrations) == catalogue::kTolvarModels);
 // coordinate.
 constexpr MemberSpec kMembers[] = {
     // Print converters.
-    MakeChoice<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    MakeAskedPaperSize<AC_PaperSize>,
+    MakeAskedPaperSize<AC_OutPaperSize>,
     AC_Rotate,
     AC_ClipCoordinate,
     tembrol::fax::MakeCustomEdge<AC_CsutomPaperSizeS>,
