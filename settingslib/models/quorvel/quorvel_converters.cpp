@@ -4,6 +4,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/models/quorvel/quorvel_print.h"
+#include "settingslib/rules/converter_kit.h"
 
 namespace quorvel {
 
@@ -11,13 +12,6 @@ namespace {
 
 inline constexpr LONG kTurningNup[] = {2, 8, 32, kListEnd};
 inline constexpr LONG kLandscapeList[] = {words::kLandscape, kListEnd};
-
-bool AllPresent(const CAttrSet* set, std::span<const DWORD> targets) {
-  if (!set) return true;
-  for (DWORD id : targets)
-    if (GetAttrType(set, id) == 0) return false;
-  return true;
-}
 
 // A staple or punch word: "None", a fixed word, a position, or a position with "LAND" or "PORT".
 struct PositionWords {
@@ -73,7 +67,8 @@ int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 }
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != 1006 || !value || !AllPresent(set, kStapleT)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kStapleT))
+    return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "TopLeft") == 0 && !(set && AttrValueIn(set, 807, kZero))) {
     const Arg values[] = {774, 0, X, X};
     return WriteTargets(set, kStapleT, values);
@@ -82,7 +77,8 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 }
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != 1042 || !value || !AllPresent(set, kPunchT)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1042 || !value || !AllTargetsPresent(set, kPunchT))
+    return CAttrConverter::Convert(keywordId, value, set);
   const bool onlyNone = set && (AttrValueIn(set, 807, kZero) || AttrValueIn(set, 1058, kZero));
   return ConvertPosition(*this, kPunchWords, onlyNone, keywordId, value, set);
 }
@@ -91,7 +87,8 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
   static constexpr DWORD kTargets[] = {444, 266};
   static constexpr LONG kFolioKinds[] = {4, 5, 7, kListEnd};
   static constexpr LONG kThreeFoldKinds[] = {2, 3, kListEnd};
-  if (keywordId != 1168 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1168 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto is = [&](DWORD id, std::span<const LONG> values) { return set && AttrValueIn(set, id, values); };
   auto write = [&](LONG selection, LONG bin) {
     const Arg values[] = {selection, bin};
@@ -127,7 +124,7 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
 
 int AC_TrimmingSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4125};
-  if (keywordId != 1413 || !value || !set || !AttrValueIn(set, 828, kOne) || !AllPresent(set, kTargets))
+  if (keywordId != 1413 || !value || !set || !AllTargetsPresent(set, kTargets) || !AttrValueIn(set, 828, kOne))
     return CAttrConverter::Convert(keywordId, value, set);
   LONG entered = 0, size = 0;
   CDrvQvBase* object = OwnerObject(owner_);
@@ -141,7 +138,7 @@ int AC_TrimmingSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 }
 
 int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != 1165 || !value || !AllPresent(set, kSaddleStaplerT))
+  if (keywordId != 1165 || !value || !AllTargetsPresent(set, kSaddleStaplerT))
     return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg stapler, Arg folding, Arg direction) {
     const Arg v[] = {stapler, folding, direction};

@@ -246,7 +246,8 @@ TEST_F(QuorvelConverters, StoredAfterSaving) {
 }
 
 // The choices look their targets up, then read each of their conditions once; the paper size asks the
-// mixed-size setting before that; the trays ask no option for a word they do not know.
+// mixed-size setting before that; the trays ask no option for a word they do not know; the trimming size asks the
+// trimmer after its target.
 TEST_F(QuorvelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -263,6 +264,7 @@ TEST_F(QuorvelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_PrintType", 1131, {334, 336, 404, 405, 406, 321, 267, 968, 440, 4120, 271, 350, 20, 21, 8234, 443}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
       {"AC_Folding", 1172, {4097, 4112, 326, 497, 4097}},
+      {"AC_TrimmingSize", 1413, {4125, 828}},
   });
   Close();
 }
