@@ -9,6 +9,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/fostrel/fostrel_print.h"
 #include "settingslib/models/fostrel/fostrel_rules.h"
+#include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace fostrel {
@@ -24,19 +25,12 @@ inline constexpr LONG kFive[] = {5, kListEnd};
 
 bool Is(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
 
-// With a set, every target is looked up before the value is looked at.
-bool AllPresent(const CAttrSet* set, std::span<const DWORD> targets) {
-  if (!set) return true;
-  for (DWORD id : targets)
-    if (GetAttrType(set, id) == 0) return false;
-  return true;
-}
-
 }  // namespace
 
 int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4112, 320, 326, 4097};
-  if (keywordId != 1165 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1165 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg finishing, Arg choice, Arg pair, Arg folding) {
     const Arg v[] = {finishing, choice, pair, folding};
     return WriteTargets(set, kTargets, v);
@@ -54,7 +48,8 @@ int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* se
 
 int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4097, 4112, 320, 326};
-  if (keywordId != 1172 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1172 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg folding, Arg finishing, Arg staple) {
     const Arg v[] = {folding, finishing, staple, staple};
     return WriteTargets(set, kTargets, v);
@@ -75,10 +70,8 @@ bool BookletFinishing(const CAttrSet* set) {
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 342, 7, 4097, 4112};
-  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
-  if (set)
-    for (DWORD id : kTargets)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   if (Is(value, "None")) {
     const Arg clearsFold = set && GetAttrInt(set, 320) == 11 ? Arg(0) : Arg(X);
     const Arg values[] = {0, 0, 0, X, clearsFold, clearsFold};
@@ -124,10 +117,8 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   };
   static constexpr Position kPositions[] = {
       {"Left", 1, 771, 514}, {"Upper", 2, 257, 771}, {"Right", 3, 1028, 257}, {"Bottom", 4, 514, 1028}};
-  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
-  if (set)
-    for (DWORD id : kTargets)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1042 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   if (Is(value, "None")) {
     const Arg values[] = {0, 0, 0, X};
     return WriteTargets(set, kTargets, values);
@@ -159,7 +150,6 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 }
 
 namespace {
-
 // In construction order; most replace an inherited member of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.

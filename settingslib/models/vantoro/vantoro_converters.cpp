@@ -4,6 +4,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/models/vantoro/vantoro_print.h"
+#include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/finishing_kit.h"
 
 namespace vantoro {
@@ -13,18 +14,6 @@ using finishing::PositionChoice;
 // The sheet is turned by the orientation, then the pages per sheet, read in that order as the word needs.
 constexpr auto kOrientationFirst = finishing::SheetReads::OrientationFirst;
 
-namespace {
-
-// With a set, every target is looked up before the value is looked at.
-bool AllPresent(const CAttrSet* set, std::span<const DWORD> targets) {
-  if (!set) return true;
-  for (DWORD id : targets)
-    if (GetAttrType(set, id) == 0) return false;
-  return true;
-}
-
-}  // namespace
-
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {326, 342, 7, 4097};
   if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
@@ -33,7 +22,7 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     return WriteTargets(set, kTargets, v);
   };
   // The targets are looked up, then the finisher asked, before any word.
-  if (!AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (!AllTargetsPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
   const bool finisher = !AttrValueIn(set, 807, kZero);
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAnyValue);
   if (!finisher) return CAttrConverter::Convert(keywordId, value, set);
@@ -55,7 +44,7 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     return WriteTargets(set, kTargets, v);
   };
   // The targets are looked up, then the finisher and the punch unit asked, before any word.
-  if (!AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (!AllTargetsPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
   const bool punching = !AttrValueIn(set, 807, kZero) && !AttrValueIn(set, 1058, kZero);
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAnyValue);
   if (!punching) return CAttrConverter::Convert(keywordId, value, set);
@@ -75,7 +64,8 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     DWORD tray;
   } kFolds[] = {{"FoldingFolio", 4, 0, 794},    {"FoldingFolioMulti", 5, 1, 794}, {"FoldingSaddleStich", 5, 2, 794},
                 {"Folding3Outside", 2, 0, 793}, {"Folding3Inside", 3, 0, 793}};
-  if (keywordId != 1172 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1172 || !value || !AllTargetsPresent(set, kTargets))
+    return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg folding, Arg sub, Arg staple) {
     const Arg v[] = {folding, sub, staple, 0};
     return WriteTargets(set, kTargets, v);
