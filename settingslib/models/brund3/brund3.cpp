@@ -38,7 +38,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<AC_Staple>,
     MakeClass<AC_Punch>,
     AC_SPL_SetColorMode,
-    MakeChoice<AC_PrintMode>,
+    MakeWordFirstChoice<AC_PrintMode>,
     AC_VagueAuto,
     AC_AdjustQuality,
     AC_Qualitytype,

@@ -8,6 +8,7 @@
 #include "settingslib/rules/common_colour.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace brund3 {
@@ -373,7 +374,8 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, ketrov::kPri
                                               kAutoResolution};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, ketrov::kPrintModeT, kPrintModeRows};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
+// The targets first, then the word; the resolution choice only for a word the mode takes.
+inline constexpr ChoiceSpec AC_PrintMode = WordBeforeItsConditions({"AC_PrintMode", kPrintModeChoices});
 
 inline constexpr DWORD kTonerSaveT[] = {kTonerSave, kTonerSave2};
 inline constexpr Arg kTonerSaveRows[] = {

@@ -333,9 +333,9 @@ TEST_F(Brund3, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   Close();
 }
 
-// The defaults, the trays, the output bin and selection and the print mode look their targets up, then read
-// each of their conditions once; the defaults and the output bin and selection ask their cases in turn, so a
-// case that holds leaves the later cases' items unread. The selection's "NotSpecified" asks the fold variant, or
+// The defaults, the trays and the output bin and selection look their targets up, then read each of their
+// conditions once; the defaults and the output bin and selection ask their cases in turn, so a case that holds
+// leaves the later cases' items unread. The print mode asks the resolution choice only for a word it takes. The selection's "NotSpecified" asks the fold variant, or
 // the staple and then the punch, at its word. The paper size reads the mixed sizes after its targets.
 TEST_F(Brund3, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
@@ -350,7 +350,7 @@ TEST_F(Brund3, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_SeparatorSheet", 1395, {4116, 805}},
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
-      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21}},
       {"AC_PaperSize", 1041, {8, 327, 437, 498}},
   });
   const std::vector<DWORD> defaults = {8,   262, 265, 320, 326, 481, 267, 325,  321, 404, 405, 406, 336,
@@ -380,6 +380,8 @@ TEST_F(Brund3, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutputSelection", 1168, "NotSpecified", with(selection, {{794, 0}}), 1,
        {444, 266, 807, 794, 326, 344, 444, 266, 444, 266}},
       {"AC_PrintMode", 1078, "Normal", {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 0}}, 1,
+       {271, 350, 20, 21, 443, 271, 350, 20, 21, 271, 350, 20, 21}},
+      {"AC_PrintMode", 1078, "HighMinute", {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 1}}, 1,
        {271, 350, 20, 21, 443, 271, 350, 20, 21, 271, 350, 20, 21}},
   });
   Close();

@@ -207,7 +207,8 @@ TEST_F(Ulmarte, SwitchedOffKeywords) {
   RunSettings(cases, kWorkingOnly);
 }
 
-// The tray and APS paper-type converters look their target up, then ask the big tray once, before any word.
+// The tray and APS paper-type converters look their target up, then ask the big tray once, before any word; the
+// print mode its targets, then the resolution choice.
 TEST_F(Ulmarte, TrayConvertersAskTheBigTrayBeforeTheWords) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
@@ -217,6 +218,7 @@ TEST_F(Ulmarte, TrayConvertersAskTheBigTrayBeforeTheWords) {
       {"AC_BackCoverBin", 1139, {408, 810}},
       {"AC_PaperTypeForAPS", 1182, {4102, 810}},
       {"AC_SeparatorSheet", 1395, {4116, 810}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
   });
   RunConverterReads(*h->object, {
       {"AC_PaperSource", 1000, "Auto", {{265, 0}, {810, 1}}, 1, {265, 810, 265, 265}},

@@ -94,7 +94,8 @@ inline constexpr Arg kBarcodeModeRows[] = {
 };
 inline constexpr ConverterSpec AC_BarcodeMode{"AC_BarcodeMode", 1386, kBarcodeModeT, kBarcodeModeRows};
 
-using brund3::AC_PrintMode;
+// Brund3's print modes, the resolution choice asked after the targets, before any word.
+inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", brund3::kPrintModeChoices});
 using brund3::AC_ScreenAdjust;
 using brund3::AC_SPL_SetColorMode;
 
