@@ -5,6 +5,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/models/tembrol/tembrol_print.h"
+#include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/finishing_kit.h"
 
 namespace tembrol {
@@ -12,22 +13,10 @@ namespace tembrol {
 using finishing::ChoosePositionAsItNeeds;
 using finishing::PositionChoice;
 
-namespace {
-
-// With a set, every target is looked up before the value is looked at.
-bool AllPresent(const CAttrSet* set, std::span<const DWORD> targets) {
-  if (!set) return true;
-  for (DWORD id : targets)
-    if (GetAttrType(set, id) == 0) return false;
-  return true;
-}
-
-}  // namespace
-
 int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {435};
   LONG n = 0;
-  if (keywordId != 1158 || !AllPresent(set, kTargets) || !ReadNumber(value, &n) || n < 1 || n > 200)
+  if (keywordId != 1158 || !AllTargetsPresent(set, kTargets) || !ReadNumber(value, &n) || n < 1 || n > 200)
     return CAttrConverter::Convert(keywordId, value, set);
   const Arg v[] = {value};
   return WriteTargets(set, kTargets, v);
@@ -35,7 +24,7 @@ int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {326, 342, 7, 4097};
-  if (keywordId != 1006 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation, kAnyValue};
     return WriteTargets(set, kTargets, v);
@@ -58,7 +47,7 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {344, 343, 7};
-  if (keywordId != 1042 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1042 || !value || !AllTargetsPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation};
     return WriteTargets(set, kTargets, v);
@@ -77,7 +66,7 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4112, 4097};
-  if (keywordId != 1165 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1165 || !value || !AllTargetsPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg saddle, Arg folding) {
     const Arg v[] = {saddle, folding};
     return WriteTargets(set, kTargets, v);
@@ -95,7 +84,7 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const char* word;
     LONG folding, saddle;
   } kFolds[] = {{"FoldingFolio", 4, 0}, {"FoldingFolioMulti", 5, 1}, {"FoldingSaddleStich", 5, 2}};
-  if (keywordId != 1172 || !value || !AllPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1172 || !value || !AllTargetsPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg folding, Arg saddle, Arg staple) {
     const Arg v[] = {folding, saddle, staple};
     return WriteTargets(set, kTargets, v);
