@@ -103,8 +103,8 @@ int StapleBesidePunch(CMemberLists& owner, CAttrSet& set, int* result) {
   *result = A;
   const int edges = CallFact<&CQvDdmQuorvel::LO_CSR_PAPERSIZEtoPUNCHPOSITION>(owner, set, nullptr);
   const bool portrait = FactAnswer<&CQvDdmQuorvel::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set) != 0;
-  const LONG punch = GetAttrInt(&set, 344);
-  if (edges == 2 && combination == 32 && ((!portrait && punch == 257) || (portrait && punch == 514))) *result = P;
+  // The punch position is read only for the upper-and-bottom pair beside a punch on either of those edges.
+  if (edges == 2 && combination == 32 && GetAttrInt(&set, 344) == (portrait ? 514 : 257)) *result = P;
   const LONG holes = GetAttrInt(&set, 445);
   std::span<const SizeMask> pairs;
   if (holes == 1) pairs = kFourHoles;

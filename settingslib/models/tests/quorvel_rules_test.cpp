@@ -482,6 +482,24 @@ TEST_F(QuorvelRules, PaperTypeRuleReadsThePaperSizeFirst) {
   Close();
 }
 
+// The staple and punch rule reads the punch position after the sheet's turn only for the upper-and-bottom staple
+// pair on a size punched at the upper or bottom edge; the number of holes comes last on every check.
+TEST_F(QuorvelRules, StapleAndPunchReadsThePunchOnlyForTheEdgePair) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_STAPLEto3PUNCH");
+  ASSERT_NE(rule, nullptr);
+  RunRuleReads(*h->object, "CSR_STAPLEto3PUNCH", {
+      {{{344, 771}, {326, 259}, {445, 1}, {295, 1}, {7, 1}}, 1,
+       {344, 326, 344, 344, 344, 344, 344, 344, 344, 326, 344, 326, 344, 344, 326, 7, 295, 7, 445}},
+      {{{344, 514}, {326, 774}, {445, 1}, {295, 1}, {7, 1}}, 1, {344, 326, 344, 344, 326, 7, 295, 7, 445}},
+  });
+  // A3 punched at the bottom: the pair's three reads of the punch, then the rule's own.
+  const auto check = [rule](CAttrSet* set) { return rule->Check(set); };
+  ExpectCallReads("A3, bottom punch", check, {{"punch", {344}}},
+                  {{{8, 8}, {262, 267}, {344, 514}, {326, 774}, {445, 0}, {295, 1}, {7, 1}}, 0, {4}});
+  Close();
+}
+
 }  // namespace
 
 namespace {
