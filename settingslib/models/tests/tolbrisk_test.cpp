@@ -151,6 +151,28 @@ TEST_F(Tolbrisk, StapleAgainstThreeHolesAsksThePortraitFirst) {
   }
 }
 
+// The staple against three holes asks the turn (295, 7) after its inputs, then reads the holes once; only
+// three holes try rows, and only those of the sheet's turn.
+TEST_F(Tolbrisk, StapleAgainstThreeHolesTriesOnlyTheRowsOfItsTurn) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> asked = {262, 341, 320, 7, 295, 7, 445};
+  const auto then = [&](std::vector<DWORD> rows) {
+    std::vector<DWORD> all = asked;
+    all.insert(all.end(), rows.begin(), rows.end());
+    return all;
+  };
+  RunRuleReads(*h->object, "CSR_STAPLEto3PUNCH", {
+      {{{262, 258}, {341, 1}, {320, 8}, {445, 0}, {295, 1}, {7, 1}}, 1, asked},
+      {{{262, 258}, {341, 1}, {320, 8}, {445, 2}, {295, 1}, {7, 1}}, 0, then({262, 341, 320})},
+      {{{262, 257}, {341, 1}, {320, 8}, {445, 2}, {295, 1}, {7, 1}}, 1,
+       then({262, 262, 262, 262, 262, 341, 262, 341, 262, 262})},
+      {{{262, 257}, {341, 1}, {320, 8}, {445, 2}, {295, 1}, {7, 2}}, 0, then({262, 341, 320})},
+      {{{262, 258}, {341, 1}, {320, 8}, {445, 2}, {295, 1}, {7, 2}}, 1,
+       then({262, 262, 262, 262, 262, 341, 262, 341, 262, 262})},
+  });
+  Close();
+}
+
 TEST_F(Tolbrisk, OutputBinsBySize) {
   AddUserForm(1, 1900, 3000);
   AddUserForm(2, 2100, 2970);

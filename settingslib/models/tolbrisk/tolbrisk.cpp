@@ -92,12 +92,10 @@ int WithoutSaddleStitch(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-void StaplePunchFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  if (flags.size() < 2) return;
+int SheetThenThreeHoles(CMemberLists& owner, CAttrSet& set) {
   const bool portrait = FactAnswer<&CQvDdmTolbrisk::LO_CSR_IS_PAPER_IN_PORTRAIT>(owner, set) != 0;
-  const bool holes = GetAttrInt(&set, 445) == 2;
-  flags[0] = !(holes && portrait);
-  flags[1] = !(holes && !portrait);
+  if (GetAttrInt(&set, 445) != 2) return -1;
+  return portrait ? 0 : 1;
 }
 
 int DEVAC_TrayModuleSelect2::Convert(LONG, const char*, CAttrSet* set) {

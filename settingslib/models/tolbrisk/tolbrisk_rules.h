@@ -225,32 +225,35 @@ inline constexpr RuleSpec CSR_COVERTYPEtoSTAPLEPOSITION{"CSR_COVERTYPEtoSTAPLEPO
 
 inline constexpr RuleSpec CSR_COVERBINtoUSE_SADDLESTAPLER{"CSR_COVERBINtoUSE_SADDLESTAPLER", kOwner, {}, {}, {}};
 
-// Three holes (445 = 2) against the staple across the punched edge, by the sheet's turn, which the portrait
-// operation gives first on every check: flag 0 allows the portrait rows, flag 1 the landscape rows.
-void StaplePunchFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+// Three holes (445 = 2) against the staple across the punched edge, by the sheet's turn: the turn asked first on
+// every check, then the holes read once; three holes try the rows of that turn only, any other number none.
+int SheetThenThreeHoles(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleInput kStaplePunchIn[] = {{262}, {341}, {320}};
-inline constexpr Arg kStaplePunchRows[] = {
-    // Portrait.
-    258, 1, 8, Flag(0),
-    258, 3, 4, Flag(0),
-    283, 1, 8, Flag(0),
-    283, 3, 4, Flag(0),
-    257, 2, 2, Flag(0),
-    257, 4, 6, Flag(0),
-    282, 2, 2, Flag(0),
-    282, 4, 6, Flag(0),
-    // Landscape.
-    257, 1, 8, Flag(1),
-    257, 3, 4, Flag(1),
-    282, 1, 8, Flag(1),
-    282, 3, 4, Flag(1),
-    258, 2, 2, Flag(1),
-    258, 4, 6, Flag(1),
-    283, 2, 2, Flag(1),
-    283, 4, 6, Flag(1),
+inline constexpr Arg kStaplePunchPortraitRows[] = {
+    258, 1, 8, P,
+    258, 3, 4, P,
+    283, 1, 8, P,
+    283, 3, 4, P,
+    257, 2, 2, P,
+    257, 4, 6, P,
+    282, 2, 2, P,
+    282, 4, 6, P,
 };
-inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaplePunchIn, {}, kStaplePunchRows, A,
-                                             nullptr, {}, StaplePunchFlags};
+inline constexpr Arg kStaplePunchLandscapeRows[] = {
+    257, 1, 8, P,
+    257, 3, 4, P,
+    282, 1, 8, P,
+    282, 3, 4, P,
+    258, 2, 2, P,
+    258, 4, 6, P,
+    283, 2, 2, P,
+    283, 4, 6, P,
+};
+inline constexpr RuleGroup kStaplePunchGroups[] = {{0, 0, kStaplePunchPortraitRows},
+                                                   {0, 0, kStaplePunchLandscapeRows}};
+inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaplePunchIn, {}, {}, A, nullptr,
+                                             kStaplePunchGroups, nullptr, FlagCall::BeforeRows,
+                                             SheetThenThreeHoles};
 
 // No OHP interleaf sheets into the high-capacity stacker.
 inline constexpr RuleInput kStackerOhpIn[] = {{444}, {481}};
