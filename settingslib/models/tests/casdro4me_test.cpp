@@ -250,8 +250,6 @@ TEST_F(Casdro4MeTest, BindingSideBySheet) {
                              });
 }
 
-// The print type looks its targets up, then asks the hard disk and the RAM disk once each; the paper size looks
-// its targets up once, before its steps and the words.
 // The print type looks its targets up, then compares the word, and asks the hard disk, then the RAM disk, only
 // for a word that needs them; the paper size's steps before the word follow its targets.
 TEST_F(Casdro4MeTest, PrintTypeAndPaperSizeLookTheirTargetsUpFirst) {
