@@ -24,7 +24,7 @@ constexpr MemberSpec kMembers[] = {
     MakeChoice<orbaldi::AC_SPL_SetDefault>,
     MakeClass<AC_PaperSize>,
     AC_PaperSize2,  // new
-    MakeChoice<AC_OutPaperSize>,
+    AC_OutPaperSize,
     MakeChoice<AC_OutBin>,
     MakeClass<AC_OutputSelection>,
     AC_PaperSource,

@@ -88,16 +88,12 @@ inline constexpr Arg kLongOutputRows[] = {
     "LongB", 312,
 };
 inline constexpr WordGate kLongOutputGate[] = {{"LongA", "LongB", {804, tembrol::kGroups12}}};
-inline constexpr auto kOutPaperSizeKaiRows = words::Rows(orbaldi::kOutPaperSizeKaiRows, kLongOutputRows);
-inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(orbaldi::kOutPaperSizeKaiWRows, kLongOutputRows);
-inline constexpr auto kOutGroupGates = words::Rows(tembrol::kGroupGates, kLongOutputGate);
-inline constexpr auto kOutGroupGatesW = words::Rows(tembrol::kGroupGatesW, kLongOutputGate);
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
-                                                kOutPaperSizeKaiRows, tembrol::kKaiKindZero, kOutGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
-                                                 kOutPaperSizeKaiWRows, {}, kOutGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr auto kOutPaperSizeRows = words::Rows(orbaldi::kOutPaperSizeRows, kLongOutputRows);
+inline constexpr auto kOutPaperSizeGates = words::Rows(kPaperSizeGates, kLongOutputGate);
+// As the paper size: the group (804) and the 16K kind (806) asked once after the target, before any word.
+inline constexpr ConverterSpec AC_OutPaperSize = AskingConditions(
+    {"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT, kOutPaperSizeRows, {}, kOutPaperSizeGates},
+    ConvConditions::AfterTheTargets);
 
 // ---- output bin and output selection: the base's by the finisher of kind 7 or 3, the centre tray and the
 // side tray; no finisher of kind 10, and the finisher of kind 7 counts as unfinished without staples and

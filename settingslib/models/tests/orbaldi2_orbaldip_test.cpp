@@ -133,6 +133,11 @@ TEST_F(OrbaldiPModel, PaperSizes) {
       {"PaperSize:8KAIW", {{804, 2}, {806, 1}}, 1, {{8, 282}, {327, 283}}},
       {"PaperSize:A3", {{498, 1}, {437, 2}}, 1, {{8, 8}, {327, 9}, {437, 0}}},
       {"OutPaper:LongA", {{804, 2}}, 1, {{262, 311}}},
+      {"OutPaper:16KAI", {{804, 2}, {806, 0}}, 1, {{262, 258}}},
+      {"OutPaper:16KAI", {{804, 2}, {806, 1}}, 0},
+      {"OutPaper:8KAIW", {{804, 2}, {806, 1}}, 1, {{262, 282}}},
+      {"OutPaper:8KAIW", {{804, 1}, {806, 1}}, 0},
+      {"OutPaper:B4", {{804, 0}}, 0},
       {"OutPaper:LongB", {{804, 3}}, 0},
       {"OutPaper:LongAx3", {{804, 1}}, 0},
       {"OutPaper:A1", {}, 0},
@@ -396,11 +401,19 @@ TEST_F(OrbaldiPModel, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ExpectRefusedWordReads(*h->object, {
       // The paper size's adjustments come after its look-up, then its conditions, each once.
       {"AC_PaperSize", 1041, {8, 327, 321, 296, 437, 498, 8, 804, 806}},
-      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
       {"AC_PrintType", 1131, {334, 336, 771, 1429}},
+  });
+  // The output size as the paper size: the group, then the 16K kind, for every word.
+  const std::vector<DWORD> output = {262, 804, 806};
+  RunConverterFirstReads(*h->object, {
+      {"AC_OutPaperSize", 1002, "A4", {{262, 0}, {804, 0}, {806, 0}}, output},
+      {"AC_OutPaperSize", 1002, "16KAI", {{262, 0}, {804, 2}, {806, 0}}, output},
+      {"AC_OutPaperSize", 1002, "8KAIW", {{262, 0}, {804, 2}, {806, 1}}, output},
+      {"AC_OutPaperSize", 1002, "LongB", {{262, 0}, {804, 1}, {806, 1}}, output},
   });
   Close();
 }
