@@ -31,7 +31,7 @@ PositionChoice ChoosePosition(const char* value, std::span<const Position> posit
 }
 
 PositionChoice ChoosePositionOnSheet(const char* value, std::span<const Position> positions, const CAttrSet* set,
-                                     NamedForms forms, SheetReads reads) {
+                                     NamedForms forms, SheetReads reads, const char* suffix, LONG offset) {
   static constexpr LONG kLandscape[] = {2, kListEnd};
   bool landscape = false, turned = false;
   if (reads == SheetReads::OrientationFirst) {
@@ -41,16 +41,16 @@ PositionChoice ChoosePositionOnSheet(const char* value, std::span<const Position
     turned = TurnedPages(set, 295);
     landscape = AttrValueIn(set, 7, kLandscape);
   }
-  return ChoosePosition(value, positions, landscape, turned, "", 0, forms);
+  return ChoosePosition(value, positions, landscape, turned, suffix, offset, forms);
 }
 
 PositionChoice ChoosePositionAsItNeeds(const char* value, std::span<const Position> positions, const CAttrSet* set,
-                                       SheetReads reads, NamedForms forms) {
-  const PositionChoice named = ChoosePosition(value, positions, false, false, "", 0, forms);
+                                       SheetReads reads, NamedForms forms, const char* suffix, LONG offset) {
+  const PositionChoice named = ChoosePosition(value, positions, false, false, suffix, offset, forms);
   if (!named.matched) return named;
   if (named.orientation.i != kAnyValue)
-    return ChoosePosition(value, positions, false, TurnedPages(set, 295), "", 0, forms);
-  return ChoosePositionOnSheet(value, positions, set, forms, reads);
+    return ChoosePosition(value, positions, false, TurnedPages(set, 295), suffix, offset, forms);
+  return ChoosePositionOnSheet(value, positions, set, forms, reads, suffix, offset);
 }
 
 bool TurnedPages(const CAttrSet* set, DWORD pagesPerSheet) {

@@ -60,14 +60,16 @@ enum class SheetReads { PagesFirst, OrientationFirst };
 // (295), both read (in the order `reads` gives) before the word is matched.
 PositionChoice ChoosePositionOnSheet(const char* value, std::span<const Position> positions, const CAttrSet* set,
                                      NamedForms forms = NamedForms::OwnCode,
-                                     SheetReads reads = SheetReads::PagesFirst);
+                                     SheetReads reads = SheetReads::PagesFirst, const char* suffix = "",
+                                     LONG offset = 0);
 
 // The same, the sheet read only as the matched word's code needs: a plain word reads the orientation and the
 // pages per sheet (in the order `reads` gives), a LAND or PORT form names its orientation and reads the pages
-// alone, an unknown word reads neither.
+// alone, an unknown word reads neither. `suffix` and `offset` as for ChoosePosition.
 PositionChoice ChoosePositionAsItNeeds(const char* value, std::span<const Position> positions, const CAttrSet* set,
                                        SheetReads reads = SheetReads::PagesFirst,
-                                       NamedForms forms = NamedForms::OwnCode);
+                                       NamedForms forms = NamedForms::OwnCode, const char* suffix = "",
+                                       LONG offset = 0);
 
 // The pages per sheet (2, 8 or 32) that turn the page on the sheet.
 bool TurnedPages(const CAttrSet* set, DWORD pagesPerSheet);

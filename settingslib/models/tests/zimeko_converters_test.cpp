@@ -256,15 +256,33 @@ TEST_F(ZimekoConverters, WordsWithoutAnAttributeSet) {
 }
 
 // The output paper size looks its target up, then reads the long-paper support, the finisher and the side tray
-// once each, before any word is compared.
+// once each, before any word is compared. The staple and punch positions read the sheet only as the matched
+// word's code needs it: a plain word the pages per sheet and the orientation, a LAND or PORT form the pages.
 TEST_F(ZimekoConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutPaperSize", 1002, {262, 9502, 807, 780}},
   });
+  // The reads of a call: the asked ids, then the targets looked up three times as the values are written.
+  auto written = [](std::vector<DWORD> asked, const std::vector<DWORD>& targets) {
+    for (int n = 0; n < 3; ++n) asked.insert(asked.end(), targets.begin(), targets.end());
+    return asked;
+  };
+  const std::vector<DWORD> staple = {326, 342, 7, 4097}, punch = {344, 343, 7};
+  const std::vector<Item> stapler = {{326, 0}, {342, 0}, {7, 2}, {4097, 0}, {807, 17}, {295, 2}};
+  const std::vector<Item> puncher = {{344, 0}, {343, 0}, {7, 2}, {807, 7}, {1058, 1}, {295, 2}};
   RunConverterReads(*h->object, {
       {"AC_OutPaperSize", 1002, "Long", {{262, 0}, {9502, 1}, {807, 7}, {780, 1}}, 1, {262, 9502, 807, 780, 262, 262}},
+      {"AC_Staple", 1006, "Fold", stapler, 0, {326, 342, 7, 4097, 807, 807}},
+      {"AC_Staple", 1006, "UpperLeft", stapler, 1, written({326, 342, 7, 4097, 807, 295, 7}, staple)},
+      {"AC_Staple", 1006, "UpperLeftLAND", stapler, 1, written({326, 342, 7, 4097, 807, 295}, staple)},
+      {"AC_Staple", 1006, "TopLeft", stapler, 1, written({326, 342, 7, 4097, 807}, staple)},
+      {"AC_Staple", 1006, "BottomLeftStapleLess", stapler, 1, written({326, 342, 7, 4097, 807, 807, 295, 7}, staple)},
+      {"AC_Punch", 1042, "Fold", puncher, 0, {344, 343, 7, 807, 1058}},
+      {"AC_Punch", 1042, "Left", puncher, 1, written({344, 343, 7, 807, 1058, 295, 7}, punch)},
+      {"AC_Punch", 1042, "RightPORT", puncher, 1, written({344, 343, 7, 807, 1058, 295}, punch)},
+      {"AC_Punch", 1042, "MixSize", puncher, 1, written({344, 343, 7, 807, 1058}, punch)},
   });
   Close();
 }

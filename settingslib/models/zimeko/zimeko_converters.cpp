@@ -85,8 +85,6 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr LONG kStapleLess = 4096;
   if (keywordId != 1006 || !value || !TargetsPresent(set, kTargets))
     return CAttrConverter::Convert(keywordId, value, set);
-  const bool turnedPages = TurnedPages(set, kPagesPerSheet);
-  const bool landscape = Is(set, kOrientation, 2);
   auto write = [&](LONG code, LONG mixed, Arg orientation) {
     const Arg v[] = {code, mixed, orientation, _};
     return WriteTargets(set, kTargets, v);
@@ -97,7 +95,8 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
         *result = write(f.code + offset, f.mixed, _);
         return true;
       }
-    const PositionChoice c = ChoosePosition(value, kStaplePositions, landscape, turnedPages, suffix, offset);
+    const PositionChoice c =
+        ChoosePositionAsItNeeds(value, kStaplePositions, set, SheetReads::PagesFirst, NamedForms::OwnCode, suffix, offset);
     if (c.matched) *result = write(c.code, 0, c.orientation);
     return c.matched;
   };
@@ -121,9 +120,7 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   const bool punching = (Is(set, kFinisher, 7) || Is(set, kFinisher, 16) || Is(set, kFinisher, 17)) &&
                         !Is(set, kPunchUnit, 0);
   if (punching) {
-    const bool turnedPages = TurnedPages(set, kPagesPerSheet);
-    const bool landscape = Is(set, kOrientation, 2);
-    if (const PositionChoice c = ChoosePosition(value, kPunchPositions, landscape, turnedPages); c.matched)
+    if (const PositionChoice c = ChoosePositionAsItNeeds(value, kPunchPositions, set); c.matched)
       return write(c.code, 0, c.orientation);
     if (IsWord(value, "MixSize")) return write(1542, 1, _);
   }

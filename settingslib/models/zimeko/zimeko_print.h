@@ -167,9 +167,9 @@ class AC_OutBin : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-// Staple positions: the word names a corner or edge of the page, the code follows the orientation and the
-// pages per sheet (or the LAND and PORT forms set the orientation); the staple-less forms with finisher type
-// 17; without a finisher only "None".
+// Staple positions: the word names a corner or edge of the page, the code follows the pages per sheet and the
+// orientation, read only for a word whose code needs them (the LAND and PORT forms set the orientation and read
+// the pages alone); the staple-less forms with finisher type 17; without a finisher only "None".
 class AC_Staple : public CAttrConverter {
  public:
   explicit AC_Staple(CMemberLists& owner) : CAttrConverter(owner, "AC_Staple") {}

@@ -111,28 +111,36 @@ TEST(PositionWords, SheetItemsReadInTheOrderAsked) {
 }
 
 // Read as the word needs: a plain word both items in the order asked, a LAND or PORT form the pages alone,
-// an unknown word neither; the codes are those of the whole sheet.
+// an unknown word neither; the codes are those of the whole sheet, a suffix and an offset as given.
 TEST(PositionWords, SheetItemsReadAsTheWordNeeds) {
   const struct {
     const char* value;
     SheetReads order;
     std::vector<DWORD> reads;
+    const char* suffix = "";
+    LONG offset = 0;
   } cases[] = {
       {"LeftDouble", SheetReads::PagesFirst, {295, 7}}, {"LeftDouble", SheetReads::OrientationFirst, {7, 295}},
       {"UpperLeftLAND", SheetReads::OrientationFirst, {295}}, {"UpperLeftPORT", SheetReads::PagesFirst, {295}},
       {"MixSize", SheetReads::OrientationFirst, {}},
+      {"UpperLeftStapleLess", SheetReads::PagesFirst, {295, 7}, "StapleLess", 4096},
+      {"RightDoubleStapleLessPORT", SheetReads::PagesFirst, {295}, "StapleLess", 4096},
+      {"UpperLeft", SheetReads::PagesFirst, {}, "StapleLess", 4096},
   };
   for (const auto& c : cases)
     for (const LONG pages : {1, 2}) {
       std::vector<DWORD> reads;
       CAttrSet set(true);
       modeltest::AddNotedInts(set, {{7, 2}, {295, pages}}, reads);
-      const PositionChoice got = ChoosePositionAsItNeeds(c.value, kStaplePositions, &set, c.order);
+      const PositionChoice got =
+          ChoosePositionAsItNeeds(c.value, kStaplePositions, &set, c.order, NamedForms::OwnCode, c.suffix, c.offset);
       EXPECT_EQ(reads, c.reads) << c.value;
+      EXPECT_EQ(got.matched, !c.reads.empty()) << c.value;
       CAttrSet plain(true);
       plain.Add(7, std::make_unique<CAttrIntValue>(2));
       plain.Add(295, std::make_unique<CAttrIntValue>(pages));
-      const PositionChoice whole = ChoosePositionOnSheet(c.value, kStaplePositions, &plain);
+      const PositionChoice whole = ChoosePositionOnSheet(c.value, kStaplePositions, &plain, NamedForms::OwnCode,
+                                                         SheetReads::PagesFirst, c.suffix, c.offset);
       EXPECT_EQ(got.matched, whole.matched) << c.value;
       EXPECT_EQ(got.code, whole.code) << c.value << pages;
       EXPECT_EQ(got.orientation.i, whole.orientation.i) << c.value;
