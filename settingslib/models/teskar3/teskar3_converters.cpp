@@ -58,27 +58,34 @@ LONG Orientation(const char* value, const Position& p) {
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 342, 7, 4097, 4112};
   if (keywordId != 1006 || !value || !Present(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  // The six conditions, read before any word: saddle stitching set, no finisher, finisher type 10, the booklet
+  // tray, the turning page counts and landscape.
+  static constexpr LONG kSaddleStitch[] = {11, kListEnd};
+  const bool saddleStitch = AttrValueIn(set, 320, kSaddleStitch);
+  const bool noFinisher = AttrValueIn(set, 807, words::kZero);
+  const bool finisher10 = AttrValueIn(set, 807, kTen);
+  const bool bookletTray = GateHolds(set, kBookletTray);
+  const bool turning = AttrValueIn(set, 295, kTurningPageCounts);
+  const bool landscape = AttrValueIn(set, 7, kLandscapeList);
   if (Is(value, "None")) {
-    const Arg fold = set && GetAttrInt(set, 320) == 11 ? Arg(0) : Arg(X);
+    const Arg fold = saddleStitch ? Arg(0) : Arg(X);
     const Arg v[] = {0, 0, 0, X, fold, fold};
     return WriteTargets(set, kTargets, v);
   }
-  const bool turning = AttrValueIn(set, 295, kTurningPageCounts);
-  const bool landscape = AttrValueIn(set, 7, kLandscapeList);
   // Column B when exactly one of "landscape" and "eight or thirty-two pages" holds.
   auto write = [&](const Position& p, LONG orientation) {
     const bool across = (orientation ? orientation == words::kLandscape : landscape) != turning;
     const Arg v[] = {p.number, across ? p.turned : p.plain, 0, orientation ? Arg(orientation) : Arg(X), X, X};
     return WriteTargets(set, kTargets, v);
   };
-  if (!AttrValueIn(set, 807, words::kZero)) {
+  if (!noFinisher) {
     for (const Position& p : kCorners)
       if (const LONG o = Orientation(value, p); o >= 0) return write(p, o);
     if (Is(value, "MixSize")) {
       const Arg v[] = {9, 0x0606, 1, X, X, X};
       return WriteTargets(set, kTargets, v);
     }
-    if (!AttrValueIn(set, 807, kTen)) {
+    if (!finisher10) {
       for (const Position& p : kDoubles)
         if (const LONG o = Orientation(value, p); o >= 0) return write(p, o);
       if (Is(value, "MixSize2")) {
@@ -87,7 +94,7 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
       }
     }
   }
-  if (Is(value, "SaddleStich") && GateHolds(set, kBookletTray)) {
+  if (Is(value, "SaddleStich") && bookletTray) {
     const Arg v[] = {11, 0x0808, 0, X, 5, 2};
     return WriteTargets(set, kTargets, v);
   }

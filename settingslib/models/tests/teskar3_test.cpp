@@ -217,14 +217,23 @@ TEST_F(TeskarIII, DeviceOptions) {
 }
 
 // The output bin and selection and the punch holes look their targets up, then read each of their conditions
-// once.
+// once; the staple positions read their six conditions after the targets, before any word, "None" too.
 TEST_F(TeskarIII, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> staple = {320, 326, 342, 7, 4097, 4112};
+  std::vector<DWORD> stapleReads = staple;
+  stapleReads.insert(stapleReads.end(), {320, 807, 807, 794, 295, 7});
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
+      {"AC_Staple", 1006, stapleReads},
   });
+  std::vector<Item> items;
+  for (DWORD id : staple) items.push_back({id, id == 320 ? 11 : 0});
+  items.insert(items.end(), {{807, 3}, {794, 1}, {295, 8}});
+  for (int n = 0; n < 3; ++n) stapleReads.insert(stapleReads.end(), staple.begin(), staple.end());
+  RunConverterReads(*h->object, {{"AC_Staple", 1006, "None", items, 1, stapleReads}});
   Close();
 }
 
