@@ -290,15 +290,23 @@ TEST_F(V7QAConverters, PaperMargins) {
   });
 }
 
-// The choices look their targets up, then read each of their conditions once: the pages per sheet before the
-// orientation.
+// The staple and punch choices look their targets up, then read each of their conditions once: the pages per
+// sheet before the orientation. The output selection asks the finisher only for its words, the staple and the
+// punch only for "NotSpecified"; the mailbox password looks its target up before it tests the value.
 TEST_F(V7QAConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7}},
       {"AC_Punch", 1042, {341, 344, 7, 295, 7}},
-      {"AC_OutputSelection", 1168, {444, 266, 773, 320, 341}},
+      {"AC_OutputSelection", 1168, {444, 266}},
+      {"AC_SintenBoxPassword", 1159, {436}},
+  });
+  const std::vector<Item> finisher = {{444, 0}, {266, 0}, {773, 1}, {320, 0}, {341, 0}};
+  RunConverterReads(*h->object, {
+      {"AC_OutputSelection", 1168, "NotSpecified", finisher, 1, {444, 266, 773, 320, 341, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", finisher, 1, {444, 266, 773, 444, 266, 444, 266}},
+      {"AC_SintenBoxPassword", 1159, "12345", {{436, 0}}, 0, {436}},
   });
   Close();
 }

@@ -58,7 +58,7 @@ constexpr MemberSpec kMembers[] = {
     AC_GraphColorToBlack,
     AC_Res,
     AC_BannerPage,
-    MakeChoice<AC_OutputSelection>,
+    MakeWordFirstChoiceAskingOnce<AC_OutputSelection>,
     AC_AdjustPrintPosition,
     AC_HorizontalShift,
     AC_VerticalShift,
@@ -181,7 +181,8 @@ constexpr PaperWindow kModuleTrayWindows[] = {
 
 int AC_SintenBoxPassword::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {436};
-  if (keywordId != 1159 || !value || std::strlen(value) > 4) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1159 || !value || !AllTargetsPresent(set, kTargets) || std::strlen(value) > 4)
+    return CAttrConverter::Convert(keywordId, value, set);
   for (const char* p = value; *p; ++p)
     if (*p < '0' || *p > '9') return CAttrConverter::Convert(keywordId, value, set);
   const Arg v[] = {value};

@@ -6,6 +6,7 @@
 #include "settingslib/models/palven/palven_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace v7qa {
@@ -282,11 +283,10 @@ inline constexpr ConverterChoice kPunchChoices[] = {
 inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
 
 // ---- output selection: with the finisher the stacker; "NotSpecified" takes the finisher's bin when the sheets
-// are stapled or punched, else the main tray.
+// are stapled or punched, else the main tray. Each word asks its own conditions, each item once.
 inline constexpr DWORD kOutputSelectionT[] = {444, 266};
 inline constexpr Arg kToFinisherRows[] = {
-    "NotSpecified",        0, 12,
-    "HighCapacityStacker", 1, 12,
+    "NotSpecified", 0, 12,
 };
 inline constexpr Arg kToMainTrayRows[] = {
     "NotSpecified", 0, 1,
@@ -294,7 +294,7 @@ inline constexpr Arg kToMainTrayRows[] = {
 inline constexpr Arg kStackerRows[] = {
     "HighCapacityStacker", 1, 12,
 };
-inline constexpr auto kFinisherMainTrayRows = words::Rows(kToMainTrayRows, kStackerRows);
+inline constexpr auto kFinisherMainTrayRows = words::Rows(kStackerRows, kToMainTrayRows);
 inline constexpr LONG kZeroList[] = {0, kListEnd};
 inline constexpr ConvGate kStapled[] = {kFinisher, {320, kZeroList, true}};
 inline constexpr ConvGate kPunched[] = {kFinisher, {341, kZeroList, true}};
@@ -308,7 +308,7 @@ inline constexpr ConverterSpec kSelectionPlain{"AC_OutputSelection", 1168, kOutp
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelectionStapled}, {&kSelectionPunched}, {&kSelectionFinisher}, {&kSelectionPlain}};
 inline constexpr ChoiceSpec AC_OutputSelection =
-    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
+    WordBeforeItsConditions({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- keywords of the base class that this family withdraws
 
