@@ -125,19 +125,25 @@ inline constexpr WordGate kTrayGates[] = {
     {"Tray3", "Tray4", {805, tembrol::kTwo}},
     {"Tray6", "Tray6", {810, kOne}},
 };
-inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, tembrol::kPaperSourceT, orbaldi::kSourceRows,
-                                              {}, kTrayGates};
-inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, tembrol::kFrontCoverBinT,
-                                                orbaldi::kTrayRows, {}, kTrayGates};
-inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, tembrol::kBackCoverBinT, orbaldi::kTrayRows,
-                                               {}, kTrayGates};
-inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140,
-                                                           tembrol::kInsertSheetBinT, orbaldi::kTrayRows, {},
-                                                           kTrayGates};
-inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, orbaldi::kOhpSheetBinT,
-                                                    orbaldi::kSourceRows, {}, kTrayGates};
-inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, tembrol::kSeparatorSheetT,
-                                                 orbaldi::kSeparatorSheetRows, {}, kTrayGates};
+// Each tray asks the tray module, then the large-capacity tray, once after its target, before any word.
+inline constexpr ConverterSpec AC_PaperSource = AskingConditions(
+    {"AC_PaperSource", 1000, tembrol::kPaperSourceT, orbaldi::kSourceRows, {}, kTrayGates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_FrontCoverBin = AskingConditions(
+    {"AC_FrontCoverBin", 1138, tembrol::kFrontCoverBinT, orbaldi::kTrayRows, {}, kTrayGates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_BackCoverBin = AskingConditions(
+    {"AC_BackCoverBin", 1139, tembrol::kBackCoverBinT, orbaldi::kTrayRows, {}, kTrayGates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin = AskingConditions(
+    {"AC_InsertSheetInterposerBin", 1140, tembrol::kInsertSheetBinT, orbaldi::kTrayRows, {}, kTrayGates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_OHPInsertSheetBin = AskingConditions(
+    {"AC_OHPInsertSheetBin", 1075, orbaldi::kOhpSheetBinT, orbaldi::kSourceRows, {}, kTrayGates},
+    ConvConditions::AfterTheTargets);
+inline constexpr ConverterSpec AC_SeparatorSheet = AskingConditions(
+    {"AC_SeparatorSheet", 1395, tembrol::kSeparatorSheetT, orbaldi::kSeparatorSheetRows, {}, kTrayGates},
+    ConvConditions::AfterTheTargets);
 
 // ---- finishing
 

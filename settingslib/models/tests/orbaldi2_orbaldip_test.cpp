@@ -394,7 +394,7 @@ TEST_F(OrbaldiPModel, PositionWordsReadTheOrientationBeforeThePages) {
   Close();
 }
 
-// The choices look their targets up, then read each of their conditions once.
+// The choices and the trays look their targets up, then read each of their conditions once.
 TEST_F(OrbaldiPModel, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -406,6 +406,18 @@ TEST_F(OrbaldiPModel, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
       {"AC_PrintType", 1131, {334, 336, 771, 1429}},
+      // The trays: the tray module, then the large-capacity tray, each once.
+      {"AC_PaperSource", 1000, {265, 805, 810}},
+      {"AC_FrontCoverBin", 1138, {407, 805, 810}},
+      {"AC_BackCoverBin", 1139, {408, 805, 810}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 805, 810}},
+      {"AC_OHPInsertSheetBin", 1075, {389, 805, 810}},
+      {"AC_SeparatorSheet", 1395, {4116, 805, 810}},
+  });
+  RunConverterFirstReads(*h->object, {
+      {"AC_PaperSource", 1000, "Auto", {{265, 0}, {805, 0}, {810, 0}}, {265, 805, 810}},
+      {"AC_PaperSource", 1000, "Tray4", {{265, 0}, {805, 2}, {810, 0}}, {265, 805, 810}},
+      {"AC_SeparatorSheet", 1395, "Tray6", {{4116, 0}, {805, 0}, {810, 1}}, {4116, 805, 810}},
   });
   // The output size as the paper size: the group, then the 16K kind, for every word.
   const std::vector<DWORD> output = {262, 804, 806};
