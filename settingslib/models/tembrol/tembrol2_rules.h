@@ -164,6 +164,8 @@ constexpr auto PunchStapleRows() {
 inline constexpr LONG kB4Size[] = {12};
 inline constexpr LONG kB5Sizes3[] = {13, 259};
 inline constexpr LONG k7Size[] = {7};
+inline constexpr LONG kB5Size[] = {13};
+inline constexpr LONG k259Size[] = {259};
 inline constexpr LONG kKaiSizes8[] = {257, 282};
 inline constexpr LONG kKaiSizes16[] = {258, 283};
 inline constexpr LONG kLargeSizes3[] = {8, 276, 3};
@@ -182,7 +184,8 @@ inline constexpr PunchStaplePair kBottomTopLeft[] = {{514, 774}};
 inline constexpr PunchStaplePair kUpperTopLeft[] = {{257, 774}};
 inline constexpr PunchStaplePair kRightTopLeft[] = {{1028, 774}};
 inline constexpr SizesPairs kThreeHoleAlways[] = {
-    {kB4Size, kUpperBottomAll},         {kB5Sizes3, kLeftRightAll},   {k7Size, kLeftRightCorners},
+    {kB4Size, kUpperBottomAll},         {kB5Size, kLeftRightAll},     {k7Size, kLeftRightCorners},
+    {k259Size, kLeftRightAll},
     {kKaiSizes8, kUpperBottomCorners},  {kKaiSizes16, kLeftRightCorners},
 };
 inline constexpr SizesPairs kThreeHolePortrait[] = {
@@ -190,7 +193,8 @@ inline constexpr SizesPairs kThreeHolePortrait[] = {
     {kLargeSizes3, kBottomTopLeft},
 };
 inline constexpr SizesPairs kThreeHoleLandscape[] = {
-    {kB5Sizes3, kRightTopLeft},   {k7Size, kRightTopLeft},       {kKaiSizes8, kUpperTopLeft},
+    {kB5Size, kRightTopLeft},     {k7Size, kRightTopLeft},       {k259Size, kRightTopLeft},
+    {kKaiSizes8, kUpperTopLeft},
     {kKaiSizes16, kRightTopLeft}, {kLargeSizes3, kUpperTopLeft}, {kSideSizes3, kRightTopLeft},
 };
 inline constexpr SizesPairs kFourHoleAlways[] = {

@@ -157,6 +157,26 @@ TEST_F(Tembrol2Rules, PunchUnitReadOnceAndTheSheetAskedOnce) {
   Close();
 }
 
+// Three holes try their lines in size order 12, 13, 7, 259 (each size's pairs as the paper size with
+// "SameAsPaperSize", then as the output size), the lines of every sheet before those of the sheet's turn.
+TEST_F(Tembrol2Rules, StapleAndPunchTriesItsSizeLinesInOrder) {
+  ASSERT_NE(Open(), nullptr);
+  const auto reads = [](size_t misses, std::vector<DWORD> rest) {
+    std::vector<DWORD> all = {8, 262, 344, 326, 445, 7, 295, 7};
+    for (size_t i = 0; i < misses; ++i) all.insert(all.end(), {8, 262});
+    all.insert(all.end(), rest.begin(), rest.end());
+    return all;
+  };
+  std::vector<DWORD> size259 = {8, 262, 344, 8, 262, 344, 8, 262, 344, 8, 262, 344, 326, 8, 262, 344, 326};
+  for (int i = 0; i < 8; ++i) size259.insert(size259.end(), {8, 262});
+  size259.insert(size259.end(), {8, 262, 8, 262, 8, 262, 344, 326});
+  RunRuleReads(*h->object, "CSR_STAPLEto3PUNCH", {
+      {{{8, 9}, {262, 7}, {344, 771}, {326, 515}, {445, 2}, {295, 1}, {7, 1}}, 0, reads(11, {8, 262, 344, 326})},
+      {{{8, 9}, {262, 259}, {344, 1028}, {326, 774}, {445, 2}, {295, 1}, {7, 2}}, 0, reads(13, size259)},
+  });
+  Close();
+}
+
 TEST_F(Tembrol2Rules, NoBarcodeInDualColour) {
   RunRules({
       {"BindEdge:Pattern1", {{270, 6}, {968, 1}}, "DUALCOLORtoBARCODE"},
