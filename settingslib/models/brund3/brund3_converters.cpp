@@ -20,18 +20,11 @@ PositionChoice PositionOnSheet(const char* value, std::span<const finishing::Pos
 
 bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
 
-bool TargetsPresent(const CAttrSet* set, std::span<const DWORD> targets) {
-  if (set)
-    for (DWORD id : targets)
-      if (GetAttrType(set, id) == 0) return false;
-  return true;
-}
-
 }  // namespace
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kStaplePosition, kStapleMixed, kOrientation, kFoldingType};
-  if (keywordId != 1006 || !value || !TargetsPresent(set, kTargets))
+  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets))
     return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG code, LONG mixed, LONG orientation) {
     const Arg v[] = {code, mixed, orientation, kAnyValue};
@@ -49,7 +42,7 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kPunchPosition, kPunchMixed, kOrientation};
-  if (keywordId != 1042 || !value || !TargetsPresent(set, kTargets))
+  if (keywordId != 1042 || !value || !AllTargetsPresent(set, kTargets))
     return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG code, LONG mixed, LONG orientation) {
     const Arg v[] = {code, mixed, orientation};

@@ -24,17 +24,6 @@ constexpr LONG kAny = kAnyValue;
 
 }  // namespace
 
-namespace {
-
-// Every target of the converter is in the set with a value; the look-up stops at the first that is not.
-bool TargetsPresent(const CAttrSet* set, std::span<const DWORD> targets) {
-  for (DWORD id : targets)
-    if (GetAttrType(set, id) == 0) return false;
-  return true;
-}
-
-}  // namespace
-
 int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != 1041 || !set || !value) return CTableConverter::Convert(keywordId, value, set);
   CAttrSet local(false);
@@ -52,7 +41,7 @@ int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {326, 342, 7, 4097};
-  if (keywordId != 1006 || !value || (set && !TargetsPresent(set, kTargets)))
+  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets))
     return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation, kAny};
@@ -72,7 +61,7 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {344, 343, 7};
-  if (keywordId != 1042 || !value || (set && !TargetsPresent(set, kTargets)))
+  if (keywordId != 1042 || !value || !AllTargetsPresent(set, kTargets))
     return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation};
@@ -90,14 +79,14 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int DEVAC_HDDtoPrintType::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
-  if (!set || !TargetsPresent(set, kTargets) || !Is(set, 771, 0) || !Is(set, 1429, 0) || Is(set, 334, 0)) return 1;
+  if (!set || !AllTargetsPresent(set, kTargets) || !Is(set, 771, 0) || !Is(set, 1429, 0) || Is(set, 334, 0)) return 1;
   const Arg values[] = {0};
   return Correct(set, kTargets, values);
 }
 
 int DEVAC_RAMDisk::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {803};
-  if (!set || !TargetsPresent(set, kTargets) || !Is(set, 1429, 1) || !Is(set, 803, 0)) return 1;
+  if (!set || !AllTargetsPresent(set, kTargets) || !Is(set, 1429, 1) || !Is(set, 803, 0)) return 1;
   const Arg values[] = {1};
   return Correct(set, kTargets, values);
 }
@@ -120,7 +109,7 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_Finisher2::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 327, 321, 296};
-  if (!set || !TargetsPresent(set, kTargets) || !IsAny(set, 807, {7, 3})) return 1;
+  if (!set || !AllTargetsPresent(set, kTargets) || !IsAny(set, 807, {7, 3})) return 1;
   Arg values[] = {kAny, kAny, kAny, kAny, kAny};
   if (IsAny(set, 8, kLayoutResetSizes)) values[0] = 9, values[2] = 8, values[3] = 0, values[4] = 514;
   if (IsAny(set, 262, {311, 312})) values[1] = words::kSameAsPaperSize;
@@ -129,7 +118,7 @@ int DEVAC_Finisher2::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {445, 344};
-  if (!set || !TargetsPresent(set, kTargets)) return 1;
+  if (!set || !AllTargetsPresent(set, kTargets)) return 1;
   const LONG unit = GetAttrInt(set, 1058);
   const Arg values[] = {unit == 3 ? 2 : 0, unit == 3 || unit == 1 ? Arg(kAny) : Arg(0)};
   return Correct(set, kTargets, values);
