@@ -264,7 +264,6 @@ int CQvDdmDesprin::GetPaperSizeByName(const char* paperName, const LONG* margins
 }
 
 void CQvDdmDesprin::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

@@ -77,7 +77,6 @@ int CQvDdmIlmavar::GetPaperSizeByName(const char* paperName, const LONG* margins
 }
 
 void CQvDdmIlmavar::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

@@ -175,7 +175,6 @@ int CQvDdmMirvash::GetPaperSizeByName(const char* paperName, const LONG* margins
 int CQvDdmMirvash::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); }
 
 void CQvDdmMirvash::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

@@ -218,16 +218,11 @@ TEST_F(DesprinDevice, TraceCaptions) {
   Close();
 }
 
-// The ignore-ID table yields first, as every method, and is traced under its purpose text alone, on both classes.
+// The ignore-ID table is traced under its purpose text alone, on both classes.
 TEST_F(DesprinDevice, IgnoreTableTrace) {
-  plat::testing::ScopedSimulatedSleep simulated;
   for (bool fax : {false, true}) {
     SCOPED_TRACE(fax ? "fax" : "printer");
     Use(fax);
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(YieldsOf([&] { h->object->CreateIgnoreIDTable(); }),
-              1 + YieldsOf([] { CTraceScope scope(u"", u"", nullptr, 0); }));
-    Close();
     ASSERT_NE(Open(kLogTrace), nullptr);
     SinkScope s;
     h->object->CreateIgnoreIDTable();

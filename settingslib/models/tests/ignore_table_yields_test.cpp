@@ -1,0 +1,52 @@
+// The ignore-ID table of every registered class: how often building it yields the processor. Most classes
+// yield once and then open the table's trace scope; some only open the scope; the classes that keep the
+// frame's table do nothing.
+#include <map>
+#include <set>
+#include <string>
+
+#include "settingslib/models/tests/every_class.h"
+
+namespace modeltest {
+namespace {
+
+enum class TableYields { YieldThenScope, ScopeOnly, Nothing };
+
+// By class name first, then by family; every other class yields, then opens its scope.
+TableYields YieldsOfTable(const RegisteredClass& c) {
+  static const std::map<std::string, TableYields> byName = {
+      {"CQvDdmSelmontLite", TableYields::ScopeOnly}, {"CQvDdmMarzen", TableYields::ScopeOnly},
+      {"CQvDdmMarzenK", TableYields::ScopeOnly},     {"CQvDvmdRZ4020C", TableYields::Nothing},
+      {"CQvDvmdRZ4190C", TableYields::Nothing},
+  };
+  static const std::map<std::string, TableYields> byFamily = {
+      {"Fenwil", TableYields::ScopeOnly},  {"Trovin", TableYields::ScopeOnly},  {"Desprin", TableYields::ScopeOnly},
+      {"Ilmavar", TableYields::ScopeOnly}, {"Mirvash", TableYields::ScopeOnly},
+  };
+  if (auto it = byName.find(c.className); it != byName.end()) return it->second;
+  if (auto it = byFamily.find(c.family); it != byFamily.end()) return it->second;
+  return TableYields::YieldThenScope;
+}
+
+TEST(IgnoreTables, EveryClassYieldsAsItsFamilyGives) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  const uint64_t scope = YieldsOf([] { CTraceScope s(u"", u"", nullptr, 0); });
+  std::set<std::string> seen;
+  int checked = 0;
+  for (const RegisteredClass& rc : EveryClass()) {
+    if (!seen.insert(rc.className).second) continue;
+    const PrtObjInfo& r = rc.registration;
+    CDrvQvBase* object = r.creator(nullptr, 0, "Model", r.productName.c_str(), r.kind, r.typeDetail, r.modelId,
+                                   r.minVersion, r.defaultMargin);
+    ASSERT_NE(object, nullptr) << rc.className;
+    const TableYields kind = YieldsOfTable(rc);
+    const uint64_t expected = kind == TableYields::Nothing ? 0 : kind == TableYields::ScopeOnly ? scope : 1 + scope;
+    EXPECT_EQ(YieldsOf([&] { object->CreateIgnoreIDTable(); }), expected) << rc.className;
+    object->Release();
+    ++checked;
+  }
+  EXPECT_GT(checked, 250);
+}
+
+}  // namespace
+}  // namespace modeltest
