@@ -48,7 +48,6 @@ CQvDdmGrivoltPrinter::CQvDdmGrivoltPrinter(DWORD logFlags, const char* printerNa
 CQvDdmGrivoltPrinter::~CQvDdmGrivoltPrinter() = default;
 
 void CQvDdmGrivoltPrinter::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

@@ -76,7 +76,6 @@ constexpr MemberSpec kMembers2[] = {
 static_assert(std::size(kMembers2) == 8);
 
 void IgnoreItem19(CDrvQvBase& object, std::vector<LONG>& table) {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", object.OwnerWindow(), object.GetLogFlags());
   table = {19, -1};
 }

@@ -17,7 +17,9 @@ TableYields YieldsOfTable(const RegisteredClass& c) {
   static const std::map<std::string, TableYields> byName = {
       {"CQvDdmSelmontLite", TableYields::ScopeOnly}, {"CQvDdmMarzen", TableYields::ScopeOnly},
       {"CQvDdmMarzenK", TableYields::ScopeOnly},     {"CQvDvmdRZ4020C", TableYields::Nothing},
-      {"CQvDvmdRZ4190C", TableYields::Nothing},
+      {"CQvDvmdRZ4190C", TableYields::Nothing},      {"CQvDdmGrivoltPrinter", TableYields::ScopeOnly},
+      {"CQvDdmGrivoltVup_f", TableYields::ScopeOnly},  {"CQvDdmGrivoltVup_fVariant1", TableYields::ScopeOnly},
+      {"CQvDdmGrivoltVup2_f", TableYields::ScopeOnly}, {"CQvDdmGrivoltVup2_fVariant1", TableYields::ScopeOnly},
   };
   static const std::map<std::string, TableYields> byFamily = {
       {"Fenwil", TableYields::ScopeOnly},  {"Trovin", TableYields::ScopeOnly},  {"Desprin", TableYields::ScopeOnly},
