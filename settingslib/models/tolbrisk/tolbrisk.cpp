@@ -32,7 +32,7 @@ constexpr MemberSpec kMembers[] = {
     // Print settings.
     AC_PaperColorAPS,
     MakeChoice<AC_SeparatorSheet>,
-    MakeChoice<AC_Res>,
+    MakeWordFirstChoiceAskingOnce<AC_Res>,
     AC_BarcodeMode,
     AC_DashedLineCycle,
     AC_ScreenAdjust,
