@@ -17,6 +17,7 @@
 #include "settingslib/ddm/ddm_errors.h"
 #include "settingslib/ddm/ddm_module.h"
 #include "settingslib/ddm/ddm_registry.h"
+#include "settingslib/ddm/ddm_session.h"
 #include "settingslib/ddm/locations/ddm_locations.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/printer_object.h"
@@ -88,6 +89,19 @@ TEST_F(DemoModuleTest, TheTembrolPrinterAndFaxGetTheirModelObjects) {
   ASSERT_NE(FaxBookRecord(0), nullptr);
   EXPECT_EQ(modeltest::ReadFaxRecord(FaxBookRecord(0)).number, "0123456789");
   EXPECT_EQ(qvPAPI_SetDefaultPrinter(h, 0), 1);
+  Close();
+  // What was stored, read back through the fax driver's own registration: every row of its item table answers.
+  DdmSession* s = nullptr;
+  ASSERT_EQ(DdmOpenSession("Tembrol FAX", &s), 1);
+  CDdmDataBase* d = DdmCreateDataObject(s);
+  DdmItemList list;
+  EXPECT_EQ(d ? d->RunItemTable(kDdmAccessRead, &list, 1) : -1, 1) << qvMFAPI_GetLastError();
+  if (d) d->Release();
+  DdmCloseSession(s);
+  const DdmItemValue* book = FindItemValue(&list, 0xCF02);
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(modeltest::ReadFaxRecord(book->bytes.data()).number, "0123456789");
+  EXPECT_EQ(FindItemValue(&list, 380)->Int(), 1);
 }
 
 TEST_F(DemoModuleTest, SettingsReachTheModuleAndTheDeviceMode) {
@@ -293,7 +307,7 @@ TEST_F(DemoModuleCalls, ItemsAnswerByTheirKind) {
   DWORD count = 0;
   size = 0;
   EXPECT_EQ(ids(session, 1, &size, &count, nullptr), kDdmOk);
-  EXPECT_EQ(count, 782u);  // 673 integers, 100 texts, the font, 8 password entries
+  EXPECT_EQ(count, 789u);  // 678 integers, 102 texts, the font, 8 password entries
   std::vector<WORD> list(count);
   EXPECT_EQ(ids(session, 1, &size, &count, list.data()), kDdmOk);
   EXPECT_NE(std::find(list.begin(), list.end(), 0x9008), list.end());

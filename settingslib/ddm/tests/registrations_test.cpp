@@ -188,7 +188,13 @@ TEST(DdmModuleRegistrations, LoadedBetweenTheBuiltInLayouts) {
   EXPECT_GT(list.end() - after, 0);
   for (auto it = list.begin(); it != first; ++it) EXPECT_EQ((*it)->platform, kDdmPlatform9x) << (*it)->driverName;
   for (auto it = after; it != list.end(); ++it) EXPECT_EQ((*it)->platform, kDdmPlatformNt) << (*it)->driverName;
-  EXPECT_EQ(list.size(), 1376u + 2);  // and the two fax names that the demo's module serves
+  EXPECT_EQ(list.size(), 1376u);
+  // The module rows are the only registrations with the module adapter's creators.
+  EXPECT_EQ(std::count_if(list.begin(), list.end(),
+                          [](const DdmDriverRegistration* r) {
+                            return r->creator == CreateDllAdapterPrint || r->creator == CreateDllAdapterFax;
+                          }),
+            static_cast<long>(Rows().size()));
   std::set<std::tuple<std::string, LONG, DWORD>> keys;
   for (const DdmDriverRegistration* r : list)
     EXPECT_TRUE(keys.insert({r->driverName, r->platform, r->minVersion}).second) << r->driverName;
