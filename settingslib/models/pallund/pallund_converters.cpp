@@ -12,19 +12,11 @@ using value_tests::Is;
 
 bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
 
-// Every target present (always so without a set).
-bool HasTargets(const CAttrSet* set, std::span<const DWORD> targets) {
-  if (!set) return true;
-  for (DWORD id : targets)
-    if (GetAttrType(set, id) == 0) return false;
-  return true;
-}
-
 }  // namespace
 
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (keywordId != 1168 || !value || !HasTargets(set, kTargets))
+  if (keywordId != 1168 || !value || !AllTargetsPresent(set, kTargets))
     return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG selection, LONG bin) {
     const Arg v[] = {selection, bin};
@@ -49,7 +41,7 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
 // The finisher, then the word; the sheet only as the position's code needs it, the orientation first.
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 342, 7};
-  if (keywordId != 1006 || !value || !HasTargets(set, kTargets))
+  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets))
     return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG position, LONG code, LONG mixed, Arg orientation) {
     const Arg v[] = {position, code, mixed, orientation};

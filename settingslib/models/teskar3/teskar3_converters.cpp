@@ -37,13 +37,6 @@ inline constexpr LONG kLandscapeList[] = {words::kLandscape, kListEnd};
 bool Is(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
 bool Is(const char* value, const std::string& word) { return lstrcmpiA(value, word.c_str()) == 0; }
 
-bool Present(const CAttrSet* set, std::span<const DWORD> targets) {
-  if (!set) return true;
-  for (DWORD id : targets)
-    if (GetAttrType(set, id) == 0) return false;
-  return true;
-}
-
 // The orientation a word sets (0 for a plain word), or -1 when the word is not one of `p`.
 LONG Orientation(const char* value, const Position& p) {
   if (Is(value, p.word)) return 0;
@@ -57,7 +50,7 @@ LONG Orientation(const char* value, const Position& p) {
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 342, 7, 4097, 4112};
-  if (keywordId != 1006 || !value || !Present(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
   // The six conditions, read before any word: saddle stitching set, no finisher, finisher type 10, the booklet
   // tray, the turning page counts and landscape.
   static constexpr LONG kSaddleStitch[] = {11, kListEnd};
@@ -104,7 +97,7 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {341, 344, 343, 7};
   static constexpr ConvGate kPunchUnit{1058, kZero, true};
-  if (keywordId != 1042 || !value || !Present(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1042 || !value || !AllTargetsPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
   if (Is(value, "None")) {
     const Arg v[] = {0, 0, 0, X};
     return WriteTargets(set, kTargets, v);

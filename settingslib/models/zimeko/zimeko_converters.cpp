@@ -13,21 +13,13 @@ using namespace finishing;
 using value_tests::Is;
 bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word) == 0; }
 
-// Every target present with a known type; without a set nothing is needed.
-bool TargetsPresent(const CAttrSet* set, std::span<const DWORD> targets) {
-  if (!set) return true;
-  for (DWORD id : targets)
-    if (GetAttrType(set, id) == 0) return false;
-  return true;
-}
-
 constexpr Arg _ = kAnyValue;
 
 }  // namespace
 
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kOutputSelection, kOutputBin};
-  if (keywordId != 1168 || !value || !TargetsPresent(set, kTargets))
+  if (keywordId != 1168 || !value || !AllTargetsPresent(set, kTargets))
     return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG selection, LONG bin) {
     const Arg v[] = {selection, bin};
@@ -49,7 +41,7 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
 
 int AC_OutBin::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kOutputBin, kOutputSelection};
-  if (keywordId != 1001 || !value || !TargetsPresent(set, kTargets))
+  if (keywordId != 1001 || !value || !AllTargetsPresent(set, kTargets))
     return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG bin, Arg selection) {
     const Arg v[] = {bin, selection};
@@ -83,7 +75,7 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   };
   static constexpr Fixed kFixed[] = {{"TopLeft", 774, 0}, {"MixSize", 1542, 1}, {"MixSize2", 1799, 1}};
   static constexpr LONG kStapleLess = 4096;
-  if (keywordId != 1006 || !value || !TargetsPresent(set, kTargets))
+  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets))
     return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG code, LONG mixed, Arg orientation) {
     const Arg v[] = {code, mixed, orientation, _};
@@ -111,7 +103,7 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kPunchPosition, kPunchMixed, kOrientation};
-  if (keywordId != 1042 || !value || !TargetsPresent(set, kTargets))
+  if (keywordId != 1042 || !value || !AllTargetsPresent(set, kTargets))
     return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG code, LONG mixed, Arg orientation) {
     const Arg v[] = {code, mixed, orientation};
