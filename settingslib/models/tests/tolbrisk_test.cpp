@@ -356,21 +356,16 @@ TEST_F(Tolbrisk, FaxDriverDeviceUpdate) {
       });
 }
 
-// The resolution looks its targets up and asks the print mode and the guarantee only for "Auto", each once; the
-// separator sheet looks its target up before it asks the tray module.
+// The resolution looks its targets up, then reads the print mode and the guarantee once each; the separator
+// sheet looks its target up before it asks the tray module.
 TEST_F(Tolbrisk, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_Res", 1007, {20, 21, 443}},
+      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
       {"AC_SeparatorSheet", 1395, {4116, 805}},
   });
-  const std::vector<Item> res = {{20, 0}, {21, 0}, {443, 0}, {271, 264}, {440, 0}};
   RunConverterReads(*h->object, {
-      {"AC_Res", 1007, "600", res, 1, {20, 21, 443, 20, 21, 443, 20, 21, 443}},
-      {"AC_Res", 1007, "Auto", res, 1, {20, 21, 443, 271, 440, 20, 21, 443, 20, 21, 443}},
-      {"AC_Res", 1007, "Auto", {{20, 0}, {21, 0}, {443, 0}, {271, 257}, {440, 0}}, 1,
-       {20, 21, 443, 271, 20, 21, 443, 20, 21, 443}},
       {"AC_SeparatorSheet", 1395, "Tray3", {{4116, 0}, {805, 1}}, 1, {4116, 805, 4116, 4116}},
   });
   Close();

@@ -32,7 +32,7 @@ constexpr MemberSpec kMembers[] = {
     // Print settings.
     AC_PaperColorAPS,
     MakeChoice<AC_SeparatorSheet>,
-    MakeWordFirstChoiceAskingOnce<AC_Res>,
+    MakeChoice<AC_Res>,
     AC_BarcodeMode,
     AC_DashedLineCycle,
     AC_ScreenAdjust,

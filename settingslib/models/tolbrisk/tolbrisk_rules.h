@@ -13,7 +13,6 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
-#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace tolbrisk {
@@ -25,13 +24,8 @@ inline constexpr const char* kOwner = "CQvDdmTolbrisk";
 // ---- converters
 
 using tembrol::AC_PaperColorAPS;
-// The resolution: "Auto" at 300 in the normal print mode without the guarantee, asked only for "Auto".
-inline constexpr Arg kResAuto300Row[] = {
-    "Auto", 300, 300, 0,
-};
-inline constexpr ConverterSpec kResAuto300{"AC_Res", 1007, frelsk::kResT, kResAuto300Row, frelsk::kNormalUnguaranteed};
-inline constexpr ConverterChoice kResChoices[] = {{&kResAuto300}, {&pontisk::pl2::kRes}};
-inline constexpr ChoiceSpec AC_Res = WordBeforeItsConditions({"AC_Res", kResChoices});
+// The resolution looks its targets up before it asks the print mode and the guarantee.
+inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", pontisk::pl2::kResChoices});
 using sorquink::AC_BarcodeMode;
 using pontisk::pl2::AC_DashedLineCycle;
 
