@@ -256,13 +256,18 @@ TEST_F(ZimekoConverters, WordsWithoutAnAttributeSet) {
 }
 
 // The output paper size looks its target up, then reads the long-paper support, the finisher and the side tray
-// once each, before any word is compared. The staple and punch positions read the sheet only as the matched
-// word's code needs it: a plain word the pages per sheet and the orientation, a LAND or PORT form the pages.
+// once each, before any word is compared; the trays ask the tray module and the big tray only at their words.
+// The staple and punch positions read the sheet only as the matched word's code needs it: a plain word the pages
+// per sheet and the orientation, a LAND or PORT form the pages.
 TEST_F(ZimekoConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutPaperSize", 1002, {262, 9502, 807, 780}},
+      {"AC_PaperSource", 1000, {265}},
+      {"AC_FrontCoverBin", 1138, {407}},
+      {"AC_BackCoverBin", 1139, {408}},
+      {"AC_InsertSheetInterposerBin", 1140, {409}},
   });
   // The reads of a call: the asked ids, then the targets looked up three times as the values are written.
   auto written = [](std::vector<DWORD> asked, const std::vector<DWORD>& targets) {
@@ -274,6 +279,8 @@ TEST_F(ZimekoConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   const std::vector<Item> puncher = {{344, 0}, {343, 0}, {7, 2}, {807, 7}, {1058, 1}, {295, 2}};
   RunConverterReads(*h->object, {
       {"AC_OutPaperSize", 1002, "Long", {{262, 0}, {9502, 1}, {807, 7}, {780, 1}}, 1, {262, 9502, 807, 780, 262, 262}},
+      {"AC_PaperSource", 1000, "Tray3", {{265, 0}, {805, 2}, {810, 1}}, 1, {265, 805, 265, 265}},
+      {"AC_PaperSource", 1000, "Tray6", {{265, 0}, {805, 2}, {810, 1}}, 1, {265, 810, 265, 265}},
       {"AC_Staple", 1006, "Fold", stapler, 0, {326, 342, 7, 4097, 807, 807}},
       {"AC_Staple", 1006, "UpperLeft", stapler, 1, written({326, 342, 7, 4097, 807, 295, 7}, staple)},
       {"AC_Staple", 1006, "UpperLeftLAND", stapler, 1, written({326, 342, 7, 4097, 807, 295}, staple)},

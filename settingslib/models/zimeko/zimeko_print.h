@@ -92,10 +92,13 @@ inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPap
 
 // ---- trays: those of the Tolvar printers; the separator sheets take them too after "Off".
 
-using tolvar::AC_BackCoverBin;
-using tolvar::AC_FrontCoverBin;
-using tolvar::AC_InsertSheetInterposerBin;
-using tolvar::AC_PaperSource;
+// The tray module and the big tray asked only at the words they decide.
+inline constexpr ConverterSpec AC_PaperSource = AskingConditions(tolvar::AC_PaperSource, ConvConditions::AtTheirWord);
+inline constexpr ConverterSpec AC_FrontCoverBin =
+    AskingConditions(tolvar::AC_FrontCoverBin, ConvConditions::AtTheirWord);
+inline constexpr ConverterSpec AC_BackCoverBin = AskingConditions(tolvar::AC_BackCoverBin, ConvConditions::AtTheirWord);
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin =
+    AskingConditions(tolvar::AC_InsertSheetInterposerBin, ConvConditions::AtTheirWord);
 inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorRows, {},
                                                  tolvar::kTrayGates};
 
