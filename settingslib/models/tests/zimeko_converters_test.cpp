@@ -256,7 +256,8 @@ TEST_F(ZimekoConverters, WordsWithoutAnAttributeSet) {
 }
 
 // The output paper size looks its target up, then reads the long-paper support, the finisher and the side tray
-// once each, before any word is compared; the trays ask the tray module and the big tray only at their words.
+// once each, before any word is compared; the trays ask the tray module and the big tray, the output bins the
+// booklet and folded-paper trays, only at their words.
 // The staple and punch positions read the sheet only as the matched word's code needs it: a plain word the pages
 // per sheet and the orientation, a LAND or PORT form the pages.
 TEST_F(ZimekoConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
@@ -276,11 +277,15 @@ TEST_F(ZimekoConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   };
   const std::vector<DWORD> staple = {326, 342, 7, 4097}, punch = {344, 343, 7};
   const std::vector<Item> stapler = {{326, 0}, {342, 0}, {7, 2}, {4097, 0}, {807, 17}, {295, 2}};
+  const std::vector<Item> bins = {{266, 0}, {444, 0}, {780, 0}, {807, 16}, {794, 1}, {793, 1}, {798, 0}};
   const std::vector<Item> puncher = {{344, 0}, {343, 0}, {7, 2}, {807, 7}, {1058, 1}, {295, 2}};
   RunConverterReads(*h->object, {
       {"AC_OutPaperSize", 1002, "Long", {{262, 0}, {9502, 1}, {807, 7}, {780, 1}}, 1, {262, 9502, 807, 780, 262, 262}},
       {"AC_PaperSource", 1000, "Tray3", {{265, 0}, {805, 2}, {810, 1}}, 1, {265, 805, 265, 265}},
       {"AC_PaperSource", 1000, "Tray6", {{265, 0}, {805, 2}, {810, 1}}, 1, {265, 810, 265, 265}},
+      {"AC_OutBin", 1001, "Fold", bins, 0, {266, 444, 780, 807, 807, 807, 798}},
+      {"AC_OutBin", 1001, "BookletTray", bins, 1, {266, 444, 780, 807, 807, 807, 794, 266, 444, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "FoldedPaperTray", bins, 1, {266, 444, 780, 807, 807, 807, 793, 266, 444, 266, 444, 266, 444}},
       {"AC_Staple", 1006, "Fold", stapler, 0, {326, 342, 7, 4097, 807, 807}},
       {"AC_Staple", 1006, "UpperLeft", stapler, 1, written({326, 342, 7, 4097, 807, 295, 7}, staple)},
       {"AC_Staple", 1006, "UpperLeftLAND", stapler, 1, written({326, 342, 7, 4097, 807, 295}, staple)},

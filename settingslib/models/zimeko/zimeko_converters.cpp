@@ -55,8 +55,8 @@ int AC_OutBin::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     if (mainTray) return write(24, _);
     if (IsWord(value, "Finisher")) return write(12, _);
     if (sixteen && IsWord(value, "OutputTray")) return write(23, _);
-    if (sixteen && Is(set, kBookletTray, 1) && IsWord(value, "BookletTray")) return write(21, _);
-    if (sixteen && Is(set, kFoldedPaperTray, 1) && IsWord(value, "FoldedPaperTray")) return write(20, _);
+    if (sixteen && IsWord(value, "BookletTray") && Is(set, kBookletTray, 1)) return write(21, _);
+    if (sixteen && IsWord(value, "FoldedPaperTray") && Is(set, kFoldedPaperTray, 1)) return write(20, _);
   }
   if (Is(set, kInnerTray, 1)) {
     if (mainTray) return write(26, _);

@@ -163,7 +163,8 @@ class AC_OutputSelection : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-// Output bins by the side tray, the finisher type and the installed trays.
+// Output bins by the side tray, the finisher type and the installed trays (the booklet and folded-paper trays
+// asked only for their words).
 class AC_OutBin : public CAttrConverter {
  public:
   explicit AC_OutBin(CMemberLists& owner) : CAttrConverter(owner, "AC_OutBin") {}
