@@ -245,7 +245,6 @@ int CQvDdmMuskel_31::GetPaperSizeByName(const char* paperName, const LONG* margi
 }
 
 void CQvDdmMuskel_31::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

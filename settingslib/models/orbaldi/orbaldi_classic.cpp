@@ -276,7 +276,6 @@ void CQvDdmOrbaldi::SetAttributeTrueFunc() {
 }
 
 void CQvDdmOrbaldi::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }
@@ -293,7 +292,6 @@ CQvDdmOrbaldiVariant1::CQvDdmOrbaldiVariant1(DWORD logFlags, const char* printer
 CQvDdmOrbaldiVariant1::~CQvDdmOrbaldiVariant1() = default;
 
 void CQvDdmOrbaldiVariant1::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

@@ -68,7 +68,6 @@ CQvDdmPilvost4FAX::CQvDdmPilvost4FAX(DWORD logFlags, const char* printerName, co
 CQvDdmPilvost4FAX::~CQvDdmPilvost4FAX() = default;
 
 void CQvDdmPilvost4FAX::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

@@ -20,10 +20,12 @@ TableYields YieldsOfTable(const RegisteredClass& c) {
       {"CQvDvmdRZ4190C", TableYields::Nothing},      {"CQvDdmGrivoltPrinter", TableYields::ScopeOnly},
       {"CQvDdmGrivoltVup_f", TableYields::ScopeOnly},  {"CQvDdmGrivoltVup_fVariant1", TableYields::ScopeOnly},
       {"CQvDdmGrivoltVup2_f", TableYields::ScopeOnly}, {"CQvDdmGrivoltVup2_fVariant1", TableYields::ScopeOnly},
+      {"CQvDdmPilvost4FAX", TableYields::ScopeOnly},
   };
   static const std::map<std::string, TableYields> byFamily = {
       {"Fenwil", TableYields::ScopeOnly},  {"Trovin", TableYields::ScopeOnly},  {"Desprin", TableYields::ScopeOnly},
-      {"Ilmavar", TableYields::ScopeOnly}, {"Mirvash", TableYields::ScopeOnly},
+      {"Ilmavar", TableYields::ScopeOnly}, {"Mirvash", TableYields::ScopeOnly},  {"Muskel", TableYields::ScopeOnly},
+      {"OrbaldiClassic", TableYields::ScopeOnly},
   };
   if (auto it = byName.find(c.className); it != byName.end()) return it->second;
   if (auto it = byFamily.find(c.family); it != byFamily.end()) return it->second;
