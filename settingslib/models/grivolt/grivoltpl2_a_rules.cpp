@@ -175,9 +175,11 @@ int CQvDdmGrivoltPL2_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set,
                                                                 int* second, int* tray6) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", owner_, 0);
   scratch.reset();
-  if (first && CustomSizeIn(set, kFirstTrayPaper)) *first = 1;
-  if (second && CustomSizeIn(set, kSecondTrayPaper)) *second = 1;
-  if (tray6 && CustomSizeIn(set, kTray6Paper)) *tray6 = 1;
+  // Each side read once for the three windows.
+  const CustomEdges edges = CustomPaperEdges(set);
+  if (first && EdgesIn(edges, kFirstTrayPaper)) *first = 1;
+  if (second && EdgesIn(edges, kSecondTrayPaper)) *second = 1;
+  if (tray6 && EdgesIn(edges, kTray6Paper)) *tray6 = 1;
   return 0;
 }
 

@@ -1,8 +1,10 @@
 // CQvDdmGrivoltPL2_a, installed under a driver name no registration names: the rules it replaces or adds,
 // by group, seen through the trace.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/spool/winspool.h"
@@ -91,6 +93,32 @@ TEST_F(GrivoltPL2Rules, PaperSourcesByPaper) {
       {"Copies:1", {{481, 0}, {8, 88}, kManualFeed, {389, 1}}, ""},
       {"Copies:1", {{481, 1}, {8, 88}, kManualFeed, {389, 1}}, "OHPPRINTtoPAPERSIZE"},
   });
+}
+
+// The custom-size helpers read each side once, whatever the number of windows they test; an absent side is
+// not there to read.
+TEST_F(GrivoltPL2Rules, CustomSizeHelpersReadEachSideOnce) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* o = ObjectAs<CQvDdmGrivoltPL2_a>();
+  ASSERT_NE(o, nullptr);
+  int first = 0, second = 0, tray6 = 0;
+  const std::pair<const char*, std::function<int(CAttrSet*)>> helpers[] = {
+      {"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER",
+       [&](CAttrSet* set) { return o->LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(set, nullptr, &first, &second, &tray6); }},
+      {"LO_CSR_DUPLEXtoPAPERSIZE_USERSIZE",
+       [&](CAttrSet* set) { return o->LO_CSR_DUPLEXtoPAPERSIZE_USERSIZE(set, nullptr, 0, 0, 0); }},
+      {"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER",
+       [&](CAttrSet* set) { return o->LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(set, nullptr, &first, nullptr, nullptr); }},
+  };
+  const std::vector<CallReadsCase> cases = {
+      {{{555, 2100}, {556, 2970}}, std::nullopt, {2}, std::vector<DWORD>{555, 556}},
+      {{{555, 2970}, {556, 2100}}, std::nullopt, {2}, std::vector<DWORD>{555, 556}},
+      {{{556, 2970}}, std::nullopt, {1}, std::vector<DWORD>{556}},
+  };
+  for (const auto& [name, call] : helpers)
+    for (const CallReadsCase& c : cases) ExpectCallReads(name, call, {{"custom sides", {555, 556}}}, c);
+  Close();
 }
 
 TEST_F(GrivoltPL2Rules, DuplexAndPaperTypesBySize) {
