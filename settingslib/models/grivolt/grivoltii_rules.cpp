@@ -158,9 +158,11 @@ int CQvDdmGrivoltII::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std:
                                                              int* largeAuto, int* first, int* tray6) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", owner_, 0);
   scratch.reset();
-  if (largeAuto && grivolt::pl2::CustomSizeIn(set, kLargeAutoPaper)) *largeAuto = 1;
-  if (first && grivolt::pl2::CustomSizeIn(set, kFirstTrayPaper)) *first = 1;
-  if (tray6 && grivolt::pl2::CustomSizeIn(set, kLargeTray6Paper)) *tray6 = 1;
+  // Each side read once for the three windows.
+  const grivolt::pl2::CustomEdges edges = grivolt::pl2::CustomPaperEdges(set);
+  if (largeAuto && grivolt::pl2::EdgesIn(edges, kLargeAutoPaper)) *largeAuto = 1;
+  if (first && grivolt::pl2::EdgesIn(edges, kFirstTrayPaper)) *first = 1;
+  if (tray6 && grivolt::pl2::EdgesIn(edges, kLargeTray6Paper)) *tray6 = 1;
   return 0;
 }
 
@@ -168,9 +170,11 @@ int CQvDdmGrivoltII::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::uniq
                                                         int* finisher3, int* finisher, int* booklet) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", owner_, 0);
   scratch.reset();
-  if (finisher3 && grivolt::pl2::CustomSizeIn(set, kFinisher3Paper)) *finisher3 = 1;
-  if (finisher && grivolt::pl2::CustomSizeIn(set, kFinisherPaper)) *finisher = 1;
-  if (booklet && grivolt::pl2::CustomSizeIn(set, kBookletPaper)) *booklet = 1;
+  // Each side read once for the three windows.
+  const grivolt::pl2::CustomEdges edges = grivolt::pl2::CustomPaperEdges(set);
+  if (finisher3 && grivolt::pl2::EdgesIn(edges, kFinisher3Paper)) *finisher3 = 1;
+  if (finisher && grivolt::pl2::EdgesIn(edges, kFinisherPaper)) *finisher = 1;
+  if (booklet && grivolt::pl2::EdgesIn(edges, kBookletPaper)) *booklet = 1;
   return 0;
 }
 

@@ -1,7 +1,9 @@
 // CQvDdmGrivoltII, installed under a driver name no registration names: its rules on paper sources, the
 // trays of saddle stitching, folding, stapling and punching, and output bins, seen through the trace.
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settingslib/models/tests/grivolt_ii_model.h"
@@ -32,6 +34,32 @@ TEST_F(GrivoltIIRules, MemberOrder) {
   EXPECT_EQ(rules[119], "CSR_TABPRINTtoINPUTBIN");
   EXPECT_EQ(rules[133], "CSR_TABPRINTtoMSIORIENT");
   EXPECT_EQ(rules.back(), "CSR_RESOLUTIONtoPAPERSIZE");
+}
+
+// The custom-size helpers read each side once, whatever the number of windows they test; an absent side is
+// not there to read.
+TEST_F(GrivoltIIRules, CustomSizeHelpersReadEachSideOnce) {
+  GrivoltIIItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* o = ObjectAs<CQvDdmGrivoltII>();
+  ASSERT_NE(o, nullptr);
+  int a = 0, b = 0, c = 0;
+  const std::pair<const char*, std::function<int(CAttrSet*)>> helpers[] = {
+      {"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER",
+       [&](CAttrSet* set) { return o->LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(set, nullptr, &a, &b, &c); }},
+      {"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER",
+       [&](CAttrSet* set) { return o->LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(set, nullptr, &a, &b, &c); }},
+      {"LO_CSR_DUPLEXtoPAPERSIZE_USERSIZE",
+       [&](CAttrSet* set) { return o->LO_CSR_DUPLEXtoPAPERSIZE_USERSIZE(set, nullptr, 0, 0, 0); }},
+  };
+  const std::vector<CallReadsCase> cases = {
+      {{{555, 2100}, {556, 2970}}, std::nullopt, {2}, std::vector<DWORD>{555, 556}},
+      {{{555, 2970}, {556, 2100}}, std::nullopt, {2}, std::vector<DWORD>{555, 556}},
+      {{{556, 2970}}, std::nullopt, {1}, std::vector<DWORD>{556}},
+  };
+  for (const auto& [name, call] : helpers)
+    for (const CallReadsCase& k : cases) ExpectCallReads(name, call, {{"custom sides", {555, 556}}}, k);
+  Close();
 }
 
 // Paper sources by the effective output size; user papers (1 and 2 defined, 4 not) and the custom size by
