@@ -1,6 +1,7 @@
 // CQvDdmYostra, installed under its first driver name: its rules on paper sources, user papers and the custom
 // size, duplex, staple positions and output bins, seen through the trace.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <utility>
@@ -330,6 +331,28 @@ TEST_F(YostraRules, StapleRuleAsksTheTurnAfterTheCommonRows) {
   for (const auto& c : cases)
     ExpectCallReads("CSR_PAPERSIZEtoSTAPLEPOSITION", [&](CAttrSet* set) { return staple.Check(set); }, {{"7", {7}}},
                     {{{320, c.position}, {7, 1}, {295, 1}, {262, 8}}, c.answer, {c.turnReads}});
+}
+
+// The custom-size helpers read each side once, whatever the number of windows they test; an absent side is
+// not there to read.
+TEST_F(YostraRules, CustomSizeHelpersReadEachSideOnce) {
+  CQvDdmYostra model(0, "P", "D", kKindPrinter, 163, kYostraModelId, catalogue::kYostraMinVersion, 41);
+  int finisher = 0, outputTray = 0;
+  const std::pair<const char*, std::function<int(CAttrSet*)>> helpers[] = {
+      {"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER",
+       [&](CAttrSet* set) { return model.LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(set, nullptr, nullptr, nullptr, nullptr); }},
+      {"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER",
+       [&](CAttrSet* set) { return model.LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(set, nullptr, &finisher, &outputTray, nullptr); }},
+      {"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER",
+       [&](CAttrSet* set) { return model.LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(set, nullptr, 0, 0, 0); }},
+  };
+  const std::vector<CallReadsCase> cases = {
+      {{{555, 2100}, {556, 2970}}, std::nullopt, {2}, std::vector<DWORD>{555, 556}},
+      {{{555, 2970}, {556, 2100}}, std::nullopt, {2}, std::vector<DWORD>{555, 556}},
+      {{{556, 2970}}, std::nullopt, {1}, std::vector<DWORD>{556}},
+  };
+  for (const auto& [name, call] : helpers)
+    for (const CallReadsCase& c : cases) ExpectCallReads(name, call, {{"custom sides", {555, 556}}}, c);
 }
 
 // The "Tray6" staple and punch rules hand their operation a plain flag: after the inputs the operation reads

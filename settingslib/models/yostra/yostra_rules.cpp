@@ -137,8 +137,10 @@ int CQvDdmYostra::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_
                                                      int* finisher, int* outputTray, int*) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
-  if (finisher && grivolt::pl2::CustomSizeIn(set, kFinisherPaper)) *finisher = 1;
-  if (outputTray && grivolt::pl2::CustomSizeIn(set, kOutputTrayPaper)) *outputTray = 1;
+  // Each side read once for both windows.
+  const grivolt::pl2::CustomEdges edges = grivolt::pl2::CustomPaperEdges(set);
+  if (finisher && grivolt::pl2::EdgesIn(edges, kFinisherPaper)) *finisher = 1;
+  if (outputTray && grivolt::pl2::EdgesIn(edges, kOutputTrayPaper)) *outputTray = 1;
   return 0;
 }
 
