@@ -225,8 +225,11 @@ int CQvDdmRenvolt::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique
                                                       int* b, int) {
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
-  if (a && CustomPaperInWindow(set, FinisherWindow(set))) *a = 1;
-  if (b && CustomPaperInWindow(set, kOutputTrayWindow)) *b = 1;
+  // The finisher's window by 807, then each side read once for both flags.
+  const PaperWindow& finisher = FinisherWindow(set);
+  const LONG shortSide = GetAttrInt(set, 555), longSide = GetAttrInt(set, 556);
+  if (a && EdgesInWindow(finisher, shortSide, longSide)) *a = 1;
+  if (b && EdgesInWindow(kOutputTrayWindow, shortSide, longSide)) *b = 1;
   return 0;
 }
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -301,6 +302,32 @@ TEST_F(RenvoltRules, TestSlotsWithoutAScratchRule) {
   set.Add(295, std::make_unique<CAttrIntValue>(5));
   EXPECT_EQ(model->LO_CSR_IS_PAPER_IN_PORTRAIT(&set, nullptr, &flag, 0, 0), 1);
   EXPECT_EQ(flag, 7);  // a page count the slot does not know leaves the flag
+}
+
+// The custom-size operations read each side once, the output-bin one for both its flags too; an absent side is
+// not there to read.
+TEST_F(RenvoltRules, CustomSizeSlotsReadEachSideOnce) {
+  RenvoltItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmRenvolt>();
+  ASSERT_NE(model, nullptr);
+  int a = 0, b = 0;
+  const std::pair<const char*, std::function<int(CAttrSet*)>> slots[] = {
+      {"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER",
+       [&](CAttrSet* set) { return model->LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(set, nullptr, 0, 0, 0); }},
+      {"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER",
+       [&](CAttrSet* set) { return model->LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(set, nullptr, 0, 0, 0); }},
+      {"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER",
+       [&](CAttrSet* set) { return model->LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(set, nullptr, &a, &b, 0); }},
+  };
+  const std::vector<CallReadsCase> cases = {
+      {{{807, 3}, {555, 2100}, {556, 2970}}, std::nullopt, {2}},
+      {{{807, 7}, {555, 2970}, {556, 2100}}, std::nullopt, {2}},
+      {{{807, 10}, {556, 2970}}, std::nullopt, {1}},
+  };
+  for (const auto& [name, call] : slots)
+    for (const CallReadsCase& c : cases) ExpectCallReads(name, call, {{"custom sides", {555, 556}}}, c);
+  Close();
 }
 
 using CCountingRenvolt = PortraitCounted<CQvDdmRenvolt>;
