@@ -15,7 +15,8 @@ using finishing::ChoosePositionOnSheet;
 using finishing::NamedForms;
 using finishing::PositionChoice;
 
-// The targets are looked up first, then the finisher and the sheet are asked, then the word is compared.
+// The targets are looked up first, then the finisher and the sheet (the orientation, then the pages per sheet) are
+// asked, then the word is compared.
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 7};
   if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
@@ -23,7 +24,9 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (set && !GatherTargets(set, kTargets, local)) return 0;
   auto write = [&](std::span<const Arg> v) { return set ? AssignAttributeValues(&local, v) : 1; };
   const bool finisher = AttrValueIn(set, 773, kOne);
-  const PositionChoice p = ChoosePositionOnSheet(value, finishing::kStaplePositions, set);
+  // The code table by the orientation, then the pages per sheet.
+  const PositionChoice p = ChoosePositionOnSheet(value, finishing::kStaplePositions, set, NamedForms::OwnCode,
+                                                 finishing::SheetReads::OrientationFirst);
   if (lstrcmpiA(value, "None") == 0) {
     const Arg v[] = {0, 0, kAnyValue};
     return write(v);

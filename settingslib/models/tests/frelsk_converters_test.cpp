@@ -386,7 +386,7 @@ TEST_F(FrelskConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OHPInsertSheetBin", 1075, {389, 805}},
       {"AC_CoverBin", 1130, {333, 805}},
       {"AC_PrintType", 1131, {334, 771}},
-      {"AC_Staple", 1006, {320, 326, 7, 773, 295, 7}},
+      {"AC_Staple", 1006, {320, 326, 7, 773, 7, 295}},
       {"AC_OutputSelection", 1168, {444, 266, 773, 320, 770, 331, 780}},
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444, 266,
                                    4102, 388, 388}},
@@ -397,8 +397,8 @@ TEST_F(FrelskConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   });
   RunConverterReads(*h->object, {
       {"AC_Staple", 1006, "None", {{320, 2}, {326, 259}, {7, 1}, {773, 0}, {295, 1}}, 1,
-       {320, 326, 7, 773, 295, 7, 320, 326, 7, 320, 326, 7}},
-      {"AC_Staple", 1006, "UpperLeft", {{320, 0}, {326, 0}, {7, 1}, {773, 0}, {295, 1}}, 0, {320, 326, 7, 773, 295, 7}},
+       {320, 326, 7, 773, 7, 295, 320, 326, 7, 320, 326, 7}},
+      {"AC_Staple", 1006, "UpperLeft", {{320, 0}, {326, 0}, {7, 1}, {773, 0}, {295, 1}}, 0, {320, 326, 7, 773, 7, 295}},
       {"AC_Staple", 1006, "UpperLeft", {{326, 0}, {7, 1}, {773, 1}, {295, 1}}, 0, {}},
   });
   Close();
