@@ -139,7 +139,9 @@ int CQvDdmGlimsa::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_pt
   if (!scratch) return 0;
   const LONG mask = EvaluateFact(std::move(scratch), set, kStapleMask);
   if (mask != kNoMatch) return mask;
-  return renvolt::UserPaperStapleMask(*this, set, kSaddleWindow, kStapleWindow);
+  return renvolt::UserPaperStapleMask(*this, set, [](const CAttrSet*, bool saddle) -> const PaperWindow& {
+    return saddle ? kSaddleWindow : kStapleWindow;
+  });
 }
 
 int CQvDdmGlimsa::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch, int* a,

@@ -76,11 +76,14 @@ int DocumentNameGiven(CMemberLists&, CAttrSet& set, int* result) {
   return GetAttrStringLength(&set, 347) > 0 ? Decide(result, A) : 0;
 }
 
-LONG UserPaperStapleMask(CDrvQvBase& object, CAttrSet* set, const PaperWindow& saddle, const PaperWindow& staple) {
+LONG UserPaperStapleMask(CDrvQvBase& object, CAttrSet* set, StapleWindowOf windowOf) {
   const int n = UserSizeIndex(GetAttrInt(set, 262)) + 1;
-  if (n < 1) return 0;
-  if (GetAttrInt(set, 320) == 11) return UserPaperInWindow(object, n, saddle) ? 48 : 0;
-  return UserPaperInWindow(object, n, staple) ? 3 : 0;
+  LONG x = 0, y = 0;
+  char name[64] = {};
+  if (n < 1 || !object.GetForm(n, &x, &y, name, sizeof name)) return 0;
+  const bool saddle = GetAttrInt(set, 320) == 11;
+  if (!EdgesInWindow(windowOf(set, saddle), x, y)) return 0;
+  return saddle ? 48 : 3;
 }
 
 }  // namespace renvolt
@@ -200,9 +203,11 @@ int CQvDdmRenvolt::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_p
   if (!scratch) return 0;
   const LONG mask = EvaluateFact(std::move(scratch), set, kStapleMask);
   if (mask != kNoMatch) return mask;
-  const bool finisher3 = GetAttrInt(set, 807) == 3;
-  return UserPaperStapleMask(*this, set, finisher3 ? kSaddleWindow3 : kSaddleWindow,
-                             finisher3 ? kStapleWindow3 : kStapleWindow);
+  return UserPaperStapleMask(*this, set, [](const CAttrSet* s, bool saddle) -> const PaperWindow& {
+    const bool finisher3 = GetAttrInt(s, 807) == 3;
+    if (saddle) return finisher3 ? kSaddleWindow3 : kSaddleWindow;
+    return finisher3 ? kStapleWindow3 : kStapleWindow;
+  });
 }
 
 int CQvDdmRenvolt::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

@@ -241,9 +241,12 @@ inline constexpr Arg kStapleMaskARows[] = {
     283, 1,
     282, 2,
 };
+// The window a user paper must lie within for the saddle stitch (`saddle`) or for the other staples.
+using StapleWindowOf = const PaperWindow& (*)(const CAttrSet* set, bool saddle);
 // With no row for the output size: a user paper's mask, 48 within the saddle window for the saddle stitch,
-// else 3 within the staple window; any other size, or a paper GetForm does not give, 0.
-LONG UserPaperStapleMask(CDrvQvBase& object, CAttrSet* set, const PaperWindow& saddle, const PaperWindow& staple);
+// else 3 within the staple window; any other size, or a paper GetForm does not give, 0. The size, its form and
+// the staple position are read before `windowOf` picks the window.
+LONG UserPaperStapleMask(CDrvQvBase& object, CAttrSet* set, StapleWindowOf windowOf);
 inline constexpr RuleInput kPunchMaskIn[] = {{262}, {445}};
 inline constexpr Arg kPunchMaskCols[] = {0, 2, 1};
 inline constexpr Arg kPunchMaskRows[] = {

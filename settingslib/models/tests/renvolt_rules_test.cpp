@@ -330,6 +330,26 @@ TEST_F(RenvoltRules, CustomSizeSlotsReadEachSideOnce) {
   Close();
 }
 
+// With no row for the output size, the staple mask takes the user paper, its form, the staple position, then the
+// finisher that picks the window; a paper without a form or another size reads no further.
+TEST_F(RenvoltRules, StapleMaskReadsTheUserPaperBeforeTheFinisher) {
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmRenvolt>();
+  ASSERT_NE(model, nullptr);
+  const auto mask = [&](CAttrSet* set) {
+    return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
+  };
+  // The rows' reads come first: 18 of the size, the finisher, then one size row for each of its tail rows.
+  const std::vector<CallReadsCase> cases = {
+      {{{262, 288}, {320, 11}, {807, 3}}, 48, {}, std::vector<DWORD>{262, 320, 807}, std::nullopt, 21},
+      {{{262, 288}, {320, 2}, {807, 0}}, 3, {}, std::vector<DWORD>{262, 320, 807}, std::nullopt, 20},
+      {{{262, 262}, {320, 2}, {807, 3}}, 0, {}, std::vector<DWORD>{262}, std::nullopt, 21},
+      {{{262, 2}, {320, 2}, {807, 3}}, 0, {}, std::vector<DWORD>{262}, std::nullopt, 21},
+  };
+  for (const CallReadsCase& c : cases) ExpectCallReads("LO_CSR_PAPERSIZEtoSTAPLEPOSITION", mask, {}, c);
+  Close();
+}
+
 using CCountingRenvolt = PortraitCounted<CQvDdmRenvolt>;
 
 // The staple and punch rule asks the sheet's turn once on every check whose inputs are there, then the number
