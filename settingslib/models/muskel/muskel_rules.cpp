@@ -87,9 +87,7 @@ int CQvDdmMuskel_31::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
                                                              int* duplex, int count, int) {
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
-  int within[20] = {};
-  UserPaperFlags(*this, kDuplexWindow, within);
-  CopyFlags(within, duplex, count);
+  UserPaperFlagsUpTo(*this, kDuplexWindow, duplex, count);
   return 1;
 }
 

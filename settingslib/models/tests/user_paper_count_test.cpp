@@ -9,6 +9,7 @@
 #include "settingslib/models/drisel/drisel.h"
 #include "settingslib/models/dumarel/dumarel.h"
 #include "settingslib/models/kelvaro/kelvaro.h"
+#include "settingslib/models/muskel/muskel.h"
 #include "settingslib/models/rhudal/rhudal.h"
 #include "settingslib/models/rhudal/rhudal_pl.h"
 #include "settingslib/models/selmont/movrak.h"
@@ -52,6 +53,7 @@ TEST(UserPaperCount, PapersAskedUpToTheCount) {
       {"Kelvaro_a stacker",
        Asked<CQvDdmKelvaro_a>(&CQvDdmKelvaro_a::LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERDEFINITION)},
       {"Kelvaro_a folio", Asked<CQvDdmKelvaro_a>(&CQvDdmKelvaro_a::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION)},
+      {"Muskel_31 duplex", Asked<CQvDdmMuskel_31>(&CQvDdmMuskel_31::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION)},
       {"SelmontLite duplex",
        Asked<CQvDdmSelmontLite>(&CQvDdmSelmontLite::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION)},
       {"Movrak duplex", Asked<CQvDdmMovrak>(&CQvDdmMovrak::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION)},
