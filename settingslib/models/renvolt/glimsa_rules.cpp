@@ -82,15 +82,51 @@ constexpr PaperWindow kStapleWindow{1820, 2970, 2100, 4320, [](LONG s, LONG l) {
 constexpr PaperWindow kSaddleWindow{2100, 2970, 2794, 4320};
 constexpr PaperWindow kFoldWindow{2100, 2970, 2794, 4320};
 
-// Renvolt's staple masks with 8X10 always 1, and its punch masks with 8X10 always 1, 1, 0; a user paper
-// follows the staple rows' "no match".
+// The staple masks by output size, 8X10 (always 1) after 7.25X10.5; a user paper follows the rows' "no match".
 constexpr LONG kNoMatch = -1;
-constexpr Arg k8X10StapleRows[] = {259, 1};
-constexpr auto kStapleMaskRows = words::Rows(renvolt::kStapleMaskRows, k8X10StapleRows);
+constexpr Arg kStapleMaskRows[] = {
+    9,   35,
+    8,   34,
+    13,  1,
+    12,  34,
+    7,   1,
+    259, 1,
+    1,   35,
+    280, 34,
+    14,  34,
+    5,   34,
+    276, 34,
+    3,   34,
+    281, 1,
+    44,  1,
+    258, 1,
+    257, 34,
+    283, 1,
+    282, 34,
+};
 constexpr FactSpec kStapleMask{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", renvolt::kOutputSizeIn, {}, kStapleMaskRows, {},
                                kNoMatch};
-constexpr Arg k8X10PunchRows[] = {259, 1, 1, 0};
-constexpr auto kPunchMaskRows = words::Rows(renvolt::kPunchMaskRows, k8X10PunchRows);
+// The punch masks by output size for two, three and four holes, 8X10 (always 1, 1, 0) after 8.5X11.
+constexpr Arg kPunchMaskRows[] = {
+    9,   3, 1, 1,
+    8,   2, 2, 2,
+    13,  1, 1, 0,
+    12,  2, 2, 0,
+    7,   1, 1, 1,
+    1,   3, 1, 1,
+    259, 1, 1, 0,
+    280, 2, 0, 0,
+    14,  2, 0, 0,
+    5,   2, 0, 0,
+    276, 2, 2, 2,
+    3,   2, 2, 2,
+    281, 1, 1, 1,
+    44,  1, 1, 1,
+    258, 1, 1, 1,
+    257, 2, 2, 2,
+    283, 1, 1, 1,
+    282, 2, 2, 2,
+};
 constexpr FactSpec kPunchMask{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", renvolt::kPunchMaskIn, renvolt::kPunchMaskCols,
                               kPunchMaskRows};
 

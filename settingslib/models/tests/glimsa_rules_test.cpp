@@ -1,4 +1,7 @@
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/spool/winspool.h"
@@ -131,6 +134,32 @@ TEST_F(GlimsaRules, PaperTypesAndFinishing) {
       {"Copies:1", {{443, 4}, {271, 257}}, ""},
       {"Copies:1", {{270, 1}, {293, 3}}, ""},
   });
+}
+
+// The staple and punch masks try "8X10" in its place among the sizes: after "7.25X10.5" for the staples, after
+// "8.5X11" for the punch; the output size is read again for each row tried (for each of the punch's columns).
+TEST_F(GlimsaRules, MasksTry8X10InItsPlace) {
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmGlimsa>();
+  ASSERT_NE(model, nullptr);
+  const std::pair<const char*, std::function<int(CAttrSet*)>> masks[] = {
+      {"LO_CSR_PAPERSIZEtoSTAPLEPOSITION",
+       [&](CAttrSet* set) {
+         return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
+       }},
+      {"LO_CSR_PAPERSIZEtoPUNCHPOSITION",
+       [&](CAttrSet* set) {
+         return model->LO_CSR_PAPERSIZEtoPUNCHPOSITION(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
+       }},
+  };
+  // Per mask: 8X10, the size after it, the last size.
+  const std::vector<CallReadsCase> cases[] = {
+      {{{{262, 259}}, 1, {7}}, {{{262, 1}}, 35, {8}}, {{{262, 282}}, 34, {19}}},
+      {{{{262, 259}, {445, 0}}, 1, {20}}, {{{262, 280}, {445, 0}}, 2, {23}}, {{{262, 282}, {445, 0}}, 2, {53}}},
+  };
+  for (size_t m = 0; m < std::size(masks); ++m)
+    for (const CallReadsCase& c : cases[m]) ExpectCallReads(masks[m].first, masks[m].second, {{"output size", {262}}}, c);
+  Close();
 }
 
 }  // namespace
