@@ -208,6 +208,23 @@ TEST_F(YostraPunchRules, RowHelpersNeedAScratchRule) {
   EXPECT_EQ(model.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(&set, nullptr, 0, 0, 0), 0);
 }
 
+// The mailbox punch mask tries every listed size in turn, those without a punch edge too: a size's row is
+// reached after the rows before it, each reading the output size once more.
+TEST_F(YostraPunchRules, MailBoxPunchMaskTriesEverySizeInTurn) {
+  CQvDdmYostra model(0, "P", "D", kKindPrinter, 163, kYostraModelId, catalogue::kYostraMinVersion, 41);
+  const auto mask = [&](CAttrSet* set) {
+    return model.LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(set, std::make_unique<CConstraintRule>(model, ""), 0, 0, 0);
+  };
+  const std::vector<CallReadsCase> cases = {
+      {{{262, 8}, {445, 0}}, 0, {3}},
+      {{{262, 1}, {445, 0}}, 1, {8}},
+      {{{262, 282}, {445, 0}}, 0, {18}},
+      {{{262, 4}, {445, 0}}, 0, {18}},
+  };
+  for (const CallReadsCase& c : cases)
+    ExpectCallReads("LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX", mask, {{"output size", {262}}}, c);
+}
+
 }  // namespace
 
 namespace {

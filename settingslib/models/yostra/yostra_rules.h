@@ -490,7 +490,7 @@ inline constexpr RuleSpec CSR_BARCODEMODEtoUSUZIMI{"CSR_BARCODEMODEtoUSUZIMI", k
                                                    kBarcodeOffRows, A};
 
 // The punch-edge masks of the output size (bit 0 a long edge, bit 1 a short edge) with two punch holes, for
-// any output and for a mailbox bin.
+// any output and for a mailbox bin (whose sizes without a punch edge keep their rows, mask 0).
 inline constexpr RuleInput kPunchFactIn[] = {{262}, {445}};
 inline constexpr Arg kTwoHolesCols[] = {0};
 inline constexpr Arg kPunchMaskRows[] = {
@@ -514,14 +514,22 @@ inline constexpr Arg kPunchMaskRows[] = {
 };
 inline constexpr Arg kMailBoxPunchMaskRows[] = {
     9,   3,
+    8,   0,
     13,  1,
+    12,  0,
     7,   1,
     259, 1,
     1,   1,
+    14,  0,
+    5,   0,
+    276, 0,
+    3,   0,
     281, 1,
     44,  1,
     258, 1,
+    257, 0,
     283, 1,
+    282, 0,
 };
 inline constexpr FactSpec kPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchFactIn, kTwoHolesCols, kPunchMaskRows};
 inline constexpr FactSpec kMailBoxPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX", kPunchFactIn, kTwoHolesCols,
