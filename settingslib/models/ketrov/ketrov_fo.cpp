@@ -196,9 +196,12 @@ constexpr MemberSpec kMembers[] = {
 };
 static_assert(std::size(kMembers) == 11);
 
-// Staple masks: "A4" and "8.5X11" also open the four-point bit; the other sizes as the base gives them.
-constexpr SizeAnswer<1> kFourPointSizes[] = {{9, {291}}, {1, {291}}};
-constexpr auto kStapleMaskRowsFO = words::Rows(EffectiveSizeRows(kOutputSizeFirst, kFourPointSizes), kStapleMaskRows);
+// Staple masks by effective output size: "A4" and "8.5X11" also open the four-point bit.
+constexpr SizeAnswer<1> kStapleMasksFO[] = {
+    {9, {291}},  {8, {34}},   {13, {1}},   {12, {34}},  {7, {1}},    {1, {291}},  {280, {34}}, {14, {34}}, {5, {34}},
+    {276, {34}}, {3, {34}},   {281, {1}},  {44, {1}},   {258, {33}}, {257, {34}}, {283, {33}}, {282, {34}},
+};
+constexpr auto kStapleMaskRowsFO = EffectiveSizeRows(kOutputSizeFirst, kStapleMasksFO);
 constexpr FactSpec kStapleFactFO{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeFactIn, {}, kStapleMaskRowsFO,
                                  kStapleTails};
 

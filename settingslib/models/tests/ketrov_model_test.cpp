@@ -138,6 +138,30 @@ TEST_F(KetrovFOModel, FourPointStaplesAndThickPaperFolding) {
   });
 }
 
+// The four-point masks of "A4" and "8.5X11" stand in their places in the size table: each size is tried once, the
+// output sizes first, then the papers on "SameAsPaperSize".
+TEST_F(KetrovFOModel, StapleMaskTriesEachSizeOnceInTableOrder) {
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmKetrovFO>();
+  ASSERT_NE(model, nullptr);
+  const auto mask = [&](CAttrSet* set) {
+    return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
+  };
+  const std::vector<ReadTally> tallies = {{"output size", {262}}, {"paper size", {8}}};
+  const struct {
+    const char* what;
+    CallReadsCase c;
+  } cases[] = {
+      {"output A4", {{{8, 13}, {262, 9}, {807, 7}}, 291, {2, 1}}},
+      {"output A3", {{{8, 13}, {262, 8}, {807, 7}}, 34, {3, 1}}},
+      {"B5 at its size", {{{8, 13}, {262, 267}, {807, 7}}, 1, {19, 4}}},
+      {"8.5X11 at its size", {{{8, 1}, {262, 267}, {807, 7}}, 291, {19, 7}}},
+      {"a user size on A5", {{{8, 287}, {262, 11}, {807, 7}}, 35, {18, 19}}},
+  };
+  for (const auto& c : cases) ExpectCallReads(c.what, mask, tallies, c.c);
+  Close();
+}
+
 TEST_F(Ketrov2Model, StapleRulesWithoutFourPointPositions) {
   RunRules({
       {"Copies:1", {{326, 2827}, {807, 7}, {266, 12}}, "PAPERSIZEtoSTAPLEPOSITION"},
