@@ -230,10 +230,12 @@ int CQvDdmDumarel_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<C
                                                 int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
-  // A flag that reads -1 (absent) counts as set.
+  // Each switch is read with its tray, pair by pair; a flag that reads -1 (absent) counts as set.
   static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};
-  for (const auto& [on, tray] : kSheets)
-    if (GetAttrInt(set, on) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
+  for (const auto& [on, tray] : kSheets) {
+    const LONG sheet = GetAttrInt(set, on), from = GetAttrInt(set, tray);
+    if (sheet != 0 && from == words::kTray5) return 0;
+  }
   return 1;
 }
 
