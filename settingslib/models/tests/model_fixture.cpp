@@ -853,6 +853,17 @@ void RunUserNameRows(CDrvQvBase& object, NameRows rows, DWORD typeId, DWORD name
   RunUserNameRuleReads(object, cases, "CSR_PRINTTYPEtoUSERNAME", typeId, nameId);
 }
 
+std::vector<FaxOptionReadsCase> ModeWordFaxOptionRows(const std::vector<FaxOptionReadsCase>& own) {
+  std::vector<FaxOptionReadsCase> rows = {
+      {"AC_FaxToNumber", 1016, "1[G3]", 2, 1, false, false},
+      {"AC_FaxToNumber", 1016, "1[G4]", 2, 1, true, false},
+      {"AC_FaxToGAISEN", 1015, "1[G4]", 1, 0, true, false},
+      {"AC_FaxToNAISEN", 1014, "1[KOKUSAI]", 1, 1, false, false},
+  };
+  rows.insert(rows.end(), own.begin(), own.end());
+  return rows;
+}
+
 void RunFaxOptionReads(CDrvQvBase& object, const std::vector<FaxOptionReadsCase>& cases) {
   for (const FaxOptionReadsCase& c : cases) {
     SCOPED_TRACE(std::string(c.converter) + " " + c.value);

@@ -500,6 +500,9 @@ struct FaxOptionReadsCase {
   std::vector<DWORD> first = {};
 };
 void RunFaxOptionReads(CDrvQvBase& object, const std::vector<FaxOptionReadsCase>& cases);
+// The mode-word rows a destination book with the G4 kit gives: "G3" and "G4" numbers on card 2, a G4 outside-line
+// number on card 1 refused, an international inside-line number on card 1; then the family's own rows.
+std::vector<FaxOptionReadsCase> ModeWordFaxOptionRows(const std::vector<FaxOptionReadsCase>& own);
 // A short-number converter whose forms have no larger ranges, over the entry count (380, 0), the card type
 // (826), the fax unit (797), the SIP unit (827) and the extended memory (785), each 1: no value reads the
 // memory; each answers `answer` when given.

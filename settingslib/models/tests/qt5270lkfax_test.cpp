@@ -280,15 +280,11 @@ TEST_F(QT5270LKFaxTest, OptionsReadWhereTheValueUsesThem) {
   QT5270LKFaxItems();
   ASSERT_NE(Open(), nullptr);
   ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
-  RunFaxOptionReads(*h->object, {
-      {"AC_FaxToNumber", 1016, "1[G3]", 2, 1, false, false},
-      {"AC_FaxToNumber", 1016, "1[G4]", 2, 1, true, false},
-      {"AC_FaxToGAISEN", 1015, "1[G4]", 1, 0, true, false},
-      {"AC_FaxToNAISEN", 1014, "1[KOKUSAI]", 1, 1, false, false},
+  RunFaxOptionReads(*h->object, ModeWordFaxOptionRows({
       {"AC_FaxToShortNumber", 1154, "50*", 2, 1, false, true},
       {"AC_FaxToShortNumber", 1154, "***", 2, 1, false, false},
       {"AC_FaxToShortNumber", 1154, "12", 1, 1, false, false},
-  });
+  }));
 }
 
 }  // namespace
