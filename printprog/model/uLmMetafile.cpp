@@ -9,6 +9,7 @@
 #include "printprog/model/uNode.h"
 #include "printprog/render/uBarcodeAttr.h"
 #include "printprog/render/uBarcodeCanvas.h"
+#include "printprog/render/uCommaText.h"
 #include "printprog/render/uRenderTally.h"
 #include "printprog/render/uSvgText.h"
 #include "printprog/render/uSvgChildNode.h"
@@ -38,21 +39,6 @@ std::u16string joined(std::initializer_list<double> values, const char16_t* sep 
 }
 
 thread_local int backgroundDepth = 0;
-
-std::vector<std::u16string> viewBoxItems(const std::u16string& text) {
-  std::vector<std::u16string> items;
-  std::u16string cur;
-  for (char16_t c : text) {
-    if (c == u',' || c == u' ' || c == u'\t' || c == u'\r' || c == u'\n') {
-      if (!cur.empty()) items.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) items.push_back(cur);
-  return items;
-}
 
 }  // namespace
 
@@ -343,7 +329,7 @@ void CPageNode::writeSvg(pugi::xml_node svg, CSvgChildNode& renderer, bool overf
   const std::u16string viewBox = attrText(svg, "viewBox");
   log.info(kPageLoc, u"viewBox", viewBox);
   float VX = 0, VY = 0, VW = pageWidth, VH = pageHeight;
-  const std::vector<std::u16string> items = viewBoxItems(viewBox);
+  const std::vector<std::u16string> items = splitCommaText(viewBox);
   if (items.size() == 4) {
     VX = css.toMMM(items[0]);
     VY = css.toMMM(items[1]);

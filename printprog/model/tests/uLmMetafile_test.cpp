@@ -355,6 +355,27 @@ TEST(LmMetafile, TracesItsScopes) {
             }));
 }
 
+// The viewBox splits as a comma text: an empty item between two commas counts, and only four items give a frame.
+TEST(LmMetafile, ViewBoxSplitsLikeACommaText) {
+  plat::testing::MachineFixture machine;
+  CapturedLog capture(machine, machine.folder() / "data", "trace");
+  const std::pair<const char*, const char*> cases[] = {
+      {"0 0 105mm 50mm", "0/0/1050/500"},
+      {"0,,105mm,50mm", "0/0/1050/500"},
+      {"0 , 0 ,\t105mm 50mm", "0/0/1050/500"},
+      {"0,0,,105mm,50mm", "0/0/2100/2970"},
+      {"0 0 105mm 50mm,", "0/0/2100/2970"},
+  };
+  std::vector<std::string> expected;
+  for (const auto& [viewBox, frame] : cases) {
+    Doc d("<lmd><page>" + svg("", std::string(" viewBox=\"") + viewBox + "\"") + "</page></lmd>");
+    CLmMetafile meta(*d.model, 1, false);
+    expected.push_back(std::string("DEBUG[CPageNode]|writeSvg_notOverflow.mt.:") + frame);
+  }
+  EXPECT_EQ(capture.Lines([](const std::string& l) { return l.find("|writeSvg_notOverflow.mt.") != std::string::npos; }),
+            expected);
+}
+
 // The page's second pass traces each child by its node name: text and comments by the names the DOM gives them.
 TEST(LmMetafile, TracesEachChildByItsNodeName) {
   plat::testing::MachineFixture machine;
