@@ -86,6 +86,10 @@ inline constexpr Arg kNupOrderRows[] = {
     "JunTATE",   1, 1,
 };
 inline constexpr ConverterSpec AC_NupOrientation{"AC_NupOrientation", 1066, kNupOrderT, kNupOrderRows};
+// "LongEdge" and "ShortEdge" only with the duplex unit installed, asked at those words.
+inline constexpr LONG kUnitInstalled[] = {1, kListEnd};
+inline constexpr WordGate kTwoSidedNeedsUnit[] = {{"LongEdge", "ShortEdge", ConvGate{541, kUnitInstalled}}};
+inline constexpr ConverterSpec AC_Duplex{"AC_Duplex", 1004, kItem<16>, kDuplexRows, {}, kTwoSidedNeedsUnit};
 inline constexpr ConverterSpec AC_RZPrintFacePosUpper{"AC_RZPrintFacePosUpper", 1241, kItem<142>, ConvKind::Number,
                                                       -32667, 32766};
 inline constexpr ConverterSpec AC_RZPrintFacePosLeft{"AC_RZPrintFacePosLeft", 1242, kItem<143>, ConvKind::Number,

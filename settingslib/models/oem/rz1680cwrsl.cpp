@@ -117,7 +117,7 @@ constexpr MemberSpec kMembers[] = {
     MakeChoice<AC_OutPaperSize>,
     AC_Scale,
     AC_NupOrientation,
-    rz1610::AC_Duplex,
+    AC_Duplex,
     rz1630::AC_RZDuplexStartPage,
     AC_RZPrintFacePosUpper,
     AC_RZPrintFacePosLeft,

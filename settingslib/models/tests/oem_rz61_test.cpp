@@ -556,6 +556,24 @@ TEST_F(OemRZ61, ConfidentialUserNameLooksTheTypeUpFirst) {
   Close();
 }
 
+// The duplex unit is asked only when a two-sided word is given.
+TEST_F(OemRZ61, DuplexAsksTheUnitAtTheTwoSidedWordsOfRZ1680CWRSL) {
+  for (Family f : {Family::Nt, Family::W9x}) {
+    SCOPED_TRACE(FamilyName(f));
+    InstallRZ(k1680CWRSL, f);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    ExpectRefusedWordReads(*h->object, {{"AC_Duplex", 1004, {16}}});
+    RunConverterCallReads(*h->object, {{"the unit", {541}}},
+                          {
+                              {"AC_Duplex", 1004, "None", {{{16, 3}, {541, 0}}, 1, {0}, {}, {}, 0, {{16, 1}}}},
+                              {"AC_Duplex", 1004, "LongEdge", {{{16, 1}, {541, 1}}, 1, {1}, {}, {{16, 541}}, 0, {{16, 2}}}},
+                              {"AC_Duplex", 1004, "ShortEdge", {{{16, 1}, {541, 0}}, 0, {1}, {}, {{16, 541}}, 0, {{16, 1}}}},
+                          });
+    Close();
+  }
+}
+
 TEST_F(OemRZ61, ConvertersOfRZ1680CWRSL) {
   InstallRZ(k1680CWRSL, Family::Nt);
   RunSettings(
