@@ -100,10 +100,12 @@ int MailboxOfWord(const char* value) {
     if (Word(value, ("MailBox" + std::to_string(n)).c_str())) return n;
   return 0;
 }
-// Mailbox bin n is named, finisher 3 and the mailbox sorter are fitted and the bin can be used.
-bool UsableMailbox(const CAttrSet* set, int n) {
-  return n > 0 && Is(set, 807, 3) && Is(set, 772, 1) && Is(set, static_cast<DWORD>(812 + n), 1);
+// Mailbox bin n is named, the mailbox sorter is fitted and the bin can be used.
+bool SorterBin(const CAttrSet* set, int n) {
+  return n > 0 && Is(set, 772, 1) && Is(set, static_cast<DWORD>(812 + n), 1);
 }
+// The same with finisher 3.
+bool UsableMailbox(const CAttrSet* set, int n) { return n > 0 && Is(set, 807, 3) && SorterBin(set, n); }
 
 // Driver value -> interface code.
 constexpr const auto& kDashedLine = record_maps::kDashedLineCycle;
@@ -165,7 +167,7 @@ int AC_OutBin::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     if (Word(value, "Finisher")) return write(12, kAnyValue);
     if (Is(set, 794, 1)) {
       if (Word(value, "BookletTray")) return write(21, kAnyValue);
-      if (const int n = MailboxOfWord(value); UsableMailbox(set, n)) return write(n + 1, n + 2);
+      if (const int n = MailboxOfWord(value); SorterBin(set, n)) return write(n + 1, n + 2);
     }
   } else if (Word(value, "MainTray")) {
     return write(1, kAnyValue);

@@ -308,4 +308,58 @@ TEST_F(PontiskPL2, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+// The mailbox bins of the output bin are asked after the booklet tray: the sorter, then the named bin (the
+// finisher was asked once for the whole block). Writing reads each target twice.
+TEST_F(PontiskPL2, OutBinAsksTheMailboxSorterThenTheBin) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> items = {{266, 0}, {444, 0}, {807, 3}, {794, 1}, {772, 1}, {815, 1}, {780, 1}};
+  const std::vector<DWORD> head = {266, 444, 807, 807, 794};
+  const auto then = [&](const std::vector<DWORD>& tail) {
+    std::vector<DWORD> reads = head;
+    reads.insert(reads.end(), tail.begin(), tail.end());
+    return reads;
+  };
+  const std::vector<DWORD> written = {266, 444, 266, 444, 266, 444};
+  const auto wrote = [&](std::vector<DWORD> reads) {
+    reads.insert(reads.end(), written.begin(), written.end());
+    return reads;
+  };
+  RunConverterCallReads(*h->object, {}, {
+      {"AC_OutBin", 1001, "MailBox3", {items, 1, {}, wrote(then({772, 815})), {}, 0, {{266, 4}, {444, 5}}}},
+      {"AC_OutBin", 1001, "MailBox3", {{{266, 0}, {444, 0}, {807, 3}, {794, 1}, {772, 0}}, 0, {}, then({772})}},
+      {"AC_OutBin", 1001, "BookletTray", {items, 1, {}, wrote(head), {}, 0, {{266, 21}, {444, 0}}}},
+  });
+  Close();
+}
+
+// The mailbox punch class asks each of its sizes in turn, "SameAsPaperSize" with that paper size first, as the
+// punch class of the other bins does.
+TEST_F(PontiskPL2, MailboxPunchClassTriesEachSizeInTurn) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* model = dynamic_cast<CQvDdmPontiskPL2*>(h->object);
+  ASSERT_NE(model, nullptr);
+  const auto punchClass = [model](CAttrSet* set) {
+    return model->LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0,
+                                                          0);
+  };
+  const std::vector<DWORD> inputs = {262, 8, 1058};
+  const auto after = [&](const std::vector<DWORD>& rows) {
+    std::vector<DWORD> reads = inputs;
+    reads.insert(reads.end(), rows.begin(), rows.end());
+    return reads;
+  };
+  const std::vector<CallReadsCase> cases = {
+      {{{262, 9}, {8, 3}, {1058, 0}}, 1, {}, after({262, 262, 262, 1058})},
+      {{{262, 13}, {8, 9}, {1058, 1}}, 0, {}, after({262, 262, 262, 262, 262, 262, 262, 1058, 262, 1058})},
+      {{{262, 267}, {8, 13}, {1058, 0}}, 1, {}, after({262, 8, 262, 8, 262, 262, 262, 8, 1058})},
+      {{{262, 267}, {8, 258}, {1058, 1}}, 1,
+       {}, after({262, 8, 262, 8, 262, 262, 262, 8, 262, 8, 262, 262, 262, 8, 262, 8, 262, 262, 262, 8, 1058, 262,
+                  8, 1058})},
+  };
+  for (const CallReadsCase& c : cases) ExpectCallReads("mailbox punch class", punchClass, {}, c);
+  Close();
+}
+
 }  // namespace
