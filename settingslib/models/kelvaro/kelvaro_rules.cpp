@@ -32,7 +32,7 @@ int OhpNeedsTray5(CMemberLists&, CAttrSet& set, int* result) {
 
 int PaperTypeForTheSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kThickOnly[] = {43, 82, 278, 279, 73};
-  LONG size = EffectiveOutputSize(&set);
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, kThickOnly))
     *result = type == 1 || type == 2 ? A : P;

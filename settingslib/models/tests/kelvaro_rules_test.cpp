@@ -419,6 +419,17 @@ TEST_F(KelvaroRules, PrintTypesSheetsTabsAndForms) {
   });
 }
 
+// The paper-type rule reads the paper size and the output size, then the tray and the paper type it names.
+TEST_F(KelvaroRules, PaperTypeRuleReadsBothSizesThenTheTrayAndItsType) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoPAPETYPE", {
+      {{{8, 43}, {262, 267}, {265, 7}, {4102, 1}, {388, 12}}, 1, {8, 262, 265, 4102}},
+      {{{8, 43}, {262, 9}, {265, 4}, {4102, 1}, {388, 54}}, 1, {8, 262, 265, 388}},
+      {{{8, 9}, {262, 264}, {265, 4}, {4102, 1}, {388, 3}}, 0, {8, 262, 265, 388}},
+  });
+  Close();
+}
+
 // The OHP-paper rule reads the paper type first, then tests the row built from it item by item.
 TEST_F(KelvaroRules, OhpPaperRuleReadsTheTypeBeforeTheBuiltRow) {
   ASSERT_NE(Open(), nullptr);
