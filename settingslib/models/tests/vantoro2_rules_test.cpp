@@ -206,6 +206,19 @@ TEST_F(Vantoro2Rules, FoldingBinRuleReadsTheFoldingForEachTest) {
   Close();
 }
 
+// The paper-type rule reads the paper size and the output size both, the source and its paper type, then the
+// sheets in turn up to the first that is on.
+TEST_F(Vantoro2Rules, PaperTypeRuleReadsBothSizesThenTheSourceAndTheSheets) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoPAPETYPE", {
+      {{{8, 43}, {262, 267}, {265, 1}, {4102, 18}, {404, 0}, {405, 0}, {406, 0}, {481, 0}}, 1,
+       {8, 262, 265, 4102, 404, 405, 406, 481}},
+      {{{8, 9}, {262, 43}, {265, 1}, {4102, 0}, {388, 18}, {404, 1}, {407, 4}}, 1, {8, 262, 265, 4102, 404, 407, 388}},
+      {{{8, 9}, {262, 287}, {265, 4}, {388, 54}}, 1, {8, 262, 265, 388}},
+  });
+  Close();
+}
+
 // The tray punch operation reads the pages per sheet, the punch position and the orientation, in that order,
 // before the rows; only the position decides.
 TEST_F(Vantoro2Rules, TrayPunchOperationReadsTheSheetWithThePosition) {

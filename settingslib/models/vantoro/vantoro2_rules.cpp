@@ -8,7 +8,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
-#include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace vantoro::v2 {
@@ -33,7 +33,8 @@ bool CoverFromBypass(CMemberLists& owner, CAttrSet& set) {
 }  // namespace
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  LONG size = EffectiveOutputSize(&set);
+  // The paper size, then the output size that takes its place unless it is "SameAsPaperSize".
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (words::IsUserSize(size)) return Decide(result, A);
   if (FirstSheetFromBypass(set)) type = GetAttrInt(&set, 388);
