@@ -99,20 +99,24 @@ int ConvertPaperByFlatList(const char* printerName, DdmItemList* list, int opera
   std::vector<std::u16string> forms;
   if (!SpoolerFormNames(printerName, 0, &forms)) return 0;
   DdmPaperRow row = FlatPaperList();
+  // A failed read or write leaves the item and the stored form as they were.
   if (operation == kCbRead) {
     WORD raw = Get16(stored);
     int index = static_cast<int>(raw) - 1;
-    SetValue(value, raw);
     if (index > 65 && index < static_cast<int>(forms.size())) {
       WORD paper = 0;
       if (!PaperOfForm(row, forms[static_cast<size_t>(index)], &paper)) return 0;
       SetValue(value, paper);
+      return 1;
     }
+    SetValue(value, raw);
     return 1;
   }
   LONG item = ValueOf(value);
-  Put16(stored, static_cast<WORD>(item));
-  if (static_cast<int>(static_cast<WORD>(item)) - 1 <= 65) return 1;
+  if (static_cast<int>(static_cast<WORD>(item)) - 1 <= 65) {
+    Put16(stored, static_cast<WORD>(item));
+    return 1;
+  }
   std::string given;
   std::u16string name;
   bool fromItem = ItemText(list, kFormNameItem, &given);

@@ -288,9 +288,8 @@ TEST_F(DdmCallbacksNtTest, PaperByFormFollowsTheSpoolerForms) {
     Bytes stored(2), item = Int32(-2);
     Put16(stored, 0, r.stored);
     EXPECT_EQ(Call(r.cb, 2, stored, item, &list, "Office"), r.result) << r.name;
-    if (r.result) {
-      EXPECT_EQ(static_cast<LONG>(Get32(item, 0)), r.item) << r.name;
-    }
+    // A failed read leaves the item as it was.
+    EXPECT_EQ(static_cast<LONG>(Get32(item, 0)), r.result ? r.item : -2) << r.name;
   }
 
   struct Write {
@@ -301,18 +300,19 @@ TEST_F(DdmCallbacksNtTest, PaperByFormFollowsTheSpoolerForms) {
     WORD stored;
   } writes[] = {
       {"installed form", ConvertPaperByForm, 270, 1, static_cast<WORD>(a1)},
-      {"form not installed", ConvertPaperByForm, 311, 0, 0},
+      {"form not installed", ConvertPaperByForm, 311, 0, 7},
       {"oem form not installed", ConvertPaperByForm3, 274, 1, 274},
       {"low paper unchanged", ConvertPaperByForm, 9, 1, 9},
+      {"flat list form not installed", ConvertPaperByFlatList, 311, 0, 7},
   };
   for (const Write& w : writes) {
     DdmItemList list;
     list.AppendInt(0x411, 0x205);
+    // A failed write leaves the stored form as it was (7).
     Bytes stored(2, 0), item = Int32(w.paper);
+    Put16(stored, 0, 7);
     EXPECT_EQ(Call(w.cb, 3, stored, item, &list, "Office"), w.result) << w.name;
-    if (w.result) {
-      EXPECT_EQ(Get16(stored, 0), w.stored) << w.name;
-    }
+    EXPECT_EQ(Get16(stored, 0), w.result ? w.stored : 7) << w.name;
   }
   // The form name item wins over the paper table and is kept.
   DdmItemList named;
