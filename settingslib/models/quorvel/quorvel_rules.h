@@ -618,9 +618,17 @@ inline constexpr auto kMixedFinishingRows = words::GeneratedRows<5, 3 * 30>([](a
     row({267, s, X, 1542, A});
   }
 });
+// On another output size the mixed positions are refused at once.
+inline constexpr Arg kMixedOnOutputSizeRows[] = {
+    X, X, 1542, X,    P,
+    X, X, 1799, X,    P,
+    X, X, X,    1542, P,
+};
+inline constexpr RuleGroup kMixedFinishingGroups[] = {{262, words::kSameAsPaperSize, kMixedFinishingRows},
+                                                      {0, 0, kMixedOnOutputSizeRows}};
 inline constexpr RuleInput kMixedFinishingIn[] = {{262}, {8}, {326}, {344}};
 inline constexpr RuleSpec CSR_PUNCH_MIXSIZEtoPAPERSIZE{"CSR_PUNCH_MIXSIZEtoPAPERSIZE", kOwner, kMixedFinishingIn, {},
-                                                       kMixedFinishingRows, P, NotMixedFinishing};
+                                                       {}, P, NotMixedFinishing, kMixedFinishingGroups};
 
 // 66. A mixed-size staple with a mixed-size punch: the hole counts by paper size (columns PunchHole2,
 // PunchHole4, PunchHole3); other sizes refused.
@@ -659,13 +667,13 @@ inline constexpr auto kStapleTypeRows = [](std::initializer_list<LONG> tray, std
 inline constexpr auto kStapleTypeBaseRows =
     words::GeneratedRows<15, 6 + 11>(kStapleTypeRows({3, 55, 58, 92, 132, 68}, {29, 3, 55, 58, 68, 92, 59, 130, 132,
                                                                                 134, 137}));
-inline constexpr auto kStapleCoatedRows =
-    words::GeneratedRows<15, 3>(kStapleTypeRows({}, {24, 66, 67}, ByLimit(P, A)));
-inline constexpr auto kStapleAllTypeRows = words::Rows(kStapleTypeBaseRows, kStapleCoatedRows);
+// The coated rows only while the limit allowance (824) is 0.
+inline constexpr auto kStapleCoatedRows = words::GeneratedRows<15, 3>(kStapleTypeRows({}, {24, 66, 67}));
+inline constexpr RuleGroup kStapleCoatedGroups[] = {{824, 0, kStapleCoatedRows}};
 inline constexpr RuleInput kStapleTypeIn[] = {{265}, {388}, {4102}, {326}};
 inline constexpr RuleSpec CSR_STAPLEtoPAPERTYPE{"CSR_STAPLEtoPAPERTYPE", kOwner, kStapleTypeIn, kStapleCols,
-                                                kStapleAllTypeRows, A, nullptr, {}, PaperTypeLimitFlags,
-                                                FlagCall::AtFirstFlagRow};
+                                                kStapleTypeBaseRows, A, nullptr, kStapleCoatedGroups, nullptr,
+                                                FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 68. Short-edge duplex staples only top and bottom pairs, long-edge only left and right pairs.
 inline constexpr Arg kDoubleStapleCols[] = {771, 257, 1028, 514};

@@ -533,4 +533,48 @@ TEST_F(QuorvelRules, SharedSizeAndMixedGateReadBothItemsInStepOrder) {
   }
 }
 
+// Mixed-size finishing on another output size tries its three refusing rows first; on "SameAsPaperSize" only the
+// size rows. The coated staple rows are tried only while the limit allowance is 0.
+TEST_F(QuorvelRules, MixedFinishingAndCoatedStapleRowsAskWhatTheyNeed) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> inputs = {262, 8, 326, 344};
+  const auto after = [&](const std::vector<DWORD>& rest) {
+    std::vector<DWORD> reads = inputs;
+    reads.insert(reads.end(), rest.begin(), rest.end());
+    return reads;
+  };
+  RunRuleReads(*h->object, {
+      {"CSR_PUNCH_MIXSIZEtoPAPERSIZE", {{262, 8}, {8, 9}, {326, 1542}, {344, 0}}, 0, after({326, 262, 326})},
+      {"CSR_PUNCH_MIXSIZEtoPAPERSIZE", {{262, 8}, {8, 9}, {326, 0}, {344, 1542}}, 0,
+       after({326, 344, 262, 326, 326, 344})},
+      {"CSR_PUNCH_MIXSIZEtoPAPERSIZE", {{262, 267}, {8, 9}, {326, 1542}, {344, 0}}, 1,
+       after({326, 262, 262, 8, 262, 8, 262, 8, 262, 8, 326})},
+      {"CSR_PUNCH_MIXSIZEtoPAPERSIZE", {{262, 267}, {8, 70}, {326, 1799}, {344, 0}}, 0,
+       [&] {
+         std::vector<DWORD> rest = {326, 262};
+         for (int row = 0; row < 90; ++row) rest.insert(rest.end(), {262, 8});
+         return after(rest);
+       }()},
+  });
+  CConstraintRule* staple = RuleNamed(*h->object, "CSR_STAPLEtoPAPERTYPE");
+  ASSERT_NE(staple, nullptr);
+  const auto check = [staple](CAttrSet* set) { return staple->Check(set); };
+  const std::vector<ReadTally> tallies = {{"staple", {326}}, {"limit", {824}}};
+  const std::vector<Item> coated = {{265, 7}, {388, 0}, {4102, 24}, {326, 257}};
+  const auto limit = [&](LONG allowance) {
+    std::vector<Item> items = coated;
+    items.push_back({824, allowance});
+    return items;
+  };
+  const std::vector<CallReadsCase> cases = {
+      {limit(1), 1, {1, 1}},
+      {limit(0), 0, {3, 1}},
+      {limit(kAbsent), 1, {1, 0}},
+      {{{265, 4}, {388, 3}, {4102, 0}, {326, 257}, {824, 1}}, 0, {3, 0}},
+  };
+  for (const CallReadsCase& c : cases) ExpectCallReads("CSR_STAPLEtoPAPERTYPE", check, tallies, c);
+  Close();
+}
+
 }  // namespace
