@@ -965,9 +965,14 @@ int BookletNumberWithinMax(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleSpec CSR_BOOKLETNUMtoMAXBOKLET{"CSR_BOOKLETNUMtoMAXBOKLET", kOwner, {}, {}, {}, A,
                                                     BookletNumberWithinMax};
 
-// 86.
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE =
-    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoMARGINSIDE, kOwner);
+// 86. A binding margin excludes poster and booklet (columns Poster, Booklet).
+inline constexpr Arg kPosterBookletCols[] = {1, 2};
+inline constexpr auto kMarginComposeRows = words::GeneratedRows<3, 8>([](auto row) {
+  for (LONG side : {6, 4, 5, 8, 3, 1, 2, 7}) row({side, P, P});
+});
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE{"CSR_PAGECOMPOSETYPEtoMARGINSIDE", kOwner,
+                                                          common::kComposeMarginIn, kPosterBookletCols,
+                                                          kMarginComposeRows};
 
 // 87. The binding margin by the sheet's orientation and the duplex (columns None, ShortEdge, LongEdge).
 inline constexpr auto kPortraitTest = PortraitTest<&CQvDdmQuorvel::LO_CSR_IS_PAPER_IN_PORTRAIT>;

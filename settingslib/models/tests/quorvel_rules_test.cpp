@@ -577,4 +577,28 @@ TEST_F(QuorvelRules, MixedFinishingAndCoatedStapleRowsAskWhatTheyNeed) {
   Close();
 }
 
+// A binding margin against poster and booklet: the sides in their order, a column each for poster and booklet.
+TEST_F(QuorvelRules, BindingMarginSidesAgainstPosterAndBooklet) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto reads = [](std::initializer_list<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all = {267, 321};
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const std::vector<DWORD> missed(2, 267);
+  const auto missedRows = [&](int n) {
+    std::vector<DWORD> r;
+    for (int i = 0; i < n; ++i) r.insert(r.end(), missed.begin(), missed.end());
+    return r;
+  };
+  RunRuleReads(*h->object, {
+      {"CSR_PAGECOMPOSETYPEtoMARGINSIDE", {{267, 4}, {321, 0}}, 1,
+       reads({missedRows(1), {267, 321, 267, 321}, missedRows(6)})},
+      {"CSR_PAGECOMPOSETYPEtoMARGINSIDE", {{267, 7}, {321, 2}}, 0, reads({missedRows(7), {267, 321, 267, 321}})},
+      {"CSR_PAGECOMPOSETYPEtoMARGINSIDE", {{267, 0}, {321, 1}}, 1, reads({missedRows(8)})},
+  });
+  Close();
+}
+
 }  // namespace
