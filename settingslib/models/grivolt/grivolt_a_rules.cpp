@@ -9,11 +9,12 @@
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/paper_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace grivolt::production {
 
 int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
-  LONG size = EffectiveOutputSize(&set);
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, {43, 82, 278, 279, 73, 30, 28}))
     *result = OneOf(type, {1, 2, 7, 8}) ? A : P;

@@ -374,6 +374,17 @@ TEST_F(GrivoltARules, PrintTypesAndDeviceOptions) {
 }
 
 // The cover helper reads each cover and its tray, both, pair by pair, until a pair from the manual feed.
+// The paper-type rule reads the paper size and the output size, then the tray and the paper type it names.
+TEST_F(GrivoltARules, PaperTypeRuleReadsBothSizesThenTheTrayAndItsType) {
+  GrivoltAItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoPAPETYPE", {
+      {{{8, 43}, {262, 267}, {265, 1}, {4102, 48}, {388, 1}}, 0, {8, 262, 265, 4102}},
+      {{{8, 9}, {262, 43}, {265, 4}, {4102, 48}, {388, 7}}, 1, {8, 262, 265, 388}},
+      {{{8, 9}, {262, 264}, {265, 4}, {4102, 0}, {388, 3}}, 0, {8, 262, 265, 388}},
+  });
+}
+
 TEST_F(GrivoltARules, CoverHelperReadsEachPairWhole) {
   GrivoltAItems();
   ASSERT_NE(Open(), nullptr);
