@@ -7,6 +7,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/grivolt/grivolt_printer_print.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 
 namespace grivolt::printer {
 namespace {
@@ -21,11 +22,11 @@ constexpr MemberSpec kMembers[] = {
     AC_PrintType,
     AC_SintenBoxNumber,
     AC_SintenBoxPassword,
-    MakeChoice<AC_Folding>,
+    MakeWordFirstChoiceAskingOnce<AC_Folding>,
     AC_DirectionOfZFolding,
     AC_EnableZFolding,
-    MakeChoice<AC_PrintMode>,
-    MakeChoice<language::AC_UseSaddleStapler>,
+    AC_PrintMode,
+    MakeWordFirstChoice<AC_UseSaddleStapler>,
     AC_KindOfTab,
     // Rules.
     CSR_ROMVERSIONtoFOLDINGMULTI,
