@@ -77,6 +77,6 @@ int CQvDdmIlmavar::GetPaperSizeByName(const char* paperName, const LONG* margins
 }
 
 void CQvDdmIlmavar::CreateIgnoreIDTable() {
-  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

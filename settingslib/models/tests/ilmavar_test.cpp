@@ -150,6 +150,16 @@ TEST_F(IlmavarTest, SourceRuleAsksTheFeederKindAtThePostcardRows) {
   }
 }
 
+// The ignore-ID table's scope carries its text as the caption, so the plain trace shows it.
+TEST_F(IlmavarTest, IgnoreTableTracesItsCaption) {
+  StartItems();
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  SinkScope s;
+  h->object->CreateIgnoreIDTable();
+  EXPECT_EQ(s.sink.Texts(), (std::vector<std::string>{"無視IDテーブル生成{", "}"}));
+  EXPECT_EQ(Working(19), -1);
+}
+
 // The settings back to the feeder's kind.
 TEST_F(IlmavarTest, DeviceOptions) {
   RunOptionCases({
