@@ -7,6 +7,7 @@
 #include "settingslib/models/ilmavar/ilmavar_print.h"
 #include "settingslib/models/ilmavar/ilmavar_rules.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/model_kit.h"
 
 namespace ilmavar {
@@ -21,11 +22,11 @@ constexpr MemberSpec kMembers[] = {
     // Trays, paper types, line weight and the perfect binder's cover.
     MakeChoice<AC_PaperSource>,
     MakeChoice<AC_OHPInsertSheetBin>,
-    MakeChoice<AC_FrontCoverBin>,
-    MakeChoice<AC_BackCoverBin>,
-    MakeChoice<AC_InsertSheetInterposerBin>,
+    MakeEveryConditionChoice<AC_FrontCoverBin>,
+    MakeEveryConditionChoice<AC_BackCoverBin>,
+    MakeEveryConditionChoice<AC_InsertSheetInterposerBin>,
     AC_PaperTypeForAPS,
-    MakeChoice<AC_SeparatorSheet>,
+    MakeEveryConditionChoice<AC_SeparatorSheet>,
     AC_AdjustLineWeight,
     AC_PerfectBndCoverPaperType,
     MakeChoice<AC_PerfectBndCoverBin>,

@@ -11,7 +11,8 @@ using quintar::kFeeder4;
 using quintar::kTray8;
 
 // One tray converter: with a feeder of the first kind (2), of the second kind (4), or none of them; `Gates` the
-// words it gates (none when null). It looks its tray up before it reads the feeder's kind, once.
+// words it gates (none when null). It looks its tray up before it reads the feeder's kind, once; made with
+// MakeEveryConditionChoice, the gated trays read their gates' items once after it, before any word.
 template <const char* const& Name, LONG Keyword, const auto& Targets, const auto& Rows2, const auto& Rows4,
           const auto& Rows, const WordGate* Gates = nullptr, size_t GateCount = 0>
 struct FeederTrays {
@@ -42,11 +43,14 @@ inline constexpr ChoiceSpec AC_SeparatorSheet =
     FeederTrays<vantoro::kSeparatorSheetName, 1395, tembrol::kSeparatorSheetT, quintar::kSeparatorRows2,
                 quintar::kSeparatorRows4, quintar::kSeparatorRows, kTray8, 1>::spec;
 
-// The paper types after "User5" only with the feeder of the second kind.
+// The paper types after "User5" only with the feeder of the second kind, whose kind is read after the target,
+// before any word.
 inline constexpr LONG kSecondKind[] = {4, kListEnd};
 inline constexpr WordGate kSecondKindTypes[] = {{"SuperThick", "SuperThickS1", {810, kSecondKind}}};
-inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, tembrol::kPaperTypeForApsT,
-                                                  quintar::kPaperTypeForApsRows, {}, kSecondKindTypes};
+inline constexpr ConverterSpec AC_PaperTypeForAPS =
+    AskingConditions({"AC_PaperTypeForAPS", 1182, tembrol::kPaperTypeForApsT, quintar::kPaperTypeForApsRows, {},
+                      kSecondKindTypes},
+                     ConvConditions::AfterTheTargets);
 
 // Line weight -2 to 2.
 inline constexpr DWORD kAdjustLineWeightT[] = {8278};
@@ -55,9 +59,10 @@ inline constexpr ConverterSpec AC_AdjustLineWeight{"AC_AdjustLineWeight", 1440, 
 
 // The perfect binder's cover: the heavier and coated types, Tray6 and Tray7 only with the second kind.
 inline constexpr WordGate kSecondKindCoverTypes[] = {{"SuperThick", "PreprintedSuperThickS1", {810, kSecondKind}}};
-inline constexpr ConverterSpec AC_PerfectBndCoverPaperType{"AC_PerfectBndCoverPaperType", 1466,
-                                                           quintarpl::kCoverTypeT, quintarpl::kCoverTypeRows, {},
-                                                           kSecondKindCoverTypes};
+inline constexpr ConverterSpec AC_PerfectBndCoverPaperType =
+    AskingConditions({"AC_PerfectBndCoverPaperType", 1466, quintarpl::kCoverTypeT, quintarpl::kCoverTypeRows, {},
+                      kSecondKindCoverTypes},
+                     ConvConditions::AfterTheTargets);
 inline constexpr ConverterChoice kCoverBinChoices[] = {{&quintarpl::kCoverBin4}, {&quintarpl::kCoverBinPlain}};
 inline constexpr ChoiceSpec AC_PerfectBndCoverBin =
     TargetsBeforeTheChoice({"AC_PerfectBndCoverBin", kCoverBinChoices});

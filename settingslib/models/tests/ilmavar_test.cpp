@@ -244,24 +244,27 @@ TEST_F(IlmavarTest, FeederConverterGathersItsSettingsOnce) {
   Close();
 }
 
-// The tray converters look their tray up, then read the feeder's kind once; the cover and separator trays ask the
-// finisher's tray only for "Tray8".
+// The converters look their target up, then read the options they consult (the feeder's kind, then the
+// finisher's tray) once each, before any word.
 TEST_F(IlmavarTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_PaperSource", 1000, {265, 810}},
       {"AC_OHPInsertSheetBin", 1075, {389, 810}},
-      {"AC_FrontCoverBin", 1138, {407, 810}},
-      {"AC_BackCoverBin", 1139, {408, 810}},
-      {"AC_InsertSheetInterposerBin", 1140, {409, 810}},
-      {"AC_SeparatorSheet", 1395, {4116, 810}},
+      {"AC_FrontCoverBin", 1138, {407, 810, 807}},
+      {"AC_BackCoverBin", 1139, {408, 810, 807}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 810, 807}},
+      {"AC_PaperTypeForAPS", 1182, {4102, 810}},
+      {"AC_SeparatorSheet", 1395, {4116, 810, 807}},
+      {"AC_PerfectBndCoverPaperType", 1466, {8270, 810}},
       {"AC_PerfectBndCoverBin", 1468, {8272, 810}},
   });
   const std::vector<Item> items = {{407, 1}, {810, 2}, {807, 4}};
   RunConverterReads(*h->object, {
-      {"AC_FrontCoverBin", 1138, "Tray6", items, 1, {407, 810, 407, 407}},
+      {"AC_FrontCoverBin", 1138, "Tray1", items, 1, {407, 810, 807, 407, 407}},
       {"AC_FrontCoverBin", 1138, "Tray8", items, 1, {407, 810, 807, 407, 407}},
+      {"AC_PaperTypeForAPS", 1182, "Normal", {{4102, 1}, {810, 4}}, 1, {4102, 810, 4102, 4102}},
   });
   Close();
 }
