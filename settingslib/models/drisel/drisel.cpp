@@ -39,11 +39,11 @@ constexpr MemberSpec kMembers[] = {
     AC_CoverType,
     AC_CoverBin,
     AC_PrintMode,
-    MakeEveryConditionChoice<AC_Staple>,
+    MakeClass<AC_Staple>,
     AC_Res,
     MakeChoice<AC_OutputSelection>,
     AC_PaperTypeForAPS,
-    MakeEveryConditionChoice<AC_Punch>,
+    MakeClass<AC_Punch>,
     // Withdrawn settings of the base class.
     AC_NumColors,
     AC_SintenBoxNumber,

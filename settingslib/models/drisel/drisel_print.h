@@ -43,7 +43,9 @@ using palven::AC_Trapping;
 using palven::AC_VagueAuto;
 using rhudal::AC_PrintType;
 
-// A converter reads each of its conditions once, after its targets and before it compares any word.
+// A converter reads each of its conditions once, after its targets and before it compares any word; the
+// settings that only decide a matched word's values (the sheet of a position, the bin of "NotSpecified") are
+// read at that word.
 
 // Gate value lists of the installed options and the paper-size groups (804).
 inline constexpr ConvGate kFinisher{773, kOne};
@@ -276,92 +278,19 @@ inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, k
 
 // ---- staple and punch positions
 
-// The sheet is landscape when the orientation (7) is "Land" and the page count (295) does not turn the
-// pages, or when it is not "Land" and the page count turns them.
-inline constexpr LONG kLand[] = {2, kListEnd};
-inline constexpr LONG kTurningPages[] = {2, 8, 32, kListEnd};
-inline constexpr ConvGate kLandUnturned[] = {{7, kLand}, {295, kTurningPages, true}};
-inline constexpr ConvGate kLandTurned[] = {{7, kLand}, {295, kTurningPages}};
-inline constexpr ConvGate kPortTurned[] = {{7, kLand, true}, {295, kTurningPages}};
-
-// A position: its value, the edges it names on a portrait and on a landscape sheet, its mixed-size flag, and
-// its words that also set the orientation (none when null).
-struct FinishPosition {
-  const char* word;
-  LONG position, portrait, landscape, mixed;
-  const char* land = nullptr;
-  const char* port = nullptr;
+// Position (320), code (326), mixed-size flag (342) and orientation (7): every word but "None" needs the
+// finisher (773, asked after the targets); a position's code by the sheet, read as the word needs it.
+class AC_Staple : public CAttrConverter {
+ public:
+  explicit AC_Staple(CMemberLists& owner) : CAttrConverter(owner, "AC_Staple") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
-// The rows for one orientation (7), the pages `Turned` or not: a plain word keeps the orientation; a LAND or
-// PORT word sets it and takes the edges as the plain word would in the orientation it sets.
-template <size_t Words, const auto& Positions, bool Turned, bool Land>
-inline constexpr auto kFinishRows = words::GeneratedRows<5, Words>([](auto line) {
-  auto edges = [](const FinishPosition& p, bool landscape) { return landscape ? p.landscape : p.portrait; };
-  for (const FinishPosition& p : Positions) line({p.word, p.position, edges(p, Land != Turned), p.mixed, X});
-  for (const FinishPosition& p : Positions)
-    if (p.land) {
-      line({p.land, p.position, edges(p, !Turned), 0, words::kLandscape});
-      line({p.port, p.position, edges(p, Turned), 0, words::kPortrait});
-    }
-});
-
-inline constexpr FinishPosition kStaplePositions[] = {
-    {"None",         0,  0,    0,    0},
-    {"LeftDouble",   1,  771,  514,  0, "LeftDoubleLAND",  "LeftDoublePORT"},
-    {"UpperLeft",    2,  259,  515,  0, "UpperLeftLAND",   "UpperLeftPORT"},
-    {"UpperDouble",  3,  257,  771,  0, "UpperDoubleLAND", "UpperDoublePORT"},
-    {"UpperRight",   4,  260,  259,  0, "UpperRightLAND",  "UpperRightPORT"},
-    {"RightDouble",  5,  1028, 257,  0, "RightDoubleLAND", "RightDoublePORT"},
-    {"BottomRight",  6,  516,  260,  0},
-    {"BottomDouble", 7,  514,  1028, 0},
-    {"BottomLeft",   8,  515,  516,  0},
-    {"MixSize",      9,  1542, 1542, 1},
-    {"MixSize2",     10, 1799, 1799, 1},
+// The same for the punch position (341), code (344), mixed-size flag (343) and orientation (7).
+class AC_Punch : public CAttrConverter {
+ public:
+  explicit AC_Punch(CMemberLists& owner) : CAttrConverter(owner, "AC_Punch") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
-inline constexpr const auto& kStapleLandUnturnedRows = kFinishRows<21, kStaplePositions, false, true>;
-inline constexpr const auto& kStapleLandTurnedRows = kFinishRows<21, kStaplePositions, true, true>;
-inline constexpr const auto& kStaplePortTurnedRows = kFinishRows<21, kStaplePositions, true, false>;
-inline constexpr const auto& kStaplePortUnturnedRows = kFinishRows<21, kStaplePositions, false, false>;
-inline constexpr DWORD kStapleT[] = {320, 326, 342, 7};
-// Every position but "None" needs the finisher.
-inline constexpr WordGate kStapleNeedsFinisher[] = {{"LeftDouble", "RightDoublePORT", kFinisher}};
-inline constexpr ConverterSpec kStapleLandUnturned{"AC_Staple", 1006, kStapleT, kStapleLandUnturnedRows, kLandUnturned,
-                                                   kStapleNeedsFinisher};
-inline constexpr ConverterSpec kStapleLandTurned{"AC_Staple", 1006, kStapleT, kStapleLandTurnedRows, kLandTurned,
-                                                 kStapleNeedsFinisher};
-inline constexpr ConverterSpec kStaplePortTurned{"AC_Staple", 1006, kStapleT, kStaplePortTurnedRows, kPortTurned,
-                                                 kStapleNeedsFinisher};
-inline constexpr ConverterSpec kStaplePortUnturned{"AC_Staple", 1006, kStapleT, kStaplePortUnturnedRows, {},
-                                                   kStapleNeedsFinisher};
-inline constexpr ConverterChoice kStapleChoices[] = {
-    {&kStapleLandUnturned}, {&kStapleLandTurned}, {&kStaplePortTurned}, {&kStaplePortUnturned}};
-inline constexpr ChoiceSpec AC_Staple = EveryConditionBeforeTheWords({"AC_Staple", kStapleChoices});
-
-inline constexpr FinishPosition kPunchPositions[] = {
-    {"None",    0, 0,    0,    0},
-    {"Left",    1, 771,  514,  0, "LeftLAND",  "LeftPORT"},
-    {"Upper",   2, 257,  771,  0, "UpperLAND", "UpperPORT"},
-    {"Right",   3, 1028, 257,  0, "RightLAND", "RightPORT"},
-    {"Bottom",  4, 514,  1028, 0},
-    {"MixSize", 5, 1542, 1542, 1},
-};
-inline constexpr const auto& kPunchLandUnturnedRows = kFinishRows<12, kPunchPositions, false, true>;
-inline constexpr const auto& kPunchLandTurnedRows = kFinishRows<12, kPunchPositions, true, true>;
-inline constexpr const auto& kPunchPortTurnedRows = kFinishRows<12, kPunchPositions, true, false>;
-inline constexpr const auto& kPunchPortUnturnedRows = kFinishRows<12, kPunchPositions, false, false>;
-inline constexpr DWORD kPunchT[] = {341, 344, 343, 7};
-inline constexpr WordGate kPunchNeedsFinisher[] = {{"Left", "RightPORT", kFinisher}};
-inline constexpr ConverterSpec kPunchLandUnturned{"AC_Punch", 1042, kPunchT, kPunchLandUnturnedRows, kLandUnturned,
-                                                  kPunchNeedsFinisher};
-inline constexpr ConverterSpec kPunchLandTurned{"AC_Punch", 1042, kPunchT, kPunchLandTurnedRows, kLandTurned,
-                                                kPunchNeedsFinisher};
-inline constexpr ConverterSpec kPunchPortTurned{"AC_Punch", 1042, kPunchT, kPunchPortTurnedRows, kPortTurned,
-                                                kPunchNeedsFinisher};
-inline constexpr ConverterSpec kPunchPortUnturned{"AC_Punch", 1042, kPunchT, kPunchPortUnturnedRows, {},
-                                                  kPunchNeedsFinisher};
-inline constexpr ConverterChoice kPunchChoices[] = {
-    {&kPunchLandUnturned}, {&kPunchLandTurned}, {&kPunchPortTurned}, {&kPunchPortUnturned}};
-inline constexpr ChoiceSpec AC_Punch = EveryConditionBeforeTheWords({"AC_Punch", kPunchChoices});
 
 // ---- output selection: with the finisher the stacker and the output tray; "NotSpecified" takes the
 // finisher's bin when the sheets are stapled or offset without the offset-catch tray, else the main tray.
@@ -369,27 +298,24 @@ inline constexpr DWORD kOutputSelectionT[] = {444, 266};
 inline constexpr Arg kFinisherOutputRows[] = {
     "HighCapacityStacker", 1,  12,
     "OutputTray",          14, 23,
-};
-inline constexpr Arg kToFinisherRows[] = {
-    "NotSpecified", 0, 12,
+    "NotSpecified",        0,  12,
+    "NotSpecified",        0,  12,
+    "NotSpecified",        0,  1,
 };
 inline constexpr Arg kToMainTrayRows[] = {
     "NotSpecified", 0, 1,
 };
 inline constexpr LONG kZeroList[] = {0, kListEnd};
-inline constexpr ConvGate kStapled[] = {kFinisher, {320, kZeroList, true}};
-inline constexpr ConvGate kOffsetWithoutTray[] = {kFinisher, {770, kOne, true}, {331, kZeroList, true}};
-inline constexpr auto kFinisherBinRows = words::Rows(kFinisherOutputRows, kToFinisherRows);
-inline constexpr auto kMainTrayRows = words::Rows(kFinisherOutputRows, kToMainTrayRows);
-inline constexpr ConverterSpec kSelectionStapled{"AC_OutputSelection", 1168, kOutputSelectionT, kFinisherBinRows,
-                                                 kStapled};
-inline constexpr ConverterSpec kSelectionOffset{"AC_OutputSelection", 1168, kOutputSelectionT, kFinisherBinRows,
-                                                kOffsetWithoutTray};
-inline constexpr ConverterSpec kSelectionFinisher{"AC_OutputSelection", 1168, kOutputSelectionT, kMainTrayRows,
-                                                  kFinisherGate};
+// The finisher's bin for staples (320), else for an offset (331) without the offset-catch tray (770).
+inline constexpr WordGate kFinisherBinGates[] = {
+    {"NotSpecified", "NotSpecified", {320, kZeroList, true}},
+    {"NotSpecified", "NotSpecified", {770, kOne, true}, 1},
+    {"NotSpecified", "NotSpecified", {331, kZeroList, true}, 1},
+};
+inline constexpr ConverterSpec kSelectionFinisher{"AC_OutputSelection", 1168, kOutputSelectionT, kFinisherOutputRows,
+                                                  kFinisherGate, kFinisherBinGates};
 inline constexpr ConverterSpec kSelectionPlain{"AC_OutputSelection", 1168, kOutputSelectionT, kToMainTrayRows};
-inline constexpr ConverterChoice kOutputSelectionChoices[] = {
-    {&kSelectionStapled}, {&kSelectionOffset}, {&kSelectionFinisher}, {&kSelectionPlain}};
+inline constexpr ConverterChoice kOutputSelectionChoices[] = {{&kSelectionFinisher}, {&kSelectionPlain}};
 inline constexpr ChoiceSpec AC_OutputSelection =
     TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
 

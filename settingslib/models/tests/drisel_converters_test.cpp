@@ -27,6 +27,13 @@ std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
+// The items with the values of `b` in place of theirs.
+std::vector<Item> Changed(std::vector<Item> a, const std::vector<Item>& b) {
+  for (const Item& n : b)
+    for (Item& i : a)
+      if (i.id == n.id) i.value = n.value;
+  return a;
+}
 
 // A driver name at an installed version chooses one class of the family with its registration's numbers;
 // below the least version no class of the family serves it.
@@ -242,18 +249,19 @@ TEST_F(DriselConverters, MarginsAgainstThePaper) {
   });
 }
 
-// Every converter looks its targets up, then reads each of its conditions once, those of single words (the
-// paper-size group, the trays' options, the finisher) too, before it compares any word.
+// Every converter looks its targets up, then reads each of its device options once, those of single words (the
+// paper-size group, the trays' options, the finisher) too, before it compares any word; the settings that
+// decide a matched word's values (the sheet, the stapling and offset of "NotSpecified") are read at that word.
 TEST_F(DriselConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_OutputSelection", 1168, {444, 266, 773, 320, 770, 331}},
+      {"AC_OutputSelection", 1168, {444, 266, 773}},
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444, 266,
                                    4102, 388, 341, 344, 388}},
       {"AC_OffsetCatch", 1055, {331, 770, 773}},
-      {"AC_Staple", 1006, {320, 326, 342, 7, 7, 295, 773}},
-      {"AC_Punch", 1042, {341, 344, 343, 7, 7, 295, 773}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 773}},
+      {"AC_Punch", 1042, {341, 344, 343, 7, 773}},
       {"AC_PaperSize", 1041, {8, 327, 804}},
       {"AC_OutPaperSize", 1002, {262, 804}},
       {"AC_OutBin", 1001, {266, 773}},
@@ -261,6 +269,50 @@ TEST_F(DriselConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OHPInsertSheetBin", 1075, {389, 805, 769}},
       {"AC_CoverBin", 1130, {333, 805, 769}},
       {"AC_PrintType", 1131, {334, 771}},
+  });
+  Close();
+}
+
+// A matched position word reads the sheet as its code needs: a plain word the orientation, then the pages per
+// sheet; a LAND or PORT word the pages alone; "None" and the mixed sizes neither. "NotSpecified" with the finisher
+// asks the staple position, then the offset-catch tray and the offset catch, as far as they decide its bin. The
+// reads end where the write looks the first target up again.
+TEST_F(DriselConverters, MatchedWordsReadWhatDecidesTheirValues) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> staple = {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {773, 1}, {295, 1}};
+  const std::vector<Item> punch = {{341, 0}, {344, 0}, {343, 0}, {7, 2}, {773, 1}, {295, 1}};
+  const std::vector<Item> output = {{444, 0}, {266, 0}, {773, 1}, {320, 0}, {770, 0}, {331, 1}};
+  // An accepted word: its reads up to the write's first lookup, and the values it leaves.
+  auto Accepted = [](std::vector<Item> items, std::vector<DWORD> first, std::vector<Item> after) {
+    return CallReadsCase{std::move(items), 1, {}, std::nullopt, std::move(first), 0, std::move(after)};
+  };
+  RunConverterCallReads(*h->object, {}, {
+      {"AC_Staple", 1006, "UpperLeft",
+       Accepted(staple, {320, 326, 342, 7, 773, 7, 295, 320}, {{320, 2}, {326, 259}, {7, 1}})},
+      {"AC_Staple", 1006, "UpperLeftLAND",
+       Accepted(staple, {320, 326, 342, 7, 773, 295, 320}, {{320, 2}, {326, 515}, {7, 2}})},
+      {"AC_Staple", 1006, "MixSize2",
+       Accepted(staple, {320, 326, 342, 7, 773, 320}, {{320, 10}, {326, 1799}, {342, 1}})},
+      {"AC_Staple", 1006, "None",
+       Accepted(Changed(staple, {{773, 0}}), {320, 326, 342, 7, 773, 320}, {{320, 0}, {326, 0}})},
+      {"AC_Staple", 1006, "UpperLeft",
+       {Changed(staple, {{773, 0}, {320, 3}, {326, 257}}), 0, {}, std::vector<DWORD>{320, 326, 342, 7, 773},
+        std::nullopt, 0, {{320, 3}, {326, 257}}}},
+      {"AC_Punch", 1042, "Left",
+       Accepted(punch, {341, 344, 343, 7, 773, 7, 295, 341}, {{341, 1}, {344, 514}})},
+      {"AC_Punch", 1042, "RightPORT",
+       Accepted(Changed(punch, {{295, 2}}), {341, 344, 343, 7, 773, 295, 341}, {{341, 3}, {344, 257}, {7, 1}})},
+      {"AC_OutputSelection", 1168, "NotSpecified",
+       Accepted(output, {444, 266, 773, 320, 770, 331, 444}, {{444, 0}, {266, 12}})},
+      {"AC_OutputSelection", 1168, "NotSpecified",
+       Accepted(Changed(output, {{320, 2}}), {444, 266, 773, 320, 444}, {{266, 12}})},
+      {"AC_OutputSelection", 1168, "NotSpecified",
+       Accepted(Changed(output, {{770, 1}}), {444, 266, 773, 320, 770, 444}, {{266, 1}})},
+      {"AC_OutputSelection", 1168, "NotSpecified",
+       Accepted(Changed(output, {{773, 0}}), {444, 266, 773, 444}, {{266, 1}})},
+      {"AC_OutputSelection", 1168, "OutputTray",
+       Accepted(output, {444, 266, 773, 444}, {{444, 14}, {266, 23}})},
   });
   Close();
 }
