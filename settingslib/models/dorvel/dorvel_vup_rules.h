@@ -108,16 +108,18 @@ inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{
 
 // ---- stapling, output trays and paper types
 
-// The staple classes and masks by the effective size.
+// The staple classes and masks by the effective size, each size in turn ("SameAsPaperSize" with that paper
+// size, then that output size).
 inline constexpr RuleInput kSizeIn[] = {{262}, {8}};
+inline constexpr SizeOrder kEachSizeInTurn{SizeInputs::OutputThenPaper, SizeRuns::EachSizeInTurn};
 inline constexpr SizeAnswer<1> kStapleClasses[] = {{9, {1}},   {8, {2}},   {13, {1}},  {12, {2}},
                                                    {1, {1}},   {3, {2}},   {258, {1}}, {257, {2}}};
-inline constexpr auto kStapleClassRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleClasses);
+inline constexpr auto kStapleClassRows = EffectiveSizeRows(kEachSizeInTurn, kStapleClasses);
 inline constexpr FactSpec kStapleClass{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B", kSizeIn, {}, kStapleClassRows};
 inline constexpr SizeAnswer<1> kStapleMasks[] = {{9, {35}},  {8, {34}},   {13, {1}},  {12, {34}},
                                                  {259, {3}}, {1, {35}},   {14, {34}}, {5, {34}},
                                                  {3, {34}},  {258, {1}},  {257, {34}}, {260, {32}}};
-inline constexpr auto kStapleMaskRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleMasks);
+inline constexpr auto kStapleMaskRows = EffectiveSizeRows(kEachSizeInTurn, kStapleMasks);
 // No row: the mask then comes from the custom size or the user paper.
 inline constexpr LONG kNoStapleMaskRow = -1;
 inline constexpr FactSpec kStapleMask{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C", kSizeIn, {}, kStapleMaskRows, {},

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,32 @@ TEST_F(DorvelVup, RulesReadTheirItemsInStepOrder) {
     EXPECT_EQ(reads, c.reads) << c.rule << " " << c.items.front().value;
     EXPECT_EQ(answer, c.answer) << c.rule << " " << c.items.front().value;
   }
+}
+
+// The staple class and the staple mask try each size in turn: its "SameAsPaperSize" row, then its output-size
+// row; with no row the mask reads the effective size and the custom sides.
+TEST_F(DorvelVup, StapleClassAndMaskTryEachSizeInTurn) {
+  Use(6);
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmDorvelVup>();
+  ASSERT_NE(model, nullptr);
+  using Slot = int (CQvDdmDorvelVup::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int, int, int);
+  const auto call = [model](Slot slot) {
+    return [model, slot](CAttrSet* set) {
+      return (model->*slot)(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
+    };
+  };
+  const auto classB = call(&CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B);
+  const auto maskC = call(&CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C);
+  std::vector<DWORD> everyRowThenCustom = {262, 8};
+  for (int size = 0; size < 12; ++size) everyRowThenCustom.insert(everyRowThenCustom.end(), {262, 8, 262});
+  everyRowThenCustom.insert(everyRowThenCustom.end(), {262, 8, 555, 556});
+  ExpectCallReads("class, output A3", classB, {}, {{{262, 8}, {8, 9}}, 2, {}, {{262, 8, 262, 262, 262, 262}}});
+  ExpectCallReads("class, A3 as printed", classB, {}, {{{262, 267}, {8, 8}}, 2, {}, {{262, 8, 262, 8, 262, 262, 8}}});
+  ExpectCallReads("mask, output A3", maskC, {}, {{{262, 8}, {8, 9}}, 34, {}, {{262, 8, 262, 262, 262, 262}}});
+  ExpectCallReads("mask, A3 as printed", maskC, {}, {{{262, 267}, {8, 8}}, 34, {}, {{262, 8, 262, 8, 262, 262, 8}}});
+  ExpectCallReads("mask, custom size", maskC, {},
+                  {{{262, 267}, {8, 256}, {555, 2100}, {556, 2970}}, 3, {}, everyRowThenCustom});
 }
 
 TEST_F(DorvelVup, DeviceOptions) {
