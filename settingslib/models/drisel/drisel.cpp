@@ -25,7 +25,7 @@ const RegisterModel<CQvDdmDrisel_50> kDrisel50{catalogue::Drisel50DriverName(), 
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeChoice<AC_SPL_SetDefault>,
+    AC_SPL_SetDefault,
     AC_SPL_SetColorMode,
     AC_PaperSize,
     AC_OutPaperSize,

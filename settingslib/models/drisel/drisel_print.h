@@ -59,21 +59,16 @@ inline constexpr LONG kGroup2[] = {2, kListEnd};
 inline constexpr ConvGate kKnownGroup[] = {{804, kGroups0To4}};
 
 // Only the empty value: the twenty targets before the punch settings back to their defaults; the paper type
-// becomes "Normal" only from the listed types.
+// becomes "Normal" only from the listed types, asked once the word matched.
 inline constexpr DWORD kSetDefaultT[] = {8,   262, 265, 320, 326, 481, 267,  325, 321, 332, 336,
                                          339, 293, 334, 331, 444, 266, 4102, 388, 341, 344};
-inline constexpr ConvGate kResetType[] = {{388, palven::kResetPaperTypes}};
-inline constexpr Arg kSetDefaultResetRows[] = {
-    "", 9, 267, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 48, 0, 0, 0,
-};
 inline constexpr Arg kSetDefaultRows[] = {
+    "", 9, 267, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 48, 0, 0, 0,
     "", 9, 267, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 48, X, 0, 0,
 };
-inline constexpr ConverterSpec kSetDefaultReset{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultResetRows,
-                                                kResetType};
-inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
-inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultReset}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
+inline constexpr WordGate kResetType[] = {{"", "", {388, palven::kResetPaperTypes}}};
+inline constexpr ConverterSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows, {},
+                                                 kResetType};
 
 // Paper words: the paper code and its companion (twice or half the size); every word only in a known
 // paper-size group, the regional papers only in theirs.

@@ -251,14 +251,15 @@ TEST_F(DriselConverters, MarginsAgainstThePaper) {
 
 // Every converter looks its targets up, then reads each of its device options once, those of single words (the
 // paper-size group, the trays' options, the finisher) too, before it compares any word; the settings that
-// decide a matched word's values (the sheet, the stapling and offset of "NotSpecified") are read at that word.
+// decide a matched word's values (the sheet, the stapling and offset of "NotSpecified", the paper type the reset
+// turns to "Normal") are read at that word.
 TEST_F(DriselConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutputSelection", 1168, {444, 266, 773}},
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444, 266,
-                                   4102, 388, 341, 344, 388}},
+                                   4102, 388, 341, 344}},
       {"AC_OffsetCatch", 1055, {331, 770, 773}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 773}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 773}},
@@ -275,14 +276,18 @@ TEST_F(DriselConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
 
 // A matched position word reads the sheet as its code needs: a plain word the orientation, then the pages per
 // sheet; a LAND or PORT word the pages alone; "None" and the mixed sizes neither. "NotSpecified" with the finisher
-// asks the staple position, then the offset-catch tray and the offset catch, as far as they decide its bin. The
-// reads end where the write looks the first target up again.
+// asks the staple position, then the offset-catch tray and the offset catch, as far as they decide its bin; the
+// reset asks the paper type once its empty word matched. The reads end where the write looks the first target up
+// again.
 TEST_F(DriselConverters, MatchedWordsReadWhatDecidesTheirValues) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> staple = {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {773, 1}, {295, 1}};
   const std::vector<Item> punch = {{341, 0}, {344, 0}, {343, 0}, {7, 2}, {773, 1}, {295, 1}};
   const std::vector<Item> output = {{444, 0}, {266, 0}, {773, 1}, {320, 0}, {770, 0}, {331, 1}};
+  std::vector<Item> reset;
+  for (DWORD id : {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444, 266, 4102, 388, 341, 344})
+    reset.push_back({id, id == 388 ? 12 : 1});
   // An accepted word: its reads up to the write's first lookup, and the values it leaves.
   auto Accepted = [](std::vector<Item> items, std::vector<DWORD> first, std::vector<Item> after) {
     return CallReadsCase{std::move(items), 1, {}, std::nullopt, std::move(first), 0, std::move(after)};
@@ -313,6 +318,11 @@ TEST_F(DriselConverters, MatchedWordsReadWhatDecidesTheirValues) {
        Accepted(Changed(output, {{773, 0}}), {444, 266, 773, 444}, {{266, 1}})},
       {"AC_OutputSelection", 1168, "OutputTray",
        Accepted(output, {444, 266, 773, 444}, {{444, 14}, {266, 23}})},
+      {"AC_SPL_SetDefault", 1134, "", Accepted(reset, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334,
+                                                      331, 444, 266, 4102, 388, 341, 344, 388, 8}, {{388, 0}, {8, 9}})},
+      {"AC_SPL_SetDefault", 1134, "",
+       Accepted(Changed(reset, {{388, 13}}), {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331,
+                                              444, 266, 4102, 388, 341, 344, 388, 8}, {{388, 13}, {8, 9}})},
   });
   Close();
 }
