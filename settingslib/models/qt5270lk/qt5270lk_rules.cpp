@@ -1,12 +1,13 @@
 // The hooks of CQvDdmQT5270LK's rules and its device-option converters.
 #include "settingslib/models/qt5270lk/qt5270lk_rules.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace qt5270lk {
 
 int ThickPaperForSmallSizes(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kThickOnly[] = {43, 82, 278, 279, 269, 30, 28, 37, 20, 27};
-  const LONG size = EffectiveOutputSize(&set);
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, GetAttrInt(&set, 265) == 4 ? 388 : 4102);
   *result = !Among(size, kThickOnly) || type == 1 || type == 2 ? A : P;
   return 1;

@@ -263,6 +263,17 @@ TEST_F(QT5270LKTest, UserNameRuleTriesItsRowsWithAName) {
   RunUserNameRowsTried(*h->object);
 }
 
+// The paper-type rule reads the paper size and the output size, then the tray and the paper type it names.
+TEST_F(QT5270LKTest, PaperTypeRuleReadsBothSizesThenTheTrayAndItsType) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoPAPETYPE", {
+      {{{8, 43}, {262, 267}, {265, 7}, {4102, 48}, {388, 1}}, 0, {8, 262, 265, 4102}},
+      {{{8, 9}, {262, 20}, {265, 4}, {4102, 48}, {388, 2}}, 1, {8, 262, 265, 388}},
+      {{{8, 43}, {262, 9}, {265, 4}, {4102, 0}, {388, 0}}, 1, {8, 262, 265, 388}},
+  });
+  Close();
+}
+
 TEST_F(QT5270LKTest, BindingSideRules) {
   RunRules({
       {"Nup:2Up-Jun", {{267, 6}, {7, 2}}, ""},
