@@ -9,6 +9,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/pruvel/pruvel_print.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/paper_kit.h"
 #include "settingslib/rules/value_kit.h"
 
@@ -39,7 +40,7 @@ int OhpInterleavingChecked(CMemberLists&, CAttrSet& set, int* result) {
 
 int PaperTypeForTheSize(CMemberLists&, CAttrSet& set, int* result) {
   static constexpr LONG kThickOnly[] = {43, 82, 278, 279};
-  LONG size = EffectiveOutputSize(&set);
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   const LONG type = GetAttrInt(&set, 265) == words::kTray5 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
   if (OneOf(size, kThickOnly))
     *result = type == 1 || type == 2 ? A : P;

@@ -234,6 +234,17 @@ TEST_F(PruvelRules, PaperTypeBySize) {
   });
 }
 
+// The paper-type rule reads the paper size and the output size, then the tray and the paper type it names.
+TEST_F(PruvelRules, PaperTypeRuleReadsBothSizesThenTheTrayAndItsType) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoPAPETYPE", {
+      {{{8, 43}, {262, 267}, {265, 7}, {4102, 48}, {388, 1}}, 0, {8, 262, 265, 4102}},
+      {{{8, 9}, {262, 43}, {265, 4}, {4102, 48}, {388, 2}}, 1, {8, 262, 265, 388}},
+      {{{8, 43}, {262, 9}, {265, 4}, {4102, 0}, {388, 0}}, 1, {8, 262, 265, 388}},
+  });
+  Close();
+}
+
 TEST_F(PruvelRules, SaddleUnitTrays) {
   const std::vector<Item> booklet = {{794, 1}};
   const std::string kSaddle = "Collate:Yes,OutBin:BookletTray,Staple:SaddleStich,OutPaper:A4,";
