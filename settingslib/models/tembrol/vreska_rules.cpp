@@ -33,8 +33,8 @@ int SheetSharesInterleafTray(CAttrSet& set, DWORD tray, int* result) {
 bool InterleafSheetsOn(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 481) != 0; }
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const bool thickOnly = OneOf(EffectiveOutputSize(set), {43, 82, 278, 279, 73, 71, 20, 37, 27, 28});
-  *result = !thickOnly || OneOf(DecidingType(set), {1, 2}) ? A : P;
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set), type = DecidingType(set);
+  *result = !OneOf(size, {43, 82, 278, 279, 73, 71, 20, 37, 27, 28}) || OneOf(type, {1, 2}) ? A : P;
   return 1;
 }
 
@@ -72,7 +72,7 @@ bool StaplingOnAnyFinisher(CMemberLists&, CAttrSet& set) {
 }
 
 int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG size = EffectiveOutputSize(set), type = vreska::DecidingType(set);
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set), type = vreska::DecidingType(set);
   if (vreska::OneOf(size, {43, 82, 278, 279}))
     *result = vreska::OneOf(type, {1, 2, 7, 8}) ? A : P;
   else if (vreska::OneOf(size, {73, 71, 419, 20, 37, 27, 28}))

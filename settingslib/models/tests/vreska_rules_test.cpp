@@ -229,6 +229,28 @@ TEST_F(PrazelRules, DeviceOptions) {
 
 // The OHP-paper and interleaf-tray rules read their two values first, then test each built row in its own order
 // of items (inputs 265, 388, 4102, 481 and 265, 389, 481 read first by every check).
+// The paper-type rule reads the paper size and the output size, then the tray and the paper type it names,
+// whatever the size.
+TEST_F(VreskaRules, PaperTypeRuleReadsBothSizesThenTheTrayAndItsType) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoPAPETYPE", {
+      {{{8, 43}, {262, 267}, {265, 7}, {4102, 48}, {388, 1}}, 0, {8, 262, 265, 4102}},
+      {{{8, 9}, {262, 43}, {265, 4}, {4102, 48}, {388, 2}}, 1, {8, 262, 265, 388}},
+      {{{8, 43}, {262, 9}, {265, 4}, {4102, 0}, {388, 0}}, 1, {8, 262, 265, 388}},
+  });
+  Close();
+}
+
+TEST_F(PrazelRules, PaperTypeRuleReadsBothSizesThenTheTrayAndItsType) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoPAPETYPE", {
+      {{{8, 43}, {262, 267}, {265, 7}, {4102, 48}, {388, 1}}, 0, {8, 262, 265, 4102}},
+      {{{8, 9}, {262, 43}, {265, 4}, {4102, 48}, {388, 0}}, 0, {8, 262, 265, 388}},
+      {{{8, 43}, {262, 9}, {265, 4}, {4102, 0}, {388, 0}}, 1, {8, 262, 265, 388}},
+  });
+  Close();
+}
+
 TEST_F(VreskaRules, InterleafRulesReadTheirValuesBeforeTheBuiltRows) {
   ASSERT_NE(Open(), nullptr);
   RunReadsAfterInputs(*h->object, {
