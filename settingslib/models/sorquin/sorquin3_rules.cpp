@@ -1,6 +1,6 @@
 // The rules of CQvDdmSorquinIII that read their items themselves: an absent item reads as -1.
 #include "settingslib/models/sorquin/sorquin3_rules.h"
-#include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace sorquin3 {
 
@@ -28,7 +28,7 @@ int TabCovers(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int TabPaperSize(CMemberLists&, CAttrSet& set, int* result) {
-  LONG size = EffectiveOutputSize(&set);
+  const LONG size = rule_hooks::EffectiveOutputSizeBothRead(set);
   const bool allowed = GetAttrInt(&set, 4120) == 0 || OneOf(size, {9, 1});
   return Decide(result, allowed ? A : P);
 }

@@ -150,6 +150,18 @@ TEST_F(SorquinIIIRules, TabPrintingAndZFoldOfMixedSizes) {
   });
 }
 
+// The tab paper-size rule reads the paper size, the output size, then the tab setting.
+TEST_F(SorquinIIIRules, TabPaperSizeReadsBothSizesThenTheTabSetting) {
+  SorquinKItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_TABPRINTtoPAPERSIZE", {
+      {{{8, 9}, {262, 267}, {4120, 2}}, 1, {8, 262, 4120}},
+      {{{8, 9}, {262, 12}, {4120, 2}}, 0, {8, 262, 4120}},
+      {{{8, 12}, {262, 1}, {4120, 0}}, 1, {8, 262, 4120}},
+  });
+  Close();
+}
+
 TEST_F(SorquinIIIRules, InTheSettingFlow) {
   RunRules({
       {"SpecifyOffsetUnit:Pages", {}, ""},
