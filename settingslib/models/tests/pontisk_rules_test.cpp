@@ -259,4 +259,24 @@ TEST_F(PontiskRules, StapleRuleReadsTheFinisherOnceAfterItsFirstRows) {
   Close();
 }
 
+// The staple class and the staple mask try each size in turn: its "SameAsPaperSize" row, then its output-size
+// row.
+TEST_F(PontiskRules, StapleClassAndMaskTryEachSizeInTurn) {
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmPontisk_a>();
+  ASSERT_NE(model, nullptr);
+  using Slot = int (CQvDdmPontisk_a::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int, int, int);
+  const auto call = [model](Slot slot) {
+    return [model, slot](CAttrSet* set) {
+      return (model->*slot)(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
+    };
+  };
+  const auto classB = call(&CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B);
+  const auto maskC = call(&CQvDdmPontisk_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C);
+  ExpectCallReads("class, output A3", classB, {}, {{{262, 8}, {8, 9}}, 2, {}, {{262, 8, 262, 262, 262, 262}}});
+  ExpectCallReads("mask, A3 as printed", maskC, {}, {{{262, 267}, {8, 8}}, 34, {}, {{262, 8, 262, 8, 262, 262, 8}}});
+  Close();
+}
+
+
 }  // namespace
