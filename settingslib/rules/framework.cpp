@@ -294,14 +294,19 @@ bool GateHolds(const CAttrSet* set, const ConvGate& gate) {
 CTableConverter::CTableConverter(CMemberLists& owner, const ConverterSpec& spec)
     : CAttrConverter(owner, spec.name), spec_(spec) {}
 
+bool CTableConverter::TakesSecond() const {
+  if (spec_.ntSecond.empty()) return false;
+  return spec_.secondUnless9x ? !Is9xFamilyOwner(owner_) : IsNtFamilyOwner(owner_);
+}
+
 bool CTableConverter::Gather(CAttrSet* set, CAttrSet& local) const {
   if (!GatherTargets(set, spec_.targets, local)) return false;
-  return spec_.ntSecond.empty() || !IsNtFamilyOwner(owner_) || GatherTargets(set, spec_.ntSecond, local);
+  return !TakesSecond() || GatherTargets(set, spec_.ntSecond, local);
 }
 
 int CTableConverter::Write(CAttrSet* set, CAttrSet& local, std::span<const Arg> values) const {
   if (!set) return 1;
-  if (spec_.ntSecond.empty() || !IsNtFamilyOwner(owner_)) return AssignAttributeValues(&local, values);
+  if (!TakesSecond()) return AssignAttributeValues(&local, values);
   // The same values again for the second items.
   std::vector<Arg> twice(values.begin(), values.end());
   twice.insert(twice.end(), values.begin(), values.end());

@@ -235,8 +235,9 @@ struct ConverterSpec {
   std::span<const ConvGate> gates = {};
   std::span<const WordGate> wordGates = {};
   // A system-split converter: on the Windows NT family each value is written to these items as well, one per
-  // target (see SystemSplit).
+  // target (see SystemSplit); with `secondUnless9x` on every owner not of the Windows 9x family.
   std::span<const DWORD> ntSecond = {};
+  bool secondUnless9x = false;
   ConvConditions conditions = ConvConditions::AtTheirWord;
 
   static constexpr size_t kMaxWordGates = 64;
@@ -285,6 +286,14 @@ constexpr ConverterSpec SystemSplit(ConverterSpec spec, std::span<const DWORD> n
   return spec;
 }
 
+// The same, the second items taken whenever the owner is not of the Windows 9x family (bit 0x100 clear), also
+// when neither family bit is set.
+constexpr ConverterSpec SplitUnless9x(ConverterSpec spec, std::span<const DWORD> second) {
+  spec = SystemSplit(spec, second);
+  spec.secondUnless9x = true;
+  return spec;
+}
+
 // The converter asking its conditions at another time (see ConvConditions).
 constexpr ConverterSpec AskingConditions(ConverterSpec spec, ConvConditions when) {
   spec.conditions = when;
@@ -329,8 +338,10 @@ class CTableConverter : public CAttrConverter {
 
  private:
   int Run(LONG keywordId, const char* value, CAttrSet* set, bool gatesHeld, CAttrSet* gathered = nullptr);
-  // The targets (and on the NT family the second items) into `local`, in order; false when one is missing.
+  // The targets (and, where the owner takes them, the second items) into `local`, in order; false when one is
+  // missing.
   bool Gather(CAttrSet* set, CAttrSet& local) const;
+  bool TakesSecond() const;
   int Write(CAttrSet* set, CAttrSet& local, std::span<const Arg> values) const;
   // Whether the gates hold, asked in order up to the first that does not.
   bool GatesHold(const CAttrSet* set) const;

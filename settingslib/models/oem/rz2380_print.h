@@ -1,5 +1,6 @@
 // The setting converters of CQvDvmdRZ2380 (CQvDvmdRZ2410 shares those that behave alike). Each setting has
-// its own items in these classes; the NT family writes the same values to the second items as well.
+// its own items in these classes; a driver not of the 9x family writes the same values to the second items as
+// well.
 #pragma once
 
 #include "settingslib/models/oem/rz_print.h"
@@ -15,15 +16,15 @@ inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSize9x, Is9xFami
 inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
 inline constexpr ConverterSpec kOutPaperSize9x{"AC_OutPaperSize", 1002, kItem<115>, kOutPaperFull9xRows};
 inline constexpr ConverterSpec kOutPaperSizeNt =
-    SystemSplit({"AC_OutPaperSize", 1002, kItem<115>, kOutPaperFullNtRows}, kItem<310>);
+    SplitUnless9x({"AC_OutPaperSize", 1002, kItem<115>, kOutPaperFullNtRows}, kItem<310>);
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSize9x, Is9xFamilyOwner}, {&kOutPaperSizeNt}};
 inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
 inline constexpr ConverterSpec AC_Scale =
-    SystemSplit({"AC_Scale", 1063, kItem<119>, ConvKind::Number, 10, 400}, kItem<314>);
+    SplitUnless9x({"AC_Scale", 1063, kItem<119>, ConvKind::Number, 10, 400}, kItem<314>);
 inline constexpr ConverterSpec AC_Orientation{"AC_Orientation", 1061, kItem<7>, kOrientationRows};
 inline constexpr ConverterSpec AC_NupOrientation =
-    SystemSplit({"AC_NupOrientation", 1066, kItem<123>, kNupOrderRows}, kItem<319>);
-inline constexpr ConverterSpec AC_Nup = SystemSplit({"AC_Nup", 1003, kItem<121>, kNupRows}, kItem<317>);
+    SplitUnless9x({"AC_NupOrientation", 1066, kItem<123>, kNupOrderRows}, kItem<319>);
+inline constexpr ConverterSpec AC_Nup = SplitUnless9x({"AC_Nup", 1003, kItem<121>, kNupRows}, kItem<317>);
 inline constexpr ConverterSpec AC_Duplex{"AC_Duplex", 1004, kItem<16>, kDuplexRows};
 
 // Output bin code, then the finisher, face-up and face-down flags.
@@ -34,7 +35,7 @@ inline constexpr Arg kOutBinRows[] = {
     "FaceUp",   4, 0, 1, 0,
     "FaceDown", 3, 0, 0, 1,
 };
-inline constexpr ConverterSpec AC_OutBin = SystemSplit({"AC_OutBin", 1001, kOutBinT, kOutBinRows}, kOutBinNtSecond);
+inline constexpr ConverterSpec AC_OutBin = SplitUnless9x({"AC_OutBin", 1001, kOutBinT, kOutBinRows}, kOutBinNtSecond);
 
 // "EnvFeeder" on the NT family only.
 inline constexpr Arg kSourceHead[] = {
@@ -60,7 +61,7 @@ inline constexpr ChoiceSpec AC_PaperSource{"AC_PaperSource", kPaperSourceChoices
 
 inline constexpr ConverterSpec AC_Copies{"AC_Copies", 1059, kItem<12>, ConvKind::Number, 1, 99};
 inline constexpr ConverterSpec AC_DepartmentSort =
-    SystemSplit({"AC_DepartmentSort", 1073, kItem<164>, kYesNoRows}, kItem<350>);
+    SplitUnless9x({"AC_DepartmentSort", 1073, kItem<164>, kYesNoRows}, kItem<350>);
 // Offset stacking, the "InsertFace" and the "InsertAll" modes.
 inline constexpr DWORD kOffsetCatchT[] = {401, 402, 403};
 inline constexpr DWORD kOffsetCatchNtSecond[] = {385, 386, 387};
@@ -71,7 +72,7 @@ inline constexpr Arg kOffsetCatchRows[] = {
     "InsertAll",  0, 0, 1,
 };
 inline constexpr ConverterSpec AC_OffsetCatch =
-    SystemSplit({"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows}, kOffsetCatchNtSecond);
+    SplitUnless9x({"AC_OffsetCatch", 1055, kOffsetCatchT, kOffsetCatchRows}, kOffsetCatchNtSecond);
 // Paper type and thick-paper level; the level stays for the other types.
 inline constexpr DWORD kPaperTypeT[] = {120, 416};
 inline constexpr DWORD kPaperTypeNtSecond[] = {315, 329};
@@ -88,9 +89,9 @@ inline constexpr Arg kPaperTypeRows[] = {
     "Hole",   4, kKeep,
 };
 inline constexpr ConverterSpec AC_PaperType =
-    SystemSplit({"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows}, kPaperTypeNtSecond);
+    SplitUnless9x({"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows}, kPaperTypeNtSecond);
 inline constexpr ConverterSpec AC_BindingMarginPlace =
-    SystemSplit({"AC_BindingMarginPlace", 1070, kItem<413>, ConvKind::Number, 0, 200}, kItem<326>);
+    SplitUnless9x({"AC_BindingMarginPlace", 1070, kItem<413>, ConvKind::Number, 0, 200}, kItem<326>);
 inline constexpr Arg kStapleRows[] = {
     "None",        0,
     "UpperLeft",   1,
@@ -109,20 +110,20 @@ inline constexpr Arg kPunchRows[] = {
 };
 inline constexpr ConverterSpec AC_Staple{"AC_Staple", 1006, kItem<414>, kStapleRows};
 inline constexpr ConverterSpec AC_Punch{"AC_Punch", 1042, kItem<415>, kPunchRows};
-inline constexpr ConverterSpec AC_Zoom = SystemSplit({"AC_Zoom", 1175, kItem<175>, kYesNoRows}, kItem<349>);
+inline constexpr ConverterSpec AC_Zoom = SplitUnless9x({"AC_Zoom", 1175, kItem<175>, kYesNoRows}, kItem<349>);
 inline constexpr ConverterSpec AC_NupFrame =
-    SystemSplit({"AC_NupFrame", 1199, kItem<122>, kNupFrameRows}, kItem<318>);
+    SplitUnless9x({"AC_NupFrame", 1199, kItem<122>, kNupFrameRows}, kItem<318>);
 inline constexpr ConverterSpec AC_RZNupPageNumber =
-    SystemSplit({"AC_RZNupPageNumber", 1200, kItem<124>, kYesNoRows}, kItem<357>);
+    SplitUnless9x({"AC_RZNupPageNumber", 1200, kItem<124>, kYesNoRows}, kItem<357>);
 inline constexpr ConverterSpec AC_RZDuplexStartPage =
-    SystemSplit({"AC_RZDuplexStartPage", 1203, kItem<162>, kStartPageRows}, kItem<356>);
-inline constexpr ConverterSpec AC_RZLayout = SystemSplit({"AC_RZLayout", 1208, kItem<173>, kYesNoRows}, kItem<348>);
+    SplitUnless9x({"AC_RZDuplexStartPage", 1203, kItem<162>, kStartPageRows}, kItem<356>);
+inline constexpr ConverterSpec AC_RZLayout = SplitUnless9x({"AC_RZLayout", 1208, kItem<173>, kYesNoRows}, kItem<348>);
 
 // ---- image, form and panel
 
 inline constexpr ConverterSpec kPrintMode9x{"AC_PrintMode", 1078, kItem<151>, kPrintMode9xRows};
 inline constexpr ConverterSpec kPrintModeNt =
-    SystemSplit({"AC_PrintMode", 1078, kItem<151>, kPrintModeNtRows}, kItem<359>);
+    SplitUnless9x({"AC_PrintMode", 1078, kItem<151>, kPrintModeNtRows}, kItem<359>);
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintMode9x, Is9xFamilyOwner}, {&kPrintModeNt}};
 inline constexpr ChoiceSpec AC_PrintMode{"AC_PrintMode", kPrintModeChoices};
 inline constexpr ConverterSpec AC_AdjustObjectLightness{"AC_AdjustObjectLightness", 1082, kItem<422>,
@@ -130,15 +131,15 @@ inline constexpr ConverterSpec AC_AdjustObjectLightness{"AC_AdjustObjectLightnes
 inline constexpr ConverterSpec AC_AdjustObjectContrast{"AC_AdjustObjectContrast", 1084, kItem<424>, ConvKind::Number,
                                                        -100, 100};
 inline constexpr ConverterSpec AC_TextSmoothing =
-    SystemSplit({"AC_TextSmoothing", 1095, kItem<160>, kYesNoInvertedRows}, kItem<362>);
+    SplitUnless9x({"AC_TextSmoothing", 1095, kItem<160>, kYesNoInvertedRows}, kItem<362>);
 inline constexpr ConverterSpec kRes9x{"AC_Res", 1007, kItem<20>, kResolutions240To600};
 inline constexpr ConverterSpec kResNt{"AC_Res", 1007, kItem<20>, kResolutionsNtRows};
 inline constexpr ConverterChoice kResChoices[] = {{&kRes9x, Is9xFamilyOwner}, {&kResNt}};
 inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
-inline constexpr ConverterSpec AC_TonerSave = SystemSplit({"AC_TonerSave", 1058, kItem<153>, kYesNoRows}, kItem<365>);
+inline constexpr ConverterSpec AC_TonerSave = SplitUnless9x({"AC_TonerSave", 1058, kItem<153>, kYesNoRows}, kItem<365>);
 inline constexpr ConverterSpec kTTSubstitute9x{"AC_TT_Substitute", 1009, kItem<147>, kTTSubstitute9xRows};
 inline constexpr ConverterSpec kTTSubstituteNt =
-    SystemSplit({"AC_TT_Substitute", 1009, kItem<147>, kTTSubstituteNtRows}, kItem<361>);
+    SplitUnless9x({"AC_TT_Substitute", 1009, kItem<147>, kTTSubstituteNtRows}, kItem<361>);
 inline constexpr ConverterChoice kTTSubstituteChoices[] = {{&kTTSubstitute9x, Is9xFamilyOwner}, {&kTTSubstituteNt}};
 inline constexpr ChoiceSpec AC_TT_Substitute{"AC_TT_Substitute", kTTSubstituteChoices};
 inline constexpr ConverterSpec AC_FormPath{"AC_FormPath", 1013, kItem<99>, ConvKind::Text, 0, 127};
@@ -164,8 +165,8 @@ inline constexpr ConverterSpec AC_RZChromaValue{"AC_RZChromaValue", 1228, kItem<
 inline constexpr ConverterSpec AC_RZDithering{"AC_RZDithering", 1230, kItem<25>, kDitheringRows};
 inline constexpr ConverterSpec AC_RZLowResPrint{"AC_RZLowResPrint", 1264, kItem<156>, kYesNoRows};
 inline constexpr ConverterSpec AC_RZBrushPattern =
-    SystemSplit({"AC_RZBrushPattern", 1233, kItem<145>, kBrushPatternRows}, kItem<358>);
-inline constexpr ConverterSpec AC_RZOCRPitch = SystemSplit({"AC_RZOCRPitch", 1235, kItem<178>, kYesNoRows}, kItem<363>);
+    SplitUnless9x({"AC_RZBrushPattern", 1233, kItem<145>, kBrushPatternRows}, kItem<358>);
+inline constexpr ConverterSpec AC_RZOCRPitch = SplitUnless9x({"AC_RZOCRPitch", 1235, kItem<178>, kYesNoRows}, kItem<363>);
 inline constexpr ConverterSpec AC_RZPrintFacePosUpper{"AC_RZPrintFacePosUpper", 1241, kItem<126>, ConvKind::Number,
                                                       -32767, 32767};
 inline constexpr ConverterSpec AC_RZPrintFacePosLeft{"AC_RZPrintFacePosLeft", 1242, kItem<127>, ConvKind::Number,
@@ -175,15 +176,15 @@ inline constexpr ConverterSpec AC_RZPrintReversePosUpper{"AC_RZPrintReversePosUp
 inline constexpr ConverterSpec AC_RZPrintReversePosLeft{"AC_RZPrintReversePosLeft", 1244, kItem<129>,
                                                         ConvKind::Number, -32767, 32767};
 inline constexpr ConverterSpec AC_RZPanelDisplay =
-    SystemSplit({"AC_RZPanelDisplay", 1245, kItem<168>, kPanelDisplayRows}, kItem<371>);
+    SplitUnless9x({"AC_RZPanelDisplay", 1245, kItem<168>, kPanelDisplayRows}, kItem<371>);
 inline constexpr ConverterSpec AC_RZPanelString{"AC_RZPanelString", 1246, kItem<135>, ConvKind::Text, 0, 16};
 inline constexpr Arg kCharSetRows[] = {
     "JIS78", 1,
     "JIS90", 0,
 };
-inline constexpr ConverterSpec AC_RZCharSet = SystemSplit({"AC_RZCharSet", 1248, kItem<179>, kCharSetRows}, kItem<373>);
+inline constexpr ConverterSpec AC_RZCharSet = SplitUnless9x({"AC_RZCharSet", 1248, kItem<179>, kCharSetRows}, kItem<373>);
 inline constexpr ConverterSpec AC_RZDrawFormDataFirst =
-    SystemSplit({"AC_RZDrawFormDataFirst", 1249, kItem<98>, kYesNoRows}, kItem<339>);
+    SplitUnless9x({"AC_RZDrawFormDataFirst", 1249, kItem<98>, kYesNoRows}, kItem<339>);
 
 // ---- "SetDefault"
 

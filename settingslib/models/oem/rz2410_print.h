@@ -16,7 +16,7 @@ inline constexpr Arg kOutBinRows[] = {
     "TopTray",      0, 1, 0,
     "Stacker",      0, 0, 1,
 };
-inline constexpr ConverterSpec AC_OutBin = SystemSplit({"AC_OutBin", 1001, kOutBinT, kOutBinRows}, kOutBinNtSecond);
+inline constexpr ConverterSpec AC_OutBin = SplitUnless9x({"AC_OutBin", 1001, kOutBinT, kOutBinRows}, kOutBinNtSecond);
 // No "EnvFeeder".
 inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kItem<13>, rz2380::kSourceRows};
 inline constexpr ConverterSpec AC_Copies{"AC_Copies", 1059, kItem<12>, ConvKind::Number, 1, 999};
@@ -29,10 +29,10 @@ inline constexpr Arg kPaperTypeRows[] = {
     "Label",  3,
 };
 inline constexpr ConverterSpec AC_PaperType =
-    SystemSplit({"AC_PaperType", 1074, kItem<120>, kPaperTypeRows}, kItem<315>);
+    SplitUnless9x({"AC_PaperType", 1074, kItem<120>, kPaperTypeRows}, kItem<315>);
 inline constexpr ConverterSpec AC_Staple =
-    SystemSplit({"AC_Staple", 1006, kItem<414>, rz2380::kStapleRows}, kItem<327>);
-inline constexpr ConverterSpec AC_Punch = SystemSplit({"AC_Punch", 1042, kItem<415>, rz2380::kPunchRows}, kItem<328>);
+    SplitUnless9x({"AC_Staple", 1006, kItem<414>, rz2380::kStapleRows}, kItem<327>);
+inline constexpr ConverterSpec AC_Punch = SplitUnless9x({"AC_Punch", 1042, kItem<415>, rz2380::kPunchRows}, kItem<328>);
 
 // 180-degree rotation per tray: "Tray[Yes]", "Tray[No]" or "Tray[Printer]".
 inline constexpr DWORD kRotateT[] = {820, 821, 822, 823, 824, 825};
@@ -57,7 +57,7 @@ inline constexpr Arg kBarModeRows[] = {
     "No",  0,
 };
 inline constexpr ConverterSpec AC_BarMode =
-    SystemSplit({"AC_BarMode", 1399, kItem<818>, kBarModeRows}, kItem<819>);
+    SplitUnless9x({"AC_BarMode", 1399, kItem<818>, kBarModeRows}, kItem<819>);
 inline constexpr ConverterSpec AC_RZPrintPortCooperat{"AC_RZPrintPortCooperat", 1250, kItem<457>, kYesNoRows};
 inline constexpr ConverterSpec AC_RZPrintPortEndMsg{"AC_RZPrintPortEndMsg", 1251, kItem<458>, kYesNoRows};
 inline constexpr ConverterSpec AC_RZPrintPortPath{"AC_RZPrintPortPath", 1252, kItem<459>, kYesNoRows};

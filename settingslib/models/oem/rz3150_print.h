@@ -20,12 +20,12 @@ inline constexpr auto kOutPaper9xRows = words::Rows(kOutPaperSizes, kOutPaperUse
 inline constexpr auto kOutPaperNtRows = words::Rows(kOutPaperSame, kOutPaperSizes);
 inline constexpr ConverterSpec kOutPaperSize9x{"AC_OutPaperSize", 1002, kItem<115>, kOutPaper9xRows};
 inline constexpr ConverterSpec kOutPaperSizeNt =
-    SystemSplit({"AC_OutPaperSize", 1002, kItem<115>, kOutPaperNtRows}, kItem<310>);
+    SplitUnless9x({"AC_OutPaperSize", 1002, kItem<115>, kOutPaperNtRows}, kItem<310>);
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSize9x, Is9xFamilyOwner}, {&kOutPaperSizeNt}};
 inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperSizeChoices};
 inline constexpr ConverterSpec AC_EnvelopeRotate{"AC_EnvelopeRotate", 1107, kItem<434>, kYesNoRows};
 inline constexpr ConverterSpec AC_FitToOutPaper =
-    SystemSplit({"AC_FitToOutPaper", 1003, kItem<121>, kNupRows}, kItem<317>);
+    SplitUnless9x({"AC_FitToOutPaper", 1003, kItem<121>, kNupRows}, kItem<317>);
 inline constexpr Arg kPaperTypeRows[] = {
     "Normal", 0,
     "Thick",  1,
@@ -34,7 +34,7 @@ inline constexpr Arg kPaperTypeRows[] = {
     "Label",  3,
 };
 inline constexpr ConverterSpec AC_PaperType =
-    SystemSplit({"AC_PaperType", 1074, kItem<120>, kPaperTypeRows}, kItem<315>);
+    SplitUnless9x({"AC_PaperType", 1074, kItem<120>, kPaperTypeRows}, kItem<315>);
 // Face down, face up, finisher.
 inline constexpr DWORD kOutputSelectionT[] = {405, 406, 404};
 inline constexpr DWORD kOutputSelectionNtSecond[] = {389, 390, 388};
@@ -43,13 +43,13 @@ inline constexpr Arg kOutputSelectionRows[] = {
     "FaceUp",   0, 1, 0,
 };
 inline constexpr ConverterSpec AC_OutputSelection =
-    SystemSplit({"AC_OutputSelection", 1168, kOutputSelectionT, kOutputSelectionRows}, kOutputSelectionNtSecond);
+    SplitUnless9x({"AC_OutputSelection", 1168, kOutputSelectionT, kOutputSelectionRows}, kOutputSelectionNtSecond);
 // The overlay switch alone on the Windows 9x family.
 inline constexpr Arg kFormMakeRows[] = {
     "None",         0,
     "OverlayPrint", 1,
 };
-inline constexpr ConverterSpec AC_FormMake = SystemSplit({"AC_FormMake", 1064, kItem<95>, kFormMakeRows}, kItem<336>);
+inline constexpr ConverterSpec AC_FormMake = SplitUnless9x({"AC_FormMake", 1064, kItem<95>, kFormMakeRows}, kItem<336>);
 
 // ---- "SetDefault": no department sort and no duplex; the output selection and the print port
 

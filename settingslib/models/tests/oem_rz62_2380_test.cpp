@@ -128,6 +128,72 @@ TEST_F(OemRZ2380, ConvertersByFamily) {
 
 // The settings string trims its values; the converters themselves compare whole words, and no converter
 // takes "Nup".
+// An object whose OS flags hold neither family bit.
+template <class C>
+class WithoutFamilyBits : public C {
+ public:
+  WithoutFamilyBits(LONG modelId) : C(0, "Model", "Driver", kKindOem, 301, modelId, 0x01000000, 0) { this->osCode_ = 0; }
+};
+
+// The second item of a pair is taken whenever the driver is not of the 9x family, also without either family
+// bit (RZ2380, RZ2410 and RZ3150); only the sharp edge asks the NT bit for it.
+TEST(OemRZ2380Converters, PairsTakeTheSecondItemUnlessOfThe9xFamily) {
+  const std::vector<RefusedWordReadsCase> shared = {
+      {"AC_OutPaperSize", 1002, {115, 310}},         {"AC_Scale", 1063, {119, 314}},
+      {"AC_NupOrientation", 1066, {123, 319}},       {"AC_Nup", 1003, {121, 317}},
+      {"AC_DepartmentSort", 1073, {164, 350}},       {"AC_OffsetCatch", 1055, {401, 402, 403, 385, 386, 387}},
+      {"AC_Zoom", 1175, {175, 349}},                 {"AC_NupFrame", 1199, {122, 318}},
+      {"AC_RZDuplexStartPage", 1203, {162, 356}},    {"AC_RZLayout", 1208, {173, 348}},
+      {"AC_PrintMode", 1078, {151, 359}},            {"AC_TextSmoothing", 1095, {160, 362}},
+      {"AC_TT_Substitute", 1009, {147, 361}},        {"AC_RZBrushPattern", 1233, {145, 358}},
+      {"AC_RZOCRPitch", 1235, {178, 363}},           {"AC_RZPanelDisplay", 1245, {168, 371}},
+      {"AC_RZCharSet", 1248, {179, 373}},            {"AC_RZDrawFormDataFirst", 1249, {98, 339}},
+      {"AC_FormMake", 1064, {95, 336}},
+  };
+  std::vector<RefusedWordReadsCase> only2380 = {
+      {"AC_OutBin", 1001, {158, 404, 406, 405, 316, 388, 390, 389}},
+      {"AC_PaperType", 1074, {120, 416, 315, 329}},
+      {"AC_RZNupPageNumber", 1200, {124, 357}},
+      {"AC_TonerSave", 1058, {153, 365}},
+      {"AC_RZSharpEdge", 1226, {152}},
+  };
+  std::vector<RefusedWordReadsCase> only2410 = {
+      {"AC_OutBin", 1001, {409, 410, 411, 393, 394, 395}}, {"AC_PaperType", 1074, {120, 315}},
+      {"AC_Staple", 1006, {414, 327}},                      {"AC_Punch", 1042, {415, 328}},
+      {"AC_BarMode", 1399, {818, 819}},
+  };
+  std::vector<RefusedWordReadsCase> only3150 = {
+      {"AC_OutBin", 1001, {409, 410, 411, 393, 394, 395}}, {"AC_PaperType", 1074, {120, 315}},
+      {"AC_FitToOutPaper", 1003, {121, 317}},              {"AC_OutputSelection", 1168, {405, 406, 404, 389, 390, 388}},
+  };
+  only2380.insert(only2380.begin(), shared.begin(), shared.end());
+  only2410.insert(only2410.begin(), shared.begin(), shared.end());
+  only3150.insert(only3150.begin(), shared.begin(), shared.end());
+  const std::vector<ConverterCallCase> writes = {
+      {"AC_BindingMarginPlace", 1070, "201", {{{413, 5}, {326, 5}}, 0, {}, std::vector<DWORD>{413, 326}}},
+      {"AC_PrintMode", 1078, "Bitmap", {{{151, 1}, {359, 1}}, 1, {}, {}, {}, 0, {{151, 4}, {359, 4}}}},
+      {"AC_RZCharSet", 1248, "JIS78", {{{179, 0}}, 0, {}, {}, {}, 0, {{179, 0}}}},
+  };
+  {
+    SCOPED_TRACE("RZ2380");
+    WithoutFamilyBits<CQvDvmdRZ2380> object(4056);
+    ExpectRefusedWordReads(object, only2380);
+    RunConverterCallReads(object, {}, writes);
+  }
+  {
+    SCOPED_TRACE("RZ2410");
+    WithoutFamilyBits<CQvDvmdRZ2410> object(4082);
+    ExpectRefusedWordReads(object, only2410);
+    RunConverterCallReads(object, {}, writes);
+  }
+  {
+    SCOPED_TRACE("RZ3150");
+    WithoutFamilyBits<CQvDvmdRZ3150> object(4057);
+    ExpectRefusedWordReads(object, only3150);
+    RunConverterCallReads(object, {}, writes);
+  }
+}
+
 TEST_F(OemRZ2380, WordsCompareWhole) {
   Use(Family::Nt);
   StartItems();

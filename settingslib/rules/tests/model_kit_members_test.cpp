@@ -519,6 +519,8 @@ TEST(ModelKitRecords, PasswordsAndTextsHoldTheirFields) {
 constexpr DWORD kSwitchT[] = {94};
 constexpr DWORD kSwitchNt[] = {350};
 constexpr ConverterSpec AC_Switch = SystemSplit(ConverterSpec{"AC_Switch", 1073, kSwitchT, words::kYesNoRows}, kSwitchNt);
+constexpr ConverterSpec AC_SwitchNot9x =
+    SplitUnless9x(ConverterSpec{"AC_SwitchNot9x", 1073, kSwitchT, words::kYesNoRows}, kSwitchNt);
 constexpr DWORD kNameT[] = {560};
 constexpr ConverterSpec AC_Name{"AC_Name", 1475, kNameT, ConvKind::SingleByteText, 0, 5};
 constexpr DWORD kMixedT[] = {94, 560};
@@ -544,7 +546,8 @@ TEST(ModelKitMembers, OwnerTestsAndSystemSplitConverters) {
   } cases[] = {{0x101, true, false, 0},           {0x104, true, false, 0},
                {0x202, false, true, 1},           {0xA00, false, true, 1},
                {544, false, true, 1, false, false}, {576, false, true, 1, false, false},
-               {640, false, true, 1, true, false}, {0x208, false, true, 1}};
+               {640, false, true, 1, true, false}, {0x208, false, true, 1},
+               {0, false, false, 0}};
   for (const Case& c : cases) {
     CKitDevice device(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46);
     device.SetOsCode(c.os);
@@ -560,6 +563,14 @@ TEST(ModelKitMembers, OwnerTestsAndSystemSplitConverters) {
     // On the NT family the second item is a target as well.
     auto without = Set({{94, 0}});
     EXPECT_EQ(conv.Convert(1073, "yes", without.get()), c.isNt ? 0 : 1) << c.os;
+    // Split unless of the 9x family: the second item also without either family bit.
+    CTableConverter not9x(device, AC_SwitchNot9x);
+    auto both = Set({{94, 0}, {350, 0}});
+    EXPECT_EQ(not9x.Convert(1073, "yes", both.get()), 1);
+    EXPECT_EQ(GetAttrInt(both.get(), 350), c.is9x ? 0 : 1) << c.os;
+    auto first = Set({{94, 0}});
+    EXPECT_EQ(not9x.Convert(1073, "yes", first.get()), c.is9x ? 1 : 0) << c.os;
+    EXPECT_EQ(GetAttrInt(first.get(), 94), c.is9x ? 1 : 0) << c.os;
   }
   CListsOnly lists;
   EXPECT_FALSE(Is9xFamilyOwner(lists));
