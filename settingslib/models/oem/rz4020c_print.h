@@ -219,9 +219,10 @@ inline constexpr Arg kBookletArrangementRows[] = {
 };
 inline constexpr ConverterSpec AC_RZBookletArrangement{"AC_RZBookletArrangement", 1215, kItem<125>,
                                                        kBookletArrangementRows};
-// The NT family only.
+// Its words on the NT family only; elsewhere the target is looked up and every value refused.
 inline constexpr ConverterSpec kEmfSpool{"AC_RZEMFSpool", 1256, kItem<223>, kYesNoRows};
-inline constexpr ConverterChoice kEmfSpoolChoices[] = {{&kEmfSpool, IsNtFamilyOwner}};
+inline constexpr ConverterSpec kEmfSpoolNoWords{"AC_RZEMFSpool", 1256, kItem<223>, std::span<const Arg>{}};
+inline constexpr ConverterChoice kEmfSpoolChoices[] = {{&kEmfSpool, IsNtFamilyOwner}, {&kEmfSpoolNoWords}};
 inline constexpr ChoiceSpec AC_RZEMFSpool{"AC_RZEMFSpool", kEmfSpoolChoices};
 
 // ---- "SetDefault"

@@ -179,6 +179,21 @@ TEST_F(OemRZ4020C, Rules) {
 }
 
 // The n-up order reads its four items, in this order, before it decides, also with the n-up off.
+// EMF spooling: the target is looked up first on either family; the 9x family then knows no word.
+TEST_F(OemRZ4020C, EmfSpoolLooksItsTargetUpOnEitherFamily) {
+  for (Family f : {Family::Nt, Family::W9x}) {
+    SCOPED_TRACE(FamilyName(f));
+    Use(f);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    ExpectRefusedWordReads(*h->object, {{"AC_RZEMFSpool", 1256, {223}}});
+    const int taken = f == Family::Nt ? 1 : 0;
+    RunConverterCallReads(*h->object, {},
+                          {{"AC_RZEMFSpool", 1256, "Yes", {{{223, 0}}, taken, {}, {}, {{223}}, 0, {{223, taken}}}}});
+    Close();
+  }
+}
+
 TEST_F(OemRZ4020C, NupOrderReadsItsFourItems) {
   Use(Family::Nt);
   startItems = nullptr;  // from no items, as the install leaves them

@@ -199,6 +199,15 @@ TEST_F(OemRZ4190C, Converters) {
 }
 
 // The text settings, as committed.
+// EMF spooling looks its target up on the 9x family too, before it refuses every value.
+TEST_F(OemRZ4190C, EmfSpoolLooksItsTargetUpOnThe9xFamily) {
+  Use(Family::W9x);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {{"AC_RZEMFSpool", 1256, {223}}});
+  Close();
+}
+
 TEST_F(OemRZ4190C, TextSettings) {
   Use(Family::Nt);
   const std::string hf64(64, 'h');
