@@ -22,7 +22,7 @@ const RegisterModel<CQvDdmRhudal> kRegistration{catalogue::RhudalDriverName(), k
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeChoice<AC_SPL_SetDefault>,
+    AC_SPL_SetDefault,
     AC_SPL_SetColorMode,
     AC_PaperSize,
     AC_OutPaperSize,
@@ -34,7 +34,7 @@ constexpr MemberSpec kMembers[] = {
     AC_CoverType,
     AC_CoverBin,
     AC_PrintMode,
-    MakeChoice<AC_Res>,
+    AC_Res,
     AC_OutputSelection,
     AC_PaperTypeForAPS,
     AC_ImageAutoAdjust,

@@ -31,21 +31,16 @@ inline constexpr LONG kGroup1[] = {1, kListEnd};
 inline constexpr LONG kGroup2[] = {2, kListEnd};
 
 // Only the empty value: the sixteen targets back to their defaults; the paper type becomes "Normal" only
-// from the listed types.
+// from the listed types, asked once the empty value matched (the first row, else the second).
 inline constexpr DWORD kSetDefaultT[] = {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 293, 334, 444, 266, 4102, 388};
 inline constexpr LONG kResetPaperTypes[] = {21, 22, 23, 1, 7, 2, 8, 3, 9, 24, 25, 29, 30, 18, 19, 26, kListEnd};
-inline constexpr ConvGate kResetType[] = {{388, kResetPaperTypes}};
-inline constexpr Arg kSetDefaultResetRows[] = {
-    "", 9, 267, 7, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 1, 48, 0,
-};
 inline constexpr Arg kSetDefaultRows[] = {
+    "", 9, 267, 7, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 1, 48, 0,
     "", 9, 267, 7, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 1, 48, X,
 };
-inline constexpr ConverterSpec kSetDefaultReset{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultResetRows,
-                                                kResetType};
-inline constexpr ConverterSpec kSetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
-inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultReset}, {&kSetDefault}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
+inline constexpr WordGate kResetType[] = {{"", "", {388, kResetPaperTypes}}};
+inline constexpr ConverterSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows, {},
+                                                 kResetType};
 
 inline constexpr DWORD kColorModeT[] = {270};
 inline constexpr Arg kColorModeRows[] = {
@@ -225,27 +220,18 @@ inline constexpr const auto& kPrintModeRows = words::kPrintModeThreeRows;
 inline constexpr ConverterSpec AC_PrintMode{"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows};
 
 // Resolution (20, 21) and its code (443); "Auto" prints at 300 dpi in the normal print mode without the
-// document-property guarantee (440), else at 600 dpi.
+// document-property guarantee (440), else at 600 dpi, both asked once the word matched.
 inline constexpr LONG kNormalMode[] = {264, kListEnd};
-inline constexpr ConvGate kAutoAt300[] = {{271, kNormalMode}, {440, kOne, true}};
 inline constexpr DWORD kResT[] = {20, 21, 443};
-inline constexpr Arg kFixedResRows[] = {
-    "200", 200, 200, 2,
-    "300", 300, 300, 1,
-    "600", 600, 600, 3,
-};
-inline constexpr Arg kAutoRes300Rows[] = {
+inline constexpr Arg kResRows[] = {
+    "200",  200, 200, 2,
+    "300",  300, 300, 1,
+    "600",  600, 600, 3,
     "Auto", 300, 300, 0,
-};
-inline constexpr Arg kAutoRes600Rows[] = {
     "Auto", 600, 600, 0,
 };
-inline constexpr auto kRes300Rows = words::Rows(kFixedResRows, kAutoRes300Rows);
-inline constexpr auto kRes600Rows = words::Rows(kFixedResRows, kAutoRes600Rows);
-inline constexpr ConverterSpec kRes300{"AC_Res", 1007, kResT, kRes300Rows, kAutoAt300};
-inline constexpr ConverterSpec kRes600{"AC_Res", 1007, kResT, kRes600Rows};
-inline constexpr ConverterChoice kResChoices[] = {{&kRes300}, {&kRes600}};
-inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
+inline constexpr WordGate kAutoAt300[] = {{"Auto", "Auto", {271, kNormalMode}}, {"Auto", "Auto", {440, kOne, true}}};
+inline constexpr ConverterSpec AC_Res{"AC_Res", 1007, kResT, kResRows, {}, kAutoAt300};
 
 // The face-up tray needs the side output tray.
 inline constexpr WordGate kFaceUpNeedsTray[] = {{"FaceUpTray", "FaceUpTray", kSideTray}};

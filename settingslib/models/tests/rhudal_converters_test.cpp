@@ -213,13 +213,13 @@ TEST_F(RhudalConverters, MarginsAgainstThePaper) {
   });
 }
 
-// Each converter looks its targets up, then reads each of its conditions once, a single word's too, before
-// it compares any word.
+// Each converter looks its targets up, then reads each of its device options once, a single word's too, before
+// it compares any word; the settings that decide a matched word's values are read at that word.
 TEST_F(RhudalConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 293, 334, 444, 266, 4102, 388, 388}},
-      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 293, 334, 444, 266, 4102, 388}},
+      {"AC_Res", 1007, {20, 21, 443}},
       {"AC_PaperSize", 1041, {8, 327, 804}},
       {"AC_OutPaperSize", 1002, {262, 804}},
       {"AC_OutBin", 1001, {266, 444, 780}},
@@ -229,10 +229,26 @@ TEST_F(RhudalConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_CoverBin", 1130, {333, 805}},
       {"AC_OutputSelection", 1168, {444, 266, 780}},
   });
+  const std::vector<DWORD> resetTargets = {8,   262, 265, 481, 267, 325, 321,  332,
+                                           336, 339, 293, 334, 444, 266, 4102, 388};
+  std::vector<Item> reset;
+  for (DWORD id : resetTargets) reset.push_back({id, id == 388 ? 22 : 1});
+  std::vector<DWORD> resetReads = resetTargets;
+  resetReads.push_back(388);
+  for (int pass = 0; pass < 2; ++pass) resetReads.insert(resetReads.end(), resetTargets.begin(), resetTargets.end());
   RunConverterReads(*h->object, {
       {"AC_PaperSize", 1041, "A4", {{8, 8}, {327, 9}, {804, 1}}, 1, {8, 327, 804, 8, 327, 8, 327}},
       {"AC_PaperSource", 1000, "Tray1", {{265, 7}, {805, 3}}, 1, {265, 805, 265, 265}},
       {"AC_PrintType", 1131, "No", {{334, 1}, {771, 1}}, 1, {334, 771, 334, 334}},
+      // The reset asks the paper type once its empty value matched, then writes.
+      {"AC_SPL_SetDefault", 1134, "", reset, 1, resetReads},
+      // The print mode and the guarantee decide only the resolution of "Auto".
+      {"AC_Res", 1007, "Auto", {{20, 0}, {21, 0}, {443, 0}, {271, 264}, {440, 0}}, 1,
+       {20, 21, 443, 271, 440, 20, 21, 443, 20, 21, 443}},
+      {"AC_Res", 1007, "Auto", {{20, 0}, {21, 0}, {443, 0}, {271, 776}, {440, 0}}, 1,
+       {20, 21, 443, 271, 20, 21, 443, 20, 21, 443}},
+      {"AC_Res", 1007, "600", {{20, 0}, {21, 0}, {443, 0}, {271, 264}, {440, 0}}, 1,
+       {20, 21, 443, 20, 21, 443, 20, 21, 443}},
   });
   Close();
 }
