@@ -261,18 +261,11 @@ TEST_F(DorvelVup, StaplingOutputTraysAndPaperTypes) {
 
 // The rules read their items in the order of their steps: the paper-type rule the paper size, the output size,
 // the source, then the type it names; the staple rule its rows without a staple or with mixed sizes before the
-// finisher type, which it reads once (the staple class's or mask's own reads of 262 and 8 left out).
+// finisher type, which it reads once, then the staple class or mask (its inputs and A4's two rows).
 TEST_F(DorvelVup, RulesReadTheirItemsInStepOrder) {
   Use(6);
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* rule;
-    std::vector<Item> items;
-    int answer;
-    std::vector<DWORD> reads;
-    bool withoutSizes = false;
-  };
   const std::vector<DWORD> free3 = {320, 295, 7, 320, 320, 320, 320, 320, 320};
   const auto then = [&](std::vector<DWORD> more) {
     std::vector<DWORD> all = free3;
@@ -280,25 +273,16 @@ TEST_F(DorvelVup, RulesReadTheirItemsInStepOrder) {
     return all;
   };
   const std::vector<Item> a4 = {{262, 9}, {8, 9}};
-  const std::vector<Case> cases = {
+  RunRuleReads(*h->object, {
       {"CSR_OUTPAPERtoPAPERTYPE", {{8, 43}, {262, 267}, {265, 1}, {388, 12}, {4102, 12}}, 0, {8, 262, 265, 4102}},
       {"CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", With({{320, 0}, {295, 1}, {7, 1}, {807, 3}}, a4), 1,
        {320, 295, 7, 320, 7}},
       {"CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", With({{320, 2}, {295, 1}, {7, 1}, {807, 1}}, a4), 1,
-       then({807, 320, 7}), true},
+       then({807, 262, 8, 262, 262, 320, 7})},
       {"CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", With({{320, 2}, {295, 1}, {7, 2}, {807, 3}}, a4), 1,
-       then({807, 320, 7, 320, 7}), true},
+       then({807, 262, 8, 262, 262, 320, 7, 320, 7})},
       {"CSR_OUTPAPERtoPAPERTYPE", {{8, 43}, {262, 9}, {265, 4}, {388, 12}, {4102, 1}}, 1, {8, 262, 265, 388}},
-  };
-  for (const Case& c : cases) {
-    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
-    ASSERT_NE(rule, nullptr) << c.rule;
-    int answer = -1;
-    std::vector<DWORD> reads = ReadsOf(c.items, [&](CAttrSet* set) { return rule->Check(set); }, &answer);
-    if (c.withoutSizes) std::erase_if(reads, [](DWORD id) { return id == 262 || id == 8; });
-    EXPECT_EQ(reads, c.reads) << c.rule << " " << c.items.front().value;
-    EXPECT_EQ(answer, c.answer) << c.rule << " " << c.items.front().value;
-  }
+  });
 }
 
 // The staple class and the staple mask try each size in turn: its "SameAsPaperSize" row, then its output-size
