@@ -7,6 +7,7 @@
 #include "settingslib/models/bilvarn/bilvarn.h"
 #include "settingslib/models/cremlo/cremlo.h"
 #include "settingslib/models/drisel/drisel.h"
+#include "settingslib/models/frelsk/frelsk.h"
 #include "settingslib/models/dumarel/dumarel.h"
 #include "settingslib/models/kelvaro/kelvaro.h"
 #include "settingslib/models/muskel/muskel.h"
@@ -62,6 +63,11 @@ TEST(UserPaperCount, PapersAskedUpToTheCount) {
       {"RhudalPL duplex", Asked<CQvDdmRhudalPL>(&CQvDdmRhudalPL::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION)},
       {"Drisel_40 trays", Asked<CQvDdmDrisel_40>(&CQvDdmDrisel_40::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION)},
       {"Drisel_40 duplex", Asked<CQvDdmDrisel_40>(&CQvDdmDrisel_40::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION)},
+      {"Frelsk_a trays", Asked<CQvDdmFrelsk_a>(&CQvDdmFrelsk_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION)},
+      {"Frelsk_a duplex", Asked<CQvDdmFrelsk_a>(&CQvDdmFrelsk_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION)},
+      {"FrelskPL2_a finisher",
+       Asked<CQvDdmFrelskPL2_a>(&CQvDdmFrelskPL2_a::LO_CSR_CFINISHERtoPAPERSIZE_USERDEFINITION)},
+      {"FrelskPL2_a top tray", Asked<CQvDdmFrelskPL2_a>(&CQvDdmFrelskPL2_a::LO_CSR_TOPTRAYoPAPERSIZE_USERDEFINITION)},
   };
   for (const auto& [name, operation] : operations) {
     std::vector<size_t> asked;
