@@ -504,13 +504,18 @@ inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner,
                                                 kOutBinTypeRows};
 inline constexpr TypeFinishing kAutoTypeFinishing[] = {
     {22, A, P}, {56, A, P}, {54, A, P}, {2, P, A},  {3, P, P},  {68, P, P}, {58, P, P}, {55, P, P}, {29, P, P},
-    {63, A, P}, {65, P, A}, {24, kUnlessAllowed, kUnlessAllowed}, {66, kUnlessAllowed, kUnlessAllowed},
-    {67, kUnlessAllowed, kUnlessAllowed}};
+    {63, A, P}, {65, P, A}};
+// The coated papers, tried only while the paper-type limit allowance (824) is 0.
+inline constexpr TypeFinishing kAutoCoatedFinishing[] = {{24, P, P}, {66, P, P}, {67, P, P}};
 inline constexpr RuleInput kOutBinTypeApsIn[] = {{265}, {4102}, {320}};
 inline constexpr auto kOutBinTypeApsRows = TypeStapleRows(kAutoTypeFinishing, std::array<LONG, 1>{words::kAutoTray});
+inline constexpr auto kOutBinCoatedApsRows =
+    TypeStapleRows(kAutoCoatedFinishing, std::array<LONG, 1>{words::kAutoTray});
+inline constexpr RuleGroup kOutBinCoatedApsGroups[] = {{824, 0, kOutBinCoatedApsRows}};
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner, kOutBinTypeApsIn,
-                                                   kelvaro::kStapleCols, kOutBinTypeApsRows, A, nullptr, {},
-                                                   PaperTypeAllowance, FlagCall::AtFirstFlagRow};
+                                                   kelvaro::kStapleCols, kOutBinTypeApsRows, A, nullptr,
+                                                   kOutBinCoatedApsGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                                   GroupCall::AfterOwnRows};
 inline constexpr RuleInput kCoverTypeStapleIn[] = {{388}, {320}};
 inline constexpr auto kCoverTypeStapleRows = TypeStapleRows(kBypassTypeFinishing, std::array<LONG, 0>{});
 inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwner, kCoverTypeStapleIn,

@@ -678,4 +678,27 @@ TEST_F(PruvelRules, TrayRulesReadNothingBeforeTheirOperation) {
   Close();
 }
 
+// The coated rows of automatic selection are tried only while the paper-type limit allowance (824) is 0; it is
+// read once the rows before them did not match.
+TEST_F(PruvelRules, CoatedStapleRowsOnlyWithoutTheAllowance) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_OUTBINtoPAPERTYPEAPS");
+  ASSERT_NE(rule, nullptr);
+  const auto check = [rule](CAttrSet* set) { return rule->Check(set); };
+  const std::vector<ReadTally> tallies = {{"staple", {320}}, {"allowance", {824}}};
+  const auto coated = [](LONG type, LONG allowance) {
+    return std::vector<Item>{{265, 7}, {4102, type}, {320, 3}, {824, allowance}};
+  };
+  const std::vector<CallReadsCase> cases = {
+      {coated(24, 1), 1, {1, 1}},
+      {coated(67, 1), 1, {1, 1}},
+      {coated(24, kAbsent), 1, {1, 0}},
+      {coated(24, 0), 0, {5, 1}},
+      {coated(29, 1), 0, {5, 0}},
+  };
+  for (const CallReadsCase& c : cases) ExpectCallReads("CSR_OUTBINtoPAPERTYPEAPS", check, tallies, c);
+  Close();
+}
+
 }  // namespace
