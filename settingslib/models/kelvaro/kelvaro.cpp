@@ -33,8 +33,8 @@ constexpr MemberSpec kMembers[] = {
     // Print settings: defaults, paper, trays, covers and finishing.
     MakeChoice<AC_SPL_SetDefault>,
     AC_SPL_SetColorMode,
-    MakeChoice<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    MakeConditionFirstChoice<AC_PaperSize>,
+    MakeConditionFirstChoice<AC_OutPaperSize>,
     AC_OutBin,
     AC_PaperSource,
     AC_OffsetCatch,

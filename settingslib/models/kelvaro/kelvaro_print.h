@@ -10,6 +10,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace kelvaro {
@@ -125,16 +126,14 @@ inline constexpr LONG kGroup3[] = {0, 3, 4, kListEnd};
 inline constexpr ConvGate kSizeGroup1[] = {{804, kGroup1}};
 inline constexpr ConvGate kSizeGroup2[] = {{804, kGroup2}};
 inline constexpr ConvGate kSizeGroup3[] = {{804, kGroup3}};
-inline constexpr auto kPaperSize1 = words::Rows(kPaperSizeRows, kPaperSizeGroup1Rows);
-inline constexpr auto kPaperSize2 = words::Rows(kPaperSizeRows, kPaperSizeGroup2Rows);
-inline constexpr auto kPaperSize3 = words::Rows(kPaperSizeRows, kPaperSizeGroup3Rows);
-inline constexpr ConverterSpec kPaperSizeInGroup1{"AC_PaperSize", 1041, kPaperSizeT, kPaperSize1, kSizeGroup1};
-inline constexpr ConverterSpec kPaperSizeInGroup2{"AC_PaperSize", 1041, kPaperSizeT, kPaperSize2, kSizeGroup2};
-inline constexpr ConverterSpec kPaperSizeInGroup3{"AC_PaperSize", 1041, kPaperSizeT, kPaperSize3, kSizeGroup3};
+// The common words first; then the group's words, the group chosen by 804 (read once).
 inline constexpr ConverterSpec kPaperSizeCommon{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows};
+inline constexpr ConverterSpec kPaperSizeInGroup1{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeGroup1Rows, kSizeGroup1};
+inline constexpr ConverterSpec kPaperSizeInGroup2{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeGroup2Rows, kSizeGroup2};
+inline constexpr ConverterSpec kPaperSizeInGroup3{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeGroup3Rows, kSizeGroup3};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {
-    {&kPaperSizeInGroup1}, {&kPaperSizeInGroup2}, {&kPaperSizeInGroup3}, {&kPaperSizeCommon}};
-inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
+    {&kPaperSizeCommon}, {&kPaperSizeInGroup1}, {&kPaperSizeInGroup2}, {&kPaperSizeInGroup3}};
+inline constexpr ChoiceSpec AC_PaperSize = ConditionsBeforeTheirWords({"AC_PaperSize", kPaperSizeChoices});
 
 inline constexpr DWORD kOutPaperSizeT[] = {262};
 inline constexpr Arg kOutPaperSizeRows[] = {
@@ -200,16 +199,16 @@ inline constexpr Arg kOutPaperGroup3Rows[] = {
     "8X10",      259,
     "8.46X12.4", 280,
 };
-inline constexpr auto kOutPaper1 = words::Rows(kOutPaperSizeRows, kOutPaperGroup1Rows);
-inline constexpr auto kOutPaper2 = words::Rows(kOutPaperSizeRows, kOutPaperGroup2Rows);
-inline constexpr auto kOutPaper3 = words::Rows(kOutPaperSizeRows, kOutPaperGroup3Rows);
-inline constexpr ConverterSpec kOutPaperInGroup1{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaper1, kSizeGroup1};
-inline constexpr ConverterSpec kOutPaperInGroup2{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaper2, kSizeGroup2};
-inline constexpr ConverterSpec kOutPaperInGroup3{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaper3, kSizeGroup3};
 inline constexpr ConverterSpec kOutPaperCommon{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows};
+inline constexpr ConverterSpec kOutPaperInGroup1{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperGroup1Rows,
+                                                 kSizeGroup1};
+inline constexpr ConverterSpec kOutPaperInGroup2{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperGroup2Rows,
+                                                 kSizeGroup2};
+inline constexpr ConverterSpec kOutPaperInGroup3{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperGroup3Rows,
+                                                 kSizeGroup3};
 inline constexpr ConverterChoice kOutPaperChoices[] = {
-    {&kOutPaperInGroup1}, {&kOutPaperInGroup2}, {&kOutPaperInGroup3}, {&kOutPaperCommon}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperChoices});
+    {&kOutPaperCommon}, {&kOutPaperInGroup1}, {&kOutPaperInGroup2}, {&kOutPaperInGroup3}};
+inline constexpr ChoiceSpec AC_OutPaperSize = ConditionsBeforeTheirWords({"AC_OutPaperSize", kOutPaperChoices});
 
 // ---- bins and trays
 

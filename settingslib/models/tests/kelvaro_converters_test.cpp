@@ -395,6 +395,30 @@ TEST_F(KelvaroConverters, MarginsAgainstAStoredUserPaper) {
 
 // The choices look their targets up, then read each of their conditions (the size group, the pages per sheet
 // before the orientation) once; the output selection tests its three cases in turn, each item read once.
+// The paper sizes compare the words of every size group first; only then the device's size group (804) is read,
+// once, to choose the group whose words follow.
+TEST_F(KelvaroConverters, PaperSizesAskTheSizeGroupAfterTheCommonWords) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto sizes = [](LONG group) { return std::vector<Item>{{8, 1}, {327, 3}, {262, 267}, {804, group}}; };
+  const auto call = [&](LONG group, int answer, long asked, std::vector<Item> after) {
+    return CallReadsCase{sizes(group), answer, {asked}, std::nullopt, std::nullopt, 0, std::move(after)};
+  };
+  RunConverterCallReads(*h->object, {{"the size group", {804}}}, {
+      {"AC_PaperSize", 1041, "A4", call(2, 1, 0, {{8, 9}, {327, 8}})},
+      {"AC_PaperSize", 1041, "User20", call(1, 1, 0, {{8, 301}, {327, 3}})},
+      {"AC_PaperSize", 1041, "B4", call(2, 1, 1, {{8, 12}, {327, 13}})},
+      {"AC_PaperSize", 1041, "4X6", call(3, 1, 1, {{8, 278}, {327, 3}})},
+      {"AC_PaperSize", 1041, "B4", call(0, 0, 1, {{8, 1}, {327, 3}})},
+      {"AC_PaperSize", 1041, "ZzNoSuchSize", call(1, 0, 1, {{8, 1}, {327, 3}})},
+      {"AC_OutPaperSize", 1002, "A3", call(1, 1, 0, {{262, 8}})},
+      {"AC_OutPaperSize", 1002, "Hagaki", call(1, 1, 1, {{262, 43}})},
+      {"AC_OutPaperSize", 1002, "Hagaki", call(2, 0, 1, {{262, 267}})},
+      {"AC_OutPaperSize", 1002, "8.46X12.4", call(4, 1, 1, {{262, 280}})},
+  });
+  Close();
+}
+
 TEST_F(KelvaroConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
