@@ -24,7 +24,7 @@ const RegisterModel<CQvDdmGorvic> kOemRegistration{catalogue::GorvicOemDriverNam
 // In construction order; the model base's converters of the same names are replaced, most by the same table.
 constexpr MemberSpec kMembers[] = {
     // Paper, trays, output and jobs.
-    MakeChoice<AC_SPL_SetDefault>,
+    MakeClass<AC_SPL_SetDefault>,
     common::AC_SPL_SetJobID,
     AC_SPL_SetColorMode,
     AC_PaperSize,

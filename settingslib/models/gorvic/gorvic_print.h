@@ -27,34 +27,14 @@ inline constexpr ConvGate kFurther[] = {{809, kFurtherTrayCode}};
 // ---- job defaults
 
 // Only the empty value: sixteen settings back to their defaults; "Auto" with a tray module, else the bypass
-// tray; the paper types of special media back to plain paper.
+// tray; the paper types of special media back to plain paper. The tray module (808) and the paper type are
+// asked once the empty value matched, each once.
 inline constexpr LONG kSpecialPaperTypes[] = {21, 22, 23, 1, 7, 2, 8, 3, 9, 24, 25, 29, 30, 18, 19, 26, kListEnd};
-inline constexpr ConvGate kModuleAndSpecialType[] = {{808, kEitherKindCode}, {388, kSpecialPaperTypes}};
-inline constexpr ConvGate kModule[] = {{808, kEitherKindCode}};
-inline constexpr ConvGate kSpecialType[] = {{388, kSpecialPaperTypes}};
-inline constexpr DWORD kSetDefaultT[] = {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 293, 334, 444, 266, 4102,
-                                         388};
-inline constexpr Arg kSetDefaultAutoPlainRows[] = {
-    "", 9, 267, 7, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 1, 48, 0,
+class AC_SPL_SetDefault : public CAttrConverter {
+ public:
+  explicit AC_SPL_SetDefault(CMemberLists& owner) : CAttrConverter(owner, "AC_SPL_SetDefault") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
-inline constexpr Arg kSetDefaultAutoRows[] = {
-    "", 9, 267, 7, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 1, 48, X,
-};
-inline constexpr Arg kSetDefaultBypassPlainRows[] = {
-    "", 9, 267, 4, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 1, 48, 0,
-};
-inline constexpr Arg kSetDefaultBypassRows[] = {
-    "", 9, 267, 4, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 1, 48, X,
-};
-inline constexpr ConverterSpec kSetDefaultAutoPlain{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultAutoPlainRows,
-                                                    kModuleAndSpecialType};
-inline constexpr ConverterSpec kSetDefaultAuto{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultAutoRows, kModule};
-inline constexpr ConverterSpec kSetDefaultBypassPlain{"AC_SPL_SetDefault", 1134, kSetDefaultT,
-                                                      kSetDefaultBypassPlainRows, kSpecialType};
-inline constexpr ConverterSpec kSetDefaultBypass{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultBypassRows};
-inline constexpr ConverterChoice kSetDefaultChoices[] = {
-    {&kSetDefaultAutoPlain}, {&kSetDefaultAuto}, {&kSetDefaultBypassPlain}, {&kSetDefaultBypass}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 inline constexpr DWORD kColorModeT[] = {270};
 inline constexpr Arg kColorModeRows[] = {

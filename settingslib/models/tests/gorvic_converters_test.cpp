@@ -187,19 +187,26 @@ TEST_F(GorvicConverters, Texts) {
   EXPECT_EQ(std::string(text), file);
 }
 
-// The defaults and the trays look their targets up, then read each of their conditions once, before any word is
-// compared.
+// The trays look their targets up, then read each of their conditions once, before any word is compared; the
+// defaults ask the tray module and the paper type only once their empty value matched, each once.
 TEST_F(GorvicConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 293, 334, 444, 266, 4102, 388, 808,
-                                   388}},
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 481, 267, 325, 321, 332, 336, 339, 293, 334, 444, 266, 4102, 388}},
       {"AC_PaperSource", 1000, {265, 808, 809}},
       {"AC_OHPInsertSheetBin", 1075, {389, 808, 809}},
   });
+  const std::vector<DWORD> resetTargets = {8,   262, 265, 481, 267, 325, 321,  332,
+                                           336, 339, 293, 334, 444, 266, 4102, 388};
+  std::vector<Item> reset = {{808, 3}};
+  for (DWORD id : resetTargets) reset.push_back({id, id == 388 ? 10 : 1});
+  std::vector<DWORD> resetReads = resetTargets;
+  resetReads.insert(resetReads.end(), {808, 388});
+  for (int pass = 0; pass < 3; ++pass) resetReads.insert(resetReads.end(), resetTargets.begin(), resetTargets.end());
   RunConverterReads(*h->object, {
       {"AC_PaperSource", 1000, "Tray2", {{265, 0}, {808, 0}, {809, 5}}, 1, {265, 808, 809, 265, 265}},
+      {"AC_SPL_SetDefault", 1134, "", reset, 1, resetReads},
   });
   Close();
 }
