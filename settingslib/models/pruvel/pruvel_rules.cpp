@@ -53,10 +53,6 @@ int PaperTypeForTheSize(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-void PaperTypeAllowance(CMemberLists&, CAttrSet& set, std::span<int> flags) {
-  flags[0] = GetAttrInt(&set, 824) != 0 ? 1 : 0;
-}
-
 int ShortEdgeBeyondLong(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 555) <= GetAttrInt(&set, 556)) return 0;
   *result = P;

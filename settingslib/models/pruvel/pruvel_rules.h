@@ -219,22 +219,24 @@ inline constexpr auto kDuplexTypeRows = GeneratedRows<5, std::size(kBypassOneSid
 });
 inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner, kDuplexTypeIn, kDuplexCols,
                                                 kDuplexTypeRows};
-// The limited types' rows, the last of a list, allow what they refuse while the device allows the limited
-// paper types: flag 0, 824 read (not 0, or absent) when the rows reach them.
-void PaperTypeAllowance(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
-inline constexpr int kUnlessAllowed = Flag(0);
+// The limited types, the last of the list, are asked only while the allowance (824) is 0.
 inline constexpr LONG kAutoOneSided[] = {22, 54, 2, 3, 68, 58, 55, 29, 63, 65, 24, 66, 67};
 inline constexpr size_t kLimitedTypes = 3;
 inline constexpr RuleInput kDuplexTypeApsIn[] = {{4102}, {265}, {16}};
-inline constexpr auto kDuplexTypeApsRows = GeneratedRows<5, std::size(kAutoOneSided)>([](auto line) {
-  for (size_t i = 0; i < std::size(kAutoOneSided); ++i) {
-    const int refused = i < std::size(kAutoOneSided) - kLimitedTypes ? P : kUnlessAllowed;
-    line({kAutoOneSided[i], words::kAutoTray, A, refused, refused});
-  }
-});
+template <size_t First, size_t Count>
+constexpr auto DuplexTypeApsRows() {
+  return GeneratedRows<5, Count>([](auto line) {
+    for (size_t i = First; i < First + Count; ++i) line({kAutoOneSided[i], words::kAutoTray, A, P, P});
+  });
+}
+inline constexpr auto kDuplexTypeApsRows = DuplexTypeApsRows<0, std::size(kAutoOneSided) - kLimitedTypes>();
+// The coated papers' rows only while the allowance is 0.
+inline constexpr auto kDuplexCoatedApsRows =
+    DuplexTypeApsRows<std::size(kAutoOneSided) - kLimitedTypes, kLimitedTypes>();
+inline constexpr RuleGroup kDuplexCoatedApsGroups[] = {{824, 0, kDuplexCoatedApsRows}};
 inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPEAPS{"CSR_DUPLEXtoPAPERTYPEAPS", kOwner, kDuplexTypeApsIn, kDuplexCols,
-                                                   kDuplexTypeApsRows, A, nullptr, {}, PaperTypeAllowance,
-                                                   FlagCall::AtFirstFlagRow};
+                                                   kDuplexTypeApsRows, A, nullptr, kDuplexCoatedApsGroups, nullptr,
+                                                   FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // ---- saddle stitching and tab print
 
@@ -608,17 +610,22 @@ inline constexpr Arg kTypeFoldRows[] = {
     X,  64, 7, P, P, P, P, A, A,
     X,  65, 7, P, P, P, P, A, A,
 };
-// Without the allowance 24, 66 and 67 fold in none; with it 24 has no row and 66 and 67 fold in the folio folds.
+// Without the allowance (824 = 0) 24, 66 and 67 fold in none; with it 24 has no row and 66 and 67 fold in the
+// folio folds.
 inline constexpr Arg kTypeFoldLimitedRows[] = {
-    X, 24, 7, kUnlessAllowed, kUnlessAllowed, kUnlessAllowed, kUnlessAllowed, kUnlessAllowed, kUnlessAllowed,
-    X, 66, 7, P, P, P, P, kUnlessAllowed, kUnlessAllowed,
-    X, 67, 7, P, P, P, P, kUnlessAllowed, kUnlessAllowed,
+    X, 24, 7, P, P, P, P, P, P,
+    X, 66, 7, P, P, P, P, P, P,
+    X, 67, 7, P, P, P, P, P, P,
 };
-inline constexpr auto kTypeFoldAllRows = words::Rows(kTypeFoldRows, kTypeFoldLimitedRows);
+inline constexpr Arg kTypeFoldAllowedRows[] = {
+    X, 66, 7, P, P, P, P, A, A,
+    X, 67, 7, P, P, P, P, A, A,
+};
+inline constexpr RuleGroup kTypeFoldGroups[] = {{824, 0, kTypeFoldLimitedRows}, {0, 0, kTypeFoldAllowedRows}};
 inline constexpr RuleInput kTypeFoldIn[] = {{388}, {4102}, {265}, {4097}};
 inline constexpr RuleSpec CSR_PAPERTYPEtoFOLDING{"CSR_PAPERTYPEtoFOLDING", kOwner, kTypeFoldIn, kFoldKindCols6,
-                                                 kTypeFoldAllRows, A, nullptr, {}, PaperTypeAllowance,
-                                                 FlagCall::AtFirstFlagRow};
+                                                 kTypeFoldRows, A, nullptr, kTypeFoldGroups, nullptr,
+                                                 FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 49. to 51. While a cover or insert sheet comes from "Tray5": no fold-only saddle unit and no Z folds on the
 // special paper types.

@@ -678,26 +678,40 @@ TEST_F(PruvelRules, TrayRulesReadNothingBeforeTheirOperation) {
   Close();
 }
 
-// The coated rows of automatic selection are tried only while the paper-type limit allowance (824) is 0; it is
-// read once the rows before them did not match.
-TEST_F(PruvelRules, CoatedStapleRowsOnlyWithoutTheAllowance) {
+// The coated rows of automatic selection are tried only while the paper-type limit allowance (824) is 0 (the
+// folding rule has rows of its own for the allowance); 824 is read once the rows before them did not match.
+TEST_F(PruvelRules, CoatedRowsOnlyWithoutTheAllowance) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_OUTBINtoPAPERTYPEAPS");
-  ASSERT_NE(rule, nullptr);
-  const auto check = [rule](CAttrSet* set) { return rule->Check(set); };
-  const std::vector<ReadTally> tallies = {{"staple", {320}}, {"allowance", {824}}};
-  const auto coated = [](LONG type, LONG allowance) {
-    return std::vector<Item>{{265, 7}, {4102, type}, {320, 3}, {824, allowance}};
+  const auto ruleCall = [&](const char* name) {
+    CConstraintRule* rule = RuleNamed(*h->object, name);
+    EXPECT_NE(rule, nullptr) << name;
+    return [rule](CAttrSet* set) { return rule ? rule->Check(set) : -1; };
   };
-  const std::vector<CallReadsCase> cases = {
-      {coated(24, 1), 1, {1, 1}},
-      {coated(67, 1), 1, {1, 1}},
-      {coated(24, kAbsent), 1, {1, 0}},
-      {coated(24, 0), 0, {5, 1}},
-      {coated(29, 1), 0, {5, 0}},
+  const struct {
+    const char* rule;
+    DWORD column;
+    std::vector<Item> items;
+    LONG allowance;
+    int answer;
+    long columnReads;
+  } cases[] = {
+      {"CSR_OUTBINtoPAPERTYPEAPS", 320, {{265, 7}, {4102, 24}, {320, 3}}, 1, 1, 1},
+      {"CSR_OUTBINtoPAPERTYPEAPS", 320, {{265, 7}, {4102, 67}, {320, 3}}, 1, 1, 1},
+      {"CSR_OUTBINtoPAPERTYPEAPS", 320, {{265, 7}, {4102, 24}, {320, 3}}, kAbsent, 1, 1},
+      {"CSR_OUTBINtoPAPERTYPEAPS", 320, {{265, 7}, {4102, 24}, {320, 3}}, 0, 0, 5},
+      {"CSR_DUPLEXtoPAPERTYPEAPS", 16, {{4102, 24}, {265, 7}, {16, 2}}, 1, 1, 1},
+      {"CSR_DUPLEXtoPAPERTYPEAPS", 16, {{4102, 66}, {265, 7}, {16, 2}}, 0, 0, 3},
+      {"CSR_PAPERTYPEtoFOLDING", 4102, {{388, 0}, {4102, 66}, {265, 7}, {4097, 4}}, 1, 1, 72},
+      {"CSR_PAPERTYPEtoFOLDING", 4102, {{388, 0}, {4102, 24}, {265, 7}, {4097, 4}}, 1, 1, 79},
+      {"CSR_PAPERTYPEtoFOLDING", 4102, {{388, 0}, {4102, 66}, {265, 7}, {4097, 4}}, 0, 0, 78},
   };
-  for (const CallReadsCase& c : cases) ExpectCallReads("CSR_OUTBINtoPAPERTYPEAPS", check, tallies, c);
+  for (const auto& c : cases) {
+    std::vector<Item> items = c.items;
+    items.push_back({824, c.allowance});
+    ExpectCallReads(c.rule, ruleCall(c.rule), {{"column", {c.column}}, {"allowance", {824}}},
+                    {items, c.answer, {c.columnReads, c.allowance == kAbsent ? 0 : 1}});
+  }
   Close();
 }
 
