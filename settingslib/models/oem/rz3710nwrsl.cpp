@@ -41,7 +41,7 @@ constexpr MemberSpec kMembers[] = {
     rz3740::AC_PrintType,
     MakeChoice<rz3740::AC_PaperSize>,
     MakeChoice<rz3740::AC_OutPaperSize>,
-    rz1630::AC_Scale,
+    rz3740::AC_Scale,
     rz3740::AC_NupOrientation,
     AC_PaperSource,
     rz3740::AC_PaperType,

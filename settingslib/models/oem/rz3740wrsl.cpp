@@ -43,7 +43,7 @@ constexpr MemberSpec kMembers[] = {
     AC_PrintType,
     MakeChoice<AC_PaperSize>,
     MakeChoice<AC_OutPaperSize>,
-    rz1630::AC_Scale,
+    AC_Scale,
     AC_NupOrientation,
     AC_PaperSource,
     AC_PaperType,

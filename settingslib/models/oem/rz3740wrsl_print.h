@@ -1,6 +1,6 @@
 // The setting converters of CQvDvmdRZ3740WRSL and of the three-hopper CQvDvmdRZ3620WRSL derived from it:
 // hoppers 2 to 4 while installed (2 or 3), stored and sample print with the hard disk, long paper, 1200 dpi
-// and the paper-size error detection per tray.
+// and the paper-size error detection per tray; a driver not of the 9x family writes the second items too.
 #pragma once
 
 #include "settingslib/models/oem/rz1680_print.h"
@@ -36,9 +36,13 @@ inline constexpr auto kOutPaper9xRows =
 inline constexpr auto kOutPaperNtRows = words::Rows(words::Rows(kOutPaperSame, kOutPaperFullSizes), kLong);
 inline constexpr ConverterSpec kOutPaper9x{"AC_OutPaperSize", 1002, kOutPaperT, kOutPaper9xRows};
 inline constexpr ConverterSpec kOutPaperNt =
-    SystemSplit({"AC_OutPaperSize", 1002, kOutPaperT, kOutPaperNtRows}, kOutPaperNtSecond);
+    SplitUnless9x({"AC_OutPaperSize", 1002, kOutPaperT, kOutPaperNtRows}, kOutPaperNtSecond);
 inline constexpr ConverterChoice kOutPaperChoices[] = {{&kOutPaper9x, Is9xFamilyOwner}, {&kOutPaperNt}};
 inline constexpr ChoiceSpec AC_OutPaperSize{"AC_OutPaperSize", kOutPaperChoices};
+
+// The second item on every driver not of the 9x family.
+inline constexpr ConverterSpec AC_Scale =
+    SplitUnless9x({"AC_Scale", 1063, kItem<135>, ConvKind::Number, 10, 400}, kItem<187>);
 
 // Both items on both families, counted from 0.
 inline constexpr Arg kNupOrderRows[] = {
@@ -53,7 +57,7 @@ inline constexpr ConverterSpec AC_NupOrientation{"AC_NupOrientation", 1066, rz16
 
 // Trays: the hoppers are asked first, before the targets are looked up.
 constexpr ConverterSpec HoppersFirst(ConverterSpec spec, std::span<const DWORD> ntSecond) {
-  return SystemSplit(AskingConditions(spec, ConvConditions::BeforeTheTargets), ntSecond);
+  return SplitUnless9x(AskingConditions(spec, ConvConditions::BeforeTheTargets), ntSecond);
 }
 inline constexpr WordGate kHoppersInstalled[] = {
     {"Hopper2", "Hopper2", kHopper2}, {"Hopper3", "Hopper3", kHopper3}, {"Hopper4", "Hopper4", kHopper4}};
@@ -81,7 +85,7 @@ inline constexpr Arg kPaperTypeRows[] = {
     "OHP",        20,
 };
 inline constexpr ConverterSpec AC_PaperType =
-    SystemSplit({"AC_PaperType", 1074, kItem<420>, kPaperTypeRows}, kItem<281>);
+    SplitUnless9x({"AC_PaperType", 1074, kItem<420>, kPaperTypeRows}, kItem<281>);
 inline constexpr Arg kPaperTypeForApsRows[] = {
     "Normal",     0,
     "Thick",      3,
@@ -89,7 +93,7 @@ inline constexpr Arg kPaperTypeForApsRows[] = {
     "OHP",        9,
 };
 inline constexpr ConverterSpec AC_PaperTypeForAPS =
-    SystemSplit({"AC_PaperTypeForAPS", 1182, kPaperTypeT, kPaperTypeForApsRows}, kPaperTypeNtSecond);
+    SplitUnless9x({"AC_PaperTypeForAPS", 1182, kPaperTypeT, kPaperTypeForApsRows}, kPaperTypeNtSecond);
 
 // 1200 dpi; 200 dpi on the NT family only.
 inline constexpr Arg kResolution1200[] = {"1200", 1200};
@@ -101,7 +105,7 @@ inline constexpr ConverterChoice kResChoices[] = {{&kRes9x, Is9xFamilyOwner}, {&
 inline constexpr ChoiceSpec AC_Res{"AC_Res", kResChoices};
 
 inline constexpr ConverterSpec AC_NupFrame =
-    SystemSplit({"AC_NupFrame", 1199, kItem<139>, kNupFrameRows}, kItem<190>);
+    SplitUnless9x({"AC_NupFrame", 1199, kItem<139>, kNupFrameRows}, kItem<190>);
 inline constexpr Arg kChromaRows[] = {
     "Palest",     0,
     "Paler",      1,

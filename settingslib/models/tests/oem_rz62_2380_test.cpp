@@ -128,13 +128,6 @@ TEST_F(OemRZ2380, ConvertersByFamily) {
 
 // The settings string trims its values; the converters themselves compare whole words, and no converter
 // takes "Nup".
-// An object whose OS flags hold neither family bit.
-template <class C>
-class WithoutFamilyBits : public C {
- public:
-  WithoutFamilyBits(LONG modelId) : C(0, "Model", "Driver", kKindOem, 301, modelId, 0x01000000, 0) { this->osCode_ = 0; }
-};
-
 // The second item of a pair is taken whenever the driver is not of the 9x family, also without either family
 // bit (RZ2380, RZ2410 and RZ3150); only the sharp edge asks the NT bit for it.
 TEST(OemRZ2380Converters, PairsTakeTheSecondItemUnlessOfThe9xFamily) {

@@ -268,6 +268,35 @@ TEST_F(OemRZ3740, RefusedWordsReadTheFamilysTargetsInOrder) {
   }
 }
 
+// The own converters take their second items on every driver not of the 9x family, also without either
+// family bit (RZ3740WRSL and RZ3710NWRSL).
+TEST(OemRZ3740Converters, PairsTakeTheSecondItemUnlessOfThe9xFamily) {
+  const auto cases = [](std::vector<DWORD> gates) {
+    const auto trays = [&](std::vector<DWORD> items) {
+      items.insert(items.begin(), gates.begin(), gates.end());
+      return items;
+    };
+    return std::vector<RefusedWordReadsCase>{
+        {"AC_OutPaperSize", 1002, {131, 183}},       {"AC_Scale", 1063, {135, 187}},
+        {"AC_PaperType", 1074, {420, 281}},          {"AC_PaperTypeForAPS", 1182, {136, 188}},
+        {"AC_NupFrame", 1199, {139, 190}},           {"AC_PaperSource", 1000, trays({13, 178})},
+        {"AC_FaceCoverTray", 1138, trays({226, 284})}, {"AC_RZFirstPageFeed", 1210, trays({222, 282})},
+        {"AC_RZSecondPageFeed", 1211, trays({223, 283})}, {"AC_RZOtherPageFeed", 1212, trays({224, 13, 192, 178})},
+        {"AC_ReverceCoverTray", 1139, trays({227, 285})}, {"AC_OHPInsertSheetBin", 1075, trays({218, 286})},
+    };
+  };
+  {
+    SCOPED_TRACE("RZ3740WRSL");
+    WithoutFamilyBits<CQvDvmdRZ3740WRSL> object(4079);
+    ExpectRefusedWordReads(object, cases({533, 534, 535}));
+  }
+  {
+    SCOPED_TRACE("RZ3710NWRSL");
+    WithoutFamilyBits<CQvDvmdRZ3710NWRSL> object(4091);
+    ExpectRefusedWordReads(object, cases({533, 534, 535, 770}));
+  }
+}
+
 TEST_F(OemRZ3740, Rules) {
   const std::vector<TextItem> kUser = {{432, "user"}};
   for (Family f : {Family::Nt, Family::W9x}) {

@@ -58,6 +58,15 @@ struct RZCase {
   std::vector<Item> given = {};
 };
 
+// An object of the class whose OS flags hold neither family bit.
+template <class C>
+class WithoutFamilyBits : public C {
+ public:
+  explicit WithoutFamilyBits(LONG modelId) : C(0, "Model", "Driver", kKindOem, 301, modelId, 0x01000000, 0) {
+    this->osCode_ = 0;
+  }
+};
+
 class OemRZTest : public TwoFamilyTest {
  protected:
   // A printer of the class on the family, by the class's driver name (the same on both families).
