@@ -9,7 +9,6 @@
 #include "settingslib/models/mirvash/mirvash_records.h"
 #include "settingslib/models/mirvash/mirvash_rules.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/words.h"
 
@@ -71,12 +70,11 @@ constexpr auto kDuplexOutRows = SizeRows<0, 3, kSizes>({}, {A, P, P}, {A, A, A})
 constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{"CSR_DUPLEXtoOUTPAPER", kOwner, mirvash::kDuplexOutIn, mirvash::kDuplexCols,
                                         kDuplexOutRows};
 
-// The Mirvash decision, and the long papers also on postcard paper.
-int LongPaperToPaperType(CMemberLists& owner, CAttrSet& set, int* result) {
-  mirvash::PaperSizeToPaperType(owner, set, result);
-  const LONG size = EffectiveOutputSize(&set);
-  const LONG type = GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
-  if (OneOf(size, kLongSizes) && type == 18) *result = A;
+// The Mirvash decision, and the long papers also on postcard paper: the size and the type read once for both.
+int LongPaperToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  const mirvash::SizeAndType read = mirvash::PrintedSizeAndType(set);
+  *result = mirvash::PaperTypeAnswer(read);
+  if (OneOf(read.size, kLongSizes) && read.type == 18) *result = A;
   return 1;
 }
 constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOwner, {}, {}, {}, 1, LongPaperToPaperType};

@@ -19,17 +19,21 @@ int ApplicationTwo(CMemberLists& owner, CAttrSet&, int* result) {
 
 bool UserNamed(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&set, 1033) > 0; }
 
-int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+SizeAndType PrintedSizeAndType(const CAttrSet& set) {
   const LONG size = EffectiveOutputSize(&set);
-  const LONG type = GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102);
-  if ((size >= 262 && size <= 266) || (size >= 287 && size <= 301))
-    *result = A;
-  else if (OneOf(size, {43, 82}))
-    *result = type == 18 ? A : P;
-  else if (OneOf(size, {73, 269, 31, 271, 272}))
-    *result = OneOf(type, {1, 2, 26}) ? A : P;
-  else
-    *result = type == 18 ? P : A;
+  return {size, GetAttrInt(&set, 265) == 4 ? GetAttrInt(&set, 388) : GetAttrInt(&set, 4102)};
+}
+
+int PaperTypeAnswer(SizeAndType read) {
+  const auto [size, type] = read;
+  if ((size >= 262 && size <= 266) || (size >= 287 && size <= 301)) return A;
+  if (OneOf(size, {43, 82})) return type == 18 ? A : P;
+  if (OneOf(size, {73, 269, 31, 271, 272})) return OneOf(type, {1, 2, 26}) ? A : P;
+  return type == 18 ? P : A;
+}
+
+int PaperSizeToPaperType(CMemberLists&, CAttrSet& set, int* result) {
+  *result = PaperTypeAnswer(PrintedSizeAndType(set));
   return 1;
 }
 

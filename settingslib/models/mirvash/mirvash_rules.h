@@ -152,6 +152,12 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERTYPEAPS{"CSR_PAPERSOURCEtoPAPERT
                                                         kSourceTypeApsRows};
 
 // 16. Postcards only on postcard paper, envelopes on thick paper or envelopes; postcard paper only for them.
+// The printed size (262, or 8 at "SameAsPaperSize") and the paper type of its source, each read once.
+struct SizeAndType {
+  LONG size, type;
+};
+SizeAndType PrintedSizeAndType(const CAttrSet& set);
+int PaperTypeAnswer(SizeAndType read);
 int PaperSizeToPaperType(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOwner, {}, {}, {}, 1,
                                                   PaperSizeToPaperType};

@@ -113,6 +113,18 @@ TEST_F(MirvashOskeltTest, LongPapersFromEveryTrayOnEveryType) {
                              });
 }
 
+// The paper-type rule reads the printed size and the paper type once, for the Mirvash decision and the long
+// sizes both.
+TEST_F(MirvashOskeltTest, PaperTypeRuleReadsTheSizeAndTheTypeOnce) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoPAPETYPE", {
+      {{{262, 306}, {8, 9}, {265, 7}, {4102, 18}}, 1, {262, 265, 4102}},
+      {{{262, 267}, {8, 305}, {265, 4}, {388, 18}, {4102, 0}}, 1, {262, 8, 265, 388}},
+      {{{262, 267}, {8, 43}, {265, 7}, {4102, 0}}, 0, {262, 8, 265, 4102}},
+  });
+}
+
 TEST_F(MirvashOskeltTest, DeviceRules) {
   RunOptionCases({
       {"RAM disk with the smallest memory", {{1429, 1}, {803, 0}}, 1, {{1429, 1}}},
