@@ -52,7 +52,7 @@ constexpr MemberSpec kMembers[] = {
     // Print settings.
     MakeClass<AC_OutBin>,
     MakeClass<AC_OutputSelection>,
-    MakeChoice<AC_Res>,
+    MakeWordFirstChoiceAskingOnce<AC_Res>,
     AC_DashedLineCycle,
     AC_UseFormName2,
     // Constraint rules.

@@ -15,6 +15,7 @@
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace pontisk::pl2 {
@@ -42,17 +43,23 @@ class AC_OutputSelection : public pontisk::AC_OutputSelection {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-// The resolution with 1200 dpi as well.
-inline constexpr Arg k1200Row[] = {
-    "1200", 1200, 1200, 4,
+// The resolution with 1200 dpi as well, compared after "600"; "Auto" asks the print mode and the guarantee
+// at its word: 300 dpi in the normal print mode without the guarantee, else 600.
+inline constexpr Arg kResAuto300Row[] = {
+    "Auto", 300, 300, 0,
 };
-inline constexpr auto kResNormalRows = words::Rows(frelsk::kResNormalRows, k1200Row);
-inline constexpr auto kResRows = words::Rows(frelsk::kResRows, k1200Row);
-inline constexpr ConverterSpec kResNormal{"AC_Res", 1007, frelsk::kResT, kResNormalRows,
-                                          frelsk::kNormalUnguaranteed};
+inline constexpr Arg kResRows[] = {
+    "200",  200,  200,  2,
+    "300",  300,  300,  1,
+    "600",  600,  600,  3,
+    "1200", 1200, 1200, 4,
+    "Auto", 600,  600,  0,
+};
+inline constexpr ConverterSpec kResAuto300{"AC_Res", 1007, frelsk::kResT, kResAuto300Row,
+                                           frelsk::kNormalUnguaranteed};
 inline constexpr ConverterSpec kRes{"AC_Res", 1007, frelsk::kResT, kResRows};
-inline constexpr ConverterChoice kResChoices[] = {{&kResNormal}, {&kRes}};
-inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
+inline constexpr ConverterChoice kResChoices[] = {{&kResAuto300}, {&kRes}};
+inline constexpr ChoiceSpec AC_Res = WordBeforeItsConditions({"AC_Res", kResChoices});
 
 inline constexpr DWORD kDashedLineCycleT[] = {4114};
 using words::kDashedLineCycleRows;

@@ -294,16 +294,32 @@ TEST_F(PontiskPL2, DeviceUpdate) {
       [] { SetInt(811, 3); });
 }
 
-// The resolution looks its targets up, then reads the print mode and the document-property guarantee once each,
-// before any word is compared; the output bin and the output selection look their targets up before they read the
-// finisher and the trays.
+// The resolution looks its targets up and compares the words; only "Auto" reads the print mode and then the
+// document-property guarantee. The output bin and the output selection look their targets up before they read
+// the finisher and the trays.
 TEST_F(PontiskPL2, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+      {"AC_Res", 1007, {20, 21, 443}},
       {"AC_OutBin", 1001, {266, 444, 807, 807, 780}},
       {"AC_OutputSelection", 1168, {444, 266}},
+  });
+  const std::vector<DWORD> targets = {20, 21, 443};
+  const auto reads = [&](std::initializer_list<DWORD> conditions) {
+    std::vector<DWORD> all = targets;
+    all.insert(all.end(), conditions);
+    for (int pass = 0; pass < 2; ++pass) all.insert(all.end(), targets.begin(), targets.end());
+    return all;
+  };
+  const auto res = [](LONG mode, LONG guarantee) {
+    return std::vector<Item>{{20, 0}, {21, 0}, {443, 0}, {271, mode}, {440, guarantee}};
+  };
+  RunConverterReads(*h->object, {
+      {"AC_Res", 1007, "1200", res(264, 0), 1, reads({})},
+      {"AC_Res", 1007, "600", res(264, 0), 1, reads({})},
+      {"AC_Res", 1007, "Auto", res(264, 0), 1, reads({271, 440})},
+      {"AC_Res", 1007, "Auto", res(776, 0), 1, reads({271})},
   });
   Close();
 }

@@ -24,8 +24,17 @@ inline constexpr const char* kOwner = "CQvDdmTolbrisk";
 // ---- converters
 
 using tembrol::AC_PaperColorAPS;
-// The resolution looks its targets up before it asks the print mode and the guarantee.
-inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", pontisk::pl2::kResChoices});
+// The resolution with 1200 dpi; it looks its targets up before it asks the print mode and the guarantee.
+inline constexpr Arg k1200Row[] = {
+    "1200", 1200, 1200, 4,
+};
+inline constexpr auto kResNormalRows = words::Rows(frelsk::kResNormalRows, k1200Row);
+inline constexpr auto kResRows = words::Rows(frelsk::kResRows, k1200Row);
+inline constexpr ConverterSpec kResNormal{"AC_Res", 1007, frelsk::kResT, kResNormalRows,
+                                          frelsk::kNormalUnguaranteed};
+inline constexpr ConverterSpec kRes{"AC_Res", 1007, frelsk::kResT, kResRows};
+inline constexpr ConverterChoice kResChoices[] = {{&kResNormal}, {&kRes}};
+inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
 using sorquink::AC_BarcodeMode;
 using pontisk::pl2::AC_DashedLineCycle;
 
