@@ -52,14 +52,16 @@ int BookletWithinMaximum(CMemberLists&, CAttrSet& set, int* result) {
   return Decide(result, A);
 }
 
-bool SaddleOnFinisher10(CMemberLists&, CAttrSet& set) {
-  return GetAttrInt(&set, 320) == 11 && GetAttrInt(&set, 807) == 10;
-}
 bool Saddle(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 320) == 11; }
-bool StapledOnFinisher10(CMemberLists&, CAttrSet& set) {
-  return GetAttrInt(&set, 320) != 0 && GetAttrInt(&set, 807) == 10;
-}
 bool Stapled(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 320) != 0; }
+bool Finisher10Stapled(CMemberLists&, CAttrSet& set) {
+  return GetAttrInt(&set, 807) == 10 && GetAttrInt(&set, 320) != 0;
+}
+
+int NoStapleAllows(CMemberLists&, CAttrSet& set, int* result) {
+  *result = GetAttrInt(&set, 320) == 0 ? A : P;
+  return 0;
+}
 
 int SheetAndHoles(CMemberLists& owner, CAttrSet& set) {
   const bool portrait = kPortrait(owner, set);

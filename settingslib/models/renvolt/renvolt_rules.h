@@ -557,22 +557,18 @@ template <size_t N>
 constexpr auto TypeRows(const LONG (&types)[N]) {
   return LinesOf<2>(types, [](LONG t) { return std::array<Arg, 2>{t, P}; });
 }
-// The staple groups of rules 45 to 47: a saddle stitch (320 = 11) refuses its list, any staple (320 not 0)
-// labels and film, and on finisher 10 any staple the coated types.
-bool SaddleOnFinisher10(CMemberLists& owner, CAttrSet& set);
+// The staple groups of rules 45 to 47, tried in turn, each condition asked as it is reached: a saddle stitch
+// (320 = 11) refuses its list, any staple (320 not 0) labels and film, and on finisher 10 (asked first) any
+// staple the coated types.
 bool Saddle(CMemberLists& owner, CAttrSet& set);
-bool StapledOnFinisher10(CMemberLists& owner, CAttrSet& set);
 bool Stapled(CMemberLists& owner, CAttrSet& set);
+bool Finisher10Stapled(CMemberLists& owner, CAttrSet& set);
 template <class Saddles, class Staples, class Coated>
 struct StapleTypeRows {
-  static constexpr auto saddle10 = words::Rows(words::Rows(Saddles::rows, Staples::rows), Coated::rows);
-  static constexpr auto saddle = words::Rows(Saddles::rows, Staples::rows);
-  static constexpr auto stapled10 = words::Rows(Staples::rows, Coated::rows);
   static constexpr RuleGroup groups[] = {
-      {0, 0, saddle10, SaddleOnFinisher10},
-      {0, 0, saddle, Saddle},
-      {0, 0, stapled10, StapledOnFinisher10},
+      {0, 0, Saddles::rows, Saddle},
       {0, 0, Staples::rows, Stapled},
+      {0, 0, Coated::rows, Finisher10Stapled},
   };
 };
 struct Tray5SaddleTypes {
@@ -609,22 +605,26 @@ using CoverTypeGroups = StapleTypeRows<CoverSaddleTypes, CoverStapleTypes, Cover
 // 45. Paper types from Tray5 that staples refuse.
 inline constexpr RuleInput kOutBinTypeIn[] = {{265}, {388}};
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, kOutBinTypeIn, {}, {}, 1, nullptr,
-                                                Tray5TypeGroups::groups};
+                                                Tray5TypeGroups::groups, nullptr, FlagCall::BeforeRows, nullptr,
+                                                GroupCall::EachAfterOwnRows};
 
 // 46. The same for the types of automatic selection.
 inline constexpr RuleInput kOutBinApsIn[] = {{265}, {4102}};
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner, kOutBinApsIn, {}, {}, 1, nullptr,
-                                                   AutoTypeGroups::groups};
+                                                   AutoTypeGroups::groups, nullptr, FlagCall::BeforeRows, nullptr,
+                                                   GroupCall::EachAfterOwnRows};
 
 // 47. The same for a cover from Tray5.
 inline constexpr RuleInput kCoverTypeIn[] = {{388}};
 inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwner, kCoverTypeIn, {}, {}, 1,
-                                                  kNoCoverFromTray5, CoverTypeGroups::groups};
+                                                  kNoCoverFromTray5, CoverTypeGroups::groups, nullptr,
+                                                  FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 // 48. Stapling needs the output tray "Finisher"; the saddle stitch "Finisher" on finisher 7, else "BookletTray".
+// No staple allows unless a row refuses (the default read first); finisher 7 is asked after the staple rows.
+int NoStapleAllows(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kOutBinStapleIn[] = {{320}, {266}};
 inline constexpr Arg kStapleFinisherRows[] = {
-    0,  X,  A,
     1,  12, A,
     2,  12, A,
     3,  12, A,
@@ -638,11 +638,10 @@ inline constexpr Arg kStapleFinisherRows[] = {
 };
 inline constexpr Arg kSaddleFinisherRows[] = {11, 12, A};
 inline constexpr Arg kSaddleBookletRows[] = {11, 21, A};
-inline constexpr auto kOutBinStaple7Rows = words::Rows(kStapleFinisherRows, kSaddleFinisherRows);
-inline constexpr auto kOutBinStapleRows = words::Rows(kStapleFinisherRows, kSaddleBookletRows);
-inline constexpr RuleGroup kOutBinStapleGroups[] = {{807, 7, kOutBinStaple7Rows}};
+inline constexpr RuleGroup kOutBinStapleGroups[] = {{807, 7, kSaddleFinisherRows}, {0, 0, kSaddleBookletRows}};
 inline constexpr RuleSpec CSR_OUTBINtoSTAPLEPOSITION{"CSR_OUTBINtoSTAPLEPOSITION", kOwner, kOutBinStapleIn, {},
-                                                     kOutBinStapleRows, P, nullptr, kOutBinStapleGroups};
+                                                     kStapleFinisherRows, P, NoStapleAllows, kOutBinStapleGroups,
+                                                     nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 49. The mixed-size positions only with "SameAsPaperSize" on the sizes of list M.
 inline constexpr RuleSpec CSR_STAPLE_MIXSIZEtoPAPERSIZE =
@@ -745,21 +744,24 @@ inline constexpr Arg kSaddlePunchRows[] = {
 inline constexpr RuleSpec CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION{"CSR_STAPLE_SADDLE_STITCHINGtoPUNCHPOSITION",
                                                                     kOwner, kSaddlePunchIn, {}, kSaddlePunchRows};
 
-// 59. Folding needs the output tray "Finisher" on finisher 7, else "BookletTray".
+// 59. Folding needs the output tray "Finisher" on finisher 7, else "BookletTray"; the finisher is asked after
+// "FoldingNone".
 inline constexpr RuleInput kFoldOutBinIn[] = {{4097}, {266}};
+inline constexpr Arg kNoFoldingRows[] = {
+    0, X, A,
+};
 inline constexpr Arg kFoldFinisherRows[] = {
-    0, X,  A,
     4, 12, A,
     5, 12, A,
 };
 inline constexpr Arg kFoldBookletRows[] = {
-    0, X,  A,
     4, 21, A,
     5, 21, A,
 };
-inline constexpr RuleGroup kFoldOutBinGroups[] = {{807, 7, kFoldFinisherRows}};
-inline constexpr RuleSpec CSR_FOLDINGtoOUTBIN{"CSR_FOLDINGtoOUTBIN", kOwner, kFoldOutBinIn, {}, kFoldBookletRows, P,
-                                              nullptr, kFoldOutBinGroups};
+inline constexpr RuleGroup kFoldOutBinGroups[] = {{807, 7, kFoldFinisherRows}, {0, 0, kFoldBookletRows}};
+inline constexpr RuleSpec CSR_FOLDINGtoOUTBIN{"CSR_FOLDINGtoOUTBIN", kOwner, kFoldOutBinIn, {}, kNoFoldingRows, P,
+                                              nullptr, kFoldOutBinGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                              GroupCall::AfterOwnRows};
 
 // 60. "FoldingFolio" excludes every staple position; "FoldingFolioMulti" allows the saddle stitch only.
 inline constexpr Arg kFoldCols[] = {4, 5};

@@ -443,4 +443,38 @@ TEST_F(RenvoltRules, PositionRulesAskTheTurnAfterTheirFirstRows) {
   Close();
 }
 
+// The staple type rules try their groups in turn, each asking its condition as it is reached (the finisher
+// before the staple for the coated types); the staple bin rule reads the staple for its default, then its
+// rows, and asks the finisher only for the saddle stitch; the folding bin rule asks it after "FoldingNone".
+TEST_F(RenvoltRules, StapleAndFoldingRulesAskTheFinisherAsTheirRowsReachIt) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto times = [](std::vector<DWORD> ids, size_t n) {
+    std::vector<DWORD> out;
+    for (size_t i = 0; i < n; ++i) out.insert(out.end(), ids.begin(), ids.end());
+    return out;
+  };
+  const auto then = [](std::initializer_list<std::vector<DWORD>> parts) {
+    std::vector<DWORD> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+  };
+  RunRuleReads(*h->object, {
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 1}, {388, 0}, {320, 11}, {807, 10}}, 1,
+       then({{265, 388, 320}, times({265}, 10), {320}, times({265}, 2), {807, 320}, times({265}, 4)})},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 0}, {320, 0}, {807, 10}}, 1, {265, 388, 320, 320, 807, 320}},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{265, 1}, {4102, 0}, {320, 1}, {807, 3}}, 1,
+       then({{265, 4102, 320, 320}, times({265}, 2), {807}})},
+      {"CSR_COVERBINtoPAPERTYPE", {{388, 0}, {404, 1}, {407, 4}, {320, 0}, {807, 10}}, 1,
+       {388, 404, 407, 320, 320, 807, 320}},
+      {"CSR_OUTBINtoSTAPLEPOSITION", {{320, 0}, {266, 12}, {807, 7}}, 1, then({{320, 266, 320}, times({320}, 10), {807, 320}})},
+      {"CSR_OUTBINtoSTAPLEPOSITION", {{320, 11}, {266, 21}, {807, 3}}, 1,
+       then({{320, 266, 320}, times({320}, 10), {807, 320, 266}})},
+      {"CSR_OUTBINtoSTAPLEPOSITION", {{320, 2}, {266, 21}, {807, 7}}, 0, {320, 266, 320, 320, 320, 266, 320, 320, 320, 320, 320, 320, 320, 320, 807, 320}},
+      {"CSR_FOLDINGtoOUTBIN", {{4097, 0}, {266, 12}, {807, 7}}, 1, {4097, 266, 4097}},
+      {"CSR_FOLDINGtoOUTBIN", {{4097, 4}, {266, 21}, {807, 3}}, 1, {4097, 266, 4097, 807, 4097, 266}},
+  });
+  Close();
+}
+
 }  // namespace
