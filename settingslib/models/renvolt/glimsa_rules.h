@@ -126,11 +126,11 @@ inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{"CSR_COVERtoOUTBINtoPAPER
 // labels and film; from Tray5, by automatic selection and with a cover from Tray5.
 inline constexpr LONG kSaddleRefusedTypes[] = {22, 12};
 inline constexpr LONG kStapleRefusedTypes[] = {9, 3};
+// The two groups are tried in turn, each condition asked as it is reached.
 template <class Saddles, class Staples>
 struct StapleTypeRows {
-  static constexpr auto saddle = words::Rows(Saddles::rows, Staples::rows);
   static constexpr RuleGroup groups[] = {
-      {0, 0, saddle, renvolt::Saddle},
+      {0, 0, Saddles::rows, renvolt::Saddle},
       {0, 0, Staples::rows, renvolt::Stapled},
   };
 };
@@ -153,12 +153,15 @@ struct CoverStapleTypes {
   static constexpr auto rows = renvolt::TypeRows(kStapleRefusedTypes);
 };
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner, renvolt::kOutBinTypeIn, {}, {}, 1,
-                                                nullptr, StapleTypeRows<Tray5SaddleTypes, Tray5StapleTypes>::groups};
+                                                nullptr, StapleTypeRows<Tray5SaddleTypes, Tray5StapleTypes>::groups, nullptr,
+                                                FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner, renvolt::kOutBinApsIn, {}, {}, 1,
-                                                   nullptr, StapleTypeRows<AutoSaddleTypes, AutoStapleTypes>::groups};
+                                                   nullptr, StapleTypeRows<AutoSaddleTypes, AutoStapleTypes>::groups, nullptr,
+                                                   FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwner, renvolt::kCoverTypeIn, {}, {}, 1,
                                                   renvolt::kNoCoverFromTray5,
-                                                  StapleTypeRows<CoverSaddleTypes, CoverStapleTypes>::groups};
+                                                  StapleTypeRows<CoverSaddleTypes, CoverStapleTypes>::groups, nullptr,
+                                                  FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 // 17, 18, 25. Staples, folding and punching need the finisher tray.
 inline constexpr Arg kNoneOrFinisherRows[] = {

@@ -9,6 +9,7 @@
 #include "settingslib/catalogue/renvolt_drivers.h"
 #include "settingslib/models/renvolt/glimsa.h"
 #include "settingslib/models/tests/glimsa_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -159,6 +160,19 @@ TEST_F(GlimsaRules, MasksTry8X10InItsPlace) {
   };
   for (size_t m = 0; m < std::size(masks); ++m)
     for (const CallReadsCase& c : cases[m]) ExpectCallReads(masks[m].first, masks[m].second, {{"output size", {262}}}, c);
+  Close();
+}
+
+// The staple type rules ask the saddle stitch, try its rows, then ask for any staple and try those.
+TEST_F(GlimsaRules, StapleTypeRulesAskEachGroupAsTheyReachIt) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, {
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 1}, {388, 0}, {320, 11}}, 1, {265, 388, 320, 265, 265, 320, 265, 265}},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 9}, {320, 11}}, 0, {265, 388, 320, 265, 388, 265, 388, 320, 265, 388}},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{265, 1}, {4102, 0}, {320, 0}}, 1, {265, 4102, 320, 320}},
+      {"CSR_COVERBINtoPAPERTYPE", {{388, 0}, {404, 1}, {407, 4}, {320, 11}}, 1, {388, 404, 407, 320, 388, 388, 320, 388, 388}},
+  });
   Close();
 }
 
