@@ -202,7 +202,6 @@ void CQvDdmBilvarn26::SetAttributeTrueFunc() {
 }
 
 void CQvDdmBilvarn26::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

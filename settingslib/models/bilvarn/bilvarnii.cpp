@@ -76,7 +76,6 @@ int CQvDdmBilvarnII::SetDeviceInfo(DeviceInfo* info) {
 }
 
 void CQvDdmBilvarnII::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

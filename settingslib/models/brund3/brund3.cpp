@@ -183,7 +183,11 @@ CQvDdmBrund3::CQvDdmBrund3(DWORD logFlags, const char* printerName, const char* 
 
 CQvDdmBrund3::~CQvDdmBrund3() = default;
 
-void CQvDdmBrund3::CreateIgnoreIDTable() { CQvDdmKetrov::CreateIgnoreIDTable(); }
+// Ketrov's table, after the yield every device method starts with.
+void CQvDdmBrund3::CreateIgnoreIDTable() {
+  Sleep(0);
+  CQvDdmKetrov::CreateIgnoreIDTable();
+}
 
 int CQvDdmBrund3::GetPaperSizeByName(const char* paperName, const LONG* margins) {
   return CheckPaperMargins(*this, paperName, margins, brund3::kPapers, kMarginsUpTo500);

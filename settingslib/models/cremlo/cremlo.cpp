@@ -165,7 +165,6 @@ int CQvDdmCremlo::GetPaperSizeByName(const char* paperName, const LONG* margins)
 }
 
 void CQvDdmCremlo::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

@@ -64,7 +64,6 @@ int CQvDdmCremloEX::GetStatus(PrintStatus* status) {
 }
 
 void CQvDdmCremloEX::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

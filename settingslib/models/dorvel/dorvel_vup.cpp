@@ -210,7 +210,6 @@ void CQvDdmDorvelVup::SetAttributeTrueFunc() {
 }
 
 void CQvDdmDorvelVup::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

@@ -88,7 +88,6 @@ CQvDdmDrovask::CQvDdmDrovask(DWORD logFlags, const char* printerName, const char
 CQvDdmDrovask::~CQvDdmDrovask() = default;
 
 void CQvDdmDrovask::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

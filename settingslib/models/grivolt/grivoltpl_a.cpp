@@ -110,7 +110,6 @@ CQvDdmGrivoltPL_a::CQvDdmGrivoltPL_a(DWORD logFlags, const char* printerName, co
 CQvDdmGrivoltPL_a::~CQvDdmGrivoltPL_a() = default;
 
 void CQvDdmGrivoltPL_a::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

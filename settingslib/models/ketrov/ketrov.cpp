@@ -332,7 +332,6 @@ int CQvDdmKetrov::GetPaperSizeByName(const char* paperName, const LONG* margins)
 int CQvDdmKetrov::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); }
 
 void CQvDdmKetrov::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {static_cast<LONG>(kIgnored), -1};
 }

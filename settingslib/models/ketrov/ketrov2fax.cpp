@@ -71,7 +71,6 @@ int CQvDdmKetrov2FAX::GetPaperSizeByName(const char* paperName, const LONG* marg
 }
 
 void CQvDdmKetrov2FAX::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

@@ -102,7 +102,6 @@ CQvDdmKetrovFAXVariant1::CQvDdmKetrovFAXVariant1(DWORD logFlags, const char* pri
 CQvDdmKetrovFAXVariant1::~CQvDdmKetrovFAXVariant1() = default;
 
 void CQvDdmKetrovFAXVariant1::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

@@ -233,7 +233,6 @@ int CQvDdmMorvick::GetPaperSizeByName(const char* paperName, const LONG* margins
 int CQvDdmMorvick::GetUserFormIndex(LONG code) { return UserFormIndexNone(code); }
 
 void CQvDdmMorvick::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

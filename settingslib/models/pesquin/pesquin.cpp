@@ -133,7 +133,6 @@ int CQvDdmPesquin::GetPaperSizeByName(const char* paperName, const LONG* margins
 }
 
 void CQvDdmPesquin::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

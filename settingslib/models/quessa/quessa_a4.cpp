@@ -89,7 +89,6 @@ int CQvDdmQuessaA4::GetPaperSizeByName(const char* paperName, const LONG* margin
 }
 
 void CQvDdmQuessaA4::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

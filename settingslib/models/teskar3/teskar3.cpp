@@ -91,7 +91,6 @@ CQvDdmTeskarIII::CQvDdmTeskarIII(DWORD logFlags, const char* printerName, const 
 CQvDdmTeskarIII::~CQvDdmTeskarIII() = default;
 
 void CQvDdmTeskarIII::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

@@ -49,7 +49,6 @@ CQvDdmTeskarIII_PL::CQvDdmTeskarIII_PL(DWORD logFlags, const char* printerName, 
 CQvDdmTeskarIII_PL::~CQvDdmTeskarIII_PL() = default;
 
 void CQvDdmTeskarIII_PL::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

@@ -21,11 +21,20 @@ TableYields YieldsOfTable(const RegisteredClass& c) {
       {"CQvDdmGrivoltVup_f", TableYields::ScopeOnly},  {"CQvDdmGrivoltVup_fVariant1", TableYields::ScopeOnly},
       {"CQvDdmGrivoltVup2_f", TableYields::ScopeOnly}, {"CQvDdmGrivoltVup2_fVariant1", TableYields::ScopeOnly},
       {"CQvDdmPilvost4FAX", TableYields::ScopeOnly},
+      {"CQvDdmKetrov", TableYields::ScopeOnly},        {"CQvDdmKetrovFAXVariant1", TableYields::ScopeOnly},
+      {"CQvDdmKetrov2FAX", TableYields::ScopeOnly},    {"CQvDdmQuessaA4", TableYields::ScopeOnly},
+      {"CQvDdmDorvelVup", TableYields::ScopeOnly},     {"CQvDdmDorvelVup_FAX", TableYields::ScopeOnly},
+      {"CQvDdmGrivoltPL_a", TableYields::ScopeOnly},   {"CQvDdmGrivoltPL_aFAX", TableYields::ScopeOnly},
+      {"CQvDdmGrivoltPL_aVariant1", TableYields::ScopeOnly}, {"CQvDdmGrivoltPL_aFAXVariant1", TableYields::ScopeOnly},
+      {"CQvDdmVantoro", TableYields::ScopeOnly},       {"CQvDdmVantoro2", TableYields::ScopeOnly},
+      {"CQvDdmMorvick", TableYields::ScopeOnly},       {"CQvDdmTolbrisk", TableYields::ScopeOnly},
   };
   static const std::map<std::string, TableYields> byFamily = {
       {"Fenwil", TableYields::ScopeOnly},  {"Trovin", TableYields::ScopeOnly},  {"Desprin", TableYields::ScopeOnly},
       {"Ilmavar", TableYields::ScopeOnly}, {"Mirvash", TableYields::ScopeOnly},  {"Muskel", TableYields::ScopeOnly},
-      {"OrbaldiClassic", TableYields::ScopeOnly},
+      {"OrbaldiClassic", TableYields::ScopeOnly}, {"Cremlo", TableYields::ScopeOnly},    {"Teskar3", TableYields::ScopeOnly},
+      {"Pesquin", TableYields::ScopeOnly},  {"Bilvarn", TableYields::ScopeOnly},  {"Ulmarte", TableYields::ScopeOnly},
+      {"Drovask", TableYields::ScopeOnly},
   };
   if (auto it = byName.find(c.className); it != byName.end()) return it->second;
   if (auto it = byFamily.find(c.family); it != byFamily.end()) return it->second;

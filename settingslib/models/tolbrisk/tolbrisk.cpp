@@ -137,7 +137,6 @@ CQvDdmTolbrisk::CQvDdmTolbrisk(DWORD logFlags, const char* printerName, const ch
 CQvDdmTolbrisk::~CQvDdmTolbrisk() = default;
 
 void CQvDdmTolbrisk::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

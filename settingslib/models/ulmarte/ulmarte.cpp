@@ -134,7 +134,6 @@ int CQvDdmUlmarte::GetPaperSizeByName(const char* paperName, const LONG* margins
 }
 
 void CQvDdmUlmarte::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

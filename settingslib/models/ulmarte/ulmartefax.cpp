@@ -81,7 +81,6 @@ int CQvDdmUlmarteFAX::SetDeviceInfo(DeviceInfo* info) {
 }
 
 void CQvDdmUlmarteFAX::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

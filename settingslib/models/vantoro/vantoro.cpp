@@ -217,7 +217,6 @@ int CQvDdmVantoro::GetPaperSizeByName(const char* paperName, const LONG* margins
 }
 
 void CQvDdmVantoro::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

@@ -173,7 +173,6 @@ int CQvDdmVantoro2::GetPaperSizeByName(const char* paperName, const LONG* margin
 }
 
 void CQvDdmVantoro2::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }

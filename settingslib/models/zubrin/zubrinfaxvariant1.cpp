@@ -26,7 +26,6 @@ CQvDdmZubrinFAXVariant1::CQvDdmZubrinFAXVariant1(DWORD logFlags, const char* pri
 CQvDdmZubrinFAXVariant1::~CQvDdmZubrinFAXVariant1() = default;
 
 void CQvDdmZubrinFAXVariant1::CreateIgnoreIDTable() {
-  Sleep(0);
   CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }
