@@ -266,4 +266,17 @@ TEST_F(ZubrinRules, PaperTypeRuleReadsBothSizesFirst) {
   });
 }
 
+// The emphasis and stamp rule asks for the stamp text before each of its two rows.
+TEST_F(ZubrinRules, EmphasisStampRuleAsksTheStampBeforeEachRow) {
+  ZubrinItems();
+  ASSERT_NE(Open(), nullptr);
+  RunUserNameRuleReads(*h->object,
+                       {
+                           {0, "stamp", 1, {8198, 297, 8198}},
+                           {1, "stamp", 0, {8198, 297, 8198, 297}},
+                           {1, "", 1, {8198, 297, 297}},
+                       },
+                       "CSR_UNIVERSALEMPHASISPRINTtoSTAMP", 8198, 297);
+}
+
 }  // namespace

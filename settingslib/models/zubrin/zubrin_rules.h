@@ -223,16 +223,20 @@ inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE = common::OwnedBy(common::CS
 inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoUSUZIMI =
     common::OwnedBy(tembrol::CSR_UNIVERSALEMPHASISPRINTtoUSUZIMI, kOwner);
 
-// 30. A stamp text only without emphasis; the rows apply only while a stamp text is set.
+// 30. A stamp text only without emphasis; each row applies only while a stamp text is set, asked before it.
 inline constexpr RuleInput kEmphasisStampIn[] = {{8198}};
-inline constexpr Arg kEmphasisStampRows[] = {
+inline constexpr Arg kNoEmphasisRows[] = {
     0, A,
+};
+inline constexpr Arg kEmphasisRows[] = {
     X, P,
 };
-inline constexpr RuleGroup kEmphasisStampGroups[] = {{0, 0, kEmphasisStampRows, StampGiven}};
+inline constexpr RuleGroup kEmphasisStampGroups[] = {{0, 0, kNoEmphasisRows, StampGiven},
+                                                     {0, 0, kEmphasisRows, StampGiven}};
 inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoSTAMP{"CSR_UNIVERSALEMPHASISPRINTtoSTAMP", kOwner,
                                                             kEmphasisStampIn, {}, {}, 1, nullptr,
-                                                            kEmphasisStampGroups};
+                                                            kEmphasisStampGroups, nullptr, FlagCall::BeforeRows,
+                                                            nullptr, GroupCall::EachAfterOwnRows};
 
 // 31. Header and footer entries only without emphasis.
 inline constexpr RuleSpec CSR_UNIVERSALEMPHASISPRINTtoHEADERFOOTER =
