@@ -75,7 +75,7 @@ constexpr MemberSpec kMembers[] = {
     MakeInsertSheetPositions<AC_InsertSheetPos>,
     MakeClass<dorvel::mainte::AC_Staple>,
     MakeFolding,
-    MakeChoice<frelsk::AC_Res>,
+    MakeWordFirstChoiceAskingOnce<AC_Res>,
     MakeClass<AC_OutputSelection>,
     MakeSaddleStapler,
     AC_PosterDivision,

@@ -10,8 +10,20 @@
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/words.h"
 #include "settingslib/rules/tray_fallback_kit.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 
 namespace pontisk {
+
+// The resolution: the words first, "Auto" asking the print mode and the guarantee at its word (300 dpi in the
+// normal print mode without the guarantee, else 600).
+inline constexpr Arg kResAuto300Row[] = {
+    "Auto", 300, 300, 0,
+};
+inline constexpr ConverterSpec kResAuto300{"AC_Res", 1007, frelsk::kResT, kResAuto300Row,
+                                           frelsk::kNormalUnguaranteed};
+inline constexpr ConverterSpec kRes{"AC_Res", 1007, frelsk::kResT, words::kResRows};
+inline constexpr ConverterChoice kResChoices[] = {{&kResAuto300}, {&kRes}};
+inline constexpr ChoiceSpec AC_Res = WordBeforeItsConditions({"AC_Res", kResChoices});
 
 using words::kYesNoRows;
 

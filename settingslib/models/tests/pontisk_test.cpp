@@ -183,6 +183,37 @@ TEST_F(Pontisk, StapleFoldingAndSaddleStapler) {
   }, kWorkingOnly);
 }
 
+// The resolution looks its targets up and compares the words; only "Auto" reads the print mode and then the
+// document-property guarantee.
+TEST_F(Pontisk, ResolutionAsksItsConditionsAtAuto) {
+  Use(0);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {{"AC_Res", 1007, {20, 21, 443}}});
+  const std::vector<DWORD> targets = {20, 21, 443};
+  const auto reads = [&](std::initializer_list<DWORD> conditions) {
+    std::vector<DWORD> all = targets;
+    all.insert(all.end(), conditions);
+    for (int pass = 0; pass < 2; ++pass) all.insert(all.end(), targets.begin(), targets.end());
+    return all;
+  };
+  const auto res = [](LONG mode, LONG guarantee) {
+    return std::vector<Item>{{20, 0}, {21, 0}, {443, 0}, {271, mode}, {440, guarantee}};
+  };
+  RunConverterReads(*h->object, {
+      {"AC_Res", 1007, "200", res(264, 0), 1, reads({})},
+      {"AC_Res", 1007, "Auto", res(264, 1), 1, reads({271, 440})},
+      {"AC_Res", 1007, "Auto", res(257, 0), 1, reads({271})},
+  });
+  Close();
+  RunSettings({
+      {"Res:Auto", {{271, 264}, {440, 0}}, 1, {{20, 300}, {21, 300}, {443, 0}}},
+      {"Res:Auto", {{271, 264}, {440, 1}}, 1, {{20, 600}, {21, 600}, {443, 0}}},
+      {"Res:Auto", {{271, 257}, {440, 0}}, 1, {{20, 600}, {21, 600}, {443, 0}}},
+      {"Res:600", {{271, 264}, {440, 0}}, 1, {{20, 600}, {21, 600}, {443, 3}}},
+  }, kWorkingOnly);
+}
+
 // The output selection looks its targets up first; "NotSpecified" then asks the finisher before the staple
 // position, row by row.
 TEST_F(Pontisk, OutputSelectionLooksItsTargetsUpFirst) {
