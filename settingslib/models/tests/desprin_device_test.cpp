@@ -224,9 +224,7 @@ TEST_F(DesprinDevice, IgnoreTableTrace) {
     SCOPED_TRACE(fax ? "fax" : "printer");
     Use(fax);
     ASSERT_NE(Open(kLogTrace), nullptr);
-    SinkScope s;
-    h->object->CreateIgnoreIDTable();
-    EXPECT_EQ(s.sink.Count("無視IDテーブル生成{"), 1);
+    ExpectIgnoreTableTrace(*h->object, {"無視IDテーブル生成{", "}"});
     Close();
   }
 }

@@ -154,9 +154,7 @@ TEST_F(IlmavarTest, SourceRuleAsksTheFeederKindAtThePostcardRows) {
 TEST_F(IlmavarTest, IgnoreTableTracesItsCaption) {
   StartItems();
   ASSERT_NE(Open(kLogTrace), nullptr);
-  SinkScope s;
-  h->object->CreateIgnoreIDTable();
-  EXPECT_EQ(s.sink.Texts(), (std::vector<std::string>{"無視IDテーブル生成{", "}"}));
+  ExpectIgnoreTableTrace(*h->object, {"無視IDテーブル生成{", "}"});
   EXPECT_EQ(Working(19), -1);
 }
 

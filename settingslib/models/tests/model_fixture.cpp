@@ -972,4 +972,10 @@ void ExpectCallReads(const std::string& what, const std::function<int(CAttrSet*)
   }
 }
 
+void ExpectIgnoreTableTrace(CDrvQvBase& object, const std::vector<std::string>& rows) {
+  SinkScope s;
+  object.CreateIgnoreIDTable();
+  EXPECT_EQ(s.sink.Texts(), rows);
+}
+
 }  // namespace modeltest

@@ -624,6 +624,10 @@ struct WorkingRuleCase {
   std::vector<UserPaper> papers = {};  // stored as the printer's forms for the case
 };
 
+// The texts of the trace rows one CreateIgnoreIDTable call of `object` writes under the log flags it was opened
+// with, in order.
+void ExpectIgnoreTableTrace(CDrvQvBase& object, const std::vector<std::string>& rows);
+
 // One printer "Model" of the given driver name and version, served by the memory items; Open opens `printer`.
 // `startItems` sets the family's items at values every rule allows; each case of the runners starts there.
 // The machine is made in memory. A pause of the classes (the fax book's retries) takes no time here: it is

@@ -128,6 +128,19 @@ TEST_F(ModelFixture, StatusReadRunnerTellsTheFieldsTheOrderAndTheCount) {
   EXPECT_NONFATAL_FAILURE(RunStatusReads("", watched, {{given, {{70, 7}}}}), "c.reads");
 }
 
+// The ignore-table trace runner compares every row: the Lorvan scope's text is its detail, so the plain trace
+// writes nothing and the verbose one the detail and the closing brace.
+TEST_F(ModelFixture, IgnoreTableTraceRunnerComparesEveryRow) {
+  Install(catalogue::LorvanDriverName(), "6.7.0.6", LorvanItems);
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  ExpectIgnoreTableTrace(*h->object, {});
+  EXPECT_NONFATAL_FAILURE(ExpectIgnoreTableTrace(*h->object, {"無視IDテーブル生成{", "}"}), "rows");
+  Close();
+  ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+  ExpectIgnoreTableTrace(*h->object, {"無視IDテーブル生成{", "}"});
+  Close();
+}
+
 // A listed driver keeps its own row; an unlisted one is listed for the scope only.
 TEST(ScopedSupportedDriverTest, AddsARowOnlyForAnUnlistedDriver) {
   const SupportedDriverRow* table = SupportedDriverTable();
