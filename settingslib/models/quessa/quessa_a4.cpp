@@ -89,7 +89,7 @@ int CQvDdmQuessaA4::GetPaperSizeByName(const char* paperName, const LONG* margin
 }
 
 void CQvDdmQuessaA4::CreateIgnoreIDTable() {
-  CTraceScope scope(u"", u"無視IDテーブル生成", owner_, logFlags_);
+  CTraceScope scope(u"無視IDテーブル生成", u"", owner_, logFlags_);
   ignoreTable_ = {19, -1};
 }
 

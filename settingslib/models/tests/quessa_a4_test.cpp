@@ -44,6 +44,14 @@ TEST_F(QuessaA4, NarrowedWords) {
   RunSettings(refused, kWorkingOnly);
 }
 
+// The ignore-ID table's scope carries its text as the caption, so the plain trace shows it.
+TEST_F(QuessaA4, IgnoreTableTracesItsCaption) {
+  QuessaItems();
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  ExpectIgnoreTableTrace(*h->object, {"無視IDテーブル生成{", "}"});
+  EXPECT_EQ(Working(19), -1);
+}
+
 TEST_F(QuessaA4, Rules) {
   RunRules({
       {"PaperSize:A3,OutPaper:SameAsPaperSize", {}, "OUTPUTPAPERSIZEtoPAPERSIZE"},
