@@ -30,6 +30,11 @@ inline LONG EffectiveOutputSizeBothRead(const CAttrSet& set) {
   const LONG paper = GetAttrInt(&set, 8), output = GetAttrInt(&set, 262);
   return output == words::kSameAsPaperSize ? paper : output;
 }
+// The same with the output size (262) read first, then the paper size (8).
+inline LONG EffectiveOutputSizeBothReadOutputFirst(const CAttrSet& set) {
+  const LONG output = GetAttrInt(&set, 262), paper = GetAttrInt(&set, 8);
+  return output == words::kSameAsPaperSize ? paper : output;
+}
 
 // A rule's hook: with its switch item off (0) the rule allows, once `Flags` were asked as its rows would ask
 // them; with the switch on, or absent, the rows decide (the flags asked before them as usual).

@@ -47,22 +47,30 @@ TEST(RuleHookKit, RowHoldsReadsItsItemsUpToTheFirstThatFails) {
   check({}, true, {});
 }
 
-// The printed size, with the paper size and then the output size read once each, whichever decides.
-TEST(RuleHookKit, PrintedSizeReadsThePaperSizeFirst) {
+// The printed size, with both sizes read once each, whichever decides: the paper size first, or the output size
+// first.
+TEST(RuleHookKit, PrintedSizeReadsBothSizesInItsOrder) {
   const struct {
     LONG output;
     LONG size;
   } cases[] = {{43, 43}, {words::kSameAsPaperSize, 9}, {9, 9}};
-  for (const auto& c : cases) {
-    std::vector<DWORD> reads;
-    CAttrSet set(true);
-    set.Add(262, std::make_unique<CountedInt>(262, c.output, reads));
-    set.Add(8, std::make_unique<CountedInt>(8, 9, reads));
-    EXPECT_EQ(rule_hooks::EffectiveOutputSizeBothRead(set), c.size) << c.output;
-    EXPECT_EQ(reads, (std::vector<DWORD>{8, 262})) << c.output;
+  const struct {
+    LONG (*read)(const CAttrSet&);
+    std::vector<DWORD> order;
+  } forms[] = {{rule_hooks::EffectiveOutputSizeBothRead, {8, 262}},
+               {rule_hooks::EffectiveOutputSizeBothReadOutputFirst, {262, 8}}};
+  for (const auto& form : forms) {
+    for (const auto& c : cases) {
+      std::vector<DWORD> reads;
+      CAttrSet set(true);
+      set.Add(262, std::make_unique<CountedInt>(262, c.output, reads));
+      set.Add(8, std::make_unique<CountedInt>(8, 9, reads));
+      EXPECT_EQ(form.read(set), c.size) << c.output;
+      EXPECT_EQ(reads, form.order) << c.output;
+    }
+    CAttrSet none(true);
+    EXPECT_EQ(form.read(none), -1);
   }
-  CAttrSet none(true);
-  EXPECT_EQ(rule_hooks::EffectiveOutputSizeBothRead(none), -1);
 }
 
 class HookOwner : public CMemberLists {
