@@ -162,7 +162,9 @@ int CQvDdmFenwil2::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_p
                                                     int, int) {
   if (!scratch) return 0;
   const LONG mask = EvaluateFact(std::move(scratch), set, fenwil::kStapleFact);
-  return mask ? mask : fenwil::UserPaperStapleMask(*this, set, fenwil::kSaddleUserPaper, kStapleUserPaper);
+  return mask != fenwil::kNoStapleRow ? mask
+                                      : fenwil::UserPaperStapleMask(*this, set, fenwil::kSaddleUserPaper,
+                                                                    kStapleUserPaper, fenwil::StapleRead::AfterTheForm);
 }
 
 int CQvDdmFenwil2::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

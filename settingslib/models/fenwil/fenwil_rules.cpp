@@ -6,6 +6,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/output_size_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace fenwil {
@@ -113,15 +114,18 @@ int InsertPositionSet(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 LONG UserPaperStapleMask(CDrvQvBase& object, const CAttrSet* set, const PaperWindow& saddle,
-                         const PaperWindow& other) {
-  const LONG size = EffectiveOutputSize(set);
+                         const PaperWindow& other, StapleRead when) {
+  const bool withTheSizes = when == StapleRead::WithTheSizes;
+  const LONG size = withTheSizes ? rule_hooks::EffectiveOutputSizeBothReadOutputFirst(*set) : EffectiveOutputSize(set);
+  LONG staple = withTheSizes ? GetAttrInt(set, 320) : 0;
   const int index = UserSizeIndex(size);
   if (index < 0) return 0;
   LONG x = 0, y = 0;
   char name[64] = {};
   if (!object.GetForm(index + 1, &x, &y, name, sizeof name)) return 0;
   const LONG shortEdge = std::min(x, y), longEdge = std::max(x, y);
-  const bool saddleStitched = GetAttrInt(set, 320) == 11;
+  if (!withTheSizes) staple = GetAttrInt(set, 320);
+  const bool saddleStitched = staple == 11;
   const PaperWindow& w = saddleStitched ? saddle : other;
   if (shortEdge < w.shortMin || shortEdge > w.shortMax || longEdge < w.longMin || longEdge > w.longMax) return 0;
   if (w.also && !w.also(shortEdge, longEdge)) return 0;
@@ -148,7 +152,9 @@ int CQvDdmFenwil::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_pt
                                                    int, int) {
   if (!scratch) return 0;
   const LONG mask = EvaluateFact(std::move(scratch), set, kStapleFact);
-  return mask ? mask : UserPaperStapleMask(*this, set, kSaddleUserPaper, kStapleUserPaper);
+  return mask != kNoStapleRow ? mask
+                              : UserPaperStapleMask(*this, set, kSaddleUserPaper, kStapleUserPaper,
+                                                    StapleRead::WithTheSizes);
 }
 
 int CQvDdmFenwil::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

@@ -52,7 +52,10 @@ inline constexpr SizeAnswer<1> kStapleMasks[] = {
     {9, {35}}, {8, {34}}, {13, {1}}, {12, {34}}, {1, {35}}, {5, {34}}, {3, {34}},
 };
 inline constexpr auto kStapleMaskRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleMasks);
-inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeFactIn, {}, kStapleMaskRows};
+// No row matched (an absent size answers 0 before the rows).
+inline constexpr LONG kNoStapleRow = -1;
+inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeFactIn, {}, kStapleMaskRows, {},
+                                      kNoStapleRow};
 
 // Punch masks by effective output size and the punch unit's hole setting (1058).
 inline constexpr RuleInput kPunchFactIn[] = {{262}, {8}, {1058}};
@@ -65,9 +68,11 @@ inline constexpr auto kPunchMaskRows = EffectiveSizeRows(kSameAsPaperFirst, kPun
 inline constexpr FactSpec kPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchFactIn, kHoleSettingCols,
                                      kPunchMaskRows};
 
-// The mask of a user paper as the effective output size, by the staple setting; 0 for any other size.
+// The mask of a user paper as the effective output size, by the staple setting; 0 for any other size. The staple
+// setting is read with both sizes before the paper, or only once a user paper's edges are known.
+enum class StapleRead { WithTheSizes, AfterTheForm };
 LONG UserPaperStapleMask(CDrvQvBase& object, const CAttrSet* set, const PaperWindow& saddle,
-                         const PaperWindow& other);
+                         const PaperWindow& other, StapleRead when);
 
 // ---- constraint rules: paper size and page layout
 

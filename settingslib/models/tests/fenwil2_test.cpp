@@ -311,6 +311,26 @@ TEST_F(Fenwil2Test, HelpersWithoutAScratchRule) {
   EXPECT_EQ(flag, 1);
 }
 
+// The staple mask past its rows takes the printed size, then the user paper, then the staple position; without
+// both sizes it answers 0 as it looks the inputs up.
+TEST_F(Fenwil2Test, StapleMaskReadsTheStapleAfterTheUserPaper) {
+  Fenwil2Items();
+  ASSERT_NE(Open(), nullptr);
+  CQvDdmFenwil2* model = Fenwil2();
+  ASSERT_NE(model, nullptr);
+  ASSERT_TRUE(StoreUserPaper({3, 2100, 2970}));
+  const auto mask = [model](CAttrSet* set) {
+    return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
+  };
+  // Past the inputs and the 14 rows (262 per row, and 8 after each 267 it meets).
+  ExpectCallReads("user paper as output", mask, {}, {{{262, 264}, {8, 9}, {320, 2}}, 3, {}, {{262, 320}}, {}, 16});
+  ExpectCallReads("user paper as printed", mask, {},
+                  {{{262, 267}, {8, 264}, {320, 11}}, 48, {}, {{262, 8, 320}}, {}, 23});
+  ExpectCallReads("custom size", mask, {}, {{{262, 256}, {8, 9}, {320, 2}}, 0, {}, {{262}}, {}, 16});
+  ExpectCallReads("no paper size", mask, {}, {{{262, 264}, {320, 2}}, 0, {}, {{262}}});
+  RemoveUserPaper(3);
+}
+
 TEST_F(Fenwil2Test, MarginsByPaperName) {
   Fenwil2Items();
   ASSERT_NE(Open(), nullptr);

@@ -102,6 +102,29 @@ TEST_F(FenwilRules, UserPapersBySize) {
   });
 }
 
+// The staple mask past its rows reads the output size, the paper size and the staple position, then the user
+// paper; without both sizes it answers 0 as it looks the inputs up.
+TEST_F(FenwilRules, StapleMaskReadsBothSizesAndTheStapleBeforeTheUserPaper) {
+  FenwilItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmFenwil>();
+  ASSERT_NE(model, nullptr);
+  ASSERT_TRUE(StoreUserPaper({3, 2100, 2970}));
+  const auto mask = [model](CAttrSet* set) {
+    return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
+  };
+  // Past the inputs and the 14 rows (262 per row, and 8 after each 267 it meets).
+  ExpectCallReads("user paper as output", mask, {},
+                  {{{262, 264}, {8, 9}, {320, 2}}, 3, {}, {{262, 8, 320}}, {}, 16});
+  ExpectCallReads("user paper as printed", mask, {},
+                  {{{262, 267}, {8, 264}, {320, 11}}, 48, {}, {{262, 8, 320}}, {}, 23});
+  ExpectCallReads("custom size", mask, {}, {{{262, 256}, {8, 9}, {320, 2}}, 0, {}, {{262, 8, 320}}, {}, 16});
+  ExpectCallReads("user paper not stored", mask, {},
+                  {{{262, 287}, {8, 9}, {320, 2}}, 0, {}, {{262, 8, 320}}, {}, 16});
+  ExpectCallReads("no paper size", mask, {}, {{{262, 264}, {320, 2}}, 0, {}, {{262}}});
+  RemoveUserPaper(3);
+}
+
 TEST_F(FenwilRules, BindingSide) {
   RunRules({
       {"Copies:1", {{267, 1}, {16, 2}}, ""},
