@@ -9,6 +9,7 @@
 #include "settingslib/models/grivolt/grivolt_monopl_print.h"
 #include "settingslib/models/grivolt/grivolt_monopl_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 
 namespace grivolt::monopl {
 namespace {
@@ -49,8 +50,8 @@ constexpr MemberSpec kMembers[] = {
     AC_InsertSheetInterposerBin,
     AC_PosterDivision,
     AC_TrueTypeBitmap,
-    MakeChoice<language::AC_UseSaddleStapler>,
-    MakeChoice<language::AC_Folding>,
+    MakeWordFirstChoice<language::AC_UseSaddleStaplerAtTheWord>,
+    MakeWordFirstChoiceAskingOnce<AC_Folding>,
     MakeChoice<AC_Staple>,
     MakeChoice<language::AC_OutputSelection>,
     // Rules: folding by size, layout, ROM version and OHP insert sheets.

@@ -6,6 +6,7 @@
 
 #include "settingslib/models/grivolt/grivolt_print.h"
 #include "settingslib/models/grivolt/grivoltpl_a_print.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 
 namespace grivolt::monopl {
 
@@ -33,6 +34,28 @@ inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, kFront
 inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCoverBinT, kTrayRows, {}, kTray6Gate};
 inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
                                                            kTrayRows, {}, kTray6Gate};
+
+// Folding (4097) with the saddle stapler's use, staple position and code, the rows tried in order after the
+// targets, each asking its conditions with its word: leaving multi-sheet folding clears the staple; the folio
+// words need the booklet tray, multi-sheet folding without a staple (asked next) uses the stapler to fold.
+inline constexpr LONG kNoStaple[] = {0, kListEnd};
+inline constexpr ConvGate kLeavingMulti[] = {language::kFoldedMulti};
+inline constexpr ConvGate kBooklet[] = {grivolt::kBookletTray};
+inline constexpr ConvGate kBookletUnstapled[] = {grivolt::kBookletTray, {320, kNoStaple}};
+inline constexpr Arg kNoneFromMultiRows[] = {"FoldingNone", 0, 0, 0, 0};
+inline constexpr Arg kNoneRows[] = {"FoldingNone", 0, 0, X, X};
+inline constexpr Arg kFolioRows[] = {"FoldingFolio", 4, 0, X, X};
+inline constexpr Arg kMultiFoldOnlyRows[] = {"FoldingFolioMulti", 5, 1, X, X};
+inline constexpr Arg kMultiKeepingRows[] = {"FoldingFolioMulti", 5, X, X, X};
+using language::kFoldingT;
+inline constexpr ConverterSpec kNoneFromMulti{"AC_Folding", 1172, kFoldingT, kNoneFromMultiRows, kLeavingMulti};
+inline constexpr ConverterSpec kNone{"AC_Folding", 1172, kFoldingT, kNoneRows};
+inline constexpr ConverterSpec kFolio{"AC_Folding", 1172, kFoldingT, kFolioRows, kBooklet};
+inline constexpr ConverterSpec kMultiFoldOnly{"AC_Folding", 1172, kFoldingT, kMultiFoldOnlyRows, kBookletUnstapled};
+inline constexpr ConverterSpec kMultiKeeping{"AC_Folding", 1172, kFoldingT, kMultiKeepingRows, kBooklet};
+inline constexpr ConverterChoice kFoldingChoices[] = {
+    {&kNoneFromMulti}, {&kNone}, {&kFolio}, {&kMultiFoldOnly}, {&kMultiKeeping}};
+inline constexpr ChoiceSpec AC_Folding = WordBeforeItsConditions({"AC_Folding", kFoldingChoices});
 
 // Staple positions placed by the page's turn and orientation, "None" also clearing folding and the saddle
 // stapler when leaving saddle stitching; only saddle stitching needs an option (the booklet tray).
