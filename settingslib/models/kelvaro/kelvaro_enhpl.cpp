@@ -86,7 +86,9 @@ inline constexpr SizeAnswer<1> kStapleBits[] = {
     {260, {32}}, {261, {32}}, {285, {32}}, {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
 };
 inline constexpr auto kStapleBitRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleBits);
-inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeIn, {}, kStapleBitRows};
+// No row held: kelvaro::kNoStapleBitRow (an absent size gives 0 before the rows).
+inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeIn, {}, kStapleBitRows, {},
+                                      kNoStapleBitRow};
 
 // User papers that the feeder of "Tray6" alone takes.
 bool FeederWindowAlso(LONG shortEdge, LONG longEdge) { return shortEdge <= 2100 || longEdge >= 3300; }
@@ -690,9 +692,8 @@ int CQvDdmKelvaroEnhPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, 
 
 int CQvDdmKelvaroEnhPL::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                          int, int, int) {
-  const bool withScratch = scratch != nullptr;
   const LONG bits = EvaluateFact(std::move(scratch), set, kStapleFact);
-  if (bits || !withScratch || !set) return bits;
+  if (bits != kelvaro::kNoStapleBitRow) return bits;
   // No size row matched: a user paper by its edges, the saddle bits added to the staple bits.
   LONG size = EffectiveOutputSize(set);
   const int k = UserSizeIndex(size);

@@ -319,6 +319,24 @@ TEST_F(KelvaroEnhPL, UserPapersByTheirEdges) {
   });
 }
 
+// The staple bits past the size rows: the printed size (262, and 8 at "SameAsPaperSize"), then the user paper;
+// without both sizes no bits, the user paper not asked.
+TEST_F(KelvaroEnhPL, StapleBitsNeedBothSizes) {
+  KelvaroLaterItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmKelvaroEnhPL>();
+  ASSERT_NE(model, nullptr);
+  ASSERT_TRUE(StoreUserPaper({1, 2500, 3500}));
+  const auto bits = [model](CAttrSet* set) {
+    return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
+  };
+  ExpectCallReads("user paper as output", bits, {}, {{{262, 262}, {8, 9}}, 0x33, {}, {{262}}, {}, 44});
+  ExpectCallReads("user paper as printed", bits, {}, {{{262, 267}, {8, 262}}, 0x33, {}, {{262, 8}}, {}, 65});
+  ExpectCallReads("no paper size", bits, {}, {{{262, 262}}, 0, {}, {{262}}});
+  ExpectCallReads("no output size", bits, {}, {{{8, 262}}, 0, {}, {{}}});
+  RemoveUserPaper(1);
+}
+
 // The feeder option and the folded-paper tray bring trays, paper types and folds back to what they allow.
 TEST_F(KelvaroEnhPL, FeederAndFoldedTrayCorrectTheSettings) {
   const std::vector<Item> inFeeder = {{265, 11}, {389, 268}, {481, 1}, {407, 11}, {408, 268}, {409, 2},
