@@ -225,6 +225,17 @@ TEST_F(YostraPunchRules, MailBoxPunchMaskTriesEverySizeInTurn) {
     ExpectCallReads("LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX", mask, {{"output size", {262}}}, c);
 }
 
+// The staple class past its rows reads the output size and the staple position; without the output size it is
+// 0 before the rows, the staple position unread.
+TEST_F(YostraPunchRules, StapleClassWithoutTheOutputSizeReadsNothingMore) {
+  CQvDdmYostra model(0, "P", "D", kKindPrinter, 163, kYostraModelId, catalogue::kYostraMinVersion, 41);
+  const auto staple = [&](CAttrSet* set) {
+    return model.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(model, ""), 0, 0, 0);
+  };
+  ExpectCallReads("staple class, A5", staple, {}, {{{262, 11}, {320, 2}, {807, 3}}, 0, {}, {{262, 320}}, {}, 19});
+  ExpectCallReads("staple class, no output size", staple, {}, {{{320, 2}, {807, 3}}, 0, {}, {{}}});
+}
+
 }  // namespace
 
 namespace {

@@ -84,7 +84,7 @@ int CQvDdmYostra::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_pt
                                                    int) {
   if (!scratch) return 0;
   const LONG staple = EvaluateFact(std::move(scratch), set, kStapleClassFact);
-  if (staple) return staple;
+  if (staple != kNoStapleClassRow) return staple;
   // A user paper as the output size, read in every case: both edges when it is stored within the staple window
   // and the finisher is fitted, unless saddle stitching is asked for.
   const int k = UserSizeIndex(GetAttrInt(set, 262));

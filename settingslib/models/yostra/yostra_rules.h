@@ -134,7 +134,10 @@ inline constexpr Arg kStapleClassRows[] = {
     283, 1,
     282, 2,
 };
-inline constexpr FactSpec kStapleClassFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kOutputSizeIn, {}, kStapleClassRows};
+// No row held (an absent output size gives 0 before the rows).
+inline constexpr LONG kNoStapleClassRow = -1;
+inline constexpr FactSpec kStapleClassFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kOutputSizeIn, {}, kStapleClassRows,
+                                           {}, kNoStapleClassRow};
 
 // Whether the sheet is in portrait, by the owner's operation.
 inline constexpr GroupTest kInPortrait = PortraitTest<&CQvDdmYostra::LO_CSR_IS_PAPER_IN_PORTRAIT>;
