@@ -42,7 +42,7 @@ const PrinterRegistration<CQvDdmGrivoltMonoPL_aVariant2> kLater5{5, kLater};
 // and tray-by-type rules replace an inherited member of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeChoice<AC_SPL_SetDefault>,
+    MakeWordFirstChoiceAskingOnce<AC_SPL_SetDefault>,
     AC_PaperSource,
     AC_OHPInsertSheetBin,
     AC_FrontCoverBin,

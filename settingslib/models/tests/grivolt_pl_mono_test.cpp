@@ -190,15 +190,25 @@ TEST_F(GrivoltMonoPL, DeviceOptionsReset) {
   });
 }
 
-// The choices look their targets up, then read each of their conditions once.
+// The choices look their targets up, then read each of their conditions once; the defaults ask the finisher
+// only for their empty value.
 TEST_F(GrivoltMonoPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444,
-                                   266, 4102, 388, 341, 344, 4097, 4112, 807}},
+                                   266, 4102, 388, 341, 344, 4097, 4112}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7, 320}},
   });
+  const std::vector<DWORD> defaults = {8,   262, 265, 320, 326, 481, 267, 325, 321, 332,  336, 339,
+                                       293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 4112};
+  std::vector<Item> items;
+  for (DWORD id : defaults) items.push_back({id, 0});
+  items.push_back({807, 3});
+  std::vector<DWORD> reads = defaults;
+  reads.push_back(807);
+  for (int pass = 0; pass < 2; ++pass) reads.insert(reads.end(), defaults.begin(), defaults.end());
+  RunConverterReads(*h->object, {{"AC_SPL_SetDefault", 1134, "", items, 1, reads}});
   Close();
 }
 
