@@ -68,8 +68,9 @@ inline constexpr ConverterSpec AC_DashedLineCycle{"AC_DashedLineCycle", 1387, kD
 
 inline constexpr DWORD kFormName2T[] = {4115};
 inline constexpr ConvGate kSecondFormGates[] = {{1041, kSecondFormModels}};
-inline constexpr ConverterSpec AC_UseFormName2{"AC_UseFormName2", 1390, kFormName2T, ConvKind::Text, 0, 8,
-                                               kSecondFormGates};
+// The model item is asked after the target is looked up.
+inline constexpr ConverterSpec AC_UseFormName2 = AskingConditions(
+    {"AC_UseFormName2", 1390, kFormName2T, ConvKind::Text, 0, 8, kSecondFormGates}, ConvConditions::AfterTheTargets);
 
 // ---- rules
 

@@ -295,8 +295,8 @@ TEST_F(PontiskPL2, DeviceUpdate) {
 }
 
 // The resolution looks its targets up and compares the words; only "Auto" reads the print mode and then the
-// document-property guarantee. The output bin and the output selection look their targets up before they read
-// the finisher and the trays.
+// document-property guarantee. The output bin, the output selection and the second form name look their targets
+// up before they read the finisher, the trays and the model item.
 TEST_F(PontiskPL2, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -304,6 +304,7 @@ TEST_F(PontiskPL2, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_Res", 1007, {20, 21, 443}},
       {"AC_OutBin", 1001, {266, 444, 807, 807, 780}},
       {"AC_OutputSelection", 1168, {444, 266}},
+      {"AC_UseFormName2", 1390, {4115, 1041}},
   });
   const std::vector<DWORD> targets = {20, 21, 443};
   const auto reads = [&](std::initializer_list<DWORD> conditions) {
