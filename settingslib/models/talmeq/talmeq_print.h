@@ -80,7 +80,8 @@ inline constexpr ConverterSpec kPaperSizeAfterLong{"AC_PaperSize", 1041, kPaperS
                                                    kAfterLongPaper};
 inline constexpr ConverterSpec kPaperSizeAny{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeAfterLong}, {&kPaperSizeAny}};
-inline constexpr ChoiceSpec AC_PaperSize{"AC_PaperSize", kPaperSizeChoices};
+// The targets are looked up before the long-paper test.
+inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
 
 // The long papers print as a poster on "LongA" or "LongB", one-sided, one page per sheet, without crop marks,
 // zoom, print position, covers, inserts, overlay, binding margin, position adjustment or separator sheet.

@@ -224,11 +224,14 @@ TEST_F(TalmeqConverters, MarginsByPaperName) {
   });
 }
 
-// The print mode looks its targets up, then reads the resolution choice once.
+// The choices look their targets up, then read their conditions once: the paper size whether a long paper is
+// set, the print type the disks, the print mode the resolution choice.
 TEST_F(TalmeqConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
+      {"AC_PaperSize", 1041, {8, 327, 321, 296, 8}},
+      {"AC_PrintType", 1131, {334, 336, 771, 1429}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
   });
   Close();
