@@ -8,6 +8,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/paper_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 
 namespace grivolt::ii {
 
@@ -186,9 +187,8 @@ int CQvDdmGrivoltII::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique
   // The output size, the paper size and the staple position read; the custom size or a user paper as the
   // effective output size then gives its sides: saddle stitching by its window, else both double-staple edges
   // by the window of the finisher kind, read for that test only.
-  const LONG output = GetAttrInt(set, 262), paper = GetAttrInt(set, 8);
+  const LONG size = rule_hooks::EffectiveOutputSizeBothReadOutputFirst(*set);
   const bool saddle = GetAttrInt(set, 320) == 11;
-  const LONG size = output == kSameAsPaperSize ? paper : output;
   if (size == 256) {
     const LONG a = GetAttrInt(set, 555), b = GetAttrInt(set, 556);
     if (saddle) return EdgesInWindow(kSaddleStaplePaper, a, b) ? 48 : 0;
