@@ -270,7 +270,6 @@ int CQvDdmOrbaldi::GetPaperSizeByName(const char* paperName, const LONG* margins
 }
 
 void CQvDdmOrbaldi::SetAttributeTrueFunc() {
-  Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmOrbaldi::SetAttributeTrueFunc()", owner_, logFlags_);
   PaperFieldFlagsHook(*this, scope, kCustomPaperCode, 77, 0, UnmappedPaper::None);
 }

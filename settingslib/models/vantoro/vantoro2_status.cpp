@@ -99,7 +99,6 @@ int CQvDdmVantoro2::SetDeviceInfo(DeviceInfo* info) {
 }
 
 void CQvDdmVantoro2::SetAttributeTrueFunc() {
-  Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmVantoro2::SetAttributeTrueFunc()", owner_, logFlags_);
   PaperFieldFlagsHook(*this, scope, kCustomPaper, kCustomPaperCode);
 }

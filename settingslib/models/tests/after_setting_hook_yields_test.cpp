@@ -1,0 +1,82 @@
+// The hook after a setting string of every registered class: whether it yields before it opens its scope.
+// Most hooks yield once first; a few open their scope at once; the classes that keep the frame's empty hook
+// neither yield nor trace.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "settingslib/frame/tests/trace_support.h"
+#include "settingslib/models/tests/every_class.h"
+
+namespace modeltest {
+namespace {
+
+// A recording sink that notes the yields counted so far when each row comes in.
+class YieldStampSink : public RecordingSink {
+ public:
+  std::vector<uint64_t> stamps;
+  void AddRow(int index, const TraceRow& row) override {
+    stamps.push_back(plat::testing::SimulatedYieldsLeftOut());
+    RecordingSink::AddRow(index, row);
+  }
+};
+
+class StampScope {
+ public:
+  StampScope() {
+    CreateMessageWindow();
+    MessageWindow()->SetSink(&sink);
+  }
+  ~StampScope() { MessageWindow()->SetSink(nullptr); }
+  YieldStampSink sink;
+};
+
+// The yields from `call` up to its first trace row; -1 when it writes none.
+template <class Call>
+long YieldsBeforeFirstRow(Call&& call) {
+  StampScope s;
+  const uint64_t before = plat::testing::SimulatedYieldsLeftOut();
+  call();
+  return s.sink.stamps.empty() ? -1 : static_cast<long>(s.sink.stamps.front() - before);
+}
+
+// Hooks that open their scope without a yield of their own, by class name.
+bool HookOpensItsScopeAtOnce(const std::string& className) {
+  static const std::set<std::string> atOnce = {
+      "CQvDdmVantoro2",       "CQvDdmDorvel_a",         "CQvDdmDorvel_aFAX", "CQvDdmDorvel_aFAXVariant1",
+      "CQvDdmDorvel_aVariant1", "CQvDdmOrbaldi",        "CQvDdmOrbaldiFAX",  "CQvDdmOrbaldiFAXVariant1",
+      "CQvDdmOrbaldiVariant1",
+  };
+  return atOnce.count(className) != 0;
+}
+
+class AfterSettingHooks : public EveryClassTest {};
+
+TEST_F(AfterSettingHooks, EachClassYieldsBeforeItsScopeAsItsFamilyGives) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  const long scope = YieldsBeforeFirstRow([] { CTraceScope s(u"a", u"b", nullptr, kLogTrace); });
+  ASSERT_GE(scope, 0);
+  std::set<std::string> seen;
+  int hooks = 0;
+  for (const RegisteredClass& rc : EveryClass()) {
+    if (!seen.insert(rc.className).second) continue;
+    SCOPED_TRACE(rc.Label());
+    ASSERT_TRUE(InstallClass(rc));
+    Given({{8, 256}, {6, 0}});
+    ASSERT_NE(Open(kLogTrace), nullptr);
+    h->object->CreatePDInfo();
+    uint64_t all = 0;
+    const long first = YieldsBeforeFirstRow([&] { all = YieldsOf([&] { h->object->SetAttributeTrueFunc(); }); });
+    if (first < 0) {
+      EXPECT_EQ(all, 0u) << "the empty hook";
+    } else {
+      ++hooks;
+      EXPECT_EQ(first, scope + (HookOpensItsScopeAtOnce(rc.className) ? 0 : 1));
+    }
+    Close();
+  }
+  EXPECT_GT(hooks, 100);
+}
+
+}  // namespace
+}  // namespace modeltest
