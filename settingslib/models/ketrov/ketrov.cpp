@@ -35,7 +35,7 @@ static_assert(std::size(kRegistrations) == catalogue::kKetrovModels);
 // In construction order; a member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings: defaults, paper, output and trays.
-    MakeChoice<AC_SPL_SetDefault>,
+    MakeWordFirstChoiceAskingOnce<AC_SPL_SetDefault>,
     MakeClass<AC_PaperSize>,
     MakeClass<AC_PaperSize2>,
     MakeChoice<AC_OutPaperSize>,

@@ -513,17 +513,36 @@ TEST_F(KetrovConverters, QualityAndMixedSizeTestBeforeTheWords) {
   Close();
 }
 
-// The defaults, the output paper, the output bin and the paper type look their targets up, then read each of
-// their conditions once; the paper size reads the mixed sizes after its targets.
+// The output paper, the output bin and the paper type look their targets up, then read each of their conditions
+// once; the paper size reads the mixed sizes after its targets; the defaults look their targets up and ask the
+// finisher and the inner tray only once the empty value matched, as far as they decide the bin.
 TEST_F(KetrovConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> resetTargets = {8,   262, 265, 320, 326, 481,  267, 325, 321, 404, 405, 406, 336,
+                                           339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112};
   ExpectRefusedWordReads(*h->object, {
-      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 404, 405, 406, 336, 339, 293, 334, 331,
-                                   444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
+      {"AC_SPL_SetDefault", 1134, resetTargets},
       {"AC_OutPaperSize", 1002, {262, 807, 780}},
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
       {"AC_PaperType", 1074, {388, 807, 780}},
       {"AC_PaperSize", 1041, {8, 327, 437, 498}},
+  });
+  // The reads of the empty value: the targets, the finisher (and the inner tray without one), then the write.
+  auto resetReads = [&](std::vector<DWORD> asked) {
+    std::vector<DWORD> reads = resetTargets;
+    reads.insert(reads.end(), asked.begin(), asked.end());
+    for (int pass = 0; pass < 2; ++pass) reads.insert(reads.end(), resetTargets.begin(), resetTargets.end());
+    return reads;
+  };
+  auto reset = [&](std::vector<Item> options) {
+    std::vector<Item> items = options;
+    for (DWORD id : resetTargets) items.push_back({id, 1});
+    return items;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, "", reset({{807, 0}, {798, 1}}), 1, resetReads({807, 798})},
+      {"AC_SPL_SetDefault", 1134, "", reset({{807, 10}, {798, 1}}), 1, resetReads({807})},
+      {"AC_SPL_SetDefault", 1134, "", reset({{807, 7}, {798, 1}}), 1, resetReads({807})},
   });
   Close();
 }
