@@ -151,6 +151,7 @@ int CQvDdmDorvel_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* na
 }
 
 void CQvDdmDorvel_a::SetAttributeTrueFunc() {
+  Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmDorvel_a::SetAttributeTrueFunc()", owner_, logFlags_);
   ShortPapersToBin1();
 }

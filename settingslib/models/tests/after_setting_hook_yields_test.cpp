@@ -43,9 +43,8 @@ long YieldsBeforeFirstRow(Call&& call) {
 // Hooks that open their scope without a yield of their own, by class name.
 bool HookOpensItsScopeAtOnce(const std::string& className) {
   static const std::set<std::string> atOnce = {
-      "CQvDdmVantoro2",       "CQvDdmDorvel_a",         "CQvDdmDorvel_aFAX", "CQvDdmDorvel_aFAXVariant1",
-      "CQvDdmDorvel_aVariant1", "CQvDdmOrbaldi",        "CQvDdmOrbaldiFAX",  "CQvDdmOrbaldiFAXVariant1",
-      "CQvDdmOrbaldiVariant1",
+      "CQvDdmVantoro2",   "CQvDdmOrbaldi",         "CQvDdmOrbaldiFAX",
+      "CQvDdmOrbaldiFAXVariant1", "CQvDdmOrbaldiVariant1",
   };
   return atOnce.count(className) != 0;
 }
