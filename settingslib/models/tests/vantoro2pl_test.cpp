@@ -261,8 +261,9 @@ TEST_F(Vantoro2PL, CoverHelperAndMailBinTypeReadOrder) {
 }
 
 // The cover, interposer and separator trays look their target up and read the sixth tray's kind only at "Tray6",
-// once per row of that word they compare, and the finisher only at "TrayT1".
-TEST_F(Vantoro2PL, TraysAskTheirConditionsAtTheirWord) {
+// once per row of that word they compare, and the finisher only at "TrayT1"; the tab kind the finisher only at
+// "Index".
+TEST_F(Vantoro2PL, TraysAndTabsAskTheirConditionsAtTheirWord) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> kind5 = {{407, 1}, {810, 5}, {807, 4}};
@@ -279,6 +280,8 @@ TEST_F(Vantoro2PL, TraysAskTheirConditionsAtTheirWord) {
       {"AC_InsertSheetInterposerBin", 1140, "Tray2", {{409, 1}, {810, 5}}, 1, {409, 409, 409}},
       {"AC_SeparatorSheet", 1395, "Auto", {{4116, 0}, {810, 5}}, 1, {4116, 4116, 4116}},
       {"AC_SeparatorSheet", 1395, "Tray6", {{4116, 0}, {810, 5}}, 1, {4116, 810, 810, 4116, 4116}},
+      {"AC_KindOfTab", 1171, "ZzNoSuchWord", {{447, 0}, {807, 4}}, 0, {447}},
+      {"AC_KindOfTab", 1171, "Index", {{447, 0}, {807, 4}}, 1, {447, 807, 447, 447}},
   });
   Close();
 }

@@ -425,6 +425,7 @@ TEST_F(VantoroConverters, ConvertersLookTheirTargetsUpThenAskTheirConditionsBefo
       {"AC_EnableZFolding", 1166, {497, 793}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 799}},
       {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
+      {"AC_KindOfTab", 1171, {447, 807}},
   });
   Close();
 }

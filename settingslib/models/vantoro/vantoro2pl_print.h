@@ -100,7 +100,9 @@ inline constexpr ConverterChoice kPunchHolesChoices[] = {
 inline constexpr ChoiceSpec AC_NumOfPunchHoles =
     TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kPunchHolesChoices});
 
-using vantoro::AC_KindOfTab;
+// "Index" asks the finisher only at its word.
+inline constexpr ConverterSpec AC_KindOfTab{"AC_KindOfTab", 1171, vantoro::kKindOfTabT, vantoro::kKindOfTabRows, {},
+                                            vantoro::kIndexTabNeedsFinisher4};
 using vantoro::AC_SpecifyMailBoxBin;
 
 }  // namespace vantoro::v2pl

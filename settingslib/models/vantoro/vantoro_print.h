@@ -586,8 +586,8 @@ inline constexpr Arg kKindOfTabRows[] = {
     "Index", 1,
 };
 inline constexpr WordGate kIndexTabNeedsFinisher4[] = {{"Index", "Index", {807, kFour}}};
-inline constexpr ConverterSpec AC_KindOfTab{"AC_KindOfTab", 1171, kKindOfTabT, kKindOfTabRows, {},
-                                            kIndexTabNeedsFinisher4};
+inline constexpr ConverterSpec AC_KindOfTab = AskingConditions(
+    {"AC_KindOfTab", 1171, kKindOfTabT, kKindOfTabRows, {}, kIndexTabNeedsFinisher4}, ConvConditions::AfterTheTargets);
 inline constexpr DWORD kSpecifyMailBoxBinT[] = {972};
 inline constexpr Arg kSpecifyMailBoxBinRows[] = {
     "Application", 0,
