@@ -298,4 +298,28 @@ TEST_F(Vantoro2PL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+// The punch rule allows no punching at once; only then it reads the output selection, once: a mailbox bin
+// refuses "MixSize" and asks the mailbox punch fact, any other bin allows it and asks the plain one.
+TEST_F(Vantoro2PL, PunchRuleReadsTheOutputSelectionOnceAfterItsFirstRow) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoPUNCHPOSITION");
+  ASSERT_NE(rule, nullptr);
+  auto items = [](LONG punch, LONG selection) {
+    return std::vector<Item>{{344, punch}, {444, selection}, {8, 8}, {262, 267}, {445, 0}};
+  };
+  const std::vector<DWORD> mixRows = {344, 344, 444, 344};
+  const CallReadsCase cases[] = {
+      {items(0, 5), 1, {0}, std::vector<DWORD>{344, 344}},
+      {items(1542, 5), 0, {1}, mixRows},
+      {items(1542, 1), 1, {1}, mixRows},
+      {items(257, 5), 0, {1}, std::nullopt, std::vector<DWORD>{344, 344, 444, 344, 8}},
+      {items(257, 1), 1, {1}, std::nullopt, std::vector<DWORD>{344, 344, 444, 344, 8}},
+  };
+  for (const CallReadsCase& c : cases)
+    ExpectCallReads("CSR_PAPERSIZEtoPUNCHPOSITION", [&](CAttrSet* set) { return rule->Check(set); },
+                    {{"output selection", {444}}}, c);
+  Close();
+}
+
 }  // namespace

@@ -54,14 +54,7 @@ int NoMailBin(CMemberLists&, CAttrSet& set, int* result) {
   return IsMailBin(GetAttrInt(&set, 444)) ? 0 : Decide(result, A);
 }
 
-bool MailBinChosen(CMemberLists&, CAttrSet& set) { return IsMailBin(GetAttrInt(&set, 444)); }
-
-void PunchSideFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  if (IsMailBin(GetAttrInt(&set, 444)))
-    MaskFlags<&CQvDdmVantoro2PL::LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX>(owner, set, flags);
-  else
-    MaskFlags<&CQvDdmKetrov::LO_CSR_PAPERSIZEtoPUNCHPOSITION>(owner, set, flags);
-}
+int MailBinOrOtherBin(CMemberLists&, CAttrSet& set) { return IsMailBin(GetAttrInt(&set, 444)) ? 0 : 1; }
 
 }  // namespace vantoro::v2pl
 

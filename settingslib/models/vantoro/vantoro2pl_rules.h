@@ -109,12 +109,21 @@ inline constexpr auto kMailBinSizeRows = words::Rows(
 inline constexpr RuleSpec CSR_OUTPAPERtoOUTPUTSELECTION{"CSR_OUTPAPERtoOUTPUTSELECTION", kOwnerPL, kOutputSelectionIn,
                                                         {}, kMailBinSizeRows, 1, NoMailBin};
 
-// Punch positions by the size and the holes: into a mailbox bin by the mailbox sizes and never "MixSize".
-bool MailBinChosen(CMemberLists& owner, CAttrSet& set);
-void PunchSideFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+// Punch positions by the size and the holes. With punching on the output selection is read once: a mailbox
+// bin takes no "MixSize" and punches by the mailbox sizes, any other bin by the plain punch fact.
+int MailBinOrOtherBin(CMemberLists& owner, CAttrSet& set);
+inline constexpr Arg kNoPunchRows[] = {
+    0, A,
+};
 inline constexpr Arg kMailBinPunchRows[] = {
-    0,    A,
     1542, P,
+    771,  Flag(0),
+    257,  Flag(1),
+    1028, Flag(0),
+    514,  Flag(1),
+};
+inline constexpr Arg kOtherBinPunchRows[] = {
+    1542, A,
     771,  Flag(0),
     257,  Flag(1),
     1028, Flag(0),
@@ -130,9 +139,13 @@ inline constexpr auto kMailBinPunchFactRows =
                 LinesOf<5>(words::kUserSizes, [](LONG u) { return std::array<Arg, 5>{u, 267, 3, 3, 3}; }));
 inline constexpr FactSpec kMailBinPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX", kPunchFactIn,
                                             tembrol::kPunchHoleCols, kMailBinPunchFactRows};
-inline constexpr RuleGroup kPunchGroups[] = {{0, 0, kMailBinPunchRows, MailBinChosen}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwnerPL, kPunchPositionIn, {},
-                                                       kPunchBySizeRows, 1, nullptr, kPunchGroups, PunchSideFlags, FlagCall::AtFirstFlagRow};
+inline constexpr RuleGroup kPunchGroups[] = {
+    {0, 0, kMailBinPunchRows, nullptr, MaskFlags<&CQvDdmVantoro2PL::LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX>},
+    {0, 0, kOtherBinPunchRows, nullptr, MaskFlags<&CQvDdmKetrov::LO_CSR_PAPERSIZEtoPUNCHPOSITION>},
+};
+inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
+    "CSR_PAPERSIZEtoPUNCHPOSITION", kOwnerPL, kPunchPositionIn, {}, kNoPunchRows, 1, nullptr, kPunchGroups, nullptr,
+    FlagCall::AtFirstFlagRow, MailBinOrOtherBin, GroupCall::AfterOwnRows};
 
 // ---- folding by paper type: the heavier and coated third types by the finisher's type
 
