@@ -525,7 +525,9 @@ void MergeIntoModuleDevmode(std::vector<BYTE>& moduleDm, const DEVMODEA* given) 
   auto* out = reinterpret_cast<DEVMODEW*>(merged.data());
   out->dmSize = mSize;
   out->dmDriverExtra = mExtra;
-  out->dmLogPixels = m->dmLogPixels;
+  // The module keeps its own log pixels, where its device mode has them.
+  constexpr size_t kLogPixelsEnd = offsetof(DEVMODEW, dmLogPixels) + sizeof(WORD);
+  if (std::min(publicBytes, merged.size()) >= kLogPixelsEnd) out->dmLogPixels = m->dmLogPixels;
   size_t extra = std::min<size_t>(mExtra, g->dmDriverExtra);
   if (static_cast<size_t>(mSize) + extra <= merged.size() && static_cast<size_t>(g->dmSize) + extra <= givenW.size())
     std::memcpy(merged.data() + mSize, givenW.data() + g->dmSize, extra);

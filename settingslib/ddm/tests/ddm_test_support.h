@@ -86,4 +86,18 @@ inline DdmItemDescriptor Item(int location, int blockId, DWORD id, DWORD cls, in
   return DdmItemDescriptor{0, location, blockId, id, cls, position, size, type, map, mapCount, cb};
 }
 
+// Bytes as the module double stores them in its file: two lower-case hex digits each.
+inline std::string Hex(const std::vector<BYTE>& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string s;
+  for (BYTE b : bytes) s += {kDigits[b >> 4], kDigits[b & 15]};
+  return s;
+}
+
+inline std::vector<BYTE> Unhex(const std::string& s) {
+  std::vector<BYTE> bytes;
+  for (size_t i = 0; i + 1 < s.size(); i += 2) bytes.push_back(static_cast<BYTE>(std::stoi(s.substr(i, 2), nullptr, 16)));
+  return bytes;
+}
+
 }  // namespace ddmtest

@@ -641,6 +641,31 @@ TEST_F(DdmModuleTest, DeviceModeExchange) {
   d->Release();
 }
 
+// A module device mode shorter than the wide fields: the given fields go in within its own size, nothing past it.
+TEST_F(DdmModuleTest, ShortModuleDeviceModeTakesTheFieldsItHolds) {
+  for (WORD moduleSize : {WORD{80}, WORD{120}, WORD{166}}) {
+    std::vector<BYTE> module(moduleSize, 0);
+    auto* w = reinterpret_cast<DEVMODEW*>(module.data());
+    w->dmSize = moduleSize;
+    w->dmPaperSize = 9;
+    json store = BaseStore();
+    store["devmode"] = ddmtest::Hex(module);
+    Install("P", "full", "1.1.0.4", store);
+    Adapter* d = Make("P");
+    ASSERT_NE(d, nullptr) << moduleSize;
+    DEVMODEA given{};
+    given.dmSize = sizeof given;
+    given.dmPaperSize = 11;
+    EXPECT_EQ(d->SetDevmode(&given, 1), 1) << moduleSize;
+    ASSERT_EQ(d->Save(), 1) << moduleSize;
+    d->Release();
+    const std::vector<BYTE> stored = ddmtest::Unhex(Stored("P")["devmode"].get<std::string>());
+    ASSERT_EQ(stored.size(), moduleSize);
+    EXPECT_EQ(reinterpret_cast<const DEVMODEW*>(stored.data())->dmSize, moduleSize);
+    EXPECT_EQ(reinterpret_cast<const DEVMODEW*>(stored.data())->dmPaperSize, 11) << moduleSize;
+  }
+}
+
 TEST_F(DdmModuleTest, PrivateFileNamesStayTheSame) {
   json store = BaseStore();
   store["strings"]["374"]["text"] = "C:\\Program Files\\Driver\\none\\form.dat";
