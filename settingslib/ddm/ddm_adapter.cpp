@@ -585,6 +585,9 @@ int CDdmDllAdapter::SetDevmode(const DEVMODEA* dm, int force) {
                             : reinterpret_cast<const DEVMODEA*>(moduleDm.data())->dmDriverExtra;
   if (moduleExtra > dm->dmDriverExtra) return 0;
   if (!extracted) return 0;
+  // A module device mode whose own sizes claim more than it handed out is none: it is passed back at those sizes.
+  if (IsNt() && static_cast<size_t>(reinterpret_cast<const DEVMODEW*>(moduleDm.data())->dmSize) + moduleExtra > size)
+    return 0;
   std::vector<BYTE> pass;
   if (IsNt()) {
     moduleDm.resize(size);

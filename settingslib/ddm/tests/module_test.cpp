@@ -642,27 +642,33 @@ TEST_F(DdmModuleTest, DeviceModeExchange) {
 }
 
 // A module device mode shorter than the wide fields: the given fields go in within its own size, nothing past it.
+// One whose own sizes claim more than it handed out is refused and stays as it was.
 TEST_F(DdmModuleTest, ShortModuleDeviceModeTakesTheFieldsItHolds) {
-  for (WORD moduleSize : {WORD{80}, WORD{120}, WORD{166}}) {
-    std::vector<BYTE> module(moduleSize, 0);
+  struct Case {
+    WORD bytes, dmSize;
+    int answer;
+    short paperAfter;
+  };
+  for (const Case& c : {Case{80, 80, 1, 11}, Case{120, 120, 1, 11}, Case{166, 166, 1, 11}, Case{120, 220, 0, 9}}) {
+    std::vector<BYTE> module(c.bytes, 0);
     auto* w = reinterpret_cast<DEVMODEW*>(module.data());
-    w->dmSize = moduleSize;
+    w->dmSize = c.dmSize;
     w->dmPaperSize = 9;
     json store = BaseStore();
     store["devmode"] = ddmtest::Hex(module);
     Install("P", "full", "1.1.0.4", store);
     Adapter* d = Make("P");
-    ASSERT_NE(d, nullptr) << moduleSize;
+    ASSERT_NE(d, nullptr) << c.bytes;
     DEVMODEA given{};
     given.dmSize = sizeof given;
     given.dmPaperSize = 11;
-    EXPECT_EQ(d->SetDevmode(&given, 1), 1) << moduleSize;
-    ASSERT_EQ(d->Save(), 1) << moduleSize;
+    EXPECT_EQ(d->SetDevmode(&given, 1), c.answer) << c.bytes << " " << c.dmSize;
+    ASSERT_EQ(d->Save(), 1) << c.bytes;
     d->Release();
     const std::vector<BYTE> stored = ddmtest::Unhex(Stored("P")["devmode"].get<std::string>());
-    ASSERT_EQ(stored.size(), moduleSize);
-    EXPECT_EQ(reinterpret_cast<const DEVMODEW*>(stored.data())->dmSize, moduleSize);
-    EXPECT_EQ(reinterpret_cast<const DEVMODEW*>(stored.data())->dmPaperSize, 11) << moduleSize;
+    ASSERT_EQ(stored.size(), c.bytes);
+    EXPECT_EQ(reinterpret_cast<const DEVMODEW*>(stored.data())->dmSize, c.dmSize);
+    EXPECT_EQ(reinterpret_cast<const DEVMODEW*>(stored.data())->dmPaperSize, c.paperAfter) << c.bytes << " " << c.dmSize;
   }
 }
 
