@@ -116,32 +116,6 @@ bool ZFoldingWithUnalignedPages(CMemberLists&, CAttrSet& set) {
   return Is(set, kZFolding, 1) && Is(set, kMixedOrientUnaligned, 1);
 }
 
-bool ThreeHoles(CMemberLists&, CAttrSet& set) { return Is(set, kPunchHoles, 2); }
-bool FourHoles(CMemberLists&, CAttrSet& set) { return Is(set, kPunchHoles, 1); }
-bool ThreeHolesLandscape(CMemberLists& owner, CAttrSet& set) {
-  return ThreeHoles(owner, set) && !kPortraitFlag(owner, set);
-}
-bool FourHolesLandscape(CMemberLists& owner, CAttrSet& set) {
-  return FourHoles(owner, set) && !kPortraitFlag(owner, set);
-}
-
-int StaplePunchGroup(CMemberLists& owner, CAttrSet& set) {
-  return StaplePunchGroupOf(owner, set, kFourHoleEntries, -1);
-}
-
-int StaplePunchGroupOf(CMemberLists& owner, CAttrSet& set, std::span<const Arg> e, int otherGroup) {
-  const LONG holes = GetAttrInt(&set, kPunchHoles);
-  if (holes == 2) return kPortraitFlag(owner, set) ? 1 : 0;
-  if (holes != 1) return otherGroup;
-  const LONG paper = GetAttrInt(&set, kPaperSize), output = GetAttrInt(&set, kOutputPaperSize);
-  const LONG punch = GetAttrInt(&set, kPunchPosition), staple = GetAttrInt(&set, kStaplePosition);
-  for (size_t i = 0; i + 2 < e.size(); i += 3)
-    if ((output == e[i].i || (paper == e[i].i && output == kSameAsPaperSize)) && punch == e[i + 1].i &&
-        staple == e[i + 2].i)
-      return 2;  // refused by the rows every sheet shares, before the turn is asked
-  return kPortraitFlag(owner, set) ? 3 : 2;
-}
-
 void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
   const bool ten = GetAttrInt(&set, kFinisher) == kFinisher10;
   if (ten)

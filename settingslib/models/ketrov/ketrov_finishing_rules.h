@@ -10,6 +10,7 @@
 #include "settingslib/models/ketrov/ketrov_rules.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/turn_blocks_kit.h"
 
 namespace ketrov {
 
@@ -577,7 +578,8 @@ inline constexpr Arg kThreeHolePortraitEntries[] = {
     257, 514, 774,
     282, 514, 774,
 };
-inline constexpr Arg kFourHoleEntries[] = {
+// Block F1's entries up to "8.5X11" / 1028 / 260, then the rest.
+inline constexpr Arg kFourHoleEntriesToLetter[] = {
     7,   771,  774,
     7,   771,  259,
     7,   771,  515,
@@ -585,6 +587,8 @@ inline constexpr Arg kFourHoleEntries[] = {
     7,   1028, 516,
     1,   771,  515,
     1,   1028, 260,
+};
+inline constexpr Arg kFourHoleEntriesAfterLetter[] = {
     276, 257,  259,
     276, 514,  516,
     3,   257,  259,
@@ -614,6 +618,7 @@ inline constexpr Arg kFourHoleEntries[] = {
     283, 1028, 260,
     283, 1028, 516,
 };
+inline constexpr auto kFourHoleEntries = words::Rows(kFourHoleEntriesToLetter, kFourHoleEntriesAfterLetter);
 inline constexpr Arg kFourHoleLandscapeEntries[] = {
     9,   1028, 774,
     7,   1028, 774,
@@ -647,32 +652,24 @@ constexpr auto CollisionRows(const E& entries) {
   return SizeFormRows<4, Forms>(withResult, SizeInputs::PaperThenOutput);
 }
 inline constexpr auto kT1Rows = CollisionRows(kThreeHoleEntries);
-inline constexpr auto kT1T2Rows = words::Rows(kT1Rows, CollisionRows(kThreeHoleLandscapeEntries));
-inline constexpr auto kT1T3Rows = words::Rows(kT1Rows, CollisionRows(kThreeHolePortraitEntries));
+inline constexpr auto kT2Rows = CollisionRows(kThreeHoleLandscapeEntries);
+inline constexpr auto kT3Rows = CollisionRows(kThreeHolePortraitEntries);
 inline constexpr auto kF1Rows = CollisionRows(kFourHoleEntries);
-inline constexpr auto kF1F2Rows = words::Rows(kF1Rows, CollisionRows(kFourHoleLandscapeEntries));
-inline constexpr auto kF1F3Rows = words::Rows(words::Rows(kF1Rows, CollisionRows(kFourHolePortraitEntries)),
-                                              CollisionRows<2>(kFourHolePortraitFormB));
-bool ThreeHolesLandscape(CMemberLists& owner, CAttrSet& set);
-bool ThreeHoles(CMemberLists& owner, CAttrSet& set);
-bool FourHolesLandscape(CMemberLists& owner, CAttrSet& set);
-bool FourHoles(CMemberLists& owner, CAttrSet& set);
-// The group for the number of holes: three holes ask the sheet's turn first, four holes only when no row of
-// every sheet refuses; other counts none.
-int StaplePunchGroup(CMemberLists& owner, CAttrSet& set);
-// The same over the given pairs of every four-hole sheet (size, punch, staple), with `otherGroup` for other counts.
-int StaplePunchGroupOf(CMemberLists& owner, CAttrSet& set, std::span<const Arg> fourHoleEntries, int otherGroup);
+inline constexpr auto kF2Rows = CollisionRows(kFourHoleLandscapeEntries);
+inline constexpr auto kF3Rows =
+    words::Rows(CollisionRows(kFourHolePortraitEntries), CollisionRows<2>(kFourHolePortraitFormB));
 inline constexpr RuleInput kStaplePunchHolesIn[] = {{kPaperSize}, {kOutputPaperSize}, {kPunchPosition},
                                                     {kStaplePosition}};
-inline constexpr RuleGroup kStaplePunchHolesGroups[] = {
-    {0, 0, kT1T2Rows, ThreeHolesLandscape},
-    {0, 0, kT1T3Rows, ThreeHoles},
-    {0, 0, kF1F2Rows, FourHolesLandscape},
-    {0, 0, kF1F3Rows, FourHoles},
+// Three holes ask the sheet's turn before their rows, four holes only once the rows of every sheet hold none;
+// other counts have no rows.
+inline constexpr turn_blocks::TurnBlock kStaplePunchHoleBlocks[] = {
+    {2, turn_blocks::TurnAsked::BeforeCommonRows, kT1Rows, kT3Rows, kT2Rows},
+    {1, turn_blocks::TurnAsked::AfterCommonRows, kF1Rows, kF3Rows, kF2Rows},
 };
-inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaplePunchHolesIn, {}, {}, A, nullptr,
-                                             kStaplePunchHolesGroups, nullptr, FlagCall::BeforeRows,
-                                             StaplePunchGroup};
+inline constexpr turn_blocks::TurnBlockRule kStaplePunchHoleRule{kStaplePunchHolesIn, kPunchHoles,
+                                                                 kStaplePunchHoleBlocks, kPortraitFlag};
+inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, kStaplePunchHolesIn, {}, {}, A,
+                                             turn_blocks::TurnBlocksHook<kStaplePunchHoleRule>};
 
 // 68. to 71. Paper, covers and insert sheets from "Tray6" and the optional trays only where the helper allows
 // the staple position.

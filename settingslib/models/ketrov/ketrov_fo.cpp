@@ -122,30 +122,21 @@ constexpr Arg kFourPointLetterEntries[] = {
     1, 771,  2827,
     1, 1028, 3084,
 };
-constexpr auto kT1 = words::Rows(kT1Rows, CollisionRows(kFourPointA4Entries));
-constexpr auto kT1T2 = words::Rows(kT1, CollisionRows(kThreeHoleLandscapeEntries));
-constexpr auto kT1T3 = words::Rows(kT1, CollisionRows(kThreeHolePortraitEntries));
-constexpr auto kF1 = words::Rows(words::Rows(kF1Rows, CollisionRows(kFourPointLetterEntries)),
-                                 CollisionRows(kFourPointA4Entries));
-// Block F1's pairs, which refuse on every four-hole sheet.
-constexpr auto kF1Entries = words::Rows(words::Rows(kFourHoleEntries, kFourPointLetterEntries), kFourPointA4Entries);
-constexpr auto kF1F2 = words::Rows(kF1, CollisionRows(kFourHoleLandscapeEntries));
-constexpr auto kF1F3 = words::Rows(words::Rows(kF1, CollisionRows(kFourHolePortraitEntries)),
-                                   CollisionRows<2>(kFourHolePortraitFormB));
+// Block T1 with the A4 pairs at its end, block F1 with the letter pairs after its "8.5X11" ones and the A4 pairs
+// at its end; other hole counts take both.
+constexpr auto kT1 = CollisionRows(words::Rows(kThreeHoleEntries, kFourPointA4Entries));
+constexpr auto kF1 = CollisionRows(words::Rows(
+    words::Rows(words::Rows(kFourHoleEntriesToLetter, kFourPointLetterEntries), kFourHoleEntriesAfterLetter),
+    kFourPointA4Entries));
 constexpr auto kQ1 = CollisionRows(words::Rows(kFourPointLetterEntries, kFourPointA4Entries));
-constexpr RuleGroup kHoleGroups[] = {
-    {0, 0, kT1T2, ThreeHolesLandscape},
-    {0, 0, kT1T3, ThreeHoles},
-    {0, 0, kF1F2, FourHolesLandscape},
-    {0, 0, kF1F3, FourHoles},
-    {0, 0, kQ1},
+constexpr turn_blocks::TurnBlock kHoleBlocks[] = {
+    {2, turn_blocks::TurnAsked::BeforeCommonRows, kT1, kT3Rows, kT2Rows},
+    {1, turn_blocks::TurnAsked::AfterCommonRows, kF1, kF3Rows, kF2Rows},
 };
-// Three holes ask the sheet's turn first, four holes only when no pair of every sheet holds, other counts take Q1.
-int HoleGroup(CMemberLists& owner, CAttrSet& set) {
-  return StaplePunchGroupOf(owner, set, kF1Entries, static_cast<int>(std::size(kHoleGroups)) - 1);
-}
-constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwnerFO, kStaplePunchHolesIn, {}, {}, A, nullptr,
-                                      kHoleGroups, nullptr, FlagCall::BeforeRows, HoleGroup};
+constexpr turn_blocks::TurnBlockRule kHoleBlockRule{kStaplePunchHolesIn, kPunchHoles, kHoleBlocks, kPortraitFlag,
+                                                    kQ1};
+constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwnerFO, kStaplePunchHolesIn, {}, {}, A,
+                                      turn_blocks::TurnBlocksHook<kHoleBlockRule>};
 
 // With Z-folding on the four-point codes take either direction.
 constexpr Arg kFourPointZRows[] = {

@@ -541,3 +541,66 @@ TEST_F(KetrovFinishing, OutputBinStapleRuleReadsTheStapleFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace modeltest;
+
+// `n` reads of `id`.
+std::vector<DWORD> ReadsRepeated(DWORD id, size_t n) { return std::vector<DWORD>(n, id); }
+std::vector<DWORD> Joined(std::initializer_list<std::vector<DWORD>> parts) {
+  std::vector<DWORD> all;
+  for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+// The staple and punch rule reads the hole count once after its inputs. Three holes ask the sheet's turn before
+// any row; four holes try the rows of every sheet first (the output size of each form-A row, then the paper size
+// of each form-B row) and ask the turn only when none matched. An upright A4 sheet of one page matches no row.
+TEST_F(KetrovFinishing, StaplePunchAsksTheTurnWhereItsHoleCountSays) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> inputs = {8, 262, 344, 326, 445};
+  const auto sheet = [](LONG holes, LONG output, LONG punch, LONG staple) {
+    return std::vector<Item>{{8, 9}, {262, output}, {344, punch}, {326, staple}, {445, holes}, {7, 1}, {295, 1}};
+  };
+  RunRuleReads(*h->object, "CSR_STAPLEto3PUNCH",
+               {
+                   {sheet(2, 12, 257, 774), 0, Joined({inputs, {295, 7, 262, 344, 326}})},
+                   {sheet(2, 9, 0, 0), 1,
+                    Joined({inputs, {295, 7}, ReadsRepeated(262, 26), ReadsRepeated(8, 26), ReadsRepeated(262, 5),
+                            ReadsRepeated(8, 5)})},
+                   {sheet(1, 7, 771, 774), 0, Joined({inputs, {262, 344, 326}})},
+                   {sheet(1, 9, 0, 0), 1,
+                    Joined({inputs, ReadsRepeated(262, 35), ReadsRepeated(8, 35), {295, 7}, ReadsRepeated(262, 3),
+                            ReadsRepeated(8, 5)})},
+                   {sheet(0, 12, 257, 774), 1, inputs},
+               });
+  Close();
+}
+
+// KetrovFO's blocks take their four-point pairs among their entries (form-A rows of every entry, then form-B);
+// other hole counts try the four-point pairs alone. An upright A6 sheet of one page matches no row.
+TEST_F(LaterZFoldSheet, FourPointStaplePunchTriesEachBlockFormAThenFormB) {
+  InstallUnregistered<CQvDdmKetrovFO> model(machine, std::string(catalogue::kFixtel7100Pcl.name), "6.9.0.12",
+                                            kKindPrinter, 1021, 1395);
+  startItems = KetrovItems;
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> inputs = {8, 262, 344, 326, 445};
+  const auto a6 = [](LONG holes) {
+    return std::vector<Item>{{8, 70}, {262, 70}, {344, 0}, {326, 0}, {445, holes}, {7, 1}, {295, 1}};
+  };
+  RunRuleReads(*h->object, "CSR_STAPLEto3PUNCH",
+               {
+                   {a6(2), 1,
+                    Joined({inputs, {295, 7}, ReadsRepeated(262, 28), ReadsRepeated(8, 28), ReadsRepeated(262, 5),
+                            ReadsRepeated(8, 5)})},
+                   {a6(1), 1,
+                    Joined({inputs, ReadsRepeated(262, 39), ReadsRepeated(8, 39), {295, 7}, ReadsRepeated(262, 3),
+                            ReadsRepeated(8, 5)})},
+                   {a6(0), 1, Joined({inputs, ReadsRepeated(262, 4), ReadsRepeated(8, 4)})},
+               });
+  Close();
+}
+
+}  // namespace
