@@ -99,8 +99,8 @@ void ApplyStatusSpec(CDrvQvBase& o, BYTE* record, const StatusSpec& spec) {
 }
 
 int SetDeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view caption, std::u16string_view detail,
-                      std::span<const DeviceSpec> parts) {
-  Sleep(0);
+                      std::span<const DeviceSpec> parts, FirstYield yield) {
+  YieldFirst(yield);
   CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
   if (!info) return 0;
   // The record as it was handed out (a record of the caller's own: as the object reads it now): a text or
@@ -135,13 +135,14 @@ int SetDeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view capti
 // ---- shared bodies
 
 int SetFormChecked(CDrvQvBase& o, std::u16string_view detail, const LONG mm[4], const LONG inch[4], int n,
-                   LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  return SetFormChecked(o, u"", detail, mm, inch, n, longEdge, shortEdge, name, unit);
+                   LONG longEdge, LONG shortEdge, const char* name, int unit, FirstYield yield) {
+  return SetFormChecked(o, u"", detail, mm, inch, n, longEdge, shortEdge, name, unit, yield);
 }
 
 int SetFormChecked(CDrvQvBase& o, std::u16string_view caption, std::u16string_view detail, const LONG mm[4],
-                   const LONG inch[4], int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
-  Sleep(0);
+                   const LONG inch[4], int n, LONG longEdge, LONG shortEdge, const char* name, int unit,
+                   FirstYield yield) {
+  YieldFirst(yield);
   CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
   if (!o.initialised()) return 0;
   if (!o.CheckUserFormSize(1, 20, mm, inch, n, longEdge, shortEdge, unit)) {
@@ -154,15 +155,16 @@ int SetFormChecked(CDrvQvBase& o, std::u16string_view caption, std::u16string_vi
 }
 
 int SetFormHJVer6Checked(CDrvQvBase& o, std::u16string_view detail, const LONG mm[4], const LONG inch[4], LONG length,
-                         LONG width, const char* name, int unit, int sharing) {
-  return SetFormHJVer6Checked(o, u"", detail, mm, inch, length, width, name, unit, sharing);
+                         LONG width, const char* name, int unit, int sharing, FirstYield yield) {
+  return SetFormHJVer6Checked(o, u"", detail, mm, inch, length, width, name, unit, sharing, yield);
 }
 
 namespace {
 template <class Limits>
 int SetFormHJVer6Body(CDrvQvBase& o, std::u16string_view caption, std::u16string_view detail, Limits limits,
-                      LONG length, LONG width, const char* name, int unit, int sharing) {
-  Sleep(0);
+                      LONG length, LONG width, const char* name, int unit, int sharing,
+                      FirstYield yield = FirstYield::Yes) {
+  YieldFirst(yield);
   CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
   if (!o.initialised()) return 0;
   const UserFormLimits l = limits(o);
@@ -177,9 +179,11 @@ int SetFormHJVer6Body(CDrvQvBase& o, std::u16string_view caption, std::u16string
 }  // namespace
 
 int SetFormHJVer6Checked(CDrvQvBase& o, std::u16string_view caption, std::u16string_view detail, const LONG mm[4],
-                         const LONG inch[4], LONG length, LONG width, const char* name, int unit, int sharing) {
+                         const LONG inch[4], LONG length, LONG width, const char* name, int unit, int sharing,
+                         FirstYield yield) {
   return SetFormHJVer6Body(
-      o, caption, detail, [&](CDrvQvBase&) { return UserFormLimits{mm, inch}; }, length, width, name, unit, sharing);
+      o, caption, detail, [&](CDrvQvBase&) { return UserFormLimits{mm, inch}; }, length, width, name, unit, sharing,
+      yield);
 }
 
 int SetFormHJVer6Checked(CDrvQvBase& o, std::u16string_view detail, UserFormLimitsOf limits, LONG length, LONG width,
@@ -187,16 +191,16 @@ int SetFormHJVer6Checked(CDrvQvBase& o, std::u16string_view detail, UserFormLimi
   return SetFormHJVer6Body(o, u"", detail, limits, length, width, name, unit, sharing);
 }
 
-int ForwardGetJobOwnerHJ25(CDrvQvBase& o, std::u16string_view detail, int* mode, char* name) {
-  Sleep(0);
+int ForwardGetJobOwnerHJ25(CDrvQvBase& o, std::u16string_view detail, int* mode, char* name, FirstYield yield) {
+  YieldFirst(yield);
   CTraceScope scope(u"ジョブオーナー名の取得", detail, o.OwnerWindow(), o.GetLogFlags());
   const int result = o.GetJobOwnerHJ25(mode, name, nullptr, 0);
   scope.TraceResult(u"Result", result);
   return result;
 }
 
-int ForwardSetJobOwnerHJ25(CDrvQvBase& o, std::u16string_view detail, int mode, const char* name) {
-  Sleep(0);
+int ForwardSetJobOwnerHJ25(CDrvQvBase& o, std::u16string_view detail, int mode, const char* name, FirstYield yield) {
+  YieldFirst(yield);
   CTraceScope scope(u"ジョブオーナー名の設定", detail, o.OwnerWindow(), o.GetLogFlags());
   const int result = o.SetJobOwnerHJ25(mode, name, nullptr, 0);
   scope.TraceResult(u"Result", result);

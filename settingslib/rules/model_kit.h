@@ -409,13 +409,20 @@ struct DeviceSpec {
   DeviceCheck check = nullptr;
 };
 
+// Whether a device method yields the processor before it opens its scope (most do; some models' methods
+// open their scope at once).
+enum class FirstYield { Yes, No };
+inline void YieldFirst(FirstYield yield) {
+  if (yield == FirstYield::Yes) Sleep(0);
+}
+
 // The body of GetStatus: the scope with the caption texts; 0 when not initialised or without a record; the
 // base's record first (`base`, a call of the base class's GetStatus), then the StatusSpec over it; 1, or 0 when
 // the frame's reader under the base found that the driver data could not be built.
 template <class Base>
 int StatusBody(CDrvQvBase& o, PrintStatus* status, std::u16string_view caption, std::u16string_view detail,
-               Base base, const StatusSpec& spec) {
-  Sleep(0);
+               Base base, const StatusSpec& spec, FirstYield yield = FirstYield::Yes) {
+  YieldFirst(yield);
   CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
   if (!o.initialised() || !status) return 0;
   o.clearDriverDataFailed();
@@ -426,8 +433,8 @@ int StatusBody(CDrvQvBase& o, PrintStatus* status, std::u16string_view caption, 
 // The body of GetDeviceInfo: as GetStatus, without the initialised test.
 template <class Base>
 int DeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view caption, std::u16string_view detail,
-                   Base base, const StatusSpec& spec) {
-  Sleep(0);
+                   Base base, const StatusSpec& spec, FirstYield yield = FirstYield::Yes) {
+  YieldFirst(yield);
   CTraceScope scope(caption, detail, o.OwnerWindow(), o.GetLogFlags());
   if (!info) return 0;
   o.clearDriverDataFailed();
@@ -440,7 +447,7 @@ int DeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view caption,
 // which releases both data objects, so what a refused update wrote is read again from the stored items and
 // no rollback is needed; the result traced.
 int SetDeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view caption, std::u16string_view detail,
-                      std::span<const DeviceSpec> parts);
+                      std::span<const DeviceSpec> parts, FirstYield yield = FirstYield::Yes);
 
 // ---- shared bodies
 
@@ -454,13 +461,14 @@ constexpr LONG MaxFaxAddress200() { return 200; }
 // to 20 (unless the type detail is 1000 or more) or a size outside the limits traces "Result" 0 and answers 0;
 // otherwise the frame's SetForm, its answer traced.
 int SetFormChecked(CDrvQvBase& object, std::u16string_view detail, const LONG mm[4], const LONG inch[4], int n,
-                   LONG longEdge, LONG shortEdge, const char* name, int unit);
+                   LONG longEdge, LONG shortEdge, const char* name, int unit, FirstYield yield = FirstYield::Yes);
 
 // SetForm_HJVer6 with the model's size limits ({least, greatest long edge, least, greatest short edge} in
 // 0.1 mm and in 0.01 inch): the scope with `detail`; 0 when not initialised; a size outside the limits traces
 // "Result" 0 and answers 0; otherwise the base's answer, traced.
 int SetFormHJVer6Checked(CDrvQvBase& object, std::u16string_view detail, const LONG mm[4], const LONG inch[4],
-                         LONG length, LONG width, const char* name, int unit, int sharing);
+                         LONG length, LONG width, const char* name, int unit, int sharing,
+                         FirstYield yield = FirstYield::Yes);
 // The same with limits that depend on the driver data (an option that lengthens the paper): `limits` is asked
 // once, inside the scope, after the initialised test.
 struct UserFormLimits {
@@ -473,8 +481,10 @@ int SetFormHJVer6Checked(CDrvQvBase& object, std::u16string_view detail, UserFor
 
 // GetJobOwner and SetJobOwner forwarded to the HJ25 forms with the default job-owner table, traced with
 // their purpose texts and `detail` ("<class>::GetJobOwner()"), and "Result".
-int ForwardGetJobOwnerHJ25(CDrvQvBase& object, std::u16string_view detail, int* mode, char* name);
-int ForwardSetJobOwnerHJ25(CDrvQvBase& object, std::u16string_view detail, int mode, const char* name);
+int ForwardGetJobOwnerHJ25(CDrvQvBase& object, std::u16string_view detail, int* mode, char* name,
+                           FirstYield yield = FirstYield::Yes);
+int ForwardSetJobOwnerHJ25(CDrvQvBase& object, std::u16string_view detail, int mode, const char* name,
+                           FirstYield yield = FirstYield::Yes);
 
 // What the paper size (8) counts as when `paperCodes` has no row for it: its whole value, its low 16 bits
 // (0x1004D is 77), or nothing (0). With Low16 and None the paper is a 16-bit code, a row's code included.

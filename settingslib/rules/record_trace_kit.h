@@ -44,8 +44,9 @@ int DeviceInfoBody(CDrvQvBase& o, DeviceInfo* info, std::u16string_view caption,
 // SetFormChecked with a purpose text as the scope's caption (the plain form has none, so its result lines
 // show in verbose traces only).
 int SetFormChecked(CDrvQvBase& object, std::u16string_view caption, std::u16string_view detail, const LONG mm[4],
-                   const LONG inch[4], int n, LONG longEdge, LONG shortEdge, const char* name, int unit);
+                   const LONG inch[4], int n, LONG longEdge, LONG shortEdge, const char* name, int unit,
+                   FirstYield yield = FirstYield::Yes);
 // SetFormHJVer6Checked the same way.
 int SetFormHJVer6Checked(CDrvQvBase& object, std::u16string_view caption, std::u16string_view detail,
                          const LONG mm[4], const LONG inch[4], LONG length, LONG width, const char* name, int unit,
-                         int sharing);
+                         int sharing, FirstYield yield = FirstYield::Yes);

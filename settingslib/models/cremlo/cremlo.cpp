@@ -149,15 +149,15 @@ CQvDdmCremlo::~CQvDdmCremlo() = default;
 
 int CQvDdmCremlo::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
   return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmCremlo::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge, name,
-                        unit);
+                        unit, FirstYield::No);
 }
 
 int CQvDdmCremlo::GetJobOwner(int* mode, char* name) {
-  return ForwardGetJobOwnerHJ25(*this, u"CQvDdmCremlo::GetJobOwner()", mode, name);
+  return ForwardGetJobOwnerHJ25(*this, u"CQvDdmCremlo::GetJobOwner()", mode, name, FirstYield::No);
 }
 
 int CQvDdmCremlo::SetJobOwner(int mode, const char* name) {
-  return ForwardSetJobOwnerHJ25(*this, u"CQvDdmCremlo::SetJobOwner()", mode, name);
+  return ForwardSetJobOwnerHJ25(*this, u"CQvDdmCremlo::SetJobOwner()", mode, name, FirstYield::No);
 }
 
 int CQvDdmCremlo::GetPaperSizeByName(const char* paperName, const LONG* margins) {

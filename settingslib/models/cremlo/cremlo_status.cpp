@@ -77,7 +77,8 @@ constexpr DeviceSpec kUpdate9x[] = {{kWritesFirst}, {kWritesLast, kCremloTexts, 
 
 int CQvDdmCremlo::GetStatus(PrintStatus* status) {
   const int result = StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmCremlo::GetStatus()",
-                                [this](PrintStatus* s) { return CDrvQvBase::GetStatus(s); }, kStatus);
+                                [this](PrintStatus* s) { return CDrvQvBase::GetStatus(s); }, kStatus,
+                                FirstYield::No);
   if (!result) return result;
   // The number of interposer positions from page 2 on.
   CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), kInsertCountAt, kInsertPositionFields[0].offset,
@@ -87,11 +88,13 @@ int CQvDdmCremlo::GetStatus(PrintStatus* status) {
 
 int CQvDdmCremlo::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmCremlo::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CDrvQvBase::GetDeviceInfo(d); }, kDevice);
+                        [this](DeviceInfo* d) { return CDrvQvBase::GetDeviceInfo(d); }, kDevice,
+                        FirstYield::No);
 }
 
 int CQvDdmCremlo::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmCremlo::SetDeviceInfo()",
                            IsNtFamilyOwner(*this) ? std::span<const DeviceSpec>(kUpdateNt)
-                                                  : std::span<const DeviceSpec>(kUpdate9x));
+                                                  : std::span<const DeviceSpec>(kUpdate9x),
+                           FirstYield::No);
 }

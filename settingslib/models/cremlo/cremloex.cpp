@@ -60,7 +60,7 @@ CQvDdmCremloEX::~CQvDdmCremloEX() = default;
 
 int CQvDdmCremloEX::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmCremloEX::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmCremlo::GetStatus(s); }, kStatus);
+                    [this](PrintStatus* s) { return CQvDdmCremlo::GetStatus(s); }, kStatus, FirstYield::No);
 }
 
 void CQvDdmCremloEX::CreateIgnoreIDTable() {

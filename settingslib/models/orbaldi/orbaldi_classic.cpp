@@ -254,15 +254,15 @@ CQvDdmOrbaldi::~CQvDdmOrbaldi() = default;
 
 int CQvDdmOrbaldi::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
   return SetFormChecked(*this, u"ユーザー定義用紙の登録", u"CQvDdmOrbaldi::SetForm()", kFormMm, kFormInch, n, longEdge,
-                        shortEdge, name, unit);
+                        shortEdge, name, unit, FirstYield::No);
 }
 
 int CQvDdmOrbaldi::GetJobOwner(int* mode, char* name) {
-  return ForwardGetJobOwnerHJ25(*this, u"CQvDdmOrbaldi::GetJobOwner()", mode, name);
+  return ForwardGetJobOwnerHJ25(*this, u"CQvDdmOrbaldi::GetJobOwner()", mode, name, FirstYield::No);
 }
 
 int CQvDdmOrbaldi::SetJobOwner(int mode, const char* name) {
-  return ForwardSetJobOwnerHJ25(*this, u"CQvDdmOrbaldi::SetJobOwner()", mode, name);
+  return ForwardSetJobOwnerHJ25(*this, u"CQvDdmOrbaldi::SetJobOwner()", mode, name, FirstYield::No);
 }
 
 int CQvDdmOrbaldi::GetPaperSizeByName(const char* paperName, const LONG* margins) {

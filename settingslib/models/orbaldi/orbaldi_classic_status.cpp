@@ -46,7 +46,7 @@ using namespace orbaldi_classic;
 
 int CQvDdmOrbaldi::GetStatus(PrintStatus* status) {
   const int result = StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmOrbaldi::GetStatus()",
-                                [this](PrintStatus* s) { return CDrvQvBase::GetStatus(s); }, kStatus);
+                                [this](PrintStatus* s) { return CDrvQvBase::GetStatus(s); }, kStatus, FirstYield::No);
   if (!result) return result;
   CountRecordWordsAtLeast(reinterpret_cast<BYTE*>(status), kInsertCountAt, kInsertPositionFields[0].offset,
                           kInsertPositionFields.size());
@@ -64,7 +64,7 @@ int CQvDdmOrbaldi::GetDeviceInfo(DeviceInfo* info) {
         const RecordField fields[] = {{336, 807, 0, maps.finisher}, {772, 803, 0, maps.memory}};
         ReadRecordFields(*this, reinterpret_cast<BYTE*>(d), fields);
       },
-      kDevice);
+      kDevice, FirstYield::No);
   if (!result) return result;
   ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(info), kind_ == kKindFax ? kFaxDevice : kPrinterDevice);
   return 1;
@@ -86,5 +86,5 @@ int CQvDdmOrbaldi::SetDeviceInfo(DeviceInfo* info) {
   }
   parts[n++] = renvolt::kPasswordUpdate;
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmOrbaldi::SetDeviceInfo()",
-                           std::span<const DeviceSpec>(parts.data(), n));
+                           std::span<const DeviceSpec>(parts.data(), n), FirstYield::No);
 }

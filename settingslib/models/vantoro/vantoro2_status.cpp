@@ -58,7 +58,6 @@ void WriteOffsetWithFinisher(CDrvQvBase& o, CTraceScope&, DeviceInfo* info) {
 using namespace vantoro::v2;
 
 int CQvDdmVantoro2::SetForm(int, LONG, LONG, const char*, int) {
-  Sleep(0);
   CTraceScope scope(u"", u"ユーザー定義用紙の登録 CQvDdmVantoro2::SetForm()", owner_, logFlags_);
   if (initialised()) scope.TraceResult(u"Result", 0);
   return 0;
@@ -66,13 +65,14 @@ int CQvDdmVantoro2::SetForm(int, LONG, LONG, const char*, int) {
 
 int CQvDdmVantoro2::SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) {
   return SetFormHJVer6Checked(*this, u"ユーザー定義用紙の登録 CQvDdmVantoro2::SetForm_HJVer6()", kFormMm, kFormInch,
-                              length, width, name, unit, sharing);
+                              length, width, name, unit, sharing, FirstYield::No);
 }
 
 int CQvDdmVantoro2::GetStatus(PrintStatus* status) {
   return StatusBody(
       *this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmVantoro2::GetStatus()",
-      [this](PrintStatus* s) { return CQvDdmKetrov::GetStatus(s); }, StatusSpec{kStatusFields, {}, kClearedStatus});
+      [this](PrintStatus* s) { return CQvDdmKetrov::GetStatus(s); }, StatusSpec{kStatusFields, {}, kClearedStatus},
+      FirstYield::No);
 }
 
 int CQvDdmVantoro2::GetDeviceInfo(DeviceInfo* info) {
@@ -84,7 +84,7 @@ int CQvDdmVantoro2::GetDeviceInfo(DeviceInfo* info) {
         ReadOffsetTrays(*this, d);
         return 1;
       },
-      StatusSpec{kDeviceUnits, {}, kClearedDevice});
+      StatusSpec{kDeviceUnits, {}, kClearedDevice}, FirstYield::No);
 }
 
 int CQvDdmVantoro2::SetDeviceInfo(DeviceInfo* info) {
@@ -95,7 +95,8 @@ int CQvDdmVantoro2::SetDeviceInfo(DeviceInfo* info) {
       {kDeviceWrites, ketrov::kDeviceTextWrites, ketrov::kKetrovPasswords},
       {{}, ketrov::kDeviceTextTail},
   };
-  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmVantoro2::SetDeviceInfo()", kParts);
+  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmVantoro2::SetDeviceInfo()", kParts,
+                           FirstYield::No);
 }
 
 void CQvDdmVantoro2::SetAttributeTrueFunc() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "settingslib/models/tests/noted_values.h"
 #include "settingslib/rules/model_base.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_trace_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace {
@@ -432,6 +434,39 @@ TEST(ModelKitSizeRows, EachSizeInTurn) {
   const std::vector<LONG> wantExtra = {13, 267, 4, 1, X, 13, 4, 1, 12, 267, 4, 0, X, 12, 4, 0};
   ASSERT_EQ(withExtra.size(), wantExtra.size());
   for (size_t i = 0; i < wantExtra.size(); ++i) EXPECT_EQ(withExtra[i].i, wantExtra[i]) << i;
+}
+
+}  // namespace
+
+namespace {
+
+// A device method's body yields once before its scope unless told not to; nothing else changes.
+TEST(ModelKitDeviceBodies, YieldFirstOnlyWhenAsked) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  CQvDdmBase model(0, "P", "D", 100, 0, 1, 0x01000000, 46);
+  const LONG limits[4] = {1000, 4320, 1000, 2970};
+  const std::vector<std::function<int(FirstYield)>> bodies = {
+      [&](FirstYield y) { return StatusBody(model, nullptr, u"a", u"b", [](PrintStatus*) { return 1; }, {}, y); },
+      [&](FirstYield y) { return DeviceInfoBody(model, nullptr, u"a", u"b", [](DeviceInfo*) { return 1; }, {}, y); },
+      [&](FirstYield y) { return SetDeviceInfoBody(model, nullptr, u"a", u"b", {}, y); },
+      [&](FirstYield y) { return SetFormChecked(model, u"b", limits, limits, 1, 2970, 2100, "F", 1, y); },
+      [&](FirstYield y) { return SetFormChecked(model, u"a", u"b", limits, limits, 1, 2970, 2100, "F", 1, y); },
+      [&](FirstYield y) { return SetFormHJVer6Checked(model, u"b", limits, limits, 2970, 2100, "F", 1, 0, y); },
+      [&](FirstYield y) { return SetFormHJVer6Checked(model, u"a", u"b", limits, limits, 2970, 2100, "F", 1, 0, y); },
+      [&](FirstYield y) {
+        int mode = 0;
+        char name[64] = {};
+        return ForwardGetJobOwnerHJ25(model, u"b", &mode, name, y);
+      },
+      [&](FirstYield y) { return ForwardSetJobOwnerHJ25(model, u"b", 0, "owner", y); },
+  };
+  for (size_t k = 0; k < bodies.size(); ++k) {
+    int first = -1, second = -1;
+    const uint64_t yielding = modeltest::YieldsOf([&] { first = bodies[k](FirstYield::Yes); });
+    const uint64_t atOnce = modeltest::YieldsOf([&] { second = bodies[k](FirstYield::No); });
+    EXPECT_EQ(yielding, atOnce + 1) << k;
+    EXPECT_EQ(first, second) << k;
+  }
 }
 
 }  // namespace
