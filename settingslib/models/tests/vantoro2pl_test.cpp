@@ -322,4 +322,26 @@ TEST_F(Vantoro2PL, PunchRuleReadsTheOutputSelectionOnceAfterItsFirstRow) {
   Close();
 }
 
+// The rules whose rows the finisher's type chooses read it once, after their inputs (and the cover check),
+// whatever the type.
+TEST_F(Vantoro2PL, RulesByTheFinisherReadItsTypeOnce) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> covers = {{404, 1}, {405, 0}, {406, 0}, {407, 4}, {408, 1}, {409, 1}};
+  auto with = [](std::vector<Item> a, const std::vector<Item>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<DWORD> coverReads = {388, 444, 404, 405, 406, 407, 408, 409, 807};
+  RunRuleReads(*h->object, {
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 1}, {444, 1}, {807, 0}}, 1, {265, 388, 444, 807}},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 1}, {444, 1}, {807, 0}}, 1, {265, 4102, 444, 807}},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", with({{388, 1}, {444, 1}, {807, 0}}, covers), 1, coverReads},
+      {"CSR_PAPERSIZEtoOUTBIN", {{262, 267}, {8, 70}, {266, 12}, {807, 0}}, 1, {262, 8, 266, 807}},
+      {"CSR_PAPERSIZEtoOUTBIN", {{262, 267}, {8, 70}, {266, 12}, {807, 4}}, 0, {262, 8, 266, 807, 262, 8, 266}},
+      {"CSR_PAPERSIZEtoOUTBIN", {{262, 267}, {8, 70}, {266, 12}, {807, 16}}, 0, {262, 8, 266, 807, 262, 8, 266}},
+  });
+  Close();
+}
+
 }  // namespace

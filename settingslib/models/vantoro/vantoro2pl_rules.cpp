@@ -46,8 +46,9 @@ int MailBinCoverPaperTypes(CMemberLists& owner, CAttrSet& set, int* result) {
   return Decide(result, A);
 }
 
-int FinisherWithBins(CMemberLists&, CAttrSet& set, int* result) {
-  return OneOf(GetAttrInt(&set, 807), {16, 4}) ? 0 : Decide(result, A);
+int FinisherType16Or4(CMemberLists&, CAttrSet& set) {
+  const LONG type = GetAttrInt(&set, 807);
+  return type == 16 ? 0 : type == 4 ? 1 : -1;
 }
 
 int NoMailBin(CMemberLists&, CAttrSet& set, int* result) {

@@ -41,26 +41,30 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoINSERTSHEETTRAY{"CSR_PAPERSIZEtoINSERTS
 // ---- paper types by output: the high-capacity stacker by the finisher's type (807), the mailbox bins
 
 int CoverNotFromBypass(CMemberLists& owner, CAttrSet& set, int* result);
+// The finisher's type read once: 16 the first rows, 4 the second, any other none.
+int FinisherType16Or4(CMemberLists& owner, CAttrSet& set);
 // The stacker's paper types with the finisher of type 4.
 inline constexpr LONG kStackerTypes4[] = {18, 26, 68, 58, 87, 98, 99, 3, 6};
 inline constexpr auto kSelectionType4Rows =
     LinesOf<4>(kStackerTypes4, [](LONG t) { return std::array<Arg, 4>{4, t, A, P}; });
-inline constexpr RuleGroup kSelectionTypeGroups[] = {{807, 16, kSelectionTypeRows}, {807, 4, kSelectionType4Rows}};
+inline constexpr RuleGroup kSelectionTypeGroups[] = {{0, 0, kSelectionTypeRows}, {0, 0, kSelectionType4Rows}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwnerPL, kSelectionTypeIn,
-                                                      kSelectionCols, {}, 1, nullptr, kSelectionTypeGroups};
+                                                      kSelectionCols, {}, 1, nullptr, kSelectionTypeGroups, nullptr,
+                                                      FlagCall::BeforeRows, FinisherType16Or4};
 inline constexpr auto kSelectionApsType4Rows =
     LinesOf<4>(kStackerTypes4, [](LONG t) { return std::array<Arg, 4>{7, t, A, P}; });
-inline constexpr RuleGroup kSelectionApsTypeGroups[] = {{807, 16, kSelectionApsTypeRows},
-                                                        {807, 4, kSelectionApsType4Rows}};
+inline constexpr RuleGroup kSelectionApsTypeGroups[] = {{0, 0, kSelectionApsTypeRows}, {0, 0, kSelectionApsType4Rows}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwnerPL,
                                                          kSelectionApsTypeIn, kSelectionCols, {}, 1, nullptr,
-                                                         kSelectionApsTypeGroups};
+                                                         kSelectionApsTypeGroups, nullptr, FlagCall::BeforeRows,
+                                                         FinisherType16Or4};
 inline constexpr auto kCoverSelection4Rows =
     LinesOf<3>(kStackerTypes4, [](LONG t) { return std::array<Arg, 3>{t, A, P}; });
-inline constexpr RuleGroup kCoverSelectionGroups[] = {{807, 16, kCoverSelectionRows}, {807, 4, kCoverSelection4Rows}};
+inline constexpr RuleGroup kCoverSelectionGroups[] = {{0, 0, kCoverSelectionRows}, {0, 0, kCoverSelection4Rows}};
 inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{"CSR_COVERtoOUTBINtoPAPERTYPE", kOwnerPL, kCoverSelectionIn,
                                                        kSelectionCols, {}, 1, CoverNotFromBypass,
-                                                       kCoverSelectionGroups};
+                                                       kCoverSelectionGroups, nullptr, FlagCall::BeforeRows,
+                                                       FinisherType16Or4};
 
 // A mailbox bin (444: 3 to 12) takes the plain, recycled, user and punched paper types only, from the bypass
 // or by automatic selection, and as the paper of a cover from the bypass.
@@ -73,7 +77,6 @@ inline constexpr RuleSpec CSR_OUTPUTSELECT_MAILBINtoCOVERPAPERTYPE{"CSR_OUTPUTSE
 
 // The finisher's bins by size with the finisher of type 16 or 4; "B5", "7.25X10.5", "16KAI" and "16KAIW" into
 // the booklet tray with type 16 only.
-int FinisherWithBins(CMemberLists& owner, CAttrSet& set, int* result);
 constexpr std::array<LONG, 3> OutBinPlainAnswers(LONG size) {
   for (const SizeAnswer<3>& s : kOutBinTable)
     if (s.size == size) return s.answers;
@@ -90,9 +93,10 @@ inline constexpr auto kOutBin16Rows =
 inline constexpr auto kOutBin4Rows =
     words::Rows(kOutBinPlainRows, EffectiveSizeRows<kOutBinSmallSizes, 0, 3>(
                                       kSameAsPaperFirst, {}, [](LONG) { return std::array<LONG, 3>{A, P, P}; }));
-inline constexpr RuleGroup kOutBinGroups[] = {{807, 16, kOutBin16Rows}, {807, 4, kOutBin4Rows}};
+inline constexpr RuleGroup kOutBinGroups[] = {{0, 0, kOutBin16Rows}, {0, 0, kOutBin4Rows}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwnerPL, kOutBinSizeIn, kOutBinCols, {}, 1,
-                                                FinisherWithBins, kOutBinGroups};
+                                                nullptr, kOutBinGroups, nullptr, FlagCall::BeforeRows,
+                                                FinisherType16Or4};
 
 // A mailbox bin takes these effective sizes only; the rows apply only with a mailbox bin.
 int NoMailBin(CMemberLists& owner, CAttrSet& set, int* result);
