@@ -264,7 +264,7 @@ TEST_F(ZimekoConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_OutPaperSize", 1002, {262, 9502, 807, 780}},
+      {"AC_OutPaperSize", 1002, {262, 9502, 804}},
       {"AC_PaperSource", 1000, {265}},
       {"AC_FrontCoverBin", 1138, {407}},
       {"AC_BackCoverBin", 1139, {408}},
@@ -280,7 +280,15 @@ TEST_F(ZimekoConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   const std::vector<Item> bins = {{266, 0}, {444, 0}, {780, 0}, {807, 16}, {794, 1}, {793, 1}, {798, 0}};
   const std::vector<Item> puncher = {{344, 0}, {343, 0}, {7, 2}, {807, 7}, {1058, 1}, {295, 2}};
   RunConverterReads(*h->object, {
+      // The output sizes step by step: the sizes of every printer without a test, then the long papers, then
+      // the words of the paper size group (and the 8K/16K kind).
+      {"AC_OutPaperSize", 1002, "A4", {{262, 0}, {9502, 1}, {807, 7}, {780, 1}, {804, 2}}, 1, {262, 262, 262}},
       {"AC_OutPaperSize", 1002, "Long", {{262, 0}, {9502, 1}, {807, 7}, {780, 1}}, 1, {262, 9502, 807, 780, 262, 262}},
+      {"AC_OutPaperSize", 1002, "Zz", {{262, 0}, {9502, 1}, {807, 7}, {780, 0}, {804, 2}, {806, 0}}, 0,
+       {262, 9502, 807, 780, 804, 806}},
+      {"AC_OutPaperSize", 1002, "8KAIW", {{262, 0}, {9502, 0}, {807, 0}, {780, 1}, {804, 2}, {806, 1}}, 1,
+       {262, 9502, 804, 806, 262, 262}},
+      {"AC_OutPaperSize", 1002, "Hagaki", {{262, 0}, {9502, 0}, {804, 1}, {806, 0}}, 1, {262, 9502, 804, 262, 262}},
       {"AC_PaperSource", 1000, "Tray3", {{265, 0}, {805, 2}, {810, 1}}, 1, {265, 805, 265, 265}},
       {"AC_PaperSource", 1000, "Tray6", {{265, 0}, {805, 2}, {810, 1}}, 1, {265, 810, 265, 265}},
       {"AC_OutBin", 1001, "Fold", bins, 0, {266, 444, 780, 807, 807, 807, 798}},

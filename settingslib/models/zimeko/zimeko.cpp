@@ -33,7 +33,7 @@ static_assert(std::size(kRegistrations) == catalogue::kZimekoModels);
 // In construction order; each replaces the inherited member of its name.
 constexpr MemberSpec kMembers[] = {
     // Print converters.
-    MakeChoice<AC_OutPaperSize>,
+    MakeConditionFirstChoice<AC_OutPaperSize>,
     AC_PaperSource,
     AC_FrontCoverBin,
     AC_BackCoverBin,

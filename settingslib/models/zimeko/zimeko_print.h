@@ -8,6 +8,7 @@
 #include "settingslib/models/tolvar/tolvar_print.h"
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace zimeko {
@@ -42,7 +43,7 @@ inline constexpr Arg kOutPaperLongRows[] = {
     "LongA", 428,
     "LongB", 429,
 };
-inline constexpr Arg kOutPaperGroupRows[] = {
+inline constexpr Arg kOutPaperGroup1Rows[] = {
     "B4",               12,
     "B6",               88,
     "Hagaki",           43,
@@ -56,39 +57,61 @@ inline constexpr Arg kOutPaperGroupRows[] = {
     "You2",             31,
     "You3",             271,
     "You4",             272,
-    "4X6",              278,
-    "COM10",            20,
-    "DL",               27,
-    "Monarch",          37,
-    "C5",               28,
-    "16KAI",            258,
-    "8KAI",             257,
-    "16KAIW",           283,
-    "8KAIW",            282,
-    "5.5X8.5",          6,
-    "7.25X10.5",        7,
-    "8X10",             259,
-    "8.46X12.4",        280,
 };
-inline constexpr auto kOutPaperRows = words::Rows(kOutPaperAlwaysRows, kOutPaperGroupRows);
-inline constexpr auto kOutPaperWithLongRows =
-    words::Rows(words::Rows(kOutPaperAlwaysRows, kOutPaperLongRows), kOutPaperGroupRows);
-inline constexpr WordGate kOutPaperGates[] = {
-    {"B4", "B6", kGroup1Or2},          {"Hagaki", "You4", kGroup1},       {"4X6", "C5", kGroupNot1},
-    {"16KAI", "8KAIW", kGroup2},       {"16KAI", "8KAI", kKaiSizes},      {"16KAIW", "8KAIW", kKaiWideSizes},
-    {"5.5X8.5", "8.46X12.4", kGroupNot1Or2},
+inline constexpr Arg kOutPaperGroup2Rows[] = {
+    "B4",      12,
+    "B6",      88,
+    "4X6",     278,
+    "COM10",   20,
+    "DL",      27,
+    "Monarch", 37,
+    "C5",      28,
+};
+inline constexpr Arg kOutPaperKaiRows[] = {
+    "16KAI", 258,
+    "8KAI",  257,
+};
+inline constexpr Arg kOutPaperKaiWideRows[] = {
+    "16KAIW", 283,
+    "8KAIW",  282,
+};
+inline constexpr Arg kOutPaperOtherGroupRows[] = {
+    "4X6",       278,
+    "5.5X8.5",   6,
+    "7.25X10.5", 7,
+    "8X10",      259,
+    "8.46X12.4", 280,
+    "COM10",     20,
+    "DL",        27,
+    "Monarch",   37,
+    "C5",        28,
 };
 inline constexpr ConvGate kLongWithoutFinisher[] = {kLongPaperSupported, kWithoutFinisher};
 inline constexpr ConvGate kLongWithSideTray[] = {kLongPaperSupported, kWithSideTray};
-inline constexpr ConverterSpec kOutPaperLongNoFinisher{"AC_OutPaperSize", 1002, kOutPaperSizeT,
-                                                       kOutPaperWithLongRows, kLongWithoutFinisher, kOutPaperGates};
-inline constexpr ConverterSpec kOutPaperLongSideTray{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperWithLongRows,
-                                                     kLongWithSideTray, kOutPaperGates};
-inline constexpr ConverterSpec kOutPaperOther{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperRows, {},
-                                              kOutPaperGates};
+inline constexpr ConvGate kInGroup1[] = {kGroup1};
+inline constexpr ConvGate kInGroup2[] = {kGroup2};
+inline constexpr ConvGate kInGroup2Kai[] = {kGroup2, kKaiSizes};
+inline constexpr ConvGate kInGroup2KaiWide[] = {kGroup2, kKaiWideSizes};
+inline constexpr ConvGate kInOtherGroups[] = {kGroupNot1Or2};
+inline constexpr ConverterSpec kOutPaperAlways{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperAlwaysRows};
+inline constexpr ConverterSpec kOutPaperLongNoFinisher{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperLongRows,
+                                                       kLongWithoutFinisher};
+inline constexpr ConverterSpec kOutPaperLongSideTray{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperLongRows,
+                                                     kLongWithSideTray};
+inline constexpr ConverterSpec kOutPaperGroup1{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperGroup1Rows,
+                                               kInGroup1};
+inline constexpr ConverterSpec kOutPaperGroup2{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperGroup2Rows,
+                                               kInGroup2};
+inline constexpr ConverterSpec kOutPaperKai{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperKaiRows, kInGroup2Kai};
+inline constexpr ConverterSpec kOutPaperKaiWide{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperKaiWideRows,
+                                                kInGroup2KaiWide};
+inline constexpr ConverterSpec kOutPaperOtherGroups{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperOtherGroupRows,
+                                                    kInOtherGroups};
 inline constexpr ConverterChoice kOutPaperChoices[] = {
-    {&kOutPaperLongNoFinisher}, {&kOutPaperLongSideTray}, {&kOutPaperOther}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperChoices});
+    {&kOutPaperAlways}, {&kOutPaperLongNoFinisher}, {&kOutPaperLongSideTray}, {&kOutPaperGroup1},
+    {&kOutPaperGroup2}, {&kOutPaperKai},           {&kOutPaperKaiWide},     {&kOutPaperOtherGroups}};
+// Step by step, each step's test before its words.
+inline constexpr ChoiceSpec AC_OutPaperSize = ConditionsBeforeTheirWords({"AC_OutPaperSize", kOutPaperChoices});
 
 // ---- trays: those of the Tolvar printers; the separator sheets take them too after "Off".
 
