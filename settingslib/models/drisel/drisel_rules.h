@@ -345,14 +345,17 @@ constexpr SourceTrays SourceTraysOf(LONG size, int group) {
   if (IsIn(size, {k8X10, k846X124})) return wide ? kBypass : kNone;
   return kNone;
 }
-template <int Group>
-inline constexpr auto kGroupSourceRows = EffectiveSizeRows<kSizes, 1, 9>(
-    kSameAsPaperFirst, {Group}, [](LONG size) { return SourceTraysOf(size, Group); });
-inline constexpr auto kSourceSizeRows = words::Rows(
-    words::Rows(words::Rows(words::Rows(kGroupSourceRows<0>, kGroupSourceRows<1>), kGroupSourceRows<2>),
-                kGroupSourceRows<3>),
-    kGroupSourceRows<4>);
-inline constexpr RuleInput kSourceSizeIn[] = {{262}, {8}, {804}, {265}};
+// Group by group: each size "SameAsPaperSize" with that paper size, then each size as the output size.
+inline constexpr auto kSourceSizeRows = words::GeneratedRows<12, 530>([](auto row) {
+  for (int group = 0; group <= 4; ++group)
+    for (bool samePaper : {true, false})
+      for (LONG size : kSizes) {
+        const SourceTrays t = SourceTraysOf(size, group);
+        row({group, samePaper ? Arg(kSame) : Arg(size), samePaper ? Arg(size) : Arg(X), t[0], t[1], t[2], t[3], t[4],
+             t[5], t[6], t[7], t[8]});
+      }
+});
+inline constexpr RuleInput kSourceSizeIn[] = {{804}, {262}, {8}, {265}};
 inline constexpr Arg kTrayCols[] = {7, 1, 3, 2, 257, 261, 262, 4, 11};
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
     "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kTrayCols, kSourceSizeRows, 0, nullptr, {},

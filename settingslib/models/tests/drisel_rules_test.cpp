@@ -348,3 +348,22 @@ TEST_F(DriselRules, PunchTypeRulesReadThePunchOnceBeforeRowsHoldingIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tray rule looks its inputs up from the paper-size group on, and each row tests the group first: an "A3"
+// sheet of group 0 from "Tray1" matches the first row.
+TEST_F(DriselRules, TraySizeRuleAsksTheGroupFirst) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSOURCEtoPAPERSIZE");
+  ASSERT_NE(rule, nullptr);
+  for (const CallReadsCase& c : std::vector<CallReadsCase>{
+           {.items = {{804, 0}, {262, 267}, {8, 8}, {265, 1}}, .answer = 1, .first = {{804, 262, 8, 265, 804, 262, 8}}},
+           {.items = {{804, 1}, {262, 12}, {8, 9}, {265, 1}}, .answer = 1, .first = {{804, 262, 8, 265, 804, 804}}},
+           {.items = {{262, 267}, {8, 8}, {265, 1}}, .answer = 0, .order = {{}}},
+       })
+    ExpectCallReads("CSR_PAPERSOURCEtoPAPERSIZE", [&](CAttrSet* set) { return rule->Check(set); }, {}, c);
+  Close();
+}
+
+}  // namespace
