@@ -374,16 +374,10 @@ inline constexpr TypeAnswer<5> kFaceApsTypes[] = {
     {54, {A, P, P, P, P}}, {55,  {A, P, P, P, P}}, {29, {A, P, A, P, A}}, {3,   {A, P, A, P, A}},
     {65, {A, P, A, P, A}}, {109, {A, P, A, P, A}},
 };
-inline constexpr TypeAnswer<5> kFaceCoatedTypes[] = {
-    {24, {A, P, A, P, A}}, {66, {A, P, A, P, A}}, {67, {A, P, A, P, A}}};
-// Rows {388, 4102, 265, answers}: the bypass types as 388, the automatic selection's as 4102, and without the
-// paper-type limit the coated papers too.
-template <bool Limited>
+// Rows {388, 4102, 265, answers}: the bypass types as 388, the automatic selection's as 4102.
 constexpr auto FaceTypeRows() {
   constexpr size_t kStride = 3 + 5;
-  constexpr size_t kLines =
-      std::size(kFaceBypassTypes) + std::size(kFaceApsTypes) + (Limited ? std::size(kFaceCoatedTypes) : 0);
-  std::array<Arg, kStride * kLines> rows{};
+  std::array<Arg, kStride * (std::size(kFaceBypassTypes) + std::size(kFaceApsTypes))> rows{};
   size_t at = 0;
   auto line = [&](Arg bypass, Arg aps, Arg source, const std::array<Arg, 5>& answers) {
     rows[at++] = bypass;
@@ -393,16 +387,17 @@ constexpr auto FaceTypeRows() {
   };
   for (const auto& t : kFaceBypassTypes) line(t.type, X, words::kTray5, t.answers);
   for (const auto& t : kFaceApsTypes) line(X, t.type, words::kAutoTray, t.answers);
-  if constexpr (Limited)
-    for (const auto& t : kFaceCoatedTypes) line(X, t.type, words::kAutoTray, t.answers);
   return rows;
 }
-inline constexpr auto kFaceTypeRows = FaceTypeRows<false>();
-inline constexpr auto kFaceTypeLimitedRows = FaceTypeRows<true>();
-inline constexpr RuleGroup kFaceTypeGroups[] = {{824, 0, kFaceTypeLimitedRows}, {0, 0, kFaceTypeRows}};
+inline constexpr auto kFaceTypeRows = FaceTypeRows();
+// Without the paper-type limit (824 = 0, read once the other rows did not match) the coated papers too.
+inline constexpr auto kFaceCoatedRows =
+    LinesOf<8>(kCoatedTypes, [](LONG t) { return std::array<Arg, 8>{X, t, words::kAutoTray, A, P, A, P, A}; });
+inline constexpr RuleGroup kFaceTypeGroups[] = {{824, 0, kFaceCoatedRows}};
 inline constexpr RuleInput kFaceTypeIn[] = {{388}, {4102}, {265}, {8234}};
-inline constexpr RuleSpec CSR_FACEUPDOWNtoPAPERTYPE{"CSR_FACEUPDOWNtoPAPERTYPE", kOwner, kFaceTypeIn, kFaceCols, {},
-                                                    1, nullptr, kFaceTypeGroups};
+inline constexpr RuleSpec CSR_FACEUPDOWNtoPAPERTYPE{"CSR_FACEUPDOWNtoPAPERTYPE", kOwner, kFaceTypeIn, kFaceCols,
+                                                    kFaceTypeRows, 1, nullptr, kFaceTypeGroups, nullptr,
+                                                    FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 39. OHP insert sheets only face up or "Auto".
 inline constexpr RuleInput kOhpFaceIn[] = {{481}, {8234}};

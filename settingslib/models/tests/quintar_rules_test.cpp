@@ -398,5 +398,10 @@ TEST_F(QuintarTest, PaperTypeLimitReadOnlyAfterTheCommonRows) {
   ExpectCallReads("selection thick", selection, limit, {{{265, 7}, {4102, 1}, {266, 20}, {824, 0}}, 0, {0}});
   ExpectCallReads("selection coated", selection, limit, {{{265, 7}, {4102, 24}, {266, 21}, {824, 0}}, 0, {1}});
   ExpectCallReads("selection coated, allowed", selection, limit, {{{265, 7}, {4102, 24}, {266, 21}, {824, 1}}, 1, {1}});
+  const auto face = check("CSR_FACEUPDOWNtoPAPERTYPE");
+  ExpectCallReads("face down super thick", face, limit, {{{388, 2}, {4102, 0}, {265, 4}, {8234, 3}, {824, 0}}, 0, {0}});
+  ExpectCallReads("face down index", face, limit, {{{388, 0}, {4102, 54}, {265, 7}, {8234, 1}, {824, 0}}, 0, {0}});
+  ExpectCallReads("face down coated", face, limit, {{{388, 0}, {4102, 24}, {265, 7}, {8234, 3}, {824, 0}}, 0, {1}});
+  ExpectCallReads("face down coated, allowed", face, limit, {{{388, 0}, {4102, 24}, {265, 7}, {8234, 3}, {824, 1}}, 1, {1}});
   Close();
 }
