@@ -265,6 +265,8 @@ TEST_F(ZimekoConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_OutPaperSize", 1002, {262, 9502, 804}},
+      {"AC_Folding", 1172, {4097, 4112, 326, 497, 794, 793}},
+      {"AC_UseSaddleStapler", 1165, {4112, 4097, 794}},
       {"AC_PaperSource", 1000, {265}},
       {"AC_FrontCoverBin", 1138, {407}},
       {"AC_BackCoverBin", 1139, {408}},

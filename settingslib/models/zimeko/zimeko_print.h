@@ -141,30 +141,46 @@ inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, kP
 
 inline constexpr LONG kSaddleFolds[] = {5, 7, kListEnd};
 inline constexpr DWORD kFoldingT[] = {kFoldingType, kFoldingMode, kStaplePosition, kZFolding};
-inline constexpr Arg kFoldingRows[] = {
+inline constexpr Arg kFoldingNoneRows[] = {
     "FoldingNone",        0, 0, 0, 0,
     "FoldingNone",        0, 0, X, 0,
+};
+inline constexpr Arg kBookletFoldRows[] = {
     "FoldingFolio",       4, 0, X, 0,
     "FoldingFolioMulti",  5, 1, X, 0,
     "FoldingSaddleStich", 7, 2, X, 0,
+};
+inline constexpr Arg kTriFoldRows[] = {
     "Folding3Outside",    2, 0, X, 0,
     "Folding3Inside",     3, 0, X, 0,
 };
-inline constexpr WordGate kFoldingGates[] = {{"FoldingNone", "FoldingNone", {kFoldingType, kSaddleFolds}},
-                                             {"FoldingFolio", "FoldingSaddleStich", kWithBookletTray},
-                                             {"Folding3Outside", "Folding3Inside", kWithFoldedTray}};
-inline constexpr ConverterSpec AC_Folding{"AC_Folding", 1172, kFoldingT, kFoldingRows, {}, kFoldingGates};
+inline constexpr WordGate kFoldingNoneGates[] = {{"FoldingNone", "FoldingNone", {kFoldingType, kSaddleFolds}}};
+inline constexpr ConvGate kBookletTrayGate[] = {kWithBookletTray};
+inline constexpr ConvGate kFoldedTrayGate[] = {kWithFoldedTray};
+inline constexpr ConverterSpec kFoldingNone{"AC_Folding", 1172, kFoldingT, kFoldingNoneRows, {}, kFoldingNoneGates};
+inline constexpr ConverterSpec kBookletFolds{"AC_Folding", 1172, kFoldingT, kBookletFoldRows, kBookletTrayGate};
+inline constexpr ConverterSpec kTriFolds{"AC_Folding", 1172, kFoldingT, kTriFoldRows, kFoldedTrayGate};
+inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingNone}, {&kBookletFolds}, {&kTriFolds}};
+// Step by step, each tray's test before its folds.
+inline constexpr ChoiceSpec AC_Folding = ConditionsBeforeTheirWords({"AC_Folding", kFoldingChoices});
 
-inline constexpr Arg kSaddleStaplerRows[] = {
+inline constexpr Arg kSaddleStaplerOffRows[] = {
     "No",   0, X,
     "No",   0, 0,
+};
+inline constexpr Arg kSaddleStaplerOnRows[] = {
     "Yes",  2, 7,
     "Fold", 1, 5,
 };
-inline constexpr WordGate kSaddleStaplerGates[] = {{"No", "No", {kFoldingMode, kIsZero}},
-                                                   {"Yes", "Fold", kWithBookletTray}};
-inline constexpr ConverterSpec AC_UseSaddleStapler{"AC_UseSaddleStapler", 1165, kSaddleStaplerT,
-                                                   kSaddleStaplerRows, {}, kSaddleStaplerGates};
+inline constexpr WordGate kSaddleStaplerOffGates[] = {{"No", "No", {kFoldingMode, kIsZero}}};
+inline constexpr ConverterSpec kSaddleStaplerOff{"AC_UseSaddleStapler", 1165, kSaddleStaplerT, kSaddleStaplerOffRows,
+                                                 {}, kSaddleStaplerOffGates};
+inline constexpr ConverterSpec kSaddleStaplerOn{"AC_UseSaddleStapler", 1165, kSaddleStaplerT, kSaddleStaplerOnRows,
+                                                kBookletTrayGate};
+inline constexpr ConverterChoice kSaddleStaplerChoices[] = {{&kSaddleStaplerOff}, {&kSaddleStaplerOn}};
+// "No" first, then the booklet tray's test before its words.
+inline constexpr ChoiceSpec AC_UseSaddleStapler =
+    ConditionsBeforeTheirWords({"AC_UseSaddleStapler", kSaddleStaplerChoices});
 
 // ---- colour priority in black and white
 
