@@ -21,12 +21,14 @@ inline constexpr FaxBookParams kBook = [] {
   p.withoutSet = FaxWithoutSet::Refuse;
   return p;
 }();
+// The G4 kit is asked once the book has room for the number.
+inline constexpr FaxEntryGates kOptionsWithRoom{.options = FaxOptionsNoted::WithRoom};
 inline constexpr FaxDestinationSpec AC_FaxToNAISEN{.name = "AC_FaxToNAISEN", .keywordId = 1014, .line = 1,
-                                                   .book = &kBook};
+                                                   .book = &kBook, .gates = kOptionsWithRoom};
 inline constexpr FaxDestinationSpec AC_FaxToGAISEN{.name = "AC_FaxToGAISEN", .keywordId = 1015, .line = 2,
-                                                   .book = &kBook};
+                                                   .book = &kBook, .gates = kOptionsWithRoom};
 inline constexpr FaxDestinationSpec AC_FaxToNumber{.name = "AC_FaxToNumber", .keywordId = 1016, .line = 0,
-                                                   .book = &kBook};
+                                                   .book = &kBook, .gates = kOptionsWithRoom};
 
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", "CQvDdmGrivoltII_FAX", {}, {}, {}};
 

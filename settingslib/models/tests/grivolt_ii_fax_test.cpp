@@ -138,4 +138,20 @@ TEST_F(GrivoltIIFax, DestinationsWithoutASetAreRefused) {
   EXPECT_EQ(Working(380), 0);
 }
 
+// A destination asks the G4 kit only once the book has room for it; a full book refuses first and keeps its count.
+TEST_F(GrivoltIIFax, DestinationsAskTheG4KitWithRoom) {
+  GrivoltIIFaxItems();
+  ASSERT_NE(Open(), nullptr);
+  h->object->CreatePDInfo();
+  const std::vector<ReadTally> g4{{"G4 kit", {784}}};
+  RunConverterCallReads(*h->object, g4, {
+      {"AC_FaxToNAISEN", 1014, "1[G4]", {{{380, 49}, {784, 1}}, 1, {1}}},
+      {"AC_FaxToGAISEN", 1015, "1[G4]", {{{380, 49}, {784, 1}}, 1, {1}}},
+      {"AC_FaxToNumber", 1016, "1[G4]", {{{380, 49}, {784, 1}}, 1, {1}}},
+      {"AC_FaxToNAISEN", 1014, "1[G4]", {{{380, 50}, {784, 1}}, 0, {0}, {}, {}, 0, {{380, 50}}}},
+      {"AC_FaxToGAISEN", 1015, "1[G4]", {{{380, 50}, {784, 1}}, 0, {0}, {}, {}, 0, {{380, 50}}}},
+      {"AC_FaxToNumber", 1016, "1[G4]", {{{380, 50}, {784, 1}}, 0, {0}, {}, {}, 0, {{380, 50}}}},
+  });
+}
+
 }  // namespace
