@@ -94,16 +94,18 @@ void CQvDdmDrovask::CreateIgnoreIDTable() {
 
 int CQvDdmDrovask::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmDrovask::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmZubrin::GetStatus(s); }, kStatus);
+                    [this](PrintStatus* s) { return CQvDdmZubrin::GetStatus(s); }, kStatus, FirstYield::No);
 }
 
 int CQvDdmDrovask::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmDrovask::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmZubrin::GetDeviceInfo(d); }, kDevice);
+                        [this](DeviceInfo* d) { return CQvDdmZubrin::GetDeviceInfo(d); }, kDevice,
+                        FirstYield::No);
 }
 
 int CQvDdmDrovask::SetDeviceInfo(DeviceInfo* info) {
-  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmDrovask::SetDeviceInfo()", kDeviceUpdate);
+  return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmDrovask::SetDeviceInfo()", kDeviceUpdate,
+                           FirstYield::No);
 }
 
 int CQvDdmDrovask::GetPaperSizeByName(const char* paperName, const LONG* margins) {

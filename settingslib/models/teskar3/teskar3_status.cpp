@@ -154,13 +154,13 @@ std::vector<DeviceSpec> teskar3::DeviceUpdateParts(LONG kind, LONG modelId, std:
 
 int CQvDdmTeskarIII::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name, int unit) {
   return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmPontisk_a::SetForm()", kFormMm, kFormInch, n, longEdge, shortEdge,
-                        name, unit);
+                        name, unit, FirstYield::No);
 }
 
 int CQvDdmTeskarIII::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmTeskarIII::GetStatus()",
                     [this](PrintStatus* s) { return CQvDdmFostrelKZT6PL::GetStatus(s); },
-                    IsNotVistaOr7Owner(*this) ? kStatus : kStatusVista);
+                    IsNotVistaOr7Owner(*this) ? kStatus : kStatusVista, FirstYield::No);
 }
 
 int CQvDdmTeskarIII::GetDeviceInfo(DeviceInfo* info) {
@@ -170,10 +170,11 @@ int CQvDdmTeskarIII::GetDeviceInfo(DeviceInfo* info) {
                            : OptionalUnits(model) ? kDeviceOptional
                                                   : kDevicePrinter;
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmTeskarIII::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmFostrelKZT6PL::GetDeviceInfo(d); }, spec);
+                        [this](DeviceInfo* d) { return CQvDdmFostrelKZT6PL::GetDeviceInfo(d); }, spec,
+                        FirstYield::No);
 }
 
 int CQvDdmTeskarIII::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmTeskarIII::SetDeviceInfo()",
-                           DeviceUpdateParts(kind_, modelId_, kFaxFields));
+                           DeviceUpdateParts(kind_, modelId_, kFaxFields), FirstYield::No);
 }

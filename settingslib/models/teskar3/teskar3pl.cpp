@@ -56,10 +56,10 @@ void CQvDdmTeskarIII_PL::CreateIgnoreIDTable() {
 int CQvDdmTeskarIII_PL::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmTeskarIII_PL::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmTeskarIII::GetDeviceInfo(d); },
-                        kind_ == kKindFax ? pl::kFaxDevice : StatusSpec{});
+                        kind_ == kKindFax ? pl::kFaxDevice : StatusSpec{}, FirstYield::No);
 }
 
 int CQvDdmTeskarIII_PL::SetDeviceInfo(DeviceInfo* info) {
   return SetDeviceInfoBody(*this, info, u"デバイス情報設定", u"CQvDdmTeskarIII_PL::SetDeviceInfo()",
-                           DeviceUpdateParts(kind_, modelId_, pl::kFaxFieldsWithUnits));
+                           DeviceUpdateParts(kind_, modelId_, pl::kFaxFieldsWithUnits), FirstYield::No);
 }

@@ -52,6 +52,11 @@ const std::set<std::string>& AtOnce(const std::string& className) {
       {"CQvDdmOrbaldiFAXVariant1", all},
       {"CQvDdmCremlo", all},
       {"CQvDdmCremloEX", all},
+      {"CQvDdmTeskarIII", {"SetForm", "GetStatus", "GetDeviceInfo", "SetDeviceInfo"}},
+      {"CQvDdmTeskarIIIVariant1", {"SetForm", "GetStatus", "GetDeviceInfo", "SetDeviceInfo"}},
+      {"CQvDdmTeskarIII_PL", {"SetForm", "GetStatus", "GetDeviceInfo", "SetDeviceInfo"}},
+      {"CQvDdmTeskarIII_PLVariant1", {"SetForm", "GetStatus", "GetDeviceInfo", "SetDeviceInfo"}},
+      {"CQvDdmDrovask", {"GetStatus", "GetDeviceInfo", "SetDeviceInfo"}},
   };
   auto it = byClass.find(className);
   return it == byClass.end() ? none : it->second;
