@@ -139,10 +139,15 @@ int CTableRule::Evaluate(CAttrSet* set, std::span<const Arg> rows, int* result, 
   return 0;
 }
 
-std::span<const Arg> CTableRule::GroupRows(CAttrSet* set, std::span<const Arg> none, CheckFlags& flags) {
+std::span<const Arg> CTableRule::GroupRows(CAttrSet* set, std::span<const Arg> none, CheckFlags& flags,
+                                           bool* allows) {
   const RuleGroup* group = nullptr;
   if (spec_.choose) {
     const int chosen = set ? spec_.choose(owner_, *set) : -1;
+    if (chosen == kChoiceAllows) {
+      *allows = true;
+      return {};
+    }
     if (chosen >= 0 && static_cast<size_t>(chosen) < spec_.groups.size()) group = &spec_.groups[chosen];
   } else {
     for (const RuleGroup& g : spec_.groups)
@@ -213,9 +218,15 @@ int CTableRule::Check(CAttrSet* set) {
             matched = Evaluate(set, spec_.groups[g].rows, &r, flags);
           }
       } else {
+        bool allows = false;
         const std::span<const Arg> rows =
-            GroupRows(set, call == GroupCall::BeforeRows ? spec_.rows : std::span<const Arg>(), flags);
-        matched = Evaluate(set, rows, &r, flags);
+            GroupRows(set, call == GroupCall::BeforeRows ? spec_.rows : std::span<const Arg>(), flags, &allows);
+        if (allows) {
+          result = rule_values::A;
+          decided = 1;
+        } else {
+          matched = Evaluate(set, rows, &r, flags);
+        }
       }
     }
     if (matched) result = r;

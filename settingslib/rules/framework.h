@@ -78,8 +78,10 @@ enum class FlagCall { BeforeRows, AtFirstFlagRow, BeforeHook, AfterOwnRows };
 using GroupTest = bool (*)(CMemberLists& owner, CAttrSet& set);
 
 // The row group a rule evaluates, chosen once per check by the model (an owner's LO_CSR_ helper asked once,
-// then attributes read): the group's index, or -1 for none (the rule's own rows).
+// then attributes read): the group's index, or -1 for none (the rule's own rows), or kChoiceAllows: the choice
+// decided the check, which allows it without any row.
 using GroupChoice = int (*)(CMemberLists& owner, CAttrSet& set);
+inline constexpr int kChoiceAllows = -2;
 
 // When a rule chooses its row group. Only when none of its own rows matched (the flags of BeforeRows asked before
 // the own rows), all but BeforeRows: no group chosen means no further rows.
@@ -167,7 +169,7 @@ class CTableRule : public CConstraintRule {
   bool HasFlagResult(std::span<const Arg> row) const;
   int Evaluate(CAttrSet* set, std::span<const Arg> rows, int* result, CheckFlags& flags);
   // The rows of the group the rule chooses; `none` when no group applies.
-  std::span<const Arg> GroupRows(CAttrSet* set, std::span<const Arg> none, CheckFlags& flags);
+  std::span<const Arg> GroupRows(CAttrSet* set, std::span<const Arg> none, CheckFlags& flags, bool* allows);
   // Whether the group's condition holds (its test, else its attribute's integer).
   bool GroupHolds(CAttrSet* set, const RuleGroup& group);
   // The answer of a flag result, from the rule's flag provider.

@@ -82,11 +82,10 @@ int NotMixedFinishing(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-int NotMixedStapleAndPunch(CMemberLists&, CAttrSet& set, int* result) {
+int MixedStapleAndPunchTable(CMemberLists&, CAttrSet& set) {
   const LONG punch = GetAttrInt(&set, 344), staple = GetAttrInt(&set, 326);
-  if (punch == 1542 && (staple == 1542 || staple == 1799)) return 0;
-  *result = A;
-  return 1;
+  if (punch != 1542) return kChoiceAllows;
+  return staple == 1542 ? 0 : staple == 1799 ? 1 : kChoiceAllows;
 }
 
 int StapleBesidePunch(CMemberLists& owner, CAttrSet& set, int* result) {

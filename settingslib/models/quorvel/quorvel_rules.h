@@ -632,7 +632,8 @@ inline constexpr RuleSpec CSR_PUNCH_MIXSIZEtoPAPERSIZE{"CSR_PUNCH_MIXSIZEtoPAPER
 
 // 66. A mixed-size staple with a mixed-size punch: the hole counts by paper size (columns PunchHole2,
 // PunchHole4, PunchHole3); other sizes refused.
-int NotMixedStapleAndPunch(CMemberLists& owner, CAttrSet& set, int* result);
+// The punch and the staple, each read once: the table of the mixed staple, or allowed without rows.
+int MixedStapleAndPunchTable(CMemberLists& owner, CAttrSet& set);
 inline constexpr Arg kHoleCountCols[] = {0, 1, 2};
 inline constexpr auto kMixStaplePunchRows = [](bool staple2) {
   return words::GeneratedRows<4, 10 + 20>([staple2](auto row) {
@@ -646,12 +647,12 @@ inline constexpr auto kMixStaplePunchRows = [](bool staple2) {
 };
 inline constexpr auto kMixStaplePunch1542Rows = kMixStaplePunchRows(false);
 inline constexpr auto kMixStaplePunch1799Rows = kMixStaplePunchRows(true);
-inline constexpr RuleGroup kMixStaplePunchGroups[] = {{326, 1542, kMixStaplePunch1542Rows},
+inline constexpr RuleGroup kMixStaplePunchGroups[] = {{0, 0, kMixStaplePunch1542Rows},
                                                       {0, 0, kMixStaplePunch1799Rows}};
 inline constexpr RuleInput kMixStaplePunchIn[] = {{8}, {445}};
-inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoPAPERSIZE{"CSR_STAPLE_PUNCH_MIXPOSITIONtoPAPERSIZE", kOwner,
-                                                                  kMixStaplePunchIn, kHoleCountCols, {}, P,
-                                                                  NotMixedStapleAndPunch, kMixStaplePunchGroups};
+inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoPAPERSIZE{
+    "CSR_STAPLE_PUNCH_MIXPOSITIONtoPAPERSIZE", kOwner, kMixStaplePunchIn, kHoleCountCols, {}, P, nullptr,
+    kMixStaplePunchGroups, nullptr, FlagCall::BeforeRows, MixedStapleAndPunchTable};
 
 // 67. No stapling on these paper types, from the bypass tray by the paper type and from Auto by the automatic
 // type; the coated types only while their limit (824) is 0.

@@ -574,6 +574,21 @@ TEST_F(QuorvelRules, MixedFinishingAndCoatedStapleRowsAskWhatTheyNeed) {
       {{{265, 4}, {388, 3}, {4102, 0}, {326, 257}, {824, 1}}, 0, {3, 0}},
   };
   for (const CallReadsCase& c : cases) ExpectCallReads("CSR_STAPLEtoPAPERTYPE", check, tallies, c);
+  // The mixed staple with the mixed punch: the punch and the staple read once, the staple's table from that read.
+  CConstraintRule* holes = RuleNamed(*h->object, "CSR_STAPLE_PUNCH_MIXPOSITIONtoPAPERSIZE");
+  ASSERT_NE(holes, nullptr);
+  const auto holesCheck = [holes](CAttrSet* set) { return holes->Check(set); };
+  const auto mixed = [](LONG staple, LONG punch, LONG holeCount) {
+    return std::vector<Item>{{8, 13}, {445, holeCount}, {326, staple}, {344, punch}};
+  };
+  const std::vector<CallReadsCase> holeCases = {
+      {mixed(1799, 1542, 2), 1, {1, 1}},
+      {mixed(1542, 1542, 2), 0, {1, 1}},
+      {mixed(0, 1542, 1), 1, {1, 1}},
+      {mixed(1542, 0, 1), 1, {1, 1}},
+  };
+  for (const CallReadsCase& c : holeCases)
+    ExpectCallReads("CSR_STAPLE_PUNCH_MIXPOSITIONtoPAPERSIZE", holesCheck, {{"staple", {326}}, {"punch", {344}}}, c);
   Close();
 }
 

@@ -78,7 +78,8 @@ TEST(TableRule, PlainRowsAndGroups) {
 }
 
 // A choice picks the group once per check, without the groups' own conditions: attribute 12 names the group,
-// -1 (or a number past the groups) none; it is asked only on checks whose inputs are all there.
+// -1 (or a number past the groups) none, kChoiceAllows allows without rows (the default is 0, so only the
+// choice can allow); it is asked only on checks whose inputs are all there.
 int choices = 0;
 int GroupOfTwelve(CMemberLists&, CAttrSet& set) {
   ++choices;
@@ -97,6 +98,8 @@ constexpr Arg kAllowRowsForChoice[] = {
 constexpr RuleGroup kChosenGroups[] = {{0, 0, kAllowRowsForChoice, NeverAsked}, {0, 0, kRefuseAll, NeverAsked}};
 constexpr RuleSpec CSR_CHOSEN{"CSR_CHOSEN", "CQvDdmTest", kPlainIn, {}, {}, 1, nullptr, kChosenGroups, nullptr,
                               FlagCall::BeforeRows, GroupOfTwelve};
+constexpr RuleSpec CSR_CHOSEN_REFUSING{"CSR_CHOSEN_REFUSING", "CQvDdmTest", kPlainIn, {}, {}, 0, nullptr,
+                                       kChosenGroups, nullptr, FlagCall::BeforeRows, GroupOfTwelve};
 
 TEST(TableRule, GroupsByChoice) {
   Owner o;
@@ -119,6 +122,16 @@ TEST(TableRule, GroupsByChoice) {
   choices = 0;
   EXPECT_EQ(rule.Check(&missing), 0);
   EXPECT_EQ(choices, 0);
+  CTableRule& refusing = o.Make<CTableRule>(CSR_CHOSEN_REFUSING);
+  for (const auto& c : {std::pair{kChoiceAllows, 1}, {-1, 0}, {1, 0}, {0, 1}}) {
+    CAttrSet set(true);
+    Put(set, 10, 1);
+    Put(set, 11, 2);
+    Put(set, 12, c.first);
+    choices = 0;
+    EXPECT_EQ(refusing.Check(&set), c.second) << c.first;
+    EXPECT_EQ(choices, 1) << c.first;
+  }
 }
 
 // Media type (20, a text) and source (10); the text conditions and text columns come from constant tables.
