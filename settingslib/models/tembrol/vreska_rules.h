@@ -228,13 +228,17 @@ inline constexpr RuleGroup kCoverBinTypeGroups[] = {
     {0, 0, kCoverBinTypeRows, StaplingOnFinisherA},
     {0, 0, kCoverBinTypeRows, StaplingOnFinisherB},
 };
+// The finisher of kind 7 is tried when that of kind 10 does not hold or its rows matched none.
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwnerV, kBinTypeIn, {}, {}, 1, nullptr,
-                                                kBinTypeGroups};
+                                                kBinTypeGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                                GroupCall::EachAfterOwnRows};
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwnerV, kBinApsTypeIn, {}, {}, 1,
-                                                   nullptr, kBinApsTypeGroups};
+                                                   nullptr, kBinApsTypeGroups, nullptr, FlagCall::BeforeRows,
+                                                   nullptr, GroupCall::EachAfterOwnRows};
 inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwnerV, kCoverBinTypeIn, {}, {}, 1,
                                                   FactHook<&CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE>,
-                                                  kCoverBinTypeGroups};
+                                                  kCoverBinTypeGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                                  GroupCall::EachAfterOwnRows};
 
 // 27. With interleaf sheets the paper is OHP film: by automatic selection from "Auto", from "Tray5" the tray's.
 int InterleafNeedsOhpPaper(CMemberLists& owner, CAttrSet& set, int* result);

@@ -322,4 +322,21 @@ TEST_F(VreskaRules, StaplePunchTriesItsTablesRowByRow) {
   Close();
 }
 
+// The finisher-bin paper-type rules test the finisher of kind 10 with stapling, then, when that does not hold or
+// its rows matched none, the finisher of kind 7 with stapling: the finisher read again after the rows of kind 10.
+TEST_F(VreskaRules, FinisherBinTypesTryKind7AfterTheRowsOfKind10) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, {
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 1}, {807, 10}, {326, 1}}, 1, {265, 388, 807, 326, 265, 388, 265, 388, 807}},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 3}, {807, 10}, {326, 1}}, 0, {265, 388, 807, 326, 265, 388}},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 9}, {807, 7}, {326, 1}}, 0, {265, 388, 807, 807, 326, 265, 388, 265, 388}},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{265, 7}, {4102, 1}, {807, 10}, {326, 1}}, 1,
+       {265, 4102, 807, 326, 265, 4102, 265, 4102, 807}},
+      {"CSR_COVERBINtoPAPERTYPE", {{388, 1}, {404, 1}, {407, 4}, {807, 10}, {326, 1}}, 1, {388, 404, 407, 807, 326, 388, 388, 807}},
+      {"CSR_COVERBINtoPAPERTYPE", {{388, 1}, {404, 0}, {405, 0}, {406, 0}, {807, 10}, {326, 1}}, 1, {388, 404, 405, 406}},
+  });
+  Close();
+}
+
 }  // namespace
