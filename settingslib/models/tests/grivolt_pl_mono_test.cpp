@@ -222,26 +222,15 @@ TEST_F(GrivoltMonoPL, SaddleStaplerAndFoldingAskTheirConditionsWithTheirWords) {
       {"AC_UseSaddleStapler", 1165, saddle},
       {"AC_Folding", 1172, folding},
   });
-  auto then = [](std::vector<DWORD> a, std::initializer_list<DWORD> b) { return a.insert(a.end(), b), a; };
-  auto over = [](const std::vector<DWORD>& targets, const std::vector<Item>& values) {
-    std::vector<Item> items;
-    for (DWORD t : targets) items.push_back({t, 0});
-    return ItemsWithValues(items, values);
-  };
-  // Writing reads each target twice more (checked, then set).
-  auto wrote = [](std::vector<DWORD> reads, const std::vector<DWORD>& targets) {
-    for (int pass = 0; pass < 2; ++pass) reads.insert(reads.end(), targets.begin(), targets.end());
-    return reads;
-  };
   RunConverterReads(*h->object, {
-      {"AC_Folding", 1172, "FoldingFolioMulti", over(folding, {{794, 1}, {320, 3}}), 1,
-       wrote(then(folding, {794, 320}), folding)},
-      {"AC_Folding", 1172, "FoldingFolioMulti", over(folding, {{794, 0}}), 0, then(folding, {794})},
-      {"AC_Folding", 1172, "FoldingFolio", over(folding, {{794, 1}}), 1, wrote(then(folding, {794}), folding)},
-      {"AC_Folding", 1172, "FoldingNone", over(folding, {{4097, 5}, {794, 1}}), 1,
-       wrote(then(folding, {4097}), folding)},
-      {"AC_UseSaddleStapler", 1165, "Fold", over(saddle, {{794, 1}}), 1, wrote(then(saddle, {794}), saddle)},
-      {"AC_UseSaddleStapler", 1165, "No", over(saddle, {{794, 1}}), 1, wrote(then(saddle, {4112}), saddle)},
+      {"AC_Folding", 1172, "FoldingFolioMulti", AtZero(folding, {{794, 1}, {320, 3}}), 1,
+       Written(Then(folding, {794, 320}), folding)},
+      {"AC_Folding", 1172, "FoldingFolioMulti", AtZero(folding, {{794, 0}}), 0, Then(folding, {794})},
+      {"AC_Folding", 1172, "FoldingFolio", AtZero(folding, {{794, 1}}), 1, Written(Then(folding, {794}), folding)},
+      {"AC_Folding", 1172, "FoldingNone", AtZero(folding, {{4097, 5}, {794, 1}}), 1,
+       Written(Then(folding, {4097}), folding)},
+      {"AC_UseSaddleStapler", 1165, "Fold", AtZero(saddle, {{794, 1}}), 1, Written(Then(saddle, {794}), saddle)},
+      {"AC_UseSaddleStapler", 1165, "No", AtZero(saddle, {{794, 1}}), 1, Written(Then(saddle, {4112}), saddle)},
   });
   Close();
 }

@@ -110,30 +110,18 @@ TEST_F(GrivoltPrinter, RowsAskTheirConditionsWithTheirWords) {
       {"AC_PrintMode", 1078, {271}},
   });
   const std::vector<DWORD> folding = {4097, 4112, 320, 326, 497}, saddle = {4112, 320, 326, 4097}, mode = {271};
-  auto then = [](std::vector<DWORD> a, std::initializer_list<DWORD> b) { return a.insert(a.end(), b), a; };
-  // The targets at 0 (4097 at 5 where given), then the word's conditions.
-  auto over = [](const std::vector<DWORD>& targets, const std::vector<Item>& values) {
-    std::vector<Item> items;
-    for (DWORD t : targets) items.push_back({t, 0});
-    return ItemsWithValues(items, values);
-  };
-  // Writing reads each target twice more (checked, then set).
-  auto wrote = [](std::vector<DWORD> reads, const std::vector<DWORD>& targets) {
-    for (int pass = 0; pass < 2; ++pass) reads.insert(reads.end(), targets.begin(), targets.end());
-    return reads;
-  };
   RunConverterReads(*h->object, {
-      {"AC_Folding", 1172, "FoldingFolioMulti", over(folding, {{794, 1}, {320, 3}}), 1,
-       wrote(then(folding, {794, 320}), folding)},
-      {"AC_Folding", 1172, "FoldingFolioMulti", over(folding, {{794, 0}}), 0, then(folding, {794})},
-      {"AC_Folding", 1172, "FoldingFolio", over(folding, {{794, 1}}), 1, wrote(then(folding, {794}), folding)},
-      {"AC_Folding", 1172, "FoldingNone", over(folding, {{4097, 5}, {794, 1}}), 1,
-       wrote(then(folding, {4097}), folding)},
-      {"AC_UseSaddleStapler", 1165, "Yes", over(saddle, {{794, 1}}), 1, wrote(then(saddle, {794}), saddle)},
-      {"AC_UseSaddleStapler", 1165, "No", over(saddle, {{794, 1}}), 1, wrote(then(saddle, {4112}), saddle)},
-      {"AC_PrintMode", 1078, "Normal", over(mode, {{799, 1}, {803, 3}}), 1, wrote(mode, mode)},
-      {"AC_PrintMode", 1078, "Polish", over(mode, {{799, 1}, {803, 3}}), 1, wrote(then(mode, {799, 803}), mode)},
-      {"AC_PrintMode", 1078, "Polish", over(mode, {{799, 0}, {803, 3}}), 0, then(mode, {799})},
+      {"AC_Folding", 1172, "FoldingFolioMulti", AtZero(folding, {{794, 1}, {320, 3}}), 1,
+       Written(Then(folding, {794, 320}), folding)},
+      {"AC_Folding", 1172, "FoldingFolioMulti", AtZero(folding, {{794, 0}}), 0, Then(folding, {794})},
+      {"AC_Folding", 1172, "FoldingFolio", AtZero(folding, {{794, 1}}), 1, Written(Then(folding, {794}), folding)},
+      {"AC_Folding", 1172, "FoldingNone", AtZero(folding, {{4097, 5}, {794, 1}}), 1,
+       Written(Then(folding, {4097}), folding)},
+      {"AC_UseSaddleStapler", 1165, "Yes", AtZero(saddle, {{794, 1}}), 1, Written(Then(saddle, {794}), saddle)},
+      {"AC_UseSaddleStapler", 1165, "No", AtZero(saddle, {{794, 1}}), 1, Written(Then(saddle, {4112}), saddle)},
+      {"AC_PrintMode", 1078, "Normal", AtZero(mode, {{799, 1}, {803, 3}}), 1, Written(mode, mode)},
+      {"AC_PrintMode", 1078, "Polish", AtZero(mode, {{799, 1}, {803, 3}}), 1, Written(Then(mode, {799, 803}), mode)},
+      {"AC_PrintMode", 1078, "Polish", AtZero(mode, {{799, 0}, {803, 3}}), 0, Then(mode, {799})},
   });
   Close();
 }

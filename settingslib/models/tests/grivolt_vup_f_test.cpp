@@ -258,19 +258,12 @@ TEST_F(GrivoltVup, RowsAskTheirConditionsWithTheirWords) {
         {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097}},
     });
     const std::vector<DWORD> folding = {4097, 4112, 320, 326, 497}, saddle = {4112, 320, 326, 4097};
-    auto then = [](std::vector<DWORD> a, std::initializer_list<DWORD> b) { return a.insert(a.end(), b), a; };
-    // The targets at 0, then the word's conditions.
-    auto over = [](const std::vector<DWORD>& targets, const std::vector<Item>& conditions) {
-      std::vector<Item> items;
-      for (DWORD t : targets) items.push_back({t, 0});
-      return ItemsWithValues(items, conditions);
-    };
     RunConverterReads(*h->object, {
-        {"AC_Folding", 1172, "FoldingFolioMulti", over(folding, {{794, 1}, {1029, 1}}), 0,
-         then(folding, {794, 320, 794, 1029, 794, 1029})},
-        {"AC_Folding", 1172, "FoldingZ", over(folding, {{793, 0}}), 0, then(folding, {793})},
-        {"AC_UseSaddleStapler", 1165, "Fold", over(saddle, {{794, 1}, {1029, 3}}), 0, then(saddle, {794, 1029})},
-        {"AC_UseSaddleStapler", 1165, "Yes", over(saddle, {{794, 0}}), 0, then(saddle, {794})},
+        {"AC_Folding", 1172, "FoldingFolioMulti", AtZero(folding, {{794, 1}, {1029, 1}}), 0,
+         Then(folding, {794, 320, 794, 1029, 794, 1029})},
+        {"AC_Folding", 1172, "FoldingZ", AtZero(folding, {{793, 0}}), 0, Then(folding, {793})},
+        {"AC_UseSaddleStapler", 1165, "Fold", AtZero(saddle, {{794, 1}, {1029, 3}}), 0, Then(saddle, {794, 1029})},
+        {"AC_UseSaddleStapler", 1165, "Yes", AtZero(saddle, {{794, 0}}), 0, Then(saddle, {794})},
     });
     Close();
   }

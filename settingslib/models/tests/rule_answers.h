@@ -189,6 +189,22 @@ inline std::vector<Item> ItemsWithValues(std::vector<Item> items, const std::vec
   }
   return items;
 }
+// The targets, each at 0, with a case's values put in as ItemsWithValues does.
+inline std::vector<Item> AtZero(const std::vector<DWORD>& targets, const std::vector<Item>& values) {
+  std::vector<Item> items;
+  for (DWORD t : targets) items.push_back({t, 0});
+  return ItemsWithValues(items, values);
+}
+// Read lists: `reads`, then `more`.
+inline std::vector<DWORD> Then(std::vector<DWORD> reads, const std::vector<DWORD>& more) {
+  reads.insert(reads.end(), more.begin(), more.end());
+  return reads;
+}
+// `reads`, then a converter's write of its targets: each read twice more (checked, then set).
+inline std::vector<DWORD> Written(std::vector<DWORD> reads, const std::vector<DWORD>& targets) {
+  for (int pass = 0; pass < 2; ++pass) reads = Then(std::move(reads), targets);
+  return reads;
+}
 
 // A word of a converter that asks its own item's present value only for the word that clears it: the item's
 // value, and how often the converter reads it beyond the reads of an item read beside every target lookup.
