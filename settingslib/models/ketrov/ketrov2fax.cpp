@@ -82,10 +82,10 @@ int CQvDdmKetrov2FAX::GetDeviceInfo(DeviceInfo* info) {
                           ketrov::fax::ReadCardType(*this, modelId_, d, ketrov::fax::kKetrov2Groups);
                           return 1;
                         },
-                        StatusSpec{});
+                        StatusSpec{}, FirstYield::No);
 }
 
 int CQvDdmKetrov2FAX::SetDeviceInfo(DeviceInfo* info) {
   return ketrov::fax::ApplyKetrovFaxDevice(*this, modelId_, info, u"CQvDdmKetrov2FAX::SetDeviceInfo()",
-                                           ketrov::fax::kKetrov2Groups);
+                                           ketrov::fax::kKetrov2Groups, FirstYield::No);
 }

@@ -44,7 +44,7 @@ inline constexpr CardGroups kKetrov2Groups{kKetrov2ThreeWay, kKetrov2TwoWay};
 void ReadCardType(CDrvQvBase& object, LONG modelId, DeviceInfo* info, const CardGroups& groups);
 // SetDeviceInfo of the Ketrov fax classes, the card type written by the model's group.
 int ApplyKetrovFaxDevice(CDrvQvBase& object, LONG modelId, DeviceInfo* info, std::u16string_view detail,
-                         const CardGroups& groups);
+                         const CardGroups& groups, FirstYield yield = FirstYield::Yes);
 
 }  // namespace ketrov::fax
 

@@ -49,12 +49,12 @@ void ReadCardType(CDrvQvBase& o, LONG modelId, DeviceInfo* info, const CardGroup
 }
 
 int ApplyKetrovFaxDevice(CDrvQvBase& o, LONG modelId, DeviceInfo* info, std::u16string_view detail,
-                         const CardGroups& groups) {
+                         const CardGroups& groups, FirstYield yield) {
   const CardMap map = CardMapOf(groups, modelId);
   const std::span<const DeviceSpec> parts = map == CardMap::ThreeWay ? std::span<const DeviceSpec>(kThreeWayUpdate)
                                             : map == CardMap::TwoWay ? std::span<const DeviceSpec>(kTwoWayUpdate)
                                                                      : std::span<const DeviceSpec>(kTail);
-  return SetDeviceInfoBody(o, info, u"デバイス情報設定", detail, parts);
+  return SetDeviceInfoBody(o, info, u"デバイス情報設定", detail, parts, yield);
 }
 
 }  // namespace ketrov::fax
@@ -63,12 +63,13 @@ using namespace ketrov::fax;
 
 int CQvDdmKetrovFAX::SetForm(int n, LONG length, LONG width, const char* name, int unit) {
   return SetFormChecked(*this, u"ユーザー定義用紙の登録 CQvDdmKetrovFAX::SetForm()", tembrol::kFormMmWide, tembrol::kFormInchWide,
-                        n, length, width, name, unit);
+                        n, length, width, name, unit, FirstYield::No);
 }
 
 int CQvDdmKetrovFAX::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmKetrovFAX::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmOrbaldi2FAX::GetStatus(s); }, kStatus);
+                    [this](PrintStatus* s) { return CQvDdmOrbaldi2FAX::GetStatus(s); }, kStatus,
+                    FirstYield::No);
 }
 
 int CQvDdmKetrovFAX::GetDeviceInfo(DeviceInfo* info) {
@@ -78,9 +79,10 @@ int CQvDdmKetrovFAX::GetDeviceInfo(DeviceInfo* info) {
                           ReadCardType(*this, modelId_, d, kReadGroups);
                           return 1;
                         },
-                        kDevice);
+                        kDevice, FirstYield::No);
 }
 
 int CQvDdmKetrovFAX::SetDeviceInfo(DeviceInfo* info) {
-  return ApplyKetrovFaxDevice(*this, modelId_, info, u"CQvDdmKetrovFAX::SetDeviceInfo()", kWriteGroups);
+  return ApplyKetrovFaxDevice(*this, modelId_, info, u"CQvDdmKetrovFAX::SetDeviceInfo()", kWriteGroups,
+                              FirstYield::No);
 }

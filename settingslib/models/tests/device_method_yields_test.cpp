@@ -57,6 +57,10 @@ const std::set<std::string>& AtOnce(const std::string& className) {
       {"CQvDdmTeskarIII_PL", {"SetForm", "GetStatus", "GetDeviceInfo", "SetDeviceInfo"}},
       {"CQvDdmTeskarIII_PLVariant1", {"SetForm", "GetStatus", "GetDeviceInfo", "SetDeviceInfo"}},
       {"CQvDdmDrovask", {"GetStatus", "GetDeviceInfo", "SetDeviceInfo"}},
+      {"CQvDdmKetrovFAX", {"SetForm", "GetStatus", "GetDeviceInfo", "SetDeviceInfo"}},
+      {"CQvDdmKetrovFAXVariant1", {"SetForm", "GetStatus", "GetDeviceInfo", "SetDeviceInfo"}},
+      {"CQvDdmKetrov2FAX", {"SetForm", "GetStatus", "GetDeviceInfo", "SetDeviceInfo"}},
+      {"CQvDdmUlmarteFAX", {"GetStatus"}},
   };
   auto it = byClass.find(className);
   return it == byClass.end() ? none : it->second;
