@@ -70,8 +70,21 @@ inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOw
 // 3. A form is not created and overlaid at once.
 inline constexpr RuleSpec CSR_CREATEFORM_FORMOVERLAY = common::OwnedBy(lorvan::CSR_CREATEFORM_FORMOVERLAY, kOwner);
 
-// 4, 5.
-inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM, kOwner);
+// 4. Several pages per sheet refused with form creation or overlay; one page per sheet matches no row.
+inline constexpr Arg kNupFormRows[] = {
+    2,  1, X, P,
+    4,  1, X, P,
+    8,  1, X, P,
+    16, 1, X, P,
+    32, 1, X, P,
+    2,  X, 1, P,
+    4,  X, 1, P,
+    8,  X, 1, P,
+    16, X, 1, P,
+    32, X, 1, P,
+};
+inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, common::kNupFormIn, {}, kNupFormRows};
+// 5.
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kOwner);
 
 // 6. N-up never with a poster; 16 or 32 pages per sheet not with a booklet.
