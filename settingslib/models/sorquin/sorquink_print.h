@@ -57,8 +57,9 @@ inline constexpr Arg kEnableZFoldRows[] = {
     "Yes", 1, 6,
 };
 inline constexpr WordGate kZFoldGate[] = {{"Yes", "Yes", kFoldedTray}};
-inline constexpr ConverterSpec AC_EnableZFolding{"AC_EnableZFolding", 1166, kEnableZFoldT, kEnableZFoldRows, {},
-                                                 kZFoldGate};
+// The folded-paper tray is asked after the targets and before the words.
+inline constexpr ConverterSpec AC_EnableZFolding = AskingConditions(
+    {"AC_EnableZFolding", 1166, kEnableZFoldT, kEnableZFoldRows, {}, kZFoldGate}, ConvConditions::AfterTheTargets);
 
 // Separator sheets (4116) from the paper trays, "Tray6" and "Tray7" of the installed feeder (810) and "Tray8"
 // with finisher 4.

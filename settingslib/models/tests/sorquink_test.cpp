@@ -221,6 +221,7 @@ TEST_F(SorquinK, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ExpectRefusedWordReads(*h->object, {
       {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320, 794, 793}},
       {"AC_SeparatorSheet", 1395, {4116, 810, 807}},
+      {"AC_EnableZFolding", 1166, {497, 4097, 793}},
   });
   Close();
 }
