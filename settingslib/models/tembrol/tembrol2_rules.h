@@ -245,13 +245,17 @@ inline constexpr RuleGroup kCoverBinTypeGroups[] = {
     {0, 0, kCoverBinTypeFinisherARows, StaplingOnFinisherA},
     {0, 0, kCoverBinTypeFinisherBRows, StaplingOnFinisherB},
 };
+// The finisher of kind 7 is tested when that of kind 10 does not hold or its rows matched none.
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPE{"CSR_OUTBINtoPAPERTYPE", kOwner2, kBinTypeIn, {}, {}, 1, nullptr,
-                                                kBinTypeGroups};
+                                                kBinTypeGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                                GroupCall::EachAfterOwnRows};
 inline constexpr RuleSpec CSR_OUTBINtoPAPERTYPEAPS{"CSR_OUTBINtoPAPERTYPEAPS", kOwner2, kBinApsTypeIn, {}, {}, 1,
-                                                   nullptr, kBinApsTypeGroups};
+                                                   nullptr, kBinApsTypeGroups, nullptr, FlagCall::BeforeRows,
+                                                   nullptr, GroupCall::EachAfterOwnRows};
 inline constexpr RuleSpec CSR_COVERBINtoPAPERTYPE{"CSR_COVERBINtoPAPERTYPE", kOwner2, kCoverBinTypeIn, {}, {}, 1,
                                                   FactHook<&CQvDdmTembrol::LO_CSR_COVERBINtoCOVERTYPE>,
-                                                  kCoverBinTypeGroups};
+                                                  kCoverBinTypeGroups, nullptr, FlagCall::BeforeRows, nullptr,
+                                                  GroupCall::EachAfterOwnRows};
 
 // 22. No barcode in any dual-colour mode.
 inline constexpr RuleInput kDualColorBarcodeIn[] = {{270}, {968}};

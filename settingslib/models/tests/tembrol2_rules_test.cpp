@@ -185,4 +185,18 @@ TEST_F(Tembrol2Rules, NoBarcodeInDualColour) {
   });
 }
 
+// Stapling on the finisher of kind 10: when its rows match none, the finisher of kind 7 is tested too, the
+// finisher read again; a matched row or a finisher of kind 7 reads it as often as before.
+TEST_F(Tembrol2Rules, FinisherBinTypesAskKind7AfterTheRowsOfKind10) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReadCounts(*h->object, {
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 1}, {807, 10}, {326, 1}}, 1, 807, 2},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 24}, {807, 10}, {326, 1}}, 0, 807, 1},
+      {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 1}, {807, 7}, {326, 1}}, 1, 807, 2},
+      {"CSR_OUTBINtoPAPERTYPEAPS", {{265, 7}, {4102, 1}, {807, 10}, {326, 1}}, 1, 807, 2},
+      {"CSR_COVERBINtoPAPERTYPE", {{388, 1}, {404, 1}, {407, 4}, {807, 10}, {326, 1}}, 1, 807, 2},
+  });
+  Close();
+}
+
 }  // namespace
