@@ -71,19 +71,7 @@ inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME{"CSR_PRINTTYPEtoUSERNAME", kOw
 inline constexpr RuleSpec CSR_CREATEFORM_FORMOVERLAY = common::OwnedBy(lorvan::CSR_CREATEFORM_FORMOVERLAY, kOwner);
 
 // 4. Several pages per sheet refused with form creation or overlay; one page per sheet matches no row.
-inline constexpr Arg kNupFormRows[] = {
-    2,  1, X, P,
-    4,  1, X, P,
-    8,  1, X, P,
-    16, 1, X, P,
-    32, 1, X, P,
-    2,  X, 1, P,
-    4,  X, 1, P,
-    8,  X, 1, P,
-    16, X, 1, P,
-    32, X, 1, P,
-};
-inline constexpr RuleSpec CSR_NUPtoFORM{"CSR_NUPtoFORM", kOwner, common::kNupFormIn, {}, kNupFormRows};
+inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(lorvan::CSR_NUPtoFORM, kOwner);
 // 5.
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kOwner);
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "settingslib/models/ketrov/ketrov_finishing_rules.h"
+#include "settingslib/models/lorvan/lorvan_rules.h"
 #include "settingslib/models/orbaldi/orbaldi_classic.h"
 #include "settingslib/models/orbaldi/orbaldi_rules.h"
 #include "settingslib/models/renvolt/renvolt_options.h"
@@ -195,8 +196,8 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOw
 
 // ---- 14 to 45: page layout, binding side and output paper type
 
-// 14. Forms at one page per sheet only.
-inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM, kOwner);
+// 14. Forms refused at several pages per sheet; one page per sheet matches no row.
+inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(lorvan::CSR_NUPtoFORM, kOwner);
 
 // 15, 16. Posters one page per sheet, from the upper left origin only; booklets up to eight pages per sheet.
 inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE = common::OwnedBy(selmont::CSR_NUPtoPAGECOMPOSETYPE, kOwner);

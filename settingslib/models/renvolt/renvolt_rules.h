@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "settingslib/models/lorvan/lorvan_rules.h"
 #include "settingslib/models/renvolt/renvolt.h"
 #include "settingslib/models/selmont/selmont_rules.h"
 #include "settingslib/rules/common_rules.h"
@@ -297,7 +298,7 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOw
 // ---- N-up, page composition, booklets and the binding margin (14 to 36)
 
 // 14. Several pages per sheet exclude both form items.
-inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(common::CSR_NUPtoFORM, kOwner);
+inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(lorvan::CSR_NUPtoFORM, kOwner);
 
 // 15. N-up never with a poster; 16 or 32 pages per sheet not with a booklet.
 inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE = common::OwnedBy(selmont::CSR_NUPtoPAGECOMPOSETYPE, kOwner);

@@ -262,12 +262,7 @@ TEST_F(MirvashTest, RulesAlone) {
 // Forms at several pages per sheet: ten refusing rows; one page per sheet matches none of them.
 TEST_F(MirvashTest, NupFormRuleTriesItsTenRows) {
   ASSERT_NE(Open(), nullptr);
-  const std::vector<DWORD> inputs = {295, 336, 339}, tenMisses(10, 295);
-  RunRuleReads(*h->object, "CSR_NUPtoFORM", {
-      {{{295, 1}, {336, 1}, {339, 0}}, 1, Then(inputs, tenMisses)},
-      {{{295, 1}, {336, 0}, {339, 1}}, 1, Then(inputs, tenMisses)},
-      {{{295, 4}, {336, 0}, {339, 1}}, 0, Then(inputs, {295, 295, 336, 295, 295, 295, 295, 295, 339})},
-  });
+  RunNupFormTenRowsReads(*h->object);
   Close();
 }
 

@@ -447,4 +447,11 @@ TEST_F(OrbaldiClassicRules, StapleToPunchAsksThePortraitOperationFirst) {
   Close();
 }
 
+// Forms at several pages per sheet: ten refusing rows; one page per sheet matches none of them.
+TEST_F(OrbaldiClassicRules, NupFormRuleTriesItsTenRows) {
+  ASSERT_NE(Open(), nullptr);
+  RunNupFormTenRowsReads(*h->object);
+  Close();
+}
+
 }  // namespace

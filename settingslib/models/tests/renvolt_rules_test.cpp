@@ -477,4 +477,11 @@ TEST_F(RenvoltRules, StapleAndFoldingRulesAskTheFinisherAsTheirRowsReachIt) {
   Close();
 }
 
+// Forms at several pages per sheet: ten refusing rows; one page per sheet matches none of them.
+TEST_F(RenvoltRules, NupFormRuleTriesItsTenRows) {
+  ASSERT_NE(Open(), nullptr);
+  RunNupFormTenRowsReads(*h->object);
+  Close();
+}
+
 }  // namespace

@@ -363,6 +363,18 @@ inline void RunRuleReads(CDrvQvBase& object, const std::vector<NamedRuleReadsCas
   for (const NamedRuleReadsCase& c : cases) RunRuleReads(object, c.rule, {{c.items, c.answer, c.reads}});
 }
 
+// Forms at several pages per sheet refused by ten rows, (2..32, 1, any) then (2..32, any, 1), with no row for one
+// page per sheet: one page with either form item tries all ten (295 read by each); four pages with the overlay
+// stops at the row (4, any, 1).
+inline void RunNupFormTenRowsReads(CDrvQvBase& object) {
+  const std::vector<DWORD> inputs = {295, 336, 339}, tenMisses(10, 295);
+  RunRuleReads(object, "CSR_NUPtoFORM", {
+      {{{295, 1}, {336, 1}, {339, 0}}, 1, Then(inputs, tenMisses)},
+      {{{295, 1}, {336, 0}, {339, 1}}, 1, Then(inputs, tenMisses)},
+      {{{295, 4}, {336, 0}, {339, 1}}, 0, Then(inputs, {295, 295, 336, 295, 295, 295, 295, 295, 339})},
+  });
+}
+
 // A device-option converter's update (Convert(0, nullptr, set), answering 1) over a set of only the given
 // integer items: every id it reads, in order, and the integers the set then holds.
 struct DeviceConverterReadsCase {

@@ -163,4 +163,11 @@ TEST_F(TrovinRules, PaperTypeRuleReadsBothSizesThenTheSourceAndItsType) {
   Close();
 }
 
+// Forms at several pages per sheet: ten refusing rows; one page per sheet matches none of them.
+TEST_F(TrovinRules, NupFormRuleTriesItsTenRows) {
+  ASSERT_NE(Open(), nullptr);
+  RunNupFormTenRowsReads(*h->object);
+  Close();
+}
+
 }  // namespace

@@ -29,7 +29,7 @@ inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = OwnedBy(selmont::CSR_PRINTTYP
 inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME = OwnedBy(zubrin::CSR_PRINTTYPEtoUSERNAME, kOwner);
 // 3 to 5. Form creation and overlay exclude each other, N-up printing, posters and booklets.
 inline constexpr RuleSpec CSR_CREATEFORM_FORMOVERLAY = OwnedBy(lorvan::CSR_CREATEFORM_FORMOVERLAY, kOwner);
-inline constexpr RuleSpec CSR_NUPtoFORM = OwnedBy(common::CSR_NUPtoFORM, kOwner);
+inline constexpr RuleSpec CSR_NUPtoFORM = OwnedBy(lorvan::CSR_NUPtoFORM, kOwner);
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoFORM = OwnedBy(common::CSR_PAGECOMPOSETYPEtoFORM, kOwner);
 // 30. A poster carries no stamp.
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoSTAMP = OwnedBy(lorvan::CSR_PAGECOMPOSETYPEtoSTAMP, kOwner);
