@@ -254,7 +254,7 @@ TEST_F(TolvarConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8,   262, 265, 320, 326, 267, 325, 321,  404, 405, 406, 336,  339, 293,
                                    334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
-      {"AC_OutPaperSize", 1002, {262, 807, 780}},
+      {"AC_OutPaperSize", 1002, {262, 807, 780, 804, 806, 9502}},
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
       {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
       {"AC_PaperSize2", 1041, {8, 327, 437, 498, 9502}},

@@ -36,7 +36,7 @@ constexpr MemberSpec kMembers[] = {
     MakeChoice<AC_SPL_SetDefault>,
     MakeClass<AC_PaperSize>,
     MakeClass<AC_PaperSize2>,
-    MakeChoice<AC_OutPaperSize>,
+    MakeEveryConditionChoice<AC_OutPaperSize>,
     AC_PaperSource,
     AC_FrontCoverBin,
     AC_BackCoverBin,

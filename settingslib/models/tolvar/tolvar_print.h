@@ -7,6 +7,7 @@
 #include "settingslib/models/ketrov/ketrov_print.h"
 #include "settingslib/models/ketrov/ketrov_vocabulary.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/words.h"
 
@@ -85,8 +86,9 @@ inline constexpr ConverterSpec kOutPaperSmall{"AC_OutPaperSize", 1002, kOutPaper
                                               kOutPaperGates};
 inline constexpr ConverterChoice kOutPaperChoices[] = {
     {&kOutPaperNotFinisherEleven}, {&kOutPaperSideTray}, {&kOutPaperSmall}};
+// Every option, the word conditions too, is read once after the target.
 inline constexpr ChoiceSpec AC_OutPaperSize =
-    TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperChoices});
+    EveryConditionBeforeTheWords({"AC_OutPaperSize", kOutPaperChoices});
 
 // ---- trays: "Tray3" and "Tray4" take the tray module's codes with module 2; "Tray6" needs the big tray. Both
 // options are asked once, after the target.
