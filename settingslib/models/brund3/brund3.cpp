@@ -21,7 +21,7 @@ const RegisterModel<CQvDdmBrund3> kRegistration{catalogue::Brund3DriverName(), k
 // inherited member of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings: defaults, paper, output, trays and paper types.
-    MakeChoice<AC_SPL_SetDefault>,
+    MakeWordFirstChoiceAskingOnce<AC_SPL_SetDefault>,
     MakeClass<AC_PaperSize>,
     AC_PaperSize2,
     AC_OutPaperSize,

@@ -58,8 +58,8 @@ inline constexpr ConverterSpec kSetDefaultMain{"AC_SPL_SetDefault", 1134, kSetDe
 inline constexpr ConverterSpec kSetDefaultOther{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultFinisher};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultInner}, {&kSetDefaultMain},
                                                          {&kSetDefaultOther}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault =
-    TargetsBeforeTheCasesInOrder({"AC_SPL_SetDefault", kSetDefaultChoices});
+// The finisher and the inner tray are asked only once the empty value matched, each once.
+inline constexpr ChoiceSpec AC_SPL_SetDefault = WordBeforeItsConditions({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // ---- paper sizes
 

@@ -334,14 +334,15 @@ TEST_F(Brund3, PositionWordsReadTheSheetAsTheirCodeNeeds) {
 }
 
 // The defaults, the trays and the output bin and selection look their targets up, then read each of their
-// conditions once; the defaults and the output bin and selection ask their cases in turn, so a case that holds
+// conditions once; the defaults ask theirs only once the empty value matched; the output bin and selection ask
+// their cases in turn, so a case that holds
 // leaves the later cases' items unread. The print mode asks the resolution choice only for a word it takes. The selection's "NotSpecified" asks the fold variant, or
 // the staple and then the punch, at its word. The paper size reads the mixed sizes after its targets.
 TEST_F(Brund3, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 404, 405, 406, 336, 339, 334, 331, 444,
-                                   266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
+                                   266, 4102, 388, 341, 344, 4097, 271, 4112}},
       {"AC_PaperSource", 1000, {265, 805}},
       {"AC_OHPInsertSheetBin", 1075, {389, 805}},
       {"AC_FrontCoverBin", 1138, {407, 805}},
