@@ -139,7 +139,7 @@ const auto kRegistrations = [] {
 // In construction order, after the CQvDdmSorquin4 part; a member replaces the inherited member of its name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeChoice<AC_SPL_SetDefault>,
+    MakeWordFirstChoiceAskingOnce<AC_SPL_SetDefault>,
     MakeChoice<AC_OutBin>,
     MakeChoice<AC_OffsetCatch>,
     MakeClass<AC_Staple>,

@@ -5,6 +5,7 @@
 
 #include "settingslib/models/sorquin/sorquin4_print.h"
 #include "settingslib/models/vantoro/vantoro2fo_print.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 
 namespace sorquin5 {
 
@@ -31,7 +32,8 @@ inline constexpr ConverterSpec kSetDefaultMainTray{"AC_SPL_SetDefault", 1134, kS
                                                    kNoFinisher};
 inline constexpr ConverterSpec kSetDefaultFinisher{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultFinisherRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {{&kSetDefaultMainTray}, {&kSetDefaultFinisher}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
+// The finisher is asked only once the empty value matched.
+inline constexpr ChoiceSpec AC_SPL_SetDefault = WordBeforeItsConditions({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // ---- output bin (266, and 444 left), offset catch and output selection
 

@@ -476,13 +476,13 @@ TEST_F(Sorquin5, PositionRulesTryTheUnsizedRowsBeforeTheSizeOperation) {
 }
 
 // The defaults, output, offset, tray and punch-hole converters look their targets up, then read each of their
-// conditions once.
+// conditions once; the defaults ask the finisher only once their empty value matched.
 TEST_F(Sorquin5, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Sorquin5Items();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 267, 325, 321, 404, 405, 406, 336, 339, 334, 331, 444, 266,
-                                   4102, 388, 341, 344, 4097, 271, 4112, 807}},
+                                   4102, 388, 341, 344, 4097, 271, 4112}},
       {"AC_OutBin", 1001, {266, 444, 807}},
       {"AC_OffsetCatch", 1055, {331, 4121, 807, 770}},
       {"AC_FrontCoverBin", 1138, {407, 810, 807}},
@@ -492,6 +492,15 @@ TEST_F(Sorquin5, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 793, 326, 331}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
   });
+  const std::vector<DWORD> defaults = {8,   262, 265, 320, 267, 325, 321, 404, 405, 406, 336, 339,
+                                       334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112};
+  std::vector<Item> defaultItems;
+  for (DWORD id : defaults) defaultItems.push_back({id, 0});
+  defaultItems.push_back({807, 0});
+  std::vector<DWORD> defaultReads = defaults;
+  defaultReads.push_back(807);
+  for (int pass = 0; pass < 2; ++pass) defaultReads.insert(defaultReads.end(), defaults.begin(), defaults.end());
+  RunConverterReads(*h->object, {{"AC_SPL_SetDefault", 1134, "", defaultItems, 1, defaultReads}});
   // With a finisher the output bin asks the booklet and folded-paper trays before it compares the word.
   CAttrConverter* bin = ConverterNamed(*h->object, "AC_OutBin");
   ASSERT_NE(bin, nullptr);
