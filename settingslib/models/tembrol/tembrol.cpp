@@ -21,7 +21,7 @@ const RegisterModel<CQvDdmTembrol> kRegistration{catalogue::TembrolDriverName(),
 // In construction order; each member replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings.
-    MakeChoice<AC_SPL_SetDefault>,
+    MakeWordFirstChoiceAskingOnce<AC_SPL_SetDefault>,
     MakeChoice<AC_PaperSize>,
     MakeChoice<AC_OutPaperSize>,
     MakeChoice<AC_OutBin>,

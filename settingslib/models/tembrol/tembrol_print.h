@@ -6,6 +6,7 @@
 #include <span>
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/output_selection_kit.h"
 #include "settingslib/rules/shared_rows.h"
@@ -547,7 +548,8 @@ inline constexpr ConverterSpec kSetDefaultMainTray{"AC_SPL_SetDefault", 1134, kS
 inline constexpr ConverterSpec kSetDefaultFinisher{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultFinisherRows};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultFinisherA}, {&kSetDefaultInnerTray}, {&kSetDefaultMainTray}, {&kSetDefaultFinisher}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault = TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
+// The finisher and the inner tray are asked only once the empty value matched, each once.
+inline constexpr ChoiceSpec AC_SPL_SetDefault = WordBeforeItsConditions({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // Output bin (266) and output selection (444); the first finisher test that holds gives "MainTray", and the
 // centre tray stays open to every device with an inner output tray.

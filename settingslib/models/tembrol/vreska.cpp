@@ -20,7 +20,7 @@ const RegisterModel<CQvDdmVreska> kSecondRegistration{catalogue::VreskaDriverNam
 // In construction order, after the CQvDdmTembrol part.
 constexpr MemberSpec kMembers[] = {
     // Paper, output and paper types.
-    MakeChoice<tembrol::AC_SPL_SetDefault>,
+    MakeChoice<vreska::AC_SPL_SetDefault>,
     MakeEveryConditionChoice<AC_PaperSize>,
     MakeEveryConditionChoice<AC_OutPaperSize>,
     MakeChoice<print2::AC_OutBin>,

@@ -305,6 +305,10 @@ class DEVAC_HDD : public CAttrConverter {
 
 inline constexpr OffDeviceSpec DEVAC_RestrictColorMode{"DEVAC_RestrictColorMode"};
 
+// The Tembrol defaults, their options asked right after the targets.
+inline constexpr ChoiceSpec AC_SPL_SetDefault =
+    TargetsBeforeTheChoice({"AC_SPL_SetDefault", tembrol::kSetDefaultChoices});
+
 }  // namespace tembrol::vreska
 
 // CQvDdmPrazel: its paper sizes with "JENVKAKU6", paper types, box numbers to 500, black colour levels, the preview

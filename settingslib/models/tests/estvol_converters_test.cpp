@@ -221,12 +221,13 @@ TEST_P(EstvolConverters, ValidityCheckWithoutASet) {
 INSTANTIATE_TEST_SUITE_P(Printer, EstvolConverters, ::testing::ValuesIn(kEstvolDrivers),
                          [](const auto& info) { return std::string(info.param.what); });
 
-// The choices look their targets up, then read each condition once.
+// The choices look their targets up, then read each condition once; the defaults ask theirs only once the
+// empty value matched.
 TEST_P(EstvolConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 267, 325, 321, 404, 405, 406, 336, 339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 267, 325, 321, 404, 405, 406, 336, 339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 798}},

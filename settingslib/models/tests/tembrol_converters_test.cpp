@@ -400,12 +400,12 @@ TEST_F(TembrolConverters, ReplacedKeywordsAreRefused) {
 }
 
 // The defaults, output bin and selection, print mode and punch holes look their targets up, then read each
-// condition once.
+// condition once; the defaults ask theirs only once the empty value matched.
 TEST_F(TembrolConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 267, 325, 321, 404, 405, 406, 336, 339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 267, 325, 321, 404, 405, 406, 336, 339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112}},
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
