@@ -262,11 +262,13 @@ TEST_F(Sorquin4Converters, SintenBoxNumberKeepsItsText) {
 }
 
 // The tray, output, punch-hole and print-mode converters look their targets up, then read each of their
-// conditions once.
+// conditions once; the defaults ask theirs only once the empty value matched.
 TEST_F(Sorquin4Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 267, 325, 321, 404, 405, 406, 336, 339, 293, 334, 331, 444, 266,
+                                   4102, 388, 341, 344, 4097, 271, 4112}},
       {"AC_PaperSource", 1000, {265, 810}},
       {"AC_OHPInsertSheetBin", 1075, {389, 810}},
       {"AC_FrontCoverBin", 1138, {407, 810, 807}},
