@@ -307,15 +307,8 @@ TEST_F(PontiskPL2, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_UseFormName2", 1390, {4115, 1041}},
   });
   const std::vector<DWORD> targets = {20, 21, 443};
-  const auto reads = [&](std::initializer_list<DWORD> conditions) {
-    std::vector<DWORD> all = targets;
-    all.insert(all.end(), conditions);
-    for (int pass = 0; pass < 2; ++pass) all.insert(all.end(), targets.begin(), targets.end());
-    return all;
-  };
-  const auto res = [](LONG mode, LONG guarantee) {
-    return std::vector<Item>{{20, 0}, {21, 0}, {443, 0}, {271, mode}, {440, guarantee}};
-  };
+  const auto reads = [&](const std::vector<DWORD>& conditions) { return Written(Then(targets, conditions), targets); };
+  const auto res = [&](LONG mode, LONG guarantee) { return AtZero(targets, {{271, mode}, {440, guarantee}}); };
   RunConverterReads(*h->object, {
       {"AC_Res", 1007, "1200", res(264, 0), 1, reads({})},
       {"AC_Res", 1007, "600", res(264, 0), 1, reads({})},
@@ -332,16 +325,9 @@ TEST_F(PontiskPL2, OutBinAsksTheMailboxSorterThenTheBin) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> items = {{266, 0}, {444, 0}, {807, 3}, {794, 1}, {772, 1}, {815, 1}, {780, 1}};
   const std::vector<DWORD> head = {266, 444, 807, 807, 794};
-  const auto then = [&](const std::vector<DWORD>& tail) {
-    std::vector<DWORD> reads = head;
-    reads.insert(reads.end(), tail.begin(), tail.end());
-    return reads;
-  };
-  const std::vector<DWORD> written = {266, 444, 266, 444, 266, 444};
-  const auto wrote = [&](std::vector<DWORD> reads) {
-    reads.insert(reads.end(), written.begin(), written.end());
-    return reads;
-  };
+  const std::vector<DWORD> targets = {266, 444};
+  const auto then = [&](const std::vector<DWORD>& tail) { return Then(head, tail); };
+  const auto wrote = [&](const std::vector<DWORD>& reads) { return Written(Then(reads, targets), targets); };
   RunConverterCallReads(*h->object, {}, {
       {"AC_OutBin", 1001, "MailBox3", {items, 1, {}, wrote(then({772, 815})), {}, 0, {{266, 4}, {444, 5}}}},
       {"AC_OutBin", 1001, "MailBox3", {{{266, 0}, {444, 0}, {807, 3}, {794, 1}, {772, 0}}, 0, {}, then({772})}},
@@ -355,18 +341,14 @@ TEST_F(PontiskPL2, OutBinAsksTheMailboxSorterThenTheBin) {
 TEST_F(PontiskPL2, MailboxPunchClassTriesEachSizeInTurn) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  auto* model = dynamic_cast<CQvDdmPontiskPL2*>(h->object);
+  auto* model = ObjectAs<CQvDdmPontiskPL2>();
   ASSERT_NE(model, nullptr);
   const auto punchClass = [model](CAttrSet* set) {
     return model->LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0,
                                                           0);
   };
   const std::vector<DWORD> inputs = {262, 8, 1058};
-  const auto after = [&](const std::vector<DWORD>& rows) {
-    std::vector<DWORD> reads = inputs;
-    reads.insert(reads.end(), rows.begin(), rows.end());
-    return reads;
-  };
+  const auto after = [&](const std::vector<DWORD>& rows) { return Then(inputs, rows); };
   const std::vector<CallReadsCase> cases = {
       {{{262, 9}, {8, 3}, {1058, 0}}, 1, {}, after({262, 262, 262, 1058})},
       {{{262, 13}, {8, 9}, {1058, 1}}, 0, {}, after({262, 262, 262, 262, 262, 262, 262, 1058, 262, 1058})},

@@ -191,15 +191,8 @@ TEST_F(Pontisk, ResolutionAsksItsConditionsAtAuto) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {{"AC_Res", 1007, {20, 21, 443}}});
   const std::vector<DWORD> targets = {20, 21, 443};
-  const auto reads = [&](std::initializer_list<DWORD> conditions) {
-    std::vector<DWORD> all = targets;
-    all.insert(all.end(), conditions);
-    for (int pass = 0; pass < 2; ++pass) all.insert(all.end(), targets.begin(), targets.end());
-    return all;
-  };
-  const auto res = [](LONG mode, LONG guarantee) {
-    return std::vector<Item>{{20, 0}, {21, 0}, {443, 0}, {271, mode}, {440, guarantee}};
-  };
+  const auto reads = [&](const std::vector<DWORD>& conditions) { return Written(Then(targets, conditions), targets); };
+  const auto res = [&](LONG mode, LONG guarantee) { return AtZero(targets, {{271, mode}, {440, guarantee}}); };
   RunConverterReads(*h->object, {
       {"AC_Res", 1007, "200", res(264, 0), 1, reads({})},
       {"AC_Res", 1007, "Auto", res(264, 1), 1, reads({271, 440})},
