@@ -455,7 +455,8 @@ void CSvgAttr::read_transform(const std::u16string& value) {
     if (open == std::u16string::npos) break;
     const size_t close = rest.find(u')', open + 1);
     if (close == std::u16string::npos) break;
-    const std::u16string args = trimmed(rest.substr(open + 1, close - open - 1));
+    // Not trimmed: a pair splits at its first comma, or without one at its first blank.
+    const std::u16string args = rest.substr(open + 1, close - open - 1);
     rest = trimmed(rest.substr(close + 1));
 
     if (isRef) {
@@ -478,7 +479,7 @@ void CSvgAttr::read_transform(const std::u16string& value) {
       }
       t.SetScale(sx, sy);
     } else if (fn == u"rotate(") {
-      t.SetRotate(float(vfloat(args, 0.0)));
+      t.SetRotate(float(vfloat(trimmed(args), 0.0)));
     } else if (fn == u"translate(") {
       std::u16string a, b;
       bool two = false;
@@ -490,9 +491,9 @@ void CSvgAttr::read_transform(const std::u16string& value) {
         t.SetMatrix(float(vfloat(items[0], 0.0)), float(vfloat(items[1], 0.0)), float(vfloat(items[2], 0.0)),
                     float(vfloat(items[3], 0.0)), c.toMMM(items[4]), c.toMMM(items[5]));
     } else if (fn == u"skewX(") {
-      t.SetSkewX(float(vfloat(args, 0.0)));
+      t.SetSkewX(float(vfloat(trimmed(args), 0.0)));
     } else if (fn == u"skewY(") {
-      t.SetSkewY(float(vfloat(args, 0.0)));
+      t.SetSkewY(float(vfloat(trimmed(args), 0.0)));
     } else {  // lmd:translatePolar(
       std::u16string a, b;
       bool two = false;

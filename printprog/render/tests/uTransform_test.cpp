@@ -34,6 +34,8 @@ TEST(TransformAttr, FunctionLists) {
       {u"translate(10 20)", 0, 0, 10, 20},
       {u"translate(10, 20)", 0, 0, 10, 20},
       {u"  translate(10,20)  ", 0, 0, 10, 20},
+      {u"translate( 10)", 0, 0, 0, 10},  // no comma: the first blank separates, the first length is empty
+      {u"translate( 10, 20 )", 0, 0, 10, 20},
       {u"rotate(30, 50, 50)", 10, 0, 10, 0},
       {u"rotate(90)", 10, 0, 0, 10},
       {u"scale(2,0)", 1, 1, 2, 2},
@@ -51,6 +53,8 @@ TEST(TransformAttr, FunctionLists) {
       {u"lmd:translatePolar(100,90)", 0, 0, 100, 0},
       {u"lmd:translatePolar(100,0)", 0, 0, 0, -100},
       {u"lmd:translatePolar(100)", 0, 0, 0, -100},
+      {u"lmd:translatePolar( 100)", 0, 0, 0, 0},
+      {u"lmd:translatePolar( 100, 90 )", 0, 0, 100, 0},
       {u"ref(svg,10,20) scale(2)", 1, 1, 11, 21},
       {u"ref(svg,10) translate(5,5)", 1, 1, 1, 1},
       {u"matrix(2,0,0,2,5,6)", 1, 1, 7, 8},
