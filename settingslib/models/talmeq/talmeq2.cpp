@@ -13,16 +13,6 @@
 
 namespace talmeq::two {
 
-int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  static constexpr LONG kOn[] = {1, kListEnd};
-  if (keywordId == kPaperSize.keywordId && AttrValueIn(set, 498, kOn)) {
-    // Only while every target is present.
-    const Arg cleared[] = {X, X, 0};
-    WriteTargets(set, kPaperSizeT, cleared);
-  }
-  return CTableConverter::Convert(keywordId, value, set);
-}
-
 namespace {
 
 const RegisterModel<CQvDdmTalmeq2> kRegistration{catalogue::Talmeq2DriverName(), kKindPrinter, 1034, 1504,

@@ -8,6 +8,7 @@
 #include "settingslib/models/talmeq/talmeq_print.h"
 #include "settingslib/models/talmeq/talmeq_rules.h"
 #include "settingslib/rules/common_rules.h"
+#include "settingslib/rules/mixed_size_paper_kit.h"
 
 namespace talmeq::two {
 
@@ -34,11 +35,11 @@ inline constexpr auto kPaperSizeRows = words::Rows(SizeRowsKeepingRotation<kStan
 static_assert(kPaperSizeRows.size() == 4 * 46);
 inline constexpr ConverterSpec kPaperSize{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeRows};
 
-// On mixed sizes (498 = 1) the rotation is cleared before the word is matched, whether or not it is taken.
-class AC_PaperSize : public CTableConverter {
+// The targets looked up first; on mixed sizes (498 = 1) the rotation is then cleared before the word is
+// matched, whether or not it is taken.
+class AC_PaperSize : public CMixedSizePaperTable {
  public:
-  explicit AC_PaperSize(CMemberLists& owner) : CTableConverter(owner, kPaperSize) {}
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit AC_PaperSize(CMemberLists& owner) : CMixedSizePaperTable(owner, kPaperSize) {}
 };
 
 // No long papers.

@@ -9,6 +9,7 @@
 #include "settingslib/catalogue/talmeq_drivers.h"
 #include "settingslib/models/talmeq/talmeq2.h"
 #include "settingslib/models/talmeq/talmeqa4.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/talmeq_items.h"
 
 namespace {
@@ -57,6 +58,22 @@ TEST_F(Talmeq2, Converters) {
       {"OutPaper:LongB", {}, 0, {{262, 267}}},
       {"PaperTypeForAPS:SuperThick", {{265, 3}, {805, 2}}, 1, {{4102, 2}}},
   }, kWorkingOnly);
+}
+
+// The paper size looks its three targets up before it asks for mixed sizes (498); a set without one of them is
+// refused before 498 is read, the rotation kept.
+TEST_F(Talmeq2, PaperSizeLooksItsTargetsUpBeforeMixedSizes) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> targets = {{8, 0}, {327, 0}, {437, 5}, {498, 1}};
+  RunConverterCallReads(*h->object, {}, {
+      {"AC_PaperSize", 1041, "Letter", {targets, 0, {}, std::nullopt, std::vector<DWORD>{8, 327, 437, 498}, 0,
+                                        {{437, 0}, {8, 0}}}},
+      {"AC_PaperSize", 1041, "A4", {targets, 1, {}, std::nullopt, std::vector<DWORD>{8, 327, 437, 498}, 0,
+                                    {{437, 0}, {8, 9}, {327, 8}}}},
+      {"AC_PaperSize", 1041, "A4", {{{8, 0}, {327, kAbsent}, {437, 5}, {498, 1}}, 0, {}, std::vector<DWORD>{8},
+                                    std::nullopt, 0, {{437, 5}, {8, 0}}}},
+  });
 }
 
 TEST_F(Talmeq2, Rules) {
