@@ -220,8 +220,11 @@ int CopyMarginBlock9x(const char*, DdmItemList*, int operation, DWORD, BYTE* sto
   size_t n = MarginBytes(d.from, d.fromRoom, kRecord);
   if (n == 0 || !d.to || d.toRoom < n) return 0;
   std::memcpy(d.to, d.from, n);
-  Put32(d.to, static_cast<DWORD>(n));
-  Put32(d.to + 4, static_cast<DWORD>((n - 8) / kRecord));
+  // A count past the block's bytes is cut to the records it holds; a whole block is copied as it stands.
+  if ((n - 8) / kRecord < Get32(d.from + 4)) {
+    Put32(d.to, static_cast<DWORD>(n));
+    Put32(d.to + 4, static_cast<DWORD>((n - 8) / kRecord));
+  }
   return 1;
 }
 

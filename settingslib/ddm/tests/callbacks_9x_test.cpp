@@ -97,6 +97,8 @@ TEST_F(DdmCallbacks9xTest, CopiesOnWholeAndTruncatedData) {
   Bytes sender(41, 'a'), senderShort(10, 'b'), senderShortOut(41, 0);
   std::fill(senderShortOut.begin(), senderShortOut.begin() + 10, 'b');
   Bytes margin = MarginBlock(1, 1, 18), marginCut = MarginBlock(3, 1, 18);
+  Bytes marginOwnLength = margin;  // a length word the count does not give is copied as it stands
+  Put32(marginOwnLength, 0, 40);
   const Case cases[] = {
       {"paper16 read", CopyPaperSize16, 2, {9, 1}, Int32(-1), 1, none, Int32(0x109)},
       {"paper16 write", CopyPaperSize16, 3, {0, 0}, Int32(0x1234), 1, {0x34, 0x12}, none},
@@ -113,6 +115,8 @@ TEST_F(DdmCallbacks9xTest, CopiesOnWholeAndTruncatedData) {
       {"margins read", CopyMarginBlock9x, 2, margin, Bytes(26, 0), 1, none, margin},
       {"margins count past end", CopyMarginBlock9x, 2, marginCut, Bytes(26, 0), 1, none, margin},
       {"margins write", CopyMarginBlock9x, 3, Bytes(26, 0), margin, 1, margin, none},
+      {"margins read own length", CopyMarginBlock9x, 2, marginOwnLength, Bytes(26, 0), 1, none, marginOwnLength},
+      {"margins write own length", CopyMarginBlock9x, 3, Bytes(26, 0), marginOwnLength, 1, marginOwnLength, none},
       {"font stored short", ConvertFontRecord9x, 2, Bytes(49, 0), Bytes(60, 0), 0, none, none},
       {"font item short", ConvertFontRecord9x, 3, Bytes(50, 0), Bytes(59, 0), 0, none, none},
   };
