@@ -375,4 +375,27 @@ TEST_F(ZimekoRules, OutputBinStapleRuleReadsTheStapleFirst) {
   Close();
 }
 
+// The folding sizes: every row of the table with its own output size first, then every row at
+// "SameAsPaperSize" with that paper size, the user sizes last; each row tries the five foldings in turn.
+TEST_F(ZimekoRules, FoldingSizesTryEveryOutputSizeBeforeTheSameAsRows) {
+  const auto times = [](std::vector<DWORD> reads, const std::vector<DWORD>& pattern, int n) {
+    for (int k = 0; k < n; ++k) reads = Then(std::move(reads), pattern);
+    return reads;
+  };
+  const std::vector<DWORD> inputs = {262, 8, 4097, 4097};
+  const std::vector<DWORD> outputRows = times(inputs, {262}, 12 * 5);
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_FOLDINGtoPAPERSIZE", {
+      // Letter at its own output size: after the rows of A4, A3 and B4.
+      {{{262, 1}, {8, 8}, {4097, 2}, {807, 16}}, 1, times(times(inputs, {262}, 3 * 5), {262, 4097}, 4)},
+      // B4 at "SameAsPaperSize": after every output row and the same-as rows of A4 and A3.
+      {{{262, 267}, {8, 12}, {4097, 2}, {807, 16}}, 0,
+       times(times(outputRows, {262, 8}, 2 * 5), {262, 8, 4097}, 4)},
+      // "User6" after the same-as rows of the twelve sizes and of "User1" to "User5".
+      {{{262, 267}, {8, 287}, {4097, 3}, {807, 16}}, 1,
+       times(times(outputRows, {262, 8}, 17 * 5), {262, 8, 4097}, 5)},
+  });
+  Close();
+}
+
 }  // namespace

@@ -798,20 +798,22 @@ inline constexpr RuleSpec CSR_COVERBINtoZ_FOLDING{"CSR_COVERBINtoZ_FOLDING", kOw
 // folding passes.
 int FoldingOff(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr Arg kFoldSizeCols[] = {4, 5, 7, 2, 3};
-inline constexpr LONG kEveryFoldSizes[] = {9, 1};
-inline constexpr LONG kBiFoldSizes[] = {8, 12, 280, 14, 5, 276, 3, 285, 257, 282};
+inline constexpr std::array<LONG, 5> kEveryFold{A, A, A, A, A};
+inline constexpr std::array<LONG, 5> kBiFoldsOnly{A, A, A, P, P};
+// Every size at its own output size first, then every size at "SameAsPaperSize", the user sizes last.
+inline constexpr SizeAnswer<5> kFoldSizes[] = {
+    {9, kEveryFold},     {8, kBiFoldsOnly},   {12, kBiFoldsOnly},  {1, kEveryFold},
+    {280, kBiFoldsOnly}, {14, kBiFoldsOnly},  {5, kBiFoldsOnly},   {276, kBiFoldsOnly},
+    {3, kBiFoldsOnly},   {285, kBiFoldsOnly}, {257, kBiFoldsOnly}, {282, kBiFoldsOnly},
+};
 inline constexpr LONG kBiFold16Sizes[] = {13, 7, 260, 261, 258, 283};
 template <const auto& Sizes>
 constexpr auto FoldSizeRows(std::array<LONG, 5> folds) {
   return EffectiveSizeRows<Sizes, 0, 5>(kOutputThenSameAs, {}, [=](LONG) { return folds; });
 }
-inline constexpr std::array<LONG, 5> kEveryFold{A, A, A, A, A};
-inline constexpr std::array<LONG, 5> kBiFoldsOnly{A, A, A, P, P};
 inline constexpr auto kUserSizeFoldRows =
     EachCode<7>(words::kUserSizes, [](LONG u) { return std::array<Arg, 7>{267, u, A, A, A, A, A}; });
-inline constexpr auto kFoldSizeRows =
-    words::Rows(words::Rows(FoldSizeRows<kEveryFoldSizes>(kEveryFold), FoldSizeRows<kBiFoldSizes>(kBiFoldsOnly)),
-                kUserSizeFoldRows);
+inline constexpr auto kFoldSizeRows = words::Rows(EffectiveSizeRows(kOutputThenSameAs, kFoldSizes), kUserSizeFoldRows);
 // The finisher type is read only when none of the rows matched.
 inline constexpr auto kFoldSize16Rows = FoldSizeRows<kBiFold16Sizes>(kBiFoldsOnly);
 inline constexpr RuleGroup kFoldSizeGroups[] = {{kFinisher, 16, kFoldSize16Rows}};
