@@ -23,14 +23,16 @@ inline constexpr FaxDestinationSyntax kSipDestination{
     .maxNumber = 128, .numberChar = IsPrintableAscii, .optionLow16 = true, .splitAtLast = true};
 
 // Numbers need the fax line unit and purge the SIP records while the SIP fax unit is off; SIP addresses the
-// other way round; short numbers purge both.
+// other way round; short numbers purge both. The unit is asked once the count is found.
 inline constexpr DWORD kLineUnit[] = {797};
 inline constexpr DWORD kSipUnit[] = {827};
 inline constexpr FaxPurge kSipRecordsWithoutSipUnit[] = {{827, fax_record::kKind, kSip}};
 inline constexpr FaxPurge kNumbersWithoutLineUnit[] = {{797, fax_record::kKind, kDialled}};
 inline constexpr FaxPurge kBothPurges[] = {{827, fax_record::kKind, kSip}, {797, fax_record::kKind, kDialled}};
-inline constexpr FaxEntryGates kNumberGates{.refusedAtZero = kLineUnit, .purges = kSipRecordsWithoutSipUnit};
-inline constexpr FaxEntryGates kSipGates{.refusedAtZero = kSipUnit, .purges = kNumbersWithoutLineUnit};
+inline constexpr FaxEntryGates kNumberGates{
+    .refusedAtZero = kLineUnit, .purges = kSipRecordsWithoutSipUnit, .unitsAfterTheCount = true};
+inline constexpr FaxEntryGates kSipGates{
+    .refusedAtZero = kSipUnit, .purges = kNumbersWithoutLineUnit, .unitsAfterTheCount = true};
 
 inline constexpr FaxDestinationSpec AC_FaxToNAISEN{.name = "AC_FaxToNAISEN", .keywordId = 1014, .line = 1,
                                                    .book = &kBook, .syntax = &fax::kDestination,

@@ -217,4 +217,27 @@ TEST_F(TeskarIIIPL, ShortNumbersNeverReadTheExtendedMemory) {
   ExpectShortNumbersSkipTheExtendedMemory(*h->object, {"12", "12**"}, 1);
 }
 
+// The destinations look their count up before they ask their unit: without the count nothing is read.
+TEST_F(TeskarIIIPL, DestinationsFindTheirCountBeforeTheirUnit) {
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  const auto units = [](LONG count, LONG line, LONG sip) {
+    return std::vector<Item>{{380, count}, {784, 0}, {797, line}, {827, sip}};
+  };
+  const auto refused = [](std::vector<Item> items, std::vector<DWORD> order) {
+    return CallReadsCase{std::move(items), 0, {}, std::move(order)};
+  };
+  RunConverterCallReads(*h->object, {}, {
+      {"AC_FaxToNumber", 1016, "0123[G3]", refused(units(0, 0, 1), {380, 797})},
+      {"AC_FaxToNAISEN", 1014, "0123[G3]", refused(units(kAbsent, 0, 1), {})},
+      {"AC_FaxToGAISEN", 1015, "0123[G3]", refused(units(kAbsent, 1, 1), {})},
+      {"AC_FaxToSipNumber", 1408, "sip[G3]", refused(units(0, 1, 0), {380, 827})},
+      {"AC_FaxToSipNumber", 1408, "sip[G3]", refused(units(kAbsent, 1, 0), {})},
+      {"AC_FaxToNumber", 1016, "0123[G3]",
+       {units(0, 1, 1), 1, {}, std::nullopt, std::vector<DWORD>{380, 797, 784, 380, 827}, 0, {{380, 1}}}},
+      {"AC_FaxToSipNumber", 1408, "sip[G3]",
+       {units(0, 1, 1), 1, {}, std::nullopt, std::vector<DWORD>{380, 827, 784, 380, 797}, 0, {{380, 1}}}},
+  });
+}
+
 }  // namespace
