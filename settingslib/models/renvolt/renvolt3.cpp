@@ -126,7 +126,6 @@ int CQvDdmRenvoltIII::ResetPrinterDC(HDC dc) {
   if (!UpdatePrinter(0, 0)) return 0;
   std::vector<BYTE> dm = CollatedDevmode(MasterDevmode());
   int source = 0;
-  int result = 1;
   if (dm.size() < sizeof(DEVMODEA) || !GetData(&source, 265)) {
     scope.ShowErrorMessage(0, 4327, kLevelError);
   } else {
@@ -135,12 +134,12 @@ int CQvDdmRenvoltIII::ResetPrinterDC(HDC dc) {
       mode->dmFields |= DM_DEFAULTSOURCE;
       mode->dmDefaultSource = static_cast<SHORT>(source);
     }
-    // A refused reset answers 0, which the export reports; the context keeps its settings.
-    if (!ResetDCA(dc, mode)) result = 0;
+    // A refused reset is reported here; the driver data takes the device mode all the same.
+    if (!ResetDCA(dc, mode)) scope.ShowErrorMessage(0, 4327, kLevelError);
     if (masterData_) masterData_->SetDevmode(mode, 0);
   }
-  scope.TraceResult(u"Result", result);
-  return result;
+  scope.TraceResult(u"Result", 1);
+  return 1;
 }
 
 int CQvDdmRenvoltIII::GetStatus(PrintStatus* status) {

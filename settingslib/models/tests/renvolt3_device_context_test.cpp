@@ -174,7 +174,8 @@ TEST_F(RenvoltIIIContext, ResetWithAnUnreadablePaperSource) {
   Close();
 }
 
-// A refused reset answers 0 and keeps the handle's context; the export reports it once.
+// A refused reset is reported as the unreadable paper source is and answers 1: the handle keeps its context, the
+// export reports nothing, and the driver data takes the device mode with collation flagged.
 TEST_F(RenvoltIIIContext, RefusedReset) {
   SinkScope s;
   OpenWith(NoCollateFlag, kLogError);
@@ -183,9 +184,13 @@ TEST_F(RenvoltIIIContext, RefusedReset) {
   std::vector<BYTE> dm = Master();
   Refused(Mode(dm));
   ASSERT_NE(h->object->masterData()->SetDevmode(&Mode(dm), 1), 0);
-  EXPECT_EQ(qvPAPI_ResetDC(h, dc), 0);
+  const size_t reports = s.sink.Texts().size();
+  EXPECT_EQ(qvPAPI_ResetDC(h, dc), 1);
   EXPECT_EQ(h->dc, dc);
-  EXPECT_EQ(Reports(s, kResetRefused), 1u);
+  EXPECT_EQ(s.sink.Texts().size(), reports + 1);
+  EXPECT_EQ(Reports(s, kResetRefused), 0u);
+  std::vector<BYTE> master = Master();
+  EXPECT_NE(Mode(master).dmFields & DM_COLLATE, 0u);
   EXPECT_EQ(qvPAPI_DeleteDC(h, dc, 1), 1);
   Close();
 }
