@@ -72,7 +72,9 @@ constexpr auto ClassRows(const LONG (&free)[NFree], const LONG (&order)[4], cons
   return rows;
 }
 
-// ---- rule-helper facts: the staple and punch class of the effective paper size
+// ---- rule-helper facts: the staple and punch class of the effective paper size, each size's "SameAsPaperSize"
+// row and then its output-size row in turn
+inline constexpr SizeOrder kEachSizeInTurn{SizeInputs::OutputThenPaper, SizeRuns::EachSizeInTurn};
 
 inline constexpr SizeAnswer<1> kStapleClasses[] = {
     {13, {1}},  {1, {3}},   {9, {3}},   {14, {2}},  {5, {2}},   {12, {2}},  {3, {2}},   {8, {2}},  {7, {1}},
@@ -83,12 +85,12 @@ inline constexpr SizeAnswer<1> kPunchClasses[] = {
     {5, {2}},   {276, {2}}, {3, {2}},   {258, {1}}, {257, {2}}, {283, {1}}, {282, {2}}, {281, {1}}, {44, {1}},
 };
 inline constexpr RuleInput kStapleClassIn[] = {{262}, {8}};
-inline constexpr auto kStapleClassRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleClasses);
+inline constexpr auto kStapleClassRows = EffectiveSizeRows(kEachSizeInTurn, kStapleClasses);
 inline constexpr FactSpec kStapleClassFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kStapleClassIn, {}, kStapleClassRows};
 // The punch unit attribute 1058 must be 0.
 inline constexpr RuleInput kPunchClassIn[] = {{262}, {8}, {1058}};
 inline constexpr Arg kPunchUnitCols[] = {0};
-inline constexpr auto kPunchClassRows = EffectiveSizeRows(kSameAsPaperFirst, kPunchClasses);
+inline constexpr auto kPunchClassRows = EffectiveSizeRows(kEachSizeInTurn, kPunchClasses);
 inline constexpr FactSpec kPunchClassFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchClassIn, kPunchUnitCols,
                                           kPunchClassRows};
 

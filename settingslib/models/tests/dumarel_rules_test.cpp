@@ -135,6 +135,27 @@ TEST_F(DumarelRules, StaplesAndPunchesBySizeClass) {
   });
 }
 
+// The staple and punch classes try each size's "SameAsPaperSize" row and then its own output-size row before
+// the next size's pair.
+TEST_F(DumarelRules, SizeClassesTryEachSizesPairInTurn) {
+  const std::vector<DWORD> staple = {320, 295, 7, 320, 320, 320, 320, 320, 320, 320,
+                                     320, 320, 320, 320, 320, 320, 320};
+  const std::vector<DWORD> punch = {341, 295, 7, 341, 341, 341, 341};
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, {
+      // A4 at its size: after the pairs of B5 and Letter.
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 1}, {295, 1}, {7, 1}, {262, 267}, {8, 9}}, 1,
+       Then(Then(staple, {262, 8, 262, 8, 262, 262, 8, 262, 262, 8}), {320, 295, 7})},
+      // Output A4: at its own row, after the same-as row.
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 1}, {295, 1}, {7, 1}, {262, 9}, {8, 13}}, 1,
+       Then(Then(staple, {262, 8, 262, 262, 262, 262, 262, 262}), {320, 295, 7})},
+      // B5 at its size: after the pairs of A4 and A3, each row asking the punch unit last.
+      {"CSR_PAPERSIZEtoPUNCHPOSITION", {{341, 1}, {295, 1}, {7, 1}, {262, 267}, {8, 13}, {1058, 0}}, 1,
+       Then(Then(punch, {262, 8, 1058, 262, 8, 262, 262, 8, 262, 262, 8, 1058}), {341, 295, 7})},
+  });
+  Close();
+}
+
 TEST_F(DumarelRules, PagesPerSheetPostersAndBooklets) {
   RunRules({
       {"Copies:1", {{295, 2}, {321, 1}}, "NUPtoPAGECOMPOSETYPE"},
