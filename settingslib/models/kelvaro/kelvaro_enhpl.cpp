@@ -85,7 +85,7 @@ inline constexpr SizeAnswer<1> kStapleBits[] = {
     {280, {34}}, {14, {34}},  {5, {34}},   {276, {34}}, {3, {34}},   {281, {1}},  {44, {1}},
     {260, {32}}, {261, {32}}, {285, {32}}, {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
 };
-inline constexpr auto kStapleBitRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleBits);
+inline constexpr auto kStapleBitRows = EffectiveSizeRows(kEachSizeInTurn, kStapleBits);
 // No row held: kelvaro::kNoStapleBitRow (an absent size gives 0 before the rows).
 inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeIn, {}, kStapleBitRows, {},
                                       kNoStapleBitRow};

@@ -26,6 +26,8 @@ using value_tests::OneOf;
 // The rows over (output size, paper size): each size first with "SameAsPaperSize" and that paper size, then
 // as the output size with any paper size.
 inline constexpr RuleInput kSizeIn[] = {{262}, {8}};
+// The same two rows of each size in turn, for the rule-helper facts.
+inline constexpr SizeOrder kEachSizeInTurn{SizeInputs::OutputThenPaper, SizeRuns::EachSizeInTurn};
 
 // ---- rule-helper facts
 
@@ -35,7 +37,7 @@ inline constexpr SizeAnswer<1> kStapleBits[] = {
     {8, {34}},   {7, {1}},    {259, {3}},  {280, {34}}, {276, {34}}, {281, {35}}, {44, {35}},
     {260, {32}}, {261, {32}}, {285, {32}}, {258, {1}},  {257, {34}}, {283, {1}},  {282, {34}},
 };
-inline constexpr auto kStapleBitRows = EffectiveSizeRows(kSameAsPaperFirst, kStapleBits);
+inline constexpr auto kStapleBitRows = EffectiveSizeRows(kEachSizeInTurn, kStapleBits);
 // No size row matched: the user papers decide (a size input missing gives 0).
 inline constexpr LONG kNoStapleBitRow = -1;
 inline constexpr FactSpec kStapleFact{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION", kSizeIn, {}, kStapleBitRows, {},
@@ -54,7 +56,7 @@ inline constexpr SizeAnswer<3> kPunchBits[] = {
     {280, {2, 0, 0}}, {1, {3, 1, 1}},   {14, {2, 0, 0}},  {5, {2, 0, 0}},   {276, {2, 2, 2}}, {3, {2, 2, 2}},
     {258, {1, 1, 1}}, {257, {2, 2, 2}}, {283, {1, 1, 1}}, {282, {2, 2, 2}}, {281, {1, 1, 1}}, {44, {1, 1, 1}},
 };
-inline constexpr auto kPunchBitRows = EffectiveSizeRows(kSameAsPaperFirst, kPunchBits);
+inline constexpr auto kPunchBitRows = EffectiveSizeRows(kEachSizeInTurn, kPunchBits);
 inline constexpr FactSpec kPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchFactIn, kHoleCols, kPunchBitRows};
 
 // User papers that the trays take (A), that fit the tray window of B, that duplex prints, that the stacker

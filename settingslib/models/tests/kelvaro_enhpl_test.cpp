@@ -337,6 +337,21 @@ TEST_F(KelvaroEnhPL, StapleBitsNeedBothSizes) {
   RemoveUserPaper(1);
 }
 
+// The staple bits try each size in turn, its "SameAsPaperSize" row and then its output-size row: "A4" as the
+// output size holds at the second row; "8KAIW" as the paper size at the last size's first row.
+TEST_F(KelvaroEnhPL, StapleBitsTryEachSizeInTurn) {
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmKelvaroEnhPL>();
+  ASSERT_NE(model, nullptr);
+  const auto bits = [model](CAttrSet* set) {
+    return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
+  };
+  const ReadTally sizes{"the size reads", {262, 8}};
+  ExpectCallReads("A4 as output", bits, {sizes}, {{{262, 9}, {8, 1}}, 35, {4}, {{262, 8, 262, 262}}});
+  ExpectCallReads("B5 as paper", bits, {sizes}, {{{262, 267}, {8, 13}}, 1, {10}, {{262, 8, 262, 8, 262, 262, 8, 262, 262, 8}}});
+  ExpectCallReads("8KAIW as paper", bits, {sizes}, {{{262, 267}, {8, 282}}, 34, {2 + 20 * 3 + 2}});
+}
+
 // The feeder option and the folded-paper tray bring trays, paper types and folds back to what they allow.
 TEST_F(KelvaroEnhPL, FeederAndFoldedTrayCorrectTheSettings) {
   const std::vector<Item> inFeeder = {{265, 11}, {389, 268}, {481, 1}, {407, 11}, {408, 268}, {409, 2},

@@ -554,4 +554,20 @@ TEST(KelvaroStapleBits, StapleSizeInputsLookedUpOnce) {
   EXPECT_EQ(std::count(reads.begin(), reads.end(), 8), 1) << ::testing::PrintToString(reads);
 }
 
+// The staple and punch bits try each size in turn, its "SameAsPaperSize" row and then its output-size row (staple
+// sizes 13, 1, 9, ...; punch sizes 9, 8, 13, ...).
+TEST(KelvaroStapleBits, StapleAndPunchBitsTryEachSizeInTurn) {
+  CQvDdmKelvaro_a object(0, "Model", "D", kKindPrinter, 123, 1060, catalogue::kKelvaroMinVersion, 46);
+  const auto staple = [&](CAttrSet* set) {
+    return object.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(object, ""), 0, 0, 0);
+  };
+  const auto punch = [&](CAttrSet* set) {
+    return object.LO_CSR_PAPERSIZEtoPUNCHPOSITION(set, std::make_unique<CConstraintRule>(object, ""), 0, 0, 0);
+  };
+  ExpectCallReads("letter as output", staple, {}, {{{262, 1}, {8, 9}}, 35, {}, {{262, 8, 262, 262, 262, 262}}});
+  ExpectCallReads("letter as paper", staple, {}, {{{262, 267}, {8, 1}}, 35, {}, {{262, 8, 262, 8, 262, 262, 8}}});
+  ExpectCallReads("A3 as output", punch, {}, {{{262, 8}, {8, 9}, {445, 0}}, 2, {},
+                                              {{262, 8, 445, 262, 262, 262, 262, 262, 262, 262, 262, 262, 262, 445}}});
+}
+
 }  // namespace
