@@ -147,7 +147,14 @@ std::vector<BYTE> Encode(const Form& f, const BYTE* book) {
 
 // Decodes into a copy and takes it only when everything converts: a failed decode changes nothing.
 bool Decode(const Form& f, const BYTE* data, size_t size, BYTE* book) {
-  if (size < f.head) return false;
+  // Data shorter than the head reads as zeros past its end.
+  std::vector<BYTE> whole;
+  if (size < f.head) {
+    whole.assign(f.head, 0);
+    if (size) std::memcpy(whole.data(), data, size);
+    data = whole.data();
+    size = f.head;
+  }
   SHORT count = GetShort(data + f.count);
   if (count < 0 || count > kMaxRecords || f.head + static_cast<size_t>(count) * f.record > size) return false;
   std::vector<BYTE> copy(book, book + kBookSize);
@@ -371,7 +378,7 @@ BYTE* RtnDmField(BYTE* (*field)(void*), BYTE* devmode, size_t bytes) {
 int RtnGetFaxSendListSize(const char* printerName, DWORD* size, bool nt) { return GetSize(printerName, size, nt); }
 
 int RtnDecodeFaxSendList(const BYTE* data, size_t size, BYTE* book, bool nt) {
-  return data && book && Decode(FormOf(nt), data, size, book) ? 1 : 0;
+  return (data || !size) && book && Decode(FormOf(nt), data, size, book) ? 1 : 0;
 }
 
 int RtnLoadFaxSendList(const char* printerName, BYTE* book, bool nt) {
@@ -410,7 +417,7 @@ int RtnDeleteStoredFaxAddressInfo(LegacyPrinterHandle* handle, bool nt) {
   std::vector<BYTE> data;
   if (ReadStored(handle->printerName, nt, &data) != 1) return 0;
   const Form& f = FormOf(nt);
-  if (data.size() < f.head) return 0;
+  data.resize(std::max(data.size(), f.head), 0);  // zeros past a short list's end
   PutShort(data.data() + f.count, 0);
   std::memset(data.data() + f.title, 0, (f.nt ? 2 : 1) * 41);
   std::memset(data.data() + f.comment, 0, (f.nt ? 2 : 1) * 671);

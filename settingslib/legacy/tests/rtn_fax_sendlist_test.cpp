@@ -198,6 +198,36 @@ TEST(RtnFaxSendList, ForgettingEmptiesTheStoredListButKeepsItsSize) {
   EXPECT_STREQ(Text(loaded, kTitle), "");
 }
 
+// A list whose pieces hold no head is an empty list: an NT printer whose key is not found (nothing read) and a
+// stored size of 0 on either generation load an empty book, and forgetting them succeeds and keeps the size.
+TEST(RtnFaxSendList, AListWithoutItsHeadLoadsEmptyAndIsForgotten) {
+  for (bool nt : {true, false}) {
+    for (bool keyFound : {true, false}) {
+      if (!nt && !keyFound) continue;  // Windows 95 opens the key by name: an unreadable size
+      SCOPED_TRACE(std::string(nt ? "NT" : "Windows 95") + (keyFound ? ", stored size 0" : ", no printer key"));
+      FaxPrinter p(nt);
+      if (keyFound) {
+        p.m.SetRegistryDword(HKEY_LOCAL_MACHINE, nt ? kData : kData95, "FaxSendListSize", 0);
+        p.m.SetRegistryValue(HKEY_LOCAL_MACHINE, nt ? kData : kData95, "FaxSendList1", REG_BINARY, {});
+      } else {
+        std::strcpy(p.h.printerName, "Nobody");
+      }
+      std::vector<BYTE> loaded = Book(2);
+      ASSERT_EQ(RtnLoadFaxSendList(p.h.printerName, loaded.data(), nt), 1);
+      EXPECT_STREQ(Text(loaded, kTag), "TLVN001");
+      EXPECT_EQ(GetShort(loaded.data() + kCount), 0);
+      EXPECT_STREQ(Text(loaded, kTitle), "");
+      EXPECT_STREQ(Text(loaded, kComment), "");
+      EXPECT_EQ(RtnDeleteStoredFaxAddressInfo(&p.h, nt), 1);
+      DWORD size = 99;
+      EXPECT_EQ(RtnGetFaxSendListSize(p.h.printerName, &size, nt), 1);
+      EXPECT_EQ(size, 0u);
+      EXPECT_EQ(plat::RegReadBinary(HKEY_LOCAL_MACHINE, plat::Utf8ToUtf16(nt ? kData : kData95), u"FaxSendList2"),
+                std::nullopt);
+    }
+  }
+}
+
 TEST(RtnFaxSendList, TheJobFileIsPrivateAndOnlyAcceptedNamesAreRead) {
   FaxPrinter p(true);
   std::string name;
