@@ -7,6 +7,7 @@
 #include "settingslib/models/bilvarn/bilvarn.h"
 #include "settingslib/models/dumarel/dumarel_rules.h"
 #include "settingslib/models/kelvaro/kelvaro_rules.h"
+#include "settingslib/models/tembrol/tembrol_rules.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
@@ -304,10 +305,11 @@ inline constexpr Arg kResSizeRows[] = {
 inline constexpr RuleSpec CSR_RESOLUTIONtoPAPERSIZE{"CSR_RESOLUTIONtoPAPERSIZE", kRuleOwner, kResSizeIn, {},
                                                     kResSizeRows};
 
-// 39. Creating a form needs its path and name; 40. a sample print needs collation; 41. confidential and sample
-// prints need a user name unless the application sets none; 42. stored print types need the hard disk.
+// 39. Creating a form needs its path and name (the name asked only after a path); 40. a sample print needs
+// collation; 41. confidential and sample prints need a user name unless the application sets none; 42. stored
+// print types need the hard disk.
 inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME =
-    common::OwnedBy(kelvaro::CSR_FORMDIRECTORY_REGFORMNAME, kRuleOwner);
+    common::OwnedBy(tembrol::CSR_FORMDIRECTORY_REGFORMNAME, kRuleOwner);
 inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = common::OwnedBy(dumarel::CSR_PRINTTYPEtoCOLLATE, kRuleOwner);
 inline constexpr RuleSpec CSR_PRINTTYPEtoUSERNAME = common::OwnedBy(bandrel::CSR_PRINTTYPEtoUSERNAME, kRuleOwner);
 inline constexpr RuleSpec CSR_HDD = common::OwnedBy(common::CSR_HDD, kRuleOwner);

@@ -767,11 +767,12 @@ namespace {
 
 // The reads of `call` over a set of the items; `then` looks at the set afterwards, its reads not counted.
 std::vector<DWORD> ReadsThen(const std::vector<Item>& items, const std::function<int(CAttrSet*)>& call, int* answer,
-                             const std::function<void(CAttrSet*)>& then) {
+                             const std::function<void(CAttrSet*)>& then, const std::vector<TextItem>& texts = {}) {
   std::vector<DWORD> reads;
   CAttrSet set(true);
   for (const Item& i : items)
     if (i.value != kAbsent) set.Add(i.id, std::make_unique<NotedInt>(i.id, i.value, reads));
+  for (const TextItem& t : texts) set.Add(t.id, std::make_unique<NotedText>(t.id, t.text, reads));
   const int r = call(&set);
   if (answer) *answer = r;
   const std::vector<DWORD> made = reads;
@@ -950,7 +951,7 @@ void ExpectCallReads(const std::string& what, const std::function<int(CAttrSet*)
   for (const Item& i : c.items) items.append(" ").append(std::to_string(i.id)).append("=").append(std::to_string(i.value));
   const std::vector<DWORD> reads = ReadsThen(c.items, call, &answer, [&](CAttrSet* set) {
     for (const Item& w : c.after) EXPECT_EQ(GetAttrInt(set, w.id), w.value) << what << items << ": item " << w.id;
-  });
+  }, c.texts);
   if (c.answer) {
     EXPECT_EQ(answer, *c.answer) << what << items;
   }

@@ -431,6 +431,7 @@ struct CallReadsCase {
   std::optional<std::vector<DWORD>> first = std::nullopt;
   size_t skip = 0;
   std::vector<Item> after = {};  // the integers the set holds after the call
+  std::vector<TextItem> texts = {};  // text items the set holds too, their reads noted like the integers'
 };
 // The ids read from a set of only the given integer items (kAbsent leaves one out), in order, while `call`
 // runs over it; its answer in `answer` when given.

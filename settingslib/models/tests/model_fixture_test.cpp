@@ -98,6 +98,11 @@ TEST_F(ModelFixture, ReadRunnerTellsTheAnswerTheCountsAndTheOrder) {
   auto none = [](CAttrSet*) { return 1; };
   ExpectCallReads("after", none, {}, {.items = {{444, 3}}, .answer = 1, .order = std::vector<DWORD>{}, .after = {{444, 3}}});
   EXPECT_NONFATAL_FAILURE(ExpectCallReads("after", none, {}, {.items = {{444, 3}}, .answer = 1, .after = {{444, 4}}}), "w.value");
+  // Text items are in the set too, their reads noted in turn with the integers'.
+  auto named = [](CAttrSet* set) { return GetAttrStringLength(set, 338) == 5 && GetAttrInt(set, 444) == 3 ? 1 : 0; };
+  ExpectCallReads("texts", named, {},
+                  {.items = {{444, 3}}, .answer = 1, .order = std::vector<DWORD>{338, 444}, .texts = {{338, "Form1"}}});
+  EXPECT_NONFATAL_FAILURE(ExpectCallReads("texts", named, {}, {.items = {{444, 3}}, .answer = 1}), "*c.answer");
   Close();
 }
 
