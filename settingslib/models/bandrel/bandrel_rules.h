@@ -7,6 +7,7 @@
 #include "settingslib/models/grivolt/grivolt_mono_finishing_rules.h"
 #include "settingslib/models/kelvaro/kelvaro_rules.h"
 #include "settingslib/models/rhudal/rhudal_rules.h"
+#include "settingslib/models/tembrol/tembrol_rules.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
@@ -262,9 +263,9 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoCOVERBIN =
 // 31. Black-and-white printing keeps only the colour adjustment "Offer".
 inline constexpr RuleSpec CSR_COLORMODEtoICMMODE = common::OwnedBy(common::CSR_COLORMODEtoICMMODE, kRuleOwner);
 
-// 32. Creating a form needs its path and name.
+// 32. Creating a form needs its path and name (the name asked only after a path).
 inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME =
-    common::OwnedBy(kelvaro::CSR_FORMDIRECTORY_REGFORMNAME, kRuleOwner);
+    common::OwnedBy(tembrol::CSR_FORMDIRECTORY_REGFORMNAME, kRuleOwner);
 
 // 33. A sample print needs collation.
 inline constexpr RuleSpec CSR_PRINTTYPEtoCOLLATE = common::OwnedBy(dumarel::CSR_PRINTTYPEtoCOLLATE, kRuleOwner);

@@ -350,6 +350,27 @@ TEST_F(BandrelRules, OhpCopiesRuleReadsTheCopiesBeforeTheBuiltRow) {
   Close();
 }
 
+// The form rule asks the form name's length only when the form path has one; either empty tries the row.
+TEST_F(BandrelRules, FormRuleAsksTheNameOnlyWithAPath) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_FORMDIRECTORY_REGFORMNAME");
+  ASSERT_NE(rule, nullptr);
+  auto check = [&](CAttrSet* set) { return rule->Check(set); };
+  const std::vector<Item> creating = {{336, 1}};
+  // The three inputs, the lengths, then the row's form creation.
+  for (const CallReadsCase& c : std::vector<CallReadsCase>{
+           {.items = creating, .answer = 0, .order = std::vector<DWORD>{336, 337, 338, 337, 336},
+            .texts = {{337, ""}, {338, "Invoice"}}},
+           {.items = creating, .answer = 0, .order = std::vector<DWORD>{336, 337, 338, 337, 338, 336},
+            .texts = {{337, "C:\\Forms"}, {338, ""}}},
+           {.items = creating, .answer = 1, .order = std::vector<DWORD>{336, 337, 338, 337, 338},
+            .texts = {{337, "C:\\Forms"}, {338, "Invoice"}}},
+       })
+    ExpectCallReads("CSR_FORMDIRECTORY_REGFORMNAME", check, {}, c);
+  Close();
+}
+
 // The user-name rule tries its rows with a name given too: the rows allowing print types 1 and 2, each reading
 // the print type.
 TEST_F(BandrelRules, UserNameRuleTriesItsRowsWithAName) {
