@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text/text.h"
@@ -219,6 +220,23 @@ TEST(VeldStatus95, EffectiveValuesOfTheWindows95Fields) {
   EXPECT_EQ(Get16(form.data() + 364), 2);  // the constants of this generation
   EXPECT_EQ(Get16(form.data() + 366), 7);
   EXPECT_EQ(Get16(form.data() + 368), 1);
+}
+
+// The envelope rotation is reported only by the layouts that hold its field (from 11): a pending value of an
+// earlier layout is not, in either reader.
+TEST(VeldStatus95, EnvelopeRotationOnlyWhereTheLayoutHoldsIt) {
+  for (const auto& [version, reported] : {std::pair<const char*, int>{"6.30", 0}, {"6.70", 1}}) {
+    SCOPED_TRACE(version);
+    Veld95 v(version, 21);
+    v.S().envelopeRotate = 1;
+    SetChange(v.S(), b::kEnvelopeRotate);
+    PrintStatus s{};
+    ASSERT_EQ(Win95GetStatusVeld(&v.h, &s), 1);
+    EXPECT_EQ(StatusCode(s, 6), reported);
+    std::vector<BYTE> form(1006, 0);
+    ASSERT_EQ(Win95GetFormStatusVeld(&v.h, form.data()), 1);
+    EXPECT_EQ(Get16(form.data() + 6), reported);
+  }
 }
 
 // The paper checks of the early layouts (up to 5 on Windows 95) refuse a user paper printed at its size, from

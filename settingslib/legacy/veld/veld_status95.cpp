@@ -167,7 +167,7 @@ int FillStatus(LegacyPrinterHandle* handle, BYTE* r, bool form) {
   Put(r, 0, veldnt::PaperStatus(PaperSizeCode(v)));
   Put(r, 2, veldnt::PaperStatus(OutPaperCode(v)));
   Put(r, 4, v.word(W95GetDmZoomVeld));
-  if (v.pending(b::kEnvelopeRotate) || W95GetDmEnvelopeRotateVeld(v.dm))
+  if (W95GetDmEnvelopeRotateVeld(v.dm))  // only the layouts that hold the field
     Put(r, 6, v.yesNo(b::kEnvelopeRotate, s.envelopeRotate, W95GetDmEnvelopeRotateVeld));
   const int nup = NupCode(v);
   Put(r, 10, OrientationCode(v, nup));
