@@ -362,28 +362,26 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE =
 inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET = common::OwnedBy(pallund::CSR_DUPLEXtoOHPINSERTSHEET, kOwner);
 
 // 40. OHP insert sheets only from the bypass tray and the large trays; from Auto only with BigTray other than 0
-// and 2; other values refused.
+// and 2, asked once the rows before Auto did not match; other values refused.
 bool AutoFeedsOhp(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleInput kSourceOhpIn[] = {{265}, {481}};
-inline constexpr Arg kSourceOhpAutoRows[] = {
-    X,   0, A,
-    4,   1, A,
-    273, 1, A,
-    275, 1, A,
-    276, 1, A,
-    7,   1, A,
-};
 inline constexpr Arg kSourceOhpRows[] = {
     X,   0, A,
     4,   1, A,
     273, 1, A,
     275, 1, A,
     276, 1, A,
-    7,   1, P,
 };
-inline constexpr RuleGroup kSourceOhpGroups[] = {{0, 0, kSourceOhpAutoRows, AutoFeedsOhp}, {0, 0, kSourceOhpRows}};
-inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEET{"CSR_INPUTBINtoOHPINSERTSHEET", kOwner, kSourceOhpIn, {}, {}, P,
-                                                       nullptr, kSourceOhpGroups};
+inline constexpr Arg kAutoOhpRows[] = {
+    7, 1, A,
+};
+inline constexpr Arg kAutoNoOhpRows[] = {
+    7, 1, P,
+};
+inline constexpr RuleGroup kSourceOhpGroups[] = {{0, 0, kAutoOhpRows, AutoFeedsOhp}, {0, 0, kAutoNoOhpRows}};
+inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEET{"CSR_INPUTBINtoOHPINSERTSHEET", kOwner, kSourceOhpIn, {},
+                                                       kSourceOhpRows, P, nullptr, kSourceOhpGroups, nullptr,
+                                                       FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 41 to 44. The interleaf not from the tray of the paper, the front or back cover or the insert sheets.
 int OhpBinNotSource(CMemberLists& owner, CAttrSet& set, int* result);

@@ -467,6 +467,27 @@ TEST_F(QuorvelRules, OhpRulesReadTheirValuesBeforeTheBuiltRows) {
   Close();
 }
 
+// The OHP paper-source rule asks BigTray (810) only where its rows reach "Auto", after the others did not match.
+TEST_F(QuorvelRules, OhpSourceRuleAsksBigTrayAtTheAutoRow) {
+  ASSERT_NE(Open(), nullptr);
+  // The inputs, then each row's items up to the first that differs.
+  const std::vector<DWORD> toAuto = {265, 481, 481, 265, 265, 265, 265};
+  const auto then = [&](std::vector<DWORD> rest) {
+    std::vector<DWORD> reads = toAuto;
+    reads.insert(reads.end(), rest.begin(), rest.end());
+    return reads;
+  };
+  RunRuleReads(*h->object, {
+      {"CSR_INPUTBINtoOHPINSERTSHEET", {{265, 7}, {481, 0}, {810, 2}}, 1, {265, 481, 481}},
+      {"CSR_INPUTBINtoOHPINSERTSHEET", {{265, 4}, {481, 1}, {810, 2}}, 1, {265, 481, 481, 265, 481}},
+      {"CSR_INPUTBINtoOHPINSERTSHEET", {{265, 7}, {481, 1}, {810, 3}}, 1, then({810, 265, 481})},
+      {"CSR_INPUTBINtoOHPINSERTSHEET", {{265, 7}, {481, 1}, {810, 2}}, 0, then({810, 265, 481})},
+      {"CSR_INPUTBINtoOHPINSERTSHEET", {{265, 7}, {481, 1}, {810, kAbsent}}, 1, then({265, 481})},
+      {"CSR_INPUTBINtoOHPINSERTSHEET", {{265, 1}, {481, 1}, {810, 3}}, 0, then({810, 265})},
+  });
+  Close();
+}
+
 // The paper-type rule reads the paper size (8) before the output size (262) on every check, then the paper
 // source (265) and the paper type of the tray in use.
 TEST_F(QuorvelRules, PaperTypeRuleReadsThePaperSizeFirst) {
