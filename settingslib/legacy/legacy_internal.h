@@ -28,8 +28,8 @@ int LoadRtnFaxPrefixes(const char* printerName, BYTE* book, bool nt);
 int RtnFaxAddressFileExists(const LegacyPrinterHandle* handle);
 int DeleteRtnFaxAddressFile(LegacyPrinterHandle* handle);
 // The RTN fax steps of making the settings the default: the send list and sender when the pending settings
-// carry them, and the address file unless the driver shows its own dialog.
-int FinishRtnFaxSettings(LegacyPrinterHandle* handle);
+// carry them, and the address file unless the driver shows its own dialog; `fileFailed` tells a failed file.
+int FinishRtnFaxSettings(LegacyPrinterHandle* handle, bool* fileFailed = nullptr);
 // After the saved device mode was written back: the send list saved and the senders restored.
 int RestoreRtnFaxSettings(LegacyPrinterHandle* handle);
 // Writes the fax address file; `hideDialog` writes a show-dialog flag of 1 as 0 (back to 1 after a good write).

@@ -222,8 +222,11 @@ int LO_SetDefaultPrinterDispatch(LegacyPrinterHandle* handle, int showDialog) {
   }
   if (handle->family == kFamilyVeld && !Prepare(handle)) return 0;
   if (handle->family == kFamilyRtn) {
-    if (HasRtnFaxData(handle) && !FinishRtnFaxSettings(handle)) {
-      RestoreRtnFaxBlock(handle);
+    // A send list or sender that cannot be stored keeps the book as set (still pending); a job file that
+    // cannot be written takes the book back.
+    bool fileFailed = false;
+    if (HasRtnFaxData(handle) && !FinishRtnFaxSettings(handle, &fileFailed)) {
+      if (fileFailed) RestoreRtnFaxBlock(handle);
       return 0;
     }
     if (handle->entry && handle->entry->settings) ClearLegacySettings(handle->entry->settings);

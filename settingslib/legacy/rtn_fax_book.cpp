@@ -84,7 +84,8 @@ int WriteRtnFaxAddressFile(LegacyPrinterHandle* handle, bool hideDialog) {
   return hideDialog ? WriteFaxJobFileKeepMarkRtn(handle, nullptr) : WriteFaxJobFileRtn(handle, nullptr);
 }
 
-int FinishRtnFaxSettings(LegacyPrinterHandle* handle) {
+int FinishRtnFaxSettings(LegacyPrinterHandle* handle, bool* fileFailed) {
+  if (fileFailed) *fileFailed = false;
   BYTE* book = Book(handle);
   if (Generation() < 0) return 1;
   if (!book) return 0;
@@ -93,7 +94,10 @@ int FinishRtnFaxSettings(LegacyPrinterHandle* handle) {
   if (BitSet(handle, 9, 14) && !StoreFaxSenderInfoRtn(handle, book)) return 0;
   DWORD show = 0;
   std::memcpy(&show, book + kShowDialog, 4);
-  if (show == 0 && !WriteFaxJobFileRtn(handle, nullptr)) return 0;
+  if (show == 0 && !WriteFaxJobFileRtn(handle, nullptr)) {
+    if (fileFailed) *fileFailed = true;
+    return 0;
+  }
   return 1;
 }
 

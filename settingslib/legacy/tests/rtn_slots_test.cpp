@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/registry/registry.h"
 #include "platform/win/errors.h"
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/tests/trace_support.h"
@@ -14,6 +15,7 @@
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_settings.h"
 #include "settingslib/legacy/rtn_fax.h"
+#include "settingslib/legacy/rtn_fax_sendlist.h"
 #include "settingslib/legacy/tests/rtn_machine.h"
 
 namespace {
@@ -255,6 +257,28 @@ TEST(RtnSlots, FaxDestinationsAndTheirTexts) {
     ASSERT_EQ(LO_ResetDispatch(x.h, "FaxToNum"), 1);
     EXPECT_EQ(Count(x.h), 0);
     EXPECT_EQ(EntryText(x.h, 0, rtnfax::rec::kName), "");
+  }
+}
+
+// Making the settings the default: a send list that cannot be stored fails the call and keeps the destinations
+// in the handle's book, still pending, so a later call stores them.
+TEST(RtnSlots, AFailedSendListKeepsItsPendingDestinations) {
+  for (bool nt : {true, false}) {
+    SCOPED_TRACE(nt ? "NT" : "Windows 95");
+    Handle x(nt, "RTN Color 900 FAX");
+    ASSERT_NE(x.h, nullptr);
+    ASSERT_EQ(LO_SetDispatch(x.h, "FaxToNumber:\"0312[G3]\""), 1);
+    ASSERT_EQ(Count(x.h), 1);
+    plat::testing::FailRegistryValueWrites(u"FaxSendList1");
+    EXPECT_EQ(LO_SetDefaultPrinterDispatch(x.h, 0), 0);
+    plat::testing::FailRegistryValueWrites(u"");
+    EXPECT_EQ(Count(x.h), 1);
+    EXPECT_EQ(EntryText(x.h, 0, rtnfax::rec::kNumber), "0312");
+    EXPECT_TRUE(HasChange(x.S(), rtnbits::kFaxSendList));
+    ASSERT_EQ(LO_SetDefaultPrinterDispatch(x.h, 0), 1);
+    std::vector<BYTE> stored(rtnfax::kBookSize, 0);
+    ASSERT_EQ(RtnLoadFaxSendList("RTN", stored.data(), nt), 1);
+    EXPECT_EQ(Get16(stored.data() + rtnfax::kCount), 1);
   }
 }
 
