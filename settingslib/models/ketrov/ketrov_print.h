@@ -230,15 +230,16 @@ inline constexpr WordGate kOutPaperGates[] = {
     {"16KAIW", "8KAIW", kKaiWideSizes}, {"Long", "LongB", kGroup1Or2}, {"Long", "LongB", kWithoutFinisher},
     {"Long", "LongB", kLongPaperSupported},
 };
-inline constexpr ConverterSpec kOutPaperNotFinisherTen{"AC_OutPaperSize", 1002, kOutPaperSizeT,
-                                                       kOutPaperSizeLargeRows, kNotFinisherTen, kOutPaperGates};
-inline constexpr ConverterSpec kOutPaperSideTray{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeLargeRows,
-                                                 kSideTrayGate, kOutPaperGates};
-inline constexpr ConverterSpec kOutPaperSmall{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows, {},
-                                              kOutPaperGates};
+// Each word asks its own conditions: the large sizes the finisher and then the side tray.
+inline constexpr ConverterSpec kOutPaperCommon{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperSizeRows, {},
+                                               kOutPaperGates};
+inline constexpr ConverterSpec kOutPaperLargeNotFinisherTen{"AC_OutPaperSize", 1002, kOutPaperSizeT,
+                                                            kLargeOutPaperRows, kNotFinisherTen};
+inline constexpr ConverterSpec kOutPaperLargeSideTray{"AC_OutPaperSize", 1002, kOutPaperSizeT, kLargeOutPaperRows,
+                                                      kSideTrayGate};
 inline constexpr ConverterChoice kOutPaperChoices[] = {
-    {&kOutPaperNotFinisherTen}, {&kOutPaperSideTray}, {&kOutPaperSmall}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperChoices});
+    {&kOutPaperCommon}, {&kOutPaperLargeNotFinisherTen}, {&kOutPaperLargeSideTray}};
+inline constexpr ChoiceSpec AC_OutPaperSize = WordBeforeItsConditions({"AC_OutPaperSize", kOutPaperChoices});
 
 // ---- output
 
@@ -270,16 +271,46 @@ inline constexpr WordGate kOutBinFinisherGates[] = {
 };
 inline constexpr ConvGate kFinisherSevenOrSixteen[] = {{kFinisher, kSevenOrSixteen}};
 inline constexpr ConvGate kInnerTrayGate[] = {kWithInnerTray};
-inline constexpr ConverterSpec kOutBinTen{"AC_OutBin", 1001, kOutBinT, kOutBinFinisherTen, kFinisherTenGate,
-                                          kOutBinGates};
 inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, kOutBinT, kOutBinFinisherRows,
                                                kFinisherSevenOrSixteen, kOutBinFinisherGates};
 inline constexpr ConverterSpec kOutBinInner{"AC_OutBin", 1001, kOutBinT, kOutBinInnerTray, kInnerTrayGate,
                                             kOutBinGates};
 inline constexpr ConverterSpec kOutBinOther{"AC_OutBin", 1001, kOutBinT, kOutBinMain, {}, kOutBinGates};
-inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinTen}, {&kOutBinFinisher}, {&kOutBinInner},
-                                                     {&kOutBinOther}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+
+// One table per word and condition, in the order they are given: each word asks only its own conditions, the
+// main tray the finisher and then the inner tray.
+inline constexpr ConvGate kFinisherSixteenGate[] = {kFinisherSixteen};
+inline constexpr ConvGate kBookletTrayGate[] = {kFinisherSixteen, kWithBookletTray};
+inline constexpr ConvGate kFoldedTrayGate[] = {kFinisherSixteen, kWithFoldedTray};
+inline constexpr Arg kWordSideRows[] = {"SideJun", 15, 2};
+inline constexpr Arg kWordMainTen[] = {"MainTray", 12, X};
+inline constexpr Arg kWordMainFinisher[] = {"MainTray", 24, X};
+inline constexpr Arg kWordMainInner[] = {"MainTray", 26, X};
+inline constexpr Arg kWordMainOther[] = {"MainTray", 1, X};
+inline constexpr Arg kWordFinisherRows[] = {"Finisher", 12, X};
+inline constexpr Arg kWordOutputTrayRows[] = {"OutputTray", 23, X};
+inline constexpr Arg kWordBookletRows[] = {"BookletTray", 21, X};
+inline constexpr Arg kWordFoldedRows[] = {"FoldedPaperTray", 20, X};
+inline constexpr Arg kWordCenterRows[] = {"CenterUpperTray", 25, 13};
+inline constexpr ConverterSpec kOutBinWordSide{"AC_OutBin", 1001, kOutBinT, kWordSideRows, kSideTrayGate};
+inline constexpr ConverterSpec kOutBinWordTen{"AC_OutBin", 1001, kOutBinT, kWordMainTen, kFinisherTenGate};
+inline constexpr ConverterSpec kOutBinWordFinisherMain{"AC_OutBin", 1001, kOutBinT, kWordMainFinisher,
+                                                       kFinisherSevenOrSixteen};
+inline constexpr ConverterSpec kOutBinWordInner{"AC_OutBin", 1001, kOutBinT, kWordMainInner, kInnerTrayGate};
+inline constexpr ConverterSpec kOutBinWordOther{"AC_OutBin", 1001, kOutBinT, kWordMainOther};
+inline constexpr ConverterSpec kOutBinWordFinisher{"AC_OutBin", 1001, kOutBinT, kWordFinisherRows,
+                                                   kFinisherSevenOrSixteen};
+inline constexpr ConverterSpec kOutBinWordOutputTray{"AC_OutBin", 1001, kOutBinT, kWordOutputTrayRows,
+                                                     kFinisherSixteenGate};
+inline constexpr ConverterSpec kOutBinWordBooklet{"AC_OutBin", 1001, kOutBinT, kWordBookletRows, kBookletTrayGate};
+inline constexpr ConverterSpec kOutBinWordFolded{"AC_OutBin", 1001, kOutBinT, kWordFoldedRows, kFoldedTrayGate};
+inline constexpr ConverterSpec kOutBinWordCenter{"AC_OutBin", 1001, kOutBinT, kWordCenterRows, kInnerTrayGate};
+inline constexpr ConverterChoice kOutBinChoices[] = {
+    {&kOutBinWordSide},     {&kOutBinWordTen},        {&kOutBinWordFinisherMain},
+    {&kOutBinWordInner},    {&kOutBinWordOther},      {&kOutBinWordFinisher},
+    {&kOutBinWordOutputTray}, {&kOutBinWordBooklet},  {&kOutBinWordFolded},
+    {&kOutBinWordCenter}};
+inline constexpr ChoiceSpec AC_OutBin = WordBeforeItsConditions({"AC_OutBin", kOutBinChoices});
 
 // Output selection and its bin ("NotSpecified" chooses the bin by the finisher and the finishing settings).
 inline constexpr DWORD kOutputSelectionT[] = {kOutputSelection, kOutputBin};
@@ -382,15 +413,15 @@ inline constexpr Arg kSuperThick3Rows[] = {
     "SuperThick3",        84,
     "SuperThick3Reverce", 85,
 };
-inline constexpr auto kPaperTypeAllRows = words::Rows(kPaperTypeRows, kSuperThick3Rows);
-inline constexpr ConverterSpec kPaperTypeNotFinisherTen{"AC_PaperType", 1074, kPaperTypeT, kPaperTypeAllRows,
+// The super-thick types ask the finisher and then the side tray; the other words nothing.
+inline constexpr ConverterSpec kPaperTypeCommon{"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows};
+inline constexpr ConverterSpec kPaperTypeNotFinisherTen{"AC_PaperType", 1074, kPaperTypeT, kSuperThick3Rows,
                                                         kNotFinisherTen};
-inline constexpr ConverterSpec kPaperTypeSideTray{"AC_PaperType", 1074, kPaperTypeT, kPaperTypeAllRows,
+inline constexpr ConverterSpec kPaperTypeSideTray{"AC_PaperType", 1074, kPaperTypeT, kSuperThick3Rows,
                                                   kSideTrayGate};
-inline constexpr ConverterSpec kPaperTypeOther{"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows};
 inline constexpr ConverterChoice kPaperTypeChoices[] = {
-    {&kPaperTypeNotFinisherTen}, {&kPaperTypeSideTray}, {&kPaperTypeOther}};
-inline constexpr ChoiceSpec AC_PaperType = TargetsBeforeTheChoice({"AC_PaperType", kPaperTypeChoices});
+    {&kPaperTypeCommon}, {&kPaperTypeNotFinisherTen}, {&kPaperTypeSideTray}};
+inline constexpr ChoiceSpec AC_PaperType = WordBeforeItsConditions({"AC_PaperType", kPaperTypeChoices});
 
 // ---- print type, colour, quality and resolution
 

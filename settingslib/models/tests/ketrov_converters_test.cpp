@@ -513,18 +513,18 @@ TEST_F(KetrovConverters, QualityAndMixedSizeTestBeforeTheWords) {
   Close();
 }
 
-// The output paper, the output bin and the paper type look their targets up, then read each of their conditions
-// once; the paper size reads the mixed sizes after its targets; the defaults look their targets up and ask the
-// finisher and the inner tray only once the empty value matched, as far as they decide the bin.
+// The output paper, the output bin and the paper type look their targets up and ask a condition only at a word
+// that has one; the paper size reads the mixed sizes after its targets; the defaults look their targets up and ask
+// the finisher and the inner tray only once the empty value matched, as far as they decide the bin.
 TEST_F(KetrovConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> resetTargets = {8,   262, 265, 320, 326, 481,  267, 325, 321, 404, 405, 406, 336,
                                            339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112};
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, resetTargets},
-      {"AC_OutPaperSize", 1002, {262, 807, 780}},
-      {"AC_OutBin", 1001, {266, 444, 807, 798}},
-      {"AC_PaperType", 1074, {388, 807, 780}},
+      {"AC_OutPaperSize", 1002, {262}},
+      {"AC_OutBin", 1001, {266, 444}},
+      {"AC_PaperType", 1074, {388}},
       {"AC_PaperSize", 1041, {8, 327, 437, 498}},
   });
   // The reads of the empty value: the targets, the finisher (and the inner tray without one), then the write.
@@ -543,6 +543,30 @@ TEST_F(KetrovConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_SPL_SetDefault", 1134, "", reset({{807, 0}, {798, 1}}), 1, resetReads({807, 798})},
       {"AC_SPL_SetDefault", 1134, "", reset({{807, 10}, {798, 1}}), 1, resetReads({807})},
       {"AC_SPL_SetDefault", 1134, "", reset({{807, 7}, {798, 1}}), 1, resetReads({807})},
+  });
+  Close();
+}
+
+// Each word of the output paper, the output bin and the paper type asks its own conditions, in the order they
+// are given, each once: the large sizes and the super-thick types the finisher and then the side tray, the main
+// tray the finisher and then the inner tray, the booklet and folded-paper trays the finisher and then their tray.
+TEST_F(KetrovConverters, WordsAskTheirOwnConditionsOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> sizes = {{262, 0}, {804, 1}, {807, 10}, {780, 0}};
+  const std::vector<Item> bins = {{266, 0}, {444, 0}, {780, 1}, {807, 0}, {798, 1}, {794, 0}};
+  const std::vector<Item> types = {{388, 0}, {807, 10}, {780, 1}};
+  RunConverterReads(*h->object, {
+      {"AC_OutPaperSize", 1002, "A4", sizes, 1, Written({262}, {262})},
+      {"AC_OutPaperSize", 1002, "B4", sizes, 1, Written({262, 804}, {262})},
+      {"AC_OutPaperSize", 1002, "12X18", sizes, 0, {262, 807, 780}},
+      {"AC_OutPaperSize", 1002, "SRA3", ItemsWithValues(sizes, {{807, 0}}), 1, Written({262, 807}, {262})},
+      {"AC_OutBin", 1001, "MainTray", bins, 1, Written({266, 444, 807, 798}, {266, 444})},
+      {"AC_OutBin", 1001, "MainTray", ItemsWithValues(bins, {{807, 16}}), 1, Written({266, 444, 807}, {266, 444})},
+      {"AC_OutBin", 1001, "SideJun", bins, 1, Written({266, 444, 780}, {266, 444})},
+      {"AC_OutBin", 1001, "BookletTray", ItemsWithValues(bins, {{807, 16}}), 0, {266, 444, 807, 794}},
+      {"AC_OutBin", 1001, "CenterUpperTray", bins, 1, Written({266, 444, 798}, {266, 444})},
+      {"AC_PaperType", 1074, "Thick", types, 1, Written({388}, {388})},
+      {"AC_PaperType", 1074, "SuperThick3", types, 1, Written({388, 807, 780}, {388})},
   });
   Close();
 }
