@@ -92,6 +92,8 @@ struct ChoiceSpec {
   // Asking the conditions before the words: each condition reads its item on its own, so an item is read as
   // often as conditions name it (by default once).
   bool asksEachCondition = false;
+  // Asking every condition before the words: these condition items first, in this order, then the others.
+  std::span<const DWORD> conditionOrder = {};
 };
 
 constexpr bool SameChoiceItems(std::span<const DWORD> a, std::span<const DWORD> b) {

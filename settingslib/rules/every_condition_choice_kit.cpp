@@ -29,16 +29,18 @@ int CEveryConditionChoiceConverter::Convert(LONG keywordId, const char* value, C
   // The gates and the chosen table's words are judged from the reads.
   CAttrSet* asked = items.asked();
   bool gathered = false;
-  for (size_t i = 0; i < spec_.choices.size(); ++i) {
+  for (size_t i = 0; i < spec_.choices.size() && !gathered; ++i) {
     if (!serves(spec_.choices[i])) continue;
-    if (!gathered) {
-      if (!tables_[i]->GatherInto(set, local)) return 0;
-      if (spec_.clearsRotationForMixedSizes && keywordId == 1041)
-        ClearMixedSizeRotation(set, local, spec_.choices[i].table->targets.size());
-    }
+    if (!tables_[i]->GatherInto(set, local)) return 0;
+    if (spec_.clearsRotationForMixedSizes && keywordId == 1041)
+      ClearMixedSizeRotation(set, local, spec_.choices[i].table->targets.size());
     gathered = true;
-    for (const ConvGate& g : spec_.choices[i].table->gates) ask(g.id);
   }
+  if (gathered)
+    for (DWORD id : spec_.conditionOrder) ask(id);
+  for (const ConverterChoice& c : spec_.choices)
+    if (serves(c))
+      for (const ConvGate& g : c.table->gates) ask(g.id);
   for (const ConverterChoice& c : spec_.choices)
     if (serves(c))
       for (const WordGate& w : c.table->wordGates) ask(w.gate.id);

@@ -21,6 +21,22 @@ constexpr ChoiceSpec EachConditionAskedBeforeTheWords(ChoiceSpec spec) {
   return spec;
 }
 
+// The same with the condition items of `order` read first, in that order (a description naming the conditions
+// it reads in turn); any other condition item after them, as above. Each item of `order` is a condition's.
+constexpr ChoiceSpec EveryConditionBeforeTheWordsInOrder(ChoiceSpec spec, std::span<const DWORD> order) {
+  spec = TargetsBeforeTheChoice(spec);
+  for (DWORD id : order) {
+    bool named = false;
+    for (const ConverterChoice& c : spec.choices) {
+      for (const ConvGate& g : c.table->gates) named = named || g.id == id;
+      for (const WordGate& w : c.table->wordGates) named = named || w.gate.id == id;
+    }
+    if (!named) throw "an item of the order is no condition of the keyword";
+  }
+  spec.conditionOrder = order;
+  return spec;
+}
+
 class CEveryConditionChoiceConverter : public CAttrConverter {
  public:
   CEveryConditionChoiceConverter(CMemberLists& owner, const ChoiceSpec& spec);

@@ -62,19 +62,19 @@ constexpr MemberSpec kMembers[] = {
     AC_CsutomPaperSizeL,
     // Print settings: punching, folding and the saddle stapler.
     AC_NumOfPunchHoles,
-    MakeChoice<AC_Folding>,
+    MakeEveryConditionChoice<AC_Folding>,
     AC_DirectionOfFolding,
     AC_DirectionOfZFolding,
     AC_EnableZFolding,
-    MakeChoice<AC_UseSaddleStapler>,
+    MakeEveryConditionChoice<AC_UseSaddleStapler>,
     // Print settings: offset, output, covers, print mode, tabs and the NIE range.
     MakeChoice<AC_OffsetCatch>,
-    MakeChoice<AC_OutBin>,
+    MakeEveryConditionChoice<AC_OutBin>,
     MakeChoice<AC_OutputSelection>,
     AC_FrontCoverBin,
     AC_BackCoverBin,
     AC_InsertSheetInterposerBin,
-    MakeChoice<AC_PrintMode>,
+    MakeEveryConditionChoice<AC_PrintMode>,
     AC_KindOfTab,
     AC_NIERange,
     // Rules: the custom size, paper sources, duplex, staples and output by size.

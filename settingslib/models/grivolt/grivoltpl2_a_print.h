@@ -1,11 +1,12 @@
 // The print-setting converters of CQvDdmGrivoltPL2_a that take the place of inherited ones, and its new ones.
 // Words that need an option read it from the device items: finisher kind (807, 3 or 4), booklet tray (794),
 // folded-paper tray (793), ROM level (1029), high-capacity feeder (810), offset tray (770), punch unit (1058),
-// colour restriction (1106), half speed (799) and memory (803). The converters of one table read their
-// conditions once, after their targets are looked up and before the words are compared.
+// colour restriction (1106), half speed (799) and memory (803). Every converter reads its conditions once,
+// those of single words too, after its targets are looked up and before the words are compared.
 #pragma once
 
 #include "settingslib/models/grivolt/grivoltpl_a_print.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 
 namespace grivolt::pl2 {
 
@@ -194,7 +195,10 @@ inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, kFoldingT, kFol
                                              kFoldGates};
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMS}, {&kFoldingMU}, {&kFoldingM},
                                                       {&kFoldingS},  {&kFoldingU},  {&kFoldingPlain}};
-inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
+// Its conditions, read in this order before any word: booklet tray, folded-paper tray, ROM, staple, folding.
+inline constexpr DWORD kFoldingAsks[] = {794, 793, 1029, 320, 4097};
+inline constexpr ChoiceSpec AC_Folding =
+    EveryConditionBeforeTheWordsInOrder({"AC_Folding", kFoldingChoices}, kFoldingAsks);
 
 using grivolt::AC_DirectionOfFolding;
 
@@ -225,7 +229,7 @@ inline constexpr ConverterSpec kSaddleStaplerOn{"AC_UseSaddleStapler", 1165, lan
                                                 language::kSaddleStaplerOnRows, {}, kSaddleWordsGates};
 inline constexpr ConverterChoice kUseSaddleStaplerChoices[] = {{&kSaddleStaplerWasOff}, {&kSaddleStaplerOn}};
 inline constexpr ChoiceSpec AC_UseSaddleStapler =
-    TargetsBeforeTheChoice({"AC_UseSaddleStapler", kUseSaddleStaplerChoices});
+    EveryConditionBeforeTheWords({"AC_UseSaddleStapler", kUseSaddleStaplerChoices});
 
 // ---- offset, output bins and output selection
 
@@ -274,7 +278,7 @@ inline constexpr ConverterSpec kOutBin3{"AC_OutBin", 1001, kOutBinT, kOutBin3Row
 inline constexpr ConverterSpec kOutBin4{"AC_OutBin", 1001, kOutBinT, kOutBin4Rows, kWithFinisher4, kOutBin4Gates};
 inline constexpr ConverterSpec kOutBinPlain{"AC_OutBin", 1001, kOutBinT, kOutBinPlainRows};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBin3}, {&kOutBin4}, {&kOutBinPlain}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWords({"AC_OutBin", kOutBinChoices});
 
 // Output selection (444) and the bin "NotSpecified" chooses (266): the booklet tray for saddle stitching or
 // folio folding, the folded-paper tray for tri-folding with finisher 4, else the main tray without a staple
@@ -361,7 +365,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, production::
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, production::kPrintModeT,
                                               language::kPrintModeFixedRows, {}, kPrintModeGates};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeKept}, {&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
+inline constexpr ChoiceSpec AC_PrintMode = EveryConditionBeforeTheWords({"AC_PrintMode", kPrintModeChoices});
 
 // Kind of tab (447): index tabs with finisher 4.
 inline constexpr DWORD kKindOfTabT[] = {447};

@@ -240,18 +240,38 @@ TEST_F(GrivoltPL2Converters, MarginsByPaperName) {
   });
 }
 
-// The choices look their targets up, then read each of their conditions once.
+// The choices look their targets up, then read each of their conditions once, those of single words too, before
+// any word: folding in the order booklet tray, folded-paper tray, ROM level, staple, folding.
 TEST_F(GrivoltPL2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> folding = {4097, 4112, 320, 326, 497, 794, 793, 1029, 320, 4097};
+  const std::vector<DWORD> stapler = {4112, 320, 326, 4097, 4112, 794, 1029};
+  const std::vector<DWORD> printMode = {271, 350, 20, 21, 443, 440, 1029, 799, 803};
   ExpectRefusedWordReads(*h->object, {
       {"AC_PaperSize", 1041, {8, 327, 804, 806}},
-      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320}},
-      {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112}},
+      {"AC_Folding", 1172, folding},
+      {"AC_UseSaddleStapler", 1165, stapler},
       {"AC_OffsetCatch", 1055, {331, 770, 807}},
-      {"AC_OutBin", 1001, {266, 807}},
+      {"AC_OutBin", 1001, {266, 807, 794, 793}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 320, 793}},
-      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
+      {"AC_PrintMode", 1078, printMode},
+  });
+  // A word without a condition reads them all too, then writes its targets.
+  const std::vector<Item> foldItems = {{4097, 0}, {4112, 0}, {320, 0}, {326, 0}, {497, 0}, {794, 1}, {793, 1}, {1029, 2}};
+  const std::vector<Item> staplerItems = {{4112, 0}, {320, 0}, {326, 0}, {4097, 0}, {794, 1}, {1029, 2}};
+  const std::vector<Item> printItems = {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 0}, {440, 0},
+                                        {1029, 2}, {799, 1}, {803, 3}};
+  const std::vector<DWORD> foldTargets = {4097, 4112, 320, 326, 497}, staplerTargets = {4112, 320, 326, 4097},
+                           printTargets = {271, 350, 20, 21};
+  RunConverterReads(*h->object, {
+      {"AC_Folding", 1172, "FoldingNone", foldItems, 1, Written(folding, foldTargets)},
+      {"AC_Folding", 1172, "FoldingZ", foldItems, 1, Written(folding, foldTargets)},
+      {"AC_UseSaddleStapler", 1165, "No", staplerItems, 1, Written(stapler, staplerTargets)},
+      {"AC_UseSaddleStapler", 1165, "Fold", staplerItems, 1, Written(stapler, staplerTargets)},
+      {"AC_OutBin", 1001, "MainTray", {{266, 0}, {807, 4}, {794, 1}, {793, 1}}, 1, Written({266, 807, 794, 793}, {266})},
+      {"AC_PrintMode", 1078, "Normal", printItems, 1, Written(printMode, printTargets)},
+      {"AC_PrintMode", 1078, "Polish", printItems, 1, Written(printMode, printTargets)},
   });
   Close();
 }

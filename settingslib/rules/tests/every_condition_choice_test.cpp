@@ -59,6 +59,32 @@ TEST(EveryConditionChoice, ReadsTheTargetsThenEveryConditionOnceBeforeTheWords) 
   EXPECT_EQ(c.Convert(1004, "Normal", nullptr), 0);
 }
 
+// The same conditions in a named order: the word gate's item before the gate's, then the words as before.
+constexpr DWORD kFastFirst[] = {86, 85};
+constexpr ChoiceSpec AC_SpeedInOrder = EveryConditionBeforeTheWordsInOrder({"AC_Speed", kSpeedChoices}, kFastFirst);
+
+TEST(EveryConditionChoice, ReadsTheConditionsInTheOrderGiven) {
+  EveryConditionOwner o;
+  auto& c = o.Make<CEveryConditionChoiceConverter>(AC_SpeedInOrder);
+  for (const char* value : {"Other", "Normal", "Fast"}) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{80, 9}, {81, 9}, {85, 1}, {86, 1}}, reads);
+    EXPECT_EQ(c.Convert(1078, value, &set), value[0] == 'O' ? 0 : 1) << value;
+    const std::vector<DWORD> start(reads.begin(), reads.begin() + std::min<size_t>(reads.size(), 4));
+    EXPECT_EQ(start, (std::vector<DWORD>{80, 81, 86, 85})) << value;
+    if (value[0] != 'O') {
+      EXPECT_EQ(GetAttrInt(&set, 81), 300) << value;
+    }
+  }
+  // A missing target refuses with nothing else read.
+  std::vector<DWORD> reads;
+  CAttrSet lacking(true);
+  modeltest::AddNotedInts(lacking, {{80, 9}, {85, 1}, {86, 1}}, reads);
+  EXPECT_EQ(c.Convert(1078, "Normal", &lacking), 0);
+  EXPECT_EQ(reads, std::vector<DWORD>{80});
+}
+
 // Asking each condition on its own: the targets once, then each word gate's item once per word gate, in order,
 // before any word (three tray words over one option item read it three times); the words judged as before.
 constexpr LONG kFrom2[] = {2, 3, 4, kListEnd};
