@@ -24,6 +24,14 @@ inline bool RowHolds(const CAttrSet& set, std::initializer_list<std::pair<DWORD,
   return true;
 }
 
+// Whether two integer items hold the same value, read in turn, `first` then `second` (each -1 when absent or not
+// an integer, so two such items are the same).
+inline bool SameValuesInTurn(const CAttrSet& set, DWORD first, DWORD second) {
+  const LONG a = GetAttrInt(&set, first);
+  const LONG b = GetAttrInt(&set, second);
+  return a == b;
+}
+
 // The printed size as EffectiveOutputSize gives it, with both items read on every call, the paper size (8)
 // first: the output size (262), or the paper size where the output size is "SameAsPaperSize".
 inline LONG EffectiveOutputSizeBothRead(const CAttrSet& set) {

@@ -11,6 +11,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
@@ -256,7 +257,8 @@ inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN{"CSR_INPUTBINtoOHPINSE
 // 31. to 33. A cover or insert sheet not from the OHP insert sheets' tray.
 template <DWORD Tray>
 int SameTrayAsOhp(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, Tray) == GetAttrInt(&set, 389)) return 0;
+  // The sheet's tray first, then the insert sheets' tray.
+  if (rule_hooks::SameValuesInTurn(set, Tray, 389)) return 0;
   *result = A;
   return 1;
 }

@@ -71,9 +71,10 @@ int OhpBinNotSource(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-bool FrontCoverTrayIsOhpBin(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 407) == GetAttrInt(&set, 389); }
-bool BackCoverTrayIsOhpBin(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 408) == GetAttrInt(&set, 389); }
-bool InsertSheetTrayIsOhpBin(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 409) == GetAttrInt(&set, 389); }
+// The sheet's tray first, then the insert sheets' tray.
+bool FrontCoverTrayIsOhpBin(CMemberLists&, CAttrSet& set) { return rule_hooks::SameValuesInTurn(set, 407, 389); }
+bool BackCoverTrayIsOhpBin(CMemberLists&, CAttrSet& set) { return rule_hooks::SameValuesInTurn(set, 408, 389); }
+bool InsertSheetTrayIsOhpBin(CMemberLists&, CAttrSet& set) { return rule_hooks::SameValuesInTurn(set, 409, 389); }
 
 int NotMixedFinishing(CMemberLists&, CAttrSet& set, int* result) {
   const LONG staple = GetAttrInt(&set, 326);

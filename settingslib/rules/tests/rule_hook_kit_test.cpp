@@ -47,6 +47,20 @@ TEST(RuleHookKit, RowHoldsReadsItsItemsUpToTheFirstThatFails) {
   check({}, true, {});
 }
 
+// Two items compared read the first, then the second, once each; two absent items are the same.
+TEST(RuleHookKit, SameValuesReadsTheFirstItemThenTheSecond) {
+  std::vector<DWORD> reads;
+  CAttrSet set(true);
+  set.Add(407, std::make_unique<CountedInt>(407, 3, reads));
+  set.Add(389, std::make_unique<CountedInt>(389, 3, reads));
+  set.Add(408, std::make_unique<CountedInt>(408, 4, reads));
+  EXPECT_TRUE(rule_hooks::SameValuesInTurn(set, 407, 389));
+  EXPECT_FALSE(rule_hooks::SameValuesInTurn(set, 389, 408));
+  EXPECT_TRUE(rule_hooks::SameValuesInTurn(set, 998, 999));
+  EXPECT_FALSE(rule_hooks::SameValuesInTurn(set, 998, 389));
+  EXPECT_EQ(reads, (std::vector<DWORD>{407, 389, 389, 408, 389}));
+}
+
 // The printed size, with both sizes read once each, whichever decides: the paper size first, or the output size
 // first.
 TEST(RuleHookKit, PrintedSizeReadsBothSizesInItsOrder) {
