@@ -246,20 +246,24 @@ TEST_F(TolvarConverters, UnspecifiedOutputGathersTheTargetsFirst) {
   Close();
 }
 
-// The defaults, output paper sizes and bins look their targets up, then read each of their options once, before
-// any word is compared.
+// The output paper sizes and bins look their targets up, then read each of their options once, before any word
+// is compared; the defaults ask the finisher, and without one the inner tray, only once the empty value matched.
 TEST_F(TolvarConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> defaults = {8,   262, 265, 320, 326, 267, 325, 321,  404, 405, 406, 336,  339,
+                                       293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112};
   ExpectRefusedWordReads(*h->object, {
-      {"AC_SPL_SetDefault", 1134, {8,   262, 265, 320, 326, 267, 325, 321,  404, 405, 406, 336,  339, 293,
-                                   334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
+      {"AC_SPL_SetDefault", 1134, defaults},
       {"AC_OutPaperSize", 1002, {262, 807, 780, 804, 806, 9502}},
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
       {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
       {"AC_PaperSize2", 1041, {8, 327, 437, 498, 9502}},
   });
   RunConverterReads(*h->object, {
+      {"AC_SPL_SetDefault", 1134, "", AtZero(defaults, {{807, 0}, {798, 1}}), 1, Written(Then(defaults, {807, 798}), defaults)},
+      {"AC_SPL_SetDefault", 1134, "", AtZero(defaults, {{807, 11}, {798, 1}}), 1, Written(Then(defaults, {807}), defaults)},
+      {"AC_SPL_SetDefault", 1134, "", AtZero(defaults, {{807, 16}, {798, 1}}), 1, Written(Then(defaults, {807}), defaults)},
       {"AC_OutPaperSize", 1002, "SRA3", {{262, 0}, {807, 11}, {780, 1}}, 1, {262, 807, 780, 262, 262}},
       {"AC_OutBin", 1001, "MainTray", {{266, 0}, {444, 0}, {807, 0}, {798, 1}}, 1, {266, 444, 807, 798, 266, 444, 266, 444}},
   });

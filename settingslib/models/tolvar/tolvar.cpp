@@ -33,7 +33,7 @@ static_assert(std::size(kRegistrations) == catalogue::kTolvarModels);
 // In construction order; each replaces the inherited member of its name.
 constexpr MemberSpec kMembers[] = {
     // Print converters.
-    MakeChoice<AC_SPL_SetDefault>,
+    MakeWordFirstChoiceAskingOnce<AC_SPL_SetDefault>,
     MakeClass<AC_PaperSize>,
     MakeClass<AC_PaperSize2>,
     MakeEveryConditionChoice<AC_OutPaperSize>,

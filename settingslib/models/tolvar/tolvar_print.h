@@ -9,6 +9,7 @@
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/framework.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace tolvar {
@@ -50,8 +51,8 @@ inline constexpr ConverterSpec kSetDefaultMain{"AC_SPL_SetDefault", 1134, kSetDe
 inline constexpr ConverterSpec kSetDefaultOther{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultFinisher};
 inline constexpr ConverterChoice kSetDefaultChoices[] = {
     {&kSetDefaultA}, {&kSetDefaultInner}, {&kSetDefaultMain}, {&kSetDefaultOther}};
-inline constexpr ChoiceSpec AC_SPL_SetDefault =
-    TargetsBeforeTheChoice({"AC_SPL_SetDefault", kSetDefaultChoices});
+// The finisher and the inner tray are asked only once the empty value matched, each once.
+inline constexpr ChoiceSpec AC_SPL_SetDefault = WordBeforeItsConditions({"AC_SPL_SetDefault", kSetDefaultChoices});
 
 // ---- paper sizes
 
