@@ -694,16 +694,31 @@ bool HeldBesideAnotherIndex(const std::string& database) {
 // nor drops) on the first byte of the log from the end of its open, when it has the log index mapped, until it
 // lets the index go. So a program that has just made the index anew and finds the log so held knows that
 // another program writes on another index: the one at the path was removed or replaced while it runs.
+// Beside it, on the same file, a byte named by the index's inode: a program ending lets its index go before its
+// log (its record locks go as each file closes, these only once it has closed them all), so a mark found with the
+// byte of the index at the path is an ending program's, which was on this very index.
 constexpr off_t kLogMarkAt = 0;
+constexpr off_t kIndexMarks = off_t{1} << 40;
 
-bool HoldLogMark(int fd) {
-  struct flock fl = LockOf(F_RDLCK, kLogMarkAt, 1);
+off_t IndexMarkAt(ino_t index) { return 1 + static_cast<off_t>(static_cast<uint64_t>(index) % kIndexMarks); }
+
+bool HoldLogMark(int fd, off_t at = kLogMarkAt) {
+  struct flock fl = LockOf(F_RDLCK, at, 1);
   return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
 }
 
-bool LogMarkHeld(int fd) {
-  struct flock fl = LockOf(F_WRLCK, kLogMarkAt, 1);
+bool LogMarkHeld(int fd, off_t at = kLogMarkAt, off_t len = 1) {
+  if (len <= 0) return false;
+  struct flock fl = LockOf(F_WRLCK, at, len);
   return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+}
+
+// Whether a program holds the log's mark on an index other than `index` (the one at the path; 0: unknown).
+bool LogMarkedBesideIndex(int fd, ino_t index) {
+  if (index == 0) return LogMarkHeld(fd);
+  const off_t here = IndexMarkAt(index);
+  if (LogMarkHeld(fd, 1, here - 1) || LogMarkHeld(fd, here + 1, kIndexMarks - here)) return true;
+  return LogMarkHeld(fd) && !LogMarkHeld(fd, here);
 }
 
 // SQLite's shared lock of the database, taken through the connection's own file (so that the process's other
@@ -767,12 +782,13 @@ LogLook LookAtLog(sqlite3* h, const std::string& path) {
     if (fd >= 0) {
       struct stat st {};
       look.uncleanEnd = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
-      held = LogMarkHeld(fd);
-      // A program ending lets its index go a moment before its log (the kernel closes its files one by one):
-      // a mark on the log alone is looked at again for up to about 100 ms.
+      struct stat at {};
+      const ino_t index = ::lstat((path + "-shm").c_str(), &at) == 0 ? at.st_ino : 0;
+      held = LogMarkedBesideIndex(fd, index);
+      // One ending on another index lets it go a moment before its log: looked at again for up to about 100 ms.
       for (int look = 0; held && look < 20; ++look) {
         ::usleep(5000);
-        held = LogMarkHeld(fd);
+        held = LogMarkedBesideIndex(fd, index);
       }
       ::close(fd);
     }
@@ -1021,11 +1037,15 @@ Connection* OpenConnection(const std::string& path, std::string& error) {
   }
   // The log this connection writes and its index, to tell at each call whether they are still the ones at
   // their paths.
-  c->logFd_ = ::open((path + "-wal").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (c->logFd_ >= 0) HoldLogMark(c->logFd_);
+  // The index's byte goes on before the mark, so that a mark is never seen without it.
   c->indexFd_ = ::open((path + "-shm").c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-  c->logId_ = FileIdOf(c->logFd_);
   c->indexId_ = FileIdOf(c->indexFd_);
+  c->logFd_ = ::open((path + "-wal").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (c->logFd_ >= 0) {
+    if (c->indexId_.ino) HoldLogMark(c->logFd_, IndexMarkAt(c->indexId_.ino));
+    HoldLogMark(c->logFd_);
+  }
+  c->logId_ = FileIdOf(c->logFd_);
   return c.release();
 }
 

@@ -20,6 +20,9 @@
 //   registry_test_child hold <key>              one call: reads "Old", stops itself, writes M0 .. M9 and
 //                                               answers success; then writes B0 .. until one fails (at most
 //                                               10); answers how many B were written (200 when the call failed)
+//   registry_test_child ending <key>            reads "Old", lets go of its record locks of the database and its
+//                                               index as an ending program's first closes do (its marks on the
+//                                               log stay), stops itself, then ends without another call
 //   registry_test_child idle <key>              reads "Old", stops itself, then writes B0 .. until one fails
 //                                               (at most 10); answers how many B were written
 //   registry_test_child pause <key> <prefix> <count>
@@ -30,6 +33,7 @@
 //   registry_test_child try <key> <count>       writes DWORD values C0 .. C<count-1>, each a call of its own,
 //                                               going on after a failure, stops itself; answers how many
 //                                               were written
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -102,6 +106,17 @@ int main(int argc, char** argv) {
                                                  static_cast<DWORD>(written)) == ERROR_SUCCESS)
         ++written;
       return written;
+    }
+    if (mode == "ending") {
+      if (plat::RegReadDword(HKEY_CURRENT_USER, key, u"Old") != 1u) return 200;
+      // Closing any descriptor of a file lets go of every record lock the process holds on it.
+      for (const std::string& file : {plat::db::DatabasePath(), plat::db::DatabasePath() + "-shm"}) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return 201;
+        ::close(fd);
+      }
+      ::raise(SIGSTOP);
+      ::_exit(0);
     }
     if (mode == "idle") {
       if (plat::RegReadDword(HKEY_CURRENT_USER, key, u"Old") != 1u) return 200;

@@ -994,6 +994,25 @@ TEST(StartTogetherTest, AnOpenBesideALogEmptiedOrBegunAnewGoesOn) {
 }
 
 // Rounds of programs that write, started together, some ending while others open: every one is let in.
+// An ending program lets go of its record locks (the database's, the index's) a moment before the kernel lets go
+// of its mark on the log: a program opening then makes the index anew beside that mark, and starts, since the
+// mark names this very index.
+TEST(StartTogetherTest, AnEndingProgramsMarkLetsALaterProgramIn) {
+  MachineFixture fx;
+  fx.SetRegistryDword(HKEY_CURRENT_USER, "Software\\log", "Old", 1);
+  ASSERT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\log", u"Old"), 1u);
+  plat::db::CloseThreadConnections();
+  const pid_t ending = SpawnChild({"ending", "Software\\log"});
+  ASSERT_TRUE(Stopped(ending));
+  EXPECT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\later", u"C0", 7), ERROR_SUCCESS)
+      << plat::db::LastOpenError();
+  plat::db::CloseThreadConnections();
+  ::kill(ending, SIGCONT);
+  EXPECT_EQ(ExitCode(ending), 0);
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\later", u"C0"), 7u);
+  plat::db::CloseThreadConnections();
+}
+
 TEST(StartTogetherTest, WritersStartedTogetherAreAllLetIn) {
   constexpr int kRounds = 4, kWriters = 6;
   MachineFixture fx;
