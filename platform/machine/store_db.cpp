@@ -98,6 +98,7 @@ std::atomic<int> gLockWait{10000};
 std::atomic<void (*)()> gMissingSeen{nullptr};
 std::atomic<void (*)(std::string&)> gLocksRead{nullptr};
 std::atomic<void (*)()> gLogLook{nullptr};
+std::atomic<void (*)(pid_t&)> gReaderLooked{nullptr};
 thread_local uint32_t tCommitFailure = 0;
 thread_local uint64_t tLockTimeouts = 0;
 thread_local uint32_t tOpenFailure = 0;  // why the last CurrentConnection answered none: ERROR_BUSY or ERROR_BADDB
@@ -569,17 +570,21 @@ struct flock LockOf(short type, off_t start, off_t len) {
   return fl;
 }
 
-// Whether another process holds SQLite's shared range of the database: one test of the lock, through a file of
-// its own (closed at once: only when this process holds no lock of the database, since a close lets go of every
-// lock the process holds on the file).
-bool DatabaseReadElsewhere(const std::string& database) {
+// A process holding SQLite's shared range of the database, by one test of the lock through a file of its own
+// (closed at once: only when this process holds no lock of the database, since a close lets go of every lock the
+// process holds on the file): its pid, 0 when it is of another pid namespace, -1 when none holds it.
+pid_t DatabaseReader(const std::string& database) {
   const int fd = ::open(database.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return -1;
   struct flock fl = LockOf(F_WRLCK, 0x40000002, 510);  // SQLite's shared range
   const bool held = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
   ::close(fd);
-  return held;
+  pid_t reader = held ? std::max<pid_t>(fl.l_pid, 0) : -1;
+  if (auto* hook = gReaderLooked.load()) hook(reader);
+  return reader;
 }
+
+bool DatabaseReadElsewhere(const std::string& database) { return DatabaseReader(database) >= 0; }
 
 // The lines of the file locks list (/proc/locks) that name `ids` (a file's "<major>:<minor>:<inode>"), read
 // piece by piece so that the other lines are never kept; false when the list cannot be read, or not to its end
@@ -648,10 +653,9 @@ bool HeldBesideAnotherIndex(const std::string& database) {
   int clear = 0;           // looks in a row that saw every reader on the index
   int unseen = 0;          // looks in a row that saw no reader at all
   for (int look = 0; look < kLooks; ++look) {
-    if (look > 0) {
-      ::usleep(5000);
-      if (!DatabaseReadElsewhere(database)) return false;
-    }
+    if (look > 0) ::usleep(5000);
+    const pid_t reader = DatabaseReader(database);
+    if (reader < 0) return false;
     std::string text;
     const bool whole = LocksNaming({dbId, indexId}, deadline, text);
     if (auto* hook = gLocksRead.load()) hook(text);
@@ -678,9 +682,11 @@ bool HeldBesideAnotherIndex(const std::string& database) {
           std::strtoull(start, nullptr, 10) < kShared + 510)
         (std::string(access) == "READ" ? readers : writers).insert(pid);
     }
-    // Nobody the lock test found is in the list, three looks in a row: nothing will show it. One that holds the
-    // whole range (a last program's close, which reads nothing after) is no reader apart.
-    unseen = readers.empty() && writers.empty() ? unseen + 1 : 0;
+    // Nobody the lock test found is in the list, three looks in a row, and that test names no process of this pid
+    // namespace: nothing will show it. One it names is in the list unless a read of it missed the line (locks
+    // taken and dropped meanwhile): that look is no proof. One that holds the whole range (a last program's
+    // close, which reads nothing after) is no reader apart.
+    unseen = readers.empty() && writers.empty() && reader == 0 ? unseen + 1 : 0;
     if (unseen == kClear) return true;
     bool apart = readers.empty() && writers.empty();
     for (long pid : readers) apart = apart || !onIndex.count(pid);
@@ -1498,6 +1504,8 @@ int StoreFolderOnlyChecksCounted() { return plat::db::gFolderOnlyChecks.load(); 
 void OnDatabaseMissing(void (*hook)()) { plat::db::gMissingSeen = hook; }
 
 void OnLocksRead(void (*hook)(std::string& locks)) { plat::db::gLocksRead = hook; }
+
+void OnDatabaseReaderLooked(void (*hook)(pid_t& reader)) { plat::db::gReaderLooked = hook; }
 
 void OnLogLook(void (*hook)()) { plat::db::gLogLook = hook; }
 

@@ -328,6 +328,9 @@ void OnDatabaseMissing(void (*hook)());
 // Called with each read of the file locks list (/proc/locks) when an open looks for another program on a removed
 // log index, to change what it read (the lines naming the database or its index; nullptr: none).
 void OnLocksRead(void (*hook)(std::string& locks));
+// Called with the pid each lock test of the database found reading it (0: a process of another pid namespace;
+// -1: none), when an open looks for another program on a removed log index, to change it (nullptr: none).
+void OnDatabaseReaderLooked(void (*hook)(pid_t& reader));
 // Called when an open has read what the log index says of a log holding frames, before it reads the log's head
 // (nullptr: none).
 void OnLogLook(void (*hook)());

@@ -775,10 +775,13 @@ TEST(RemovedIndexTest, AListThatDoesNotShowTheProgramLetsNoProgramIn) {
     fs::remove(db.string() + "-wal");
     looks = 0;
     plat::testing::OnLocksRead(list);
+    // As for a process of another pid namespace, the lock test names no pid.
+    plat::testing::OnDatabaseReaderLooked([](pid_t& reader) { reader = reader > 0 ? 0 : reader; });
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\later", u"C0", 0), ERROR_BADDB);
     const std::string says = ::testing::internal::GetCapturedStderr();
     plat::testing::OnLocksRead(nullptr);
+    plat::testing::OnDatabaseReaderLooked(nullptr);
     EXPECT_NE(says.find(db.string() + " cannot be used: its log index " + db.string() + "-shm was removed or replaced"),
               std::string::npos)
         << says;
@@ -791,6 +794,65 @@ TEST(RemovedIndexTest, AListThatDoesNotShowTheProgramLetsNoProgramIn) {
     EXPECT_EQ(NumberedKept(u"Software\\later", "C", 1), 0);
     plat::db::CloseThreadConnections();
   }
+}
+
+// A program starting beside one that has taken its read lock of the database and not yet its lock of the index
+// makes the index anew, and looks at the file locks list for the other; reads of the list that miss the other's
+// lines (locks taken and dropped meanwhile) while the lock test names it do not refuse the start.
+TEST(StartTogetherTest, ListReadsMissingAStartingProgramDoNotRefuseTheStart) {
+  MachineFixture fx;
+  fx.SetRegistryDword(HKEY_CURRENT_USER, "Software\\log", "Old", 1);
+  ASSERT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\log", u"Old"), 1u);
+  plat::db::CloseThreadConnections();
+  const std::string db = (fx.folder() / "machine.db").string();
+  int ready[2], done[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  static pid_t starting;
+  starting = ::fork();
+  ASSERT_GE(starting, 0);
+  if (starting == 0) {
+    ::close(done[1]);
+    ::close(ready[0]);
+    // The database's shared range, and a reader's slot of the index (not the byte that tells a first opener).
+    const int dbFd = ::open(db.c_str(), O_RDONLY), indexFd = ::open((db + "-shm").c_str(), O_RDWR);
+    struct flock shared {}, slot {};
+    shared.l_type = slot.l_type = F_RDLCK;
+    shared.l_whence = slot.l_whence = SEEK_SET;
+    shared.l_start = 0x40000002, shared.l_len = 510;
+    slot.l_start = 127, slot.l_len = 1;
+    const char ok = ::fcntl(dbFd, F_SETLK, &shared) == 0 && ::fcntl(indexFd, F_SETLK, &slot) == 0 ? 'y' : 'n';
+    (void)!::write(ready[1], &ok, 1);
+    char c;
+    (void)!::read(done[0], &c, 1);
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  ::close(done[0]);
+  char ok = 0;
+  ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+  ASSERT_EQ(ok, 'y');
+  static int looks;
+  looks = 0;
+  // The first three reads miss its lines.
+  plat::testing::OnLocksRead([](std::string& locks) {
+    if (looks++ >= 3) return;
+    std::string kept;
+    std::istringstream in(locks);
+    for (std::string line; std::getline(in, line);)
+      if (line.find(" " + std::to_string(starting) + " ") == std::string::npos) kept += line + "\n";
+    locks = kept;
+  });
+  EXPECT_EQ(plat::RegWriteDword(HKEY_CURRENT_USER, u"Software\\later", u"C0", 7), ERROR_SUCCESS)
+      << plat::db::LastOpenError();
+  plat::testing::OnLocksRead(nullptr);
+  EXPECT_GT(looks, 3);
+  plat::db::CloseThreadConnections();
+  ::close(done[1]);
+  EXPECT_EQ(ExitCode(starting), 0);
+  ::close(ready[0]);
+  EXPECT_EQ(plat::RegReadDword(HKEY_CURRENT_USER, u"Software\\later", u"C0"), 7u);
+  plat::db::CloseThreadConnections();
 }
 
 // The index alone removed under a program that wrote: the mark that program holds on the log at the path
