@@ -84,9 +84,10 @@ CFontSubstTable::CFontSubstTable(const std::string& printerName, const BYTE* dat
       if (remaining - static_cast<long>(face + 1) <= 0) break;
       const BYTE* dev = p + face + 1;
       size_t device = strnlen(reinterpret_cast<const char*>(dev), static_cast<size_t>(end - dev));
-      entries_.Append(std::make_unique<CFontSubstEntry>(
-          printerName_, CutName(std::string(reinterpret_cast<const char*>(p), face)),
-          CutName(std::string(reinterpret_cast<const char*>(dev), device))));
+      // ANSI names are taken as stored; only converted names are bounded.
+      entries_.Append(std::make_unique<CFontSubstEntry>(printerName_,
+                                                        std::string(reinterpret_cast<const char*>(p), face),
+                                                        std::string(reinterpret_cast<const char*>(dev), device)));
       size_t step = face + 1 + device + 1;
       remaining -= static_cast<long>(step);
       if (step >= static_cast<size_t>(end - p)) break;

@@ -112,3 +112,18 @@ TEST(DdmFontSubst, PrinterFontsAreListedOncePerFace) {
   fonts.Enumerate("F");
   EXPECT_EQ(fonts.fonts().size(), n);
 }
+
+TEST(DdmFontSubst, AnsiNamesPackBackWhole) {
+  plat::testing::MachineFixture m;
+  UseWindows98(m);
+  const std::string face(300, 'F'), device(260, 'D');
+  std::vector<BYTE> data = Ansi({face.c_str(), device.c_str()});
+  CFontSubstTable t("", data.data(), data.size(), false);
+  ASSERT_EQ(t.entries().Count(), 1u);
+  EXPECT_EQ(t.entries().At(0)->face(), face);
+  EXPECT_EQ(t.entries().At(0)->device(), device);
+  size_t size = 0;
+  const BYTE* p = t.Pack(&size);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(std::vector<BYTE>(p, p + size), data);
+}
