@@ -241,7 +241,10 @@ int FontTableChunked(int op, DdmDataLocation* l, DdmDataBlock* b) {
     DWORD type = 0;
     std::vector<BYTE> chunk;
     if (ddm::GetPrinterDataAnsi(p.h, ChunkName("FontSubTable", n), &type, chunk) != ERROR_SUCCESS) return 0;
-    std::memcpy(b->buffer.data() + at, chunk.data(), std::min({chunk.size(), size_t{kChunkSize}, length - at}));
+    // Each chunk is read into its own room; one longer than that does not fit.
+    const size_t room = std::min(size_t{kChunkSize}, length - at);
+    if (chunk.size() > room) return 0;
+    std::memcpy(b->buffer.data() + at, chunk.data(), chunk.size());
   }
   return 1;
 }

@@ -243,6 +243,17 @@ TEST_F(DdmLocationsTest, FontTableChunks) {
                          .DataDword("FontSubTableSize", 1536)
                          .Data("FontSubTable1", REG_BINARY, {table.begin(), table.begin() + 768}));
   EXPECT_FALSE(Load(LocateModuleDriverDataNt, "G", 4).loaded);
+  // A chunk longer than what the size leaves for it cannot be read into its place: the load fails.
+  machine.AddPrinter(ddmtest::DriverPrinter("H", catalogue::kFixtel42Pcl, "2.5.0.0")
+                         .DataDword("FontSubTableSize", 100)
+                         .Data("FontSubTable1", REG_BINARY, {table.begin(), table.begin() + 768}));
+  EXPECT_FALSE(Load(LocateModuleDriverDataNt, "H", 4).loaded);
+  machine.AddPrinter(ddmtest::DriverPrinter("I", catalogue::kFixtel42Pcl, "2.5.0.0")
+                         .DataDword("FontSubTableSize", 1000)
+                         .Data("FontSubTable1", REG_BINARY, {table.begin(), table.begin() + 768})
+                         .Data("FontSubTable2", REG_BINARY, {table.begin() + 768, table.end()}));
+  EXPECT_FALSE(Load(LocateModuleDriverDataNt, "I", 4).loaded);
+  EXPECT_FALSE(Load(LocateZgbDriverDataNt, "I", 1).loaded);
   // Without a size value the block is its header alone.
   AddPrinter("E");
   Loaded e = Load(LocateModuleDriverDataNt, "E", 4);
