@@ -67,19 +67,21 @@ TEST_F(Vantoro2FO, StaplesAndSmoothing) {
       kWorkingOnly);
 }
 
-// The staple converter looks its targets up before it reads the finisher.
+// The staple converter looks its targets up; an unknown word then reads nothing more, the finisher being a
+// condition of the words that name a position.
 TEST_F(Vantoro2FO, StapleLooksItsTargetsUpFirst) {
   ASSERT_NE(Open(), nullptr);
-  ExpectRefusedWordReads(*h->object, {{"AC_Staple", 1006, {326, 342, 7, 4097, 807}}});
+  ExpectRefusedWordReads(*h->object, {{"AC_Staple", 1006, {326, 342, 7, 4097}}});
   Close();
 }
 
-// After the targets and the finisher a plain position word reads the pages per sheet, then the orientation; a
-// LAND or PORT form, the four-point ones too, names its orientation and reads the pages alone; the other words
-// and an unknown one read neither.
+// After the targets a matched word asks the finisher once (any finisher, or type 4 for a four-point word); then
+// a plain position word reads the pages per sheet, then the orientation; a LAND or PORT form, the four-point ones
+// too, names its orientation and reads the pages alone; the other words read neither, an unknown one nothing.
 TEST_F(Vantoro2FO, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> items = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 4}, {295, 8}};
+  const std::vector<Item> noFinisher = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 0}, {295, 8}};
   const std::vector<DWORD> s = {326, 342, 7, 4097};
   auto reads = [](std::vector<std::vector<DWORD>> parts) {
     std::vector<DWORD> all;
@@ -91,9 +93,12 @@ TEST_F(Vantoro2FO, PositionWordsReadTheSheetAsTheirCodeNeeds) {
       {"AC_Staple", 1006, "UpperLeftLAND", items, 1, reads({s, {807, 295}, s, s})},
       {"AC_Staple", 1006, "TopLeft", items, 1, reads({s, {807}, s, s})},
       {"AC_Staple", 1006, "MixSize", items, 1, reads({s, {807}, s, s})},
-      {"AC_Staple", 1006, "LeftQuad", items, 1, reads({s, {807, 807, 295, 7}, s, s})},
-      {"AC_Staple", 1006, "TopQuadLAND", items, 1, reads({s, {807, 807, 295}, s, s})},
-      {"AC_Staple", 1006, "Nope", items, 0, reads({s, {807, 807}})},
+      {"AC_Staple", 1006, "LeftQuad", items, 1, reads({s, {807, 295, 7}, s, s})},
+      {"AC_Staple", 1006, "TopQuadLAND", items, 1, reads({s, {807, 295}, s, s})},
+      {"AC_Staple", 1006, "Nope", items, 0, s},
+      {"AC_Staple", 1006, "None", items, 1, reads({s, s, s})},
+      {"AC_Staple", 1006, "UpperLeft", noFinisher, 0, reads({s, {807}})},
+      {"AC_Staple", 1006, "LeftQuad", noFinisher, 0, reads({s, {807}})},
   });
   Close();
 }

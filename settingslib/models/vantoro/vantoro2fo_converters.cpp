@@ -49,21 +49,26 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     return AssignAttributeValues(&local, v);
   };
   if (IsWord(value, "None")) return write(0, 0, kAnyValue);
-  if (Is(set, 807, 0)) return CAttrConverter::Convert(keywordId, value, set);
-  if (IsWord(value, "TopLeft")) return write(774, 0, kAnyValue);
-  if (IsWord(value, "MixSize")) return write(1542, 1, kAnyValue);
-  if (IsWord(value, "MixSize2")) return write(1799, 1, kAnyValue);
-  if (const PositionChoice c = ChoosePositionAsItNeeds(value, finishing::kStaplePositions, set); c.matched)
+  // Each word asks the finisher once it matched: any finisher for the positions, type 4 for the four-point ones.
+  const auto refused = [&] { return CAttrConverter::Convert(keywordId, value, set); };
+  const auto anyFinisher = [&] { return !Is(set, 807, 0); };
+  const auto fourPointFinisher = [&] { return Is(set, 807, 4); };
+  if (IsWord(value, "TopLeft")) return anyFinisher() ? write(774, 0, kAnyValue) : refused();
+  if (IsWord(value, "MixSize")) return anyFinisher() ? write(1542, 1, kAnyValue) : refused();
+  if (IsWord(value, "MixSize2")) return anyFinisher() ? write(1799, 1, kAnyValue) : refused();
+  // The words are known without the sheet; the sheet is read once the condition holds.
+  auto position = [&](std::span<const Position> positions, auto finisher) {
+    if (!ChoosePositionAsItNeeds(value, positions, nullptr).matched) return -1;
+    if (!finisher()) return refused();
+    const PositionChoice c = ChoosePositionAsItNeeds(value, positions, set);
     return write(c.code, 0, c.orientation);
-  if (Is(set, 807, 4)) {
-    if (const PositionChoice c = ChoosePositionAsItNeeds(value, kQuads, set); c.matched)
-      return write(c.code, 0, c.orientation);
-    for (const OrientedQuad& q : kOrientedQuads)
-      if (IsWord(value, q.word))
-        if (const PositionChoice c = ChoosePositionAsItNeeds(value, std::span(&q.position, 1), set); c.matched)
-          return write(c.code, 0, c.orientation);
-  }
-  return CAttrConverter::Convert(keywordId, value, set);
+  };
+  if (const int r = position(finishing::kStaplePositions, anyFinisher); r >= 0) return r;
+  if (const int r = position(kQuads, fourPointFinisher); r >= 0) return r;
+  for (const OrientedQuad& q : kOrientedQuads)
+    if (IsWord(value, q.word))
+      if (const int r = position(std::span(&q.position, 1), fourPointFinisher); r >= 0) return r;
+  return refused();
 }
 
 int DEVAC_Finisher::Convert(LONG keywordId, const char* value, CAttrSet* set) {
