@@ -445,7 +445,6 @@ void read_image(CSvgChildNode& renderer, pugi::xml_node node) {
   }
   if (!fetched) {
     fail(b, u"cannot get image file.(" + kind + u") ", ref);
-    lmp::log.trace(kLoc, u"< image.");
     return;
   }
 
@@ -468,12 +467,10 @@ void read_image(CSvgChildNode& renderer, pugi::xml_node node) {
   const int ih = image ? cairo_image_surface_get_height(image.get()) : 0;
   if (ih == 0) {
     fail(b, u"cannot write image.3", ref);
-    lmp::log.trace(kLoc, u"< image.");
     return;
   }
   if (iw == 0) {
     fail(b, u"cannot write image.4", ref);
-    lmp::log.trace(kLoc, u"< image.");
     return;
   }
   lmp::log.debug(kLoc, u"img", vstr(iw) + u"/" + vstr(ih) + u"/0/ARGB32/96/96");
@@ -510,8 +507,9 @@ void read_image(CSvgChildNode& renderer, pugi::xml_node node) {
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_paint(cr);
     cairo_restore(cr);
-    if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"|image.write2.", vstr(dest));
   }
+  // Written also when the rectangle draws nothing.
+  if (lmp::log.isTrace()) lmp::log.trace(kLoc, u"|image.write2.", vstr(dest));
   if (c.clipPath && g) g->ResetClip();
   lmp::log.trace(kLoc, u"< image.");
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -9,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/testing/fixture.h"
 #include "platform/text/text.h"
 #include "printprog/render/tests/paintTestUtil.h"
 #include "printprog/render/uImageFailure.h"
@@ -349,6 +352,51 @@ TEST(ImageElement, FailedPicturesAreReportedAndNotDrawn) {
     EXPECT_EQ(sink.failures[0].first, 3);
     EXPECT_EQ(plat::Utf16ToUtf8(sink.failures[0].second), c.href);
   }
+}
+
+// The element's trace lines at trace level: a picture that cannot be had or read stops the element at once
+// (no closing line); one drawn to nothing still writes its drawing line.
+TEST(ImageElement, TraceLinesFollowTheSteps) {
+  plat::testing::MachineFixture machine;
+  const fs::path data = fs::temp_directory_path() / ("lmdimagelog" + std::to_string(::getpid()));
+  fs::create_directories(data);
+  ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+  machine.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "log", "1");
+  machine.SetRegistryString(HKEY_CURRENT_USER, "Software\\lmd3", "level", "trace");
+  lmp::log.configure();
+  const std::string png = embedded(pngBytes());
+  const struct {
+    std::string element;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"<image xlink:href=\"" + png + "\" width=\"50\" height=\"50\"/>",
+       {"> image.", "xywh", "|image.write2.", "< image."}},
+      {"<image xlink:href=\"" + png + "\" width=\"0.001\" height=\"50\"/>",
+       {"> image.", "xywh", "|image.write2.", "< image."}},
+      {"<image xlink:href=\"\" width=\"50\" height=\"50\"/>", {"> image."}},
+      {"<image xlink:href=\"data:;base64,AAAA\" width=\"50\" height=\"50\"/>", {"> image."}},
+  };
+  for (const auto& c : cases) {
+    RecordingSink sink;
+    const fs::path file = lmp::log.fileName();
+    const uintmax_t from = fs::exists(file) ? fs::file_size(file) : 0;
+    render(svgDoc(c.element, 60, 60), 60, 60);
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(std::streamoff(from));
+    std::vector<std::string> lines;
+    const std::string head = "TRACE[CSvgChildNode]";
+    for (std::string l; std::getline(in, l);) {
+      const size_t at = l.find(head);
+      if (at == std::string::npos) continue;
+      std::string m = l.substr(at + head.size());
+      m = m.substr(0, m.find(" : "));
+      if (m.find("image.") != std::string::npos || m == "xywh") lines.push_back(m);  // the element's own lines
+    }
+    EXPECT_EQ(lines, c.lines) << c.element;
+  }
+  lmp::log.close();
+  ::unsetenv("XDG_DATA_HOME");
+  fs::remove_all(data);
 }
 
 TEST(ImageElement, DecoderLimits) {
