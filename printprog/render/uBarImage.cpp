@@ -595,8 +595,8 @@ void TBarImage::PaintBarcode() {
   if (!BarEnabled) return;
   if (OnPaintBar != nullptr) OnPaintBar(*this, EventContext);
   FPainted = false;
+  if (FCode.empty()) return;  // nothing to paint: the picture stays as it is
   ClearPicture();
-  if (FCode.empty()) return;
 
   u16string pattern;
   try {

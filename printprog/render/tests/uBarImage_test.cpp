@@ -534,8 +534,11 @@ TEST(BarImageTest, RepaintRules) {
   EXPECT_EQ(img.StartChar(), u'A');
   img.SetElementRatio(31);
   EXPECT_EQ(img.ElementRatio(), 20);
+  cairo_surface_t* const held = img.Picture();
+  ASSERT_NE(held, nullptr);
   img.SetCode(u"");
   EXPECT_FALSE(img.Painted());
+  EXPECT_EQ(img.Picture(), held);  // an empty code paints nothing and leaves the picture as it was
   img.SetCode(u"A");
   img.BarEnabled = false;
   img.SetCode(u"AB");
