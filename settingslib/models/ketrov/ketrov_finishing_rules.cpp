@@ -2,6 +2,7 @@
 #include "settingslib/models/ketrov/ketrov_finishing_rules.h"
 
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace ketrov {
@@ -97,14 +98,15 @@ bool StaplingWithFinisher10(CMemberLists& owner, CAttrSet& set) {
 bool StaplingWithFinisher7(CMemberLists& owner, CAttrSet& set) {
   return Stapling(owner, set) && Is(set, kFinisher, kFinisher7);
 }
+// The sheet's tray first, then the interleaving sheets' tray.
 bool FrontCoverTrayIsOhpTray(CMemberLists&, CAttrSet& set) {
-  return Int(set, kFrontCoverTray) == Int(set, kOhpSheetTray);
+  return rule_hooks::SameValuesInTurn(set, kFrontCoverTray, kOhpSheetTray);
 }
 bool BackCoverTrayIsOhpTray(CMemberLists&, CAttrSet& set) {
-  return Int(set, kBackCoverTray) == Int(set, kOhpSheetTray);
+  return rule_hooks::SameValuesInTurn(set, kBackCoverTray, kOhpSheetTray);
 }
 bool InsertSheetTrayIsOhpTray(CMemberLists&, CAttrSet& set) {
-  return Int(set, kInsertSheetTray) == Int(set, kOhpSheetTray);
+  return rule_hooks::SameValuesInTurn(set, kInsertSheetTray, kOhpSheetTray);
 }
 bool NoFirstInsertPosition(CMemberLists&, CAttrSet& set) { return Is(set, kFirstInsertPosition, 0); }
 bool FormTextEmpty(CMemberLists&, CAttrSet& set) {
