@@ -167,8 +167,9 @@ inline constexpr Arg kPaperSize2Rows[] = {
     "LongA", 428, X, X,
     "LongB", 429, X, X,
 };
-inline constexpr ConvGate kLongPaperGates[] = {kGroup1Or2, kLongPaperSupported};
-inline constexpr ConverterSpec kPaperSize2Table{"AC_PaperSize2", 1041, kPaperSizeT, kPaperSize2Rows,
+// Each long paper asks the paper size group and then the long-paper support at its word.
+inline constexpr WordGate kLongPaperGates[] = {{"Long", "LongB", kGroup1Or2}, {"Long", "LongB", kLongPaperSupported}};
+inline constexpr ConverterSpec kPaperSize2Table{"AC_PaperSize2", 1041, kPaperSizeT, kPaperSize2Rows, {},
                                                 kLongPaperGates};
 
 // Output paper sizes; "12X18" and "SRA3" only where finisher type 10 has the side tray beside it.

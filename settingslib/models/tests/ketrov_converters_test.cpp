@@ -526,6 +526,7 @@ TEST_F(KetrovConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutBin", 1001, {266, 444}},
       {"AC_PaperType", 1074, {388}},
       {"AC_PaperSize", 1041, {8, 327, 437, 498}},
+      {"AC_PaperSize2", 1041, {8, 327, 437, 498}},
   });
   // The reads of the empty value: the targets, the finisher (and the inner tray without one), then the write.
   auto resetReads = [&](std::vector<DWORD> asked) {
@@ -547,8 +548,8 @@ TEST_F(KetrovConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
-// Each word of the output paper, the output bin and the paper type asks its own conditions, in the order they
-// are given, each once: the large sizes and the super-thick types the finisher and then the side tray, the main
+// Each word of the output paper, the output bin, the paper type and the long papers asks its own conditions, in
+// the order they are given, each once: the large sizes and the super-thick types the finisher and then the side tray, the main
 // tray the finisher and then the inner tray, the booklet and folded-paper trays the finisher and then their tray.
 TEST_F(KetrovConverters, WordsAskTheirOwnConditionsOnce) {
   ASSERT_NE(Open(), nullptr);
@@ -567,6 +568,8 @@ TEST_F(KetrovConverters, WordsAskTheirOwnConditionsOnce) {
       {"AC_OutBin", 1001, "CenterUpperTray", bins, 1, Written({266, 444, 798}, {266, 444})},
       {"AC_PaperType", 1074, "Thick", types, 1, Written({388}, {388})},
       {"AC_PaperType", 1074, "SuperThick3", types, 1, Written({388, 807, 780}, {388})},
+      {"AC_PaperSize2", 1041, "LongA", {{8, 0}, {327, 0}, {437, 0}, {498, 0}, {804, 2}, {9502, 1}}, 1,
+       Written({8, 327, 437, 498, 804, 9502}, {8, 327, 437})},
   });
   Close();
 }
