@@ -166,6 +166,22 @@ TEST_F(Vantoro2FO, StapleRulesReadInTheirOrder) {
                    .first = std::vector<DWORD>{8, 262, 344, 326, 445, 7, 295, 7, 262}});
 }
 
+// The stacker's paper-type rules read the finisher's type once, after their inputs (and the cover check),
+// whatever the type.
+TEST_F(Vantoro2FO, StackerTypeRulesReadTheFinisherOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> covers = {{404, 1}, {405, 0}, {406, 0}, {407, 4}, {408, 1}, {409, 1}};
+  std::vector<Item> coverItems = {{388, 1}, {444, 1}, {807, 0}};
+  coverItems.insert(coverItems.end(), covers.begin(), covers.end());
+  const std::vector<DWORD> coverReads = {388, 444, 404, 405, 406, 407, 408, 409, 807};
+  RunRuleReads(*h->object, {
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 1}, {444, 1}, {807, 0}}, 1, {265, 388, 444, 807}},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 1}, {444, 1}, {807, 0}}, 1, {265, 4102, 444, 807}},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", coverItems, 1, coverReads},
+  });
+  Close();
+}
+
 TEST_F(Vantoro2FO, FinisherAndStatus) {
   RunOptionCases({
       {"four-point staple with finisher 16", {{326, 3084}}, 1, {{326, 0}}},

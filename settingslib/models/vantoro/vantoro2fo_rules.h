@@ -254,22 +254,26 @@ inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwnerFO, kSt
 inline constexpr LONG kStackerTypes16[] = {96, 97, 18, 26, 68, 58, 87, 98, 99, 3, 6};
 inline constexpr auto kSelectionType16Rows =
     LinesOf<4>(kStackerTypes16, [](LONG t) { return std::array<Arg, 4>{4, t, A, P}; });
-inline constexpr RuleGroup kSelectionTypeGroups[] = {{807, 16, kSelectionType16Rows}, {807, 4, kSelectionType4Rows}};
+// The finisher's type read once chooses the rows: 16 the first, 4 the second, any other none.
+inline constexpr RuleGroup kSelectionTypeGroups[] = {{0, 0, kSelectionType16Rows}, {0, 0, kSelectionType4Rows}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwnerFO, kSelectionTypeIn,
-                                                      kSelectionCols, {}, 1, nullptr, kSelectionTypeGroups};
+                                                      kSelectionCols, {}, 1, nullptr, kSelectionTypeGroups, nullptr,
+                                                      FlagCall::BeforeRows, FinisherType16Or4};
 inline constexpr auto kSelectionApsType16Rows =
     LinesOf<4>(kStackerTypes16, [](LONG t) { return std::array<Arg, 4>{7, t, A, P}; });
-inline constexpr RuleGroup kSelectionApsTypeGroups[] = {{807, 16, kSelectionApsType16Rows},
-                                                        {807, 4, kSelectionApsType4Rows}};
+inline constexpr RuleGroup kSelectionApsTypeGroups[] = {{0, 0, kSelectionApsType16Rows},
+                                                        {0, 0, kSelectionApsType4Rows}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwnerFO,
                                                          kSelectionApsTypeIn, kSelectionCols, {}, 1, nullptr,
-                                                         kSelectionApsTypeGroups};
+                                                         kSelectionApsTypeGroups, nullptr, FlagCall::BeforeRows,
+                                                         FinisherType16Or4};
 inline constexpr auto kCoverSelection16Rows =
     LinesOf<3>(kStackerTypes16, [](LONG t) { return std::array<Arg, 3>{t, A, P}; });
-inline constexpr RuleGroup kCoverSelectionGroups[] = {{807, 16, kCoverSelection16Rows},
-                                                      {807, 4, kCoverSelection4Rows}};
+inline constexpr RuleGroup kCoverSelectionGroups[] = {{0, 0, kCoverSelection16Rows},
+                                                      {0, 0, kCoverSelection4Rows}};
 inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{"CSR_COVERtoOUTBINtoPAPERTYPE", kOwnerFO, kCoverSelectionIn,
                                                        kSelectionCols, {}, 1, CoverNotFromBypass,
-                                                       kCoverSelectionGroups};
+                                                       kCoverSelectionGroups, nullptr, FlagCall::BeforeRows,
+                                                       FinisherType16Or4};
 
 }  // namespace vantoro::v2fo
