@@ -244,12 +244,13 @@ int FontTableChunked(int op, DdmDataLocation* l, DdmDataBlock* b) {
     // Each chunk is read into its own room; one longer than that does not fit.
     const size_t room = std::min(size_t{kChunkSize}, length - at);
     if (chunk.size() > room) return 0;
-    std::memcpy(b->buffer.data() + at, chunk.data(), chunk.size());
+    if (!chunk.empty()) std::memcpy(b->buffer.data() + at, chunk.data(), chunk.size());
   }
   return 1;
 }
 
-// Location 4 of the watermark drivers: "FontSubTable", then "FontSubTable1", ... until the block is full.
+// Location 4 of the watermark drivers: "FontSubTable", then "FontSubTable1", ... each read with the bytes still
+// missing, until the block is full.
 int FontTableContinued(int op, DdmDataLocation* l, DdmDataBlock* b) {
   if (op == 0) return FontTableSize(l);
   if (op == 2) return SaveFontTable(l, b, false, true);
@@ -263,10 +264,9 @@ int FontTableContinued(int op, DdmDataLocation* l, DdmDataBlock* b) {
     std::vector<BYTE> part;
     const std::string name = n == 0 ? std::string("FontSubTable") : ChunkName("FontSubTable", n);
     if (ddm::GetPrinterDataAnsi(p.h, name, &type, part) != ERROR_SUCCESS) return 0;
-    const size_t take = std::min(part.size(), length - at);
-    std::memcpy(b->buffer.data() + at, part.data(), take);
-    at += take;
-    if (take == 0 && n > 0) return 0;
+    if (part.size() > length - at) return 0;  // longer than the bytes still missing
+    if (!part.empty()) std::memcpy(b->buffer.data() + at, part.data(), part.size());
+    at += part.size();
   }
   return 1;
 }
@@ -465,7 +465,9 @@ int FontTable9x(int op, DdmDataLocation* l, DdmDataBlock* b) {
   DWORD type = 0;
   std::vector<BYTE> table;
   if (ddm::GetPrinterDataAnsi(p.h, "FontSubTable", &type, table) != ERROR_SUCCESS) return 0;
-  if (length > 4) std::memcpy(b->buffer.data() + 4, table.data(), std::min(table.size(), length - 4));
+  // The table is read into the block's bytes after the header; one longer than those does not fit.
+  if (length < 4 || table.size() > length - 4) return 0;
+  if (!table.empty()) std::memcpy(b->buffer.data() + 4, table.data(), table.size());
   return 1;
 }
 

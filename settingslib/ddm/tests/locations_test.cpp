@@ -254,6 +254,14 @@ TEST_F(DdmLocationsTest, FontTableChunks) {
                          .Data("FontSubTable2", REG_BINARY, {table.begin() + 768, table.end()}));
   EXPECT_FALSE(Load(LocateModuleDriverDataNt, "I", 4).loaded);
   EXPECT_FALSE(Load(LocateZgbDriverDataNt, "I", 1).loaded);
+  // A chunk shorter than its room, even an empty one, is read as far as it goes.
+  machine.AddPrinter(ddmtest::DriverPrinter("J", catalogue::kFixtel42Pcl, "2.5.0.0")
+                         .DataDword("FontSubTableSize", 800)
+                         .Data("FontSubTable1", REG_BINARY, {table.begin(), table.begin() + 768})
+                         .Data("FontSubTable2", REG_BINARY, {}));
+  Loaded j = Load(LocateModuleDriverDataNt, "J", 4);
+  EXPECT_TRUE(j.loaded);
+  EXPECT_EQ(j.block.buffer[4 + 768], 0);
   // Without a size value the block is its header alone.
   AddPrinter("E");
   Loaded e = Load(LocateModuleDriverDataNt, "E", 4);
@@ -347,6 +355,35 @@ TEST_F(DdmLocationsTest, SizeWordsPastWhatADriverStores) {
       b.buffer.assign(64, 0);
       b.size = 64;
       EXPECT_EQ(l.readerWriter(1, &l, &b), 0);
+    }
+  }
+}
+
+// The watermark drivers' table: "FontSubTable", then "FontSubTable1", ..., each read with the bytes still
+// missing, until the block is full; a value longer than that, or one not there, fails the load.
+TEST_F(DdmLocationsTest, WatermarkFontTableReadsOnUntilFull) {
+  const std::vector<BYTE> table = Bytes(100, 1);
+  const auto part = [&](size_t from, size_t to) { return std::vector<BYTE>(table.begin() + from, table.begin() + to); };
+  const struct {
+    const char* printer;
+    std::vector<std::pair<const char*, std::vector<BYTE>>> values;
+    bool loaded;
+  } cases[] = {
+      {"W1", {{"FontSubTable", part(0, 60)}, {"FontSubTable1", part(60, 100)}}, true},
+      {"W2", {{"FontSubTable", part(0, 60)}, {"FontSubTable1", {}}, {"FontSubTable2", part(60, 100)}}, true},
+      {"W3", {{"FontSubTable", part(0, 60)}, {"FontSubTable1", Bytes(60, 61)}}, false},
+      {"W4", {{"FontSubTable", Bytes(120, 1)}}, false},
+      {"W5", {{"FontSubTable", part(0, 60)}}, false},
+  };
+  for (const auto& c : cases) {
+    auto p = ddmtest::DriverPrinter(c.printer, catalogue::kFixtel42Pcl, "2.5.0.0").DataDword("FontSubTableSize", 100);
+    for (const auto& [name, bytes] : c.values) p.Data(name, REG_BINARY, bytes);
+    machine.AddPrinter(p);
+    Loaded f = Load(LocateModuleDriverDataNt6, c.printer, 4);
+    ASSERT_TRUE(f.sized) << c.printer;
+    EXPECT_EQ(f.loaded != 0, c.loaded) << c.printer;
+    if (c.loaded) {
+      EXPECT_EQ(0, std::memcmp(f.block.buffer.data() + 4, table.data(), table.size())) << c.printer;
     }
   }
 }

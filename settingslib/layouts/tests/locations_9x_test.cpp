@@ -151,6 +151,14 @@ TEST_F(DdmLocations9xTest, FontSubstitutionTable) {
     EXPECT_EQ(PrinterData("F", "FontSubTableSize"), (std::vector<BYTE>{0, 0, 0, 0}));
     EXPECT_EQ(PrinterData("F", "FontSubTable"), table);
   }
+  // A table longer than its size value leaves it room for cannot be read into the block: the load fails.
+  machine.AddPrinter(Printer("L").DataDword("FontSubTableSize", 20).Data("FontSubTable", REG_BINARY, table));
+  // An empty table value under a size loads as zeros.
+  machine.AddPrinter(Printer("E").DataDword("FontSubTableSize", 20).Data("FontSubTable", REG_BINARY, {}));
+  for (auto [locate, number] : {std::pair{&LocateModuleDriverData9x, 4}, std::pair{&LocateZgbDriverData9x, 1}}) {
+    EXPECT_FALSE(Load(locate, "L", number).loaded) << number;
+    EXPECT_TRUE(Load(locate, "E", number).loaded) << number;
+  }
 }
 
 // The paper margins save each 18-byte record as a value named by its first 16-bit number; a count past the
