@@ -96,7 +96,8 @@ CQvDvmdRZ3740WRSL::CQvDvmdRZ3740WRSL(DWORD logFlags, const char* printerName, co
   CQvDvmdRZ3740WRSL::CreateIgnoreIDTable();
 }
 CQvDvmdRZ3740WRSL::~CQvDvmdRZ3740WRSL() = default;
-void CQvDvmdRZ3740WRSL::CreateIgnoreIDTable() { InstallRZIgnoreTable(); }
+// Its scope under the table's text.
+void CQvDvmdRZ3740WRSL::CreateIgnoreIDTable() { InstallRZIgnoreTable(ScopeText::First); }
 
 CQvDvmdRZ3740WRSLVariant1::CQvDvmdRZ3740WRSLVariant1(DWORD logFlags, const char* printerName,
                                                      const char* driverName, LONG kind, LONG typeDetail,

@@ -44,6 +44,7 @@ class CQvDvmdRZ : public CDrvQvBase {
 
   // The base paper size of a set (items 8, 131, 92, 529 and the pair list 530).
   LONG BasePaperSizeOf(const CAttrSet& set);
-  // The ignore-ID table of the brand's classes.
-  void InstallRZIgnoreTable();
+  // The ignore-ID table of the brand's classes, its scope's text second (no first text) unless told first.
+  enum class ScopeText { Second, First };
+  void InstallRZIgnoreTable(ScopeText text = ScopeText::Second);
 };

@@ -118,6 +118,23 @@ TEST_F(OemRZ3740, RegistrationsAndLists) {
   }
 }
 
+// The ignore-ID table's scope carries its text first: written with the trace flag alone, on every model of the line.
+TEST_F(OemRZ3740, IgnoreTableScopeUnderItsText) {
+  for (Line m : kLine) {
+    SCOPED_TRACE(LineName(m));
+    Use(m, Family::Nt);
+    for (DWORD flags : {kLogTrace, kLogVerbose}) {
+      ASSERT_NE(Open(flags), nullptr);
+      SinkScope s;
+      h->object->CreateIgnoreIDTable();
+      const auto lines = s.sink.Texts();
+      ASSERT_FALSE(lines.empty());
+      EXPECT_EQ(lines.front(), flags == kLogTrace ? "無視IDテーブル生成{" : "無視IDテーブル生成:{");
+      Close();
+    }
+  }
+}
+
 TEST_F(OemRZ3740, ConvertersByFamily) {
   for (Family f : {Family::Nt, Family::W9x}) {
     SCOPED_TRACE(FamilyName(f));
