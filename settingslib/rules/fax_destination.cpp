@@ -249,20 +249,26 @@ bool InForce(const CAttrSet* set, const FaxPurge& p) { return AttrValueIn(set, p
 
 }  // namespace
 
-LONG PurgeFaxBook(CAttrRecordArray& book, LONG count, const CAttrSet* set, std::span<const FaxPurge> purges) {
-  bool any = false;
-  for (const FaxPurge& p : purges) any = any || InForce(set, p);
-  if (!any || count <= 0) return count;
+LONG RemoveFaxRecords(CAttrRecordArray& book, LONG count, std::span<const FaxPurge> purges) {
+  if (purges.empty() || count <= 0) return count;
   for (LONG i = std::min(count, book.count()) - 1; i >= 0; --i) {
     const BYTE* r = book.GetItem(i);
     for (const FaxPurge& p : purges) {
-      if (!InForce(set, p) || fax_record::GetShort(r, p.field) != p.value) continue;
+      if (fax_record::GetShort(r, p.field) != p.value) continue;
       book.RemoveItem(i);
       --count;
       break;
     }
   }
   return count;
+}
+
+LONG PurgeFaxBook(CAttrRecordArray& book, LONG count, const CAttrSet* set, std::span<const FaxPurge> purges) {
+  // Each condition is asked once, in order, before the walk.
+  std::vector<FaxPurge> inForce;
+  for (const FaxPurge& p : purges)
+    if (InForce(set, p)) inForce.push_back(p);
+  return RemoveFaxRecords(book, count, inForce);
 }
 
 // ---- the shared steps
@@ -594,9 +600,10 @@ int DEVAC_G4FAX::Convert(LONG, const char*, CAttrSet* set) {
     if (countWithoutBook_) object->SetData(static_cast<long>(left), kCommonFaxBook.countId);
     return 1;
   }
-  if (stored) left = PurgeFaxBook(*stored, std::clamp<LONG>(count, 0, stored->count()), set, kWithoutG4Kit);
+  // The kit's absence was asked above: both books lose their G4 records without asking again.
+  if (stored) left = RemoveFaxRecords(*stored, std::clamp<LONG>(count, 0, stored->count()), kWithoutG4Kit);
   if (master && master != stored) {
-    const LONG fromMaster = PurgeFaxBook(*master, std::clamp<LONG>(count, 0, master->count()), set, kWithoutG4Kit);
+    const LONG fromMaster = RemoveFaxRecords(*master, std::clamp<LONG>(count, 0, master->count()), kWithoutG4Kit);
     if (!stored) left = fromMaster;
   }
   object->SetData(static_cast<long>(left), kCommonFaxBook.countId);

@@ -94,8 +94,11 @@ struct FaxPurge {
   SHORT value = fax_record::kSip;
 };
 // Removes, from record count - 1 down to 0 (records past the array skipped), each record that a purge in
-// force matches: later records move down and the last record is zeroed. Answers the lowered count.
+// force matches: later records move down and the last record is zeroed. Answers the lowered count. Each
+// purge's condition is asked once, in order, before the walk.
 LONG PurgeFaxBook(CAttrRecordArray& book, LONG count, const CAttrSet* set, std::span<const FaxPurge> purges);
+// The same walk with every purge in force (its condition not asked).
+LONG RemoveFaxRecords(CAttrRecordArray& book, LONG count, std::span<const FaxPurge> purges);
 
 // Device converter: without the G4 kit (784 = 0) the G4 destinations leave the book of the given set (the set
 // the device update stores) and the owner's master book alike, and the count follows.

@@ -813,6 +813,27 @@ TEST(FaxBookPurge, G4DestinationsLeaveInOrder) {
   EXPECT_EQ(GetText(model.Record(2), kNumber), "");
 }
 
+// Each purge's condition is asked once, in order, before the walk; records of a purge not in force stay.
+TEST(FaxBookPurge, EachConditionAskedOnceBeforeTheWalk) {
+  static constexpr FaxPurge kBoth[] = {{827, kKind, kSip}, {797, kKind, kDialled}};
+  const struct {
+    LONG sip, line, left;
+  } rows[] = {{0, 0, 1}, {0, 1, 3}, {1, 0, 2}, {1, 1, 4}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::to_string(r.sip) + "/" + std::to_string(r.line));
+    FaxModel model({}, 50);
+    const SHORT kinds[] = {kDialled, kSip, kShortDial, kDialled};
+    for (LONG i = 0; i < 4; ++i) PutRecord(model.Record(i), kinds[i], ("n" + std::to_string(i)).c_str());
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(827, std::make_unique<modeltest::NotedInt>(827, r.sip, reads));
+    set.Add(797, std::make_unique<modeltest::NotedInt>(797, r.line, reads));
+    EXPECT_EQ(PurgeFaxBook(model.Book(), 4, &set, kBoth), r.left);
+    EXPECT_EQ(reads, (std::vector<DWORD>{827, 797}));
+    EXPECT_EQ(GetShort(model.Record(r.left - 1), kKind), r.line == 0 ? kShortDial : kDialled);
+  }
+}
+
 TEST(FaxBookPurge, G4DeviceConverterEmptiesTheBookOfG4DestinationsWithoutTheKit) {
   FaxModel model({}, 50);
   const SHORT modes[] = {2, 0, 2, 0};
@@ -858,6 +879,28 @@ TEST(FaxBookPurge, G4DeviceConverterPurgesTheStoredBookAsWell) {
     EXPECT_EQ(GetText(b->GetItem(1), kNumber), "three");
     EXPECT_EQ(GetText(b->GetItem(2), kNumber), "");
   }
+}
+
+// Without the kit both books lose their G4 records; the kit is asked once.
+TEST(FaxBookPurge, G4DeviceConverterAsksTheKitOnce) {
+  FaxModel model({}, 50);
+  const SHORT modes[] = {2, 0, 2};
+  std::vector<BYTE> book(50 * kSize, 0);
+  for (LONG i = 0; i < 3; ++i) {
+    PutRecord(model.Record(i), kDialled, "n", modes[i]);
+    PutRecord(book.data() + i * kSize, kDialled, "n", modes[i]);
+  }
+  std::vector<DWORD> reads;
+  CAttrSet& working = model.workingSet();
+  working.Add(52994, std::make_unique<CAttrRecordArray>(book.data(), static_cast<DWORD>(book.size()), 50));
+  working.Add(784, std::make_unique<modeltest::NotedInt>(784, 0, reads));
+  working.Add(380, std::make_unique<CAttrIntValue>(3));
+  DEVAC_G4FAX purge(model);
+  EXPECT_EQ(purge.Convert(0, nullptr, &working), 1);
+  EXPECT_EQ(reads, std::vector<DWORD>{784});
+  EXPECT_EQ(GetAttrInt(&working, 380), 1);
+  EXPECT_EQ(GetShort(model.Record(0), kMode), 0);
+  EXPECT_EQ(GetShort(model.Record(1), kMode), 0);
 }
 
 // A count beyond the records of the stored book is held to them; only a master book gives the count then.
