@@ -141,9 +141,14 @@ inline constexpr Arg kDuplexTypeRows[] = {
 inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner, kDuplexTypeIn, kDuplexCols,
                                                 kDuplexTypeRows};
 
-// 12. A booklet needs an output paper size of its own.
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE =
-    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE, kOwner);
+// 12. Poster and booklet need an output paper size of their own.
+inline constexpr RuleInput kComposeOutPaperIn[] = {{262}, {321}};
+inline constexpr Arg kComposeOutPaperRows[] = {
+    267, A, P, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE{"CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE", kOwner,
+                                                               kComposeOutPaperIn, kComposeCols,
+                                                               kComposeOutPaperRows};
 
 // 13. The binding margin side by pages per sheet (1, 2, 4, 8, 16), duplex and orientation; 32 pages per sheet
 // are prohibited.
