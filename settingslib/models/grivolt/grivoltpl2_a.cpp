@@ -80,7 +80,7 @@ constexpr MemberSpec kMembers[] = {
     // Rules: the custom size, paper sources, duplex, staples and output by size.
     CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE,
     CSR_PAPERSOURCEtoPAPERSIZE,
-    CSR_OHPPRINTtoPAPERSIZE,
+    MakeRuleClass<CSR_OHPPRINTtoPAPERSIZE>,
     CSR_DUPLEXtoOUTPAPER,
     CSR_PAPERSIZEtoSTAPLEPOSITION,
     CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION,

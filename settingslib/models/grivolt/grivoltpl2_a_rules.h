@@ -8,6 +8,7 @@
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
 #include "settingslib/models/grivolt/grivoltpl_a_rules.h"
 #include "settingslib/rules/common_rules.h"
+#include "settingslib/rules/switch_first_rule_kit.h"
 
 namespace grivolt::pl2 {
 
@@ -83,9 +84,11 @@ inline constexpr auto kTrayFlags = JoinFlags<
     FlagsAt<ThreeFlagArrays<CQvDdmGrivoltPL2_a, &CQvDdmGrivoltPL2_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER>, 60>>;
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
     "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kTrayIn, kTrayCols, {}, P, nullptr, kTrayGroups, kTrayFlags};
-inline constexpr RuleSpec CSR_OHPPRINTtoPAPERSIZE{"CSR_OHPPRINTtoPAPERSIZE", kOwner, language::kOhpTrayIn,
-                                                  kTrayCols, {}, P, language::NoInterleafSheets, kTrayGroups,
-                                                  kTrayFlags};
+// The OHP insert-sheet tray as the paper source, asked only with interleaf sheets on: 481, read first, off
+// allows at once.
+inline constexpr RuleSpec kOhpTrayRule{"CSR_OHPPRINTtoPAPERSIZE", kOwner, language::kOhpTrayIn, kTrayCols, {}, P,
+                                       nullptr, kTrayGroups, kTrayFlags};
+using CSR_OHPPRINTtoPAPERSIZE = CSwitchFirstRule<kOhpTrayRule, 481, 0>;
 
 // 24. Cards, envelopes and small sizes on one side only; user papers on both sides by the helper's flags, the
 // custom size as the paper size by the custom helper's answer (flag 20).

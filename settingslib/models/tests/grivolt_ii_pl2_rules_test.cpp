@@ -121,6 +121,19 @@ TEST_F(GrivoltPL2Rules, CustomSizeHelpersReadEachSideOnce) {
   Close();
 }
 
+// The OHP-tray rule asks whether interleaf sheets are on before anything else: off, it allows at once, its
+// inputs there or not; on, it checks the tray as the paper-source rule does (its inputs first).
+TEST_F(GrivoltPL2Rules, OhpTrayRuleAsksTheInterleafSheetsFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_OHPPRINTtoPAPERSIZE", {
+      {{{481, 0}}, 1, {481}},
+      {{{481, 0}, {262, 267}, {8, 8}, {389, 11}}, 1, {481}},
+      {{{481, 1}, {8, 8}, {389, 11}}, 0, {481}},
+  });
+  Close();
+}
+
 TEST_F(GrivoltPL2Rules, DuplexAndPaperTypesBySize) {
   AddUserPaper(2, 1300, 1800);
   RunRules({
