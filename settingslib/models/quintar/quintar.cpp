@@ -32,7 +32,7 @@ constexpr MemberSpec kMembers[] = {
     // Print settings: papers, trays, output, print type and mode, colour balance.
     AC_SPL_SetDefault,
     MakeClass<AC_PaperSize>,
-    MakeEveryConditionChoice<AC_OutPaperSize>,
+    AC_OutPaperSize,
     MakeEveryConditionChoice<AC_PaperSource>,
     MakeEveryConditionChoice<AC_FrontCoverBin>,
     MakeEveryConditionChoice<AC_BackCoverBin>,

@@ -82,13 +82,6 @@ inline constexpr WordGate kGroupGates[] = {
     {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
     {"16KAI",   "8KAI",      {804, kTwo}},
 };
-inline constexpr WordGate kGroupGatesW[] = {
-    {"B4",      "B4",        {804, kGroups12}},
-    {"Hagaki",  "TokuA4",    {804, kGroup1}},
-    {"4X6",     "4X6",       {804, kGroups0234}},
-    {"5.5X8.5", "8.46X12.4", {804, kGroups034}},
-    {"16KAIW",  "8KAIW",     {804, kTwo}},
-};
 
 inline constexpr auto kPaperSizeBaseRows = words::Rows(
     words::Rows(words::Rows(words::Rows(words::Rows(RotatedRows<kLargeSizes>(), RotatedRows<kPlainSizes>()),
@@ -122,13 +115,12 @@ inline constexpr auto kOutPaperSizeBaseRows =
                             OutputRows<kPlainTailSizes>()),
                 OutputRows<kGroupSizes>());
 inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
-                                                kOutPaperSizeKaiRows, tembrol::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT,
-                                                 kOutPaperSizeKaiWRows, {}, kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = EveryConditionBeforeTheWords({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr auto kOutPaperSizeRows = words::Rows(kOutPaperSizeKaiRows, OutputRows<tembrol::kKaiWSizes>());
+// The paper sizes' conditions, asked once after the target in the same order: the group (804), then the 16K
+// kind (806).
+inline constexpr ConverterSpec AC_OutPaperSize =
+    AskingConditions({"AC_OutPaperSize", 1002, tembrol::kOutPaperSizeT, kOutPaperSizeRows, {}, kPaperSizeGates},
+                     ConvConditions::AfterTheTargets);
 
 // ---- trays: "Tray6" and "Tray7" by the high-capacity feeder (810), "Tray8" for covers and separators with the
 // finisher of kind 4 (807)

@@ -292,7 +292,7 @@ TEST_F(QuintarTest, ConvertersLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_InsertSheetInterposerBin", 1140, {409, 810, 807}},
       {"AC_OHPInsertSheetBin", 1075, {389, 810}},
       {"AC_SeparatorSheet", 1395, {4116, 810, 807}},
-      {"AC_OutPaperSize", 1002, {262, 806, 804}},
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
       {"AC_OutBin", 1001, {266, 444, 807, 823, 794, 793}},
       {"AC_PaperTypeForAPS", 1182, {4102, 810}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 823}},
