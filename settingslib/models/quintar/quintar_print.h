@@ -304,7 +304,9 @@ inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, kOutBinT, kOut
                                                kSpecialBinGates};
 inline constexpr ConverterSpec kOutBinEvery{"AC_OutBin", 1001, kOutBinT, kOutBinEveryRows, {}, kSpecialBinGates};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinStacker}, {&kOutBinFinisher}, {&kOutBinEvery}};
-inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWords({"AC_OutBin", kOutBinChoices});
+// The special bins' trays first, as their words come first, then the finisher and the stacker.
+inline constexpr DWORD kOutBinAsks[] = {794, 793, 807, 823};
+inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWordsInOrder({"AC_OutBin", kOutBinChoices}, kOutBinAsks);
 
 // The selection (444) and its bin (266): the booklet or folded-paper tray while that fold is chosen (with
 // `perfectBinder` the binder's bin while perfect binding is on), then by the finisher and the stacker,

@@ -293,7 +293,7 @@ TEST_F(QuintarTest, ConvertersLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OHPInsertSheetBin", 1075, {389, 810}},
       {"AC_SeparatorSheet", 1395, {4116, 810, 807}},
       {"AC_OutPaperSize", 1002, {262, 804, 806}},
-      {"AC_OutBin", 1001, {266, 444, 807, 823, 794, 793}},
+      {"AC_OutBin", 1001, {266, 444, 794, 793, 807, 823}},
       {"AC_PaperTypeForAPS", 1182, {4102, 810}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 823}},
       {"AC_Trimming", 1410, {974, 828}},
