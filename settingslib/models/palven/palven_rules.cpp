@@ -13,12 +13,6 @@ namespace palven {
 
 namespace {
 
-// Both attributes are integers and equal.
-bool SameTray(const CAttrSet& set, DWORD a, DWORD b) {
-  return GetAttrType(&set, a) == kAttrInt && GetAttrType(&set, b) == kAttrInt && GetAttrInt(&set, a) == GetAttrInt(&set, b);
-}
-
-
 using rule_hooks::RowHolds;
 
 }  // namespace
@@ -29,9 +23,13 @@ int InsertSheetsFromOtherTray(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
+// The cover's tray, then the insert sheets' tray, each read once; when they are the same, the "Top" and then
+// the "Blank" row, each holding the two trays read.
 int CoverFromOtherTray(CMemberLists&, CAttrSet& set, int* result) {
-  if (SameTray(set, 333, 389)) return 0;
-  *result = A;
+  const LONG cover = GetAttrInt(&set, 333), tray = GetAttrInt(&set, 389);
+  const bool shared = cover == tray && (RowHolds(set, {{332, 1}, {333, cover}, {481, 1}, {389, tray}}) ||
+                                        RowHolds(set, {{332, 2}, {333, cover}, {481, 1}, {389, tray}}));
+  *result = shared ? P : A;
   return 1;
 }
 

@@ -253,16 +253,11 @@ inline constexpr RuleInput kInsertBinSourceIn[] = {{265}, {389}, {481}};
 inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN{"CSR_INPUTBINtoOHPINSERTSHEETBIN", kOwner,
                                                           kInsertBinSourceIn, {}, {}, 1, InsertSheetsFromOtherTray};
 
-// Covers and insert sheets never share a tray; the rows apply only to one tray.
+// Covers and insert sheets never share a tray: both trays are read first, then the rows holding them.
 int CoverFromOtherTray(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kCoverInsertBinIn[] = {{332}, {333}, {481}, {389}};
-inline constexpr Arg kCoverInsertBinRows[] = {
-    1, X, 1, X, P,
-    2, X, 1, X, P,
-};
 inline constexpr RuleSpec CSR_COVERBINtoOHPINSERTSHEETBIN{"CSR_COVERBINtoOHPINSERTSHEETBIN", kOwner,
-                                                          kCoverInsertBinIn, {}, kCoverInsertBinRows, 1,
-                                                          CoverFromOtherTray};
+                                                          kCoverInsertBinIn, {}, {}, A, CoverFromOtherTray};
 
 inline constexpr RuleInput kSourceInsertIn[] = {{265}, {481}};
 inline constexpr Arg kSourceInsertRows[] = {

@@ -366,4 +366,15 @@ TEST_F(DriselRules, TraySizeRuleAsksTheGroupFirst) {
   Close();
 }
 
+// The cover-tray rule, taken from the Palven line, reads the cover's tray, then the OHP insert sheets' tray, then
+// the rows holding them.
+TEST_F(DriselRules, CoverTrayRuleReadsItsTrayBeforeTheOhpTray) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_COVERBINtoOHPINSERTSHEETBIN", {
+      {{{332, 2}, {333, 3}, {481, 1}, {389, 3}}, 0, {332, 333, 481, 389, 333, 389, 332, 332, 333, 481, 389}},
+      {{{332, 1}, {333, 3}, {481, 1}, {389, 4}}, 1, {332, 333, 481, 389, 333, 389}},
+  });
+  Close();
+}
+
 }  // namespace

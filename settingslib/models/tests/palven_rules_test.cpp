@@ -214,4 +214,17 @@ TEST_F(PalvenRules, SheetAndCoverRulesReadTheirTraysOnceBeforeRowsHoldingThem) {
   Close();
 }
 
+// The cover-tray rule reads the cover's tray, then the OHP insert sheets' tray, once each; only when they are the
+// same does it try its two rows, each holding the trays read.
+TEST_F(PalvenRules, CoverTrayRuleReadsItsTrayBeforeTheOhpTray) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_COVERBINtoOHPINSERTSHEETBIN", {
+      {{{332, 1}, {333, 3}, {481, 1}, {389, 3}}, 0, {332, 333, 481, 389, 333, 389, 332, 333, 481, 389}},
+      {{{332, 2}, {333, 3}, {481, 1}, {389, 3}}, 0, {332, 333, 481, 389, 333, 389, 332, 332, 333, 481, 389}},
+      {{{332, 0}, {333, 3}, {481, 1}, {389, 3}}, 1, {332, 333, 481, 389, 333, 389, 332, 332}},
+      {{{332, 2}, {333, 3}, {481, 1}, {389, 4}}, 1, {332, 333, 481, 389, 333, 389}},
+  });
+  Close();
+}
+
 }  // namespace
