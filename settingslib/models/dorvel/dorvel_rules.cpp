@@ -35,7 +35,8 @@ int InsertSheetsFromThePaperTray(CMemberLists&, CAttrSet& set, int* result) {
   return 0;
 }
 
-bool CoverAndInsertTraysEqual(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 333) == GetAttrInt(&set, 389); }
+// The cover's tray first, then the insert sheets' tray.
+bool CoverAndInsertTraysEqual(CMemberLists&, CAttrSet& set) { return rule_hooks::SameValuesInTurn(set, 333, 389); }
 
 bool FormTextEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, 337) || TextEmpty(set, 338); }
 bool ReportAddressEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, 1051); }

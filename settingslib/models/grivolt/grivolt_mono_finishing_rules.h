@@ -5,6 +5,7 @@
 
 #include "settingslib/models/grivolt/grivolt_mono_rules.h"
 #include "settingslib/rules/common_rules.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/shared_rows.h"
 
 namespace grivolt {
@@ -766,7 +767,8 @@ inline constexpr RuleSpec CSR_COVERTYPEtoBOOKLETPARTITION{"CSR_COVERTYPEtoBOOKLE
 // while the two trays, read as integers, are equal.
 template <DWORD TrayId>
 bool SameTrayAsOhpSheets(CMemberLists&, CAttrSet& set) {
-  return GetAttrInt(&set, TrayId) == GetAttrInt(&set, 389);
+  // The sheet's tray first, then the insert sheets' tray.
+  return rule_hooks::SameValuesInTurn(set, TrayId, 389);
 }
 inline constexpr Arg kSheetOhpTrayRows[] = {
     1, 1, P,

@@ -49,7 +49,8 @@ int TrayVerdictRows(CAttrSet& set, int verdict, DWORD flagId, DWORD trayId, int*
 }
 
 int CoverTrayApart(CMemberLists&, CAttrSet& set, int* result, DWORD cover, DWORD tray) {
-  *result = GetAttrInt(&set, tray) == GetAttrInt(&set, 389) && GetAttrInt(&set, cover) == 1 &&
+  // The sheet's tray first, then the insert sheets' tray, then the row.
+  *result = rule_hooks::SameValuesInTurn(set, tray, 389) && GetAttrInt(&set, cover) == 1 &&
                     GetAttrInt(&set, 481) == 1
                 ? P
                 : A;

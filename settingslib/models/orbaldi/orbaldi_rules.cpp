@@ -70,8 +70,9 @@ void StapleMaskByFinisher(CMemberLists& owner, CAttrSet& set, std::span<int> fla
 // An absent staple position counts as stapling.
 bool Stapling(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 326) != 0; }
 
-bool FrontCoverFromOhpTray(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 407) == GetAttrInt(&set, 389); }
-bool BackCoverFromOhpTray(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 408) == GetAttrInt(&set, 389); }
-bool InsertSheetFromOhpTray(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 409) == GetAttrInt(&set, 389); }
+// The sheet's tray first, then the insert sheets' tray.
+bool FrontCoverFromOhpTray(CMemberLists&, CAttrSet& set) { return rule_hooks::SameValuesInTurn(set, 407, 389); }
+bool BackCoverFromOhpTray(CMemberLists&, CAttrSet& set) { return rule_hooks::SameValuesInTurn(set, 408, 389); }
+bool InsertSheetFromOhpTray(CMemberLists&, CAttrSet& set) { return rule_hooks::SameValuesInTurn(set, 409, 389); }
 
 }  // namespace orbaldi

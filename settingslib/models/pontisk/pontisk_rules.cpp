@@ -1,6 +1,8 @@
 // The hooks, row-group tests and flag providers of CQvDdmPontisk_a's rules.
 #include "settingslib/models/pontisk/pontisk_rules.h"
 
+#include "settingslib/rules/rule_hook_kit.h"
+
 namespace pontisk {
 
 void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
@@ -30,12 +32,13 @@ int WithInsertPosition(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
+// The sheet's tray first, then the insert sheets' tray.
 bool FrontCoverTrayIsInsertTray(CMemberLists&, CAttrSet& set) {
-  return GetAttrInt(&set, 407) == GetAttrInt(&set, 389);
+  return rule_hooks::SameValuesInTurn(set, 407, 389);
 }
-bool BackCoverTrayIsInsertTray(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 408) == GetAttrInt(&set, 389); }
+bool BackCoverTrayIsInsertTray(CMemberLists&, CAttrSet& set) { return rule_hooks::SameValuesInTurn(set, 408, 389); }
 bool InsertSheetTrayIsInsertTray(CMemberLists&, CAttrSet& set) {
-  return GetAttrInt(&set, 409) == GetAttrInt(&set, 389);
+  return rule_hooks::SameValuesInTurn(set, 409, 389);
 }
 
 }  // namespace pontisk

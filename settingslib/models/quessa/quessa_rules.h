@@ -7,6 +7,7 @@
 #include "settingslib/models/talmeq/talmeq_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/rule_hook_kit.h"
 #include "settingslib/rules/tray_fallback_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
@@ -136,7 +137,8 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE{"CSR_OHPINSERTSHEETBI
 // while the two trays are equal (two absent trays included).
 template <DWORD Tray>
 int TraysDiffer(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, Tray) == GetAttrInt(&set, 389)) return 0;
+  // The sheet's tray first, then the insert sheets' tray.
+  if (rule_hooks::SameValuesInTurn(set, Tray, 389)) return 0;
   *result = A;
   return 1;
 }

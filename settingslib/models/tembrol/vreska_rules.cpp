@@ -23,7 +23,8 @@ LONG DecidingType(const CAttrSet& set) {
 
 // Allowed when the sheet's tray is not the interleaf sheets' tray; else the rows decide.
 int SheetSharesInterleafTray(CAttrSet& set, DWORD tray, int* result) {
-  if (GetAttrInt(&set, tray) == GetAttrInt(&set, 389)) return 0;
+  // The sheet's tray first, then the interleaf sheets' tray.
+  if (rule_hooks::SameValuesInTurn(set, tray, 389)) return 0;
   *result = A;
   return 1;
 }

@@ -511,4 +511,16 @@ TYPED_TEST(DorvelTrayCalls, InsertSheetAndCoverTrayRulesAskTheUserPapersFirst) {
     }
 }
 
+// The cover-tray rule reads the cover's tray, then the OHP insert sheets' tray, then its rows.
+TEST_F(Dorvel, CoverTrayRuleReadsItsTrayBeforeTheOhpTray) {
+  Use(0);
+  DorvelItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", {
+      {{{332, 2}, {481, 1}, {333, 3}, {389, 3}}, 0, {332, 481, 333, 389, 332, 332, 481}},
+      {{{332, 1}, {481, 1}, {333, 3}, {389, 4}}, 1, {332, 481, 333, 389}},
+  });
+  Close();
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/grivolt/grivoltpl_a.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -289,6 +290,18 @@ TEST_F(GrivoltPLARules, DeviceOptionUpdate) {
       {"booklet tray with finisher 1", {{807, 1}, {794, 1}}, 1},
       {"booklet tray with finisher 3", {{807, 3}, {794, 1}}, 1},
   });
+}
+
+// The cover and insert-sheet tray rules read the sheet's tray, then the OHP insert sheets' tray, then the row.
+TEST_F(GrivoltPLARules, SheetTrayRulesReadTheirTrayBeforeTheOhpTray) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, {
+      {"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", {{404, 1}, {481, 1}, {407, 3}, {389, 3}}, 0, {404, 481, 407, 389, 404, 481}},
+      {"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", {{404, 1}, {481, 1}, {407, 3}, {389, 4}}, 1, {404, 481, 407, 389}},
+      {"CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", {{405, 1}, {481, 1}, {408, 3}, {389, 3}}, 0, {405, 481, 408, 389, 405, 481}},
+      {"CSR_INSERTSHEETtoOHPINSERTSHEETBIN", {{406, 1}, {481, 0}, {409, 3}, {389, 3}}, 1, {406, 481, 409, 389, 406, 481}},
+  });
+  Close();
 }
 
 }  // namespace
