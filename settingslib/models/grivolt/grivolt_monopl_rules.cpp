@@ -27,11 +27,13 @@ void CollectThenCorrect(CAttrSet* set, const DWORD (&targets)[N], Correct correc
 
 }  // namespace
 
+// The maximum, the sheets and the saddle stapler read first, in turn; the page composition only with the
+// saddle stapler on.
 int StitchedBookletWithinDevice(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrInt(&set, 4112) != 2 || GetAttrInt(&set, 321) != 2)
-    *result = A;
-  else
-    *result = GetAttrInt(&set, 323) <= GetAttrInt(&set, 1062) ? A : P;
+  const LONG maximum = GetAttrInt(&set, 1062);
+  const LONG sheets = GetAttrInt(&set, 323);
+  const bool stapler = GetAttrInt(&set, 4112) == 2;
+  *result = stapler && GetAttrInt(&set, 321) == 2 && sheets > maximum ? P : A;
   return 1;
 }
 

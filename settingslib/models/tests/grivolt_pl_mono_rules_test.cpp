@@ -6,6 +6,7 @@
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivolt_monopl.h"
 #include "settingslib/models/tests/grivolt_pl_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -126,6 +127,19 @@ TEST_F(GrivoltMonoPLRules, StaplesAndBookletSheets) {
       {"Copies:1", With(booklet, {{4112, 1}}), ""},
       {"Copies:1", With(booklet, {{4112, 2}, {321, 0}}), ""},
   });
+}
+
+// The booklet-number rule reads the device's maximum, the number of sheets and the saddle stapler, then the page
+// composition only with the saddle stapler on.
+TEST_F(GrivoltMonoPLRules, BookletNumberRuleReadsTheMaximumAndTheSheetsFirst) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_BOOKLETNUMtoMAXBOKLET", {
+      {{{1062, 20}, {323, 21}, {4112, 2}, {321, 2}}, 0, {1062, 323, 4112, 321}},
+      {{{1062, 20}, {323, 20}, {4112, 2}, {321, 2}}, 1, {1062, 323, 4112, 321}},
+      {{{1062, 20}, {323, 21}, {4112, 2}, {321, 0}}, 1, {1062, 323, 4112, 321}},
+      {{{1062, 20}, {323, 21}, {4112, 1}, {321, 2}}, 1, {1062, 323, 4112}},
+  });
+  Close();
 }
 
 }  // namespace
