@@ -392,8 +392,12 @@ inline constexpr RuleSpec CSR_PAGECOMPOSEtoFOLDING{"CSR_PAGECOMPOSEtoFOLDING", k
                                                    kComposeFoldRows};
 
 // The booklet number stays within the device's largest when the saddle unit staples.
+// The limit, the number and the saddle use, read in turn.
 int StapledBookletWithinTheDevice(CMemberLists&, CAttrSet& set, int* result) {
-  *result = GetAttrInt(&set, 4112) != 2 || GetAttrInt(&set, 323) <= GetAttrInt(&set, 1062) ? A : P;
+  const LONG limit = GetAttrInt(&set, 1062);
+  const LONG number = GetAttrInt(&set, 323);
+  const LONG saddle = GetAttrInt(&set, 4112);
+  *result = saddle != 2 || number <= limit ? A : P;
   return 1;
 }
 inline constexpr RuleSpec CSR_BOOKLETNUMtoMAXBOKLET{"CSR_BOOKLETNUMtoMAXBOKLET", kOwner, {}, {}, {}, A,

@@ -56,10 +56,15 @@ int StampTextEmpty(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
+// The maximum, the number, the saddle finishing, the page composition and the partition, each read once in turn.
 int BookletNumberWithinMaximum(CMemberLists&, CAttrSet& set, int* result) {
-  const bool partsStapled =
-      GetAttrInt(&set, 4112) == 2 && GetAttrInt(&set, 321) == 2 && GetAttrInt(&set, 446) == 2;
-  *result = !partsStapled || GetAttrInt(&set, 323) <= GetAttrInt(&set, 1062) ? A : P;
+  const LONG maximum = GetAttrInt(&set, 1062);
+  const LONG number = GetAttrInt(&set, 323);
+  const LONG saddle = GetAttrInt(&set, 4112);
+  const LONG compose = GetAttrInt(&set, 321);
+  const LONG partition = GetAttrInt(&set, 446);
+  const bool partsStapled = saddle == 2 && compose == 2 && partition == 2;
+  *result = !partsStapled || number <= maximum ? A : P;
   return 1;
 }
 

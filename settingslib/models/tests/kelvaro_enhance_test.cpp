@@ -157,4 +157,15 @@ TEST_F(KelvaroEnhance, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+// The booklet-number rule reads the limit, the number and the saddle use, in turn, before it decides.
+TEST_F(KelvaroEnhance, BookletNumberRuleReadsTheLimitTheNumberAndTheSaddleUse) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_BOOKLETNUMtoMAXBOKLET", {
+      {{{1062, 15}, {323, 16}, {4112, 2}}, 0, {1062, 323, 4112}},
+      {{{1062, 15}, {323, 15}, {4112, 2}}, 1, {1062, 323, 4112}},
+      {{{1062, 15}, {323, 16}, {4112, 0}}, 1, {1062, 323, 4112}},
+  });
+  Close();
+}
+
 }  // namespace

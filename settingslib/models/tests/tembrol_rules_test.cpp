@@ -500,6 +500,19 @@ TEST_F(TembrolRules, StaplePunchTriesTheFixedRowsBeforeTheSheet) {
   Close();
 }
 
+// The booklet-number rule reads the maximum, the number, the saddle finishing, the page composition and the
+// partition, each once, before it decides.
+TEST_F(TembrolRules, BookletNumberRuleReadsItsFiveItemsFirst) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> all = {1062, 323, 4112, 321, 446};
+  RunRuleReads(*h->object, "CSR_BOOKLETNUMtoMAXBOKLET", {
+      {{{1062, 5}, {323, 6}, {4112, 2}, {321, 2}, {446, 2}}, 0, all},
+      {{{1062, 5}, {323, 5}, {4112, 2}, {321, 2}, {446, 2}}, 1, all},
+      {{{1062, 5}, {323, 6}, {4112, 1}, {321, 2}, {446, 2}}, 1, all},
+  });
+  Close();
+}
+
 }  // namespace
 
 namespace {
