@@ -193,3 +193,21 @@ TEST_F(DdmLocations9xTest, PaperMarginsSave) {
   l.number = 5;
   EXPECT_FALSE(LocateModuleDriverData9x("Missing", nullptr, nullptr, 0, &l));
 }
+
+// The printer-data blocks of the OEM printer-language drivers: a value there but empty loads its header alone.
+TEST_F(DdmLocations9xTest, EmptyValueBlocksLoadTheirHeaderAlone) {
+  machine.AddPrinter(Printer("O")
+                         .Data("FormHistory", REG_BINARY, {})
+                         .Data("SubstTable", REG_BINARY, {})
+                         .Data("OutputPaperTable", REG_BINARY, {})
+                         .Data("STAMP_Info", REG_BINARY, {}));
+  for (int number : {39, 40, 41, 42}) {
+    Loaded v = Load(LocateOemLanguageDriverData9x, "O", number);
+    ASSERT_TRUE(v.sized) << number;
+    EXPECT_EQ(v.location.size, 4) << number;
+    EXPECT_TRUE(v.loaded) << number;
+    DWORD header = 99;
+    std::memcpy(&header, v.block.buffer.data(), 4);
+    EXPECT_EQ(header, number == 42 ? 0u : 4u) << number;
+  }
+}

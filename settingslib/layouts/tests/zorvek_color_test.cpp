@@ -194,6 +194,25 @@ TEST_F(ZorvekColorTest, StampListRoundTrip) {
   EXPECT_EQ(AccessStampList(0, &missing, nullptr), 0);
 }
 
+// A stamp whose value is there but empty reads as zeros after its name.
+TEST_F(ZorvekColorTest, AnEmptyStampValueReadsAsZeros) {
+  const std::string list = std::string("First") + '\0';
+  auto p = LayoutPrinter("Se", kRZ4020, "1.0.0.0", Private().v);
+  p.Data("STAMPLIST", REG_BINARY, std::vector<BYTE>(list.begin(), list.end()));
+  p.Data("First", REG_BINARY, {});
+  machine.AddPrinter(p);
+  DdmDataLocation l;
+  l.number = 5;
+  ASSERT_EQ(RZ4020LocationCallback("Se", nullptr, nullptr, 0, &l), 1);
+  ASSERT_EQ(AccessStampList(0, &l, nullptr), 1);
+  DdmDataBlock b;
+  b.size = static_cast<DWORD>(l.size);
+  b.buffer.assign(b.size, 0xEE);
+  ASSERT_EQ(AccessStampList(1, &l, &b), 1);
+  EXPECT_STREQ(reinterpret_cast<const char*>(&b.buffer[4]), "First");
+  EXPECT_EQ(b.buffer[4 + 260], 0);
+}
+
 TEST_F(ZorvekColorTest, PresetSubkeysBySlot) {
   const std::string base = PresetKey(kRZ4020);
   struct Preset {

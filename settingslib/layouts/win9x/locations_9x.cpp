@@ -56,7 +56,7 @@ int AccessValueBlock(const ValueBlock& v, int op, DdmDataLocation* l, DdmDataBlo
     std::vector<BYTE> data;
     DWORD type = 0;
     if (ddm::GetPrinterDataAnsi(p.h, v.value, &type, data) != ERROR_SUCCESS) return v.headerIsDataLength && dataLength == 0 ? 0 : 1;
-    std::memcpy(b->buffer.data() + 4, data.data(), std::min<size_t>(data.size(), dataLength));
+    if (!data.empty()) std::memcpy(b->buffer.data() + 4, data.data(), std::min<size_t>(data.size(), dataLength));
     return 1;
   }
   if (op == 2) {

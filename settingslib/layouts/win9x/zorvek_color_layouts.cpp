@@ -274,7 +274,7 @@ int ReadStampList(int operation, DdmDataLocation* l, DdmDataBlock* b) {
     PutText(record, kStampName, name);
     std::vector<BYTE> data;
     DWORD type = 0;
-    if (ddm::GetPrinterDataAnsi(p.h, name, &type, data) == ERROR_SUCCESS)
+    if (ddm::GetPrinterDataAnsi(p.h, name, &type, data) == ERROR_SUCCESS && !data.empty())
       std::memcpy(record + kStampName, data.data(), std::min(data.size(), kStampData));
     ++count;
   }

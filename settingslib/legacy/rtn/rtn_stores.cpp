@@ -181,7 +181,7 @@ int NT40ReadDefaultDevModeValueRtn(const char* printerName, BYTE* buffer, DWORD 
   if (RegQueryValueExA(k.get(), "Default DevMode", nullptr, nullptr, nullptr, &need) != kOk) return 0;
   std::vector<BYTE> value(need);
   if (RegQueryValueExA(k.get(), "Default DevMode", nullptr, nullptr, value.data(), &need) != kOk) return 0;
-  std::memcpy(buffer, value.data(), std::min(need, bufferSize));
+  if (need > 0) std::memcpy(buffer, value.data(), std::min(need, bufferSize));
   *size = need;
   return 1;
 }

@@ -341,3 +341,16 @@ TEST(RtnClassify, DeviceInformationFromUnreadableStoresFails) {
     EXPECT_EQ(Field(info, 290), 0);
   }
 }
+
+// An empty stored default device mode is read as nothing: its size 0, the caller's buffer untouched.
+TEST(RtnClassify, AnEmptyDefaultDeviceModeValueReadsAsNothing) {
+  plat::testing::MachineFixture m;
+  const std::string key = "System\\CurrentControlSet\\Control\\Print\\Printers\\Empty";
+  m.SetRegistryString(HKEY_LOCAL_MACHINE, key, "Name", "Empty");
+  m.SetRegistryValue(HKEY_LOCAL_MACHINE, key, "Default DevMode", REG_BINARY, {});
+  BYTE buffer[8] = {7, 7, 7, 7, 7, 7, 7, 7};
+  DWORD size = 99;
+  EXPECT_EQ(NT40ReadDefaultDevModeValueRtn("Empty", buffer, sizeof buffer, &size), 1);
+  EXPECT_EQ(size, 0u);
+  EXPECT_EQ(buffer[0], 7);
+}
