@@ -3,6 +3,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tolvar_items.h"
 
@@ -246,8 +247,10 @@ TEST_F(TolvarConverters, UnspecifiedOutputGathersTheTargetsFirst) {
   Close();
 }
 
-// The output paper sizes and bins look their targets up, then read each of their options once, before any word
-// is compared; the defaults ask the finisher, and without one the inner tray, only once the empty value matched.
+// The output paper sizes look their target up, then read each of their options once, before any word is
+// compared; the bins look theirs up, then try their checks in turn, each option before its words and read once,
+// a word's own option only at that word; the defaults ask the finisher, and without one the inner tray, only
+// once the empty value matched.
 TEST_F(TolvarConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -256,7 +259,7 @@ TEST_F(TolvarConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, defaults},
       {"AC_OutPaperSize", 1002, {262, 807, 780, 804, 806, 9502}},
-      {"AC_OutBin", 1001, {266, 444, 807, 798}},
+      {"AC_OutBin", 1001, {266, 444, 780, 807, 798}},
       {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
       {"AC_PaperSize2", 1041, {8, 327, 437, 498, 9502}},
   });
@@ -266,6 +269,32 @@ TEST_F(TolvarConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_SPL_SetDefault", 1134, "", AtZero(defaults, {{807, 16}, {798, 1}}), 1, Written(Then(defaults, {807}), defaults)},
       {"AC_OutPaperSize", 1002, "SRA3", {{262, 0}, {807, 11}, {780, 1}}, 1, {262, 807, 780, 262, 262}},
       {"AC_OutBin", 1001, "MainTray", {{266, 0}, {444, 0}, {807, 0}, {798, 1}}, 1, {266, 444, 807, 798, 266, 444, 266, 444}},
+  });
+  // The bins over the side tray, the finisher, the inner tray and the booklet and folded trays; a refused word
+  // leaves the bins as they were.
+  const auto bins = [](LONG side, LONG finisher, LONG inner) {
+    return std::vector<Item>{{266, 3}, {444, 5}, {780, side}, {807, finisher}, {798, inner}, {794, 1}, {793, 1}};
+  };
+  const auto bin = [](const std::vector<Item>& items, int answer, std::vector<DWORD> reads, std::vector<Item> after) {
+    return CallReadsCase{items, answer, {}, std::move(reads), std::nullopt, 0, std::move(after)};
+  };
+  const std::vector<DWORD> written = {266, 444, 266, 444};
+  RunConverterCallReads(*h->object, {}, {
+      {"AC_OutBin", 1001, "Other", bin(bins(0, 0, 1), 0, {266, 444, 780, 807, 798}, {{266, 3}, {444, 5}})},
+      {"AC_OutBin", 1001, "Other", bin(bins(1, 11, 1), 0, {266, 444, 780, 807, 798}, {{266, 3}, {444, 5}})},
+      {"AC_OutBin", 1001, "Other", bin(bins(0, 16, 1), 0, {266, 444, 780, 807, 798}, {{266, 3}, {444, 5}})},
+      {"AC_OutBin", 1001, "SideJun", bin(bins(1, 16, 1), 1, Then({266, 444, 780}, written), {{266, 15}, {444, 2}})},
+      {"AC_OutBin", 1001, "SideJun", bin(bins(0, 16, 1), 0, {266, 444, 780, 807, 798}, {{266, 3}, {444, 5}})},
+      {"AC_OutBin", 1001, "MainTray", bin(bins(0, 11, 1), 1, Then({266, 444, 780, 807}, written), {{266, 12}, {444, 5}})},
+      {"AC_OutBin", 1001, "MainTray", bin(bins(0, 7, 1), 1, Then({266, 444, 780, 807}, written), {{266, 24}, {444, 5}})},
+      {"AC_OutBin", 1001, "MainTray", bin(bins(0, 0, 1), 1, Then({266, 444, 780, 807, 798}, written), {{266, 26}, {444, 5}})},
+      {"AC_OutBin", 1001, "BookletTray", bin(bins(0, 16, 1), 1, Then({266, 444, 780, 807, 794}, written), {{266, 21}, {444, 5}})},
+      {"AC_OutBin", 1001, "FoldedPaperTray", bin(bins(0, 16, 1), 1, Then({266, 444, 780, 807, 793}, written), {{266, 20}, {444, 5}})},
+  });
+  // Without a set only the last check, the main tray, holds.
+  RunConverterChecks(*h->object, {
+      {"AC_OutBin", 1001, "MainTray", 1},   {"AC_OutBin", 1001, "SideJun", 0},
+      {"AC_OutBin", 1001, "Finisher", 0},   {"AC_OutBin", 1001, "CenterUpperTray", 0},
   });
   Close();
 }

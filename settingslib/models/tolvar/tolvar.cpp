@@ -41,7 +41,7 @@ constexpr MemberSpec kMembers[] = {
     AC_FrontCoverBin,
     AC_BackCoverBin,
     AC_InsertSheetInterposerBin,
-    MakeChoice<AC_OutBin>,
+    MakeConditionFirstChoice<AC_OutBin>,
     MakeClass<AC_OutputSelection>,
     AC_PaperType,
     AC_PaperTypeForAPS,

@@ -109,14 +109,25 @@ inline constexpr ConverterSpec AC_BackCoverBin =
 inline constexpr ConverterSpec AC_InsertSheetInterposerBin =
     TrayTable({"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT, kTrayRows, {}, kTrayGates});
 
-// ---- output: the Ketrov bins, the finisher tray of type 11 in place of type 10.
+// ---- output bins: checks in turn, the first that holds wins; each asks its option (read once) before its
+// words, the booklet and folded trays their own option only at their word.
 
-inline constexpr ConverterSpec kOutBinEleven{"AC_OutBin", 1001, kOutBinT, kOutBinFinisherTen, kFinisherElevenGate,
-                                             kOutBinGates};
-inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinEleven}, {&kOutBinFinisher}, {&kOutBinInner},
-                                                     {&kOutBinOther}};
-inline constexpr ChoiceSpec AC_OutBin =
-    TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+inline constexpr Arg kOutBinFinisherMainRows[] = {"MainTray", 24, X, "Finisher", 12, X};
+inline constexpr Arg kOutBinSixteenRows[] = {"OutputTray", 23, X, "BookletTray", 21, X, "FoldedPaperTray", 20, X};
+inline constexpr WordGate kOutBinSixteenGates[] = {{"BookletTray", "BookletTray", kWithBookletTray},
+                                                   {"FoldedPaperTray", "FoldedPaperTray", kWithFoldedTray}};
+inline constexpr Arg kOutBinInnerRows[] = {"MainTray", 26, X, "CenterUpperTray", 25, 13};
+inline constexpr ConverterSpec kOutBinSide{"AC_OutBin", 1001, kOutBinT, kWordSideRows, kSideTrayGate};
+inline constexpr ConverterSpec kOutBinEleven{"AC_OutBin", 1001, kOutBinT, kWordMainTen, kFinisherElevenGate};
+inline constexpr ConverterSpec kOutBinSevenOrSixteen{"AC_OutBin", 1001, kOutBinT, kOutBinFinisherMainRows,
+                                                     kFinisherSevenOrSixteen};
+inline constexpr ConverterSpec kOutBinSixteen{"AC_OutBin", 1001, kOutBinT, kOutBinSixteenRows, kFinisherSixteenGate,
+                                              kOutBinSixteenGates};
+inline constexpr ConverterSpec kOutBinInnerTrays{"AC_OutBin", 1001, kOutBinT, kOutBinInnerRows, kInnerTrayGate};
+inline constexpr ConverterSpec kOutBinMainTray{"AC_OutBin", 1001, kOutBinT, kWordMainOther};
+inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinSide},    {&kOutBinEleven},     {&kOutBinSevenOrSixteen},
+                                                     {&kOutBinSixteen}, {&kOutBinInnerTrays}, {&kOutBinMainTray}};
+inline constexpr ChoiceSpec AC_OutBin = ConditionsBeforeTheirWords({"AC_OutBin", kOutBinChoices});
 
 // ---- paper types
 
