@@ -16,18 +16,18 @@ namespace {
 // same name.
 constexpr MemberSpec kMembers[] = {
     // Print settings: trays.
-    MakeChoice<AC_PaperSource>,
-    MakeChoice<AC_FrontCoverBin>,
-    MakeChoice<AC_BackCoverBin>,
-    MakeChoice<AC_InsertSheetInterposerBin>,
-    MakeChoice<AC_OHPInsertSheetBin>,
+    MakeEveryConditionChoice<AC_PaperSource>,
+    MakeEveryConditionChoice<AC_FrontCoverBin>,
+    MakeEveryConditionChoice<AC_BackCoverBin>,
+    MakeEveryConditionChoice<AC_InsertSheetInterposerBin>,
+    MakeEveryConditionChoice<AC_OHPInsertSheetBin>,
     // Print settings: folding, the saddle stapler and output.
-    MakeChoice<AC_Folding>,
-    MakeChoice<AC_UseSaddleStapler>,
-    MakeChoice<AC_OutBin>,
-    MakeChoice<AC_OutputSelection>,
+    MakeEveryConditionChoice<AC_Folding>,
+    MakeEveryConditionChoice<AC_UseSaddleStapler>,
+    MakeEveryConditionChoice<AC_OutBin>,
+    MakeEveryConditionChoice<AC_OutputSelection>,
     // Print settings: print mode, resolution, duplex switching, dashed lines and tab paper.
-    MakeChoice<AC_PrintMode>,
+    MakeEveryConditionChoice<AC_PrintMode>,
     MakeChoice<AC_Res>,
     AC_SwitchDuplexInJob,
     AC_DashedLineCycle,

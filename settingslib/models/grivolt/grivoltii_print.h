@@ -1,7 +1,8 @@
 // The print-setting converters of CQvDdmGrivoltII that take the place of inherited ones, and its new ones.
 // Words that need an option read it from the device items: the feeder kind (810, 1 or 3), finisher kind
 // (807), booklet tray (794), folded-paper tray (793), mail-box sorter (772) and its bins (813 to 822), half
-// speed (799) and memory (803).
+// speed (799) and memory (803). Every converter reads its conditions once, those of single words too, after
+// its targets are looked up and before the words are compared.
 #pragma once
 
 #include <array>
@@ -40,13 +41,14 @@ inline constexpr ConverterSpec kPaperSource3{"AC_PaperSource", 1000, kPaperSourc
 inline constexpr ConverterSpec kPaperSource{"AC_PaperSource", 1000, kPaperSourceT, kSourceRows<11>, {},
                                             kTray6Feeder1};
 inline constexpr ConverterChoice kPaperSourceChoices[] = {{&kPaperSource3}, {&kPaperSource}};
-inline constexpr ChoiceSpec AC_PaperSource = TargetsBeforeTheChoice({"AC_PaperSource", kPaperSourceChoices});
+inline constexpr ChoiceSpec AC_PaperSource = EveryConditionBeforeTheWords({"AC_PaperSource", kPaperSourceChoices});
 inline constexpr ConverterSpec kOhpTray3{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kSourceRows<273>,
                                          kWithFeeder3};
 inline constexpr ConverterSpec kOhpTray{"AC_OHPInsertSheetBin", 1075, kOHPInsertSheetBinT, kSourceRows<11>, {},
                                         kTray6Feeder1};
 inline constexpr ConverterChoice kOhpTrayChoices[] = {{&kOhpTray3}, {&kOhpTray}};
-inline constexpr ChoiceSpec AC_OHPInsertSheetBin = TargetsBeforeTheChoice({"AC_OHPInsertSheetBin", kOhpTrayChoices});
+inline constexpr ChoiceSpec AC_OHPInsertSheetBin =
+    EveryConditionBeforeTheWords({"AC_OHPInsertSheetBin", kOhpTrayChoices});
 
 // The cover and insert-sheet trays (407, 408, 409): the paper sources but "Auto", and "Tray8" with finisher 4.
 template <LONG Tray6>
@@ -67,7 +69,7 @@ struct CoverTray {
   static constexpr ConverterSpec large{Name, Keyword, T, kCoverRows<273>, kWithFeeder3, kTray8Gate};
   static constexpr ConverterSpec other{Name, Keyword, T, kCoverRows<11>, {}, kCoverGates};
   static constexpr ConverterChoice choices[] = {{&large}, {&other}};
-  static constexpr ChoiceSpec spec = TargetsBeforeTheChoice({Name, choices});
+  static constexpr ChoiceSpec spec = EveryConditionBeforeTheWords({Name, choices});
 };
 inline constexpr char kFrontCoverBinName[] = "AC_FrontCoverBin";
 inline constexpr char kBackCoverBinName[] = "AC_BackCoverBin";
@@ -94,10 +96,13 @@ inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, pl2::kFoldingT,
                                              pl2::kFoldSaddleGates};
 inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMS}, {&kFoldingMU}, {&kFoldingM},
                                                       {&kFoldingS},  {&kFoldingU},  {&kFoldingPlain}};
-inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
+// Its conditions, read in this order before any word: booklet tray, folded-paper tray, staple, folding.
+inline constexpr DWORD kFoldingAsks[] = {794, 793, 320, 4097};
+inline constexpr ChoiceSpec AC_Folding =
+    EveryConditionBeforeTheWordsInOrder({"AC_Folding", kFoldingChoices}, kFoldingAsks);
 
 // The saddle stapler as the second class's: "Yes" and "Fold" need only the booklet tray.
-using language::AC_UseSaddleStapler;
+inline constexpr ChoiceSpec AC_UseSaddleStapler = EveryConditionBeforeTheWords(language::AC_UseSaddleStapler);
 
 // ---- output bins and output selection
 
@@ -131,7 +136,7 @@ inline constexpr auto kOutBin3Rows = words::Rows(pl2::kOutBin3Rows, kMailBoxBinR
 inline constexpr auto kOutBin3Gates = WithMailBoxGates({"BookletTray", "BookletTray", kBookletTray});
 inline constexpr ConverterSpec kOutBin3{"AC_OutBin", 1001, pl2::kOutBinT, kOutBin3Rows, pl2::kWithFinisher3, kOutBin3Gates};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBin3}, {&pl2::kOutBin4}, {&pl2::kOutBinPlain}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWords({"AC_OutBin", kOutBinChoices});
 
 // Output selection as the third class's, with the mail-box bins with finisher 3; with finisher 4 the main tray
 // only without a staple and without offset catch.
@@ -153,7 +158,7 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&pl2::kSelectFolio4},  {&pl2::kSelectSaddle4}, {&pl2::kSelectTriFold4}, {&kSelectMainTray4},
     {&pl2::kSelectStapled4}, {&pl2::kSelectPlain}};
 inline constexpr ChoiceSpec AC_OutputSelection =
-    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
+    EveryConditionBeforeTheWords({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- print mode and resolution
 
@@ -166,7 +171,7 @@ inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, production::
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, production::kPrintModeT,
                                               language::kPrintModeFixedRows, {}, kPolishGates};
 inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeKept}, {&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
+inline constexpr ChoiceSpec AC_PrintMode = EveryConditionBeforeTheWords({"AC_PrintMode", kPrintModeChoices});
 
 // Resolution (20, 21) and its choice (443), with 1200 dpi; "Auto" is 300 only in normal print mode without
 // the document's properties kept.

@@ -103,19 +103,23 @@ TEST_F(GrivoltIIConverters, PrintModeResolutionAndNewSettings) {
 }
 
 // The choices look their targets up, then read each of their conditions once.
+// Every condition, those of single words too, once before any word; folding in the order booklet tray,
+// folded-paper tray, staple, folding.
 TEST_F(GrivoltIIConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> mailBins = {813, 814, 815, 816, 817, 818, 819, 820, 821, 822};
   ExpectRefusedWordReads(*h->object, {
       {"AC_PaperSource", 1000, {265, 810}},
-      {"AC_FrontCoverBin", 1138, {407, 810}},
-      {"AC_BackCoverBin", 1139, {408, 810}},
-      {"AC_InsertSheetInterposerBin", 1140, {409, 810}},
+      {"AC_FrontCoverBin", 1138, {407, 810, 807}},
+      {"AC_BackCoverBin", 1139, {408, 810, 807}},
+      {"AC_InsertSheetInterposerBin", 1140, {409, 810, 807}},
       {"AC_OHPInsertSheetBin", 1075, {389, 810}},
-      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320}},
-      {"AC_OutBin", 1001, {266, 807}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 320, 793, 331}},
-      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 794, 793, 320, 4097}},
+      {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112, 794}},
+      {"AC_OutBin", 1001, Then({266, 807, 794, 772}, Then(mailBins, {793}))},
+      {"AC_OutputSelection", 1168, Then({444, 266, 807, 794, 4097, 320, 793, 331, 772}, mailBins)},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440, 799, 803}},
       {"AC_Res", 1007, {20, 21, 443, 271, 440}},
   });
   Close();
