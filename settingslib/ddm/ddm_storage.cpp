@@ -166,12 +166,13 @@ int CDdmDevmodeData::ReadChunks() {
       std::string name = "PrinterData" + std::to_string(n);
       std::vector<BYTE> chunk;
       DWORD type = 0;
-      if (ddm::GetPrinterDataAnsi(h, name, &type, chunk) != ERROR_SUCCESS) {
+      // Each chunk is read into its slot: one longer than the slot does not fit, and is not read.
+      if (ddm::GetPrinterDataAnsi(h, name, &type, chunk) != ERROR_SUCCESS || chunk.size() > kChunkSize) {
         qvMFAPI_SetLastError(kErrReadFatal);
         result = 0;
         continue;
       }
-      if (!chunk.empty()) std::memcpy(extra_.data() + off, chunk.data(), std::min<size_t>(chunk.size(), kChunkSize));
+      if (!chunk.empty()) std::memcpy(extra_.data() + off, chunk.data(), chunk.size());
     }
   } catch (const std::bad_alloc&) {
     qvMFAPI_SetLastError(kDdmFatal | kDdmErrMemory);
@@ -203,11 +204,12 @@ int CDdmDevmodeData::ReadSinglePrinterData(bool allowEmpty) {
   ClosePrinter(h);
   extra_.assign(size, 0);
   extraSize_ = size;
-  if (rc != ERROR_SUCCESS) {
+  // Read into a buffer of the stored size: a longer value does not fit, and is not read.
+  if (rc != ERROR_SUCCESS || value.size() > size) {
     qvMFAPI_SetLastError(kErrReadFatal);
     return 0;
   }
-  if (!value.empty()) std::memcpy(extra_.data(), value.data(), std::min<size_t>(value.size(), size));
+  if (!value.empty()) std::memcpy(extra_.data(), value.data(), value.size());
   return 1;
 }
 

@@ -576,18 +576,23 @@ TEST_F(DdmStorageTest, StoredSizesThatDisagreeWithTheData) {
   machine.AddPrinter(ddmtest::DriverPrinter("Short", catalogue::kFixtel42Pcl, "2.0.0.0")
                          .DataDword("PrinterDataSize", 120)
                          .Data("PrinterData", REG_BINARY, Bytes(400, 1)));
-  auto* shorter = Attach<Single>("Short", {});
-  ASSERT_NE(shorter, nullptr);
-  EXPECT_EQ(shorter->extraSize(), 120u);
-  EXPECT_EQ(Attach<Single>("Short", {Item(3, -1, 1, kDdmClassInt, 20, 1, kStUInt8)}), nullptr);
-  shorter->Release();
-
-  // Chunks longer than 768 bytes are cut to their slot; a missing chunk fails the attach.
+  // A value longer than its size does not fit the buffer of that size: the attach fails, as for a chunk longer
+  // than its 768-byte slot (the later chunks still read) and a missing chunk.
+  qvMFAPI_SetLastError(0);
+  EXPECT_EQ(Attach<Single>("Short", {}), nullptr);
+  EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrRead);
   machine.AddPrinter(ddmtest::DriverPrinter("Chunks", catalogue::kFixtel42Pcl, "2.0.0.0")
                          .DataDword("PrinterDataSize", 800)
                          .Data("PrinterData1", REG_BINARY, Bytes(2000, 1))
                          .Data("PrinterData2", REG_BINARY, Bytes(40, 9)));
-  auto* chunks = Attach<Chunked2>("Chunks", {Item(3, -1, 1, kDdmClassInt, 768, 1, kStUInt8)});
+  qvMFAPI_SetLastError(0);
+  EXPECT_EQ(Attach<Chunked2>("Chunks", {Item(3, -1, 1, kDdmClassInt, 768, 1, kStUInt8)}), nullptr);
+  EXPECT_EQ(qvMFAPI_GetLastError(), kDdmFatal | kDdmErrRead);
+  machine.AddPrinter(ddmtest::DriverPrinter("Whole", catalogue::kFixtel42Pcl, "2.0.0.0")
+                         .DataDword("PrinterDataSize", 800)
+                         .Data("PrinterData1", REG_BINARY, Bytes(768, 1))
+                         .Data("PrinterData2", REG_BINARY, Bytes(40, 9)));
+  auto* chunks = Attach<Chunked2>("Whole", {Item(3, -1, 1, kDdmClassInt, 768, 1, kStUInt8)});
   ASSERT_NE(chunks, nullptr);
   DdmItemList c;
   chunks->RunItemTable(kDdmAccessRead, &c, 1);
