@@ -470,12 +470,7 @@ TEST_F(QuorvelRules, OhpRulesReadTheirValuesBeforeTheBuiltRows) {
 // The cover and insert-sheet tray rules read the sheet's tray, then the OHP insert sheets' tray, then the row.
 TEST_F(QuorvelRules, SheetTrayRulesReadTheirTrayBeforeTheOhpTray) {
   ASSERT_NE(Open(), nullptr);
-  RunRuleReads(*h->object, {
-      {"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", {{404, 1}, {481, 1}, {407, 3}, {389, 3}}, 0, {404, 481, 407, 389, 404, 481}},
-      {"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", {{404, 1}, {481, 1}, {407, 3}, {389, 4}}, 1, {404, 481, 407, 389}},
-      {"CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", {{405, 1}, {481, 1}, {408, 3}, {389, 3}}, 0, {405, 481, 408, 389, 405, 481}},
-      {"CSR_INSERTSHEETtoOHPINSERTSHEETBIN", {{406, 1}, {481, 0}, {409, 3}, {389, 3}}, 1, {406, 481, 409, 389, 406, 481}},
-  });
+  RunSheetTrayRuleReads(*h->object);
   Close();
 }
 

@@ -363,6 +363,17 @@ inline void RunRuleReads(CDrvQvBase& object, const std::vector<NamedRuleReadsCas
   for (const NamedRuleReadsCase& c : cases) RunRuleReads(object, c.rule, {{c.items, c.answer, c.reads}});
 }
 
+// The cover and insert-sheet tray rules of the families whose rows hold the sheet's tray and the OHP insert sheets'
+// tray (389): the sheet's tray is read, then 389, then the row (its first two items again when the trays are one).
+inline void RunSheetTrayRuleReads(CDrvQvBase& object) {
+  RunRuleReads(object, {
+      {"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", {{404, 1}, {481, 1}, {407, 3}, {389, 3}}, 0, {404, 481, 407, 389, 404, 481}},
+      {"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", {{404, 1}, {481, 1}, {407, 3}, {389, 4}}, 1, {404, 481, 407, 389}},
+      {"CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", {{405, 1}, {481, 1}, {408, 3}, {389, 3}}, 0, {405, 481, 408, 389, 405, 481}},
+      {"CSR_INSERTSHEETtoOHPINSERTSHEETBIN", {{406, 1}, {481, 0}, {409, 3}, {389, 3}}, 1, {406, 481, 409, 389, 406, 481}},
+  });
+}
+
 // Forms at several pages per sheet refused by ten rows, (2..32, 1, any) then (2..32, any, 1), with no row for one
 // page per sheet: one page with either form item tries all ten (295 read by each); four pages with the overlay
 // stops at the row (4, any, 1).
