@@ -173,6 +173,41 @@ TEST_F(Tolbrisk, StapleAgainstThreeHolesTriesOnlyTheRowsOfItsTurn) {
   Close();
 }
 
+// With a cover from the bypass tray, the cover rules try their first five paper types before they read the
+// finisher kind (807), and read it only when none of them matched.
+TEST_F(Tolbrisk, CoverRulesReadTheFinisherKindAfterTheirFirstRows) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> bypass = {{404, 1}, {407, 4}};
+  // The inputs, the bypass tray's cover, the rows tried; `after` more misses once the finisher kind is read.
+  const auto reads = [](DWORD column, std::vector<DWORD> rows, size_t after = 0) {
+    std::vector<DWORD> all = {388, column, 404, 407};
+    const auto kind = std::find(rows.begin(), rows.end(), 807u);
+    if (kind != rows.end()) rows.insert(kind + 1, after, 388);
+    all.insert(all.end(), rows.begin(), rows.end());
+    return all;
+  };
+  const auto misses = [](size_t n, std::vector<DWORD> then) {
+    std::vector<DWORD> all(n, 388);
+    all.insert(all.end(), then.begin(), then.end());
+    return all;
+  };
+  RunRuleReads(*h->object, {
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", With(bypass, {{388, 3}, {266, 12}, {807, 3}}), 0,
+       reads(266, {388, 266, 388, 266, 388, 266})},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", With(bypass, {{388, 1}, {266, 12}, {807, 3}}), 1,
+       reads(266, misses(25, {807, 388, 266, 388, 266, 388, 266}))},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", With(bypass, {{388, 25}, {266, 12}, {807, 1}}), 0,
+       reads(266, misses(25, {807, 388, 266, 388, 266, 388, 266}), 25)},
+      {"CSR_COVERTYPEtoSTAPLEPOSITION", With(bypass, {{388, 12}, {320, 2}, {807, 3}}), 0,
+       reads(320, {388, 320, 388, 320, 388, 320})},
+      {"CSR_COVERTYPEtoSTAPLEPOSITION", With(bypass, {{388, 22}, {320, 2}, {807, 3}}), 1,
+       reads(320, misses(60, {807, 388, 320, 388, 320, 388, 320}))},
+      {"CSR_COVERTYPEtoSTAPLEPOSITION", With(bypass, {{388, 22}, {320, 2}, {807, 1}}), 1,
+       reads(320, misses(60, {807}), 72)},
+  });
+  Close();
+}
+
 TEST_F(Tolbrisk, OutputBinsBySize) {
   AddUserForm(1, 1900, 3000);
   AddUserForm(2, 2100, 2970);

@@ -181,57 +181,68 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETtoSEPARATORSHEET{"CSR_OHPINSERTSHEET
                                                              sorquink::kOhpSeparatorIn, {},
                                                              sorquink::kOhpSeparatorRows, P};
 
-// With a cover or insert sheet from the bypass tray: paper types by output bin (1, 15, 12, 23, 21).
+// With a cover or insert sheet from the bypass tray: paper types by output bin (1, 15, 12, 23, 21); the finisher
+// kind is read once the first five types did not match.
 inline constexpr auto kCoverHook = FactHook<&CQvDdmPontisk_a::LO_CSR_COVERBINtoCOVERTYPE>;
 inline constexpr RuleInput kCoverBinTypeIn[] = {{388}, {266}};
 inline constexpr Arg kCoverBinCols[] = {1, 15, 12, 23, 21};
-template <bool Finisher3>
-inline constexpr auto kCoverBinTypeRows = [] {
-  std::array<Arg, 6 * 11> rows{};
+// One row per paper type, to the finisher (bin 12) when `finisher`; with `ThenCoated` a last row for type 25.
+template <bool ThenCoated, size_t N>
+constexpr auto CoverBinTypeRows(const LONG (&types)[N], bool finisher) {
+  std::array<Arg, 6 * (N + (ThenCoated ? 1 : 0))> rows{};
   size_t at = 0;
-  auto row = [&](LONG type, bool finisher) {
-    for (Arg v : {Arg(type), Arg(A), Arg(A), Arg(finisher ? A : P), Arg(A), Arg(P)}) rows[at++] = v;
+  auto row = [&](LONG type, bool toFinisher) {
+    for (Arg v : {Arg(type), Arg(A), Arg(A), Arg(toFinisher ? A : P), Arg(A), Arg(P)}) rows[at++] = v;
   };
-  for (LONG t : {3, 9, 12, 29, 30}) row(t, false);
-  for (LONG t : {1, 2, 7, 8, 24}) row(t, Finisher3);
-  row(25, false);
+  for (LONG t : types) row(t, finisher);
+  if (ThenCoated) row(25, false);
   return rows;
-}();
+}
+inline constexpr LONG kCoverBinFirstTypes[] = {3, 9, 12, 29, 30};
+inline constexpr LONG kCoverBinKindTypes[] = {1, 2, 7, 8, 24};
+inline constexpr auto kCoverBinFirstRows = CoverBinTypeRows<false>(kCoverBinFirstTypes, false);
+template <bool Finisher3>
+inline constexpr auto kCoverBinTypeRows = CoverBinTypeRows<true>(kCoverBinKindTypes, Finisher3);
 inline constexpr RuleGroup kCoverBinTypeGroups[] = {{807, 3, kCoverBinTypeRows<true>},
                                                     {0, 0, kCoverBinTypeRows<false>}};
-inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{"CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, kCoverBinTypeIn,
-                                                       kCoverBinCols, {}, A, kCoverHook, kCoverBinTypeGroups};
+inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{
+    "CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, kCoverBinTypeIn, kCoverBinCols, kCoverBinFirstRows, A, kCoverHook,
+    kCoverBinTypeGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // With a cover or insert sheet from the bypass tray: no staples on some paper types; with finisher 3 the
-// thick, reversed and coated types take every staple but the saddle stitch.
+// thick, reversed and coated types take every staple but the saddle stitch. The finisher kind is read once the
+// first five types did not match.
 inline constexpr RuleInput kCoverStapleIn[] = {{388}, {320}};
 inline constexpr auto kStapleCols = [] {
   std::array<Arg, 12> cols{};
   for (size_t k = 0; k < cols.size(); ++k) cols[k] = static_cast<LONG>(k);
   return cols;
 }();
-template <bool Finisher3>
-inline constexpr auto kCoverStapleRows = [] {
-  constexpr size_t kTypes = Finisher3 ? 12 : 11;
-  std::array<Arg, 13 * kTypes> rows{};
+// One row per paper type: no staple, or with `allButSaddle` every staple but the saddle stitch; with
+// `ThenCoated` a last row for type 25 (no staple).
+template <bool ThenCoated, size_t N>
+constexpr auto CoverStapleRows(const LONG (&types)[N], bool allButSaddle) {
+  std::array<Arg, 13 * (N + (ThenCoated ? 1 : 0))> rows{};
   size_t at = 0;
-  auto row = [&](LONG type, bool allButSaddle) {
+  auto row = [&](LONG type, bool some) {
     rows[at++] = type;
-    for (int k = 0; k < 12; ++k) rows[at++] = k == 0 || (allButSaddle && k < 11) ? A : P;
+    for (int k = 0; k < 12; ++k) rows[at++] = k == 0 || (some && k < 11) ? A : P;
   };
-  for (LONG t : {12, 3, 9, 29, 30}) row(t, false);
-  if constexpr (Finisher3) {
-    for (LONG t : {22, 1, 2, 7, 8, 24}) row(t, true);
-  } else {
-    for (LONG t : {1, 7, 2, 8, 24}) row(t, false);
-  }
-  row(25, false);
+  for (LONG t : types) row(t, allButSaddle);
+  if (ThenCoated) row(25, false);
   return rows;
-}();
-inline constexpr RuleGroup kCoverStapleGroups[] = {{807, 3, kCoverStapleRows<true>},
-                                                   {0, 0, kCoverStapleRows<false>}};
-inline constexpr RuleSpec CSR_COVERTYPEtoSTAPLEPOSITION{"CSR_COVERTYPEtoSTAPLEPOSITION", kOwner, kCoverStapleIn,
-                                                        kStapleCols, {}, A, kCoverHook, kCoverStapleGroups};
+}
+inline constexpr LONG kCoverStapleFirstTypes[] = {12, 3, 9, 29, 30};
+inline constexpr LONG kCoverStapleFinisher3Types[] = {22, 1, 2, 7, 8, 24};
+inline constexpr LONG kCoverStapleOtherTypes[] = {1, 7, 2, 8, 24};
+inline constexpr auto kCoverStapleFirstRows = CoverStapleRows<false>(kCoverStapleFirstTypes, false);
+inline constexpr auto kCoverStapleFinisher3Rows = CoverStapleRows<true>(kCoverStapleFinisher3Types, true);
+inline constexpr auto kCoverStapleOtherRows = CoverStapleRows<true>(kCoverStapleOtherTypes, false);
+inline constexpr RuleGroup kCoverStapleGroups[] = {{807, 3, kCoverStapleFinisher3Rows},
+                                                   {0, 0, kCoverStapleOtherRows}};
+inline constexpr RuleSpec CSR_COVERTYPEtoSTAPLEPOSITION{
+    "CSR_COVERTYPEtoSTAPLEPOSITION", kOwner, kCoverStapleIn, kStapleCols, kCoverStapleFirstRows, A, kCoverHook,
+    kCoverStapleGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 inline constexpr RuleSpec CSR_COVERBINtoUSE_SADDLESTAPLER{"CSR_COVERBINtoUSE_SADDLESTAPLER", kOwner, {}, {}, {}};
 
