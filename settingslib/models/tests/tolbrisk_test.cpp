@@ -208,6 +208,28 @@ TEST_F(Tolbrisk, CoverRulesReadTheFinisherKindAfterTheirFirstRows) {
   Close();
 }
 
+// The output-bin rule reads the bin once, after its inputs; for bins other than the main, side and booklet
+// trays it reads the finisher kind only once the sizes every finisher takes did not match.
+TEST_F(Tolbrisk, OutputBinRuleReadsTheBinOnceAndTheFinisherKindLast) {
+  ASSERT_NE(Open(), nullptr);
+  const auto reads = [](size_t sizes, std::vector<DWORD> then = {}, size_t more = 0) {
+    std::vector<DWORD> all = {262, 8, 266};
+    all.insert(all.end(), sizes, 262);
+    all.insert(all.end(), then.begin(), then.end());
+    all.insert(all.end(), more, 262);
+    return all;
+  };
+  RunRuleReads(*h->object, {
+      {"CSR_OUTBINtoOUTPAPER", {{262, 9}, {8, 9}, {266, 1}, {807, 3}}, 1, reads(0)},
+      {"CSR_OUTBINtoOUTPAPER", {{262, 9}, {8, 261}, {266, 15}, {807, 3}}, 1, reads(2)},
+      {"CSR_OUTBINtoOUTPAPER", {{262, 267}, {8, 9}, {266, 21}, {807, 3}}, 0, reads(8)},
+      {"CSR_OUTBINtoOUTPAPER", {{262, 9}, {8, 9}, {266, 12}, {807, 3}}, 1, reads(12)},
+      {"CSR_OUTBINtoOUTPAPER", {{262, 260}, {8, 9}, {266, 12}, {807, 1}}, 0, reads(22, {807})},
+      {"CSR_OUTBINtoOUTPAPER", {{262, 260}, {8, 9}, {266, 12}, {807, 3}}, 1, reads(22, {807}, 23)},
+  });
+  Close();
+}
+
 TEST_F(Tolbrisk, OutputBinsBySize) {
   AddUserForm(1, 1900, 3000);
   AddUserForm(2, 2100, 2970);

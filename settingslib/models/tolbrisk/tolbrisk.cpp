@@ -81,11 +81,6 @@ void OutBinFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
   flags[20] = model->LO_CSR_USERPAPER_RANGE(&set, std::make_unique<CConstraintRule>(owner, ""), 0, 0, 0) != 0;
 }
 
-bool MainTray(CMemberLists&, CAttrSet& set) {
-  const LONG bin = GetAttrInt(&set, 266);
-  return bin == 1 || bin == 23;
-}
-
 int WithoutSaddleStitch(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 4112) == 2) return 0;
   *result = A;

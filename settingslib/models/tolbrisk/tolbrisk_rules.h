@@ -12,6 +12,7 @@
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/row_blocks_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
 
@@ -74,13 +75,9 @@ inline constexpr ConverterSpec AC_ScreenAdjust{"AC_ScreenAdjust", 1396, kScreenA
 
 // User paper n at flag n - 1 (slot 123), the custom size at flag 20 (slot 124).
 void OutBinFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
-bool MainTray(CMemberLists& owner, CAttrSet& set);
 inline constexpr LONG kOutBinSizes[] = {9, 8, 13, 12, 259, 1, 14, 5, 3, 258, 257};
 inline constexpr LONG kBookletSizes[] = {9, 8, 12, 1, 14, 5, 3, 257};
 inline constexpr RuleInput kOutBinIn[] = {{262}, {8}};
-inline constexpr Arg kMainTrayRows[] = {
-    X, X, A,
-};
 inline constexpr Arg kSideTrayRows[] = {
     words::kSameAsPaperSize, 261, P,
     261,                     X,   P,
@@ -114,16 +111,21 @@ inline constexpr auto kFinisher3Rows = [] {
   for (LONG user : words::kUserSizes) row(user, X, UserFlag(user));
   return rows;
 }();
-inline constexpr auto kOtherBinFinisher3Rows = words::Rows(kOtherBinRows, kFinisher3Rows);
-inline constexpr RuleGroup kOutBinGroups[] = {
-    {0, 0, kMainTrayRows, MainTray},
-    {266, 15, kSideTrayRows},
-    {266, 21, kBookletRows},
-    {807, 3, kOtherBinFinisher3Rows},
-    {0, 0, kOtherBinRows},
+// The bin read once: the main tray (1, 23) takes every size; other bins than the side and booklet trays try the
+// finisher 3 sizes once the common ones did not match. The flags are asked on every check, before the bin.
+inline constexpr LONG kMainTrayBins[] = {1, 23};
+inline constexpr LONG kSideTrayBin[] = {15};
+inline constexpr LONG kBookletBin[] = {21};
+inline constexpr rule_hooks::RowBlock kOutBinBlocks[] = {
+    {kMainTrayBins, true},
+    {kSideTrayBin, false, kSideTrayRows},
+    {kBookletBin, false, kBookletRows},
+    {{}, false, kOtherBinRows, 807, 3, kFinisher3Rows},
 };
-inline constexpr RuleSpec CSR_OUTBINtoOUTPAPER{"CSR_OUTBINtoOUTPAPER", kOwner, kOutBinIn, {}, {}, P, nullptr,
-                                               kOutBinGroups, OutBinFlags};
+inline constexpr rule_hooks::RowBlocksByValue kOutBinByBin{266, kOutBinBlocks, kOutBinIn, {}};
+inline constexpr RuleSpec CSR_OUTBINtoOUTPAPER{"CSR_OUTBINtoOUTPAPER", kOwner, kOutBinIn, {}, {}, P,
+                                               rule_hooks::RowBlocksByValueHook<kOutBinByBin>, {}, OutBinFlags,
+                                               FlagCall::BeforeHook};
 
 inline constexpr RuleSpec CSR_OUTPAPERtoFOLDING{"CSR_OUTPAPERtoFOLDING", kOwner, {}, {}, {}};
 

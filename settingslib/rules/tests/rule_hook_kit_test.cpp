@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "settingslib/rules/row_blocks_kit.h"
 #include "settingslib/rules/rule_hook_kit.h"
 
 namespace {
@@ -232,6 +233,52 @@ TEST(RuleHookKit, RowsOverValuesReadFirst) {
     for (const auto& [id, value] : c.items) set.Add(id, std::make_unique<CountedInt>(id, value, reads));
     EXPECT_EQ(rule.Check(&set), c.answer) << c.spec->name << " " << ::testing::PrintToString(c.items);
     EXPECT_EQ(reads, c.reads) << c.spec->name << " " << ::testing::PrintToString(c.items);
+  }
+}
+
+// Blocks by the output bin (266), read once: bins 1 and 23 allow at once, bin 15 has its rows, any other bin its
+// rows and then, only when none matched, the finisher kind (807) read for its further rows, whose flag results
+// take the flags asked before the pre-check (flag 0 set).
+inline constexpr LONG kMainBins[] = {1, 23};
+inline constexpr LONG kSideBin[] = {15};
+inline constexpr RuleInput kBlocksIn[] = {{262}};
+inline constexpr Arg kSideRows[] = {261, rule_values::P};
+inline constexpr Arg kOtherRows[] = {9, rule_values::A};
+inline constexpr Arg kFinisherRows[] = {260, rule_values::Flag(0), 256, rule_values::Flag(1)};
+inline constexpr rule_hooks::RowBlock kBlocks[] = {
+    {kMainBins, true},
+    {kSideBin, false, kSideRows},
+    {{}, false, kOtherRows, 807, 3, kFinisherRows},
+};
+inline constexpr rule_hooks::RowBlocksByValue kByBin{266, kBlocks, kBlocksIn, {}};
+inline constexpr RuleSpec kByBinRule{"CSR_BYBIN", "Owner", kBlocksIn, {}, {}, rule_values::A,
+                                     rule_hooks::RowBlocksByValueHook<kByBin>, {}, CountedFlags,
+                                     FlagCall::BeforeHook};
+
+TEST(RuleHookKit, RowBlocksByAValueReadOnce) {
+  const struct {
+    std::vector<std::pair<DWORD, LONG>> items;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {{{262, 261}, {266, 1}, {807, 3}}, 1, {262, 266}},
+      {{{262, 261}, {266, 15}, {807, 3}}, 0, {262, 266, 262}},
+      {{{262, 9}, {266, 15}, {807, 3}}, 1, {262, 266, 262}},
+      {{{262, 9}, {266, 12}, {807, 3}}, 1, {262, 266, 262}},
+      {{{262, 256}, {266, 12}, {807, 1}}, 1, {262, 266, 262, 807}},
+      {{{262, 260}, {266, 12}, {807, 3}}, 1, {262, 266, 262, 807, 262}},
+      {{{262, 256}, {266, 12}, {807, 3}}, 0, {262, 266, 262, 807, 262, 262}},
+      {{{262, 256}, {807, 3}}, 0, {262, 262, 807, 262, 262}},
+      {{{266, 1}}, 0, {}},
+  };
+  for (const auto& c : cases) {
+    HookOwner owner;
+    CTableRule rule(owner, kByBinRule);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (const auto& [id, value] : c.items) set.Add(id, std::make_unique<CountedInt>(id, value, reads));
+    EXPECT_EQ(rule.Check(&set), c.answer) << ::testing::PrintToString(c.items);
+    EXPECT_EQ(reads, c.reads) << ::testing::PrintToString(c.items);
   }
 }
 
