@@ -28,14 +28,21 @@ constexpr DWORD kNupTargets[] = {295, 264, 7};
 
 }  // namespace
 
-CNupConverter::CNupConverter(CMemberLists& owner, const char* name, LONG keywordId, bool nineUp)
-    : CAttrConverter(owner, name), keywordId_(keywordId), nineUp_(nineUp) {}
+CNupConverter::CNupConverter(CMemberLists& owner, const char* name, LONG keywordId, bool nineUp, bool targetsFirst)
+    : CAttrConverter(owner, name), keywordId_(keywordId), nineUp_(nineUp), targetsFirst_(targetsFirst) {}
 
 int CNupConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != keywordId_ || !value) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != keywordId_) return CAttrConverter::Convert(keywordId, value, set);
+  CAttrSet local(false);
+  if (targetsFirst_ && set && !GatherTargets(set, kNupTargets, local)) return 0;
+  const auto write = [&](std::span<const Arg> v) {
+    if (!targetsFirst_) return WriteTargets(set, kNupTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
+  };
+  if (!value) return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "1Up") == 0) {
     const Arg v[] = {1, 0, kAnyValue};
-    return WriteTargets(set, kNupTargets, v);
+    return write(v);
   }
   // Words without a suffix first, then "-PORT" before "-LAND"; all differ, so the order decides nothing.
   for (const Part& suffix : kSuffixes)
@@ -45,7 +52,7 @@ int CNupConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
         std::string word = std::string(count.text) + arrangement.text + suffix.text;
         if (lstrcmpiA(value, word.c_str()) == 0) {
           const Arg v[] = {count.pages, arrangement.value, suffix.value};
-          return WriteTargets(set, kNupTargets, v);
+          return write(v);
         }
       }
     }

@@ -68,15 +68,18 @@ inline constexpr Arg kRotateRows[] = {
 inline constexpr ConverterSpec AC_Rotate{"AC_Rotate", 1164, kRotateT, kRotateRows};
 
 // The N-up words: a count, an arrangement and an optional orientation suffix ("4Up-GyakuYOKO-LAND"); with
-// `nineUp` the counts include 9.
+// `nineUp` the counts include 9. With `targetsFirst` the three targets are looked up before the value is
+// compared (a missing one refuses every word) and the word writes through that lookup.
 class CNupConverter : public CAttrConverter {
  public:
-  CNupConverter(CMemberLists& owner, const char* name, LONG keywordId, bool nineUp = false);
+  CNupConverter(CMemberLists& owner, const char* name, LONG keywordId, bool nineUp = false,
+                bool targetsFirst = false);
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 
  private:
   LONG keywordId_;
   bool nineUp_;
+  bool targetsFirst_;
 };
 class AC_FitToOutPaper : public CNupConverter {
  public:
@@ -85,6 +88,16 @@ class AC_FitToOutPaper : public CNupConverter {
 class AC_Nup : public CNupConverter {
  public:
   explicit AC_Nup(CMemberLists& owner) : CNupConverter(owner, "AC_Nup", 1053) {}
+};
+// The same with the targets looked up first.
+class AC_FitToOutPaperTargetsFirst : public CNupConverter {
+ public:
+  explicit AC_FitToOutPaperTargetsFirst(CMemberLists& owner)
+      : CNupConverter(owner, "AC_FitToOutPaper", 1003, false, true) {}
+};
+class AC_NupTargetsFirst : public CNupConverter {
+ public:
+  explicit AC_NupTargetsFirst(CMemberLists& owner) : CNupConverter(owner, "AC_Nup", 1053, false, true) {}
 };
 // The same with nine pages per sheet.
 class AC_FitToOutPaperNineUp : public CNupConverter {

@@ -296,6 +296,8 @@ TEST_F(MirvashTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
     ExpectRefusedWordReads(*h->object, {
         {"AC_PrintType", 1131, {334, 336}},
         {"AC_PrintMode", 1078, {271, 350}},
+        {"AC_Nup", 1053, {295, 264, 7}},
+        {"AC_FitToOutPaper", 1003, {295, 264, 7}},
     });
     const std::vector<Item> disks = {{334, 0}, {336, 0}, {771, 0}, {1429, 1}, {803, 0}};
     RunConverterReads(*h->object, {

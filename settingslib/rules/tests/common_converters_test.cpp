@@ -86,6 +86,38 @@ TEST(NupConverter, NineUpWordsOnlyWhereTheModelHasThem) {
   EXPECT_EQ(nine.name(), "AC_Nup");
 }
 
+// Looking the targets up first: every word, a refused one too, reads the three targets in order, and a missing
+// one refuses even a known word, writing nothing; the word then writes through that lookup.
+TEST(NupConverter, TargetsFirstLooksTheTargetsUpBeforeTheWord) {
+  Owner o;
+  auto& first = o.Make<common::AC_NupTargetsFirst>();
+  auto& fit = o.Make<common::AC_FitToOutPaperTargetsFirst>();
+  auto& plain = o.Make<common::AC_Nup>();
+  std::vector<DWORD> reads;
+  CAttrSet set(true);
+  for (DWORD id : {295u, 264u}) set.Add(id, std::make_unique<modeltest::NotedInt>(id, 1, reads));
+  EXPECT_EQ(first.Convert(1053, "2Up-Jun", &set), 0);
+  EXPECT_EQ(reads, (std::vector<DWORD>{295, 264}));
+  EXPECT_EQ(GetAttrInt(&set, 295), 1);
+  set.Add(7, std::make_unique<modeltest::NotedInt>(7, 1, reads));
+  reads.clear();
+  EXPECT_EQ(first.Convert(1053, "zz", &set), 0);
+  EXPECT_EQ(reads, (std::vector<DWORD>{295, 264, 7}));
+  reads.clear();
+  EXPECT_EQ(plain.Convert(1053, "zz", &set), 0);
+  EXPECT_EQ(reads, std::vector<DWORD>{});
+  EXPECT_EQ(fit.Convert(1003, "4Up-GyakuTATE-LAND", &set), 1);
+  EXPECT_EQ(GetAttrInt(&set, 295), 4);
+  EXPECT_EQ(GetAttrInt(&set, 264), 6);
+  EXPECT_EQ(GetAttrInt(&set, 7), 2);
+  EXPECT_EQ(first.Convert(1053, "1Up", &set), 1);  // the orientation stays
+  EXPECT_EQ(GetAttrInt(&set, 295), 1);
+  EXPECT_EQ(GetAttrInt(&set, 7), 2);
+  EXPECT_EQ(first.Convert(1053, "2Up-Gyaku", nullptr), 1);
+  EXPECT_EQ(first.Convert(1053, "zz", nullptr), 0);
+  EXPECT_EQ(first.Convert(1003, "2Up-Gyaku", &set), 0);
+}
+
 TEST(ToneLevelConverter, BlackOnlyWritesTheBlackLevelAlone) {
   Owner o;
   auto& low = o.Make<common::AC_AdjustColorLowBlack>();
