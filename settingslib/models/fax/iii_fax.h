@@ -32,7 +32,8 @@ inline constexpr FaxBookParams kTextBook = [] {
   p.withoutSet = FaxWithoutSet::Refuse;
   return p;
 }();
-inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true};
+// A last "]" before the first "[" (after a sub-address part) lets the bracket part run on to the end.
+inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true, .closeBeforeOpen = true};
 
 // Numbers dialled on an extension or an outside line may use the last of the weight; plain numbers need room
 // for themselves.

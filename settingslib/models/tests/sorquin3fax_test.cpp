@@ -76,6 +76,8 @@ TEST_F(SorquinIIIFax, Destinations) {
       {"a short group 00**", {}, {}, "FaxToShortNumber:00**", 1, 1, {"00**"}},
       {"a short number of 2001", {}, {}, "FaxToShortNumber:2001", 0, 0},
       {"no SIP form", {}, {}, "FaxToSipNumber:sip@host[G3]", 0, 0},
+      {"a number whose last ] stands between its sub-address and its [", {}, {},
+       "FaxToNumber:\"0123<1/2>]x[G3,SHINTEN/5\"", 1, 1, {}, {FaxDestination{"0123", "1", "2", 0, 1, 5, "", 0, 0, ""}}},
   });
   UseVersion("2.7.2.5");
   RunFaxDestinations({
