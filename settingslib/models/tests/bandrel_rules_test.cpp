@@ -354,20 +354,7 @@ TEST_F(BandrelRules, OhpCopiesRuleReadsTheCopiesBeforeTheBuiltRow) {
 TEST_F(BandrelRules, FormRuleAsksTheNameOnlyWithAPath) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  CConstraintRule* rule = RuleNamed(*h->object, "CSR_FORMDIRECTORY_REGFORMNAME");
-  ASSERT_NE(rule, nullptr);
-  auto check = [&](CAttrSet* set) { return rule->Check(set); };
-  const std::vector<Item> creating = {{336, 1}};
-  // The three inputs, the lengths, then the row's form creation.
-  for (const CallReadsCase& c : std::vector<CallReadsCase>{
-           {.items = creating, .answer = 0, .order = std::vector<DWORD>{336, 337, 338, 337, 336},
-            .texts = {{337, ""}, {338, "Invoice"}}},
-           {.items = creating, .answer = 0, .order = std::vector<DWORD>{336, 337, 338, 337, 338, 336},
-            .texts = {{337, "C:\\Forms"}, {338, ""}}},
-           {.items = creating, .answer = 1, .order = std::vector<DWORD>{336, 337, 338, 337, 338},
-            .texts = {{337, "C:\\Forms"}, {338, "Invoice"}}},
-       })
-    ExpectCallReads("CSR_FORMDIRECTORY_REGFORMNAME", check, {}, c);
+  RunFormRuleNameAfterPathReads(*h->object, "C:\\Forms", "Invoice");
   Close();
 }
 

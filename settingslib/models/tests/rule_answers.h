@@ -374,6 +374,24 @@ inline void RunSheetTrayRuleReads(CDrvQvBase& object) {
   });
 }
 
+// A form rule that asks the form name's length only when the form path (337) has one, either empty trying the
+// row: the three inputs, the lengths, then the row's form creation (336).
+inline void RunFormRuleNameAfterPathReads(CDrvQvBase& object, const std::string& path, const std::string& name) {
+  CConstraintRule* rule = RuleNamed(object, "CSR_FORMDIRECTORY_REGFORMNAME");
+  ASSERT_NE(rule, nullptr);
+  auto check = [&](CAttrSet* set) { return rule->Check(set); };
+  const std::vector<Item> creating = {{336, 1}};
+  for (const CallReadsCase& c : std::vector<CallReadsCase>{
+           {.items = creating, .answer = 0, .order = std::vector<DWORD>{336, 337, 338, 337, 336},
+            .texts = {{337, ""}, {338, name}}},
+           {.items = creating, .answer = 0, .order = std::vector<DWORD>{336, 337, 338, 337, 338, 336},
+            .texts = {{337, path}, {338, ""}}},
+           {.items = creating, .answer = 1, .order = std::vector<DWORD>{336, 337, 338, 337, 338},
+            .texts = {{337, path}, {338, name}}},
+       })
+    ExpectCallReads("CSR_FORMDIRECTORY_REGFORMNAME", check, {}, c);
+}
+
 // Forms at several pages per sheet refused by ten rows, (2..32, 1, any) then (2..32, any, 1), with no row for one
 // page per sheet: one page with either form item tries all ten (295 read by each); four pages with the overlay
 // stops at the row (4, any, 1).
