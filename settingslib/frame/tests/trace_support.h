@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/text/text.h"
+#include "platform/win/simulated_sleep.h"
 #include "settingslib/frame/trace.h"
 
 class RecordingSink : public TraceSink {
@@ -27,6 +28,16 @@ class RecordingSink : public TraceSink {
     long n = 0;
     for (const auto& r : rows) n += plat::Utf16ToUtf8(r.text) == text;
     return n;
+  }
+};
+
+// A recording sink that notes the yields counted so far when each row comes in.
+class YieldStampSink : public RecordingSink {
+ public:
+  std::vector<uint64_t> stamps;
+  void AddRow(int index, const TraceRow& row) override {
+    stamps.push_back(plat::testing::SimulatedYieldsLeftOut());
+    RecordingSink::AddRow(index, row);
   }
 };
 

@@ -11,16 +11,6 @@
 namespace modeltest {
 namespace {
 
-// A recording sink that notes the yields counted so far when each row comes in.
-class YieldStampSink : public RecordingSink {
- public:
-  std::vector<uint64_t> stamps;
-  void AddRow(int index, const TraceRow& row) override {
-    stamps.push_back(plat::testing::SimulatedYieldsLeftOut());
-    RecordingSink::AddRow(index, row);
-  }
-};
-
 class StampScope {
  public:
   StampScope() {

@@ -12,16 +12,6 @@
 namespace modeltest {
 namespace {
 
-// A recording sink that notes the yields counted so far when each row comes in.
-class YieldStampSink : public RecordingSink {
- public:
-  std::vector<uint64_t> stamps;
-  void AddRow(int index, const TraceRow& row) override {
-    stamps.push_back(plat::testing::SimulatedYieldsLeftOut());
-    RecordingSink::AddRow(index, row);
-  }
-};
-
 // The yields from `call` up to its first trace row and that row's text; -1 when it writes none.
 template <class Call>
 long YieldsBeforeFirstRow(Call&& call, std::string* first) {
