@@ -682,6 +682,19 @@ struct Conn {
   }
 };
 
+void ParseQuery(std::string_view query, httplib::Params& params) {
+  for (size_t at = 0; at <= query.size();) {
+    size_t end = std::min(query.size(), query.find('&', at));
+    std::string_view pair = query.substr(at, end - at);
+    at = end + 1;
+    if (pair.empty()) continue;
+    size_t eq = pair.find('=');
+    std::string_view value = eq == std::string_view::npos ? std::string_view() : pair.substr(eq + 1);
+    params.emplace(httplib::detail::decode_url(std::string(pair.substr(0, eq)), true),
+                   httplib::detail::decode_url(std::string(value), true));
+  }
+}
+
 httplib::Request HeadRequest(std::string_view text) {
   httplib::Request req;
   bool first = true;
@@ -708,7 +721,7 @@ httplib::Request HeadRequest(std::string_view text) {
       const std::string_view path = std::string_view(req.target).substr(0, q);
       req.path = path.find('%') == std::string_view::npos ? std::string(path)
                                                           : httplib::detail::decode_url(std::string(path), false);
-      if (q != std::string::npos) httplib::detail::parse_query_text(req.target.substr(q + 1), req.params);
+      if (q != std::string::npos) ParseQuery(std::string_view(req.target).substr(q + 1), req.params);
       continue;
     }
     size_t colon = line.find(':');

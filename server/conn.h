@@ -105,6 +105,8 @@ struct ConnLimits {
 
 // The request line and the whole header lines of `text`, as far as they came.
 httplib::Request HeadRequest(std::string_view text);
+// The pairs of a query in their order: each key up to its first "=", its value all that follows.
+void ParseQuery(std::string_view query, httplib::Params& params);
 
 // Serves one request from the stream: (stream, close after it, out: the client asked to close).
 using ServeFn = std::function<bool(httplib::Stream&, bool, bool&)>;

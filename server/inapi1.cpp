@@ -656,7 +656,7 @@ void BodyRefused(Context& ctx, const std::string& head, int status, const std::s
   size_t q = target.find('?');
   if (q == std::string::npos || !IsDownloadedPath(target.substr(0, q)) || origin.empty()) return;
   httplib::Params params;
-  httplib::detail::parse_query_text(target.substr(q + 1), params);
+  ParseQuery(std::string_view(target).substr(q + 1), params);
   auto value = [&](const char* key) {
     auto it = params.find(key);
     return it == params.end() ? std::string() : it->second;

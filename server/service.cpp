@@ -556,6 +556,13 @@ struct Service::Impl {
       }
     });
     s.set_pre_routing_handler([this, &ctx](const httplib::Request& req, httplib::Response& res) {
+      // The layer splits a query pair at every "=" and keeps its last piece; the pairs are taken again,
+      // each value all that follows its first "=". The request is the layer's own, not a constant.
+      if (size_t q = req.target.find('?'); q != std::string::npos) {
+        auto& params = const_cast<httplib::Request&>(req).params;
+        params.clear();
+        ParseQuery(std::string_view(req.target).substr(q + 1), params);
+      }
       // Answers are whole: the hub drops a range asked for, and no answer offers ranges.
       if (req.method == "HEAD") res.set_header("Accept-Ranges", "none");
       if (req.headers.size() > kMaxHeaders + kAddedHeaders) {

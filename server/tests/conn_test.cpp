@@ -548,6 +548,20 @@ size_t ThreadCount() {
 }
 
 // Each job goes to the worker that began waiting last, so that one kept warm serves one request after another.
+TEST(RequestQueries, AValueIsAllThatFollowsItsFirstEqualsSign) {
+  const std::pair<std::string, httplib::Params> cases[] = {
+      {"url=aHR0cA==&t=a=b", {{"url", "aHR0cA=="}, {"t", "a=b"}}},
+      {"s=1&&s=2&s=1&n", {{"s", "1"}, {"s", "2"}, {"s", "1"}, {"n", ""}}},
+      {"=v&a==b&e=", {{"", "v"}, {"a", "=b"}, {"e", ""}}},
+      {"x=+a%3D%20&k%3D=1", {{"x", " a= "}, {"k=", "1"}}},
+  };
+  for (const auto& [query, want] : cases) {
+    const httplib::Request req = HeadRequest("GET /inapi/lmd/1/action?" + query + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(want, req.params) << query;
+    EXPECT_EQ("/inapi/lmd/1/action", req.path) << query;
+  }
+}
+
 TEST(WorkerPoolOrder, AJobGoesToTheWorkerThatWaitedLeast) {
   WorkerPool pool(4, 4);
   auto allIdle = [&] {
