@@ -214,6 +214,14 @@ struct PollBox {
   std::shared_ptr<Held> held;
   std::atomic<uint64_t> ticket{0};
   std::string sessionId;
+  std::atomic<bool> ended{false};
+
+  // The poll's end is its request's end too: the handler returned while it was held.
+  void End() {
+    if (ended.exchange(true)) return;
+    log::Debug({429103});
+    log::Debug({839102});
+  }
 
   void Answer(std::optional<Event> e) {
     // The site's place is free before the answer leaves: the page's next poll, sent once it has this answer,
@@ -236,7 +244,7 @@ struct PollBox {
       log::Warning({7310514, " poll of session ", sessionId, " gone, event ", event.code, " put back"});
     }
     if (e) log::Debug({429685});
-    log::Debug({429103});
+    End();
   }
 };
 
@@ -295,6 +303,9 @@ class InApi {
     log::Warning({7310511, " refused: origin ", origin_, " is not the origin of session ", sessionId_});
     return "page session " + sessionId_ + " belongs to another origin than " + origin_;
   }
+
+  // The poll waits in the hub: its end writes the request's last entry.
+  bool HeldPoll() const { return heldPoll_; }
 
   void Dispatch() {
     // A preflight request makes nothing; other requests find the queue of an issued session.
@@ -392,9 +403,10 @@ class InApi {
             box->slot.reset();
             log::Debug({7310515, " poll of session ", box->sessionId, " ended: its client has gone"});
           }
-          log::Debug({429103});
+          box->End();
         });
     if (box->held) {
+      heldPoll_ = true;
       box->ticket = queue_->TakeLater([box](std::optional<Event> e) { box->Answer(std::move(e)); });
       return;
     }
@@ -610,6 +622,7 @@ class InApi {
   std::vector<std::string> paths_;
   std::string action_, origin_, sessionId_, eventId_, requestCount_;
   bool hasOriginHeader_ = false;
+  bool heldPoll_ = false;
   std::shared_ptr<EventQueue> queue_;
   DownloadFailure failure_;  // of the download's wait
 };
@@ -618,7 +631,10 @@ class InApi {
 
 void InApi1Handler(Context& ctx, const httplib::Request& req, httplib::Response& res, Body& body) {
   log::Info({392010});
-  ScopeExit done{[] { log::Debug({839102}); }};
+  bool held = false;
+  ScopeExit done{[&held] {
+    if (!held) log::Debug({839102});
+  }};
   AddAccessControlHeaders(ctx, req, res);
   // A preflight asks whether the request may be sent; it runs nothing.
   if (req.method == "OPTIONS") return;
@@ -629,6 +645,7 @@ void InApi1Handler(Context& ctx, const httplib::Request& req, httplib::Response&
     return;
   }
   api.Dispatch();
+  held = api.HeldPoll();
 }
 
 void BodyRefused(Context& ctx, const std::string& head, int status, const std::string& reason) {

@@ -105,6 +105,47 @@ TEST_F(RelayTest, FirstPollClearsAndOffersWaitingDownloadsAgain) {
   EXPECT_EQ(0u, Waiting());
 }
 
+TEST_F(RelayTest, AHeldPollEndsItsRequestOnlyOnceItHasEnded) {
+  service_->context().options.pollTimeout = std::chrono::milliseconds(300);
+  auto queue = service_->context().sessions.Queue(sid_);
+  // The leading tag of each entry written since `from`.
+  auto tagsSince = [this](size_t from) {
+    std::istringstream in(LogText().substr(from));
+    std::vector<std::string> tags;
+    for (std::string line; std::getline(in, line);) {
+      size_t at = line.find("msg=");
+      if (at == std::string::npos) continue;
+      std::string msg = line.substr(at + 4);
+      if (!msg.empty() && msg[0] == '"') msg.erase(0, 1);
+      tags.push_back(msg.substr(0, msg.find_first_of(" ,\"")));
+    }
+    return tags;
+  };
+  using Tags = std::vector<std::string>;
+  const std::pair<std::string, Tags> cases[] = {
+      {"timed out", {"392010", "9984822", "429102", "86532", "429103", "839102"}},
+      {"answered", {"392010", "9984822", "429102", "429684", "86532", "429685", "429103", "839102"}},
+      {"left", {"392010", "9984822", "429102", "7310515", "429103", "839102"}},
+  };
+  for (const auto& [way, want] : cases) {
+    const size_t from = LogText().size();
+    Raw poll(service_->plainPort());
+    ASSERT_TRUE(poll.Send("GET /inapi/lmd/1/event?s=" + sid_ + " HTTP/1.1\r\nHost: x\r\n" + kOrigin + "\r\n\r\n"));
+    while (queue->Waiters() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (way == "answered") {
+      ASSERT_TRUE(queue->Put(Event{3, "", "", ""}, {}));
+    }
+    if (way == "left") {
+      poll.Close();
+      for (int i = 0; i < 400 && !Logged("7310515 poll of session"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } else {
+      EXPECT_EQ(200, Raw::Status(poll.Answer())) << way;
+    }
+    EXPECT_EQ(want, tagsSince(from)) << way;
+  }
+}
+
 TEST_F(RelayTest, AnEventForAPollWhoseClientLeftGoesToTheNextPoll) {
   auto queue = service_->context().sessions.Queue(sid_);
   // Two polls of a page that then reloads: their sockets close while they wait.
