@@ -28,19 +28,10 @@ void StapleMaskFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
     MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set, flags);
 }
 
-namespace {
-// Group 0 when the single input's value is one of the head rows' (two values a row), else 1 for a portrait
-// sheet and 2 for a landscape one.
-int HeadThenSheet(CMemberLists& owner, CAttrSet& set, DWORD id, std::span<const Arg> head) {
-  const LONG v = GetAttrInt(&set, id);
-  for (size_t i = 0; i + 1 < head.size(); i += 2)
-    if (head[i].i == v) return 0;
-  return kPortrait(owner, set) ? 1 : 2;
-}
-}  // namespace
+int SheetTurnGroup(CMemberLists& owner, CAttrSet& set) { return kPortrait(owner, set) ? 0 : 1; }
 
-int StapleHeadThenSheet(CMemberLists& owner, CAttrSet& set) { return HeadThenSheet(owner, set, 320, kStapleHeadRows); }
-int PunchHeadThenSheet(CMemberLists& owner, CAttrSet& set) { return HeadThenSheet(owner, set, 341, kPunchHeadRows); }
+bool Finisher10Or7(CMemberLists&, CAttrSet& set) { return OneOf(GetAttrInt(&set, 807), {10, 7}); }
+bool Finisher7Or3(CMemberLists&, CAttrSet& set) { return OneOf(GetAttrInt(&set, 807), {7, 3}); }
 
 int NoStampText(CMemberLists&, CAttrSet& set, int* result) {
   return GetAttrStringLength(&set, 297) <= 0 ? Decide(result, A) : 0;

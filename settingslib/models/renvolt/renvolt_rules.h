@@ -135,18 +135,18 @@ inline constexpr Arg kDoubleStapleLandscapeRows[] = {
     3, Flag(0),
     7, Flag(0),
 };
-// The head rows when the position is one of theirs; else the sheet's orientation asked, and its double rows.
-int StapleHeadThenSheet(CMemberLists& owner, CAttrSet& set);
-inline constexpr RuleGroup kStapleSizeGroups[] = {
-    {0, 0, kStapleHeadRows}, {0, 0, kDoubleStaplePortraitRows}, {0, 0, kDoubleStapleLandscapeRows}};
+// The double rows by the sheet's turn (portrait first), asked once none of the other rows matched.
+int SheetTurnGroup(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleGroup kStapleTurnGroups[] = {{0, 0, kDoubleStaplePortraitRows}, {0, 0, kDoubleStapleLandscapeRows}};
 inline constexpr RuleInput kStapleSizeIn[] = {{320}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleSizeIn, {},
-                                                        {}, P, nullptr, kStapleSizeGroups, StapleMaskFlags,
-                                                        FlagCall::AtFirstFlagRow, StapleHeadThenSheet};
+                                                        kStapleHeadRows, P, nullptr, kStapleTurnGroups, StapleMaskFlags,
+                                                        FlagCall::AtFirstFlagRow, SheetTurnGroup,
+                                                        GroupCall::AfterOwnRows};
 
 // 9. Output bins 23 and 12 by the effective size: SRA3 never, user papers and the custom paper by their fit
-// (flags B at 20 to 39 for bin 23, A at 0 to 19 for bin 12; the custom paper's a at 41 and b at 61); 12X18 not
-// on finishers 10 and 7, the small sizes not on finishers 7 and 3.
+// (flags B at 20 to 39 for bin 23, A at 0 to 19 for bin 12; the custom paper's a at 41 and b at 61); then, each
+// finisher asked as its rows are reached, 12X18 not on finishers 10 and 7, the small sizes not on finishers 7 and 3.
 inline constexpr Arg kOutBinCols[] = {23, 12};
 inline constexpr int kCustomFinisherFlag = 41, kCustomTrayFlag = 61;
 inline constexpr auto kUserSameOutBinRows = LinesOf<4>(
@@ -167,17 +167,17 @@ inline constexpr LONG kFinisherSmallSizes[] = {70, 11, 88, 6, 43, 82, 278, 279, 
 inline constexpr auto kSmallOutBinRows = words::Rows(
     LinesOf<4>(kFinisherSmallSizes, [](LONG s) { return std::array<Arg, 4>{kSameAsPaperSize, s, P, P}; }),
     LinesOf<4>(kFinisherSmallSizes, [](LONG s) { return std::array<Arg, 4>{s, X, P, P}; }));
-inline constexpr auto kOutBinSize10Rows = words::Rows(kOutBinSizeRows, k12X18OutBinRows);
-inline constexpr auto kOutBinSize7Rows = words::Rows(kOutBinSize10Rows, kSmallOutBinRows);
-inline constexpr auto kOutBinSize3Rows = words::Rows(kOutBinSizeRows, kSmallOutBinRows);
-inline constexpr RuleGroup kOutBinSizeGroups[] = {
-    {807, 10, kOutBinSize10Rows}, {807, 7, kOutBinSize7Rows}, {807, 3, kOutBinSize3Rows}};
+bool Finisher10Or7(CMemberLists& owner, CAttrSet& set);
+bool Finisher7Or3(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleGroup kOutBinSizeGroups[] = {{0, 0, k12X18OutBinRows, Finisher10Or7},
+                                                  {0, 0, kSmallOutBinRows, Finisher7Or3}};
 inline constexpr FlagProvider kOutBinSizeFlags =
     JoinFlags<TwoFlagArrays<Model, &Model::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION>,
               FlagsAt<TwoFlagArrays<Model, &Model::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER>, kCustomFinisherFlag>>;
 inline constexpr RuleInput kOutBinSizeIn[] = {{262}, {8}, {266}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner, kOutBinSizeIn, kOutBinCols,
-                                                kOutBinSizeRows, 1, nullptr, kOutBinSizeGroups, kOutBinSizeFlags};
+                                                kOutBinSizeRows, 1, nullptr, kOutBinSizeGroups, kOutBinSizeFlags,
+                                                FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 
 // 10. Punch edges by the output paper size's mask (flags 0 and 1), on the edge the sheet's orientation gives.
 inline constexpr Arg kPunchHeadRows[] = {
@@ -196,14 +196,12 @@ inline constexpr Arg kPunchLandscapeRows[] = {
     3, Flag(1),
     4, Flag(0),
 };
-int PunchHeadThenSheet(CMemberLists& owner, CAttrSet& set);
-inline constexpr RuleGroup kPunchSizeGroups[] = {
-    {0, 0, kPunchHeadRows}, {0, 0, kPunchPortraitRows}, {0, 0, kPunchLandscapeRows}};
+inline constexpr RuleGroup kPunchTurnGroups[] = {{0, 0, kPunchPortraitRows}, {0, 0, kPunchLandscapeRows}};
 inline constexpr RuleInput kPunchSizeIn[] = {{341}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchSizeIn, {}, {},
-                                                       P, nullptr, kPunchSizeGroups,
+inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchSizeIn, {},
+                                                       kPunchHeadRows, P, nullptr, kPunchTurnGroups,
                                                        MaskFlags<&Model::LO_CSR_PAPERSIZEtoPUNCHPOSITION>,
-                                                       FlagCall::AtFirstFlagRow, PunchHeadThenSheet};
+                                                       FlagCall::AfterOwnRows, SheetTurnGroup, GroupCall::AfterOwnRows};
 
 // The staple masks of the output paper size (115, and 116 on finisher 10) and its punch masks by the number of
 // holes (119, columns 445 = 0, 2, 1).
@@ -283,13 +281,12 @@ inline constexpr auto kFoldSizeRows = words::Rows(
     words::Rows(kFoldSameRows, LinesOf<3>(kFoldingSizes, [](LONG s) { return std::array<Arg, 3>{s, X, A}; })),
     LinesOf<3>(kUserSizes, [](LONG c) { return std::array<Arg, 3>{c, X, UserFlag(c)}; }));
 inline constexpr Arg kFold12X18Rows[] = {260, X, A};
-inline constexpr auto kFoldSize3Rows = words::Rows(kFoldSizeRows, kFold12X18Rows);
-inline constexpr RuleGroup kFoldSizeGroups[] = {{807, 3, kFoldSize3Rows}};
+inline constexpr RuleGroup kFoldSizeGroups[] = {{807, 3, kFold12X18Rows}};
 inline constexpr RuleInput kFoldingSizeIn[] = {{262}, {8}};
 inline constexpr RuleSpec CSR_FOLDINGtoPAPERSIZE{"CSR_FOLDINGtoPAPERSIZE", kOwner, kFoldingSizeIn, {}, kFoldSizeRows, P,
                                                  NoFolding, kFoldSizeGroups,
                                                  SlotFlags<&Model::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION>,
-                                                 FlagCall::BeforeHook};
+                                                 FlagCall::BeforeHook, nullptr, GroupCall::AfterOwnRows};
 
 // 13. Postcards, envelopes, 4X6 and 5X7 only on thick paper; OHP film not on a custom or user paper.
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOwner, {}, {}, {}, 1,

@@ -477,6 +477,43 @@ TEST_F(RenvoltRules, StapleAndFoldingRulesAskTheFinisherAsTheirRowsReachIt) {
   Close();
 }
 
+// The position rules try their first rows, ask the mask as their rows reach it and the sheet's turn only after
+// every row that holds either way; the output bin and folding rules ask the finisher only once their common rows
+// missed.
+TEST_F(RenvoltRules, MaskRulesAskTheMaskBeforeTheTurnAndTheFinisherAfterTheirRows) {
+  ASSERT_NE(Open(), nullptr);
+  const auto times = [](DWORD id, size_t n) { return std::vector<DWORD>(n, id); };
+  const std::vector<DWORD> turn{7, 295, 7};
+  const std::vector<DWORD> firstStapleRows = Then({320}, times(320, 3));
+  RunRuleReads(*h->object, {
+      // B5 (mask 1): the left double staple in portrait; an unknown position; the upper double on finisher 10.
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 1}, {262, 13}, {807, 3}, {295, 1}, {7, 1}}, 1,
+       Then(Then(Then(Then(firstStapleRows, {807}), times(262, 4)), Then(times(320, 5), turn)), {320})},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 12}, {262, 9}, {807, 3}, {295, 1}, {7, 1}}, 0,
+       Then(Then(Then(Then(firstStapleRows, {807}), times(262, 2)), Then(times(320, 5), turn)), times(320, 4))},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", {{320, 7}, {262, 9}, {807, 10}, {295, 1}, {7, 1}}, 1,
+       Then(Then(Then(Then(firstStapleRows, {807}), times(262, 2)), Then(times(320, 5), turn)), times(320, 4))},
+      // Three holes on B5: the mask, then the turn.
+      {"CSR_PAPERSIZEtoPUNCHPOSITION", {{341, 1}, {262, 13}, {445, 1}, {807, 3}, {295, 1}, {7, 1}}, 0,
+       Then(Then(Then({341, 341, 341, 262, 445}, times(262, 7)), Then({445, 262, 445, 262, 445}, turn)), {341})},
+      // A4 to the output tray: the common rows, then finisher 10 or 7 asked, then finisher 7 or 3 with its rows.
+      {"CSR_PAPERSIZEtoOUTBIN", {{262, 9}, {8, 9}, {266, 23}, {807, 3}, {555, 2000}, {556, 3000}}, 1,
+       Then(Then(Then({262, 8, 266, 807, 807, 555, 556}, times(262, 86)), {807, 807}), times(262, 56))},
+      // Folding A4 allows before 807; 12X18 on finisher 3 and on finisher 7.
+      {"CSR_FOLDINGtoPAPERSIZE", {{262, 9}, {8, 9}, {4097, 1}, {807, 3}}, 1, {262, 8, 807, 4097, 262, 262}},
+      {"CSR_FOLDINGtoPAPERSIZE", {{262, 260}, {8, 9}, {4097, 1}, {807, 3}}, 1,
+       Then(Then({262, 8, 807, 4097}, times(262, 32)), {807, 262})},
+      {"CSR_FOLDINGtoPAPERSIZE", {{262, 260}, {8, 9}, {4097, 1}, {807, 7}}, 0,
+       Then(Then({262, 8, 807, 4097}, times(262, 32)), {807})},
+  });
+  // The custom paper under "SameAsPaperSize" is decided by the common rows: the finisher only in the operations.
+  CConstraintRule* outBin = RuleNamed(*h->object, "CSR_PAPERSIZEtoOUTBIN");
+  ASSERT_NE(outBin, nullptr);
+  ExpectCallReads("CSR_PAPERSIZEtoOUTBIN", [&](CAttrSet* set) { return outBin->Check(set); }, {{"finisher", {807}}},
+                  {{{262, 267}, {8, 256}, {266, 12}, {807, 3}, {555, 2000}, {556, 3000}}, 1, {2}});
+  Close();
+}
+
 // Forms at several pages per sheet: ten refusing rows; one page per sheet matches none of them.
 TEST_F(RenvoltRules, NupFormRuleTriesItsTenRows) {
   ASSERT_NE(Open(), nullptr);
