@@ -53,9 +53,12 @@ inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE =
     common::OwnedBy(common::CSR_OUTPUTPAPERSIZEtoPAPERSIZE, kOwner);
 
 // 4. The trays (columns Auto, Tray1, Tray2, Tray3, Tray4, Tray5, Tray6) of each printed size, as the later
-// line's; a user paper from "Tray1" by the helper's first table (flags 0 to 19), from the other trays by its
-// second (20 to 39), the custom size by the custom helper's flags (41 and 61); always from "Tray5", never from
-// "Tray6".
+// line's, the sizes tried in the order of this class's tray table: the small and special sizes, the standard
+// sizes, then "12X18" and "SRA3"; a user paper from "Tray1" by the helper's first table (flags 0 to 19), from
+// the other trays by its second (20 to 39), the custom size by the custom helper's flags (41 and 61); always
+// from "Tray5", never from "Tray6".
+inline constexpr LONG kSourceSizes[] = {70, 88, 259, 280, 276, 281, 44,  43,  82,  278, 279, 73,  20,  37, 27,
+                                        30, 28, 11,  8,   12,  6,   14,  5,   3,   258, 257, 283, 282, 260, 261};
 constexpr std::array<Arg, 7> SourceResults(LONG s) {
   if (words::IsUserSize(s)) {
     const Arg a = UserFlag(s, 0), b = UserFlag(s, 20);
@@ -66,17 +69,19 @@ constexpr std::array<Arg, 7> SourceResults(LONG s) {
   return {r[0], r[1], r[2], r[3], r[4], r[5], r[6]};
 }
 inline constexpr auto kSourceSizeRows =
-    FedSizeRows<9, 2 * std::size(orbaldi::kSourceSizes) + 1 + 2 * 20>(orbaldi::kSourceSizes, true, true,
-                                                                      SourceResults);
+    FedSizeRows<9, 2 * std::size(kSourceSizes) + 1 + 2 * 20>(kSourceSizes, true, true, SourceResults);
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
     "CSR_PAPERSOURCEtoPAPERSIZE", kOwner, orbaldi::kSourceSizeIn, orbaldi::kSourceCols, kSourceSizeRows, A,
     nullptr, {},
     JoinFlags<TwoFlagArrays<C, &C::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>,
               FlagsAt<TwoFlagArrays<C, &C::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER>, 41>>};
 
-// 5. The OHP insert-sheet tray by the same sizes, while OHP insert sheets are not off.
-inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN =
-    common::OwnedBy(orbaldi::CSR_PAPERSIZEtoOHPINSERTSHEETBIN, kOwner);
+// 5. The OHP insert-sheet tray by the same sizes in the same order, while OHP insert sheets are not off.
+inline constexpr auto kOhpTraySizeRows =
+    FedSizeRows<9, 2 * std::size(kSourceSizes)>(kSourceSizes, false, false, SourceResults);
+inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{
+    "CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner, orbaldi::kOhpTraySizeIn, orbaldi::kSourceCols, kOhpTraySizeRows, A,
+    orbaldi::OhpSheetsOff};
 
 // 6. A user paper as the printed size within the general window.
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{

@@ -447,6 +447,24 @@ TEST_F(OrbaldiClassicRules, StapleToPunchAsksThePortraitOperationFirst) {
   Close();
 }
 
+// The paper and OHP insert-sheet tray rules try the printed sizes in the order of the tray table: the small
+// and special sizes, the standard sizes, then "12X18" and "SRA3". Each row asks the output size once per tray
+// (seven), so the reads of 262 before a size's row count the rows before it: 51 "SameAsPaperSize" rows of the
+// paper rule (30 sizes, the custom size, 20 user papers) or 30 of the insert-sheet rule, then the sizes before
+// it, then its match at "Tray1".
+TEST_F(OrbaldiClassicRules, TrayRulesTryTheSizesInTheTableOrder) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReadCounts(*h->object, {
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 28}, {8, 9}, {265, 1}, {555, 0}, {556, 0}}, 0, 262, 1 + 7 * (51 + 16) + 2},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 11}, {8, 9}, {265, 1}, {555, 0}, {556, 0}}, 1, 262, 1 + 7 * (51 + 17) + 2},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 261}, {8, 9}, {265, 1}, {555, 0}, {556, 0}}, 0, 262, 1 + 7 * (51 + 29) + 2},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 28}, {8, 9}, {389, 1}, {481, 1}}, 0, 262, 1 + 7 * (30 + 16) + 2},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 11}, {8, 9}, {389, 1}, {481, 1}}, 1, 262, 1 + 7 * (30 + 17) + 2},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 261}, {8, 9}, {389, 1}, {481, 1}}, 0, 262, 1 + 7 * (30 + 29) + 2},
+  });
+  Close();
+}
+
 // Forms at several pages per sheet: ten refusing rows; one page per sheet matches none of them.
 TEST_F(OrbaldiClassicRules, NupFormRuleTriesItsTenRows) {
   ASSERT_NE(Open(), nullptr);
