@@ -31,7 +31,7 @@ inline constexpr const char* kOwner = "CQvDdmQuintar";
 
 // Which trays feed a size: Auto, Tray1, Tray2, Tray3, Tray4, Tray5, then the feeder's Tray6 (274) and Tray7
 // (268) of type 2, Tray6 (273) of type 3, Tray6 (275) and Tray7 (276) of type 4; sizes without a row take
-// every tray.
+// every tray. The output-size rows end with the sizes every tray feeds.
 inline constexpr Arg kFeedCols[] = {7, 1, 3, 2, 257, 4, 274, 268, 273, 275, 276};
 inline constexpr SizeAnswer<11> kFeedTable[] = {
     {315, {A, P, P, A, A, A, A, A, A, A, A}},
@@ -64,7 +64,10 @@ inline constexpr SizeAnswer<11> kFeedTable[] = {
     {82,  {P, P, P, P, P, A, P, P, P, P, P}},
     {279, {P, P, P, P, P, A, P, P, P, P, P}},
 };
-inline constexpr auto kFeedRows = EffectiveSizeRows(kSameAsPaperFirst, kFeedTable);
+inline constexpr LONG kEveryTraySizes[] = {9, 13, 7, 1};
+inline constexpr auto kFeedRows = words::Rows(
+    EffectiveSizeRows(kSameAsPaperFirst, kFeedTable),
+    LinesOf<13>(kEveryTraySizes, [](LONG s) { return std::array<Arg, 13>{s, X, A, A, A, A, A, A, A, A, A, A, A}; }));
 
 // 1. The effective size by the paper source.
 inline constexpr RuleInput kSourceSizeIn[] = {{262}, {8}, {265}};
@@ -90,8 +93,9 @@ constexpr std::array<LONG, 10> SheetTrayAnswers(LONG size) {
   throw "a sheet tray size without its tray answers";
 }
 inline constexpr Arg kSheetTrayCols[] = {1, 3, 2, 257, 4, 274, 268, 273, 275, 276};
-inline constexpr auto kSheetTrayRows =
-    EffectiveSizeRows<kFeedSizes, 1, 10>(kSameAsPaperFirst, {1}, SheetTrayAnswers);
+inline constexpr auto kSheetTrayRows = words::Rows(
+    EffectiveSizeRows<kFeedSizes, 1, 10>(kSameAsPaperFirst, {1}, SheetTrayAnswers),
+    LinesOf<13>(kEveryTraySizes, [](LONG s) { return std::array<Arg, 13>{s, X, 1, A, A, A, A, A, A, A, A, A, A}; }));
 inline constexpr RuleInput kFrontSheetSizeIn[] = {{262}, {8}, {404}, {407}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoFRONTCOVERTRAY{"CSR_PAPERSIZEtoFRONTCOVERTRAY", kOwner, kFrontSheetSizeIn,
                                                         kSheetTrayCols, kSheetTrayRows};

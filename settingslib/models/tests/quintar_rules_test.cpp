@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "settingslib/catalogue/driver_catalogue.h"
@@ -301,6 +302,31 @@ TEST_F(QuintarTest, StapleAndPunchReadsTheHolesOnceBeforeItsRows) {
                   {{{8, 9}, {262, 257}, {344, 514}, {326, 774}, {445, 2}, {7, 1}, {295, 1}}, 0, {1, 1}, {}, firstRow});
   ExpectCallReads("three holes, 8KAI bottom, lying", check, tallies,
                   {{{8, 9}, {262, 257}, {344, 514}, {326, 774}, {445, 2}, {7, 1}, {295, 2}}, 1, {1, 1}, {}, firstRow});
+  Close();
+}
+
+// The tray rules' output-size rows also hold the sizes every tray feeds (A4, B5, 7.25X10.5, 8.5X11): an output
+// size among them reads its tray once more, at its row; as the paper size printed the same it has no row.
+TEST_F(QuintarTest, TrayRulesOutputRowsHoldTheSizesEveryTrayFeeds) {
+  ASSERT_NE(Open(), nullptr);
+  std::vector<RuleReadCountCase> cases;
+  // Each rule with its tray, the tray of its first column (read once at a row) and the switch its sheets need
+  // on (0: none).
+  for (auto [rule, tray, first, on] :
+       {std::tuple<const char*, DWORD, LONG, DWORD>{"CSR_PAPERSOURCEtoPAPERSIZE", 265, 7, 0},
+        {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", 389, 7, 481},
+        {"CSR_PAPERSIZEtoFRONTCOVERTRAY", 407, 1, 404},
+        {"CSR_PAPERSIZEtoBACKCOVERTRAY", 408, 1, 405},
+        {"CSR_PAPERSIZEtoINSERTSHEETTRAY", 409, 1, 406}})
+    for (LONG size : {9, 13, 7, 1}) {
+      const std::vector<Item> sheet = on ? std::vector<Item>{{on, 1}} : std::vector<Item>{};
+      cases.push_back({rule, ItemsWithValues({{262, size}, {8, 9}, {tray, first}}, sheet), 1, tray, 2});
+      cases.push_back({rule, ItemsWithValues({{262, 267}, {8, size}, {tray, first}}, sheet), 1, tray, 1});
+    }
+  // A size with a refused second tray reads it at its first two columns, in both runs.
+  cases.push_back({"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 8}, {8, 9}, {265, 1}}, 0, 265, 3});
+  cases.push_back({"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 8}, {265, 1}}, 0, 265, 3});
+  RunRuleReadCounts(*h->object, cases);
   Close();
 }
 
