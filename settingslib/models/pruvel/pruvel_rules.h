@@ -81,11 +81,11 @@ constexpr std::array<LONG, 9> SourceAnswers(LONG size) {
 inline constexpr Arg kCustomSourceRows[] = {
     kSameAsPaperSize, 256, Flag(60), P, P, Flag(60), Flag(60), Flag(80), Flag(80), A, Flag(100),
 };
-// The paper-source rows: each size at its own size, the custom paper ("UserSetting", `custom`) after the fixed
-// sizes and before the user papers; then each size as the output size.
-template <auto Answers, size_t Cols, size_t N>
-constexpr auto SourceRowsWithCustom(const Arg (&custom)[N]) {
-  constexpr auto fixed = EffectiveSizeRows<kSourceFixedSizes, 0, Cols>(kSameAsPaperFirst, {}, Answers);
+// Rows over the fixed sizes and the user papers: each size at its own size, the custom paper ("UserSetting",
+// `custom`) after the fixed sizes and before the user papers; then each size as the output size.
+template <const auto& Fixed, auto Answers, size_t Cols, size_t N>
+constexpr auto RowsWithCustomBeforeUsers(const Arg (&custom)[N]) {
+  constexpr auto fixed = EffectiveSizeRows<Fixed, 0, Cols>(kSameAsPaperFirst, {}, Answers);
   constexpr auto user = EffectiveSizeRows<kUserSizes, 0, Cols>(kSameAsPaperFirst, {}, Answers);
   std::array<Arg, fixed.size() + N + user.size()> rows{};
   size_t at = 0;
@@ -98,6 +98,11 @@ constexpr auto SourceRowsWithCustom(const Arg (&custom)[N]) {
   put(fixed, fixed.size() / 2, fixed.size() / 2);
   put(user, user.size() / 2, user.size() / 2);
   return rows;
+}
+// The paper-source rows so.
+template <auto Answers, size_t Cols, size_t N>
+constexpr auto SourceRowsWithCustom(const Arg (&custom)[N]) {
+  return RowsWithCustomBeforeUsers<kSourceFixedSizes, Answers, Cols>(custom);
 }
 inline constexpr auto kSourceRows = SourceRowsWithCustom<SourceAnswers, 9>(kCustomSourceRows);
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{
@@ -129,8 +134,7 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{
 
 // 5. One side only for the small papers; a user paper (flags 0 to 19) and the custom paper (flag 20) on both
 // sides within the duplex range.
-inline constexpr LONG kOneSidedSizes[] = {88,  70,  43,  278, 279, 262, 263, 264, 265, 266, 287, 288, 289,
-                                          290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301};
+inline constexpr LONG kOneSidedSizes[] = {88, 70, 43, 278, 279};
 constexpr std::array<LONG, 3> DuplexAnswers(LONG size) {
   if (words::IsUserSize(size)) return {A, UserFlag(size), UserFlag(size)};
   return {A, P, P};
@@ -139,8 +143,7 @@ inline constexpr Arg kDuplexCols[] = {1, 2, 3};
 inline constexpr Arg kCustomDuplexRows[] = {
     kSameAsPaperSize, 256, A, Flag(20), Flag(20),
 };
-inline constexpr auto kDuplexOutRows = words::Rows(
-    EffectiveSizeRows<kOneSidedSizes, 0, 3>(kSameAsPaperFirst, {}, DuplexAnswers), kCustomDuplexRows);
+inline constexpr auto kDuplexOutRows = RowsWithCustomBeforeUsers<kOneSidedSizes, DuplexAnswers, 3>(kCustomDuplexRows);
 inline constexpr RuleInput kDuplexOutIn[] = {{262}, {8}, {16}};
 inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{
     "CSR_DUPLEXtoOUTPAPER", kOwner, kDuplexOutIn, kDuplexCols, kDuplexOutRows, A, nullptr, {},
@@ -186,8 +189,7 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
 
 // 7. The small papers go to no stacker; a user paper by its high-capacity stacker (0) and stacker (20) flags,
 // the custom paper by its own (40, 60).
-inline constexpr LONG kNoStackerSizes[] = {11,  70,  88,  279, 43,  82,  278, 6,   262, 263, 264, 265, 266, 287,
-                                           288, 289, 290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301};
+inline constexpr LONG kNoStackerSizes[] = {11, 70, 88, 279, 43, 82, 278, 6};
 constexpr std::array<LONG, 4> StackerAnswers(LONG size) {
   if (words::IsUserSize(size)) return {A, A, UserFlag(size), UserFlag(size, 20)};
   return {A, A, P, P};
@@ -196,8 +198,8 @@ inline constexpr Arg kOutputSelectionCols[] = {0, 14, 1, 18};
 inline constexpr Arg kCustomStackerRows[] = {
     kSameAsPaperSize, 256, A, A, Flag(40), Flag(60),
 };
-inline constexpr auto kOutSelectionRows = words::Rows(
-    EffectiveSizeRows<kNoStackerSizes, 0, 4>(kSameAsPaperFirst, {}, StackerAnswers), kCustomStackerRows);
+inline constexpr auto kOutSelectionRows =
+    RowsWithCustomBeforeUsers<kNoStackerSizes, StackerAnswers, 4>(kCustomStackerRows);
 inline constexpr RuleInput kOutSelectionIn[] = {{262}, {8}, {444}};
 inline constexpr RuleSpec CSR_OUTPAPERtoOUTPUTSELECTION{
     "CSR_OUTPAPERtoOUTPUTSELECTION", kOwner, kOutSelectionIn, kOutputSelectionCols, kOutSelectionRows, A, nullptr, {},

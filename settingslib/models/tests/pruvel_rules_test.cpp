@@ -68,6 +68,29 @@ TEST_F(PruvelRules, OutputSelectionReadsTheCustomSidesOnce) {
   Close();
 }
 
+// The duplex and stacker rules try "UserSetting" at its own size right after the fixed sizes there, before the
+// user papers and the output sizes (each row read once per column up to the duplex or output selection's).
+TEST_F(PruvelRules, DuplexAndStackerRulesTryTheCustomPaperBeforeTheUserPapers) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto times = [](size_t n, const std::vector<DWORD>& reads) {
+    std::vector<DWORD> all;
+    for (size_t i = 0; i < n; ++i) all.insert(all.end(), reads.begin(), reads.end());
+    return all;
+  };
+  const auto then = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  RunRuleReads(*h->object, {
+      {"CSR_DUPLEXtoOUTPAPER", {{262, 267}, {8, 256}, {16, 2}, {555, 2100}, {556, 2970}}, 1,
+       then(then({262, 8, 16, 555, 556}, times(5 * 3, {262, 8})), times(2, {262, 8, 16}))},
+      {"CSR_OUTPAPERtoOUTPUTSELECTION", {{262, 267}, {8, 256}, {444, 18}, {555, 2100}, {556, 2970}}, 1,
+       then(then({262, 8, 444, 555, 556}, times(8 * 4, {262, 8})), times(4, {262, 8, 444}))},
+  });
+  Close();
+}
+
 const std::vector<Item> kTwoTrays = {{810, 2}};
 const std::vector<Item> kOneTray = {{810, 3}};
 const std::string kCustom = "PaperSize:UserSetting,";
