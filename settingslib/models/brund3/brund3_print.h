@@ -223,36 +223,35 @@ inline constexpr Arg kFixedTrayRows[] = {
     "MSI",   4,
     "Tray6", 11,
 };
+// The trays with a type-1 tray module.
 inline constexpr Arg kModule1Rows[] = {
     "Tray3", 2,
     "Tray4", 257,
 };
-inline constexpr Arg kModule2Rows[] = {
+inline constexpr auto kTrays1 = words::Rows(kFixedTrayRows, kModule1Rows);
+inline constexpr auto kSources1 = words::Rows(kAutoRows, kTrays1);
+inline constexpr auto kSeparators1 = words::Rows(kOffRows, kTrays1);
+inline constexpr WordGate kTray6Gate[] = {{"Tray6", "Tray6", kWithHighCapacity}};
+// One table of every tray word: "Tray3" and "Tray4" ask the tray module's type at their word (1, then 2).
+inline constexpr Arg kModuleRows[] = {
+    "Tray3", 2,
     "Tray3", 261,
+    "Tray4", 257,
     "Tray4", 262,
 };
-inline constexpr auto kTrays1 = words::Rows(kFixedTrayRows, kModule1Rows);
-inline constexpr auto kTrays2 = words::Rows(kFixedTrayRows, kModule2Rows);
-inline constexpr auto kSources1 = words::Rows(kAutoRows, kTrays1);
-inline constexpr auto kSources2 = words::Rows(kAutoRows, kTrays2);
-inline constexpr auto kSources0 = words::Rows(kAutoRows, kFixedTrayRows);
-inline constexpr auto kSeparators1 = words::Rows(kOffRows, kTrays1);
-inline constexpr auto kSeparators2 = words::Rows(kOffRows, kTrays2);
-inline constexpr auto kSeparators0 = words::Rows(kOffRows, kFixedTrayRows);
-inline constexpr WordGate kTray6Gate[] = {{"Tray6", "Tray6", kWithHighCapacity}};
-inline constexpr ConvGate kModule1Gate[] = {kWithTrayModule1};
-inline constexpr ConvGate kModule2Gate[] = {kWithTrayModule2};
+inline constexpr auto kTrays = words::Rows(kFixedTrayRows, kModuleRows);
+inline constexpr auto kSources = words::Rows(kAutoRows, kTrays);
+inline constexpr auto kSeparators = words::Rows(kOffRows, kTrays);
+inline constexpr WordGate kTrayGates[] = {{"Tray6", "Tray6", kWithHighCapacity},
+                                          {"Tray3", "Tray3", kWithTrayModule1},
+                                          {"Tray3", "Tray3", kWithTrayModule2, 1},
+                                          {"Tray4", "Tray4", kWithTrayModule1},
+                                          {"Tray4", "Tray4", kWithTrayModule2, 1}};
 
-// The three tables of one tray keyword: with a type-1 module, with a type-2 module, without a module.
-template <const char* const& Name, LONG Keyword, const DWORD& Target, const auto& Rows1, const auto& Rows2,
-          const auto& Rows0>
-struct TrayTables {
+template <const char* const& Name, LONG Keyword, const DWORD& Target, const auto& Rows>
+struct TrayTable {
   static constexpr DWORD kTargets[] = {Target};
-  static constexpr ConverterSpec kModule1{Name, Keyword, kTargets, Rows1, kModule1Gate, kTray6Gate};
-  static constexpr ConverterSpec kModule2{Name, Keyword, kTargets, Rows2, kModule2Gate, kTray6Gate};
-  static constexpr ConverterSpec kNoModule{Name, Keyword, kTargets, Rows0, {}, kTray6Gate};
-  static constexpr ConverterChoice kChoices[] = {{&kModule1}, {&kModule2}, {&kNoModule}};
-  static constexpr ChoiceSpec kSpec = TargetsBeforeTheChoice({Name, kChoices});
+  static constexpr ConverterSpec kSpec{Name, Keyword, kTargets, Rows, {}, kTrayGates};
 };
 inline constexpr const char* kPaperSourceName = "AC_PaperSource";
 inline constexpr const char* kOhpSheetBinName = "AC_OHPInsertSheetBin";
@@ -263,18 +262,18 @@ inline constexpr const char* kSeparatorSheetName = "AC_SeparatorSheet";
 inline constexpr DWORD kPaperSourceId = kPaperSource, kOhpSheetTrayId = kOhpSheetTray, kFrontCoverTrayId = kFrontCoverTray,
                        kBackCoverTrayId = kBackCoverTray, kInsertSheetTrayId = kInsertSheetTray,
                        kSeparatorTrayId = kSeparatorTray;
-inline constexpr const ChoiceSpec& AC_PaperSource =
-    TrayTables<kPaperSourceName, 1000, kPaperSourceId, kSources1, kSources2, kSources0>::kSpec;
-inline constexpr const ChoiceSpec& AC_OHPInsertSheetBin =
-    TrayTables<kOhpSheetBinName, 1075, kOhpSheetTrayId, kSources1, kSources2, kSources0>::kSpec;
-inline constexpr const ChoiceSpec& AC_FrontCoverBin =
-    TrayTables<kFrontCoverBinName, 1138, kFrontCoverTrayId, kTrays1, kTrays2, kFixedTrayRows>::kSpec;
-inline constexpr const ChoiceSpec& AC_BackCoverBin =
-    TrayTables<kBackCoverBinName, 1139, kBackCoverTrayId, kTrays1, kTrays2, kFixedTrayRows>::kSpec;
-inline constexpr const ChoiceSpec& AC_InsertSheetInterposerBin =
-    TrayTables<kInsertSheetBinName, 1140, kInsertSheetTrayId, kTrays1, kTrays2, kFixedTrayRows>::kSpec;
-inline constexpr const ChoiceSpec& AC_SeparatorSheet =
-    TrayTables<kSeparatorSheetName, 1395, kSeparatorTrayId, kSeparators1, kSeparators2, kSeparators0>::kSpec;
+inline constexpr const ConverterSpec& AC_PaperSource =
+    TrayTable<kPaperSourceName, 1000, kPaperSourceId, kSources>::kSpec;
+inline constexpr const ConverterSpec& AC_OHPInsertSheetBin =
+    TrayTable<kOhpSheetBinName, 1075, kOhpSheetTrayId, kSources>::kSpec;
+inline constexpr const ConverterSpec& AC_FrontCoverBin =
+    TrayTable<kFrontCoverBinName, 1138, kFrontCoverTrayId, kTrays>::kSpec;
+inline constexpr const ConverterSpec& AC_BackCoverBin =
+    TrayTable<kBackCoverBinName, 1139, kBackCoverTrayId, kTrays>::kSpec;
+inline constexpr const ConverterSpec& AC_InsertSheetInterposerBin =
+    TrayTable<kInsertSheetBinName, 1140, kInsertSheetTrayId, kTrays>::kSpec;
+inline constexpr const ConverterSpec& AC_SeparatorSheet =
+    TrayTable<kSeparatorSheetName, 1395, kSeparatorTrayId, kSeparators>::kSpec;
 
 // ---- paper types
 

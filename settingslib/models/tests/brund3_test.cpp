@@ -333,8 +333,8 @@ TEST_F(Brund3, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   Close();
 }
 
-// The defaults, the trays and the output bin and selection look their targets up, then read each of their
-// conditions once; the defaults ask theirs only once the empty value matched; the output bin and selection ask
+// The defaults and the output bin and selection look their targets up, then read each of their
+// conditions once (the trays ask the tray module only at "Tray3" and "Tray4"); the defaults ask theirs only once the empty value matched; the output bin and selection ask
 // their cases in turn, so a case that holds
 // leaves the later cases' items unread. The print mode asks the resolution choice only for a word it takes. The selection's "NotSpecified" asks the fold variant, or
 // the staple and then the punch, at its word. The paper size reads the mixed sizes after its targets.
@@ -343,12 +343,12 @@ TEST_F(Brund3, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 404, 405, 406, 336, 339, 334, 331, 444,
                                    266, 4102, 388, 341, 344, 4097, 271, 4112}},
-      {"AC_PaperSource", 1000, {265, 805}},
-      {"AC_OHPInsertSheetBin", 1075, {389, 805}},
-      {"AC_FrontCoverBin", 1138, {407, 805}},
-      {"AC_BackCoverBin", 1139, {408, 805}},
-      {"AC_InsertSheetInterposerBin", 1140, {409, 805}},
-      {"AC_SeparatorSheet", 1395, {4116, 805}},
+      {"AC_PaperSource", 1000, {265}},
+      {"AC_OHPInsertSheetBin", 1075, {389}},
+      {"AC_FrontCoverBin", 1138, {407}},
+      {"AC_BackCoverBin", 1139, {408}},
+      {"AC_InsertSheetInterposerBin", 1140, {409}},
+      {"AC_SeparatorSheet", 1395, {4116}},
       {"AC_OutBin", 1001, {266, 444, 807, 798}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21}},
@@ -384,6 +384,33 @@ TEST_F(Brund3, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
        {271, 350, 20, 21, 443, 271, 350, 20, 21, 271, 350, 20, 21}},
       {"AC_PrintMode", 1078, "HighMinute", {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 1}}, 1,
        {271, 350, 20, 21, 443, 271, 350, 20, 21, 271, 350, 20, 21}},
+  });
+  Close();
+}
+
+// The tray words ask their own option only when compared: the tray module at "Tray3" and "Tray4" (type 1,
+// then type 2), the big tray at "Tray6"; the other words read their target alone.
+TEST_F(Brund3, TrayWordsAskTheirOptionAtTheirWord) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> source = {{265, 0}, {805, 2}, {810, 1}};
+  const std::vector<DWORD> write = {265, 265};
+  auto then = [&](std::vector<DWORD> reads) {
+    reads.insert(reads.end(), write.begin(), write.end());
+    return reads;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_PaperSource", 1000, "Tray1", source, 1, then({265})},
+      {"AC_PaperSource", 1000, "Auto", source, 1, then({265})},
+      {"AC_PaperSource", 1000, "Tray3", source, 1, then({265, 805, 805})},
+      {"AC_PaperSource", 1000, "Tray4", {{265, 0}, {805, 1}, {810, 1}}, 1, then({265, 805})},
+      {"AC_PaperSource", 1000, "Tray4", {{265, 0}, {805, 3}, {810, 1}}, 0, {265, 805, 805}},
+      {"AC_PaperSource", 1000, "Tray6", source, 1, then({265, 810})},
+      {"AC_OHPInsertSheetBin", 1075, "MSI", {{389, 0}, {805, 1}}, 1, {389, 389, 389}},
+      {"AC_FrontCoverBin", 1138, "Tray2", {{407, 0}, {805, 1}}, 1, {407, 407, 407}},
+      {"AC_BackCoverBin", 1139, "Tray3", {{408, 0}, {805, 1}}, 1, {408, 805, 408, 408}},
+      {"AC_InsertSheetInterposerBin", 1140, "Tray5", {{409, 0}, {805, 2}}, 1, {409, 409, 409}},
+      {"AC_SeparatorSheet", 1395, "Off", {{4116, 0}, {805, 1}}, 1, {4116, 4116, 4116}},
+      {"AC_SeparatorSheet", 1395, "Tray4", {{4116, 0}, {805, 2}}, 1, {4116, 805, 805, 4116, 4116}},
   });
   Close();
 }
