@@ -176,9 +176,10 @@ int ImageOffset(DdmItemCallbackArgs* a, DWORD companion, bool initialSign, bool 
   }
   LONG v = *value;
   if (followsOffsetX) {
-    LONG linked = 0;
-    if (!FindInt(a->list, 105, &linked)) return 0;
-    if (linked != 0 && !FindInt(a->list, 1027, &v)) return 0;
+    // Linked to the X offset: both items take part, whichever way 105 says.
+    LONG linked = 0, offsetX = 0;
+    if (!FindInt(a->list, 105, &linked) || !FindInt(a->list, 1027, &offsetX)) return 0;
+    if (linked != 0) v = offsetX;
   }
   WORD stored = static_cast<WORD>(v);
   if (sign) stored = static_cast<WORD>(-stored);
@@ -331,13 +332,15 @@ int ConvertPresetCount(DdmItemCallbackArgs* a) {
   }
   if (a->operation != kCbWrite) return 1;
   BYTE* b = Own(a, kBlock);
+  if (!b) return 0;
   const LONG v = *value;
-  LONG kind = 0;
-  if (!b || v < 1 || v > 3 || !FindInt(a->list, 521, &kind)) return 0;
+  // The later records go off first, whatever the value; a value out of range fails after that.
   Put16(b + kPresetRecord, 0);
   Put16(b + 2 * kPresetRecord, 0);
   if (v == 3) SetRecord(b, 2, 4, 3, 9);
-  if (v >= 2) SetRecord(b, 1, 2, 3, 9);
+  if (v == 2 || v == 3) SetRecord(b, 1, 2, 3, 9);
+  LONG kind = 0;
+  if (v < 1 || v > 3 || !FindInt(a->list, 521, &kind)) return 0;
   if (static_cast<BYTE>(kind) == 2) SetRecord(b, 0, 1, 5, 1234);
   else SetRecord(b, 0, 1, 1, 9);
   return 1;
@@ -361,14 +364,16 @@ int ConvertPresetCount2(DdmItemCallbackArgs* a) {
   }
   if (a->operation != kCbWrite) return 1;
   BYTE* b = Own(a, kBlock);
+  if (!b) return 0;
   const LONG v = *value;
-  if (!b || !(v == 1 || v == 2 || v == 4)) return 0;
+  // As the first model's: the later records go off before the value is looked at.
   for (int i = 1; i < 4; ++i) Put16(b + kPresetRecord * i, 0);
   if (v == 4) {
     SetRecordHead(b, 3, 8, 1);
     SetRecordHead(b, 2, 4, 3);
   }
   if (v == 2 || v == 4) SetRecordHead(b, 1, 2, 3);
+  if (v != 1 && v != 2 && v != 4) return 0;
   SetRecordHead(b, 0, 1, 3);
   return 1;
 }

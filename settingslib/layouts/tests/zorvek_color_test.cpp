@@ -332,23 +332,58 @@ TEST(ZorvekColorRecords, BlockCallbacksOnWholeAndShortBlocks) {
 }
 
 TEST(ZorvekColorRecords, PresetRecordsWritten) {
+  // The first field of every record but the first is cleared before the value is looked at; item 521 is read
+  // last, for the first record (-1: not in the list).
   struct Case {
+    int (*callback)(DdmItemCallbackArgs*);
     LONG value, kind521;
     std::vector<WORD> heads;  // the first field of each record after the write
     bool ok;
-  } cases[] = {{3, 2, {1, 2, 4}, true}, {2, 0, {1, 2, 0}, true}, {1, 0, {1, 0, 0}, true}, {4, 0, {9, 9, 9}, false}};
+  } cases[] = {
+      {ConvertPresetCount, 3, 2, {1, 2, 4}, true},       {ConvertPresetCount, 2, 0, {1, 2, 0}, true},
+      {ConvertPresetCount, 1, 0, {1, 0, 0}, true},       {ConvertPresetCount, 4, 0, {9, 0, 0}, false},
+      {ConvertPresetCount, 0, 2, {9, 0, 0}, false},      {ConvertPresetCount, 3, -1, {9, 2, 4}, false},
+      {ConvertPresetCount, 1, -1, {9, 0, 0}, false},     {ConvertPresetCount2, 4, -1, {1, 2, 4, 8}, true},
+      {ConvertPresetCount2, 2, -1, {1, 2, 0, 0}, true},  {ConvertPresetCount2, 3, -1, {9, 0, 0, 0}, false},
+      {ConvertPresetCount2, 5, -1, {9, 0, 0, 0}, false},
+  };
   for (const Case& c : cases) {
-    std::vector<BYTE> block(36, 0);
-    for (int i = 0; i < 3; ++i) block[12 * i] = 9;
+    SCOPED_TRACE(testing::Message() << c.heads.size() << " records, value " << c.value << ", 521 " << c.kind521);
+    std::vector<BYTE> block(12 * c.heads.size(), 0);
+    for (size_t i = 0; i < c.heads.size(); ++i) block[12 * i] = 9;
     DdmItemList list;
-    list.AppendInt(521, c.kind521);
+    if (c.kind521 >= 0) list.AppendInt(521, c.kind521);
     LONG value = c.value;
     DdmCallbackViewScope view({block.data(), block.size(), &value, 4, nullptr});
-    DdmItemCallbackArgs a{"P", &list, kCbWrite, 517, block.data(), 36, kKindInt, &value, 4, 1, nullptr};
-    EXPECT_EQ(ConvertPresetCount(&a), c.ok ? 1 : 0) << c.value;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(block[12 * i], c.heads[i]) << c.value << " record " << i;
-    if (c.ok) {
+    DdmItemCallbackArgs a{"P", &list, kCbWrite, 517, block.data(), static_cast<int>(block.size()), kKindInt, &value, 4, 1,
+                          nullptr};
+    EXPECT_EQ(c.callback(&a), c.ok ? 1 : 0);
+    for (size_t i = 0; i < c.heads.size(); ++i) EXPECT_EQ(block[12 * i], c.heads[i]) << "record " << i;
+    if (c.ok && c.callback == ConvertPresetCount) {
       EXPECT_EQ(ddm::layouts::Get32(&block[4]), c.kind521 == 2 ? 1234u : 9u);
     }
+  }
+}
+
+// The Y offset's write needs items 105 and 1027 both, and takes 1027's value when 105 is not 0 (-1: not in the
+// list). Own field here (a layout, landscape, a grid), with the Y sign: the value is stored negated.
+TEST(ZorvekColorRecords, ImageOffsetYWriteNeedsBothLinkItems) {
+  struct Case {
+    LONG item105, item1027;
+    int result;
+    SHORT stored;
+  } cases[] = {{-1, -1, 0, 0}, {-1, 11, 0, 0}, {0, -1, 0, 0}, {0, 11, 1, -7}, {1, -1, 0, 0}, {1, 11, 1, -11}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "105 " << c.item105 << ", 1027 " << c.item1027);
+    DdmItemList list;
+    for (auto [id, v] : {std::pair<DWORD, LONG>{106, 3}, {7, 2}, {1024, 1}, {152, 0}}) list.AppendInt(id, v);
+    if (c.item105 >= 0) list.AppendInt(105, c.item105);
+    if (c.item1027 >= 0) list.AppendInt(1027, c.item1027);
+    std::vector<BYTE> field(2, 0);
+    LONG value = 7;
+    DdmCallbackViewScope view({field.data(), field.size(), &value, 4, nullptr});
+    DdmItemCallbackArgs a{"P", &list, kCbWrite, 1028, field.data(), 2, kKindInt, &value, 4, 1, nullptr};
+    EXPECT_EQ(ConvertImageOffsetY(&a), c.result);
+    EXPECT_EQ(static_cast<SHORT>(ddm::layouts::Get16(field.data())), c.stored);
   }
 }
