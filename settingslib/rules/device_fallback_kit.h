@@ -8,19 +8,22 @@
 #include "settingslib/frame/members.h"
 #include "settingslib/rules/framework.h"
 
-// When the integer attribute `testId` holds one of `values` (`testId` 0: always), the `writes` take `to`.
+// When the integer attribute `testId` holds one of `values` (`testId` 0: always), the `writes` take `to`; no
+// `writes`: the targets as they were looked up, each taking `to`.
 struct FallbackStep {
   DWORD testId;
   std::span<const LONG> values;
   std::span<const DWORD> writes;
   LONG to;
 };
-// The steps run in order while every gate holds and every target is in the set; otherwise nothing changes.
+// The steps run in order while every gate holds and every target is in the set; otherwise nothing changes. The
+// gates are asked before the targets are looked up, or, with `gatesAfterTargets`, only once every target is found.
 struct DeviceFallbackSpec {
   const char* name;
   std::span<const ConvGate> gates;
   std::span<const DWORD> targets;
   std::span<const FallbackStep> steps;
+  bool gatesAfterTargets = false;
 };
 // Answers 1 whatever it changed; it never stops the device update.
 class CDeviceFallbackConverter : public CAttrConverter {

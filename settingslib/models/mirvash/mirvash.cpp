@@ -145,7 +145,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_FORMDIRECTORY_REGFORMNAME,
     // Device options and their rules.
     MakeTrayFallback<DEVAC_TrayModuleSelect>,
-    MakeClass<casdro::DEVAC_HDDRAMDisk>,
+    MakeDeviceFallback<DEVAC_HDDRAMDisk>,
     MakeClass<cremlo::DEVAC_CONFIDENTIALUSERNAME>,
     DEVCSR_RAMDisktoMEMORY,
     DEVCSR_RAMDisktoHDD,

@@ -7,6 +7,7 @@
 #include "settingslib/models/lorvan/lorvan_rules.h"
 #include "settingslib/models/mirvash/mirvash.h"
 #include "settingslib/rules/common_rules.h"
+#include "settingslib/rules/device_fallback_kit.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
@@ -328,6 +329,15 @@ inline constexpr RuleSpec CSR_FORMDIRECTORY_REGFORMNAME{"CSR_FORMDIRECTORY_REGFO
 inline constexpr FallbackTray kSourceAndInsertTrays[] = {{265, 7}, {407, 1}, {408, 1}, {409, 1}};
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kUpToTray4OfTwo,
                                                          kSourceAndInsertTrays, nullptr, TrayOptionReads::kPerChoice};
+
+// Without a hard disk or RAM disk a confidential or sample print becomes a normal one; the print type is looked up
+// before the disks are asked.
+inline constexpr LONG kNoDiskFitted[] = {0, kListEnd};
+inline constexpr ConvGate kNoDisks[] = {{771, kNoDiskFitted}, {1429, kNoDiskFitted}};
+inline constexpr DWORD kDiskPrintTypeT[] = {334};
+inline constexpr LONG kDiskPrintTypes[] = {1, 2, kListEnd};
+inline constexpr FallbackStep kNoDiskSteps[] = {{334, kDiskPrintTypes, {}, 0}};
+inline constexpr DeviceFallbackSpec DEVAC_HDDRAMDisk{"DEVAC_HDDRAMDisk", kNoDisks, kDiskPrintTypeT, kNoDiskSteps, true};
 
 // The RAM disk needs more than the smallest memory, on the models with ids 1353, 1355, 4099 and 4101 only.
 int RamDiskMemory(CMemberLists& owner, CAttrSet& set, int* result);

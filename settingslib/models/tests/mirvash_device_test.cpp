@@ -8,6 +8,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/tests/mirvash_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -35,6 +36,17 @@ TEST_F(MirvashTest, DeviceOptionsCorrectSettings) {
   // An empty user name turns a confidential print back to normal; a name keeps it.
   RunOptionCases({{"empty user name", {{334, 1}, {771, 1}}, 1, {{334, 0}}}});
   RunOptionCases({{"user name", {{334, 1}, {771, 1}}, 1, {{334, 1}}, {}, {{1033, "u"}}}});
+}
+
+// The disk converter looks its print type up before it asks the disks; without the print type it asks nothing.
+TEST_F(MirvashTest, DiskConverterLooksItsTargetUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_HDDRAMDisk", {{334, 2}, {771, 0}, {1429, 0}}, {334, 771, 1429, 334, 334, 334}, {{334, 0}}},
+      {"DEVAC_HDDRAMDisk", {{334, 1}, {771, 0}, {1429, 1}}, {334, 771, 1429}, {{334, 1}}},
+      {"DEVAC_HDDRAMDisk", {{334, 4}, {771, 0}, {1429, 0}}, {334, 771, 1429, 334}, {{334, 4}}},
+      {"DEVAC_HDDRAMDisk", {{771, 0}, {1429, 0}}, {}},
+  });
 }
 
 TEST_F(MirvashTest, DeviceRules) {

@@ -1,10 +1,12 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/testing/fixture.h"
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/rules/device_fallback_kit.h"
 
 namespace {
@@ -51,6 +53,48 @@ TEST(DeviceFallbackKitTest, StepsRunWhileTheGatesHold) {
   CAttrSet empty(true);
   EXPECT_EQ(c.Convert(0, nullptr, &empty), 1);
   EXPECT_EQ(c.Convert(0, nullptr, nullptr), 1);
+}
+
+// With the gates after the targets, a missing target leaves the gates unasked; a step without writes writes the
+// targets as they were looked up.
+constexpr ConvGate kDiskGates[] = {{771, kOff}, {1429, kOff}};
+constexpr DWORD kPrintType[] = {334};
+constexpr LONG kOneOrTwo[] = {1, 2, kListEnd};
+constexpr FallbackStep kPrintTypeSteps[] = {{334, kOneOrTwo, {}, 0}};
+constexpr DeviceFallbackSpec kTargetsFirst{"DEVAC_HDDRAMDisk", kDiskGates, kPrintType, kPrintTypeSteps, true};
+constexpr DeviceFallbackSpec kGatesFirst{"DEVAC_HDDRAMDisk", kDiskGates, kPrintType, kPrintTypeSteps};
+
+TEST(DeviceFallbackKitTest, GatesAfterTheTargetsAndStepsOnTheTargets) {
+  plat::testing::MachineFixture machine;
+  const struct {
+    const char* what;
+    const DeviceFallbackSpec& spec;
+    bool typePresent;
+    LONG type, hardDisk;
+    std::vector<DWORD> reads;
+    LONG want;
+  } cases[] = {
+      {"targets first", kTargetsFirst, true, 2, 0, {334, 771, 1429, 334, 334, 334}, 0},
+      {"targets first, a disk", kTargetsFirst, true, 2, 1, {334, 771}, 2},
+      {"targets first, type 4 stays", kTargetsFirst, true, 4, 0, {334, 771, 1429, 334}, 4},
+      {"targets first, no target", kTargetsFirst, false, 0, 0, {}, 0},
+      {"gates first, no target", kGatesFirst, false, 0, 0, {771, 1429}, 0},
+      {"gates first", kGatesFirst, true, 1, 0, {771, 1429, 334, 334, 334, 334}, 0},
+  };
+  for (const auto& k : cases) {
+    Owner owner;
+    CDeviceFallbackConverter c(owner, k.spec);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    if (k.typePresent) set.Add(334, std::make_unique<modeltest::NotedInt>(334, k.type, reads));
+    set.Add(771, std::make_unique<modeltest::NotedInt>(771, k.hardDisk, reads));
+    set.Add(1429, std::make_unique<modeltest::NotedInt>(1429, 0, reads));
+    EXPECT_EQ(c.Convert(0, nullptr, &set), 1) << k.what;
+    EXPECT_EQ(reads, k.reads) << k.what;
+    if (k.typePresent) {
+      EXPECT_EQ(GetAttrInt(&set, 334), k.want) << k.what;
+    }
+  }
 }
 
 }  // namespace
