@@ -20,17 +20,6 @@ LONG BaseOf(CMemberLists& owner, CAttrSet& set) {
 
 using value_tests::Decide;
 
-// The seven places of the feed modes where tray `x` is used (the tray rows).
-bool TrayFeeds(const CAttrSet& set, LONG x) {
-  const LONG ohp = GetAttrInt(&set, 216), perPage = GetAttrInt(&set, 221);
-  if (ohp == 0 && perPage == 0) return GetAttrInt(&set, 13) == x;
-  if (ohp == 1 && perPage == 0) return GetAttrInt(&set, 217) == x;
-  if (ohp == 0 && perPage == 1)
-    for (DWORD id : {226u, 227u, 222u, 223u, 224u})
-      if (GetAttrInt(&set, id) == x) return true;
-  return false;
-}
-
 bool SmallPaper(CMemberLists& owner, CAttrSet& set) {
   const LONG f = BaseOf(owner, set);
   return f == 11 || f == 13;
@@ -54,11 +43,21 @@ int PostcardRowSet(CMemberLists& owner, CAttrSet& set) {
   return f == 272 || f == 273 || (f == 256 && Is9xFamilyOwner(owner)) ? 1 : -1;
 }
 
-bool OneSidedBaseA(CMemberLists& owner, CAttrSet& set) { return PostcardLikeBase(owner, set); }
-
 bool OneSidedBaseB(CMemberLists& owner, CAttrSet& set) {
   const LONG f = BaseOf(owner, set);
   return f == 11 || f == 13 || f == 43 || f == 272 || f == 273;
+}
+
+void RestrictedFeedFlag(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  if (!flags.empty()) flags[0] = RestrictedFeedBase(owner, set) ? 0 : 1;
+}
+
+void PostcardLikeFlag(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  if (!flags.empty()) flags[0] = PostcardLikeBase(owner, set) ? 0 : 1;
+}
+
+void OneSidedFlagB(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  if (!flags.empty()) flags[0] = OneSidedBaseB(owner, set) ? 0 : 1;
 }
 
 int AllowOn9x(CMemberLists& owner, CAttrSet&, int* result) { return Is9xFamilyOwner(owner) ? Decide(result, A) : 0; }
@@ -140,15 +139,8 @@ int SmallPaperFromHopper500A(CMemberLists& owner, CAttrSet& set, int* result) {
   return 0;
 }
 
-int SmallPaperFromHopper500B(CMemberLists& owner, CAttrSet& set, int* result) {
-  if (!SmallPaper(owner, set)) return 0;
-  constexpr struct {
-    DWORD state;
-    LONG tray;
-  } kHoppers[] = {{533, 3}, {534, 2}, {535, 256}};
-  for (const auto& h : kHoppers)
-    if (GetAttrInt(&set, h.state) == 3 && TrayFeeds(set, h.tray)) return Decide(result, P);
-  return 0;
+int AllowOtherThanSmallPaper(CMemberLists& owner, CAttrSet& set, int* result) {
+  return SmallPaper(owner, set) ? 0 : Decide(result, A);
 }
 
 // As SmallPaperFromHopper500A for hoppers 2 and 3.

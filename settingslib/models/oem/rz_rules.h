@@ -25,9 +25,15 @@ bool RestrictedFeedBase(CMemberLists& owner, CAttrSet& set);
 // The row set of the base paper size, looked up once: 0 the postcard (43) alone, 1 double postcards, "You4" and
 // (9x) user paper, -1 any other size.
 int PostcardRowSet(CMemberLists& owner, CAttrSet& set);
-// Base paper sizes that may not be printed on both sides.
-bool OneSidedBaseA(CMemberLists& owner, CAttrSet& set);
+// Base paper sizes that may not be printed on both sides (A5, B5 and the postcard-like sizes).
 bool OneSidedBaseB(CMemberLists& owner, CAttrSet& set);
+// Flag 0 of the rows whose result the printed size decides: clear for restricted, postcard-like or one-sided
+// sizes, set for any other.
+void RestrictedFeedFlag(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+void PostcardLikeFlag(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+void OneSidedFlagB(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+// Decides 1 for a printed size other than A5 and B5 (11, 13).
+int AllowOtherThanSmallPaper(CMemberLists& owner, CAttrSet& set, int* result);
 // With the print port on (457): the user directory (459, 461) and the user file (460, 462) fit in 255 bytes
 // with one separator (an absent text has length 0; without a file name 20 bytes are kept for it).
 int PrintPortPathFits(const CAttrSet* set);
@@ -52,7 +58,6 @@ int Hopper3Above4BothRead(CMemberLists& owner, CAttrSet& set, int* result);
 // (A) or 2 and 3 (A23, C); or any tray of the feed modes (B). A and A23 read the states on every check, C only
 // for small paper.
 int SmallPaperFromHopper500A(CMemberLists& owner, CAttrSet& set, int* result);
-int SmallPaperFromHopper500B(CMemberLists& owner, CAttrSet& set, int* result);
 int SmallPaperFromHopper500C(CMemberLists& owner, CAttrSet& set, int* result);
 int SmallPaperFromHopper500A23(CMemberLists& owner, CAttrSet& set, int* result);
 // Flags of the postcard test: flag 0 the base paper size is the postcard, flag 1 it is not.
@@ -163,13 +168,11 @@ inline constexpr RuleSpec kPaperSizeToQualityB{"CSR_PAPERSIZEtoPAPERQUALITY", ""
 
 // Two-sided printing on the NT family: not on the base sizes of the instance.
 inline constexpr RuleInput kDuplexIn[] = {{16}};
-inline constexpr Arg kOneSidedOnly[] = {1, A, X, P};
-inline constexpr RuleGroup kDuplexOutGroupsA[] = {{0, 0, kOneSidedOnly, OneSidedBaseA}};
-inline constexpr RuleGroup kDuplexOutGroupsB[] = {{0, 0, kOneSidedOnly, OneSidedBaseB}};
-inline constexpr RuleSpec kDuplexToOutPaperA{"CSR_DUPLEXtoOUTPAPERSIZE", "", kDuplexIn, {}, {}, A, AllowOn9x,
-                                             kDuplexOutGroupsA};
-inline constexpr RuleSpec kDuplexToOutPaperB{"CSR_DUPLEXtoOUTPAPERSIZE", "", kDuplexIn, {}, {}, A, AllowOn9x,
-                                             kDuplexOutGroupsB};
+inline constexpr Arg kOneSidedOnly[] = {1, A, X, Flag(0)};
+inline constexpr RuleSpec kDuplexToOutPaperA{"CSR_DUPLEXtoOUTPAPERSIZE", "", kDuplexIn, {}, kOneSidedOnly, A, AllowOn9x,
+                                             {}, PostcardLikeFlag};
+inline constexpr RuleSpec kDuplexToOutPaperB{"CSR_DUPLEXtoOUTPAPERSIZE", "", kDuplexIn, {}, kOneSidedOnly, A, AllowOn9x,
+                                             {}, OneSidedFlagB};
 
 inline constexpr RuleInput kDuplexQualityIn[] = {{16}, {136}};
 inline constexpr Arg kDuplexQualityRowsA[] = {
@@ -192,19 +195,17 @@ inline constexpr RuleSpec kFormFile{"CSR_FORMFILE", "", {}, {}, {}, P, FormFileH
 // Restricted paper (43, 272, 273; 9x user paper) may use no hopper.
 inline constexpr RuleInput kSourceIn[] = {{13}};
 inline constexpr Arg kNoHopperA[] = {
-    1,   P,
-    3,   P,
-    2,   P,
-    257, P,
+    1,   Flag(0),
+    3,   Flag(0),
+    2,   Flag(0),
+    257, Flag(0),
 };
-inline constexpr RuleGroup kSourceOutGroupsA[] = {{0, 0, kNoHopperA, RestrictedFeedBase}};
-inline constexpr RuleSpec kSourceToOutPaperA{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", "", kSourceIn, {}, {}, A, nullptr,
-                                             kSourceOutGroupsA};
-inline constexpr auto kNoHopperB =
-    words::Rows(words::Rows(TrayRows(1, P), TrayRows(3, P)), words::Rows(TrayRows(2, P), TrayRows(256, P)));
-inline constexpr RuleGroup kSourceOutGroupsB[] = {{0, 0, kNoHopperB, RestrictedFeedBase}};
-inline constexpr RuleSpec kSourceToOutPaperB{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", "", kNineTrayIn, {}, {}, A, nullptr,
-                                             kSourceOutGroupsB};
+inline constexpr RuleSpec kSourceToOutPaperA{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", "", kSourceIn, {}, kNoHopperA, A, nullptr,
+                                             {}, RestrictedFeedFlag};
+inline constexpr auto kNoHopperB = words::Rows(words::Rows(TrayRows(1, Flag(0)), TrayRows(3, Flag(0))),
+                                               words::Rows(TrayRows(2, Flag(0)), TrayRows(256, Flag(0))));
+inline constexpr RuleSpec kSourceToOutPaperB{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", "", kNineTrayIn, {}, kNoHopperB, A,
+                                             nullptr, {}, RestrictedFeedFlag};
 inline constexpr Arg kPostcardTraysC[] = {
     0, 0, 3, X, X, X, X, X, X, X, P,
     1, 0, X, X, X, X, X, X, 3, X, P,
@@ -223,14 +224,12 @@ inline constexpr RuleSpec kSourceToOutPaperC{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", 
                                              kSourceOutGroupsC, nullptr, FlagCall::BeforeRows, PostcardRowSet};
 inline constexpr Arg kMpOnlyD[] = {
     14, A,
-    X,  P,
+    X,  Flag(0),
 };
-inline constexpr RuleGroup kSourceOutGroupsD[] = {{0, 0, kMpOnlyD, PostcardLikeBase}};
-inline constexpr RuleSpec kSourceToOutPaperD{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", "", kSourceIn, {}, {}, A, AllowOn9x,
-                                             kSourceOutGroupsD};
+inline constexpr RuleSpec kSourceToOutPaperD{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", "", kSourceIn, {}, kMpOnlyD, A, AllowOn9x,
+                                             {}, PostcardLikeFlag};
 
 inline constexpr RuleSpec kHopper500A{"CSR_PAPERSIZEtoHOPPER_500", "", kSourceIn, {}, {}, A, SmallPaperFromHopper500A};
-inline constexpr RuleSpec kHopper500B{"CSR_PAPERSIZEtoHOPPER_500", "", kNineTrayIn, {}, {}, A, SmallPaperFromHopper500B};
 inline constexpr RuleSpec kHopper500C{"CSR_PAPERSIZEtoHOPPER_500", "", kSourceIn, {}, {}, A, SmallPaperFromHopper500C};
 inline constexpr RuleSpec kHopper500A23{"CSR_PAPERSIZEtoHOPPER_500", "", kSourceIn, {}, {}, A,
                                         SmallPaperFromHopper500A23};
@@ -248,6 +247,15 @@ inline constexpr RuleSpec kFeeder4ToSource{"CSR_FEEDER4toDEFAULTSOURCE", "", kSo
 inline constexpr auto kTrayIsHopper2 = TrayRows(3, P);
 inline constexpr auto kTrayIsHopper3 = TrayRows(2, P);
 inline constexpr auto kTrayIsHopper4 = TrayRows(256, P);
+// Each hopper in turn whose state is 3 (a 500-sheet hopper): its tray rows.
+inline constexpr RuleGroup kHopper500Trays[] = {
+    {533, 3, kTrayIsHopper2},
+    {534, 3, kTrayIsHopper3},
+    {535, 3, kTrayIsHopper4},
+};
+inline constexpr RuleSpec kHopper500B{"CSR_PAPERSIZEtoHOPPER_500", "", kNineTrayIn, {}, {}, A, AllowOtherThanSmallPaper,
+                                      kHopper500Trays, nullptr, FlagCall::BeforeRows, nullptr,
+                                      GroupCall::EachAfterOwnRows};
 inline constexpr RuleSpec kFeeder2ToTrays{"CSR_FEEDER2toDEFAULTSOURCE", "", kNineTrayIn, {}, kTrayIsHopper2, A,
                                           Hopper2Missing};
 inline constexpr RuleSpec kFeeder3ToTrays{"CSR_FEEDER3toDEFAULTSOURCE", "", kNineTrayIn, {}, kTrayIsHopper3, A,
@@ -380,13 +388,12 @@ inline constexpr RuleSpec kDuplexToQualityC{"CSR_DUPLEXtoPAPERQUALITY", "", kDup
 
 // Restricted paper may come from no hopper (hoppers 1 to 3 only).
 inline constexpr Arg kNoHopperE[] = {
-    1, P,
-    3, P,
-    2, P,
+    1, Flag(0),
+    3, Flag(0),
+    2, Flag(0),
 };
-inline constexpr RuleGroup kSourceOutGroupsE[] = {{0, 0, kNoHopperE, RestrictedFeedBase}};
-inline constexpr RuleSpec kSourceToOutPaperE{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", "", kSourceIn, {}, {}, A, nullptr,
-                                             kSourceOutGroupsE};
+inline constexpr RuleSpec kSourceToOutPaperE{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", "", kSourceIn, {}, kNoHopperE, A, nullptr,
+                                             {}, RestrictedFeedFlag};
 
 // A missing hopper at a place of the feed modes (hoppers 2 and 3).
 inline constexpr RuleSpec kFeeder2ToTopCover{"CSR_FEEDER2toTOPCOVERPAGE", "", kTopCoverIn, {}, kCoverIsHopper2, A,

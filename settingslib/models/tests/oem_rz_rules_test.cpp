@@ -356,6 +356,70 @@ TEST_F(OemRZRuleLookups, ConvertersAskTheirConditionsWhereTheirStepsDo) {
   ExpectConverterReads<CQvDvmdRZ3640WRSL>("AC_RZPaperSizeErr", sizeErr, {{"Other", {533, 534, 770, 98, 302, 304, 305}}});
 }
 
+// Rules whose rows give a value worked out from the printed size try those rows whatever the size; the 500-sheet
+// hoppers' tray rows are tried row by row, each hopper in turn whose state is 3.
+TEST_F(OemRZRuleLookups, SizeRulesTryTheirRowsWhateverTheSize) {
+  UseNtFamily();
+  const std::vector<Item> a4 = {{8, 9}, {131, 0}, {92, 0}, {529, 0}};
+  const std::vector<DWORD> printed = {8, 131, 92, 529};
+  auto with = [](std::vector<Item> items, const std::vector<Item>& more) {
+    items.insert(items.end(), more.begin(), more.end());
+    return items;
+  };
+  auto join = [](std::initializer_list<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  const std::vector<DWORD> nine = {216, 221, 13, 226, 227, 222, 223, 224, 217};
+  std::vector<Item> ordinary;
+  for (DWORD id : nine) ordinary.push_back({id, id == 216 || id == 221 ? 0 : 7});
+  // The seven tray rows of one tray, none matching, in the ordinary mode.
+  const std::vector<DWORD> ordinaryTrayRows = {216, 221, 13, 216, 216, 221, 216, 221, 216, 221, 216, 221, 216, 221};
+  const std::vector<DWORD> fourTrays =
+      join({ordinaryTrayRows, ordinaryTrayRows, ordinaryTrayRows, ordinaryTrayRows});
+  {
+    CQvDvmdRZ1630N o(0, "P", "D", kKindOem, 301, 4053, 0x01000000, 0);
+    RunRuleReads(o, {
+        {"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", with(a4, {{13, 7}}), 1, join({{13}, printed, {13, 13, 13, 13}})},
+        {"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", with(a4, {{13, 2}}), 1, join({{13}, printed, {13, 13, 13}})},
+        {"CSR_DUPLEXtoOUTPAPERSIZE", with(a4, {{16, 2}}), 1, join({{16}, printed, {16}})},
+    });
+  }
+  {
+    CQvDvmdRZ1640N o(0, "P", "D", kKindOem, 301, 4058, 0x01000000, 0);
+    const std::vector<Item> a5PerPage = {{8, 11}, {131, 0}, {92, 0}, {529, 0}, {216, 0}, {221, 1}, {13, 7},
+                                         {226, 1}, {227, 1}, {222, 1}, {223, 1}, {224, 2}, {217, 1},
+                                         {533, 2}, {534, 3}, {535, 3}};
+    RunRuleReads(o, {
+        {"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", with(a4, ordinary), 1, join({nine, printed, fourTrays})},
+        {"CSR_PAPERSIZEtoHOPPER_500", a5PerPage, 0,
+         join({nine, printed, {533, 534}, {216, 221, 216, 216, 221, 226, 216, 221, 227, 216, 221, 222, 216, 221, 223},
+               {216, 221, 224}})},
+        {"CSR_PAPERSIZEtoHOPPER_500", with(a4, ordinary), 1, join({nine, printed})},
+    });
+  }
+  {
+    CQvDvmdRZ1170N o(0, "P", "D", kKindOem, 301, 4061, 0x01000000, 0);
+    RunRuleReads(o, {{"CSR_DUPLEXtoOUTPAPERSIZE", with(a4, {{16, 3}}), 1, join({{16}, printed, {16}})}});
+  }
+  {
+    CQvDvmdRZ1340N o(0, "P", "D", kKindOem, 301, 4055, 0x01000000, 0);
+    RunRuleReads(o, {{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", with(a4, {{13, 1}}), 1, join({{13}, printed, {13}})}});
+  }
+  {
+    CQvDvmdRZ1420N o(0, "P", "D", kKindOem, 301, 4054, 0x01000000, 0);
+    RunRuleReads(o, {
+        {"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", with(a4, {{13, 7}}), 1, join({{13}, printed, {13, 13, 13}})},
+        {"CSR_DUPLEXtoOUTPAPERSIZE", with(a4, {{16, 2}}), 1, join({{16}, printed, {16}})},
+    });
+  }
+  {
+    CQvDvmdRZ1910NTMB o(0, "P", "D", kKindOem, 301, 4068, 0x01000000, 0);
+    RunRuleReads(o, {{"CSR_DEFAULTSOURCEtoOUTPAPERSIZE", with(a4, ordinary), 1, join({nine, printed, fourTrays})}});
+  }
+}
+
 // The rules on the printed size look it up once per check.
 TEST_F(OemRZRuleLookups, RulesLookThePrintedSizeUpOnce) {
   EXPECT_EQ(MostLookups<CQvDvmdRZ1170N>(), 1);
