@@ -150,9 +150,9 @@ inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{
     JoinFlags<SlotFlags<&CQvDdmKelvaro_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION>,
               FlagsAt<FactFlag<&Model::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER>, 20>>};
 
-// 6. Corner staples need either staple bit, saddle stitching a saddle bit; the double staples by the sheet's
-// orientation (the portrait operation's flag starts from the orientation), asked after the staple bits and
-// only for them.
+// 6. Corner staples need either staple bit, saddle stitching a saddle bit, both asked at the first corner row;
+// once none of those matched, the double staples by the sheet's turn (the portrait operation's flag starts from
+// the orientation).
 inline constexpr RuleInput kStaplePositionIn[] = {{320}};
 inline constexpr Arg kStapleAnyRows[] = {
     0,  A,
@@ -164,28 +164,27 @@ inline constexpr Arg kStapleAnyRows[] = {
     6,  AnyFlag(0, 1),
     11, AnyFlag(4, 5),
 };
-// The double staples by the sheet: flag 32 for the left and right pair (bit 0 upright, bit 1 crosswise),
-// flag 33 for the upper and bottom pair.
-inline constexpr Arg kStapleDoubleRows[] = {
-    1, Flag(32),
-    5, Flag(32),
-    3, Flag(33),
-    7, Flag(33),
+// The double staples on an upright sheet: bit 0 for the left and right pair, bit 1 for the upper and bottom
+// pair; on a turned sheet the other way round.
+inline constexpr Arg kStapleUprightRows[] = {
+    1, Flag(0),
+    5, Flag(0),
+    3, Flag(1),
+    7, Flag(1),
 };
-inline constexpr auto kStapleRows = words::Rows(kStapleAnyRows, kStapleDoubleRows);
+inline constexpr Arg kStapleTurnedRows[] = {
+    1, Flag(1),
+    5, Flag(1),
+    3, Flag(0),
+    7, Flag(0),
+};
+inline constexpr RuleGroup kStapleSheetGroups[] = {{0, 0, kStapleUprightRows}, {0, 0, kStapleTurnedRows}};
 inline constexpr auto kUpright = PortraitTest<&CQvDdmKelvaro90::LO_CSR_IS_PAPER_IN_PORTRAIT>;
-// The staple bits, asked when the rows pass 0, 9 and 10; then the sheet's turn, asked only for a position
-// past the corners and saddle stitching.
-inline void StapleBitsThenTurn(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>(owner, set, flags);
-  if (OneOf(GetAttrInt(&set, 320), {2, 4, 8, 6, 11})) return;
-  const bool upright = kUpright(owner, set);
-  flags[32] = upright ? flags[0] : flags[1];
-  flags[33] = upright ? flags[1] : flags[0];
-}
+inline int StapleSheet(CMemberLists& owner, CAttrSet& set) { return kUpright(owner, set) ? 0 : 1; }
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
-    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn, {}, kStapleRows, P, nullptr, {}, StapleBitsThenTurn,
-    FlagCall::AtFirstFlagRow};
+    "CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStaplePositionIn, {}, kStapleAnyRows, P, nullptr, kStapleSheetGroups,
+    MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow, StapleSheet,
+    GroupCall::AfterOwnRows};
 
 // 7. The small papers go to no stacker; a user paper by its high-capacity stacker (0) and stacker (20) flags,
 // the custom paper by its own (40, 60).

@@ -639,6 +639,32 @@ TEST_F(PruvelRules, StaplePositionAsksTheTurnLast) {
   Close();
 }
 
+// The staple position rule of each generation: the positions always allowed, the staple bits at the first
+// corner row, the corners and saddle stitching, and only then the sheet's turn (the orientation it starts from,
+// the pages per sheet, the orientation) before the double staples.
+TEST_F(PruvelRules, StaplePositionTriesTheCornersBeforeTheTurn) {
+  const DriverRow drivers[] = {{"Pruvel", catalogue::PruvelDriverName(1), "2.6.0.9", PruvelItems},
+                               {"PruvelPL", catalogue::PruvelDriverName(1), "2.7.0.14", PruvelPLItems}};
+  const auto b5 = [](LONG staple) { return std::vector<Item>{{320, staple}, {262, 267}, {8, 13}, {7, 1}, {295, 1}}; };
+  const std::vector<NamedRuleReadsCase> cases = {
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", b5(2), 1, {320, 320, 320, 320, 262, 262, 8, 320}},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", b5(11), 0,
+       {320, 320, 320, 320, 262, 262, 8, 320, 320, 320, 320, 320}},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", b5(1), 1,
+       {320, 320, 320, 320, 262, 262, 8, 320, 320, 320, 320, 320, 7, 295, 7, 320}},
+      {"CSR_PAPERSIZEtoSTAPLEPOSITION", b5(12), 0,
+       {320, 320, 320, 320, 262, 262, 8, 320, 320, 320, 320, 320, 7, 295, 7, 320, 320, 320, 320}},
+  };
+  for (const DriverRow& d : drivers) {
+    SCOPED_TRACE(d.what);
+    Install(d.name, d.version, d.items);
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    RunRuleReads(*h->object, cases);
+    Close();
+  }
+}
+
 // The paper-type limit allowance (824) is read where the rows reach the limited paper types, after the rows
 // before them did not match, and not at all when one of those matched; the sheet helpers read the pages per
 // sheet, the position, then the orientation.
