@@ -112,10 +112,18 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{
 
 // ---- duplex and staple positions
 
-// 51. Cards, envelopes and small sizes on one side only; user papers on both sides by the helper's flags, the
-// custom size as the paper size by the custom helper's answer (flag 20).
+// 51. Cards, envelopes and small sizes on one side only; the custom size as the paper size by the custom
+// helper's answer (flag 20), then user papers on both sides by the helper's flags.
+inline constexpr LONG kOneSidedSizes[] = {88, 70, 43, 73, 278, 279, 82, 30, 28};
+inline constexpr auto kDuplexOutRows = GeneratedRows<5, 59>([](auto line) {
+  for (LONG s : kOneSidedSizes) line({kSameAsPaperSize, s, A, P, P});
+  line({kSameAsPaperSize, 256, A, Flag(20), Flag(20)});
+  for (LONG u : kUserSizes) line({kSameAsPaperSize, u, A, UserFlag(u), UserFlag(u)});
+  for (LONG s : kOneSidedSizes) line({s, X, A, P, P});
+  for (LONG u : kUserSizes) line({u, X, A, UserFlag(u), UserFlag(u)});
+});
 inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{
-    "CSR_DUPLEXtoOUTPAPER", kOwner, grivolt::kDuplexOutIn, grivolt::kDuplexCols, grivolt::pl2::kDuplexOutRows, A,
+    "CSR_DUPLEXtoOUTPAPER", kOwner, grivolt::kDuplexOutIn, grivolt::kDuplexCols, kDuplexOutRows, A,
     nullptr, {},
     JoinFlags<SlotFlags<&CQvDdmGrivolt_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION, 20>,
               FlagsAt<FactFlag<&CQvDdmSorquin::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER, 0>, 20>>};

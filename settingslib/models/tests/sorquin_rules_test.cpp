@@ -371,6 +371,34 @@ TEST_F(SorquinRules, StapleMaskTriesEachSizeInTurn) {
   Close();
 }
 
+// The duplex rows try the one-sided sizes in the order B6, A6, Hagaki, 73, 4X6, 5X7, OhhukuHagakiYoko, C4, C5,
+// then "UserSetting" (printed at its own size only), then the user papers: each row not matching is read once
+// per duplex column.
+TEST_F(SorquinRules, DuplexRowsTryTheSizesInTheirOrder) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> head = {262, 8, 16, 555, 556};
+  auto reads = [&](size_t rowsBefore, std::vector<DWORD> each, std::vector<DWORD> last) {
+    std::vector<DWORD> all = head;
+    for (size_t k = 0; k < 3 * rowsBefore; ++k) all.insert(all.end(), each.begin(), each.end());
+    all.insert(all.end(), last.begin(), last.end());
+    return all;
+  };
+  const std::vector<DWORD> sameAs = {262, 8}, output = {262};
+  RunRuleReads(*h->object, "CSR_DUPLEXtoOUTPAPER", {
+      {{{262, 267}, {8, 28}, {16, 2}, {555, 1500}, {556, 2000}}, 0, reads(8, sameAs, {262, 8, 16, 262, 8, 16})},
+      {{{262, 267}, {8, 82}, {16, 3}, {555, 1500}, {556, 2000}}, 0,
+       reads(6, sameAs, {262, 8, 16, 262, 8, 16, 262, 8, 16})},
+      {{{262, 267}, {8, 256}, {16, 2}, {555, 1500}, {556, 2000}}, 1, reads(9, sameAs, {262, 8, 16, 262, 8, 16})},
+      {{{262, 267}, {8, 262}, {16, 2}, {555, 1500}, {556, 2000}}, 0, reads(10, sameAs, {262, 8, 16, 262, 8, 16})},
+      {{{262, 30}, {8, 9}, {16, 2}, {555, 1500}, {556, 2000}}, 0, [&] {
+         std::vector<DWORD> all = reads(30 + 7, output, {262, 16, 262, 16});
+         return all;
+       }()},
+  });
+  Close();
+}
+
 // The custom paper's helpers read each side once, whatever the number of windows they test.
 TEST_F(SorquinRules, CustomPaperHelpersReadEachSideOnce) {
   StartItems();
