@@ -94,6 +94,9 @@ struct ChoiceSpec {
   bool asksEachCondition = false;
   // Asking every condition before the words: these condition items first, in this order, then the others.
   std::span<const DWORD> conditionOrder = {};
+  // Conditions before the words: a word whose own word gates fail passes to the next choice instead of
+  // refusing the value.
+  bool wordGatesPassOn = false;
 };
 
 constexpr bool SameChoiceItems(std::span<const DWORD> a, std::span<const DWORD> b) {

@@ -397,7 +397,8 @@ int CTableConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return Run(keywordId, value, set, false);
 }
 
-int CTableConverter::Run(LONG keywordId, const char* value, CAttrSet* set, bool gatesHeld, CAttrSet* gathered) {
+int CTableConverter::Run(LONG keywordId, const char* value, CAttrSet* set, bool gatesHeld, CAttrSet* gathered,
+                         bool* wordRefused) {
   if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
   // The targets are looked up before the value is tested; the conditions before or after them.
   const ConvConditions when = spec_.conditions;
@@ -420,7 +421,12 @@ int CTableConverter::Run(LONG keywordId, const char* value, CAttrSet* set, bool 
       uint64_t held = 0;
       for (size_t at = 0; at + stride <= spec_.rows.size(); at += stride) {
         if (when == ConvConditions::BeforeTheirWords) {
-          if (!WordGatesHoldAsReached(at / stride, set, asked, held) || !IsWord(value, spec_.rows[at])) continue;
+          if (!WordGatesHoldAsReached(at / stride, set, asked, held)) {
+            if (wordRefused && IsWord(value, spec_.rows[at])) *wordRefused = true;
+            continue;
+          }
+          if (!IsWord(value, spec_.rows[at])) continue;
+          if (wordRefused) *wordRefused = false;
           return Write(set, local, spec_.rows.subspan(at + 1, stride - 1));
         }
         if (when == ConvConditions::AtTheFirstGatedWord && !reached && WordGated(at / stride)) {
@@ -428,7 +434,11 @@ int CTableConverter::Run(LONG keywordId, const char* value, CAttrSet* set, bool 
           AskConditionsOnce(set, false, &asked);
         }
         if (!IsWord(value, spec_.rows[at])) continue;
-        if (!WordKnown(at / stride, set, askOnce ? &asked : nullptr)) continue;
+        if (!WordKnown(at / stride, set, askOnce ? &asked : nullptr)) {
+          if (wordRefused) *wordRefused = true;
+          continue;
+        }
+        if (wordRefused) *wordRefused = false;
         return Write(set, local, spec_.rows.subspan(at + 1, stride - 1));
       }
       break;

@@ -333,13 +333,16 @@ class CTableConverter : public CAttrConverter {
   // The same, for a caller that has asked the gates already and found that they hold (they are not asked again).
   int ConvertGatesHeld(LONG keywordId, const char* value, CAttrSet* set) { return Run(keywordId, value, set, true); }
   // The same with the targets already looked up into `gathered` (GatherInto), written without a second lookup.
-  int ConvertGathered(LONG keywordId, const char* value, CAttrSet* set, CAttrSet& gathered) {
-    return Run(keywordId, value, set, true, &gathered);
+  // `wordRefused` (when given) tells a refusal because the word's own gates failed from any other answer.
+  int ConvertGathered(LONG keywordId, const char* value, CAttrSet* set, CAttrSet& gathered,
+                      bool* wordRefused = nullptr) {
+    return Run(keywordId, value, set, true, &gathered, wordRefused);
   }
   bool GatherInto(CAttrSet* set, CAttrSet& local) const { return Gather(set, local); }
 
  private:
-  int Run(LONG keywordId, const char* value, CAttrSet* set, bool gatesHeld, CAttrSet* gathered = nullptr);
+  int Run(LONG keywordId, const char* value, CAttrSet* set, bool gatesHeld, CAttrSet* gathered = nullptr,
+          bool* wordRefused = nullptr);
   // The targets (and, where the owner takes them, the second items) into `local`, in order; false when one is
   // missing.
   bool Gather(CAttrSet* set, CAttrSet& local) const;

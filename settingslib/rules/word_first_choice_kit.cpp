@@ -76,8 +76,11 @@ int CConditionFirstChoiceConverter::Convert(LONG keywordId, const char* value, C
     for (const ConvGate& g : c.table->gates)
       if (!(gatesHold = holds(g))) break;
     if (!gatesHold || !RowsHoldWord(*c.table, value)) continue;
-    return set ? tables_[i]->ConvertGathered(keywordId, value, set, local)
-               : tables_[i]->ConvertGatesHeld(keywordId, value, set);
+    if (!set) return tables_[i]->ConvertGatesHeld(keywordId, value, set);
+    bool passes = false;
+    const int result =
+        tables_[i]->ConvertGathered(keywordId, value, set, local, spec_.wordGatesPassOn ? &passes : nullptr);
+    if (!passes) return result;
   }
   return CAttrConverter::Convert(keywordId, value, set);
 }

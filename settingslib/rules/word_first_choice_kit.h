@@ -52,6 +52,13 @@ CAttrConverter& MakeWordFirstChoiceAskingOnce(CMemberLists& owner) {
 // the word answers alone, one whose rows lack it passes to the next choice. Without a set every gate fails as
 // a table's does. The row words are literal texts and every choice of a keyword names the same targets.
 constexpr ChoiceSpec ConditionsBeforeTheirWords(ChoiceSpec spec) { return WordBeforeItsConditions(spec); }
+// The same, a choice whose rows hold the word but whose gates of that word fail passing to the next choice (the
+// checks in turn, the first that holds winning).
+constexpr ChoiceSpec ConditionsBeforeTheirWordsPassingOn(ChoiceSpec spec) {
+  spec = ConditionsBeforeTheirWords(spec);
+  spec.wordGatesPassOn = true;
+  return spec;
+}
 
 class CConditionFirstChoiceConverter : public CAttrConverter {
  public:

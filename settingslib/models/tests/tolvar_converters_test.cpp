@@ -290,6 +290,9 @@ TEST_F(TolvarConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutBin", 1001, "MainTray", bin(bins(0, 0, 1), 1, Then({266, 444, 780, 807, 798}, written), {{266, 26}, {444, 5}})},
       {"AC_OutBin", 1001, "BookletTray", bin(bins(0, 16, 1), 1, Then({266, 444, 780, 807, 794}, written), {{266, 21}, {444, 5}})},
       {"AC_OutBin", 1001, "FoldedPaperTray", bin(bins(0, 16, 1), 1, Then({266, 444, 780, 807, 793}, written), {{266, 20}, {444, 5}})},
+      // A tray word without its tray goes on to the inner-tray check before it is refused.
+      {"AC_OutBin", 1001, "BookletTray", bin({{266, 3}, {444, 5}, {780, 0}, {807, 16}, {798, 1}, {794, 0}, {793, 1}}, 0, {266, 444, 780, 807, 794, 798}, {{266, 3}, {444, 5}})},
+      {"AC_OutBin", 1001, "FoldedPaperTray", bin({{266, 3}, {444, 5}, {780, 0}, {807, 16}, {798, 0}, {794, 1}, {793, 0}}, 0, {266, 444, 780, 807, 793, 798}, {{266, 3}, {444, 5}})},
   });
   // Without a set only the last check, the main tray, holds.
   RunConverterChecks(*h->object, {

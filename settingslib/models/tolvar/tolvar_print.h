@@ -110,7 +110,7 @@ inline constexpr ConverterSpec AC_InsertSheetInterposerBin =
     TrayTable({"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT, kTrayRows, {}, kTrayGates});
 
 // ---- output bins: checks in turn, the first that holds wins; each asks its option (read once) before its
-// words, the booklet and folded trays their own option only at their word.
+// words, the booklet and folded trays their own option only at their word (without it the checks go on).
 
 inline constexpr Arg kOutBinFinisherMainRows[] = {"MainTray", 24, X, "Finisher", 12, X};
 inline constexpr Arg kOutBinSixteenRows[] = {"OutputTray", 23, X, "BookletTray", 21, X, "FoldedPaperTray", 20, X};
@@ -127,7 +127,7 @@ inline constexpr ConverterSpec kOutBinInnerTrays{"AC_OutBin", 1001, kOutBinT, kO
 inline constexpr ConverterSpec kOutBinMainTray{"AC_OutBin", 1001, kOutBinT, kWordMainOther};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinSide},    {&kOutBinEleven},     {&kOutBinSevenOrSixteen},
                                                      {&kOutBinSixteen}, {&kOutBinInnerTrays}, {&kOutBinMainTray}};
-inline constexpr ChoiceSpec AC_OutBin = ConditionsBeforeTheirWords({"AC_OutBin", kOutBinChoices});
+inline constexpr ChoiceSpec AC_OutBin = ConditionsBeforeTheirWordsPassingOn({"AC_OutBin", kOutBinChoices});
 
 // ---- paper types
 

@@ -157,4 +157,49 @@ TEST(ConditionFirstChoice, EachStepAsksItsConditionsBeforeItComparesTheWord) {
   EXPECT_EQ(c.Convert(1042, "Main", nullptr), 0);
 }
 
+constexpr Arg kGatedOutRows[] = {"Main", 24, kAnyValue, "Out", 23, kAnyValue};
+constexpr WordGate kOutWithTray[] = {{"Out", "Out", {86, kOneOnly}}};
+constexpr Arg kInnerOutRows[] = {"Out", 30, kAnyValue};
+constexpr ConvGate kInnerTray[] = {{87, kOneOnly}};
+constexpr ConverterSpec kCheckFinisher{"AC_Checks", 1001, kBinTargets, kGatedOutRows, kFinisher, kOutWithTray};
+constexpr ConverterSpec kCheckInner{"AC_Checks", 1001, kBinTargets, kInnerOutRows, kInnerTray};
+constexpr ConverterSpec kCheckPlain{"AC_Checks", 1001, kBinTargets, kPlainRows};
+constexpr ConverterChoice kCheckChoices[] = {{&kCheckFinisher}, {&kCheckInner}, {&kCheckPlain}};
+constexpr ChoiceSpec AC_Checks = ConditionsBeforeTheirWords({"AC_Checks", kCheckChoices});
+constexpr ChoiceSpec AC_ChecksPassingOn = ConditionsBeforeTheirWordsPassingOn({"AC_Checks", kCheckChoices});
+
+// A word whose own gate fails refuses the value at its step; passing on, the next steps are asked in turn.
+TEST(ConditionFirstChoice, AWordWhoseGateFailsPassesToTheNextStepWhenAsked) {
+  WordFirstOwner o;
+  auto& refusing = o.Make<CConditionFirstChoiceConverter>(AC_Checks);
+  auto& passing = o.Make<CConditionFirstChoiceConverter>(AC_ChecksPassingOn);
+  const std::vector<DWORD> written = {80, 81, 80, 81};
+  auto then = [&](std::vector<DWORD> first) {
+    first.insert(first.end(), written.begin(), written.end());
+    return first;
+  };
+  const struct {
+    CAttrConverter* c;
+    LONG tray, inner;
+    int result;
+    std::vector<DWORD> reads;
+    LONG bin;
+  } cases[] = {
+      {&refusing, 1, 1, 1, then({80, 81, 85, 86}), 23},
+      {&passing, 1, 1, 1, then({80, 81, 85, 86}), 23},
+      {&refusing, 0, 1, 0, {80, 81, 85, 86}, 9},
+      {&passing, 0, 1, 1, then({80, 81, 85, 86, 87}), 30},
+      {&passing, 0, 0, 0, {80, 81, 85, 86, 87}, 9},
+  };
+  for (const auto& k : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{80, 9}, {81, 9}, {85, 7}, {86, k.tray}, {87, k.inner}}, reads);
+    const char* which = k.c == &passing ? "passing on" : "refusing";
+    EXPECT_EQ(k.c->Convert(1001, "Out", &set), k.result) << which << " " << k.tray << " " << k.inner;
+    EXPECT_EQ(reads, k.reads) << which << " " << k.tray << " " << k.inner;
+    EXPECT_EQ(GetAttrInt(&set, 80), k.bin) << which << " " << k.tray << " " << k.inner;
+  }
+}
+
 }  // namespace
