@@ -323,6 +323,7 @@ int CFaxBookConverter::Convert(LONG keywordId, const char* value, CAttrSet* set)
   if (!count || !count->value || count->value->GetType() == 0) return refuse();
   if (params_.faxUnitId && !AttrValueIn(set, params_.faxUnitId, kFaxIsOne)) return refuse();
   if (gates_.unitsAfterTheCount && unitMissing()) return refuse();
+  if (gates_.g4KitNoted) AttrValueIn(set, params_.g4Id, kFaxIsOne);
   if (gates_.options == FaxOptionsNoted::BeforeTheBook) NoteOptions(*set);
   CDrvQvBase* object = OwnerObject(owner_);
   CAttrValue* bookValue = object ? FindAttr(&object->masterSet(), params_.bookId) : nullptr;

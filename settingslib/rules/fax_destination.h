@@ -219,6 +219,9 @@ struct FaxEntryGates {
   // The units are asked after the count is looked up (by default before).
   bool unitsAfterTheCount = false;
   FaxOptionsNoted options = FaxOptionsNoted::BeforeTheBook;
+  // The G4 kit (the book's g4Id) is noted after the count and before the book also by a converter that never
+  // uses it (a short-dial number), as the destination texts note it.
+  bool g4KitNoted = false;
 };
 
 // The steps the converters share: keyword, fax owner, gates, count, book, purge, room, record and commit.

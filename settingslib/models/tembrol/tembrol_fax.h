@@ -193,9 +193,10 @@ inline constexpr FaxDestinationSpec AC_FaxToGAISEN{"AC_FaxToGAISEN", 1015, 2, kD
                                                    &kCommonFaxDestination, kNumberGates};
 inline constexpr FaxDestinationSpec AC_FaxToNumber{"AC_FaxToNumber", 1016, 0, kDialled, &kBook,
                                                    &kCommonFaxDestination, kNumberGates};
-// The short numbers have no larger ranges, so the extended memory is never asked.
+// The short numbers have no larger ranges, so the extended memory is never asked; the G4 kit is noted as the
+// destination texts note it.
 inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kBook,
-                                                        {.options = FaxOptionsNoted::WhereUsed}};
+                                                        {.options = FaxOptionsNoted::WhereUsed, .g4KitNoted = true}};
 inline constexpr FaxTextSpec AC_FaxToName{"AC_FaxToName", 1017, &kFaxNamePolicy, &kBook};
 inline constexpr FaxTextSpec AC_FaxToAddInfo{"AC_FaxToAddInfo", 1018, &kAddInfoText, &kBook};
 
@@ -321,9 +322,10 @@ inline constexpr FaxDestinationSpec AC_FaxToGAISEN{"AC_FaxToGAISEN", 1015, 2, kD
                                                    &kCommonFaxDestination, kNumberGates};
 inline constexpr FaxDestinationSpec AC_FaxToNumber{"AC_FaxToNumber", 1016, 0, kDialled, &kBook,
                                                    &kCommonFaxDestination, kNumberGates};
-// The short numbers have no larger ranges, so the extended memory is never asked.
+// The short numbers have no larger ranges, so the extended memory is never asked; the G4 kit is noted as the
+// destination texts note it.
 inline constexpr FaxShortNumberSpec AC_FaxToShortNumber{"AC_FaxToShortNumber", 1154, &kBook,
-                                                        {.options = FaxOptionsNoted::WhereUsed}};
+                                                        {.options = FaxOptionsNoted::WhereUsed, .g4KitNoted = true}};
 inline constexpr FaxDestinationSpec AC_FaxToSipNumber{"AC_FaxToSipNumber", 1408, 0, kSip, &kBook, &kSipDestination,
                                                       {.refusedAtZero = kSipGate}};
 

@@ -462,6 +462,35 @@ TEST_F(Tembrol2FaxConverters, Destinations) {
 
 namespace {
 
+// A short number notes the G4 kit after the count, as the destination texts do, whatever the value; the fax
+// card is not asked. A taken number writes the count (read twice more).
+void ExpectShortNumbersNoteTheG4Kit(CDrvQvBase& object) {
+  const std::vector<Item> items{{380, 0}, {784, 1}, {826, 1}, {785, 1}};
+  RunConverterReads(object, {
+      {"AC_FaxToShortNumber", 1154, "1", items, 1, {380, 784, 380, 380, 380}},
+      {"AC_FaxToShortNumber", 1154, "12**", ItemsWithValues(items, {{784, 0}}), 1, {380, 784, 380, 380, 380}},
+      {"AC_FaxToShortNumber", 1154, "x", items, 0, {380, 784, 380}},
+  });
+}
+TEST_F(TembrolFaxConverters, ShortNumbersNoteTheG4Kit) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  ExpectShortNumbersNoteTheG4Kit(*h->object);
+}
+TEST_F(TembrolFaxVariantConverters, ShortNumbersNoteTheG4Kit) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  ExpectShortNumbersNoteTheG4Kit(*h->object);
+}
+TEST_F(Tembrol2FaxConverters, ShortNumbersNoteTheG4Kit) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
+  ExpectShortNumbersNoteTheG4Kit(*h->object);
+}
+
 // The short numbers have no larger ranges: the extended memory (785) is never read.
 TEST_F(TembrolFaxConverters, ShortNumbersNeverReadTheExtendedMemory) {
   StartItems();

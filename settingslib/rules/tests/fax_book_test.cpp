@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "settingslib/frame/registry.h"
@@ -505,6 +506,31 @@ TEST(FaxBookSteps, OptionsNotedWithRoomOrWhereUsed) {
     ASSERT_FALSE(reads.empty());
     // The count is looked up first.
     EXPECT_EQ(reads.front(), 380u);
+  }
+}
+
+// A short-dial number that notes the G4 kit as the destination texts do: once, after the count and before the
+// book is looked up, whatever the value and however full the book; the larger ranges still where used. A
+// taken number writes the count (read twice more).
+constexpr FaxEntryGates kShortNotingTheKit{.options = FaxOptionsNoted::WhereUsed, .g4KitNoted = true};
+constexpr FaxShortNumberSpec kShortNotingKit{"AC_FaxToShortNumber", 1154, &kCommonFaxBook, kShortNotingTheKit};
+constexpr ConverterMaker kShortNotingKitMembers[] = {MakeFaxShortNumber<kShortNotingKit>};
+
+TEST(FaxBookSteps, ShortNumberNotingTheG4Kit) {
+  for (auto [count, value, accepted, reads] : {
+           std::tuple<LONG, const char*, bool, std::vector<DWORD>>{3, "***", true, {380, 784, 380, 380, 380}},
+           {3, "501", true, {380, 784, 380, 785, 380, 380}},
+           {3, "12a", false, {380, 784, 380}},
+           {50, "005", false, {380, 784, 380}},
+       }) {
+    SCOPED_TRACE(std::string(value) + " " + std::to_string(count));
+    FaxModel model(kShortNotingKitMembers, 50);
+    std::vector<DWORD> noted;
+    CAttrSet set(true);
+    for (auto [id, v] : {std::pair<DWORD, LONG>{380, count}, {784, 1}, {785, 1}})
+      set.Add(id, std::make_unique<modeltest::NotedInt>(id, v, noted));
+    EXPECT_EQ(model.Offer(1154, value, &set), accepted ? 1 : 0);
+    EXPECT_EQ(noted, reads);
   }
 }
 
