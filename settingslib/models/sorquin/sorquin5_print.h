@@ -37,11 +37,9 @@ inline constexpr ChoiceSpec AC_SPL_SetDefault = WordBeforeItsConditions({"AC_SPL
 
 // ---- output bin (266, and 444 left), offset catch and output selection
 
-// The booklet and folded-paper trays are asked after the targets and the finisher, before the words.
-inline constexpr ConverterSpec kOutBinFinisher =
-    AskingConditions({"AC_OutBin", 1001, vantoro::kOutBinT, sorquin4::kOutBinFinisher4Rows, kWithFinisher,
-                      vantoro::kFinisher4Trays},
-                     ConvConditions::AfterTheTargets);
+// The finisher picks the table after the targets; the booklet and folded-paper trays are asked at their words.
+inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, vantoro::kOutBinT, sorquin4::kOutBinFinisher4Rows,
+                                               kWithFinisher, vantoro::kFinisher4Trays};
 inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinFinisher}, {&tembrol::kOutBinMainTray}};
 inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
 
@@ -73,8 +71,9 @@ inline constexpr ConverterSpec kSelUnfinished{"AC_OutputSelection", 1168, kOutpu
 inline constexpr ConverterSpec kSelStacker{"AC_OutputSelection", 1168, kOutputSelectionT, kSelectionStackerRows};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kSelNoFinisher}, {&kSelBooklet}, {&kSelFolded}, {&kSelUnfinished}, {&kSelStacker}};
+// The cases in turn, each item read once; the first that holds decides.
 inline constexpr ChoiceSpec AC_OutputSelection =
-    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
+    TargetsBeforeTheCasesInOrder({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- staples: the four-point positions with finisher 4, as the Vantoro FO printers staple
 
@@ -84,32 +83,28 @@ using vantoro::v2fo::AC_Staple;
 
 using sorquin::AC_SPL_SetColorMode;
 
-// ---- trays: covers, inserted sheets and separators from "TrayT1" (264) with finisher 4
-
-inline constexpr Arg kTrayT1Row[] = {
+// ---- trays: covers, inserted sheets and separators; "Tray6" and "Tray7" by the feeder (810), "TrayT1" (264)
+// with finisher 4, each asked at its word
+inline constexpr Arg kFeederRows[] = {
+    "Tray6",  11,
+    "Tray6",  274,
+    "Tray7",  268,
     "TrayT1", 264,
 };
-inline constexpr WordGate kTrayT1Gate[] = {{"TrayT1", "TrayT1", {807, kFour}}};
-inline constexpr auto kCoverRows = words::Rows(tembrol::kTrayRows, kTrayT1Row);
-inline constexpr auto kCoverRows1 = words::Rows(words::Rows(tembrol::kTrayRows, sorquin4::kFeeder1Rows), kTrayT1Row);
-inline constexpr auto kCoverRows2 = words::Rows(words::Rows(tembrol::kTrayRows, sorquin4::kFeeder2Rows), kTrayT1Row);
+inline constexpr WordGate kTrayGates[] = {{"Tray6", "Tray6", {810, kOne}},
+                                          {"Tray6", "Tray6", {810, sorquin4::kTwo}, 1},
+                                          {"Tray7", "Tray7", {810, sorquin4::kTwo}},
+                                          {"TrayT1", "TrayT1", {807, kFour}}};
+inline constexpr auto kCoverRows = words::Rows(tembrol::kTrayRows, kFeederRows);
 inline constexpr auto kSeparatorRows = words::Rows(tembrol::kOffTrayRow, kCoverRows);
-inline constexpr auto kSeparatorRows1 = words::Rows(tembrol::kOffTrayRow, kCoverRows1);
-inline constexpr auto kSeparatorRows2 = words::Rows(tembrol::kOffTrayRow, kCoverRows2);
-inline constexpr const WordGate* kTrayT1 = kTrayT1Gate;
-using sorquin4::TrayConverter;
-inline constexpr ChoiceSpec AC_FrontCoverBin =
-    TrayConverter<vantoro::kFrontCoverBinName, 1138, tembrol::kFrontCoverBinT, kCoverRows1, kCoverRows2, kCoverRows,
-                  kTrayT1, 1>::spec;
-inline constexpr ChoiceSpec AC_BackCoverBin =
-    TrayConverter<vantoro::kBackCoverBinName, 1139, tembrol::kBackCoverBinT, kCoverRows1, kCoverRows2, kCoverRows,
-                  kTrayT1, 1>::spec;
-inline constexpr ChoiceSpec AC_InsertSheetInterposerBin =
-    TrayConverter<vantoro::kInsertSheetBinName, 1140, tembrol::kInsertSheetBinT, kCoverRows1, kCoverRows2,
-                  kCoverRows, kTrayT1, 1>::spec;
-inline constexpr ChoiceSpec AC_SeparatorSheet =
-    TrayConverter<vantoro::kSeparatorSheetName, 1395, tembrol::kSeparatorSheetT, kSeparatorRows1, kSeparatorRows2,
-                  kSeparatorRows, kTrayT1, 1>::spec;
+inline constexpr ConverterSpec AC_FrontCoverBin{vantoro::kFrontCoverBinName, 1138, tembrol::kFrontCoverBinT,
+                                                kCoverRows, {}, kTrayGates};
+inline constexpr ConverterSpec AC_BackCoverBin{vantoro::kBackCoverBinName, 1139, tembrol::kBackCoverBinT, kCoverRows,
+                                               {}, kTrayGates};
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin{vantoro::kInsertSheetBinName, 1140,
+                                                           tembrol::kInsertSheetBinT, kCoverRows, {}, kTrayGates};
+inline constexpr ConverterSpec AC_SeparatorSheet{vantoro::kSeparatorSheetName, 1395, tembrol::kSeparatorSheetT,
+                                                 kSeparatorRows, {}, kTrayGates};
 
 // ---- punch holes (445) by the punch unit (1058): none without one
 

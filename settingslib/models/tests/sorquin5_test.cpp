@@ -485,11 +485,11 @@ TEST_F(Sorquin5, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
                                    4102, 388, 341, 344, 4097, 271, 4112}},
       {"AC_OutBin", 1001, {266, 444, 807}},
       {"AC_OffsetCatch", 1055, {331, 4121, 807, 770}},
-      {"AC_FrontCoverBin", 1138, {407, 810, 807}},
-      {"AC_BackCoverBin", 1139, {408, 810, 807}},
-      {"AC_InsertSheetInterposerBin", 1140, {409, 810, 807}},
-      {"AC_SeparatorSheet", 1395, {4116, 810, 807}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 793, 326, 331}},
+      {"AC_FrontCoverBin", 1138, {407}},
+      {"AC_BackCoverBin", 1139, {408}},
+      {"AC_InsertSheetInterposerBin", 1140, {409}},
+      {"AC_SeparatorSheet", 1395, {4116}},
+      {"AC_OutputSelection", 1168, {444, 266, 807}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
   });
   const std::vector<DWORD> defaults = {8,   262, 265, 320, 267, 325, 321, 404, 405, 406, 336, 339,
@@ -501,14 +501,38 @@ TEST_F(Sorquin5, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   defaultReads.push_back(807);
   for (int pass = 0; pass < 2; ++pass) defaultReads.insert(defaultReads.end(), defaults.begin(), defaults.end());
   RunConverterReads(*h->object, {{"AC_SPL_SetDefault", 1134, "", defaultItems, 1, defaultReads}});
-  // With a finisher the output bin asks the booklet and folded-paper trays before it compares the word.
-  CAttrConverter* bin = ConverterNamed(*h->object, "AC_OutBin");
-  ASSERT_NE(bin, nullptr);
-  CallReadsCase c{{{266, 1}, {444, 0}, {807, 4}, {794, 0}, {793, 1}}, 1};
-  c.first = std::vector<DWORD>{266, 444, 807, 794, 793};
-  c.after = {{266, 20}};
-  ExpectCallReads("OutBin FoldedPaperTray", [&](CAttrSet* set) { return bin->Convert(1001, "FoldedPaperTray", set); },
-                  {}, c);
+  // With a finisher the output bin asks the booklet and folded-paper trays only at their words; the selection
+  // tests its cases in turn, the first that holds deciding; the trays ask the feeder and the finisher at the
+  // words that need them.
+  const std::vector<Item> selection = {{444, 0}, {266, 0}, {807, 16}, {794, 1}, {4097, 4}, {793, 1}, {326, 0}, {331, 0}};
+  auto with = [](std::vector<Item> items, std::vector<Item> more) {
+    for (const Item& m : more)
+      for (Item& i : items)
+        if (i.id == m.id) i.value = m.value;
+    return items;
+  };
+  auto then = [](std::vector<DWORD> reads) {
+    for (DWORD id : {444, 266, 444, 266}) reads.push_back(id);
+    return reads;
+  };
+  const std::vector<Item> cover = {{407, 0}, {810, 2}, {807, 4}};
+  RunConverterReads(*h->object, {
+      {"AC_OutBin", 1001, "FoldedPaperTray", {{266, 1}, {444, 0}, {807, 4}, {794, 0}, {793, 1}}, 1,
+       {266, 444, 807, 793, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "Finisher", {{266, 1}, {444, 0}, {807, 4}, {794, 0}, {793, 1}}, 1,
+       {266, 444, 807, 266, 444, 266, 444}},
+      {"AC_OutputSelection", 1168, "NotSpecified", with(selection, {{807, 0}}), 1, then({444, 266, 807})},
+      {"AC_OutputSelection", 1168, "NotSpecified", selection, 1, then({444, 266, 807, 794, 4097})},
+      {"AC_OutputSelection", 1168, "NotSpecified", with(selection, {{794, 0}, {4097, 2}}), 1,
+       then({444, 266, 807, 794, 793, 4097})},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", with(selection, {{794, 0}, {793, 0}, {326, 5}}), 1,
+       then({444, 266, 807, 794, 793, 326})},
+      {"AC_FrontCoverBin", 1138, "Tray1", cover, 1, {407, 407, 407}},
+      {"AC_FrontCoverBin", 1138, "Tray6", cover, 1, {407, 810, 810, 407, 407}},
+      {"AC_BackCoverBin", 1139, "Tray7", {{408, 0}, {810, 2}, {807, 4}}, 1, {408, 810, 408, 408}},
+      {"AC_InsertSheetInterposerBin", 1140, "TrayT1", {{409, 0}, {810, 2}, {807, 4}}, 1, {409, 807, 409, 409}},
+      {"AC_SeparatorSheet", 1395, "Off", {{4116, 0}, {810, 2}, {807, 4}}, 1, {4116, 4116, 4116}},
+  });
   Close();
 }
 
