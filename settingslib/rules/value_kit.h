@@ -43,9 +43,21 @@ int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> 
 
 // The targets gathered once (false when one is missing); each Write assigns one value per target, kAnyValue
 // leaving one, with AssignAttributeValues' answer.
+// Where a device converter tests the option gate it runs under: before it looks its targets up, or once they
+// are all found.
+enum class GateAt : bool { BeforeTheTargets, AfterTheTargets };
+
 class Targets {
  public:
   Targets(CAttrSet* set, std::span<const DWORD> ids) : complete_(GatherTargets(set, ids, local_)) {}
+  // The same under a gate asked where `at` says: false when the gate fails or a target is missing; the gate is
+  // not asked after a missing target, nor a target looked up after a failed gate.
+  template <class Gate>
+  Targets(CAttrSet* set, std::span<const DWORD> ids, GateAt at, Gate gate) {
+    if (at == GateAt::BeforeTheTargets && !gate()) return;
+    if (!GatherTargets(set, ids, local_)) return;
+    complete_ = at == GateAt::BeforeTheTargets || gate();
+  }
   explicit operator bool() const { return complete_; }
   int Write(std::span<const Arg> values) { return AssignAttributeValues(&local_, values); }
   int Write(std::initializer_list<Arg> values) { return Write(std::span<const Arg>(values.begin(), values.size())); }

@@ -122,9 +122,10 @@ int DEVAC_AFinisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kEnvelopesAndCards[] = {43, 82, 278, 279, 73, 30, 28, 20, 27, 37, kListEnd};
   static constexpr LONG kSuperThick3[] = {84, 85, kListEnd};
   static constexpr LONG kTen[] = {10, kListEnd};
-  if (!set || !AttrValueIn(set, 807, kTen) || !AttrValueIn(set, 444, kZero)) return 1;
+  // The targets first, then the finisher of kind 10 with no output selection.
   CAttrSet local(false);
   if (!GatherTargets(set, kTargets, local)) return 1;
+  if (!AttrValueIn(set, 807, kTen) || !AttrValueIn(set, 444, kZero)) return 1;
   // Each step tests the set as the steps before left it: the paper size's step clears the paper type, so the
   // output size's step then no longer applies.
   if (AttrValueIn(set, 8, kEnvelopesAndCards) && AttrValueIn(set, 388, kSuperThick3)) {

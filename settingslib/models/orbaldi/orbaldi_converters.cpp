@@ -101,8 +101,7 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
       {5, tray::kTray6, tray::kAuto, true}, {6, tray::kTray6, tray::kOff},
       {7, paper_type::kThin, paper_type::kAnything},
   };
-  if (!set || !Is(set, kHighCapacityTray, 0)) return 1;
-  value_tests::Targets t(set, kTargets);
+  value_tests::Targets t(set, kTargets, gate_, [set] { return Is(set, kHighCapacityTray, 0); });
   if (!t) return 1;
   for (const Step& step : kSteps) {
     if (!Is(set, kTargets[step.at], step.from)) continue;

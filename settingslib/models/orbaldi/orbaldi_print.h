@@ -11,6 +11,7 @@
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/output_selection_kit.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/value_kit.h"
 #include "settingslib/rules/words.h"
 
 namespace orbaldi {
@@ -449,10 +450,21 @@ class AC_Punch : public CAttrConverter {
 // ---- device options: settings the installed options no longer allow go back
 
 // Without the sixth tray (810 = 0): "Tray6" sources, trays and "Thin" automatic paper back to their defaults.
+// The gate is asked before the targets are looked up, or (GateAt::AfterTheTargets) once they are found.
 class DEVAC_OptionHCFSelect : public CAttrConverter {
  public:
-  explicit DEVAC_OptionHCFSelect(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_OptionHCFSelect") {}
+  explicit DEVAC_OptionHCFSelect(CMemberLists& owner,
+                                 value_tests::GateAt gate = value_tests::GateAt::BeforeTheTargets)
+      : CAttrConverter(owner, "DEVAC_OptionHCFSelect"), gate_(gate) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  value_tests::GateAt gate_;
+};
+class DEVAC_OptionHCFSelectAfterTheTargets : public DEVAC_OptionHCFSelect {
+ public:
+  explicit DEVAC_OptionHCFSelectAfterTheTargets(CMemberLists& owner)
+      : DEVAC_OptionHCFSelect(owner, value_tests::GateAt::AfterTheTargets) {}
 };
 // Output bins, selections and finishing positions by the finisher kind (807).
 class DEVAC_Finisher : public CAttrConverter {

@@ -32,8 +32,7 @@ int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_EXIT2TRAY::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (!IsAny(set, 798, {0})) return 1;
-  Targets t(set, kTargets);
+  Targets t(set, kTargets, gate_, [set] { return IsAny(set, 798, {0}); });
   if (t && IsAny(set, 266, {26, 25})) t.Write({0, 1});
   return 1;
 }
@@ -47,8 +46,7 @@ int DEVAC_SIDETRAY::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 320, 326, 4112, 4097};
-  if (!IsAny(set, 794, {0})) return 1;
-  Targets t(set, kTargets);
+  Targets t(set, kTargets, gate_, [set] { return IsAny(set, 794, {0}); });
   if (!t) return 1;
   if (IsAny(set, 320, {11})) t.Write({24, 0, 0, 0, 0});
   if (!IsAny(set, 4097, {0})) t.Write({24, kKeep, kKeep, 0, 0});

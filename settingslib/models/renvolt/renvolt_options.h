@@ -8,6 +8,7 @@
 #include "settingslib/models/selmont/selmont_rules.h"
 #include "settingslib/rules/framework.h"
 #include "settingslib/rules/paper_size_group_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace renvolt {
 
@@ -85,11 +86,21 @@ class DEVAC_HDD : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-// Without the second exit tray (798 = 0): its bins 25 and 26 become the main tray.
+// Without the second exit tray (798 = 0): its bins 25 and 26 become the main tray. The gate is asked before
+// the targets are looked up, or (GateAt::AfterTheTargets) once they are found.
 class DEVAC_EXIT2TRAY : public CAttrConverter {
  public:
-  explicit DEVAC_EXIT2TRAY(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_EXIT2TRAY") {}
+  explicit DEVAC_EXIT2TRAY(CMemberLists& owner, value_tests::GateAt gate = value_tests::GateAt::BeforeTheTargets)
+      : CAttrConverter(owner, "DEVAC_EXIT2TRAY"), gate_(gate) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  value_tests::GateAt gate_;
+};
+class DEVAC_EXIT2TRAYAfterTheTargets : public DEVAC_EXIT2TRAY {
+ public:
+  explicit DEVAC_EXIT2TRAYAfterTheTargets(CMemberLists& owner)
+      : DEVAC_EXIT2TRAY(owner, value_tests::GateAt::AfterTheTargets) {}
 };
 
 // Without the side tray (780 = 0): its bin 15 becomes the main tray.
@@ -99,11 +110,21 @@ class DEVAC_SIDETRAY : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-// Without the booklet unit (794 = 0): no saddle stitch and no folding, to the finisher's main tray.
+// Without the booklet unit (794 = 0): no saddle stitch and no folding, to the finisher's main tray; the gate
+// asked as for the second exit tray.
 class DEVAC_BookletTray : public CAttrConverter {
  public:
-  explicit DEVAC_BookletTray(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_BookletTray") {}
+  explicit DEVAC_BookletTray(CMemberLists& owner, value_tests::GateAt gate = value_tests::GateAt::BeforeTheTargets)
+      : CAttrConverter(owner, "DEVAC_BookletTray"), gate_(gate) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  value_tests::GateAt gate_;
+};
+class DEVAC_BookletTrayAfterTheTargets : public DEVAC_BookletTray {
+ public:
+  explicit DEVAC_BookletTrayAfterTheTargets(CMemberLists& owner)
+      : DEVAC_BookletTray(owner, value_tests::GateAt::AfterTheTargets) {}
 };
 
 // The output bins, staples and punching that the finisher configuration (807) offers: without a finisher the

@@ -425,9 +425,10 @@ TEST_F(OrbaldiClassicDevice, UserPaperAndIgnoreTableCaptions) {
 
 namespace {
 
-// The sixth-tray and A-finisher option converters test their gate, look their targets up, then take their
-// steps in turn, each reading the set as the steps before left it and writing on its own (two passes over the
-// targets per write).
+// The option converters with a gate (the second exit tray, the booklet tray, the sixth tray, the A finisher)
+// look their targets up first, then test their gate, then take their steps in turn, each reading the set as
+// the steps before left it and writing on its own (two passes over the targets per write); a failed gate
+// ends the update after the targets.
 TEST_F(OrbaldiClassicDevice, OptionConvertersTakeTheirStepsAfterTheTargets) {
   ASSERT_NE(Open(), nullptr);
   const auto then = [](std::vector<std::vector<DWORD>> parts) {
@@ -436,24 +437,41 @@ TEST_F(OrbaldiClassicDevice, OptionConvertersTakeTheirStepsAfterTheTargets) {
     return all;
   };
   const std::vector<DWORD> trays = {265, 407, 408, 409, 481, 389, 4116, 4102}, sizes = {8, 262, 327, 388};
+  const std::vector<DWORD> bins = {444, 266}, booklet = {266, 320, 326, 4112, 4097};
   const std::vector<DeviceConverterReadsCase> cases = {
       {"DEVAC_OptionHCFSelect",
        {{265, 11}, {407, 1}, {408, 11}, {409, 1}, {481, 1}, {389, 11}, {4116, 1}, {4102, 12}, {810, 0}},
-       then({{810}, trays, {265}, trays, trays, {407, 408}, trays, trays, {409, 389}, trays, trays, {4116, 4102}, trays,
+       then({trays, {810}, {265}, trays, trays, {407, 408}, trays, trays, {409, 389}, trays, trays, {4116, 4102}, trays,
              trays}),
        {{265, 7}, {407, 1}, {408, 1}, {481, 0}, {389, 7}, {4102, 48}}},
       {"DEVAC_OptionHCFSelect",
        {{265, 1}, {407, 1}, {408, 1}, {409, 1}, {481, 1}, {389, 1}, {4116, 1}, {4102, 1}, {810, 0}},
-       then({{810}, trays, {265, 407, 408, 409, 389, 4116, 4102}}),
+       then({trays, {810}, {265, 407, 408, 409, 389, 4116, 4102}}),
        {{481, 1}}},
-      {"DEVAC_OptionHCFSelect", {{265, 11}, {810, 1}}, {810}, {{265, 11}}},
+      {"DEVAC_OptionHCFSelect",
+       {{265, 11}, {407, 11}, {408, 11}, {409, 11}, {481, 1}, {389, 11}, {4116, 11}, {4102, 12}, {810, 1}},
+       then({trays, {810}}),
+       {{265, 11}, {4102, 12}}},
+      {"DEVAC_OptionHCFSelect", {{265, 11}, {810, 0}}, {265}, {{265, 11}}},
       {"DEVAC_AFinisher", {{8, 43}, {262, 43}, {327, 1}, {388, 84}, {807, 10}, {444, 0}},
-       then({{807, 444}, sizes, {8, 388}, sizes, sizes, {262, 388, 388}}),
+       then({sizes, {807, 444}, {8, 388}, sizes, sizes, {262, 388, 388}}),
        {{8, 9}, {262, 43}, {327, 8}, {388, 0}}},
       {"DEVAC_AFinisher", {{8, 9}, {262, 9}, {327, 1}, {388, 1}, {807, 10}, {444, 0}},
-       then({{807, 444}, sizes, {8, 262, 388}}),
+       then({sizes, {807, 444}, {8, 262, 388}}),
        {{388, 1}}},
-      {"DEVAC_AFinisher", {{8, 43}, {262, 43}, {327, 1}, {388, 84}, {807, 10}, {444, 1}}, {807, 444}, {{388, 84}}},
+      {"DEVAC_AFinisher", {{8, 43}, {262, 43}, {327, 1}, {388, 84}, {807, 10}, {444, 1}}, then({sizes, {807, 444}}),
+       {{388, 84}}},
+      {"DEVAC_AFinisher", {{8, 43}, {262, 43}, {327, 1}, {388, 84}, {807, 7}, {444, 0}}, then({sizes, {807}}),
+       {{388, 84}}},
+      {"DEVAC_EXIT2TRAY", {{444, 2}, {266, 26}, {798, 0}}, then({bins, {798, 266}, bins, bins}), {{444, 0}, {266, 1}}},
+      {"DEVAC_EXIT2TRAY", {{444, 2}, {266, 26}, {798, 1}}, then({bins, {798}}), {{444, 2}, {266, 26}}},
+      {"DEVAC_EXIT2TRAY", {{266, 26}, {798, 0}}, {}, {{266, 26}}},
+      {"DEVAC_BookletTray", {{266, 21}, {320, 11}, {326, 3}, {4112, 2}, {4097, 4}, {794, 0}},
+       then({booklet, {794, 320}, booklet, booklet, {4097}}),
+       {{266, 24}, {320, 0}, {326, 0}, {4112, 0}, {4097, 0}}},
+      {"DEVAC_BookletTray", {{266, 21}, {320, 11}, {326, 3}, {4112, 2}, {4097, 4}, {794, 1}},
+       then({booklet, {794}}),
+       {{266, 21}, {320, 11}, {4097, 4}}},
   };
   RunDeviceConverterReads(*h->object, cases);
   Close();

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "settingslib/models/tests/noted_values.h"
 #include "settingslib/rules/value_kit.h"
 
 namespace {
 
 using namespace value_tests;
+using modeltest::NotedInt;
 
 // Only an integer attribute holds a value: an absent one (read as -1) or a text holds none, -1 included.
 TEST(ValueKit, IntegerAttributesOnly) {
@@ -68,6 +71,41 @@ TEST(ValueKit, CorrectWritesEveryTargetOrNone) {
   static constexpr DWORD kMore[] = {8, 9};
   EXPECT_FALSE(Targets(&lacking, kMore));
   EXPECT_FALSE(Targets(nullptr, kTargets));
+}
+
+// Targets under a gate: the gate asked before the targets or once they are all found, nothing asked past the
+// first failure; the targets write only when both held.
+TEST(ValueKit, GatedTargetsAskTheGateWhereTold) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  const struct {
+    GateAt at;
+    LONG gate;  // item 798; -1 leaves it out
+    bool bins;  // both targets in the set, else only 266
+    bool found;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {GateAt::BeforeTheTargets, 0, true, true, {798, 444, 266}},
+      {GateAt::BeforeTheTargets, 1, true, false, {798}},
+      {GateAt::BeforeTheTargets, 0, false, false, {798}},
+      {GateAt::AfterTheTargets, 0, true, true, {444, 266, 798}},
+      {GateAt::AfterTheTargets, 1, true, false, {444, 266, 798}},
+      {GateAt::AfterTheTargets, -1, true, false, {444, 266}},
+      {GateAt::AfterTheTargets, 0, false, false, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    if (c.bins) set.Add(444, std::make_unique<NotedInt>(444, 2, reads));
+    set.Add(266, std::make_unique<NotedInt>(266, 26, reads));
+    if (c.gate != -1) set.Add(798, std::make_unique<NotedInt>(798, c.gate, reads));
+    Targets t(&set, kTargets, c.at, [&] { return Is(&set, 798, 0); });
+    EXPECT_EQ(static_cast<bool>(t), c.found) << static_cast<int>(c.at) << " " << c.gate << " " << c.bins;
+    EXPECT_EQ(reads, c.reads) << static_cast<int>(c.at) << " " << c.gate << " " << c.bins;
+    if (t) {
+      EXPECT_EQ(t.Write({0, 1}), 1);
+    }
+    EXPECT_EQ(GetAttrInt(&set, 266), c.found ? 1 : 26);
+  }
 }
 
 }  // namespace
