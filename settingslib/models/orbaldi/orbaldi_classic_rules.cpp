@@ -66,6 +66,7 @@ inline constexpr FactGroup kPunchTails[] = {
 inline constexpr FactSpec kPunchMask{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", renvolt::kPunchMaskIn, renvolt::kPunchMaskCols,
                                      renvolt::kPunchMaskRows, kPunchTails};
 
+using value_tests::Decide;
 using value_tests::OneOf;
 
 }  // namespace
@@ -99,6 +100,25 @@ bool Stapling(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 320) != 0;
 int AllowedWithoutStaplePosition(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 320) == 0) *result = A;
   return 0;
+}
+
+int BookletNumberOnceAsked(CMemberLists&, CAttrSet& set, int* result) {
+  const bool asked = GetAttrInt(&set, 4112) == 2 && GetAttrInt(&set, 321) == 2 && GetAttrInt(&set, 446) == 2;
+  if (!asked) return Decide(result, A);
+  const LONG number = GetAttrInt(&set, 323);
+  return Decide(result, number <= GetAttrInt(&set, 1062) ? A : P);
+}
+
+int FinisherKindTestedInTurn(CMemberLists&, CAttrSet& set) {
+  if (GetAttrInt(&set, 807) == 10) return 0;
+  if (GetAttrInt(&set, 807) == 7 || GetAttrInt(&set, 807) == 3) return 1;
+  return -1;
+}
+int ApsFinisherKindTestedInTurn(CMemberLists&, CAttrSet& set) {
+  if (GetAttrInt(&set, 807) == 10) return -1;
+  if (GetAttrInt(&set, 807) == 7) return 1;
+  if (GetAttrInt(&set, 807) == 3) return 0;
+  return -1;
 }
 
 int SheetThenHoles(CMemberLists& owner, CAttrSet& set) {

@@ -205,8 +205,27 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPAPETYPE{"CSR_PAPERSIZEtoPAPETYPE", kOw
 inline constexpr RuleSpec CSR_NUPtoFORM = common::OwnedBy(lorvan::CSR_NUPtoFORM, kOwner);
 
 // 15, 16. Posters one page per sheet, from the upper left origin only; booklets up to eight pages per sheet.
-inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE = common::OwnedBy(selmont::CSR_NUPtoPAGECOMPOSETYPE, kOwner);
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN = common::OwnedBy(selmont::CSR_PAGECOMPOSETYPEtoORIGIN, kOwner);
+// (columns None, Poster, Booklet; one page per sheet matches no row), and the origins other than the upper
+// left each a row of its own against the poster.
+inline constexpr RuleInput kNupComposeIn[] = {{295}, {321}};
+inline constexpr Arg kNupComposeRows[] = {
+    2,  A, P, A,
+    4,  A, P, A,
+    8,  A, P, A,
+    16, A, P, P,
+    32, A, P, P,
+};
+inline constexpr RuleSpec CSR_NUPtoPAGECOMPOSETYPE{"CSR_NUPtoPAGECOMPOSETYPE", kOwner, kNupComposeIn,
+                                                   common::kComposeCols, kNupComposeRows};
+inline constexpr RuleInput kComposeOriginIn[] = {{382}, {321}};
+inline constexpr Arg kComposeOriginRows[] = {
+    3, 1, P,
+    1, 1, P,
+    2, 1, P,
+    4, 1, P,
+};
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoORIGIN{"CSR_PAGECOMPOSETYPEtoORIGIN", kOwner, kComposeOriginIn, {},
+                                                      kComposeOriginRows};
 
 // 17. A booklet needs "LongEdge", a poster one-sided printing; other values are prohibited.
 inline constexpr RuleSpec CSR_DUPLEXtoPAGECOMPOSETYPE = common::OwnedBy(tembrol::CSR_DUPLEXtoPAGECOMPOSETYPE, kOwner);
@@ -231,7 +250,10 @@ inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoPUNCHPOSITION{"CSR_PAGECOMPOSETYP
 inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE =
     common::OwnedBy(tembrol::CSR_PAGECOMPOSETYPEtoOUTPUTPAPERSIZE, kOwner);
 inline constexpr RuleSpec CSR_BOOKLETtoCOVERSHEET = common::OwnedBy(common::CSR_BOOKLETtoCOVERSHEET, kOwner);
-inline constexpr RuleSpec CSR_BOOKLETNUMtoMAXBOKLET = common::OwnedBy(tembrol::CSR_BOOKLETNUMtoMAXBOKLET, kOwner);
+// 24: the booklet number against the booklet tray's maximum only once the booklet is asked for.
+int BookletNumberOnceAsked(CMemberLists& owner, CAttrSet& set, int* result);
+inline constexpr RuleSpec CSR_BOOKLETNUMtoMAXBOKLET{"CSR_BOOKLETNUMtoMAXBOKLET", kOwner, {}, {}, {}, A,
+                                                    BookletNumberOnceAsked};
 inline constexpr RuleSpec CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD =
     common::OwnedBy(tembrol::CSR_BOOKLETPARTITION_AUTOtoFINISHING_FOLD, kOwner);
 
@@ -302,13 +324,20 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETtoSEPARATORSHEET =
 
 // 39 to 41. The heaviest paper and labels by the output selection and the finisher, from "Tray5", asked for
 // by automatic selection, or as a cover or insert sheet from "Tray5".
-inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE = common::OwnedBy(orbaldi::CSR_OUTPUTSELECTtoPAPERTYPE, kOwner);
-inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS =
-    common::OwnedBy(orbaldi::CSR_OUTPUTSELECTtoPAPERTYPEAPS, kOwner);
+// The finisher kind tested in turn, 10, 7, then 3, one read per test: the groups of 10 (0) and of 7 or 3 (1);
+// the automatic selection's groups of 3 (0) and of 7 (1), none for 10.
+int FinisherKindTestedInTurn(CMemberLists& owner, CAttrSet& set);
+int ApsFinisherKindTestedInTurn(CMemberLists& owner, CAttrSet& set);
+inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{
+    "CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, orbaldi::kSelectTypeIn, orbaldi::kOutputSelectCols, {}, A, nullptr,
+    orbaldi::kSelectTypeGroups, nullptr, FlagCall::BeforeRows, FinisherKindTestedInTurn};
+inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{
+    "CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner, orbaldi::kSelectApsTypeIn, orbaldi::kOutputSelectCols, {}, A, nullptr,
+    orbaldi::kSelectApsTypeGroups, nullptr, FlagCall::BeforeRows, ApsFinisherKindTestedInTurn};
 inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{
     "CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, orbaldi::kCoverSelectTypeIn, orbaldi::kOutputSelectCols, {}, A,
     FactHook<&C::LO_CSR_COVERBINtoCOVERTYPE>, orbaldi::kCoverSelectTypeGroups, nullptr, FlagCall::BeforeRows,
-    orbaldi::FinisherKind10Or73};
+    FinisherKindTestedInTurn};
 
 // 42. The positional staples and saddle stitching need an output size, the mixed-size staples
 // "SameAsPaperSize".

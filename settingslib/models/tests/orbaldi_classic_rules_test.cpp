@@ -352,8 +352,8 @@ TEST_F(OrbaldiClassicRules, RulesReadTheirItemsInOrder) {
 
 // Items read where the steps reach them: the finisher kind (807) after the rows before it and before each of
 // the output-bin lists (the bin and folding helpers read it once each before the rows), the sheet's
-// orientation (7) for the staple sides only after the common rows; the finisher kind once for the output
-// selection rows; the staple position (320) before each list of the paper types it refuses (saddle
+// orientation (7) for the staple sides only after the common rows; the finisher kind once per kind tested
+// for the output selection rows; the staple position (320) before each list of the paper types it refuses (saddle
 // stitching, stapling, then the finisher kind and stapling); the sheet's turn (295) once, then the number of
 // holes (445) once, for the staples against the holes.
 TEST_F(OrbaldiClassicRules, ItemsReadWhereTheRowsReachThem) {
@@ -370,9 +370,9 @@ TEST_F(OrbaldiClassicRules, ItemsReadWhereTheRowsReachThem) {
       {"CSR_OUTBINtoSTAPLEPOSITION", {{320, 11}, {266, 12}, {807, 7}}, 1, 807, 1},
       {"CSR_FOLDINGtoOUTBIN", {{4097, 0}, {266, 21}, {807, 7}}, 1, 807, 0},
       {"CSR_FOLDINGtoOUTBIN", {{4097, 4}, {266, 21}, {807, 7}}, 0, 807, 1},
-      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 9}, {444, 1}, {807, 3}}, 0, 807, 1},
-      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 9}, {444, 13}, {807, 7}}, 1, 807, 1},
-      {"CSR_COVERtoOUTBINtoPAPERTYPE", {{388, 9}, {444, 14}, {404, 1}, {407, 4}, {807, 3}}, 0, 807, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 9}, {444, 1}, {807, 3}}, 0, 807, 3},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 9}, {444, 13}, {807, 7}}, 1, 807, 2},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", {{388, 9}, {444, 14}, {404, 1}, {407, 4}, {807, 3}}, 0, 807, 3},
       {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 1}, {320, 11}, {807, 10}}, 1, 320, 3},
       {"CSR_OUTBINtoPAPERTYPE", {{265, 4}, {388, 24}, {320, 5}, {807, 10}}, 0, 320, 3},
       {"CSR_OUTBINtoPAPERTYPEAPS", {{265, 7}, {4102, 1}, {320, 11}, {807, 10}}, 1, 320, 3},
@@ -461,6 +461,54 @@ TEST_F(OrbaldiClassicRules, TrayRulesTryTheSizesInTheTableOrder) {
       {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 28}, {8, 9}, {389, 1}, {481, 1}}, 0, 262, 1 + 7 * (30 + 16) + 2},
       {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 11}, {8, 9}, {389, 1}, {481, 1}}, 1, 262, 1 + 7 * (30 + 17) + 2},
       {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 261}, {8, 9}, {389, 1}, {481, 1}}, 0, 262, 1 + 7 * (30 + 29) + 2},
+  });
+  Close();
+}
+
+// The layout rules try only their own rows: pages per sheet against poster and booklet from two pages on
+// (three page-compose columns a row), the poster's origins as four rows of their own; the booklet number is
+// compared with the booklet tray's maximum only once the saddle-stitched booklet in specified parts is asked.
+TEST_F(OrbaldiClassicRules, LayoutRulesReadTheirOwnRows) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> nupRows(15, 295);
+  std::vector<DWORD> sixteen = {295, 321, 295, 295, 295, 295, 295, 295, 295, 295, 295};
+  for (int column = 0; column < 3; ++column) sixteen.insert(sixteen.end(), {295, 321});
+  std::vector<DWORD> onePage = {295, 321};
+  onePage.insert(onePage.end(), nupRows.begin(), nupRows.end());
+  RunRuleReads(*h->object, {
+      {"CSR_NUPtoPAGECOMPOSETYPE", {{295, 1}, {321, 2}}, 1, onePage},
+      {"CSR_NUPtoPAGECOMPOSETYPE", {{295, 16}, {321, 2}}, 0, sixteen},
+      {"CSR_PAGECOMPOSETYPEtoORIGIN", {{382, 0}, {321, 1}}, 1, {382, 321, 382, 382, 382, 382}},
+      {"CSR_PAGECOMPOSETYPEtoORIGIN", {{382, 4}, {321, 1}}, 0, {382, 321, 382, 382, 382, 382, 321}},
+      {"CSR_BOOKLETNUMtoMAXBOKLET", {{4112, 2}, {321, 2}, {446, 2}, {323, 6}, {1062, 5}}, 0,
+       {4112, 321, 446, 323, 1062}},
+      {"CSR_BOOKLETNUMtoMAXBOKLET", {{4112, 2}, {321, 2}, {446, 2}, {323, 5}, {1062, 5}}, 1,
+       {4112, 321, 446, 323, 1062}},
+      {"CSR_BOOKLETNUMtoMAXBOKLET", {{4112, 1}, {321, 2}, {446, 2}, {323, 6}, {1062, 5}}, 1, {4112}},
+      {"CSR_BOOKLETNUMtoMAXBOKLET", {{4112, 2}, {321, 2}, {446, 1}, {323, 6}, {1062, 5}}, 1, {4112, 321, 446}},
+  });
+  Close();
+}
+
+// The output-selection rules against paper types test the finisher kind in turn, 10, then 7, then 3, reading
+// it once per test up to the one that holds.
+TEST_F(OrbaldiClassicRules, OutputSelectionRulesTestTheFinisherKindInTurn) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> tray5{{265, 4}, {388, 85}, {444, 1}}, aps{{265, 7}, {4102, 9}, {444, 1}};
+  const std::vector<Item> cover{{388, 85}, {444, 1}, {404, 1}, {407, 4}};
+  RunRuleReadCounts(*h->object, {
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", With(tray5, {{807, 10}}), 0, 807, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", With(tray5, {{807, 7}}), 0, 807, 2},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", With(tray5, {{807, 3}}), 0, 807, 3},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", With(tray5, {{807, 0}}), 1, 807, 3},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", With(aps, {{807, 10}}), 1, 807, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", With(aps, {{807, 7}}), 0, 807, 2},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", With(aps, {{807, 3}}), 0, 807, 3},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", With(aps, {{807, 0}}), 1, 807, 3},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", With(cover, {{807, 10}}), 0, 807, 1},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", With(cover, {{807, 7}}), 0, 807, 2},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", With(cover, {{807, 3}}), 0, 807, 3},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", With(cover, {{807, 0}}), 1, 807, 3},
   });
   Close();
 }
