@@ -77,7 +77,11 @@ inline constexpr ChoiceSpec AC_OutputSelection =
 
 // ---- staples: the four-point positions with finisher 4, as the Vantoro FO printers staple
 
-using vantoro::v2fo::AC_Staple;
+// The finisher tested once "None" did not match, and again before the four-point words.
+class AC_Staple : public vantoro::v2fo::AC_Staple {
+ public:
+  explicit AC_Staple(CMemberLists& owner) : vantoro::v2fo::AC_Staple(owner, true) {}
+};
 
 // ---- colour: black and white only
 

@@ -477,6 +477,34 @@ TEST_F(Sorquin5, PositionRulesTryTheUnsizedRowsBeforeTheSizeOperation) {
 
 // The defaults, output, offset, tray and punch-hole converters look their targets up, then read each of their
 // conditions once; the defaults ask the finisher only once their empty value matched.
+// The staple converter tests the finisher once "None" did not match (none fitted: nothing else), then once more
+// before the four-point words (type 4 only), whatever the word; a position word reads the sheet it needs.
+TEST_F(Sorquin5, StapleTestsTheFinisherInItsSteps) {
+  Sorquin5Items();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {326, 342, 7, 4097}, write = {326, 342, 7, 4097, 326, 342, 7, 4097};
+  auto reads = [&](std::vector<DWORD> middle, bool written) {
+    std::vector<DWORD> all = targets;
+    all.insert(all.end(), middle.begin(), middle.end());
+    if (written) all.insert(all.end(), write.begin(), write.end());
+    return all;
+  };
+  auto items = [](LONG finisher) {
+    return std::vector<Item>{{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, finisher}, {295, 1}};
+  };
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "None", items(16), 1, reads({}, true)},
+      {"AC_Staple", 1006, "Sepia", items(16), 0, reads({807, 807}, false)},
+      {"AC_Staple", 1006, "Sepia", items(0), 0, reads({807}, false)},
+      {"AC_Staple", 1006, "UpperLeft", items(0), 0, reads({807}, false)},
+      {"AC_Staple", 1006, "TopLeft", items(16), 1, reads({807}, true)},
+      {"AC_Staple", 1006, "LeftQuad", items(16), 0, reads({807, 807}, false)},
+      {"AC_Staple", 1006, "LeftQuad", items(4), 1, reads({807, 807, 295, 7}, true)},
+      {"AC_Staple", 1006, "LeftQuadPORT", items(4), 1, reads({807, 807, 295}, true)},
+  });
+  Close();
+}
+
 TEST_F(Sorquin5, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Sorquin5Items();
   ASSERT_NE(Open(), nullptr);

@@ -49,9 +49,13 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     return AssignAttributeValues(&local, v);
   };
   if (IsWord(value, "None")) return write(0, 0, kAnyValue);
-  // Each word asks the finisher once it matched: any finisher for the positions, type 4 for the four-point ones.
   const auto refused = [&] { return CAttrConverter::Convert(keywordId, value, set); };
-  const auto anyFinisher = [&] { return !Is(set, 807, 0); };
+  // In steps: without a finisher nothing but "None"; the words up to the four-point ones need no more.
+  if (inSteps_ && Is(set, 807, 0)) return refused();
+  const auto always = [] { return true; };
+  // Otherwise each word asks the finisher once it matched: any finisher for the positions, type 4 for the
+  // four-point ones.
+  const auto anyFinisher = [&] { return inSteps_ || !Is(set, 807, 0); };
   const auto fourPointFinisher = [&] { return Is(set, 807, 4); };
   if (IsWord(value, "TopLeft")) return anyFinisher() ? write(774, 0, kAnyValue) : refused();
   if (IsWord(value, "MixSize")) return anyFinisher() ? write(1542, 1, kAnyValue) : refused();
@@ -64,6 +68,15 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     return write(c.code, 0, c.orientation);
   };
   if (const int r = position(finishing::kStaplePositions, anyFinisher); r >= 0) return r;
+  if (inSteps_) {
+    // The four-point words only with the finisher of type 4.
+    if (!fourPointFinisher()) return refused();
+    if (const int r = position(kQuads, always); r >= 0) return r;
+    for (const OrientedQuad& q : kOrientedQuads)
+      if (IsWord(value, q.word))
+        if (const int r = position(std::span(&q.position, 1), always); r >= 0) return r;
+    return refused();
+  }
   if (const int r = position(kQuads, fourPointFinisher); r >= 0) return r;
   for (const OrientedQuad& q : kOrientedQuads)
     if (IsWord(value, q.word))

@@ -13,11 +13,17 @@ using namespace vantoro::v2pl;
 inline constexpr LONG kFourPoint[] = {2827, 2313, 3084, 2570};
 
 // Position (326), mix-size flag (342), orientation (7) and folding (4097, kept): without a finisher (807 = 0)
-// "None" only; the four-point positions with the finisher of type 4 only.
+// "None" only; the four-point positions with the finisher of type 4 only. Each word asks the finisher once it
+// matched; `inSteps`: the finisher is tested once "None" did not match and again before the four-point words,
+// whatever the word.
 class AC_Staple : public CAttrConverter {
  public:
-  explicit AC_Staple(CMemberLists& owner) : CAttrConverter(owner, "AC_Staple") {}
+  explicit AC_Staple(CMemberLists& owner, bool inSteps = false)
+      : CAttrConverter(owner, "AC_Staple"), inSteps_(inSteps) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  bool inSteps_;
 };
 
 using vantoro::AC_LineSmoothing;
