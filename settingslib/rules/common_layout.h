@@ -108,6 +108,16 @@ class AC_NupNineUp : public CNupConverter {
  public:
   explicit AC_NupNineUp(CMemberLists& owner) : CNupConverter(owner, "AC_Nup", 1053, true) {}
 };
+// Nine pages per sheet with the targets looked up first.
+class AC_FitToOutPaperNineUpTargetsFirst : public CNupConverter {
+ public:
+  explicit AC_FitToOutPaperNineUpTargetsFirst(CMemberLists& owner)
+      : CNupConverter(owner, "AC_FitToOutPaper", 1003, true, true) {}
+};
+class AC_NupNineUpTargetsFirst : public CNupConverter {
+ public:
+  explicit AC_NupNineUpTargetsFirst(CMemberLists& owner) : CNupConverter(owner, "AC_Nup", 1053, true, true) {}
+};
 
 inline constexpr DWORD kAdjustPrintPositionT[] = {4106};
 inline constexpr Arg kAdjustPrintPositionRows[] = {

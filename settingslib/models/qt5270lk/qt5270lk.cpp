@@ -24,8 +24,8 @@ constexpr MemberSpec kMembers[] = {
     MakeWordFirstChoice<qt5200lk::AC_OutputSelection>,
     AC_OffsetCatch,
     // Layout, copies and offset steps.
-    MakeClass<common::AC_FitToOutPaperNineUp>,
-    MakeClass<common::AC_NupNineUp>,
+    MakeClass<common::AC_FitToOutPaperNineUpTargetsFirst>,
+    MakeClass<common::AC_NupNineUpTargetsFirst>,
     AC_Copies,
     AC_Collate,
     AC_DepartmentSort,

@@ -497,6 +497,16 @@ TEST_F(KetrovConverters, UnspecifiedOutputGathersTheTargetsFirst) {
   Close();
 }
 
+// The N-up words look their three targets up before the word, a refused word too.
+TEST_F(KetrovConverters, NupWordsLookTheirTargetsUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_FitToOutPaper", 1003, {295, 264, 7}},
+      {"AC_Nup", 1053, {295, 264, 7}},
+  });
+  Close();
+}
+
 // The quality adjustment and the mixed-size print test the colour restriction and the page alignment after
 // their targets and before any word, also for a word that needs no test or is refused.
 TEST_F(KetrovConverters, QualityAndMixedSizeTestBeforeTheWords) {

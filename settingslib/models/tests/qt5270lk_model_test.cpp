@@ -190,6 +190,21 @@ TEST_F(QT5270LKTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   });
 }
 
+// The N-up words look their three targets up before the word, a refused word too.
+TEST_F(QT5270LKTest, NupWordsLookTheirTargetsUpFirst) {
+  QT5270LKItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_FitToOutPaper", 1003, {295, 264, 7}},
+      {"AC_Nup", 1053, {295, 264, 7}},
+  });
+  const std::vector<Item> nup = {{295, 1}, {264, 0}, {7, 1}};
+  RunConverterReads(*h->object, {
+      {"AC_Nup", 1053, "1Up-PORT", nup, 0, {295, 264, 7}},
+      {"AC_FitToOutPaper", 1003, "2Up", nup, 0, {295, 264, 7}},
+  });
+}
+
 // ---- rules
 
 TEST_F(QT5270LKTest, PaperSizeTables) {

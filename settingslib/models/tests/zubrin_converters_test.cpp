@@ -377,6 +377,17 @@ TEST_F(ZubrinConverters, ColourModeAsksEveryConditionBeforeTheWords) {
   Close();
 }
 
+// The N-up words look their three targets up before the word, a refused word too.
+TEST_F(ZubrinConverters, NupWordsLookTheirTargetsUpFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_FitToOutPaper", 1003, {295, 264, 7}},
+      {"AC_Nup", 1053, {295, 264, 7}},
+  });
+  Close();
+}
+
 // The paper source and the cover trays read the tray module after their target and before the words, also for a
 // word that does not need it.
 TEST_F(ZubrinConverters, TraysReadTheTrayModuleBeforeTheWords) {

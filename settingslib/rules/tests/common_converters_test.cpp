@@ -118,6 +118,30 @@ TEST(NupConverter, TargetsFirstLooksTheTargetsUpBeforeTheWord) {
   EXPECT_EQ(first.Convert(1003, "2Up-Gyaku", &set), 0);
 }
 
+// Nine pages per sheet with the targets looked up first: a refused word reads the three targets, the nine-up
+// words are taken.
+TEST(NupConverter, NineUpTargetsFirstTakesNineAfterTheLookup) {
+  Owner o;
+  auto& nup = o.Make<common::AC_NupNineUpTargetsFirst>();
+  auto& fit = o.Make<common::AC_FitToOutPaperNineUpTargetsFirst>();
+  std::vector<DWORD> reads;
+  CAttrSet set(true);
+  for (DWORD id : {295u, 264u, 7u}) set.Add(id, std::make_unique<modeltest::NotedInt>(id, 1, reads));
+  for (CAttrConverter* c : {static_cast<CAttrConverter*>(&nup), static_cast<CAttrConverter*>(&fit)}) {
+    reads.clear();
+    EXPECT_EQ(c->Convert(c == &nup ? 1053 : 1003, "9Up", &set), 0) << c->name();
+    EXPECT_EQ(reads, (std::vector<DWORD>{295, 264, 7})) << c->name();
+  }
+  EXPECT_EQ(nup.Convert(1053, "9Up-GyakuTATE-LAND", &set), 1);
+  EXPECT_EQ(GetAttrInt(&set, 295), 9);
+  EXPECT_EQ(GetAttrInt(&set, 264), 6);
+  EXPECT_EQ(GetAttrInt(&set, 7), 2);
+  EXPECT_EQ(fit.Convert(1003, "9up-juntate", nullptr), 1);
+  EXPECT_EQ(fit.Convert(1053, "9Up-JunTATE", &set), 0);
+  EXPECT_EQ(nup.name(), "AC_Nup");
+  EXPECT_EQ(fit.name(), "AC_FitToOutPaper");
+}
+
 TEST(ToneLevelConverter, BlackOnlyWritesTheBlackLevelAlone) {
   Owner o;
   auto& low = o.Make<common::AC_AdjustColorLowBlack>();
