@@ -177,29 +177,13 @@ bool SizeIn(LONG f, std::initializer_list<LONG> sizes) {
   return false;
 }
 
-// The first hopper of 532 (source 1), 533 (source 3), 534 (source 2) with the unit that feeds `source`.
-bool UnitFeeds(const CAttrSet& set, LONG unit, std::initializer_list<std::pair<DWORD, LONG>> hoppers) {
-  const LONG source = GetAttrInt(&set, 13);
-  for (auto [item, tray] : hoppers)
-    if (GetAttrInt(&set, item) == unit && source == tray) return true;
-  return false;
-}
-
-// A unit-bound rule: 0 when the unit feeds the source and the size does not fit it, else no decision.
-int RefuseWhenUnitFeeds(int* result, bool fits, bool feeds) { return !fits && feeds ? Decide(result, P) : 0; }
-
 }  // namespace
 
-int SizeFromHopper2000(CMemberLists& owner, CAttrSet& set, int* result) {
-  const bool fits = SizeIn(BaseOf(owner, set), {9, 1});
-  return RefuseWhenUnitFeeds(result, fits, UnitFeeds(set, 4, {{533, 3}, {534, 2}}));
+int AllowA4OrLetter(CMemberLists& owner, CAttrSet& set, int* result) {
+  return SizeIn(BaseOf(owner, set), {9, 1}) ? Decide(result, A) : 0;
 }
 
-int OhpFromHopper2000(CMemberLists&, CAttrSet& set, int* result) {
-  return RefuseWhenUnitFeeds(result, GetAttrInt(&set, 136) != 2, UnitFeeds(set, 4, {{533, 3}, {534, 2}}));
-}
-
-int SizeFromA3Unit(CMemberLists& owner, CAttrSet& set, int* result) {
+void A3UnitFlag(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
   const LONG base = BaseOf(owner, set);
   bool fits = base != 43 && base != 272 && base != 273;
   if (fits && Is9xFamilyOwner(owner) && base == 256) {
@@ -207,23 +191,22 @@ int SizeFromA3Unit(CMemberLists& owner, CAttrSet& set, int* result) {
     const LONG shortEdge = std::min(a, b), longEdge = std::max(a, b);
     fits = shortEdge >= 2100 && shortEdge <= 2970 && longEdge >= 1480 && longEdge <= 4200;
   }
-  return RefuseWhenUnitFeeds(result, fits, UnitFeeds(set, 5, {{532, 1}, {533, 3}, {534, 2}}));
+  if (!flags.empty()) flags[0] = fits ? 1 : 0;
 }
 
-int SizeFromA4Unit(CMemberLists& owner, CAttrSet& set, int* result) {
-  const bool fits = !SizeIn(BaseOf(owner, set), {8, 12});
-  return RefuseWhenUnitFeeds(result, fits, UnitFeeds(set, 6, {{532, 1}, {533, 3}, {534, 2}}));
+void A4UnitFlag(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+  if (!flags.empty()) flags[0] = SizeIn(BaseOf(owner, set), {8, 12}) ? 0 : 1;
 }
 
-int PostcardNotFromA4Unit(CMemberLists& owner, CAttrSet& set, int* result) {
-  if (!PostcardLikeBase(owner, set)) return 0;
+int AllowUnlessPostcardShortOfA4Units(CMemberLists& owner, CAttrSet& set, int* result) {
+  if (!PostcardLikeBase(owner, set)) return Decide(result, A);
   const bool a4[] = {GetAttrInt(&set, 532) == 6, GetAttrInt(&set, 533) == 6, GetAttrInt(&set, 534) == 6};
-  if (a4[0] && a4[1] && a4[2]) return 0;
-  const LONG source = GetAttrInt(&set, 13);
-  if (source == 7 || (source == 1 && !a4[0]) || (source == 3 && !a4[1]) || (source == 2 && !a4[2]))
-    return Decide(result, P);
-  return 0;
+  return a4[0] && a4[1] && a4[2] ? Decide(result, A) : 0;
 }
+
+bool Hopper1WithoutA4Unit(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 532) != 6; }
+bool Hopper2WithoutA4Unit(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 533) != 6; }
+bool Hopper3WithoutA4Unit(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 534) != 6; }
 
 int Hopper3BelowMissingOr2000(CMemberLists&, CAttrSet& set, int* result) {
   const LONG hopper2 = GetAttrInt(&set, items::kHopper2);

@@ -66,11 +66,18 @@ void PostcardFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
 // units): a base size other than A4 and 8.5X11, or "OHP", from a 2000-sheet unit; a size the A3 or A4 unit
 // does not take (postcards, and on the 9x family a user size out of its bounds; A3 and B4); postcards from
 // "Auto" or a hopper without the A4 unit. Each decides 0, else nothing.
-int SizeFromHopper2000(CMemberLists& owner, CAttrSet& set, int* result);
-int OhpFromHopper2000(CMemberLists& owner, CAttrSet& set, int* result);
-int SizeFromA3Unit(CMemberLists& owner, CAttrSet& set, int* result);
-int SizeFromA4Unit(CMemberLists& owner, CAttrSet& set, int* result);
-int PostcardNotFromA4Unit(CMemberLists& owner, CAttrSet& set, int* result);
+// Decides 1 for a base size of A4 or 8.5X11 (9, 1), which the 2000-sheet unit feeds.
+int AllowA4OrLetter(CMemberLists& owner, CAttrSet& set, int* result);
+// Flag 0: the base size fits the A3 500-sheet unit (not postcard-like; on the 9x family a user size within its
+// bounds), or the A4 unit (neither A3 nor B4).
+void A3UnitFlag(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+void A4UnitFlag(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+// Decides 1 unless the base size is postcard-like and not every hopper (532 to 534) has the A4 unit (6).
+int AllowUnlessPostcardShortOfA4Units(CMemberLists& owner, CAttrSet& set, int* result);
+// The hopper's unit is not the A4 500-sheet unit.
+bool Hopper1WithoutA4Unit(CMemberLists& owner, CAttrSet& set);
+bool Hopper2WithoutA4Unit(CMemberLists& owner, CAttrSet& set);
+bool Hopper3WithoutA4Unit(CMemberLists& owner, CAttrSet& set);
 // Hopper 3 fitted (534 not 1) while hopper 2 is missing or the 2000-sheet unit (533 is 1 or 4): decides 0.
 int Hopper3BelowMissingOr2000(CMemberLists& owner, CAttrSet& set, int* result);
 // The output-bin flags: flag 0 the base size fits the high-capacity stacker (A4, B5, A5, 8.5X11, A3, B4),
@@ -475,12 +482,28 @@ inline constexpr RuleSpec kHopToPerPageTrayB{"CSR_HOPtoPerPageTray", "", kHopPer
 
 // ---- the hopper units of CQvDvmdRZ2070N
 
+// Each hopper in turn whose unit is the rule's (533, 534: 4 the 2000-sheet unit; 532 to 534: 5 and 6 the A3 and
+// A4 500-sheet units): the row of its tray.
+inline constexpr Arg kTray1Row[] = {1, Flag(0)};
+inline constexpr Arg kTray2Row[] = {3, Flag(0)};
+inline constexpr Arg kTray3Row[] = {2, Flag(0)};
+inline constexpr RuleGroup kHopper2000Trays[] = {{533, 4, kSourceIsHopper2}, {534, 4, kSourceIsHopper3}};
 inline constexpr RuleInput kHop2000QualityIn[] = {{13}, {136}};
-inline constexpr RuleSpec kSizeToHopper2000{"CSR_PAPERSIZEtoHOPPER_2000", "", kSourceIn, {}, {}, A, SizeFromHopper2000};
+inline constexpr Arg kOhpFromHopper2[] = {3, 2, P};
+inline constexpr Arg kOhpFromHopper3[] = {2, 2, P};
+inline constexpr RuleGroup kHopper2000OhpTrays[] = {{533, 4, kOhpFromHopper2}, {534, 4, kOhpFromHopper3}};
+inline constexpr RuleGroup kA3UnitTrays[] = {{532, 5, kTray1Row}, {533, 5, kTray2Row}, {534, 5, kTray3Row}};
+inline constexpr RuleGroup kA4UnitTrays[] = {{532, 6, kTray1Row}, {533, 6, kTray2Row}, {534, 6, kTray3Row}};
+inline constexpr RuleSpec kSizeToHopper2000{"CSR_PAPERSIZEtoHOPPER_2000", "", kSourceIn, {}, {}, A, AllowA4OrLetter,
+                                            kHopper2000Trays, nullptr, FlagCall::BeforeRows, nullptr,
+                                            GroupCall::EachAfterOwnRows};
 inline constexpr RuleSpec kQualityToHopper2000{"CSR_PAPERQUALITYtoHOPPER_2000", "", kHop2000QualityIn, {}, {}, A,
-                                               OhpFromHopper2000};
-inline constexpr RuleSpec kSizeToA3Unit{"CSR_PAPERSIZEtoA3_500", "", kSourceIn, {}, {}, A, SizeFromA3Unit};
-inline constexpr RuleSpec kSizeToA4Unit{"CSR_PAPERSIZEtoA4_500", "", kSourceIn, {}, {}, A, SizeFromA4Unit};
+                                               nullptr, kHopper2000OhpTrays, nullptr, FlagCall::BeforeRows, nullptr,
+                                               GroupCall::EachAfterOwnRows};
+inline constexpr RuleSpec kSizeToA3Unit{"CSR_PAPERSIZEtoA3_500", "", kSourceIn, {}, {}, A, nullptr, kA3UnitTrays,
+                                        A3UnitFlag, FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
+inline constexpr RuleSpec kSizeToA4Unit{"CSR_PAPERSIZEtoA4_500", "", kSourceIn, {}, {}, A, nullptr, kA4UnitTrays,
+                                        A4UnitFlag, FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 // "Auto" with the high-capacity stacker, or any source but "Auto" with an output bin but the stacker, needs a
 // base size the bin takes.
 inline constexpr RuleInput kSourceOutBinIn[] = {{13}, {137}};
@@ -492,8 +515,15 @@ inline constexpr Arg kSourceOutBinRows[] = {
 };
 inline constexpr RuleSpec kSourceToOutBin{"CSR_DEFAULTSOURCEtoOUTBIN", "", kSourceOutBinIn, {}, kSourceOutBinRows, P,
                                           nullptr, {}, OutBinFlags};
-inline constexpr RuleSpec kA4UnitToSource{"CSR_A4_500toDEFAULTSOURCE", "", kSourceIn, {}, {}, A,
-                                          PostcardNotFromA4Unit};
+// Postcards: "Auto" refused, then each hopper in turn without the A4 unit refused as the source.
+inline constexpr Arg kAutoRefused[] = {7, P};
+inline constexpr Arg kTray1Refused[] = {1, P};
+inline constexpr RuleGroup kTraysWithoutA4Unit[] = {{0, 0, kTray1Refused, Hopper1WithoutA4Unit},
+                                                    {0, 0, kSourceIsHopper2, Hopper2WithoutA4Unit},
+                                                    {0, 0, kSourceIsHopper3, Hopper3WithoutA4Unit}};
+inline constexpr RuleSpec kA4UnitToSource{"CSR_A4_500toDEFAULTSOURCE", "", kSourceIn, {}, kAutoRefused, A,
+                                          AllowUnlessPostcardShortOfA4Units, kTraysWithoutA4Unit, nullptr,
+                                          FlagCall::BeforeRows, nullptr, GroupCall::EachAfterOwnRows};
 inline constexpr RuleSpec kFeeder2ToFeeder3Units{"CSR_FEEDER2toFEEDER3", "", {}, {}, {}, A, Hopper3BelowMissingOr2000};
 
 }  // namespace oem

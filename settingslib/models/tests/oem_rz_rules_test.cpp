@@ -420,6 +420,35 @@ TEST_F(OemRZRuleLookups, SizeRulesTryTheirRowsWhateverTheSize) {
   }
 }
 
+// RZ2070N's hopper-unit rules ask each hopper's unit in turn and read the default source only for the row that
+// unit's state lets them try; a size that fits reads no unit at all.
+TEST_F(OemRZRuleLookups, HopperUnitRulesAskEachUnitBeforeItsRow) {
+  UseNtFamily();
+  CQvDvmdRZ2070N o(0, "P", "D", kKindOem, 301, 4052, 0x01000000, 0);
+  auto sized = [](LONG size, std::vector<Item> more) {
+    std::vector<Item> items = {{8, size}, {131, 0}, {92, 0}, {529, 0}};
+    items.insert(items.end(), more.begin(), more.end());
+    return items;
+  };
+  RunRuleReads(o, {
+      {"CSR_PAPERSIZEtoHOPPER_2000", sized(9, {{13, 3}, {533, 4}, {534, 4}}), 1, {13, 8, 131, 92, 529}},
+      {"CSR_PAPERSIZEtoHOPPER_2000", sized(12, {{13, 2}, {533, 4}, {534, 4}}), 0, {13, 8, 131, 92, 529, 533, 13, 534, 13}},
+      {"CSR_PAPERSIZEtoHOPPER_2000", sized(12, {{13, 1}, {533, 1}, {534, 4}}), 1, {13, 8, 131, 92, 529, 533, 534, 13}},
+      {"CSR_PAPERQUALITYtoHOPPER_2000", {{13, 3}, {136, 2}, {533, 4}, {534, 4}}, 0, {13, 136, 533, 13, 136}},
+      {"CSR_PAPERQUALITYtoHOPPER_2000", {{13, 2}, {136, 1}, {533, 4}, {534, 4}}, 1, {13, 136, 533, 13, 534, 13, 136}},
+      {"CSR_PAPERSIZEtoA3_500", sized(9, {{13, 3}, {532, 5}, {533, 6}, {534, 5}}), 1, {13, 8, 131, 92, 529, 532, 13, 533, 534, 13}},
+      {"CSR_PAPERSIZEtoA3_500", sized(43, {{13, 1}, {532, 5}, {533, 5}, {534, 5}}), 0, {13, 8, 131, 92, 529, 532, 13}},
+      {"CSR_PAPERSIZEtoA4_500", sized(8, {{13, 3}, {532, 6}, {533, 6}, {534, 6}}), 0, {13, 8, 131, 92, 529, 532, 13, 533, 13}},
+      {"CSR_A4_500toDEFAULTSOURCE", sized(43, {{13, 1}, {532, 6}, {533, 6}, {534, 5}}), 1,
+       {13, 8, 131, 92, 529, 532, 533, 534, 13, 532, 533, 534, 13}},
+      {"CSR_A4_500toDEFAULTSOURCE", sized(43, {{13, 7}, {532, 1}, {533, 6}, {534, 6}}), 0,
+       {13, 8, 131, 92, 529, 532, 533, 534, 13}},
+      {"CSR_A4_500toDEFAULTSOURCE", sized(43, {{13, 7}, {532, 6}, {533, 6}, {534, 6}}), 1,
+       {13, 8, 131, 92, 529, 532, 533, 534}},
+      {"CSR_A4_500toDEFAULTSOURCE", sized(9, {{13, 7}, {532, 1}, {533, 6}, {534, 6}}), 1, {13, 8, 131, 92, 529}},
+  });
+}
+
 // The rules on the printed size look it up once per check.
 TEST_F(OemRZRuleLookups, RulesLookThePrintedSizeUpOnce) {
   EXPECT_EQ(MostLookups<CQvDvmdRZ1170N>(), 1);
