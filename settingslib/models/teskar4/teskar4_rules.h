@@ -26,14 +26,15 @@ inline constexpr Arg kSelectTypeRows[] = {
     4, 9, A, A, A, P, P,
     4, 3, A, A, A, P, P,
 };
-inline constexpr RuleGroup kSelectTypeGroups[] = {{0, 0, kSelectTypeRows, orbaldi::Finisher7or3}};
+// The finisher kind tested for 7, then, when it is not, for 3.
+inline constexpr RuleGroup kSelectTypeGroups[] = {{807, 7, kSelectTypeRows}, {807, 3, kSelectTypeRows}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, orbaldi::kSelectTypeIn,
                                                       orbaldi::kOutputSelectCols, {}, 1, nullptr, kSelectTypeGroups};
 inline constexpr Arg kSelectApsTypeRows[] = {
     7, 9, A, A, A, P, P,
     7, 3, A, A, A, P, P,
 };
-inline constexpr RuleGroup kSelectApsTypeGroups[] = {{0, 0, kSelectApsTypeRows, orbaldi::Finisher7or3}};
+inline constexpr RuleGroup kSelectApsTypeGroups[] = {{807, 7, kSelectApsTypeRows}, {807, 3, kSelectApsTypeRows}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner,
                                                          orbaldi::kSelectApsTypeIn, orbaldi::kOutputSelectCols, {},
                                                          1, nullptr, kSelectApsTypeGroups};
@@ -43,7 +44,8 @@ inline constexpr Arg kCoverSelectTypeRows[] = {
     9, A, A, A, P, P,
     3, A, A, A, P, P,
 };
-inline constexpr RuleGroup kCoverSelectTypeGroups[] = {{0, 0, kCoverSelectTypeRows, orbaldi::Finisher7or3}};
+inline constexpr RuleGroup kCoverSelectTypeGroups[] = {{807, 7, kCoverSelectTypeRows},
+                                                      {807, 3, kCoverSelectTypeRows}};
 inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{
     "CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, orbaldi::kCoverSelectTypeIn, orbaldi::kOutputSelectCols, {}, 1,
     FactHook<&CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE>, kCoverSelectTypeGroups};

@@ -316,8 +316,8 @@ TEST_F(Teskar4Rules, StapleRuleReadsTheFinisherAfterItsFirstRows) {
 }
 
 // The staple-against-holes rule reads the number of holes (445) once, asks the sheet's turn (295) before the
-// three-hole rows and only after the four-hole rows of either turn; the output-selection rules read the
-// finisher kind (807) once for "7 or 3"; the folding rules the saddle stapler use (4112) after their other rows;
+// three-hole rows and only after the four-hole rows of either turn; the output-selection rules test the
+// finisher kind (807) for 7, then, when it is not, for 3; the folding rules the saddle stapler use (4112) after their other rows;
 // the punch rules the finisher kind only once their label and OHP rows did not decide.
 TEST_F(Teskar4Rules, ItemsReadOnceWhereTheStepsAskThem) {
   ASSERT_NE(Open(), nullptr);
@@ -329,9 +329,15 @@ TEST_F(Teskar4Rules, ItemsReadOnceWhereTheStepsAskThem) {
       {"CSR_STAPLEto3PUNCH", HoleCountItems(2, 12, 257, 774, 1), 0, 295, 1},
       {"CSR_STAPLEto3PUNCH", HoleCountItems(2, 9, 1028, 774, 2), 0, 445, 1},
       {"CSR_STAPLEto3PUNCH", HoleCountItems(2, 9, 1028, 774, 1), 1, 295, 1},
-      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 3}, {444, 14}, {807, 3}}, 0, 807, 1},
-      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 9}, {444, 1}, {807, 3}}, 0, 807, 1},
-      {"CSR_COVERtoOUTBINtoPAPERTYPE", {{388, 9}, {444, 14}, {404, 1}, {407, 4}, {807, 3}}, 0, 807, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 3}, {444, 14}, {807, 3}}, 0, 807, 2},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 3}, {444, 14}, {807, 7}}, 0, 807, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", {{265, 4}, {388, 3}, {444, 14}, {807, 10}}, 1, 807, 2},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 9}, {444, 1}, {807, 3}}, 0, 807, 2},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 9}, {444, 1}, {807, 7}}, 0, 807, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 9}, {444, 1}, {807, 0}}, 1, 807, 2},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", {{388, 9}, {444, 14}, {404, 1}, {407, 4}, {807, 3}}, 0, 807, 2},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", {{388, 9}, {444, 14}, {404, 1}, {407, 4}, {807, 7}}, 0, 807, 1},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", {{388, 9}, {444, 14}, {404, 1}, {407, 4}, {807, 10}}, 1, 807, 2},
       {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 9}, {4097, 4}, {4112, 2}}, 0, 4112, 0},
       {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 12}, {4097, 4}, {4112, 2}}, 0, 4112, 0},
       {"CSR_COVERBINtoFOLDING", {{388, 9}, {4097, 5}, {404, 1}, {407, 4}, {4112, 2}}, 0, 4112, 0},
