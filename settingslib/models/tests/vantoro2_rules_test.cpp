@@ -231,4 +231,16 @@ TEST_F(Vantoro2Rules, TrayPunchOperationReadsTheSheetWithThePosition) {
   Close();
 }
 
+// The OHP insert-sheet tray rule tries every "SameAsPaperSize" row of its table (the envelopes "JENVCHOU3" and
+// "JENVKAKU2" among them, "C4" and "C5" not), then every output-size row in the same order: each row asks the
+// output size once per tray column (eight), so the reads of 262 count the rows before the one that matches.
+TEST_F(Vantoro2Rules, OhpTrayRuleTriesItsTableRowsInOrder) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReadCounts(*h->object, {
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 70}, {8, 9}, {389, 7}, {481, 1}, {810, 0}}, 0, 262, 1 + 8 * 26 + 1},
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 73}, {389, 4}, {481, 1}, {810, 0}}, 1, 262, 1 + 8 * 24 + 6},
+  });
+  Close();
+}
+
 }  // namespace

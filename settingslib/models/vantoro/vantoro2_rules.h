@@ -368,9 +368,9 @@ inline constexpr RuleSpec CSR_TABPRINTtoFINISHING_FOLD_INSERTSHEET{"CSR_TABPRINT
 
 // ---- OHP insert sheets and paper types by output
 
-// The trays of the OHP insert sheets by size while the sheets are on (481 not 0): the sizes of the tray table,
-// "C4" and "C5" as output sizes only, then the sixth tray's sizes with Auto by its kind (810, flag 0, read when
-// the rows reach them).
+// The trays of the OHP insert sheets by size while the sheets are on (481 not 0): the sizes of the tray table
+// with the two envelopes, "C4" and "C5" as output sizes only, then the sixth tray's sizes with Auto by its kind
+// (810, flag 0, read when the rows reach them).
 int OhpSheetsOff(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr SizeAnswer<8> kOhpEnvelopeSizes[] = {
     {73, {P, P, P, P, P, A, P, P}},
@@ -392,10 +392,22 @@ constexpr auto OhpSixthTrayRows() {
     }
   return rows;
 }
-inline constexpr auto kOhpTrayRows = words::Rows(
-    words::Rows(words::Rows(kSourceSizeRows, EffectiveSizeRows(kSameAsPaperFirst, kOhpEnvelopeSizes)),
-                kOhpEnvelopeOutputRows),
-    OhpSixthTrayRows());
+// Every "SameAsPaperSize" row of the tray table and the two envelopes, then every output-size row of them, in
+// the table's order ("C4" and "C5" follow as output sizes only).
+inline constexpr auto kOhpTraySizeRows =
+    words::GeneratedRows<10, 2 * (std::size(kTrayTable) + std::size(kOhpEnvelopeSizes))>([](auto line) {
+      for (int run = 0; run < 2; ++run) {
+        const auto row = [&](const SizeAnswer<8>& s) {
+          const auto& a = s.answers;
+          line({run == 0 ? Arg(words::kSameAsPaperSize) : Arg(s.size), run == 0 ? Arg(s.size) : Arg(X), a[0], a[1],
+                a[2], a[3], a[4], a[5], a[6], a[7]});
+        };
+        for (const SizeAnswer<8>& s : kTrayTable) row(s);
+        for (const SizeAnswer<8>& s : kOhpEnvelopeSizes) row(s);
+      }
+    });
+inline constexpr auto kOhpTrayRows =
+    words::Rows(words::Rows(kOhpTraySizeRows, kOhpEnvelopeOutputRows), OhpSixthTrayRows());
 inline constexpr RuleInput kOhpTrayIn[] = {{262}, {8}, {389}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner2, kOhpTrayIn,
                                                            kSourceCols, kOhpTrayRows, 1, OhpSheetsOff, {},
