@@ -107,11 +107,10 @@ TFontNameList::TFontNameList() {
 }
 
 std::u16string GetFontNameWindows(const std::u16string& name, const TFontNameList& list) {
-  for (const TFontNameList::Entry& e : list.entries()) {
+  // Only the family names: a name in another language comes back unchanged unless a family carries it as
+  // its PostScript name.
+  for (const TFontNameList::Entry& e : list.entries())
     if (e.winName == name) return name;
-    for (const std::u16string& other : e.otherNames)
-      if (other == name) return name;
-  }
   for (const TFontNameList::Entry& e : list.entries())
     if (e.postscriptName == name) return e.winName;
   return name;

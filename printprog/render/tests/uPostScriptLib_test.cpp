@@ -98,6 +98,10 @@ TEST(PostScriptNames, FamilyNameLookup) {
   EXPECT_EQ(list.getWindowsFontName(2), u"IPAGothic");
   EXPECT_THROW(list.getWindowsFontName(4), std::out_of_range);
   EXPECT_THROW(list.getPostscriptName(-1), std::out_of_range);
+  // A family's name in another language is not its family name: a family carrying it as PostScript name wins.
+  const TFontNameList named({{u"IPAGothic", u"IPAGothic", {u"IPA\u30B4\u30B7\u30C3\u30AF"}},
+                             {u"Odd", u"IPA\u30B4\u30B7\u30C3\u30AF", {}}});
+  EXPECT_EQ(GetFontNameWindows(u"IPA\u30B4\u30B7\u30C3\u30AF", named), u"Odd");
 }
 
 TEST(PostScriptNames, InstalledFonts) {
