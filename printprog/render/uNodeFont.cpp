@@ -36,10 +36,7 @@ void CNodeFont::readNodes(pugi::xml_node font) {
     return;
   }
   horizAdvX_ = positive(font, "horiz-adv-x", -1);
-  if (!font.first_child()) {
-    lmp::log.warn(kLoc, u"readNodes.syserr2.", u"null");
-    return;
-  }
+  // An element always has its children's list, if an empty one: nothing to warn of.
   for (pugi::xml_node child : font.children()) readNode(child);
 }
 

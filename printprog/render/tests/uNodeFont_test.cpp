@@ -8,6 +8,7 @@
 #include "printprog/render/uNodeFont.h"
 #include "printprog/render/uSvgChildNode.h"
 #include "printprog/render/uSvgText.h"
+#include "printprog/session/tests/log_capture.h"
 
 namespace {
 
@@ -98,6 +99,23 @@ TEST(SvgFont, GlyphsServeTheirCharacters) {
     EXPECT_NEAR(b.Width, c.width, 1e-4) << c.text;
     EXPECT_NEAR(b.Height, c.height, 1e-4) << c.text;
   }
+}
+
+// Only a missing font element is warned about: one without children reads nothing and says nothing.
+TEST(SvgFont, WarnsOnlyOfAMissingElement) {
+  plat::testing::MachineFixture machine;
+  lmp::CapturedLog capture(machine, machine.folder() / "logdata", "debug");
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string("<font/>"));
+  CSvgChildNode r(0);
+  {
+    CNodeFont empty(doc.child("font"), &r.current());
+    EXPECT_FALSE(empty.hasFontFace());
+    CNodeFont missing(pugi::xml_node(), &r.current());
+    EXPECT_EQ(missing.createPath(u"a").GetPointCount(), 0u);
+  }
+  EXPECT_EQ(capture.Lines([](const std::string& l) { return l.find("WARN") != std::string::npos; }),
+            std::vector<std::string>{"WARN [CNodeFont]readNodes.syserr.:null"});
 }
 
 }  // namespace
