@@ -62,12 +62,15 @@ int FoldedFromAllowedTray(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int FoldedIntoAllowedBin(CMemberLists&, CAttrSet& set, int* result) {
+  // The folding type is read after the bin and then anew at each value tested.
   const LONG bin = Int(set, kOutputBin);
-  if (IsAny(set, kFoldingType, {4, 5})) {
+  (void)Int(set, kFoldingType);
+  auto folding = [&](LONG value) { return Is(set, kFoldingType, value); };
+  if (folding(4) || folding(5)) {
     if (Is(set, kFinisher, kFinisher7)) return Decide(result, bin == 12 ? A : P);
     return Decide(result, bin == 21 ? A : P);
   }
-  if (IsAny(set, kFoldingType, {2, 3})) return Decide(result, bin == 20 ? A : P);
+  if (folding(2) || folding(3)) return Decide(result, bin == 20 ? A : P);
   if (Is(set, kZFolding, 1)) return Decide(result, bin == 23 || bin == 12 ? A : P);
   return Decide(result, A);
 }

@@ -540,6 +540,22 @@ TEST_F(KetrovFinishing, OutputBinStapleRuleReadsTheStapleFirst) {
   Close();
 }
 
+// The folded-output rule reads the bin, then the folding type, and the folding type again at each value it
+// tests (4, 5, then 2, 3); the finisher only for folio folds, the Z-folding only after the four tests.
+TEST_F(KetrovFinishing, FoldedOutputBinReadsTheFoldingTypeAtEachTest) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_FOLDINGtoOUTBIN", {
+      {{{266, 12}, {4097, 4}, {807, 7}, {497, 1}}, 1, {266, 4097, 4097, 807}},
+      {{{266, 21}, {4097, 5}, {807, 10}, {497, 1}}, 1, {266, 4097, 4097, 4097, 807}},
+      {{{266, 20}, {4097, 2}, {807, 7}, {497, 1}}, 1, {266, 4097, 4097, 4097, 4097}},
+      {{{266, 12}, {4097, 3}, {807, 7}, {497, 1}}, 0, {266, 4097, 4097, 4097, 4097, 4097}},
+      {{{266, 15}, {4097, 0}, {807, 7}, {497, 1}}, 0, {266, 4097, 4097, 4097, 4097, 4097, 497}},
+      {{{266, 15}, {4097, 0}, {807, 7}, {497, 0}}, 1, {266, 4097, 4097, 4097, 4097, 4097, 497}},
+      {{{266, 23}, {4097, kAbsent}, {807, 7}, {497, 1}}, 1, {266, 497}},
+  });
+  Close();
+}
+
 }  // namespace
 
 namespace {
