@@ -16,20 +16,9 @@ using grivolt::iii::kEnableZFoldRows;
 inline constexpr ConverterSpec AC_EnableZFolding{"AC_EnableZFolding", 1166, pl2::kEnableZFoldT, kEnableZFoldRows, {},
                                                  pl2::kZFoldGate};
 
-// Folding (4097), the saddle stapler's use (4112), staple position and code, Z-fold of mixed sizes (497):
-// leaving multi-folding clears the staple; multi-folding without a staple uses the stapler to fold. The
-// folio foldings need the booklet tray, the others the folded-paper tray.
-using grivolt::iii::kFoldingRows;
-inline constexpr ConverterSpec kFoldingMU{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<true, true>,
-                                          pl2::kMultiUnstapled, pl2::kFoldSaddleGates};
-inline constexpr ConverterSpec kFoldingM{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<true, false>,
-                                         pl2::kMultiOnly, pl2::kFoldSaddleGates};
-inline constexpr ConverterSpec kFoldingU{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<false, true>,
-                                         pl2::kUnstapledOnly, pl2::kFoldSaddleGates};
-inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<false, false>, {},
-                                             pl2::kFoldSaddleGates};
-inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMU}, {&kFoldingM}, {&kFoldingU}, {&kFoldingPlain}};
-inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
+// Folding (4097), the saddle stapler's use (4112), staple position and code, Z-fold of mixed sizes (497): as the
+// third generation's.
+using grivolt::iii::AC_Folding;
 
 // Without the folded-paper tray (793 = 0) the Z-folds and tri-folds are cancelled and the output goes to the
 // main tray of the finisher (23 with finisher 3, 1 with finisher 4).

@@ -9,6 +9,7 @@
 #include "settingslib/models/grivolt/grivoltii_print.h"
 #include "settingslib/rules/common_layout.h"
 #include "settingslib/rules/shared_rows.h"
+#include "settingslib/rules/word_first_choice_kit.h"
 
 namespace grivolt::iii {
 
@@ -141,35 +142,36 @@ inline constexpr WordGate kZFoldGate[] = {{"Yes", "Yes", kFoldedTray}};
 inline constexpr ConverterSpec AC_EnableZFolding{"AC_EnableZFolding", 1166, pl2::kEnableZFoldT, kEnableZFoldRows, {},
                                                  kZFoldGate};
 
-// Folding (4097), the saddle stapler's use (4112), staple position and code, Z-fold half sheet (497): leaving
-// multi-folding clears the staple; multi-folding without a staple folds with the saddle stapler; only the Z-fold
-// of mixed sizes sets the half sheet. The folio foldings need the booklet tray, the others the folded-paper
-// tray.
-template <bool WasMulti, bool Unstapled>
-inline constexpr auto kFoldingRows = std::to_array<Arg>({
-    "FoldingNone",       0, 0, WasMulti ? Arg(0) : Arg(X), WasMulti ? Arg(0) : Arg(X), 0,
-    "FoldingFolio",      4, 0, X, X, 0,
-    "FoldingFolioMulti", 5, Unstapled ? Arg(1) : Arg(X), X, X, 0,
-    "FoldingZ",          1, 0, X, X, 0,
-    "FoldingZMixSize",   6, 0, X, X, 1,
-    "Folding3Outside",   2, 0, X, X, 0,
-    "Folding3Inside",    3, 0, X, X, 0,
-});
-inline constexpr WordGate kFoldGates[] = {{"FoldingFolio", "FoldingFolioMulti", kBookletTray},
-                                          {"FoldingZ", "Folding3Inside", kFoldedTray}};
-inline constexpr ConvGate kMultiUnstapled[] = {kWasFolioMulti, kNoStaple};
-inline constexpr ConvGate kMultiOnly[] = {kWasFolioMulti};
-inline constexpr ConvGate kUnstapledOnly[] = {kNoStaple};
-inline constexpr ConverterSpec kFoldingMU{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<true, true>, kMultiUnstapled,
-                                          kFoldGates};
-inline constexpr ConverterSpec kFoldingM{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<true, false>, kMultiOnly,
-                                         kFoldGates};
-inline constexpr ConverterSpec kFoldingU{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<false, true>, kUnstapledOnly,
-                                         kFoldGates};
-inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, pl2::kFoldingT, kFoldingRows<false, false>, {},
-                                             kFoldGates};
-inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMU}, {&kFoldingM}, {&kFoldingU}, {&kFoldingPlain}};
-inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
+// Folding (4097), the saddle stapler's use (4112), staple position and code, Z-fold half sheet (497). The rows
+// are tried in order after the targets, each asking its conditions with its word: leaving multi-folding clears
+// the staple; the folio words need the booklet tray, multi-folding without a staple (asked next) folds with the
+// saddle stapler; the other folds need the folded-paper tray, and only the Z-fold of mixed sizes sets the half
+// sheet.
+inline constexpr Arg kNoneFromMultiRows[] = {"FoldingNone", 0, 0, 0, 0, 0};
+inline constexpr Arg kNoneRows[] = {"FoldingNone", 0, 0, X, X, 0};
+inline constexpr Arg kFolioRows[] = {"FoldingFolio", 4, 0, X, X, 0};
+inline constexpr Arg kMultiFoldOnlyRows[] = {"FoldingFolioMulti", 5, 1, X, X, 0};
+inline constexpr Arg kMultiKeepingRows[] = {"FoldingFolioMulti", 5, X, X, X, 0};
+inline constexpr Arg kFolderRows[] = {
+    "FoldingZ",        1, 0, X, X, 0,
+    "FoldingZMixSize", 6, 0, X, X, 1,
+    "Folding3Outside", 2, 0, X, X, 0,
+    "Folding3Inside",  3, 0, X, X, 0,
+};
+inline constexpr ConvGate kLeavingMulti[] = {kWasFolioMulti};
+inline constexpr ConvGate kBooklet[] = {kBookletTray};
+inline constexpr ConvGate kBookletUnstapled[] = {kBookletTray, kNoStaple};
+inline constexpr ConvGate kFolder[] = {kFoldedTray};
+inline constexpr ConverterSpec kNoneFromMulti{"AC_Folding", 1172, pl2::kFoldingT, kNoneFromMultiRows, kLeavingMulti};
+inline constexpr ConverterSpec kNone{"AC_Folding", 1172, pl2::kFoldingT, kNoneRows};
+inline constexpr ConverterSpec kFolio{"AC_Folding", 1172, pl2::kFoldingT, kFolioRows, kBooklet};
+inline constexpr ConverterSpec kMultiFoldOnly{"AC_Folding", 1172, pl2::kFoldingT, kMultiFoldOnlyRows,
+                                              kBookletUnstapled};
+inline constexpr ConverterSpec kMultiKeeping{"AC_Folding", 1172, pl2::kFoldingT, kMultiKeepingRows, kBooklet};
+inline constexpr ConverterSpec kFolds{"AC_Folding", 1172, pl2::kFoldingT, kFolderRows, kFolder};
+inline constexpr ConverterChoice kFoldingChoices[] = {{&kNoneFromMulti}, {&kNone},         {&kFolio},
+                                                      {&kMultiFoldOnly}, {&kMultiKeeping}, {&kFolds}};
+inline constexpr ChoiceSpec AC_Folding = WordBeforeItsConditions({"AC_Folding", kFoldingChoices});
 
 // ---- separator sheets, screens and the mail-box bins
 

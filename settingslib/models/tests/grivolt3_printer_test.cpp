@@ -445,7 +445,7 @@ TEST_F(GrivoltIIIPrinter, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497}},
       {"AC_SeparatorSheet", 1395, {4116, 810}},
       {"AC_Res", 1007, {20, 21, 443, 271, 440}},
   });

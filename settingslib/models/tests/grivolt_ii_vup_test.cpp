@@ -8,6 +8,7 @@
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivoltii_vup.h"
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/grivolt3_items.h"
 #include "settingslib/models/tests/grivolt_ii_model.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -375,9 +376,43 @@ TEST_F(GrivoltIIVup, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497}},
   });
   Close();
+}
+
+// Folding tries its rows in order after the targets, each asking its conditions with its word (the third
+// generation's converter, which this class shares): leaving multi-folding asks the fold type, the folio words the
+// booklet tray and then, for multi-folding, the staple position; the other folds the folded-paper tray.
+TEST_F(GrivoltIIVup, FoldingAsksEachConditionAtItsWord) {
+  const DriverRow drivers[] = {{"version-up", GrivoltIIDriverName(4), "2.6.9.0", GrivoltIIItems},
+                               {"third generation", catalogue::GrivoltIIIDriverName(0), "2.7.0.4", GrivoltIIIItems}};
+  const std::vector<Item> folding = {{4097, 5}, {4112, 0}, {320, 3}, {326, 0}, {497, 0}, {794, 1}, {793, 1}};
+  const std::vector<DWORD> targets = {4097, 4112, 320, 326, 497};
+  const auto reads = [&](std::vector<DWORD> asked, bool assigned) {
+    std::vector<DWORD> all = targets;
+    all.insert(all.end(), asked.begin(), asked.end());
+    for (int i = 0; assigned && i < 2; ++i) all.insert(all.end(), targets.begin(), targets.end());
+    return all;
+  };
+  const std::vector<OnDriver<ConverterReadsCase>> cases = [&] {
+    std::vector<OnDriver<ConverterReadsCase>> all;
+    for (int d = 0; d < 2; ++d) {
+      all.push_back({d, {"AC_Folding", 1172, "FoldingNone", folding, 1, reads({4097}, true)}});
+      all.push_back({d, {"AC_Folding", 1172, "FoldingFolio", ItemsWithValues(folding, {{794, 0}}), 0, reads({794}, false)}});
+      all.push_back({d, {"AC_Folding", 1172, "FoldingFolioMulti", folding, 1, reads({794, 320}, true)}});
+      all.push_back({d, {"AC_Folding", 1172, "FoldingFolioMulti", ItemsWithValues(folding, {{794, 0}}), 0,
+                         reads({794}, false)}});
+      all.push_back({d, {"AC_Folding", 1172, "Folding3Inside", folding, 1, reads({793}, true)}});
+    }
+    return all;
+  }();
+  RunOnDrivers(drivers, cases, [&](const ConverterReadsCase& c) {
+    StartItems();
+    ASSERT_NE(Open(), nullptr);
+    RunConverterReads(*h->object, {c});
+    Close();
+  });
 }
 
 }  // namespace
