@@ -227,7 +227,7 @@ unsigned verticalForm(TFontFaceRec& rec, char32_t ch, unsigned glyph) {
 
 bool isControl(char32_t ch) { return ch < 0x20 || ch == 0x7F; }
 
-// Collects an outline in font units; quadratic arcs become their exact cubic form.
+// Collects an outline in font units; quadratic arcs become cubics through their control point.
 struct Collector {
   std::vector<TOutlineStep> steps;
   double cx = 0, cy = 0;
@@ -262,8 +262,9 @@ struct Collector {
   static int conic(const FT_Vector* q, const FT_Vector* to, void* u) {
     auto& c = *static_cast<Collector*>(u);
     const double qx = double(q->x), qy = double(q->y), x = double(to->x), y = double(to->y);
-    c.add(TOutlineStep::Cubic, {c.cx + 2.0 / 3.0 * (qx - c.cx), c.cy + 2.0 / 3.0 * (qy - c.cy),
-                                x + 2.0 / 3.0 * (qx - x), y + 2.0 / 3.0 * (qy - y), x, y});
+    // The control point is the first cubic control and the end point the second: the curve runs near the
+    // arc, not on it.
+    c.add(TOutlineStep::Cubic, {qx, qy, x, y, x, y});
     c.cx = x;
     c.cy = y;
     return 0;
