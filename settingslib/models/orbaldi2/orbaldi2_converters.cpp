@@ -18,19 +18,12 @@ int DEVAC_AFinisher::Convert(LONG, const char*, CAttrSet* set) {
   // The targets are looked up before any of them is read.
   value_tests::Targets targets(set, kTargets);
   if (!targets) return 1;
-  Arg values[] = {kAnyValue, kAnyValue, kAnyValue, kAnyValue};
-  // Each step sees what the one before it left: once the paper type is made plain, no later step applies.
-  bool plain = false;
-  if (OneOf(GetAttrInt(set, 8), kCardsAndEnvelopes) && IsAny(set, 388, {84, 85})) {
-    values[0] = 9, values[2] = 8, values[3] = 0;
-    plain = true;
-  }
-  if (!plain && OneOf(GetAttrInt(set, 262), kCardsAndEnvelopes) && IsAny(set, 388, {84, 85})) {
-    values[1] = words::kSameAsPaperSize, values[3] = 0;
-    plain = true;
-  }
-  if (!plain && IsAny(set, 388, {84, 85})) values[3] = 0;
-  targets.Write(values);
+  // Each step tests the values the one before it left, its change written where it is made.
+  const auto heaviest = [&] { return IsAny(set, 388, {84, 85}); };
+  if (OneOf(GetAttrInt(set, 8), kCardsAndEnvelopes) && heaviest()) targets.Write({9, kAnyValue, 8, 0});
+  if (OneOf(GetAttrInt(set, 262), kCardsAndEnvelopes) && heaviest())
+    targets.Write({kAnyValue, words::kSameAsPaperSize, kAnyValue, 0});
+  if (heaviest()) targets.Write({kAnyValue, kAnyValue, kAnyValue, 0});
   return 1;
 }
 

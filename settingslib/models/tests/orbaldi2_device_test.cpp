@@ -6,6 +6,7 @@
 
 #include "settingslib/models/orbaldi2/orbaldi2.h"
 #include "settingslib/models/tests/orbaldi2_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -61,6 +62,33 @@ TEST_F(Orbaldi2Device, FinisherCorrectionLooksItsTargetsUpFirst) {
       {"DEVAC_AFinisher", with({{807, 10}, {444, 0}}), {807, 444, 8, 262, 327, 388, 8}},
       {"DEVAC_AFinisher", with({{807, 7}, {444, 0}}), {807}},
   });
+  Close();
+}
+
+// Each step of the finisher correction tests the values the step before it left: after the paper goes to A4
+// the output size and the paper type are still tested (the type now plain), and so on. A change is written
+// where its step makes it (each write looks at its four targets twice).
+TEST_F(Orbaldi2Device, FinisherCorrectionTestsWhatTheStepBeforeLeft) {
+  Orbaldi2Items();
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* c = ConverterNamed(h->object->deviceConverters, "DEVAC_AFinisher");
+  ASSERT_NE(c, nullptr);
+  const std::vector<DWORD> looked = {807, 444, 8, 262, 327, 388}, written = {8, 262, 327, 388, 8, 262, 327, 388};
+  auto paper = [](LONG size, LONG output, LONG type) {
+    return std::vector<Item>{{807, 10}, {444, 0}, {8, size}, {262, output}, {327, 5}, {388, type}};
+  };
+  const std::vector<CallReadsCase> cases = {
+      {paper(43, 43, 84), 1, {}, Then(Then(Then(looked, {8, 388}), written), {262, 388, 388}), {}, 0,
+       {{8, 9}, {262, 43}, {327, 8}, {388, 0}}},
+      {paper(9, 43, 85), 1, {}, Then(Then(Then(looked, {8, 262, 388}), written), {388}), {}, 0,
+       {{8, 9}, {262, 267}, {327, 5}, {388, 0}}},
+      {paper(9, 9, 84), 1, {}, Then(Then(looked, {8, 262, 388}), written), {}, 0,
+       {{8, 9}, {262, 9}, {327, 5}, {388, 0}}},
+      {paper(43, 43, 9), 1, {}, Then(looked, {8, 388, 262, 388, 388}), {}, 0,
+       {{8, 43}, {262, 43}, {327, 5}, {388, 9}}},
+  };
+  for (const CallReadsCase& k : cases)
+    ExpectCallReads("DEVAC_AFinisher", [&](CAttrSet* set) { return c->Convert(0, nullptr, set); }, {}, k);
   Close();
 }
 
