@@ -245,6 +245,16 @@ TEST_F(QuorvelConverters, StoredAfterSaving) {
   });
 }
 
+// The N-up words look their three targets up before the word, a refused word too.
+TEST_F(QuorvelConverters, NupWordsLookTheirTargetsUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_FitToOutPaper", 1003, {295, 264, 7}},
+      {"AC_Nup", 1053, {295, 264, 7}},
+  });
+  Close();
+}
+
 // The choices look their targets up, then read each of their conditions once; the paper size asks the
 // mixed-size setting before that; the trays ask no option for a word they do not know; the trimming size asks the
 // trimmer after its target.

@@ -399,6 +399,17 @@ TEST_F(TembrolConverters, ReplacedKeywordsAreRefused) {
   }, kWorkingOnly);
 }
 
+// The N-up words look their three targets up before the word, a refused word too.
+TEST_F(TembrolConverters, NupWordsLookTheirTargetsUpFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_FitToOutPaper", 1003, {295, 264, 7}},
+      {"AC_Nup", 1053, {295, 264, 7}},
+  });
+  Close();
+}
+
 // The defaults, output bin and selection, print mode and punch holes look their targets up, then read each
 // condition once; the defaults ask theirs only once the empty value matched.
 TEST_F(TembrolConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
