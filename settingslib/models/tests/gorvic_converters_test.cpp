@@ -187,6 +187,17 @@ TEST_F(GorvicConverters, Texts) {
   EXPECT_EQ(std::string(text), file);
 }
 
+// The N-up words look their three targets up before the word, a refused word too.
+TEST_F(GorvicConverters, NupWordsLookTheirTargetsUpFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_FitToOutPaper", 1003, {295, 264, 7}},
+      {"AC_Nup", 1053, {295, 264, 7}},
+  });
+  Close();
+}
+
 // The trays look their targets up, then read each of their conditions once, before any word is compared; the
 // defaults ask the tray module and the paper type only once their empty value matched, each once.
 TEST_F(GorvicConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
