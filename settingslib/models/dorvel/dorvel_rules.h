@@ -44,7 +44,7 @@ inline constexpr auto kUserPaperRows = [] {
 }();
 inline constexpr RuleSpec CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION{
     "CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", kOwner, kUserPaperIn, {}, kUserPaperRows, A, nullptr, {},
-    SlotFlags<&CQvDdmDorvel_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION>};
+    SlotFlags<&CQvDdmDorvel_a::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION, 0>};
 
 // Insert sheets and covers by the effective size and their tray: the sizes of the rows, in row order, and the
 // trays Auto, Tray1 to Tray4, Tray3Large, Tray4Large and Tray5.
@@ -69,9 +69,9 @@ constexpr std::array<LONG, 7> CoverTraySizeResults(LONG size) {
   return {r[1], r[2], r[3], r[4], r[5], r[6], r[7]};
 }
 // Without insert sheets (481 is 0), or without a cover (332 is 0), any size and tray, once the user papers'
-// tray flags were asked as the rows would ask them.
+// tray flags were asked as the rows would ask them (count 0: the family's operation walks all twenty).
 inline constexpr FlagProvider kStandardTrayFlags =
-    SlotFlags<&CQvDdmFrelsk_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION>;
+    SlotFlags<&CQvDdmFrelsk_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION, 0>;
 inline constexpr RuleInput kInsertTraySizeIn[] = {{262}, {8}, {389}};
 inline constexpr Arg kInsertTrayCols[] = {7, 1, 3, 2, 257, 261, 262, 4};
 inline constexpr auto kInsertTraySizeRows = EffectiveSizeRows<kTraySizes, 0, 8>(kSameAsPaperFirst, {}, TraySizeResults);

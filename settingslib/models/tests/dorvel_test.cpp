@@ -460,10 +460,17 @@ class CTrayPapersCounted : public Base {
   int LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                   int* flags, int count, int unused) override {
     ++trays;
+    counts.push_back(count);
     if (order) order->push_back(0);
     return Base::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), flags, count, unused);
   }
+  int LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flags,
+                                                int count, int unused) override {
+    counts.push_back(count);
+    return Base::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), flags, count, unused);
+  }
   int trays = 0;
+  std::vector<int> counts;  // the count each user-paper operation was handed
   std::vector<DWORD>* order = nullptr;
 };
 
@@ -509,6 +516,21 @@ TYPED_TEST(DorvelTrayCalls, InsertSheetAndCoverTrayRulesAskTheUserPapersFirst) {
       EXPECT_EQ(order, (std::vector<DWORD>{0, sw})) << rule << " " << on;
       o->order = nullptr;
     }
+}
+
+// The user-paper rules hand the user-paper operations a count of 0 (the operations walk all twenty papers).
+class DorvelUserPaperCounts : public DorvelTrayCalls<CQvDdmDorvel_a> {};
+TEST_F(DorvelUserPaperCounts, RulesHandTheOperationsCountZero) {
+  ASSERT_NE(Open(), nullptr);
+  auto* o = ObjectAs<CTrayPapersCounted<CQvDdmDorvel_a>>();
+  ASSERT_NE(o, nullptr);
+  const std::vector<Item> items = {{262, 267}, {8, 9}, {389, 1}, {333, 1}, {481, 1}, {332, 1}};
+  for (const char* rule :
+       {"CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", "CSR_OHPINSERTSHEETBINtoPAPERSIZE", "CSR_PAPERSIZEtoCOVERBIN"}) {
+    o->counts.clear();
+    RunRuleAnswers(*o, {{rule, items, 1}});
+    EXPECT_EQ(o->counts, std::vector<int>{0}) << rule;
+  }
 }
 
 // The cover-tray rule reads the cover's tray, then the OHP insert sheets' tray, then its rows.
