@@ -123,8 +123,9 @@ int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || !Is(set, 794, 0)) return 1;
   if (Is(set, 320, 11)) {
     const Arg values[] = {23, 0, 0, 0, 0};
-    return Correct(set, kTargets, values);
+    Correct(set, kTargets, values);
   }
+  // The folding as it now stands.
   if (Is(set, 4097, 0)) return 1;
   const Arg values[] = {23, kAnyValue, kAnyValue, 0, 0};
   return Correct(set, kTargets, values);

@@ -200,6 +200,25 @@ TEST_F(DorvelMainte, VariantDeviceOptions) {
   });
 }
 
+// Without a booklet tray the booklet converter clears saddle stitching, then tests the folding again (now 0).
+TEST_F(DorvelMainte, BookletTrayConverterTestsTheFoldingAfterClearingSaddleStitching) {
+  Use(6);
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> cleared = {266, 320, 326, 4112, 4097, 266, 320, 326, 4112, 4097, 266, 320, 326, 4112, 4097};
+  std::vector<DWORD> saddle = {794, 320};
+  saddle.insert(saddle.end(), cleared.begin(), cleared.end());
+  saddle.push_back(4097);
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_BookletTray", {{266, 21}, {320, 11}, {326, 9}, {4112, 2}, {4097, 5}, {794, 0}}, saddle,
+       {{266, 23}, {320, 0}, {326, 0}, {4112, 0}, {4097, 0}}},
+      {"DEVAC_BookletTray", {{266, 21}, {320, 11}, {326, 9}, {4112, 2}, {4097, 0}, {794, 0}}, saddle,
+       {{266, 23}, {320, 0}, {326, 0}, {4112, 0}, {4097, 0}}},
+      {"DEVAC_BookletTray", {{266, 21}, {320, 11}, {326, 9}, {4112, 2}, {4097, 5}, {794, 1}}, {794},
+       {{266, 21}, {320, 11}, {326, 9}, {4112, 2}, {4097, 5}}},
+  });
+  Close();
+}
+
 // The variant's controller-version converter looks its four targets up before it reads the version; with a
 // target missing it reads nothing more.
 TEST_F(DorvelMainte, VariantRomConverterLooksItsTargetsUpFirst) {
