@@ -27,8 +27,9 @@ int FoldOnUnfitPaper(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int NoMixedPosition(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG staple = GetAttrInt(&set, 320);
-  if (staple == 9 || staple == 10 || GetAttrInt(&set, 341) == 5 || GetAttrInt(&set, 4097) == 6) return 0;
+  // All three are read before any is tested.
+  const LONG staple = GetAttrInt(&set, 320), punch = GetAttrInt(&set, 341), fold = GetAttrInt(&set, 4097);
+  if (staple == 9 || staple == 10 || punch == 5 || fold == 6) return 0;
   *result = A;
   return 1;
 }

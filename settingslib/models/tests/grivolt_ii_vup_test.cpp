@@ -256,6 +256,25 @@ TEST_F(GrivoltIIVup, MixedSizeRules) {
   });
 }
 
+// The mixed-size paper rule reads the staple, the punch and the fold after its inputs, all three before it
+// decides whether to try its rows.
+TEST_F(GrivoltIIVup, MixedSizeRuleReadsEveryPositionFirst) {
+  GrivoltIIItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> gate = {262, 8, 320, 341, 4097};
+  const auto then = [&](std::vector<DWORD> more) {
+    std::vector<DWORD> all = gate;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  RunRuleReads(*h->object, "CSR_STAPLE_MIXSIZEtoPAPERSIZE", {
+      {{{262, 267}, {8, 8}, {320, 9}, {341, 0}, {4097, 0}}, 1, then({262, 8})},
+      {{{262, 267}, {8, 9}, {320, 10}, {341, 5}, {4097, 6}}, 1, then({262, 8, 262, 8})},
+      {{{262, 9}, {8, 9}, {320, 0}, {341, 5}, {4097, 0}}, 0, then(std::vector<DWORD>(10, 262))},
+      {{{262, 9}, {8, 9}, {320, 0}, {341, 0}, {4097, 1}}, 1, gate},
+  });
+}
+
 TEST_F(GrivoltIIVup, ZFoldDirectionRules) {
   GrivoltIIItems();
   ASSERT_NE(Open(), nullptr);
