@@ -174,8 +174,10 @@ int CQvDdmFenwil::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CCon
                                              int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
-  // A cover read as -1 (absent) counts as on.
-  for (auto [cover, tray] : {std::pair<DWORD, DWORD>{404, 407}, {405, 408}, {406, 409}})
-    if (GetAttrInt(set, cover) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
+  // Each cover is read with its tray; a cover read as -1 (absent) counts as on.
+  for (auto [cover, tray] : {std::pair<DWORD, DWORD>{404, 407}, {405, 408}, {406, 409}}) {
+    const LONG on = GetAttrInt(set, cover), from = GetAttrInt(set, tray);
+    if (on != 0 && from == words::kTray5) return 0;
+  }
   return 1;
 }

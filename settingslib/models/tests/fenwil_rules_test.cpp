@@ -5,6 +5,7 @@
 #include "settingslib/catalogue/fenwil_drivers.h"
 #include "settingslib/models/fenwil/fenwil.h"
 #include "settingslib/models/tests/fenwil_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -123,6 +124,20 @@ TEST_F(FenwilRules, StapleMaskReadsBothSizesAndTheStapleBeforeTheUserPaper) {
                   {{{262, 287}, {8, 9}, {320, 2}}, 0, {}, {{262, 8, 320}}, {}, 16});
   ExpectCallReads("no paper size", mask, {}, {{{262, 264}, {320, 2}}, 0, {}, {{262}}});
   RemoveUserPaper(3);
+}
+
+// The cover-tray helper reads each cover with its tray, pair by pair, up to the first cover on that Tray5 feeds.
+TEST_F(FenwilRules, CoverTrayHelperReadsEachCoverWithItsTray) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_FOLDINGCOVERBINtoPAPERTYPE", {
+      {{{388, 1}, {4097, 1}, {404, 0}, {407, 4}, {405, 1}, {408, 1}, {406, 1}, {409, 4}}, 0,
+       {388, 4097, 404, 407, 405, 408, 406, 409, 388, 4097}},
+      {{{388, 1}, {4097, 1}, {404, 0}, {407, 1}, {405, 0}, {408, 4}, {406, 0}, {409, 4}}, 1,
+       {388, 4097, 404, 407, 405, 408, 406, 409}},
+      {{{388, 1}, {4097, 1}, {404, 1}, {407, 4}, {405, 1}, {408, 4}, {406, 1}, {409, 4}}, 0,
+       {388, 4097, 404, 407, 388, 4097}},
+  });
+  Close();
 }
 
 TEST_F(FenwilRules, BindingSide) {
