@@ -524,17 +524,17 @@ inline constexpr Arg kDuplexTypeRows[] = {
     X,   137, 7, A, P, P,
 };
 inline constexpr Arg kDuplexCoatedRows[] = {
-    X, 24, 7, A, Flag(0), Flag(0),
-    X, 66, 7, A, Flag(0), Flag(0),
-    X, 67, 7, A, Flag(0), Flag(0),
-    X, 29, 7, A, Flag(0), Flag(0),
-    X, 59, 7, A, Flag(0), Flag(0),
+    X, 24, 7, A, P, P,
+    X, 66, 7, A, P, P,
+    X, 67, 7, A, P, P,
+    X, 29, 7, A, P, P,
+    X, 59, 7, A, P, P,
 };
-inline constexpr auto kDuplexAllTypeRows = words::Rows(kDuplexTypeRows, kDuplexCoatedRows);
+inline constexpr RuleGroup kDuplexCoatedGroups[] = {{824, 0, kDuplexCoatedRows}};
 inline constexpr RuleInput kDuplexTypeIn[] = {{388}, {4102}, {265}, {16}};
 inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPE{"CSR_DUPLEXtoPAPERTYPE", kOwner, kDuplexTypeIn, kDuplexCols,
-                                                kDuplexAllTypeRows, A, nullptr, {}, PaperTypeLimitFlags,
-                                                FlagCall::AtFirstFlagRow};
+                                                kDuplexTypeRows, A, nullptr, kDuplexCoatedGroups, nullptr,
+                                                FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 62. Stapling only without a poster or booklet; other compositions refused.
 inline constexpr RuleInput kStapleComposeIn[] = {{326}, {321}};
@@ -1286,13 +1286,13 @@ inline constexpr auto kZFoldAutoTypeRows = words::GeneratedRows<4, 26>([](auto r
     row({1, 7, t, P});
 });
 inline constexpr Arg kZFoldCoatedRows[] = {
-    1, 7, 24, ByLimit(P, A),
+    1, 7, 24, P,
 };
-inline constexpr auto kZFoldAutoAllRows = words::Rows(kZFoldAutoTypeRows, kZFoldCoatedRows);
+inline constexpr RuleGroup kZFoldCoatedGroups[] = {{824, 0, kZFoldCoatedRows}};
 inline constexpr RuleInput kZFoldAutoTypeIn[] = {{497}, {265}, {4102}};
 inline constexpr RuleSpec CSR_ENABLEZFOLDtoAPSPAPERTYPE{"CSR_ENABLEZFOLDtoAPSPAPERTYPE", kOwner, kZFoldAutoTypeIn, {},
-                                                        kZFoldAutoAllRows, A, nullptr, {}, PaperTypeLimitFlags,
-                                                        FlagCall::AtFirstFlagRow};
+                                                        kZFoldAutoTypeRows, A, nullptr, kZFoldCoatedGroups, nullptr,
+                                                        FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 // 128. Not with either booklet fold.
 inline constexpr RuleInput kZFoldSaddleIn[] = {{497}, {4112}};
 inline constexpr Arg kZFoldSaddleRows[] = {
@@ -1446,15 +1446,14 @@ inline constexpr auto kFaceTypeRows = words::GeneratedRows<8, 6 + 9>([](auto row
   }
 });
 inline constexpr auto kFaceCoatedRows = words::GeneratedRows<8, 5>([](auto row) {
-  std::array<Arg, 5> r{};
-  for (size_t c = 0; c < r.size(); ++c) r[c] = ByLimit(kNoFaceDown[c].i, A);
+  const auto& r = kNoFaceDown;
   for (LONG t : {24, 66, 67, 29, 59}) row({X, t, 7, r[0], r[1], r[2], r[3], r[4]});
 });
-inline constexpr auto kFaceAllTypeRows = words::Rows(kFaceTypeRows, kFaceCoatedRows);
+inline constexpr RuleGroup kFaceCoatedGroups[] = {{824, 0, kFaceCoatedRows}};
 inline constexpr RuleInput kFaceTypeIn[] = {{388}, {4102}, {265}, {8234}};
 inline constexpr RuleSpec CSR_FACEUPDOWNtoPAPERTYPE{"CSR_FACEUPDOWNtoPAPERTYPE", kOwner, kFaceTypeIn, kFaceCols,
-                                                    kFaceAllTypeRows, A, nullptr, {}, PaperTypeLimitFlags,
-                                                    FlagCall::AtFirstFlagRow};
+                                                    kFaceTypeRows, A, nullptr, kFaceCoatedGroups, nullptr,
+                                                    FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 137 to 140. A face other than "Auto" needs no staple, punch, fold or Z-fold; other values refused.
 inline constexpr Arg kFaceAutoOrOffRows[] = {

@@ -453,6 +453,35 @@ TEST_F(QuorvelRules, LimitAllowanceReadAfterTheLeadRows) {
   Close();
 }
 
+// The coated types' rows of the duplex, Z-fold and face-down paper-type rules are tried only while the paper-type
+// limit (824) is 0: read once the own rows have not matched, then nothing more unless it is 0.
+TEST_F(QuorvelRules, CoatedRowsTriedOnlyWhileTheLimitIsZero) {
+  QuorvelItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> duplex = {{388, 0}, {4102, 24}, {265, 7}, {16, 2}};
+  const std::vector<Item> zfold = {{497, 1}, {265, 7}, {4102, 24}};
+  const std::vector<Item> face = {{388, 0}, {4102, 24}, {265, 7}, {8234, 3}};
+  const auto with = [](std::vector<Item> items, LONG limit) {
+    items.push_back({824, limit});
+    return items;
+  };
+  // Each rule's own rows read 64, 81 and 79 values before the limit.
+  const std::vector<std::pair<std::string, CallReadsCase>> cases = {
+      {"CSR_DUPLEXtoPAPERTYPE", {with(duplex, 1), 1, {}, std::vector<DWORD>{824}, std::nullopt, 64}},
+      {"CSR_DUPLEXtoPAPERTYPE", {with(duplex, 0), 0, {}, std::vector<DWORD>{824, 4102, 265, 16, 4102, 265, 16}, std::nullopt, 64}},
+      {"CSR_ENABLEZFOLDtoAPSPAPERTYPE", {with(zfold, 1), 1, {}, std::vector<DWORD>{824}, std::nullopt, 81}},
+      {"CSR_ENABLEZFOLDtoAPSPAPERTYPE", {with(zfold, 0), 0, {}, std::vector<DWORD>{824, 497, 265, 4102}, std::nullopt, 81}},
+      {"CSR_FACEUPDOWNtoPAPERTYPE", {with(face, 1), 1, {}, std::vector<DWORD>{824}, std::nullopt, 79}},
+      {"CSR_FACEUPDOWNtoPAPERTYPE", {with(face, 0), 0, {}, std::vector<DWORD>{824, 4102, 265, 8234, 4102, 265, 8234}, std::nullopt, 79}},
+  };
+  for (const auto& [name, c] : cases) {
+    CConstraintRule* r = RuleNamed(*h->object, name);
+    ASSERT_NE(r, nullptr) << name;
+    ExpectCallReads(name, [&](CAttrSet* set) { return r->Check(set); }, {}, c);
+  }
+  Close();
+}
+
 // The OHP-paper rule reads each row's paper type right before its row; the insert-tray rule reads both trays.
 // Each then tests the row built from the values item by item.
 TEST_F(QuorvelRules, OhpRulesReadTheirValuesBeforeTheBuiltRows) {
