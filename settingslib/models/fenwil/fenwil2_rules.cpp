@@ -178,10 +178,12 @@ int CQvDdmFenwil2::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::
   return CQvDdmFenwil::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(set, std::move(scratch), flags, unused1, unused2);
 }
 
-int CQvDdmFenwil2::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1,
-                                              int unused2, int unused3) {
+int CQvDdmFenwil2::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
+                                              int) {
   if (!scratch) return 0;
-  return CQvDdmFenwil::LO_CSR_COVERBINtoCOVERTYPE(set, std::move(scratch), unused1, unused2, unused3);
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  scratch.reset();
+  return fenwil::NoCoverFromTray5(set, fenwil::CoverTrayRead::OnlyForACoverOn);
 }
 
 int CQvDdmFenwil2::LO_CSR_NUPtoORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int,

@@ -101,6 +101,19 @@ int NoStampSelected(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
+int NoCoverFromTray5(CAttrSet* set, CoverTrayRead when) {
+  // A cover read as -1 (absent) counts as on.
+  for (auto [cover, tray] : {std::pair<DWORD, DWORD>{404, 407}, {405, 408}, {406, 409}}) {
+    const LONG on = GetAttrInt(set, cover);
+    if (when == CoverTrayRead::WithEachCover) {
+      if (GetAttrInt(set, tray) == words::kTray5 && on != 0) return 0;
+    } else if (on != 0 && GetAttrInt(set, tray) == words::kTray5) {
+      return 0;
+    }
+  }
+  return 1;
+}
+
 int NotZFolded(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 4097) == 1) return 0;
   *result = A;
@@ -174,10 +187,5 @@ int CQvDdmFenwil::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CCon
                                              int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
-  // Each cover is read with its tray; a cover read as -1 (absent) counts as on.
-  for (auto [cover, tray] : {std::pair<DWORD, DWORD>{404, 407}, {405, 408}, {406, 409}}) {
-    const LONG on = GetAttrInt(set, cover), from = GetAttrInt(set, tray);
-    if (on != 0 && from == words::kTray5) return 0;
-  }
-  return 1;
+  return NoCoverFromTray5(set, CoverTrayRead::WithEachCover);
 }

@@ -451,6 +451,10 @@ inline constexpr RuleSpec CSR_ZFOLDtoPUNCH{"CSR_ZFOLDtoPUNCH", kOwner, kZFoldPun
 
 // Rules 41, 43, 44 and 45 apply their rows only to Z-folding.
 int NotZFolded(CMemberLists& owner, CAttrSet& set, int* result);
+// 1 unless a cover or insert sheet that is on comes from "Tray5"; the first generation reads each cover with
+// its tray, the second a tray only for a cover that is on.
+enum class CoverTrayRead { WithEachCover, OnlyForACoverOn };
+int NoCoverFromTray5(CAttrSet* set, CoverTrayRead when);
 
 // 41. Punching with Z-folding on the edge the fold direction leaves free, on the sheet it needs.
 // (punch position, fold direction, whether it needs a portrait sheet)

@@ -84,6 +84,19 @@ TEST_P(FenwilGenerations, IgnoreTableYieldsNothingOfItsOwn) {
 INSTANTIATE_TEST_SUITE_P(Generations, FenwilGenerations,
                          ::testing::Values(VersionCase{"2.6.0.10", 1}, VersionCase{"2.7.0.5", 2}));
 
+// The second generation's cover-tray helper tests a cover's tray only while the cover is on.
+TEST_F(Fenwil2Test, CoverTrayHelperReadsATrayOnlyForACoverOn) {
+  Fenwil2Items();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_FOLDINGCOVERBINtoPAPERTYPE", {
+      {{{388, 1}, {4097, 1}, {404, 0}, {407, 4}, {405, 1}, {408, 1}, {406, 1}, {409, 4}}, 0,
+       {388, 4097, 404, 405, 408, 406, 409, 388, 388, 388, 388, 388, 388, 388, 4097}},
+      {{{388, 1}, {4097, 1}, {404, 1}, {407, 4}, {405, 1}, {408, 4}, {406, 1}, {409, 4}}, 0,
+       {388, 4097, 404, 407, 388, 388, 388, 388, 388, 388, 388, 4097}},
+  });
+  Close();
+}
+
 TEST_F(Fenwil2Test, MemberLists) {
   Fenwil2Items();
   ASSERT_NE(Open(), nullptr);
