@@ -158,6 +158,8 @@ std::span<const Arg> CTableRule::GroupRows(CAttrSet* set, std::span<const Arg> n
   }
   if (!group) return none;
   if (group->flags && !flags.asked) flags.provider = group->flags;
+  // A rule that asks its flags before its rows asks the chosen group's own flags before the group's rows.
+  if (group->flags && spec_.flagCall == FlagCall::BeforeRows) AskFlags(set, flags);
   return group->rows;
 }
 

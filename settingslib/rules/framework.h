@@ -100,8 +100,8 @@ struct RuleGroup {
   LONG value;
   std::span<const Arg> rows;
   GroupTest test = nullptr;
-  // The group's own flags, asked in place of the rule's when the group is evaluated and the flags are asked
-  // (by its rows, with the rule's FlagCall::AtFirstFlagRow).
+  // The group's own flags, asked in place of the rule's when the group is evaluated: by its rows (FlagCall::
+  // AtFirstFlagRow), or, with FlagCall::BeforeRows, as soon as the group is chosen, before its rows.
   FlagProvider flags = nullptr;
 };
 

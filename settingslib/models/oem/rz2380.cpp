@@ -36,24 +36,20 @@ void StandardFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
   flags[0] = !s;
   flags[1] = s;
 }
-// The sources by the printed size, looked up once, then the hopper options and the envelope feeder. With a
-// standard size or a postcard a hopper needs the large-capacity tray (the second input) and its option 0, with
-// another size (not "You4") its option not 0; "MSI" needs no envelope feeder, and "EnvFeeder" needs "You4" and
-// the feeder. Flag 0 "EnvFeeder", then for each hopper the flag with the tray and the flag without it, flag 7
-// "MSI".
-void SourceFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
+// The source rows of the printed size, looked up once: 0 standard sizes and postcards, 1 "You4", 2 any other.
+int SourceRowSet(CMemberLists& owner, CAttrSet& set) {
   const LONG printed = Printed(owner, set);
-  const bool standard = value_tests::OneOf(printed, {1, 8, 9, 11, 12, 13, 43, 272}), you4 = printed == 273;
-  const bool other = !standard && !you4;
-  const LONG h1 = GetAttrInt(&set, 622), h2 = GetAttrInt(&set, 624), h3 = GetAttrInt(&set, 627),
-             feeder = GetAttrInt(&set, 637);
-  flags[0] = you4 && feeder != 0;
-  int k = 1;
-  for (LONG h : {h1, h2, h3}) {
-    flags[k++] = standard ? h == 0 : other && h != 0;
-    flags[k++] = other && h != 0;
+  if (value_tests::OneOf(printed, {1, 8, 9, 11, 12, 13, 43, 272})) return 0;
+  return printed == 273 ? 1 : 2;
+}
+// The hopper options and the envelope feeder, read after the size: flags 0 to 3 hoppers 1 to 3 and the feeder
+// at 0, flags 4 to 7 the same not 0.
+void HopperOptionFlags(CMemberLists&, CAttrSet& set, std::span<int> flags) {
+  const LONG options[] = {GetAttrInt(&set, 622), GetAttrInt(&set, 624), GetAttrInt(&set, 627), GetAttrInt(&set, 637)};
+  for (int k = 0; k < 4; ++k) {
+    flags[k] = options[k] == 0;
+    flags[4 + k] = options[k] != 0;
   }
-  flags[7] = !you4 && feeder == 0;
 }
 // Flag 0: the envelope feeder may stay (a size it feeds, or the owner's test of the hopper options, asked in
 // every case after the size).
@@ -188,23 +184,39 @@ inline constexpr Arg kEnvelopeFeederRows[] = {
 constexpr RuleSpec CSR_DEV_ENVtoUNFIXED_FORM_CASSETTE{"CSR_DEV_ENVtoUNFIXED_FORM_CASSETTE", kOwner, kIn637, {},
                                                       kEnvelopeFeederRows, P, nullptr, {}, EnvelopeFeederFlags};
 
-// "Auto" and the groups always; the envelope feeder, the hoppers (with the large-capacity tray, then without
-// it) and "MSI" by the flags of the size and the options.
-inline constexpr Arg kSourceRows[] = {
+// "Auto" and the groups always, then the rows of the printed size: with a standard size or a postcard a hopper
+// needs the large-capacity tray and its option 0, "MSI" no envelope feeder, and "EnvFeeder" is refused; "You4"
+// comes only from the envelope feeder, when fitted; with another size a hopper needs its option not 0.
+inline constexpr Arg kAlwaysSources[] = {
     7,   X, A,
     281, X, A,
     282, X, A,
-    261, X, Flag(0),
-    1,   1, Flag(1),
-    1,   X, Flag(2),
-    3,   1, Flag(3),
-    3,   X, Flag(4),
-    2,   1, Flag(5),
-    2,   X, Flag(6),
-    4,   X, Flag(7),
 };
-constexpr RuleSpec CSR_HOP_LARGEtoDEFAULTSOURCE{"CSR_HOP_LARGEtoDEFAULTSOURCE", kOwner, kLargeTrayIn, {}, kSourceRows,
-                                                P, nullptr, {}, SourceFlags};
+inline constexpr Arg kStandardSources[] = {
+    261, X, P,
+    1,   1, Flag(0),
+    3,   1, Flag(1),
+    2,   1, Flag(2),
+    4,   X, Flag(3),
+};
+inline constexpr Arg kYou4Sources[] = {
+    261, X, Flag(7),
+};
+inline constexpr Arg kOtherSizeSources[] = {
+    1, X, Flag(4),
+    3, X, Flag(5),
+    2, X, Flag(6),
+    4, X, Flag(3),
+};
+inline constexpr auto kStandardSourceRows = words::Rows(kAlwaysSources, kStandardSources);
+inline constexpr auto kYou4SourceRows = words::Rows(kAlwaysSources, kYou4Sources);
+inline constexpr auto kOtherSizeSourceRows = words::Rows(kAlwaysSources, kOtherSizeSources);
+inline constexpr RuleGroup kSourcesBySize[] = {{0, 0, kStandardSourceRows, nullptr, HopperOptionFlags},
+                                               {0, 0, kYou4SourceRows, nullptr, HopperOptionFlags},
+                                               {0, 0, kOtherSizeSourceRows, nullptr, HopperOptionFlags}};
+constexpr RuleSpec CSR_HOP_LARGEtoDEFAULTSOURCE{"CSR_HOP_LARGEtoDEFAULTSOURCE", kOwner, kLargeTrayIn, {}, {}, P,
+                                                nullptr, kSourcesBySize, nullptr, FlagCall::BeforeRows,
+                                                SourceRowSet};
 
 // ---- plain tables
 

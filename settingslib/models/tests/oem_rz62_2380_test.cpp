@@ -510,3 +510,35 @@ TEST_F(OemRZ2380, HalftoneBoundsTraceWhatTheyWrite) {
 }
 
 }  // namespace
+
+// The large-capacity source rule tries "Auto" and the groups, then only the rows of its printed size: standard
+// sizes and postcards, "You4", or the other sizes; the hopper options and the envelope feeder are read after the
+// size, before any row.
+TEST_F(OemRZ2380, LargeCapacitySourceRowsFollowThePrintedSize) {
+  UseNtFamily();
+  CQvDvmdRZ2380 o(0, "P", kName.c_str(), kKindOem, 301, 4056, 0x01000000, 0);
+  const auto set = [](LONG source, LONG large, LONG size) {
+    return std::vector<Item>{{13, source}, {633, large}, {8, size}, {115, 0}, {173, 0},
+                             {618, 0},     {622, 0},     {624, 1},  {627, 0}, {637, 1}};
+  };
+  const std::vector<DWORD> head = {13, 633, 8, 115, 173, 618, 622, 624, 627, 637};
+  const auto reads = [&](std::initializer_list<DWORD> rows) {
+    std::vector<DWORD> all = head;
+    all.insert(all.end(), rows);
+    return all;
+  };
+  RunRuleReads(o, "CSR_HOP_LARGEtoDEFAULTSOURCE",
+               {
+                   {set(7, 0, 9), 1, reads({13})},
+                   {set(3, 1, 9), 0, reads({13, 13, 13, 13, 13, 13, 633})},
+                   {set(1, 1, 9), 1, reads({13, 13, 13, 13, 13, 633})},
+                   {set(1, 0, 43), 0, reads({13, 13, 13, 13, 13, 633, 13, 13, 13})},
+                   {set(4, 1, 9), 0, reads({13, 13, 13, 13, 13, 13, 13, 13})},
+                   {set(3, 1, 273), 0, reads({13, 13, 13, 13})},
+                   {set(261, 1, 273), 1, reads({13, 13, 13, 13})},
+                   {set(261, 1, 66), 0, reads({13, 13, 13, 13, 13, 13, 13})},
+                   {set(3, 0, 66), 1, reads({13, 13, 13, 13, 13})},
+                   {set(4, 0, 66), 0, reads({13, 13, 13, 13, 13, 13, 13})},
+                   {set(257, 1, 66), 0, reads({13, 13, 13, 13, 13, 13, 13})},
+               });
+}

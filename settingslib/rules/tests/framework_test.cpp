@@ -854,6 +854,15 @@ constexpr RuleSpec CSR_GROUP_FLAGS{"CSR_GROUP_FLAGS", "CQvDdmTest", kOwnFirstIn,
 constexpr RuleSpec CSR_GROUP_FLAGS_EACH{"CSR_GROUP_FLAGS_EACH", "CQvDdmTest", kOwnFirstIn, {}, kOwnFirstRows, 0,
                                         nullptr, kOwnFlagGroups, NotedFlags, FlagCall::AtFirstFlagRow, nullptr,
                                         GroupCall::EachAfterOwnRows};
+// A choice ('C') of the first group for 12 = 5, else the second; with the flags asked before the rows, the
+// chosen group's own flags come right after the choice, also when a row without a flag result decides.
+int NotedGroupChoice(CMemberLists&, CAttrSet& set) {
+  steps += 'C';
+  return GetAttrInt(&set, 12) == 5 ? 0 : 1;
+}
+constexpr RuleSpec CSR_CHOSEN_GROUP_FLAGS{"CSR_CHOSEN_GROUP_FLAGS", "CQvDdmTest", kOwnFirstIn, {}, kOwnFirstRows, 0,
+                                          nullptr, kOwnFlagGroups, nullptr, FlagCall::BeforeRows, NotedGroupChoice,
+                                          GroupCall::BeforeRows};
 
 TEST(TableRule, GroupsWithTheirOwnFlags) {
   const struct {
@@ -865,6 +874,8 @@ TEST(TableRule, GroupsWithTheirOwnFlags) {
       {&CSR_GROUP_FLAGS, 1, 2, 5, 0, ""},         {&CSR_GROUP_FLAGS, 2, 2, 5, 1, "GA"},
       {&CSR_GROUP_FLAGS, 2, 1, 5, 0, "G"},        {&CSR_GROUP_FLAGS, 2, 2, 4, 1, "GB"},
       {&CSR_GROUP_FLAGS_EACH, 2, 2, 5, 1, "GA"},  {&CSR_GROUP_FLAGS_EACH, 2, 2, 4, 1, "GB"},
+      {&CSR_CHOSEN_GROUP_FLAGS, 2, 1, 5, 0, "CA"}, {&CSR_CHOSEN_GROUP_FLAGS, 2, 2, 5, 1, "CA"},
+      {&CSR_CHOSEN_GROUP_FLAGS, 2, 2, 4, 1, "CB"},
   };
   for (const auto& c : cases) {
     Owner o;
