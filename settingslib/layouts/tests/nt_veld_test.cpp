@@ -553,3 +553,13 @@ TEST(VeldNtCallbacks, SplitFieldsAndTheirFailures) {
   }
 }
 
+
+TEST(VeldNtCallbacks, BitItemsRefuseAShortValueWithoutReadingIt) {
+  for (auto f : {VeldNtItem269, VeldNtItem274}) {
+    std::vector<BYTE> stored{1, 2, 3, 4};
+    auto value = std::make_unique<BYTE[]>(2);
+    DdmCallbackViewScope scope({stored.data(), stored.size(), value.get(), 2, nullptr});
+    EXPECT_EQ(f("", nullptr, kCbWrite, 269, stored.data(), kKindInt, value.get()), 0);
+    EXPECT_EQ(stored, (std::vector<BYTE>{1, 2, 3, 4}));
+  }
+}

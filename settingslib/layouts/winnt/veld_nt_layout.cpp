@@ -452,8 +452,8 @@ int VeldNtTrueTypeOptionItem(const char*, DdmItemList* list, int operation, DWOR
 
 namespace {
 
-// A bit of the 32-bit word at the field as two item values.
-int WordBitItem(int operation, BYTE* stored, void* value, int bit, LONG whenSet, LONG whenClear, bool setForItem) {
+// A bit of the 32-bit word at the field as two item values; a write sets it for item `setFor`.
+int WordBitItem(int operation, BYTE* stored, void* value, int bit, LONG whenSet, LONG whenClear, LONG setFor) {
   if (operation != kCbRead && operation != kCbWrite) return 1;
   IntAccess a(stored, value, 4);
   if (!a.ok) return 0;
@@ -463,7 +463,7 @@ int WordBitItem(int operation, BYTE* stored, void* value, int bit, LONG whenSet,
     *a.item = (word & mask) ? whenSet : whenClear;
     return 1;
   }
-  word = setForItem ? (word | mask) : (word & ~mask);
+  word = *a.item == setFor ? (word | mask) : (word & ~mask);
   Put32(a.stored, word);
   return 1;
 }
@@ -471,13 +471,11 @@ int WordBitItem(int operation, BYTE* stored, void* value, int bit, LONG whenSet,
 }  // namespace
 
 int VeldNtItem269(const char*, DdmItemList*, int operation, DWORD, BYTE* stored, int, void* value) {
-  const bool set = operation == kCbWrite && value && *static_cast<const LONG*>(value) == 2;
-  return WordBitItem(operation, stored, value, 12, 2, 1, set);
+  return WordBitItem(operation, stored, value, 12, 2, 1, 2);
 }
 
 int VeldNtItem274(const char*, DdmItemList*, int operation, DWORD, BYTE* stored, int, void* value) {
-  const bool set = operation == kCbWrite && value && *static_cast<const LONG*>(value) == 0;
-  return WordBitItem(operation, stored, value, 17, 0, 1, set);
+  return WordBitItem(operation, stored, value, 17, 0, 1, 0);
 }
 
 int VeldNtItem307(const char*, DdmItemList* list, int operation, DWORD, BYTE* stored, int, void* value) {
