@@ -33,7 +33,7 @@ constexpr RuleInput kAutoQualityIn[] = {{136}, {16}};
 constexpr Arg kAutoOhp[] = {9, A, P, P};
 constexpr RuleSpec CSR_DUPLEXtoPAPERQUALITY{"CSR_DUPLEXtoPAPERQUALITY", kOwner, kAutoQualityIn, kDuplexCols,
                                             kAutoOhp};
-constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, {}, {}, {}, P, rz3740::JobOwnerNameHook};
+constexpr RuleSpec DEVCSR_JobOwnerName{"DEVCSR_JobOwnerName", kOwner, {}, {}, {}, P, rz3740::JobOwnerNameByLength};
 
 // In construction order; AC_RZPaperSizeErr, CSR_DUPLEXtoRES and AC_DefDuplex are new, the others replace an
 // inherited member.

@@ -42,17 +42,22 @@ inline constexpr Arg kDuplexOut9xRows[] = {
 inline constexpr RuleGroup kDuplexOut9x[] = {{0, 0, kDuplexOut9xRows, On9x}};
 // The device options may not switch the user's pop-up and the job owner on with an empty job-owner name;
 // both switches must be there. The items are the family's.
-inline int JobOwnerNameHook(CMemberLists& owner, CAttrSet& set, int* result) {
+// With `askType` the name's type is asked before its length; without, the length alone (-1 for no text).
+template <bool askType>
+int JobOwnerNameRule(CMemberLists& owner, CAttrSet& set, int* result) {
   const bool w9x = Is9xFamilyOwner(owner);
   const DWORD popUp = w9x ? 277 : items::kAccountPopUpUser, jobOwner = w9x ? 278 : items::kJobOwner,
               name = w9x ? 441 : items::kJobOwnerName;
   if (GetAttrType(&set, popUp) == 0 || GetAttrType(&set, jobOwner) == 0) {
     *result = P;
   } else {
-    const bool emptyName = GetAttrType(&set, name) == kAttrString && GetAttrStringLength(&set, name) == 0;
+    const bool emptyName =
+        (!askType || GetAttrType(&set, name) == kAttrString) && GetAttrStringLength(&set, name) == 0;
     *result = emptyName && GetAttrInt(&set, popUp) == 1 && GetAttrInt(&set, jobOwner) == 1 ? P : A;
   }
   return 1;
 }
+inline constexpr RuleHook JobOwnerNameHook = JobOwnerNameRule<true>;
+inline constexpr RuleHook JobOwnerNameByLength = JobOwnerNameRule<false>;
 
 }  // namespace oem::rz3740

@@ -8,6 +8,7 @@
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
 #include "settingslib/models/tests/read_order.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -237,6 +238,34 @@ TEST_F(OemRZ3710, DeviceOptionsAndRules) {
     SCOPED_TRACE(LineName(m));
     Use(m, Family::Nt);
     RunOptionCases({{"fourth hopper without the third", {{534, 1}, {535, 2}}, 1}});
+  }
+}
+
+// The job-owner rule asks the name's length once, after its two switches, and tries its row only for an empty
+// text name.
+TEST_F(OemRZ3710, JobOwnerNameAsksTheNameLengthOnce) {
+  for (Family f : {Family::W9x, Family::Nt}) {
+    SCOPED_TRACE(f == Family::Nt ? "NT" : "9x");
+    Use(Line::k3710N, f);
+    ASSERT_NE(Open(), nullptr);
+    CConstraintRule* rule = RuleNamed(*h->object, "DEVCSR_JobOwnerName");
+    ASSERT_NE(rule, nullptr);
+    const bool nt = f == Family::Nt;
+    const DWORD pop = nt ? 556 : 277, owner = nt ? 557 : 278, name = nt ? 559 : 441;
+    const std::vector<CallReadsCase> cases = {
+        {.items = {{pop, 1}, {owner, 1}}, .answer = 0, .order = std::vector<DWORD>{pop, owner, name, pop, owner},
+         .texts = {{name, ""}}},
+        {.items = {{pop, 1}, {owner, 1}}, .answer = 1, .order = std::vector<DWORD>{pop, owner, name},
+         .texts = {{name, "o"}}},
+        {.items = {{pop, 0}, {owner, 1}}, .answer = 1, .order = std::vector<DWORD>{pop, owner, name, pop},
+         .texts = {{name, ""}}},
+        {.items = {{pop, 1}, {owner, 1}, {name, 0}}, .answer = 1, .order = std::vector<DWORD>{pop, owner, name}},
+        {.items = {{pop, 1}, {owner, 1}}, .answer = 1, .order = std::vector<DWORD>{pop, owner}},
+        {.items = {{pop, 1}}, .answer = 0, .order = std::vector<DWORD>{pop}, .texts = {{name, ""}}},
+    };
+    for (const CallReadsCase& c : cases)
+      ExpectCallReads("DEVCSR_JobOwnerName", [&](CAttrSet* set) { return rule->Check(set); }, {}, c);
+    Close();
   }
 }
 
