@@ -588,8 +588,8 @@ int DEVAC_G4FAX::Convert(LONG, const char*, CAttrSet* set) {
     count = 0;
   }
   // The book of the set being stored and the owner's master book lose the same records, so the stored count
-  // and records agree; the count is held to each book's records first (a count past them names records that
-  // do not exist), so 60 in a book of 50 starts from 50.
+  // and records agree; a count past a book's records skips the places it lacks, so 60 in a book of 50 walks
+  // from the fiftieth record and loses only what it removes.
   auto bookOf = [](CAttrSet* s) {
     CAttrValue* v = FindAttr(s, kCommonFaxBook.bookId);
     return v && v->GetType() == kAttrRecordArray ? static_cast<CAttrRecordArray*>(v) : nullptr;
@@ -602,9 +602,9 @@ int DEVAC_G4FAX::Convert(LONG, const char*, CAttrSet* set) {
     return 1;
   }
   // The kit's absence was asked above: both books lose their G4 records without asking again.
-  if (stored) left = RemoveFaxRecords(*stored, std::clamp<LONG>(count, 0, stored->count()), kWithoutG4Kit);
+  if (stored) left = RemoveFaxRecords(*stored, count, kWithoutG4Kit);
   if (master && master != stored) {
-    const LONG fromMaster = RemoveFaxRecords(*master, std::clamp<LONG>(count, 0, master->count()), kWithoutG4Kit);
+    const LONG fromMaster = RemoveFaxRecords(*master, count, kWithoutG4Kit);
     if (!stored) left = fromMaster;
   }
   object->SetData(static_cast<long>(left), kCommonFaxBook.countId);

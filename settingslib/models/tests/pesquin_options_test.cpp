@@ -231,6 +231,25 @@ TEST_F(PesquinOptions, G4DestinationsLeaveWithoutTheKit) {
   EXPECT_EQ(fax_record::GetShort(StoredFaxRecord(1), fax_record::kMode), 0);
 }
 
+// A count past the book's fifty records skips the places the book lacks: only the removed records lower it.
+TEST_F(PesquinOptions, G4CountPastTheBookLosesOnlyTheRemovedRecords) {
+  Use(PesquinMFFaxDriverName(0));
+  for (const auto& [kit, count] : std::vector<std::pair<LONG, LONG>>{{0, 50}, {1, 52}}) {
+    SCOPED_TRACE(kit);
+    StartItems();
+    GivenFaxBook({{"1", 0}, {"2", 2}, {"3", 0}, {"4", 2}});
+    SetInt(380, 52);
+    SetInt(784, kit);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(h->object->CreatePDInfo(), 1);
+    EXPECT_EQ(h->object->UpdateComdevInfo(), 1);
+    EXPECT_EQ(Int(380), count);
+    ASSERT_NE(StoredFaxRecord(1), nullptr);
+    EXPECT_EQ(fax_record::GetText(StoredFaxRecord(1), fax_record::kNumber), kit ? "2" : "3");
+    Close();
+  }
+}
+
 // Without the G4 kit the count is written back even when there is no book: a count that cannot be read is 0.
 TEST_F(PesquinOptions, G4CountWrittenWithoutABook) {
   Use(PesquinMFFaxDriverName(0));

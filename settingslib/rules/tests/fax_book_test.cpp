@@ -929,8 +929,9 @@ TEST(FaxBookPurge, G4DeviceConverterAsksTheKitOnce) {
   EXPECT_EQ(GetShort(model.Record(1), kMode), 0);
 }
 
-// A count beyond the records of the stored book is held to them; only a master book gives the count then.
-TEST(FaxBookPurge, G4CountHeldToEachBooksRecords) {
+// A count beyond the records of a book skips the places it lacks and loses only the records removed; only a
+// master book gives the count then.
+TEST(FaxBookPurge, G4CountPastTheBookSkipsTheMissingRecords) {
   FaxModel model({}, 5);
   std::vector<BYTE> book(2 * kSize, 0);
   PutRecord(book.data(), kDialled, "one", 2);
@@ -942,7 +943,7 @@ TEST(FaxBookPurge, G4CountHeldToEachBooksRecords) {
   model.masterSet().Add(380, std::make_unique<CAttrIntValue>(9));
   DEVAC_G4FAX purge(model);
   EXPECT_EQ(purge.Convert(0, nullptr, &working), 1);
-  EXPECT_EQ(GetAttrInt(&working, 380), 0);
+  EXPECT_EQ(GetAttrInt(&working, 380), 7);
 
   FaxModel masterOnly({}, 2);
   PutRecord(masterOnly.Record(0), kDialled, "one", 0);
@@ -953,7 +954,7 @@ TEST(FaxBookPurge, G4CountHeldToEachBooksRecords) {
   masterOnly.masterSet().Add(380, std::make_unique<CAttrIntValue>(7));
   DEVAC_G4FAX masterPurge(masterOnly);
   EXPECT_EQ(masterPurge.Convert(0, nullptr, &set), 1);
-  EXPECT_EQ(GetAttrInt(&set, 380), 1);
+  EXPECT_EQ(GetAttrInt(&set, 380), 6);
   EXPECT_EQ(GetText(masterOnly.Record(0), kNumber), "one");
   EXPECT_EQ(GetText(masterOnly.Record(1), kNumber), "");
 }
