@@ -97,7 +97,8 @@ int JobOwnerNameHook(CMemberLists& owner, CAttrSet& set, int* result) {
   if (GetAttrType(&set, popUp) == 0 || GetAttrType(&set, jobOwner) == 0) {
     *result = P;
   } else {
-    const bool emptyName = GetAttrType(&set, name) == kAttrString && GetAttrStringLength(&set, name) == 0;
+    // The length alone: -1 for a name that is absent or not a text.
+    const bool emptyName = GetAttrStringLength(&set, name) == 0;
     *result = emptyName && GetAttrInt(&set, popUp) == 1 && GetAttrInt(&set, jobOwner) == 0 ? P : A;
   }
   return 1;

@@ -703,6 +703,34 @@ TEST_F(OemRZ61, DeviceOptionsOfRZ1680CWRSL) {
   });
 }
 
+// The job-owner rule asks the name's length once, after its two switches, and tries its row only for an empty
+// text name.
+TEST_F(OemRZ61, JobOwnerNameAsksTheNameLengthOnceOfRZ1680CWRSL) {
+  for (Family f : {Family::W9x, Family::Nt}) {
+    SCOPED_TRACE(FamilyName(f));
+    InstallRZ(k1680CWRSL, f);
+    ASSERT_NE(Open(), nullptr);
+    CConstraintRule* rule = RuleNamed(*h->object, "DEVCSR_JobOwnerName");
+    ASSERT_NE(rule, nullptr);
+    const bool nt = f == Family::Nt;
+    const DWORD pop = nt ? 556 : 277, owner = nt ? 557 : 278, name = nt ? 559 : 441;
+    const std::vector<CallReadsCase> cases = {
+        {.items = {{pop, 1}, {owner, 0}}, .answer = 0, .order = std::vector<DWORD>{pop, owner, name, pop, owner},
+         .texts = {{name, ""}}},
+        {.items = {{pop, 1}, {owner, 0}}, .answer = 1, .order = std::vector<DWORD>{pop, owner, name},
+         .texts = {{name, "o"}}},
+        {.items = {{pop, 0}, {owner, 0}}, .answer = 1, .order = std::vector<DWORD>{pop, owner, name, pop},
+         .texts = {{name, ""}}},
+        {.items = {{pop, 1}, {owner, 0}, {name, 0}}, .answer = 1, .order = std::vector<DWORD>{pop, owner, name}},
+        {.items = {{pop, 1}, {owner, 0}}, .answer = 1, .order = std::vector<DWORD>{pop, owner}},
+        {.items = {{pop, 1}}, .answer = 0, .order = std::vector<DWORD>{pop}, .texts = {{name, ""}}},
+    };
+    for (const CallReadsCase& c : cases)
+      ExpectCallReads("DEVCSR_JobOwnerName", [&](CAttrSet* set) { return rule->Check(set); }, {}, c);
+    Close();
+  }
+}
+
 // A device text that still holds what the record read is neither checked nor written: an unchanged record
 // keeps stored texts longer than the class writes (and is not refused for them), while a changed text is
 // written as before.
