@@ -103,7 +103,8 @@ int CDrvQvBase::Release() {
 
 int CDrvQvBase::Initialize(HWND owner, DWORD logFlags) {
   owner_ = owner;
-  CTraceScope scope(u"プリンタオブジェクト初期化 CDrvQvBase::Initialize()", u"初期化", owner_, logFlags);
+  // The scope traces under the flags held so far; the new flags are kept below.
+  CTraceScope scope(u"プリンタオブジェクト初期化 CDrvQvBase::Initialize()", u"初期化", owner_, logFlags_);
   Sleep(0);
   if (accessRights_ == 0) {
     accessRights_ |= static_cast<DWORD>(CheckPermitOpen());

@@ -148,9 +148,10 @@ CDrvQvBase* CPrtObjInfoList::CreateObject(HWND owner, const char* printerName, D
   CTraceScope scope(u"プリンタオブジェクト生成 CPrtObjInfoList::CreateObject()", u"", nullptr, logFlags);
   DriverNameBuffer driverName = {};
   DWORD version = 0;
-  int ok = GetPrinterDriverName(printerName, driverName);
-  if (ok) ok = GetPrinterDriverVersion(printerName, driverName, &version, nullptr);
-  if (!ok) {
+  // Both reads are made; either failing ends the creation.
+  const int nameRead = GetPrinterDriverName(printerName, driverName);
+  const int versionRead = GetPrinterDriverVersion(printerName, driverName, &version, nullptr);
+  if (!nameRead || !versionRead) {
     scope.ShowErrorMessage(0, 4311, kLevelError);
     return nullptr;
   }

@@ -8,9 +8,12 @@
 
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/driver_claims.h"
+#include "settingslib/ddm/ddm_errors.h"
+#include "settingslib/ddm/tests/ddm_test_support.h"
 #include "settingslib/frame/exports.h"
 #include "settingslib/frame/registry.h"
 #include "settingslib/frame/registry_rows.h"
+#include "settingslib/frame/tests/trace_support.h"
 
 namespace {
 
@@ -59,6 +62,18 @@ TEST(ModelRegistry, ChoosesARegistrationByVersion) {
   EXPECT_EQ(registry.FindEntry(upper.c_str(), 0xFFFFFFFFu), nullptr);
   EXPECT_EQ(registry.FindEntry((name + " ").c_str(), 0xFFFFFFFFu), nullptr);
   EXPECT_EQ(registry.FindEntry(nullptr, 0xFFFFFFFFu), nullptr);
+}
+
+// A printer whose driver name cannot be read: the version is read even so, the failure is reported once and no
+// object is made; the data manager's last error is the version read's.
+TEST(ModelRegistry, CreationReadsNameAndVersionBeforeRefusing) {
+  plat::testing::MachineFixture machine;
+  SinkScope s;
+  qvMFAPI_SetLastError(0);
+  EXPECT_EQ(PrtObjInfoList().CreateObjectLocked(nullptr, "No such printer", kLogError | kLogTrace), nullptr);
+  EXPECT_EQ(s.sink.Count("致命的エラーが発生しました。\n[ErrorCode] : 00000000H\n[Message] : ﾌﾟﾘﾝﾀ情報取得に失敗しました。"),
+            1);
+  EXPECT_EQ(qvMFAPI_GetLastError(), static_cast<DWORD>(kDdmFatal | kDdmErrDriverVersion));
 }
 
 // Every name of every family's block is served, as a printer driver or as the fax driver made from it: the

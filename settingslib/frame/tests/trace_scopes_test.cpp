@@ -159,6 +159,25 @@ TEST(TraceScopesTest, OperationsOpenTheirScopesWithTheirCaptionAndName) {
   o.Initialize(nullptr, 0);
 }
 
+// Initialising traces under the flags the object held until then; the flags passed take effect after it.
+TEST(TraceScopesTest, InitialisingTracesUnderTheFlagsHeldBefore) {
+  plat::testing::MachineFixture machine;
+  const std::string opening = "プリンタオブジェクト初期化 CDrvQvBase::Initialize(){";
+  const struct {
+    DWORD held, passed;
+    long lines;
+  } rows[] = {{0, kTrace, 0}, {kTrace, 0, 1}, {kTrace, kTrace, 1}};
+  for (const auto& r : rows) {
+    auto* o = new CTraceTestObject(r.held, "Fax", "Fax Driver", 101, 120, 7, 0x02000000, 46);
+    SinkScope sink;
+    sink.sink.rows.clear();
+    ASSERT_EQ(o->Initialize(nullptr, r.passed), 1);
+    EXPECT_EQ(sink.sink.Count(opening), r.lines) << r.held << " " << r.passed;
+    EXPECT_EQ(o->GetLogFlags(), r.passed);
+    o->Release();
+  }
+}
+
 // Destroying the object terminates it through the base's own Terminate, with that method's scope.
 TEST(TraceScopesTest, DestructionRunsTheBaseTerminate) {
   plat::testing::MachineFixture machine;
