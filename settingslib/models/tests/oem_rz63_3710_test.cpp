@@ -250,19 +250,7 @@ TEST_F(OemRZ3710, JobOwnerNameAsksTheNameLengthOnce) {
     ASSERT_NE(Open(), nullptr);
     CConstraintRule* rule = RuleNamed(*h->object, "DEVCSR_JobOwnerName");
     ASSERT_NE(rule, nullptr);
-    const bool nt = f == Family::Nt;
-    const DWORD pop = nt ? 556 : 277, owner = nt ? 557 : 278, name = nt ? 559 : 441;
-    const std::vector<CallReadsCase> cases = {
-        {.items = {{pop, 1}, {owner, 1}}, .answer = 0, .order = std::vector<DWORD>{pop, owner, name, pop, owner},
-         .texts = {{name, ""}}},
-        {.items = {{pop, 1}, {owner, 1}}, .answer = 1, .order = std::vector<DWORD>{pop, owner, name},
-         .texts = {{name, "o"}}},
-        {.items = {{pop, 0}, {owner, 1}}, .answer = 1, .order = std::vector<DWORD>{pop, owner, name, pop},
-         .texts = {{name, ""}}},
-        {.items = {{pop, 1}, {owner, 1}, {name, 0}}, .answer = 1, .order = std::vector<DWORD>{pop, owner, name}},
-        {.items = {{pop, 1}, {owner, 1}}, .answer = 1, .order = std::vector<DWORD>{pop, owner}},
-        {.items = {{pop, 1}}, .answer = 0, .order = std::vector<DWORD>{pop}, .texts = {{name, ""}}},
-    };
+    const std::vector<CallReadsCase> cases = JobOwnerLengthOnceCases(f == Family::Nt, 1);
     for (const CallReadsCase& c : cases)
       ExpectCallReads("DEVCSR_JobOwnerName", [&](CAttrSet* set) { return rule->Check(set); }, {}, c);
     Close();

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "settingslib/models/tests/model_fixture.h"
 
@@ -165,6 +166,23 @@ inline void RZ3710Items() {
 inline void RZ3740Items() {
   OemRZCWRSLItems();
   for (DWORD id : {298u, 302u, 304u, 305u, 306u}) SetInt(id, 0);
+}
+
+// The job-owner device rule's cases on one family: it asks the name's length once, after its two switches
+// (the owner switch at `owner`, the value that passes it), and tries its row only for an empty text name.
+inline std::vector<CallReadsCase> JobOwnerLengthOnceCases(bool nt, LONG owner) {
+  const DWORD pop = nt ? 556 : 277, own = nt ? 557 : 278, name = nt ? 559 : 441;
+  return {
+      {.items = {{pop, 1}, {own, owner}}, .answer = 0, .order = std::vector<DWORD>{pop, own, name, pop, own},
+       .texts = {{name, ""}}},
+      {.items = {{pop, 1}, {own, owner}}, .answer = 1, .order = std::vector<DWORD>{pop, own, name},
+       .texts = {{name, "o"}}},
+      {.items = {{pop, 0}, {own, owner}}, .answer = 1, .order = std::vector<DWORD>{pop, own, name, pop},
+       .texts = {{name, ""}}},
+      {.items = {{pop, 1}, {own, owner}, {name, 0}}, .answer = 1, .order = std::vector<DWORD>{pop, own, name}},
+      {.items = {{pop, 1}, {own, owner}}, .answer = 1, .order = std::vector<DWORD>{pop, own}},
+      {.items = {{pop, 1}}, .answer = 0, .order = std::vector<DWORD>{pop}, .texts = {{name, ""}}},
+  };
 }
 
 }  // namespace modeltest
