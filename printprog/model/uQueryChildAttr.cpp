@@ -16,6 +16,9 @@ constexpr const char16_t* kLoc = u"CQueryChildNode";
 
 bool isText(pugi::xml_node n) { return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata; }
 
+// A text or comment node holds its text as its value.
+bool holdsValue(pugi::xml_node n) { return isText(n) || n.type() == pugi::node_comment; }
+
 // One text child, or none.
 bool holdsTextOnly(pugi::xml_node n) {
   pugi::xml_node first = n.first_child();
@@ -29,7 +32,7 @@ bool holdsOneText(pugi::xml_node n) {
 
 // The node's text; an element with other content has none to give.
 std::u16string textOf(pugi::xml_node n) {
-  if (isText(n)) return xmlText(n.value());
+  if (holdsValue(n)) return xmlText(n.value());
   if (!holdsTextOnly(n)) throw std::runtime_error("Element does not contain a single text node");
   return n.first_child() ? xmlText(n.first_child().value()) : std::u16string();
 }
@@ -76,7 +79,7 @@ void CQueryChildNode::change(pugi::xml_node target, pugi::xml_node update) {
     log.trace(kLoc, u"query.change." + textOf(target), text);
     if (!text.empty()) {
       const std::string utf8 = plat::Utf16ToUtf8(text);
-      if (isText(target))
+      if (holdsValue(target))
         target.set_value(utf8.c_str());
       else if (target.first_child())
         target.first_child().set_value(utf8.c_str());

@@ -115,6 +115,17 @@ TEST_F(QueryTest, ChildTextNode) {
   EXPECT_EQ(content(), R"q(<text id="t">new</text>)q");
 }
 
+// A comment is a child node too: its text is what it says.
+TEST_F(QueryTest, ChildCommentNode) {
+  plat::testing::MachineFixture machine;
+  CapturedLog capture(machine, machine.folder() / "data", "trace");
+  page(R"q(<text id="t">a<!--c--></text>)q", R"q(<update where="#t:nth-child(1)">Z</update>)q");
+  draw(svg());
+  EXPECT_EQ(content(), R"q(<text id="t">a<!--Z--></text>)q");
+  EXPECT_EQ(capture.Lines([](const std::string& l) { return l.find("query.change.") != std::string::npos; }),
+            (std::vector<std::string>{"TRACE[CQueryChildNode]query.change.c : Z"}));
+}
+
 TEST_F(QueryTest, EachEntryServesOneElement) {
   page(R"q(<text id="n">a</text><text id="n">b</text><text id="n">c</text>)q",
        R"q(<update where="#n">1</update><update where="#n">2</update>)q");
