@@ -9,6 +9,7 @@
 #include "settingslib/models/quessa/quessa_records.h"
 #include "settingslib/models/tembrol/tembrol_facts.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/record_trace_kit.h"
 #include "settingslib/rules/output_size_kit.h"
 
 namespace quessa::a4 {
@@ -94,6 +95,6 @@ void CQvDdmQuessaA4::CreateIgnoreIDTable() {
 }
 
 int CQvDdmQuessaA4::SetForm_HJVer6(LONG length, LONG width, const char* name, int unit, int sharing) {
-  return SetFormHJVer6Checked(*this, u"ユーザー定義用紙の登録 CQvDdmQuessaA4::SetForm_HJVer6()", a4::kFormMm,
-                              a4::kFormInch, length, width, name, unit, sharing);
+  return SetFormHJVer6Checked(*this, u"ユーザー定義用紙の登録 CQvDdmQuessaA4::SetForm_HJVer6()", u"", a4::kFormMm,
+                              a4::kFormInch, length, width, name, unit, sharing, FirstYield::No);
 }

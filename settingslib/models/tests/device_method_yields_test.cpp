@@ -51,6 +51,7 @@ const std::set<std::string>& AtOnce(const std::string& className) {
       {"CQvDdmKetrovFAXVariant1", {"SetForm", "GetStatus", "GetDeviceInfo", "SetDeviceInfo"}},
       {"CQvDdmKetrov2FAX", {"SetForm", "GetStatus", "GetDeviceInfo", "SetDeviceInfo"}},
       {"CQvDdmUlmarteFAX", {"GetStatus"}},
+      {"CQvDdmQuessaA4", {"SetForm_HJVer6"}},
   };
   auto it = byClass.find(className);
   return it == byClass.end() ? none : it->second;

@@ -2,11 +2,13 @@
 // user forms.
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "settingslib/catalogue/quessa_drivers.h"
 #include "settingslib/models/quessa/quessa.h"
 #include "settingslib/models/tests/quessa_items.h"
+#include "settingslib/rules/tests/trace_lines.h"
 
 namespace {
 
@@ -99,6 +101,27 @@ TEST_F(QuessaA4, MarginsUserFormsAndLists) {
       {3560, 2970, 1, true}, {3561, 2970, 1, false}, {3560, 2971, 1, false}, {2970, 3560, 1, false},
       {1402, 1169, 2, true}, {1403, 1169, 2, false}, {1402, 1169, 3, true, {}, 0},
   });
+}
+
+// The user-form scope opens under its caption, so its result line is written: the size check's refusal, or the
+// frame's answer.
+TEST_F(QuessaA4, UserFormScopeCarriesItsCaptionAndResult) {
+  using Lines = std::vector<std::string>;
+  const std::string caption = "ユーザー定義用紙の登録 CQvDdmQuessaA4::SetForm_HJVer6(){";
+  QuessaItems();
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  for (const auto& [length, width, answer, result] : std::vector<std::tuple<LONG, LONG, int, std::string>>{
+           {3561, 2970, 0, "Result:False"}, {2970, 3560, 0, "Result:False"}, {3560, 2970, 1, "Result:True"}}) {
+    SinkScope s;
+    const int depth = TraceDepth();
+    EXPECT_EQ(h->object->SetForm_HJVer6(length, width, "Paper", 1, 0), answer) << length << "x" << width;
+    EXPECT_EQ(OwnTraceLines(s.sink, depth), (Lines{caption, result, "}"})) << length << "x" << width;
+    const Lines all = s.sink.Texts();
+    EXPECT_EQ(std::any_of(all.begin(), all.end(),
+                          [](const std::string& l) { return l.find("CDrvQvBase::SetForm_HJVer6()") != std::string::npos; }),
+              answer == 1)
+        << length << "x" << width;  // a refused size stores no form
+  }
 }
 
 // The OHP sheets' tray of a special size, which the family's rules on OHP paper refuse first, checked alone.
