@@ -83,18 +83,19 @@ bool loadTrelm(const std::u16string& installDir, const std::u16string& programFi
                const std::u16string& systemDir) {
   log.start(u"trelm.load");
   unloadTrelm();
-  // The working folder is not searched: a library planted there would run.
-  for (const std::u16string& dir : {installDir, programFilesDir}) {
-    const std::u16string file = join(dir, dllFileName);
+  // The working folder is not searched (a library planted there would run): the program's own folder stands
+  // in its turn.
+  const struct {
+    const std::u16string& dir;
+    const char16_t* marker;
+  } places[] = {{programFilesDir, u"trelm.load6: loaded "}, {installDir, u"trelm.load3: loaded "},
+                {systemDir, u"trelm.load4: loaded "}};
+  for (const auto& place : places) {
+    const std::u16string file = join(place.dir, dllFileName);
     if (load(file)) {
-      log.fin(u"trelm.load6: loaded " + file);
+      log.fin(place.marker + file);
       return true;
     }
-  }
-  const std::u16string third = join(systemDir, dllFileName);
-  if (load(third)) {
-    log.fin(u"trelm.load4: loaded ", third);
-    return true;
   }
   log.fin(u"trelm.load2");
   return false;

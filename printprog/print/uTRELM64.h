@@ -56,7 +56,7 @@ std::u16string GetSysDir();
 // Tries the library in each folder in turn; logs where it was found. Returns canTRELM64.
 bool loadTrelm(const std::u16string& installDir, const std::u16string& programFilesDir,
                const std::u16string& systemDir);
-// The start-up search: the program's folder, its program-files folder, then the system folder.
+// The start-up search: the program-files folder, the program's own folder, then the system folder.
 bool loadTrelm();
 // Unloads the library and clears the entry points.
 void unloadTrelm();

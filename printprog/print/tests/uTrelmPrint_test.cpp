@@ -84,9 +84,12 @@ TEST_F(TrelmLoadTest, FoldersInTurnAndACandidateWithoutTheEntryPointsStaysLoaded
     Kind install, programFiles, system;
     int loadedFrom;  // 0 install, 1 program files, 2 system, -1 nothing
   } cases[] = {
-      {full, full, full, 0},      {lacking, full, full, 1}, {none, none, full, 2},   {lacking, lacking, full, 2},
+      {full, full, full, 1},      {lacking, full, full, 1}, {none, none, full, 2},   {lacking, lacking, full, 2},
       {full, lacking, lacking, 0}, {none, full, none, 1},   {lacking, lacking, lacking, -1}, {none, none, none, -1},
+      {full, none, full, 0},
   };
+  // The folders in the order they are tried: program files, the program's own, the system folder.
+  const int turn[3] = {1, 0, 2};
   int n = 0;
   for (const Case& c : cases) {
     const fs::path root = machine_.folder() / ("case" + std::to_string(n++));
@@ -109,8 +112,10 @@ TEST_F(TrelmLoadTest, FoldersInTurnAndACandidateWithoutTheEntryPointsStaysLoaded
       EXPECT_EQ(trelmApi.qvPAPI_Create, nullptr);
     }
     // A candidate tried before the one used, or with nothing found, stays loaded.
-    for (int i = 0; i < 3; ++i) {
-      if (kinds[i] == lacking && (c.loadedFrom < 0 || i < c.loadedFrom)) {
+    const int usedTurn = c.loadedFrom < 0 ? 3 : static_cast<int>(std::find(turn, turn + 3, c.loadedFrom) - turn);
+    for (int t = 0; t < usedTurn; ++t) {
+      const int i = turn[t];
+      if (kinds[i] == lacking) {
         EXPECT_TRUE(mapped(dirs[i] / "libTRELM32.so")) << i;
       }
     }
@@ -118,17 +123,26 @@ TEST_F(TrelmLoadTest, FoldersInTurnAndACandidateWithoutTheEntryPointsStaysLoaded
   }
 }
 
-// The end marker of a search that found the library carries the file in its own text.
+// The end marker of a search that found the library names the place by its number and carries the file in its
+// own text.
 TEST_F(TrelmLoadTest, TheFoundLibraryEndsTheSearchMarker) {
-  const fs::path dir = machine_.folder() / "install";
-  fs::create_directories(dir);
-  fs::copy_file(LMD_FAKE_TRELM, dir / "libTRELM32.so");
-  lmp::CapturedLog capture(machine_, machine_.folder() / "logdata", "trace");
-  ASSERT_TRUE(lmp::log.isTrace());
-  EXPECT_TRUE(loadTrelm(u16(dir), u"", u""));
-  const std::string text = capture.Text();
-  EXPECT_NE(text.find("<trelm.load6: loaded " + (dir / "libTRELM32.so").string() + "] : \r\n"), std::string::npos)
-      << text;
+  const char* const markers[3] = {"<trelm.load3: loaded ", "<trelm.load6: loaded ", "<trelm.load4: loaded "};
+  for (int at = 0; at < 3; ++at) {
+    const fs::path root = machine_.folder() / ("marker" + std::to_string(at));
+    const fs::path dirs[3] = {root / "install", root / "program files" / "lm3", root / "system"};
+    for (const fs::path& d : dirs) fs::create_directories(d);
+    fs::copy_file(LMD_FAKE_TRELM, dirs[at] / "libTRELM32.so");
+    std::string text;
+    {
+      lmp::CapturedLog capture(machine_, root / "logdata", "trace");
+      ASSERT_TRUE(lmp::log.isTrace());
+      EXPECT_TRUE(loadTrelm(u16(dirs[0]), u16(dirs[1]), u16(dirs[2])));
+      text = capture.Text();
+    }
+    EXPECT_NE(text.find(markers[at] + (dirs[at] / "libTRELM32.so").string() + "] : \r\n"), std::string::npos)
+        << text;
+    unloadTrelm();
+  }
 }
 
 // The start-up search looks in the machine's program-files folder and never in the working folder.
