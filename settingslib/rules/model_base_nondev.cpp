@@ -173,7 +173,7 @@ int CQvDdmBase::OperateNonDev(HGLOBAL block, LONG operation, bool dw, CTraceScop
         scope.TraceResult(u"Result <Invarid version>", 0);
         return 0;
       }
-      if (want == 0 || BlockRecordSize(bytes, narrow) != want) {
+      if (BlockRecordSize(bytes, narrow) != want) {
         scope.TraceResult(u"Result <Invarid struct size>", 0);
         return 0;
       }

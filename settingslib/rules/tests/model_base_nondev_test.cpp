@@ -340,6 +340,17 @@ TEST_F(ModelNonDevTest, CheckOperation) {
     EXPECT_EQ(qvPAPI_OperationNonDevInfo_DW(h, mem, static_cast<DWORD>(c.operation)), c.want) << c.operation;
     if (mem) GlobalFree(mem);
   }
+  // A driver at a version without a record: the check holds a block to that version and a record size of 0.
+  obj->SetData(0x5251, 257);
+  std::vector<BYTE> unknown = good;
+  Put32(unknown, 16, 0x5251);
+  for (DWORD size : {0u, 4296u}) {
+    Put32(unknown, 20, size);
+    HGLOBAL mem = Global(unknown);
+    EXPECT_EQ(qvPAPI_OperationNonDevInfo(h, static_cast<LONG>(mem), 1), size == 0 ? 1 : 0) << size;
+    EXPECT_EQ(qvPAPI_OperationNonDevInfo_DW(h, mem, 1), size == 0 ? 1 : 0) << size;
+    GlobalFree(mem);
+  }
 }
 
 // The check answers a missing block without a result, so without the result's yield; a refused operation
