@@ -222,9 +222,12 @@ void CSvgGradStopNode::readAttr(const std::u16string& name, const std::u16string
   } else if (name == u"offset") {
     offset = float(lmp::vPercentToFloat(lmp::trim(value)));
   } else if (name == u"stop-opacity") {
-    // Opacity beyond 0..1 is taken as its nearest bound.
-    const double v = lmp::vPercentToFloat(lmp::trim(value));
-    stopOpacity = std::isfinite(v) ? int32_t(std::floor(std::clamp(v, 0.0, 1.0) * 255.0)) : 255;
+    // Not bounded: packing keeps the low byte. A value past 32 bits keeps its low byte only.
+    const double f = std::floor(lmp::vPercentToFloat(lmp::trim(value)) * 255.0);
+    if (!std::isfinite(f))
+      stopOpacity = 255;
+    else
+      stopOpacity = std::fabs(f) < 2147483648.0 ? int32_t(f) : int32_t(std::fmod(f, 256.0));
     pack();
   } else if (name == u"style") {
     const lmp::TStringList pairs = lmp::vStyle(value);

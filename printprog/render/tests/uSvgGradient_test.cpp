@@ -44,8 +44,11 @@ TEST(GradStop, ReadsColourOpacityAndOffset) {
       {"<stop/>", 0, 0},
       {"<stop style=\"stop-color:blue;stop-opacity:25%\" offset=\"50%\"/>", 0x3F0000FF, 0.5f},
       {"<stop offset=\"0.25\" stop-color=\"#00ff00\"/>", 0xFF00FF00, 0.25f},
-      {"<stop stop-color=\"red\" stop-opacity=\"1.5\"/>", 0xFFFF0000, 0},  // beyond 1 is opaque
-      {"<stop stop-color=\"red\" stop-opacity=\"-1\"/>", 0x00FF0000, 0},
+      // Opacity beyond 0..1 is not bounded: the alpha byte is the low byte of floor(opacity * 255).
+      {"<stop stop-color=\"red\" stop-opacity=\"1.5\"/>", 0x7EFF0000, 0},
+      {"<stop stop-color=\"red\" stop-opacity=\"2\"/>", 0xFEFF0000, 0},
+      {"<stop stop-color=\"red\" stop-opacity=\"-1\"/>", 0x01FF0000, 0},
+      {"<stop stop-color=\"red\" stop-opacity=\"1e300\"/>", 0x00FF0000, 0},
       {"<stop stop-color=\"nonsense\"/>", 0xFF000000, 0},
       {"<stop stop-color=\"rgb(300,0,0)\" offset=\"0.3\"/>", 0, 0},  // the error ends the reading
   };
