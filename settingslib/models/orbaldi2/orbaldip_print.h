@@ -78,8 +78,9 @@ inline constexpr Arg kPaperSize2Rows[] = {
     "LongBx4", 310, 312, 1, 260, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0,
 };
 inline constexpr ConvGate kLongPaperGates[] = {{804, tembrol::kGroups12}, {807, kZero}};
-inline constexpr ConverterSpec AC_PaperSize2{"AC_PaperSize2", 1041, kPaperSize2T, kPaperSize2Rows,
-                                             kLongPaperGates};
+// The targets looked up first, then the group and the finisher.
+inline constexpr ConverterSpec AC_PaperSize2 = AskingConditions(
+    {"AC_PaperSize2", 1041, kPaperSize2T, kPaperSize2Rows, kLongPaperGates}, ConvConditions::AfterTheTargets);
 
 // ---- output size (262): the base's words, "LongA" and "LongB" with the group's "B4" and "B6"
 

@@ -213,6 +213,17 @@ TEST_F(OrbaldiPModel, ConvertersLookTheirTargetsUpFirst) {
   const std::vector<Item> paper = {{8, 308}, {327, 0}, {321, 2}, {296, 0}, {437, 1}, {498, 1}, {804, 1}};
   const std::vector<Item> staple = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 3}, {295, 8}};
   const std::vector<Item> punch = {{344, 0}, {343, 0}, {7, 1}, {807, 3}, {295, 1}};
+  std::vector<Item> longPaper;
+  for (DWORD id : {8, 262, 321, 296, 453, 449, 382, 16, 295, 404, 405, 406, 339, 267, 325, 4106, 4116})
+    longPaper.push_back({id, 0});
+  std::vector<DWORD> longTargets;
+  for (const Item& i : longPaper) longTargets.push_back(i.id);
+  longPaper.push_back({804, 1});
+  std::vector<Item> longFinisher = longPaper;
+  longPaper.push_back({807, 0});
+  longFinisher.push_back({807, 3});
+  std::vector<DWORD> longReads = longTargets;
+  longReads.insert(longReads.end(), {804, 807});
   const auto without = [](std::vector<Item> items, DWORD id) {
     for (Item& i : items)
       if (i.id == id) i.value = kAbsent;
@@ -232,6 +243,9 @@ TEST_F(OrbaldiPModel, ConvertersLookTheirTargetsUpFirst) {
       {"AC_Staple", 1006, "UpperLeft", without(staple, 4097), 0, {326, 342, 7}},
       {"AC_Punch", 1042, "Left", punch, 1, {344, 343, 7, 807}},
       {"AC_Punch", 1042, "Left", without(punch, 7), 0, {344, 343}},
+      {"AC_PaperSize2", 1041, "LongAx3", longPaper, 1, longReads},
+      {"AC_PaperSize2", 1041, "LongAx3", longFinisher, 0, longReads},
+      {"AC_PaperSize2", 1041, "LongAx3", without(longPaper, 296), 0, {8, 262, 321}},
   };
   for (const auto& c : cases) {
     CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
