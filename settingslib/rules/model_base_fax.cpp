@@ -150,9 +150,6 @@ int CQvDdmBase::MergeFaxAddressEntry() {
   CTraceScope scope(u"CQvDdmBase::MergeFaxAddressEntry()", u"", owner_, logFlags_);
   CDdmDllAdapter* adapter = ModuleAdapter();
   if (kind_ != 101 || !adapter || !adapter->session() || !adapter->capabilities().accessibleData[0]) return 1;
-  // Without the address book the module's list stays as it is.
-  CAttrRecordArray* book = FaxBook();
-  if (!book) return 1;
   const DdmModuleFunctions& fn = adapter->functions();
   using namespace fax_record;
   SHORT stored = 0;
@@ -187,6 +184,9 @@ int CQvDdmBase::MergeFaxAddressEntry() {
     scope.TraceResult(u"Result", 0);
     return 0;
   }
+  // Without the address book the emptied list stays empty and the current destination as it is.
+  CAttrRecordArray* book = FaxBook();
+  if (!book) return 1;
   // The count never reaches past the book.
   const LONG n = std::clamp<LONG>(stored, 0, std::min(book->count(), GetMaxFaxAddressCount()));
   std::vector<BYTE> copy(static_cast<size_t>(std::max<LONG>(GetMaxFaxAddressCount(), n)) * kSize, 0);

@@ -457,17 +457,20 @@ TEST_F(ModelFaxTest, AddressBookEdges) {
   }
 }
 
-TEST_F(ModelFaxTest, WithoutTheAddressBookTheModulesListStays) {
+// Without the address book the module's list is emptied and nothing is added; the current destination stays.
+TEST_F(ModelFaxTest, WithoutTheAddressBookTheModulesListIsOnlyEmptied) {
   moreAddresses = json::array({{{"name", ""}, {"strings", {{"515", Text(129, "0312")}}}}});
   Model::withBook = false;
   Install();
   obj->SetData(1, 380);
-  obj->MergeFaxAddressEntry();
+  EXPECT_EQ(obj->MergeFaxAddressEntry(), 1);
   ASSERT_EQ(obj->masterData()->Save(), 1);
-  const json list = Kept()["lists"]["5"];
-  ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(KeptText(list[0], "515"), "0312");
-  EXPECT_EQ(Kept()["strings"]["515"]["text"], "999");
+  const json kept = Kept();
+  EXPECT_TRUE(kept["lists"]["5"].empty());
+  EXPECT_EQ(kept["values"]["514"], 2);
+  EXPECT_EQ(kept["strings"]["515"]["text"], "999");
+  EXPECT_EQ(kept["strings"]["517"]["text"], "Now");
+  EXPECT_EQ(kept["values"]["532"], 7);
 }
 
 // A module that refuses to clear its address list or to store an entry fails the merge and the writers that
