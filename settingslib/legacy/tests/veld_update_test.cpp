@@ -150,6 +150,44 @@ TEST(VeldUpdate, TheAddressBookPathGoesUnderTheCurrentUser) {
   EXPECT_STREQ(version, "6.30");
 }
 
+// A refused form group names the FormFile keyword and leaves the device mode's form fields as they were.
+TEST(VeldUpdate, FormGroupRefusalsNameTheFormFileKeyword) {
+  using Settings = std::vector<std::pair<bool, LONG>>;  // FormCreate (true) or OverleyPrint, with its value
+  const std::tuple<Settings, const char*, UINT> refusals[] = {
+      {{{true, 1}, {false, 1}}, nullptr, 4387},
+      {{}, "FORM1", 4389},
+      {{{true, 1}}, nullptr, 4399},
+  };
+  for (bool nt : {true, false})
+    for (const auto& [settings, name, message] : refusals) {
+      Veld v(nt);
+      v.SetModel(6);
+      for (auto [create, value] : settings) {
+        const Slot slot = create ? (nt ? NT40SetFormCreateVeld : Win95SetFormCreateVeld)
+                                 : (nt ? NT40SetOverleyPrintVeld : Win95SetOverleyPrintVeld);
+        ASSERT_EQ(slot(&v.e, v.Dm(), value, nullptr), 1);
+      }
+      if (name) {
+        ASSERT_EQ((nt ? NT40SetFormNameVeld : Win95SetFormNameVeld)(&v.e, v.Dm(), 0, name), 1);
+      }
+      const std::vector<BYTE> before = v.devmode;
+      SinkScope s;
+      EXPECT_EQ(nt ? NT40CheckAndUpdateDevmodeVeld(&v.h) : Win95CheckAndUpdateDevmodeVeld(&v.h), 0) << message;
+      EXPECT_EQ(s.sink.Texts(), std::vector<std::string>{"FormFile:" + Message(message)}) << nt;
+      EXPECT_EQ(GetLibraryLastError(), 87u) << message;
+      if (nt) {
+        EXPECT_EQ(Get16(NT40GetDmField0xB4Veld(v.Dm())), 0) << message;
+        EXPECT_EQ(Get16(NT40GetDmField0xA2Veld(v.Dm())), 0) << message;
+      } else {
+        EXPECT_EQ(Get16(W95GetDmFormCreateVeld(v.Dm())), 0) << message;
+        EXPECT_EQ(Get16(W95GetDmOverlayPrintVeld(v.Dm())), 0) << message;
+        EXPECT_EQ(*W95GetDmFormCreateNameVeld(v.Dm()), 0) << message;
+        EXPECT_EQ(*W95GetDmOverlayFormNameVeld(v.Dm()), 0) << message;
+      }
+      EXPECT_TRUE(Cleared(v)) << message;
+    }
+}
+
 TEST(VeldUpdate, Windows95FormGroup) {
   struct Case {
     const char* what;

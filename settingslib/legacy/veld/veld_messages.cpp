@@ -4,6 +4,7 @@
 namespace {
 
 constexpr plat::StringResource kVeldMessages[] = {
+    {2908, u"FormFile"},  // the keyword the form-group checks report with
     {4027, u"Check for Staple value"},
     {4034, u"Check for FormFile value"},
     {4035, u"Check Device Option for PaperSource"},
