@@ -193,6 +193,24 @@ TEST_F(YostraPunchRules, PunchPaperTypesAlone) {
     }
 }
 
+// The punch rule asks the output once for the mask and its mixed-size flag, and "MixSize" by its one row; a
+// punch edge then by the sheet's orientation (its flag started from item 7) and the edge rows.
+TEST_F(YostraPunchRules, PunchPositionRuleAsksTheOutputAndEachRowOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_PAPERSIZEtoPUNCHPOSITION");
+  ASSERT_NE(rule, nullptr);
+  const auto check = [&](CAttrSet* set) { return rule->Check(set); };
+  const std::vector<Item> a4 = {{262, 9}, {445, 0}, {7, 1}, {295, 1}};
+  const std::vector<CallReadsCase> cases = {
+      {With({{341, 1}, {444, 3}}, a4), 1, {}, {{341, 341, 444, 262, 445, 262, 445, 341, 7, 295, 7, 341}}},
+      {With({{341, 2}, {444, 14}}, a4), 1, {}, {{341, 341, 444, 262, 445, 262, 445, 341, 7, 295, 7, 341, 341}}},
+      {With({{341, 5}, {444, 3}}, a4), 0, {}, {{341, 341, 444, 262, 445, 262, 445, 341}}},
+      {With({{341, 5}, {444, 14}}, a4), 1, {}, {{341, 341, 444, 262, 445, 262, 445, 341}}},
+      {With({{341, 0}, {444, 3}}, a4), 1, {}, {{341, 341}}},
+  };
+  for (const CallReadsCase& c : cases) ExpectCallReads("CSR_PAPERSIZEtoPUNCHPOSITION", check, {}, c);
+}
+
 // The row-based helpers answer from their rows on the scratch rule they are given, and 0 without one.
 TEST_F(YostraPunchRules, RowHelpersNeedAScratchRule) {
   CQvDdmYostra model(0, "P", "D", kKindPrinter, 163, kYostraModelId, catalogue::kYostraMinVersion, 41);

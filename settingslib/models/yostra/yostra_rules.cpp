@@ -21,21 +21,10 @@ int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
   return 1;
 }
 
-void PunchEdgeAndMixFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
-  grivolt::ii::PunchEdgeFlags(owner, set, flags);
-  if (flags.size() > 2) flags[2] = grivolt::ii::ToMailBox(set) ? 0 : 1;
-}
-
 int NoPunching(CMemberLists&, CAttrSet& set, int* result) {
   if (GetAttrInt(&set, 341) != 0) return 0;
   *result = A;
   return 1;
-}
-
-// "MixSize" by its flag; any other position by the sheet's orientation.
-int PunchStage(CMemberLists& owner, CAttrSet& set) {
-  if (GetAttrInt(&set, 341) == 5) return 0;
-  return kInPortrait(owner, set) ? 1 : 2;
 }
 
 namespace {

@@ -539,12 +539,10 @@ inline constexpr FactSpec kMailBoxPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAI
                                             kMailBoxPunchMaskRows};
 
 // 99. Punch positions by the punch-edge mask of the output (flag k = bit k; from the mailbox table with a
-// mailbox output), the left and right ones by the long-edge bit of a portrait sheet (the short-edge bit
-// otherwise); no punching always, mixed sizes unless to a mailbox bin (flag 2).
-// No punching is decided before anything is asked; the sheet's orientation is asked only for a punch position.
-void PunchEdgeAndMixFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags);
+// mailbox output, the output asked once), the left and right ones by the long-edge bit of a portrait sheet (the
+// short-edge bit otherwise); no punching always, mixed sizes unless to a mailbox bin (flag 2) by their own row.
+// No punching is decided before anything is asked; the sheet's orientation is asked only for a punch edge.
 int NoPunching(CMemberLists& owner, CAttrSet& set, int* result);
-int PunchStage(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleInput kPunchIn[] = {{341}};
 inline constexpr Arg kPunchMixRows[] = {
     5, Flag(2),
@@ -561,11 +559,12 @@ inline constexpr Arg kPunchLandscapeRows[] = {
     3, Flag(1),
     4, Flag(0),
 };
-inline constexpr RuleGroup kPunchGroups[] = {
-    {0, 0, kPunchMixRows}, {0, 0, kPunchPortraitRows}, {0, 0, kPunchLandscapeRows}};
-inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchIn, {}, {}, P,
-                                                       NoPunching, kPunchGroups, PunchEdgeAndMixFlags,
-                                                       FlagCall::BeforeRows, PunchStage};
+inline constexpr RuleGroup kPunchSheetGroups[] = {{0, 0, kPunchPortraitRows, kInPortrait},
+                                                  {0, 0, kPunchLandscapeRows}};
+inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchIn, {},
+                                                       kPunchMixRows, P, NoPunching, kPunchSheetGroups,
+                                                       grivolt::ii::PunchEdgeFlags, FlagCall::BeforeRows, nullptr,
+                                                       GroupCall::AfterOwnRows};
 
 // 100. Mixed-size stapling or punching not from Tray1 to Tray4 or Tray6.
 inline constexpr RuleInput kMixTrayIn[] = {{320}, {341}, {265}};
