@@ -226,18 +226,21 @@ TEST_F(YostraPunchRules, RowHelpersNeedAScratchRule) {
   EXPECT_EQ(model.LO_CSR_PAPERSIZEtoSTAPLEPOSITION(&set, nullptr, 0, 0, 0), 0);
 }
 
-// The mailbox punch mask tries every listed size in turn, those without a punch edge too: a size's row is
-// reached after the rows before it, each reading the output size once more.
-TEST_F(YostraPunchRules, MailBoxPunchMaskTriesEverySizeInTurn) {
+// The mailbox punch mask tries only the sizes with a punch edge, in its table's order (A4, B5, 7.25X10.5, 8X10,
+// 8.5X11, A4Cover, 9X11, 16KAI, 16KAIW): a size's row is reached after the rows before it, each reading the
+// output size once more, and a size without an edge tries all nine.
+TEST_F(YostraPunchRules, MailBoxPunchMaskTriesItsNineSizesInTurn) {
   CQvDdmYostra model(0, "P", "D", kKindPrinter, 163, kYostraModelId, catalogue::kYostraMinVersion, 41);
   const auto mask = [&](CAttrSet* set) {
     return model.LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX(set, std::make_unique<CConstraintRule>(model, ""), 0, 0, 0);
   };
   const std::vector<CallReadsCase> cases = {
-      {{{262, 8}, {445, 0}}, 0, {3}},
-      {{{262, 1}, {445, 0}}, 1, {8}},
-      {{{262, 282}, {445, 0}}, 0, {18}},
-      {{{262, 4}, {445, 0}}, 0, {18}},
+      {{{262, 8}, {445, 0}}, 0, {10}},
+      {{{262, 1}, {445, 0}}, 1, {6}},
+      {{{262, 283}, {445, 0}}, 1, {10}},
+      {{{262, 283}, {445, 2}}, 0, {10}},
+      {{{262, 282}, {445, 0}}, 0, {10}},
+      {{{262, 4}, {445, 0}}, 0, {10}},
   };
   for (const CallReadsCase& c : cases)
     ExpectCallReads("LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX", mask, {{"output size", {262}}}, c);

@@ -515,24 +515,17 @@ inline constexpr Arg kPunchMaskRows[] = {
     283, 1,
     282, 2,
 };
+// The mailbox table holds only the sizes with a punch edge.
 inline constexpr Arg kMailBoxPunchMaskRows[] = {
     9,   3,
-    8,   0,
     13,  1,
-    12,  0,
     7,   1,
     259, 1,
     1,   1,
-    14,  0,
-    5,   0,
-    276, 0,
-    3,   0,
     281, 1,
     44,  1,
     258, 1,
-    257, 0,
     283, 1,
-    282, 0,
 };
 inline constexpr FactSpec kPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchFactIn, kTwoHolesCols, kPunchMaskRows};
 inline constexpr FactSpec kMailBoxPunchFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION_MAILBOX", kPunchFactIn, kTwoHolesCols,
