@@ -2,6 +2,7 @@
 
 #include "platform/win/errors.h"
 #include "settingslib/frame/messages.h"
+#include "settingslib/frame/trace.h"
 #include "settingslib/legacy/layoutmaps/veldnt_map.h"
 #include "settingslib/legacy/legacy_checks.h"
 #include "settingslib/legacy/legacy_internal.h"
@@ -96,6 +97,11 @@ UINT UserTray2Rule(const Eff& e) {
   if ((shortSide >= 298 && longSide < 432) || (shortSide < 298 && longSide > 364)) return e.source == 7 ? 4481 : 4482;
   if (e.source == 7 && !((shortSide <= 216 && longSide < 298) || (shortSide >= 298 && longSide > 364))) return 4481;
   return 0;
+}
+
+// The N-up refusal's message goes straight to the message window, so only when the flags allow warnings.
+void NupWithoutOutputSize(DWORD flags) {
+  if (flags & kLogWarning) ReportMessage(kLevelWarning, 4381);
 }
 
 // Runs rules in order; the first refusal answers.
@@ -257,7 +263,7 @@ int CheckNup(const Eff& e, int nup, DWORD f) {
     if (!Rules(f, {manualSource ? 0u : ManualFeedRule(e, e.size), A5Rule(e, e.size), LargeCapacityRule(e, e.size, true)}))
       return 0;
   } else if (e.outPaper == 1) {
-    ReportMessage(kLevelWarning, 4381);
+    NupWithoutOutputSize(f);
     return Refuse(f, kSilent);
   }
   if (!BindingAllowed(e)) return Refuse(f, 4508);
@@ -277,7 +283,7 @@ int CheckOutPaper(const Eff& e, DWORD f) {
     if (In(e.model, {14, 15, 16, 17, 21, 22}) && e.duplex != 1 && In(size, {7, 12, 13, 24})) return Refuse(f, 4705);
   } else {
     if (e.nup != 1) {
-      ReportMessage(kLevelWarning, 4381);
+      NupWithoutOutputSize(f);
       return Refuse(f, kSilent);
     }
     if (e.staple != 1) return Refuse(f, 4380);
