@@ -106,8 +106,10 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{
     GroupCall::AfterOwnRowsAndHook};
 
 // 5. The outputs each effective paper size goes to (columns: not specified, stacker, face-up tray).
-inline constexpr LONG kOutputSizesFixed[] = {1, 3, 5, 8, 9, 12, 13, 14, 11, 43, 70, 88, 260, 73};
-inline constexpr auto kOutputSizes = words::Rows(kOutputSizesFixed, words::kUserSizes);
+// The envelope's row comes after the user papers'.
+inline constexpr LONG kOutputSizesFixed[] = {1, 3, 5, 8, 9, 12, 13, 14, 11, 43, 70, 88, 260};
+inline constexpr LONG kOutputSizesLast[] = {73};
+inline constexpr auto kOutputSizes = words::Rows(words::Rows(kOutputSizesFixed, words::kUserSizes), kOutputSizesLast);
 constexpr std::array<LONG, 3> OutputResults(LONG size) {
   if (size == 73) return {A, P, P};
   if (size == 11 || size == 43 || size == 70 || size == 88 || size == 260 || words::IsUserSize(size)) return {A, P, A};

@@ -339,6 +339,25 @@ TEST_F(PesquinRules, MultifunctionStapleRulesAskTheSizeClassWhereTheirRowsReachI
   Close();
 }
 
+// The output-size rule tries its sizes in table order: the plain sizes, the small ones, the user papers, then the
+// envelope; each mismatching size costs one read of the size per output column, in each half.
+TEST_F(PesquinRules, MultifunctionOutputSizeRuleTriesTheEnvelopeAfterTheUserPapers) {
+  Use(PesquinMFDriverName(0));
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_OUTBINtoPAPERSIZE");
+  ASSERT_NE(rule, nullptr);
+  const std::vector<ReadTally> tallies = {{"output size", {262}}, {"paper size", {8}}};
+  for (const CallReadsCase& c : std::vector<CallReadsCase>{
+           {{{262, 267}, {8, 73}, {444, 1}}, 0, {102, 102}},
+           {{{262, 267}, {8, 262}, {444, 1}}, 0, {42, 42}},
+           {{{262, 267}, {8, 301}, {444, 2}}, 1, {100, 100}},
+           {{{262, 73}, {8, 9}, {444, 2}}, 0, {205, 1}},
+           {{{262, 301}, {8, 9}, {444, 1}}, 0, {201, 1}},
+       })
+    ExpectCallReads("CSR_OUTBINtoPAPERSIZE", [&](CAttrSet* set) { return rule->Check(set); }, tallies, c);
+  Close();
+}
+
 // The user-name rule tries its rows with a name given too, each row reading the print type.
 TEST_F(PesquinRules, UserNameRuleTriesItsRowsWithAName) {
   struct Case {
