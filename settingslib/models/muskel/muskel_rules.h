@@ -87,12 +87,13 @@ inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{"CSR_DUPLEXtoOUTPAPER", kOwner, k
 // 5 for the saddle stitch); 2, 8 and 32 pages per sheet turn the sheet.
 inline constexpr LONG kNupCounts[] = {1, 2, 4, 8, 16, 32};
 constexpr bool Turns(LONG nup) { return nup == 2 || nup == 8 || nup == 32; }
-// The 24 rows (position, pages) for the edges `sideEdges` and `endEdges`: a side edge takes [F0, F1] upright
-// and [F1, F0] turned, an end edge the reverse.
-constexpr auto EdgeRows(std::array<LONG, 2> sideEdges, std::array<LONG, 2> endEdges) {
+// The 24 rows (position, pages) for the four positions in `order`: a side edge (one of `sideEdges`) takes
+// [F0, F1] upright and [F1, F0] turned, an end edge the reverse.
+constexpr auto EdgeRows(std::array<LONG, 4> order, std::array<LONG, 2> sideEdges) {
   std::array<Arg, 24 * 4> rows{};
   size_t at = 0;
-  auto put = [&](LONG p, bool side) {
+  for (LONG p : order) {
+    const bool side = p == sideEdges[0] || p == sideEdges[1];
     for (LONG n : kNupCounts) {
       const bool f0First = side != Turns(n);
       rows[at++] = p;
@@ -100,11 +101,7 @@ constexpr auto EdgeRows(std::array<LONG, 2> sideEdges, std::array<LONG, 2> endEd
       rows[at++] = f0First ? Flag(0) : Flag(1);
       rows[at++] = f0First ? Flag(1) : Flag(0);
     }
-  };
-  put(sideEdges[0], true);
-  put(sideEdges[1], true);
-  put(endEdges[0], false);
-  put(endEdges[1], false);
+  }
   return rows;
 }
 inline constexpr Arg kStapleFreeRows[] = {
@@ -117,7 +114,7 @@ inline constexpr Arg kStapleFreeRows[] = {
     6,  X, AnyFlag(0, 1), AnyFlag(0, 1),
     11, X, AnyFlag(4, 5), AnyFlag(4, 5),
 };
-inline constexpr auto kStapleRows = words::Rows(kStapleFreeRows, EdgeRows({1, 5}, {3, 7}));
+inline constexpr auto kStapleRows = words::Rows(kStapleFreeRows, EdgeRows({1, 5, 3, 7}, {1, 5}));
 inline constexpr Arg kOrientationCols[] = {1, 2};
 inline constexpr RuleInput kStapleIn[] = {{320}, {295}, {7}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoSTAPLEPOSITION{"CSR_PAPERSIZEtoSTAPLEPOSITION", kOwner, kStapleIn,
@@ -162,7 +159,7 @@ inline constexpr Arg kPunchFreeRows[] = {
     0, X, A, A,
     5, X, A, A,
 };
-inline constexpr auto kPunchRows = words::Rows(kPunchFreeRows, EdgeRows({1, 3}, {2, 4}));
+inline constexpr auto kPunchRows = words::Rows(kPunchFreeRows, EdgeRows({1, 2, 3, 4}, {1, 3}));
 inline constexpr RuleInput kPunchIn[] = {{341}, {295}, {7}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{"CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchIn,
                                                        kOrientationCols, kPunchRows, P, nullptr, {},
@@ -465,7 +462,7 @@ inline constexpr Arg kStapleAllowedRows[] = {
     6,  X, A, A,
     11, X, A, A,
 };
-inline constexpr auto kStapleOrientationRows = words::Rows(kStapleAllowedRows, EdgeRows({1, 5}, {3, 7}));
+inline constexpr auto kStapleOrientationRows = words::Rows(kStapleAllowedRows, EdgeRows({1, 5, 3, 7}, {1, 5}));
 inline constexpr RuleSpec CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION{
     "CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION", kOwner, kStapleIn, kOrientationCols, kStapleOrientationRows, P,
     nullptr, {}, MaskFlags<&Model::LO_CSR_PAPERSIZEtoSTAPLEPOSITION>, FlagCall::AtFirstFlagRow};

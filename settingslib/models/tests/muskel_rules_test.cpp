@@ -766,3 +766,29 @@ TEST_F(MuskelRules, LargeTrayRulesReadNothingBeforeTheirOperation) {
 }
 
 }  // namespace
+
+namespace {
+
+// Both punch-side rules try their side rows for Left, Upper, Right, Bottom in turn, six pages-per-sheet rows each:
+// the punch is read once per orientation column of every row before the matching one. A4 punches only along its
+// long edge.
+TEST_F(MuskelRules, PunchSideRulesTryTheSidesInTurn) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<ReadTally> tallies = {{"punch", {341}}};
+  const auto punch = [](LONG p) { return std::vector<Item>{{341, p}, {295, 1}, {7, 1}, {262, 9}, {8, 9}, {1058, 0}}; };
+  for (const char* name : {"CSR_PAPERSIZEtoPUNCHPOSITION", "CSR_PUNCHPOSITIONtoPAPERSIZE_NUP_ORIENTATION"}) {
+    CConstraintRule* rule = RuleNamed(*h->object, name);
+    ASSERT_NE(rule, nullptr) << name;
+    for (const CallReadsCase& c : std::vector<CallReadsCase>{
+             {punch(1), 1, {6}},
+             {punch(2), 0, {18}},
+             {punch(3), 1, {30}},
+             {punch(4), 0, {42}},
+         })
+      ExpectCallReads(name, [&](CAttrSet* set) { return rule->Check(set); }, tallies, c);
+  }
+  Close();
+}
+
+}  // namespace
