@@ -124,8 +124,9 @@ using lorvan::AC_PassThrough;
 inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
 
 // Pages per sheet, page order and orientation: the common words without nine pages per sheet.
-using common::AC_FitToOutPaper;
-using common::AC_Nup;
+// The layout words look their targets up before the word is compared.
+using AC_FitToOutPaper = common::AC_FitToOutPaperTargetsFirst;
+using AC_Nup = common::AC_NupTargetsFirst;
 
 // Barcodes at 600 dpi with the automatic resolution choice; "No" leaves the other targets.
 using rule_values::X;

@@ -210,6 +210,14 @@ TEST_F(MorvickTest, PagesPerSheet) {
   });
 }
 
+// The layout words look their three targets up before they compare the word.
+TEST_F(MorvickTest, PagesPerSheetLookTheirTargetsUpFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {{"AC_Nup", 1053, {295, 264, 7}}, {"AC_FitToOutPaper", 1003, {295, 264, 7}}});
+  Close();
+}
+
 // Positions go into the first free slot of 415 to 434, a gap included; the empty value clears them.
 TEST_F(MorvickTest, InsertSheetPositions) {
   std::vector<Item> full;
