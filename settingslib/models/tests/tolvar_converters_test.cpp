@@ -192,6 +192,27 @@ TEST_F(TolvarConverters, StaplePositions) {
   }, kWorkingOnly);
 }
 
+// The staple positions look their targets up, then ask the finisher; the sheet (pages per sheet, then the
+// orientation) only as the matched word's code needs it.
+TEST_F(TolvarConverters, StapleAsksTheFinisherBeforeTheSheet) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> staple = {326, 342, 7, 4097};
+  const auto stapler = [](LONG finisher) {
+    return std::vector<Item>{{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, finisher}, {295, 2}};
+  };
+  // The write checks and sets the four targets, each looked up once more first.
+  const auto written = [&](const std::vector<DWORD>& asked) { return Then(Written(Then(staple, asked), staple), staple); };
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "Other", stapler(7), 0, Then(staple, {807})},
+      {"AC_Staple", 1006, "UpperLeft", stapler(0), 0, Then(staple, {807})},
+      {"AC_Staple", 1006, "None", stapler(0), 1, written({807})},
+      {"AC_Staple", 1006, "UpperLeft", stapler(7), 1, written({807, 295, 7})},
+      {"AC_Staple", 1006, "UpperLeftLAND", stapler(16), 1, written({807, 295})},
+      {"AC_Staple", 1006, "TopLeft", stapler(7), 1, written({807})},
+  });
+  Close();
+}
+
 // "SetDefault" takes only the empty value and resets the print settings, the bin by the finisher.
 TEST_F(TolvarConverters, SetDefault) {
   const std::vector<Item> changed = {{8, 12}, {262, 9}, {265, 1}, {326, 259}, {4102, 1}, {293, 0}, {271, 0}};

@@ -30,8 +30,6 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (set)
     for (DWORD id : kTargets)
       if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
-  const bool turnedPages = TurnedPages(set, kPagesPerSheet);
-  const bool landscape = Is(set, kOrientation, 2);
   auto write = [&](LONG code, LONG mixed, Arg orientation) {
     const Arg v[] = {code, mixed, orientation, kAnyValue};
     return WriteTargets(set, kTargets, v);
@@ -40,7 +38,8 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     if (IsWord(value, "TopLeft")) return write(0x0306, 0, kAnyValue);
     if (IsWord(value, "MixSize")) return write(0x0606, 1, kAnyValue);
     if (IsWord(value, "MixSize2")) return write(0x0707, 1, kAnyValue);
-    if (const PositionChoice c = ChoosePosition(value, kStaplePositions, landscape, turnedPages); c.matched)
+    // The sheet only as the word's code needs it.
+    if (const PositionChoice c = ChoosePositionAsItNeeds(value, kStaplePositions, set); c.matched)
       return write(c.code, 0, c.orientation);
   }
   if (IsWord(value, "None")) return write(0, 0, kAnyValue);
