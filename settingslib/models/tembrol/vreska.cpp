@@ -119,7 +119,7 @@ constexpr MemberSpec kMembers[] = {
     CSR_COLORMODEtoICMMODE,
     // Device options.
     MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
-    MakeClass<print2::DEVAC_SIDETRAY>,
+    MakeClass<DEVAC_SIDETRAY>,
     MakeClass<DEVAC_HDD>,
     DEVAC_RestrictColorMode,
     DEVCSR_RAMDisktoHDD,

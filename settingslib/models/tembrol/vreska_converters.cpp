@@ -8,15 +8,24 @@
 namespace tembrol::vreska {
 namespace {
 
+using value_tests::GateAt;
 using value_tests::Is;
 
 }  // namespace
 
+int DEVAC_SIDETRAY::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {444, 266};
+  value_tests::Targets targets(set, kTargets, GateAt::AfterTheTargets,
+                               [set] { return Is(set, 780, 0) && Is(set, 266, 15); });
+  if (targets) targets.Write({0, 1});
+  return 1;
+}
+
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 794};
-  if (!set || !Is(set, 771, 0)) return 1;
-  const Arg values[] = {Is(set, 334, 0) ? Arg(kAnyValue) : Arg(0), Is(set, 794, 1) ? Arg(0) : Arg(kAnyValue)};
-  WriteTargets(set, kTargets, values);
+  value_tests::Targets targets(set, kTargets, GateAt::AfterTheTargets, [set] { return Is(set, 771, 0); });
+  if (targets)
+    targets.Write({Is(set, 334, 0) ? Arg(kAnyValue) : Arg(0), Is(set, 794, 1) ? Arg(0) : Arg(kAnyValue)});
   return 1;
 }
 

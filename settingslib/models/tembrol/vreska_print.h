@@ -296,7 +296,15 @@ inline constexpr PaperSizeGroupFallback kSizeGroupLacks[] = {
 inline constexpr PaperSizeGroupSpec DEVAC_PaperSizeGroup{"DEVAC_PaperSizeGroup", kSizeGroupLacks, 804, 9, 267,
                                                          327, 8};
 
-// Without the hard disk (771 = 0) the print type goes back to normal print and the booklet unit counts as absent.
+// Without the side tray (780 = 0) output to the side tray goes to the main tray; the targets looked up first.
+class DEVAC_SIDETRAY : public CAttrConverter {
+ public:
+  explicit DEVAC_SIDETRAY(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_SIDETRAY") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+
+// Without the hard disk (771 = 0) the print type goes back to normal print and the booklet unit counts as absent;
+// the targets looked up first.
 class DEVAC_HDD : public CAttrConverter {
  public:
   explicit DEVAC_HDD(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_HDD") {}

@@ -114,9 +114,9 @@ TEST_F(ModelFixture, RefusedWordAndFirstReadRunnersTellTheReads) {
   ExpectRefusedWordReads(*h->object, {{"AC_OutBin", 1001, {266, 444, 807, 798}}});
   EXPECT_NONFATAL_FAILURE(ExpectRefusedWordReads(*h->object, {{"AC_OutBin", 1001, {807, 798, 266, 444}}}),
                           "c.reads");
-  const std::vector<Item> disk = {{334, 1}, {771, 0}, {1429, 0}, {331, 0}};
-  RunDeviceConverterFirstReads(*h->object, {{"DEVAC_HDD", disk, {771}}});
-  EXPECT_NONFATAL_FAILURE(RunDeviceConverterFirstReads(*h->object, {{"DEVAC_HDD", disk, {334}}}), "*c.first");
+  const std::vector<Item> disk = {{334, 1}, {794, 1}, {771, 0}, {1429, 0}, {331, 0}};
+  RunDeviceConverterFirstReads(*h->object, {{"DEVAC_HDD", disk, {334, 794, 771}}});
+  EXPECT_NONFATAL_FAILURE(RunDeviceConverterFirstReads(*h->object, {{"DEVAC_HDD", disk, {771}}}), "*c.first");
   Close();
 }
 

@@ -133,6 +133,28 @@ TEST(VreskaMembers, FaxListsEndWithTheClassesMembers) {
   EXPECT_EQ(Names(p.deviceConverters), (std::vector<std::string>{"DEVAC_8K16K", "DEVAC_PaperSizeGroup"}));
 }
 
+// ---- device options
+
+// The side-tray and hard-disk corrections look their targets up first, then test the option and the values;
+// a missing target leaves the option unasked. Both classes have them.
+TEST(VreskaDeviceConverters, TargetsBeforeTheOption) {
+  CQvDdmVreska v(0, "Model", "D", kKindPrinter, 1009, 1302, catalogue::kVreskaMinVersion, 46);
+  CQvDdmPrazel p(0, "Model", "D", kKindPrinter, 1033, 1498, catalogue::kPrazelMinVersion, 46);
+  const std::vector<DeviceConverterReadsCase> cases = {
+      {"DEVAC_SIDETRAY", {{444, 3}, {266, 15}, {780, 1}}, {444, 266, 780}, {{444, 3}, {266, 15}}},
+      {"DEVAC_SIDETRAY", {{444, 3}, {266, 1}, {780, 0}}, {444, 266, 780, 266}, {{444, 3}, {266, 1}}},
+      {"DEVAC_SIDETRAY", {{444, 3}, {266, 15}, {780, 0}}, {444, 266, 780, 266, 444, 266, 444, 266},
+       {{444, 0}, {266, 1}}},
+      {"DEVAC_SIDETRAY", {{444, kAbsent}, {266, 15}, {780, 0}}, {}, {{266, 15}}},
+      {"DEVAC_HDD", {{334, 2}, {794, 1}, {771, 1}}, {334, 794, 771}, {{334, 2}, {794, 1}}},
+      {"DEVAC_HDD", {{334, 2}, {794, 1}, {771, 0}}, {334, 794, 771, 334, 794, 334, 794, 334, 794},
+       {{334, 0}, {794, 0}}},
+      {"DEVAC_HDD", {{334, 2}, {794, kAbsent}, {771, 0}}, {334}, {{334, 2}}},
+  };
+  RunDeviceConverterReads(v, cases);
+  RunDeviceConverterReads(p, cases);
+}
+
 // ---- validity checks: without an attribute set only the words that need no condition are taken
 
 struct ValidityCase {
