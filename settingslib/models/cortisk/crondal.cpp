@@ -20,8 +20,9 @@
 namespace crondal {
 namespace {
 
-using value_tests::Correct;
+using value_tests::GateAt;
 using value_tests::Is;
+using value_tests::Targets;
 
 // The other brand's printer; the first printer registers with the Cortisk class.
 const RegisterModel<CQvDdmCrondal> kSecondPrinter{catalogue::CrondalDriverName(1), kKindPrinter, 175, 4084,
@@ -121,25 +122,27 @@ constexpr std::span<const DevicePassword> kDevicePasswords = std::span(frelsk::k
 
 }  // namespace
 
+// Each device option looks its targets up first, then tests the option and the values.
 int DEVAC_DuplexUnit::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {16, 321};
-  if (!Is(set, 775, 0) || GetAttrInt(set, 16) == 1) return 1;
-  const Arg values[] = {1, Is(set, 321, 2) ? 0 : kAnyValue};
-  return Correct(set, kTargets, values);
+  Targets targets(set, kTargets, GateAt::AfterTheTargets, [set] { return Is(set, 775, 0) && !Is(set, 16, 1); });
+  if (targets) targets.Write({1, Is(set, 321, 2) ? Arg(0) : Arg(kAnyValue)});
+  return 1;
 }
 
 int DEVAC_TrayModule::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265};
-  if (!Is(set, 777, 0) || !Is(set, 265, words::kTray2)) return 1;
-  const Arg values[] = {words::kAutoTray};
-  return Correct(set, kTargets, values);
+  Targets targets(set, kTargets, GateAt::AfterTheTargets,
+                  [set] { return Is(set, 777, 0) && Is(set, 265, words::kTray2); });
+  if (targets) targets.Write({words::kAutoTray});
+  return 1;
 }
 
 int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {270, 293, 493};
-  if (!Is(set, 1106, 1)) return 1;
-  const Arg values[] = {1, 2, 0};
-  return Correct(set, kTargets, values);
+  Targets targets(set, kTargets, GateAt::AfterTheTargets, [set] { return Is(set, 1106, 1); });
+  if (targets) targets.Write({1, 2, 0});
+  return 1;
 }
 
 }  // namespace crondal

@@ -7,6 +7,7 @@
 #include "settingslib/catalogue/cortisk_drivers.h"
 #include "settingslib/models/cortisk/cortisk.h"
 #include "settingslib/models/tests/cortisk_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -102,6 +103,25 @@ TEST_F(Crondal, DeviceOptionsAndRules) {
       {"a user owner without a name", {{1069, 0}, {1082, 7}}, 0, {}, "JobOwnerNameUser"},
       {"an owner with a name", {{1068, 0}, {1031, 7}}, 1, {}, {}, {{1025, "owner"}}},
   });
+}
+
+// The device options look their targets up first, then test the option and the values; a missing target leaves
+// the option unasked.
+TEST_F(Crondal, DeviceOptionsLookTheirTargetsUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_DuplexUnit", {{16, 2}, {321, 2}, {775, 1}}, {16, 321, 775}, {{16, 2}, {321, 2}}},
+      {"DEVAC_DuplexUnit", {{16, 2}, {321, 2}, {775, 0}}, {16, 321, 775, 16, 321, 16, 321, 16, 321},
+       {{16, 1}, {321, 0}}},
+      {"DEVAC_DuplexUnit", {{16, 2}, {321, kAbsent}, {775, 0}}, {16}, {{16, 2}}},
+      {"DEVAC_TrayModule", {{265, 3}, {777, 1}}, {265, 777}, {{265, 3}}},
+      {"DEVAC_TrayModule", {{265, 3}, {777, 0}}, {265, 777, 265, 265, 265}, {{265, 7}}},
+      {"DEVAC_TrayModule", {{265, kAbsent}, {777, 0}}, {}},
+      {"DEVAC_RestrictColorMode", {{270, 0}, {293, 1}, {493, 1}, {1106, 0}}, {270, 293, 493, 1106},
+       {{270, 0}, {293, 1}, {493, 1}}},
+      {"DEVAC_RestrictColorMode", {{270, 0}, {293, 1}, {493, kAbsent}, {1106, 1}}, {270, 293}, {{270, 0}}},
+  });
+  Close();
 }
 
 TEST_F(Crondal, Records) {
