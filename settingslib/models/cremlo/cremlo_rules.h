@@ -64,12 +64,9 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE
                                                      kTraySizeRows, 1, nullptr, {}, kTrayFitFlags};
 
 // 5. The same trays for OHP insert sheets, unless they are off: the user papers' flags are taken first, then the
-// OHP switch chooses all allowed (group 0) or the tray rows (group 1).
+// OHP switch chooses no rows (group 0: allowed) or the tray rows (group 1).
 inline int OhpSheetsStage(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 481) == 0 ? 0 : 1; }
-inline constexpr Arg kOhpOffRows[] = {
-    X, X, A, A, A, A, A, A,
-};
-inline constexpr RuleGroup kOhpBinGroups[] = {{0, 0, kOhpOffRows}, {0, 0, kTraySizeRows}};
+inline constexpr RuleGroup kOhpBinGroups[] = {{0, 0, {}}, {0, 0, kTraySizeRows}};
 inline constexpr RuleInput kOhpBinSizeIn[] = {{262}, {8}, {389}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner, kOhpBinSizeIn,
                                                            kTrayCols, {}, 1, nullptr, kOhpBinGroups, kTrayFitFlags,

@@ -284,6 +284,8 @@ TEST_F(CremloRules, OhpRulesReadInOrder) {
       {"CSR_INPUTBINtoOHPINSERTSHEETBIN", 3, {{265, 7}, {389, 7}, {481, 1}}, 1, {265, 389}},
       {"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", 2, {{404, 1}, {481, 1}, {407, 3}, {389, 3}}, 0, {407, 389, 404, 481}},
       {"CSR_INSERTSHEETtoOHPINSERTSHEETBIN", 2, {{406, 1}, {481, 1}, {409, 3}, {389, 1}}, 1, {409, 389}},
+      // With the OHP insert sheets off the tray rule allows at once, without a row.
+      {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", 3, {{262, 267}, {8, 43}, {389, 1}, {481, 0}}, 1, {481}},
       // The output paper-type rule reads the paper size, then the output size, both every time.
       {"CSR_OUTPAPERtoPAPERTYPE", 0, {{8, 43}, {262, 267}, {265, 4}, {388, 1}}, 1, {8, 262, 265, 388}},
       {"CSR_OUTPAPERtoPAPERTYPE", 0, {{8, 43}, {262, 9}, {265, 1}, {4102, 3}}, 1, {8, 262, 265, 4102}},
