@@ -58,13 +58,15 @@ struct FaxTwinBlock {
 
 // Name ranges of the drivers registered with the data manager's module adapter: name i of a range is
 // "<family> <firstModel + 10 * i> <kind>", or, for a range of fax drivers (`faxOf` not empty), the fax driver
-// of printer i of its blocks taken in order.
+// of printer i of its blocks taken in order; a range with a `variant` suffix names only two drivers, the second
+// being the first with the suffix added.
 struct DriverNameRange {
   std::string_view family;
   std::string_view kind;
   int firstModel;
   int count;
   std::span<const FaxTwinBlock> faxOf = {};
+  std::string_view variant = {};
 };
 
 // Print drivers of version 2 and below with Windows 9x twins, without them, version-6 drivers of the two
@@ -106,6 +108,7 @@ inline std::string DriverName(const DriverNameRange& range, int index) {
     if (index < b.count) return FaxName(DriverName(*b.printers, b.first + index));
     index -= b.count;
   }
+  if (!range.variant.empty() && index == 1) return DriverName(range, 0).append(range.variant);
   char digits[12];
   const auto end = std::to_chars(digits, digits + sizeof digits, range.firstModel + 10 * index).ptr;
   std::string name;
@@ -132,8 +135,9 @@ inline constexpr DriverNameRange kLayoutWideFormat{"Plotrex", "WF", 100, 4};
 // The OEM brand's drivers: each name is one model class's, and the Windows NT layouts register the same names
 // (oemd_drivers.h adds the models with Windows NT drivers only).
 inline constexpr DriverNameRange kLayoutRZ2380{"Zorvek", "PCL", 2380, 1};
-inline constexpr DriverNameRange kLayoutRZ3150{"Zorvek", "PCL", 3150, 2};
-inline constexpr DriverNameRange kLayoutRZ2410{"Zorvek", "PCL", 2410, 2};
+inline constexpr DriverNameRange kLayoutRZ3150{"Zorvek", "PCL", 3150, 2, {}, " V"};
+inline constexpr DriverNameRange kLayoutRZ2410{"Zorvek", "PCL", 2410, 2, {}, " V"};
+static_assert(kLayoutRZ3150.count == 2 && kLayoutRZ2410.count == 2, "a variant range names two drivers");
 inline constexpr DriverNameRange kLayoutRZ4020{"Zorvek", "PCL", 4020, 1};
 inline constexpr DriverNameRange kLayoutRZ4190{"Zorvek", "PCL", 4190, 1};
 inline constexpr DriverNameRange kLayoutRZ1170{"Zorvek", "PCL", 1170, 2};

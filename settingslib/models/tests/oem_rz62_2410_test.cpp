@@ -35,6 +35,8 @@ class OemRZ2410 : public TwoFamilyTest {
 
 TEST_F(OemRZ2410, RegistrationMembersAndIgnoredItems) {
   ASSERT_NE(NameOf(0), NameOf(1));
+  // The second driver name is the first with a suffix.
+  EXPECT_TRUE(NameOf(1).size() > NameOf(0).size() && NameOf(1).starts_with(NameOf(0))) << NameOf(1);
   for (int name : {0, 1})
     RunRegistrationCases({{NameOf(name), "1.0.0.0", typeid(CQvDvmdRZ2410), 301, 4082, kKindOem},
                           {NameOf(name), "2.0.0.0", typeid(CQvDvmdRZ2410), 301, 4082, kKindOem},

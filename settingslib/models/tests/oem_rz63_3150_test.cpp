@@ -34,6 +34,8 @@ class OemRZ3150 : public TwoFamilyTest {
 
 TEST_F(OemRZ3150, RegistrationMembersAndIgnoredItems) {
   ASSERT_NE(NameOf(0), NameOf(1));
+  // The second driver name is the first with a suffix.
+  EXPECT_TRUE(NameOf(1).size() > NameOf(0).size() && NameOf(1).starts_with(NameOf(0))) << NameOf(1);
   for (int name : {0, 1})
     RunRegistrationCases({{NameOf(name), "1.0.0.0", typeid(CQvDvmdRZ3150), 301, 4057, kKindOem},
                           {NameOf(name), "5.0.0.0", typeid(CQvDvmdRZ3150), 301, 4057, kKindOem},
