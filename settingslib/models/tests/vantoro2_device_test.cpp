@@ -65,6 +65,41 @@ TEST_F(Vantoro2Device, SettingsFollowTheOptions) {
   });
 }
 
+// Without a sixth tray each missing code is reset in turn, 11 and then 283, every tray tested for the code in
+// its turn: a tray is read once per code, and the trays holding a missing code are reset.
+TEST_F(Vantoro2Device, SixthTrayCodesResetOneAfterTheOther) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* select = ConverterNamed(h->object->deviceConverters, "DEVAC_OptionHCFSelect");
+  ASSERT_NE(select, nullptr);
+  const auto convert = [&](CAttrSet* set) { return select->Convert(0, nullptr, set); };
+  const std::vector<Item> kept = {{265, 1}, {407, 1}, {408, 3}, {409, 2}, {481, 1}, {389, 4}, {4102, 48}, {4116, 0}};
+  const auto kind = [&](LONG k) {
+    std::vector<Item> items = kept;
+    items.push_back({810, k});
+    return items;
+  };
+  // The targets looked up, the kind, the paper type where the kind resets it, then one pass per missing code.
+  const auto reads = [](std::vector<DWORD> head, int codes) {
+    std::vector<DWORD> all = {265, 407, 408, 409, 481, 389, 4102, 4116};
+    all.insert(all.end(), head.begin(), head.end());
+    for (int c = 0; c < codes; ++c) all.insert(all.end(), {265, 407, 408, 409, 389, 4116});
+    return all;
+  };
+  const std::vector<CallReadsCase> cases = {
+      {kind(0), 1, {}, reads({810, 4102}, 2), {}, 0, kept},
+      {kind(1), 1, {}, reads({810, 4102}, 1), {}, 0, kept},
+      {kind(5), 1, {}, reads({810}, 1), {}, 0, kept},
+      {{{265, 11}, {407, 283}, {408, 3}, {409, 11}, {481, 1}, {389, 283}, {4102, 26}, {4116, 11}, {810, 0}},
+       1,
+       {},
+       std::nullopt,
+       {},
+       0,
+       {{265, 7}, {407, 1}, {408, 3}, {409, 1}, {481, 0}, {389, 7}, {4102, 48}, {4116, 0}}},
+  };
+  for (const CallReadsCase& c : cases) ExpectCallReads("DEVAC_OptionHCFSelect", convert, {}, c);
+}
+
 TEST_F(Vantoro2Device, UserPapers) {
   StartItems();
   ASSERT_NE(Open(), nullptr);

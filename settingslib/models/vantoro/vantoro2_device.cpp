@@ -20,12 +20,32 @@ bool Present(CAttrSet* set, std::span<const DWORD> targets) {
 
 constexpr Arg _ = kAnyValue;
 
+void WriteOne(CAttrSet* set, DWORD id, LONG value) {
+  const DWORD target[] = {id};
+  const Arg v[] = {value};
+  WriteTargets(set, target, v);
+}
+
+// Every tray holding `code`, item by item: the paper source to "Auto", the cover and insert trays to "Tray1",
+// the OHP tray to "Auto" with the OHP insert sheets off, the separator tray off.
+void ResetTrayCode(CAttrSet* set, LONG code) {
+  if (GetAttrInt(set, 265) == code) WriteOne(set, 265, words::kAutoTray);
+  for (DWORD id : {407u, 408u, 409u})
+    if (GetAttrInt(set, id) == code) WriteOne(set, id, words::kTray1);
+  if (GetAttrInt(set, 389) == code) {
+    static constexpr DWORD kOhp[] = {389, 481};
+    const Arg v[] = {words::kAutoTray, 0};
+    WriteTargets(set, kOhp, v);
+  }
+  if (GetAttrInt(set, 4116) == code) WriteOne(set, 4116, 0);
+}
+
 }  // namespace
 
 int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4102, 4116};
   if (!Present(set, kTargets)) return 1;
-  // The sixth-tray codes each kind does not have.
+  // The sixth-tray codes each kind does not have, reset one after the other.
   static constexpr LONG kNoTray[] = {11, 283};
   static constexpr LONG kKind1[] = {283};
   static constexpr LONG kKind5[] = {11};
@@ -45,19 +65,9 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
     default:
       return 1;
   }
-  Arg values[] = {_, _, _, _, _, _, _, _};
   if (heavierTypes && OneOf(GetAttrInt(set, 4102), {84, 85, 92, 93, 96, 97, 18, 26, 87, 98, 99, 59, 60, 6}))
-    values[6] = 48;
-  const auto gone = [&](DWORD id) { return OneOf(GetAttrInt(set, id), missing); };
-  if (gone(265)) values[0] = words::kAutoTray;
-  for (size_t k = 1; k <= 3; ++k)
-    if (gone(kTargets[k])) values[k] = words::kTray1;
-  if (gone(389)) {
-    values[5] = words::kAutoTray;
-    values[4] = 0;
-  }
-  if (gone(4116)) values[7] = 0;
-  WriteTargets(set, kTargets, values);
+    WriteOne(set, 4102, 48);
+  for (LONG code : missing) ResetTrayCode(set, code);
   return 1;
 }
 
