@@ -100,6 +100,29 @@ TEST_F(Vantoro2Device, SixthTrayCodesResetOneAfterTheOther) {
   for (const CallReadsCase& c : cases) ExpectCallReads("DEVAC_OptionHCFSelect", convert, {}, c);
 }
 
+// Without a finisher the finishing settings are reset first; the offset catch tray is asked only then, for the
+// offset stacking.
+TEST_F(Vantoro2Device, NoFinisherAsksTheOffsetTrayAfterTheReset) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* finisher = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
+  ASSERT_NE(finisher, nullptr);
+  const auto convert = [&](CAttrSet* set) { return finisher->Convert(0, nullptr, set); };
+  const std::vector<Item> targets = {{266, 12}, {444, 1}, {326, 771}, {344, 257}, {4112, 1}, {4097, 4}, {331, 2},
+                                     {1058, 2}, {445, 2}, {407, 5}, {408, 5}, {409, 5}, {4116, 1}};
+  std::vector<DWORD> first;
+  for (const Item& i : targets) first.push_back(i.id);
+  first.insert(first.end(), {807, 266});
+  const std::vector<Item> reset = {{266, 1}, {444, 0}, {326, 0}, {344, 0}, {4112, 0}, {4097, 0}, {1058, 1}, {445, 0},
+                                   {407, 5}, {408, 5}, {409, 5}, {4116, 1}};
+  for (LONG tray : {0, 1}) {
+    std::vector<Item> items = targets, after = reset;
+    items.insert(items.end(), {{807, 0}, {770, tray}});
+    after.push_back({331, tray == 0 ? 0 : 2});
+    ExpectCallReads("DEVAC_Finisher", convert, {{"offset catch tray", {770}}},
+                    {items, 1, {1}, std::nullopt, first, 0, after});
+  }
+}
+
 TEST_F(Vantoro2Device, UserPapers) {
   StartItems();
   ASSERT_NE(Open(), nullptr);

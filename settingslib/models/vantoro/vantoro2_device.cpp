@@ -74,9 +74,10 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 326, 344, 4112, 4097, 331, 1058, 445, 407, 408, 409, 4116};
   if (!Present(set, kTargets) || GetAttrInt(set, 807) != 0) return 1;
-  const Arg offset = GetAttrInt(set, 770) == 0 ? Arg(0) : _;
-  const Arg values[] = {1, 0, 0, 0, 0, 0, offset, 1, 0, _, _, _, _};
+  const Arg values[] = {1, 0, 0, 0, 0, 0, _, 1, 0, _, _, _, _};
   WriteTargets(set, kTargets, values);
+  // Then offset stacking, by the offset catch tray.
+  if (GetAttrInt(set, 770) == 0) WriteOne(set, 331, 0);
   return 1;
 }
 
