@@ -5,23 +5,26 @@
 
 namespace dorvel::vup {
 
-using value_tests::Correct;
+using value_tests::GateAt;
 using value_tests::Is;
+using value_tests::Targets;
 
+// Both look their targets up first, then test in their steps' order, each step writing on its own.
 int DEVAC_ROMVERSION::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4097, 4112, 963};
-  if (!set) return 1;
-  const bool unfold = AttrValueIn(set, 1029, kNoFoldingRomList) && !Is(set, 320, 11) && Is(set, 4097, 5);
-  const bool noSwitch = !Is(set, 1029, 5);
-  const Arg values[] = {unfold ? 0 : kAnyValue, unfold ? 0 : kAnyValue, noSwitch ? 0 : kAnyValue};
-  return Correct(set, kTargets, values);
+  Targets targets(set, kTargets);
+  if (!targets) return 1;
+  if (AttrValueIn(set, 1029, kNoFoldingRomList) && !Is(set, 320, 11) && Is(set, 4097, 5))
+    targets.Write({0, 0, kAnyValue});
+  if (!Is(set, 1029, 5)) targets.Write({kAnyValue, kAnyValue, 0});
+  return 1;
 }
 
 int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {270, 293};
-  if (!Is(set, 1106, 1)) return 1;
-  const Arg values[] = {1, 2};
-  return Correct(set, kTargets, values);
+  Targets targets(set, kTargets, GateAt::AfterTheTargets, [set] { return Is(set, 1106, 1); });
+  if (targets) targets.Write({1, 2});
+  return 1;
 }
 
 }  // namespace dorvel::vup

@@ -325,6 +325,24 @@ TEST_F(DorvelVup, DeviceOptions) {
   });
 }
 
+// The controller-version and colour corrections look their targets up first, then test in their steps' order:
+// the unfolding (1029, 320, 4097), its write, then the duplex switch (1029 again).
+TEST_F(DorvelVup, DeviceOptionsLookTheirTargetsUpFirst) {
+  Use(6);
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> folded = {{4097, 5}, {4112, 1}, {963, 1}, {320, 0}};
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_ROMVERSION", With(folded, {{1029, 1}}),
+       {4097, 4112, 963, 1029, 320, 4097, 4097, 4112, 963, 4097, 4112, 963, 1029, 4097, 4112, 963, 4097, 4112, 963},
+       {{4097, 0}, {4112, 0}, {963, 0}}},
+      {"DEVAC_ROMVERSION", With(folded, {{1029, 5}}), {4097, 4112, 963, 1029, 1029}, {{4097, 5}, {963, 1}}},
+      {"DEVAC_ROMVERSION", {{4097, 5}, {4112, kAbsent}, {963, 1}, {1029, 1}, {320, 0}}, {4097}, {{963, 1}}},
+      {"DEVAC_RestrictColorMode", {{270, 0}, {293, 0}, {1106, 0}}, {270, 293, 1106}, {{270, 0}}},
+      {"DEVAC_RestrictColorMode", {{270, 0}, {293, kAbsent}, {1106, 1}}, {270}, {{270, 0}}},
+  });
+  Close();
+}
+
 // A paper within the limits goes on to the frame's registration, seen by its trace caption; one outside them
 // answers 0 and never reaches it.
 TEST_F(DorvelVup, UserForms) {
