@@ -7,7 +7,6 @@
 
 namespace pontisk {
 
-using value_tests::Correct;
 using value_tests::Is;
 using words::kOne;
 using words::kZero;
@@ -49,18 +48,22 @@ int AC_OutputSelection::ConvertWord(LONG keywordId, const char* value, CAttrSet*
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
+// The device corrections look their targets up first, then test the options.
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 331};
-  if (!Is(set, 771, 0)) return 1;
-  const Arg values[] = {0, Is(set, 331, 2) && Is(set, 18, 1) ? 0 : kAnyValue};
-  return Correct(set, kTargets, values);
+  value_tests::Targets targets(set, kTargets, value_tests::GateAt::AfterTheTargets, [set] { return Is(set, 771, 0); });
+  if (!targets) return 1;
+  if (Is(set, 331, 2) && Is(set, 18, 1)) targets.Write({0, 0});
+  targets.Write({0, kAnyValue});
+  return 1;
 }
 
 int DEVAC_HddToOffset::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {331};
-  if (!Is(set, 770, 0) || !Is(set, 807, 0)) return 1;
-  const Arg values[] = {0};
-  return Correct(set, kTargets, values);
+  value_tests::Targets targets(set, kTargets, value_tests::GateAt::AfterTheTargets,
+                               [set] { return Is(set, 770, 0) && Is(set, 807, 0); });
+  if (targets) targets.Write({0});
+  return 1;
 }
 
 }  // namespace pontisk

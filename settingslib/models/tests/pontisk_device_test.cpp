@@ -57,6 +57,25 @@ TEST_F(PontiskDevice, DeviceOptions) {
   });
 }
 
+// The hard-disk and offset corrections look their targets up first, then test the options; the hard disk's
+// two writes come in turn (the offset by set only when asked, then the print type).
+TEST_F(PontiskDevice, DeviceOptionsLookTheirTargetsUpFirst) {
+  Use(0);
+  ASSERT_NE(Open(), nullptr);
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_HDD", {{334, 1}, {331, 2}, {771, 1}, {18, 1}}, {334, 331, 771}, {{334, 1}, {331, 2}}},
+      {"DEVAC_HDD", {{334, 1}, {331, 2}, {771, 0}, {18, 1}},
+       {334, 331, 771, 331, 18, 334, 331, 334, 331, 334, 331, 334, 331}, {{334, 0}, {331, 0}}},
+      {"DEVAC_HDD", {{334, 1}, {331, 1}, {771, 0}, {18, 1}}, {334, 331, 771, 331, 334, 331, 334, 331},
+       {{334, 0}, {331, 1}}},
+      {"DEVAC_HDD", {{334, 1}, {331, kAbsent}, {771, 0}}, {334}, {{334, 1}}},
+      {"DEVAC_HddToOffset", {{331, 1}, {770, 0}, {807, 0}}, {331, 770, 807, 331, 331}, {{331, 0}}},
+      {"DEVAC_HddToOffset", {{331, 1}, {770, 1}, {807, 0}}, {331, 770}, {{331, 1}}},
+      {"DEVAC_HddToOffset", {{331, kAbsent}, {770, 0}, {807, 0}}, {}},
+  });
+  Close();
+}
+
 // The tray-module converter tests module 1, and module 2 only when module 1 does not hold.
 TEST_F(PontiskDevice, TrayModuleTestsTheSecondModuleOnlyWithoutTheFirst) {
   Use(0);
