@@ -322,6 +322,45 @@ TEST_F(Vantoro2PL, PunchRuleReadsTheOutputSelectionOnceAfterItsFirstRow) {
   Close();
 }
 
+// The finisher converter in its steps: without a finisher the finishing reset first and the offset catch tray
+// only then; each tray, the separator tray and the tabs tested in turn after it.
+TEST_F(Vantoro2PL, FinisherConverterAsksTheOffsetTrayAfterTheReset) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* finisher = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
+  ASSERT_NE(finisher, nullptr);
+  const auto convert = [&](CAttrSet* set) { return finisher->Convert(0, nullptr, set); };
+  const std::vector<Item> targets = {{266, 12}, {444, 1}, {326, 771}, {344, 257}, {4112, 1}, {4097, 4},
+                                     {331, 2}, {407, 264}, {408, 3}, {409, 264}, {4116, 264}, {447, 1}};
+  std::vector<DWORD> lookups;
+  for (const Item& i : targets) lookups.push_back(i.id);
+  const auto with = [&](std::vector<Item> more) {
+    std::vector<Item> all = targets;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const auto first = [&](std::vector<DWORD> next) {
+    std::vector<DWORD> all = lookups;
+    all.insert(all.end(), next.begin(), next.end());
+    return all;
+  };
+  const std::vector<Item> trays = {{407, 1}, {408, 3}, {409, 1}, {4116, 0}, {447, 0}};
+  const std::vector<Item> reset = {{266, 1}, {444, 0}, {326, 0}, {344, 0}, {4112, 0}, {4097, 0}};
+  const auto after = [&](std::vector<Item> a, LONG offset) {
+    a.insert(a.end(), trays.begin(), trays.end());
+    a.push_back({331, offset});
+    return a;
+  };
+  const std::vector<CallReadsCase> cases = {
+      {with({{807, 0}, {770, 0}}), 1, {1}, std::nullopt, first({807, 266}), 0, after(reset, 0)},
+      {with({{807, 0}, {770, 1}}), 1, {1}, std::nullopt, first({807, 266}), 0, after(reset, 2)},
+      {with({{807, 16}, {770, 0}}), 1, {0}, std::nullopt, first({807, 407}), 0,
+       after({{266, 12}, {444, 1}, {326, 771}, {344, 257}, {4112, 1}, {4097, 4}}, 2)},
+  };
+  for (const CallReadsCase& c : cases) ExpectCallReads("DEVAC_Finisher", convert, {{"offset catch tray", {770}}}, c);
+  Close();
+}
+
 // The rules whose rows the finisher's type chooses read it once, after their inputs (and the cover check),
 // whatever the type.
 TEST_F(Vantoro2PL, RulesByTheFinisherReadItsTypeOnce) {

@@ -12,6 +12,12 @@ bool Present(CAttrSet* set, std::span<const DWORD> targets) {
 
 constexpr Arg _ = kAnyValue;
 
+void WriteOne(CAttrSet* set, DWORD id, LONG value) {
+  const DWORD target[] = {id};
+  const Arg v[] = {value};
+  WriteTargets(set, target, v);
+}
+
 }  // namespace
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
@@ -36,16 +42,17 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   if (!Present(set, kTargets)) return 1;
   const LONG finisher = GetAttrInt(set, 807);
   if (finisher != 0 && finisher != 16) return 1;
-  Arg values[] = {_, _, _, _, _, _, _, _, _, _, _, _};
+  // Step by step, each testing what the one before left.
   if (finisher == 0) {
-    for (size_t k = 0; k < 6; ++k) values[k] = k == 0 ? 1 : 0;
-    if (GetAttrInt(set, 770) == 0) values[6] = 0;
+    static constexpr DWORD kFinishing[] = {266, 444, 326, 344, 4112, 4097};
+    const Arg reset[] = {1, 0, 0, 0, 0, 0};
+    WriteTargets(set, kFinishing, reset);
+    if (GetAttrInt(set, 770) == 0) WriteOne(set, 331, 0);
   }
-  for (size_t k = 7; k <= 9; ++k)
-    if (GetAttrInt(set, kTargets[k]) == 264) values[k] = words::kTray1;
-  if (GetAttrInt(set, 4116) == 264) values[10] = 0;
-  if (GetAttrInt(set, 447) == 1) values[11] = 0;
-  WriteTargets(set, kTargets, values);
+  for (DWORD id : {407u, 408u, 409u})
+    if (GetAttrInt(set, id) == 264) WriteOne(set, id, words::kTray1);
+  if (GetAttrInt(set, 4116) == 264) WriteOne(set, 4116, 0);
+  if (GetAttrInt(set, 447) == 1) WriteOne(set, 447, 0);
   return 1;
 }
 
