@@ -134,7 +134,7 @@ constexpr MemberSpec kMembers[] = {
     // Device options.
     MakeClass<DEVAC_HDD>,
     MakeClass<DEVAC_HddToOffset>,
-    MakeClass<dorvel::mainte::DEVAC_BookletTray>,
+    MakeClass<DEVAC_BookletTray>,
     MakeClass<dorvel::mainte::DEVAC_Finisher>,
     MakeTrayFallback<DEVAC_TrayModuleSelect>,
     MakeClass<dorvel::vup::DEVAC_RestrictColorMode>,

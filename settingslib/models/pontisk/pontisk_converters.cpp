@@ -66,4 +66,14 @@ int DEVAC_HddToOffset::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
+int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266, 320, 326, 4112, 4097};
+  value_tests::Targets targets(set, kTargets, value_tests::GateAt::AfterTheTargets, [set] { return Is(set, 794, 0); });
+  if (!targets) return 1;
+  if (Is(set, 320, 11)) targets.Write({23, 0, 0, 0, 0});
+  // The folding as it now stands.
+  if (!Is(set, 4097, 0)) targets.Write({23, kAnyValue, kAnyValue, 0, 0});
+  return 1;
+}
+
 }  // namespace pontisk

@@ -109,6 +109,13 @@ class DEVAC_HddToOffset : public CAttrConverter {
   explicit DEVAC_HddToOffset(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_HddToOffset") {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
+// No booklet tray: saddle stitching, then folding, go, and the output goes to the main tray; the targets looked
+// up first.
+class DEVAC_BookletTray : public CAttrConverter {
+ public:
+  explicit DEVAC_BookletTray(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_BookletTray") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 // The trays that the installed tray module lacks leave the paper source, the covers and the insert sheets.
 inline constexpr FallbackTray kSourceCoverOhpTrays[] = {{265, 7}, {407, 1}, {408, 1}, {409, 1}, {389, 7}};
 inline constexpr TrayFallbackSpec DEVAC_TrayModuleSelect{"DEVAC_TrayModuleSelect", 805, tray_modules::kLargeOrTrays3To4,

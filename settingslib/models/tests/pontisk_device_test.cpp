@@ -57,8 +57,9 @@ TEST_F(PontiskDevice, DeviceOptions) {
   });
 }
 
-// The hard-disk and offset corrections look their targets up first, then test the options; the hard disk's
-// two writes come in turn (the offset by set only when asked, then the print type).
+// The hard-disk, offset and booklet-tray corrections look their targets up first, then test the options; their
+// writes come in turn (the hard disk's offset by set only when asked, then the print type; the booklet tray's
+// saddle stitching, then the folding as it then stands).
 TEST_F(PontiskDevice, DeviceOptionsLookTheirTargetsUpFirst) {
   Use(0);
   ASSERT_NE(Open(), nullptr);
@@ -72,6 +73,16 @@ TEST_F(PontiskDevice, DeviceOptionsLookTheirTargetsUpFirst) {
       {"DEVAC_HddToOffset", {{331, 1}, {770, 0}, {807, 0}}, {331, 770, 807, 331, 331}, {{331, 0}}},
       {"DEVAC_HddToOffset", {{331, 1}, {770, 1}, {807, 0}}, {331, 770}, {{331, 1}}},
       {"DEVAC_HddToOffset", {{331, kAbsent}, {770, 0}, {807, 0}}, {}},
+      {"DEVAC_BookletTray", {{266, 21}, {320, 11}, {326, 5}, {4112, 2}, {4097, 5}, {794, 1}},
+       {266, 320, 326, 4112, 4097, 794}, {{266, 21}, {320, 11}, {4097, 5}}},
+      {"DEVAC_BookletTray", {{266, 21}, {320, 11}, {326, 5}, {4112, 2}, {4097, 5}, {794, 0}},
+       {266, 320, 326, 4112, 4097, 794, 320, 266, 320, 326, 4112, 4097, 266, 320, 326, 4112, 4097, 4097},
+       {{266, 23}, {320, 0}, {326, 0}, {4112, 0}, {4097, 0}}},
+      {"DEVAC_BookletTray", {{266, 21}, {320, 2}, {326, 5}, {4112, 2}, {4097, 4}, {794, 0}},
+       {266, 320, 326, 4112, 4097, 794, 320, 4097, 266, 320, 326, 4112, 4097, 266, 320, 326, 4112, 4097},
+       {{266, 23}, {320, 2}, {326, 5}, {4112, 0}, {4097, 0}}},
+      {"DEVAC_BookletTray", {{266, 21}, {320, 11}, {326, 5}, {4112, kAbsent}, {4097, 5}, {794, 0}}, {266, 320, 326},
+       {{266, 21}, {320, 11}}},
   });
   Close();
 }
