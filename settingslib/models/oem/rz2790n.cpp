@@ -46,4 +46,5 @@ CQvDvmdRZ2790N::CQvDvmdRZ2790N(DWORD logFlags, const char* printerName, const ch
 
 CQvDvmdRZ2790N::~CQvDvmdRZ2790N() = default;
 
-void CQvDvmdRZ2790N::CreateIgnoreIDTable() { InstallRZIgnoreTable(); }
+// The scope and the table, without a yield of its own.
+void CQvDvmdRZ2790N::CreateIgnoreIDTable() { InstallRZIgnoreTable(ScopeText::Second, TableYield::None); }

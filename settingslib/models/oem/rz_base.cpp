@@ -230,8 +230,8 @@ int CQvDvmdRZ::LO_CSR_FORMFILE(CAttrSet* set, std::unique_ptr<CConstraintRule> s
   return answer;
 }
 
-void CQvDvmdRZ::InstallRZIgnoreTable(ScopeText text) {
-  Sleep(0);
+void CQvDvmdRZ::InstallRZIgnoreTable(ScopeText text, TableYield yield) {
+  if (yield == TableYield::First) Sleep(0);
   constexpr std::u16string_view kText = u"無視IDテーブル生成";
   CTraceScope scope(text == ScopeText::First ? kText : u"", text == ScopeText::First ? u"" : kText, owner_, logFlags_);
   ignoreTable_.assign(std::begin(oem::items::kIgnored), std::end(oem::items::kIgnored));

@@ -44,7 +44,9 @@ class CQvDvmdRZ : public CDrvQvBase {
 
   // The base paper size of a set (items 8, 131, 92, 529 and the pair list 530).
   LONG BasePaperSizeOf(const CAttrSet& set);
-  // The ignore-ID table of the brand's classes, its scope's text second (no first text) unless told first.
+  // The ignore-ID table of the brand's classes, its scope's text second (no first text) unless told first;
+  // a yield first unless told none.
   enum class ScopeText { Second, First };
-  void InstallRZIgnoreTable(ScopeText text = ScopeText::Second);
+  enum class TableYield { First, None };
+  void InstallRZIgnoreTable(ScopeText text = ScopeText::Second, TableYield yield = TableYield::First);
 };

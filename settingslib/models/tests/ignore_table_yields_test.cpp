@@ -18,6 +18,7 @@ TableYields YieldsOfTable(const RegisteredClass& c) {
       {"CQvDdmSelmontLite", TableYields::ScopeOnly}, {"CQvDdmMarzen", TableYields::ScopeOnly},
       {"CQvDdmMarzenK", TableYields::ScopeOnly},     {"CQvDvmdRZ4020C", TableYields::Nothing},
       {"CQvDvmdRZ4190C", TableYields::Nothing},      {"CQvDdmGrivoltPrinter", TableYields::ScopeOnly},
+      {"CQvDvmdRZ2790N", TableYields::ScopeOnly},
       {"CQvDdmGrivoltVup_f", TableYields::ScopeOnly},  {"CQvDdmGrivoltVup_fVariant1", TableYields::ScopeOnly},
       {"CQvDdmGrivoltVup2_f", TableYields::ScopeOnly}, {"CQvDdmGrivoltVup2_fVariant1", TableYields::ScopeOnly},
       {"CQvDdmPilvost4FAX", TableYields::ScopeOnly},
