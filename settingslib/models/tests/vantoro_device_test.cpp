@@ -284,16 +284,49 @@ TEST_F(VantoroDevice, UninitialisedObject) {
   EXPECT_EQ(d.sHardDisk, 1);
 }
 
-// The device options collect their targets first (after the option gate the description puts before them),
-// then test values: the reads each call starts with.
+// The device options collect their targets first, then test the options and values: the reads each call
+// starts with.
 TEST_F(VantoroDevice, OptionConvertersCollectTheirTargetsFirst) {
   ASSERT_NE(Open(), nullptr);
   RunDeviceConverterFirstReads(*h->object, {
       {"DEVAC_PunchHoleStatusToPunchHole", {{1058, 2}, {445, 2}, {344, 257}}, {445, 344, 1058}},
-      {"DEVAC_BookletTray", {{794, 0}, {4097, 5}, {266, 12}, {326, 0}, {4112, 1}}, {794, 266, 326, 4112, 4097, 4097}},
+      {"DEVAC_BookletTray", {{794, 0}, {4097, 5}, {266, 12}, {326, 0}, {4112, 1}}, {266, 326, 4112, 4097, 794, 4097}},
       {"DEVAC_FuserTray", {{9485, 0}, {388, 26}}, {388, 9485, 388}},
       {"DEVAC_POLISH", {{799, 0}, {271, 1288}}, {271, 799, 271}},
       {"DEVAC_MailBoxBinN", {{813, 0}, {444, 3}, {266, 12}}, {444, 266, 813}},
+  });
+  Close();
+}
+
+// The booklet-tray, folded-paper-tray and mailbox corrections look their targets up first, then test the option;
+// each step writes on its own, in turn. A missing target leaves the option unasked.
+TEST_F(VantoroDevice, OptionTraysLookTheirTargetsUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> booklet = {266, 326, 4112, 4097}, folded = {266, 4097, 497}, mailbox = {444, 266, 972};
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_BookletTray", {{266, 12}, {326, 5}, {4112, 1}, {4097, 5}, {794, 1}}, Then(booklet, {794}),
+       {{266, 12}, {4112, 1}, {4097, 5}}},
+      {"DEVAC_BookletTray", {{266, 12}, {326, 5}, {4112, 1}, {4097, 5}, {794, 0}},
+       Written(Then(booklet, {794, 4097}), booklet), {{266, 1}, {326, 5}, {4112, 0}, {4097, 0}}},
+      {"DEVAC_BookletTray", {{266, 12}, {326, 5}, {4112, kAbsent}, {4097, 5}, {794, 0}}, {266, 326},
+       {{266, 12}, {4097, 5}}},
+      {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, 1}, {793, 1}, {807, 4}}, Then(folded, {793}),
+       {{266, 21}, {4097, 2}, {497, 1}}},
+      {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, 1}, {793, 0}, {807, 4}},
+       Written(Written(Then(folded, {793, 807, 4097}), folded), folded), {{266, 1}, {4097, 0}, {497, 0}}},
+      {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 5}, {497, 1}, {793, 0}, {807, 4}},
+       Written(Then(folded, {793, 807, 4097, 4097}), folded), {{266, 21}, {4097, 5}, {497, 0}}},
+      {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, 1}, {793, 0}, {807, 3}}, Then(folded, {793, 807}),
+       {{266, 21}, {4097, 2}, {497, 1}}},
+      {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, kAbsent}, {793, 0}, {807, 4}}, {266, 4097},
+       {{266, 21}, {4097, 2}}},
+      {"DEVAC_MailBox", {{444, 5}, {266, 21}, {972, 1}, {772, 1}}, Then(mailbox, {772}),
+       {{444, 5}, {266, 21}, {972, 1}}},
+      {"DEVAC_MailBox", {{444, 5}, {266, 21}, {972, 1}, {772, 0}},
+       Written(Then(Written(Then(mailbox, {772, 444}), mailbox), {972}), mailbox), {{444, 0}, {266, 1}, {972, 0}}},
+      {"DEVAC_MailBox", {{444, 2}, {266, 21}, {972, 0}, {772, 0}}, Then(mailbox, {772, 444, 972}),
+       {{444, 2}, {266, 21}, {972, 0}}},
+      {"DEVAC_MailBox", {{444, 5}, {266, 21}, {972, kAbsent}, {772, 0}}, {444, 266}, {{444, 5}, {266, 21}}},
   });
   Close();
 }

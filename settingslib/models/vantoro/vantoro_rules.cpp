@@ -249,31 +249,29 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
+// The tray options look their targets up first, then test the option; each step writes on its own.
 int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 326, 4112, 4097};
-  if (!Is(set, 794, 0)) return 1;
-  value_tests::Targets t(set, kTargets);
+  value_tests::Targets t(set, kTargets, value_tests::GateAt::AfterTheTargets, [set] { return Is(set, 794, 0); });
   if (t && !Is(set, 4097, 0)) t.Write({1, kAny, 0, 0});
   return 1;
 }
 
 int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 4097, 497};
-  if (!Is(set, 793, 0)) return 1;
-  value_tests::Targets t(set, kTargets);
+  value_tests::Targets t(set, kTargets, value_tests::GateAt::AfterTheTargets, [set] { return Is(set, 793, 0); });
   if (!t || !Is(set, 807, 4)) return 1;
-  const bool triFold = Is(set, 4097, 2) || Is(set, 4097, 3);
-  t.Write({triFold ? Arg(1) : Arg(kAny), triFold ? Arg(0) : Arg(kAny), 0});
+  if (Is(set, 4097, 2) || Is(set, 4097, 3)) t.Write({1, 0, kAny});
+  t.Write({kAny, kAny, 0});
   return 1;
 }
 
 int DEVAC_MailBox::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266, 972};
-  if (!Is(set, 772, 0)) return 1;
-  value_tests::Targets t(set, kTargets);
+  value_tests::Targets t(set, kTargets, value_tests::GateAt::AfterTheTargets, [set] { return Is(set, 772, 0); });
   if (!t) return 1;
-  const bool mailbox = IsMailbox(GetAttrInt(set, 444));
-  t.Write({mailbox ? Arg(0) : Arg(kAny), mailbox ? Arg(1) : Arg(kAny), When(set, 972, 1, 0)});
+  if (IsMailbox(GetAttrInt(set, 444))) t.Write({0, 1, kAny});
+  if (Is(set, 972, 1)) t.Write({kAny, kAny, 0});
   return 1;
 }
 
