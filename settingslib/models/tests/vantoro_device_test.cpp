@@ -138,6 +138,50 @@ TEST_F(VantoroDevice, SettingsFollowTheOptions) {
 }
 
 // The Vantoro fields over the Tembrol record.
+// The finisher converter in its steps: without a finisher the reset, then the offset catch tray, then the trays;
+// the punch unit is asked only by the finisher types whose steps test it, and another type reads nothing more.
+TEST_F(VantoroDevice, FinisherConverterAsksEachItemInItsStep) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* finisher = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
+  ASSERT_NE(finisher, nullptr);
+  const auto convert = [&](CAttrSet* set) { return finisher->Convert(0, nullptr, set); };
+  const std::vector<Item> targets = {{266, 12}, {444, 1}, {326, 771}, {344, 257}, {4112, 1}, {4097, 4}, {331, 2},
+                                     {1058, 3}, {445, 1}, {407, 264}, {408, 3}, {409, 264}, {4116, 264}, {447, 1}};
+  std::vector<DWORD> lookups;
+  for (const Item& i : targets) lookups.push_back(i.id);
+  const auto with = [&](std::vector<Item> more) {
+    std::vector<Item> all = targets;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const auto reads = [&](std::vector<DWORD> next) {
+    std::vector<DWORD> all = lookups;
+    all.insert(all.end(), next.begin(), next.end());
+    return all;
+  };
+  const std::vector<Item> trays = {{407, 1}, {408, 3}, {409, 1}, {4116, 0}, {447, 0}};
+  const auto after = [&](std::vector<Item> a) {
+    a.insert(a.end(), trays.begin(), trays.end());
+    return a;
+  };
+  // The punch unit's reads count its look-up with the targets and its writes' own look-ups (three a write).
+  const std::vector<ReadTally> tallies = {{"punch unit", {1058}}, {"offset catch tray", {770}}};
+  std::vector<Item> unitOne = with({{807, 4}, {770, 0}});
+  for (Item& i : unitOne)
+    if (i.id == 1058) i.value = 1;
+  const std::vector<CallReadsCase> cases = {
+      {with({{807, 0}, {770, 0}}), 1, {4, 1}, std::nullopt, reads({807, 266}), 0,
+       after({{266, 1}, {444, 0}, {326, 0}, {344, 0}, {4112, 0}, {4097, 0}, {331, 0}, {1058, 1}, {445, 0}})},
+      {with({{807, 3}, {770, 0}}), 1, {5, 0}, std::nullopt, reads({807, 1058}), 0,
+       after({{266, 12}, {331, 2}, {1058, 3}, {445, 2}})},
+      {unitOne, 1, {5, 0}, std::nullopt, reads({807, 1058}), 0, {{1058, 2}, {445, 0}, {407, 264}, {447, 1}}},
+      {with({{807, 5}, {770, 0}}), 1, {1, 0}, reads({807}), {}, 0, targets},
+  };
+  for (const CallReadsCase& c : cases) ExpectCallReads("DEVAC_Finisher", convert, tallies, c);
+  Close();
+}
+
 TEST_F(VantoroDevice, StatusFields) {
   RunStatusFields({
       {{{266, 21}}, 22, 29},     {{{266, 24}}, 22, 0},       {{{266, 28}}, 22, 1},     {{{265, 283}}, 24, 8},

@@ -191,6 +191,12 @@ constexpr LONG kFeederKind5Types[] = {84, 85, 92, 93, 96, 97, 87, 98, 99, 59, 60
 // `value`, when the item holds `from`; else unchanged.
 Arg When(const CAttrSet* set, DWORD id, LONG from, LONG value) { return Is(set, id, from) ? value : kAny; }
 
+void WriteOne(CAttrSet* set, DWORD id, LONG value) {
+  const DWORD target[] = {id};
+  const Arg v[] = {value};
+  WriteTargets(set, target, v);
+}
+
 }  // namespace
 
 int DEVAC_POLISH::Convert(LONG, const char*, CAttrSet* set) {
@@ -222,30 +228,34 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 326, 344, 4112, 4097, 331, 1058, 445, 407, 408, 409, 4116, 447};
-  value_tests::Targets t(set, kTargets);
-  if (!t) return 1;
+  if (!value_tests::Targets(set, kTargets)) return 1;
   const LONG finisher = GetAttrInt(set, 807);
-  const bool threeHoles = Is(set, 1058, 3);
+  static constexpr DWORD kPunchUnit[] = {1058, 445};
   if (finisher == 4) {
-    const Arg unit = threeHoles ? 3 : Is(set, 1058, 1) ? 2 : kAny;
-    const Arg holes = threeHoles ? 2 : Is(set, 1058, 1) ? 0 : kAny;
-    const Arg values[] = {kAny, kAny, kAny, kAny, kAny, kAny, kAny, unit, holes, kAny, kAny, kAny, kAny, kAny};
-    t.Write(values);
+    const LONG unit = GetAttrInt(set, 1058);
+    if (unit == 3 || unit == 1) {
+      const Arg holes[] = {unit == 3 ? 3 : 2, unit == 3 ? 2 : 0};
+      WriteTargets(set, kPunchUnit, holes);
+    }
     return 1;
   }
-  if (finisher != 0 && finisher != 3) return 1;
-  // Tray8 and the index tabs are the finisher of kind 4's.
-  const Arg front = When(set, 407, 264, 1), back = When(set, 408, 264, 1), insert = When(set, 409, 264, 1);
-  const Arg separator = When(set, 4116, 264, 0), tabs = When(set, 447, 1, 0);
   if (finisher == 0) {
-    const Arg offset = Is(set, 770, 0) ? 0 : kAny;
-    const Arg values[] = {1, 0, 0, 0, 0, 0, offset, 1, 0, front, back, insert, separator, tabs};
-    t.Write(values);
+    static constexpr DWORD kFinishing[] = {266, 444, 326, 344, 4112, 4097, 1058, 445};
+    const Arg reset[] = {1, 0, 0, 0, 0, 0, 1, 0};
+    WriteTargets(set, kFinishing, reset);
+    if (Is(set, 770, 0)) WriteOne(set, 331, 0);
+  } else if (finisher == 3) {
+    const bool threeHoles = Is(set, 1058, 3);
+    const Arg holes[] = {threeHoles ? 3 : 1, threeHoles ? 2 : 0};
+    WriteTargets(set, kPunchUnit, holes);
+  } else {
     return 1;
   }
-  const Arg values[] = {kAny,       kAny,  kAny, kAny,   kAny,   kAny,      kAny, threeHoles ? 3 : 1,
-                        threeHoles ? 2 : 0, front, back, insert, separator, tabs};
-  t.Write(values);
+  // Tray8 and the index tabs are the finisher of kind 4's: each tested in turn.
+  for (DWORD id : {407u, 408u, 409u})
+    if (Is(set, id, 264)) WriteOne(set, id, 1);
+  if (Is(set, 4116, 264)) WriteOne(set, 4116, 0);
+  if (Is(set, 447, 1)) WriteOne(set, 447, 0);
   return 1;
 }
 
