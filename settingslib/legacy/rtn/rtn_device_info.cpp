@@ -195,6 +195,9 @@ constexpr BitRow kBitRows[] = {
     {0x2000000, {kBookletTray, kNone}, F(Family::kModule)},
 };
 
+// Layouts 300 to 399 of the layout 9 family keep the fourth tray in the three-tray bit.
+bool FourthTrayFromThreeTrayBit(Family f, int layout) { return f == Family::kLayout9 && layout >= 300 && layout <= 399; }
+
 int CurrentLayout(int passed) {
   switch (GetOSType()) {
     case 1: return NT40GetDmLayoutRtn();
@@ -463,6 +466,7 @@ int GetDeviceInfoRtn(const char* printerName, DeviceInfo* info, int layout) {
   if (family == Family::kLayout1) Put(info, kMailBoxFinisher, flags & 0x200000 ? 1 : 2);
   if (family == Family::kLayout7) Put(info, kBigTray, 2);
   if (family == Family::kLayout1 || family == Family::kLayout7) Put(info, kMemory192, 2);
+  if (FourthTrayFromThreeTrayBit(family, current)) Put(info, kTray4, flags & 0x200 ? 1 : 2);
   if (current == 300) {
     Put(info, kDuplexUnit, 1);
     Put(info, kDuplex, 1);
@@ -514,6 +518,7 @@ int SetDeviceInfoRtn(const char* printerName, const DeviceInfo* info, int layout
       for (size_t field : row.fields)
         if (field != kNone) apply(row.bit, field);
   if (family == Family::kLayout1) apply(0x200000, kMailBoxFinisher);
+  if (FourthTrayFromThreeTrayBit(family, current)) apply(0x200, kTray4);
   if (family == Family::kModule && GetRtnDriverClass() == 8) apply(0x8000000, kRearTray);
   if (family == Family::kModule) {
     int ok = WriteDdmOptionBits(&b, flags);

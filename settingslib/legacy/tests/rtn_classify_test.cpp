@@ -354,3 +354,37 @@ TEST(RtnClassify, AnEmptyDefaultDeviceModeValueReadsAsNothing) {
   EXPECT_EQ(size, 0u);
   EXPECT_EQ(buffer[0], 7);
 }
+
+// Layouts 300 to 399 report the fourth tray from the three-tray bit (0x200) and store it back there; other
+// layouts of the family leave the field alone.
+TEST(RtnClassify, TheFourthTrayFollowsTheThreeTrayBitOnLayouts300) {
+  struct Case {
+    const char* mainFile;
+    int layout;
+    DWORD stored;
+    SHORT tray4;        // what the get reports
+    SHORT set;          // sTray4 handed to the set
+    DWORD storedAfter;  // the option bits then stored
+  } cases[] = {
+      {"rtnpg4.dll", 300, 0x200, 1, 2, 0},      {"rtnpg4.dll", 300, 0, 2, 1, 0x200},
+      {"rtnpg4.dll", 300, 0x204, 1, 0, 0x204},  {"rtnpg2.dll", 10, 0x200, 0, 2, 0x200},
+      {"rtnpg2.dll", 10, 0, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    rtntest::Machine x(rtntest::Xp());
+    rtntest::Printer p;
+    p.mainFile = c.mainFile;
+    p.version = "1.0.0";
+    x.Add(p);
+    ASSERT_EQ(ClassifyPrinterRtn("RTN", 0), 1);
+    ASSERT_EQ(NT40GetDmLayoutRtn(), c.layout);
+    ASSERT_EQ(NT40WritePdField0x8Rtn("RTN", c.stored), 1);
+    DeviceInfo info{};
+    ASSERT_EQ(GetDeviceInfoRtn("RTN", &info, 0), 1);
+    EXPECT_EQ(Field(info, 392), c.tray4) << c.layout << " " << c.stored;
+    DeviceInfo change{};
+    SetField(change, 392, c.set);
+    ASSERT_EQ(SetDeviceInfoRtn("RTN", &change, 0), 1);
+    EXPECT_EQ(NT40ReadPdField0x8Rtn("RTN"), c.storedAfter) << c.layout << " " << c.stored;
+  }
+}
