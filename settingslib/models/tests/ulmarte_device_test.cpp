@@ -7,6 +7,7 @@
 
 #include "platform/win/winbase.h"
 #include "settingslib/models/tests/dumarel_items.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/ulmarte_items.h"
 
 namespace {
@@ -244,6 +245,35 @@ TEST_F(UlmarteDevice, DeviceOptions) {
       {"finisher 10 without a side tray", {{807, 10}, {1058, 0}, {780, 0}, {262, 260}, {388, 85}}, 1,
        {{262, 260}, {388, 85}}},
   });
+}
+
+// Without the big tray "Tray6" leaves each tray in turn: the targets looked up first, then the option, then each
+// tray tested on the values as they then stand and written on its own. A missing target leaves the option unasked.
+TEST_F(UlmarteDevice, BigTrayCorrectionLooksItsTargetsUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {265, 407, 408, 409, 481, 389, 4116, 4102};
+  const std::vector<Item> onTray6 = {{265, 11}, {407, 2}, {408, 11}, {409, 3}, {481, 1}, {389, 11}, {4116, 11},
+                                     {4102, 26}};
+  // Tray6 in the paper source, the back cover, the OHP sheets and the separator: four writes in turn.
+  std::vector<DWORD> turn = Written(Then(targets, {810, 265}), targets);
+  turn = Written(Then(std::move(turn), {407, 408}), targets);
+  turn = Written(Then(std::move(turn), {409, 389}), targets);
+  turn = Written(Then(std::move(turn), {4116}), targets);
+  std::vector<Item> noBigTray = onTray6, bigTray = onTray6, noSeparator = onTray6;
+  noBigTray.push_back({810, 0});
+  bigTray.push_back({810, 1});
+  noSeparator[6] = {4116, kAbsent};
+  noSeparator.push_back({810, 0});
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_OptionHCFSelect", bigTray, Then(targets, {810}), onTray6},
+      {"DEVAC_OptionHCFSelect", noBigTray, turn,
+       {{265, 7}, {407, 2}, {408, 1}, {409, 3}, {481, 0}, {389, 7}, {4116, 0}, {4102, 26}}},
+      {"DEVAC_OptionHCFSelect", {{265, 4}, {407, 2}, {408, 1}, {409, 3}, {481, 1}, {389, 3}, {4116, 257}, {4102, 26},
+                                 {810, 0}},
+       Then(targets, {810, 265, 407, 408, 409, 389, 4116}), {{265, 4}, {481, 1}, {389, 3}, {4116, 257}}},
+      {"DEVAC_OptionHCFSelect", noSeparator, {265, 407, 408, 409, 481, 389}, {{265, 11}, {408, 11}, {389, 11}}},
+  });
+  Close();
 }
 
 }  // namespace

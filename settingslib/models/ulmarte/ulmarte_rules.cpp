@@ -40,20 +40,19 @@ int NoCoverFromTray5OrNotStapled(CMemberLists& owner, CAttrSet& set, int* result
   return kNoCoverFromTray5(owner, set, result) || brund3::NotStapled(owner, set, result);
 }
 
+// Without the big tray "Tray6" leaves each tray in turn; the targets are looked up before the option.
 int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   using namespace ketrov;
   static constexpr DWORD kTargets[] = {kPaperSource,  kFrontCoverTray, kBackCoverTray, kInsertSheetTray,
                                        kOhpSheets,    kOhpSheetTray,   kSeparatorTray, kApsPaperType};
-  if (!Is(set, kHighCapacityTray, 0)) return 1;
-  Targets t(set, kTargets);
+  Targets t(set, kTargets, value_tests::GateAt::AfterTheTargets, [set] { return Is(set, kHighCapacityTray, 0); });
   if (!t) return 1;
-  auto onTray6 = [&](DWORD id, LONG to) { return Is(set, id, kTray6) ? Arg(to) : _; };
-  const bool ohpOnTray6 = Is(set, kOhpSheetTray, kTray6);
-  const Arg values[] = {onTray6(kPaperSource, kAuto),    onTray6(kFrontCoverTray, kTray1),
-                        onTray6(kBackCoverTray, kTray1), onTray6(kInsertSheetTray, kTray1),
-                        ohpOnTray6 ? Arg(0) : _,         ohpOnTray6 ? Arg(kAuto) : _,
-                        onTray6(kSeparatorTray, 0),      _};
-  t.Write(values);
+  if (Is(set, kPaperSource, kTray6)) t.Write({kAuto, _, _, _, _, _, _, _});
+  if (Is(set, kFrontCoverTray, kTray6)) t.Write({_, kTray1, _, _, _, _, _, _});
+  if (Is(set, kBackCoverTray, kTray6)) t.Write({_, _, kTray1, _, _, _, _, _});
+  if (Is(set, kInsertSheetTray, kTray6)) t.Write({_, _, _, kTray1, _, _, _, _});
+  if (Is(set, kOhpSheetTray, kTray6)) t.Write({_, _, _, _, 0, kAuto, _, _});
+  if (Is(set, kSeparatorTray, kTray6)) t.Write({_, _, _, _, _, _, 0, _});
   return 1;
 }
 
