@@ -10,6 +10,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace sorquin4 {
 
@@ -161,24 +162,20 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
+// The tray options look their targets up first, then test the option; each step writes on its own.
 int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 326, 4112, 4097};
-  if (!Is(set, 794, 0)) return 1;
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local) || GetAttrInt(set, 4097) == 0) return 1;
-  const Arg values[] = {23, kAny, 0, 0};
-  AssignAttributeValues(&local, values);
+  value_tests::Targets t(set, kTargets, value_tests::GateAt::AfterTheTargets, [set] { return Is(set, 794, 0); });
+  if (t && GetAttrInt(set, 4097) != 0) t.Write({23, kAny, 0, 0});
   return 1;
 }
 
 int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 4097, 497};
-  if (!Is(set, 793, 0)) return 1;
-  CAttrSet local(false);
-  if (!GatherTargets(set, kTargets, local)) return 1;
-  const bool triFold = Is(set, 4097, 2) || Is(set, 4097, 3);
-  const Arg values[] = {triFold ? 23 : kAny, triFold ? 0 : kAny, 0};
-  AssignAttributeValues(&local, values);
+  value_tests::Targets t(set, kTargets, value_tests::GateAt::AfterTheTargets, [set] { return Is(set, 793, 0); });
+  if (!t) return 1;
+  if (Is(set, 4097, 2) || Is(set, 4097, 3)) t.Write({23, 0, kAny});
+  t.Write({kAny, kAny, 0});
   return 1;
 }
 
