@@ -57,6 +57,29 @@ int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
+int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262, 437, 320};
+  static constexpr LONG kWide[] = {282, 283, kListEnd}, kNarrow[] = {257, 258, kListEnd};
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
+  std::span<const LONG> missing;
+  if (Is(set, 806, 0))
+    missing = kWide;
+  else if (Is(set, 806, 1))
+    missing = kNarrow;
+  else
+    return 1;
+  if (AttrValueIn(set, 8, missing)) {
+    t.Write({9, X, X, X});
+    if (Is(set, 262, kSameAsPaperSize) && (Is(set, 320, 10) || Is(set, 320, 9))) t.Write({X, X, 0, 0});
+  }
+  if (AttrValueIn(set, 262, missing)) {
+    t.Write({X, kSameAsPaperSize, X, X});
+    if (!Is(set, 320, 0)) t.Write({X, X, X, 0});
+  }
+  return 1;
+}
+
 int DEVAC_POLISH::Convert(LONG, const char*, CAttrSet* set) {
   if (!set || (Is(set, 799, 1) && Is(set, 803, 3)) || !Is(set, 271, 1288)) return 1;
   static constexpr DWORD kTargets[] = {271};

@@ -619,7 +619,13 @@ inline constexpr RuleSpec CSR_OUTBINtoUSE_SADDLESTAPLER =
 
 // ---- device-option converters: each corrects the settings the device cannot carry out, and answers 1
 
-using grivolt::DEVAC_8K16K;
+// The 8K/16K sizes of the kind the device does not have (806): the targets looked up first, each size step
+// writing before it tests what follows it.
+class DEVAC_8K16K : public CAttrConverter {
+ public:
+  explicit DEVAC_8K16K(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_8K16K") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 using grivolt::DEVAC_PunchHoleStatusToPunchHole;
 
 // Sizes the paper-size group (804) does not offer: the paper size becomes A4, the output size

@@ -475,6 +475,26 @@ TEST_F(GrivoltARules, DeviceOptionUpdate) {
   });
 }
 
+// The 8K/16K correction looks its targets up first, then asks the kind (806); each size step writes before it
+// tests what follows it. A missing target leaves the kind unasked.
+TEST_F(GrivoltARules, EightKSixteenKLooksItsTargetsUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {8, 262, 437, 320};
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_8K16K", {{8, 282}, {262, 283}, {437, 1}, {320, 9}, {806, 2}}, Then(targets, {806, 806}),
+       {{8, 282}, {262, 283}, {437, 1}, {320, 9}}},
+      {"DEVAC_8K16K", {{8, 282}, {262, 267}, {437, 1}, {320, 9}, {806, 0}},
+       Then(Written(Then(Written(Then(targets, {806, 8}), targets), {262, 320, 320}), targets), {262}),
+       {{8, 9}, {262, 267}, {437, 0}, {320, 0}}},
+      {"DEVAC_8K16K", {{8, 9}, {262, 258}, {437, 1}, {320, 2}, {806, 1}},
+       Written(Then(Written(Then(targets, {806, 806, 8, 262}), targets), {320}), targets),
+       {{8, 9}, {262, 267}, {437, 1}, {320, 0}}},
+      {"DEVAC_8K16K", {{8, 282}, {262, 283}, {437, kAbsent}, {320, 9}, {806, 0}}, {8, 262},
+       {{8, 282}, {262, 283}, {320, 9}}},
+  });
+  Close();
+}
+
 // The staple mask of the printed size looks its two size inputs up once: a user paper as the output size reads
 // the paper size only at that lookup (no presence check before or after the size rows).
 template <class Model>
