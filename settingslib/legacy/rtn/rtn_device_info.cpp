@@ -265,7 +265,7 @@ bool PutStores(std::vector<BYTE>& pd, std::vector<BYTE>& dm, DWORD flags, int ow
 
 // The printer-data items of the record: the field, the accessors of both generations (a null one: the
 // generation has none) and how a stored value reads in the record.
-enum class Map { kOnOff, kHeader, kShift };
+enum class Map { kOnOff, kHeader, kShift, kRom };
 struct Item {
   size_t field;
   DWORD (*ntGet)(void*);
@@ -273,6 +273,7 @@ struct Item {
   DWORD (*w95Get)(void*);
   int (*w95Set)(void*, DWORD);
   Map map;
+  unsigned families = kStores;  // the families that report the item
 };
 const Item kItems[] = {
     {330, &NT40GetPdField0x376ValueRtn, &NT40SetPdField0x376ValueRtn, &W95GetPdField0x1C0ValueRtn,
@@ -287,6 +288,8 @@ const Item kItems[] = {
     {378, &NT40GetPdField0x4ACValueRtn, &NT40SetPdField0x4ACValueRtn, nullptr, nullptr, Map::kHeader},
     {340, &NT40GetPdField0x458ValueRtn, &NT40SetPdField0x458ValueRtn, &W95GetPdField0x243ValueRtn,
      &W95SetPdField0x243ValueRtn, Map::kShift},  // substitute tray
+    {kRomVersion, &NT40GetPdField0x378ValueRtn, &NT40SetPdField0x378ValueRtn, &W95GetPdField0x1C2ValueRtn,
+     &W95SetPdField0x1C2ValueRtn, Map::kRom, F(Family::kLayout9)},
 };
 
 // Whether the current layout's printer data has the item: its reader answers the bytes of a marked buffer.
@@ -301,6 +304,7 @@ SHORT ItemCode(const Item& item, DWORD v) {
     case Map::kOnOff: return v == 1 ? 1 : 2;
     case Map::kHeader: return v == 1 ? 1 : v == 0 ? 2 : 0;
     case Map::kShift: return v <= 5 ? static_cast<SHORT>(v + 1) : 0;
+    case Map::kRom: return v >= 1 && v <= 4 ? static_cast<SHORT>(v) : 0;
   }
   return 0;
 }
@@ -310,20 +314,22 @@ long ItemValue(const Item& item, SHORT code) {
     case Map::kOnOff:
     case Map::kHeader: return code == 1 ? 1 : code == 2 ? 0 : -1;
     case Map::kShift: return code >= 1 && code <= 6 ? code - 1 : -1;
+    case Map::kRom: return code >= 1 && code <= 4 ? code : -1;
   }
   return -1;
 }
 
 // The items into the record, or the record's codes into a printer-data buffer.
-void ReadItems(const std::vector<BYTE>& pd, DeviceInfo* info) {
+void ReadItems(const std::vector<BYTE>& pd, DeviceInfo* info, Family f) {
   for (const Item& item : kItems) {
     DWORD (*get)(void*) = Nt() ? item.ntGet : item.w95Get;
-    if (!Reaches(get)) continue;
+    if (!(item.families & F(f)) || !Reaches(get)) continue;
     Put(info, item.field, ItemCode(item, get(const_cast<BYTE*>(pd.data()))));
   }
 }
-void WriteItems(std::vector<BYTE>& pd, const DeviceInfo* info) {
+void WriteItems(std::vector<BYTE>& pd, const DeviceInfo* info, Family f) {
   for (const Item& item : kItems) {
+    if (!(item.families & F(f))) continue;
     DWORD (*get)(void*) = Nt() ? item.ntGet : item.w95Get;
     int (*set)(void*, DWORD) = Nt() ? item.ntSet : item.w95Set;
     long v = ItemValue(item, Get(info, item.field));
@@ -475,7 +481,7 @@ int GetDeviceInfoRtn(const char* printerName, DeviceInfo* info, int layout) {
   if (family != Family::kModule) {
     DWORD size = 0;
     std::vector<BYTE> pd = PrinterData(printerName, &size);
-    if (!pd.empty()) ReadItems(pd, info);
+    if (!pd.empty()) ReadItems(pd, info, family);
     Put(info, kJobOwner, OwnerCode(owner, family));
     // The device-option word: on 1, off 3 (driver class 2 has none: off).
     Put(info, kOptionWord, GetDeviceOptionWordRtn(printerName) ? 1 : 3);
@@ -537,7 +543,7 @@ int SetDeviceInfoRtn(const char* printerName, const DeviceInfo* info, int layout
   const std::vector<BYTE> dmBefore = dm;
   if (!PutStores(pd, dm, flags, kind >= 0 ? kind : -1)) return 0;
   // The items of the printer data; a field beyond the stored data refuses the whole change.
-  if (!pd.empty()) WriteItems(pd, info);
+  if (!pd.empty()) WriteItems(pd, info, family);
   if (!NothingBeyondStored(pd, size) || !NothingBeyondStored(dm, dmSize)) return 0;
   // Every store read is written back, changed or not; the answer is that of all the writes.
   if (!dm.empty() && !Win95WriteDefaultDevModeValueRtn(printerName, dm.data(), dmSize)) return 0;

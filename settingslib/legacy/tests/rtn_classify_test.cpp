@@ -388,3 +388,39 @@ TEST(RtnClassify, TheFourthTrayFollowsTheThreeTrayBitOnLayouts300) {
     EXPECT_EQ(NT40ReadPdField0x8Rtn("RTN"), c.storedAfter) << c.layout << " " << c.stored;
   }
 }
+
+// The layout 9 family reports the printer data's ROM version 1 to 4 as it is stored and stores such a value
+// back; other values are not reported, and the layout 5 family takes nothing from the field.
+TEST(RtnClassify, TheLayout9FamilyReportsTheRomVersion) {
+  struct Case {
+    const char* mainFile;
+    const char* version;
+    int layout;
+    DWORD stored;
+    SHORT reported;
+    SHORT set;
+    DWORD storedAfter;
+  } cases[] = {
+      {"rtnpg2.dll", "1.0.0", 10, 1, 1, 3, 3},   {"rtnpg2.dll", "1.0.0", 10, 4, 4, 0, 4},
+      {"rtnpg2.dll", "1.0.0", 10, 0, 0, 1, 1},   {"rtnpg2.dll", "1.0.0", 10, 5, 0, 5, 5},
+      {"rtnpg2.dll", "1.0.0", 10, 2, 2, 2, 2},   {"rtnpg4.dll", "1.0.0", 300, 3, 3, 4, 4},
+      {"rtnpg0.dll", "1.5.56", 5, 3, 0, 1, 3},
+  };
+  for (const Case& c : cases) {
+    rtntest::Machine x(rtntest::Xp());
+    rtntest::Printer p;
+    p.mainFile = c.mainFile;
+    p.version = c.version;
+    x.Add(p);
+    ASSERT_EQ(ClassifyPrinterRtn("RTN", 0), 1);
+    ASSERT_EQ(NT40GetDmLayoutRtn(), c.layout);
+    ASSERT_EQ(NT40WritePdField0x378Rtn("RTN", c.stored), 1);
+    DeviceInfo info{};
+    ASSERT_EQ(GetDeviceInfoRtn("RTN", &info, 0), 1);
+    EXPECT_EQ(Field(info, 332), c.reported) << c.layout << " " << c.stored;
+    DeviceInfo change{};
+    SetField(change, 332, c.set);
+    ASSERT_EQ(SetDeviceInfoRtn("RTN", &change, 0), 1);
+    EXPECT_EQ(NT40ReadPdField0x378Rtn("RTN"), c.storedAfter) << c.layout << " " << c.set;
+  }
+}
