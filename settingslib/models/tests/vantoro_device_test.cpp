@@ -375,4 +375,32 @@ TEST_F(VantoroDevice, OptionTraysLookTheirTargetsUpFirst) {
   Close();
 }
 
+// The feeder correction tests its three feeder kinds in turn (0, 1, 5); a kind that holds resets the paper type
+// first (kinds 0 and 1), then each tray in turn, each written on its own.
+TEST_F(VantoroDevice, FeederCorrectionTestsEachKindThenEachTrayInTurn) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {265, 407, 408, 409, 481, 389, 4102, 4116};
+  std::vector<DWORD> kind5 = Written(Then(targets, {810, 810, 810, 265}), targets);
+  kind5 = Written(Then(std::move(kind5), {407, 408, 409}), targets);
+  kind5 = Written(Then(std::move(kind5), {389}), targets);
+  kind5 = Written(Then(std::move(kind5), {4116}), targets);
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_OptionHCFSelect",
+       {{265, 11}, {407, 283}, {408, 1}, {409, 11}, {481, 1}, {389, 11}, {4102, 84}, {4116, 11}, {810, 5}}, kind5,
+       {{265, 7}, {407, 283}, {408, 1}, {409, 1}, {481, 0}, {389, 7}, {4102, 84}, {4116, 0}}},
+      {"DEVAC_OptionHCFSelect",
+       {{265, 283}, {407, 1}, {408, 1}, {409, 1}, {481, 1}, {389, 7}, {4102, 84}, {4116, 0}, {810, 0}},
+       Then(Written(Then(Written(Then(targets, {810, 4102}), targets), {265}), targets),
+            {407, 408, 409, 389, 4116, 810, 810}),
+       {{265, 7}, {481, 1}, {389, 7}, {4102, 48}, {4116, 0}}},
+      {"DEVAC_OptionHCFSelect",
+       {{265, 11}, {407, 1}, {408, 1}, {409, 1}, {481, 1}, {389, 7}, {4102, 84}, {4116, 0}, {810, 2}},
+       Then(targets, {810, 810, 810}), {{265, 11}, {4102, 84}}},
+      {"DEVAC_OptionHCFSelect",
+       {{265, 11}, {407, 1}, {408, 1}, {409, 1}, {481, 1}, {389, 7}, {4102, 84}, {4116, kAbsent}, {810, 0}},
+       {265, 407, 408, 409, 481, 389, 4102}, {{265, 11}, {4102, 84}}},
+  });
+  Close();
+}
+
 }  // namespace

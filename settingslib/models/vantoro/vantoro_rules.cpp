@@ -186,7 +186,7 @@ namespace {
 constexpr LONG kAny = kAnyValue;
 
 // The automatic-selection paper types that need the feeder of kind 5.
-constexpr LONG kFeederKind5Types[] = {84, 85, 92, 93, 96, 97, 87, 98, 99, 59, 60, 6, 18};
+constexpr LONG kFeederKind5Types[] = {84, 85, 92, 93, 96, 97, 87, 98, 99, 59, 60, 6, 18, kListEnd};
 
 // `value`, when the item holds `from`; else unchanged.
 Arg When(const CAttrSet* set, DWORD id, LONG from, LONG value) { return Is(set, id, from) ? value : kAny; }
@@ -206,23 +206,30 @@ int DEVAC_POLISH::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
+// The feeder kinds tested in turn, each with the tray codes it lacks; kinds 0 and 1 reset the paper type first.
 int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4102, 4116};
+  static constexpr LONG kWithout[] = {11, 283, kListEnd}, kKind1Lacks[] = {283, kListEnd},
+                        kKind5Lacks[] = {11, kListEnd};
+  static constexpr struct {
+    LONG kind;
+    std::span<const LONG> lacks;
+    bool resetsType;
+  } kKinds[] = {{0, kWithout, true}, {1, kKind1Lacks, true}, {5, kKind5Lacks, false}};
   value_tests::Targets t(set, kTargets);
   if (!t) return 1;
-  const LONG feeder = GetAttrInt(set, 810);
-  // The sixth tray's code the feeder lacks: both without one, 283 with kind 1, 11 with kind 5.
-  auto refused = [feeder](LONG code) {
-    return feeder == 0 ? code == 11 || code == 283 : feeder == 1 ? code == 283 : feeder == 5 && code == 11;
-  };
-  if (feeder != 0 && feeder != 1 && feeder != 5) return 1;
-  auto tray = [&](DWORD id, LONG to) { return refused(GetAttrInt(set, id)) ? Arg(to) : Arg(kAny); };
-  const bool ohpTray = refused(GetAttrInt(set, 389));
-  const bool apsType = feeder != 5 && std::find(std::begin(kFeederKind5Types), std::end(kFeederKind5Types),
-                                                GetAttrInt(set, 4102)) != std::end(kFeederKind5Types);
-  const Arg values[] = {tray(265, 7), tray(407, 1), tray(408, 1), tray(409, 1), ohpTray ? 0 : kAny,
-                        ohpTray ? 7 : kAny, apsType ? 48 : kAny, tray(4116, 0)};
-  t.Write(values);
+  for (const auto& k : kKinds) {
+    if (!Is(set, 810, k.kind)) continue;
+    const std::span<const LONG> lacks = k.lacks;
+    if (k.resetsType && AttrValueIn(set, 4102, kFeederKind5Types))
+      t.Write({kAny, kAny, kAny, kAny, kAny, kAny, 48, kAny});
+    if (AttrValueIn(set, 265, lacks)) t.Write({7, kAny, kAny, kAny, kAny, kAny, kAny, kAny});
+    if (AttrValueIn(set, 407, lacks)) t.Write({kAny, 1, kAny, kAny, kAny, kAny, kAny, kAny});
+    if (AttrValueIn(set, 408, lacks)) t.Write({kAny, kAny, 1, kAny, kAny, kAny, kAny, kAny});
+    if (AttrValueIn(set, 409, lacks)) t.Write({kAny, kAny, kAny, 1, kAny, kAny, kAny, kAny});
+    if (AttrValueIn(set, 389, lacks)) t.Write({kAny, kAny, kAny, kAny, 0, 7, kAny, kAny});
+    if (AttrValueIn(set, 4116, lacks)) t.Write({kAny, kAny, kAny, kAny, kAny, kAny, kAny, 0});
+  }
   return 1;
 }
 
