@@ -21,12 +21,13 @@ int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 4097, 497};
   value_tests::Targets targets(set, kTargets);
   if (!targets) return 1;
-  const bool needsTray = IsAny(set, 4097, {1, 6, 2, 3});
-  if (needsTray && Is(set, 807, 3)) {
+  // Each step asks the finisher kind, then the folding kind as it then stands.
+  auto needsTray = [set] { return IsAny(set, 4097, {1, 6, 2, 3}); };
+  if (Is(set, 807, 3) && needsTray()) {
     const Arg values[] = {23, 0, 0};
     targets.Write(values);
   }
-  if (needsTray && Is(set, 807, 4)) {
+  if (Is(set, 807, 4) && needsTray()) {
     const Arg values[] = {1, 0, 0};
     targets.Write(values);
   }

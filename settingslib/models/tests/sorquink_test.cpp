@@ -153,6 +153,22 @@ TEST_F(SorquinK, DeviceOptionConverters) {
   });
 }
 
+// The folded-paper tray's two steps each ask the finisher kind before the folding kind.
+TEST_F(SorquinK, FoldedPaperTrayAsksTheFinisherBeforeTheFolding) {
+  SorquinKItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {266, 4097, 497};
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_FoldedPaperTray", {{793, 0}, {807, 3}, {4097, 2}, {266, 20}, {497, 1}},
+       Then(Written(Then(Then({793}, targets), {807, 4097}), targets), {807}), {{266, 23}, {4097, 0}, {497, 0}}},
+      {"DEVAC_FoldedPaperTray", {{793, 0}, {807, 4}, {4097, 6}, {266, 20}, {497, 1}},
+       Written(Then(Then({793}, targets), {807, 807, 4097}), targets), {{266, 1}, {4097, 0}, {497, 0}}},
+      {"DEVAC_FoldedPaperTray", {{793, 0}, {807, 0}, {4097, 3}, {266, 20}, {497, 1}},
+       Then(Then({793}, targets), {807, 807}), {{266, 20}, {4097, 3}, {497, 1}}},
+  });
+  Close();
+}
+
 TEST_F(SorquinK, StatusRecord) {
   RunStatusFields({
       {{{4115, 18}}, 1116, 19},
