@@ -62,11 +62,11 @@ constexpr MemberSpec kMembers[] = {
     AC_NumberInSequence,
     AC_PaperType,
     AC_PaperTypeForAPS,
-    MakeChoice<AC_SeparatorSheet>,
+    MakeWordFirstChoiceAskingOnce<AC_SeparatorSheet>,
     AC_ScreenAdjust,
     AC_SpecifyScreen,
     AC_SpecifyMailBoxBin,
-    MakeChoice<AC_Res>,
+    MakeWordFirstChoiceAskingOnce<AC_Res>,
     // Rules: N-up, folding, offset and barcode.
     CSR_NUPtoPAGECOMPOSETYPE,
     CSR_OUTPAPERtoFOLDING,

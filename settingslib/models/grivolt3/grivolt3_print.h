@@ -175,10 +175,10 @@ inline constexpr ChoiceSpec AC_Folding = WordBeforeItsConditions({"AC_Folding", 
 
 // ---- separator sheets, screens and the mail-box bins
 
-// The separator sheets' tray (4116) by the paper source's codes; "Tray6" by the large-capacity tray's kind,
-// "Tray8" with finisher 4.
-template <LONG Tray6>
-inline constexpr Arg kSeparatorRows[] = {
+// The separator sheets' tray (4116) by the paper source's codes, rows in order after the target, each word
+// asking its condition with it: "Tray6" by the large-capacity tray's kind (1 or 3, read once), "Tray8" with
+// finisher 4.
+inline constexpr Arg kSeparatorTrayRows[] = {
     "Off",   0,
     "Tray1", 1,
     "Tray2", 3,
@@ -186,18 +186,22 @@ inline constexpr Arg kSeparatorRows[] = {
     "Tray4", 257,
     "Tray5", 4,
     "MSI",   4,
-    "Tray6", Tray6,
-    "Tray8", 264,
 };
+inline constexpr Arg kSeparatorTray6Rows[] = {"Tray6", 11};
+inline constexpr Arg kSeparatorTray6Kind3Rows[] = {"Tray6", 273};
+inline constexpr Arg kSeparatorTray8Rows[] = {"Tray8", 264};
 inline constexpr DWORD kSeparatorSheetT[] = {4116};
-inline constexpr WordGate kSeparatorFeeder3Gates[] = {{"Tray8", "Tray8", pl2::kFinisher4}};
-inline constexpr WordGate kSeparatorGates[] = {{"Tray6", "Tray6", ii::kFeeder1}, {"Tray8", "Tray8", pl2::kFinisher4}};
-inline constexpr ConverterSpec kSeparatorFeeder3{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorRows<273>,
-                                                 ii::kWithFeeder3, kSeparatorFeeder3Gates};
-inline constexpr ConverterSpec kSeparatorOther{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorRows<11>, {},
-                                               kSeparatorGates};
-inline constexpr ConverterChoice kSeparatorChoices[] = {{&kSeparatorFeeder3}, {&kSeparatorOther}};
-inline constexpr ChoiceSpec AC_SeparatorSheet = TargetsBeforeTheChoice({"AC_SeparatorSheet", kSeparatorChoices});
+inline constexpr ConvGate kWithFeeder1[] = {ii::kFeeder1};
+inline constexpr ConverterSpec kSeparatorTrays{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorTrayRows};
+inline constexpr ConverterSpec kSeparatorTray6{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorTray6Rows,
+                                               kWithFeeder1};
+inline constexpr ConverterSpec kSeparatorTray6Kind3{"AC_SeparatorSheet", 1395, kSeparatorSheetT,
+                                                    kSeparatorTray6Kind3Rows, ii::kWithFeeder3};
+inline constexpr ConverterSpec kSeparatorTray8{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorTray8Rows,
+                                               pl2::kWithFinisher4};
+inline constexpr ConverterChoice kSeparatorChoices[] = {
+    {&kSeparatorTrays}, {&kSeparatorTray6}, {&kSeparatorTray6Kind3}, {&kSeparatorTray8}};
+inline constexpr ChoiceSpec AC_SeparatorSheet = WordBeforeItsConditions({"AC_SeparatorSheet", kSeparatorChoices});
 
 inline constexpr DWORD kScreenAdjustT[] = {4118};
 using words::kScreenAdjustRows;
@@ -221,12 +225,24 @@ inline constexpr ConverterSpec AC_SpecifyMailBoxBin{"AC_SpecifyMailBoxBin", 1407
 
 // ---- resolution
 
-// The second class's resolutions; a fax driver has no 1200 dpi.
+// The resolutions (20, 21) and their choice (443), rows in order after the targets: the fixed ones, 1200 dpi
+// only for a printer (a fax driver has none), then "Auto" at 300 in the normal print mode without the
+// document's properties kept (asked with the word), else at 600.
 bool IsPrinterOwner(CMemberLists& owner);
-inline constexpr ConverterChoice kResChoices[] = {{&ii::kResLowAuto, IsPrinterOwner},
-                                                  {&production::kResLowAuto},
-                                                  {&ii::kResPlain, IsPrinterOwner},
-                                                  {&production::kResPlain}};
-inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
+inline constexpr Arg kResFixedRows[] = {
+    "200", 200, 200, 2,
+    "300", 300, 300, 1,
+    "600", 600, 600, 3,
+};
+inline constexpr Arg kResAutoLowRows[] = {"Auto", 300, 300, 0};
+inline constexpr Arg kResAutoRows[] = {"Auto", 600, 600, 0};
+inline constexpr ConverterSpec kResFixed{"AC_Res", 1007, production::kResT, kResFixedRows};
+inline constexpr ConverterSpec kResHigh{"AC_Res", 1007, production::kResT, ii::kResHighRows};
+inline constexpr ConverterSpec kResAutoLow{"AC_Res", 1007, production::kResT, kResAutoLowRows,
+                                           production::kNormalNotKept};
+inline constexpr ConverterSpec kResAuto{"AC_Res", 1007, production::kResT, kResAutoRows};
+inline constexpr ConverterChoice kResChoices[] = {
+    {&kResFixed}, {&kResHigh, IsPrinterOwner}, {&kResAutoLow}, {&kResAuto}};
+inline constexpr ChoiceSpec AC_Res = WordBeforeItsConditions({"AC_Res", kResChoices});
 
 }  // namespace grivolt::iii

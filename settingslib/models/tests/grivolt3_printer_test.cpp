@@ -440,14 +440,60 @@ TEST_F(GrivoltIIIPrinter, DeviceUpdateStores) {
   });
 }
 
-// The choices look their targets up, then read each of their conditions once.
+// The choices look their targets up; a word they do not know asks no condition.
 TEST_F(GrivoltIIIPrinter, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_Folding", 1172, {4097, 4112, 320, 326, 497}},
-      {"AC_SeparatorSheet", 1395, {4116, 810}},
-      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
+      {"AC_SeparatorSheet", 1395, {4116}},
+      {"AC_Res", 1007, {20, 21, 443}},
+  });
+  Close();
+}
+
+// The separator sheet and the resolution try their rows in order after the targets, each word asking its
+// conditions with it: "Tray6" the large-capacity tray's kind (once), "Tray8" the finisher, "Auto" the print
+// mode and then the kept document properties; the other words ask nothing.
+TEST_F(GrivoltIIIPrinter, SeparatorAndResolutionAskEachConditionAtItsWord) {
+  const std::vector<Item> sheet = {{4116, 5}, {810, 3}, {807, 4}};
+  const std::vector<Item> res = {{20, 0}, {21, 0}, {443, 9}, {271, 264}, {440, 0}};
+  const std::vector<DWORD> s = {4116}, r = {20, 21, 443};
+  const auto reads = [](const std::vector<DWORD>& targets, std::vector<DWORD> asked, bool assigned) {
+    std::vector<DWORD> all = targets;
+    all.insert(all.end(), asked.begin(), asked.end());
+    for (int i = 0; assigned && i < 2; ++i) all.insert(all.end(), targets.begin(), targets.end());
+    return all;
+  };
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunConverterCallReads(*h->object, {}, {
+      {"AC_SeparatorSheet", 1395, "Off", {sheet, 1, {}, reads(s, {}, true), {}, 0, {{4116, 0}, {810, 3}}}},
+      {"AC_SeparatorSheet", 1395, "Tray4", {sheet, 1, {}, reads(s, {}, true), {}, 0, {{4116, 257}}}},
+      {"AC_SeparatorSheet", 1395, "Tray6", {sheet, 1, {}, reads(s, {810}, true), {}, 0, {{4116, 273}}}},
+      {"AC_SeparatorSheet", 1395, "Tray6",
+       {ItemsWithValues(sheet, {{810, 1}}), 1, {}, reads(s, {810}, true), {}, 0, {{4116, 11}}}},
+      {"AC_SeparatorSheet", 1395, "Tray6",
+       {ItemsWithValues(sheet, {{810, 0}}), 0, {}, reads(s, {810}, false), {}, 0, {{4116, 5}}}},
+      {"AC_SeparatorSheet", 1395, "Tray8", {sheet, 1, {}, reads(s, {807}, true), {}, 0, {{4116, 264}}}},
+      {"AC_SeparatorSheet", 1395, "Tray8",
+       {ItemsWithValues(sheet, {{807, 0}}), 0, {}, reads(s, {807}, false), {}, 0, {{4116, 5}}}},
+      {"AC_Res", 1007, "600", {res, 1, {}, reads(r, {}, true), {}, 0, {{20, 600}, {21, 600}, {443, 3}}}},
+      {"AC_Res", 1007, "1200", {res, 1, {}, reads(r, {}, true), {}, 0, {{20, 1200}, {21, 1200}, {443, 4}}}},
+      {"AC_Res", 1007, "Auto", {res, 1, {}, reads(r, {271, 440}, true), {}, 0, {{20, 300}, {21, 300}, {443, 0}}}},
+      {"AC_Res", 1007, "Auto",
+       {ItemsWithValues(res, {{440, 1}}), 1, {}, reads(r, {271, 440}, true), {}, 0, {{20, 600}, {443, 0}}}},
+      {"AC_Res", 1007, "Auto",
+       {ItemsWithValues(res, {{271, 1}}), 1, {}, reads(r, {271}, true), {}, 0, {{20, 600}, {443, 0}}}},
+  });
+  Close();
+  // The fax class refuses 1200 dpi without asking a condition.
+  InstallFax();
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunConverterCallReads(*h->object, {}, {
+      {"AC_Res", 1007, "1200", {res, 0, {}, reads(r, {}, false), {}, 0, {{20, 0}, {443, 9}}}},
+      {"AC_Res", 1007, "Auto", {res, 1, {}, reads(r, {271, 440}, true), {}, 0, {{20, 300}, {443, 0}}}},
   });
   Close();
 }
