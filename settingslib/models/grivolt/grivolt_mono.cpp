@@ -64,7 +64,7 @@ constexpr MemberSpec kMembers[] = {
     mono::AC_Folding,
     AC_DirectionOfFolding,
     AC_Res,
-    MakeChoice<AC_OutputSelection>,
+    MakeEveryConditionChoice<AC_OutputSelection>,
     mono::AC_UseSaddleStapler,
     AC_PaperTypeForAPS,
     // Colour settings this model refuses.

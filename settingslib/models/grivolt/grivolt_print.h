@@ -8,6 +8,7 @@
 #include "settingslib/models/dumarel/dumarel_print.h"
 #include "settingslib/models/kelvaro/kelvaro_print.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/model_kit.h"
 #include "settingslib/rules/shared_rows.h"
 #include "settingslib/rules/words.h"
@@ -468,8 +469,11 @@ inline constexpr ConverterSpec kOutputPlain{"AC_OutputSelection", 1168, kOutputS
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {{&kOutputStitched},  {&kOutputFolio},
                                                               {&kOutputSaddle},    {&kOutputUnstapled},
                                                               {&kOutputFinisher},  {&kOutputPlain}};
-inline constexpr ChoiceSpec AC_OutputSelection =
-    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
+// Its conditions are asked in the order it names them: the finisher, the booklet tray, the staple, the saddle
+// stapler, the folding, the page composition.
+inline constexpr DWORD kOutputSelectionConditionOrder[] = {807, 794, 320, 496, 4097, 321};
+inline constexpr ChoiceSpec AC_OutputSelection = EveryConditionBeforeTheWordsInOrder(
+    {"AC_OutputSelection", kOutputSelectionChoices}, kOutputSelectionConditionOrder);
 
 // ---- colour keywords this monochrome model refuses (each takes the place of the common converter)
 

@@ -332,7 +332,8 @@ TEST_F(GrivoltMonoConverters, MarginsAgainstAStoredUserPaper) {
 }
 
 // Every converter with conditions looks its targets up, then reads each item its conditions name once, those of
-// single words too, before any word is compared.
+// single words too, before any word is compared; the output selection in the order it names them (the finisher,
+// the booklet tray, the staple, the saddle stapler, the folding, the page composition).
 TEST_F(GrivoltMonoConverters, ConvertersLookTheirTargetsUpThenAskTheirConditionsBeforeTheWords) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -345,7 +346,7 @@ TEST_F(GrivoltMonoConverters, ConvertersLookTheirTargetsUpThenAskTheirConditions
       {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7, 794}},
       {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097, 496, 321}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 496, 4097, 321}},
       {"AC_OutBin", 1001, {266, 807, 794}},
       {"AC_PaperSource", 1000, {265, 769}},
       {"AC_OHPInsertSheetBin", 1075, {389, 769}},
