@@ -218,6 +218,7 @@ int CQvDdmPallund_a::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmPallund_a::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 

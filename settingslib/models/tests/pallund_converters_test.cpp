@@ -178,6 +178,25 @@ TEST_F(PallundConverters, PaperMargins) {
   });
 }
 
+// The margin check yields once first, as every operation of the family does, on each of its classes.
+TEST_F(PallundConverters, PaperMarginCheckYieldsFirst) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  for (const std::string& name : {catalogue::PallundDriverName(0), catalogue::PallundDriverName(2),
+                                  catalogue::PallundFaxDriverName(0), catalogue::PallundFaxDriverName(2)}) {
+    Install(name, "2.5.5.6", PallundItems);
+    PallundItems();
+    ASSERT_NE(Open(), nullptr) << name;
+    for (const MarginCase& c : std::vector<MarginCase>{
+             {"A4", {0, 0, 0, 0}, 1}, {"A4", {501, 0, 0, 0}, 0}, {"SameAsPaperSize", {0, 0, 0, 0}, 0}}) {
+      int answer = -1;
+      EXPECT_EQ(YieldsOf([&] { answer = h->object->GetPaperSizeByName(c.paper, c.margins); }), 1u)
+          << name << " " << c.paper;
+      EXPECT_EQ(answer, c.result) << name << " " << c.paper;
+    }
+    Close();
+  }
+}
+
 TEST_F(PallundConverters, UserForms) {
   RunUserForms({
       {20, 4320, 2970, 1, true},  {21, 4320, 2970, 1, false}, {0, 2970, 2100, 1, false},
