@@ -193,7 +193,7 @@ void FillDefaults(Record* r, bool newer) {
   }
 }
 
-// Reads the chosen stamp into the record: 1 filled, 0 failed.
+// Reads the chosen stamp into the record: 1 filled, 2 the defaults of a new stamp, 0 failed.
 template <class Record>
 int ReadStamp(StampSession& m, const char* stampName, Record* r, bool newer) {
   std::string current;
@@ -204,7 +204,7 @@ int ReadStamp(StampSession& m, const char* stampName, Record* r, bool newer) {
     selected = plat::CompareNoCase(name, current) == 0 ? 1 : 2;
   } else if (current.empty()) {
     FillDefaults(r, newer);
-    return 1;
+    return 2;
   } else {
     name = current;
   }
@@ -375,8 +375,10 @@ int GetImpl(const char* printerName, const char* stampName, Record* record, bool
   StampSession m(printer);
   if (!m.KeepsStamps()) return 0;
   std::memset(record, 0, sizeof *record);
-  if (!ReadStamp(m, stampName, record, newer)) return 0;
-  return extended && !newer ? -1 : 1;
+  const int read = ReadStamp(m, stampName, record, newer);
+  if (read == 0) return 0;
+  // The defaults answer 1 for either generation.
+  return extended && !newer && read == 1 ? -1 : 1;
 }
 
 template <class Record>

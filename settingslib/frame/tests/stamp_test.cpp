@@ -165,10 +165,13 @@ TEST_F(StampTest, NamesAndDefaults) {
                 {d.position, 7},   {d.option148, 1}, {d.threeWay, 1},  {d.option156, 2}, {d.selected, 2},
                 {static_cast<int>(d.userColour), 0}};
   for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(fields[i].got, fields[i].want) << i;
+  // The defaults answer 1 for either generation; a stamp read from an older driver answers -1.
   StampRecordEx x{};
-  EXPECT_EQ(qvPAPI_GetStampEX("Stamps", "", &x), -1);
+  EXPECT_EQ(qvPAPI_GetStampEX("Stamps", "", &x), 1);
   EXPECT_EQ(x.kind, 0);
   EXPECT_EQ(x.bold, 1);
+  EXPECT_EQ(plat::AnsiToUtf16(x.text), u"＜新規＞");
+  EXPECT_EQ(qvPAPI_GetStampEX("Stamps", "Copy", &x), -1);
 }
 
 TEST_F(StampTest, ReadingAStoredStamp) {
@@ -330,7 +333,7 @@ TEST_F(StampTest, TheStoredFontIsFiftyNineBytes) {
 TEST_F(StampTest, TheExtendedStoreSetsTheFontOfAnOlderDriver) {
   Install(1000);
   StampRecordEx x{};
-  ASSERT_EQ(qvPAPI_GetStampEX("Stamps", nullptr, &x), -1);
+  ASSERT_EQ(qvPAPI_GetStampEX("Stamps", nullptr, &x), 1);  // the defaults
   std::strcpy(x.name, "Bold");
   std::strcpy(x.text, "BOLD");
   std::strcpy(x.face, "Mincho");
