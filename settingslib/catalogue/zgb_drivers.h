@@ -1,7 +1,7 @@
 // The ZGB drivers the legacy engine serves itself: the model code of each driver name per system generation,
 // the driver ids, the nine-character tags of the user-form names and the driver files that tell the driver
-// types apart. The maker's names are those of the ZGB layouts (ntmisc_drivers.h, driver_catalogue.h) and one
-// later model each; the label printer is another maker's, the colour printer the OEM brand's.
+// types apart. The maker's names are those of the NT ZGB layouts (ntmisc_drivers.h) and one later model; the
+// label printer is another maker's, the colour printer the OEM brand's.
 #pragma once
 
 #include <cstdint>
@@ -31,23 +31,12 @@ inline constexpr ZgbModelRow kZgbModelRowsNt[] = {
     {kZgbLabelPrinter, 100, 4100, "LUMEO-LBL"}, {kLayoutZgbNt[9], 50, 4050, "ZRVK-5100"},
     {"", 0, 0, ""},
 };
-// The Windows 9x names of the same models: the ZGB layout ranges A (5), B (2) and C (2) and one more of C.
-inline constexpr ZgbModelRow kZgbModelRows95[] = {
-    {"Zegbar 100 PCL", 1, 4001, "ZGB-8100-"}, {"Zegbar 110 PCL", 2, 4002, "ZGB-8200-"},
-    {"Zegbar 120 PCL", 3, 4003, "ZGB-8300-"}, {"Zegbar 130 PCL", 4, 4004, "ZGB-6100-"},
-    {"Zegbar 140 PCL", 5, 4005, "ZGB-6200-"}, {"Zegbar 200 PCL", 6, 4006, "ZGB-6300-"},
-    {"Zegbar 210 PCL", 7, 4007, "ZGB-4100-"}, {"Zegbar 300 PCL", 8, 4008, "ZGB-4200-"},
-    {"Zegbar 310 PCL", 9, 4009, "ZGB-4300-"}, {"Zegbar 320 PCL", 10, 0, "ZGB-4400-"},
-    {kZgbLabelPrinter, 100, 4100, "LUMEO-LBL"}, {"Zorvek 1730 CPCL", 50, 4050, "ZRVK-5100"},
-    {"", 0, 0, ""},
-};
-static_assert(sizeof kZgbModelRowsNt / sizeof kZgbModelRowsNt[0] == 13 &&
-              sizeof kZgbModelRows95 / sizeof kZgbModelRows95[0] == 13);
+// The Windows 9x generation looks the same twelve names up.
+inline constexpr const ZgbModelRow (&kZgbModelRows95)[13] = kZgbModelRowsNt;
+static_assert(sizeof kZgbModelRowsNt / sizeof kZgbModelRowsNt[0] == 13);
 constexpr bool ZgbTagsHaveNineCharacters() {
   for (size_t i = 0; i + 1 < sizeof kZgbModelRowsNt / sizeof kZgbModelRowsNt[0]; ++i)
-    if (kZgbModelRowsNt[i].formTag.size() != 9 || kZgbModelRows95[i].formTag != kZgbModelRowsNt[i].formTag ||
-        kZgbModelRows95[i].model != kZgbModelRowsNt[i].model)
-      return false;
+    if (kZgbModelRowsNt[i].formTag.size() != 9) return false;
   return true;
 }
 static_assert(ZgbTagsHaveNineCharacters());

@@ -66,11 +66,7 @@ TEST(ZgbEntry, RefusedCreations) {
   noData.dataSize = 0;
   const Case cases[] = {
       {"not in the model table", zgbtest::Xp(), unknown, ERROR_INVALID_PRINTER_NAME},
-      {"not in the model table (95)", zgbtest::Win98(), [] {
-         Printer p;
-         p.driver = "Zegbar 100 PCL X";
-         return p;
-       }(), ERROR_INVALID_PRINTER_NAME},
+      {"not in the model table (95)", zgbtest::Win98(), unknown, ERROR_INVALID_PRINTER_NAME},
       {"device mode 0x504", zgbtest::Xp(), old, ERROR_INVALID_PRINTER_NAME},
       {"device mode 0x504 (95)", zgbtest::Win98(), old, ERROR_INVALID_PRINTER_NAME},
       {"driver too old", zgbtest::Xp(), oldFile, 0},

@@ -17,21 +17,21 @@ namespace {
 using zgbtest::Machine;
 using zgbtest::Printer;
 
-// The lookup is exact and case-sensitive in each generation's table.
+// The lookup is exact and case-sensitive; both generations' tables hold the same twelve names.
 TEST(ZgbFamily, ModelLookup) {
   struct Case {
     const char* name;
-    int nt, w95;
+    int model;
   };
   const Case cases[] = {
-      {"Varendo ZGB 8100 PCL", 1, 0},  {"Varendo ZGB 4400 PCL", 10, 0}, {"Zorvek ZGB 5100 PCL", 50, 0},
-      {"Lumeo Label Printer", 100, 100}, {"Zegbar 100 PCL", 0, 1},      {"Zegbar 320 PCL", 0, 10},
-      {"Zorvek 1730 CPCL", 0, 50},     {"varendo ZGB 8100 PCL", 0, 0}, {"Varendo ZGB 8100 PCL X", 0, 0},
-      {"Varendo ZGB 8100", 0, 0},      {"", 0, 0},
+      {"Varendo ZGB 8100 PCL", 1}, {"Varendo ZGB 4300 PCL", 9},   {"Varendo ZGB 4400 PCL", 10},
+      {"Zorvek ZGB 5100 PCL", 50}, {"Lumeo Label Printer", 100},  {"Zegbar 100 PCL", 0},
+      {"Zorvek 1730 CPCL", 0},     {"varendo ZGB 8100 PCL", 0},   {"Varendo ZGB 8100 PCL X", 0},
+      {"Varendo ZGB 8100", 0},     {"", 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FindZgbModelByDriverName(c.name), c.nt) << c.name;
-    EXPECT_EQ(FindZgbModelByDriverNameW95(c.name), c.w95) << c.name;
+    EXPECT_EQ(FindZgbModelByDriverName(c.name), c.model) << c.name;
+    EXPECT_EQ(FindZgbModelByDriverNameW95(c.name), c.model) << c.name;
   }
   EXPECT_EQ(FindZgbModelByDriverName(nullptr), 0);
 }
