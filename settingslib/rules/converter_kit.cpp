@@ -122,7 +122,7 @@ int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) 
     bool gathered = false;
     for (size_t i = 0; i < spec_.choices.size(); ++i) {
       const ConverterChoice& c = spec_.choices[i];
-      if (!serves(c)) continue;
+      if (spec_.ownerTestsAfterTheTargets ? keywordId != c.table->keywordId : !serves(c)) continue;
       if (!gathered) {
         if (!tables_[i]->GatherInto(set, local)) return 0;
         if (spec_.clearsRotationForMixedSizes && keywordId == 1041)
@@ -130,6 +130,7 @@ int CChoiceConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) 
       }
       gathered = true;
       if (inTurn) break;
+      if (!serves(c)) continue;
       for (const ConvGate& g : c.table->gates) ask(g.id);
     }
   }

@@ -97,6 +97,9 @@ struct ChoiceSpec {
   // Conditions before the words: a word whose own word gates fail passes to the next choice instead of
   // refusing the value.
   bool wordGatesPassOn = false;
+  // Targets first: the keyword's first choice looks the targets up whatever the owner tests, which are made
+  // after them (a failing one then refuses, or passes to the next choice).
+  bool ownerTestsAfterTheTargets = false;
 };
 
 constexpr bool SameChoiceItems(std::span<const DWORD> a, std::span<const DWORD> b) {
@@ -113,6 +116,12 @@ constexpr ChoiceSpec TargetsBeforeTheChoice(ChoiceSpec spec) {
           (!SameChoiceItems(a.table->targets, b.table->targets) || !SameChoiceItems(a.table->ntSecond, b.table->ntSecond)))
         throw "the choices of a keyword name different targets";
   spec.targets = ChoiceTargets::BeforeTheChoice;
+  return spec;
+}
+// The targets-first choice making its owner tests after the targets (see ChoiceSpec).
+constexpr ChoiceSpec OwnerTestsAfterTheTargets(ChoiceSpec spec) {
+  spec = TargetsBeforeTheChoice(spec);
+  spec.ownerTestsAfterTheTargets = true;
   return spec;
 }
 // The targets-first choice clearing the rotation for mixed sizes (see ChoiceSpec).

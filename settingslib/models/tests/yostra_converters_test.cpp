@@ -16,7 +16,22 @@ constexpr Item kMailBoxUnit{772, 1};
 constexpr Item kLandscape{7, 2};
 constexpr Item kPortrait{7, 1};
 
-class YostraConverters : public YostraModel {};
+class YostraConverters : public YostraModel {
+ protected:
+  void TearDown() override {
+    YostraModel::TearDown();
+    ResetOsVersionCodeForTests();
+  }
+  // The printer's system, by platform and version.
+  void UseSystem(DWORD platformId, DWORD major, DWORD minor) {
+    plat::MachineInfo info;
+    info.platformId = platformId;
+    info.major = major;
+    info.minor = minor;
+    machine.SetMachine(info);
+    ResetOsVersionCodeForTests();
+  }
+};
 
 // Paper words by the paper-size group (804) and the 8K/16K sizes (806), with their companion sizes (327).
 TEST_F(YostraConverters, PaperSizesByGroup) {
@@ -250,6 +265,30 @@ TEST_F(YostraConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   RunConverterReads(*h->object, {
       {"AC_Staple", 1006, "UpperLeft", {{320, 0}, {326, 0}, {342, 0}, {7, 2}, {295, 1}, {807, 3}}, 1,
        {320, 326, 342, 7, 295, 7, 807, 320, 326, 342, 7, 320, 326, 342, 7}},
+  });
+  Close();
+}
+
+// The buffer check and the graphics disposal look their targets up before they test the system: on Windows 7
+// and on the NT family they read their target, then refuse every word and leave it.
+TEST_F(YostraConverters, SystemTestsFollowTheTargets) {
+  UseSystem(2, 6, 1);
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_DevmodeBufferCheck", 1356, {506}},
+      {"AC_GraphicDisporsal", 1133, {452}},
+  });
+  RunConverterCallReads(*h->object, {}, {
+      {"AC_DevmodeBufferCheck", 1356, "Yes", {.items = {{506, 0}}, .answer = 0, .order = {{506}}, .after = {{506, 0}}}},
+      {"AC_GraphicDisporsal", 1133, "No", {.items = {{452, 0}}, .answer = 0, .order = {{452}}, .after = {{452, 0}}}},
+      {"AC_GraphicDisporsal", 1133, "No", {.items = {{451, 0}}, .answer = 0, .order = {{}}}},
+  });
+  Close();
+  Use9xFamily();
+  ASSERT_NE(Open(), nullptr);
+  RunConverterCallReads(*h->object, {}, {
+      {"AC_GraphicDisporsal", 1133, "Yes", {.items = {{452, 1}}, .answer = 1, .after = {{452, 0}}}},
   });
   Close();
 }

@@ -246,19 +246,21 @@ inline constexpr Arg kMailBoxBinChoiceRows[] = {
 inline constexpr ConverterSpec AC_SpecifyMailBoxBin{"AC_SpecifyMailBoxBin", 1407, kMailBoxBinChoiceT,
                                                     kMailBoxBinChoiceRows};
 
-// The device-mode buffer check (506), on any system but Windows Vista and 7.
+// The device-mode buffer check (506), on any system but Windows Vista and 7, tested once the target is found.
 inline constexpr DWORD kDevmodeBufferCheckT[] = {506};
 inline constexpr ConverterSpec kDevmodeBufferCheck{"AC_DevmodeBufferCheck", 1356, kDevmodeBufferCheckT,
                                                    words::kYesNoRows};
 inline constexpr ConverterChoice kDevmodeBufferCheckChoices[] = {{&kDevmodeBufferCheck, IsNotVistaOr7Owner}};
-inline constexpr ChoiceSpec AC_DevmodeBufferCheck{"AC_DevmodeBufferCheck", kDevmodeBufferCheckChoices};
+inline constexpr ChoiceSpec AC_DevmodeBufferCheck =
+    OwnerTestsAfterTheTargets({"AC_DevmodeBufferCheck", kDevmodeBufferCheckChoices});
 
-// Graphics disposal (452), "Yes" stored as 0, on the Windows 9x family only.
+// Graphics disposal (452), "Yes" stored as 0, on the Windows 9x family only, tested once the target is found.
 inline constexpr DWORD kGraphicDisposalT[] = {452};
 inline constexpr ConverterSpec kGraphicDisposal{"AC_GraphicDisporsal", 1133, kGraphicDisposalT,
                                                 words::kYesNoInvertedRows};
 inline constexpr ConverterChoice kGraphicDisposalChoices[] = {{&kGraphicDisposal, Is9xFamilyOwner}};
-inline constexpr ChoiceSpec AC_GraphicDisporsal{"AC_GraphicDisporsal", kGraphicDisposalChoices};
+inline constexpr ChoiceSpec AC_GraphicDisporsal =
+    OwnerTestsAfterTheTargets({"AC_GraphicDisporsal", kGraphicDisposalChoices});
 
 // The barcode mode (968) switches off image compression (330), the document-property guarantee (440), image
 // smoothing (484) and image disposal (470).

@@ -77,4 +77,46 @@ TEST(ChoiceConverter, LooksItsTargetsUpBeforeTheGatesWhenItsSpecSays) {
   }
 }
 
+bool NeverOwner(CMemberLists&) { return false; }
+bool AlwaysOwner(CMemberLists&) { return true; }
+constexpr ConverterChoice kNeverChoices[] = {{&kModeAuto, NeverOwner}};
+constexpr ConverterChoice kNeverThenFixed[] = {{&kModeAuto, NeverOwner}, {&kModeFixed, AlwaysOwner}};
+constexpr ChoiceSpec AC_ModeOwnerFirst{"AC_Mode", kNeverChoices};
+constexpr ChoiceSpec AC_ModeOwnerAfter = OwnerTestsAfterTheTargets(AC_ModeOwnerFirst);
+constexpr ChoiceSpec AC_ModeOwnerAfterThenFixed = OwnerTestsAfterTheTargets({"AC_Mode", kNeverThenFixed});
+
+// Owner tests after the targets: the targets are looked up (a missing one refuses), then a failing owner test
+// refuses without a gate read, or passes to the next choice; by default a failing test reads nothing.
+TEST(ChoiceConverter, MakesItsOwnerTestsAfterTheTargetsWhenItsSpecSays) {
+  ChoiceOwner o;
+  const struct {
+    const ChoiceSpec* spec;
+    bool all;  // else 81 is missing
+    int result;
+    std::vector<DWORD> reads;
+    LONG second;
+  } cases[] = {
+      {&AC_ModeOwnerFirst, true, 0, {}, 9},
+      {&AC_ModeOwnerAfter, true, 0, {80, 81}, 9},
+      {&AC_ModeOwnerAfter, false, 0, {80}, 9},
+      {&AC_ModeOwnerAfterThenFixed, true, 1, {80, 81, 80, 81, 80, 81}, 9},
+  };
+  for (const auto& k : cases) {
+    auto& c = o.Make<CChoiceConverter>(*k.spec);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    if (k.all)
+      modeltest::AddNotedInts(set, {{80, 9}, {81, 9}, {85, 0}}, reads);
+    else
+      modeltest::AddNotedInts(set, {{80, 9}, {85, 0}}, reads);
+    EXPECT_EQ(c.Convert(1078, "Normal", &set), k.result) << k.reads.size();
+    EXPECT_EQ(reads, k.reads) << k.reads.size();
+    if (k.all) {
+      EXPECT_EQ(GetAttrInt(&set, 81), k.second);
+      EXPECT_EQ(GetAttrInt(&set, 80), k.result ? 1 : 9);
+    }
+    EXPECT_EQ(c.Convert(1078, "Normal", nullptr), k.spec == &AC_ModeOwnerAfterThenFixed ? 1 : 0);
+  }
+}
+
 }  // namespace
