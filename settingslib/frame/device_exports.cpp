@@ -199,8 +199,8 @@ DeviceInfo* CreateDevicePath(const char* name, DWORD flags, DevicePath path) {
   if (name && *name) {
     if (std::strlen(name) > 32 && GetOSType() == 3) {
       ReportIf(flags, kLevelError, 4300);
+      FreeGlobalBlock(mem);  // clears the last error: set it after
       SetLastError(ERROR_INVALID_PRINTER_NAME);
-      FreeGlobalBlock(mem);
       return nullptr;
     }
     lstrcpynA(info->printerName, name, sizeof info->printerName);

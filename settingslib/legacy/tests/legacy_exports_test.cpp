@@ -21,6 +21,7 @@
 #include "settingslib/legacy/tests/spooler_forms.h"
 #include "settingslib/legacy/rtn_fax.h"
 #include "settingslib/legacy/rtn_fax_sendlist.h"
+#include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/legacy/tests/legacy_machine.h"
 #include "settingslib/legacy/tests/rtn_machine.h"
 #include "settingslib/legacy/tests/zgb_machine.h"
@@ -35,6 +36,7 @@ int qvPAPI_Destroy(ApiHandle*);
 int qvPAPI_SetDefaultPrinter(ApiHandle*, int);
 int qvPAPI_SetForm_RTN(const char*, DWORD, int, LONG, LONG, const char*, int);
 int qvPAPI_SetForm_ZGB2(const char*, DWORD, int, LONG, LONG, const char*, int);
+int qvPAPI_DestroyDevice(DeviceInfo*);
 }
 
 namespace {
@@ -270,6 +272,30 @@ TEST(LegacyExports, RefusedUserFormsReachTheClient) {
         EXPECT_EQ(GetLastError(), e == Engine::kZgb ? c.zgbLastError : c.lastError);
         EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "");
       }
+    }
+  }
+}
+
+// On Windows 95 a printer name over 32 characters gives no device block: error 4300 and the last error
+// ERROR_INVALID_PRINTER_NAME reach the client, and nothing is stored.
+TEST(LegacyExports, LongPrinterNamesGiveNoDeviceBlockOnWindows95) {
+  for (bool nt : {true, false}) {
+    legacytest::LegacyMachine m(legacytest::Engine::kRtn, nt);
+    rtntest::Printer p;
+    p.name = std::string(33, 'L');
+    p.mainFile = nt ? "rtnpg2.dll" : "rtnpg2.drv";
+    m.rtn->Add(p);
+    SCOPED_TRACE(nt ? "NT" : "95");
+    SinkScope sink;
+    const auto before = plat::testing::StoreSnapshot::Take();
+    SetLastError(0);
+    DeviceInfo* d = qvPAPI_CreateDevice_RTN(p.name.c_str(), kLogs);
+    EXPECT_EQ(d != nullptr, nt);
+    EXPECT_EQ(GetLastError(), nt ? 0u : static_cast<DWORD>(ERROR_INVALID_PRINTER_NAME));
+    EXPECT_EQ(sink.sink.rows.size(), nt ? 0u : 1u);  // 4300
+    EXPECT_EQ(plat::testing::StoreSnapshot::Take().DiffFrom(before), "");
+    if (d) {
+      EXPECT_EQ(qvPAPI_DestroyDevice(d), 1);
     }
   }
 }
