@@ -75,7 +75,8 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
   static constexpr DWORD kTargets[] = {445};
   static constexpr LONG kHoles[] = {0, 2, 1};  // by hole setting 0, 1, 2
   value_tests::Targets t(set, kTargets);
-  if (!t || GetAttrType(set, 1058) != kAttrInt) return 1;
+  if (!t) return 1;
+  // One read: an absent or non-integer setting reads as -1.
   const LONG setting = GetAttrInt(set, 1058);
   if (setting < 0 || setting > 2) return 1;
   t.Write({kHoles[setting]});

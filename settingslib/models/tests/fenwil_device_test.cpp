@@ -83,7 +83,7 @@ TEST_F(FenwilDevice, RulesRefuseImpossibleOptions) {
 }
 
 // The folded-paper tray asks its trigger, then looks its targets up before it asks the folding; the punch holes
-// and the colour restriction look their target up before they read the setting.
+// and the colour restriction look their target up before they read the setting, once.
 TEST_F(FenwilDevice, OptionConvertersLookTheirTargetsUpBeforeTheirConditions) {
   FenwilItems();
   ASSERT_NE(Open(), nullptr);
@@ -97,7 +97,11 @@ TEST_F(FenwilDevice, OptionConvertersLookTheirTargetsUpBeforeTheirConditions) {
         {{266, 1}, {4097, 0}, {497, 0}}}},
       {"DEVAC_FoldedPaperTray", {{{793, 0}, {266, 20}, {4097, 2}}, 1, {}, std::vector<DWORD>{793, 266, 4097}}},
       {"DEVAC_PunchHoleStatusToPunchHole",
-       {{{445, 0}, {1058, 1}}, 1, {}, std::vector<DWORD>{445, 1058, 1058, 445, 445}, {}, 0, {{445, 2}}}},
+       {{{445, 0}, {1058, 1}}, 1, {}, std::vector<DWORD>{445, 1058, 445, 445}, {}, 0, {{445, 2}}}},
+      {"DEVAC_PunchHoleStatusToPunchHole",
+       {{{445, 0}, {1058, 2}}, 1, {}, std::vector<DWORD>{445, 1058, 445, 445}, {}, 0, {{445, 1}}}},
+      {"DEVAC_PunchHoleStatusToPunchHole",
+       {{{445, 2}, {1058, 3}}, 1, {}, std::vector<DWORD>{445, 1058}, {}, 0, {{445, 2}}}},
       {"DEVAC_RestrictColorMode",
        {{{270, 0}, {1106, 1}}, 1, {}, std::vector<DWORD>{270, 1106, 270, 270}, {}, 0, {{270, 1}}}},
   };
