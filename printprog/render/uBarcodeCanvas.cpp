@@ -309,11 +309,8 @@ void WriteBarcode(TGpGraphics& g, pugi::xml_node node, const CBarcodeAttr& barco
     throw ERenderBound("the barcode " + plat::Utf16ToUtf8(elementPlace(node)) + " has " +
                        std::to_string(barcode.data.size()) + " characters of data, more than " +
                        std::to_string(kMaxBarcodeData));
-  if (const std::u16string box = BarcodeBoxProblem(node, attr); !box.empty()) {
-    notDrawn(box);
-    lmp::log.fin(u"BarCanv", u"writeBarcode.");
-    return;
-  }
+  // A box without area still goes through the symbol's routine, which then draws nothing.
+  const std::u16string box = BarcodeBoxProblem(node, attr);
   bool drawn = false;
   try {
     drawn = isQR(barcode.barcodeType) ? BarcodeMainQR(g, barcode, attr) : BarcodeMain(g, barcode, attr);
@@ -321,7 +318,9 @@ void WriteBarcode(TGpGraphics& g, pugi::xml_node node, const CBarcodeAttr& barco
     notDrawn(plat::Utf8ToUtf16(e.what()));
     throw;
   }
-  if (!drawn) {
+  if (!box.empty()) {
+    notDrawn(box);
+  } else if (!drawn) {
     notDrawn(BarcodeDataProblem(barcode));
   } else if (const double share = BarcodeOnPage(g, attr, barcode.rotate); share < 0.5) {
     // Drawn, but what lies on the page is too little to be read.

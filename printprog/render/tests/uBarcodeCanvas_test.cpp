@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/testing/fixture.h"
 #include "printprog/model/tests/modelTestUtil.h"
@@ -226,6 +227,38 @@ TEST(BarcodeCanvas, TheRendererLogsEachBarcodeItReads) {
        at = text.find("DEBUG[CSvgChildNode]read_barcode.:\r\n", at + 1))
     ++n;
   EXPECT_EQ(n, 1u) << text;
+}
+
+// A symbol whose box has no area still goes through its routine (which draws nothing), then is reported.
+TEST(BarcodeCanvas, AnEmptyBoxStillRunsItsSymbolRoutine) {
+  const struct {
+    std::string page;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {barcode("type=\"JAN\" data=\"490123456789\"", "x=\"20mm\" y=\"20mm\" width=\"0\" height=\"20mm\""),
+       {"TRACE[2>barCanv]writeBarcode. : ", "TRACE[barCanv]writeBarcode. : 200,200,0,200", "TRACE[3>BarcodeMain] : ", "DEBUG[BarcodeMain]BarcodeMain. StartChar:A/A",
+        "TRACE[3<BarcodeMain.] : ", "WARN [barcode]barcode (JAN \"490123456789\") not drawn::the width is 0",
+        "TRACE[2<BarCanv]writeBarcode. : "}},
+      {barcode("type=\"QR_UTF8\" data=\"A\"", "x=\"20mm\" y=\"20mm\" width=\"40mm\" height=\"-4mm\""),
+       {"TRACE[2>barCanv]writeBarcode. : ", "TRACE[barCanv]writeBarcode. : 200,200,400,-40",
+        "TRACE[3>BarcodeMainQR.]A : ", "DEBUG[BarcodeMainQR]BarcodeMainQR.Size::29/29",
+        "TRACE[3<BarcodeMainQR.] : ", "WARN [barcode]barcode (QR_UTF8 \"A\") not drawn::the height is negative",
+        "TRACE[2<BarCanv]writeBarcode. : "}},
+  };
+  for (const auto& c : cases) {
+    plat::testing::MachineFixture machine;
+    lmp::CapturedLog capture(machine, machine.folder() / "logdata", "trace");
+    {
+      Page p(c.page);
+      EXPECT_EQ(p.darkPixels(), 0) << c.page;
+    }
+    EXPECT_EQ(capture.Lines([](const std::string& l) {
+      return l.find("arCanv]") != std::string::npos || l.find("BarcodeMain") != std::string::npos ||
+             l.find("[barcode]") != std::string::npos;
+    }),
+              c.lines)
+        << c.page;
+  }
 }
 
 // The example documents of the web demo: every symbol reads back, and the reader takes every attribute.
