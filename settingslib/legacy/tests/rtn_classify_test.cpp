@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -355,58 +356,23 @@ TEST(RtnClassify, AnEmptyDefaultDeviceModeValueReadsAsNothing) {
   EXPECT_EQ(buffer[0], 7);
 }
 
-// Layouts 300 to 399 report the fourth tray from the three-tray bit (0x200) and store it back there; other
-// layouts of the family leave the field alone.
-TEST(RtnClassify, TheFourthTrayFollowsTheThreeTrayBitOnLayouts300) {
-  struct Case {
-    const char* mainFile;
-    int layout;
-    DWORD stored;
-    SHORT tray4;        // what the get reports
-    SHORT set;          // sTray4 handed to the set
-    DWORD storedAfter;  // the option bits then stored
-  } cases[] = {
-      {"rtnpg4.dll", 300, 0x200, 1, 2, 0},      {"rtnpg4.dll", 300, 0, 2, 1, 0x200},
-      {"rtnpg4.dll", 300, 0x204, 1, 0, 0x204},  {"rtnpg2.dll", 10, 0x200, 0, 2, 0x200},
-      {"rtnpg2.dll", 10, 0, 0, 1, 0},
-  };
-  for (const Case& c : cases) {
-    rtntest::Machine x(rtntest::Xp());
-    rtntest::Printer p;
-    p.mainFile = c.mainFile;
-    p.version = "1.0.0";
-    x.Add(p);
-    ASSERT_EQ(ClassifyPrinterRtn("RTN", 0), 1);
-    ASSERT_EQ(NT40GetDmLayoutRtn(), c.layout);
-    ASSERT_EQ(NT40WritePdField0x8Rtn("RTN", c.stored), 1);
-    DeviceInfo info{};
-    ASSERT_EQ(GetDeviceInfoRtn("RTN", &info, 0), 1);
-    EXPECT_EQ(Field(info, 392), c.tray4) << c.layout << " " << c.stored;
-    DeviceInfo change{};
-    SetField(change, 392, c.set);
-    ASSERT_EQ(SetDeviceInfoRtn("RTN", &change, 0), 1);
-    EXPECT_EQ(NT40ReadPdField0x8Rtn("RTN"), c.storedAfter) << c.layout << " " << c.stored;
-  }
-}
+namespace {
 
-// The layout 9 family reports the printer data's ROM version 1 to 4 as it is stored and stores such a value
-// back; other values are not reported, and the layout 5 family takes nothing from the field.
-TEST(RtnClassify, TheLayout9FamilyReportsTheRomVersion) {
-  struct Case {
-    const char* mainFile;
-    const char* version;
-    int layout;
-    DWORD stored;
-    SHORT reported;
-    SHORT set;
-    DWORD storedAfter;
-  } cases[] = {
-      {"rtnpg2.dll", "1.0.0", 10, 1, 1, 3, 3},   {"rtnpg2.dll", "1.0.0", 10, 4, 4, 0, 4},
-      {"rtnpg2.dll", "1.0.0", 10, 0, 0, 1, 1},   {"rtnpg2.dll", "1.0.0", 10, 5, 0, 5, 5},
-      {"rtnpg2.dll", "1.0.0", 10, 2, 2, 2, 2},   {"rtnpg4.dll", "1.0.0", 300, 3, 3, 4, 4},
-      {"rtnpg0.dll", "1.5.56", 5, 3, 0, 1, 3},
-  };
-  for (const Case& c : cases) {
+// A printer of a main file and version, one of its printer-data fields stored; the device record's field at
+// `offset` as the get reports it, and that field as the set stores it back when the record hands it `set`.
+struct PdFieldCase {
+  const char* mainFile;
+  const char* version;
+  int layout;
+  DWORD stored;
+  SHORT reported;
+  SHORT set;
+  DWORD storedAfter;
+};
+void RunPdFieldCases(size_t offset, const std::function<int(const char*, DWORD)>& write,
+                     const std::function<DWORD(const char*)>& read, const std::vector<PdFieldCase>& cases) {
+  for (const PdFieldCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mainFile << " layout " << c.layout << " stored " << c.stored);
     rtntest::Machine x(rtntest::Xp());
     rtntest::Printer p;
     p.mainFile = c.mainFile;
@@ -414,13 +380,43 @@ TEST(RtnClassify, TheLayout9FamilyReportsTheRomVersion) {
     x.Add(p);
     ASSERT_EQ(ClassifyPrinterRtn("RTN", 0), 1);
     ASSERT_EQ(NT40GetDmLayoutRtn(), c.layout);
-    ASSERT_EQ(NT40WritePdField0x378Rtn("RTN", c.stored), 1);
+    ASSERT_EQ(write("RTN", c.stored), 1);
     DeviceInfo info{};
     ASSERT_EQ(GetDeviceInfoRtn("RTN", &info, 0), 1);
-    EXPECT_EQ(Field(info, 332), c.reported) << c.layout << " " << c.stored;
+    EXPECT_EQ(Field(info, offset), c.reported);
     DeviceInfo change{};
-    SetField(change, 332, c.set);
+    SetField(change, offset, c.set);
     ASSERT_EQ(SetDeviceInfoRtn("RTN", &change, 0), 1);
-    EXPECT_EQ(NT40ReadPdField0x378Rtn("RTN"), c.storedAfter) << c.layout << " " << c.set;
+    EXPECT_EQ(read("RTN"), c.storedAfter) << "set " << c.set;
   }
+}
+
+}  // namespace
+
+// Layouts 300 to 399 report the fourth tray (392) from the three-tray bit (0x200) and store it back there;
+// other layouts of the family leave the field alone.
+TEST(RtnClassify, TheFourthTrayFollowsTheThreeTrayBitOnLayouts300) {
+  RunPdFieldCases(392, NT40WritePdField0x8Rtn, NT40ReadPdField0x8Rtn,
+                  {
+                      {"rtnpg4.dll", "1.0.0", 300, 0x200, 1, 2, 0},
+                      {"rtnpg4.dll", "1.0.0", 300, 0, 2, 1, 0x200},
+                      {"rtnpg4.dll", "1.0.0", 300, 0x204, 1, 0, 0x204},
+                      {"rtnpg2.dll", "1.0.0", 10, 0x200, 0, 2, 0x200},
+                      {"rtnpg2.dll", "1.0.0", 10, 0, 0, 1, 0},
+                  });
+}
+
+// The layout 9 family reports the printer data's ROM version (332) 1 to 4 as it is stored and stores such a
+// value back; other values are not reported, and the layout 5 family takes nothing from the field.
+TEST(RtnClassify, TheLayout9FamilyReportsTheRomVersion) {
+  RunPdFieldCases(332, NT40WritePdField0x378Rtn, NT40ReadPdField0x378Rtn,
+                  {
+                      {"rtnpg2.dll", "1.0.0", 10, 1, 1, 3, 3},
+                      {"rtnpg2.dll", "1.0.0", 10, 4, 4, 0, 4},
+                      {"rtnpg2.dll", "1.0.0", 10, 0, 0, 1, 1},
+                      {"rtnpg2.dll", "1.0.0", 10, 5, 0, 5, 5},
+                      {"rtnpg2.dll", "1.0.0", 10, 2, 2, 2, 2},
+                      {"rtnpg4.dll", "1.0.0", 300, 3, 3, 4, 4},
+                      {"rtnpg0.dll", "1.5.56", 5, 3, 0, 1, 3},
+                  });
 }
