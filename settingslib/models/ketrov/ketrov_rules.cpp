@@ -37,15 +37,22 @@ int OutBinBlocksBySize(CMemberLists& owner, CAttrSet& set, int* result) {
   return value_tests::Decide(result, A);
 }
 
-int OversizeStages(CAttrSet& set, DWORD other, LONG value, LONG large, int* result) {
+int OversizeStages(CAttrSet& set, DWORD other, LONG value, LONG large, bool sideTrayAsked, int* result) {
   static constexpr LONG kOversize[] = {270, 66, 45}, kLong[] = {427, 428, 429}, kLarge[] = {261, 260};
   const auto any = [&](std::span<const LONG> sizes) {
     for (LONG size : sizes)
       if (GetAttrInt(&set, kPaperSize) == size && GetAttrInt(&set, other) == value) return true;
     return false;
   };
+  // The last group's test: the finisher type, then the side tray (asked also for another finisher type when
+  // `sideTrayAsked`).
+  const auto largeGroup = [&] {
+    const bool finisher = GetAttrInt(&set, kFinisher) == large;
+    if (!finisher && !sideTrayAsked) return false;
+    return GetAttrInt(&set, kSideTray) == 0 && finisher;
+  };
   const bool refused = any(kOversize) || (GetAttrInt(&set, kFinisher) != kNoFinisher && any(kLong)) ||
-                       (GetAttrInt(&set, kFinisher) == large && GetAttrInt(&set, kSideTray) == 0 && any(kLarge));
+                       (largeGroup() && any(kLarge));
   return value_tests::Decide(result, refused ? P : A);
 }
 

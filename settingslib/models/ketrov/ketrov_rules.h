@@ -184,18 +184,19 @@ inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{
 
 // The oversize rows (paper size S, `other` = `value`) -> prohibited, tried in three stages as rows are: "A1",
 // "A2" and "10X11"; then, with a finisher (807 read, not 0), the long papers; then, with the finisher type
-// `large` (807 read again) and no side tray (780 read), "SRA3" and "12X18". No match allows.
-int OversizeStages(CAttrSet& set, DWORD other, LONG value, LONG large, int* result);
-template <DWORD Other, LONG Value, LONG Large>
+// `large` (807 read again) and no side tray (780 read; with `SideTrayAsked` whatever 807 holds), "SRA3" and
+// "12X18". No match allows.
+int OversizeStages(CAttrSet& set, DWORD other, LONG value, LONG large, bool sideTrayAsked, int* result);
+template <DWORD Other, LONG Value, LONG Large, bool SideTrayAsked = false>
 int OversizeHook(CMemberLists&, CAttrSet& set, int* result) {
-  return OversizeStages(set, Other, Value, Large, result);
+  return OversizeStages(set, Other, Value, Large, SideTrayAsked, result);
 }
 
 // 6. Oversize and long papers, and the large sizes of finisher type 10, cannot print at their own size; the
 // long papers only with a finisher, the large sizes only without the side tray.
 inline constexpr RuleInput kOutputPaperIn[] = {{kPaperSize}, {kOutputPaperSize}};
 inline constexpr RuleSpec CSR_OUTPUTPAPERSIZEtoPAPERSIZE{"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", kOwner, kOutputPaperIn, {},
-                                                         {}, A, OversizeHook<kOutputPaperSize, 267, kFinisher10>};
+                                                         {}, A, OversizeHook<kOutputPaperSize, 267, kFinisher10, true>};
 
 // The sizes of the tray rules, and the trays each size may come from.
 inline constexpr LONG kTraySizes[] = {70,  11,  8,  88,  12,  6,   259, 280, 14,  5,   276, 3,   281, 44,
@@ -292,7 +293,7 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoOUTBIN{"CSR_PAPERSIZEtoOUTBIN", kOwner,
 inline constexpr RuleInput kDisplayOversizeIn[] = {{kPaperSize}, {kDisplayOversize}};
 inline constexpr RuleSpec CSR_PAPERSIZEtoDISPLAYOVERSIZE{"CSR_PAPERSIZEtoDISPLAYOVERSIZE", kOwner,
                                                          kDisplayOversizeIn, {}, {}, A,
-                                                         OversizeHook<kDisplayOversize, 0, kFinisher10>};
+                                                         OversizeHook<kDisplayOversize, 0, kFinisher10, true>};
 
 // 16. Reverse-side, thin, OHP, label and envelope paper print on one side only, from "Tray5" by the paper type,
 // with automatic selection by its paper type.

@@ -489,21 +489,29 @@ TEST_F(LaterFamilyReads, PostcardOutputBinAndOversizeRules) {
   const std::vector<BinReads> bins = {
       {9, 7, 1, 3}, {260, 7, 0, 1}, {43, 7, 0, 2}, {43, 16, 0, 2}, {427, 0, 0, 3}, {9, 0, 1, 3},
   };
-  const auto oversize = [](LONG finisher) {
+  // `sideTray`: the reads of the last group's test when the finisher type is not the large one (Ketrov asks the
+  // side tray there too, Tolvar only with the large finisher type).
+  const auto oversize = [](LONG finisher, std::vector<DWORD> sideTray) {
+    const auto reads = [&](std::vector<DWORD> head) {
+      head.insert(head.end(), sideTray.begin(), sideTray.end());
+      return head;
+    };
     return std::vector<OversizeReads>{
         {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", 262, 267, 270, finisher, {8, 262, 8, 262}},
-        {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", 262, 267, 9, 0, {8, 262, 8, 8, 8, 807, 807}},
+        {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", 262, 267, 9, 0, reads({8, 262, 8, 8, 8, 807})},
+        {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", 262, 267, 9, 16, reads({8, 262, 8, 8, 8, 807, 8, 8, 8})},
         {"CSR_OUTPUTPAPERSIZEtoPAPERSIZE", 262, 267, 261, finisher, {8, 262, 8, 8, 8, 807, 8, 8, 8, 807, 780, 8, 262}},
         {"CSR_PAPERSIZEtoDISPLAYOVERSIZE", 8194, 0, 427, 7, {8, 8194, 8, 8, 8, 807, 8, 8194}},
+        {"CSR_PAPERSIZEtoDISPLAYOVERSIZE", 8194, 0, 9, 7, reads({8, 8194, 8, 8, 8, 807, 8, 8, 8})},
     };
   };
   std::vector<BinReads> ketrovBins = bins;
   ketrovBins.push_back({260, 10, 0, 1});
   const ReadOrderFamily families[] = {
       {catalogue::KetrovDriverName(0), "6.8.0.15", KetrovItems,
-       {{267, 4, {8, 262, 265, 388}}, {9, 7, {8, 262, 265, 4102}}}, ketrovBins, oversize(10)},
+       {{267, 4, {8, 262, 265, 388}}, {9, 7, {8, 262, 265, 4102}}}, ketrovBins, oversize(10, {807, 780})},
       {catalogue::TolvarDriverName(0), "6.10.0.9", TolvarItems,
-       {{267, 4, {8, 262, 265, 388}}, {9, 7, {8, 262, 265, 4102}}}, bins, oversize(11)},
+       {{267, 4, {8, 262, 265, 388}}, {9, 7, {8, 262, 265, 4102}}}, bins, oversize(11, {807})},
       {catalogue::TalmeqDriverName(), "6.3.0.0", nullptr,
        {{267, 4, {8, 262, 265, 388}}, {9, 7, {8, 262, 265, 4102}}}, {}, {}},
       {catalogue::TembrolDriverName(), "6.2.3.0", nullptr,
