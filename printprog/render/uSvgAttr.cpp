@@ -401,8 +401,8 @@ void CSvgAttr::read_clip_path(const std::u16string& value) {
     return;
   }
   DepthGuard guard(clipDepth);
-  // Each clip reference collects into a path of its own, never into one inherited from an enclosing clip.
-  css->clipPath = std::make_shared<TGpPath>(FillModeAlternate);
+  // Collects into the clip path the context has (shared with the parent), a new one only when it has none.
+  if (!css->clipPath) css->clipPath = std::make_shared<TGpPath>(FillModeAlternate);
   css->isClipSettingMode = true;
   try {
     TInstancing instancing;

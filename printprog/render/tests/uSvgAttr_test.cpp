@@ -348,6 +348,25 @@ TEST(SvgAttrClip, CollectsTheClipPathChildren) {
   EXPECT_EQ(child.css->clipPath, e.css().clipPath);
 }
 
+// A clip reference collects into the context's clip path when it has one (an earlier reference's, or the one
+// shared with the parent), and makes a new one only when it has none.
+TEST(SvgAttrClip, AFurtherReferenceAddsToTheClipPathItHas) {
+  FakeOwner owner;
+  owner.doc.load_string(R"~(<defs><clipPath id="a"><rect/></clipPath><clipPath id="b"><circle/></clipPath></defs>)~");
+  Element e(R"~(<g style="clip-path:url(#a)" clip-path="url(#b)"/>)~", &owner);
+  EXPECT_EQ(owner.drawn, 2);
+  ASSERT_TRUE(e.css().clipPath);
+  const std::shared_ptr<TGpPath> first = e.css().clipPath;
+  e.attr.readAttr(u"clip-path", u"url(#a)");
+  EXPECT_EQ(e.css().clipPath, first);
+
+  CSvgAttr child(e.attr, &owner);
+  child.readAttr(u"clip-path", u"url(#b)");
+  EXPECT_EQ(child.css->clipPath, first);
+  EXPECT_TRUE(child.css->isClipReset);
+  EXPECT_EQ(owner.drawn, 4);
+}
+
 TEST(SvgAttrClip, BadReferencesWarn) {
   struct Case {
     const char* xml;
