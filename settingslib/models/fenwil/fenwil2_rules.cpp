@@ -59,7 +59,8 @@ bool MixedPunchBlockY(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 10
 bool MixedPunchBlockW(CMemberLists&, CAttrSet& set) { return GetAttrInt(&set, 1058) == 2; }
 
 int CoversElsewhereOrNoHoleSetting(CMemberLists& owner, CAttrSet& set, int* result) {
-  if (HasHoleSetting(set) && FactAnswer<&CQvDdmFenwil2::LO_CSR_COVERBINtoCOVERTYPE>(owner, set) == 0) return 0;
+  // The cover trays first; the hole setting only when a cover comes from "Tray5".
+  if (FactAnswer<&CQvDdmFenwil2::LO_CSR_COVERBINtoCOVERTYPE>(owner, set) == 0 && HasHoleSetting(set)) return 0;
   return Decide(result);
 }
 

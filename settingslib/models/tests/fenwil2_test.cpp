@@ -97,6 +97,20 @@ TEST_F(Fenwil2Test, CoverTrayHelperReadsATrayOnlyForACoverOn) {
   Close();
 }
 
+// The punch rule by the cover trays asks the cover-tray helper first, then the hole setting only when a cover
+// comes from "Tray5"; the rows apply only then.
+TEST_F(Fenwil2Test, PunchCoverTrayRuleAsksTheCoverTraysBeforeTheHoleSetting) {
+  Fenwil2Items();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_PUNCHCOVERBINtoPAPERTYPE", {
+      {{{388, 2}, {341, 1}, {404, 0}, {405, 0}, {406, 0}, {1058, 1}}, 1, {388, 341, 404, 405, 406}},
+      {{{388, 2}, {341, 1}, {404, 0}, {405, 0}, {406, 0}, {1058, 0}}, 1, {388, 341, 404, 405, 406}},
+      {{{388, 2}, {341, 1}, {404, 1}, {407, 4}, {1058, 0}}, 1, {388, 341, 404, 407, 1058}},
+      {{{388, 2}, {341, 1}, {404, 1}, {407, 4}, {1058, 4}}, 0, {388, 341, 404, 407, 1058, 341, 388}},
+  });
+  Close();
+}
+
 TEST_F(Fenwil2Test, MemberLists) {
   Fenwil2Items();
   ASSERT_NE(Open(), nullptr);
