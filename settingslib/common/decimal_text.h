@@ -17,7 +17,8 @@ enum class Blanks { None, All };
 //   Saturate    - the value holds at the 64-bit minimum or maximum, as strtol does.
 //   Clamp32     - the value holds at the 32-bit minimum or maximum.
 //   Refuse32    - a value beyond 32 bits is refused.
-enum class Past { StopAdding, Saturate, Clamp32, Refuse32 };
+//   Wrap64      - the magnitude wraps modulo 2^64, so its low bits are those of the whole number.
+enum class Past { StopAdding, Saturate, Clamp32, Refuse32, Wrap64 };
 
 // Signs taken before the digits: '+' or '-', only '-', or none (a sign is then no digit and ends the number).
 enum class Signs { Both, MinusOnly, None };
@@ -54,6 +55,8 @@ inline Reading Read(std::string_view s, Rule rule) {
     const uint64_t digit = static_cast<uint64_t>(s[i] - '0');
     if (rule.past == Past::StopAdding) {
       if (magnitude > (kMax64 - 9) / 10) continue;
+      magnitude = magnitude * 10 + digit;
+    } else if (rule.past == Past::Wrap64) {
       magnitude = magnitude * 10 + digit;
     } else if (rule.past == Past::Saturate) {
       magnitude = magnitude > (limit - digit) / 10 ? limit : magnitude * 10 + digit;

@@ -28,7 +28,7 @@ DWORD PackDriverVersion(std::string_view text) {
     size_t end = text.find('.', i);
     if (end == std::string_view::npos) end = text.size();
     const DWORD v = static_cast<DWORD>(decimal::Read(text.substr(i, end - i), {decimal::Blanks::None,
-                                                                                 decimal::Past::Clamp32,
+                                                                                 decimal::Past::Wrap64,
                                                                                  decimal::Signs::None})
                                            .value);
     key |= (v & 0xFF) << (24 - 8 * part);

@@ -18,6 +18,8 @@ TEST(DdmDriverVersion, Packing) {
       {"6.7.0.9", 0x06070009}, {"1.2", 0x01020000},    {"1.256.0.0", 0x01000000}, {"1..2", 0x01020000},
       {"1.10", 0x010A0000},    {"300", 0x2C000000},    {"", 0},                   {"2.5.20.5", 0x02051405},
       {"3.1b.x.4", 0x03010004}, {"1.2.3.4.5", 0x01020304},
+      // Long parts keep the low 8 bits of their whole number.
+      {"2147483648.2", 0x00020000}, {"4294967297.1", 0x01010000}, {"18446744073709551621.3", 0x05030000},
   };
   for (const auto& [text, key] : cases) EXPECT_EQ(PackDriverVersion(text), key) << text;
 }

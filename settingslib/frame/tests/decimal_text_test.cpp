@@ -65,6 +65,11 @@ TEST(DecimalText, EachRuleReadsTheSameTextsItsOwnWay) {
       {Blanks::All, Past::Refuse32, "2147483648", 0, false, true},
       {Blanks::All, Past::Refuse32, "-2147483648", kMin32, true, false},
       {Blanks::All, Past::Refuse32, "-2147483649", 0, true, true},
+      // No blanks skipped; the magnitude wraps at 64 bits.
+      {Blanks::None, Past::Wrap64, " 5", 0, false, false},
+      {Blanks::None, Past::Wrap64, "4294967297", 4294967297, false, false},
+      {Blanks::None, Past::Wrap64, "18446744073709551621", 5, false, false},
+      {Blanks::None, Past::Wrap64, "99999999999999999999", 7766279631452241919, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\" rule " + std::to_string(static_cast<int>(c.blanks)) + "/" +
