@@ -285,10 +285,10 @@ inline constexpr LONG kThickTypes[] = {1, 2};
 inline constexpr std::array<Arg, 5> kFoldNone{A, P, P, P, P};
 inline constexpr std::array<Arg, 5> kFoldFolio{A, A, A, P, P};
 inline constexpr std::array<Arg, 5> kFoldTri{A, P, P, A, A};
-// The rows of one paper-type attribute after `prefix` (the paper source, or nothing): the common types, the
-// lettered types of automatic selection where `aps`, then "Thick" and "SuperThick" as `thick` gives.
+// The rows of one paper-type attribute after `prefix` (the paper source, or nothing) for every finisher type:
+// the common types, then the lettered types of automatic selection where `aps`.
 template <size_t Pre>
-constexpr auto FoldTypeRows(std::array<Arg, Pre> prefix, bool aps, std::array<Arg, 5> thick) {
+constexpr auto FoldTypeRows(std::array<Arg, Pre> prefix, bool aps) {
   constexpr LONG kThin[] = {12};
   constexpr LONG kPunched[] = {56};
   const auto common = words::Rows(words::Rows(RowsFor<Pre, 5>(prefix, kThin, kFoldNone),
@@ -296,40 +296,53 @@ constexpr auto FoldTypeRows(std::array<Arg, Pre> prefix, bool aps, std::array<Ar
                                   RowsFor<Pre, 5>(prefix, kNoFoldTypes, kFoldNone));
   const auto lettered = words::Rows(RowsFor<Pre, 5>(prefix, kFolioTypesAps, kFoldFolio),
                                     RowsFor<Pre, 5>(prefix, kNoFoldTypesAps, kFoldNone));
-  const auto thickRows = RowsFor<Pre, 5>(prefix, kThickTypes, thick);
-  std::array<Arg, common.size() + lettered.size() + thickRows.size()> rows{};
+  std::array<Arg, common.size() + lettered.size()> rows{};
   size_t at = 0;
   for (Arg a : common) rows[at++] = a;
   if (aps)
     for (Arg a : lettered) rows[at++] = a;
-  for (Arg a : thickRows) rows[at++] = a;
   return std::pair{rows, at};
 }
-// Rows of the tray's paper type (the tail left unused), of the automatic selection's, and of a cover's.
-inline constexpr auto kFoldTrayRows7 = FoldTypeRows<1>({kTray5}, false, kFoldFolio);
-inline constexpr auto kFoldTrayRows = FoldTypeRows<1>({kTray5}, false, kFoldNone);
-inline constexpr auto kFoldApsRows7 = FoldTypeRows<1>({kAuto}, true, kFoldFolio);
-inline constexpr auto kFoldApsRows = FoldTypeRows<1>({kAuto}, true, kFoldNone);
-inline constexpr auto kFoldCoverRows7 = FoldTypeRows<0>({}, false, kFoldFolio);
-inline constexpr auto kFoldCoverRows = FoldTypeRows<0>({}, false, kFoldNone);
 constexpr std::span<const Arg> Used(const auto& rowsAndCount) {
   return std::span<const Arg>(rowsAndCount.first).first(rowsAndCount.second);
 }
-inline constexpr RuleGroup kFoldTrayGroups[] = {{kFinisher, kFinisher7, Used(kFoldTrayRows7)}};
+// Rows of the tray's paper type (the tail left unused), of the automatic selection's, and of a cover's; then
+// "Thick" and "SuperThick", by the finisher type (read once, only when none of those rows matched).
+inline constexpr auto kFoldTrayRows = FoldTypeRows<1>({kTray5}, false);
+inline constexpr auto kFoldApsRows = FoldTypeRows<1>({kAuto}, true);
+inline constexpr auto kFoldCoverRows = FoldTypeRows<0>({}, false);
+inline constexpr auto kFoldTrayThick7 = RowsFor<1, 5>({kTray5}, kThickTypes, kFoldFolio);
+inline constexpr auto kFoldTrayThick = RowsFor<1, 5>({kTray5}, kThickTypes, kFoldNone);
+inline constexpr auto kFoldApsThick7 = RowsFor<1, 5>({kAuto}, kThickTypes, kFoldFolio);
+inline constexpr auto kFoldApsThick = RowsFor<1, 5>({kAuto}, kThickTypes, kFoldNone);
+inline constexpr auto kFoldCoverThick7 = RowsFor<0, 5>({}, kThickTypes, kFoldFolio);
+inline constexpr auto kFoldCoverThick = RowsFor<0, 5>({}, kThickTypes, kFoldNone);
+inline constexpr RuleGroup kFoldTrayGroups[] = {{kFinisher, kFinisher7, kFoldTrayThick7}, {0, 0, kFoldTrayThick}};
 inline constexpr RuleInput kFoldTrayIn[] = {{kPaperSource}, {kPaperType}, {kFoldingType}};
 inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{"CSR_FOLDINGtoPAPERTYPE", kOwner, kFoldTrayIn, kFoldTypeCols,
-                                                 Used(kFoldTrayRows), A, nullptr, kFoldTrayGroups};
-inline constexpr RuleGroup kFoldApsGroups[] = {{kFinisher, kFinisher7, Used(kFoldApsRows7)}};
+                                                 Used(kFoldTrayRows), A, nullptr, kFoldTrayGroups, nullptr,
+                                                 FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
+inline constexpr RuleGroup kFoldApsGroups[] = {{kFinisher, kFinisher7, kFoldApsThick7}, {0, 0, kFoldApsThick}};
 inline constexpr RuleInput kFoldApsIn[] = {{kPaperSource}, {kApsPaperType}, {kFoldingType}};
 inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE{"CSR_FOLDINGtoAPSPAPERTYPE", kOwner, kFoldApsIn, kFoldTypeCols,
-                                                    Used(kFoldApsRows), A, nullptr, kFoldApsGroups};
+                                                    Used(kFoldApsRows), A, nullptr, kFoldApsGroups, nullptr,
+                                                    FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 // While a cover or insert sheet comes from "Tray5".
-inline constexpr RuleGroup kFoldCoverGroups[] = {{kFinisher, kFinisher7, Used(kFoldCoverRows7)}};
+inline constexpr RuleGroup kFoldCoverGroups[] = {{kFinisher, kFinisher7, kFoldCoverThick7},
+                                                 {0, 0, kFoldCoverThick}};
 inline constexpr RuleInput kFoldCoverIn[] = {{kPaperType}, {kFoldingType}};
-inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwner, kFoldCoverIn, kFoldTypeCols,
-                                                Used(kFoldCoverRows), A,
+inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING",
+                                                kOwner,
+                                                kFoldCoverIn,
+                                                kFoldTypeCols,
+                                                Used(kFoldCoverRows),
+                                                A,
                                                 FactHook<&CQvDdmKetrov::LO_CSR_COVERBINtoCOVERTYPE>,
-                                                kFoldCoverGroups};
+                                                kFoldCoverGroups,
+                                                nullptr,
+                                                FlagCall::BeforeRows,
+                                                nullptr,
+                                                GroupCall::AfterOwnRows};
 
 // 41. A back cover or insert sheets need folding mode 0.
 inline constexpr RuleSpec CSR_FINISHING_FOLDtoCOVERSHEET =

@@ -413,6 +413,40 @@ TEST_F(KetrovRules, FoldingRuleReadsTheFinisherAfterItsFirstRows) {
   Close();
 }
 
+// The folding rules over the paper type try the rows of every finisher type first; the finisher type is read
+// once, only when none of them matched, before the rows of "Thick" and "SuperThick".
+TEST_F(KetrovRules, FoldingPaperTypeRulesReadTheFinisherBeforeTheThickRows) {
+  ASSERT_NE(Open(), nullptr);
+  const auto check = [&](const char* name) {
+    CConstraintRule* rule = RuleNamed(*h->object, name);
+    EXPECT_NE(rule, nullptr) << name;
+    return [rule](CAttrSet* set) { return rule ? rule->Check(set) : -1; };
+  };
+  const std::vector<Item> cover = {{404, 1}, {407, 4}};
+  const auto with = [](std::vector<Item> items, const std::vector<Item>& more) {
+    items.insert(items.end(), more.begin(), more.end());
+    return items;
+  };
+  const struct {
+    const char* rule;
+    CallReadsCase reads;
+  } cases[] = {
+      {"CSR_FOLDINGtoPAPERTYPE", {{{265, 4}, {388, 56}, {4097, 2}, {807, 7}}, 1, {0}}},
+      {"CSR_FOLDINGtoPAPERTYPE", {{{265, 4}, {388, 12}, {4097, 4}, {807, 7}}, 0, {0}}},
+      {"CSR_FOLDINGtoPAPERTYPE", {{{265, 4}, {388, 1}, {4097, 4}, {807, 7}}, 1, {1}}},
+      {"CSR_FOLDINGtoPAPERTYPE", {{{265, 4}, {388, 2}, {4097, 4}, {807, 10}}, 0, {1}}},
+      {"CSR_FOLDINGtoPAPERTYPE", {{{265, 4}, {388, 0}, {4097, 4}, {807, 10}}, 1, {1}}},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{{265, 7}, {4102, 36}, {4097, 5}, {807, 10}}, 1, {0}}},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{{265, 7}, {4102, 40}, {4097, 5}, {807, 7}}, 0, {0}}},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{{265, 7}, {4102, 2}, {4097, 5}, {807, 7}}, 1, {1}}},
+      {"CSR_COVERBINtoFOLDING", {with({{388, 12}, {4097, 4}, {807, 7}}, cover), 0, {0}}},
+      {"CSR_COVERBINtoFOLDING", {with({{388, 1}, {4097, 4}, {807, 16}}, cover), 0, {1}}},
+      {"CSR_COVERBINtoFOLDING", {{{388, 1}, {4097, 4}, {807, 16}, {404, 0}, {405, 0}, {406, 0}}, 1, {0}}},
+  };
+  for (const auto& c : cases) ExpectCallReads(c.rule, check(c.rule), {{"807", {807}}}, c.reads);
+  Close();
+}
+
 // The cover and insert-sheet tray rules read the sheet's tray, then the interleaving sheets' tray, then the row.
 TEST_F(KetrovRules, SheetTrayRulesReadTheirTrayBeforeTheOhpTray) {
   ASSERT_NE(Open(), nullptr);
