@@ -54,7 +54,10 @@ int CResetListConverter::Convert(LONG keywordId, const char* value, CAttrSet* se
     if (item.on == ResetOn::NtOnly && !nt) continue;
     if (item.on == ResetOn::W9xOnly && nt) continue;
     if (item.memoryBound && memoryHeld) continue;
-    list.AddItem(item.name, item.id, item.ntDefault, item.w9xDefault);
+    if (item.heldDefault && memoryHeld)
+      list.AddItem(item.name, item.id, *item.heldDefault, *item.heldDefault);
+    else
+      list.AddItem(item.name, item.id, item.ntDefault, item.w9xDefault);
   }
   list.Exclude(value ? value : "");
   list.Apply();

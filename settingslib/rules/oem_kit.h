@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 
 #include "settingslib/frame/attr.h"
@@ -57,7 +58,8 @@ CAttrConverter& MakeLeadByteFreeText(CMemberLists& owner) {
 // Which system family resets an item.
 enum class ResetOn { Both, NtOnly, W9xOnly };
 // One reset item: its name in the exclusion text, its attribute, its default on the NT and on the Windows 9x
-// family, the families that reset it, and whether the memory condition takes it out of the list.
+// family, the families that reset it, whether the memory condition takes it out of the list, and the default
+// on both families while the condition holds, when it has one.
 struct ResetItem {
   const char* name;
   DWORD id;
@@ -65,6 +67,7 @@ struct ResetItem {
   LONG w9xDefault;
   ResetOn on = ResetOn::Both;
   bool memoryBound = false;
+  std::optional<LONG> heldDefault = std::nullopt;
 };
 // The converter: its keyword, the items in list order, and the memory condition (the items marked
 // `memoryBound` are left out while the integer attribute `memoryId` holds one of `memoryValues`).

@@ -187,6 +187,34 @@ TEST(OemRZ2380Converters, PairsTakeTheSecondItemUnlessOfThe9xFamily) {
   }
 }
 
+// The output-bin rows of "SetDefault" take the finisher's default or the other one: each bin is reset once.
+TEST(OemRZ2380Converters, SetDefaultResetsEachOutputBinOnce) {
+  const std::vector<DWORD> bins = {409, 409, 410, 410, 411, 411};
+  std::vector<DWORD> afterFinisher = {644};
+  afterFinisher.insert(afterFinisher.end(), bins.begin(), bins.end());
+  const std::vector<Item> moved = {{409, 5}, {410, 5}, {411, 5}};
+  auto with = [&](LONG finisher) {
+    std::vector<Item> items = {{644, finisher}};
+    items.insert(items.end(), moved.begin(), moved.end());
+    return items;
+  };
+  const std::vector<ConverterCallCase> cases = {
+      {"AC_SPL_SetDefault", 1134, "", {with(1), 1, {}, afterFinisher, {}, 0, {{409, 0}, {410, 0}, {411, 1}}}},
+      {"AC_SPL_SetDefault", 1134, "", {with(0), 1, {}, afterFinisher, {}, 0, {{409, 1}, {410, 0}, {411, 0}}}},
+      {"AC_SPL_SetDefault", 1134, "", {with(kAbsent), 1, {}, bins, {}, 0, {{409, 1}, {410, 0}, {411, 0}}}},
+  };
+  {
+    SCOPED_TRACE("RZ2410");
+    WithoutFamilyBits<CQvDvmdRZ2410> object(4082);
+    RunConverterCallReads(object, {}, cases);
+  }
+  {
+    SCOPED_TRACE("RZ3150");
+    WithoutFamilyBits<CQvDvmdRZ3150> object(4057);
+    RunConverterCallReads(object, {}, cases);
+  }
+}
+
 TEST_F(OemRZ2380, WordsCompareWhole) {
   Use(Family::Nt);
   StartItems();

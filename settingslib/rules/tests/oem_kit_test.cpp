@@ -124,6 +124,7 @@ TEST(OemKitTest, ResetListFromATable) {
       {"Sort", 94, 0, 0, ResetOn::Both, true},
       {"Second", 350, 0, 0, ResetOn::NtOnly},
       {"Form", 262, 0, 0, ResetOn::W9xOnly},
+      {"Bin", 409, 1, 1, ResetOn::Both, false, 0},  // 0 while the condition holds
   };
   static constexpr LONG kMemory[] = {0x26000, kListEnd};
   static constexpr ResetSpec kSpec{"AC_SPL_SetDefault", 1134, kItems, 531, kMemory};
@@ -132,6 +133,7 @@ TEST(OemKitTest, ResetListFromATable) {
   auto setOf = [](LONG memory) {
     auto set = std::make_unique<CAttrSet>(true);
     for (DWORD id : {8u, 94u, 350u, 262u}) set->Add(id, std::make_unique<CAttrIntValue>(1));
+    set->Add(409, std::make_unique<CAttrIntValue>(5));
     set->Add(531, std::make_unique<CAttrIntValue>(memory));
     return set;
   };
@@ -141,10 +143,12 @@ TEST(OemKitTest, ResetListFromATable) {
   EXPECT_EQ(GetAttrInt(set.get(), 94), 0);
   EXPECT_EQ(GetAttrInt(set.get(), 350), 1);
   EXPECT_EQ(GetAttrInt(set.get(), 262), 0);
+  EXPECT_EQ(GetAttrInt(set.get(), 409), 1);
   set = setOf(0x26000);
   EXPECT_EQ(c.Convert(1134, "paperSIZE#", set.get()), 1);
   EXPECT_EQ(GetAttrInt(set.get(), 8), 1);
   EXPECT_EQ(GetAttrInt(set.get(), 94), 1);
+  EXPECT_EQ(GetAttrInt(set.get(), 409), 0);
   EXPECT_EQ(c.Convert(1134, "x", nullptr), 1);
   EXPECT_EQ(c.Convert(1041, "", set.get()), 0);
 }
