@@ -30,9 +30,12 @@ constexpr ValueMapEntry kFirstHopper[] = {{1, 0, 7, 0}, {2, 0, 8, 0}};
 
 // Yes/no (kV6), its inverse (kV11), orientation (kV2), duplex (kV3), booklet direction and grey reproduction
 // (kV18: 0 to 1, 1 to 2).
+// The N-up order at 12 between the orientation and the pages per sheet.
+constexpr RecordField kStatusHead[] = {
+    {0, 8, 0, kPaperSize}, {2, 102, 0, kPaperSize}, {4, 101}, {10, 7, 0, kV2},
+};
 constexpr RecordField kStatusFields[] = {
-    {0, 8, 0, kPaperSize},        {2, 102, 0, kPaperSize},          {4, 101},
-    {10, 7, 0, kV2},              {18, 1024, 0, kPagesPerSheetRZ4020}, {20, 16, 0, kV3},
+    {18, 1024, 0, kPagesPerSheetRZ4020}, {20, 16, 0, kV3},
     {22, 183, 96, kOutput},       {24, 13, 0, kSource},             {26, 12},
     {30, 18, 0, kV6},             {34, 1025, 0, kComposition},      {46, 1026, 0, kPoster},
     {50, 124, 0, kV18},           {62, 135, 0, kPaperType},         {70, 205, 0, kV6},
@@ -46,7 +49,7 @@ constexpr RecordField kStatusFields[] = {
     {1000, 144, 0, kV6},          {1002, 155, 0, kV6},              {1020, 223, 0, kV6},
     {1022, 88, 0, kV6},           {1060, 193, 0, kV6},
 };
-constexpr StatusSpec kStatus{kStatusFields};
+constexpr oem::RZStatusStep kStatusSteps[] = {{kStatusHead, oem::PutNupReadingAll}, {kStatusFields}};
 
 constexpr RecordField kDeviceFields[] = {{270, 514, 0, kD1},
                                          {290, 516, 0, kD1},
@@ -66,7 +69,7 @@ constexpr RZDeviceField kDeviceWrites[] = {{"sDuplexUnit", 270, 514, kD1},
 using namespace oem::rz4020;
 
 int CQvDvmdRZ4020C::GetStatus(PrintStatus* status) {
-  return oem::RZTableStatusBody(*this, status, u"CQvDvmdRZ4020C::GetStatus()", kStatus, oem::PutNupReadingAll);
+  return oem::RZTableStatusBody(*this, status, u"CQvDvmdRZ4020C::GetStatus()", kStatusSteps, {});
 }
 
 int CQvDvmdRZ4020C::GetDeviceInfo(DeviceInfo* info) {

@@ -197,7 +197,8 @@ TEST_F(OemRZ4020C, EmfSpoolLooksItsTargetUpOnEitherFamily) {
 TEST_F(OemRZ4020C, NupOrderReadsItsFourItems) {
   Use(Family::Nt);
   startItems = nullptr;  // from no items, as the install leaves them
-  RunStatusReads("", {193, 114, 94, 115, 116}, {{}});
+  // At its place among the fields: after the orientation, before the pages per sheet.
+  RunStatusReads("", {7, 114, 94, 115, 116, 1024, 193}, {{}});
 }
 
 TEST_F(OemRZ4020C, RecordsAndUserPaper) {
