@@ -5,7 +5,9 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/models/grivolt/grivoltpl_a_print.h"
 #include "settingslib/models/grivolt/grivoltpl_a_rules.h"
+#include "settingslib/rules/finishing_kit.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace grivolt::language {
 namespace {
@@ -24,7 +26,7 @@ constexpr MemberSpec kMembers[] = {
     AC_TrueTypeBitmap,
     MakeWordFirstChoice<AC_UseSaddleStaplerAtTheWord>,
     MakeWordFirstChoice<AC_FoldingAtTheWord>,
-    MakeChoice<AC_Staple>,
+    MakeClass<AC_Staple>,
     MakeChoice<AC_OutputSelection>,
     AC_PaperTypeForAPS,
     // Rules: paper source and OHP tray by paper size.
@@ -98,6 +100,28 @@ constexpr MemberSpec kMembers[] = {
 static_assert(std::size(kMembers) == 14 + 55 + 4 + 1);
 
 }  // namespace
+
+int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  using value_tests::Is;
+  CAttrSet local(false);
+  if (keywordId != 1006 || !value || (set && !GatherTargets(set, kStapleT, local)))
+    return CAttrConverter::Convert(keywordId, value, set);
+  const auto write = [&](std::initializer_list<Arg> values) {
+    return set ? AssignAttributeValues(&local, std::span<const Arg>(values.begin(), values.size())) : 1;
+  };
+  const auto is = [value](const char* word) { return lstrcmpiA(value, word) == 0; };
+  if (is("None")) return Is(set, 320, 11) ? write({0, 0, 0, X, 0, 0}) : write({0, 0, 0, X, X, X});
+  const bool mixed = is("MixSize") || is("MixSize2");
+  if ((mixed || finishing::ChoosePosition(value, finishing::kStaplePositions, false, false).matched) &&
+      !Is(set, 807, 0)) {
+    if (mixed) return is("MixSize") ? write({9, 1542, 1, X, X, X}) : write({10, 1799, 1, X, X, X});
+    const finishing::PositionChoice c = finishing::ChoosePositionAsItNeeds(value, finishing::kStaplePositions, set);
+    return write({c.number, c.code, 0, c.orientation, X, X});
+  }
+  if (is("SaddleStich") && Is(set, 794, 1)) return write({11, 2056, 0, X, 5, 2});
+  return CAttrConverter::Convert(keywordId, value, set);
+}
+
 }  // namespace grivolt::language
 
 CQvDdmGrivoltPL_a::CQvDdmGrivoltPL_a(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,

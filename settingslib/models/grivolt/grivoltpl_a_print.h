@@ -165,9 +165,11 @@ inline constexpr ChoiceSpec AC_FoldingAtTheWord = WordBeforeItsConditions({"AC_F
 // ---- stapling
 
 // Staple (320), code (326), mixed sizes (342), orientation (7), folding (4097) and the saddle stapler's use
-// (4112): positions placed as the base's; "None" also clears folding and the stapler's use when leaving saddle
-// stitching, which sets both.
+// (4112), the targets looked up first: "None" also clears folding and the stapler's use when leaving saddle
+// stitching; a position word needs a finisher, then reads the sheet only as its code needs; saddle stitching
+// needs the booklet tray and sets folding and the stapler's use.
 inline constexpr DWORD kStapleT[] = {320, 326, 342, 7, 4097, 4112};
+// The staple rows by the page's turn and orientation (the MonoPL class's choice of tables).
 template <bool Turned, bool Landscape, bool Saddle>
 inline constexpr auto kStapleRows = words::GeneratedRows<7, 22>([](auto line) {
   line({"None", 0, 0, 0, X, Saddle ? Arg(0) : Arg(X), Saddle ? Arg(0) : Arg(X)});
@@ -195,15 +197,11 @@ constexpr std::span<const ConvGate> StapleGates() {
   constexpr size_t n = (Turned ? 1 : 0) + (Landscape ? 1 : 0) + (Saddle ? 1 : 0);
   return std::span<const ConvGate>(kStapleGates[i], n);
 }
-template <bool Turned, bool Landscape, bool Saddle>
-inline constexpr ConverterSpec kStapleTable{"AC_Staple", 1006, kStapleT, kStapleRows<Turned, Landscape, Saddle>,
-                                            StapleGates<Turned, Landscape, Saddle>(), production::kStapleGates};
-inline constexpr ConverterChoice kStapleChoices[] = {
-    {&kStapleTable<true, true, true>},   {&kStapleTable<true, false, true>},  {&kStapleTable<false, true, true>},
-    {&kStapleTable<false, false, true>}, {&kStapleTable<true, true, false>},  {&kStapleTable<true, false, false>},
-    {&kStapleTable<false, true, false>}, {&kStapleTable<false, false, false>},
+class AC_Staple : public CAttrConverter {
+ public:
+  explicit AC_Staple(CMemberLists& owner) : CAttrConverter(owner, "AC_Staple") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
-inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
 
 // ---- output selection and paper types for automatic selection
 

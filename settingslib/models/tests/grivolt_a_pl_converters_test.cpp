@@ -143,7 +143,6 @@ TEST_F(GrivoltPLAConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
-      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7, 320}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097}},
   });
   Close();
@@ -172,6 +171,35 @@ TEST_F(GrivoltPLAConverters, SaddleAndFoldWordsAskTheirConditionsAtTheWord) {
       {"AC_Folding", 1172, "FoldingFolioMulti", booklet, 1,
        {4097, 4112, 320, 326, 320, 794, 4097, 4112, 320, 326, 4097, 4112, 320, 326}},
       {"AC_Folding", 1172, "FoldingFolioMulti", saddle, 0, {4097, 4112, 320, 326, 320, 794}},
+  });
+  Close();
+}
+
+// The staple words ask each condition at their step: "None" the saddle stitching set, a position word the
+// finisher and then the sheet as its code needs it (its LAND and PORT forms the pages alone), saddle
+// stitching the booklet tray; an unknown word nothing.
+TEST_F(GrivoltPLAConverters, StapleWordsAskTheirConditionsAtTheirStep) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> t = {320, 326, 342, 7, 4097, 4112};
+  const auto then = [&](std::vector<DWORD> asked, int writes) {
+    std::vector<DWORD> r = t;
+    r.insert(r.end(), asked.begin(), asked.end());
+    for (int i = 0; i < writes; ++i) r.insert(r.end(), t.begin(), t.end());
+    return r;
+  };
+  const auto sheet = [&](LONG finisher, LONG booklet) {
+    return std::vector<Item>{{320, 11}, {326, 2056}, {342, 0}, {7, 2}, {4097, 5}, {4112, 2},
+                             {295, 2}, {807, finisher}, {794, booklet}};
+  };
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "Left", sheet(3, 1), 0, then({}, 0)},
+      {"AC_Staple", 1006, "None", sheet(3, 1), 1, then({320}, 2)},
+      {"AC_Staple", 1006, "UpperLeft", sheet(0, 1), 0, then({807}, 0)},
+      {"AC_Staple", 1006, "UpperLeft", sheet(3, 1), 1, then({807, 295, 7}, 2)},
+      {"AC_Staple", 1006, "UpperLeftLAND", sheet(3, 1), 1, then({807, 295}, 2)},
+      {"AC_Staple", 1006, "MixSize", sheet(3, 1), 1, then({807}, 2)},
+      {"AC_Staple", 1006, "SaddleStich", sheet(3, 0), 0, then({794}, 0)},
   });
   Close();
 }
