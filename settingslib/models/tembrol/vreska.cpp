@@ -23,8 +23,8 @@ constexpr MemberSpec kMembers[] = {
     MakeChoice<vreska::AC_SPL_SetDefault>,
     MakeEveryConditionChoice<AC_PaperSize>,
     MakeEveryConditionChoice<AC_OutPaperSize>,
-    MakeChoice<print2::AC_OutBin>,
-    MakeClass<AC_OutputSelection>,
+    MakeEveryConditionChoice<AC_OutBin>,
+    MakeEveryConditionChoice<AC_OutputSelection>,
     AC_PaperType,
     AC_PaperTypeForAPS,
     // Print type, quality and folding direction.

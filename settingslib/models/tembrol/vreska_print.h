@@ -133,27 +133,36 @@ inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, te
                                                   kPaperTypeForApsRows};
 
 // ---- output selection (444) and output bin (266): with the finisher of kind 7 the centre tray stays open to a
-// device with the centre upper tray (798)
+// device with the centre upper tray (798); every condition read once, in the tables' order, before the words
 
+inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWords({"AC_OutBin", print2::kOutBinChoices});
+
+// With the finisher of kind 7 "NotSpecified" takes 24 while staple, punch and folding are all off, else 12.
+inline constexpr ConvGate kFinisherBFinishingOff[] = {
+    {807, tembrol::kSeven}, {326, words::kZero}, {344, words::kZero}, {4097, words::kZero}};
+inline constexpr Arg kOutputSelectionFinishingOffRows[] = {
+    "NotSpecified",        0,  24,
+    "HighCapacityStacker", 1,  12,
+    "CenterTray",          13, 25,
+    "FaceUpTray",          2,  15,
+};
 inline constexpr Arg kOutputSelectionFinishedRows[] = {
     "NotSpecified",        0,  12,
     "HighCapacityStacker", 1,  12,
     "CenterTray",          13, 25,
     "FaceUpTray",          2,  15,
 };
+inline constexpr ConverterSpec kOutputSelectionFinishingOff{"AC_OutputSelection", 1168, print2::kOutputSelectionT,
+                                                            kOutputSelectionFinishingOffRows, kFinisherBFinishingOff,
+                                                            print2::kOutputSelectionGates};
 inline constexpr ConverterSpec kOutputSelectionFinished{"AC_OutputSelection", 1168, print2::kOutputSelectionT,
                                                         kOutputSelectionFinishedRows, print2::kFinisherB,
                                                         print2::kOutputSelectionGates};
 inline constexpr ConverterChoice kOutputSelectionChoices[] = {
-    {&print2::kOutputSelectionFinisherA}, {&kOutputSelectionFinished}, {&print2::kOutputSelectionCenterTray},
-    {&print2::kOutputSelectionPlain}};
-inline constexpr ChoiceSpec kOutputSelectionChoice =
-    TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
-// "NotSpecified" as the Tembrol 2 line's; the other words by these tables.
-class AC_OutputSelection : public print2::AC_OutputSelection {
- public:
-  explicit AC_OutputSelection(CMemberLists& owner) : print2::AC_OutputSelection(owner, kOutputSelectionChoice) {}
-};
+    {&print2::kOutputSelectionFinisherA}, {&kOutputSelectionFinishingOff}, {&kOutputSelectionFinished},
+    {&print2::kOutputSelectionCenterTray}, {&print2::kOutputSelectionPlain}};
+inline constexpr ChoiceSpec AC_OutputSelection =
+    EveryConditionBeforeTheWords({"AC_OutputSelection", kOutputSelectionChoices});
 
 // ---- print type: the hard-disk types need the hard disk (771); the confidential box at 600 dots per inch
 // while the resolution is chosen automatically (443 = 0)

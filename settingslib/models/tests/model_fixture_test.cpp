@@ -68,19 +68,19 @@ TEST_F(ModelFixture, CountedRuleRunnerChecksTheAnswerAndEveryCount) {
 TEST_F(ModelFixture, ReadRunnerTellsTheAnswerTheCountsAndTheOrder) {
   Install(catalogue::VreskaDriverName(), "6.4.0.3", VreskaItems);
   ASSERT_NE(Open(), nullptr);
-  // Without the finisher kind (807) in the items, "NotSpecified" reads the finishing only once the case puts it in.
+  // Without the finisher kind (807) in the items, its read is noted only once the case puts it in.
   const std::vector<Item> items = {{444, 0}, {266, 0}, {798, 1}, {780, 1}, {326, 0}, {344, 0}, {4097, 0}};
-  RunCountedReads(*h->object, "AC_OutputSelection", 1168, items, {326, 344, 4097},
-                  {{"NotSpecified", {{807, 7}}, 1, 3}, {"NotSpecified", {}, 1, 0}});
-  EXPECT_NONFATAL_FAILURE(RunCountedReads(*h->object, "AC_OutputSelection", 1168, items, {326, 344, 4097},
-                                          {{"NotSpecified", {{807, 7}}, 0, 3}}),
+  RunCountedReads(*h->object, "AC_OutputSelection", 1168, items, {807},
+                  {{"NotSpecified", {{807, 7}}, 1, 1}, {"NotSpecified", {}, 1, 0}});
+  EXPECT_NONFATAL_FAILURE(RunCountedReads(*h->object, "AC_OutputSelection", 1168, items, {807},
+                                          {{"NotSpecified", {{807, 7}}, 0, 1}}),
                           "c.answer");
-  EXPECT_NONFATAL_FAILURE(RunCountedReads(*h->object, "AC_OutputSelection", 1168, items, {326, 344, 4097},
+  EXPECT_NONFATAL_FAILURE(RunCountedReads(*h->object, "AC_OutputSelection", 1168, items, {807},
                                           {{"NotSpecified", {{807, 7}}, 1, 2}}),
                           "reads of");
   const std::vector<Item> kind7 = ItemsWithValues(items, {{807, 7}});
-  // The targets, the kind, the finishing, then the write through the targets looked up.
-  const std::vector<DWORD> order = {444, 266, 807, 807, 326, 344, 4097, 444, 266, 444, 266};
+  // The targets, the kind, the finishing, the trays, then the write through the targets looked up.
+  const std::vector<DWORD> order = {444, 266, 807, 326, 344, 4097, 798, 780, 444, 266, 444, 266};
   RunConverterReads(*h->object, {{"AC_OutputSelection", 1168, "NotSpecified", kind7, 1, order}});
   EXPECT_NONFATAL_FAILURE(RunConverterReads(*h->object, {{"AC_OutputSelection", 1168, "NotSpecified", kind7, 1,
                                                           {order.rbegin(), order.rend()}}}),
@@ -89,11 +89,11 @@ TEST_F(ModelFixture, ReadRunnerTellsTheAnswerTheCountsAndTheOrder) {
   CAttrConverter* selection = ConverterNamed(*h->object, "AC_OutputSelection");
   ASSERT_NE(selection, nullptr);
   auto call = [&](CAttrSet* set) { return selection->Convert(1168, "NotSpecified", set); };
-  const std::vector<DWORD> head = {444, 266, 807}, tail(order.begin() + 7, order.end());
+  const std::vector<DWORD> head = {444, 266, 807}, tail(order.begin() + 8, order.end());
   ExpectCallReads("first", call, {}, {kind7, 1, {}, std::nullopt, head});
-  ExpectCallReads("skip", call, {}, {kind7, std::nullopt, {}, tail, std::nullopt, 7});
+  ExpectCallReads("skip", call, {}, {kind7, std::nullopt, {}, tail, std::nullopt, 8});
   EXPECT_NONFATAL_FAILURE(ExpectCallReads("first", call, {}, {kind7, 1, {}, std::nullopt, tail}), "*c.first");
-  EXPECT_NONFATAL_FAILURE(ExpectCallReads("skip", call, {}, {kind7, 1, {}, tail, std::nullopt, 6}), "*c.order");
+  EXPECT_NONFATAL_FAILURE(ExpectCallReads("skip", call, {}, {kind7, 1, {}, tail, std::nullopt, 7}), "*c.order");
   // The values the set holds afterwards; looking at them counts no read.
   auto none = [](CAttrSet*) { return 1; };
   ExpectCallReads("after", none, {}, {.items = {{444, 3}}, .answer = 1, .order = std::vector<DWORD>{}, .after = {{444, 3}}});
@@ -111,8 +111,8 @@ TEST_F(ModelFixture, ReadRunnerTellsTheAnswerTheCountsAndTheOrder) {
 TEST_F(ModelFixture, RefusedWordAndFirstReadRunnersTellTheReads) {
   Install(catalogue::VreskaDriverName(), "6.4.0.3", VreskaItems);
   ASSERT_NE(Open(), nullptr);
-  ExpectRefusedWordReads(*h->object, {{"AC_OutBin", 1001, {266, 444, 807, 798}}});
-  EXPECT_NONFATAL_FAILURE(ExpectRefusedWordReads(*h->object, {{"AC_OutBin", 1001, {807, 798, 266, 444}}}),
+  ExpectRefusedWordReads(*h->object, {{"AC_OutBin", 1001, {266, 444, 807, 798, 780}}});
+  EXPECT_NONFATAL_FAILURE(ExpectRefusedWordReads(*h->object, {{"AC_OutBin", 1001, {807, 798, 780, 266, 444}}}),
                           "c.reads");
   const std::vector<Item> disk = {{334, 1}, {794, 1}, {771, 0}, {1429, 0}, {331, 0}};
   RunDeviceConverterFirstReads(*h->object, {{"DEVAC_HDD", disk, {334, 794, 771}}});

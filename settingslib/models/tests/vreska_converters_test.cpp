@@ -291,20 +291,32 @@ TEST_F(VreskaConverters, PaperTypesOutputAndDefaults) {
   }, kWorkingOnly);
 }
 
-// The output selection asks the staple, punch and folding settings only for "NotSpecified" with the finisher of
-// kind 7; the other words and finishers do not read them.
-TEST_F(VreskaConverters, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
+// The output bin and the output selection read each of their conditions once, in their tables' order, before
+// any word: the finishing settings for every word and finisher, no tray asked again at its word.
+TEST_F(VreskaConverters, OutputConvertersReadEveryConditionOnceBeforeTheWords) {
   VreskaItems();
   ASSERT_NE(Open(), nullptr);
   RunCountedReads(*h->object, "AC_OutputSelection", 1168,
                   {{444, 0}, {266, 0}, {807, 7}, {798, 1}, {780, 1}, {326, 0}, {344, 0}, {4097, 0}},
                   {326, 344, 4097},
                   {{"NotSpecified", {}, 1, 3},
-                   {"HighCapacityStacker", {}, 1, 0},
-                   {"FaceUpTray", {}, 1, 0},
-                   {"CenterTray", {}, 1, 0},
-                   {"NotSpecified", {{807, 10}}, 1, 0},
-                   {"NotSpecified", {{807, 0}}, 1, 0}});
+                   {"HighCapacityStacker", {}, 1, 3},
+                   {"FaceUpTray", {}, 1, 3},
+                   {"CenterTray", {}, 1, 3},
+                   {"NotSpecified", {{807, 10}}, 1, 3},
+                   {"NotSpecified", {{807, 0}}, 1, 3}});
+  const std::vector<Item> bin = {{266, 0}, {444, 0}, {807, 10}, {798, 1}, {780, 1}};
+  const std::vector<Item> selection = {{444, 0}, {266, 0}, {807, 10}, {798, 1},
+                                       {780, 1}, {326, 1}, {344, 0},  {4097, 0}};
+  RunConverterReads(*h->object, {
+      {"AC_OutBin", 1001, "MainTray", bin, 1, {266, 444, 807, 798, 780, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "CenterUpperTray", bin, 1, {266, 444, 807, 798, 780, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "SideJun", bin, 1, {266, 444, 807, 798, 780, 266, 444, 266, 444}},
+      {"AC_OutputSelection", 1168, "NotSpecified", selection, 1,
+       {444, 266, 807, 326, 344, 4097, 798, 780, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "FaceUpTray", selection, 1,
+       {444, 266, 807, 326, 344, 4097, 798, 780, 444, 266, 444, 266}},
+  });
   Close();
 }
 
@@ -490,8 +502,8 @@ TEST_F(VreskaConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 267, 325, 321, 404, 405, 406, 336, 339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
       {"AC_OutPaperSize", 1002, {262, 806, 804}},
-      {"AC_OutBin", 1001, {266, 444, 807, 798}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 798}},
+      {"AC_OutBin", 1001, {266, 444, 807, 798, 780}},
+      {"AC_OutputSelection", 1168, {444, 266, 807, 326, 344, 4097, 798, 780}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
       {"AC_PrintType", 1131, {334, 336, 404, 405, 406, 321, 267, 440, 271, 350, 20, 21, 968, 443}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
