@@ -10,6 +10,7 @@
 #include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/rules/fax_destination.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -17,11 +18,6 @@ using namespace modeltest;
 
 constexpr const char* kMainteVersion = "2.5.49.1";
 constexpr const char* kVariantVersion = "2.5.54.1";
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 class DorvelMainte : public FaxDestinationTest {
  protected:

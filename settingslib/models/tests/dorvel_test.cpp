@@ -19,6 +19,7 @@
 #include "settingslib/models/tests/job_owner_reads.h"
 #include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 #include "settingslib/rules/fax_destination.h"
 #include "settingslib/rules/tests/trace_lines.h"
 
@@ -72,11 +73,6 @@ TEST_F(DorvelVersions, NameAndVersionChooseTheClass) {
           Row(4, false, "3.0.0.0"),
       },
       DorvelItems);
-}
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 class Dorvel : public ModelTest {

@@ -16,6 +16,7 @@
 #include "settingslib/models/tests/fax_destination_runner.h"
 #include "settingslib/models/tests/dorvel_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 #include "settingslib/rules/fax_destination.h"
 
 namespace {
@@ -26,10 +27,6 @@ constexpr const char* kVupVersion = "2.6.0.3";
 
 std::string DriverOf(int model, bool fax) {
   return fax ? catalogue::DorvelFaxDriverName(model) : catalogue::DorvelDriverName(model);
-}
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 void PutText(void* record, size_t offset, const std::string& text) {
   std::memcpy(static_cast<BYTE*>(record) + offset, text.c_str(), text.size() + 1);

@@ -12,6 +12,7 @@
 #include "settingslib/models/tests/drisel_items.h"
 #include "settingslib/rules/model_base.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -23,10 +24,6 @@ class DriselConverters : public ModelTest {
 };
 
 const std::vector<Item> kFinisher = {{773, 1}};
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 // The items with the values of `b` in place of theirs.
 std::vector<Item> Changed(std::vector<Item> a, const std::vector<Item>& b) {
   for (const Item& n : b)

@@ -9,6 +9,7 @@
 #include "settingslib/models/drisel/drisel.h"
 #include "settingslib/models/tests/drisel_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -39,10 +40,6 @@ class DriselRules : public ModelTest {
 // A stapled or punched set printed to an output size and delivered to the finisher.
 const std::vector<Item> kStapled = {{262, 9}, {266, 12}};
 const std::vector<Item> kPunched = kStapled;
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST_F(DriselRules, CopiesLayoutAndPrintTypes) {
   RunRules({

@@ -11,15 +11,11 @@
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/drovask_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
 using namespace modeltest;
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 class DrovaskTest : public ModelTest {
  protected:

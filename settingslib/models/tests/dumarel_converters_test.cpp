@@ -9,6 +9,7 @@
 #include "settingslib/models/dumarel/dumarel_print.h"
 #include "settingslib/models/tests/dumarel_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 #include "settingslib/rules/model_base.h"
 
 namespace {
@@ -25,10 +26,6 @@ class DumarelConverters : public ModelTest {
 // Finisher (807 = 3), exit-2 tray (798), side tray (780), tray module (805), large tray (769).
 const std::vector<Item> kFinisher = {{807, 3}};
 const std::vector<Item> kExit2 = {{798, 1}};
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 // What the rules need besides: thick paper from the bypass; staples to the finisher bin, collated, on an
 // output size of their own; punched sheets to the output tray on an output size of their own; mixed-size
 // finishing with mixed-size printing.

@@ -8,6 +8,7 @@
 
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/dumarel_items.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -15,10 +16,6 @@ using namespace modeltest;
 
 using DumarelRules = DumarelTest<>;
 
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 // Staples to the finisher bin, collated, on an output size of their own; punched sheets to the output tray on
 // an output size of their own.
 const std::vector<Item> kStapled = {{266, 12}, {18, 1}, {262, 9}};

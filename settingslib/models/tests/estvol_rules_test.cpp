@@ -6,15 +6,11 @@
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/models/tembrol/estvol.h"
 #include "settingslib/models/tests/estvol_items.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
 using namespace modeltest;
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 using EstvolRules = EstvolTest;
 

@@ -10,6 +10,7 @@
 #include "settingslib/models/frelsk/frelsk.h"
 #include "settingslib/models/tests/frelsk_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -33,10 +34,6 @@ class FrelskRules : public ModelTest {
 
 // Tray5 (265 = 4), the finisher bin (266 = 12), two-sided long-edge printing (16 = 2).
 const std::vector<Item> kTray5 = {{265, 4}};
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST_F(FrelskRules, OptionsAndFinisher) {
   RunRules({

@@ -10,6 +10,7 @@
 #include "settingslib/models/tests/grivolt_a_items.h"
 #include "settingslib/rules/model_base.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ constexpr Item kBooklet{794, 1};
 constexpr Item kLargeTray{769, 1};
 constexpr Item kOffsetTray{770, 1};
 constexpr Item kSideTray{780, 1};
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 class GrivoltAConverters : public ModelTest {
  protected:

@@ -10,6 +10,7 @@
 #include "settingslib/models/grivolt/grivoltpl_a.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ constexpr Item kFinisher{807, 3};
 constexpr Item kNoFinisher{807, 0};
 constexpr Item kBooklet{794, 1};
 constexpr Item kLargeFeeder{810, 3};
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 class GrivoltPLAConverters : public ModelTest {
  protected:

@@ -11,6 +11,7 @@
 #include "settingslib/models/grivolt/grivoltpl_a.h"
 #include "settingslib/models/tests/grivolt_a_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ using namespace modeltest;
 constexpr Item kManualFeed{265, 4};
 constexpr Item kLargeFeeder{810, 3};
 constexpr Item kCollated{18, 1};
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // A staple position needs collation, an explicit output size and the finisher bin.
 const std::vector<Item> kStapled = {kCollated, {262, 9}, {266, 12}};

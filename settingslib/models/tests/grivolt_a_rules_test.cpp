@@ -15,6 +15,7 @@
 #include "settingslib/models/tests/grivolt_a_items.h"
 #include "settingslib/models/tests/job_owner_reads.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);
 
@@ -28,11 +29,6 @@ constexpr Item kLand{7, 2};
 constexpr Item kTwoUp{295, 2};
 constexpr Item kCollated{18, 1};
 constexpr Item kHardDisk{771, 1};
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // A staple position needs collation, an explicit output size and the finisher bin.
 const std::vector<Item> kStapled = {kCollated, {262, 9}, {266, 12}};

@@ -12,6 +12,7 @@
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
 #include "settingslib/models/tests/grivolt_ii_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -22,10 +23,6 @@ constexpr Item kLargeFeeder{810, 3};
 constexpr Item kCollated{18, 1};
 constexpr Item kCustomSize{8, 256};
 
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 // The custom size's edges, short and long.
 std::vector<Item> Custom(LONG shortEdge, LONG longEdge, const std::vector<Item>& more = {}) {
   return With({kCustomSize, {555, shortEdge}, {556, longEdge}, {10, shortEdge}, {9, longEdge}}, more);

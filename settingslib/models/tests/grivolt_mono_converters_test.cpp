@@ -11,6 +11,7 @@
 #include "settingslib/models/tests/grivolt_mono_items.h"
 #include "settingslib/rules/model_base.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -21,11 +22,6 @@ constexpr Item kFinisher{807, 3};
 constexpr Item kBooklet{794, 1};
 constexpr Item kLargeTray{769, 1};
 constexpr Item kOffsetTray{770, 1};
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 class GrivoltMonoConverters : public ModelTest {
  protected:

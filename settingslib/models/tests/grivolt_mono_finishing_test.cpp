@@ -6,6 +6,7 @@
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/tests/grivolt_mono_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);
 
@@ -18,11 +19,6 @@ constexpr Item kShortEdge{16, 3};
 constexpr Item kLand{7, 2};
 constexpr Item kTwoUp{295, 2};
 constexpr Item kOutA4{262, 9};
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // A4 stapled at an edge or corner: collated, into the finisher, with an explicit output size.
 const std::vector<Item> kStapled = {{18, 1}, kOutA4, {266, 12}};

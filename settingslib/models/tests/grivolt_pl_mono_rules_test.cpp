@@ -7,6 +7,7 @@
 #include "settingslib/models/grivolt/grivolt_monopl.h"
 #include "settingslib/models/tests/grivolt_pl_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ const std::vector<Item> kStitched = {{320, 11}, {18, 1}, kOutA4, kBookletBin};
 // The saddle stapler's Yes and Fold modes of A4 into the booklet tray.
 const std::vector<Item> kModeYes = {{4112, 2}, kOutA4, kBookletBin};
 const std::vector<Item> kModeFold = {{4112, 1}, kOutA4, kBookletBin};
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 class GrivoltMonoPLRules : public ModelTest {
  protected:

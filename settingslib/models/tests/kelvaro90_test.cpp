@@ -13,6 +13,7 @@
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/kelvaro_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ class Kelvaro90 : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::KelvaroDriverName(2), "2.5.48.2", KelvaroLaterItems); }
 };
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 const std::vector<Item> kFolder = {{793, 1}};
 

@@ -14,6 +14,7 @@
 #include "settingslib/models/tests/kelvaro_items.h"
 #include "settingslib/rules/model_base.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ class KelvaroConverters : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::KelvaroDriverName(1), "2.5.1.30", KelvaroItems); }
 };
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // Which class a product's driver makes at a version, each on a machine of its own.
 enum class Made { None, Base, Variant, Enhance, EnhanceVariant, EnhPL, K90, K9000 };

@@ -9,6 +9,7 @@
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/kelvaro_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ class KelvaroEnhance : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::KelvaroDriverName(1), "2.5.38.3", KelvaroItems); }
 };
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST_F(KelvaroEnhance, MemberOrder) {
   KelvaroItems();

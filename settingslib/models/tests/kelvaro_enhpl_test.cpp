@@ -11,6 +11,7 @@
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/kelvaro_items.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -20,11 +21,6 @@ class KelvaroEnhPL : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::KelvaroDriverName(1), "2.5.46.1", KelvaroLaterItems); }
 };
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 const std::vector<Item> kNoFeeder = {{810, 0}}, kBothTrays = {{810, 1}}, kTray6Only = {{810, 2}};
 

@@ -14,6 +14,7 @@
 #include "settingslib/models/tests/job_owner_reads.h"
 #include "settingslib/models/tests/noted_values.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ class KelvaroRules : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::KelvaroDriverName(1), "2.5.1.30", KelvaroItems); }
 };
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST_F(KelvaroRules, RuleOrder) {
   KelvaroItems();

@@ -9,6 +9,7 @@
 #include "settingslib/models/tests/lorvan_items.h"
 #include "settingslib/rules/model_base.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -52,10 +53,6 @@ TEST_F(LorvanRules, MemberListsAfterConstruction) {
 }
 
 const std::vector<Item> kBooklet = {{321, 2}, {16, 2}, {262, 9}};
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST_F(LorvanRules, FormsLayoutsAndCovers) {
   RunRules({

@@ -8,6 +8,7 @@
 #include "settingslib/models/morvick/morvick_rules.h"
 #include "settingslib/models/tests/morvick_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ class MorvickRules : public ModelTest {
 };
 
 const std::vector<Item> kBooklet = {{321, 2}, {16, 2}, {262, 9}};
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST_F(MorvickRules, FormsLayoutsAndCovers) {
   RunRules({

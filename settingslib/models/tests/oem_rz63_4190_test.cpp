@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/oem_rz_fixture.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -45,10 +46,6 @@ class OemRZ4190C : public TwoFamilyTest {
 // The sides of user paper n (1 to 5) as start items.
 std::vector<Item> Sides(int n, LONG first, LONG second) {
   return {{static_cast<DWORD>(161 + n), first}, {static_cast<DWORD>(166 + n), second}};
-}
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 TEST_F(OemRZ4190C, RegistrationMembersAndNoIgnoredItems) {

@@ -4,6 +4,7 @@
 #include "settingslib/models/orbaldi/orbaldi.h"
 #include "settingslib/models/tests/orbaldi_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -14,10 +15,6 @@ class OrbaldiConverters : public ModelTest {
   void SetUp() override { Install(OrbaldiLastName(), "6.3.0.8", OrbaldiItems); }
 };
 
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 const std::vector<Item> kFinisher10 = {{807, 10}};
 const std::vector<Item> kFinisher3 = {{807, 3}, {1058, 3}};
 const std::vector<Item> kNoFinisher = {{807, 0}, {1058, 0}, {794, 0}};

@@ -8,6 +8,7 @@
 #include "settingslib/models/orbaldi/orbaldi_rules.h"
 #include "settingslib/models/tests/orbaldi_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -18,10 +19,6 @@ class OrbaldiRules : public ModelTest {
   void SetUp() override { Install(OrbaldiFirstName(), "6.3.0.8", OrbaldiItems); }
 };
 
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 // The finishers: kind 10 (without a punch unit or booklet tray), kind 3 with the three-hole unit, none.
 const std::vector<Item> kFinisher10 = {{807, 10}, {1058, 0}, {794, 0}};
 const std::vector<Item> kFinisher3 = {{807, 3}, {1058, 3}};

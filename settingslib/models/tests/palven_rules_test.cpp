@@ -6,6 +6,7 @@
 #include "settingslib/models/palven/palven.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/palven_items.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -18,10 +19,6 @@ class PalvenRules : public ModelTest {
 
 const std::vector<Item> kThreeTrays = {{805, 3}};
 const std::vector<Item> kDuplexUnit = {{775, 1}};
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST_F(PalvenRules, CopiesAndScaledSizes) {
   RunRules({

@@ -10,15 +10,11 @@
 #include "settingslib/models/pontisk/pontisk.h"
 #include "settingslib/models/tests/pontisk_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
 using namespace modeltest;
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 class PontiskRules : public ModelTest {
  protected:
@@ -277,7 +273,6 @@ TEST_F(PontiskRules, StapleClassAndMaskTryEachSizeInTurn) {
   ExpectCallReads("mask, A3 as printed", maskC, {}, {{{262, 267}, {8, 8}}, 34, {}, {{262, 8, 262, 8, 262, 262, 8}}});
   Close();
 }
-
 
 // The cover and insert-sheet tray rules read the sheet's tray, then the OHP insert sheets' tray, then the row.
 TEST_F(PontiskRules, SheetTrayRulesReadTheirTrayBeforeTheOhpTray) {

@@ -11,6 +11,7 @@
 #include "settingslib/models/pruvel/pruvel.h"
 #include "settingslib/models/tests/pruvel_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ class PruvelPL2 : public ModelTest {
     return 0;
   }
 };
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 const std::vector<Item> kThird = {{810, 4}};
 const std::vector<Item> kTrimmer = {{828, 1}, {794, 1}};

@@ -10,6 +10,7 @@
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/pruvel_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ class PruvelPL : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::PruvelDriverName(1), "2.7.0.14", PruvelPLItems); }
 };
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST_F(PruvelPL, RegistrationByNameAndVersion) {
   RunRegistrationCases(

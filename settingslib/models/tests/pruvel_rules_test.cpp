@@ -11,6 +11,7 @@
 #include "settingslib/models/pruvel/pruvel.h"
 #include "settingslib/models/tests/pruvel_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -20,11 +21,6 @@ class PruvelRules : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::PruvelDriverName(1), "2.6.0.9", PruvelItems); }
 };
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // The paper-source rule of each generation: the custom paper's sides read once for all the feeders' windows,
 // and "UserSetting" tried among the sizes at their own size, after the fixed sizes and before the user papers

@@ -8,15 +8,11 @@
 #include "settingslib/models/qt5200lk/qt5200lk_print.h"
 #include "settingslib/models/tests/qt5200lk_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
 using namespace modeltest;
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST_F(QT5200LKTest, TheDriverSelectsTheModel) {
   QT5200LKItems();

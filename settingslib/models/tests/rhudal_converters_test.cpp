@@ -9,6 +9,7 @@
 #include "settingslib/models/tests/rhudal_items.h"
 #include "settingslib/rules/model_base.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ class RhudalConverters : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::RhudalDriverName(), "2.5.0.0", RhudalItems); }
 };
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // The installed driver version chooses the class, or none.
 class RhudalVersions : public ModelTest {};

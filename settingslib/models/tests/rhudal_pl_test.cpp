@@ -14,6 +14,7 @@
 #include "settingslib/models/rhudal/rhudal_pl.h"
 #include "settingslib/models/tests/rhudal_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -35,10 +36,6 @@ class RhudalPL : public ModelTest {
 };
 
 const std::vector<Item> kDuplexUnit = {{775, 1}};
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // Both classes register the Rhudal name; the later version key chooses this one.
 class RhudalPLVersions : public ModelTest {};

@@ -8,6 +8,7 @@
 #include "settingslib/models/rhudal/rhudal.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/rhudal_items.h"
+#include "settingslib/models/tests/item_lists.h"
 
 extern "C" {
 uintptr_t qvPAPI_SetApplication(uintptr_t);
@@ -38,10 +39,6 @@ class RhudalRules : public ModelTest {
 
 const std::vector<Item> kHardDisk = {{771, 1}};
 const std::vector<Item> kDuplexUnit = {{775, 1}};
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST_F(RhudalRules, CopiesAgainstCoversPrintTypesAndInsertSheets) {
   RunRules({

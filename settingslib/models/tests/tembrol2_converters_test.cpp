@@ -7,6 +7,7 @@
 #include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tembrol_items.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -73,10 +74,6 @@ TEST_F(Tembrol2Converters, DeviceOptionCorrections) {
 
 // The small sizes print on thick paper from "Tray5".
 const std::vector<Item> kThickFromTray5 = {{265, 4}, {388, 1}};
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST_F(Tembrol2Converters, PaperSizesByTheDevicesGroupAndMixedSizes) {
   RunSettings({

@@ -5,6 +5,7 @@
 #include "settingslib/models/tembrol/tembrol2.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tembrol_items.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -14,11 +15,6 @@ class Tembrol2Rules : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::Tembrol2DriverName(), "6.5.0.6", Tembrol2Items); }
 };
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST_F(Tembrol2Rules, ReplacedRulesComeOnceAtTheEnd) {
   Tembrol2Items();

@@ -6,6 +6,7 @@
 #include "settingslib/models/tembrol/tembrol.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tembrol_items.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ class TembrolConverters : public ModelTest {
 // The finisher kinds and units of the device.
 const std::vector<Item> kNoFinisher = {{807, 0}};
 const std::vector<Item> kFinisherA = {{807, 10}};
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 // The small sizes print on thick paper from "Tray5".
 const std::vector<Item> kThickFromTray5 = {{265, 4}, {388, 1}};
 

@@ -9,6 +9,7 @@
 #include "settingslib/models/tembrol/tembrol_rules.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/tembrol_items.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -100,10 +101,6 @@ TEST_F(TembrolRules, MixedSizeFinishing) {
 
 const std::vector<Item> kBooklet = {{321, 2}, {16, 2}, {262, 9}};
 const std::vector<Item> kPoster = {{321, 1}};
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 TEST_F(TembrolRules, PostersBookletsAndFolds) {
   RunRules({

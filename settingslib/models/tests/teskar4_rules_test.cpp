@@ -5,6 +5,7 @@
 #include "settingslib/models/teskar4/teskar4.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/teskar4_items.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -15,10 +16,6 @@ class Teskar4Rules : public ModelTest {
   void SetUp() override { Install(Teskar4FirstName(), "6.5.0.6", Teskar4Items); }
 };
 
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 // The finishers: kind 3 with the three-hole unit, kind 10 without punch unit or booklet tray; kind 7 with the
 // two-or-four-hole unit is the start.
 const std::vector<Item> kFinisher3 = {{807, 3}, {1058, 3}};

@@ -14,15 +14,11 @@
 #include "settingslib/models/tests/tolbrisk_items.h"
 #include "settingslib/models/tolbrisk/tolbrisk.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
 using namespace modeltest;
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 class Tolbrisk : public ModelTest {
  protected:

@@ -14,6 +14,7 @@
 #include "settingslib/models/v7qa/v7qa.h"
 #include "settingslib/rules/model_base.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -25,10 +26,6 @@ class V7QAConverters : public ModelTest {
 };
 
 const std::vector<Item> kFinisher = {{773, 1}};
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // Each name at the least version and above chooses its class with its model id; below it no class serves it.
 class V7QARegistrations : public ModelTest {};

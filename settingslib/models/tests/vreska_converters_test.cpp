@@ -10,15 +10,12 @@
 #include "settingslib/models/tembrol/vreskafax.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vreska_items.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
 using namespace modeltest;
 
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 // Small sizes and envelopes print on thick paper from "Tray5".
 const std::vector<Item> kThickFromTray5 = {{265, 4}, {388, 1}};
 

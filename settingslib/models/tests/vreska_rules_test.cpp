@@ -7,15 +7,12 @@
 #include "settingslib/models/tembrol/vreska.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vreska_items.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
 using namespace modeltest;
 
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 // A setting that every rule allows; the cases set their conflicts through the items.
 constexpr const char* kAny = "Collate:Yes";
 // Interleaf sheets on with OHP paper from "Tray5" and the sheets from "Tray1": allowed as it is.

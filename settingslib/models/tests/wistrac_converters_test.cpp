@@ -15,15 +15,11 @@
 #include "settingslib/models/wistrac/wistrac.h"
 #include "settingslib/rules/model_base.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
 using namespace modeltest;
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 class WistracConverters : public ModelTest {
  protected:

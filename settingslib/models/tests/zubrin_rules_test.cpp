@@ -8,6 +8,7 @@
 #include "settingslib/catalogue/zubrin_drivers.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/zubrin_items.h"
+#include "settingslib/models/tests/item_lists.h"
 #include "settingslib/models/zubrin/zubrin.h"
 #include "settingslib/models/zubrin/zubrin_rules.h"
 #include "settingslib/rules/model_base.h"
@@ -22,11 +23,6 @@ class ZubrinRules : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::ZubrinDriverName(), "6.9.0.6", ZubrinItems); }
 };
-
-std::vector<Item> With(std::vector<Item> a, const std::vector<Item>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 const std::vector<Item> kBooklet = {{321, 2}, {16, 2}};
 const std::vector<TextItem> kUserName = {{1033, "User"}};
