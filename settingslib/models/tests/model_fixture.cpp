@@ -385,6 +385,15 @@ void ModelTest::Use9xFamily() {
   machine.SetMachine(plat::MachineInfo{});
 }
 
+void ModelTest::UseSystem(DWORD platformId, DWORD major, DWORD minor) {
+  plat::MachineInfo info;
+  info.platformId = platformId;
+  info.major = major;
+  info.minor = minor;
+  machine.SetMachine(info);
+  ResetOsVersionCodeForTests();
+}
+
 void ModelTest::RunSettings(const std::vector<SettingCase>& cases, bool stored) {
   for (const SettingCase& c : cases) {
     SCOPED_TRACE(c.settings);

@@ -658,6 +658,8 @@ class ModelTest : public ::testing::Test {
   // Objects made from now on take the Windows 9x family's version code, while the printer's driver is still
   // found where the NT family keeps it (the fixture installs drivers there only); TearDown ends it.
   void Use9xFamily();
+  // The printer's system, by platform and version; the system's code is read afresh.
+  void UseSystem(DWORD platformId, DWORD major, DWORD minor);
   ApiHandle* Open(DWORD flags = 0) {
     Close();
     h = qvPAPI_Create(nullptr, printer.c_str(), flags);

@@ -55,17 +55,6 @@ void Unchanged(DeviceInfo& d) {
 class OrbaldiClassicDevice : public ModelTest {
  protected:
   void SetUp() override { Install(OrbaldiClassicName(), "2.7.0.7", OrbaldiClassicItems); }
-  void TearDown() override {
-    ModelTest::TearDown();
-    ResetOsVersionCodeForTests();
-  }
-  void UseSystem(DWORD major, DWORD minor) {
-    plat::MachineInfo info;
-    info.major = major;
-    info.minor = minor;
-    machine.SetMachine(info);
-    ResetOsVersionCodeForTests();
-  }
 };
 
 TEST_F(OrbaldiClassicDevice, OptionRules) {
@@ -165,7 +154,7 @@ TEST_F(OrbaldiClassicDevice, StatusFields) {
 TEST_F(OrbaldiClassicDevice, StatusBySystem) {
   const PrintStatus later = Status({{506, 1}});
   EXPECT_EQ(Word(&later, 1050), 1);
-  UseSystem(6, 1);
+  UseSystem(2, 6, 1);
   const PrintStatus seven = Status({{506, 1}});
   EXPECT_EQ(Word(&seven, 1050), 0);
 }

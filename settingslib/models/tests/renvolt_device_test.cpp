@@ -48,17 +48,6 @@ void RenvoltDeviceItems() {
 class RenvoltDevice : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::RenvoltDriverName(0), "2.6.0.3", RenvoltItems); }
-  void TearDown() override {
-    ModelTest::TearDown();
-    ResetOsVersionCodeForTests();
-  }
-  void UseSystem(DWORD major, DWORD minor) {
-    plat::MachineInfo info;
-    info.major = major;
-    info.minor = minor;
-    machine.SetMachine(info);
-    ResetOsVersionCodeForTests();
-  }
 };
 
 TEST_F(RenvoltDevice, OptionRules) {
@@ -145,7 +134,7 @@ TEST_F(RenvoltDevice, StatusFields) {
 TEST_F(RenvoltDevice, StatusBySystem) {
   const PrintStatus later = Status({{506, 1}});
   EXPECT_EQ(Word(&later, 1050), 1);
-  UseSystem(6, 1);
+  UseSystem(2, 6, 1);
   const PrintStatus seven = Status({{506, 1}});
   EXPECT_EQ(Word(&seven, 1050), 0);
 }

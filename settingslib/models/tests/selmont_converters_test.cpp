@@ -15,19 +15,6 @@ using namespace modeltest;
 class SelmontConverters : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::SelmontLiteDriverName(), "2.6.0.5", SelmontItems); }
-  void TearDown() override {
-    ModelTest::TearDown();
-    ResetOsVersionCodeForTests();
-  }
-  // The printer's system, by platform and version.
-  void UseSystem(DWORD platformId, DWORD major, DWORD minor) {
-    plat::MachineInfo info;
-    info.platformId = platformId;
-    info.major = major;
-    info.minor = minor;
-    machine.SetMachine(info);
-    ResetOsVersionCodeForTests();
-  }
 };
 
 // Each driver name selects the base model from its least version on, up to the family's end.

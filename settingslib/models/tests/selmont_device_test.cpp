@@ -33,17 +33,6 @@ bool Zero(const void* record, size_t first, size_t last) {
 class SelmontDevice : public ModelTest {
  protected:
   void SetUp() override { Install(catalogue::SelmontLiteDriverName(), "2.6.0.5", SelmontItems); }
-  void TearDown() override {
-    ModelTest::TearDown();
-    ResetOsVersionCodeForTests();
-  }
-  void UseSystem(DWORD major, DWORD minor) {
-    plat::MachineInfo info;
-    info.major = major;
-    info.minor = minor;
-    machine.SetMachine(info);
-    ResetOsVersionCodeForTests();
-  }
   PrintStatus Status(const std::vector<Item>& given) {
     SelmontItems();
     Given(given);
@@ -79,7 +68,7 @@ TEST_F(SelmontDevice, StatusBySystem) {
   const PrintStatus later = Status({{506, 1}});
   EXPECT_EQ(Word(&later, 1050), 1);
   EXPECT_EQ(Word(&later, 208), 0);
-  UseSystem(6, 1);
+  UseSystem(2, 6, 1);
   const PrintStatus seven = Status({{506, 1}});
   EXPECT_EQ(Word(&seven, 1050), 0);
 }

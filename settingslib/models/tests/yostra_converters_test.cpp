@@ -18,19 +18,6 @@ constexpr Item kPortrait{7, 1};
 
 class YostraConverters : public YostraModel {
  protected:
-  void TearDown() override {
-    YostraModel::TearDown();
-    ResetOsVersionCodeForTests();
-  }
-  // The printer's system, by platform and version.
-  void UseSystem(DWORD platformId, DWORD major, DWORD minor) {
-    plat::MachineInfo info;
-    info.platformId = platformId;
-    info.major = major;
-    info.minor = minor;
-    machine.SetMachine(info);
-    ResetOsVersionCodeForTests();
-  }
 };
 
 // Paper words by the paper-size group (804) and the 8K/16K sizes (806), with their companion sizes (327).
