@@ -256,6 +256,13 @@ int Call(PrnAPIEntry* entry, BYTE* devmode, int slot, LONG value, const char* te
   return entry->slots[slot](entry, devmode, value, text);
 }
 
+// Word keywords served only while another slot of the record is filled.
+struct SlotNeed {
+  LONG keyword;
+  int slot;
+};
+constexpr SlotNeed kSlotNeeds[] = {{1144, 140}};  // InsertPaperManualDir beside InsertSheetTray
+
 constexpr LONG kYes = 2900;
 constexpr LONG kNo = 2901;
 
@@ -415,6 +422,8 @@ int FindKeywordSlot(LONG keywordId, SlotUse use) {
 
 int CallEnumSlot(PrnAPIEntry* entry, BYTE* devmode, LONG keywordId, LONG value) {
   if (Listed(kWordWithoutSlot, keywordId)) return 1;
+  for (const SlotNeed& n : kSlotNeeds)
+    if (n.keyword == keywordId && (!entry || !entry->slots[n.slot])) return 0;
   return Call(entry, devmode, FindKeywordSlot(keywordId, SlotUse::kWord), value, nullptr);
 }
 

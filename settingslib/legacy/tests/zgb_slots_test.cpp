@@ -147,4 +147,22 @@ TEST(ZgbSlots, SharedSlotsAndTheVersionCheck) {
   }
 }
 
+// InsertPaperManualDir goes to its slot only while the insert-sheet tray slot is filled; without it the set
+// fails before the slot and stores nothing.
+int g_manualDirCalls = 0;
+TEST(ZgbSlots, InsertPaperManualDirNeedsTheInsertSheetTraySlot) {
+  for (bool filled : {true, false}) {
+    Handle x(zgbtest::Xp());
+    ASSERT_NE(x.h, nullptr);
+    g_manualDirCalls = 0;
+    x.h->entry->slots[144] = [](PrnAPIEntry*, BYTE*, LONG v, const char*) { return ++g_manualDirCalls, v == 2671 ? 1 : 0; };
+    if (!filled) x.h->entry->slots[140] = nullptr;
+    const std::vector<BYTE> before(x.h->entry->settings, x.h->entry->settings + kLegacySettingsSize);
+    EXPECT_EQ(LO_SetDispatch(x.h, "InsertPaperManualDir:LEF"), filled ? 1 : 0) << filled;
+    EXPECT_EQ(g_manualDirCalls, filled ? 1 : 0) << filled;
+    EXPECT_EQ(std::vector<BYTE>(x.h->entry->settings, x.h->entry->settings + kLegacySettingsSize), before) << filled;
+    x.h->entry->slots[140] = &IgnoreInvalidKeyword;
+  }
+}
+
 }  // namespace
