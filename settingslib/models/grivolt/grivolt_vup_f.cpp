@@ -87,7 +87,7 @@ int DEVAC_ROMVERSION::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4097, 4112, 271, 963, 967};
   CAttrSet local(false);
   if (!value_tests::Gather(set, kTargets, local)) return 1;
-  if (Is(set, 1029, 1) || Is(set, 1029, 3)) {
+  if (value_tests::IsAny(set, 1029, {1, 3})) {
     if (Is(set, 4112, 1)) {
       const Arg values[] = {0, 0, X, X, X};
       AssignAttributeValues(&local, values);

@@ -158,6 +158,28 @@ TEST_F(GrivoltVup, RomAdjustmentAndFinisherRule) {
   }
 }
 
+// The ROM adjustment looks its five targets up, then asks the ROM version once for each of its two steps.
+TEST_F(GrivoltVup, RomAdjustmentAsksTheVersionOncePerStep) {
+  const std::vector<Item> fold = {{4097, 5}, {4112, 1}, {271, 257}, {963, 1}, {967, 1}};
+  const std::vector<DWORD> first = {4097, 4112, 271, 963, 967, 1029};
+  for (int d : {kFirst1064, kSecond1066}) {
+    SCOPED_TRACE(kDrivers[d].what);
+    Use(d);
+    GrivoltVupItems();
+    ASSERT_NE(Open(), nullptr);
+    CAttrConverter* rom = ConverterNamed(h->object->deviceConverters, "DEVAC_ROMVERSION");
+    ASSERT_NE(rom, nullptr);
+    for (LONG version : {1, 2, 3, 4, 5}) {
+      ExpectCallReads("ROM " + std::to_string(version), [&](CAttrSet* set) { return rom->Convert(0, nullptr, set); },
+                      {{"1029", {1029}}}, {.items = With(fold, {{1029, version}}), .answer = 1, .counts = {2},
+                                           .first = first});
+    }
+    ExpectCallReads("no ROM version", [&](CAttrSet* set) { return rom->Convert(0, nullptr, set); }, {{"1029", {1029}}},
+                    {.items = fold, .answer = 1, .counts = {0}, .after = {{4097, 5}, {4112, 1}, {271, 257}, {963, 0}, {967, 0}}});
+    Close();
+  }
+}
+
 TEST_F(GrivoltVup, DeviceFieldsRead) {
   constexpr size_t kSorter = offsetof(DeviceInfo, sMailBoxSorter), kBins = offsetof(DeviceInfo, sOutBinCapsMailN);
   constexpr size_t kRom = offsetof(DeviceInfo, sRomVersion);
