@@ -99,6 +99,8 @@ int CConstraintRule::EvaluateRow(CAttrSet* set, int* result, std::span<const Arg
   static constexpr Arg kZero(0);
   // The conditions keep the texts of the values themselves, not of copies.
   auto take = [&]() -> const Arg& { return next < values.size() ? values[next++] : kZero; };
+  // The first value belongs to the first condition input; without one it is passed over.
+  if (condInputs == 0) take();
   std::vector<Condition> conds;
   for (size_t i = 0; i < condInputs; ++i) {
     const RuleInput& in = inputs_[i];

@@ -146,9 +146,13 @@ struct RuleSpec {
     // A rule with columns needs the column input and at least one more.
     if (!columns.empty() && inputs.size() < 2) throw "a rule with columns needs at least two inputs";
     if (rows.size() % stride() != 0) throw "rule rows do not fill whole lines";
+    // A line passes over its first value when no input takes it.
+    if (in.empty() && !r.empty()) throw "a rule with rows needs an input";
     if (when == FlagCall::AfterOwnRows && gc == GroupCall::BeforeRows) throw "flags after own rows need a later group";
-    for (const RuleGroup& grp : groups)
+    for (const RuleGroup& grp : groups) {
       if (grp.rows.size() % stride() != 0) throw "rule group rows do not fill whole lines";
+      if (in.empty() && !grp.rows.empty()) throw "a rule with rows needs an input";
+    }
   }
 };
 

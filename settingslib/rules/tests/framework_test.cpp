@@ -265,6 +265,30 @@ TEST(TableRule, AScratchRuleEvaluatesRows) {
   EXPECT_EQ(scratch.EvaluateRow(&set, &result, single), 0);
 }
 
+// A line whose rule gives no input a value of it (no inputs, or one input that opens the columns) passes over
+// its first value: the results start at the second.
+TEST(TableRule, ALineWithoutAConditionValuePassesOverItsFirstValue) {
+  Owner o;
+  CConstraintRule scratch(o, "");
+  CAttrSet set(true);
+  Put(set, 7, 4);
+  scratch.ClearInputs();
+  int result = 7;
+  const Arg none[] = {P, A};
+  EXPECT_EQ(scratch.EvaluateRow(&set, &result, none), 1);
+  EXPECT_EQ(result, A);
+  scratch.AddInput(7, kAttrInt);
+  const Arg cols[] = {3, 4};
+  EXPECT_EQ(scratch.SetColumns(cols), 1);
+  const Arg single[] = {A, A, P};  // column 3, then column 4
+  result = 7;
+  EXPECT_EQ(scratch.EvaluateRow(&set, &result, single), 1);
+  EXPECT_EQ(result, P);
+  // A table of rows for a rule without inputs is refused: its lines would lose their one value.
+  static const Arg rows[] = {A};
+  EXPECT_ANY_THROW(RuleSpec("CSR_NONE", "CQvDdmTest", {}, {}, rows));
+}
+
 TEST(TableRule, MatchRowAnswers) {
   CAttrSet set(true);
   Put(set, 1, 4);
