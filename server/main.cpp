@@ -57,11 +57,14 @@ int main() {
   }
   Options options = ProductOptions(settings);
   options.dataLock = dataLock;
+  // A pair that cannot be read says why; one that does not match says only the message.
   std::string err = LoadTlsPair(settings, dataDir, options.certPem, options.keyPem);
-  if (err.empty() && !IsMatchingPair(options.certPem, options.keyPem))
-    err = "the certificate and the private key do not form a pair";
   if (!err.empty()) {
     std::fprintf(stderr, "init err 578782\n%s\n", err.c_str());
+    return 1;
+  }
+  if (!IsMatchingPair(options.certPem, options.keyPem)) {
+    std::fprintf(stderr, "init err 578782\n");
     return 1;
   }
 

@@ -130,7 +130,8 @@ TEST_F(TlsTest, MismatchedPairEndsTheStart) {
   auto [status, err] = RunServer(root_, "XDG_DATA_HOME=" + (root_ / "data").string() + " LMD_TLS_CERT=" +
                                             (root_ / "a.pem").string() + " LMD_TLS_KEY=" + (root_ / "b.key").string());
   EXPECT_NE(0, status);
-  EXPECT_EQ(0u, err.rfind("init err 578782\n", 0)) << err;
+  // The message alone: a pair that does not match needs no further reason.
+  EXPECT_EQ("init err 578782\n", err);
 
   options_.keyPem = keyB;
   Service service(options_);
