@@ -13,6 +13,12 @@ bool IntOf(const CAttrSet* set, DWORD id, LONG* value) {
 }
 }  // namespace
 
+std::optional<LONG> IntIn(const CAttrSet* set, DWORD id) {
+  LONG v = 0;
+  if (!IntOf(set, id, &v)) return std::nullopt;
+  return v;
+}
+
 bool Is(const CAttrSet* set, DWORD id, LONG value) {
   LONG v = 0;
   return IntOf(set, id, &v) && v == value;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "settingslib/rules/framework.h"
@@ -28,6 +29,10 @@ bool IsAny(const CAttrSet* set, DWORD id, std::initializer_list<LONG> values);
 inline bool IsAny(const CAttrSet& set, DWORD id, std::initializer_list<LONG> values) { return IsAny(&set, id, values); }
 bool IsAny(const CAttrSet* set, DWORD id, std::span<const LONG> values);
 inline bool IsAny(const CAttrSet& set, DWORD id, std::span<const LONG> values) { return IsAny(&set, id, values); }
+
+// The attribute's integer, read once, to test against several values in turn; none for an absent one or one
+// of another type.
+std::optional<LONG> IntIn(const CAttrSet* set, DWORD id);
 
 // A rule hook's decision: `value` into the result, answering 1 (decided).
 inline int Decide(int* result, int value) {

@@ -113,8 +113,10 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   CAttrSet local(false);
   if (!GatherTargets(set, kTargets, local)) return 1;
   auto write = [&](std::span<const Arg> values) { AssignAttributeValues(&local, values); };
-  if (Is(set, 807, 0) || Is(set, 807, 3)) {
-    if (Is(set, 807, 0)) {
+  // The finisher and then the punch unit, each read once for the cases it selects.
+  const std::optional<LONG> finisher = value_tests::IntIn(set, 807);
+  if (finisher == 0 || finisher == 3) {
+    if (finisher == 0) {
       const Arg cleared[] = {1, 0, 0, 0, 0, 0, kAny, 0, 0, kAny, kAny, kAny, kAny, kAny};
       write(cleared);
       if (Is(set, 770, 0)) {
@@ -123,11 +125,12 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
       }
     } else {
       Arg punch = kAny, unit = 1, holes = 0;
-      if (Is(set, 1058, 3)) {
+      const std::optional<LONG> fitted = value_tests::IntIn(set, 1058);
+      if (fitted == 3) {
         unit = 3, holes = 2;
-      } else if (Is(set, 1058, 2) && Is(set, 445, 1)) {
+      } else if (fitted == 2 && Is(set, 445, 1)) {
         punch = 0;
-      } else if (Is(set, 1058, 4)) {
+      } else if (fitted == 4) {
         unit = 4, holes = Is(set, 445, 2) ? 2 : 0;
       }
       const Arg values[] = {kAny, kAny, kAny, punch, kAny, kAny, kAny, unit, holes, kAny, kAny, kAny, kAny, kAny};
@@ -148,13 +151,14 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
       }
     return 1;
   }
-  if (!Is(set, 807, 4)) return 1;
+  if (finisher != 4) return 1;
   Arg punch = kAny, unit = 2, holes = 0;
-  if (Is(set, 1058, 3)) {
+  const std::optional<LONG> fitted = value_tests::IntIn(set, 1058);
+  if (fitted == 3) {
     unit = 3, holes = 2;
-  } else if (Is(set, 1058, 4) && Is(set, 445, 2)) {
+  } else if (fitted == 4 && Is(set, 445, 2)) {
     punch = 0;
-  } else if (Is(set, 1058, 2) && Is(set, 445, 1)) {
+  } else if (fitted == 2 && Is(set, 445, 1)) {
     holes = 1;
   }
   const Arg values[] = {kAny, kAny, kAny, punch, kAny, kAny, kAny, unit, holes, kAny, kAny, kAny, kAny, kAny};
@@ -174,7 +178,7 @@ int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 4097, 497};
   value_tests::Targets t(set, kTargets, value_tests::GateAt::AfterTheTargets, [set] { return Is(set, 793, 0); });
   if (!t) return 1;
-  if (Is(set, 4097, 2) || Is(set, 4097, 3)) t.Write({23, 0, kAny});
+  if (value_tests::IsAny(set, 4097, {2, 3})) t.Write({23, 0, kAny});
   t.Write({kAny, kAny, 0});
   return 1;
 }
@@ -184,13 +188,14 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
   CAttrSet local(false);
   if (!GatherTargets(set, kTargets, local)) return 1;
   Arg values[] = {0, kAny};
-  if (Is(set, 1058, 2))
+  const std::optional<LONG> unit = value_tests::IntIn(set, 1058);
+  if (unit == 2)
     values[0] = Is(set, 445, 2) ? 0 : kAny;
-  else if (Is(set, 1058, 4))
+  else if (unit == 4)
     values[0] = Is(set, 445, 1) ? 0 : kAny;
-  else if (Is(set, 1058, 3))
+  else if (unit == 3)
     values[0] = 2;
-  else if (!Is(set, 1058, 1))
+  else if (unit != 1)
     values[1] = 0;
   AssignAttributeValues(&local, values);
   return 1;

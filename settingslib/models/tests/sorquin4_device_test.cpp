@@ -2,8 +2,10 @@
 // ones, the device-record writer, paper margins and user papers.
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "settingslib/models/tests/item_lists.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/sorquin4_items.h"
 
@@ -214,10 +216,41 @@ TEST_F(Sorquin4Device, OptionTraysLookTheirTargetsUpFirst) {
       {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, 1}, {793, 0}},
        Written(Written(Then(folded, {793, 4097}), folded), folded), {{266, 23}, {4097, 0}, {497, 0}}},
       {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 5}, {497, 1}, {793, 0}},
-       Written(Then(folded, {793, 4097, 4097}), folded), {{266, 21}, {4097, 5}, {497, 0}}},
+       Written(Then(folded, {793, 4097}), folded), {{266, 21}, {4097, 5}, {497, 0}}},
       {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, kAbsent}, {793, 0}}, {266, 4097},
        {{266, 21}, {4097, 2}}},
   });
+  Close();
+}
+
+// The finisher and the punch unit are each read once for the cases they select.
+TEST_F(Sorquin4Device, OptionsReadOnceForTheirCases) {
+  ASSERT_NE(Open(), nullptr);
+  // The punch unit is also a target of the finisher's: each look-up and write reads it with the output bin.
+  const std::vector<ReadTally> tallies = {{"finisher", {807}}, {"punch unit", {1058}, {266}}};
+  const std::vector<Item> finishing = {{266, 12}, {444, 14}, {326, 7},   {344, 5},   {4112, 1},
+                                       {4097, 5},  {331, 2},   {445, 1},   {407, 264}, {408, 2},
+                                       {409, 2},   {4116, 2},  {447, 2},   {770, 1}};
+  CAttrConverter* finisher = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
+  CAttrConverter* holes = ConverterNamed(h->object->deviceConverters, "DEVAC_PunchHoleStatusToPunchHole");
+  ASSERT_TRUE(finisher && holes);
+  auto fitted = [&](LONG kind, LONG unit) { return With(finishing, {{807, kind}, {1058, unit}}); };
+  const std::vector<std::pair<std::string, CallReadsCase>> kFinishers = {
+      {"no finisher", {.items = fitted(0, 4), .answer = 1, .counts = {1, 0},
+                       .after = {{266, 1}, {1058, 0}, {445, 0}, {407, 1}}}},
+      {"finisher 3, unit 4", {.items = fitted(3, 4), .answer = 1, .counts = {1, 1},
+                              .after = {{344, 5}, {1058, 4}, {445, 0}, {407, 1}}}},
+      {"finisher 3, unit 1", {.items = fitted(3, 1), .answer = 1, .counts = {1, 1}, .after = {{1058, 1}, {445, 0}}}},
+      {"finisher 4, unit 2", {.items = fitted(4, 2), .answer = 1, .counts = {1, 1},
+                              .after = {{1058, 2}, {445, 1}, {407, 264}}}},
+      {"finisher 4, unit 1", {.items = fitted(4, 1), .answer = 1, .counts = {1, 1}, .after = {{1058, 2}, {445, 0}}}},
+      {"finisher 5", {.items = fitted(5, 4), .answer = 1, .counts = {1, 0}, .after = {{1058, 4}, {445, 1}}}},
+  };
+  for (const auto& [what, c] : kFinishers)
+    ExpectCallReads(what, [&](CAttrSet* set) { return finisher->Convert(0, nullptr, set); }, tallies, c);
+  for (LONG unit : {0, 1, 2, 3, 4, 5})
+    ExpectCallReads("punch unit " + std::to_string(unit), [&](CAttrSet* set) { return holes->Convert(0, nullptr, set); },
+                    tallies, {.items = {{445, 1}, {344, 5}, {1058, unit}}, .answer = 1, .counts = {0, 1}});
   Close();
 }
 

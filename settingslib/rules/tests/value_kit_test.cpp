@@ -40,6 +40,20 @@ TEST(ValueKit, IntegerAttributesOnly) {
   EXPECT_EQ(result, 0);
 }
 
+// One read gives the integer for every test after it; an absent attribute or a text gives none.
+TEST(ValueKit, IntegerReadOnceForItsTests) {
+  std::vector<DWORD> reads;
+  CAttrSet set(true);
+  set.Add(1, std::make_unique<NotedInt>(1, 3, reads));
+  set.Add(2, std::make_unique<CAttrStringValue>("3"));
+  const std::optional<LONG> v = IntIn(&set, 1);
+  EXPECT_TRUE(v == 3 && v != 0);
+  EXPECT_EQ(reads, std::vector<DWORD>{1});
+  EXPECT_EQ(IntIn(&set, 2), std::nullopt);
+  EXPECT_EQ(IntIn(&set, 9), std::nullopt);
+  EXPECT_EQ(IntIn(nullptr, 1), std::nullopt);
+}
+
 // Every target or none: a missing target writes nothing, kAnyValue leaves a target.
 TEST(ValueKit, CorrectWritesEveryTargetOrNone) {
   static constexpr DWORD kTargets[] = {8, 262};
