@@ -161,7 +161,7 @@ int IsBindingMarginPlaceableRtn(int bindingMargin, int orientation, int nupIndex
 
 int CheckOHPInsertForCopiesRtn(const LegacyPrinterHandle* h, const LegacySettings*, int copies,
                                int ohpInsertSheetBin, int collate, int paperType, int source, int) {
-  const bool traySet = ohpInsertSheetBin > 1;
+  const bool traySet = ohpInsertSheetBin != 1;  // any tray but None
   if (In(rtnset::Class(), {2, 3, 6, 7}))
     return Answer(h, source == 6 && paperType == 6 && traySet && copies >= 2 ? 4662 : 0);
   return Answer(h, traySet && collate == 2 ? 4504 : 0);

@@ -231,6 +231,19 @@ TEST(RtnKeywordChecks, FinishingTables) {
        [](auto h, auto s, auto&) { return CheckPunchForSizeRtn(h, s, 12, 1, 1, 2, 1); }, 0},
       {"model 6 on layout 850", 850, 0, [](auto h, auto s, auto&) { return CheckPunchForSizeRtn(h, s, 12, 1, 1, 2, 6); },
        4645},
+      // An interleaf tray the device mode names by no code (0) is a tray set, as everywhere else but None (1).
+      {"interleaf tray of no code, uncollated copies", 850, 0,
+       [](auto h, auto s, auto&) { return CheckOHPInsertForCopiesRtn(h, s, 2, 0, 2, 1, 2, 1); }, 4504},
+      {"the same without an interleaf tray", 850, 0,
+       [](auto h, auto s, auto&) { return CheckOHPInsertForCopiesRtn(h, s, 2, 1, 2, 1, 2, 1); }, 0},
+      {"class 2: OHP film by hand, interleaf tray of no code", 7, 2,
+       [](auto h, auto s, auto&) { return CheckOHPInsertForCopiesRtn(h, s, 2, 0, 1, 6, 6, 1); }, 4662},
+      {"the Copies check on class 0 with that tray", 850, 0,
+       [](auto h, auto s, auto& e) {
+         s->copies = 3; e.ohpInsertSheetBin = 0; e.collate = 2;
+         return CheckCopiesValueRtn(h, s, e, 1, 1);
+       },
+       4504},
   });
 }
 
