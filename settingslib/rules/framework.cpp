@@ -68,9 +68,10 @@ int AssignAttributeValues(CAttrSet* local, std::span<const Arg> values) {
     if (!p.value) return 0;
     const DWORD type = p.value->GetType();
     const Arg& a = values[next++];
+    const bool text = type == kAttrString || type == kAttrPassword;
+    if (type != kAttrInt && !text) return 0;  // an entry of another type ends it, even one left unchanged
     if (!a.text() && a.i == kAnyValue) continue;
-    const bool fits = type == kAttrInt ? !a.text() : (type == kAttrString || type == kAttrPassword) && a.text();
-    if (!fits) return 0;
+    if (type == kAttrInt ? a.text() != nullptr : !a.text()) return 0;
   }
   next = 0;
   for (AttrPair& p : *local) {

@@ -43,8 +43,8 @@ CAttrValue* FindAttr(const CAttrSet* set, DWORD id);
 bool AttrValueIn(const CAttrSet* set, DWORD id, std::span<const LONG> values);
 // One value per entry of the (non-owning) local set, in order; kAnyValue leaves an entry unchanged. Texts
 // replace text entries; a password entry stays a password. 0, with nothing written, at an entry of another
-// type, at a text for an integer entry or a number for a text entry; 0 when values run out, the entries
-// before written.
+// type (also one left unchanged), at a text for an integer entry or a number for a text entry; 0 when values
+// run out, the entries before written.
 int AssignAttributeValues(CAttrSet* local, std::span<const Arg> values);
 // Gathers the targets of the set into the (non-owning) local set, in order; false when one is missing or has
 // no type.

@@ -460,6 +460,9 @@ TEST(AttrHelpers, ValueInAndAssign) {
   const Arg both[] = {9, 5};
   EXPECT_EQ(AssignAttributeValues(&local, both), 0);
   EXPECT_EQ(GetAttrInt(&set, 1), 8);  // a value the binary entry cannot take writes nothing
+  const Arg keepingTheBlock[] = {9, kAnyValue};
+  EXPECT_EQ(AssignAttributeValues(&local, keepingTheBlock), 0);  // a binary entry ends it, kept or not
+  EXPECT_EQ(GetAttrInt(&set, 1), 8);
 }
 
 // Words known only while a gate holds, a member that refuses its keyword, and row groups a test chooses.
