@@ -90,23 +90,24 @@ QVPAPI LONG qvPAPI_CheckDriverType(const char* printerName, LONG* category) {
     char resolved[520];
     ResolvePrinterName(printerName, resolved, sizeof resolved);
     if (!*resolved || !CheckNameLength(resolved)) return -4;
-    if (!CheckPrinterName(printerName)) return -2;
+    // The resolved name from here on: the type detail takes no empty name for the default printer.
+    if (!CheckPrinterName(resolved)) return -2;
     LONG c = -1;
-    switch (qvPAPI_GetDriverType(printerName, 0)) {
+    switch (qvPAPI_GetDriverType(resolved, 0)) {
       case 1: c = 1; break;
       case 2: c = 2; break;
       case 100:
       case 102: {
-        if (InList(qvPAPI_GetDriverTypeDetail_RTN(printerName, 0), {101, 102, 113})) {
+        if (InList(qvPAPI_GetDriverTypeDetail_RTN(resolved, 0), {101, 102, 113})) {
           c = 3;
           break;
         }
-        LONG id = qvPAPI_GetDriverID(printerName, 0);
+        LONG id = qvPAPI_GetDriverID(resolved, 0);
         c = id == 1085 || id == 1191 ? 9 : OemModel(id) ? 7 : 4;
         break;
       }
       case 101: c = 5; break;
-      case 200: c = qvPAPI_GetDriverID(printerName, 0) == 4050 ? 7 : 6; break;
+      case 200: c = qvPAPI_GetDriverID(resolved, 0) == 4050 ? 7 : 6; break;
       case 300: c = 7; break;
       case 400: c = 8; break;
       default: return -1;

@@ -65,9 +65,12 @@ TEST_F(IdentifyTest, CategoryByKindDetailAndModel) {
   };
   for (const Case& c : cases) {
     ScopedModel m(c.kind, c.detail, c.model);
-    LONG category = 0;
-    EXPECT_EQ(qvPAPI_CheckDriverType("Office", &category), 0) << c.kind << " " << c.model;
-    EXPECT_EQ(category, c.category) << c.kind << " " << c.model;
+    // An empty name is the default printer, Office, in every step.
+    for (const char* name : {"Office", ""}) {
+      LONG category = 0;
+      EXPECT_EQ(qvPAPI_CheckDriverType(name, &category), 0) << c.kind << " " << c.model << " '" << name << "'";
+      EXPECT_EQ(category, c.category) << c.kind << " " << c.model << " '" << name << "'";
+    }
   }
 }
 
