@@ -24,6 +24,7 @@
 #include "settingslib/frame/messages.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/frame/value_map.h"
+#include "settingslib/legacy/password_keywords.h"
 
 namespace {
 
@@ -424,10 +425,7 @@ int CDrvQvBase::GetDriverInfo(DriverInfoRecord* record) {
 
 // ---- settings
 
-bool CDrvQvBase::IsPasswordAttribute(LONG keywordId) {
-  // Keywords whose values are passwords: the secret-fax and confidential-print passwords.
-  return keywordId == 1035 || keywordId == 1159 || keywordId == 1258;
-}
+bool CDrvQvBase::IsPasswordAttribute(LONG keywordId) { return IsPasswordKeyword(keywordId); }
 
 std::string CDrvQvBase::TracedSettingValue(LONG keywordId, const char* value) {
   if (IsPasswordAttribute(keywordId)) return plat::Utf16ToAnsi(kMasked);

@@ -2,8 +2,6 @@
 #include <array>
 #include <cstring>
 #include <string>
-#include <string_view>
-#include <strings.h>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/messages.h"
@@ -11,6 +9,7 @@
 #include "settingslib/legacy/keyword_table.h"
 #include "settingslib/legacy/legacy_engine.h"
 #include "settingslib/legacy/legacy_internal.h"
+#include "settingslib/legacy/password_keywords.h"
 
 namespace {
 
@@ -287,17 +286,24 @@ int Fail(DWORD error) {
   return 0;
 }
 
-// The setting string as the trace shows it: a mailbox password's value is starred out.
+// The setting string as the trace shows it: the value of a password keyword is starred out. Each colon ends
+// a keyword that runs from the last comma or colon before it, so a keyword the loop reads as a value's
+// follower is looked at too.
 std::string TracedSettings(const char* text) {
   std::string s = text;
-  static constexpr std::string_view kSecret = "SintenBoxPassword:";
-  for (size_t at = 0; at + kSecret.size() <= s.size(); ++at) {
-    if (strncasecmp(s.c_str() + at, kSecret.data(), kSecret.size()) != 0) continue;
-    size_t i = at + kSecret.size();
-    bool quoted = i < s.size() && s[i] == '"';
+  size_t keywordAt = 0;
+  for (size_t at = 0; at < s.size(); ++at) {
+    if (s[at] == ',') keywordAt = at + 1;
+    if (s[at] != ':') continue;
+    std::string keyword = s.substr(keywordAt, at - keywordAt);
+    TrimBlanks(keyword);
+    keywordAt = at + 1;
+    if (!IsPasswordKeyword(LookupKeywordId(keyword.c_str(), kKeywordSettable))) continue;
+    size_t i = at + 1;
+    const bool quoted = i < s.size() && s[i] == '"';
     if (quoted) ++i;
     for (; i < s.size() && (quoted ? s[i] != '"' : s[i] != ','); ++i) s[i] = '*';
-    at = i;
+    at = i - 1;
   }
   return s;
 }

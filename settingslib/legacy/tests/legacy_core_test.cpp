@@ -216,6 +216,42 @@ TEST(LegacyCore, SettingStringsReachTheirSlots) {
   }
 }
 
+// The setting loop's trace line stars out the value of every password keyword, however the keyword is written;
+// the slots still get the value itself.
+TEST(LegacyCore, PasswordValuesNeverReachTheSetTrace) {
+  Machine machine(Nt());
+  FamilyScope family(MakeRow(kFamilyVeld));
+  LegacyPrinterHandle* h = LO_CreateDispatch(nullptr, "Office", 0);
+  ASSERT_NE(h, nullptr);
+  h->logFlags = kAllLogs;
+  struct Row {
+    const char* text;
+    const char* traced;
+    std::vector<SlotCall> calls;
+  } rows[] = {
+      {"FaxSecretPWD:4711,Copies:2", "IN LO_Set: FaxSecretPWD:****,Copies:2", {{22, 2, ""}}},
+      {"SintenBoxPassword : 4712", "IN LO_Set: SintenBoxPassword :*****", {{159, 0, "4712"}}},
+      {"Copies:2,sintenboxpassword:\"4,713\"", "IN LO_Set: Copies:2,sintenboxpassword:\"*****\"",
+       {{22, 2, ""}, {159, 0, "\"4"}}},
+      {"RZConfidentialPassword:4714", "IN LO_Set: RZConfidentialPassword:****", {}},
+  };
+  for (int32_t f : {kFamilyVeld, kFamilyRtn, kFamilyZgb}) {
+    h->family = f;
+    for (const Row& r : rows) {
+      Seen().calls.clear();
+      SinkScope s;
+      LO_SetDispatch(h, r.text);
+      std::string traced = r.traced;
+      if (f != kFamilyVeld) traced.replace(0, 9, f == kFamilyRtn ? "IN LO_Set_RTN" : "IN LO_Set_ZGB2");
+      EXPECT_TRUE(HasLine(s.sink, traced)) << f << " " << r.text;
+      for (const std::string& t : s.sink.Texts()) EXPECT_EQ(t.find("471"), std::string::npos) << f << " " << t;
+      EXPECT_EQ(Seen().calls, r.calls) << f << " " << r.text;
+    }
+  }
+  h->family = kFamilyVeld;
+  LO_DestroyDispatch(h);
+}
+
 TEST(LegacyCore, ASlotRefusalStopsTheStringWithItsLastError) {
   Machine machine(Nt());
   FamilyScope family(MakeRow(kFamilyVeld));
