@@ -182,6 +182,25 @@ TEST_F(Vantoro2FO, StackerTypeRulesReadTheFinisherOnce) {
   Close();
 }
 
+// The finisher device converter looks its targets up once and asks the finisher's type once, then runs its
+// steps, the four-point position last: the type's reads and the index tab's (a lookup, then its step).
+TEST_F(Vantoro2FO, FinisherConverterAsksTheFinisherOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* finisher = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
+  ASSERT_NE(finisher, nullptr);
+  const std::vector<ReadTally> tallies = {{"finisher type", {807}}, {"index tab", {447}}};
+  auto items = [](LONG type) {
+    return std::vector<Item>{{266, 12}, {444, 1}, {326, 0x0B0B}, {344, 0},  {4112, 0}, {4097, 0}, {331, 1},
+                             {407, 1},  {408, 1}, {409, 1},      {4116, 0}, {447, 2},  {807, type}, {770, 1}};
+  };
+  auto call = [&](CAttrSet* set) { return finisher->Convert(0, "", set); };
+  ExpectCallReads("type 4", call, tallies, {.items = items(4), .answer = 1, .counts = {1, 1}, .after = {{326, 0x0B0B}}});
+  ExpectCallReads("type 16", call, tallies, {.items = items(16), .answer = 1, .counts = {1, 2}, .after = {{326, 0}}});
+  ExpectCallReads("none", call, tallies,
+                  {.items = items(0), .answer = 1, .counts = {1, 2}, .after = {{326, 0}, {266, 1}, {331, 1}}});
+  Close();
+}
+
 TEST_F(Vantoro2FO, FinisherAndStatus) {
   RunOptionCases({
       {"four-point staple with finisher 16", {{326, 3084}}, 1, {{326, 0}}},

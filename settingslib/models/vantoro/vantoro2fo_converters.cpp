@@ -1,6 +1,4 @@
-// The hand-written converters of CQvDdmVantoro2FO: staple positions with the four-point positions, and the
-// finisher device converter.
-#include <algorithm>
+// The hand-written converter of CQvDdmVantoro2FO: staple positions with the four-point positions.
 
 #include "platform/win/winbase.h"
 #include "settingslib/models/vantoro/vantoro2fo_print.h"
@@ -82,20 +80,6 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     if (IsWord(value, q.word))
       if (const int r = position(std::span(&q.position, 1), fourPointFinisher); r >= 0) return r;
   return refused();
-}
-
-int DEVAC_Finisher::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {266, 444, 326, 344, 4112, 4097, 331, 407, 408, 409, 4116, 447};
-  static constexpr DWORD kStaple[] = {326};
-  CAttrSet local{false};
-  if (!set || !GatherTargets(set, kTargets, local)) return 1;
-  v2pl::DEVAC_Finisher::Convert(keywordId, value, set);
-  const LONG finisher = GetAttrInt(set, 807);
-  if ((finisher == 0 || finisher == 16) && std::ranges::find(kFourPoint, GetAttrInt(set, 326)) != std::end(kFourPoint)) {
-    const Arg cleared[] = {0};
-    WriteTargets(set, kStaple, cleared);
-  }
-  return 1;
 }
 
 }  // namespace vantoro::v2fo

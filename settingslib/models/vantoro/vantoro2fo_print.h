@@ -32,8 +32,7 @@ using vantoro::AC_TextSmoothing;
 // The Vantoro2PL finisher converter, then, without the finisher of type 4, no four-point position.
 class DEVAC_Finisher : public v2pl::DEVAC_Finisher {
  public:
-  using v2pl::DEVAC_Finisher::DEVAC_Finisher;
-  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+  explicit DEVAC_Finisher(CMemberLists& owner) : v2pl::DEVAC_Finisher(owner, kFourPoint) {}
 };
 
 }  // namespace vantoro::v2fo

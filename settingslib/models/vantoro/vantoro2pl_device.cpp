@@ -1,6 +1,8 @@
 // The device converters of CQvDdmVantoro2PL.
 #include "settingslib/models/vantoro/vantoro2pl_device.h"
 
+#include <algorithm>
+
 namespace vantoro::v2pl {
 namespace {
 
@@ -53,6 +55,8 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
     if (GetAttrInt(set, id) == 264) WriteOne(set, id, words::kTray1);
   if (GetAttrInt(set, 4116) == 264) WriteOne(set, 4116, 0);
   if (GetAttrInt(set, 447) == 1) WriteOne(set, 447, 0);
+  if (!clearedPositions_.empty() && std::ranges::find(clearedPositions_, GetAttrInt(set, 326)) != clearedPositions_.end())
+    WriteOne(set, 326, 0);
   return 1;
 }
 

@@ -2,6 +2,8 @@
 // the mailbox sorter and its bins.
 #pragma once
 
+#include <span>
+
 #include "settingslib/models/vantoro/vantoro2pl_rules.h"
 
 namespace vantoro::v2pl {
@@ -17,10 +19,15 @@ class DEVAC_PunchHoleStatusToPunchHole : public CAttrConverter {
 
 // Without a finisher (807 = 0) the main tray and no finishing; without the finisher of type 4 no tab tray and
 // no index tabs.
+// `clearedPositions`: staple positions (326) that a last step clears, after the same test of the finisher.
 class DEVAC_Finisher : public CAttrConverter {
  public:
-  explicit DEVAC_Finisher(CMemberLists& owner) : CAttrConverter(owner, "DEVAC_Finisher") {}
+  explicit DEVAC_Finisher(CMemberLists& owner, std::span<const LONG> clearedPositions = {})
+      : CAttrConverter(owner, "DEVAC_Finisher"), clearedPositions_(clearedPositions) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  std::span<const LONG> clearedPositions_;
 };
 
 // Without the mailbox sorter (772 = 0) no mailbox bin and no bin chosen by the system.
