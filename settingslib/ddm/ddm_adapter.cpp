@@ -853,7 +853,7 @@ int CDdmDllAdapter::LoadListBlockB(int operation, DdmDataLocation* location, Ddm
 int CDdmDllAdapter::StoreListBlockB(DdmDataBlock* block) {
   if (!block || !session_) return 0;
   DWORD n = 0;
-  std::string current = CurrentStamp(&n);
+  CurrentStamp(&n);
   bool ok = false;
   for (const std::string& name : NameList(kDdmListStamps, &ok))
     if (fn_.DeleteData) fn_.DeleteData(session_, kDdmListStamps, name.c_str(), 0);
@@ -874,7 +874,8 @@ int CDdmDllAdapter::StoreListBlockB(DdmDataBlock* block) {
     if (fontSize) fn_.SetLogFontData(session_, 304, rec + 424, std::min<DWORD>(fontSize, static_cast<DWORD>(kLogFontSize)));
     if (fn_.ApplyData) fn_.ApplyData(session_, kDdmListStamps, name.c_str(), 0);
   }
-  SelectStamp(current);
+  // The current stamp is the one the block names.
+  SelectStamp(GetText(b, size, 4, n));
   return 1;
 }
 

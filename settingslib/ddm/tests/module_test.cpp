@@ -435,6 +435,36 @@ TEST_F(DdmModuleTest, StampBlockWithoutStamps) {
   EXPECT_EQ(Stored("P")["strings"]["298"]["text"], "");
 }
 
+// Written back, the stamp block selects the stamp its own current-stamp name gives; none empties items 297 and 298.
+TEST_F(DdmModuleTest, StampBlockWriteSelectsTheBlocksCurrentStamp) {
+  for (const char* name : {"A", "B", ""}) {
+    SCOPED_TRACE(*name ? name : "none");
+    json store = BaseStore();
+    for (const char* stamp : {"A", "B"})
+      store["lists"]["2"].push_back({{"name", stamp},
+                                     {"values", json::object()},
+                                     {"strings", {{"299", {{"size", 64}, {"text", std::string(stamp) + "-text"}}}}},
+                                     {"fonts", json::object()}});
+    store["strings"]["297"]["text"] = "B";
+    store["strings"]["298"]["text"] = "B";
+    Install("P", "full", "1.1.0.4", store);
+    Adapter* d = Make("P", {}, ModuleLocations, {1600});
+    ASSERT_NE(d, nullptr);
+    DdmDataBlock* b = d->FindDataBlock(1600);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(std::string(reinterpret_cast<const char*>(b->buffer.data()) + 4, 1), "B");
+    b->buffer[4] = static_cast<BYTE>(*name);
+    EXPECT_EQ(d->StoreListBlockB(b), 1);
+    ASSERT_EQ(d->Save(), 1);
+    d->Release();
+    const json s = Stored("P");
+    EXPECT_EQ(s["strings"]["297"]["text"], std::string(name));
+    EXPECT_EQ(s["strings"]["298"]["text"], std::string(name));
+    ASSERT_EQ(s["lists"]["2"].size(), 2u);
+    EXPECT_EQ(s["lists"]["2"][0]["strings"]["299"]["text"], "A-text");
+  }
+}
+
 TEST_F(DdmModuleTest, StampsSurviveASave) {
   json store = BaseStore();
   json stamp = {{"name", "Draft"},
