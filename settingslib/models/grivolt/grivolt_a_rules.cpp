@@ -2,6 +2,7 @@
 #include "settingslib/models/grivolt/grivolt_a_rules.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "platform/win/winbase.h"
@@ -51,7 +52,7 @@ int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
   CAttrSet local(false);
   if (!set || !GatherTargets(set, kTargets, local)) return 1;
-  if (GetAttrTextLength(set, 1033) != 0 || !(Is(set, 334, 1) || Is(set, 334, 2))) return 1;
+  if (GetAttrTextLength(set, 1033) != 0 || !value_tests::IsAny(set, 334, {1, 2})) return 1;
   const Arg plain[] = {0};
   AssignAttributeValues(&local, plain);
   return 1;
@@ -62,16 +63,13 @@ int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kWide[] = {282, 283, kListEnd}, kNarrow[] = {257, 258, kListEnd};
   value_tests::Targets t(set, kTargets);
   if (!t) return 1;
-  std::span<const LONG> missing;
-  if (Is(set, 806, 0))
-    missing = kWide;
-  else if (Is(set, 806, 1))
-    missing = kNarrow;
-  else
-    return 1;
+  // The kind chooses the pair, read once.
+  const std::optional<LONG> kind = value_tests::IntIn(set, 806);
+  if (kind != 0 && kind != 1) return 1;
+  const std::span<const LONG> missing = kind == 0 ? std::span<const LONG>(kWide) : std::span<const LONG>(kNarrow);
   if (AttrValueIn(set, 8, missing)) {
     t.Write({9, X, X, X});
-    if (Is(set, 262, kSameAsPaperSize) && (Is(set, 320, 10) || Is(set, 320, 9))) t.Write({X, X, 0, 0});
+    if (Is(set, 262, kSameAsPaperSize) && value_tests::IsAny(set, 320, {10, 9})) t.Write({X, X, 0, 0});
   }
   if (AttrValueIn(set, 262, missing)) {
     t.Write({X, kSameAsPaperSize, X, X});

@@ -2,6 +2,7 @@
 #include "settingslib/models/grivolt/grivolt_mono_rules.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "platform/win/winbase.h"
@@ -96,17 +97,18 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
 }
 
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrType(set, 806) != kAttrInt) return 1;
+  if (!set) return 1;
   static constexpr LONG kWide[] = {282, 283, kListEnd};
   static constexpr LONG kNarrow[] = {257, 258, kListEnd};
-  const LONG kind = GetAttrInt(set, 806);
+  // The kind chooses the pair, read once.
+  const std::optional<LONG> kind = value_tests::IntIn(set, 806);
   if (kind != 0 && kind != 1) return 1;
   const std::span<const LONG> missing = kind == 0 ? std::span<const LONG>(kWide) : std::span<const LONG>(kNarrow);
   static constexpr DWORD kTargets[] = {8, 262, 437, 320};
   CAttrSet local(false);
   if (!GatherTargets(set, kTargets, local)) return 1;
   if (AttrValueIn(set, 8, missing)) {
-    const bool mixed = Is(set, 262, kSameAsPaperSize) && (Is(set, 320, 10) || Is(set, 320, 9));
+    const bool mixed = Is(set, 262, kSameAsPaperSize) && value_tests::IsAny(set, 320, {10, 9});
     const Arg values[] = {9, X, mixed ? Arg(0) : Arg(X), mixed ? Arg(0) : Arg(X)};
     AssignAttributeValues(&local, values);
   }
@@ -121,7 +123,7 @@ int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   if (!set) return 1;
   static constexpr DWORD kTargets[] = {334};
   CollectThenCorrect(set, kTargets, [&](Arg* values) {
-    if (GetAttrStringLength(set, 1033) == 0 && (Is(set, 334, 1) || Is(set, 334, 2))) values[0] = 0;
+    if (GetAttrStringLength(set, 1033) == 0 && value_tests::IsAny(set, 334, {1, 2})) values[0] = 0;
   });
   return 1;
 }

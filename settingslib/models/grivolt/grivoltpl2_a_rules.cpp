@@ -44,6 +44,7 @@ int PaperTypeBySize(CMemberLists&, CAttrSet& set, int* result) {
 namespace {
 
 using value_tests::Is;
+using value_tests::IsAny;
 
 // The targets of a device converter gathered into `local`; false (nothing to change) when one is missing.
 template <size_t N>
@@ -76,7 +77,7 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
     for (size_t at : {3u, 4u, 5u})
       if (Is(set, kTargets[at], words::kTray6)) Put<n>(local, at, words::kTray1);
   }
-  if (!Is(set, 810, 0) && !Is(set, 810, 1)) return 1;
+  if (!IsAny(set, 810, {0, 1})) return 1;
   static constexpr LONG kLargeSizes[] = {261, 260, 284, 285, 286, kListEnd};
   static constexpr LONG kSpecialTypes[] = {7, 8, 2, 9, 58, 54, 55, 24, 25, 29, 30, 6, kListEnd};
   if (Is(set, 265, words::kAutoTray) || (Is(set, 389, words::kAutoTray) && Is(set, 481, 1))) {
@@ -99,8 +100,7 @@ int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
     const Arg values[] = {mainTray, 0, 0, 0, 0, 15};
     AssignAttributeValues(&local, values);
   }
-  const bool folded = finisher3 ? GetAttrType(set, 4097) == kAttrInt && !Is(set, 4097, 0)
-                                : Is(set, 4097, 4) || Is(set, 4097, 5);
+  const bool folded = finisher3 ? value_tests::IntIn(set, 4097).value_or(0) != 0 : IsAny(set, 4097, {4, 5});
   if (folded) {
     const Arg values[] = {mainTray, X, X, 0, 0, 15};
     AssignAttributeValues(&local, values);
@@ -113,11 +113,12 @@ int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 4097, 497};
   CAttrSet local(false);
   if (!Gather(set, kTargets, local)) return 1;
-  const bool zOrTriFold = Is(set, 4097, 1) || Is(set, 4097, 2) || Is(set, 4097, 3);
-  if (zOrTriFold && Is(set, 807, 3)) {
+  // Two steps, each asking the finisher and then the fold kind.
+  if (Is(set, 807, 3) && IsAny(set, 4097, {1, 2, 3})) {
     const Arg values[] = {23, 0, 0};
     AssignAttributeValues(&local, values);
-  } else if (zOrTriFold && Is(set, 807, 4)) {
+  }
+  if (Is(set, 807, 4) && IsAny(set, 4097, {1, 2, 3})) {
     const Arg values[] = {1, 0, 0};
     AssignAttributeValues(&local, values);
   }

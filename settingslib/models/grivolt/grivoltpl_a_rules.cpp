@@ -71,6 +71,7 @@ int FormWithoutPathOrName(CMemberLists&, CAttrSet& set, int* result) {
 namespace {
 
 using value_tests::Is;
+using value_tests::IsAny;
 
 // The targets of a device converter gathered into `local`; false (nothing to change) when one is missing.
 template <size_t N>
@@ -81,7 +82,7 @@ bool Gather(CAttrSet* set, const DWORD (&targets)[N], CAttrSet& local) {
 }  // namespace
 
 int DEVAC_ROMVERSION::Convert(LONG, const char*, CAttrSet* set) {
-  if (Is(set, 1029, 2) || Is(set, 1029, 4)) return 1;
+  if (IsAny(set, 1029, {2, 4})) return 1;
   static constexpr DWORD kTargets[] = {4097, 4112, 271};
   CAttrSet local(false);
   if (!Gather(set, kTargets, local)) return 1;
@@ -100,9 +101,8 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 481, 389, 407, 408, 409, 262, 4102};
   CAttrSet local(false);
   if (!Gather(set, kTargets, local)) return 1;
-  const bool noFeeder = Is(set, 810, 0);
-  if (!noFeeder && !Is(set, 810, 1)) return 1;
-  if (noFeeder) {
+  // Each step asks the feeder option for itself.
+  if (Is(set, 810, 0)) {
     const bool fromTray6 = Is(set, 265, words::kTray6);
     const Arg values[] = {fromTray6 ? Arg(words::kAutoTray) : Arg(X),
                           fromTray6 ? Arg(0) : Arg(X),
@@ -114,6 +114,7 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
                           X};
     AssignAttributeValues(&local, values);
   }
+  if (!IsAny(set, 810, {0, 1})) return 1;
   static constexpr LONG kLargeSizes[] = {261, 260, 284, 285, 286, kListEnd};
   static constexpr LONG kSpecialTypes[] = {7, 8, 2, 9, 58, 54, 55, 24, 25, 29, 30, 6, kListEnd};
   auto setOutput = [&](LONG size) {
@@ -152,7 +153,7 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344, 4112, 4097, 331};
   CAttrSet local(false);
   if (!Gather(set, kTargets, local)) return 1;
-  const Arg values[] = {Is(set, 266, 12) || Is(set, 266, 23) ? Arg(1) : Arg(X), Is(set, 444, 1) ? Arg(0) : Arg(X),
+  const Arg values[] = {IsAny(set, 266, {12, 23}) ? Arg(1) : Arg(X), Is(set, 444, 1) ? Arg(0) : Arg(X),
                         0, 0, 0, 0, 0, 0, 0};
   AssignAttributeValues(&local, values);
   return 1;

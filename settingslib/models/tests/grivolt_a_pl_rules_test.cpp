@@ -288,6 +288,34 @@ TEST_F(GrivoltPLARules, DeviceOptionUpdate) {
   });
 }
 
+// The device converters ask each option once per step: the ROM once at the gate, the feeder once for each of
+// its two steps, the output bin once for "12 or 23".
+TEST_F(GrivoltPLARules, DeviceConvertersAskEachOptionOncePerStep) {
+  ASSERT_NE(Open(), nullptr);
+  auto convert = [&](const char* name) {
+    CAttrConverter* c = ConverterNamed(h->object->deviceConverters, name);
+    EXPECT_NE(c, nullptr) << name;
+    return [c](CAttrSet* set) { return c ? c->Convert(0, nullptr, set) : -1; };
+  };
+  const std::vector<Item> rom = {{4097, 5}, {4112, 1}, {271, 257}};
+  for (LONG version : {1, 2, 3, 4, 5})
+    ExpectCallReads("ROM " + std::to_string(version), convert("DEVAC_ROMVERSION"), {{"ROM", {1029}}},
+                    {.items = With(rom, {{1029, version}}), .answer = 1, .counts = {1},
+                     .after = version == 2 || version == 4 ? rom : std::vector<Item>{{4097, 0}, {4112, 0}, {271, 264}}});
+  const std::vector<Item> trays = {{265, 11}, {481, 1}, {389, 1}, {407, 1}, {408, 1}, {409, 1}, {262, 261}, {4102, 24}};
+  for (LONG feeder : {0, 1, 3})
+    ExpectCallReads("feeder " + std::to_string(feeder), convert("DEVAC_OptionHCFSelect"), {{"feeder", {810}}},
+                    {.items = With(trays, {{810, feeder}}), .answer = 1, .counts = {2},
+                     .after = {{265, feeder == 0 ? 7 : 11}, {262, feeder == 0 ? 9 : 261}, {4102, feeder == 3 ? 24 : 48}}});
+  // The output bin is a target: its look-up and each write read it as they read the staple item.
+  const std::vector<Item> finishing = {{807, 0}, {444, 0}, {320, 2}, {326, 1}, {341, 1}, {344, 1}, {4112, 0},
+                                       {4097, 0}, {331, 0}};
+  for (LONG bin : {1, 12, 23})
+    ExpectCallReads("output bin " + std::to_string(bin), convert("DEVAC_Finisher"), {{"output bin", {266}, {320}}},
+                    {.items = With(finishing, {{266, bin}}), .answer = 1, .counts = {1}, .after = {{266, 1}, {320, 0}}});
+  Close();
+}
+
 // The cover and insert-sheet tray rules read the sheet's tray, then the OHP insert sheets' tray, then the row.
 TEST_F(GrivoltPLARules, SheetTrayRulesReadTheirTrayBeforeTheOhpTray) {
   ASSERT_NE(Open(), nullptr);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/spool/winspool.h"
@@ -471,19 +472,19 @@ TEST_F(GrivoltARules, DeviceOptionUpdate) {
   });
 }
 
-// The 8K/16K correction looks its targets up first, then asks the kind (806); each size step writes before it
-// tests what follows it. A missing target leaves the kind unasked.
+// The 8K/16K correction looks its targets up first, then asks the kind (806) once; each size step writes before
+// it tests what follows it, asking the staple item once for "10 or 9". A missing target leaves the kind unasked.
 TEST_F(GrivoltARules, EightKSixteenKLooksItsTargetsUpFirst) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> targets = {8, 262, 437, 320};
   RunDeviceConverterReads(*h->object, {
-      {"DEVAC_8K16K", {{8, 282}, {262, 283}, {437, 1}, {320, 9}, {806, 2}}, Then(targets, {806, 806}),
+      {"DEVAC_8K16K", {{8, 282}, {262, 283}, {437, 1}, {320, 9}, {806, 2}}, Then(targets, {806}),
        {{8, 282}, {262, 283}, {437, 1}, {320, 9}}},
       {"DEVAC_8K16K", {{8, 282}, {262, 267}, {437, 1}, {320, 9}, {806, 0}},
-       Then(Written(Then(Written(Then(targets, {806, 8}), targets), {262, 320, 320}), targets), {262}),
+       Then(Written(Then(Written(Then(targets, {806, 8}), targets), {262, 320}), targets), {262}),
        {{8, 9}, {262, 267}, {437, 0}, {320, 0}}},
       {"DEVAC_8K16K", {{8, 9}, {262, 258}, {437, 1}, {320, 2}, {806, 1}},
-       Written(Then(Written(Then(targets, {806, 806, 8, 262}), targets), {320}), targets),
+       Written(Then(Written(Then(targets, {806, 8, 262}), targets), {320}), targets),
        {{8, 9}, {262, 267}, {437, 1}, {320, 0}}},
       {"DEVAC_8K16K", {{8, 282}, {262, 283}, {437, kAbsent}, {320, 9}, {806, 0}}, {8, 262},
        {{8, 282}, {262, 283}, {320, 9}}},
@@ -586,6 +587,20 @@ TEST(GrivoltUserPaperOperations, ReadThePapersUpToTheirCount) {
   EXPECT_EQ(PapersAskedByCount<CQvDdmGrivoltMono_a>(128, 1080, catalogue::kGrivoltMonoMinVersion,
                                                     &CQvDdmGrivoltMono_a::LO_CSR_OUTPAPERtoSADDLESTICH),
             upToCount);
+}
+
+// The user-name correction asks the print type once for "1 or 2": the type is its target, so its look-up and its
+// write read it as well.
+TEST_F(GrivoltARules, UserNameCorrectionAsksThePrintTypeOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* names = ConverterNamed(h->object->deviceConverters, "DEVAC_CONFIDENTIALUSERNAME");
+  ASSERT_NE(names, nullptr);
+  // Print type, its reads, and what it holds after.
+  for (const auto& [type, reads, after] : {std::tuple{1, 4, 0}, {2, 4, 0}, {3, 2, 3}, {0, 2, 0}})
+    ExpectCallReads("print type " + std::to_string(type), [&](CAttrSet* set) { return names->Convert(0, nullptr, set); },
+                    {{"print type", {334}}},
+                    {.items = {{334, type}}, .answer = 1, .counts = {reads}, .after = {{334, after}}, .texts = {{1033, ""}}});
+  Close();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // device-option update.
 #include <memory>
 #include <string>
+#include <tuple>
 #include <typeindex>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
 #include "settingslib/models/tests/grivolt_ii_items.h"
+#include "settingslib/models/tests/item_lists.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -128,6 +131,42 @@ TEST_F(GrivoltPL2Options, FeederAndRom) {
       {"current ROM", {{1029, 2}, {4112, 1}, {4097, 5}, {271, 257}, {794, 1}, {807, 4}}, 1,
        {{4112, 1}, {4097, 5}, {271, 257}}},
   });
+}
+
+// The device converters ask each item once per step: the feeder once for each of its two steps; the fold kind
+// once for "not 0" or for "4 or 5"; the folded-paper tray's two steps each the finisher, then the fold kind.
+TEST_F(GrivoltPL2Options, DeviceConvertersAskEachItemOncePerStep) {
+  ASSERT_NE(Open(), nullptr);
+  auto convert = [&](const char* name) {
+    CAttrConverter* c = ConverterNamed(h->object->deviceConverters, name);
+    EXPECT_NE(c, nullptr) << name;
+    return [c](CAttrSet* set) { return c ? c->Convert(0, nullptr, set) : -1; };
+  };
+  const std::vector<Item> trays = {{265, 11}, {481, 1}, {389, 1}, {407, 1}, {408, 1}, {409, 1}, {262, 261}, {4102, 24}};
+  for (LONG feeder : {0, 1, 3})
+    ExpectCallReads("feeder " + std::to_string(feeder), convert("DEVAC_OptionHCFSelect"), {{"feeder", {810}}},
+                    {.items = With(trays, {{810, feeder}}), .answer = 1, .counts = {2},
+                     .after = {{265, feeder == 0 ? 7 : 11}, {262, feeder == 0 ? 9 : 261}, {4102, feeder == 3 ? 24 : 48}}});
+  // The fold kind is a target: its look-up and each write read it as they read the staple position.
+  const std::vector<ReadTally> fold = {{"fold kind", {4097}, {326}}};
+  const std::vector<Item> booklet = {{794, 0}, {266, 12}, {320, 2}, {326, 1}, {4112, 1}, {1062, 20}};
+  // Finisher, fold kind, and whether the fold is reset.
+  for (const auto& [finisher, kind, reset] : {std::tuple{3, 5, true}, {3, 0, false}, {4, 4, true}, {4, 5, true},
+                                              {4, 1, false}})
+    ExpectCallReads("finisher " + std::to_string(finisher) + ", fold " + std::to_string(kind),
+                    convert("DEVAC_BookletTray"), fold,
+                    {.items = With(booklet, {{807, finisher}, {4097, kind}}), .answer = 1, .counts = {1},
+                     .after = {{4097, reset ? 0 : kind}, {1062, reset ? 15 : 20}}});
+  const std::vector<DWORD> targets = {266, 4097, 497};
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_FoldedPaperTray", {{793, 0}, {807, 3}, {266, 12}, {4097, 2}, {497, 1}},
+       Then(Written(Then(Then({793}, targets), {807, 4097}), targets), {807}), {{266, 23}, {4097, 0}, {497, 0}}},
+      {"DEVAC_FoldedPaperTray", {{793, 0}, {807, 4}, {266, 12}, {4097, 3}, {497, 1}},
+       Written(Then(Then({793}, targets), {807, 807, 4097}), targets), {{266, 1}, {4097, 0}, {497, 0}}},
+      {"DEVAC_FoldedPaperTray", {{793, 0}, {807, 4}, {266, 12}, {4097, 5}, {497, 1}},
+       Then(Then({793}, targets), {807, 807, 4097}), {{266, 12}, {4097, 5}, {497, 1}}},
+  });
+  Close();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "settingslib/catalogue/grivolt_drivers.h"
@@ -114,6 +115,27 @@ TEST_F(GrivoltMonoDevice, OptionsCollectTheirTargetsBeforeTheirCorrections) {
     reads.resize(std::min(reads.size(), c.firstReads.size()));
     EXPECT_EQ(reads, c.firstReads) << c.converter;
   }
+  Close();
+}
+
+// The 8K/16K correction asks the kind once, and the staple item once for "10 or 9"; the user-name correction asks
+// the print type once for "1 or 2" (its target, read by its look-up and by its write, made in every case).
+TEST_F(GrivoltMonoDevice, CorrectionsAskEachItemOncePerTest) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {8, 262, 437, 320};
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_8K16K", {{806, 0}, {8, 282}, {262, 267}, {437, 1}, {320, 9}},
+       Then(Written(Then(Then({806}, targets), {8, 262, 320}), targets), {262}), {{8, 9}, {437, 0}, {320, 0}}},
+      {"DEVAC_8K16K", {{806, 2}, {8, 282}, {262, 267}, {437, 1}, {320, 9}}, {806}, {{8, 282}, {320, 9}}},
+  });
+  CAttrConverter* names = ConverterNamed(h->object->deviceConverters, "DEVAC_CONFIDENTIALUSERNAME");
+  ASSERT_NE(names, nullptr);
+  // Print type, its reads, and what it holds after.
+  for (const auto& [type, reads, after] : {std::tuple{1, 4, 0}, {2, 4, 0}, {3, 4, 3}})
+    ExpectCallReads("print type " + std::to_string(type), [&](CAttrSet* set) { return names->Convert(0, nullptr, set); },
+                    {{"print type", {334}}},
+                    {.items = {{334, type}}, .answer = 1, .counts = {reads}, .after = {{334, after}}, .texts = {{1033, ""}}});
   Close();
 }
 
