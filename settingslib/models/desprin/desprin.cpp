@@ -227,7 +227,7 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
-  if (!set || GetAttrStringLength(set, 1033) != 0 || !(Is(set, 334, 1) || Is(set, 334, 2))) return 1;
+  if (!set || GetAttrStringLength(set, 1033) != 0 || !value_tests::IsAny(set, 334, {1, 2})) return 1;
   const Arg values[] = {0};
   return Correct(set, kTargets, values);
 }

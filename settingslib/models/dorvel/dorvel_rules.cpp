@@ -50,7 +50,7 @@ int DEVAC_ROMVERSION::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
-  if (!set || !TextEmpty(*set, 1033) || !(Is(set, 334, 1) || Is(set, 334, 2))) return 1;
+  if (!set || !TextEmpty(*set, 1033) || !value_tests::IsAny(set, 334, {1, 2})) return 1;
   const Arg values[] = {0};
   return Correct(set, kTargets, values);
 }

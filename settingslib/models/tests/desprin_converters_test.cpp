@@ -1,6 +1,7 @@
 // The Desprin classes: registrations by driver name and version, member lists, the setting converters with the
 // insert-page list, the device-option converters, paper margins and user forms.
 #include <string>
+#include <tuple>
 #include <typeindex>
 #include <vector>
 
@@ -355,6 +356,20 @@ TEST_F(DesprinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutputSelection", 1168, {444, 266, 780, 807}},
       {"AC_Staple", 1006, {320, 326, 342, 7, 807}},
   });
+  Close();
+}
+
+// The user-name correction asks the print type once for "1 or 2" before it looks its target up: the type is
+// that target, so its look-up and its write read it as well.
+TEST_F(DesprinConverters, UserNameCorrectionAsksThePrintTypeOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* names = ConverterNamed(h->object->deviceConverters, "DEVAC_CONFIDENTIALUSERNAME");
+  ASSERT_NE(names, nullptr);
+  // Print type, its reads, and what it holds after.
+  for (const auto& [type, reads, after] : {std::tuple{1, 4, 0}, {2, 4, 0}, {3, 1, 3}, {0, 1, 0}})
+    ExpectCallReads("print type " + std::to_string(type), [&](CAttrSet* set) { return names->Convert(0, nullptr, set); },
+                    {{"print type", {334}}},
+                    {.items = {{334, type}}, .answer = 1, .counts = {reads}, .after = {{334, after}}, .texts = {{1033, ""}}});
   Close();
 }
 
