@@ -359,7 +359,7 @@ TEST_F(VantoroDevice, OptionTraysLookTheirTargetsUpFirst) {
       {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, 1}, {793, 0}, {807, 4}},
        Written(Written(Then(folded, {793, 807, 4097}), folded), folded), {{266, 1}, {4097, 0}, {497, 0}}},
       {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 5}, {497, 1}, {793, 0}, {807, 4}},
-       Written(Then(folded, {793, 807, 4097, 4097}), folded), {{266, 21}, {4097, 5}, {497, 0}}},
+       Written(Then(folded, {793, 807, 4097}), folded), {{266, 21}, {4097, 5}, {497, 0}}},
       {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, 1}, {793, 0}, {807, 3}}, Then(folded, {793, 807}),
        {{266, 21}, {4097, 2}, {497, 1}}},
       {"DEVAC_FoldedPaperTray", {{266, 21}, {4097, 2}, {497, kAbsent}, {793, 0}, {807, 4}}, {266, 4097},

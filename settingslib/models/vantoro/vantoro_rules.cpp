@@ -278,7 +278,7 @@ int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 4097, 497};
   value_tests::Targets t(set, kTargets, value_tests::GateAt::AfterTheTargets, [set] { return Is(set, 793, 0); });
   if (!t || !Is(set, 807, 4)) return 1;
-  if (Is(set, 4097, 2) || Is(set, 4097, 3)) t.Write({1, 0, kAny});
+  if (value_tests::IsAny(set, 4097, {2, 3})) t.Write({1, 0, kAny});
   t.Write({kAny, kAny, 0});
   return 1;
 }
