@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "settingslib/models/sorquin/sorquin5.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/sorquin4_items.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -561,6 +564,27 @@ TEST_F(Sorquin5, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_InsertSheetInterposerBin", 1140, "TrayT1", {{409, 0}, {810, 2}, {807, 4}}, 1, {409, 807, 409, 409}},
       {"AC_SeparatorSheet", 1395, "Off", {{4116, 0}, {810, 2}, {807, 4}}, 1, {4116, 4116, 4116}},
   });
+  Close();
+}
+
+// The finisher converter asks the finisher once in each of its steps in turn: without one, kind 16, kind 4.
+TEST_F(Sorquin5, FinisherConverterAsksTheFinisherOncePerStep) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* finisher = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
+  ASSERT_NE(finisher, nullptr);
+  const std::vector<Item> finishing = {{266, 12},  {444, 1},  {326, 2827}, {344, 5},   {4112, 1},
+                                       {4097, 5},  {331, 2},  {1058, 4},   {445, 1},   {407, 264},
+                                       {408, 2},   {409, 2},  {4116, 2},   {447, 2},   {770, 1}};
+  auto fitted = [&](LONG kind) { return With(finishing, {{807, kind}}); };
+  const std::vector<std::pair<LONG, CallReadsCase>> kFinishers = {
+      {0, {.items = fitted(0), .answer = 1, .counts = {1}, .after = {{266, 1}, {326, 0}, {1058, 0}, {407, 1}, {331, 2}}}},
+      {16, {.items = fitted(16), .answer = 1, .counts = {2}, .after = {{326, 0}, {1058, 4}, {407, 1}}}},
+      {4, {.items = fitted(4), .answer = 1, .counts = {3}, .after = {{344, 5}, {1058, 2}, {445, 0}, {407, 264}}}},
+      {5, {.items = fitted(5), .answer = 1, .counts = {3}, .after = {{326, 2827}, {1058, 4}, {407, 264}}}},
+  };
+  for (const auto& [kind, c] : kFinishers)
+    ExpectCallReads("finisher " + std::to_string(kind), [&](CAttrSet* set) { return finisher->Convert(0, nullptr, set); },
+                    {{"finisher", {807}}}, c);
   Close();
 }
 
