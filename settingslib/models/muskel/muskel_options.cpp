@@ -2,6 +2,7 @@
 #include "settingslib/models/muskel/muskel_options.h"
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "settingslib/rules/value_kit.h"
@@ -89,11 +90,13 @@ void ResetTrays(CAttrSet& set, std::initializer_list<LONG> trays) {
   for (DWORD id : {407u, 408u, 409u})
     if (IsAny(set, id, trays)) Put(set, id, 1);
 }
+// The tray module read once for its steps.
 void TrayModuleStep(CAttrSet& set) {
-  if (Is(set, 805, 0)) ResetTrays(set, {3});
-  if (Is(set, 805, 0) || Is(set, 805, 1)) ResetTrays(set, {2, 257, 261, 262});
-  else if (Is(set, 805, 2)) ResetTrays(set, {261, 262});
-  else if (Is(set, 805, 3)) ResetTrays(set, {2, 257});
+  const std::optional<LONG> module = value_tests::IntIn(&set, 805);
+  if (module == 0) ResetTrays(set, {3});
+  if (module == 0 || module == 1) ResetTrays(set, {2, 257, 261, 262});
+  else if (module == 2) ResetTrays(set, {261, 262});
+  else if (module == 3) ResetTrays(set, {2, 257});
 }
 
 constexpr DWORD kPunchHolesT[] = {445};

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "settingslib/catalogue/muskel_drivers.h"
@@ -9,6 +11,7 @@
 #include "settingslib/models/tests/muskel_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/tests/trace_lines.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -215,6 +218,25 @@ TEST_F(MuskelDevice, OptionGuardsComeBeforeTheTargets) {
     (c.first.size() <= 2 ? want.order : want.first) = c.first;
     ExpectCallReads(c.converter, [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {}, want);
   }
+  Close();
+}
+
+// The tray-module correction reads the module once for its steps.
+TEST_F(MuskelDevice, TrayModuleReadOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* module = ConverterNamed(h->object->deviceConverters, "DEVAC_TrayModuleSelect");
+  ASSERT_NE(module, nullptr);
+  const std::vector<Item> trays = {{265, 3}, {481, 1}, {389, 2}, {407, 261}, {408, 257}, {409, 262}};
+  const std::vector<std::pair<LONG, std::vector<Item>>> kModules = {
+      {0, {{265, 7}, {481, 0}, {389, 7}, {407, 1}, {408, 1}, {409, 1}}},
+      {1, {{265, 3}, {481, 1}, {389, 7}, {407, 1}, {408, 1}, {409, 1}}},
+      {2, {{265, 3}, {389, 2}, {407, 1}, {408, 257}, {409, 1}}},
+      {3, {{265, 3}, {389, 7}, {407, 261}, {408, 1}, {409, 262}}},
+      {4, trays},
+  };
+  for (const auto& [value, after] : kModules)
+    ExpectCallReads("tray module " + std::to_string(value), [&](CAttrSet* set) { return module->Convert(0, nullptr, set); },
+                    {{"tray module", {805}}}, {.items = With(trays, {{805, value}}), .answer = 1, .counts = {1}, .after = after});
   Close();
 }
 
