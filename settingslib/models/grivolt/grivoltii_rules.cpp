@@ -46,6 +46,7 @@ void PunchEdgeFlags(CMemberLists& owner, CAttrSet& set, std::span<int> flags) {
 namespace {
 
 using value_tests::Is;
+using value_tests::IsAny;
 using value_tests::Gather;
 
 // One value for target `at` of `N`, the others unchanged.
@@ -118,7 +119,7 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   }
   for (size_t at : {3u, 4u, 5u})
     if (AttrValueIn(set, kTargets[at], missing)) Put<n>(local, at, words::kTray1);
-  if (!Is(set, 810, 0) && !Is(set, 810, 1)) return 1;
+  if (!IsAny(set, 810, {0, 1})) return 1;
   static constexpr LONG kLargeSizes[] = {261, 260, 284, 285, 286, kListEnd};
   static constexpr LONG kSpecialTypes[] = {7, 8, 2, 9, 58, 54, 55, 24, 25, 29, 30, 6, kListEnd};
   if (Is(set, 265, words::kAutoTray) || (Is(set, 389, words::kAutoTray) && Is(set, 481, 1))) {

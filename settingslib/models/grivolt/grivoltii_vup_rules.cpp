@@ -39,11 +39,7 @@ int DEVAC_FoldedPaperTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 4097, 497};
   CAttrSet local(false);
   if (!Gather(set, kTargets, local)) return 1;
-  const auto zOrTriFold = [&] {
-    for (LONG f : {1, 2, 3, 6})
-      if (Is(set, 4097, f)) return true;
-    return false;
-  };
+  const auto zOrTriFold = [&] { return value_tests::IsAny(set, 4097, {1, 2, 3, 6}); };
   if (Is(set, 807, 3) && zOrTriFold()) {
     const Arg values[] = {23, 0, 0};
     AssignAttributeValues(&local, values);

@@ -1,9 +1,11 @@
 // CQvDdmGrivoltII, installed under a driver name no registration names: its device-option members, the
 // device update's rules on the finisher's options and the job owner, and the settings the options take back.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "settingslib/models/tests/grivolt_ii_model.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -81,6 +83,21 @@ TEST_F(GrivoltIIOptions, FeederAndRom) {
       {"older ROM keeps the folding and the print mode",
        {{1029, 3}, {4112, 1}, {4097, 5}, {271, 257}, {807, 4}, {794, 1}}, 1, {{4112, 1}, {4097, 5}, {271, 257}}},
   });
+}
+
+// The feeder correction asks the feeder once for each "when" of its first step, in turn, and once more for its
+// second step's "0 or 1".
+TEST_F(GrivoltIIOptions, FeederAskedOncePerTest) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* feeder = ConverterNamed(h->object->deviceConverters, "DEVAC_OptionHCFSelect");
+  ASSERT_NE(feeder, nullptr);
+  const std::vector<Item> trays = {{265, 273}, {481, 0}, {389, 1}, {407, 1}, {408, 1}, {409, 1}, {262, 9}, {4102, 54}};
+  // Feeder, its reads, and the paper source and automatic-selection type after.
+  for (const auto& [kind, reads, source, type] : {std::tuple{0, 2, 7, 48}, {1, 3, 7, 48}, {3, 4, 273, 54}, {2, 4, 273, 54}})
+    ExpectCallReads("feeder " + std::to_string(kind), [&](CAttrSet* set) { return feeder->Convert(0, nullptr, set); },
+                    {{"feeder", {810}}},
+                    {.items = With(trays, {{810, kind}}), .answer = 1, .counts = {reads}, .after = {{265, source}, {4102, type}}});
+  Close();
 }
 
 }  // namespace

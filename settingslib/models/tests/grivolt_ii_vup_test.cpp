@@ -434,4 +434,17 @@ TEST_F(GrivoltIIVup, FoldingAsksEachConditionAtItsWord) {
   });
 }
 
+// The folded-paper tray's two steps each ask the finisher, then the fold kind once for "1, 2, 3 or 6".
+TEST_F(GrivoltIIVup, FoldedPaperTrayAsksTheFoldOncePerStep) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {266, 4097, 497};
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_FoldedPaperTray", {{793, 0}, {807, 3}, {266, 12}, {4097, 6}, {497, 1}},
+       Then(Written(Then(Then({793}, targets), {807, 4097}), targets), {807}), {{266, 23}, {4097, 0}, {497, 0}}},
+      {"DEVAC_FoldedPaperTray", {{793, 0}, {807, 4}, {266, 12}, {4097, 4}, {497, 1}},
+       Then(Then({793}, targets), {807, 807, 4097}), {{266, 12}, {4097, 4}, {497, 1}}},
+  });
+  Close();
+}
+
 }  // namespace
