@@ -2,6 +2,7 @@
 #include "settingslib/models/quintar/quintar_device.h"
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "settingslib/frame/printer_object.h"
@@ -14,8 +15,6 @@ namespace quintar {
 namespace {
 
 using value_tests::IsAny;
-// A device option that is there: an integer other than 0 (an absent one is not).
-bool Fitted(const CAttrSet* set, DWORD id) { return GetAttrType(set, id) == 1 && GetAttrInt(set, id) != 0; }
 
 // Every target is in the set (else the converter changes nothing).
 bool Present(const CAttrSet* set, std::initializer_list<DWORD> ids) {
@@ -56,14 +55,16 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kType2[] = {273, 275, 276};
   static constexpr LONG kType3[] = {274, 268, 275, 276};
   static constexpr LONG kType4[] = {274, 268, 273};
+  // The feeder type chooses the codes, read once.
+  const std::optional<LONG> feeder = value_tests::IntIn(set, 810);
   std::span<const LONG> lacking;
-  if (IsAny(set, 810, {0}))
+  if (feeder == 0)
     lacking = kNone;
-  else if (IsAny(set, 810, {2}))
+  else if (feeder == 2)
     lacking = kType2;
-  else if (IsAny(set, 810, {3}))
+  else if (feeder == 3)
     lacking = kType3;
-  else if (IsAny(set, 810, {4}))
+  else if (feeder == 4)
     lacking = kType4;
   else
     return 1;
@@ -78,13 +79,15 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
 }
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
-  if (Fitted(set, 807)) {
-    if (!IsAny(set, 807, {4}) || !IsAny(set, 823, {0}) || !Present(set, {266, 444})) return 1;
+  // With a finisher (not 0) or without one (0), the finisher read once; an absent one is neither.
+  const std::optional<LONG> finisher = value_tests::IntIn(set, 807);
+  if (finisher && *finisher != 0) {
+    if (*finisher != 4 || !IsAny(set, 823, {0}) || !Present(set, {266, 444})) return 1;
     Move(set, {266}, {28, 27}, 23);
     Move(set, {444}, {14, 18}, 0);
     return 1;
   }
-  if (!IsAny(set, 807, {0}) || !Present(set, {266, 444, 407, 408, 409, 4116, 447, 326, 344, 4112, 4097, 331})) return 1;
+  if (finisher != 0 || !Present(set, {266, 444, 407, 408, 409, 4116, 447, 326, 344, 4112, 4097, 331})) return 1;
   Move(set, {266}, {12, 23}, 28);
   Move(set, {444}, {14, 1}, 0);
   Move(set, {407, 408, 409}, {264}, 1);
@@ -108,9 +111,11 @@ int DEVAC_HCS::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   if (!Present(set, {445, 344})) return 1;
-  if (IsAny(set, 1058, {2})) {
+  // The punch unit read once for its choice.
+  const std::optional<LONG> unit = value_tests::IntIn(set, 1058);
+  if (unit == 2) {
     Move(set, {445}, {2}, 0);
-  } else if (IsAny(set, 1058, {3})) {
+  } else if (unit == 3) {
     Put(set, 445, 2);
   } else {
     Put(set, 445, 0);

@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "settingslib/models/tests/quintar_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 extern "C" {
 int qvPAPI_GetStatus(ApiHandle*, PrintStatus*);
@@ -171,6 +173,36 @@ TEST_F(QuintarTest, StatusRecord) {
     EXPECT_EQ(qvPAPI_GetStatus(h, &s), 0) << given[0].id;
     Close();
   }
+}
+
+// The device converters ask each option once per step: the feeder once for the paper type and once for the
+// codes it lacks, the finisher once for "with or without", the punch unit once for its choice.
+TEST_F(QuintarTest, DeviceConvertersAskEachOptionOncePerStep) {
+  ASSERT_NE(Open(), nullptr);
+  auto convert = [&](const char* name) {
+    CAttrConverter* c = ConverterNamed(h->object->deviceConverters, name);
+    EXPECT_NE(c, nullptr) << name;
+    return [c](CAttrSet* set) { return c ? c->Convert(0, nullptr, set) : -1; };
+  };
+  const std::vector<Item> trays = {{265, 274}, {481, 0}, {389, 1}, {407, 1}, {408, 1}, {409, 1}, {4102, 24}, {4116, 0}};
+  // Feeder, its reads, and the paper source and automatic-selection type after.
+  for (const auto& [kind, reads, source, type] :
+       {std::tuple{0, 2, 7, 48}, {1, 2, 274, 24}, {2, 2, 274, 48}, {3, 2, 7, 24}, {4, 2, 7, 24}})
+    ExpectCallReads("feeder " + std::to_string(kind), convert("DEVAC_OptionHCFSelect"), {{"feeder", {810}}},
+                    {.items = With(trays, {{810, kind}}), .answer = 1, .counts = {reads},
+                     .after = {{265, source}, {4102, type}}});
+  const std::vector<Item> finishing = {{823, 0}, {266, 28}, {444, 14}, {407, 264}, {408, 1}, {409, 1}, {4116, 0},
+                                       {447, 0}, {326, 259}, {344, 0}, {4112, 0}, {4097, 0}, {331, 0}};
+  // Finisher, and the output bin after.
+  for (const auto& [kind, bin] : {std::pair{0, 28}, {3, 28}, {4, 23}})
+    ExpectCallReads("finisher " + std::to_string(kind), convert("DEVAC_Finisher"), {{"finisher", {807}}},
+                    {.items = With(finishing, {{807, kind}}), .answer = 1, .counts = {1}, .after = {{266, bin}}});
+  // Punch unit, and the number of holes after.
+  for (const auto& [unit, holes] : {std::pair{2, 1}, {3, 2}, {0, 0}})
+    ExpectCallReads("punch unit " + std::to_string(unit), convert("DEVAC_PunchHoleStatusToPunchHole"),
+                    {{"punch unit", {1058}}},
+                    {.items = {{1058, unit}, {445, 1}, {344, 771}}, .answer = 1, .counts = {1}, .after = {{445, holes}}});
+  Close();
 }
 
 }  // namespace
