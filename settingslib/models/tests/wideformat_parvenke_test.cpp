@@ -8,6 +8,7 @@
 #include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/wideformat_items.h"
 #include "settingslib/models/wideformat/parvenke.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 extern "C" {
 int qvPAPI_GetStatus(ApiHandle*, PrintStatus*);
@@ -328,6 +329,19 @@ TEST_F(WideFormat, DeviceRecordWithoutDriverData) {
   DeviceInfo* handedOut = qvPAPI_CreateDevice(printer.c_str(), 0);
   EXPECT_EQ(handedOut, nullptr);
   if (handedOut) qvPAPI_DestroyDevice(handedOut);
+}
+
+// The job-parameter correction asks its option once for "an integer equal to 0".
+TEST_F(WideFormat, JobParameterOptionAskedOnce) {
+  Model(0);
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* c = ConverterNamed(h->object->deviceConverters, "DEVAC_JobParameterSetting");
+  ASSERT_NE(c, nullptr);
+  for (LONG option : {0, 1})
+    ExpectCallReads("option " + std::to_string(option), [&](CAttrSet* set) { return c->Convert(0, nullptr, set); },
+                    {{"option", {1032}}},
+                    {.items = {{1032, option}, {1040, 1}}, .answer = 1, .counts = {1}, .after = {{1040, option == 0 ? 0 : 1}}});
+  Close();
 }
 
 }  // namespace

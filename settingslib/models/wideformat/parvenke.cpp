@@ -10,6 +10,7 @@
 #include "settingslib/models/wideformat/parvenke_print.h"
 #include "settingslib/models/wideformat/parvenke_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace parvenke {
 namespace {
@@ -85,7 +86,7 @@ bool JobModelOwner(CMemberLists& owner) {
 int DEVAC_JobParameterSetting::Convert(LONG, const char*, CAttrSet* set) {
   const DWORD targets[] = {1040};
   const Arg off[] = {0};
-  if (set && GetAttrType(set, 1032) == kAttrInt && GetAttrInt(set, 1032) == 0 && set->Find(1040))
+  if (set && value_tests::Is(set, 1032, 0) && set->Find(1040))
     WriteTargets(set, targets, off);
   return 1;
 }
