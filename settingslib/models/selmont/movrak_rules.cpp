@@ -31,7 +31,7 @@ int OutPaperToPaperType(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int DEVAC_OutputTrayModule::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrType(set, 823) != 1 || GetAttrInt(set, 823) != 0) return 1;
+  if (!set || !value_tests::Is(set, 823, 0)) return 1;
   static constexpr DWORD kTargets[] = {444, 266};
   const Arg values[] = {0, 1};
   WriteTargets(set, kTargets, values);

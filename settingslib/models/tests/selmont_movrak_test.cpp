@@ -301,4 +301,17 @@ TEST_F(Movrak, UserFormLimitsAndMargins) {
   });
 }
 
+// The output-tray-module correction asks the module once for "0".
+TEST_F(Movrak, OutputTrayModuleAskedOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* c = ConverterNamed(h->object->deviceConverters, "DEVAC_OutputTrayModule");
+  ASSERT_NE(c, nullptr);
+  for (LONG module : {0, 1})
+    ExpectCallReads("module " + std::to_string(module), [&](CAttrSet* set) { return c->Convert(0, nullptr, set); },
+                    {{"module", {823}}},
+                    {.items = {{823, module}, {444, 1}, {266, 12}}, .answer = 1, .counts = {1},
+                     .after = {{444, module == 0 ? 0 : 1}, {266, module == 0 ? 1 : 12}}});
+  Close();
+}
+
 }  // namespace
