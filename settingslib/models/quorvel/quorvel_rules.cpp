@@ -8,6 +8,7 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/rule_hook_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace quorvel {
 
@@ -163,7 +164,7 @@ int ZFoldWithoutMixedSizes(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int NoCrease(CMemberLists&, CAttrSet& set, int* result) {
-  if (GetAttrType(&set, 4135) != kAttrInt || GetAttrInt(&set, 4135) != 0) return 0;
+  if (!value_tests::Is(set, 4135, 0)) return 0;
   *result = A;
   return 1;
 }

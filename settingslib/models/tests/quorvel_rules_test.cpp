@@ -4,11 +4,13 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "settingslib/catalogue/quorvel_drivers.h"
 #include "settingslib/models/quorvel/quorvel.h"
 #include "settingslib/models/tests/quorvel_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 extern "C" uintptr_t qvPAPI_SetApplication(uintptr_t);
 
@@ -670,6 +672,20 @@ TEST_F(QuorvelRules, BindingMarginSidesAgainstPosterAndBooklet) {
       {"CSR_PAGECOMPOSETYPEtoMARGINSIDE", {{267, 7}, {321, 2}}, 0, reads({missedRows(7), {267, 321, 267, 321}})},
       {"CSR_PAGECOMPOSETYPEtoMARGINSIDE", {{267, 0}, {321, 1}}, 1, reads({missedRows(8)})},
   });
+  Close();
+}
+
+// The crease orientation's bypass rule asks the crease type once, for "an integer equal to 0", after its inputs.
+TEST_F(QuorvelRules, CreaseOrientationBypassAsksTheCreaseOnce) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CConstraintRule* rule = RuleNamed(*h->object, "CSR_CREASEORIENTATIONtoMSIORIENT");
+  ASSERT_NE(rule, nullptr);
+  const std::vector<Item> bypass = {{4136, 1}, {265, 4}, {438, 2}};
+  for (const auto& [crease, answer] : {std::pair{0, 1}, {1, 0}})
+    ExpectCallReads("crease " + std::to_string(crease), [&](CAttrSet* set) { return rule->Check(set); },
+                    {{"crease", {4135}}},
+                    {.items = With(bypass, {{4135, crease}}), .answer = answer, .counts = {1}, .first = {{4136, 265, 438, 4135}}});
   Close();
 }
 
