@@ -1,6 +1,10 @@
 // The rule hooks and device options of the Tembrol fax line.
 #include "settingslib/models/tembrol/tembrolfax_rules.h"
 
+#include <optional>
+
+#include "settingslib/rules/value_kit.h"
+
 namespace tembrol::fax {
 
 int LongEdgeShorter(CMemberLists&, CAttrSet& set, int* result) {
@@ -28,7 +32,8 @@ constexpr LONG kKaiLacks[] = {257, 258, kListEnd};
 
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   if (GetAttrType(set, 437) == 0) return 1;
-  const LONG kind = GetAttrType(set, 806) == kAttrInt ? GetAttrInt(set, 806) : -1;
+  // The kind chooses the sizes, read once.
+  const std::optional<LONG> kind = value_tests::IntIn(set, 806);
   if (kind == 0) ResetLackingSizes(set, kKaiWLacks);
   if (kind == 1) ResetLackingSizes(set, kKaiLacks);
   return 1;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/catalogue/tembrol_drivers.h"
@@ -516,4 +517,17 @@ TEST_F(Tembrol2FaxConverters, CardTypeReadAtTheG4Word) {
   ASSERT_EQ(qvPAPI_SetEX(h, "Copies:1"), 1);
   ExpectCardTypeReadAtTheG4Word(*h->object, {"AC_FaxToNumber", "AC_FaxToSipNumber"});
 }
+// The 8K/16K correction asks the kind once for its choice.
+TEST_F(TembrolFaxConverters, EightKSixteenKAsksTheKindOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* c = ConverterNamed(h->object->deviceConverters, "DEVAC_8K16K");
+  ASSERT_NE(c, nullptr);
+  // Kind, and the paper size after.
+  for (const auto& [kind, size] : {std::pair{0, 9}, {1, 282}, {2, 282}})
+    ExpectCallReads("kind " + std::to_string(kind), [&](CAttrSet* set) { return c->Convert(0, nullptr, set); },
+                    {{"kind", {806}}},
+                    {.items = {{806, kind}, {8, 282}, {262, 9}, {437, 0}}, .answer = 1, .counts = {1}, .after = {{8, size}}});
+  Close();
+}
+
 }  // namespace
