@@ -356,15 +356,16 @@ inline constexpr ConverterSpec AC_InsertSheetInterposerBin = AskingConditions(
 inline constexpr WordGate kPrintModeGates[] = {{"HighMinute", "HighMinute", kRom},
                                                {"Polish", "Polish", {799, kOne}},
                                                {"Polish", "Polish", {803, kThree}}};
-inline constexpr ConverterSpec kPrintModeKept{"AC_PrintMode", 1078, production::kPrintModeT,
-                                             language::kPrintModeKeptRows, production::kAutoResKept,
-                                             kPrintModeGates};
+// The automatic resolution is 300 dpi for "Normal" only while the document-properties item is there and not 1.
+inline constexpr ConvGate kAutoResNotKept[] = {production::kAutoRes, {440, kOne, true, true}};
 inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, production::kPrintModeT,
-                                             language::kPrintModeAutoRows, production::kAutoResOnly,
+                                             language::kPrintModeAutoRows, kAutoResNotKept, kPrintModeGates};
+inline constexpr ConverterSpec kPrintModeKept{"AC_PrintMode", 1078, production::kPrintModeT,
+                                             language::kPrintModeKeptRows, production::kAutoResOnly,
                                              kPrintModeGates};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, production::kPrintModeT,
                                               language::kPrintModeFixedRows, {}, kPrintModeGates};
-inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeKept}, {&kPrintModeAuto}, {&kPrintModeFixed}};
+inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAuto}, {&kPrintModeKept}, {&kPrintModeFixed}};
 inline constexpr ChoiceSpec AC_PrintMode = EveryConditionBeforeTheWords({"AC_PrintMode", kPrintModeChoices});
 
 // Kind of tab (447): index tabs with finisher 4.

@@ -8,6 +8,7 @@
 #include "platform/spool/winspool.h"
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/grivolt/grivoltpl2_a.h"
+#include "settingslib/models/tests/converter_calls.h"
 #include "settingslib/models/tests/grivolt_ii_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -272,6 +273,23 @@ TEST_F(GrivoltPL2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_OutBin", 1001, "MainTray", {{266, 0}, {807, 4}, {794, 1}, {793, 1}}, 1, Written({266, 807, 794, 793}, {266})},
       {"AC_PrintMode", 1078, "Normal", printItems, 1, Written(printMode, printTargets)},
       {"AC_PrintMode", 1078, "Polish", printItems, 1, Written(printMode, printTargets)},
+  });
+  Close();
+}
+
+// A condition on an item the set lacks fails, also one that the item is not a value: without the
+// document-properties item "Normal" takes 600 dpi.
+TEST_F(GrivoltPL2Converters, ConditionsOnAnAbsentItemFail) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> print = {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 0}};
+  RunConverterCallReads(*h->object, {}, {
+      {"AC_PrintMode", 1078, "Normal", {print, 1, {}, {}, {}, 0, {{20, 600}, {21, 600}, {271, 264}, {350, 200}}}},
+      {"AC_PrintMode", 1078, "Normal",
+       {ItemsWithValues(print, {{440, 0}}), 1, {}, {}, {}, 0, {{20, 300}, {21, 300}, {271, 264}}}},
+      {"AC_PrintMode", 1078, "Normal", {ItemsWithValues(print, {{440, 1}}), 1, {}, {}, {}, 0, {{20, 600}, {21, 600}}}},
+  });
+  RunConverterChecks(*h->object, {
+      {"AC_PrintMode", 1078, "Normal", 1},
   });
   Close();
 }
