@@ -696,14 +696,15 @@ int CQvDvmdRZ1680CWRSL::GetStatus(PrintStatus* s) {
   return RZStatusBody(*this, s, u"CQvDvmdRZ1680CWRSL::GetStatus()", kStatus1680CWRSL);
 }
 int CQvDvmdRZ1680CWRSL::GetDeviceInfo(DeviceInfo* d) {
-  const bool w9x = (osCode() & 0x100) != 0;
+  // The NT items only with the NT bit; any other code takes the 9x items.
+  const bool w9x = (osCode() & 0x200) == 0;
   const RZDeviceReads reads{w9x ? std::span<const RecordField>(kDeviceReads1680W9x) : kDeviceReads1680Nt, {}, {},
                             w9x ? std::span<const RecordTextField>(kDeviceTexts1680W9x) : kDeviceTexts1680Nt,
                             kDeviceThen1680};
   return RZDeviceInfoBody(*this, d, u"CQvDvmdRZ1680CWRSL::GetDeviceInfo()", reads);
 }
 int CQvDvmdRZ1680CWRSL::SetDeviceInfo(DeviceInfo* d) {
-  const bool w9x = (osCode() & 0x100) != 0;
+  const bool w9x = (osCode() & 0x200) == 0;
   return RZSetDeviceInfoBody(*this, d, u"CQvDvmdRZ1680CWRSL::SetDeviceInfo()",
                              w9x ? std::span<const RZDeviceField>(kDeviceWrites1680W9x) : kDeviceWrites1680Nt);
 }

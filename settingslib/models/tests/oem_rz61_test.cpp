@@ -742,6 +742,23 @@ TEST_F(OemRZ61, AnUnchangedRecordKeepsLongerStoredTextsOfRZ1680CWRSL) {
   }
 }
 
+// Only the NT bit takes the NT family's device items: an object with neither bit reads and writes the 9x items.
+TEST_F(OemRZ61, DeviceItemsWithoutTheNtBitOfRZ1680CWRSL) {
+  InstallRZ(k1680CWRSL, Family::Nt);
+  const RecordCase c{"neither bit", {{553, 0}, {276, 1}, {555, 1}, {550, 0x80001}, {556, 0}}, {{910, 2}, {378, 0}, {290, 1}}};
+  StartItems();
+  Given(c.given);
+  WithoutFamilyBits<CQvDvmdRZ1680CWRSL> object(4075);
+  DeviceInfo d{};
+  ASSERT_EQ(object.GetDeviceInfo(&d), 1);
+  ExpectRecordFields(reinterpret_cast<const BYTE*>(&d), c);
+  Put(d, 910, 1);
+  Put(d, 378, 1);
+  EXPECT_EQ(object.SetDeviceInfo(&d), 1);
+  EXPECT_EQ(Int(276), 0);
+  EXPECT_EQ(Int(555), 1);
+}
+
 TEST_F(OemRZ61, RecordsOfRZ1680CWRSL) {
   InstallRZ(k1680CWRSL, Family::Nt);
   RunStatusFields({
