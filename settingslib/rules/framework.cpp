@@ -43,7 +43,9 @@ LONG GetAttrStringLength(const CAttrSet* set, DWORD id) {
 
 LONG GetAttrTextLength(const CAttrSet* set, DWORD id) {
   CAttrValue* v = FindAttr(set, id);
-  if (!v || (v->GetType() != kAttrString && v->GetType() != kAttrPassword)) return -1;
+  if (!v) return -1;
+  const DWORD type = v->GetType();  // asked once for both text types
+  if (type != kAttrString && type != kAttrPassword) return -1;
   return static_cast<LONG>(static_cast<CAttrStringValue*>(v)->text().size());
 }
 

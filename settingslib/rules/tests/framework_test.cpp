@@ -1,5 +1,7 @@
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -917,6 +919,23 @@ TEST(TableRule, GroupsWithTheirOwnFlags) {
     EXPECT_EQ(rule.Check(&set), c.want) << described;
     EXPECT_EQ(steps, c.steps) << described;
   }
+}
+
+// A text's length asks its value's type once, for a text, a password and an integer alike.
+TEST(AttrTexts, TextLengthAsksTheTypeOnce) {
+  std::vector<DWORD> reads;
+  CAttrSet set(true);
+  set.Add(1, std::make_unique<modeltest::NotedText>(1, "abc", reads));
+  auto password = std::make_unique<modeltest::NotedText>(2, "abcd", reads);
+  password->SetType(kAttrPassword);
+  set.Add(2, std::move(password));
+  set.Add(3, std::make_unique<modeltest::NotedInt>(3, 7, reads));
+  for (const auto& [id, length] : {std::pair{1u, 3}, {2u, 4}, {3u, -1}}) {
+    reads.clear();
+    EXPECT_EQ(GetAttrTextLength(&set, id), length) << id;
+    EXPECT_EQ(reads, std::vector<DWORD>{id}) << id;
+  }
+  EXPECT_EQ(GetAttrTextLength(&set, 9), -1);
 }
 
 }  // namespace
