@@ -2,6 +2,7 @@
 #include "settingslib/models/renvolt/renvolt_options.h"
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "settingslib/rules/converter_kit.h"
@@ -56,13 +57,15 @@ int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
 int CFinisherConverter::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344};
   static constexpr DWORD kBinTargets[] = {266, 444};
-  if (IsAny(set, 807, {0})) {
+  // The finisher kind read once for its cases.
+  const std::optional<LONG> kind = value_tests::IntIn(set, 807);
+  if (kind == 0) {
     Targets t(set, kTargets);
     if (!t) return 1;
     if (AttrValueIn(set, 266, policy_.binsWithout)) t.Write({1, kKeep, kKeep, kKeep, kKeep, kKeep});
     if (AttrValueIn(set, 444, policy_.selectionsWithout)) t.Write({kKeep, 0, kKeep, kKeep, kKeep, kKeep});
     t.Write({kKeep, kKeep, 0, 0, 0, 0});
-  } else if (IsAny(set, 807, {10})) {
+  } else if (kind == 10) {
     Targets t(set, kTargets);
     if (!t) return 1;
     if (AttrValueIn(set, 266, policy_.binsOn10)) t.Write({12, kKeep, kKeep, kKeep, kKeep, kKeep});
@@ -74,7 +77,7 @@ int CFinisherConverter::Convert(LONG, const char*, CAttrSet* set) {
     };
     if (IsAny(set, 320, {9}) && across()) t.Write({kKeep, kKeep, 0, 0, kKeep, kKeep});
     t.Write({kKeep, 0, kKeep, kKeep, 0, 0});
-  } else if (policy_.tray7 && IsAny(set, 807, {7})) {
+  } else if (policy_.tray7 && kind == 7) {
     Targets t(set, kBinTargets);
     if (!t) return 1;
     if (IsAny(set, 266, {23})) t.Write({IsAny(set, 341, {0}) ? Arg(24) : Arg(12), kKeep});

@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "platform/spool/winspool.h"
 #include "platform/text/text.h"
@@ -10,6 +11,7 @@
 #include "settingslib/models/renvolt/renvolt.h"
 #include "settingslib/models/tests/renvolt_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 extern "C" {
 int qvPAPI_GetStatus(ApiHandle*, PrintStatus*);
@@ -400,6 +402,20 @@ TEST_F(RenvoltDevice, FinisherAsksTheSheetOnlyForAMixedSizeStaple) {
     ExpectCallReads("DEVAC_Finisher", call, sheet,
                     {with(c.staple, c.orientation, c.size), 1, {c.reads}, std::nullopt, std::nullopt, 0,
                      {{320, c.after}, {326, c.after ? 1542 : 0}}});
+  Close();
+}
+
+// The finisher option converter reads the finisher kind once for its cases.
+TEST_F(RenvoltDevice, FinisherKindReadOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
+  ASSERT_NE(converter, nullptr);
+  const std::vector<Item> finishing = {{266, 23}, {444, 0}, {320, 0}, {326, 0}, {341, 0}, {344, 0}, {7, 1}, {8, 9}};
+  // Finisher kind, and the output bin after.
+  for (const auto& [kind, bin] : {std::pair{0, 1}, {10, 12}, {7, 24}, {3, 23}})
+    ExpectCallReads("finisher " + std::to_string(kind), [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); },
+                    {{"finisher", {807}}},
+                    {.items = With(finishing, {{807, kind}}), .answer = 1, .counts = {1}, .after = {{266, bin}}});
   Close();
 }
 
