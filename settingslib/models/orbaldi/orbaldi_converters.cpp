@@ -1,5 +1,6 @@
 // The hand-written members of CQvDdmOrbaldiPL_uKRW: the staple and punch positions and the device-option
 // corrections.
+#include <optional>
 #include <span>
 
 #include "platform/win/winbase.h"
@@ -116,11 +117,13 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 326, 344};
   if (!set) return 1;
-  if (Is(set, 807, 0)) {
+  // The finisher kind read once for its cases.
+  const std::optional<LONG> kind = value_tests::IntIn(set, 807);
+  if (kind == 0) {
     const Arg values[] = {IsAny(set, 266, {12, 23, 24}) ? 1 : kAny, IsAny(set, 444, {14, 1}) ? 0 : kAny, 0, 0};
     return Correct(set, kTargets, values);
   }
-  if (Is(set, 807, 10)) {
+  if (kind == 10) {
     const bool mixedOff =
         Is(set, 326, 1542) && ((Is(set, 7, words::kPortrait) && IsAny(set, 8, {8, 12, 3, 257, 282})) ||
                                (Is(set, 7, words::kLandscape) && IsAny(set, 8, {9, 13, 1, 258, 283})));
@@ -128,7 +131,7 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
     const Arg values[] = {IsAny(set, 266, {23, 24}) ? 12 : kAny, 0, stapleOff ? 0 : kAny, 0};
     return Correct(set, kTargets, values);
   }
-  if (Is(set, 807, 7)) {
+  if (kind == 7) {
     static constexpr DWORD kBinTargets[] = {266, 444};
     const Arg values[] = {Is(set, 266, 23) ? (Is(set, 344, 0) ? 24 : 12) : kAny, Is(set, 444, 14) ? 0 : kAny};
     return Correct(set, kBinTargets, values);

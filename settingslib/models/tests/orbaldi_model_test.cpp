@@ -2,12 +2,14 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "platform/spool/winspool.h"
 #include "settingslib/catalogue/orbaldi_drivers.h"
 #include "settingslib/models/orbaldi/orbaldi.h"
 #include "settingslib/models/tests/orbaldi_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -195,6 +197,20 @@ TEST_F(OrbaldiModel, CoversTraysStaplesAndPunchesOfTheTrayFacts) {
     EXPECT_EQ(staple, c.staple) << c.position;
     EXPECT_EQ(punch, c.punch) << c.position;
   }
+}
+
+// The finisher option converter reads the finisher kind once for its cases.
+TEST_F(OrbaldiModel, FinisherKindReadOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
+  ASSERT_NE(converter, nullptr);
+  const std::vector<Item> finishing = {{266, 23}, {444, 0}, {326, 0}, {344, 0}, {7, 1}, {8, 9}};
+  // Finisher kind, and the output bin after.
+  for (const auto& [kind, bin] : {std::pair{0, 1}, {10, 12}, {7, 24}, {3, 23}})
+    ExpectCallReads("finisher " + std::to_string(kind), [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); },
+                    {{"finisher", {807}}},
+                    {.items = With(finishing, {{807, kind}}), .answer = 1, .counts = {1}, .after = {{266, bin}}});
+  Close();
 }
 
 }  // namespace
