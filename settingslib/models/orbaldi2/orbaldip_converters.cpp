@@ -1,5 +1,6 @@
 // The hand-written converters of CQvDdmOrbaldiP: paper size with its layout resets, staple and punch positions
 // and the device-option corrections.
+#include <optional>
 #include <span>
 
 #include "platform/win/winbase.h"
@@ -92,13 +93,15 @@ int DEVAC_RAMDisk::Convert(LONG, const char*, CAttrSet* set) {
 }
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
-  if (Is(set, 807, 0)) {
+  // The finisher read once for its cases.
+  const std::optional<LONG> kind = value_tests::IntIn(set, 807);
+  if (kind == 0) {
     static constexpr DWORD kTargets[] = {266, 444, 326, 344};
     const Arg values[] = {IsAny(set, 266, {12, 23, 24}) ? Arg(1) : Arg(kAny), IsAny(set, 444, {14, 1}) ? Arg(0) : Arg(kAny),
                           0, 0};
     return Correct(set, kTargets, values);
   }
-  if (Is(set, 807, 7)) {
+  if (kind == 7) {
     static constexpr DWORD kTargets[] = {266, 444, 344};
     const Arg values[] = {Is(set, 266, 23) ? Arg(Is(set, 344, 0) ? 24 : 12) : Arg(kAny),
                           Is(set, 444, 14) ? Arg(0) : Arg(kAny), 0};

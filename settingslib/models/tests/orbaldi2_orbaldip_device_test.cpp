@@ -2,10 +2,13 @@
 // and applying the device record, for both driver versions.
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settingslib/models/orbaldi2/orbaldip.h"
 #include "settingslib/models/tests/orbaldi2_items.h"
+#include "settingslib/models/tests/item_lists.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -201,6 +204,20 @@ TEST_F(OrbaldiPLowDevice, DeviceRecordByModel) {
   RunDeviceCases({{"4093", [](DeviceInfo& d) { d.sFinisherTray = 1, Put(d, 942, 1), Put(d, 408, 5); }, 1,
                    {{807, 7}, {798, 0}, {1058, 0}}}},
                  PrepareDevice);
+}
+
+// The finisher correction reads the finisher once for its cases.
+TEST_F(OrbaldiPDevice, FinisherReadOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
+  ASSERT_NE(converter, nullptr);
+  const std::vector<Item> finishing = {{266, 23}, {444, 0}, {326, 1}, {344, 0}};
+  // Finisher, and the output bin after.
+  for (const auto& [kind, bin] : {std::pair{0, 1}, {7, 24}, {10, 23}})
+    ExpectCallReads("finisher " + std::to_string(kind), [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); },
+                    {{"finisher", {807}}},
+                    {.items = With(finishing, {{807, kind}}), .answer = 1, .counts = {1}, .after = {{266, bin}}});
+  Close();
 }
 
 }  // namespace
