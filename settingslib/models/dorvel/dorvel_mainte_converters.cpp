@@ -1,4 +1,6 @@
 // The hand-written converters and device-option converters of CQvDdmDorvelMainte and its variant.
+#include <optional>
+
 #include "platform/win/winbase.h"
 #include "settingslib/models/dorvel/dorvel_mainte_print.h"
 #include "settingslib/models/dorvel/dorvel_mainte_rules.h"
@@ -133,13 +135,15 @@ int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   if (!set) return 1;
-  if (Is(set, 807, 0)) {
+  // The finisher type read once for its cases.
+  const std::optional<LONG> kind = value_tests::IntIn(set, 807);
+  if (kind == 0) {
     static constexpr DWORD kTargets[] = {266, 320, 326, 341, 344, 444};
     const LONG bin = GetAttrInt(set, 266);
     const Arg values[] = {bin == 12 || bin == 23 ? 1 : kAnyValue, 0, 0, 0, 0, Is(set, 444, 1) ? 0 : kAnyValue};
     return Correct(set, kTargets, values);
   }
-  if (Is(set, 807, 1)) {
+  if (kind == 1) {
     static constexpr DWORD kTargets[] = {266, 341, 344};
     const Arg values[] = {Is(set, 266, 23) ? 1 : kAnyValue, 0, 0};
     return Correct(set, kTargets, values);

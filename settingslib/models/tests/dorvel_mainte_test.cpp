@@ -2,6 +2,7 @@
 // finishing, folding and tray rules, device options, the status and device records and the fax destinations.
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "settingslib/catalogue/dorvel_drivers.h"
@@ -428,6 +429,21 @@ TEST_F(DorvelMainte, FinishingWordsLookTheirTargetsUpFirst) {
       {"AC_OutputSelection", 1168, "NotSpecified", items(output, {{807, 3}, {794, 0}, {320, 0}}), 1,
        reads(output, {807, 807, 794, 320})},
   });
+  Close();
+}
+
+// The finisher correction reads the finisher type once for its cases.
+TEST_F(DorvelMainte, FinisherTypeReadOnce) {
+  Use(6);
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
+  ASSERT_NE(converter, nullptr);
+  const std::vector<Item> finishing = {{266, 23}, {320, 2}, {326, 1}, {341, 1}, {344, 1}, {444, 0}};
+  // Finisher type, and the output bin and punch position after.
+  for (const auto& [kind, bin, punch] : {std::tuple{0, 1, 0}, {1, 1, 0}, {3, 23, 1}})
+    ExpectCallReads("finisher " + std::to_string(kind), [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); },
+                    {{"finisher", {807}}},
+                    {.items = With(finishing, {{807, kind}}), .answer = 1, .counts = {1}, .after = {{266, bin}, {341, punch}}});
   Close();
 }
 
