@@ -2,6 +2,7 @@
 #include "settingslib/models/pesquin/pesquin_options.h"
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "settingslib/frame/printer_object.h"
@@ -97,8 +98,10 @@ int DEVAC_HddToOffset::Convert(LONG, const char*, CAttrSet* set) {
 }
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
-  if (GetAttrType(set, 807) != kAttrInt) return 1;
-  if (IsAny(set, 807, {0})) {
+  // The finisher read once: the two branches of one test.
+  const std::optional<LONG> kind = value_tests::IntIn(set, 807);
+  if (!kind) return 1;
+  if (*kind == 0) {
     static constexpr DWORD kTargets[] = {266, 444, 320, 326};
     Targets t(set, kTargets);
     if (!t) return 1;

@@ -2,11 +2,13 @@
 // and the G4 destinations of the fax drivers.
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "settingslib/catalogue/pesquin_drivers.h"
 #include "settingslib/models/tests/pesquin_items.h"
 #include "settingslib/models/tests/rule_answers.h"
+#include "settingslib/models/tests/item_lists.h"
 
 namespace {
 
@@ -263,6 +265,21 @@ TEST_F(PesquinOptions, G4CountWrittenWithoutABook) {
   noKit.Add(784, std::make_unique<CAttrIntValue>(0));
   EXPECT_EQ(purge->Convert(0, nullptr, &noKit), 1);
   EXPECT_EQ(Working(380), 0);
+}
+
+// The multifunction finisher correction reads the finisher once for its two branches.
+TEST_F(PesquinOptions, MultifunctionFinisherReadOnce) {
+  Use(PesquinMFDriverName(0));
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
+  ASSERT_NE(converter, nullptr);
+  const std::vector<Item> options = {{266, 12}, {444, 0}, {320, 2}, {326, 1}, {803, 0}, {771, 0}};
+  // Finisher, and the output bin and hard disk after.
+  for (const auto& [kind, bin, disk] : {std::tuple{0, 1, 0}, {1, 12, 1}})
+    ExpectCallReads("finisher " + std::to_string(kind), [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); },
+                    {{"finisher", {807}}},
+                    {.items = With(options, {{807, kind}}), .answer = 1, .counts = {1}, .after = {{266, bin}, {771, disk}}});
+  Close();
 }
 
 }  // namespace
