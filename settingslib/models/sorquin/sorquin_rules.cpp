@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "platform/win/winbase.h"
@@ -69,12 +70,14 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kNoFeeder[] = {11, 273, 268, kListEnd};
   static constexpr LONG kOneTray[] = {273, 268, kListEnd};
   static constexpr LONG kTwoTrays[] = {11, kListEnd};
+  // The feeder option decides the stale codes, read once.
+  const std::optional<LONG> feeder = value_tests::IntIn(set, 810);
   std::span<const LONG> stale;
-  if (Is(set, 810, 0))
+  if (feeder == 0)
     stale = kNoFeeder;
-  else if (Is(set, 810, 1))
+  else if (feeder == 1)
     stale = kOneTray;
-  else if (Is(set, 810, 2))
+  else if (feeder == 2)
     stale = kTwoTrays;
   else
     return 1;

@@ -2,9 +2,12 @@
 // fields, the device-record writer and the user-paper limits.
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settingslib/models/tests/sorquin_model.h"
+#include "settingslib/models/tests/item_lists.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -143,6 +146,20 @@ TEST_F(SorquinDevice, UserFormLimits) {
       {1, 1480, 1000, 1, true},  {1, 1480, 999, 1, false},   {1, 1799, 1201, 2, true},
       {1, 1800, 1000, 2, false}, {1, 583, 394, 2, true},     {1, 582, 394, 2, false},
   });
+}
+
+// The feeder correction reads the feeder option once for the codes it makes stale.
+TEST_F(SorquinDevice, FeederReadOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_OptionHCFSelect");
+  ASSERT_NE(converter, nullptr);
+  const std::vector<Item> trays = {{265, 11}, {481, 0}, {389, 1}, {407, 1}, {408, 1}, {409, 1}};
+  // Feeder option, and the paper source after.
+  for (const auto& [feeder, source] : {std::pair{0, 7}, {1, 11}, {2, 7}, {3, 11}})
+    ExpectCallReads("feeder " + std::to_string(feeder), [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); },
+                    {{"feeder", {810}}},
+                    {.items = With(trays, {{810, feeder}}), .answer = 1, .counts = {1}, .after = {{265, source}}});
+  Close();
 }
 
 }  // namespace
