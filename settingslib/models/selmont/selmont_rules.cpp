@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "platform/win/winbase.h"
@@ -153,9 +154,10 @@ void ReplaceSizes(CAttrSet* set, std::initializer_list<LONG> sizes) {
 }  // namespace
 
 int DEVAC_SWITCHPAPERSIZE::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrType(set, 806) != 1) return 1;
-  if (GetAttrInt(set, 806) == 0) ReplaceSizes(set, {282, 283});
-  if (GetAttrInt(set, 806) == 1) ReplaceSizes(set, {257, 258});
+  // The switch read once for the variant it selects.
+  const std::optional<LONG> variant = value_tests::IntIn(set, 806);
+  if (variant == 0) ReplaceSizes(set, {282, 283});
+  if (variant == 1) ReplaceSizes(set, {257, 258});
   return 1;
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settingslib/catalogue/selmont_drivers.h"
@@ -231,6 +232,19 @@ TEST_F(SelmontDevice, OptionConvertersGatherTheirTargetsFirst) {
     EXPECT_EQ(reads, c.reads) << c.converter << " " << ::testing::PrintToString(reads);
     EXPECT_EQ(GetAttrInt(&set, c.written.id), c.written.value) << c.converter;
   }
+  Close();
+}
+
+// The 8K/16K switch correction reads the switch once for the variant it selects.
+TEST_F(SelmontDevice, SizeSwitchReadOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_SWITCHPAPERSIZE");
+  ASSERT_NE(converter, nullptr);
+  // Switch, and the paper size after.
+  for (const auto& [variant, size] : {std::pair{0, 9}, {1, 282}, {2, 282}})
+    ExpectCallReads("switch " + std::to_string(variant), [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); },
+                    {{"switch", {806}}},
+                    {.items = {{806, variant}, {8, 282}, {262, 9}, {327, 8}}, .answer = 1, .counts = {1}, .after = {{8, size}}});
   Close();
 }
 
