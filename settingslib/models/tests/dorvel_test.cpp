@@ -546,13 +546,8 @@ TEST_F(Dorvel, CoverTrayRuleReadsItsTrayBeforeTheOhpTray) {
 TEST_F(Dorvel, UserNameCorrectionAsksThePrintTypeOnce) {
   Use(0);
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* names = ConverterNamed(h->object->deviceConverters, "DEVAC_CONFIDENTIALUSERNAME");
-  ASSERT_NE(names, nullptr);
   // Print type, its reads, and what it holds after.
-  for (const auto& [type, reads, after] : {std::tuple{1, 4, 0}, {2, 4, 0}, {3, 1, 3}, {0, 1, 0}})
-    ExpectCallReads("print type " + std::to_string(type), [&](CAttrSet* set) { return names->Convert(0, nullptr, set); },
-                    {{"print type", {334}}},
-                    {.items = {{334, type}}, .answer = 1, .counts = {reads}, .after = {{334, after}}, .texts = {{1033, ""}}});
+  RunUserNameCorrectionReads(*h->object, {{1, 4, 0}, {2, 4, 0}, {3, 1, 3}, {0, 1, 0}});
   Close();
 }
 

@@ -845,6 +845,16 @@ void RunUserNameRuleReads(CDrvQvBase& object, const std::vector<UserNameRuleCase
   }
 }
 
+void RunUserNameCorrectionReads(CDrvQvBase& object, const std::vector<UserNameCorrectionCase>& cases) {
+  CAttrConverter* names = ConverterNamed(object.deviceConverters, "DEVAC_CONFIDENTIALUSERNAME");
+  ASSERT_NE(names, nullptr);
+  for (const UserNameCorrectionCase& c : cases)
+    ExpectCallReads("print type " + std::to_string(c.type), [&](CAttrSet* set) { return names->Convert(0, nullptr, set); },
+                    {{"print type", {334}}},
+                    {.items = {{334, c.type}}, .answer = 1, .counts = {c.typeReads}, .after = {{334, c.after}},
+                     .texts = {{1033, ""}}});
+}
+
 void RunUserNameRows(CDrvQvBase& object, NameRows rows, DWORD typeId, DWORD nameId) {
   std::vector<UserNameRuleCase> cases;
   for (const char* name : {"user", ""})

@@ -478,6 +478,14 @@ struct UserNameRuleCase {
 };
 void RunUserNameRuleReads(CDrvQvBase& object, const std::vector<UserNameRuleCase>& cases,
                           const char* ruleName = "CSR_PRINTTYPEtoUSERNAME", DWORD typeId = 334, DWORD nameId = 1033);
+// The user-name device correction over a set of the print type (334) and an empty user name (1033): the reads of
+// the print type (its look-up and write as the correction's target count too) and what it holds after.
+struct UserNameCorrectionCase {
+  LONG type;
+  long typeReads;
+  LONG after;
+};
+void RunUserNameCorrectionReads(CDrvQvBase& object, const std::vector<UserNameCorrectionCase>& cases);
 // How a user-name rule treats a given name: its rows (print type 1, then 2) allow, it allows at once without rows,
 // or one row (print type 1) stands for both kinds. Without a name the rows refuse.
 enum class NameRows { Tried, AllowAtOnce, FirstOnly };
