@@ -54,7 +54,8 @@ int CQvDdmBase::GetHeaderFooter(void* record) {
   auto read = [&](const HfField& f) {
     int driver = 0;
     if (!GetData(&driver, f.item)) return;
-    LONG value = driver;
+    // A driver value that the table lacks leaves the field at 0.
+    LONG value = f.table.empty() ? driver : 0;
     if (!f.table.empty()) CValueMap(osCode_, f.table).ToInterfaceValue(driver, &value);
     const SHORT low = static_cast<SHORT>(value);
     std::memcpy(out + f.at, &low, 2);

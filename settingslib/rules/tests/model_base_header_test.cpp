@@ -161,6 +161,31 @@ TEST_F(ModelHeaderFooterTest, AnyBadFieldRollsTheWholeRecordBack) {
   }
 }
 
+// A driver value that its field's table lacks reads as 0; a field without a table keeps its value.
+TEST_F(ModelHeaderFooterTest, DriverValuesOutsideTheTablesReadAsZero) {
+  struct Case {
+    DWORD item;
+    LONG driver;
+    size_t at;
+    SHORT read;
+  };
+  const Case cases[] = {
+      {464, 5, 0, 0},        {464, 0, 0, 2},      {351, 999, 2, 0},   {351, 771, 2, 4}, {360, 300, 206, 0},
+      {360, 700, 206, 1},    {361, 3, 208, 0},    {373, 0x123456, 210, 0}, {373, 0x93518D, 210, 7},
+      {359, 30, 204, 30},
+  };
+  for (const Case& c : cases) {
+    const bool asLong = c.item == 373 || (c.item >= 351 && c.item <= 356);
+    ASSERT_EQ(asLong ? obj->SetData(static_cast<long>(c.driver), c.item)
+                     : obj->SetData(static_cast<SHORT>(c.driver), c.item),
+              1);
+    const Record r = Get();
+    SHORT v = -1;
+    std::memcpy(&v, r.data() + c.at, 2);
+    EXPECT_EQ(v, c.read) << c.item << " = " << c.driver;
+  }
+}
+
 // A roll-back writes the record read at the start in the order of any write, its text too when it is empty.
 TEST_F(ModelHeaderFooterTest, ARollBackWritesEveryFieldInRecordOrder) {
   const Record first = Make(kFirst);
