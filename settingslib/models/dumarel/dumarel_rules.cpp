@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "platform/win/winbase.h"
@@ -153,10 +154,12 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 437, 320};
   if (!Present(set, kTargets)) return 1;
+  // The pair not taken by the kind, read once.
+  const std::optional<LONG> kind = value_tests::IntIn(set, 806);
   std::array<LONG, 2> pair;
-  if (Is(set, 806, 0))
+  if (kind == 0)
     pair = {282, 283};
-  else if (Is(set, 806, 1))
+  else if (kind == 1)
     pair = {257, 258};
   else
     return 1;

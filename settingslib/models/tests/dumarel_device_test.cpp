@@ -1,11 +1,14 @@
 // The device options and device rules of the family base CQvDdmDumarel_a, installed through its registration.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settingslib/catalogue/dumarel_drivers.h"
 #include "settingslib/models/dumarel/dumarel.h"
 #include "settingslib/models/tests/dumarel_items.h"
+#include "settingslib/models/tests/item_lists.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -102,6 +105,20 @@ TEST_F(DumarelDevice, PaperSizesOfTheGroupAnd8K16K) {
        {{262, 267}, {320, 0}}},
       {"8K kind 2 changes nothing", {{804, 2}, {806, 2}, {8, 258}}, 1, {{8, 258}}},
   });
+}
+
+// The 8K/16K correction reads the kind once for the sizes it does not offer.
+TEST_F(DumarelDevice, EightKSixteenKReadsTheKindOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_8K16K");
+  ASSERT_NE(converter, nullptr);
+  const std::vector<Item> sizes = {{8, 282}, {262, 9}, {437, 0}, {320, 0}};
+  // Kind, and the paper size after.
+  for (const auto& [kind, size] : {std::pair{0, 9}, {1, 282}, {2, 282}})
+    ExpectCallReads("kind " + std::to_string(kind), [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); },
+                    {{"kind", {806}}},
+                    {.items = With(sizes, {{806, kind}}), .answer = 1, .counts = {1}, .after = {{8, size}}});
+  Close();
 }
 
 }  // namespace
