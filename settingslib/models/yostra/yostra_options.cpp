@@ -2,6 +2,7 @@
 #include "settingslib/models/yostra/yostra_options.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -54,10 +55,12 @@ int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kMixedStaple[] = {10, 9, kListEnd};
   CAttrSet local(false);
   if (!Gather(set, kTargets, local)) return 1;
+  // The sizes not offered by the kind, read once.
+  const std::optional<LONG> kind = value_tests::IntIn(set, 806);
   std::span<const LONG> missing;
-  if (Is(set, 806, 0))
+  if (kind == 0)
     missing = kWide;
-  else if (Is(set, 806, 1))
+  else if (kind == 1)
     missing = kPlain;
   else
     return 1;
