@@ -1,6 +1,7 @@
 // CQvDdmDrisel_40's device-option converters.
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "settingslib/models/drisel/drisel_rules.h"
@@ -54,11 +55,13 @@ int DEVAC_TrayModule::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kWithLargeTrays[] = {2, 257};
   CAttrSet targets(false);
   if (!GatherTargets(set, kTrayTargets, targets)) return 1;
-  if (In(set, 805, {0}))
+  // The trays the module does not provide, by the module read once.
+  const std::optional<LONG> module = value_tests::IntIn(set, 805);
+  if (module == 0)
     RemoveTrays(set, targets, kWithoutModule);
-  else if (In(set, 805, {1}))
+  else if (module == 1)
     RemoveTrays(set, targets, kWithTwoTrays);
-  else if (In(set, 805, {2}))
+  else if (module == 2)
     RemoveTrays(set, targets, kWithLargeTrays);
   return 1;
 }
@@ -78,9 +81,11 @@ int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   CAttrSet targets(false);
   if (!GatherTargets(set, kTargets, targets)) return 1;
   std::span<const LONG> away;
-  if (In(set, 806, {0}))
+  // The pair by the size type, read once.
+  const std::optional<LONG> kind = value_tests::IntIn(set, 806);
+  if (kind == 0)
     away = kWide;
-  else if (In(set, 806, {1}))
+  else if (kind == 1)
     away = kNarrow;
   else
     return 1;

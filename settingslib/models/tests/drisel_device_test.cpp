@@ -117,11 +117,11 @@ TEST_F(DriselDevice, OptionConvertersReadEachConditionOnce) {
   const std::vector<DeviceConverterReadsCase> cases = {
       {"DEVAC_8K16K", {{8, 282}, {262, 283}, {437, 1}, {320, 0}, {806, 0}},
        then(then(then(then(sizes, {806, 8}), twice(sizes)), {262, 262, 320}), twice(sizes))},
-      {"DEVAC_8K16K", {{8, 9}, {262, 9}, {437, 1}, {320, 0}, {806, 2}}, then(sizes, {806, 806})},
+      {"DEVAC_8K16K", {{8, 9}, {262, 9}, {437, 1}, {320, 0}, {806, 2}}, then(sizes, {806})},
       {"DEVAC_TrayModule", {{265, 2}, {481, 1}, {389, 257}, {332, 1}, {333, 261}, {805, 0}},
        then(then(then(then(then(then(trays, {805, 265}), twice(trays)), {389}), twice(trays)), {333}), twice(trays))},
       {"DEVAC_TrayModule", {{265, 2}, {481, 1}, {389, 257}, {332, 1}, {333, 261}, {805, 2}},
-       then(then(then(then(trays, {805, 805, 805, 265}), twice(trays)), {389}), then(twice(trays), {333}))},
+       then(then(then(then(trays, {805, 265}), twice(trays)), {389}), then(twice(trays), {333}))},
       {"DEVAC_Finisher", {{266, 12}, {444, 3}, {320, 1}, {326, 1}, {341, 1}, {344, 1}, {773, 0}},
        then(then(then(then(finisher, {773, 266}), twice(finisher)), {266}), twice(finisher))},
       {"DEVAC_HDD", {{334, 1}, {773, 1}, {331, 1}, {771, 0}}, then({334, 773, 331, 771}, twice({334, 773, 331}))},
