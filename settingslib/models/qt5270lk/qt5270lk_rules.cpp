@@ -1,7 +1,11 @@
 // The hooks of CQvDdmQT5270LK's rules and its device-option converters.
 #include "settingslib/models/qt5270lk/qt5270lk_rules.h"
+
+#include <optional>
+
 #include "settingslib/rules/output_size_kit.h"
 #include "settingslib/rules/rule_hook_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace qt5270lk {
 
@@ -21,16 +25,16 @@ bool NoDocumentName(CMemberLists&, CAttrSet& set) { return GetAttrStringLength(&
 // then test the options and values with AttrValueIn and write one value per gathered target.
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262};
-  static constexpr LONG kVariant0[] = {0, kListEnd};
-  static constexpr LONG kVariant1[] = {1, kListEnd};
   static constexpr LONG kWide[] = {282, 283, kListEnd};
   static constexpr LONG kNarrow[] = {257, 258, kListEnd};
   CAttrSet local(false);
   if (!set || !GatherTargets(set, kTargets, local)) return 1;
+  // The variant read once for the sizes it lacks.
+  const std::optional<LONG> variant = value_tests::IntIn(set, 806);
   std::span<const LONG> lacking;
-  if (AttrValueIn(set, 806, kVariant0))
+  if (variant == 0)
     lacking = kWide;
-  else if (AttrValueIn(set, 806, kVariant1))
+  else if (variant == 1)
     lacking = kNarrow;
   else
     return 1;
