@@ -111,9 +111,10 @@ int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kNarrow[] = {257, 258, kListEnd};
   Targets t(set, kTargets);
   if (!t) return 1;
-  const std::span<const LONG> unavailable = IsAny(set, 806, {0})   ? std::span<const LONG>(kWide)
-                                            : IsAny(set, 806, {1}) ? std::span<const LONG>(kNarrow)
-                                                                : std::span<const LONG>();
+  const std::optional<LONG> variant = value_tests::IntIn(set, 806);  // read once for its case
+  const std::span<const LONG> unavailable = variant == 0   ? std::span<const LONG>(kWide)
+                                            : variant == 1 ? std::span<const LONG>(kNarrow)
+                                                           : std::span<const LONG>();
   if (unavailable.empty()) return 1;
   if (AttrValueIn(set, 8, unavailable)) {
     t.Write({9, kKeep, 8, kKeep, kKeep, kKeep, kKeep, kKeep});

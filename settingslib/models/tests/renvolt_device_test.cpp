@@ -366,7 +366,7 @@ TEST_F(RenvoltDevice, SizeVariantConverterGathersItsTargetsFirst) {
     std::vector<Item> items;
     std::vector<DWORD> reads;
   } cases[] = {
-      {with(targets, {{806, 3}}), then(ids, {806, 806})},
+      {with(targets, {{806, 3}}), then(ids, {806})},
       {with(targets, {{806, 0}}), then(ids, {806, 8, 262})},
       {{{8, 282}, {262, 9}, {806, 0}}, {8, 262}},
   };
