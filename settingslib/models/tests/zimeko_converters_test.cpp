@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "settingslib/models/tests/converter_calls.h"
+#include "settingslib/models/tests/item_lists.h"
 #include "settingslib/models/tests/zimeko_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -305,6 +306,10 @@ TEST_F(ZimekoConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_Punch", 1042, "Left", puncher, 1, written({344, 343, 7, 807, 1058, 295, 7}, punch)},
       {"AC_Punch", 1042, "RightPORT", puncher, 1, written({344, 343, 7, 807, 1058, 295}, punch)},
       {"AC_Punch", 1042, "MixSize", puncher, 1, written({344, 343, 7, 807, 1058}, punch)},
+      // "7, 16 or 17" and "7 or 17" each ask the finisher once.
+      {"AC_Punch", 1042, "MixSize", With(puncher, {{807, 17}}), 1, written({344, 343, 7, 807, 1058}, punch)},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", {{444, 0}, {266, 0}, {807, 17}}, 1,
+       written({444, 266, 807}, {444, 266})},
   });
   Close();
 }

@@ -27,7 +27,7 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
   };
   if (IsWord(value, "NotSpecified")) return write(0, UnspecifiedOutputBin(set, {11}, {7, 17}));
   const bool stacker = IsWord(value, "HighCapacityStacker");
-  if (Is(set, kFinisher, 7) || Is(set, kFinisher, 17)) {
+  if (value_tests::IsAny(set, kFinisher, {7, 17})) {
     if (stacker) return write(1, 12);
   } else if (Is(set, kFinisher, 16)) {
     if (stacker) return write(1, 12);
@@ -109,7 +109,7 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const Arg v[] = {code, mixed, orientation};
     return WriteTargets(set, kTargets, v);
   };
-  const bool punching = (Is(set, kFinisher, 7) || Is(set, kFinisher, 16) || Is(set, kFinisher, 17)) &&
+  const bool punching = value_tests::IsAny(set, kFinisher, {7, 16, 17}) &&
                         !Is(set, kPunchUnit, 0);
   if (punching) {
     if (const PositionChoice c = ChoosePositionAsItNeeds(value, kPunchPositions, set); c.matched)
