@@ -2,6 +2,7 @@
 #include "settingslib/models/quorvel/quorvel_device.h"
 
 #include <initializer_list>
+#include <optional>
 
 #include "settingslib/frame/printer_object.h"
 #include "settingslib/rules/converter_kit.h"
@@ -49,8 +50,10 @@ void WithdrawTrays(CAttrSet* set, std::initializer_list<LONG> trays) {
 
 int DEVAC_8K16K::Convert(LONG, const char*, CAttrSet* set) {
   if (!Present(set, {8, 262, 327, 437, 326, 344})) return 1;
-  const bool wide = IsAny(set, 806, {0});
-  if (!wide && !IsAny(set, 806, {1})) return 1;
+  // The size kind read once for the pair it excludes.
+  const std::optional<LONG> kind = value_tests::IntIn(set, 806);
+  if (kind != 0 && kind != 1) return 1;
+  const bool wide = kind == 0;
   auto excluded = [&](DWORD id) { return wide ? IsAny(set, id, {282, 283}) : IsAny(set, id, {257, 258}); };
   if (excluded(8)) {
     Put(set, 8, 9);
@@ -126,9 +129,11 @@ int DEVAC_INTERPOSER::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   if (!Present(set, {445, 344})) return 1;
-  if (IsAny(set, 1058, {2})) {
+  // The punch unit read once for its choice.
+  const std::optional<LONG> unit = value_tests::IntIn(set, 1058);
+  if (unit == 2) {
     MoveTrays(set, {445}, {2}, 0);
-  } else if (IsAny(set, 1058, {4})) {
+  } else if (unit == 4) {
     MoveTrays(set, {445}, {1}, 0);
   } else {
     Put(set, 445, 0);

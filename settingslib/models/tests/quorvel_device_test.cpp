@@ -1,7 +1,13 @@
 // The device options of CQvDdmQuorvel: the rules on the option set and the settings they move back.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "settingslib/catalogue/quorvel_drivers.h"
 #include "settingslib/models/quorvel/quorvel.h"
 #include "settingslib/models/tests/quorvel_items.h"
+#include "settingslib/models/tests/item_lists.h"
+#include "settingslib/models/tests/rule_answers.h"
 
 namespace {
 
@@ -70,6 +76,28 @@ TEST_F(QuorvelDevice, ConfidentialUserName) {
       {"delayed print", {{334, 4}}, 1, {{334, 4}}},
       {"named", {{334, 1}}, 1, {{334, 1}}, {}, {{1033, "user"}}},
   });
+}
+
+// The 8K/16K correction reads the size kind once for the pair it excludes, and the hole correction the punch unit
+// once for its choice.
+TEST_F(QuorvelDevice, OptionsReadOnceForTheirChoice) {
+  ASSERT_NE(Open(), nullptr);
+  auto convert = [&](const char* name) {
+    CAttrConverter* c = ConverterNamed(h->object->deviceConverters, name);
+    EXPECT_NE(c, nullptr) << name;
+    return [c](CAttrSet* set) { return c ? c->Convert(0, nullptr, set) : -1; };
+  };
+  const std::vector<Item> sizes = {{8, 282}, {262, 9}, {327, 8}, {437, 0}, {326, 0}, {344, 0}};
+  // Size kind, and the paper size after.
+  for (const auto& [kind, size] : {std::pair{0, 9}, {1, 282}, {2, 282}})
+    ExpectCallReads("size kind " + std::to_string(kind), convert("DEVAC_8K16K"), {{"size kind", {806}}},
+                    {.items = With(sizes, {{806, kind}}), .answer = 1, .counts = {1}, .after = {{8, size}}});
+  // Punch unit, and the number of holes after.
+  for (const auto& [unit, holes] : {std::pair{2, 1}, {4, 0}, {0, 0}})
+    ExpectCallReads("punch unit " + std::to_string(unit), convert("DEVAC_PunchHoleStatusToPunchHole"),
+                    {{"punch unit", {1058}}},
+                    {.items = {{1058, unit}, {445, 1}, {344, 771}}, .answer = 1, .counts = {1}, .after = {{445, holes}}});
+  Close();
 }
 
 }  // namespace
