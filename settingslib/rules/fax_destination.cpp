@@ -50,6 +50,10 @@ LONG Digits(string_view s) {
 
 LONG OptionNumber(string_view s, const FaxDestinationSyntax& syntax) {
   if (syntax.digitsOnly) return Digits(s);
+  if (syntax.optionLow16 && syntax.optionWholeNumber) {
+    const decimal::Reading r = decimal::Read(s, {decimal::Blanks::All, decimal::Past::Wrap64});
+    return static_cast<LONG>(static_cast<uint64_t>(r.value) & 0xFFFF);
+  }
   const LONG n = Number(s);
   return syntax.optionLow16 ? static_cast<LONG>(static_cast<DWORD>(n) & 0xFFFF) : n;
 }

@@ -190,6 +190,7 @@ struct FaxDestinationSyntax {
   const char* defaultBracket = nullptr;  // appended to a text without "["; none refuses such a text
   bool digitsOnly = false;               // box and station numbers: digits only, else a leading decimal number
   bool optionLow16 = false;              // a leading decimal number counts by its low 16 bits (65537 is 1)
+  bool optionWholeNumber = false;        // with optionLow16: the bits of the whole number, not of its 32-bit clamp
   bool g4 = true;                        // mode 2 "G4" while the family allows it
   bool clearsOtherOption = false;        // one option clears the other option's fields
   size_t minNumber = 1;

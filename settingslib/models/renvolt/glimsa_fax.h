@@ -12,9 +12,13 @@ namespace glimsa::fax {
 
 using grivolt::fax::AC_AdjustColorBalance;
 
+// Box and station numbers count by the low 16 bits of the whole decimal number.
+inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true, .optionWholeNumber = true};
+
 // The Grivolt fax classes' destinations, with the G4 kit noted before the book is looked up.
 constexpr FaxDestinationSpec NotedBeforeTheBook(FaxDestinationSpec spec) {
   spec.gates = {};
+  spec.syntax = &kDestination;
   return spec;
 }
 inline constexpr FaxDestinationSpec AC_FaxToNAISEN = NotedBeforeTheBook(grivolt::fax::AC_FaxToNAISEN);

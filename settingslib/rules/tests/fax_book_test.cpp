@@ -1041,6 +1041,33 @@ TEST(FaxBookSteps, OptionNumbersByTheirLow16Bits) {
   }
 }
 
+// With the whole number the low 16 bits are those of every digit given, not of the 32-bit clamp.
+constexpr FaxDestinationSyntax kWholeLow16Destination{.optionLow16 = true, .optionWholeNumber = true};
+constexpr FaxDestinationSpec kWholeLow16Number{"AC_FaxToNumber", 1016, 0, kDialled, &kLow16Book,
+                                               &kWholeLow16Destination};
+constexpr ConverterMaker kWholeLow16Members[] = {MakeFaxDestination<kWholeLow16Number>};
+
+TEST(FaxBookSteps, OptionNumbersByTheLow16BitsOfTheWholeNumber) {
+  const std::vector<std::tuple<std::span<const ConverterMaker>, const char*, int, SHORT, SHORT>> cases = {
+      {kWholeLow16Members, "1[G3,SHINTEN/4294967297]", 1, 1, 0},
+      {kLow16Members, "1[G3,SHINTEN/4294967297]", 0, 0, 0},
+      {kWholeLow16Members, "1[G3,SHINTEN/2147483648]", 0, 0, 0},
+      {kWholeLow16Members, "1[G3,SHINTEN/ +65537x]", 1, 1, 0},
+      {kWholeLow16Members, "1[G3,SHINTEN/18446744073709551617]", 1, 1, 0},
+      {kWholeLow16Members, "1[G3,CHUUKEI/-4294967291/1/TRUE]", 1, 0, 5},
+      {kLow16Members, "1[G3,CHUUKEI/-4294967291/1/TRUE]", 0, 0, 0},
+  };
+  for (const auto& [members, value, accepted, box, relay] : cases) {
+    SCOPED_TRACE(value);
+    FaxModel model(members, 50);
+    auto set = MakeSet(0);
+    EXPECT_EQ(model.Offer(1016, value, set.get()), accepted);
+    EXPECT_EQ(GetShort(model.Record(0), kMailbox), box);
+    EXPECT_EQ(GetShort(model.Record(0), kRelayId), relay);
+    EXPECT_EQ(GetAttrInt(set.get(), 380), accepted);
+  }
+}
+
 TEST(FaxBookTrace, PasswordsAreMaskedWithTheFamilysSyntax) {
   struct Case {
     Family family;
