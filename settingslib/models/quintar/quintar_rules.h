@@ -661,12 +661,18 @@ inline constexpr RuleSpec CSR_MAILBOX{"CSR_MAILBOX", kOwner, {}, {}, {}};
 
 // ---- the staple-position fact: the base's sizes and the special A4 and A3
 
+// The special A4 and A3 follow "9X11" in the base's order.
 inline constexpr SizeAnswer<1> kTokuStapleSizes[] = {{315, {34}}, {314, {32}}};
+inline constexpr LONG kTokuStapleAfter = 44;
 inline constexpr auto kStapleSizeCodes = [] {
   std::array<LONG, std::size(vantoro::kStapleSizes) + std::size(kTokuStapleSizes)> codes{};
   size_t at = 0;
-  for (const auto& s : vantoro::kStapleSizes) codes[at++] = s.size;
-  for (const auto& s : kTokuStapleSizes) codes[at++] = s.size;
+  for (const auto& s : vantoro::kStapleSizes) {
+    codes[at++] = s.size;
+    if (s.size == kTokuStapleAfter)
+      for (const auto& t : kTokuStapleSizes) codes[at++] = t.size;
+  }
+  if (at != codes.size()) throw "the special sizes without their place";
   return codes;
 }();
 constexpr std::array<LONG, 1> StapleMask(LONG size) {

@@ -350,6 +350,19 @@ TEST_F(QuintarTest, PositionRulesTryTheUnsizedRowsBeforeTheSizeOperation) {
   Close();
 }
 
+// The staple size operation tries its sizes in the model's order, the special A4 and A3 right after "9X11":
+// the output size is read once as an input and once per row up to its own.
+TEST_F(QuintarTest, StapleSizeOperationTriesTheSpecialSizesAfterNineByEleven) {
+  ASSERT_NE(Open(), nullptr);
+  RunReadCounts(*h->object, "CSR_PAPERSIZEtoSTAPLEPOSITION", {262},
+                {{{{326, 771}, {262, 44}, {8, 9}}, 1, {15}},
+                 {{{326, 257}, {262, 315}, {8, 9}}, 1, {16}},
+                 {{{326, 257}, {262, 314}, {8, 9}}, 0, {17}},
+                 {{{326, 257}, {262, 260}, {8, 9}}, 0, {18}},
+                 {{{326, 257}, {262, 282}, {8, 9}}, 1, {24}}});
+  Close();
+}
+
 }  // namespace
 
 // The folding, trimmer and coated-paper rules read their items where their steps reach them: the output bin
