@@ -43,7 +43,8 @@ int CQvDdmEstvol::GetStatus(PrintStatus* status) {
 
 int CQvDdmEstvol::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmEstvol::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmTembrol2::GetDeviceInfo(d); }, kEstvolDevice);
+                        [this](DeviceInfo* d) { return CQvDdmTembrol2::GetDeviceInfo(d); }, kEstvolDevice,
+                        FirstYield::No);
 }
 
 int CQvDdmEstvol::SetDeviceInfo(DeviceInfo* info) {
@@ -61,7 +62,8 @@ int CQvDdmEstvolEnh::GetStatus(PrintStatus* status) {
 
 int CQvDdmEstvolEnh::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmEstvolEnh::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmEstvol::GetDeviceInfo(d); }, kEstvolEnhDevice);
+                        [this](DeviceInfo* d) { return CQvDdmEstvol::GetDeviceInfo(d); }, kEstvolEnhDevice,
+                        FirstYield::No);
 }
 
 int CQvDdmEstvolEnh::SetDeviceInfo(DeviceInfo* info) {
@@ -75,7 +77,8 @@ int CQvDdmEstvol2::GetStatus(PrintStatus* status) {
 
 int CQvDdmEstvol2::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmEstvol2::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmEstvolEnh::GetDeviceInfo(d); }, kEstvol2Device);
+                        [this](DeviceInfo* d) { return CQvDdmEstvolEnh::GetDeviceInfo(d); }, kEstvol2Device,
+                        FirstYield::No);
 }
 
 int CQvDdmEstvol2::SetDeviceInfo(DeviceInfo* info) {

@@ -32,7 +32,8 @@ int CQvDdmTembrol2::GetStatus(PrintStatus* status) {
 
 int CQvDdmTembrol2::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmTembrol2::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmTembrol::GetDeviceInfo(d); }, kTembrol2Device);
+                        [this](DeviceInfo* d) { return CQvDdmTembrol::GetDeviceInfo(d); }, kTembrol2Device,
+                        FirstYield::No);
 }
 
 int CQvDdmTembrol2::SetDeviceInfo(DeviceInfo* info) {
