@@ -284,8 +284,8 @@ bool ReadNumber(const char* s, LONG* value) {
 
 namespace {
 
-bool GateHoldsFor(bool isInt, LONG x, const ConvGate& gate) {
-  if (gate.present && !isInt) return false;
+bool GateHoldsFor(bool isInt, LONG x, const ConvGate& gate, bool withSet) {
+  if ((gate.present || (gate.presentInASet && withSet)) && !isInt) return false;
   bool in = false;
   if (isInt)
     for (LONG w : gate.values) {
@@ -304,7 +304,7 @@ bool GateHolds(const CAttrSet* set, const ConvGate& gate) {
   // One read: the attribute's type, then its value.
   CAttrValue* v = FindAttr(set, gate.id);
   const bool isInt = v && v->GetType() == kAttrInt;
-  return GateHoldsFor(isInt, isInt ? static_cast<CAttrIntValue*>(v)->GetValue() : 0, gate);
+  return GateHoldsFor(isInt, isInt ? static_cast<CAttrIntValue*>(v)->GetValue() : 0, gate, set != nullptr);
 }
 
 CTableConverter::CTableConverter(CMemberLists& owner, const ConverterSpec& spec)
@@ -358,12 +358,12 @@ bool CTableConverter::AskConditionsOnce(const CAttrSet* set, bool withGates, uin
   bool gates = true;
   for (const ConvGate& g : gateList) {
     const Read& r = read(g.id);
-    gates = gates && GateHoldsFor(r.isInt, r.value, g);
+    gates = gates && GateHoldsFor(r.isInt, r.value, g, set != nullptr);
   }
   *wordGates = 0;
   for (size_t k = 0; k < spec_.wordGates.size(); ++k) {
     const Read& r = read(spec_.wordGates[k].gate.id);
-    if (GateHoldsFor(r.isInt, r.value, spec_.wordGates[k].gate)) *wordGates |= uint64_t{1} << k;
+    if (GateHoldsFor(r.isInt, r.value, spec_.wordGates[k].gate, set != nullptr)) *wordGates |= uint64_t{1} << k;
   }
   return gates;
 }

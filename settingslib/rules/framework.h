@@ -199,6 +199,9 @@ struct ConvGate {
   std::span<const LONG> values;
   bool none = false;
   bool present = false;  // the attribute must also be an integer of the set (so `none` fails on an absent one)
+  // As `present`, but only with a set: without one the gate is judged as if the attribute were absent and not
+  // asked to be there (so `none` holds).
+  bool presentInASet = false;
 };
 // Whether the gate holds for the set (a null set holds no `values`).
 bool GateHolds(const CAttrSet* set, const ConvGate& gate);

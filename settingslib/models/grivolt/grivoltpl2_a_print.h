@@ -144,7 +144,8 @@ inline constexpr ConverterSpec AC_CsutomPaperSizeL{"AC_CsutomPaperSizeL", 1383, 
 
 // ---- punching and folding
 
-// Punch holes (445): three only with the three-hole unit (1058 = 1), otherwise two, or four with finisher 4.
+// Punch holes (445): three only with the three-hole unit (1058 = 1), otherwise two, or four with finisher 4;
+// without the unit item in a set neither two nor four.
 inline constexpr DWORD kPunchHolesT[] = {445};
 inline constexpr Arg kPunchHolesRows[] = {
     "PunchHole3", 2,
@@ -152,7 +153,7 @@ inline constexpr Arg kPunchHolesRows[] = {
     "PunchHole4", 1,
 };
 inline constexpr WordGate kPunchHolesGates[] = {{"PunchHole3", "PunchHole3", {1058, kOne}},
-                                                {"PunchHole2", "PunchHole4", {1058, kOne, true}},
+                                                {"PunchHole2", "PunchHole4", {1058, kOne, true, false, true}},
                                                 {"PunchHole4", "PunchHole4", kFinisher4}};
 inline constexpr ConverterSpec AC_NumOfPunchHoles = AskingConditions(
     {"AC_NumOfPunchHoles", 1169, kPunchHolesT, kPunchHolesRows, {}, kPunchHolesGates}, ConvConditions::AfterTheTargets);

@@ -277,18 +277,26 @@ TEST_F(GrivoltPL2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
-// A condition on an item the set lacks fails, also one that the item is not a value: without the
-// document-properties item "Normal" takes 600 dpi.
+// A condition on an item the set lacks fails, also one that the item is not a value: without the punch-hole
+// setting no hole count is taken, and without the document-properties item "Normal" takes 600 dpi. Without a
+// set only the words whose condition holds without any item are taken.
 TEST_F(GrivoltPL2Converters, ConditionsOnAnAbsentItemFail) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> print = {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 0}};
   RunConverterCallReads(*h->object, {}, {
+      {"AC_NumOfPunchHoles", 1169, "PunchHole2", {{{445, 1}}, 0, {}, {}, {}, 0, {{445, 1}}}},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole4", {{{445, 0}, kFinisher4}, 0, {}, {}, {}, 0, {{445, 0}}}},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole2", {{{445, 1}, {1058, 0}}, 1, {}, {}, {}, 0, {{445, 0}}}},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole4", {{{445, 0}, {1058, 0}, kFinisher4}, 1, {}, {}, {}, 0, {{445, 1}}}},
       {"AC_PrintMode", 1078, "Normal", {print, 1, {}, {}, {}, 0, {{20, 600}, {21, 600}, {271, 264}, {350, 200}}}},
       {"AC_PrintMode", 1078, "Normal",
        {ItemsWithValues(print, {{440, 0}}), 1, {}, {}, {}, 0, {{20, 300}, {21, 300}, {271, 264}}}},
       {"AC_PrintMode", 1078, "Normal", {ItemsWithValues(print, {{440, 1}}), 1, {}, {}, {}, 0, {{20, 600}, {21, 600}}}},
   });
   RunConverterChecks(*h->object, {
+      {"AC_NumOfPunchHoles", 1169, "PunchHole2", 1},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole3", 0},
+      {"AC_NumOfPunchHoles", 1169, "PunchHole4", 0},
       {"AC_PrintMode", 1078, "Normal", 1},
   });
   Close();

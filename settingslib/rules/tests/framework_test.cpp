@@ -938,4 +938,36 @@ TEST(AttrTexts, TextLengthAsksTheTypeOnce) {
   EXPECT_EQ(GetAttrTextLength(&set, 9), -1);
 }
 
+// A gate that needs its attribute only in a set: with a set it fails on an absent one, negated or not; without
+// a set a negated one holds. Word gates alike, asked at their word or once after the targets.
+constexpr Arg kPresentRows[] = {
+    "Plain", 1,
+    "Not",   2,
+};
+constexpr WordGate kNotOneInASet[] = {{"Not", "Not", {71, kOneOnly, true, false, true}}};
+constexpr ConverterSpec AC_NotOne{"AC_NotOne", 1092, kKindTarget, kPresentRows, {}, kNotOneInASet};
+constexpr ConverterSpec AC_NotOneAfterTheTargets = AskingConditions(AC_NotOne, ConvConditions::AfterTheTargets);
+
+constexpr LONG kNoGate = -999;  // attribute 71 left out
+
+TEST(TableConverter, GatesPresentInASetHoldWithoutASet) {
+  EXPECT_FALSE(GateHolds(nullptr, {71, kZeroOnly, false, false, true}));
+  EXPECT_TRUE(GateHolds(nullptr, {71, kZeroOnly, true, false, true}));
+  CAttrSet empty(true);
+  EXPECT_FALSE(GateHolds(&empty, {71, kZeroOnly, true, false, true}));
+  Owner o;
+  for (const ConverterSpec* spec : {&AC_NotOne, &AC_NotOneAfterTheTargets}) {
+    auto& c = o.Make<CTableConverter>(*spec);
+    EXPECT_EQ(c.Convert(1092, "Not", nullptr), 1);
+    for (auto [gate, result, written] : {std::tuple{LONG{0}, 1, LONG{2}}, std::tuple{LONG{1}, 0, LONG{9}},
+                                         std::tuple{kNoGate, 0, LONG{9}}}) {
+      CAttrSet set(true);
+      Put(set, 70, 9);
+      if (gate != kNoGate) Put(set, 71, gate);
+      EXPECT_EQ(c.Convert(1092, "Not", &set), result) << gate;
+      EXPECT_EQ(GetAttrInt(&set, 70), written) << gate;
+    }
+  }
+}
+
 }  // namespace
