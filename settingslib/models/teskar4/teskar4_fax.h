@@ -114,9 +114,10 @@ inline constexpr FaxBookParams kDestinationBook{.maxEntries = 200,
                                                 .budget = 600,
                                                 .withoutSet = FaxWithoutSet::CheckText};
 
-// Box and station numbers count by their low 16 bits; "G4" needs the G4 kit, noted first, and card type 2,
-// asked at the "G4" word.
+// Box and station numbers count by the low 16 bits of the whole number; "G4" needs the G4 kit, noted first, and
+// card type 2, asked at the "G4" word.
 inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true,
+                                                   .optionWholeNumber = true,
                                                    .g4WordGates = tembrol::fax_variant::kCardTwoAtG4};
 inline constexpr FaxDestinationSyntax kSipDestination{.maxNumber = 128,
                                                       .numberChar = IsPrintableAscii,

@@ -273,6 +273,7 @@ TEST_F(Teskar4Fax, Destinations) {
       {"FaxToNumber:1234[G3,SHINTEN/12/0042]", {}, true, {"1234", "", "", 0, 1, 12, "0042", 0, 0, ""}},
       {"FaxToNumber:1234[G3,SHINTEN/12]", {}, true, {"1234", "", "", 0, 1, 12, "", 0, 0, ""}},
       {"FaxToNumber:1234[G3,SHINTEN/65548]", {}, true, {"1234", "", "", 0, 1, 12, "", 0, 0, ""}},
+      {"FaxToNumber:1234[G3,SHINTEN/4294967308]", {}, true, {"1234", "", "", 0, 1, 12, "", 0, 0, ""}},
       {"FaxToNumber:1234[G3,SHINTEN/1000]", {}, false},
       {"FaxToNumber:1234[G3,SHINTEN/12/042]", {}, false},
       {"FaxToNumber:1234[G3,CHUUKEI/5/01,02,#3/TRUE]", {}, true, {"1234", "", "", 0, 2, 0, "", 5, 1, "01,02,#3"}},
