@@ -24,12 +24,13 @@ using namespace tembrol;
 
 int CQvDdmVreska::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmVreska::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmTembrol::GetStatus(s); }, vreska::kStatus);
+                    [this](PrintStatus* s) { return CQvDdmTembrol::GetStatus(s); }, vreska::kStatus, FirstYield::No);
 }
 
 int CQvDdmVreska::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmVreska::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmTembrol::GetDeviceInfo(d); }, vreska::kDevice);
+                        [this](DeviceInfo* d) { return CQvDdmTembrol::GetDeviceInfo(d); }, vreska::kDevice,
+                        FirstYield::No);
 }
 
 int CQvDdmVreska::SetDeviceInfo(DeviceInfo* info) {

@@ -47,12 +47,13 @@ int CQvDdmVreskaFAX::SetForm(int n, LONG length, LONG width, const char* name, i
 
 int CQvDdmVreskaFAX::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmVreskaFAX::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmTembrolFAX::GetStatus(s); }, StatusSpec{});
+                    [this](PrintStatus* s) { return CQvDdmTembrolFAX::GetStatus(s); }, StatusSpec{}, FirstYield::No);
 }
 
 int CQvDdmVreskaFAX::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmVreskaFAX::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmTembrolFAX::GetDeviceInfo(d); }, vreska_fax::kDevice);
+                        [this](DeviceInfo* d) { return CQvDdmTembrolFAX::GetDeviceInfo(d); }, vreska_fax::kDevice,
+                        FirstYield::No);
 }
 
 int CQvDdmVreskaFAX::SetDeviceInfo(DeviceInfo* info) {
@@ -71,7 +72,8 @@ int CQvDdmPrazelFAX::SetForm(int n, LONG length, LONG width, const char* name, i
 
 int CQvDdmPrazelFAX::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmPrazelFAX::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmVreskaFAX::GetStatus(s); }, prazel_fax::kStatus);
+                    [this](PrintStatus* s) { return CQvDdmVreskaFAX::GetStatus(s); }, prazel_fax::kStatus,
+                    FirstYield::No);
 }
 
 int CQvDdmPrazelFAX::GetDeviceInfo(DeviceInfo* info) {
@@ -81,7 +83,7 @@ int CQvDdmPrazelFAX::GetDeviceInfo(DeviceInfo* info) {
                           ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), prazel_fax::kDeviceTexts);
                           return read;
                         },
-                        prazel_fax::kDevice);
+                        prazel_fax::kDevice, FirstYield::No);
 }
 
 int CQvDdmPrazelFAX::SetDeviceInfo(DeviceInfo* info) {
