@@ -38,7 +38,7 @@ using namespace tembrol;
 
 int CQvDdmEstvol::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmEstvol::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmTembrol2::GetStatus(s); }, kEstvolStatus, FirstYield::No);
+                    [this](PrintStatus* s) { return CQvDdmTembrol2::GetStatus(s); }, kEstvolStatus);
 }
 
 int CQvDdmEstvol::GetDeviceInfo(DeviceInfo* info) {
@@ -57,7 +57,7 @@ int CQvDdmEstvol::GetPaperSizeByName(const char* paperName, const LONG* margins)
 
 int CQvDdmEstvolEnh::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmEstvolEnh::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmEstvol::GetStatus(s); }, StatusSpec{}, FirstYield::No);
+                    [this](PrintStatus* s) { return CQvDdmEstvol::GetStatus(s); }, StatusSpec{});
 }
 
 int CQvDdmEstvolEnh::GetDeviceInfo(DeviceInfo* info) {
@@ -72,7 +72,7 @@ int CQvDdmEstvolEnh::SetDeviceInfo(DeviceInfo* info) {
 
 int CQvDdmEstvol2::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmEstvol2::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmEstvolEnh::GetStatus(s); }, kEstvol2Status, FirstYield::No);
+                    [this](PrintStatus* s) { return CQvDdmEstvolEnh::GetStatus(s); }, kEstvol2Status);
 }
 
 int CQvDdmEstvol2::GetDeviceInfo(DeviceInfo* info) {

@@ -100,7 +100,7 @@ using namespace tembrol;
 
 int CQvDdmEstvolFAX::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmEstvolFAX::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmTembrol2FAX::GetStatus(s); }, kStatus, FirstYield::No);
+                    [this](PrintStatus* s) { return CQvDdmTembrol2FAX::GetStatus(s); }, kStatus);
 }
 
 int CQvDdmEstvolFAX::GetDeviceInfo(DeviceInfo* info) {
@@ -110,7 +110,7 @@ int CQvDdmEstvolFAX::GetDeviceInfo(DeviceInfo* info) {
                           ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kDeviceTexts);
                           return read;
                         },
-                        kDevice, FirstYield::No);
+                        kDevice);
 }
 
 int CQvDdmEstvolFAX::SetDeviceInfo(DeviceInfo* info) {
@@ -128,7 +128,7 @@ int CQvDdmEstvolFAX::GetPaperSizeByName(const char* paperName, const LONG* margi
 
 int CQvDdmEstvol2FAX::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmEstvol2FAX::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmEstvolFAX::GetDeviceInfo(d); }, kDevice2, FirstYield::No);
+                        [this](DeviceInfo* d) { return CQvDdmEstvolFAX::GetDeviceInfo(d); }, kDevice2);
 }
 
 int CQvDdmEstvol2FAX::SetDeviceInfo(DeviceInfo* info) {

@@ -30,13 +30,12 @@ using namespace tembrol;
 
 int CQvDdmPrazel::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmPrazel::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmVreska::GetStatus(s); }, prazel::kStatus, FirstYield::No);
+                    [this](PrintStatus* s) { return CQvDdmVreska::GetStatus(s); }, prazel::kStatus);
 }
 
 int CQvDdmPrazel::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmPrazel::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmVreska::GetDeviceInfo(d); }, prazel::kDevice,
-                        FirstYield::No);
+                        [this](DeviceInfo* d) { return CQvDdmVreska::GetDeviceInfo(d); }, prazel::kDevice);
 }
 
 int CQvDdmPrazel::SetDeviceInfo(DeviceInfo* info) {

@@ -27,7 +27,7 @@ using namespace tembrol;
 
 int CQvDdmTembrol2::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmTembrol2::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmTembrol::GetStatus(s); }, kTembrol2Status, FirstYield::No);
+                    [this](PrintStatus* s) { return CQvDdmTembrol::GetStatus(s); }, kTembrol2Status);
 }
 
 int CQvDdmTembrol2::GetDeviceInfo(DeviceInfo* info) {

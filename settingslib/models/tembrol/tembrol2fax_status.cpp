@@ -43,14 +43,13 @@ using namespace tembrol;
 
 int CQvDdmTembrol2FAX::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmTembrol2FAX::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmTembrolFAXVariant1::GetStatus(s); }, StatusSpec{},
-                    FirstYield::No);
+                    [this](PrintStatus* s) { return CQvDdmTembrolFAXVariant1::GetStatus(s); }, StatusSpec{});
 }
 
 int CQvDdmTembrol2FAX::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmTembrol2FAX::GetDeviceInfo()",
                         [this](DeviceInfo* d) { return CQvDdmTembrolFAXVariant1::GetDeviceInfo(d); },
-                        kTembrol2FaxDevice, FirstYield::No);
+                        kTembrol2FaxDevice);
 }
 
 int CQvDdmTembrol2FAX::SetDeviceInfo(DeviceInfo* info) {

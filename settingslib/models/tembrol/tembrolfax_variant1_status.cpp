@@ -38,13 +38,12 @@ using namespace tembrol;
 
 int CQvDdmTembrolFAXVariant1::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmTembrolFAX::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmTembrolFAX::GetStatus(s); }, StatusSpec{}, FirstYield::No);
+                    [this](PrintStatus* s) { return CQvDdmTembrolFAX::GetStatus(s); }, StatusSpec{});
 }
 
 int CQvDdmTembrolFAXVariant1::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmTembrolFAX::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmTembrolFAX::GetDeviceInfo(d); }, kSipFaxDevice,
-                        FirstYield::No);
+                        [this](DeviceInfo* d) { return CQvDdmTembrolFAX::GetDeviceInfo(d); }, kSipFaxDevice);
 }
 
 int CQvDdmTembrolFAXVariant1::SetDeviceInfo(DeviceInfo* info) {

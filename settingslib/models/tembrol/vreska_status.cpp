@@ -24,13 +24,12 @@ using namespace tembrol;
 
 int CQvDdmVreska::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmVreska::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmTembrol::GetStatus(s); }, vreska::kStatus, FirstYield::No);
+                    [this](PrintStatus* s) { return CQvDdmTembrol::GetStatus(s); }, vreska::kStatus);
 }
 
 int CQvDdmVreska::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmVreska::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmTembrol::GetDeviceInfo(d); }, vreska::kDevice,
-                        FirstYield::No);
+                        [this](DeviceInfo* d) { return CQvDdmTembrol::GetDeviceInfo(d); }, vreska::kDevice);
 }
 
 int CQvDdmVreska::SetDeviceInfo(DeviceInfo* info) {

@@ -47,13 +47,12 @@ int CQvDdmVreskaFAX::SetForm(int n, LONG length, LONG width, const char* name, i
 
 int CQvDdmVreskaFAX::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmVreskaFAX::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmTembrolFAX::GetStatus(s); }, StatusSpec{}, FirstYield::No);
+                    [this](PrintStatus* s) { return CQvDdmTembrolFAX::GetStatus(s); }, StatusSpec{});
 }
 
 int CQvDdmVreskaFAX::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmVreskaFAX::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmTembrolFAX::GetDeviceInfo(d); }, vreska_fax::kDevice,
-                        FirstYield::No);
+                        [this](DeviceInfo* d) { return CQvDdmTembrolFAX::GetDeviceInfo(d); }, vreska_fax::kDevice);
 }
 
 int CQvDdmVreskaFAX::SetDeviceInfo(DeviceInfo* info) {
@@ -72,8 +71,7 @@ int CQvDdmPrazelFAX::SetForm(int n, LONG length, LONG width, const char* name, i
 
 int CQvDdmPrazelFAX::GetStatus(PrintStatus* status) {
   return StatusBody(*this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmPrazelFAX::GetStatus()",
-                    [this](PrintStatus* s) { return CQvDdmVreskaFAX::GetStatus(s); }, prazel_fax::kStatus,
-                    FirstYield::No);
+                    [this](PrintStatus* s) { return CQvDdmVreskaFAX::GetStatus(s); }, prazel_fax::kStatus);
 }
 
 int CQvDdmPrazelFAX::GetDeviceInfo(DeviceInfo* info) {
@@ -83,7 +81,7 @@ int CQvDdmPrazelFAX::GetDeviceInfo(DeviceInfo* info) {
                           ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), prazel_fax::kDeviceTexts);
                           return read;
                         },
-                        prazel_fax::kDevice, FirstYield::No);
+                        prazel_fax::kDevice);
 }
 
 int CQvDdmPrazelFAX::SetDeviceInfo(DeviceInfo* info) {

@@ -52,19 +52,11 @@ const std::set<std::string>& AtOnce(const std::string& className) {
       {"CQvDdmKetrov2FAX", {"SetForm", "GetStatus", "GetDeviceInfo", "SetDeviceInfo"}},
       {"CQvDdmUlmarteFAX", {"GetStatus"}},
       {"CQvDdmQuessaA4", {"SetForm_HJVer6"}},
-      // Built on the Tembrol records: only the base's status and device records yield.
-      {"CQvDdmTembrol2", {"GetStatus", "GetDeviceInfo"}},
-      {"CQvDdmEstvol", {"GetStatus", "GetDeviceInfo"}},
-      {"CQvDdmEstvolEnh", {"GetStatus", "GetDeviceInfo"}},
-      {"CQvDdmEstvol2", {"GetStatus", "GetDeviceInfo"}},
-      {"CQvDdmVreska", {"GetStatus", "GetDeviceInfo"}},
-      {"CQvDdmPrazel", {"GetStatus", "GetDeviceInfo"}},
-      {"CQvDdmTembrolFAXVariant1", {"GetStatus", "GetDeviceInfo"}},
-      {"CQvDdmTembrol2FAX", {"GetStatus", "GetDeviceInfo"}},
-      {"CQvDdmEstvolFAX", {"GetStatus", "GetDeviceInfo"}},
-      {"CQvDdmEstvol2FAX", {"GetStatus", "GetDeviceInfo"}},
-      {"CQvDdmVreskaFAX", {"GetStatus", "GetDeviceInfo"}},
-      {"CQvDdmPrazelFAX", {"GetStatus", "GetDeviceInfo"}},
+      // Built on the Tembrol record: only the base's device record yields.
+      {"CQvDdmTembrol2", {"GetDeviceInfo"}},
+      {"CQvDdmEstvol", {"GetDeviceInfo"}},
+      {"CQvDdmEstvolEnh", {"GetDeviceInfo"}},
+      {"CQvDdmEstvol2", {"GetDeviceInfo"}},
   };
   auto it = byClass.find(className);
   return it == byClass.end() ? none : it->second;
