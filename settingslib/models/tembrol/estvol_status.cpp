@@ -43,8 +43,7 @@ int CQvDdmEstvol::GetStatus(PrintStatus* status) {
 
 int CQvDdmEstvol::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmEstvol::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmTembrol2::GetDeviceInfo(d); }, kEstvolDevice,
-                        FirstYield::No);
+                        [this](DeviceInfo* d) { return CQvDdmTembrol2::GetDeviceInfo(d); }, kEstvolDevice);
 }
 
 int CQvDdmEstvol::SetDeviceInfo(DeviceInfo* info) {
@@ -62,8 +61,7 @@ int CQvDdmEstvolEnh::GetStatus(PrintStatus* status) {
 
 int CQvDdmEstvolEnh::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmEstvolEnh::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmEstvol::GetDeviceInfo(d); }, kEstvolEnhDevice,
-                        FirstYield::No);
+                        [this](DeviceInfo* d) { return CQvDdmEstvol::GetDeviceInfo(d); }, kEstvolEnhDevice);
 }
 
 int CQvDdmEstvolEnh::SetDeviceInfo(DeviceInfo* info) {
@@ -77,8 +75,7 @@ int CQvDdmEstvol2::GetStatus(PrintStatus* status) {
 
 int CQvDdmEstvol2::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmEstvol2::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmEstvolEnh::GetDeviceInfo(d); }, kEstvol2Device,
-                        FirstYield::No);
+                        [this](DeviceInfo* d) { return CQvDdmEstvolEnh::GetDeviceInfo(d); }, kEstvol2Device);
 }
 
 int CQvDdmEstvol2::SetDeviceInfo(DeviceInfo* info) {

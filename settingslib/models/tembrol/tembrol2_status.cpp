@@ -32,8 +32,7 @@ int CQvDdmTembrol2::GetStatus(PrintStatus* status) {
 
 int CQvDdmTembrol2::GetDeviceInfo(DeviceInfo* info) {
   return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmTembrol2::GetDeviceInfo()",
-                        [this](DeviceInfo* d) { return CQvDdmTembrol::GetDeviceInfo(d); }, kTembrol2Device,
-                        FirstYield::No);
+                        [this](DeviceInfo* d) { return CQvDdmTembrol::GetDeviceInfo(d); }, kTembrol2Device);
 }
 
 int CQvDdmTembrol2::SetDeviceInfo(DeviceInfo* info) {

@@ -52,11 +52,6 @@ const std::set<std::string>& AtOnce(const std::string& className) {
       {"CQvDdmKetrov2FAX", {"SetForm", "GetStatus", "GetDeviceInfo", "SetDeviceInfo"}},
       {"CQvDdmUlmarteFAX", {"GetStatus"}},
       {"CQvDdmQuessaA4", {"SetForm_HJVer6"}},
-      // Built on the Tembrol record: only the base's device record yields.
-      {"CQvDdmTembrol2", {"GetDeviceInfo"}},
-      {"CQvDdmEstvol", {"GetDeviceInfo"}},
-      {"CQvDdmEstvolEnh", {"GetDeviceInfo"}},
-      {"CQvDdmEstvol2", {"GetDeviceInfo"}},
   };
   auto it = byClass.find(className);
   return it == byClass.end() ? none : it->second;

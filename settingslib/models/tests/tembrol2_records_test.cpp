@@ -10,8 +10,6 @@
 #include "platform/spool/winspool.h"
 #include "settingslib/catalogue/tembrol_drivers.h"
 #include "settingslib/models/tembrol/estvol.h"
-#include "settingslib/models/tembrol/estvol_records.h"
-#include "settingslib/models/tembrol/tembrol2_records.h"
 #include "settingslib/models/tests/estvol_items.h"
 
 namespace {
@@ -350,29 +348,6 @@ TEST_P(Tembrol2Records, NoPasswordReachesTheTrace) {
     EXPECT_EQ(line.find("secret"), std::string::npos) << line;
     EXPECT_EQ(line.find("stored-form"), std::string::npos) << line;
   }
-}
-
-// The device record of a class built on another yields only in the base's steps: its own steps are the
-// scope and its own fields.
-TEST_P(Tembrol2Records, DeviceRecordYieldsOnlyInTheBase) {
-  StartItems();
-  ASSERT_NE(Open(), nullptr);
-  CDrvQvBase& o = *h->object;
-  DeviceInfo d{};
-  ASSERT_EQ(o.GetDeviceInfo(&d), 1);
-  const PerClass<const StatusSpec*> own{&tembrol::kTembrol2Device, &tembrol::kEstvolDevice, &tembrol::kEstvolEnhDevice,
-                                        &tembrol::kEstvol2Device};
-  const PerClass<std::function<void()>> base{
-      [&] { dynamic_cast<CQvDdmTembrol2&>(o).CQvDdmTembrol::GetDeviceInfo(&d); },
-      [&] { dynamic_cast<CQvDdmEstvol&>(o).CQvDdmTembrol2::GetDeviceInfo(&d); },
-      [&] { dynamic_cast<CQvDdmEstvolEnh&>(o).CQvDdmEstvol::GetDeviceInfo(&d); },
-      [&] { dynamic_cast<CQvDdmEstvol2&>(o).CQvDdmEstvolEnh::GetDeviceInfo(&d); }};
-  const uint64_t baseYields = YieldsOf(base.For(line_));
-  const uint64_t scope =
-      YieldsOf([&] { CTraceScope s(u"デバイス情報取得", u"GetDeviceInfo()", o.OwnerWindow(), o.GetLogFlags()); });
-  const uint64_t fields = YieldsOf([&] { ApplyStatusSpec(o, reinterpret_cast<BYTE*>(&d), *own.For(line_)); });
-  EXPECT_EQ(YieldsOf([&] { o.GetDeviceInfo(&d); }), baseYields + scope + fields);
-  Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Printer, Tembrol2Records, ::testing::ValuesIn(kDrivers),
