@@ -9,8 +9,8 @@ namespace dorvel {
 
 // The book of the master set with confidential boxes up to 999; without a set only the text is checked.
 inline constexpr FaxBookParams kFaxBook{.mailboxMax = 999, .withoutSet = FaxWithoutSet::CheckText};
-// Box and station numbers count by their low 16 bits.
-inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true};
+// Box and station numbers count by the low 16 bits of the whole decimal number.
+inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true, .optionWholeNumber = true};
 inline constexpr FaxDestinationSpec AC_FaxToNAISEN{"AC_FaxToNAISEN", 1014, 1, fax_record::kDialled, &kFaxBook,
                                                    &kDestination};
 inline constexpr FaxDestinationSpec AC_FaxToGAISEN{"AC_FaxToGAISEN", 1015, 2, fax_record::kDialled, &kFaxBook,

@@ -32,8 +32,11 @@ inline constexpr FaxBookParams kTextBook = [] {
   p.withoutSet = FaxWithoutSet::Refuse;
   return p;
 }();
-// A last "]" before the first "[" (after a sub-address part) lets the bracket part run on to the end.
-inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true, .closeBeforeOpen = true};
+// A last "]" before the first "[" (after a sub-address part) lets the bracket part run on to the end; box and
+// station numbers count by the low 16 bits of the whole decimal number.
+inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true,
+                                                   .optionWholeNumber = true,
+                                                   .closeBeforeOpen = true};
 
 // Numbers dialled on an extension or an outside line may use the last of the weight; plain numbers need room
 // for themselves.
@@ -87,6 +90,7 @@ inline constexpr FaxBookParams kTextBook = [] {
 inline constexpr FaxDestinationSyntax kSipDestination{.maxNumber = 128,
                                                       .numberChar = IsPrintableAscii,
                                                       .optionLow16 = true,
+                                                      .optionWholeNumber = true,
                                                       .splitAtLast = true,
                                                       .closeBeforeOpen = true};
 

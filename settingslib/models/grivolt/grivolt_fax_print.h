@@ -10,8 +10,8 @@ namespace grivolt::fax {
 // 50 records with boxes to 999 and relay stations to 99; a call without a set checks the text alone and
 // writes nothing.
 inline constexpr FaxBookParams kBook{.mailboxMax = 999, .relayMax = 99, .withoutSet = FaxWithoutSet::CheckText};
-// Box and station numbers count by their low 16 bits.
-inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true};
+// Box and station numbers count by the low 16 bits of the whole decimal number.
+inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true, .optionWholeNumber = true};
 // The additional information keeps bytes 255 and 256 free.
 inline constexpr FaxTextPolicy kAddInfoText{fax_record::kAddInfo81, 80};
 

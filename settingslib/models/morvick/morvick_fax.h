@@ -9,12 +9,13 @@ namespace morvick {
 
 using lorvan::kFaxBook;
 
-// Box and station numbers read as a leading decimal number taken by its low 16 bits; a mailbox leaves the
-// relay fields and a relay the mailbox fields.
+// Box and station numbers read as a leading decimal number taken by the low 16 bits of the whole number; a mailbox
+// leaves the relay fields and a relay the mailbox fields.
 inline constexpr FaxDestinationSyntax kDestination = [] {
   FaxDestinationSyntax s = lorvan::kDestination;
   s.digitsOnly = false;
   s.optionLow16 = true;
+  s.optionWholeNumber = true;
   s.clearsOtherOption = false;
   return s;
 }();

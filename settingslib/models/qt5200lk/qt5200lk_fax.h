@@ -9,8 +9,8 @@ namespace qt5200lk {
 
 // The book of the master set with confidential boxes up to 999; without a set only the text is checked.
 inline constexpr FaxBookParams kFaxBook{.mailboxMax = 999, .withoutSet = FaxWithoutSet::CheckText};
-// Box and relay numbers count by their low 16 bits (65537 is box 1).
-inline constexpr FaxDestinationSyntax kFaxDestination{.optionLow16 = true};
+// Box and relay numbers count by the low 16 bits of the whole decimal number (65537 is box 1).
+inline constexpr FaxDestinationSyntax kFaxDestination{.optionLow16 = true, .optionWholeNumber = true};
 inline constexpr FaxDestinationSpec kFaxToNAISEN{"AC_FaxToNAISEN", 1014, 1, fax_record::kDialled, &kFaxBook,
                                                  &kFaxDestination};
 inline constexpr FaxDestinationSpec kFaxToGAISEN{"AC_FaxToGAISEN", 1015, 2, fax_record::kDialled, &kFaxBook,

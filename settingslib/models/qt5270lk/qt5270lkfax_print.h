@@ -95,8 +95,9 @@ inline constexpr FaxBookParams kEntryBook{.maxEntries = 200,
                                           .weight = FaxWeightSipAsDialled,
                                           .shortForms = kAnyShortText,
                                           .withoutSet = FaxWithoutSet::CheckText};
-// "G4" needs the G4 kit and card type 2; box and station numbers count by their low 16 bits.
+// "G4" needs the G4 kit and card type 2; box and station numbers count by the low 16 bits of the whole number.
 inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true,
+                                                   .optionWholeNumber = true,
                                                    .g4Gates = tembrol::fax_variant::kG4WithCardTwo};
 // The G4 kit and the card type are asked at a "G4" mode word only, the extended memory at a short number's range.
 inline constexpr FaxEntryGates kNumberGates{.refusedAtZero = tembrol::fax::kCardGate,

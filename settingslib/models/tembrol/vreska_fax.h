@@ -103,11 +103,14 @@ inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, fax::kOu
 
 // The destinations: 200 records weighed to 600 with SIP destinations as dialled numbers; "G4" with the G4 kit
 // and card type 2 only; SIP texts of up to 128 characters split at their last "["; box and relay numbers by
-// their low 16 bits (65537 is box 1).
-inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true, .g4Gates = fax_variant::kG4WithCardTwo};
+// the low 16 bits of the whole decimal number (65537 is box 1).
+inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true,
+                                                   .optionWholeNumber = true,
+                                                   .g4Gates = fax_variant::kG4WithCardTwo};
 inline constexpr FaxDestinationSyntax kSipDestination{.maxNumber = 128,
                                                       .numberChar = IsPrintableAscii,
                                                       .optionLow16 = true,
+                                                      .optionWholeNumber = true,
                                                       .splitAtLast = true,
                                                       .g4Gates = fax_variant::kG4WithCardTwo};
 // The G4 kit and the card type are asked at a "G4" mode word only; the short numbers have no larger ranges.

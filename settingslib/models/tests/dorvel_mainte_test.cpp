@@ -302,6 +302,8 @@ TEST_F(DorvelMainte, FaxDestinationsIntoTheBook) {
       {"FaxToNumber:X[G3,SHINTEN/1000]", {}, false},
       {"FaxToNumber:X[G3,SHINTEN/0]", {}, false},
       {"FaxToNumber:X[G3,SHINTEN/65537]", {}, true, {"X", "", "", 0, 1, 1, "", 0, 0, ""}},
+      {"FaxToNumber:X[G3,SHINTEN/4294967301]", {}, true, {"X", "", "", 0, 1, 5, "", 0, 0, ""}},
+      {"FaxToNumber:X[G3,CHUUKEI/4294967301/1/TRUE]", {}, true, {"X", "", "", 0, 2, 0, "", 5, 1, "1"}},
       {"FaxToNumber:X[G3,CHUUKEI/65541/1/TRUE]", {}, true, {"X", "", "", 0, 2, 0, "", 5, 1, "1"}},
       {"FaxToNumber:X[G3,CHUUKEI/5/12,34/TRUE]", {}, true, {"X", "", "", 0, 2, 0, "", 5, 1, "12,34"}},
       {"FaxToNumber:X[G3,CHUUKEI/5/*/FALSE]", {}, true, {"X", "", "", 0, 2, 0, "", 5, 0, "*"}},

@@ -242,6 +242,7 @@ TEST_F(GrivoltFax, DestinationTexts) {
       {"FaxToNumber:0312[KOKUSAI,SHINTEN/5]", {}, true, {"0312", "", "", 1, 1, 5, "", 0, 0, ""}},
       {"FaxToNumber:0312[G3,SHINTEN/999/1234]", {}, true, {"0312", "", "", 0, 1, 999, "1234", 0, 0, ""}},
       {"FaxToNumber:0312[G3,SHINTEN/65541]", {}, true, {"0312", "", "", 0, 1, 5, "", 0, 0, ""}},  // low 16 bits
+      {"FaxToNumber:0312[G3,SHINTEN/4294967301]", {}, true, {"0312", "", "", 0, 1, 5, "", 0, 0, ""}},
       {"FaxToNumber:0312[G3,SHINTEN/1000]", {}, false},
       {"FaxToNumber:0312[G3,SHINTEN/0]", {}, false},
       {"FaxToNumber:0312[G3,SHINTEN/5/123]", {}, false},

@@ -53,6 +53,8 @@ TEST_F(QT5200LKFax, DestinationsIntoTheBook) {
       {"FaxToNumber:5[G3,SHINTEN/65537]", {}, true, {"5", "", "", 0, 1, 1, "", 0, 0, ""}, 0, 0},
       {"FaxToNumber:5[G3,SHINTEN/66535]", {}, true, {"5", "", "", 0, 1, 999, "", 0, 0, ""}, 0, 0},
       {"FaxToNumber:5[G3,SHINTEN/65536]", {}, false},
+      {"FaxToNumber:5[G3,SHINTEN/4294967301]", {}, true, {"5", "", "", 0, 1, 5, "", 0, 0, ""}, 0, 0},
+      {"FaxToNumber:5[G3,CHUUKEI/4294967301/1/TRUE]", {}, true, {"5", "", "", 0, 2, 0, "", 5, 1, "1"}, 0, 0},
       {"FaxToNumber:5[G3,CHUUKEI/65541/1/TRUE]", {}, true, {"5", "", "", 0, 2, 0, "", 5, 1, "1"}, 0, 0},
       {"FaxToNumber:5[G3,SHINTEN/]", {}, false},
       {"FaxToNumber:5[G3,SHINTEN/12/042]", {}, false},

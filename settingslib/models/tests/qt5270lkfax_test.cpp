@@ -127,6 +127,8 @@ TEST_F(QT5270LKFaxTest, DestinationRoomByCardType) {
       {"a mailbox of 999", {}, "FaxToNumber:5[G3,SHINTEN/999/1234]", true},
       {"a mailbox of 1000", {}, "FaxToNumber:5[G3,SHINTEN/1000]", false},
       {"a mailbox of 65537 is box 1", {}, "FaxToNumber:5[G3,SHINTEN/65537]", true},
+      {"a mailbox past 32 bits is box 5", {}, "FaxToNumber:5[G3,SHINTEN/4294967301]", true},
+      {"a relay station past 32 bits is station 5", {}, "FaxToNumber:5[G3,CHUUKEI/4294967301/1/TRUE]", true},
       {"a relay list of 21", {}, "FaxToNumber:5[G3,CHUUKEI/5/1,2,3,4,5,6,7,8,9,1,2,3,4,5,6,7,8,9,1,2,3/TRUE]", false},
       {"short on card 2", {{826, 2}}, "FaxToShortNumber:12*", true},
       {"short on card 2 out of range", {{826, 2}}, "FaxToShortNumber:99*", false},

@@ -78,12 +78,16 @@ TEST_F(SorquinIIIFax, Destinations) {
       {"no SIP form", {}, {}, "FaxToSipNumber:sip@host[G3]", 0, 0},
       {"a number whose last ] stands between its sub-address and its [", {}, {},
        "FaxToNumber:\"0123<1/2>]x[G3,SHINTEN/5\"", 1, 1, {}, {FaxDestination{"0123", "1", "2", 0, 1, 5, "", 0, 0, ""}}},
+      {"a box past 32 bits by its low 16 bits", {}, {}, "FaxToNumber:0123[G3,SHINTEN/4294967301]", 1, 1, {},
+       {FaxDestination{"0123", "", "", 0, 1, 5, "", 0, 0, ""}}},
   });
   UseVersion("2.7.2.5");
   RunFaxDestinations({
       {"a SIP address", {}, {}, "FaxToSipNumber:123[4]5[G3]", 1, 1, {"123[4]5"}},
       {"a SIP address whose last ] stands before its [", {}, {}, "FaxToSipNumber:\"12]3[G3,SHINTEN/5\"", 1, 1, {},
        {FaxDestination{"12]3", "", "", 0, 1, 5, "", 0, 0, ""}}},
+      {"a SIP box past 32 bits by its low 16 bits", {}, {}, "FaxToSipNumber:12[G3,SHINTEN/4294967301]", 1, 1, {},
+       {FaxDestination{"12", "", "", 0, 1, 5, "", 0, 0, ""}}},
       {"a SIP address of 129", {}, {}, "FaxToSipNumber:" + std::string(129, 's') + "[G3]", 0, 0},
       {"no fax unit: numbers refused", {}, {{797, 0}}, "FaxToNumber:0123[G3]", 0, 0},
       {"no fax unit: SIP drops the numbers", mixed, {{797, 0}},

@@ -237,6 +237,8 @@ const std::vector<DestinationCase> kDestinations = {
     // Box and relay numbers by their low 16 bits.
     {"FaxToNumber:0312345678[G3,SHINTEN/65537]", {}, true, {"0312345678", "", "", 0, 1, 1, "", 0, 0, ""}},
     {"FaxToNumber:0312345678[G3,SHINTEN/65536]", {}, false},
+    {"FaxToNumber:0312345678[G3,SHINTEN/4294967301]", {}, true, {"0312345678", "", "", 0, 1, 5, "", 0, 0, ""}},
+    {"FaxToSipNumber:1234[G3,SHINTEN/4294967301]", {}, true, {"1234", "", "", 0, 1, 5, "", 0, 0, ""}, kSip},
     {"FaxToSipNumber:1234[G3,SHINTEN/66535]", {}, true, {"1234", "", "", 0, 1, 999, "", 0, 0, ""}, kSip},
     {Quoted("FaxToNumber", "0312345678[G3,CHUUKEI/65541/1/TRUE]"), {}, true,
      {"0312345678", "", "", 0, 2, 0, "", 5, 1, "1"}},

@@ -118,13 +118,16 @@ inline constexpr FaxBookParams kEntryBook{.maxEntries = 200,
                                           .weight = FaxWeightSipAsDialled,
                                           .shortForms = kAnyShortText,
                                           .withoutSet = FaxWithoutSet::CheckText};
-// "G4" needs the G4 kit and card type 2; box and station numbers count by their low 16 bits; a SIP text splits
-// at its last "[" and has up to 128 printable characters, brackets included.
+// "G4" needs the G4 kit and card type 2; box and station numbers count by the low 16 bits of the whole number; a
+// SIP text splits at its last "[" and has up to 128 printable characters, brackets included.
 using tembrol::fax_variant::kG4WithCardTwo;
-inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true, .g4Gates = kG4WithCardTwo};
+inline constexpr FaxDestinationSyntax kDestination{.optionLow16 = true,
+                                                   .optionWholeNumber = true,
+                                                   .g4Gates = kG4WithCardTwo};
 inline constexpr FaxDestinationSyntax kSipDestination{.maxNumber = 128,
                                                       .numberChar = IsPrintableAscii,
                                                       .optionLow16 = true,
+                                                      .optionWholeNumber = true,
                                                       .splitAtLast = true,
                                                       .g4Gates = kG4WithCardTwo};
 using tembrol::fax_variant::kSipGate;
