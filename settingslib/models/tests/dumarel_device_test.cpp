@@ -110,14 +110,9 @@ TEST_F(DumarelDevice, PaperSizesOfTheGroupAnd8K16K) {
 // The 8K/16K correction reads the kind once for the sizes it does not offer.
 TEST_F(DumarelDevice, EightKSixteenKReadsTheKindOnce) {
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_8K16K");
-  ASSERT_NE(converter, nullptr);
   const std::vector<Item> sizes = {{8, 282}, {262, 9}, {437, 0}, {320, 0}};
   // Kind, and the paper size after.
-  for (const auto& [kind, size] : {std::pair{0, 9}, {1, 282}, {2, 282}})
-    ExpectCallReads("kind " + std::to_string(kind), [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); },
-                    {{"kind", {806}}},
-                    {.items = With(sizes, {{806, kind}}), .answer = 1, .counts = {1}, .after = {{8, size}}});
+  RunOptionReadOnce(*h->object, "DEVAC_8K16K", 806, 8, sizes, {{0, 9}, {1, 282}, {2, 282}});
   Close();
 }
 

@@ -179,16 +179,9 @@ TEST_F(GlimsaDevice, TrayAndPunchConvertersTestInTurnAfterTheirTargets) {
 // The finisher option converter reads the finisher kind once for its cases.
 TEST_F(GlimsaDevice, FinisherKindReadOnce) {
   ASSERT_NE(Open(), nullptr);
-  auto convert = [&](const char* name) {
-    CAttrConverter* c = ConverterNamed(h->object->deviceConverters, name);
-    EXPECT_NE(c, nullptr) << name;
-    return [c](CAttrSet* set) { return c ? c->Convert(0, nullptr, set) : -1; };
-  };
   const std::vector<Item> finishing = {{266, 24}, {444, 0}, {320, 0}, {326, 0}, {341, 0}, {344, 0}, {7, 1}, {8, 9}};
   // Finisher kind, and the output bin after.
-  for (const auto& [kind, bin] : {std::pair{0, 1}, {10, 12}, {7, 24}})
-    ExpectCallReads("finisher " + std::to_string(kind), convert("DEVAC_Finisher"), {{"finisher", {807}}},
-                    {.items = With(finishing, {{807, kind}}), .answer = 1, .counts = {1}, .after = {{266, bin}}});
+  RunOptionReadOnce(*h->object, "DEVAC_Finisher", 807, 266, finishing, {{0, 1}, {10, 12}, {7, 24}});
   Close();
 }
 

@@ -855,6 +855,19 @@ void RunUserNameCorrectionReads(CDrvQvBase& object, const std::vector<UserNameCo
                      .texts = {{1033, ""}}});
 }
 
+void RunOptionReadOnce(CDrvQvBase& object, const char* converter, DWORD optionId, DWORD storedId,
+                       const std::vector<Item>& items, const std::vector<OptionReadOnceCase>& cases) {
+  CAttrConverter* c = ConverterNamed(object.deviceConverters, converter);
+  ASSERT_NE(c, nullptr) << converter;
+  for (const OptionReadOnceCase& oc : cases) {
+    std::vector<Item> given = items;
+    given.push_back({optionId, oc.option});
+    ExpectCallReads(std::string(converter) + " with " + std::to_string(optionId) + " = " + std::to_string(oc.option),
+                    [&](CAttrSet* set) { return c->Convert(0, nullptr, set); }, {{"option", {optionId}}},
+                    {.items = given, .answer = 1, .counts = {1}, .after = {{storedId, oc.stored}}});
+  }
+}
+
 void RunUserNameRows(CDrvQvBase& object, NameRows rows, DWORD typeId, DWORD nameId) {
   std::vector<UserNameRuleCase> cases;
   for (const char* name : {"user", ""})

@@ -486,6 +486,14 @@ struct UserNameCorrectionCase {
   LONG after;
 };
 void RunUserNameCorrectionReads(CDrvQvBase& object, const std::vector<UserNameCorrectionCase>& cases);
+// A device converter over the given items and one option item: for each of the option's values it answers 1, reads
+// the option once and leaves the stored item holding the case's value.
+struct OptionReadOnceCase {
+  LONG option;
+  LONG stored;
+};
+void RunOptionReadOnce(CDrvQvBase& object, const char* converter, DWORD optionId, DWORD storedId,
+                       const std::vector<Item>& items, const std::vector<OptionReadOnceCase>& cases);
 // How a user-name rule treats a given name: its rows (print type 1, then 2) allow, it allows at once without rows,
 // or one row (print type 1) stands for both kinds. Without a name the rows refuse.
 enum class NameRows { Tried, AllowAtOnce, FirstOnly };

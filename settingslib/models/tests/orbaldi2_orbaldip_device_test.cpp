@@ -209,14 +209,9 @@ TEST_F(OrbaldiPLowDevice, DeviceRecordByModel) {
 // The finisher correction reads the finisher once for its cases.
 TEST_F(OrbaldiPDevice, FinisherReadOnce) {
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
-  ASSERT_NE(converter, nullptr);
   const std::vector<Item> finishing = {{266, 23}, {444, 0}, {326, 1}, {344, 0}};
   // Finisher, and the output bin after.
-  for (const auto& [kind, bin] : {std::pair{0, 1}, {7, 24}, {10, 23}})
-    ExpectCallReads("finisher " + std::to_string(kind), [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); },
-                    {{"finisher", {807}}},
-                    {.items = With(finishing, {{807, kind}}), .answer = 1, .counts = {1}, .after = {{266, bin}}});
+  RunOptionReadOnce(*h->object, "DEVAC_Finisher", 807, 266, finishing, {{0, 1}, {7, 24}, {10, 23}});
   Close();
 }
 

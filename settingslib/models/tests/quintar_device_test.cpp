@@ -194,14 +194,9 @@ TEST_F(QuintarTest, DeviceConvertersAskEachOptionOncePerStep) {
   const std::vector<Item> finishing = {{823, 0}, {266, 28}, {444, 14}, {407, 264}, {408, 1}, {409, 1}, {4116, 0},
                                        {447, 0}, {326, 259}, {344, 0}, {4112, 0}, {4097, 0}, {331, 0}};
   // Finisher, and the output bin after.
-  for (const auto& [kind, bin] : {std::pair{0, 28}, {3, 28}, {4, 23}})
-    ExpectCallReads("finisher " + std::to_string(kind), convert("DEVAC_Finisher"), {{"finisher", {807}}},
-                    {.items = With(finishing, {{807, kind}}), .answer = 1, .counts = {1}, .after = {{266, bin}}});
+  RunOptionReadOnce(*h->object, "DEVAC_Finisher", 807, 266, finishing, {{0, 28}, {3, 28}, {4, 23}});
   // Punch unit, and the number of holes after.
-  for (const auto& [unit, holes] : {std::pair{2, 1}, {3, 2}, {0, 0}})
-    ExpectCallReads("punch unit " + std::to_string(unit), convert("DEVAC_PunchHoleStatusToPunchHole"),
-                    {{"punch unit", {1058}}},
-                    {.items = {{1058, unit}, {445, 1}, {344, 771}}, .answer = 1, .counts = {1}, .after = {{445, holes}}});
+  RunOptionReadOnce(*h->object, "DEVAC_PunchHoleStatusToPunchHole", 1058, 445, {{445, 1}, {344, 771}}, {{2, 1}, {3, 2}, {0, 0}});
   Close();
 }
 

@@ -82,21 +82,11 @@ TEST_F(QuorvelDevice, ConfidentialUserName) {
 // once for its choice.
 TEST_F(QuorvelDevice, OptionsReadOnceForTheirChoice) {
   ASSERT_NE(Open(), nullptr);
-  auto convert = [&](const char* name) {
-    CAttrConverter* c = ConverterNamed(h->object->deviceConverters, name);
-    EXPECT_NE(c, nullptr) << name;
-    return [c](CAttrSet* set) { return c ? c->Convert(0, nullptr, set) : -1; };
-  };
   const std::vector<Item> sizes = {{8, 282}, {262, 9}, {327, 8}, {437, 0}, {326, 0}, {344, 0}};
   // Size kind, and the paper size after.
-  for (const auto& [kind, size] : {std::pair{0, 9}, {1, 282}, {2, 282}})
-    ExpectCallReads("size kind " + std::to_string(kind), convert("DEVAC_8K16K"), {{"size kind", {806}}},
-                    {.items = With(sizes, {{806, kind}}), .answer = 1, .counts = {1}, .after = {{8, size}}});
+  RunOptionReadOnce(*h->object, "DEVAC_8K16K", 806, 8, sizes, {{0, 9}, {1, 282}, {2, 282}});
   // Punch unit, and the number of holes after.
-  for (const auto& [unit, holes] : {std::pair{2, 1}, {4, 0}, {0, 0}})
-    ExpectCallReads("punch unit " + std::to_string(unit), convert("DEVAC_PunchHoleStatusToPunchHole"),
-                    {{"punch unit", {1058}}},
-                    {.items = {{1058, unit}, {445, 1}, {344, 771}}, .answer = 1, .counts = {1}, .after = {{445, holes}}});
+  RunOptionReadOnce(*h->object, "DEVAC_PunchHoleStatusToPunchHole", 1058, 445, {{445, 1}, {344, 771}}, {{2, 1}, {4, 0}, {0, 0}});
   Close();
 }
 

@@ -238,13 +238,8 @@ TEST_F(SelmontDevice, OptionConvertersGatherTheirTargetsFirst) {
 // The 8K/16K switch correction reads the switch once for the variant it selects.
 TEST_F(SelmontDevice, SizeSwitchReadOnce) {
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_SWITCHPAPERSIZE");
-  ASSERT_NE(converter, nullptr);
   // Switch, and the paper size after.
-  for (const auto& [variant, size] : {std::pair{0, 9}, {1, 282}, {2, 282}})
-    ExpectCallReads("switch " + std::to_string(variant), [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); },
-                    {{"switch", {806}}},
-                    {.items = {{806, variant}, {8, 282}, {262, 9}, {327, 8}}, .answer = 1, .counts = {1}, .after = {{8, size}}});
+  RunOptionReadOnce(*h->object, "DEVAC_SWITCHPAPERSIZE", 806, 8, {{8, 282}, {262, 9}, {327, 8}}, {{0, 9}, {1, 282}, {2, 282}});
   Close();
 }
 

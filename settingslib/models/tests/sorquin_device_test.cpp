@@ -151,14 +151,9 @@ TEST_F(SorquinDevice, UserFormLimits) {
 // The feeder correction reads the feeder option once for the codes it makes stale.
 TEST_F(SorquinDevice, FeederReadOnce) {
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_OptionHCFSelect");
-  ASSERT_NE(converter, nullptr);
   const std::vector<Item> trays = {{265, 11}, {481, 0}, {389, 1}, {407, 1}, {408, 1}, {409, 1}};
   // Feeder option, and the paper source after.
-  for (const auto& [feeder, source] : {std::pair{0, 7}, {1, 11}, {2, 7}, {3, 11}})
-    ExpectCallReads("feeder " + std::to_string(feeder), [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); },
-                    {{"feeder", {810}}},
-                    {.items = With(trays, {{810, feeder}}), .answer = 1, .counts = {1}, .after = {{265, source}}});
+  RunOptionReadOnce(*h->object, "DEVAC_OptionHCFSelect", 810, 265, trays, {{0, 7}, {1, 11}, {2, 7}, {3, 11}});
   Close();
 }
 

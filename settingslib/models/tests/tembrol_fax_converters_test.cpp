@@ -520,13 +520,8 @@ TEST_F(Tembrol2FaxConverters, CardTypeReadAtTheG4Word) {
 // The 8K/16K correction asks the kind once for its choice.
 TEST_F(TembrolFaxConverters, EightKSixteenKAsksTheKindOnce) {
   ASSERT_NE(Open(), nullptr);
-  CAttrConverter* c = ConverterNamed(h->object->deviceConverters, "DEVAC_8K16K");
-  ASSERT_NE(c, nullptr);
   // Kind, and the paper size after.
-  for (const auto& [kind, size] : {std::pair{0, 9}, {1, 282}, {2, 282}})
-    ExpectCallReads("kind " + std::to_string(kind), [&](CAttrSet* set) { return c->Convert(0, nullptr, set); },
-                    {{"kind", {806}}},
-                    {.items = {{806, kind}, {8, 282}, {262, 9}, {437, 0}}, .answer = 1, .counts = {1}, .after = {{8, size}}});
+  RunOptionReadOnce(*h->object, "DEVAC_8K16K", 806, 8, {{8, 282}, {262, 9}, {437, 0}}, {{0, 9}, {1, 282}, {2, 282}});
   Close();
 }
 
