@@ -364,7 +364,17 @@ TEST_F(DesprinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
 TEST_F(DesprinConverters, UserNameCorrectionAsksThePrintTypeOnce) {
   ASSERT_NE(Open(), nullptr);
   // Print type, its reads, and what it holds after.
-  RunUserNameCorrectionReads(*h->object, {{1, 4, 0}, {2, 4, 0}, {3, 1, 3}, {0, 1, 0}});
+  RunConverterCallReads(*h->object, {{"print type", {334}}},
+                        {
+                            {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+                             {.items = {{334, 1}}, .answer = 1, .counts = {4}, .after = {{334, 0}}, .texts = {{1033, ""}}}},
+                            {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+                             {.items = {{334, 2}}, .answer = 1, .counts = {4}, .after = {{334, 0}}, .texts = {{1033, ""}}}},
+                            {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+                             {.items = {{334, 3}}, .answer = 1, .counts = {1}, .after = {{334, 3}}, .texts = {{1033, ""}}}},
+                            {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+                             {.items = {{334, 0}}, .answer = 1, .counts = {1}, .after = {{334, 0}}, .texts = {{1033, ""}}}},
+                        });
   Close();
 }
 

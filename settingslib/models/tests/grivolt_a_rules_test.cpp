@@ -594,7 +594,17 @@ TEST(GrivoltUserPaperOperations, ReadThePapersUpToTheirCount) {
 TEST_F(GrivoltARules, UserNameCorrectionAsksThePrintTypeOnce) {
   ASSERT_NE(Open(), nullptr);
   // Print type, its reads, and what it holds after.
-  RunUserNameCorrectionReads(*h->object, {{1, 4, 0}, {2, 4, 0}, {3, 2, 3}, {0, 2, 0}});
+  RunConverterCallReads(*h->object, {{"print type", {334}}},
+                        {
+                            {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+                             {.items = {{334, 1}}, .answer = 1, .counts = {4}, .after = {{334, 0}}, .texts = {{1033, ""}}}},
+                            {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+                             {.items = {{334, 2}}, .answer = 1, .counts = {4}, .after = {{334, 0}}, .texts = {{1033, ""}}}},
+                            {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+                             {.items = {{334, 3}}, .answer = 1, .counts = {2}, .after = {{334, 3}}, .texts = {{1033, ""}}}},
+                            {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+                             {.items = {{334, 0}}, .answer = 1, .counts = {2}, .after = {{334, 0}}, .texts = {{1033, ""}}}},
+                        });
   Close();
 }
 

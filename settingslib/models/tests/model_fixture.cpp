@@ -824,9 +824,10 @@ void RunConverterCallReads(CDrvQvBase& object, const std::vector<ReadTally>& tal
                            const std::vector<ConverterCallCase>& cases) {
   for (const ConverterCallCase& c : cases) {
     CAttrConverter* converter = ConverterNamed(object, c.converter);
+    if (!converter) converter = ConverterNamed(object.deviceConverters, c.converter);
     ASSERT_NE(converter, nullptr) << c.converter;
-    ExpectCallReads(c.converter + " " + c.word, [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); },
-                    tallies, c.reads);
+    ExpectCallReads(c.converter + " " + (c.word ? c.word : ""),
+                    [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); }, tallies, c.reads);
   }
 }
 
@@ -842,29 +843,6 @@ void RunUserNameRuleReads(CDrvQvBase& object, const std::vector<UserNameRuleCase
     set.Add(nameId, std::make_unique<NotedText>(nameId, c.name, reads));
     EXPECT_EQ(rule->Check(&set), c.answer);
     EXPECT_EQ(reads, c.reads);
-  }
-}
-
-void RunUserNameCorrectionReads(CDrvQvBase& object, const std::vector<UserNameCorrectionCase>& cases) {
-  CAttrConverter* names = ConverterNamed(object.deviceConverters, "DEVAC_CONFIDENTIALUSERNAME");
-  ASSERT_NE(names, nullptr);
-  for (const UserNameCorrectionCase& c : cases)
-    ExpectCallReads("print type " + std::to_string(c.type), [&](CAttrSet* set) { return names->Convert(0, nullptr, set); },
-                    {{"print type", {334}}},
-                    {.items = {{334, c.type}}, .answer = 1, .counts = {c.typeReads}, .after = {{334, c.after}},
-                     .texts = {{1033, ""}}});
-}
-
-void RunOptionReadOnce(CDrvQvBase& object, const char* converter, DWORD optionId, DWORD storedId,
-                       const std::vector<Item>& items, const std::vector<OptionReadOnceCase>& cases) {
-  CAttrConverter* c = ConverterNamed(object.deviceConverters, converter);
-  ASSERT_NE(c, nullptr) << converter;
-  for (const OptionReadOnceCase& oc : cases) {
-    std::vector<Item> given = items;
-    given.push_back({optionId, oc.option});
-    ExpectCallReads(std::string(converter) + " with " + std::to_string(optionId) + " = " + std::to_string(oc.option),
-                    [&](CAttrSet* set) { return c->Convert(0, nullptr, set); }, {{"option", {optionId}}},
-                    {.items = given, .answer = 1, .counts = {1}, .after = {{storedId, oc.stored}}});
   }
 }
 

@@ -459,6 +459,7 @@ struct ConverterFirstReadsCase {
 };
 void RunConverterFirstReads(CDrvQvBase& object, const std::vector<ConverterFirstReadsCase>& cases);
 // A converter's word through ExpectCallReads: the case's items, answer, tallies' counts, orders and stored values.
+// The converter is looked up among the setting converters, then the device-option ones (keyword 0, no word).
 struct ConverterCallCase {
   std::string converter;
   LONG keyword;
@@ -478,22 +479,6 @@ struct UserNameRuleCase {
 };
 void RunUserNameRuleReads(CDrvQvBase& object, const std::vector<UserNameRuleCase>& cases,
                           const char* ruleName = "CSR_PRINTTYPEtoUSERNAME", DWORD typeId = 334, DWORD nameId = 1033);
-// The user-name device correction over a set of the print type (334) and an empty user name (1033): the reads of
-// the print type (its look-up and write as the correction's target count too) and what it holds after.
-struct UserNameCorrectionCase {
-  LONG type;
-  long typeReads;
-  LONG after;
-};
-void RunUserNameCorrectionReads(CDrvQvBase& object, const std::vector<UserNameCorrectionCase>& cases);
-// A device converter over the given items and one option item: for each of the option's values it answers 1, reads
-// the option once and leaves the stored item holding the case's value.
-struct OptionReadOnceCase {
-  LONG option;
-  LONG stored;
-};
-void RunOptionReadOnce(CDrvQvBase& object, const char* converter, DWORD optionId, DWORD storedId,
-                       const std::vector<Item>& items, const std::vector<OptionReadOnceCase>& cases);
 // How a user-name rule treats a given name: its rows (print type 1, then 2) allow, it allows at once without rows,
 // or one row (print type 1) stands for both kinds. Without a name the rows refuse.
 enum class NameRows { Tried, AllowAtOnce, FirstOnly };

@@ -117,6 +117,13 @@ TEST_F(ModelFixture, RefusedWordAndFirstReadRunnersTellTheReads) {
   const std::vector<Item> disk = {{334, 1}, {794, 1}, {771, 0}, {1429, 0}, {331, 0}};
   RunDeviceConverterFirstReads(*h->object, {{"DEVAC_HDD", disk, {334, 794, 771}}});
   EXPECT_NONFATAL_FAILURE(RunDeviceConverterFirstReads(*h->object, {{"DEVAC_HDD", disk, {771}}}), "*c.first");
+  // The call runner reaches a device-option converter too.
+  RunConverterCallReads(*h->object, {},
+                        {{"DEVAC_HDD", 0, nullptr, {.items = disk, .answer = 1, .first = std::vector<DWORD>{334, 794, 771}}}});
+  EXPECT_NONFATAL_FAILURE(
+      RunConverterCallReads(*h->object, {},
+                            {{"DEVAC_HDD", 0, nullptr, {.items = disk, .answer = 1, .first = std::vector<DWORD>{771}}}}),
+      "first");
   Close();
 }
 

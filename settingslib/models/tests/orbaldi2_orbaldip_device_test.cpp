@@ -211,7 +211,15 @@ TEST_F(OrbaldiPDevice, FinisherReadOnce) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> finishing = {{266, 23}, {444, 0}, {326, 1}, {344, 0}};
   // Finisher, and the output bin after.
-  RunOptionReadOnce(*h->object, "DEVAC_Finisher", 807, 266, finishing, {{0, 1}, {7, 24}, {10, 23}});
+  RunConverterCallReads(*h->object, {{"option", {807}}},
+                        {
+                            {"DEVAC_Finisher", 0, nullptr,
+                             {.items = With(finishing, {{807, 0}}), .answer = 1, .counts = {1}, .after = {{266, 1}}}},
+                            {"DEVAC_Finisher", 0, nullptr,
+                             {.items = With(finishing, {{807, 7}}), .answer = 1, .counts = {1}, .after = {{266, 24}}}},
+                            {"DEVAC_Finisher", 0, nullptr,
+                             {.items = With(finishing, {{807, 10}}), .answer = 1, .counts = {1}, .after = {{266, 23}}}},
+                        });
   Close();
 }
 

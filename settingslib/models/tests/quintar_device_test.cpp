@@ -194,9 +194,25 @@ TEST_F(QuintarTest, DeviceConvertersAskEachOptionOncePerStep) {
   const std::vector<Item> finishing = {{823, 0}, {266, 28}, {444, 14}, {407, 264}, {408, 1}, {409, 1}, {4116, 0},
                                        {447, 0}, {326, 259}, {344, 0}, {4112, 0}, {4097, 0}, {331, 0}};
   // Finisher, and the output bin after.
-  RunOptionReadOnce(*h->object, "DEVAC_Finisher", 807, 266, finishing, {{0, 28}, {3, 28}, {4, 23}});
+  RunConverterCallReads(*h->object, {{"option", {807}}},
+                        {
+                            {"DEVAC_Finisher", 0, nullptr,
+                             {.items = With(finishing, {{807, 0}}), .answer = 1, .counts = {1}, .after = {{266, 28}}}},
+                            {"DEVAC_Finisher", 0, nullptr,
+                             {.items = With(finishing, {{807, 3}}), .answer = 1, .counts = {1}, .after = {{266, 28}}}},
+                            {"DEVAC_Finisher", 0, nullptr,
+                             {.items = With(finishing, {{807, 4}}), .answer = 1, .counts = {1}, .after = {{266, 23}}}},
+                        });
   // Punch unit, and the number of holes after.
-  RunOptionReadOnce(*h->object, "DEVAC_PunchHoleStatusToPunchHole", 1058, 445, {{445, 1}, {344, 771}}, {{2, 1}, {3, 2}, {0, 0}});
+  RunConverterCallReads(*h->object, {{"option", {1058}}},
+                        {
+                            {"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
+                             {.items = {{445, 1}, {344, 771}, {1058, 2}}, .answer = 1, .counts = {1}, .after = {{445, 1}}}},
+                            {"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
+                             {.items = {{445, 1}, {344, 771}, {1058, 3}}, .answer = 1, .counts = {1}, .after = {{445, 2}}}},
+                            {"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
+                             {.items = {{445, 1}, {344, 771}, {1058, 0}}, .answer = 1, .counts = {1}, .after = {{445, 0}}}},
+                        });
   Close();
 }
 

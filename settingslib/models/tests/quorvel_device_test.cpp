@@ -84,9 +84,25 @@ TEST_F(QuorvelDevice, OptionsReadOnceForTheirChoice) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> sizes = {{8, 282}, {262, 9}, {327, 8}, {437, 0}, {326, 0}, {344, 0}};
   // Size kind, and the paper size after.
-  RunOptionReadOnce(*h->object, "DEVAC_8K16K", 806, 8, sizes, {{0, 9}, {1, 282}, {2, 282}});
+  RunConverterCallReads(*h->object, {{"option", {806}}},
+                        {
+                            {"DEVAC_8K16K", 0, nullptr,
+                             {.items = With(sizes, {{806, 0}}), .answer = 1, .counts = {1}, .after = {{8, 9}}}},
+                            {"DEVAC_8K16K", 0, nullptr,
+                             {.items = With(sizes, {{806, 1}}), .answer = 1, .counts = {1}, .after = {{8, 282}}}},
+                            {"DEVAC_8K16K", 0, nullptr,
+                             {.items = With(sizes, {{806, 2}}), .answer = 1, .counts = {1}, .after = {{8, 282}}}},
+                        });
   // Punch unit, and the number of holes after.
-  RunOptionReadOnce(*h->object, "DEVAC_PunchHoleStatusToPunchHole", 1058, 445, {{445, 1}, {344, 771}}, {{2, 1}, {4, 0}, {0, 0}});
+  RunConverterCallReads(*h->object, {{"option", {1058}}},
+                        {
+                            {"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
+                             {.items = {{445, 1}, {344, 771}, {1058, 2}}, .answer = 1, .counts = {1}, .after = {{445, 1}}}},
+                            {"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
+                             {.items = {{445, 1}, {344, 771}, {1058, 4}}, .answer = 1, .counts = {1}, .after = {{445, 0}}}},
+                            {"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
+                             {.items = {{445, 1}, {344, 771}, {1058, 0}}, .answer = 1, .counts = {1}, .after = {{445, 0}}}},
+                        });
   Close();
 }
 

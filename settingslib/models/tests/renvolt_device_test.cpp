@@ -410,7 +410,17 @@ TEST_F(RenvoltDevice, FinisherKindReadOnce) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> finishing = {{266, 23}, {444, 0}, {320, 0}, {326, 0}, {341, 0}, {344, 0}, {7, 1}, {8, 9}};
   // Finisher kind, and the output bin after.
-  RunOptionReadOnce(*h->object, "DEVAC_Finisher", 807, 266, finishing, {{0, 1}, {10, 12}, {7, 24}, {3, 23}});
+  RunConverterCallReads(*h->object, {{"option", {807}}},
+                        {
+                            {"DEVAC_Finisher", 0, nullptr,
+                             {.items = With(finishing, {{807, 0}}), .answer = 1, .counts = {1}, .after = {{266, 1}}}},
+                            {"DEVAC_Finisher", 0, nullptr,
+                             {.items = With(finishing, {{807, 10}}), .answer = 1, .counts = {1}, .after = {{266, 12}}}},
+                            {"DEVAC_Finisher", 0, nullptr,
+                             {.items = With(finishing, {{807, 7}}), .answer = 1, .counts = {1}, .after = {{266, 24}}}},
+                            {"DEVAC_Finisher", 0, nullptr,
+                             {.items = With(finishing, {{807, 3}}), .answer = 1, .counts = {1}, .after = {{266, 23}}}},
+                        });
   Close();
 }
 

@@ -239,7 +239,15 @@ TEST_F(SelmontDevice, OptionConvertersGatherTheirTargetsFirst) {
 TEST_F(SelmontDevice, SizeSwitchReadOnce) {
   ASSERT_NE(Open(), nullptr);
   // Switch, and the paper size after.
-  RunOptionReadOnce(*h->object, "DEVAC_SWITCHPAPERSIZE", 806, 8, {{8, 282}, {262, 9}, {327, 8}}, {{0, 9}, {1, 282}, {2, 282}});
+  RunConverterCallReads(*h->object, {{"option", {806}}},
+                        {
+                            {"DEVAC_SWITCHPAPERSIZE", 0, nullptr,
+                             {.items = {{8, 282}, {262, 9}, {327, 8}, {806, 0}}, .answer = 1, .counts = {1}, .after = {{8, 9}}}},
+                            {"DEVAC_SWITCHPAPERSIZE", 0, nullptr,
+                             {.items = {{8, 282}, {262, 9}, {327, 8}, {806, 1}}, .answer = 1, .counts = {1}, .after = {{8, 282}}}},
+                            {"DEVAC_SWITCHPAPERSIZE", 0, nullptr,
+                             {.items = {{8, 282}, {262, 9}, {327, 8}, {806, 2}}, .answer = 1, .counts = {1}, .after = {{8, 282}}}},
+                        });
   Close();
 }
 

@@ -153,7 +153,17 @@ TEST_F(SorquinDevice, FeederReadOnce) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> trays = {{265, 11}, {481, 0}, {389, 1}, {407, 1}, {408, 1}, {409, 1}};
   // Feeder option, and the paper source after.
-  RunOptionReadOnce(*h->object, "DEVAC_OptionHCFSelect", 810, 265, trays, {{0, 7}, {1, 11}, {2, 7}, {3, 11}});
+  RunConverterCallReads(*h->object, {{"option", {810}}},
+                        {
+                            {"DEVAC_OptionHCFSelect", 0, nullptr,
+                             {.items = With(trays, {{810, 0}}), .answer = 1, .counts = {1}, .after = {{265, 7}}}},
+                            {"DEVAC_OptionHCFSelect", 0, nullptr,
+                             {.items = With(trays, {{810, 1}}), .answer = 1, .counts = {1}, .after = {{265, 11}}}},
+                            {"DEVAC_OptionHCFSelect", 0, nullptr,
+                             {.items = With(trays, {{810, 2}}), .answer = 1, .counts = {1}, .after = {{265, 7}}}},
+                            {"DEVAC_OptionHCFSelect", 0, nullptr,
+                             {.items = With(trays, {{810, 3}}), .answer = 1, .counts = {1}, .after = {{265, 11}}}},
+                        });
   Close();
 }
 

@@ -521,7 +521,15 @@ TEST_F(Tembrol2FaxConverters, CardTypeReadAtTheG4Word) {
 TEST_F(TembrolFaxConverters, EightKSixteenKAsksTheKindOnce) {
   ASSERT_NE(Open(), nullptr);
   // Kind, and the paper size after.
-  RunOptionReadOnce(*h->object, "DEVAC_8K16K", 806, 8, {{8, 282}, {262, 9}, {437, 0}}, {{0, 9}, {1, 282}, {2, 282}});
+  RunConverterCallReads(*h->object, {{"option", {806}}},
+                        {
+                            {"DEVAC_8K16K", 0, nullptr,
+                             {.items = {{8, 282}, {262, 9}, {437, 0}, {806, 0}}, .answer = 1, .counts = {1}, .after = {{8, 9}}}},
+                            {"DEVAC_8K16K", 0, nullptr,
+                             {.items = {{8, 282}, {262, 9}, {437, 0}, {806, 1}}, .answer = 1, .counts = {1}, .after = {{8, 282}}}},
+                            {"DEVAC_8K16K", 0, nullptr,
+                             {.items = {{8, 282}, {262, 9}, {437, 0}, {806, 2}}, .answer = 1, .counts = {1}, .after = {{8, 282}}}},
+                        });
   Close();
 }
 

@@ -248,7 +248,15 @@ TEST_F(YostraDevice, EightKSixteenKReadsTheKindOnce) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> sizes = {{8, 282}, {262, 9}, {327, 8}, {437, 0}, {320, 0}, {326, 0}, {341, 0}, {344, 0}};
   // Kind, and the paper size after.
-  RunOptionReadOnce(*h->object, "DEVAC_8K16K", 806, 8, sizes, {{0, 9}, {1, 282}, {2, 282}});
+  RunConverterCallReads(*h->object, {{"option", {806}}},
+                        {
+                            {"DEVAC_8K16K", 0, nullptr,
+                             {.items = With(sizes, {{806, 0}}), .answer = 1, .counts = {1}, .after = {{8, 9}}}},
+                            {"DEVAC_8K16K", 0, nullptr,
+                             {.items = With(sizes, {{806, 1}}), .answer = 1, .counts = {1}, .after = {{8, 282}}}},
+                            {"DEVAC_8K16K", 0, nullptr,
+                             {.items = With(sizes, {{806, 2}}), .answer = 1, .counts = {1}, .after = {{8, 282}}}},
+                        });
   Close();
 }
 
