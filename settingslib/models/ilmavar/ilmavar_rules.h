@@ -8,6 +8,7 @@
 
 #include "settingslib/models/ilmavar/ilmavar.h"
 #include "settingslib/models/quintar/quintarpl_rules.h"
+#include "settingslib/rules/switch_first_rule_kit.h"
 #include "settingslib/rules/tray_fallback_kit.h"
 
 namespace ilmavar {
@@ -86,9 +87,10 @@ inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE
                                                      kFeedCols, kSourceRows, 1, nullptr, {}, SecondKindFlag,
                                                      FlagCall::AtFirstFlagRow};
 inline constexpr auto kOhpSourceRows = words::Rows(kOhpFeedRows, kPostcardAutoRows);
-inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner,
-                                                           quintar::kOhpTraySizeIn, kFeedCols, kOhpSourceRows, 1,
-                                                           quintar::OhpSheetsOff};
+// Only with OHP insert sheets on: 481, read first, off allows at once.
+inline constexpr RuleSpec kOhpTrayRule{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner, quintar::kOhpTraySizeIn, kFeedCols,
+                                       kOhpSourceRows};
+using CSR_PAPERSIZEtoOHPINSERTSHEETBIN = CSwitchFirstRule<kOhpTrayRule, 481, 0>;
 
 // Covers and interposer sheets that are on, by the size and their tray (Tray8 judged too).
 inline constexpr Arg kSheetTrayCols[] = {1, 3, 2, 257, 4, 274, 268, 275, 276, 264};

@@ -150,6 +150,22 @@ TEST_F(IlmavarTest, SourceRuleAsksTheFeederKindAtThePostcardRows) {
   }
 }
 
+// The OHP insert-sheet tray rule runs only with OHP insert sheets on: 481 is read first, and off allows at once,
+// inputs or not.
+TEST_F(IlmavarTest, OhpTrayRuleAsksTheInsertSheetsFirst) {
+  IlmavarItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, "CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {
+      {{{481, 0}}, 1, {481}},
+      {{{481, 0}, {262, 267}, {8, 70}, {389, 4}}, 1, {481}},
+      {{{481, 1}, {8, 70}, {389, 4}}, 0, {481}},
+      // then the rule from its input check on, reading the row items at each row up to A6's
+      {{{481, 1}, {262, 267}, {8, 70}, {389, 4}}, 0, {481, 262, 8, 389, 262, 8, 389, 262, 8, 389, 262, 8, 389, 262,
+                                                      8, 389, 262, 8, 389, 262, 8, 389}},
+  });
+  Close();
+}
+
 // The ignore-ID table's scope carries its text as the caption, so the plain trace shows it.
 TEST_F(IlmavarTest, IgnoreTableTracesItsCaption) {
   StartItems();
