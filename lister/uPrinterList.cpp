@@ -304,7 +304,7 @@ int Run(const std::vector<std::string>& args) {
     // The list is read in one snapshot of the machine's stores; it writes none of them.
     plat::StoreCall call(false);
     lmp::ResetPrinter();
-    lmp::TVpPrinter printer;
+    lmp::TVpPrinter printer(false);
     CLog log;
     log.open(DataFolder() / "lmn.log");
     log.info(u"log", u"build:" + num(kVersion));

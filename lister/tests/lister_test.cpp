@@ -279,6 +279,18 @@ TEST_F(ListerTest, HiddenDefaultPrinter) {
   EXPECT_EQ(run({"bn.txt", "BinNames", "-1"}), R"([{"name":"Hidden tray","number":"1"}])");  // the default
 }
 
+TEST_F(ListerTest, APrinterWithMorePapersThanThePrintProgramReadsIsListed) {
+  // The print program's wrapper stops at 10001 paper sizes; the lister's reads the whole list.
+  PrinterSetup big("Roll feeder");
+  for (int i = 0; i < 10002; ++i) big.Paper(300 + i, "P" + std::to_string(i), 1000, 1000 + i);
+  machine_.AddPrinter(PrinterSetup("Desk"), true);
+  machine_.AddPrinter(big);
+  EXPECT_EQ(run({"pn.txt", "PrinterNames"}),
+            R"([{"default":true,"name":"Desk","driver":"Generic PCL","jobcount":0,"index":0,"ver":5},)"
+            R"({"default":false,"name":"Roll feeder","driver":"Generic PCL","jobcount":0,"index":1,"ver":5}])");
+  EXPECT_EQ(run({"bn.txt", "BinNames", "1"}), R"([{"name":"Auto Select","number":"7"}])");
+}
+
 TEST(ListerParams, QueryWords) {
   const auto p = lmn::TAppParams::Parse({"bn.txt", "BinNames", "-1"});
   EXPECT_TRUE(p.isBinNames);

@@ -87,9 +87,10 @@ constexpr UINT kWmWinIniChange = 0x1A;
 constexpr DWORD kCapBits[] = {0x1,    0x2,    0x4,    0x8,     0x10,    0x100,     0x200,     0x400,    0x800,
                               0x1000, 0x2000, 0x4000, 0x8000, 0x10000, 0x20000, 0x2000000, 0x4000000};
 
-SHORT field16(int value) {
-  if (value < -32768 || value > 32767) throw ERangeError();
-  return static_cast<SHORT>(value);
+// A 16-bit field's value: range-checked, or its low 16 bits.
+SHORT field16(int value, bool checked) {
+  if (checked && (value < -32768 || value > 32767)) throw ERangeError();
+  return static_cast<SHORT>(static_cast<WORD>(value & 0xFFFF));
 }
 
 int mulChecked(int a, int b) {
@@ -118,7 +119,8 @@ bool sameIgnoringCase(const std::u16string& a, const std::u16string& b) {
 
 }  // namespace
 
-TVpPrinter::TVpPrinter() : allInfo_(std::make_unique<TVpAllPrintersInfo>()) {}
+TVpPrinter::TVpPrinter(bool rangeChecks)
+    : allInfo_(std::make_unique<TVpAllPrintersInfo>()), rangeChecks_(rangeChecks) {}
 
 TVpPrinter::~TVpPrinter() = default;
 
@@ -352,7 +354,7 @@ void TVpPrinter::GetPaperSizes(const TVpPrinterInfo& info) {
   FPaperMMSizes.clear();
   const int count = DeviceCapabilitiesW(info.Device.c_str(), info.Port.c_str(), DC_PAPERS, nullptr, info.pDevMode);
   if (count <= 0) return;
-  if (count > 10001) throw ERangeError();
+  if (rangeChecks_ && count > 10001) throw ERangeError();
   FAvailInfos |= VpAv(vpAvPaperSize);
   const size_t n = static_cast<size_t>(count);
   std::vector<WORD> numbers(n);
@@ -498,7 +500,7 @@ int TVpPrinter::PaperSizeNumber() {
 void TVpPrinter::SetPaperSizeNumber(int number) {
   CheckNoPrinter();
   CheckSupport(vpPcPaperSize, "Error:65178934589:SetPaperSizeNumber: PaperSize is not Supported");
-  const SHORT value = field16(number);
+  const SHORT value = field16(number, rangeChecks_);
   DEVMODEW* dm = settings();
   if (dm->dmPaperSize != value) {
     dm->dmPaperSize = value;
@@ -522,7 +524,7 @@ TVpSize TVpPrinter::UserPaperExtent() {
 void TVpPrinter::SetUserPaperExtent(TVpSize extent) {
   CheckNoPrinter();
   CheckSupport(vpPcPaperSize, "SetpaperExtent: PaperSize is not Supported");
-  const SHORT width = field16(extent.cx), length = field16(extent.cy);
+  const SHORT width = field16(extent.cx, rangeChecks_), length = field16(extent.cy, rangeChecks_);
   DEVMODEW* dm = settings();
   dm->dmPaperSize = DMPAPER_USER;
   dm->dmPaperWidth = width;
@@ -591,7 +593,7 @@ int TVpPrinter::BinNumber() {
 void TVpPrinter::SetBinNumber(int number) {
   CheckNoPrinter();
   CheckSupport(vpPcDefaultSource, "SetBinNumber: Bin is not Supported");
-  const SHORT value = field16(number);
+  const SHORT value = field16(number, rangeChecks_);
   DEVMODEW* dm = settings();
   if (dm->dmDefaultSource != value) {
     dm->dmDefaultSource = value;
@@ -628,7 +630,7 @@ void TVpPrinter::SetQuality(TVpSize quality) {
   CheckNoPrinter();
   CheckSupport(vpPcPrintQuality, "SetQuality: PrintQuality is not Supported");
   // The y resolution is written, and so checked, only beside a resolution; a quality level has none.
-  const SHORT cx = field16(quality.cx), cy = cx > 0 ? field16(quality.cy) : 0;
+  const SHORT cx = field16(quality.cx, rangeChecks_), cy = cx > 0 ? field16(quality.cy, rangeChecks_) : 0;
   DEVMODEW* dm = settings();
   dm->dmPrintQuality = cx;
   if (cx <= 0) {
@@ -645,6 +647,7 @@ int TVpPrinter::MaxCopies() {
   CheckNoPrinter();
   CheckSupport(vpPcCopies, "GetMaxCopies: Copies is not Supported");
   CheckInfo(vpAvMaxCopies, "GetMaxCopies: No MaxCopies Info Available");
+  if (!rangeChecks_) return FMaxCopies & 0xFFFF;
   if (FMaxCopies > 65535) throw ERangeError();
   return FMaxCopies;
 }
@@ -653,6 +656,7 @@ int TVpPrinter::Copies() {
   CheckNoPrinter();
   CheckSupport(vpPcCopies, "GetCopies: Copies not Supported");
   const int copies = settings()->dmCopies;
+  if (!rangeChecks_) return static_cast<WORD>(copies);
   if (copies < 0) throw ERangeError();
   return copies;
 }
@@ -661,7 +665,7 @@ void TVpPrinter::SetCopies(int copies) {
   CheckNoPrinter();
   CheckSupport(vpPcCopies, "SetCopies: Copies not Supported");
   if (copies == 0) throw EVPPrinterRangeError("SetCopies: Too Small Copies");
-  const SHORT value = field16(copies);
+  const SHORT value = field16(copies, rangeChecks_);
   DEVMODEW* dm = settings();
   if (dm->dmCopies != value) {
     dm->dmCopies = value;
@@ -726,6 +730,7 @@ int TVpPrinter::Scale() {
   CheckNoPrinter();
   if (!(PrintCaps() & VpCap(vpPcScale))) return 100;
   const int scale = settings()->dmScale;
+  if (!rangeChecks_) return static_cast<WORD>(scale);
   if (scale < 0) throw ERangeError();
   return scale;
 }
@@ -733,7 +738,7 @@ int TVpPrinter::Scale() {
 void TVpPrinter::SetScale(int scale) {
   CheckNoPrinter();
   CheckSupport(vpPcScale, "SetScale: Scale is not Supported");
-  const SHORT value = field16(scale);
+  const SHORT value = field16(scale, rangeChecks_);
   DEVMODEW* dm = settings();
   if (dm->dmScale != value) {
     dm->dmScale = value;

@@ -109,7 +109,9 @@ struct TVpPrinterInfo {
 // settings of the device mode, edited on a working copy and written back in one step by ApplySettings.
 class TVpPrinter {
  public:
-  TVpPrinter();
+  // Without range checks (the lister's wrapper) a 16-bit field takes the value's low 16 bits, Copies, Scale
+  // and MaxCopies read as unsigned 16-bit values and a printer's paper list has no bound but its length.
+  explicit TVpPrinter(bool rangeChecks = true);
   ~TVpPrinter();
   TVpPrinter(const TVpPrinter&) = delete;
   TVpPrinter& operator=(const TVpPrinter&) = delete;
@@ -227,6 +229,7 @@ class TVpPrinter {
   bool FModified = false;
   std::vector<BYTE> pSettings;  // empty: no working copy
   std::u16string PortName;
+  bool rangeChecks_;
 };
 
 // The one wrapper of the process.

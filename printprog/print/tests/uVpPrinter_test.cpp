@@ -190,6 +190,47 @@ TEST_F(VpPrinterTest, UnsupportedFieldsRaiseTheirMessages) {
             "GetUserpaperExtent: Cannot Get User paper Extent");
 }
 
+TEST_F(VpPrinterTest, TheListersWrapperRaisesNoRangeErrors) {
+  PrinterSetup wide("Wide");
+  wide.Devmode("copies", -3).Devmode("scale", -2).Devmode("fields", 0x2 | 0x4 | 0x8 | 0x10 | 0x100);
+  for (int i = 0; i < 10002; ++i) wide.Paper(300 + i, "P", 1000, 1000);
+  add(wide, true);
+  ResetPrinter();
+  // What each call answers, or "range" for a range error.
+  using Call = std::function<int(TVpPrinter&)>;
+  const std::vector<std::tuple<std::string, Call, std::string, std::string>> cases = {
+      // name, call, print program, lister
+      {"papers", [](TVpPrinter& vp) { return vp.NumPaperSizes(); }, "range", "10002"},
+      {"copies read", [](TVpPrinter& vp) { return vp.Copies(); }, "range", "65533"},
+      {"scale read", [](TVpPrinter& vp) { return vp.Scale(); }, "range", "65534"},
+      {"copies write", [](TVpPrinter& vp) { vp.SetCopies(65539); return vp.Copies(); }, "range", "3"},
+      {"scale write", [](TVpPrinter& vp) { vp.SetScale(-65436); return vp.Scale(); }, "range", "100"},
+      {"paper write", [](TVpPrinter& vp) { vp.SetPaperSizeNumber(65545); return vp.PaperSizeNumber(); }, "range", "9"},
+      {"extent write",
+       [](TVpPrinter& vp) {
+         vp.SetUserPaperExtent({67636, 2970});
+         return vp.UserPaperExtent().cx;
+       },
+       "range", "2100"},
+  };
+  for (bool lister : {false, true}) {
+    for (const auto& [name, call, program, listers] : cases) {
+      TVpPrinter vp(!lister);
+      std::string got;
+      try {
+        got = std::to_string(call(vp));
+      } catch (const ERangeError&) {
+        got = "range";
+      }
+      EXPECT_EQ(got, lister ? listers : program) << name << (lister ? " (lister)" : "");
+      // A refused write leaves the working copy as it was.
+      if (got == "range" && name.find("write") != std::string::npos) {
+        EXPECT_FALSE(vp.Modified()) << name;
+      }
+    }
+  }
+}
+
 TEST_F(VpPrinterTest, FieldWritesAndModified) {
   add(PrinterSetup("Fields")
           .Duplex()
