@@ -410,6 +410,7 @@ int CDrvQvBase::CheckTrimmingSizeForRule(SHORT upper, SHORT lower, LONG x, SHORT
   LONG o = *other, v = *value;
   if (!GetTrimmingInputs(half, x, &o, &v)) return 0;
   *other = static_cast<SHORT>(o);
+  *value = static_cast<SHORT>(v);
   LONG d = half - o;
   if (half - upper <= d && d <= half - lower) {
     *value = static_cast<SHORT>(d);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "settingslib/catalogue/driver_catalogue.h"
 #include "settingslib/models/tests/model_fixture.h"
@@ -114,6 +115,28 @@ TEST_F(TrimmingSize, TheRulesCheck) {
     EXPECT_EQ(trimming, c.trimmingAfter);
     EXPECT_EQ(h->object->CheckTrimmingSizeForRule(200, 20, 80, nullptr, &trimming), 0);
     EXPECT_EQ(h->object->CheckTrimmingSizeForRule(200, 20, 80, &left, nullptr), 0);
+    Close();
+  }
+}
+
+// Without both units the check's substitute is the trimming and half the length less it what it leaves, kept
+// when the substitute is out of the bounds too; with both units a refusal leaves the first output alone.
+TEST_F(TrimmingSize, TheRulesCheckLeavesTheSubstituteWhenItRefuses) {
+  // trimmer, booklet, substitute, answer, left, trimming after (entered 100)
+  const std::tuple<LONG, LONG, LONG, int, SHORT, SHORT> rows[] = {
+      {0, 1, 10, 0, 2090, 10},  {1, 0, 300, 0, 1800, 300}, {0, 0, 19, 0, 2081, 19},
+      {0, 1, 20, 1, 2080, 20},  {1, 1, 10, 1, 2000, 100},  {1, 1, 300, 1, 2000, 100},
+  };
+  for (const auto& [trimmer, booklet, x, answer, left, after] : rows) {
+    SCOPED_TRACE(testing::Message() << trimmer << " " << booklet << " " << x);
+    CMemoryItems::items.clear();
+    Given({{8, 256}, {262, 267}, {9, 4200}, {556, 4200}, {828, trimmer}, {794, booklet}});
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(h->object->CreatePDInfo(), 1);
+    SHORT value = -7, trimming = 100;
+    EXPECT_EQ(h->object->CheckTrimmingSizeForRule(200, 20, x, &value, &trimming), answer);
+    EXPECT_EQ(value, left);
+    EXPECT_EQ(trimming, after);
     Close();
   }
 }
