@@ -122,6 +122,7 @@ CQvDdmOrbaldi2::CQvDdmOrbaldi2(DWORD logFlags, const char* printerName, const ch
 CQvDdmOrbaldi2::~CQvDdmOrbaldi2() = default;
 
 int CQvDdmOrbaldi2::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every operation of the class
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 

@@ -82,6 +82,7 @@ CQvDdmOrbaldi2_PL2::CQvDdmOrbaldi2_PL2(DWORD logFlags, const char* printerName, 
 CQvDdmOrbaldi2_PL2::~CQvDdmOrbaldi2_PL2() = default;
 
 int CQvDdmOrbaldi2_PL2::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every operation of the class
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 

@@ -116,6 +116,7 @@ CQvDdmOrbaldiP::CQvDdmOrbaldiP(DWORD logFlags, const char* printerName, const ch
 CQvDdmOrbaldiP::~CQvDdmOrbaldiP() = default;
 
 int CQvDdmOrbaldiP::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every operation of the class
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 

@@ -1,0 +1,40 @@
+// The margin check by paper name of the classes whose family yields first in every operation: one yield
+// before the check, whatever it answers.
+#include <set>
+#include <string>
+
+#include "platform/win/simulated_sleep.h"
+#include "settingslib/models/tests/every_class.h"
+
+namespace modeltest {
+namespace {
+
+TEST(MarginChecks, YieldFirstWhereTheirFamilyDoes) {
+  plat::testing::ScopedSimulatedSleep simulated;
+  const std::set<std::string> classes = {"CQvDdmOrbaldi2",          "CQvDdmOrbaldi2_QK47", "CQvDdmOrbaldi2_PL2",
+                                         "CQvDdmOrbaldi2_PL2_QK47", "CQvDdmOrbaldiP",      "CQvDdmOrbaldiP_Low"};
+  const struct {
+    const char* paper;
+    LONG margins[4];
+    int answer;
+  } checks[] = {{"a4", {0, 0, 0, 0}, 1}, {"A4", {501, 0, 0, 0}, 0}, {"NoSuchPaper", {0, 0, 0, 0}, 0}};
+  std::set<std::string> seen;
+  for (const RegisteredClass& rc : EveryClass()) {
+    if (!classes.count(rc.className) || !seen.insert(rc.className).second) continue;
+    const PrtObjInfo& r = rc.registration;
+    CDrvQvBase* object = r.creator(nullptr, 0, "Model", r.productName.c_str(), r.kind, r.typeDetail, r.modelId,
+                                   r.minVersion, r.defaultMargin);
+    ASSERT_NE(object, nullptr) << rc.className;
+    for (const auto& c : checks) {
+      int answer = -1;
+      EXPECT_EQ(YieldsOf([&] { answer = object->GetPaperSizeByName(c.paper, c.margins); }), 1u)
+          << rc.className << " " << c.paper;
+      EXPECT_EQ(answer, c.answer) << rc.className << " " << c.paper;
+    }
+    object->Release();
+  }
+  EXPECT_EQ(seen, classes);
+}
+
+}  // namespace
+}  // namespace modeltest
