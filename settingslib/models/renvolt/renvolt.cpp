@@ -246,6 +246,7 @@ int CQvDdmRenvolt::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmRenvolt::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every operation of the class
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 

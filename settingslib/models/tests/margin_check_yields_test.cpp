@@ -1,5 +1,6 @@
-// The margin check by paper name of the classes whose family yields first in every operation: one yield
-// before the check, whatever it answers.
+// The margin check by paper name of the classes whose family yields first in every operation (the second
+// Orbaldi generation, Renvolt and the classes that keep Renvolt's check): one yield before the check, whatever
+// it answers.
 #include <set>
 #include <string>
 
@@ -12,7 +13,9 @@ namespace {
 TEST(MarginChecks, YieldFirstWhereTheirFamilyDoes) {
   plat::testing::ScopedSimulatedSleep simulated;
   const std::set<std::string> classes = {"CQvDdmOrbaldi2",          "CQvDdmOrbaldi2_QK47", "CQvDdmOrbaldi2_PL2",
-                                         "CQvDdmOrbaldi2_PL2_QK47", "CQvDdmOrbaldiP",      "CQvDdmOrbaldiP_Low"};
+                                         "CQvDdmOrbaldi2_PL2_QK47", "CQvDdmOrbaldiP",      "CQvDdmOrbaldiP_Low",
+                                         "CQvDdmRenvolt",           "CQvDdmRenvoltFAX",    "CQvDdmRenvoltIII",
+                                         "CQvDdmRenvoltIII_PL"};
   const struct {
     const char* paper;
     LONG margins[4];
