@@ -99,6 +99,7 @@ CQvDdmCasdro4Me::CQvDdmCasdro4Me(DWORD logFlags, const char* printerName, const 
 CQvDdmCasdro4Me::~CQvDdmCasdro4Me() = default;
 
 int CQvDdmCasdro4Me::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every operation of the class
   return CheckPaperMargins(*this, paperName, margins, kMarginPapers, kMarginsUpTo500);
 }
 

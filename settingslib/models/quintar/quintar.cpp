@@ -209,6 +209,7 @@ CQvDdmQuintar::CQvDdmQuintar(DWORD logFlags, const char* printerName, const char
 CQvDdmQuintar::~CQvDdmQuintar() = default;
 
 int CQvDdmQuintar::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every operation of the class
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 

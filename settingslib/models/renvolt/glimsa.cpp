@@ -143,6 +143,7 @@ int CQvDdmGlimsa::SetForm(int n, LONG longEdge, LONG shortEdge, const char* name
 }
 
 int CQvDdmGlimsa::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every operation of the class
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 

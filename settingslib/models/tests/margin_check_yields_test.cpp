@@ -1,6 +1,6 @@
 // The margin check by paper name of the classes whose family yields first in every operation (the second
-// Orbaldi generation, Renvolt and the classes that keep Renvolt's check): one yield before the check, whatever
-// it answers.
+// Orbaldi generation, Renvolt and the classes that keep Renvolt's check, Glimsa, Quintar and Casdro4Me): one
+// yield before the check, whatever it answers.
 #include <set>
 #include <string>
 
@@ -15,7 +15,8 @@ TEST(MarginChecks, YieldFirstWhereTheirFamilyDoes) {
   const std::set<std::string> classes = {"CQvDdmOrbaldi2",          "CQvDdmOrbaldi2_QK47", "CQvDdmOrbaldi2_PL2",
                                          "CQvDdmOrbaldi2_PL2_QK47", "CQvDdmOrbaldiP",      "CQvDdmOrbaldiP_Low",
                                          "CQvDdmRenvolt",           "CQvDdmRenvoltFAX",    "CQvDdmRenvoltIII",
-                                         "CQvDdmRenvoltIII_PL"};
+                                         "CQvDdmRenvoltIII_PL",     "CQvDdmGlimsa",        "CQvDdmGlimsaFAX",
+                                         "CQvDdmQuintar",           "CQvDdmQuintarPL",     "CQvDdmCasdro4Me"};
   const struct {
     const char* paper;
     LONG margins[4];
