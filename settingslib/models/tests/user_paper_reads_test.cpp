@@ -3,6 +3,7 @@
 // paper once (seen as the frame's GetForm trace scopes of one rule check).
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -397,7 +398,10 @@ const std::vector<OperationClass>& OperationClasses() {
         Op("OUTBINtoPAPERSIZE_USERDEFINITION", &CQvDdmRenvolt::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION),
         Op("OUTBINtoPAPERSIZE_USERPAPER", &CQvDdmRenvolt::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER),
         Op("FOLDINGtoPAPERSIZE_USERDEFINITION", &CQvDdmRenvolt::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION),
-        Op("COVERBINtoCOVERTYPE", &CQvDdmRenvolt::LO_CSR_COVERBINtoCOVERTYPE)}},
+        Op("COVERBINtoCOVERTYPE", &CQvDdmRenvolt::LO_CSR_COVERBINtoCOVERTYPE),
+        Op("PAPERSIZEtoSTAPLEPOSITION", &CQvDdmRenvolt::LO_CSR_PAPERSIZEtoSTAPLEPOSITION),
+        Op("PAPERSIZEtoSTAPLEPOSITION_A", &CQvDdmRenvolt::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A),
+        Op("PAPERSIZEtoPUNCHPOSITION", &CQvDdmRenvolt::LO_CSR_PAPERSIZEtoPUNCHPOSITION)}},
       {"CQvDdmRhudal",
        {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmRhudal::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
         Op("DUPLEXtoPAPERSIZE_USERDEFINITION", &CQvDdmRhudal::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION)}},
@@ -469,9 +473,11 @@ const std::vector<OperationClass>& OperationClasses() {
 }
 
 // The rule operations yield only where the user papers they read do (the frame's GetForm), besides making and
-// dropping the scratch rule and opening their silent trace scope.
+// dropping the scratch rule and opening their silent trace scope; those of the classes whose family starts every
+// test slot with a yield yield once more, first.
 TEST_F(ModelTest, RuleOperationsYieldOnlyInTheirReads) {
   plat::testing::ScopedSimulatedSleep simulated;
+  const std::set<std::string> yieldFirst = {"CQvDdmRenvolt"};
   for (const OperationClass& c : OperationClasses()) {
     SCOPED_TRACE(c.className);
     const auto registered = std::find_if(EveryClass().begin(), EveryClass().end(),
@@ -501,7 +507,8 @@ TEST_F(ModelTest, RuleOperationsYieldOnlyInTheirReads) {
       const auto reads = std::count_if(lines.begin() + static_cast<long>(before), lines.end(), [](const std::string& l) {
         return l.find("CDrvQvBase::GetForm()") != std::string::npos;
       });
-      EXPECT_EQ(counted, own + static_cast<uint64_t>(reads) * form) << op.name << ", " << reads << " reads";
+      EXPECT_EQ(counted, own + (yieldFirst.count(c.className) ? 1 : 0) + static_cast<uint64_t>(reads) * form)
+          << op.name << ", " << reads << " reads";
     }
     Close();
   }
