@@ -2,6 +2,8 @@
 // fact.
 #include "settingslib/models/orbaldi2/orbaldi2.h"
 
+#include <utility>
+
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/orbaldi2_drivers.h"
 #include "settingslib/frame/trace.h"
@@ -126,8 +128,15 @@ int CQvDdmOrbaldi2::GetPaperSizeByName(const char* paperName, const LONG* margin
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
+int CQvDdmOrbaldi2::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int a3,
+                                               int a4, int a5) {
+  Sleep(0);  // every test slot yields first
+  return CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE(set, std::move(scratch), a3, a4, a5);
+}
+
 int CQvDdmOrbaldi2::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                     int* result, int, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
   const LONG position = GetAttrInt(set, 326);

@@ -20,6 +20,9 @@ class CQvDdmOrbaldi2 : public CQvDdmOrbaldiPL_uKRW {
   int GetPaperSizeByName(const char* paperName, const LONG* margins) override;
 
   // Whether the staple position suits paper from "Tray6": 0 for the two-staple positions 257 and 514, else 1.
+  // The base's cover-tray test, from this class's own slot.
+  int LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused0, int unused1,
+                                 int unused2) override;
   int LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
                                       int unused1, int unused2) override;
 };

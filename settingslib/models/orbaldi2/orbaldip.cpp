@@ -122,5 +122,6 @@ int CQvDdmOrbaldiP::GetPaperSizeByName(const char* paperName, const LONG* margin
 
 int CQvDdmOrbaldiP::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                      int, int) {
+  Sleep(0);  // every test slot yields first
   return EvaluateFact(std::move(scratch), set, kStaplePositionFact);
 }

@@ -44,6 +44,7 @@
 #include "settingslib/models/orbaldi/orbaldi_classic.h"
 #include "settingslib/models/orbaldi2/orbaldi2.h"
 #include "settingslib/models/orbaldi2/orbaldi2fax.h"
+#include "settingslib/models/orbaldi2/orbaldip.h"
 #include "settingslib/models/pontisk/pontisk.h"
 #include "settingslib/models/pallund/pallund.h"
 #include "settingslib/models/qt5200lk/qt5200lk.h"
@@ -367,9 +368,12 @@ const std::vector<OperationClass>& OperationClasses() {
         Op("INPUTBINtoSTAPLEPOSITION", &CQvDdmOrbaldi::LO_CSR_INPUTBINtoSTAPLEPOSITION),
         Op("INPUTBINtoPUNCHPOSITION", &CQvDdmOrbaldi::LO_CSR_INPUTBINtoPUNCHPOSITION)}},
       {"CQvDdmOrbaldi2",
-       {Op("INPUTBINtoSTAPLEPOSITION", &CQvDdmOrbaldi2::LO_CSR_INPUTBINtoSTAPLEPOSITION)}},
+       {Op("INPUTBINtoSTAPLEPOSITION", &CQvDdmOrbaldi2::LO_CSR_INPUTBINtoSTAPLEPOSITION),
+        Op("COVERBINtoCOVERTYPE", &CQvDdmOrbaldi2::LO_CSR_COVERBINtoCOVERTYPE)}},
       {"CQvDdmOrbaldi2FAX",
        {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmOrbaldi2FAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
+      {"CQvDdmOrbaldiP",
+       {Op("PAPERSIZEtoSTAPLEPOSITION", &CQvDdmOrbaldiP::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)}},
       {"CQvDdmOrbaldiPL_uKRW",
        {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmOrbaldiPL_uKRW::LO_CSR_IS_PAPER_IN_PORTRAIT),
         Op("COVERBINtoCOVERTYPE", &CQvDdmOrbaldiPL_uKRW::LO_CSR_COVERBINtoCOVERTYPE),
@@ -477,7 +481,7 @@ const std::vector<OperationClass>& OperationClasses() {
 // test slot with a yield yield once more, first.
 TEST_F(ModelTest, RuleOperationsYieldOnlyInTheirReads) {
   plat::testing::ScopedSimulatedSleep simulated;
-  const std::set<std::string> yieldFirst = {"CQvDdmRenvolt"};
+  const std::set<std::string> yieldFirst = {"CQvDdmRenvolt", "CQvDdmOrbaldi2", "CQvDdmOrbaldiP"};
   for (const OperationClass& c : OperationClasses()) {
     SCOPED_TRACE(c.className);
     const auto registered = std::find_if(EveryClass().begin(), EveryClass().end(),
