@@ -111,6 +111,7 @@ void CQvDdmCasdro4Me::CreateIgnoreIDTable() {
 
 int CQvDdmCasdro4Me::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                  int* result, int, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   const LONG pages = GetAttrInt(set, 295);
   const bool portrait = GetAttrInt(set, 7) == 1;

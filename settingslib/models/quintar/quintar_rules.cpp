@@ -104,11 +104,13 @@ using namespace quintar;
 
 int CQvDdmQuintar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                     int, int) {
+  Sleep(0);  // every test slot yields first
   return EvaluateFact(std::move(scratch), set, kStaplePositionFact);
 }
 
 int CQvDdmQuintar::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                    int* flag, int, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
   if (flag) *flag = OneOf(GetAttrInt(set, 326), {257, 514}) ? 0 : 1;

@@ -87,15 +87,18 @@ int StandardSizeFlag(const char16_t* name, CAttrSet* set, std::unique_ptr<CConst
 
 int CQvDdmQuintarPL::LO_CSR_GetBookBlockPaperSize(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                   int* flag, int, int) {
+  Sleep(0);  // every test slot yields first
   return StandardSizeFlag(u"LO_CSR_GetBookBlockPaperSize", set, std::move(scratch), flag, 8247, kStandardBodySizes);
 }
 
 int CQvDdmQuintarPL::LO_CSR_GetTrimPaperSize(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                              int, int) {
+  Sleep(0);  // every test slot yields first
   return StandardSizeFlag(u"LO_CSR_GetTrimPaperSize", set, std::move(scratch), flag, 8250, kStandardTrimmedSizes);
 }
 
 int CQvDdmQuintarPL::LO_CSR_GetCoverPaperSize(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                               int, int) {
+  Sleep(0);  // every test slot yields first
   return StandardSizeFlag(u"LO_CSR_GetCoverPaperSize", set, std::move(scratch), flag, 8269, kStandardCoverSizes);
 }

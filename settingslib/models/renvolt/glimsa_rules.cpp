@@ -134,6 +134,7 @@ constexpr FactSpec kPunchMask{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", renvolt::kPunch
 
 int CQvDdmGlimsa::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                int* flags, int, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   UserPaperFlagsUpTo(*this, kTrayWindow, flags, 20);
@@ -142,6 +143,7 @@ int CQvDdmGlimsa::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::u
 
 int CQvDdmGlimsa::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                           int, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   return CustomPaperInWindow(set, kTrayWindow) ? 1 : 0;
@@ -149,6 +151,7 @@ int CQvDdmGlimsa::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER(CAttrSet* set, std::un
 
 int CQvDdmGlimsa::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                              int* flags, int, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   UserPaperFlagsUpTo(*this, kSizeWindow, flags, 20);
@@ -157,6 +160,7 @@ int CQvDdmGlimsa::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
 
 int CQvDdmGlimsa::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                           int* flags, int count, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
@@ -165,6 +169,7 @@ int CQvDdmGlimsa::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique
 
 int CQvDdmGlimsa::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                      int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   return CustomPaperInWindow(set, kDuplexWindow) ? 1 : 0;
@@ -172,6 +177,7 @@ int CQvDdmGlimsa::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_
 
 int CQvDdmGlimsa::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                    int) {
+  Sleep(0);  // every test slot yields first
   if (!scratch) return 0;
   const LONG mask = EvaluateFact(std::move(scratch), set, kStapleMask);
   if (mask != kNoMatch) return mask;
@@ -182,6 +188,7 @@ int CQvDdmGlimsa::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_pt
 
 int CQvDdmGlimsa::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch, int* a,
                                                           int*, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   UserPaperFlagsUpTo(*this, kFinisherWindow, a, 20);
@@ -190,6 +197,7 @@ int CQvDdmGlimsa::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique
 
 int CQvDdmGlimsa::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int*,
                                                      int*, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_OUTBINtoPAPERSIZE_USERPAPER", nullptr, 0);
   scratch.reset();
   return CustomPaperInWindow(set, kFinisherWindow) ? 1 : 0;
@@ -197,11 +205,13 @@ int CQvDdmGlimsa::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_
 
 int CQvDdmGlimsa::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                   int) {
+  Sleep(0);  // every test slot yields first
   return EvaluateFact(std::move(scratch), set, kPunchMask);
 }
 
 int CQvDdmGlimsa::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                            int* flags, int, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   UserPaperFlagsUpTo(*this, kFoldWindow, flags, 20);

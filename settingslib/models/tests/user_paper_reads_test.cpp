@@ -50,6 +50,8 @@
 #include "settingslib/models/qt5200lk/qt5200lk.h"
 #include "settingslib/models/qt5270lk/qt5270lk.h"
 #include "settingslib/models/quorvel/quorvel.h"
+#include "settingslib/models/quintar/quintar.h"
+#include "settingslib/models/quintar/quintarpl.h"
 #include "settingslib/models/renvolt/glimsa.h"
 #include "settingslib/models/renvolt/renvolt.h"
 #include "settingslib/models/rhudal/rhudal.h"
@@ -301,7 +303,9 @@ const std::vector<OperationClass>& OperationClasses() {
         Op("DUPLEXtoPAPERSIZE_USERPAPER", &CQvDdmGlimsa::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER),
         Op("OUTBINtoPAPERSIZE_USERDEFINITION", &CQvDdmGlimsa::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION),
         Op("OUTBINtoPAPERSIZE_USERPAPER", &CQvDdmGlimsa::LO_CSR_OUTBINtoPAPERSIZE_USERPAPER),
-        Op("FOLDINGtoPAPERSIZE_USERDEFINITION", &CQvDdmGlimsa::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION)}},
+        Op("FOLDINGtoPAPERSIZE_USERDEFINITION", &CQvDdmGlimsa::LO_CSR_FOLDINGtoPAPERSIZE_USERDEFINITION),
+        Op("PAPERSIZEtoSTAPLEPOSITION", &CQvDdmGlimsa::LO_CSR_PAPERSIZEtoSTAPLEPOSITION),
+        Op("PAPERSIZEtoPUNCHPOSITION", &CQvDdmGlimsa::LO_CSR_PAPERSIZEtoPUNCHPOSITION)}},
       {"CQvDdmGrivoltII",
        {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmGrivoltII::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
         Op("OUTBINtoPAPERSIZE_USERDEFINITION", &CQvDdmGrivoltII::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION),
@@ -392,6 +396,13 @@ const std::vector<OperationClass>& OperationClasses() {
       {"CQvDdmQT5270LKFAX",
        {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmQT5270LKFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION),
         Op("IS_PAPER_IN_PORTRAIT", &CQvDdmQT5270LKFAX::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+      {"CQvDdmQuintar",
+       {Op("PAPERSIZEtoSTAPLEPOSITION", &CQvDdmQuintar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION),
+        Op("INPUTBINtoSTAPLEPOSITION", &CQvDdmQuintar::LO_CSR_INPUTBINtoSTAPLEPOSITION)}},
+      {"CQvDdmQuintarPL",
+       {Op("GetBookBlockPaperSize", &CQvDdmQuintarPL::LO_CSR_GetBookBlockPaperSize),
+        Op("GetTrimPaperSize", &CQvDdmQuintarPL::LO_CSR_GetTrimPaperSize),
+        Op("GetCoverPaperSize", &CQvDdmQuintarPL::LO_CSR_GetCoverPaperSize)}},
       {"CQvDdmRenvolt",
        {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmRenvolt::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
         Op("PAPERSOURCEtoPAPERSIZE_USERPAPER", &CQvDdmRenvolt::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERPAPER),
@@ -481,7 +492,8 @@ const std::vector<OperationClass>& OperationClasses() {
 // test slot with a yield yield once more, first.
 TEST_F(ModelTest, RuleOperationsYieldOnlyInTheirReads) {
   plat::testing::ScopedSimulatedSleep simulated;
-  const std::set<std::string> yieldFirst = {"CQvDdmRenvolt", "CQvDdmOrbaldi2", "CQvDdmOrbaldiP"};
+  const std::set<std::string> yieldFirst = {"CQvDdmRenvolt",   "CQvDdmOrbaldi2", "CQvDdmOrbaldiP", "CQvDdmGlimsa",
+                                            "CQvDdmQuintar",   "CQvDdmQuintarPL", "CQvDdmCasdro4Me"};
   for (const OperationClass& c : OperationClasses()) {
     SCOPED_TRACE(c.className);
     const auto registered = std::find_if(EveryClass().begin(), EveryClass().end(),
