@@ -218,10 +218,10 @@ int PaseInsertSheetPaperPosStr(const char* text, int* number, DWORD L) {
   if (!text || strnlen(text, 256) >= 256) return Unlisted(L, u"InsertSheetPaperPos:Unknown Parameter", 0);
   const char* p = text;
   while (*p == ',') ++p;
-  // A decimal number read up to the first other character (at most five digits count).
+  // A decimal number read up to the first other character; past 32 bits it holds at the end of the range.
   const decimal::Reading r = decimal::Read(p, {decimal::Blanks::None, decimal::Past::Clamp32, decimal::Signs::None});
   const long n = static_cast<long>(r.value);
-  if (r.end > 5 || !Between(static_cast<int>(n), 2, 9999))
+  if (!Between(static_cast<int>(n), 2, 9999))
     return Unlisted(L, u"InsertSheetPos:Unknown Parameter", 0);
   if (number) *number = static_cast<int>(n);
   return 1;

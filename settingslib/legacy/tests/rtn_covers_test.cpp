@@ -115,7 +115,10 @@ TEST(RtnCovers, InsertPositions) {
   struct Parse {
     const char* text;
     int result, number;
-  } parses[] = {{"5", 1, 5}, {",,7,9", 1, 7}, {"9999", 1, 9999}, {"1", 0, 0}, {"10000", 0, 0}, {"", 0, 0}, {",", 0, 0}};
+  } parses[] = {{"5", 1, 5},          {",,7,9", 1, 7},  {"9999", 1, 9999},       {"1", 0, 0},
+                {"10000", 0, 0},      {"", 0, 0},       {",", 0, 0},
+                // Leading zeros count for nothing, however many.
+                {"000005", 1, 5},     {",0000000000009999,3", 1, 9999}, {"00000000000010000", 0, 0}};
   for (const Parse& p : parses) {
     SinkScope sink;
     SetLibraryLastError(kUntouched);
