@@ -1023,13 +1023,23 @@ inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET = common::OwnedBy(selmont::
 // 76. The insert sheets not from the tray that feeds the print, unless that is Auto.
 inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN =
     common::OwnedBy(selmont::CSR_INPUTBINtoOHPINSERTSHEETBIN, kOwner);
-// 77 to 79. A cover or insert sheet not from the tray of the OHP insert sheets.
-inline constexpr RuleSpec CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN =
-    common::OwnedBy(selmont::CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN, kOwner);
-inline constexpr RuleSpec CSR_BACKCOVERBINtoOHPINSERTSHEETBIN =
-    common::OwnedBy(selmont::CSR_BACKCOVERBINtoOHPINSERTSHEETBIN, kOwner);
-inline constexpr RuleSpec CSR_INSERTSHEETtoOHPINSERTSHEETBIN =
-    common::OwnedBy(selmont::CSR_INSERTSHEETtoOHPINSERTSHEETBIN, kOwner);
+// 77 to 79. A cover or insert sheet not from the tray of the OHP insert sheets: the sheet's tray is read, then
+// the insert sheets' tray (389).
+template <DWORD SheetTray>
+int SheetTrayOtherThanOhpTray(CMemberLists&, CAttrSet& set, int* result) {
+  if (rule_hooks::SameValuesInTurn(set, SheetTray, 389)) return 0;
+  *result = A;
+  return 1;
+}
+inline constexpr RuleSpec CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN{"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", kOwner,
+                                                               selmont::kFrontCoverOhpIn, {}, selmont::kBothOnRows, A,
+                                                               SheetTrayOtherThanOhpTray<407>};
+inline constexpr RuleSpec CSR_BACKCOVERBINtoOHPINSERTSHEETBIN{"CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", kOwner,
+                                                              selmont::kBackCoverOhpIn, {}, selmont::kBothOnRows, A,
+                                                              SheetTrayOtherThanOhpTray<408>};
+inline constexpr RuleSpec CSR_INSERTSHEETtoOHPINSERTSHEETBIN{"CSR_INSERTSHEETtoOHPINSERTSHEETBIN", kOwner,
+                                                             selmont::kInsertSheetOhpIn, {}, selmont::kBothOnRows, A,
+                                                             SheetTrayOtherThanOhpTray<409>};
 
 // 80. No offset stacking with OHP insert sheets.
 inline constexpr RuleInput kOffsetOhpIn[] = {{331}, {481}};

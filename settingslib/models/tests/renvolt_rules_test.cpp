@@ -304,6 +304,19 @@ TEST_F(RenvoltRules, TestSlotsWithoutAScratchRule) {
   EXPECT_EQ(flag, 7);  // a page count the slot does not know leaves the flag
 }
 
+// The cover and insert-sheet tray rules read the sheet's tray before the insert sheets' tray, on Renvolt and on
+// Glimsa, which keeps them.
+TEST_F(RenvoltRules, SheetTrayRulesReadTheSheetsTrayFirst) {
+  for (const std::string& driver : {catalogue::RenvoltDriverName(1), catalogue::GlimsaDriverName(1)}) {
+    SCOPED_TRACE(driver);
+    Install(driver, "2.6.0.3", RenvoltItems);
+    RenvoltItems();
+    ASSERT_NE(Open(), nullptr);
+    RunSheetTrayRuleReads(*h->object);
+    Close();
+  }
+}
+
 // The custom-size operations read each side once, the output-bin one for both its flags too; an absent side is
 // not there to read.
 TEST_F(RenvoltRules, CustomSizeSlotsReadEachSideOnce) {
