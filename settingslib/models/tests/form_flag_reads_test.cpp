@@ -8,7 +8,28 @@
 namespace modeltest {
 namespace {
 
-class FormFlagReads : public EveryClassTest {};
+class FormFlagReads : public EveryClassTest {
+ protected:
+  // The hook of `className` over paper size `paper` and flags 0: the reads of 6 and 8 under its scope.
+  std::vector<unsigned> HookReads(const char* className, LONG paper);
+};
+
+std::vector<unsigned> FormFlagReads::HookReads(const char* className, LONG paper) {
+  const RegisteredClass* found = nullptr;
+  for (const RegisteredClass& r : EveryClass())
+    if (r.className == className && !found) found = &r;
+  EXPECT_NE(found, nullptr);
+  if (!found || !InstallClass(*found)) return {};
+  Given({{8, paper}, {6, 0}});
+  SinkScope s;
+  if (!Open(kLogTrace | kLogVerbose)) return {};
+  h->object->CreatePDInfo();
+  h->object->SetAttributeTrueFunc();
+  const std::vector<unsigned> reads =
+      Only(ItemReads(s.sink.Texts(), std::string(className) + "::SetAttributeTrueFunc()"), {6, 8});
+  Close();
+  return reads;
+}
 
 TEST_F(FormFlagReads, PaperAndFlagsInEachClasssOrder) {
   using V = std::vector<unsigned>;
@@ -26,22 +47,13 @@ TEST_F(FormFlagReads, PaperAndFlagsInEachClasssOrder) {
       {"CQvDdmVantoro2", paperFirst},      {"CQvDdmZimeko", paperFirst},       {"CQvDdmPruvel", paperFirst},
       {"CQvDdmRenvolt", paperFirst},       {"CQvDdmDesprin", paperFirst},      {"CQvDdmOrbaldi", paperFirst},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.className);
-    const RegisteredClass* found = nullptr;
-    for (const RegisteredClass& r : EveryClass())
-      if (r.className == c.className && !found) found = &r;
-    ASSERT_NE(found, nullptr);
-    ASSERT_TRUE(InstallClass(*found));
-    Given({{8, 77}, {6, 0}});
-    SinkScope s;
-    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
-    h->object->CreatePDInfo();
-    h->object->SetAttributeTrueFunc();
-    EXPECT_EQ(Only(ItemReads(s.sink.Texts(), std::string(c.className) + "::SetAttributeTrueFunc()"), {6, 8}),
-              c.reads);
-    Close();
-  }
+  for (const auto& c : cases) EXPECT_EQ(HookReads(c.className, 77), c.reads) << c.className;
+  // A paper size the class's paper-code table maps (A4) is read once, whatever the class reads for one it
+  // does not map.
+  for (const char* className : {"CQvDdmTolvar", "CQvDdmKetrov", "CQvDdmKetrovFO", "CQvDdmKetrov2",
+                                "CQvDdmOrbaldi2_PL2", "CQvDdmOrbaldiPL_uKRW", "CQvDdmTembrol", "CQvDdmVantoro2PL",
+                                "CQvDdmVantoro2FO"})
+    EXPECT_EQ(HookReads(className, 9), paperFirst) << className;
 }
 
 }  // namespace

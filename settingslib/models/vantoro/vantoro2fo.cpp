@@ -9,7 +9,6 @@
 #include "settingslib/models/vantoro/vantoro2fo_rules.h"
 #include "settingslib/models/vantoro/vantoro2pl_records.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/record_maps.h"
 
 namespace vantoro::v2fo {
 namespace {
@@ -55,8 +54,8 @@ static_assert(std::size(kMembers) == 3 + 11 + 1);
 // Text and line smoothing in the status record.
 constexpr RecordField kSmoothingStatus[] = {{192, 475, 0, kYesNo}, {1068, 478, 0, kYesNo}};
 
-// The custom paper size 256 and the interface's own 77 count as user-defined.
-constexpr const auto& kCustomPaperFO = record_maps::kCustomPaperCode;
+// The paper size through the generation's paper codes, as the Vantoro2PL hook reads it.
+constexpr const auto& kPaperCodesFO = ketrov::kPaperCodes;
 
 LONG Holes(CAttrSet& set) { return GetAttrInt(&set, 445); }
 bool Upright(CMemberLists& owner, CAttrSet& set) {
@@ -111,6 +110,6 @@ int CQvDdmVantoro2FO::GetStatus(PrintStatus* status) {
 void CQvDdmVantoro2FO::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmVantoro2FO::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsHook(*this, scope, v2fo::kCustomPaperFO, 77, 0x10000, UnmappedPaper::Whole, UnreadableFlags::FromZero,
+  PaperFieldFlagsHook(*this, scope, v2fo::kPaperCodesFO, 77, 0x10000, UnmappedPaper::Whole, UnreadableFlags::FromZero,
                       FlagHookReads::PaperAgain);
 }

@@ -4,13 +4,13 @@
 #include "settingslib/models/vantoro/vantoro2pl.h"
 #include "settingslib/models/vantoro/vantoro2pl_records.h"
 #include "settingslib/rules/model_kit.h"
-#include "settingslib/rules/record_maps.h"
 
 namespace vantoro::v2pl {
 namespace {
 
-// The custom paper size 256 and the interface's own 77 count as user-defined.
-constexpr const auto& kCustomPaper = record_maps::kCustomPaperCode;
+// The paper size through the generation's paper codes, where only the custom size 256 gives 77; a size they do
+// not hold counts by its own value.
+constexpr const auto& kPaperCodes = ketrov::kPaperCodes;
 constexpr LONG kCustomPaperCode = 77;
 
 }  // namespace
@@ -43,6 +43,6 @@ int CQvDdmVantoro2PL::SetDeviceInfo(DeviceInfo* info) {
 void CQvDdmVantoro2PL::SetAttributeTrueFunc() {
   Sleep(0);
   CTraceScope scope(u"SetEX成功時の処理関数", u"CQvDdmVantoro2PL::SetAttributeTrueFunc()", owner_, logFlags_);
-  PaperFieldFlagsHook(*this, scope, v2pl::kCustomPaper, v2pl::kCustomPaperCode, 0x10000, UnmappedPaper::Whole,
+  PaperFieldFlagsHook(*this, scope, v2pl::kPaperCodes, v2pl::kCustomPaperCode, 0x10000, UnmappedPaper::Whole,
                       UnreadableFlags::FromZero, FlagHookReads::PaperAgain);
 }
