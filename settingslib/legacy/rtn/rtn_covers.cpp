@@ -45,14 +45,16 @@ int CoverOptions(DWORD f, WORD finisherTray, int model, DWORD L) {
   return 1;
 }
 
-// A cover keyword: gate, map (lenient), store, the option tests, marks.
+// A cover keyword: gate, map (lenient), store (a refusal takes back a pending accepted code), the option
+// tests, marks.
 int SetCoverKeyword(LegacySettings* s, int16_t LegacySettings::*field, ChangeBit bit, std::span<const WordCode> words,
                     const char16_t* unlisted, LONG value, DWORD f, WORD finisherTray, int model, int g, DWORD L) {
   if (!CoverGate(model, L)) return 0;
   const int16_t code = CodeOf(words, value);
   if (!code) return Unlisted(L, unlisted, 1);
-  s->*field = code;
+  ParkedCode parked(*s, bit, s->*field, code);
   if (!CoverOptions(f, finisherTray, model, L)) return 0;
+  parked.Keep();
   return Accept(s, bit, g);
 }
 

@@ -186,7 +186,7 @@ TEST(RtnCovers, Pickers) {
   EXPECT_EQ(PickStoredColorCapabilityRtn(nullptr, s, 1), 0);
 }
 
-// A refused cover or interleaf tray after an accepted one: the accepted tray stays pending.
+// A refused cover, cover tray or interleaf tray after an accepted one: the accepted value stays pending.
 TEST(RtnCovers, ARefusedTrayKeepsTheAcceptedOne) {
   using Set = std::function<int(LegacySettings*)>;
   struct Again {
@@ -205,6 +205,14 @@ TEST(RtnCovers, ARefusedTrayKeepsTheAcceptedOne) {
        [](auto s) { return CommonSetOHPInsertSheetBinRtn(s, 0, 2002, 114, 1, L); },
        [](auto s) { return CommonSetOHPInsertSheetBinRtn(s, 0, 2010, 114, 1, L); }, &LegacySettings::ohpInsertSheetBin,
        rtnbits::kOhpInsertSheetBin},
+      {"face-cover tray Tray5 once the interposer is gone", 6, 1,
+       [](auto s) { return CommonSetFaceCoverTray(s, 2016, kInterposer, 1, 114, 1, L); },
+       [](auto s) { return CommonSetFaceCoverTray(s, 2009, 0, 1, 114, 1, L); }, &LegacySettings::faceCoverTray,
+       rtnbits::kFaceCoverTray},
+      {"no insert sheet on model 3 once the finisher tray is unused", 6, 1,
+       [](auto s) { return CommonSetInsertSheetCover(s, 2900, kInterposer, 1, 3, 1, L); },
+       [](auto s) { return CommonSetInsertSheetCover(s, 2901, kInterposer, 0, 3, 1, L); },
+       &LegacySettings::insertSheetCover, rtnbits::kInsertSheetCover},
   };
   for (const Again& c : cases) {
     plat::testing::MachineFixture m;
