@@ -77,8 +77,11 @@ CFontSubstTable::CFontSubstTable(const std::string& printerName, const BYTE* dat
   const BYTE* end = data + size;
   const BYTE* p = data;
   long remaining = static_cast<long>(size);
+  // The first pair is read whatever its first character; the terminator ends the pairs after it.
+  bool first = true;
   if (!wide) {
-    while (p < end && *p != 0 && remaining > 0) {
+    while (p < end && (first || *p != 0) && remaining > 0) {
+      first = false;
       size_t room = static_cast<size_t>(end - p);
       size_t face = strnlen(reinterpret_cast<const char*>(p), room);
       if (remaining - static_cast<long>(face + 1) <= 0) break;
@@ -95,7 +98,8 @@ CFontSubstTable::CFontSubstTable(const std::string& printerName, const BYTE* dat
     }
     return;
   }
-  while (p + 2 <= end && (p[0] | p[1]) != 0 && remaining > 0) {
+  while (p + 2 <= end && (first || (p[0] | p[1]) != 0) && remaining > 0) {
+    first = false;
     std::u16string face = ddm::ReadWideText(p, static_cast<size_t>(end - p));
     size_t faceBytes = face.size() * 2;
     std::string faceA = CutName(ddm::Ansi(face));

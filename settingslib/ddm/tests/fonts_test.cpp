@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "ddm_test_support.h"
 #include "settingslib/ddm/ddm_fonts.h"
 
@@ -76,14 +78,39 @@ TEST(DdmFontSubst, EmptyTables) {
   size_t size = 7;
   EXPECT_EQ(none.Pack(&size), nullptr);
   EXPECT_EQ(size, 0u);
-  // A leading terminator is an empty table.
-  std::vector<BYTE> zero = {0, 0};
-  CFontSubstTable z("", zero.data(), zero.size(), true);
-  EXPECT_EQ(z.entries().Count(), 0u);
   std::vector<BYTE> ansi = {'A', 0, 0, 0};
   CFontSubstTable a("", ansi.data(), ansi.size(), false);
   ASSERT_EQ(a.entries().Count(), 1u);
   EXPECT_EQ(a.entries().At(0)->device(), "");
+}
+
+// The first pair is read whatever its first character: a table that is its terminator alone holds one pair of
+// empty names, and packs back to the terminator alone.
+TEST(DdmFontSubst, ATerminatorAloneIsOnePairOfEmptyNames) {
+  // data, wide, on Windows 9x, entries, packed
+  const std::tuple<std::vector<BYTE>, bool, bool, size_t, std::vector<BYTE>> rows[] = {
+      {{0, 0}, true, false, 1, {0, 0}},
+      {{0, 0, 0, 0}, true, false, 1, {0, 0}},
+      {{0, 0}, false, true, 1, {0}},
+      {{0, 0}, false, false, 1, {0, 0, 0, 0}},  // an ANSI pair on NT is two bytes, not the four of a wide one
+      {{0}, false, true, 0, {}},             // no room for a device name: no pair
+      {{0, 0, 'A', 0, 'B', 0, 0}, false, true, 2, {0, 0, 'A', 0, 'B', 0, 0}},
+  };
+  for (const auto& [data, wide, win9x, entries, packed] : rows) {
+    plat::testing::MachineFixture m;
+    if (win9x) UseWindows98(m);
+    CFontSubstTable t("", data.data(), data.size(), wide);
+    SCOPED_TRACE(testing::Message() << data.size() << (wide ? " wide" : " ansi") << (win9x ? " 9x" : " NT"));
+    ASSERT_EQ(t.entries().Count(), entries);
+    if (entries) {
+      EXPECT_EQ(t.entries().At(0)->face(), "");
+      EXPECT_EQ(t.entries().At(0)->device(), "");
+    }
+    size_t size = 7;
+    const BYTE* p = t.Pack(&size);
+    EXPECT_EQ(p ? std::vector<BYTE>(p, p + size) : std::vector<BYTE>{}, packed);
+    EXPECT_EQ(size, packed.size());
+  }
 }
 
 TEST(DdmFontSubst, UnterminatedDataIsReadWithinItsSize) {

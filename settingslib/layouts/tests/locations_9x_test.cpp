@@ -128,7 +128,8 @@ TEST_F(DdmLocations9xTest, UserSettingWithoutIdentifierOrRecord) {
 }
 
 // The font substitution table: one value after a 4-byte header, for the module drivers (4) and the ZGB2
-// drivers (1) alike; a table without a pair saves its size as 0 and leaves the table value alone.
+// drivers (1) alike. A table of zeros is one pair of empty names and saves the terminator alone; a table too
+// short to hold a pair saves its size as 0 and leaves the table value alone.
 TEST_F(DdmLocations9xTest, FontSubstitutionTable) {
   const std::vector<BYTE> table = Bytes(40, 7);
   machine.AddPrinter(Printer("F").DataDword("FontSubTableSize", 40).Data("FontSubTable", REG_BINARY, table));
@@ -148,8 +149,26 @@ TEST_F(DdmLocations9xTest, FontSubstitutionTable) {
     EXPECT_EQ(0, std::memcmp(f.block.buffer.data() + 4, table.data(), table.size()));
     std::fill(f.block.buffer.begin() + 4, f.block.buffer.end(), 0);
     ASSERT_TRUE(f.Save());
-    EXPECT_EQ(PrinterData("F", "FontSubTableSize"), (std::vector<BYTE>{0, 0, 0, 0}));
-    EXPECT_EQ(PrinterData("F", "FontSubTable"), table);
+    EXPECT_EQ(PrinterData("F", "FontSubTableSize"), (std::vector<BYTE>{1, 0, 0, 0}));
+    EXPECT_EQ(PrinterData("F", "FontSubTable"), std::vector<BYTE>{0});
+    HANDLE put = ddm::OpenPrinterAnsi("F", PRINTER_ALL_ACCESS, true);
+    ASSERT_NE(put, nullptr);
+    ddm::SetPrinterDataAnsi(put, "FontSubTable", REG_BINARY, table.data(), static_cast<DWORD>(table.size()));
+    ClosePrinter(put);
+  }
+  machine.AddPrinter(Printer("Z").DataDword("FontSubTableSize", 1).Data("FontSubTable", REG_BINARY, {0}));
+  for (auto [locate, number] : {std::pair{&LocateModuleDriverData9x, 4}, std::pair{&LocateZgbDriverData9x, 1}}) {
+    SCOPED_TRACE(number);
+    HANDLE h = ddm::OpenPrinterAnsi("Z", PRINTER_ALL_ACCESS, true);
+    ASSERT_NE(h, nullptr);
+    const DWORD one = 1;  // as the previous round's save left it: 0
+    ddm::SetPrinterDataAnsi(h, "FontSubTableSize", REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4);
+    ClosePrinter(h);
+    Loaded z = Load(locate, "Z", number);
+    ASSERT_TRUE(z.loaded);
+    ASSERT_TRUE(z.Save());
+    EXPECT_EQ(PrinterData("Z", "FontSubTableSize"), (std::vector<BYTE>{0, 0, 0, 0}));
+    EXPECT_EQ(PrinterData("Z", "FontSubTable"), std::vector<BYTE>{0});
   }
   // A table longer than its size value leaves it room for cannot be read into the block: the load fails.
   machine.AddPrinter(Printer("L").DataDword("FontSubTableSize", 20).Data("FontSubTable", REG_BINARY, table));
