@@ -132,9 +132,10 @@ void CQvDdmRhudalPL::CreateIgnoreIDTable() {
 int CQvDdmRhudalPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                   int* first, int* second, int* third) {
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
-  WindowFlags(*this, kList1Window, first, 20);
-  WindowFlags(*this, kList2Window, second, 20);
-  WindowFlags(*this, kList3Window, third, 20);
+  // Each user paper read once for the three lists.
+  static constexpr PaperWindow kWindows[] = {kList1Window, kList2Window, kList3Window};
+  int* const lists[] = {first, second, third};
+  UserPaperFlagsEach(*this, kWindows, lists, 20);
   return 1;
 }
 

@@ -15,6 +15,7 @@
 #include "settingslib/catalogue/grivolt_drivers.h"
 #include "settingslib/catalogue/kelvaro_drivers.h"
 #include "settingslib/catalogue/pruvel_drivers.h"
+#include "settingslib/catalogue/rhudal_drivers.h"
 #include "settingslib/catalogue/wistrac_drivers.h"
 #include "settingslib/catalogue/yostra_drivers.h"
 #include "settingslib/models/bilvarn/bilvarn.h"
@@ -84,6 +85,7 @@
 #include "settingslib/models/tests/kelvaro_items.h"
 #include "settingslib/models/tests/qt5200lk_items.h"
 #include "settingslib/models/tests/pruvel_items.h"
+#include "settingslib/models/tests/rhudal_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/wistrac_items.h"
 #include "settingslib/models/tests/yostra_items.h"
@@ -157,6 +159,15 @@ const std::vector<ReadFamily>& Families() {
        {
            {"CSR_OUTPAPERtoFOLDING", {{262, 267}, {8, 44}, {498, 0}, {4097, 4}}, 0},
            {"CSR_OUTPAPERtoFOLDING", {{262, 267}, {8, 264}, {498, 0}, {4097, 0}}, 20},
+       }},
+      // Three tray lists from one operation, each paper read once for all three.
+      {"RhudalPL", [] { return catalogue::RhudalDriverName(); }, "2.5.2.12", RhudalItems,
+       {
+           {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 9}, {265, 1}}, 20},
+           {"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", {{262, 267}, {8, 9}, {389, 1}, {481, 0}}, 20},
+           {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 264}, {333, 4}, {332, 0}}, 20},
+           {"CSR_DUPLEXtoOUTPAPER", {{262, 267}, {8, 9}, {16, 2}}, 20},
+           {"CSR_PAPERSIZEtoOUTBIN", {{262, 264}, {8, 9}, {266, 15}}, 20},
        }},
       {"Pruvel", [] { return catalogue::PruvelDriverName(1); }, "2.6.0.9", PruvelItems,
        {
