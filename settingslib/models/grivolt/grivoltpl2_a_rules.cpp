@@ -157,11 +157,12 @@ int CQvDdmGrivoltPL2_a::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::uni
   if (mask != grivolt::kNoStapleMaskRow) return mask;
   // The custom size or a user paper as the effective output size: saddle stitching by its window, else both
   // double-staple edges by the window of its kind.
+  // Any other size gives 0 without asking for saddle stitching.
   LONG size = EffectiveOutputSize(set);
+  const int k = UserSizeIndex(size);
+  if (size != 256 && k < 0) return 0;
   const bool saddle = GetAttrInt(set, 320) == 11;
   if (size == 256) return saddle ? (CustomSizeIn(set, kSaddlePaper) ? 48 : 0) : (CustomSizeIn(set, kCustomStaplePaper) ? 3 : 0);
-  const int k = UserSizeIndex(size);
-  if (k < 0) return 0;
   if (saddle) return UserPaperInWindow(*this, k + 1, kSaddlePaper) ? 48 : 0;
   return UserPaperInWindow(*this, k + 1, kUserStaplePaper) ? 3 : 0;
 }

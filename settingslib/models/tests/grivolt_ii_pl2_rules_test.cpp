@@ -118,6 +118,31 @@ TEST_F(GrivoltPL2Rules, CustomSizeHelpersReadEachSideOnce) {
   Close();
 }
 
+// The staple mask asks for saddle stitching only for the custom size or a user paper, as their windows need;
+// a size outside the table that is neither gives 0 without it.
+TEST_F(GrivoltPL2Rules, StapleMaskAsksTheStapleOnlyForTheCustomSizeAndUserPapers) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  auto* o = ObjectAs<CQvDdmGrivoltPL2_a>();
+  ASSERT_NE(o, nullptr);
+  const auto call = [&](CAttrSet* set) {
+    return o->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(*o, ""), 0, 0, 0);
+  };
+  const std::vector<ReadTally> tallies = {{"staple position", {320}}, {"custom sides", {555, 556}}};
+  const std::vector<Item> custom = {{555, 2100}, {556, 2970}};
+  const std::vector<CallReadsCase> cases = {
+      {With({{262, 9}, {8, 9}, {320, 11}}, custom), 35, {0, 0}},
+      {With({{262, 11}, {8, 9}, {320, 11}}, custom), 0, {0, 0}},
+      {With({{262, 267}, {8, 11}, {320, 1}}, custom), 0, {0, 0}},
+      {With({{262, 0}, {8, 9}, {320, 1}}, custom), 0, {0, 0}},
+      {With({{262, 256}, {8, 9}, {320, 11}}, custom), 48, {1, 2}},
+      {With({{262, 267}, {8, 256}, {320, 1}}, custom), 3, {1, 2}},
+      {With({{262, 263}, {8, 9}, {320, 1}}, custom), 0, {1, 0}},
+  };
+  for (const CallReadsCase& c : cases) ExpectCallReads("LO_CSR_PAPERSIZEtoSTAPLEPOSITION", call, tallies, c);
+  Close();
+}
+
 // The OHP-tray rule asks whether interleaf sheets are on before anything else: off, it allows at once, its
 // inputs there or not; on, it checks the tray as the paper-source rule does (its inputs first).
 TEST_F(GrivoltPL2Rules, OhpTrayRuleAsksTheInterleafSheetsFirst) {
