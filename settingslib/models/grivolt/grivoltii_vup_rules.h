@@ -193,16 +193,8 @@ inline constexpr RuleSpec CSR_STAPLE_PUNCH_MIXPOSITIONtoMIXSIZE_PRINT{
 inline constexpr Arg kDirectionCols[] = {0, 1};
 inline constexpr bool (*kPortraitSheet)(CMemberLists&, CAttrSet&) =
     PortraitTest<&CQvDdmGrivoltII_Vup::LO_CSR_NUPtoORIENTATION>;
-// The group of rows: 0 when one of the first rows (position, "Left" or "Right" both allowed) holds, else 1
-// for a portrait sheet and 2 for a landscape one.
-template <DWORD kPosition, const auto& kFirst>
-int ZFoldStage(CMemberLists& owner, CAttrSet& set) {
-  const LONG direction = GetAttrInt(&set, 4098), position = GetAttrInt(&set, kPosition);
-  if (direction == 0 || direction == 1)
-    for (size_t i = 0; i < kFirst.size(); i += 3)
-      if (kFirst[i].i == position) return 0;
-  return kPortraitSheet(owner, set) ? 1 : 2;
-}
+// The sheet's rows, chosen once none of the rows for both sheets matched: 0 portrait, 1 landscape.
+inline int ZFoldSheet(CMemberLists& owner, CAttrSet& set) { return kPortraitSheet(owner, set) ? 0 : 1; }
 inline constexpr auto kZPunchFirst = std::to_array<Arg>({
     0, A, A,
     5, A, A,
@@ -219,12 +211,11 @@ inline constexpr auto kZPunchLandscape = std::to_array<Arg>({
     3, P, A,
     4, P, P,
 });
-inline constexpr RuleGroup kZPunchGroups[] = {{0, 0, kZPunchFirst}, {0, 0, kZPunchPortrait}, {0, 0, kZPunchLandscape}};
+inline constexpr RuleGroup kZPunchGroups[] = {{0, 0, kZPunchPortrait}, {0, 0, kZPunchLandscape}};
 inline constexpr RuleInput kZPunchIn[] = {{341}, {4098}};
-inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoPUNCH{"CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", kOwner, kZPunchIn,
-                                                           kDirectionCols, {}, P, NotZFolding, kZPunchGroups,
-                                                           nullptr, FlagCall::BeforeRows,
-                                                           ZFoldStage<341, kZPunchFirst>};
+inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoPUNCH{
+    "CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", kOwner, kZPunchIn, kDirectionCols, kZPunchFirst, P, NotZFolding,
+    kZPunchGroups, nullptr, FlagCall::BeforeRows, ZFoldSheet, GroupCall::AfterOwnRows};
 
 inline constexpr auto kZStapleFirst = std::to_array<Arg>({
     0,  A, A,
@@ -251,13 +242,11 @@ inline constexpr auto kZStapleLandscape = std::to_array<Arg>({
     7, P, P,
     8, A, P,
 });
-inline constexpr RuleGroup kZStapleGroups[] = {{0, 0, kZStapleFirst}, {0, 0, kZStaplePortrait},
-                                               {0, 0, kZStapleLandscape}};
+inline constexpr RuleGroup kZStapleGroups[] = {{0, 0, kZStaplePortrait}, {0, 0, kZStapleLandscape}};
 inline constexpr RuleInput kZStapleIn[] = {{320}, {4098}};
-inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE{"CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", kOwner, kZStapleIn,
-                                                            kDirectionCols, {}, P, NotZFolding, kZStapleGroups,
-                                                            nullptr, FlagCall::BeforeRows,
-                                                            ZFoldStage<320, kZStapleFirst>};
+inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE{
+    "CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", kOwner, kZStapleIn, kDirectionCols, kZStapleFirst, P, NotZFolding,
+    kZStapleGroups, nullptr, FlagCall::BeforeRows, ZFoldSheet, GroupCall::AfterOwnRows};
 
 inline constexpr auto kZMarginFirst = std::to_array<Arg>({
     0, A, A,
@@ -278,13 +267,11 @@ inline constexpr auto kZMarginLandscape = std::to_array<Arg>({
     4, A, P,
     5, P, A,
 });
-inline constexpr RuleGroup kZMarginGroups[] = {{0, 0, kZMarginFirst}, {0, 0, kZMarginPortrait},
-                                               {0, 0, kZMarginLandscape}};
+inline constexpr RuleGroup kZMarginGroups[] = {{0, 0, kZMarginPortrait}, {0, 0, kZMarginLandscape}};
 inline constexpr RuleInput kZMarginIn[] = {{267}, {4098}};
-inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE{"CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", kOwner,
-                                                                kZMarginIn, kDirectionCols, {}, P, NotZFolding,
-                                                                kZMarginGroups, nullptr, FlagCall::BeforeRows,
-                                                                ZFoldStage<267, kZMarginFirst>};
+inline constexpr RuleSpec CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE{
+    "CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", kOwner, kZMarginIn, kDirectionCols, kZMarginFirst, P, NotZFolding,
+    kZMarginGroups, nullptr, FlagCall::BeforeRows, ZFoldSheet, GroupCall::AfterOwnRows};
 
 // 20. With the Z-fold of mixed sizes: with "Left" the small sizes not at all and the large ones only in
 // landscape, with "Right" the large ones only in portrait (columns portrait, landscape).

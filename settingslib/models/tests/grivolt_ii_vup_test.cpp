@@ -275,6 +275,35 @@ TEST_F(GrivoltIIVup, MixedSizeRuleReadsEveryPositionFirst) {
   });
 }
 
+// With the plain Z-fold the direction rules try the rows that hold for both sheets as any rows, sub-row by
+// sub-row, and ask the sheet's orientation (7, 295) only when none of them matched, then try that sheet's rows.
+TEST_F(GrivoltIIVup, ZFoldDirectionRulesTryTheirFirstRowsBeforeTheSheet) {
+  GrivoltIIItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> sheet = {7, 295, 7};
+  const auto then = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<DWORD> punch = {341, 4098, 4097}, staple = {320, 4098, 4097}, margin = {267, 4098, 4097};
+  const std::vector<Item> portrait = {{4097, 1}, {7, 1}, {295, 1}};
+  RunRuleReads(*h->object, "CSR_DIRECTION_OF_ZFOLDINGtoPUNCH", {
+      {With(portrait, {{341, 0}, {4098, 0}}), 1, then(punch, {341, 4098})},
+      {With(portrait, {{341, 5}, {4098, 1}}), 1, then(punch, {341, 341, 341, 4098, 341, 4098})},
+      {With(portrait, {{341, 4}, {4098, 0}}), 1,
+       then(then(punch, {341, 341, 341, 341}), then(sheet, {341, 341, 341, 341, 341, 341, 341, 4098}))},
+      {With(portrait, {{341, 0}, {4098, 5}}), 0,
+       then(then(punch, {341, 4098, 341, 4098, 341, 341}),
+            then(sheet, std::vector<DWORD>(8, 341)))},
+  });
+  RunRuleReads(*h->object, "CSR_DIRECTION_OF_ZFOLDINGtoSTAPLE", {
+      {With(portrait, {{320, 9}, {4098, 1}}), 1, then(staple, {320, 320, 320, 4098, 320, 4098})},
+  });
+  RunRuleReads(*h->object, "CSR_DIRECTION_OF_ZFOLDINGtoMARGINSIDE", {
+      {With(portrait, {{267, 1}, {4098, 0}}), 1, then(margin, {267, 267, 267, 267, 267, 267, 267, 4098})},
+  });
+}
+
 TEST_F(GrivoltIIVup, ZFoldDirectionRules) {
   GrivoltIIItems();
   ASSERT_NE(Open(), nullptr);
