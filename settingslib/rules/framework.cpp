@@ -285,6 +285,7 @@ bool ReadNumber(const char* s, LONG* value) {
 namespace {
 
 bool GateHoldsFor(bool isInt, LONG x, const ConvGate& gate, bool withSet) {
+  if (gate.withASetOnly && !withSet) return false;
   if ((gate.present || (gate.presentInASet && withSet)) && !isInt) return false;
   bool in = false;
   if (isInt)

@@ -202,6 +202,9 @@ struct ConvGate {
   // As `present`, but only with a set: without one the gate is judged as if the attribute were absent and not
   // asked to be there (so `none` holds).
   bool presentInASet = false;
+  // The gate holds only with a set: without one it fails, negated or not (an absent attribute of a set still
+  // holds a negated gate).
+  bool withASetOnly = false;
 };
 // Whether the gate holds for the set (a null set holds no `values`).
 bool GateHolds(const CAttrSet* set, const ConvGate& gate);

@@ -295,15 +295,22 @@ inline constexpr Arg kEveryBinRows[] = {
 inline constexpr auto kOutBinStackerRows = words::Rows(kSpecialBinRows, kStackerOnlyRows);
 inline constexpr auto kOutBinFinisherRows = words::Rows(kSpecialBinRows, kFinisherOnlyRows);
 inline constexpr auto kOutBinEveryRows = words::Rows(kSpecialBinRows, kEveryBinRows);
-// No finisher with a stacker; a finisher without a stacker; otherwise every bin.
-inline constexpr ConvGate kStackerOnly[] = {{807, kZero, false, true}, {823, kZero, true}};
-inline constexpr ConvGate kFinisherOnly[] = {{807, kZero, true}, {823, kZero, false, true}};
+// No finisher with a stacker; a finisher without a stacker; every bin with both or with neither. Each case needs
+// a set (an absent item of a set reads as not 0).
+inline constexpr ConvGate kStackerOnly[] = {{807, kZero, false, true}, {823, kZero, true, false, false, true}};
+inline constexpr ConvGate kFinisherOnly[] = {{807, kZero, true, false, false, true}, {823, kZero, false, true}};
+inline constexpr ConvGate kNeitherUnit[] = {{807, kZero, false, true}, {823, kZero, false, true}};
+inline constexpr ConvGate kBothUnits[] = {{807, kZero, true, false, false, true}, {823, kZero, true, false, false, true}};
 inline constexpr ConverterSpec kOutBinStacker{"AC_OutBin", 1001, kOutBinT, kOutBinStackerRows, kStackerOnly,
                                               kSpecialBinGates};
 inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, kOutBinT, kOutBinFinisherRows, kFinisherOnly,
                                                kSpecialBinGates};
-inline constexpr ConverterSpec kOutBinEvery{"AC_OutBin", 1001, kOutBinT, kOutBinEveryRows, {}, kSpecialBinGates};
-inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinStacker}, {&kOutBinFinisher}, {&kOutBinEvery}};
+inline constexpr ConverterSpec kOutBinNeither{"AC_OutBin", 1001, kOutBinT, kOutBinEveryRows, kNeitherUnit,
+                                              kSpecialBinGates};
+inline constexpr ConverterSpec kOutBinBoth{"AC_OutBin", 1001, kOutBinT, kOutBinEveryRows, kBothUnits,
+                                           kSpecialBinGates};
+inline constexpr ConverterChoice kOutBinChoices[] = {
+    {&kOutBinStacker}, {&kOutBinFinisher}, {&kOutBinNeither}, {&kOutBinBoth}};
 // The special bins' trays first, as their words come first, then the finisher and the stacker.
 inline constexpr DWORD kOutBinAsks[] = {794, 793, 807, 823};
 inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWordsInOrder({"AC_OutBin", kOutBinChoices}, kOutBinAsks);

@@ -232,7 +232,8 @@ TEST_F(QuintarTest, WithdrawnKeywords) {
       kWorkingOnly);
 }
 
-// Without an attribute set only the words without a device condition are taken.
+// Without an attribute set only the words without a device condition are taken (every output bin depends on the
+// finisher and the stacker).
 TEST_F(QuintarTest, ValidityWithoutSet) {
   QuintarItems();
   ASSERT_NE(Open(), nullptr);
@@ -240,8 +241,10 @@ TEST_F(QuintarTest, ValidityWithoutSet) {
       {1041, "A4", 1},
       {1041, "Hagaki", 0},
       {1000, "Tray6", 0},
-      {1001, "MainTray", 1},
-      {1001, "Stacker", 1},
+      {1001, "MainTray", 0},
+      {1001, "Stacker", 0},
+      {1001, "OutputTray", 0},
+      {1001, "Finisher", 0},
       {1001, "BookletTray", 0},
       {1168, "OutputTray", 1},
       {1413, "1405", 0},

@@ -970,4 +970,17 @@ TEST(TableConverter, GatesPresentInASetHoldWithoutASet) {
   }
 }
 
+// A gate held only with a set: without one it fails, negated or not; in a set a negated one holds for an absent
+// attribute, as it does without the flag.
+TEST(TableConverter, GatesWithASetOnlyFailWithoutASet) {
+  EXPECT_FALSE(GateHolds(nullptr, {71, kZeroOnly, true, false, false, true}));
+  EXPECT_FALSE(GateHolds(nullptr, {71, kZeroOnly, false, false, false, true}));
+  EXPECT_TRUE(GateHolds(nullptr, {71, kZeroOnly, true}));
+  CAttrSet set(true);
+  EXPECT_TRUE(GateHolds(&set, {71, kZeroOnly, true, false, false, true}));
+  Put(set, 71, 0);
+  EXPECT_FALSE(GateHolds(&set, {71, kZeroOnly, true, false, false, true}));
+  EXPECT_TRUE(GateHolds(&set, {71, kZeroOnly, false, false, false, true}));
+}
+
 }  // namespace
