@@ -247,10 +247,10 @@ TEST_F(GrivoltMonoPL, OptionsCollectTheirTargetsBeforeTheirCorrections) {
       {"DEVAC_ROMVERSION", {{1029, 0}, {4097, 5}, {4112, 1}}, {1029, 4097, 4112, 4112}},
       {"DEVAC_Finisher",
        {{807, 0}, {266, 12}, {444, 1}, {320, 2}, {326, 0}, {341, 1}, {344, 0}, {4112, 0}, {4097, 0}},
-       {807, 266, 444, 320, 326, 341, 344, 4112, 4097, 266, 444}},
+       {807, 266, 444, 320, 326, 341, 344, 4112, 4097, 266}},
       {"DEVAC_BookletTray",
        {{794, 0}, {266, 1}, {320, 11}, {326, 0}, {4112, 2}, {4097, 5}},
-       {794, 266, 320, 326, 4112, 4097, 320, 4097}},
+       {794, 266, 320, 326, 4112, 4097, 320}},
   };
   for (const auto& c : cases) {
     CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
@@ -259,6 +259,36 @@ TEST_F(GrivoltMonoPL, OptionsCollectTheirTargetsBeforeTheirCorrections) {
     reads.resize(std::min(reads.size(), c.firstReads.size()));
     EXPECT_EQ(reads, c.firstReads) << c.converter;
   }
+  Close();
+}
+
+// Each correction of a device option is tested on the set as the corrections before it left it: a correction
+// that holds is written before the next one is tested.
+TEST_F(GrivoltMonoPL, DeviceOptionsApplyEachCorrectionInTurn) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> booklet = {266, 320, 326, 4112, 4097}, finisher = {266, 444, 320, 326, 341, 344, 4112, 4097};
+  const auto write = [](const std::vector<DWORD>& targets) {  // one assignment over the collected targets
+    std::vector<DWORD> r = targets;
+    r.insert(r.end(), targets.begin(), targets.end());
+    return r;
+  };
+  const auto then = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::vector<ConverterCallCase> cases = {
+      {"DEVAC_BookletTray", 0, nullptr,
+       {{{794, 0}, {266, 21}, {320, 11}, {326, 9}, {4112, 2}, {4097, 4}}, 1, {},
+        then(then(then({794}, booklet), then({320}, write(booklet))), then({4097}, write(booklet))), {}, 0,
+        {{266, 23}, {320, 0}, {326, 0}, {4112, 0}, {4097, 0}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {{{807, 0}, {266, 12}, {444, 1}, {320, 2}, {326, 5}, {341, 1}, {344, 5}, {4112, 1}, {4097, 4}}, 1, {},
+        then(then(then({807}, finisher), then({266}, write(finisher))),
+             then(then({444}, write(finisher)), write(finisher))),
+        {}, 0, {{266, 1}, {444, 0}, {320, 0}, {326, 0}, {341, 0}, {344, 0}, {4112, 0}, {4097, 0}}}},
+  };
+  RunConverterCallReads(*h->object, {}, cases);
   Close();
 }
 
