@@ -157,6 +157,21 @@ TEST_F(MarzenTest, DeviceRuleAndConverters) {
   });
 }
 
+// A tray setting is read once, then only the installed option of the tray it names.
+TEST_F(MarzenTest, TrayCorrectionsReadTheTrayOnce) {
+  MarzenItems();
+  ASSERT_NE(Open(), nullptr);
+  RunConverterCallReads(*h->object, {}, {
+      {"DEVAC_InputBin", 0, nullptr, {{{265, 262}, {801, 0}, {802, 1}}, 1, {}, {{265, 802}}, {}, 0, {{265, 262}}}},
+      {"DEVAC_InputBin", 0, nullptr, {{{265, 261}, {801, 1}, {802, 0}}, 1, {}, {{265, 801}}, {}, 0, {{265, 261}}}},
+      {"DEVAC_InputBin", 0, nullptr, {{{265, 262}, {801, 1}, {802, 0}}, 1, {}, {}, {{265, 802}}, 0, {{265, 7}}}},
+      {"DEVAC_InputBin", 0, nullptr, {{{265, 3}, {801, 0}, {802, 0}}, 1, {}, {{265}}, {}, 0, {{265, 3}}}},
+      {"DEVAC_OHPBin", 0, nullptr, {{{481, 1}, {389, 262}, {801, 0}, {802, 1}}, 1, {}, {{481, 389, 802}}, {}, 0, {{389, 262}}}},
+      {"DEVAC_CoverBin", 0, nullptr, {{{332, 2}, {333, 262}, {801, 0}, {802, 1}}, 1, {}, {{332, 333, 802}}, {}, 0, {{333, 262}}}},
+      {"DEVAC_CoverBin", 0, nullptr, {{{332, 1}, {333, 262}, {801, 1}, {802, 0}}, 1, {}, {}, {{332, 333, 802}}, 0, {{333, 3}}}},
+  });
+}
+
 TEST_F(MarzenTest, Margins) {
   AddUserPaper(3, 900, 2000);
   MarzenItems();

@@ -55,10 +55,10 @@ constexpr MemberSpec kMembers[] = {
     CSR_OHPINSERTSHEETtoPAPERTYPE,
     CSR_OHPINSERTSHEETBINtoPAPERTYPE,
     CSR_DUPLEXtoOHPINSERTSHEET,
-    // Device options.
-    wistrac::MakeTrayFallback<wistrac::DEVAC_InputBin, kTrayNeeds>,
-    wistrac::MakeTrayFallback<wistrac::DEVAC_OHPBin, kTrayNeeds>,
-    wistrac::MakeTrayFallback<wistrac::DEVAC_CoverBin, kTrayNeeds>,
+    // Device options: each reads its tray once.
+    wistrac::MakeTrayFallback<wistrac::DEVAC_InputBin, kTrayNeeds, wistrac::TrayRead::Once>,
+    wistrac::MakeTrayFallback<wistrac::DEVAC_OHPBin, kTrayNeeds, wistrac::TrayRead::Once>,
+    wistrac::MakeTrayFallback<wistrac::DEVAC_CoverBin, kTrayNeeds, wistrac::TrayRead::Once>,
     MakeClass<wistrac::DEVAC_RearTray>,
     DEVCSR_Tray3toTray4,
 };

@@ -2,6 +2,7 @@
 #include "settingslib/models/wistrac/wistrac_device.h"
 
 #include <array>
+#include <optional>
 
 #include "settingslib/rules/converter_kit.h"
 #include "settingslib/rules/value_kit.h"
@@ -17,7 +18,13 @@ constexpr Arg kMainTray[] = {0, 1, 0};
 
 }  // namespace
 
-bool TrayLacking(const CAttrSet* set, DWORD trayId, std::span<const TrayNeed> needs) {
+bool TrayLacking(const CAttrSet* set, DWORD trayId, std::span<const TrayNeed> needs, TrayRead read) {
+  if (read == TrayRead::Once) {
+    const std::optional<LONG> tray = value_tests::IntIn(set, trayId);
+    for (const TrayNeed& n : needs)
+      if (tray == n.tray) return Is(set, n.optionId, n.option) == n.lacking;
+    return false;
+  }
   for (const TrayNeed& n : needs)
     if (Is(set, trayId, n.tray)) return Is(set, n.optionId, n.option) == n.lacking;
   return false;
@@ -26,7 +33,7 @@ bool TrayLacking(const CAttrSet* set, DWORD trayId, std::span<const TrayNeed> ne
 int CTrayFallback::Convert(LONG, const char*, CAttrSet* set) {
   if (!set) return 1;
   if (spec_.whenId != 0 && !AttrValueIn(set, spec_.whenId, spec_.when)) return 1;
-  if (!TrayLacking(set, spec_.trayId, needs_)) return 1;
+  if (!TrayLacking(set, spec_.trayId, needs_, read_)) return 1;
   const DWORD targets[] = {spec_.trayId};
   const Arg values[] = {spec_.fallback};
   WriteTargets(set, targets, values);

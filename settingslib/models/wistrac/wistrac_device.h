@@ -24,7 +24,9 @@ inline constexpr TrayNeed kTrayNeeds[] = {
     {261, 801, 2, false}, {257, 802, 1, false}, {262, 802, 2, false},
 };
 // Whether the tray value of attribute `trayId` names a tray the configuration lacks.
-bool TrayLacking(const CAttrSet* set, DWORD trayId, std::span<const TrayNeed> needs);
+// How the tray attribute is read: once per line of the needs tried, or once for all of them.
+enum class TrayRead { EachLine, Once };
+bool TrayLacking(const CAttrSet* set, DWORD trayId, std::span<const TrayNeed> needs, TrayRead read = TrayRead::EachLine);
 
 // A tray setting that falls back to `fallback` when its tray is lacking, only while the integer attribute
 // `whenId` holds one of `when` (an id of 0: always).
@@ -37,17 +39,18 @@ struct TrayFallback {
 };
 class CTrayFallback : public CAttrConverter {
  public:
-  CTrayFallback(CMemberLists& owner, const TrayFallback& spec, std::span<const TrayNeed> needs)
-      : CAttrConverter(owner, spec.name), spec_(spec), needs_(needs) {}
+  CTrayFallback(CMemberLists& owner, const TrayFallback& spec, std::span<const TrayNeed> needs, TrayRead read)
+      : CAttrConverter(owner, spec.name), spec_(spec), needs_(needs), read_(read) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 
  private:
   const TrayFallback& spec_;
   std::span<const TrayNeed> needs_;
+  TrayRead read_;
 };
-template <const TrayFallback& S, const auto& Needs>
+template <const TrayFallback& S, const auto& Needs, TrayRead Read = TrayRead::EachLine>
 CAttrConverter& MakeTrayFallback(CMemberLists& owner) {
-  return owner.Make<CTrayFallback>(S, Needs);
+  return owner.Make<CTrayFallback>(S, Needs, Read);
 }
 
 inline constexpr LONG kInsertsOn[] = {1, kListEnd};
