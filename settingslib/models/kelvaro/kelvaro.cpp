@@ -227,6 +227,7 @@ int CQvDdmKelvaro_a::SetForm(int n, LONG longEdge, LONG shortEdge, const char* n
 }
 
 int CQvDdmKelvaro_a::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every operation of the family
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 

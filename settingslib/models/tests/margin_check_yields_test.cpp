@@ -1,6 +1,6 @@
 // The margin check by paper name of the classes whose family yields first in every operation (the second
-// Orbaldi generation, Renvolt and the classes that keep Renvolt's check, Glimsa, Quintar and Casdro4Me): one
-// yield before the check, whatever it answers.
+// Orbaldi generation, Renvolt and the classes that keep Renvolt's check, Glimsa, Quintar, Casdro4Me and the
+// Kelvaro family): one yield before the check, whatever it answers.
 #include <set>
 #include <string>
 
@@ -16,7 +16,10 @@ TEST(MarginChecks, YieldFirstWhereTheirFamilyDoes) {
                                          "CQvDdmOrbaldi2_PL2_QK47", "CQvDdmOrbaldiP",      "CQvDdmOrbaldiP_Low",
                                          "CQvDdmRenvolt",           "CQvDdmRenvoltFAX",    "CQvDdmRenvoltIII",
                                          "CQvDdmRenvoltIII_PL",     "CQvDdmGlimsa",        "CQvDdmGlimsaFAX",
-                                         "CQvDdmQuintar",           "CQvDdmQuintarPL",     "CQvDdmCasdro4Me"};
+                                         "CQvDdmQuintar",           "CQvDdmQuintarPL",     "CQvDdmCasdro4Me",
+                                         "CQvDdmKelvaro_a",         "CQvDdmKelvaro_aVariant1", "CQvDdmKelvaroEnhance_a",
+                                         "CQvDdmKelvaroEnhance_aVariant1", "CQvDdmKelvaroEnhPL", "CQvDdmKelvaro90",
+                                         "CQvDdmKelvaro9000"};
   const struct {
     const char* paper;
     LONG margins[4];
