@@ -61,8 +61,11 @@ int CNupConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_BindingMarginPlace::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {268, 269};
+  if (keywordId != 1070 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The widths first, before the side word and the number are read.
+  if (!AllTargetsPresent(set, kTargets)) return 0;
   BracketValue v;
-  if (keywordId != 1070 || !SplitBracketValue(value, v) || v.number < 0 || v.number > 500)
+  if (!SplitBracketValue(value, v) || v.number < 0 || v.number > 500)
     return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(v.word.c_str(), "FACE") == 0) {
     const Arg values[] = {v.number, kAnyValue};

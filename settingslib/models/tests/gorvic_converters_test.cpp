@@ -198,6 +198,36 @@ TEST_F(GorvicConverters, NupWordsLookTheirTargetsUpFirst) {
   Close();
 }
 
+// The binding margin widths are looked up before the side word and the number are read: a value they refuse
+// reads both and leaves both; a missing width ends the lookup there.
+TEST_F(GorvicConverters, BindingMarginPlaceLooksItsWidthsUpFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {{"AC_BindingMarginPlace", 1070, {268, 269}}});
+  const std::vector<Item> widths = {{268, 7}, {269, 8}};
+  auto refused = [&](const char* value, std::vector<Item> items, std::vector<DWORD> order) {
+    std::vector<Item> after;
+    for (const Item& i : items)
+      if (i.value != kAbsent) after.push_back(i);
+    return ConverterCallCase{"AC_BindingMarginPlace", 1070, value,
+                             {.items = items, .answer = 0, .order = order, .after = after}};
+  };
+  RunConverterCallReads(*h->object, {}, {
+      refused("FACE[501]", widths, {268, 269}),
+      refused("REVERCE[-1]", widths, {268, 269}),
+      refused("FACE25", widths, {268, 269}),
+      refused("FACE[25", widths, {268, 269}),
+      refused("BACK[1]", widths, {268, 269}),
+      refused("FACE[25]", {{268, kAbsent}, {269, 8}}, {}),
+      refused("FACE[25]", {{268, 7}, {269, kAbsent}}, {268}),
+      {"AC_BindingMarginPlace", 1070, "face[25]", {.items = widths, .answer = 1, .first = {{268, 269}},
+                                                   .after = {{268, 25}, {269, 8}}}},
+      {"AC_BindingMarginPlace", 1070, "REVERCE[500]", {.items = widths, .answer = 1, .first = {{268, 269}},
+                                                       .after = {{268, 7}, {269, 500}}}},
+  });
+  Close();
+}
+
 // The trays look their targets up, then read each of their conditions once, before any word is compared; the
 // defaults ask the tray module and the paper type only once their empty value matched, each once.
 TEST_F(GorvicConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
