@@ -69,7 +69,8 @@ bool EmptyString(DWORD flags, const char* s) {
   return true;
 }
 
-// The setting list as traced: each value as the object traces it (passwords and fax-destination codes masked).
+// The setting list as traced: the list as given, read as the setting walk reads it, with each value the walk
+// offers shown as the object traces it (passwords and fax-destination codes masked).
 std::string MaskedSettings(CDrvQvBase& obj, const char* settings) {
   std::string out;
   const char* p = settings;
@@ -81,24 +82,25 @@ std::string MaskedSettings(CDrvQvBase& obj, const char* settings) {
     }
     std::string keyword(p, colon);
     TrimBlanks(keyword);
-    LONG id = LookupKeywordId(keyword.c_str(), kKeywordSettable);
+    const LONG id = keyword.empty() ? 0 : LookupKeywordId(keyword.c_str(), kKeywordSettable);
     out.append(p, colon + 1);
-    const char* next;
-    bool separated;
-    if (IsFaxNumberKeyword(id)) {
-      std::string value;
-      BOOL valid = FALSE;
-      next = ParseFaxNumberValue(id, colon + 1, value, &valid);
-      out += obj.TracedSettingValue(id, value.c_str());
-      separated = *next && next[-1] == ',';
+    p = colon + 1;
+    if (id == 0) continue;  // the walk reads on right after the colon
+    std::string value;
+    BOOL valid = FALSE;
+    const char* next = IsFaxNumberKeyword(id) ? ParseFaxNumberValue(id, p, value, &valid)
+                                              : ParseQuotedValue(id, p, value, &valid);
+    const std::string given(p, next);
+    const std::string traced = obj.TracedSettingValue(id, value.c_str());
+    const size_t at = value.empty() ? std::string::npos : given.find(value);
+    if (traced == value) {
+      out += given;
+    } else if (at != std::string::npos) {
+      out += given.substr(0, at) + traced + given.substr(at + value.size());
     } else {
-      const char* comma = std::strchr(colon + 1, ',');
-      next = comma ? comma + 1 : colon + 1 + std::strlen(colon + 1);
-      out += obj.TracedSettingValue(id, std::string(colon + 1, comma ? comma : next).c_str());
-      separated = comma != nullptr;
+      out += traced;
+      if (next > p && next[-1] == ',') out += ',';
     }
-    if (separated) out += ',';
-    if (!*next) break;
     p = next;
   }
   return out;

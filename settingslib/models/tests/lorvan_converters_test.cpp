@@ -273,6 +273,33 @@ TEST_F(LorvanFaxBook, EchoedSettingListMasksPasswords) {
   EXPECT_EQ(echo.find("7777"), std::string::npos) << echo;
 }
 
+// The echoed list is the list as given, read as the setting walk reads it: only the values the walk offers are
+// masked, a value after an unknown keyword is read as the next keyword, and a backslash keeps a comma inside.
+TEST_F(LorvanFaxBook, TheEchoedListIsTheListGivenWithWhatTheWalkOffersMasked) {
+  LorvanItems();
+  SinkScope s;
+  ASSERT_NE(Open(kLogTrace), nullptr);
+  const std::pair<const char*, const char*> cases[] = {
+      {"FaxToNumber:\"Sales<1/>\",FaxToName:Mr. Ito", "FaxToNumber:\"Sales<1/>\",FaxToName:Mr. Ito"},
+      {"FaxToNumber:\"Sales<1/>\",", "FaxToNumber:\"Sales<1/>\","},
+      {"FaxToNumber: Hq<2/> ", "FaxToNumber: Hq<2/> "},
+      {"FaxToNumber:\"Hq<12/3456>\",FaxToName:x", "FaxToNumber:\"Hq<12/********>\",FaxToName:x"},
+      {"Bogus:FaxSecretPWD:7777", "Bogus:FaxSecretPWD:********"},
+      {"FaxSecretPWD:77\\,77,FaxToName:x", "FaxSecretPWD:********,FaxToName:x"},
+      {" faxtoname : a\\,b ,FaxToName:c", " faxtoname : a\\,b ,FaxToName:c"},
+  };
+  for (const auto& [settings, echoed] : cases) {
+    s.sink.rows.clear();
+    qvPAPI_SetEX(h, settings);
+    std::vector<std::string> echoes;
+    for (const std::string& t : s.sink.Texts())
+      if (t.rfind("IN qvPAPI_Set", 0) == 0) echoes.push_back(t.substr(t.find(": ") + 2));
+    EXPECT_EQ(echoes, (std::vector<std::string>{echoed, echoed})) << settings;
+    for (const std::string& t : s.sink.Texts())
+      for (const char* secret : {"7777", "77\\", "3456"}) EXPECT_EQ(t.find(secret), std::string::npos) << settings;
+  }
+}
+
 TEST_F(LorvanFaxBook, NamesFillTheNextDestinationAndTheBookIsCommitted) {
   LorvanItems();
   ASSERT_NE(Open(), nullptr);
