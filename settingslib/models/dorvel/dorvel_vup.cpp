@@ -145,6 +145,11 @@ bool CustomSizeWithin(const CAttrSet* set, const PaperWindow& w) {
   const LONG shortEdge = GetAttrInt(set, 555), longEdge = GetAttrInt(set, 556);
   return EdgesWithin(shortEdge, longEdge, w);
 }
+// The same with 555 as the short edge and 556 as the long edge, as they stand.
+bool CustomSizeAsGivenWithin(const CAttrSet* set, const PaperWindow& w) {
+  const LONG s = GetAttrInt(set, 555), l = GetAttrInt(set, 556);
+  return s >= w.shortMin && s <= w.shortMax && l >= w.longMin && l <= w.longMax && (!w.also || w.also(s, l));
+}
 
 }  // namespace
 }  // namespace dorvel::vup
@@ -238,7 +243,7 @@ int CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C(CAttrSet* set, std::uniq
   // No row: the custom size or a user paper that the finisher staples gives the corner and double positions.
   constexpr int kCornerAndDouble = 3;
   const LONG code = EffectiveOutputSize(set);
-  if (code == kCustomSize) return CustomSizeWithin(set, kStapleWindow) ? kCornerAndDouble : 0;
+  if (code == kCustomSize) return CustomSizeAsGivenWithin(set, kStapleWindow) ? kCornerAndDouble : 0;
   const int k = UserSizeIndex(code);
   if (k < 0) return 0;
   LONG x = 0, y = 0;
@@ -259,5 +264,5 @@ int CQvDdmDorvelVup::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uni
 
 int CQvDdmDorvelVup::LO_CSR_USERPAPER_RANGE(CAttrSet* set, std::unique_ptr<CConstraintRule>, int, int, int) {
   CTraceScope scope(u"", u"LO_CSR_USERPAPER_RANGE", nullptr, 0);
-  return CustomSizeWithin(set, kFinisherWindow) ? 1 : 0;
+  return CustomSizeAsGivenWithin(set, kFinisherWindow) ? 1 : 0;
 }

@@ -308,6 +308,42 @@ TEST_F(DorvelVup, StapleClassAndMaskTryEachSizeInTurn) {
                   {{{262, 267}, {8, 256}, {555, 2100}, {556, 2970}}, 3, {}, everyRowThenCustom});
 }
 
+// The finisher's custom-size windows take the short edge from 555 and the long edge from 556 as they stand: a
+// custom size given long edge first fits neither.
+TEST_F(DorvelVup, FinisherCustomSizeTakesItsEdgesAsGiven) {
+  Use(6);
+  ASSERT_NE(Open(), nullptr);
+  auto* model = ObjectAs<CQvDdmDorvelVup>();
+  ASSERT_NE(model, nullptr);
+  using Slot = int (CQvDdmDorvelVup::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int, int, int);
+  const auto call = [model](Slot slot) {
+    return [model, slot](CAttrSet* set) {
+      return (model->*slot)(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
+    };
+  };
+  const auto maskC = call(&CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C);
+  const auto range = call(&CQvDdmDorvelVup::LO_CSR_USERPAPER_RANGE);
+  const struct {
+    LONG shortEdge, longEdge;
+    int mask, inRange;
+  } sizes[] = {{1820, 2032, 3, 1}, {2100, 2970, 3, 1}, {2032, 1820, 0, 0}, {2100, 1900, 0, 0}, {2500, 2040, 3, 1}};
+  for (const auto& s : sizes) {
+    const std::string what = std::to_string(s.shortEdge) + " x " + std::to_string(s.longEdge);
+    ExpectCallReads("mask " + what, maskC, {},
+                    {.items = {{262, 256}, {8, 9}, {555, s.shortEdge}, {556, s.longEdge}}, .answer = s.mask});
+    ExpectCallReads("range " + what, range, {},
+                    {.items = {{555, s.shortEdge}, {556, s.longEdge}}, .answer = s.inRange, .order = {{555, 556}}});
+  }
+  RunRuleAnswers(*model, {
+      {"CSR_OUTBINtoOUTPAPER", {{262, 267}, {8, 256}, {266, 12}, {807, 3}, {555, 2100}, {556, 1900}}, 0},
+      {"CSR_OUTBINtoOUTPAPER", {{262, 267}, {8, 256}, {266, 12}, {807, 3}, {555, 1900}, {556, 2100}}, 1},
+      {"CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION",
+       {{320, 2}, {295, 1}, {7, 1}, {807, 3}, {262, 256}, {8, 9}, {555, 2100}, {556, 1900}}, 0},
+      {"CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION",
+       {{320, 2}, {295, 1}, {7, 1}, {807, 3}, {262, 256}, {8, 9}, {555, 1900}, {556, 2100}}, 1},
+  });
+}
+
 TEST_F(DorvelVup, DeviceOptions) {
   Use(6);
   const std::vector<Item> folded = {{807, 3}, {794, 1}, {266, 21}, {320, 0}, {4097, 5}, {4112, 1}, {963, 1}};
