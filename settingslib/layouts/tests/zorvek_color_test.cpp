@@ -1,4 +1,5 @@
 #include "layout_test_support.h"
+#include "platform/machine/journal.h"
 #include "platform/registry/registry.h"
 #include "settingslib/layouts/common/zorvek_color_records.h"
 #include "settingslib/layouts/win9x/zorvek_color_layouts.h"
@@ -192,6 +193,43 @@ TEST_F(ZorvekColorTest, StampListRoundTrip) {
   missing.number = 5;
   RZ4020LocationCallback("Nobody", nullptr, nullptr, 0, &missing);
   EXPECT_EQ(AccessStampList(0, &missing, nullptr), 0);
+}
+
+// Each stamp's value is set to four zero bytes, then to its data; only a failing data write stops the list.
+TEST_F(ZorvekColorTest, OnlyAFailingStampDataWriteStopsTheList) {
+  const std::string list = std::string("First") + '\0' + "Second" + '\0';
+  DdmDataBlock b;
+  b.size = 4 + 2 * 600;
+  b.buffer.assign(b.size, 0);
+  ddm::layouts::Put32(b.buffer.data(), b.size);
+  std::memcpy(&b.buffer[4], "First", 5);
+  std::memcpy(&b.buffer[604], "Second", 6);
+  b.buffer[4 + 260] = 7;
+  b.buffer[604 + 260] = 8;
+  struct Case {
+    int failing;  // the store write that fails: 1 and 3 the zero writes, 2 and 4 the data writes
+    int result;
+    size_t first, second;  // the sizes of the two values afterwards (0: not there)
+  } cases[] = {{0, 1, 340, 340}, {1, 1, 340, 340}, {2, 0, 4, 0}, {3, 1, 340, 340}, {4, 0, 340, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failing);
+    const std::string printer = "Sw" + std::to_string(c.failing);
+    auto p = LayoutPrinter(printer, kRZ4020, "1.0.0.0", Private().v);
+    p.Data("STAMPLIST", REG_BINARY, std::vector<BYTE>(list.begin(), list.end()));
+    p.Data("First", REG_BINARY, {1, 2, 3});
+    machine.AddPrinter(p);
+    DdmDataLocation l;
+    l.number = 5;
+    ASSERT_EQ(RZ4020LocationCallback(printer.c_str(), nullptr, nullptr, 0, &l), 1);
+    plat::testing::FailStoreWrite(c.failing);
+    EXPECT_EQ(AccessStampList(2, &l, &b), c.result);
+    plat::testing::FailStoreWrite(0);
+    const std::vector<BYTE> first = PrinterData(printer, "First"), second = PrinterData(printer, "Second");
+    EXPECT_EQ(first.size(), c.first);
+    EXPECT_EQ(second.size(), c.second);
+    EXPECT_EQ(first.size() == 340 ? first[0] : 7, 7);
+    EXPECT_EQ(second.size() == 340 ? second[0] : 8, 8);
+  }
 }
 
 // A stamp whose value is there but empty reads as zeros after its name.

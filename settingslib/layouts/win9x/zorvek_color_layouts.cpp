@@ -292,8 +292,9 @@ int WriteStampList(DdmDataLocation* l, DdmDataBlock* b) {
   for (size_t i = 0; i < n; ++i) {
     const BYTE* record = b->buffer.data() + 4 + kStampRecord * i;
     const std::string name = TextAt(record, kStampName);
+    // The value is cleared first; only the data write decides whether the list goes on.
     const BYTE zeros[4] = {};
-    if (ddm::SetPrinterDataAnsi(p.h, name, REG_BINARY, zeros, 4) != ERROR_SUCCESS) return 0;
+    ddm::SetPrinterDataAnsi(p.h, name, REG_BINARY, zeros, 4);
     if (ddm::SetPrinterDataAnsi(p.h, name, REG_BINARY, record + kStampName, kStampData) != ERROR_SUCCESS) return 0;
   }
   return 1;
