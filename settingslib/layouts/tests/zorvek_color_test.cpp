@@ -329,6 +329,77 @@ TEST_F(ZorvekColorTest, PresetValuesCountOnlyTheRecords) {
   RegCloseKey(key);
 }
 
+// Writing presets back goes on past a write that fails: every other value of every preset is written, and the
+// answer says that one write failed.
+TEST_F(ZorvekColorTest, PresetWritesGoOnPastAFailingWrite) {
+  struct Form {
+    const std::string& driver;
+    int (*access)(int, DdmDataLocation*, DdmDataBlock*);
+    DdmLocationCallback locate;
+    size_t record;
+    std::vector<std::pair<std::string, std::string>> values;  // subkey ("" for the key itself) and value name
+  } forms[] = {
+      {kRZ4020, AccessPresetKeys, RZ4020LocationCallback, 322,
+       {{"0", "PST"}, {"0", "Type"}, {"0", "ID"}, {"0", "Setting"}, {"0", "Tytle"}, {"0", "Comment"},
+        {"1", "PST"}, {"1", "Type"}, {"1", "ID"}, {"1", "Setting"}, {"1", "Tytle"}, {"1", "Comment"}}},
+      {kRZ4190, AccessPresetValues, RZ4190LocationCallback, 574, {{"", "Alpha"}, {"", "Beta"}}},
+  };
+  for (const Form& f : forms) {
+    SCOPED_TRACE(f.driver);
+    const std::string base = PresetKey(f.driver);
+    DdmDataLocation l;
+    l.number = 6;
+    ASSERT_EQ(f.locate("P", nullptr, nullptr, 0, &l), 1);
+    DdmDataBlock b;
+    b.size = static_cast<DWORD>(4 + 2 * f.record);
+    b.buffer.assign(b.size, 0);
+    ddm::layouts::Put32(b.buffer.data(), f.record == 322 ? b.size : b.size - 4);
+    if (f.record == 574) {
+      std::memcpy(&b.buffer[4], "Alpha", 5);
+      std::memcpy(&b.buffer[4 + 574], "Beta", 4);
+    } else {
+      ddm::layouts::Put32(&b.buffer[4 + 322], 1);
+    }
+    const auto stored = [&] {
+      size_t n = 0;
+      for (const auto& [subkey, name] : f.values) {
+        HKEY key = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, (subkey.empty() ? base : base + "\\" + subkey).c_str(), 0, KEY_READ,
+                          &key) != ERROR_SUCCESS)
+          continue;
+        n += RegQueryValueExA(key, name.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+        RegCloseKey(key);
+      }
+      return n;
+    };
+    plat::testing::CountStoreWrites();
+    ASSERT_EQ(f.access(2, &l, &b), 1);
+    const int writes = plat::testing::StoreWritesCounted();
+    ASSERT_EQ(stored(), f.values.size());
+    const auto clear = [&] {
+      for (const auto& [subkey, name] : f.values) {
+        HKEY key = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, (subkey.empty() ? base : base + "\\" + subkey).c_str(), 0,
+                          KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+          continue;
+        RegDeleteValueA(key, name.c_str());
+        RegCloseKey(key);
+      }
+    };
+    for (int k = 1; k <= writes; ++k) {
+      SCOPED_TRACE(k);
+      clear();
+      plat::testing::FailStoreWrite(k);
+      const int result = f.access(2, &l, &b);
+      const bool failed = !plat::testing::FailedStoreWriteFile().empty();
+      plat::testing::FailStoreWrite(0);
+      EXPECT_EQ(result, failed ? 0 : 1);
+      // Only a value whose own write failed is missing.
+      EXPECT_GE(stored() + 1, f.values.size());
+    }
+  }
+}
+
 // The block callbacks on well-formed and truncated blocks.
 TEST(ZorvekColorRecords, BlockCallbacksOnWholeAndShortBlocks) {
   struct Case {

@@ -356,19 +356,19 @@ void BuildPresetRecord322(HKEY key, DWORD number, BYTE* r) {
   if (QueryValue(key, "Comment", &v, kComment)) PutText(r + 62, kComment, TextAt(v.data(), v.size()));
 }
 
-// False when a value could not be deleted or written.
+// Every value is deleted and written, whatever fails; false when a delete or a write failed.
 bool WritePresetSubkey(HKEY key, const BYTE* r) {
   bool ok = true;
   for (const char* name : {"PST", "Type", "ID", "Setting", "Tytle", "Comment"}) {
     const LONG rc = RegDeleteValueA(key, name);
-    ok = ok && (rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND);
+    ok = (rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND) && ok;
   }
   const WORD pst = static_cast<WORD>(Get32(r + 4));
-  ok = ok && RegSetValueExA(key, "PST", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&pst), 2) == ERROR_SUCCESS;
+  ok = RegSetValueExA(key, "PST", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&pst), 2) == ERROR_SUCCESS && ok;
   const DWORD type = Get32(r + 8);
-  ok = ok && RegSetValueExA(key, "Type", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&type), 4) == ERROR_SUCCESS;
+  ok = RegSetValueExA(key, "Type", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&type), 4) == ERROR_SUCCESS && ok;
   const DWORD id = IdToRegistry(static_cast<LONG>(Get32(r + 12)));
-  ok = ok && RegSetValueExA(key, "ID", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&id), 4) == ERROR_SUCCESS;
+  ok = RegSetValueExA(key, "ID", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&id), 4) == ERROR_SUCCESS && ok;
   BYTE s[kSetting] = {};
   s[0] = r[16];
   s[1] = r[17];
@@ -384,12 +384,12 @@ bool WritePresetSubkey(HKEY key, const BYTE* r) {
   s[18] = r[38];
   s[19] = r[39];
   for (int k = 0; k < 4; ++k) s[20 + k] = r[40 + k];
-  ok = ok && RegSetValueExA(key, "Setting", 0, REG_BINARY, s, kSetting) == ERROR_SUCCESS;
+  ok = RegSetValueExA(key, "Setting", 0, REG_BINARY, s, kSetting) == ERROR_SUCCESS && ok;
   const std::string title = TextAt(r + 44, kTitle), comment = TextAt(r + 62, kComment);
-  ok = ok && RegSetValueExA(key, "Tytle", 0, REG_SZ, reinterpret_cast<const BYTE*>(title.c_str()),
-                            static_cast<DWORD>(title.size())) == ERROR_SUCCESS;
-  ok = ok && RegSetValueExA(key, "Comment", 0, REG_SZ, reinterpret_cast<const BYTE*>(comment.c_str()),
-                            static_cast<DWORD>(comment.size())) == ERROR_SUCCESS;
+  ok = RegSetValueExA(key, "Tytle", 0, REG_SZ, reinterpret_cast<const BYTE*>(title.c_str()),
+                      static_cast<DWORD>(title.size())) == ERROR_SUCCESS && ok;
+  ok = RegSetValueExA(key, "Comment", 0, REG_SZ, reinterpret_cast<const BYTE*>(comment.c_str()),
+                      static_cast<DWORD>(comment.size())) == ERROR_SUCCESS && ok;
   return ok;
 }
 
@@ -418,15 +418,18 @@ int PresetKeys(int operation, DdmDataLocation* l, DdmDataBlock* b) {
   }
   if (length <= 4) return 1;
   const size_t n = (std::min<size_t>(Get32(b->buffer.data()), length) - 4) / kPresetKeyRecord;
+  // A preset that fails is passed over; the save answers success only when every write was made.
+  bool ok = true;
   for (size_t i = 0; i < n; ++i) {
     Key key;
     if (RegCreateKeyExA(l->root, PresetSubkey(l->keyPath, i).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_ALL_ACCESS, nullptr, &key.h, nullptr) != ERROR_SUCCESS)
-      return 0;
-    // A save answers success only when every write was made.
-    if (!WritePresetSubkey(key.h, b->buffer.data() + 4 + kPresetKeyRecord * i)) return 0;
+                        KEY_ALL_ACCESS, nullptr, &key.h, nullptr) != ERROR_SUCCESS) {
+      ok = false;
+      continue;
+    }
+    ok = WritePresetSubkey(key.h, b->buffer.data() + 4 + kPresetKeyRecord * i) && ok;
   }
-  return 1;
+  return ok ? 1 : 0;
 }
 
 void BuildPresetRecord574(const std::string& name, const BYTE* v, BYTE* r) {
@@ -508,16 +511,18 @@ int PresetValues(int operation, DdmDataLocation* l, DdmDataBlock* b) {
                       &key.h, nullptr) != ERROR_SUCCESS)
     return 0;
   const size_t n = std::min<size_t>(Get32(b->buffer.data()), length - 4) / kPresetValueRecord;
+  bool ok = true;
   for (size_t i = 0; i < n; ++i) {
     const BYTE* r = b->buffer.data() + 4 + kPresetValueRecord * i;
     const std::string name = TextAt(r, 260);
     BYTE v[kPresetValue];
     BuildPresetValue(r, v);
+    // Each preset is deleted and set whatever failed before; the answer says whether every write was made.
     const LONG deleted = RegDeleteValueA(key.h, name.c_str());
-    if (deleted != ERROR_SUCCESS && deleted != ERROR_FILE_NOT_FOUND) return 0;
-    if (RegSetValueExA(key.h, name.c_str(), 0, REG_BINARY, v, kPresetValue) != ERROR_SUCCESS) return 0;
+    ok = (deleted == ERROR_SUCCESS || deleted == ERROR_FILE_NOT_FOUND) && ok;
+    ok = RegSetValueExA(key.h, name.c_str(), 0, REG_BINARY, v, kPresetValue) == ERROR_SUCCESS && ok;
   }
-  return 1;
+  return ok ? 1 : 0;
 }
 
 void PrinterDataValue(DdmDataLocation* l, const char* printer, const char* value, int saveCode) {
