@@ -132,14 +132,19 @@ TEST_F(DdmLocations9xTest, UserSettingWithoutIdentifierOrRecord) {
 // short to hold a pair saves its size as 0 and leaves the table value alone.
 TEST_F(DdmLocations9xTest, FontSubstitutionTable) {
   const std::vector<BYTE> table = Bytes(40, 7);
-  machine.AddPrinter(Printer("F").DataDword("FontSubTableSize", 40).Data("FontSubTable", REG_BINARY, table));
-  for (auto [locate, number] : {std::pair{&LocateModuleDriverData9x, 4}, std::pair{&LocateZgbDriverData9x, 1}}) {
-    SCOPED_TRACE(number);
-    HANDLE h = ddm::OpenPrinterAnsi("F", PRINTER_ALL_ACCESS, true);
+  const std::pair<decltype(&LocateModuleDriverData9x), int> drivers[] = {{&LocateModuleDriverData9x, 4},
+                                                                         {&LocateZgbDriverData9x, 1}};
+  // The size value back as it was before the previous round's save.
+  const auto putSize = [](const char* printer, DWORD size) {
+    HANDLE h = ddm::OpenPrinterAnsi(printer, PRINTER_ALL_ACCESS, true);
     ASSERT_NE(h, nullptr);
-    const DWORD size = 40;  // as the previous round's save left it: 0
     ddm::SetPrinterDataAnsi(h, "FontSubTableSize", REG_DWORD, reinterpret_cast<const BYTE*>(&size), 4);
     ClosePrinter(h);
+  };
+  machine.AddPrinter(Printer("F").DataDword("FontSubTableSize", 40).Data("FontSubTable", REG_BINARY, table));
+  for (auto [locate, number] : drivers) {
+    SCOPED_TRACE(number);
+    putSize("F", 40);
     Loaded f = Load(locate, "F", number);
     ASSERT_TRUE(f.loaded);
     ASSERT_EQ(f.location.size, 44);
@@ -157,13 +162,9 @@ TEST_F(DdmLocations9xTest, FontSubstitutionTable) {
     ClosePrinter(put);
   }
   machine.AddPrinter(Printer("Z").DataDword("FontSubTableSize", 1).Data("FontSubTable", REG_BINARY, {0}));
-  for (auto [locate, number] : {std::pair{&LocateModuleDriverData9x, 4}, std::pair{&LocateZgbDriverData9x, 1}}) {
+  for (auto [locate, number] : drivers) {
     SCOPED_TRACE(number);
-    HANDLE h = ddm::OpenPrinterAnsi("Z", PRINTER_ALL_ACCESS, true);
-    ASSERT_NE(h, nullptr);
-    const DWORD one = 1;  // as the previous round's save left it: 0
-    ddm::SetPrinterDataAnsi(h, "FontSubTableSize", REG_DWORD, reinterpret_cast<const BYTE*>(&one), 4);
-    ClosePrinter(h);
+    putSize("Z", 1);
     Loaded z = Load(locate, "Z", number);
     ASSERT_TRUE(z.loaded);
     ASSERT_TRUE(z.Save());
@@ -174,7 +175,7 @@ TEST_F(DdmLocations9xTest, FontSubstitutionTable) {
   machine.AddPrinter(Printer("L").DataDword("FontSubTableSize", 20).Data("FontSubTable", REG_BINARY, table));
   // An empty table value under a size loads as zeros.
   machine.AddPrinter(Printer("E").DataDword("FontSubTableSize", 20).Data("FontSubTable", REG_BINARY, {}));
-  for (auto [locate, number] : {std::pair{&LocateModuleDriverData9x, 4}, std::pair{&LocateZgbDriverData9x, 1}}) {
+  for (auto [locate, number] : drivers) {
     EXPECT_FALSE(Load(locate, "L", number).loaded) << number;
     EXPECT_TRUE(Load(locate, "E", number).loaded) << number;
   }
