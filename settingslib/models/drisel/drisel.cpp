@@ -208,6 +208,7 @@ CQvDdmDrisel_40::CQvDdmDrisel_40(DWORD logFlags, const char* printerName, const 
 CQvDdmDrisel_40::~CQvDdmDrisel_40() = default;
 
 int CQvDdmDrisel_40::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every method of the class
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
@@ -219,37 +220,44 @@ void CQvDdmDrisel_40::CreateIgnoreIDTable() {
 
 int CQvDdmDrisel_40::LO_CSR_INPUTBIN_NUP_ORIENTATION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                                      int) {
+  Sleep(0);  // every test slot yields first
   return EvaluateFact(std::move(scratch), set, kSourceDoubleStaples);
 }
 
 int CQvDdmDrisel_40::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                    int* flags, int count, int) {
+  Sleep(0);  // every test slot yields first
   return WindowFlags(*this, u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", kTrayWindow, flags, count);
 }
 
 int CQvDdmDrisel_40::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
                                                               int count, int) {
+  Sleep(0);  // every test slot yields first
   return WindowFlags(*this, u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", kDuplexWindow, flags, count);
 }
 
 int CQvDdmDrisel_40::LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION(CAttrSet* set,
                                                                       std::unique_ptr<CConstraintRule> scratch, int,
                                                                       int, int) {
+  Sleep(0);  // every test slot yields first
   return EvaluateFact(std::move(scratch), set, kStapleEdgesBySize);
 }
 
 int CQvDdmDrisel_40::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                       int, int) {
+  Sleep(0);  // every test slot yields first
   return EvaluateFact(std::move(scratch), set, kStapleEdgesByPaper);
 }
 
 int CQvDdmDrisel_40::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                      int, int) {
+  Sleep(0);  // every test slot yields first
   return EvaluateFact(std::move(scratch), set, kPunchEdgesByPaper);
 }
 
 int CQvDdmDrisel_40::LO_CSR_PUNCHPOSHITIONtoPAPERSIZE_NUP_ORIENTATION(CAttrSet* set,
                                                                       std::unique_ptr<CConstraintRule> scratch, int,
                                                                       int, int) {
+  Sleep(0);  // every test slot yields first
   return EvaluateFact(std::move(scratch), set, kPunchEdgesBySize);
 }

@@ -150,6 +150,7 @@ int CQvDdmPalven_15::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmPalven_15::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every method of the class
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 

@@ -139,6 +139,7 @@ int CQvDdmRhudal::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmRhudal::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every method of the class
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
@@ -150,10 +151,12 @@ void CQvDdmRhudal::CreateIgnoreIDTable() {
 
 int CQvDdmRhudal::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                 int* flags, int count, int) {
+  Sleep(0);  // every test slot yields first
   return WindowFlags(*this, u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", kTrayWindow, flags, count);
 }
 
 int CQvDdmRhudal::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
                                                            int count, int) {
+  Sleep(0);  // every test slot yields first
   return WindowFlags(*this, u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", kDuplexWindow, flags, count);
 }

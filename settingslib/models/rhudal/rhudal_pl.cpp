@@ -120,6 +120,7 @@ int CQvDdmRhudalPL::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmRhudalPL::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every method of the class
   return CheckPaperMargins(*this, paperName, margins, kPlPapers, kMarginsUpTo500);
 }
 
@@ -131,6 +132,7 @@ void CQvDdmRhudalPL::CreateIgnoreIDTable() {
 
 int CQvDdmRhudalPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                   int* first, int* second, int* third) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   // Each user paper read once for the three lists.
   static constexpr PaperWindow kWindows[] = {kList1Window, kList2Window, kList3Window};
@@ -141,6 +143,7 @@ int CQvDdmRhudalPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std:
 
 int CQvDdmRhudalPL::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
                                                              int count, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   WindowFlags(*this, kDuplexWindow, flags, count);
   return 1;
@@ -148,6 +151,7 @@ int CQvDdmRhudalPL::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::uniq
 
 int CQvDdmRhudalPL::LO_CSR_PAPERSIZEtoOUTBIN_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,
                                                              int, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoOUTBIN_USERDEFINITION", nullptr, 0);
   WindowFlags(*this, kSideBinWindow, flags, 20);
   return 1;

@@ -1,6 +1,6 @@
 // The margin check by paper name of the classes whose family yields first in every operation (the second
-// Orbaldi generation, Renvolt and the classes that keep Renvolt's check, Glimsa, Quintar, Casdro4Me and the
-// Kelvaro family): one yield before the check, whatever it answers.
+// Orbaldi generation, Renvolt and the classes that keep Renvolt's check, Glimsa, Quintar, Casdro4Me, the
+// Kelvaro family, Rhudal, Palven and Drisel): one yield before the check, whatever it answers.
 #include <set>
 #include <string>
 
@@ -19,7 +19,9 @@ TEST(MarginChecks, YieldFirstWhereTheirFamilyDoes) {
                                          "CQvDdmQuintar",           "CQvDdmQuintarPL",     "CQvDdmCasdro4Me",
                                          "CQvDdmKelvaro_a",         "CQvDdmKelvaro_aVariant1", "CQvDdmKelvaroEnhance_a",
                                          "CQvDdmKelvaroEnhance_aVariant1", "CQvDdmKelvaroEnhPL", "CQvDdmKelvaro90",
-                                         "CQvDdmKelvaro9000"};
+                                         "CQvDdmKelvaro9000",      "CQvDdmRhudal",        "CQvDdmRhudalPL",
+                                         "CQvDdmPalven_15",        "CQvDdmPalven_15Variant1", "CQvDdmPalven_15Variant2",
+                                         "CQvDdmPalven_15Variant3", "CQvDdmDrisel_40",    "CQvDdmDrisel_50"};
   const struct {
     const char* paper;
     LONG margins[4];

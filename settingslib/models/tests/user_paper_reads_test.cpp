@@ -280,7 +280,11 @@ const std::vector<OperationClass>& OperationClasses() {
         Op("DUPLEXtoPAPERSIZE_USERDEFINITION", &CQvDdmDrisel_40::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION),
         Op("INPUTBIN_NUP_ORIENTATION", &CQvDdmDrisel_40::LO_CSR_INPUTBIN_NUP_ORIENTATION),
         Op("PAPERSIZEtoSTAPLEPOSITION", &CQvDdmDrisel_40::LO_CSR_PAPERSIZEtoSTAPLEPOSITION),
-        Op("PAPERSIZEtoPUNCHPOSITION", &CQvDdmDrisel_40::LO_CSR_PAPERSIZEtoPUNCHPOSITION)}},
+        Op("PAPERSIZEtoPUNCHPOSITION", &CQvDdmDrisel_40::LO_CSR_PAPERSIZEtoPUNCHPOSITION),
+        Op("STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION",
+           &CQvDdmDrisel_40::LO_CSR_STAPLEPOSITIONtoPAPERSIZE_NUP_ORIENTATION),
+        Op("PUNCHPOSHITIONtoPAPERSIZE_NUP_ORIENTATION",
+           &CQvDdmDrisel_40::LO_CSR_PUNCHPOSHITIONtoPAPERSIZE_NUP_ORIENTATION)}},
       {"CQvDdmDumarelPL_a",
        {Op("OUTBINtoPAPERSIZE_USERDEFINITION", &CQvDdmDumarelPL_a::LO_CSR_OUTBINtoPAPERSIZE_USERDEFINITION)}},
       {"CQvDdmDumarel_a",
@@ -504,7 +508,8 @@ const std::vector<OperationClass>& OperationClasses() {
 TEST_F(ModelTest, RuleOperationsYieldOnlyInTheirReads) {
   plat::testing::ScopedSimulatedSleep simulated;
   const std::set<std::string> yieldFirst = {"CQvDdmRenvolt",   "CQvDdmOrbaldi2", "CQvDdmOrbaldiP", "CQvDdmGlimsa",
-                                            "CQvDdmQuintar",   "CQvDdmQuintarPL", "CQvDdmCasdro4Me"};
+                                            "CQvDdmQuintar",   "CQvDdmQuintarPL", "CQvDdmCasdro4Me", "CQvDdmRhudal",
+                                            "CQvDdmRhudalPL",  "CQvDdmDrisel_40"};
   for (const OperationClass& c : OperationClasses()) {
     SCOPED_TRACE(c.className);
     const auto registered = std::find_if(EveryClass().begin(), EveryClass().end(),
