@@ -51,6 +51,7 @@ int CQvDdmEstvol::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmEstvol::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every method of the class
   return CheckPaperMargins(*this, paperName, margins, kTembrol2PaperList, kMarginsUpTo500);
 }
 

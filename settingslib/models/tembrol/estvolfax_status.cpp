@@ -123,6 +123,7 @@ int CQvDdmEstvolFAX::SetForm(int n, LONG length, LONG width, const char* name, i
 }
 
 int CQvDdmEstvolFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every method of the class
   return CheckPaperMargins(*this, paperName, margins, kEstvolFaxPapers, kMarginsUpTo500);
 }
 
@@ -141,5 +142,6 @@ int CQvDdmEstvol2FAX::SetForm(int n, LONG length, LONG width, const char* name, 
 }
 
 int CQvDdmEstvol2FAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every method of the class
   return CheckPaperMargins(*this, paperName, margins, kEstvol2FaxPapers, kMarginsUpTo500);
 }

@@ -55,5 +55,6 @@ int CQvDdmPrazel::SetForm_HJVer6(LONG length, LONG width, const char* name, int 
 }
 
 int CQvDdmPrazel::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every method of the class
   return CheckPaperMargins(*this, paperName, margins, vreska::kPapers, kMarginsUpTo500);
 }

@@ -45,5 +45,6 @@ int CQvDdmTembrol2::SetForm_HJVer6(LONG length, LONG width, const char* name, in
 }
 
 int CQvDdmTembrol2::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every method of the class
   return CheckPaperMargins(*this, paperName, margins, kTembrol2PaperList, kMarginsUpTo500);
 }

@@ -49,5 +49,6 @@ int CQvDdmVreska::SetForm_HJVer6(LONG length, LONG width, const char* name, int 
 }
 
 int CQvDdmVreska::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every method of the class
   return CheckPaperMargins(*this, paperName, margins, vreska::kPapers, kMarginsUpTo500);
 }

@@ -61,6 +61,7 @@ int CQvDdmVreskaFAX::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmVreskaFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every method of the class
   return CheckPaperMargins(*this, paperName, margins, vreska::kPapers, kMarginsUpTo500);
 }
 
@@ -89,5 +90,6 @@ int CQvDdmPrazelFAX::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmPrazelFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every method of the class
   return CheckPaperMargins(*this, paperName, margins, vreska::kPrazelFaxPapers, kMarginsUpTo500);
 }

@@ -1,6 +1,7 @@
 // The margin check by paper name of the classes whose family yields first in every operation (the second
 // Orbaldi generation, Renvolt and the classes that keep Renvolt's check, Glimsa, Quintar, Casdro4Me, the
-// Kelvaro family, Rhudal, Palven and Drisel): one yield before the check, whatever it answers.
+// Kelvaro family, Rhudal, Palven, Drisel, Tembrol 2, Estvol, Vreska and Prazel): one yield before the check,
+// whatever it answers.
 #include <set>
 #include <string>
 
@@ -21,7 +22,11 @@ TEST(MarginChecks, YieldFirstWhereTheirFamilyDoes) {
                                          "CQvDdmKelvaroEnhance_aVariant1", "CQvDdmKelvaroEnhPL", "CQvDdmKelvaro90",
                                          "CQvDdmKelvaro9000",      "CQvDdmRhudal",        "CQvDdmRhudalPL",
                                          "CQvDdmPalven_15",        "CQvDdmPalven_15Variant1", "CQvDdmPalven_15Variant2",
-                                         "CQvDdmPalven_15Variant3", "CQvDdmDrisel_40",    "CQvDdmDrisel_50"};
+                                         "CQvDdmPalven_15Variant3", "CQvDdmDrisel_40",    "CQvDdmDrisel_50",
+                                         "CQvDdmTembrol2",         "CQvDdmEstvol",        "CQvDdmEstvolEnh",
+                                         "CQvDdmEstvol2",          "CQvDdmEstvolFAX",     "CQvDdmEstvol2FAX",
+                                         "CQvDdmVreska",           "CQvDdmPrazel",        "CQvDdmVreskaFAX",
+                                         "CQvDdmPrazelFAX"};
   const struct {
     const char* paper;
     LONG margins[4];

@@ -509,7 +509,8 @@ TEST_F(ModelTest, RuleOperationsYieldOnlyInTheirReads) {
   plat::testing::ScopedSimulatedSleep simulated;
   const std::set<std::string> yieldFirst = {"CQvDdmRenvolt",   "CQvDdmOrbaldi2", "CQvDdmOrbaldiP", "CQvDdmGlimsa",
                                             "CQvDdmQuintar",   "CQvDdmQuintarPL", "CQvDdmCasdro4Me", "CQvDdmRhudal",
-                                            "CQvDdmRhudalPL",  "CQvDdmDrisel_40"};
+                                            "CQvDdmRhudalPL",  "CQvDdmDrisel_40", "CQvDdmVreskaFAX",
+                                            "CQvDdmPrazelFAX"};
   for (const OperationClass& c : OperationClasses()) {
     SCOPED_TRACE(c.className);
     const auto registered = std::find_if(EveryClass().begin(), EveryClass().end(),
