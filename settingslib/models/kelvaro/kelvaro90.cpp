@@ -389,6 +389,7 @@ int CQvDdmKelvaro90::SetDeviceInfo(DeviceInfo* info) {
 
 int CQvDdmKelvaro90::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                                  int, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   const LONG nup = GetAttrInt(set, 295), orientation = GetAttrInt(set, 7);
   const bool oneFourSixteen = nup == 1 || nup == 4 || nup == 16;

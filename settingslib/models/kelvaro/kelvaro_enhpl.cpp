@@ -676,6 +676,7 @@ int CQvDdmKelvaroEnhPL::SetDeviceInfo(DeviceInfo* info) {
 
 int CQvDdmKelvaroEnhPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                      int* a, int* b, int* ab) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   int inA[20] = {}, inB[20] = {}, inFeeder[20] = {};
   // Each user paper read once for every window.
@@ -692,6 +693,7 @@ int CQvDdmKelvaroEnhPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, 
 
 int CQvDdmKelvaroEnhPL::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                          int, int, int) {
+  Sleep(0);  // every test slot yields first
   const LONG bits = EvaluateFact(std::move(scratch), set, kStapleFact);
   if (bits != kelvaro::kNoStapleBitRow) return bits;
   // No size row matched: a user paper by its edges, the saddle bits added to the staple bits.

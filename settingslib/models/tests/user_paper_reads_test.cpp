@@ -349,7 +349,8 @@ const std::vector<OperationClass>& OperationClasses() {
       {"CQvDdmKelvaro90",
        {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmKelvaro90::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
       {"CQvDdmKelvaroEnhPL",
-       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmKelvaroEnhPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION)}},
+       {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmKelvaroEnhPL::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
+        Op("PAPERSIZEtoSTAPLEPOSITION", &CQvDdmKelvaroEnhPL::LO_CSR_PAPERSIZEtoSTAPLEPOSITION)}},
       {"CQvDdmKelvaro_a",
        {Op("PAPERSOURCEtoPAPERSIZE_USERDEFINITION", &CQvDdmKelvaro_a::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION),
         Op("DUPLEXtoPAPERSIZE_USERDEFINITION", &CQvDdmKelvaro_a::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION),
@@ -510,7 +511,8 @@ TEST_F(ModelTest, RuleOperationsYieldOnlyInTheirReads) {
   const std::set<std::string> yieldFirst = {"CQvDdmRenvolt",   "CQvDdmOrbaldi2", "CQvDdmOrbaldiP", "CQvDdmGlimsa",
                                             "CQvDdmQuintar",   "CQvDdmQuintarPL", "CQvDdmCasdro4Me", "CQvDdmRhudal",
                                             "CQvDdmRhudalPL",  "CQvDdmDrisel_40", "CQvDdmVreskaFAX",
-                                            "CQvDdmPrazelFAX"};
+                                            "CQvDdmPrazelFAX", "CQvDdmKelvaro_a", "CQvDdmKelvaroEnhPL",
+                                            "CQvDdmKelvaro90"};
   for (const OperationClass& c : OperationClasses()) {
     SCOPED_TRACE(c.className);
     const auto registered = std::find_if(EveryClass().begin(), EveryClass().end(),
