@@ -68,6 +68,7 @@ CQvDdmTembrol2FAX::CQvDdmTembrol2FAX(DWORD logFlags, const char* printerName, co
 CQvDdmTembrol2FAX::~CQvDdmTembrol2FAX() = default;
 
 int CQvDdmTembrol2FAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every method of the class
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
@@ -79,6 +80,7 @@ void CQvDdmTembrol2FAX::CreateIgnoreIDTable() {
 
 int CQvDdmTembrol2FAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                   int* flags, int, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (flags) UserPaperFlags(*this, kUserPaperWindow, flags);

@@ -116,6 +116,7 @@ CQvDdmTembrolFAX::CQvDdmTembrolFAX(DWORD logFlags, const char* printerName, cons
 CQvDdmTembrolFAX::~CQvDdmTembrolFAX() = default;
 
 int CQvDdmTembrolFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every method of the class
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 
@@ -129,6 +130,7 @@ void CQvDdmTembrolFAX::CreateIgnoreIDTable() {
 
 int CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                  int* flags, int, int) {
+  Sleep(0);  // every test slot yields first
   scratch.reset();
   if (flags) UserPaperFlags(*this, kUserPaperWindow, flags);
   return 1;
@@ -136,6 +138,7 @@ int CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std:
 
 int CQvDdmTembrolFAX::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                   int* result, int, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   scratch.reset();
   tembrol::SheetInPortrait(set, result);

@@ -1,7 +1,7 @@
 // The margin check by paper name of the classes whose family yields first in every operation (the second
 // Orbaldi generation, Renvolt and the classes that keep Renvolt's check, Glimsa, Quintar, Casdro4Me, the
-// Kelvaro family, Rhudal, Palven, Drisel, Tembrol 2, Estvol, Vreska and Prazel): one yield before the check,
-// whatever it answers.
+// Kelvaro family, Rhudal, Palven, Drisel, Tembrol 2, Estvol, Vreska, Prazel and the Tembrol and Tolvar fax
+// line): one yield before the check, whatever it answers.
 #include <set>
 #include <string>
 
@@ -26,7 +26,8 @@ TEST(MarginChecks, YieldFirstWhereTheirFamilyDoes) {
                                          "CQvDdmTembrol2",         "CQvDdmEstvol",        "CQvDdmEstvolEnh",
                                          "CQvDdmEstvol2",          "CQvDdmEstvolFAX",     "CQvDdmEstvol2FAX",
                                          "CQvDdmVreska",           "CQvDdmPrazel",        "CQvDdmVreskaFAX",
-                                         "CQvDdmPrazelFAX"};
+                                         "CQvDdmPrazelFAX",        "CQvDdmTembrolFAX",    "CQvDdmTembrolFAXVariant1",
+                                         "CQvDdmTembrol2FAX",      "CQvDdmTolvarFAX",     "CQvDdmZimekoFAX"};
   const struct {
     const char* paper;
     LONG margins[4];

@@ -460,7 +460,8 @@ const std::vector<OperationClass>& OperationClasses() {
       {"CQvDdmTembrol2FAX",
        {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmTembrol2FAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
       {"CQvDdmTembrolFAX",
-       {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmTembrolFAX::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+       {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmTembrolFAX::LO_CSR_IS_PAPER_IN_PORTRAIT),
+        Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmTembrolFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
       {"CQvDdmTeskar4",
        {Op("INPUTBINtoSTAPLEPOSITION", &CQvDdmTeskar4::LO_CSR_INPUTBINtoSTAPLEPOSITION)}},
       {"CQvDdmTeskar4FAX",
@@ -469,7 +470,9 @@ const std::vector<OperationClass>& OperationClasses() {
        {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmTeskarIII::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
       {"CQvDdmTolvar",
        {Op("COVERBINtoCOVERTYPE", &CQvDdmTolvar::LO_CSR_COVERBINtoCOVERTYPE),
-        Op("IS_PAPER_IN_PORTRAIT", &CQvDdmTolvar::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
+        Op("IS_PAPER_IN_PORTRAIT", &CQvDdmTolvar::LO_CSR_IS_PAPER_IN_PORTRAIT),
+        Op("PAPERSIZEtoSTAPLEPOSITION", &CQvDdmTolvar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION),
+        Op("PAPERSIZEtoSTAPLEPOSITION_A", &CQvDdmTolvar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A)}},
       {"CQvDdmTolvarFAX",
        {Op("PAPERSIZEtoPAPERSIZE_USERDEFINITION", &CQvDdmTolvarFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION)}},
       {"CQvDdmUlmarteFAX",
@@ -494,7 +497,9 @@ const std::vector<OperationClass>& OperationClasses() {
         Op("DUPLEXtoPAPERSIZE_USERPAPER", &CQvDdmYostra::LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER),
         Op("IS_PAPER_IN_PORTRAIT", &CQvDdmYostra::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
       {"CQvDdmZimeko",
-       {Op("INPUTBINtoSTAPLEPOSITION", &CQvDdmZimeko::LO_CSR_INPUTBINtoSTAPLEPOSITION)}},
+       {Op("INPUTBINtoSTAPLEPOSITION", &CQvDdmZimeko::LO_CSR_INPUTBINtoSTAPLEPOSITION),
+        Op("PAPERSIZEtoSTAPLEPOSITION", &CQvDdmZimeko::LO_CSR_PAPERSIZEtoSTAPLEPOSITION),
+        Op("PAPERSIZEtoPUNCHPOSITION", &CQvDdmZimeko::LO_CSR_PAPERSIZEtoPUNCHPOSITION)}},
       {"CQvDdmZubrin",
        {Op("IS_PAPER_IN_PORTRAIT", &CQvDdmZubrin::LO_CSR_IS_PAPER_IN_PORTRAIT)}},
       {"CQvDdmZubrinFAX",
@@ -504,15 +509,17 @@ const std::vector<OperationClass>& OperationClasses() {
 }
 
 // The rule operations yield only where the user papers they read do (the frame's GetForm), besides making and
-// dropping the scratch rule and opening their silent trace scope; those of the classes whose family starts every
-// test slot with a yield yield once more, first.
+// dropping the scratch rule and opening their silent trace scope (the few that open none listed); those of the
+// classes whose family starts every test slot with a yield yield once more, first.
 TEST_F(ModelTest, RuleOperationsYieldOnlyInTheirReads) {
   plat::testing::ScopedSimulatedSleep simulated;
   const std::set<std::string> yieldFirst = {"CQvDdmRenvolt",   "CQvDdmOrbaldi2", "CQvDdmOrbaldiP", "CQvDdmGlimsa",
                                             "CQvDdmQuintar",   "CQvDdmQuintarPL", "CQvDdmCasdro4Me", "CQvDdmRhudal",
                                             "CQvDdmRhudalPL",  "CQvDdmDrisel_40", "CQvDdmVreskaFAX",
                                             "CQvDdmPrazelFAX", "CQvDdmKelvaro_a", "CQvDdmKelvaroEnhPL",
-                                            "CQvDdmKelvaro90"};
+                                            "CQvDdmKelvaro90", "CQvDdmTolvar", "CQvDdmTolvarFAX", "CQvDdmZimeko",
+                                            "CQvDdmTembrolFAX", "CQvDdmTembrol2FAX"};
+  const std::set<std::string> withoutScope = {"CQvDdmTembrolFAX PAPERSIZEtoPAPERSIZE_USERDEFINITION"};
   for (const OperationClass& c : OperationClasses()) {
     SCOPED_TRACE(c.className);
     const auto registered = std::find_if(EveryClass().begin(), EveryClass().end(),
@@ -534,6 +541,7 @@ TEST_F(ModelTest, RuleOperationsYieldOnlyInTheirReads) {
       CConstraintRule scratch(*o, "");
       CTraceScope scope(u"", u"LO_CSR_", nullptr, 0);
     });
+    const uint64_t bare = YieldsOf([&] { CConstraintRule scratch(*o, ""); });
     for (const RuleOperation& op : c.operations) {
       CAttrSet set(true);
       const size_t before = trace.sink.rows.size();
@@ -542,7 +550,8 @@ TEST_F(ModelTest, RuleOperationsYieldOnlyInTheirReads) {
       const auto reads = std::count_if(lines.begin() + static_cast<long>(before), lines.end(), [](const std::string& l) {
         return l.find("CDrvQvBase::GetForm()") != std::string::npos;
       });
-      EXPECT_EQ(counted, own + (yieldFirst.count(c.className) ? 1 : 0) + static_cast<uint64_t>(reads) * form)
+      const uint64_t made = withoutScope.count(c.className + " " + op.name) ? bare : own;
+      EXPECT_EQ(counted, made + (yieldFirst.count(c.className) ? 1 : 0) + static_cast<uint64_t>(reads) * form)
           << op.name << ", " << reads << " reads";
     }
     Close();

@@ -172,6 +172,7 @@ using namespace tolvar;
 
 int CQvDdmTolvar::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int,
                                              int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
   if (GetAttrInt(set, ketrov::kFrontCoverOn) != 0 && GetAttrInt(set, kFrontCoverTray) == 4) return 0;
@@ -182,16 +183,19 @@ int CQvDdmTolvar::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CCon
 
 int CQvDdmTolvar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                    int, int) {
+  Sleep(0);  // every test slot yields first
   return EvaluateFact(std::move(scratch), set, tolvar::kStapleFact);
 }
 
 int CQvDdmTolvar::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_A(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                      int, int) {
+  Sleep(0);  // every test slot yields first
   return EvaluateFact(std::move(scratch), set, ketrov::kStapleFactA);
 }
 
 int CQvDdmTolvar::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* result,
                                               int, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
   scratch.reset();
   const LONG pages = GetAttrInt(set, ketrov::kPagesPerSheet);

@@ -70,6 +70,7 @@ void CQvDdmTolvarFAX::CreateIgnoreIDTable() {
 
 int CQvDdmTolvarFAX::LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
                                                                 int* flags, int, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_PAPERSIZEtoPAPERSIZE_USERDEFINITION", nullptr, 0);
   scratch.reset();
   if (flags) UserPaperFlags(*this, tolvar::fax::kUserPaperWindow, flags);

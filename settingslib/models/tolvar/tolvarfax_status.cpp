@@ -74,5 +74,6 @@ int CQvDdmTolvarFAX::SetDeviceInfo(DeviceInfo* info) {
 }
 
 int CQvDdmTolvarFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every method of the class
   return CheckPaperMargins(*this, paperName, margins, tolvar::fax::kPapers, kMarginsUpTo500);
 }

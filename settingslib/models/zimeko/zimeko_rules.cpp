@@ -170,16 +170,19 @@ using namespace zimeko;
 
 int CQvDdmZimeko::LO_CSR_PAPERSIZEtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                    int, int) {
+  Sleep(0);  // every test slot yields first
   return EvaluateFact(std::move(scratch), set, zimeko::kStapleFact);
 }
 
 int CQvDdmZimeko::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                   int, int) {
+  Sleep(0);  // every test slot yields first
   return EvaluateFact(std::move(scratch), set, zimeko::kPunchFact);
 }
 
 int CQvDdmZimeko::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                   int* result, int, int) {
+  Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
   if (result) *result = IsAny(set, kStaplePosition, {257, 514, 4353, 4610}) ? 0 : 1;
