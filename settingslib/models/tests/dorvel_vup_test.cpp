@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,16 @@
 namespace {
 
 using namespace modeltest;
+
+// A test slot of the class as a call over a set, with a fresh scratch rule and the three arguments 0.
+template <class Model>
+using SlotOf = int (Model::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int, int, int);
+template <class Model>
+std::function<int(CAttrSet*)> SlotCall(Model& model, SlotOf<Model> slot) {
+  return [&model, slot](CAttrSet* set) {
+    return (model.*slot)(set, std::make_unique<CConstraintRule>(model, ""), 0, 0, 0);
+  };
+}
 
 constexpr const char* kVupVersion = "2.6.0.3";
 
@@ -289,12 +300,7 @@ TEST_F(DorvelVup, StapleClassAndMaskTryEachSizeInTurn) {
   ASSERT_NE(Open(), nullptr);
   auto* model = ObjectAs<CQvDdmDorvelVup>();
   ASSERT_NE(model, nullptr);
-  using Slot = int (CQvDdmDorvelVup::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int, int, int);
-  const auto call = [model](Slot slot) {
-    return [model, slot](CAttrSet* set) {
-      return (model->*slot)(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
-    };
-  };
+  const auto call = [model](SlotOf<CQvDdmDorvelVup> slot) { return SlotCall(*model, slot); };
   const auto classB = call(&CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B);
   const auto maskC = call(&CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C);
   std::vector<DWORD> everyRowThenCustom = {262, 8};
@@ -315,12 +321,7 @@ TEST_F(DorvelVup, FinisherCustomSizeTakesItsEdgesAsGiven) {
   ASSERT_NE(Open(), nullptr);
   auto* model = ObjectAs<CQvDdmDorvelVup>();
   ASSERT_NE(model, nullptr);
-  using Slot = int (CQvDdmDorvelVup::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int, int, int);
-  const auto call = [model](Slot slot) {
-    return [model, slot](CAttrSet* set) {
-      return (model->*slot)(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
-    };
-  };
+  const auto call = [model](SlotOf<CQvDdmDorvelVup> slot) { return SlotCall(*model, slot); };
   const auto maskC = call(&CQvDdmDorvelVup::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C);
   const auto range = call(&CQvDdmDorvelVup::LO_CSR_USERPAPER_RANGE);
   const struct {
