@@ -195,7 +195,8 @@ TEST_F(ZorvekColorTest, StampListRoundTrip) {
   EXPECT_EQ(AccessStampList(0, &missing, nullptr), 0);
 }
 
-// Each stamp's value is set to four zero bytes, then to its data; only a failing data write stops the list.
+// Each stamp's value is set to four zero bytes, then to its data; only a failing data write stops the list, and
+// a failing clear still answers failure once the list is written.
 TEST_F(ZorvekColorTest, OnlyAFailingStampDataWriteStopsTheList) {
   const std::string list = std::string("First") + '\0' + "Second" + '\0';
   DdmDataBlock b;
@@ -210,7 +211,7 @@ TEST_F(ZorvekColorTest, OnlyAFailingStampDataWriteStopsTheList) {
     int failing;  // the store write that fails: 1 and 3 the zero writes, 2 and 4 the data writes
     int result;
     size_t first, second;  // the sizes of the two values afterwards (0: not there)
-  } cases[] = {{0, 1, 340, 340}, {1, 1, 340, 340}, {2, 0, 4, 0}, {3, 1, 340, 340}, {4, 0, 340, 4}};
+  } cases[] = {{0, 1, 340, 340}, {1, 0, 340, 340}, {2, 0, 4, 0}, {3, 0, 340, 340}, {4, 0, 340, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.failing);
     const std::string printer = "Sw" + std::to_string(c.failing);

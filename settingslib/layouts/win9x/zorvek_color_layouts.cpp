@@ -289,15 +289,17 @@ int WriteStampList(DdmDataLocation* l, DdmDataBlock* b) {
   if (length < 4) return 1;
   // The records that the length word names and the block holds.
   const size_t n = std::min<size_t>(Get32(b->buffer.data()) / kStampRecord, (length - 4) / kStampRecord);
+  bool cleared = true;
   for (size_t i = 0; i < n; ++i) {
     const BYTE* record = b->buffer.data() + 4 + kStampRecord * i;
     const std::string name = TextAt(record, kStampName);
-    // The value is cleared first; only the data write decides whether the list goes on.
+    // The value is cleared first; only the data write decides whether the list goes on, but a failed clear
+    // still makes the save answer failure.
     const BYTE zeros[4] = {};
-    ddm::SetPrinterDataAnsi(p.h, name, REG_BINARY, zeros, 4);
+    cleared = ddm::SetPrinterDataAnsi(p.h, name, REG_BINARY, zeros, 4) == ERROR_SUCCESS && cleared;
     if (ddm::SetPrinterDataAnsi(p.h, name, REG_BINARY, record + kStampName, kStampData) != ERROR_SUCCESS) return 0;
   }
-  return 1;
+  return cleared ? 1 : 0;
 }
 
 // --- Presets ---
