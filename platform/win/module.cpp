@@ -88,12 +88,50 @@ HINSTANCE__* RecordLocked(link_map* map) {
     slot->map = map;
     m.all.insert(slot.get());
   }
+  // A record left alive with no loads of ours whose map the loader now gives another name: the object it
+  // stood for went, and another took its link map.
+  if (slot->alive && slot->loads == 0 && !slot->path.empty() && slot->dlName != PathOf(map)) {
+    slot->alive = false;
+    if (slot->fd >= 0) ::close(slot->fd);
+    slot->fd = -1;
+  }
   if (!slot->alive || slot->path.empty()) {
     slot->alive = true;
     slot->dlName = PathOf(map);
     if (slot->fd < 0 || slot->path.empty()) slot->path = slot->dlName;
   }
   return slot.get();
+}
+
+// Records freed by us while another reference still held their object stay alive, keeping the descriptor
+// their object is named by. Those whose object has gone since are marked dead here: their descriptor closed,
+// their string tables dropped. The loader is asked without the module lock held, as a module's constructors
+// take it.
+void ForgetUnloaded() {
+  Modules& m = Mods();
+  std::vector<std::pair<HINSTANCE__*, std::string>> waiting;
+  {
+    std::lock_guard<std::mutex> lock(m.mu);
+    for (const auto& [map, rec] : m.byMap)
+      if (rec->alive && rec->loads == 0 && map != MainMap()) waiting.emplace_back(rec.get(), rec->dlName);
+  }
+  for (const auto& [rec, name] : waiting) {
+    if (void* still = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD)) {
+      dlclose(still);
+      continue;
+    }
+    {
+      std::lock_guard<std::mutex> lock(m.mu);
+      if (!rec->alive || rec->loads != 0 || rec->dlName != name) continue;
+      rec->alive = false;
+      if (rec->fd >= 0) ::close(rec->fd);
+      rec->fd = -1;
+    }
+    StringTables& t = Tables();
+    std::lock_guard<std::mutex> lock(t.mu);
+    t.byMap.erase(rec->map);
+    t.pending.erase(rec->map);
+  }
 }
 
 constexpr std::string_view kFdNames = "/proc/self/fd/";
@@ -216,6 +254,7 @@ link_map* FindLoaded(const std::string& name) {
 std::string AnsiToUtf8(LPCSTR text) { return plat::Utf16ToUtf8(plat::AnsiToUtf16(text)); }
 
 HMODULE Load(const std::string& name) {
+  ForgetUnloaded();
   link_map* map = nullptr;
   std::string path;
   std::string native = plat::NativePath(name);
@@ -352,6 +391,7 @@ BOOL FreeLibrary(HMODULE module) {
 
 HMODULE GetModuleHandleA(LPCSTR moduleName) {
   if (!moduleName) return Record(MainMap());
+  ForgetUnloaded();
   HMODULE h = Record(FindLoaded(AnsiToUtf8(moduleName)));
   if (!h) SetLastError(ERROR_MOD_NOT_FOUND);
   return h;
@@ -359,6 +399,7 @@ HMODULE GetModuleHandleA(LPCSTR moduleName) {
 
 HMODULE GetModuleHandleW(LPCWSTR moduleName) {
   if (!moduleName) return Record(MainMap());
+  ForgetUnloaded();
   HMODULE h = Record(FindLoaded(plat::Utf16ToUtf8(moduleName)));
   if (!h) SetLastError(ERROR_MOD_NOT_FOUND);
   return h;

@@ -1,5 +1,6 @@
 #include "platform/win/module.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -205,6 +206,48 @@ TEST(Module, ModulesOfTheMachineFolderFollowNoLink) {
   EXPECT_NE(GetProcAddress(h, "TestModAlloc"), nullptr);
   EXPECT_TRUE(FreeLibrary(h));
   fs::remove_all(outside);
+}
+
+// The descriptors this process holds open on `file`.
+int OpenDescriptorsOf(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  int n = 0;
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator("/proc/self/fd", ec))
+    if (fs::read_symlink(e.path(), ec) == file) ++n;
+  return n;
+}
+
+// A module freed while something else still holds the object keeps its file open only as long as the object
+// stays: once that holder lets it go, loading it again opens the file once and its handle answers.
+TEST(Module, AFreedModuleHeldElsewhereLetsItsFileGoWithTheObject) {
+  namespace fs = std::filesystem;
+  plat::testing::MachineFixture machine;
+  const fs::path drivers = machine.folder() / "drivers";
+  fs::create_directories(drivers);
+  const fs::path file = fs::canonical(drivers) / "HELD.DLL";
+  fs::copy_file(kModPath, file);
+
+  HMODULE h = LoadLibraryA(file.c_str());
+  ASSERT_NE(h, nullptr);
+  Dl_info info{};
+  ASSERT_NE(dladdr(reinterpret_cast<void*>(GetProcAddress(h, "TestModSelf")), &info), 0);
+  void* holder = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(holder, nullptr);
+  EXPECT_TRUE(FreeLibrary(h));
+  EXPECT_EQ(OpenDescriptorsOf(file), 1);  // still the loaded object's name
+  dlclose(holder);
+
+  HMODULE again = LoadLibraryA(file.c_str());
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(OpenDescriptorsOf(file), 1);
+  auto self = reinterpret_cast<HMODULE (*)()>(GetProcAddress(again, "TestModSelf"));
+  ASSERT_NE(self, nullptr);
+  EXPECT_EQ(self(), again);
+  WCHAR text[64];
+  EXPECT_EQ(LoadStringW(again, 1000, text, 64), 11);
+  EXPECT_TRUE(FreeLibrary(again));
+  EXPECT_EQ(OpenDescriptorsOf(file), 0);
 }
 
 }  // namespace
