@@ -17,7 +17,6 @@ using words::kZero;
 
 namespace {
 inline constexpr LONG kOneOrThree[] = {1, 3, kListEnd};
-inline constexpr LONG kThree[] = {3, kListEnd};
 inline constexpr LONG kSaddle[] = {11, kListEnd};
 inline constexpr LONG kFolioMulti[] = {5, kListEnd};
 inline constexpr LONG kOneOrThreeRom[] = {1, 3, kListEnd};
@@ -54,9 +53,10 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     return AttrValueIn(set, 4097, kFolioMulti) ? write(0, 0, 0, 0) : write(0, 0, kAnyValue, kAnyValue);
   if (Word(value, "FoldingFolio") && bookletTray()) return write(4, 0, kAnyValue, kAnyValue);
   if (Word(value, "FoldingFolioMulti") && bookletTray()) {
-    if (AttrValueIn(set, 320, kSaddle)) return write(5, kAnyValue, kAnyValue, kAnyValue);
-    if (GateHolds(set, foldRoms_))
-      return write(5, AttrValueIn(set, 320, kZero) ? 1 : kAnyValue, kAnyValue, kAnyValue);
+    // The staple position read once for both cases.
+    const std::optional<LONG> staple = value_tests::IntIn(set, 320);
+    if (staple == 11) return write(5, kAnyValue, kAnyValue, kAnyValue);
+    if (GateHolds(set, foldRoms_)) return write(5, staple == 0 ? 1 : kAnyValue, kAnyValue, kAnyValue);
   }
   return CAttrConverter::Convert(keywordId, value, set);
 }
@@ -94,14 +94,15 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
     return WriteTargets(set, kTargets, v);
   };
   if (Word(value, "NotSpecified")) {
-    // The bin by the finisher's table, row by row.
+    // The finisher type read once, then the bin by its table, row by row.
+    const std::optional<LONG> finisher = value_tests::IntIn(set, 807);
     LONG bin = 1;
-    if (AttrValueIn(set, 807, kOne)) {
+    if (finisher == 1) {
       if (AttrValueIn(set, 770, kOne))
         bin = AttrValueIn(set, 320, kZero) ? 1 : 12;
       else
         bin = AttrValueIn(set, 320, kZero) && !AttrValueIn(set, 331, kOne) ? 1 : 12;
-    } else if (AttrValueIn(set, 807, kThree)) {
+    } else if (finisher == 3) {
       const bool booklet =
           AttrValueIn(set, 794, kOne) && (AttrValueIn(set, 320, kSaddle) || !AttrValueIn(set, 4097, kZero));
       bin = booklet ? 21 : (AttrValueIn(set, 320, kZero) ? 23 : 12);

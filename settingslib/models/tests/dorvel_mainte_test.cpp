@@ -387,7 +387,7 @@ TEST_F(DorvelMainte, DefaultsLookTheirTargetsUpBeforeTheirConditions) {
 
 // The finishing converters look their targets up first; each word then reads only its own conditions, a
 // position word the sheet as its code needs (the orientation before the pages; a LAND or PORT form the pages
-// alone), and "NotSpecified" its bin's table row by row.
+// alone), and "NotSpecified" the finisher type once, then its bin's table row by row.
 TEST_F(DorvelMainte, FinishingWordsLookTheirTargetsUpFirst) {
   Use(6);
   ASSERT_NE(Open(), nullptr);
@@ -427,9 +427,9 @@ TEST_F(DorvelMainte, FinishingWordsLookTheirTargetsUpFirst) {
       {"AC_OutputSelection", 1168, "NotSpecified", items(output, {{807, 1}, {770, 0}, {320, 0}, {331, 0}}), 1,
        reads(output, {807, 770, 320, 331})},
       {"AC_OutputSelection", 1168, "NotSpecified", items(output, {{807, 3}, {794, 1}, {320, 0}, {4097, 4}}), 1,
-       reads(output, {807, 807, 794, 320, 4097})},
+       reads(output, {807, 794, 320, 4097})},
       {"AC_OutputSelection", 1168, "NotSpecified", items(output, {{807, 3}, {794, 0}, {320, 0}}), 1,
-       reads(output, {807, 807, 794, 320})},
+       reads(output, {807, 794, 320})},
   });
   Close();
 }
@@ -446,6 +446,47 @@ TEST_F(DorvelMainte, FinisherTypeReadOnce) {
     ExpectCallReads("finisher " + std::to_string(kind), [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); },
                     {{"finisher", {807}}},
                     {.items = With(finishing, {{807, kind}}), .answer = 1, .counts = {1}, .after = {{266, bin}, {341, punch}}});
+  Close();
+}
+
+// "NotSpecified" reads the finisher type once for all its rows, and multi-sheet folding the staple position once
+// for both its cases, whatever the rows reached.
+TEST_F(DorvelMainte, OutputAndFoldingCasesReadTheirItemOnce) {
+  Use(6);
+  ASSERT_NE(Open(), nullptr);
+  struct Case {
+    const char* converter;
+    LONG keyword;
+    const char* word;
+    std::vector<Item> items;
+    std::vector<Item> after;
+    long finisherReads, stapleReads;
+  };
+  // The staple position's reads beyond those of the saddle stapler, which the folding reads only as a target.
+  const std::vector<Case> cases = {
+      {"AC_OutputSelection", 1168, "NotSpecified", {{444, 5}, {266, 5}, {807, 0}}, {{444, 0}, {266, 1}}, 1, 0},
+      {"AC_OutputSelection", 1168, "NotSpecified", {{444, 5}, {266, 5}, {807, 2}}, {{266, 1}}, 1, 0},
+      {"AC_OutputSelection", 1168, "NotSpecified", {{444, 5}, {266, 5}, {807, 3}, {794, 1}, {320, 2}, {4097, 0}},
+       {{266, 12}}, 1, 2},
+      {"AC_OutputSelection", 1168, "NotSpecified", {{444, 5}, {266, 5}, {807, 3}, {794, 0}, {320, 0}},
+       {{266, 23}}, 1, 1},
+      {"AC_OutputSelection", 1168, "NotSpecified", {{444, 5}, {266, 5}, {807, 1}, {770, 0}, {320, 0}, {331, 0}},
+       {{266, 1}}, 1, 1},
+      {"AC_Folding", 1172, "FoldingFolioMulti", {{4097, 0}, {4112, 0}, {320, 0}, {326, 0}, {794, 1}, {1029, 2}},
+       {{4097, 5}, {4112, 1}}, 0, 1},
+      {"AC_Folding", 1172, "FoldingFolioMulti", {{4097, 0}, {4112, 0}, {320, 3}, {326, 0}, {794, 1}, {1029, 4}},
+       {{4097, 5}, {4112, 0}}, 0, 1},
+      {"AC_Folding", 1172, "FoldingFolioMulti", {{4097, 0}, {4112, 2}, {320, 11}, {326, 0}, {794, 1}, {1029, 1}},
+       {{4097, 5}, {4112, 2}}, 0, 1},
+  };
+  for (const Case& c : cases) {
+    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
+    ASSERT_NE(converter, nullptr) << c.converter;
+    ExpectCallReads(std::string(c.converter) + " " + c.word,
+                    [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); },
+                    {{"finisher", {807}}, {"staple position", {320}, {4112}}},
+                    {.items = c.items, .answer = 1, .counts = {c.finisherReads, c.stapleReads}, .after = c.after});
+  }
   Close();
 }
 
