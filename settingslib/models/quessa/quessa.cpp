@@ -129,6 +129,7 @@ CQvDdmQuessa::CQvDdmQuessa(DWORD logFlags, const char* printerName, const char* 
 CQvDdmQuessa::~CQvDdmQuessa() = default;
 
 int CQvDdmQuessa::GetPaperSizeByName(const char* paperName, const LONG* margins) {
+  Sleep(0);  // as every method of the class
   return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
 }
 

@@ -1,7 +1,7 @@
 // The margin check by paper name of the classes whose family yields first in every operation (the second
 // Orbaldi generation, Renvolt and the classes that keep Renvolt's check, Glimsa, Quintar, Casdro4Me, the
-// Kelvaro family, Rhudal, Palven, Drisel, Tembrol 2, Estvol, Vreska, Prazel and the Tembrol and Tolvar fax
-// line): one yield before the check, whatever it answers.
+// Kelvaro family, Rhudal, Palven, Drisel, Tembrol 2, Estvol, Vreska, Prazel, the Tembrol and Tolvar fax line
+// and Quessa): one yield before the check, whatever it answers.
 #include <set>
 #include <string>
 
@@ -27,7 +27,8 @@ TEST(MarginChecks, YieldFirstWhereTheirFamilyDoes) {
                                          "CQvDdmEstvol2",          "CQvDdmEstvolFAX",     "CQvDdmEstvol2FAX",
                                          "CQvDdmVreska",           "CQvDdmPrazel",        "CQvDdmVreskaFAX",
                                          "CQvDdmPrazelFAX",        "CQvDdmTembrolFAX",    "CQvDdmTembrolFAXVariant1",
-                                         "CQvDdmTembrol2FAX",      "CQvDdmTolvarFAX",     "CQvDdmZimekoFAX"};
+                                         "CQvDdmTembrol2FAX",      "CQvDdmTolvarFAX",     "CQvDdmZimekoFAX",
+                                         "CQvDdmQuessa"};
   const struct {
     const char* paper;
     LONG margins[4];
