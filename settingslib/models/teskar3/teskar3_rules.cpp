@@ -123,7 +123,7 @@ using namespace teskar3;
 
 int CQvDdmTeskarIII::LO_CSR_PAPERSIZEtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,
                                                      int, int) {
-  return EvaluateFact(std::move(scratch), set, GetAttrInt(set, 807) == 3 ? kPunchClassKind3Fact : kPunchClassFact);
+  return EvaluateFact(std::move(scratch), set, kPunchClassFact);
 }
 
 int CQvDdmTeskarIII::LO_CSR_PAPERSIZEtoSTAPLEPOSITION_B(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int,

@@ -35,37 +35,38 @@ inline constexpr FactSpec kStapleClassFactC{"LO_CSR_PAPERSIZEtoSTAPLEPOSITION_C"
                                             kStapleClassRowsC};
 
 // The punch positions of the output size by the number of holes (two, three, four): bit 0 the long edges,
-// bit 1 the short edges; "8X10" takes the short edges with two holes on the third finisher kind.
-constexpr std::array<Arg, 18 * 4> PunchClassRows(LONG letterSmallTwoHoles) {
-  return {
-      9,   3,                   1, 1,
-      8,   2,                   2, 2,
-      13,  1,                   1, 0,
-      12,  2,                   2, 0,
-      7,   1,                   1, 1,
-      1,   3,                   1, 1,
-      280, 2,                   0, 0,
-      14,  2,                   0, 0,
-      5,   2,                   0, 0,
-      276, 2,                   2, 2,
-      3,   2,                   2, 2,
-      281, 1,                   1, 1,
-      44,  1,                   1, 1,
-      258, 1,                   1, 1,
-      257, 2,                   2, 2,
-      283, 1,                   1, 1,
-      282, 2,                   2, 2,
-      259, letterSmallTwoHoles, 1, 0,
-  };
-}
+// bit 1 the short edges; "8X10", the last row, takes the short edges with two holes on the third finisher
+// kind, which is read only when that row is reached.
+inline constexpr Arg kPunchClassRows[] = {
+    9,   3, 1, 1,
+    8,   2, 2, 2,
+    13,  1, 1, 0,
+    12,  2, 2, 0,
+    7,   1, 1, 1,
+    1,   3, 1, 1,
+    280, 2, 0, 0,
+    14,  2, 0, 0,
+    5,   2, 0, 0,
+    276, 2, 2, 2,
+    3,   2, 2, 2,
+    281, 1, 1, 1,
+    44,  1, 1, 1,
+    258, 1, 1, 1,
+    257, 2, 2, 2,
+    283, 1, 1, 1,
+    282, 2, 2, 2,
+};
+inline constexpr Arg kLetterSmallKind3Rows[] = {259, 3, 1, 0};
+inline constexpr Arg kLetterSmallRows[] = {259, 1, 1, 0};
+inline constexpr LONG kThirdKind[] = {3, kListEnd};
+inline constexpr FactGroup kLetterSmallTails[] = {
+    {807, kThirdKind, kLetterSmallKind3Rows},
+    {0, {}, kLetterSmallRows, true},
+};
 inline constexpr RuleInput kPunchClassIn[] = {{262}, {445}};
 inline constexpr Arg kHoleCols[] = {0, 2, 1};
-inline constexpr auto kPunchClassKind3Rows = PunchClassRows(3);
-inline constexpr auto kPunchClassRows = PunchClassRows(1);
-inline constexpr FactSpec kPunchClassKind3Fact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchClassIn, kHoleCols,
-                                               kPunchClassKind3Rows};
 inline constexpr FactSpec kPunchClassFact{"LO_CSR_PAPERSIZEtoPUNCHPOSITION", kPunchClassIn, kHoleCols,
-                                          kPunchClassRows};
+                                          kPunchClassRows, kLetterSmallTails};
 
 // ---- constraint rules
 

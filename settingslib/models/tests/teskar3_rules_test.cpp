@@ -154,7 +154,7 @@ TEST_F(TeskarIIIRules, PunchRuleAsksTheClassThenTheTurnAfterItsFreeRows) {
     return std::vector<Item>{{341, punch}, {295, 1}, {7, 1}, {262, 8}, {445, 0}, {807, 3}};
   };
   // The class of A3 with two holes: the size, the holes, then the rows up to A3's.
-  const std::vector<DWORD> classOfA3 = {807, 262, 445, 262, 262, 262, 262, 445};
+  const std::vector<DWORD> classOfA3 = {262, 445, 262, 262, 262, 262, 445};
   const std::vector<DWORD> turn = {7, 295, 7};
   const auto reads = [&](std::vector<DWORD> rowsBefore, std::vector<DWORD> after) {
     std::vector<DWORD> all = {341};
@@ -170,6 +170,36 @@ TEST_F(TeskarIIIRules, PunchRuleAsksTheClassThenTheTurnAfterItsFreeRows) {
       {items(1), 0, reads({341, 341}, {341})},
       {items(7), 0, reads({341, 341}, {341, 341, 341, 341})},
   });
+  Close();
+}
+
+// The punch classes read the finisher kind only when they reach the "8X10" row, the last, whose two-hole class
+// it decides; an absent size or hole count answers 0 before any other read.
+TEST_F(TeskarIIIHelpers, PunchClassesReadTheFinisherKindAtTheLetterSmallRow) {
+  ASSERT_NE(Open(), nullptr);
+  auto* model = Model();
+  ASSERT_NE(model, nullptr);
+  const auto call = [&](CAttrSet* set) { return model->LO_CSR_PAPERSIZEtoPUNCHPOSITION(set, Scratch(), 0, 0, 0); };
+  // The inputs, then each of the seventeen rows before "8X10" tested on its three hole columns.
+  std::vector<DWORD> beforeLetterSmall = {262, 445};
+  for (int k = 0; k < 17 * 3; ++k) beforeLetterSmall.push_back(262);
+  struct Case {
+    const char* what;
+    std::vector<Item> items;
+    int punches;
+    std::vector<DWORD> reads;
+  };
+  const Case cases[] = {
+      {"A3 two holes", {{262, 8}, {445, 0}, {807, 3}}, 2, {262, 445, 262, 262, 262, 262, 445}},
+      {"no output size", {{445, 0}, {807, 3}}, 0, {}},
+      {"no hole count", {{262, 259}, {807, 3}}, 0, {262}},
+      {"8X10 two holes, third kind", {{262, 259}, {445, 0}, {807, 3}}, 3, Then(beforeLetterSmall, {807, 262, 445})},
+      {"8X10 two holes, other kind", {{262, 259}, {445, 0}, {807, 7}}, 1, Then(beforeLetterSmall, {807, 262, 445})},
+      {"8X10 four holes", {{262, 259}, {445, 1}, {807, 3}}, 0,
+       Then(beforeLetterSmall, {807, 262, 445, 262, 445, 262, 445})},
+      {"no class", {{262, 267}, {445, 0}, {807, 3}}, 0, Then(beforeLetterSmall, {807, 262, 262, 262})},
+  };
+  for (const Case& c : cases) ExpectCallReads(c.what, call, {}, {c.items, c.punches, {}, c.reads});
   Close();
 }
 
