@@ -167,4 +167,18 @@ TEST_F(TrovinConverters, PrintTypeAsksTheDisksOnlyForTheWordsThatNeedThem) {
   Close();
 }
 
+// Every converter looks its targets up before it compares the word, so a word it does not know still reads
+// them, in target order.
+TEST_F(TrovinConverters, UnknownWordsReadTheTargetsFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  ExpectRefusedWordReads(*h->object, {
+      {"AC_FitToOutPaper", 1003, {295, 264, 7}},
+      {"AC_Nup", 1053, {295, 264, 7}},
+      {"AC_Res", 1007, {14, 20, 21, 350, 443}},
+      {"AC_TonerSave", 1058, {488, 8197, 390}},
+  });
+  Close();
+}
+
 }  // namespace
