@@ -179,6 +179,35 @@ TEST_F(TolvarRules, ItemsReadOnceWhereTheStepsAskThem) {
   Close();
 }
 
+// The stacker rules pick their rows by the finisher type (807), read once whichever type it is; the cover rule
+// reads it only when a cover or insert sheet comes from the bypass tray.
+TEST_F(TolvarRules, StackerRulesReadTheFinisherTypeOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const auto bypass = [](LONG finisher, LONG type, LONG output) {
+    return std::vector<Item>{{265, 4}, {388, type}, {444, output}, {807, finisher}};
+  };
+  const auto automatic = [](LONG finisher, LONG type, LONG output) {
+    return std::vector<Item>{{265, 7}, {4102, type}, {444, output}, {807, finisher}};
+  };
+  const auto cover = [](LONG finisher, LONG tray, LONG type) {
+    return std::vector<Item>{{388, type}, {444, 1}, {404, 1}, {407, tray}, {405, 0}, {406, 0}, {807, finisher}};
+  };
+  RunRuleReadCounts(*h->object, {
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", bypass(7, 84, 1), 0, 807, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", bypass(16, 9, 1), 0, 807, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", bypass(16, 84, 1), 1, 807, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPE", bypass(0, 9, 1), 1, 807, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", automatic(7, 9, 14), 0, 807, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", automatic(16, 26, 1), 0, 807, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", automatic(11, 26, 1), 1, 807, 1},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", cover(7, 4, 26), 0, 807, 1},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", cover(16, 4, 9), 0, 807, 1},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", cover(0, 4, 9), 1, 807, 1},
+      {"CSR_COVERtoOUTBINtoPAPERTYPE", cover(16, 1, 9), 1, 807, 0},
+  });
+  Close();
+}
+
 // The paper-source rule reads the envelope tray (9473) only once none of the other sizes' rows matched.
 TEST_F(TolvarRules, EnvelopeTrayReadAfterTheOtherSizes) {
   ASSERT_NE(Open(), nullptr);

@@ -24,6 +24,11 @@ using value_tests::Targets;
 
 bool FinisherPresent(CMemberLists&, CAttrSet& set) { return !Is(&set, kFinisher, 0); }
 
+int FinisherSevenOrSixteen(CMemberLists&, CAttrSet& set) {
+  const LONG finisher = GetAttrInt(&set, kFinisher);
+  return finisher == 7 ? 0 : finisher == 16 ? 1 : -1;
+}
+
 int OutBinBySize(CMemberLists& owner, CAttrSet& set, int* result) {
   const auto finisherIn = [&](LONG a, LONG b) {
     const LONG f = GetAttrInt(&set, kFinisher);

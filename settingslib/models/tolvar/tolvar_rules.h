@@ -78,6 +78,9 @@ inline constexpr RuleSpec CSR_FOLDINGtoOHPINSERTSHEET{"CSR_FOLDINGtoOHPINSERTSHE
 inline constexpr RuleSpec CSR_FINISHING_FOLDtoOHPINSERTSHEET{"CSR_FINISHING_FOLDtoOHPINSERTSHEET", kOwner, {}, {}, {}};
 inline constexpr RuleSpec CSR_Z_FOLDtoOHPINSERTSHEET{"CSR_Z_FOLDtoOHPINSERTSHEET", kOwner, {}, {}, {}};
 
+// The row group of the finisher type, read once: 0 for type 7, 1 for type 16, none for any other.
+int FinisherSevenOrSixteen(CMemberLists& owner, CAttrSet& set);
+
 // 16. Paper types from the bypass tray that the high-capacity stacker refuses, by finisher type.
 inline constexpr Arg kOutputSelectCols[] = {0, 2, 13, 14, 1};
 inline constexpr RuleInput kOutputSelectTypeIn[] = {{kPaperSource}, {kPaperType}, {kOutputSelection}};
@@ -94,7 +97,8 @@ inline constexpr Arg kOutputSelectType16Rows[] = {
 inline constexpr RuleGroup kOutputSelectTypeGroups[] = {{kFinisher, 7, kOutputSelectType7Rows},
                                                        {kFinisher, 16, kOutputSelectType16Rows}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, kOutputSelectTypeIn,
-                                                      kOutputSelectCols, {}, A, nullptr, kOutputSelectTypeGroups};
+                                                      kOutputSelectCols, {}, A, nullptr, kOutputSelectTypeGroups,
+                                                      nullptr, FlagCall::BeforeRows, FinisherSevenOrSixteen};
 
 // 17. The same for the paper type of the automatic paper selection.
 inline constexpr RuleInput kOutputSelectApsIn[] = {{kPaperSource}, {kApsPaperType}, {kOutputSelection}};
@@ -111,7 +115,8 @@ inline constexpr Arg kOutputSelectAps16Rows[] = {
 inline constexpr RuleGroup kOutputSelectApsGroups[] = {{kFinisher, 7, kOutputSelectAps7Rows},
                                                       {kFinisher, 16, kOutputSelectAps16Rows}};
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner, kOutputSelectApsIn,
-                                                         kOutputSelectCols, {}, A, nullptr, kOutputSelectApsGroups};
+                                                         kOutputSelectCols, {}, A, nullptr, kOutputSelectApsGroups,
+                                                         nullptr, FlagCall::BeforeRows, FinisherSevenOrSixteen};
 
 // 18. With a cover or insert sheet from the bypass tray, the body paper types the stacker refuses.
 inline constexpr RuleInput kCoverOutBinTypeIn[] = {{kPaperType}, {kOutputSelection}};
@@ -129,7 +134,8 @@ inline constexpr RuleGroup kCoverOutBinTypeGroups[] = {{kFinisher, 7, kCoverOutB
                                                       {kFinisher, 16, kCoverOutBinType16Rows}};
 inline constexpr RuleSpec CSR_COVERtoOUTBINtoPAPERTYPE{
     "CSR_COVERtoOUTBINtoPAPERTYPE", kOwner, kCoverOutBinTypeIn, kOutputSelectCols, {}, A,
-    FactHook<&CQvDdmTolvar::LO_CSR_COVERBINtoCOVERTYPE>, kCoverOutBinTypeGroups};
+    FactHook<&CQvDdmTolvar::LO_CSR_COVERBINtoCOVERTYPE>, kCoverOutBinTypeGroups, nullptr, FlagCall::BeforeRows,
+    FinisherSevenOrSixteen};
 
 // 19. Paper sizes printed only at another output size, by the finisher and the side tray.
 bool FinisherPresent(CMemberLists& owner, CAttrSet& set);
