@@ -233,12 +233,16 @@ int CQvDdmDumarel_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<C
                                                 int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
-  // Each switch is read with its tray, pair by pair; a flag that reads -1 (absent) counts as set.
+  // All three switches are read with their trays first, then the first pair fed from the bypass decides; a
+  // flag that reads -1 (absent) counts as set.
   static constexpr DWORD kSheets[][2] = {{404, 407}, {405, 408}, {406, 409}};
-  for (const auto& [on, tray] : kSheets) {
-    const LONG sheet = GetAttrInt(set, on), from = GetAttrInt(set, tray);
-    if (sheet != 0 && from == words::kTray5) return 0;
+  LONG sheet[3], from[3];
+  for (int i = 0; i < 3; ++i) {
+    sheet[i] = GetAttrInt(set, kSheets[i][0]);
+    from[i] = GetAttrInt(set, kSheets[i][1]);
   }
+  for (int i = 0; i < 3; ++i)
+    if (sheet[i] != 0 && from[i] == words::kTray5) return 0;
   return 1;
 }
 

@@ -452,15 +452,17 @@ TEST_F(DumarelHelpers, CoverTraysAndTheSheetsOrientation) {
   }
 }
 
-// The cover helper reads each switch with its tray, pair by pair, and stops at the first pair that takes the
-// bypass.
-TEST_F(DumarelHelpers, CoverHelperReadsEachPairWhole) {
+// The cover helper reads the three switches with their trays, all six, before it decides: a pair fed from the
+// bypass ends no read.
+TEST_F(DumarelHelpers, CoverHelperReadsEverySwitchAndTrayBeforeDeciding) {
   const auto cover = [&](CAttrSet* set) { return Model()->LO_CSR_COVERBINtoCOVERTYPE(set, Scratch(), 0, 0, 0); };
+  const std::vector<DWORD> all = {404, 407, 405, 408, 406, 409};
   const CallReadsCase cases[] = {
-      {{{404, 0}, {407, 1}, {405, 0}, {408, 1}, {406, 0}, {409, 1}}, 1, {}, {{404, 407, 405, 408, 406, 409}}},
-      {{{404, 0}, {407, 4}, {405, 1}, {408, 4}, {406, 1}, {409, 4}}, 0, {}, {{404, 407, 405, 408}}},
-      {{{404, 1}, {407, 4}, {405, 1}, {408, 4}, {406, 1}, {409, 4}}, 0, {}, {{404, 407}}},
-      {{{404, 1}, {407, 1}, {405, 0}, {408, 4}, {406, 2}, {409, 4}}, 0, {}, {{404, 407, 405, 408, 406, 409}}},
+      {{{404, 0}, {407, 1}, {405, 0}, {408, 1}, {406, 0}, {409, 1}}, 1, {}, all},
+      {{{404, 0}, {407, 4}, {405, 1}, {408, 4}, {406, 1}, {409, 4}}, 0, {}, all},
+      {{{404, 1}, {407, 4}, {405, 1}, {408, 4}, {406, 1}, {409, 4}}, 0, {}, all},
+      {{{404, 1}, {407, 1}, {405, 0}, {408, 4}, {406, 2}, {409, 4}}, 0, {}, all},
+      {{{404, 1}, {407, 4}, {406, 0}, {409, 4}}, 0, {}, {{404, 407, 406, 409}}},
   };
   for (const CallReadsCase& c : cases) ExpectCallReads("cover helper", cover, {}, c);
 }
