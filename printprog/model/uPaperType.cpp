@@ -59,7 +59,7 @@ void CPaperType::setPaperType(std::u16string_view name, std::u16string_view widt
   std::u16string n = name.empty() ? std::u16string(u"A4") : std::u16string(name);
   const int i = slPaperType.indexOfName(n);
   if (i < 0 && n != u"user") {
-    log.warn(kLoc, u"not found papertype.", n);
+    log.warn(kLoc, u"not found papertype.");
     n = u"user";
   }
   if (i >= 0) {

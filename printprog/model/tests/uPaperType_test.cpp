@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "modelTestUtil.h"
 #include "printprog/model/uPaperType.h"
 
@@ -54,7 +57,9 @@ TEST(CPaperTypeTest, SetPaperTypeTable) {
     EXPECT_EQ(p.paperSize.cy, c.cy);
     EXPECT_EQ(p.paperName, c.paperName);
     EXPECT_FLOAT_EQ(p.paperRatio, static_cast<float>(static_cast<double>(c.cx) / c.cy));
-    EXPECT_EQ(lines.has("WARN [CPaperType]not found papertype."), c.warns) << lines.all();
+    // The warning has no detail.
+    EXPECT_EQ(lines.lines(), c.warns ? std::vector<std::string>{"WARN [CPaperType]not found papertype.:"}
+                                     : std::vector<std::string>{});
   }
 }
 
