@@ -36,6 +36,8 @@ int ZgbClassify(ZgbStores& s, const char* driverName, const char* versionText, i
   } else if (driverType == 7) {
     code = 400;
   } else {
+    // A type without layouts of its own keeps the thread's layout code and becomes the thread's type.
+    *s.driverType.Get() = driverType;
     if (codeOut) *codeOut = *layout;
     return 1;
   }

@@ -30,6 +30,37 @@ TEST(Zgb, ClassifierBands) {
   std::thread([] { EXPECT_EQ(NT40GetDmLayoutZgb2(), 0); }).join();
 }
 
+// A successful classification stores the driver type for the thread, also for a type without layouts of its
+// own (whose layout code stays); a failed one keeps the earlier type.
+TEST(Zgb, ClassifierStoresTheTypeOfASuccess) {
+  struct Case {
+    int type;
+    const char* version;
+    int result, code, storedType;
+  } cases[] = {
+      {1, "0.65", 0, 1, 99},  {3, "3.10", 0, 100, 99}, {1, "1.00", 1, 2, 1},  {5, "3.6.1", 1, 202, 5},
+      {4, "1.0", 1, 777, 4},  {8, "2.0", 1, 777, 8},   {0, "1.0", 1, 777, 0},
+  };
+  struct Map {
+    int (*classify)(const char*, const char*, int, int*);
+    void (*setLayout)(int);
+    int (*layout)();
+    void (*setType)(int);
+    int (*type)();
+  } maps[] = {{W95ClassifyDriverZgb2, W95SetDmLayoutZgb2, W95GetDmLayoutZgb2, W95SetDriverTypeZgb2, W95GetDriverTypeZgb2},
+              {NT40ClassifyDriverZgb2, NT40SetDmLayoutZgb2, NT40GetDmLayoutZgb2, NT40SetDriverTypeZgb2,
+               NT40GetDriverTypeZgb2}};
+  for (const Map& m : maps)
+    for (const Case& c : cases) {
+      m.setLayout(777);
+      m.setType(99);
+      int code = -1;
+      EXPECT_EQ(m.classify("ZGB", c.version, c.type, &code), c.result) << c.type << " " << c.version;
+      EXPECT_EQ(m.layout(), c.code) << c.type << " " << c.version;
+      EXPECT_EQ(m.type(), c.storedType) << c.type << " " << c.version;
+    }
+}
+
 TEST(Zgb, FieldsPerLayout) {
   std::vector<BYTE> dm(2200, 0);
   lmap::Write16(dm.data() + 36, 156);
