@@ -68,14 +68,14 @@ int AC_SPL_SetColorMode::Convert(LONG keywordId, const char* value, CAttrSet* se
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kStaplePosition, kStapleMixed, kOrientation, kFoldingType};
   if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
-  if (set)
-    for (DWORD id : kTargets)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   const bool turnedPages = TurnedPages(set, kPagesPerSheet);
   const bool landscape = Is(set, kOrientation, 2);
   auto write = [&](LONG code, LONG mixed, Arg orientation) {
     const Arg v[] = {code, mixed, orientation, kAnyValue};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   // Both finisher tests come before any word, whatever the word.
   const bool noFinisher = Is(set, kFinisher, kNoFinisher);
@@ -98,14 +98,14 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kPunchPosition, kPunchMixed, kOrientation};
   if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
-  if (set)
-    for (DWORD id : kTargets)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   const bool turnedPages = TurnedPages(set, kPagesPerSheet);
   const bool landscape = Is(set, kOrientation, 2);
   auto write = [&](LONG code, LONG mixed, Arg orientation) {
     const Arg v[] = {code, mixed, orientation};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   // The three device tests come before any word, each made whatever the others answer.
   const bool finisher7 = Is(set, kFinisher, kFinisher7);

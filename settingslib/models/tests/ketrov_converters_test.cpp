@@ -450,6 +450,28 @@ TEST_F(KetrovConverters, StapleAndPunchMakeTheirDeviceTestsBeforeTheWords) {
   Close();
 }
 
+// The staple and punch converters look their targets up once: an accepted word is written through them, so after
+// the lookup and the device tests each target is read only by the write (checked, then set).
+TEST_F(KetrovConverters, StapleAndPunchLookTheirTargetsUpOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> staple = {326, 342, 7, 4097}, punch = {344, 343, 7};
+  const std::vector<DWORD> stapleTests = {295, 7, 807, 807}, punchTests = {295, 7, 807, 807, 1058};
+  const auto stapleItems = [](LONG finisher) {
+    return std::vector<Item>{{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {295, 1}, {807, finisher}};
+  };
+  const std::vector<Item> punchItems = {{344, 0}, {343, 0}, {7, 1}, {295, 1}, {807, 7}, {1058, 2}};
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "UpperLeft", stapleItems(7), 1, Written(Then(staple, stapleTests), staple)},
+      {"AC_Staple", 1006, "LeftDoubleLAND", stapleItems(7), 1, Written(Then(staple, stapleTests), staple)},
+      {"AC_Staple", 1006, "None", stapleItems(0), 1, Written(Then(staple, stapleTests), staple)},
+      {"AC_Staple", 1006, "LeftDouble", stapleItems(10), 0, Then(staple, stapleTests)},
+      {"AC_Punch", 1042, "Left", punchItems, 1, Written(Then(punch, punchTests), punch)},
+      {"AC_Punch", 1042, "MixSize", punchItems, 1, Written(Then(punch, punchTests), punch)},
+      {"AC_Punch", 1042, "None", punchItems, 1, Written(Then(punch, punchTests), punch)},
+  });
+  Close();
+}
+
 // The confidential box number looks its target up before it reads the number, also for a number it refuses.
 TEST_F(KetrovConverters, ConfidentialBoxNumberLooksItsTargetUpFirst) {
   ASSERT_NE(Open(), nullptr);
