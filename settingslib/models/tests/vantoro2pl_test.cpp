@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "settingslib/models/tests/item_lists.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vantoro2_items.h"
 #include "settingslib/models/vantoro/vantoro2pl.h"
@@ -380,6 +381,39 @@ TEST_F(Vantoro2PL, RulesByTheFinisherReadItsTypeOnce) {
       {"CSR_PAPERSIZEtoOUTBIN", {{262, 267}, {8, 70}, {266, 12}, {807, 4}}, 0, {262, 8, 266, 807, 262, 8, 266}},
       {"CSR_PAPERSIZEtoOUTBIN", {{262, 267}, {8, 70}, {266, 12}, {807, 16}}, 0, {262, 8, 266, 807, 262, 8, 266}},
   });
+  Close();
+}
+
+// The folding rules read the finisher's type once to choose their rows for the heavier and coated third types,
+// whatever it is; a cover from the bypass is judged first.
+TEST_F(Vantoro2PL, FoldingRulesReadTheFinisherTypeOnce) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  struct Case {
+    const char* rule;
+    std::vector<Item> items;
+    int answer;
+    long finisherReads;
+  };
+  const std::vector<Item> bypassCover = {{404, 1}, {407, 4}, {405, 0}, {406, 0}};
+  const std::vector<Case> cases = {
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 59}, {4097, 4}, {807, 16}}, 0, 1},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 59}, {4097, 4}, {807, 4}}, 1, 1},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 84}, {4097, 4}, {807, 3}}, 1, 1},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 84}, {4097, 4}, {807, kAbsent}}, 1, 0},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 92}, {4097, 5}, {807, 4}}, 1, 1},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 92}, {4097, 5}, {807, 0}}, 1, 1},
+      {"CSR_COVERBINtoFOLDING", With({{388, 60}, {4097, 4}, {807, 4}}, bypassCover), 1, 1},
+      {"CSR_COVERBINtoFOLDING", With({{388, 60}, {4097, 4}, {807, 3}}, bypassCover), 1, 1},
+      {"CSR_COVERBINtoFOLDING", With({{388, 60}, {4097, 4}, {807, 16}}, bypassCover), 0, 1},
+      {"CSR_COVERBINtoFOLDING", {{388, 60}, {4097, 4}, {807, 3}, {404, 0}, {405, 0}, {406, 0}}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
+    ASSERT_NE(rule, nullptr) << c.rule;
+    ExpectCallReads(c.rule, [&](CAttrSet* set) { return rule->Check(set); }, {{"finisher", {807}}},
+                    {.items = c.items, .answer = c.answer, .counts = {c.finisherReads}});
+  }
   Close();
 }
 

@@ -51,6 +51,11 @@ int FinisherType16Or4(CMemberLists&, CAttrSet& set) {
   return type == 16 ? 0 : type == 4 ? 1 : -1;
 }
 
+int FinisherFoldRows(CMemberLists&, CAttrSet& set) {
+  const LONG type = GetAttrInt(&set, 807);
+  return type == 16 ? 0 : type == 4 ? 1 : 2;
+}
+
 int NoMailBin(CMemberLists&, CAttrSet& set, int* result) {
   return IsMailBin(GetAttrInt(&set, 444)) ? 0 : Decide(result, A);
 }

@@ -181,26 +181,31 @@ inline constexpr auto kFoldType16Rows = FoldTypeRowsPL<1>({4}, 1, 16);
 inline constexpr auto kFoldType4Rows = FoldTypeRowsPL<1>({4}, 1, 4);
 inline constexpr std::span<const Arg> kFoldTypeOtherRows{kFoldType16Rows.data(),
                                                          kFoldType16Rows.size() - 7 * std::size(kFinisherFoldTypes)};
+// The finisher's type read once: 16 the first rows, 4 the second, any other the rows without those types.
+int FinisherFoldRows(CMemberLists& owner, CAttrSet& set);
 inline constexpr RuleGroup kFoldTypeGroups[] = {
-    {807, 16, kFoldType16Rows}, {807, 4, kFoldType4Rows}, {0, 0, kFoldTypeOtherRows}};
+    {0, 0, kFoldType16Rows}, {0, 0, kFoldType4Rows}, {0, 0, kFoldTypeOtherRows}};
 inline constexpr RuleSpec CSR_FOLDINGtoPAPERTYPE{"CSR_FOLDINGtoPAPERTYPE", kOwnerPL, v2::kFoldTypeIn, v2::kFoldTypeCols, {},
-                                                 1, nullptr, kFoldTypeGroups};
+                                                 1, nullptr, kFoldTypeGroups, nullptr, FlagCall::BeforeRows,
+                                                 FinisherFoldRows};
 inline constexpr auto kFoldApsType16Rows = FoldTypeRowsPL<1>({7}, 1, 16);
 inline constexpr auto kFoldApsType4Rows = FoldTypeRowsPL<1>({7}, 1, 4);
 inline constexpr std::span<const Arg> kFoldApsTypeOtherRows{
     kFoldApsType16Rows.data(), kFoldApsType16Rows.size() - 7 * std::size(kFinisherFoldTypes)};
 inline constexpr RuleGroup kFoldApsTypeGroups[] = {
-    {807, 16, kFoldApsType16Rows}, {807, 4, kFoldApsType4Rows}, {0, 0, kFoldApsTypeOtherRows}};
+    {0, 0, kFoldApsType16Rows}, {0, 0, kFoldApsType4Rows}, {0, 0, kFoldApsTypeOtherRows}};
 inline constexpr RuleSpec CSR_FOLDINGtoAPSPAPERTYPE{"CSR_FOLDINGtoAPSPAPERTYPE", kOwnerPL, v2::kFoldApsTypeIn,
-                                                    v2::kFoldTypeCols, {}, 1, nullptr, kFoldApsTypeGroups};
+                                                    v2::kFoldTypeCols, {}, 1, nullptr, kFoldApsTypeGroups, nullptr,
+                                                    FlagCall::BeforeRows, FinisherFoldRows};
 inline constexpr auto kCoverFold16Rows = FoldTypeRowsPL<0>({}, 0, 16);
 inline constexpr auto kCoverFold4Rows = FoldTypeRowsPL<0>({}, 0, 4);
 inline constexpr std::span<const Arg> kCoverFoldOtherRows{kCoverFold16Rows.data(),
                                                           kCoverFold16Rows.size() - 6 * std::size(kFinisherFoldTypes)};
 inline constexpr RuleGroup kCoverFoldGroups[] = {
-    {807, 16, kCoverFold16Rows}, {807, 4, kCoverFold4Rows}, {0, 0, kCoverFoldOtherRows}};
+    {0, 0, kCoverFold16Rows}, {0, 0, kCoverFold4Rows}, {0, 0, kCoverFoldOtherRows}};
 inline constexpr RuleSpec CSR_COVERBINtoFOLDING{"CSR_COVERBINtoFOLDING", kOwnerPL, v2::kCoverFoldIn, v2::kFoldTypeCols, {}, 1,
-                                                CoverNotFromBypass, kCoverFoldGroups};
+                                                CoverNotFromBypass, kCoverFoldGroups, nullptr, FlagCall::BeforeRows,
+                                                FinisherFoldRows};
 
 // ---- punching into a bin, stapling by paper type, OHP insert sheets and the mailbox choice
 
