@@ -23,8 +23,9 @@ bool FirstRowResult(const CAttrSet& set, std::span<const RuleInput> inputs, std:
 }
 
 int DecideByTurnBlocks(const TurnBlockRule& rule, CMemberLists& owner, CAttrSet& set, int* result) {
-  const LONG count = GetAttrInt(&set, rule.countItem);
+  LONG count = GetAttrInt(&set, rule.countItem);
   for (const TurnBlock& b : rule.blocks) {
+    if (rule.countEachBlock && &b != rule.blocks.data()) count = GetAttrInt(&set, rule.countItem);
     if (b.count != count) continue;
     bool portrait = false;
     if (b.asked == TurnAsked::BeforeCommonRows) portrait = rule.portrait(owner, set);

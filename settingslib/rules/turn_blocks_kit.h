@@ -1,5 +1,6 @@
 // Rules whose rows come in blocks: the block chosen by a count item (such as the holes of the punch unit, read
-// once), its rows common to either turn of the sheet, then only the rows of the turn the model's test answers.
+// once, or once per block tested), its rows common to either turn of the sheet, then only the rows of the turn
+// the model's test answers.
 #pragma once
 
 #include <span>
@@ -26,6 +27,8 @@ struct TurnBlockRule {
   GroupTest portrait;
   // The rows of a count that no block names (the turn not asked).
   std::span<const Arg> otherRows = {};
+  // Each block asks the count item anew (one read per block tested) instead of one read for all.
+  bool countEachBlock = false;
 };
 
 // The result of the first of `rows` that holds, read as a rule reads its rows (each item in input order up to

@@ -259,8 +259,9 @@ inline constexpr turn_blocks::TurnBlock kBlocks[] = {
     {2, TurnAsked::AfterCommonRows, k3aRows, k3bRows, k3cRows},
     {1, TurnAsked::AfterCommonRows, k4aRows, k4bRows, k4cRows},
 };
+// The three-hole block, then the four-hole block, each asking the hole count.
 inline constexpr turn_blocks::TurnBlockRule kRule{tembrol::kStaplePunchIn, 445, kBlocks,
-                                                  PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>};
+                                                  PortraitTest<&CQvDdmTembrol::LO_CSR_IS_PAPER_IN_PORTRAIT>, {}, true};
 }  // namespace holes
 inline constexpr RuleSpec CSR_STAPLEto3PUNCH{"CSR_STAPLEto3PUNCH", kOwner, tembrol::kStaplePunchIn, {}, {}, 1,
                                              turn_blocks::TurnBlocksHook<holes::kRule>};

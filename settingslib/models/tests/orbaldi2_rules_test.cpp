@@ -199,17 +199,18 @@ TEST_F(Orbaldi2Rules, FinisherKindReadWhereTheRowsReachIt) {
   Close();
 }
 
-// The staple-against-holes rule reads the number of holes (445) once and asks the sheet's turn (295) only when
-// the rows common to either turn matched none.
-TEST_F(Orbaldi2Rules, HolesReadOnceAndTheTurnAfterTheCommonRows) {
+// The staple-against-holes rule asks the number of holes (445) for three holes, then, for any other number, again
+// for four; it asks the sheet's turn (295) only when the rows common to either turn matched none.
+TEST_F(Orbaldi2Rules, HolesAskedByEachStepAndTheTurnAfterTheCommonRows) {
   ASSERT_NE(Open(), nullptr);
   const struct {
     LONG holes, output, punch, staple, orientation;
     int answer;
     long holeReads, turnReads;
   } cases[] = {
-      {0, 9, 1028, 774, 1, 1, 1, 0},  {1, 7, 771, 774, 1, 0, 1, 0},  {1, 9, 1028, 774, 2, 0, 1, 1},
+      {0, 9, 1028, 774, 1, 1, 2, 0},  {1, 7, 771, 774, 1, 0, 2, 0},  {1, 9, 1028, 774, 2, 0, 2, 1},
       {2, 12, 257, 774, 1, 0, 1, 0},  {2, 9, 1028, 774, 2, 0, 1, 1}, {2, 9, 1028, 774, 1, 1, 1, 1},
+      {3, 12, 257, 774, 1, 1, 2, 0},
   };
   CTableRule rule(*h->object, orbaldi2::CSR_STAPLEto3PUNCH);
   for (const auto& c : cases)

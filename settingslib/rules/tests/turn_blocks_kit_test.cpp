@@ -59,4 +59,32 @@ TEST(TurnBlocks, CommonRowsThenOnlyTheRowsOfTheTurnOrTheOtherRows) {
   }
 }
 
+// With the count item asked by each block in turn, a block passed over has read it once and the next reads it
+// again; the first block that takes the count ends the asking.
+constexpr TurnBlockRule kEachBlockRule{kIn, 445, kBlocks, Portrait, kOther, true};
+constexpr RuleSpec kEachBlockSpec{"CSR_TEST", "CQvDdmTest", kIn, {}, {}, A, TurnBlocksHook<kEachBlockRule>};
+
+TEST(TurnBlocks, EachBlockAsksTheCountInTurn) {
+  Owner owner;
+  CTableRule rule(owner, kEachBlockSpec);
+  const struct {
+    LONG count, a, b, turn;
+    int answer;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {2, 1, 5, 1, P, {10, 11, 445, 10}},
+      {2, 2, 4, 2, P, {10, 11, 445, 10, 7, 10, 11, 11}},
+      {1, 2, 2, 2, A, {10, 11, 445, 445, 7, 10, 10, 11, 11}},
+      {0, 1, 5, 1, P, {10, 11, 445, 445, 11}},
+      {3, 2, 4, 1, A, {10, 11, 445, 445, 11, 10}},
+  };
+  for (const auto& c : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    modeltest::AddNotedInts(set, {{10, c.a}, {11, c.b}, {445, c.count}, {7, c.turn}}, reads);
+    EXPECT_EQ(rule.Check(&set), c.answer) << c.count << " " << c.a << " " << c.b << " " << c.turn;
+    EXPECT_EQ(reads, c.reads) << c.count << " " << c.a << " " << c.b << " " << c.turn;
+  }
+}
+
 }  // namespace
