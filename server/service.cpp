@@ -69,8 +69,37 @@ class Listener : public Base {
 
  private:
   bool process_and_close_socket(socket_t sock) override {
+    // Only this machine's programs are served, whatever address the listener was given.
+    if (std::string peer; !FromLoopback(sock, peer)) {
+      log::Warning({7310571, " connection closed: the peer ", peer, " is not on the loopback"});
+      ::close(sock);
+      return true;
+    }
     hub_->Adopt(sock, tls_, &serve_);
     return true;
+  }
+
+  // True when the connection's peer is a loopback address; `peer` is told the address otherwise.
+  static bool FromLoopback(int fd, std::string& peer) {
+    sockaddr_storage a{};
+    socklen_t len = sizeof a;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+      peer = "(unknown)";
+      return false;
+    }
+    char text[INET6_ADDRSTRLEN] = {};
+    if (a.ss_family == AF_INET) {
+      const in_addr& v4 = reinterpret_cast<const sockaddr_in&>(a).sin_addr;
+      if ((ntohl(v4.s_addr) >> 24) == 127) return true;
+      ::inet_ntop(AF_INET, &v4, text, sizeof text);
+    } else if (a.ss_family == AF_INET6) {
+      const in6_addr& v6 = reinterpret_cast<const sockaddr_in6&>(a).sin6_addr;
+      if (IN6_IS_ADDR_LOOPBACK(&v6)) return true;
+      if (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127) return true;
+      ::inet_ntop(AF_INET6, &v6, text, sizeof text);
+    }
+    peer = text[0] ? text : "(unknown)";
+    return false;
   }
 
   ConnHub* hub_ = nullptr;

@@ -1,3 +1,4 @@
+#include <ifaddrs.h>
 #include <sys/sysmacros.h>
 
 #include "server/tests/harness.h"
@@ -35,6 +36,55 @@ TEST_F(ListenTest, AStopRightAfterTheStartEndsTheService) {
   ASSERT_EQ("", never.Start());
   EXPECT_TRUE(never.Stop());
   EXPECT_EQ("", never.Run());
+}
+
+// An address of this machine other than the loopback, or empty when it has none.
+std::string OtherAddress() {
+  ifaddrs* list = nullptr;
+  if (::getifaddrs(&list) != 0) return {};
+  std::string found;
+  for (ifaddrs* i = list; i && found.empty(); i = i->ifa_next) {
+    if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET) continue;
+    const in_addr a = reinterpret_cast<sockaddr_in*>(i->ifa_addr)->sin_addr;
+    if ((ntohl(a.s_addr) >> 24) == 127) continue;
+    char text[INET_ADDRSTRLEN] = {};
+    if (::inet_ntop(AF_INET, &a, text, sizeof text)) found = text;
+  }
+  ::freeifaddrs(list);
+  return found;
+}
+
+// The server serves this machine's own programs only: a connection whose peer is not on the loopback is closed
+// unanswered, on either port, even when the server was made to listen on another address.
+TEST_F(ListenTest, OnlyLoopbackPeersAreServed) {
+  const std::string other = OtherAddress();
+  if (other.empty()) GTEST_SKIP() << "no address besides the loopback";
+  struct Case {
+    std::string host;
+    bool served;
+  };
+  const Case cases[] = {{"127.0.0.1", true}, {other, false}};
+  for (const auto& c : cases) {
+    options_.host = c.host;
+    Start();
+    for (bool tls : {false, true}) {
+      const int port = tls ? service_->tlsPort() : service_->plainPort();
+      Reply r = Get(std::string(tls ? "https://" : "http://") + c.host + ":" + std::to_string(port) + "/api/lmd/1/version",
+                    {"Origin: https://shop.example"});
+      EXPECT_EQ(c.served ? 200 : 0, r.status) << c.host << " tls " << tls;
+      EXPECT_EQ(c.served, r.error.empty()) << c.host << " tls " << tls << ": " << r.error;
+    }
+    service_->Stop();
+    runner_.join();
+    service_.reset();
+  }
+  EXPECT_TRUE(Logged("the peer " + other + " is not on the loopback"));
+  EXPECT_FALSE(Logged("the peer 127.0.0.1"));
+  // Only the loopback's two requests reached a handler.
+  const std::string log = LogText();
+  size_t handled = 0;
+  for (size_t at = log.find("msg=9517282 "); at != std::string::npos; at = log.find("msg=9517282 ", at + 1)) ++handled;
+  EXPECT_EQ(2u, handled);
 }
 
 // The process that holds a data folder's lock, as the table of locks tells it: only a line whose every field is as
