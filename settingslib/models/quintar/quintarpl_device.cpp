@@ -20,12 +20,14 @@ int DEVAC_OptionHCFSelect_Kurumi::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8270, 8272};
   Targets t(set, kTargets);
   if (!t) return 1;
-  if (IsAny(set, 810, {0, 2})) {
+  // The feeder type is read once; an absent one (-1) restricts nothing.
+  const LONG feeder = GetAttrInt(set, 810);
+  if (feeder == 0 || feeder == 2) {
     if (IsAny(set, 8270, {2, 24, 29, 61, 62, 64, 65, 66, 67, 107, 109, 110, 111})) t.Write({48, kAnyValue});
     if (IsAny(set, 8272, {273, 275, 276})) t.Write({kAnyValue, 7});
-  } else if (Is(set, 810, 3)) {
+  } else if (feeder == 3) {
     if (IsAny(set, 8272, {275, 276})) t.Write({kAnyValue, 7});
-  } else if (Is(set, 810, 4)) {
+  } else if (feeder == 4) {
     if (Is(set, 8272, 273)) t.Write({kAnyValue, 7});
   }
   return 1;

@@ -391,12 +391,37 @@ TEST_F(QuintarPLTest, OptionConvertersWriteThroughTheirGatheredTargets) {
       {"DEVAC_OptionHCFSelect_Kurumi", {{8270, 24}, {8272, 273}, {810, 2}},
        {8270, 8272, 810, 8270, 8270, 8272, 8270, 8272, 8272, 8270, 8272, 8270, 8272}, {{8270, 48}, {8272, 7}}},
       {"DEVAC_OptionHCFSelect_Kurumi", {{8270, 24}, {8272, 276}, {810, 3}},
-       {8270, 8272, 810, 810, 8272, 8270, 8272, 8270, 8272}, {{8270, 24}, {8272, 7}}},
+       {8270, 8272, 810, 8272, 8270, 8272, 8270, 8272}, {{8270, 24}, {8272, 7}}},
       {"DEVAC_PerfectBinder", {{8246, 1}, {266, 12}, {9501, 0}, {807, 3}},
        {8246, 266, 9501, 8246, 807, 8246, 266, 8246, 266}, {{8246, 0}, {266, 23}}},
       {"DEVAC_PerfectBinder", {{8246, 1}, {266, 12}, {9501, 1}}, {8246, 266, 9501}, {{8246, 1}, {266, 12}}},
   };
   RunDeviceConverterReads(*h->object, cases);
+  Close();
+}
+
+// The cover feeder converter reads the feeder type once, whichever kind it is, and then only the cover tray and
+// paper type that kind restricts.
+TEST_F(QuintarPLTest, CoverFeederReadsTheFeederTypeOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const auto feeder = [](LONG kind, LONG type, LONG tray) {
+    std::vector<Item> items = {{8270, type}, {8272, tray}};
+    if (kind != kAbsent) items.push_back({810, kind});
+    return items;
+  };
+  const struct {
+    LONG kind, type, tray;
+    long feederReads;
+    LONG typeAfter, trayAfter;
+  } cases[] = {
+      {0, 24, 273, 1, 48, 7},   {2, 1, 276, 1, 1, 7},     {3, 24, 273, 1, 24, 273}, {3, 24, 276, 1, 24, 7},
+      {4, 24, 276, 1, 24, 276}, {4, 111, 273, 1, 111, 7}, {1, 24, 273, 1, 24, 273}, {kAbsent, 24, 273, 0, 24, 273},
+  };
+  for (const auto& c : cases)
+    RunConverterCallReads(*h->object, {{"feeder", {810}}},
+                          {{"DEVAC_OptionHCFSelect_Kurumi", 0, nullptr,
+                            {.items = feeder(c.kind, c.type, c.tray), .answer = 1, .counts = {c.feederReads},
+                             .after = {{8270, c.typeAfter}, {8272, c.trayAfter}}}}});
   Close();
 }
 
