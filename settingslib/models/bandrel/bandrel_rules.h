@@ -217,9 +217,10 @@ inline constexpr RuleSpec CSR_DUPLEXtoPAPERTYPEAPS{"CSR_DUPLEXtoPAPERTYPEAPS", k
 inline constexpr RuleSpec CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE =
     common::OwnedBy(dumarel::CSR_DUPLEX_ORIENTATION_NUPNUMBERtoMARGINSIDE, kRuleOwner);
 
-// 21. No binding margin on posters or booklets.
-inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE =
-    common::OwnedBy(common::CSR_PAGECOMPOSETYPEtoMARGINSIDE, kRuleOwner);
+// 21. No binding margin on posters or booklets; the row of no margin comes first, values without a row allowed.
+inline constexpr RuleSpec CSR_PAGECOMPOSETYPEtoMARGINSIDE{"CSR_PAGECOMPOSETYPEtoMARGINSIDE", kRuleOwner,
+                                                          dumarel::kComposeBindingIn, dumarel::kComposeCols,
+                                                          dumarel::kComposeBindingRows};
 
 // 22. The orientation a binding-margin side needs over the pages per sheet.
 inline constexpr RuleSpec CSR_MARGINSIDEtoNUP_ORIENTATION =

@@ -350,6 +350,25 @@ TEST_F(BandrelRules, OhpCopiesRuleReadsTheCopiesBeforeTheBuiltRow) {
   Close();
 }
 
+// The page-composition rule tries the row of no binding margin first, as it does the eight sides' rows: each
+// of its sub-rows reads the side, and the composition where the side is the row's.
+TEST_F(BandrelRules, PageCompositionMarginRuleTriesTheNoMarginRowFirst) {
+  ASSERT_NE(Open(), nullptr);
+  const auto sides = [](size_t n) { return std::vector<DWORD>(n, 267); };
+  const auto then = [](std::vector<DWORD> a, const std::vector<DWORD>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_PAGECOMPOSETYPEtoMARGINSIDE", {{267, 0}, {321, 0}}, 1, {267, 321}},
+      {"CSR_PAGECOMPOSETYPEtoMARGINSIDE", {{267, 0}, {321, 2}}, 1, {267, 321, 267, 321, 267, 321}},
+      {"CSR_PAGECOMPOSETYPEtoMARGINSIDE", {{267, 6}, {321, 1}}, 0, then(sides(4), {321, 267, 321})},
+      {"CSR_PAGECOMPOSETYPEtoMARGINSIDE", {{267, 2}, {321, 0}}, 1, then(sides(25), {321})},
+      {"CSR_PAGECOMPOSETYPEtoMARGINSIDE", {{267, 9}, {321, 1}}, 1, sides(27)},
+  });
+  Close();
+}
+
 // The form rule asks the form name's length only when the form path has one; either empty tries the row.
 TEST_F(BandrelRules, FormRuleAsksTheNameOnlyWithAPath) {
   StartItems();
