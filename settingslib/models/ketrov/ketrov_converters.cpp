@@ -29,39 +29,36 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
 
 int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kSecureBoxNumber};
-  if (keywordId != 1158 || !value || (set && GetAttrType(set, kSecureBoxNumber) == 0))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1158 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The target is looked up once, before the number is read; the text is written through it.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   const LONG n = LeadingNumber(value);
   if (n < 1 || n > 200) return CAttrConverter::Convert(keywordId, value, set);
   const Arg v[] = {value};
-  return WriteTargets(set, kTargets, v);
+  return set ? AssignAttributeValues(&local, v) : 1;
 }
 
 int AC_SPL_SetColorMode::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kColorMode, kBarcodeMode};
   if (keywordId != 1076 || !value) return CAttrConverter::Convert(keywordId, value, set);
-  if (set)
-    for (DWORD id : kTargets)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
+  auto write = [&](Arg mode, Arg barcode) {
+    const Arg v[] = {mode, barcode};
+    return set ? AssignAttributeValues(&local, v) : 1;
+  };
   // The eight device tests come first, each on its own: restriction, dual colour, then the six hues.
   const bool colour = Is(set, kColorRestricted, 0);
   const bool dual = Is(set, kDualColorAvailable, 1);
   bool hueIs[6];
   for (LONG hue = 0; hue <= 5; ++hue) hueIs[hue] = Is(set, kDualColorHue, hue);
-  if (colour && IsWord(value, "Auto")) {
-    const Arg v[] = {0, kAnyValue};
-    return WriteTargets(set, kTargets, v);
-  }
+  if (colour && IsWord(value, "Auto")) return write(0, kAnyValue);
   if (colour && dual)
     for (LONG hue = 0; hue <= 5; ++hue)
-      if (hueIs[hue] && IsWord(value, "DualColor")) {
-        const Arg v[] = {4 + hue, 0};
-        return WriteTargets(set, kTargets, v);
-      }
-  if (IsWord(value, "BlackAndWhite")) {
-    const Arg v[] = {1, kAnyValue};
-    return WriteTargets(set, kTargets, v);
-  }
+      if (hueIs[hue] && IsWord(value, "DualColor")) return write(4 + hue, 0);
+  if (IsWord(value, "BlackAndWhite")) return write(1, kAnyValue);
   return CAttrConverter::Convert(keywordId, value, set);
 }
 

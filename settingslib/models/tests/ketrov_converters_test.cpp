@@ -472,6 +472,31 @@ TEST_F(KetrovConverters, StapleAndPunchLookTheirTargetsUpOnce) {
   Close();
 }
 
+// The box number and the colour mode look their targets up once, before anything else, and write an accepted
+// word through them; a refused word reads the same up to the write.
+TEST_F(KetrovConverters, BoxNumberAndColourModeLookTheirTargetsUpOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> box = {435}, colour = {270, 968};
+  const std::vector<DWORD> colourTests = {1106, 9490, 8240, 8240, 8240, 8240, 8240, 8240};
+  const std::vector<Item> colourItems = {{270, 0}, {968, 1}, {1106, 0}, {9490, 1}, {8240, 3}};
+  const auto boxCase = [&](const char* word, int answer, std::vector<DWORD> reads) {
+    return ConverterCallCase{"AC_SintenBoxNumber", 1158, word, {{}, answer, {}, reads, {}, 0, {}, {{435, "3"}}}};
+  };
+  const auto colourCase = [&](const char* word, int answer, std::vector<DWORD> reads, std::vector<Item> after) {
+    return ConverterCallCase{"AC_SPL_SetColorMode", 1076, word, {colourItems, answer, {}, reads, {}, 0, after}};
+  };
+  RunConverterCallReads(*h->object, {}, {
+      boxCase("15", 1, Written(box, box)),
+      boxCase(" 200", 1, Written(box, box)),
+      boxCase("201", 0, box),
+      colourCase("Auto", 1, Written(Then(colour, colourTests), colour), {{270, 0}, {968, 1}}),
+      colourCase("DualColor", 1, Written(Then(colour, colourTests), colour), {{270, 7}, {968, 0}}),
+      colourCase("BlackAndWhite", 1, Written(Then(colour, colourTests), colour), {{270, 1}, {968, 1}}),
+      colourCase("Color", 0, Then(colour, colourTests), {{270, 0}, {968, 1}}),
+  });
+  Close();
+}
+
 // The confidential box number looks its target up before it reads the number, also for a number it refuses.
 TEST_F(KetrovConverters, ConfidentialBoxNumberLooksItsTargetUpFirst) {
   ASSERT_NE(Open(), nullptr);
