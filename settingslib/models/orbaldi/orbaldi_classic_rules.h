@@ -645,7 +645,7 @@ inline constexpr RuleSpec CSR_FINISHERtoMIXSTAPLE{"CSR_FINISHERtoMIXSTAPLE", kOw
 // 72, 73. OHP insert sheets need the OHP paper type of the source in use (of the automatic selection from
 // "Auto", of the paper from "Tray5"), and not OHP paper in "Tray5" when they come from there.
 inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET =
-    common::OwnedBy(selmont::CSR_PAPERTYPEtoOHPINSERTSHEET, kOwner);
+    common::OwnedBy(selmont::kPaperTypeFirstOhpInsertSheetRule, kOwner);
 inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE =
     common::OwnedBy(selmont::CSR_OHPINSERTSHEETBINtoPAPERTYPE, kOwner);
 

@@ -1014,7 +1014,7 @@ inline constexpr RuleSpec CSR_FINISHERtoMIXSTAPLE{"CSR_FINISHERtoMIXSTAPLE", kOw
 
 // 73. With OHP insert sheets, automatic selection needs the APS type OHP and Tray5 the paper type OHP.
 inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET =
-    common::OwnedBy(selmont::CSR_PAPERTYPEtoOHPINSERTSHEET, kOwner);
+    common::OwnedBy(selmont::kPaperTypeFirstOhpInsertSheetRule, kOwner);
 // 74. OHP insert sheets not from Tray5 while it holds OHP film.
 inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE =
     common::OwnedBy(selmont::CSR_OHPINSERTSHEETBINtoPAPERTYPE, kOwner);

@@ -66,11 +66,26 @@ int StampNameEmpty(CMemberLists&, CAttrSet& set, int* result) {
   return GetAttrStringLength(&set, 297) == 0 ? Decide(result, A) : 0;
 }
 
-int OhpInsertSheetsNeedOhp(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG type = GetAttrInt(&set, 388), autoType = GetAttrInt(&set, 4102);
+namespace {
+
+int OhpRows(CAttrSet& set, LONG type, LONG autoType, int* result) {
   if (autoType != 3 && RowHolds(set, {{265, words::kAutoTray}, {4102, autoType}, {481, 1}})) return Decide(result, P);
   if (type != 3 && RowHolds(set, {{265, words::kTray5}, {388, type}, {481, 1}})) return Decide(result, P);
   return Decide(result, A);
+}
+
+}  // namespace
+
+int OhpInsertSheetsNeedOhp(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG type = GetAttrInt(&set, 388);
+  const LONG autoType = GetAttrInt(&set, 4102);
+  return OhpRows(set, type, autoType, result);
+}
+
+int OhpInsertSheetsNeedOhpApsTypeFirst(CMemberLists&, CAttrSet& set, int* result) {
+  const LONG autoType = GetAttrInt(&set, 4102);
+  const LONG type = GetAttrInt(&set, 388);
+  return OhpRows(set, type, autoType, result);
 }
 
 int InsertSheetsFromTheSourceTray(CMemberLists&, CAttrSet& set, int* result) {

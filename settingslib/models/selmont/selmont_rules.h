@@ -340,11 +340,15 @@ inline constexpr Arg kComposePositionRows[] = {
 inline constexpr RuleSpec CSR_MARGINSIDEtoPAGECOMPOSETYPE{"CSR_MARGINSIDEtoPAGECOMPOSETYPE", kOwner,
                                                           kComposePositionIn, kPositionCols, kComposePositionRows};
 
-// 26. With OHP insert sheets, automatic selection needs the APS type OHP and Tray5 the paper type OHP.
+// 26. With OHP insert sheets, automatic selection needs the APS type OHP and Tray5 the paper type OHP. Selmont
+// reads the APS type before the paper type; the families that share the rule read the paper type first.
 int OhpInsertSheetsNeedOhp(CMemberLists& owner, CAttrSet& set, int* result);
+int OhpInsertSheetsNeedOhpApsTypeFirst(CMemberLists& owner, CAttrSet& set, int* result);
 inline constexpr RuleInput kOhpTypeIn[] = {{265}, {388}, {4102}, {481}};
 inline constexpr RuleSpec CSR_PAPERTYPEtoOHPINSERTSHEET{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kOhpTypeIn, {}, {}, 1,
-                                                        OhpInsertSheetsNeedOhp};
+                                                        OhpInsertSheetsNeedOhpApsTypeFirst};
+inline constexpr RuleSpec kPaperTypeFirstOhpInsertSheetRule{"CSR_PAPERTYPEtoOHPINSERTSHEET", kOwner, kOhpTypeIn, {},
+                                                            {}, 1, OhpInsertSheetsNeedOhp};
 
 // 28. OHP insert sheets not from Tray5 while it holds OHP film.
 inline constexpr RuleInput kOhpBinTypeIn[] = {{389}, {481}, {388}};

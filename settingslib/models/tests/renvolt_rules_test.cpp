@@ -304,6 +304,17 @@ TEST_F(RenvoltRules, TestSlotsWithoutAScratchRule) {
   EXPECT_EQ(flag, 7);  // a page count the slot does not know leaves the flag
 }
 
+// The OHP-paper rule reads the paper type before the APS paper type, then tests each built row item by item.
+TEST_F(RenvoltRules, OhpPaperRuleReadsThePaperTypeFirst) {
+  RenvoltItems();
+  ASSERT_NE(Open(), nullptr);
+  RunReadsAfterInputs(*h->object, {
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 7}, {388, 0}, {4102, 0}, {481, 1}}, 0, {388, 4102, 265, 4102, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 0}, {4102, 3}, {481, 1}}, 0, {388, 4102, 265, 388, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 1}, {388, 0}, {4102, 0}, {481, 1}}, 1, {388, 4102, 265, 265}},
+  });
+}
+
 // The cover and insert-sheet tray rules read the sheet's tray before the insert sheets' tray, on Renvolt and on
 // Glimsa, which keeps them.
 TEST_F(RenvoltRules, SheetTrayRulesReadTheSheetsTrayFirst) {

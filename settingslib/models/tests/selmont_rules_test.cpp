@@ -193,14 +193,15 @@ TEST_F(SelmontRules, CustomEdgesAndMissingInputs) {
   });
 }
 
-// The OHP-paper and insert-tray rules read their two values first, then test each built row in its own order of
-// items (after the inputs' reads).
+// The OHP-paper and insert-tray rules read their two values first (the APS paper type before the paper type), then
+// test each built row in its own order of items (after the inputs' reads).
 TEST_F(SelmontRules, OhpRulesReadTheirValuesBeforeTheBuiltRows) {
   ASSERT_NE(Open(), nullptr);
   RunReadsAfterInputs(*h->object, {
-      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 7}, {388, 0}, {4102, 0}, {481, 1}}, 0, {388, 4102, 265, 4102, 481}},
-      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 0}, {4102, 3}, {481, 1}}, 0, {388, 4102, 265, 388, 481}},
-      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 1}, {388, 0}, {4102, 0}, {481, 1}}, 1, {388, 4102, 265, 265}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 7}, {388, 0}, {4102, 0}, {481, 1}}, 0, {4102, 388, 265, 4102, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 4}, {388, 0}, {4102, 3}, {481, 1}}, 0, {4102, 388, 265, 388, 481}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 1}, {388, 0}, {4102, 0}, {481, 1}}, 1, {4102, 388, 265, 265}},
+      {"CSR_PAPERTYPEtoOHPINSERTSHEET", {{265, 7}, {388, 3}, {4102, 3}, {481, 1}}, 1, {4102, 388}},
       {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 3}, {389, 3}, {481, 1}}, 0, {265, 389, 265, 389, 481}},
       {"CSR_INPUTBINtoOHPINSERTSHEETBIN", {{265, 7}, {389, 7}, {481, 1}}, 1, {265, 389}},
       {"CSR_OHPINSERTSHEETtoCOPIES", {{481, 1}, {12, 3}}, 0, {12, 481, 12}},
