@@ -70,9 +70,12 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     return WriteTargets(set, kTargets, v);
   };
   if (lstrcmpiA(value, "FoldingNone") == 0) return write(0, 0, Is(set, 4097, 5) ? Arg(0) : Arg(kAny));
-  for (const auto& f : kFolds)
-    if (lstrcmpiA(value, f.word) == 0)
-      return Is(set, f.tray, 1) ? write(f.folding, f.variant, kAny) : CAttrConverter::Convert(keywordId, value, set);
+  // Each tray once, in its own step, before its words.
+  for (DWORD tray : {794u, 793u}) {
+    if (!Is(set, tray, 1)) continue;
+    for (const auto& f : kFolds)
+      if (f.tray == tray && lstrcmpiA(value, f.word) == 0) return write(f.folding, f.variant, kAny);
+  }
   return CAttrConverter::Convert(keywordId, value, set);
 }
 

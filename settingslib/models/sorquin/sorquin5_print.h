@@ -37,11 +37,15 @@ inline constexpr ChoiceSpec AC_SPL_SetDefault = WordBeforeItsConditions({"AC_SPL
 
 // ---- output bin (266, and 444 left), offset catch and output selection
 
-// The finisher picks the table after the targets; the booklet and folded-paper trays are asked at their words.
+// After the targets, the main tray alone while no finisher of either kind is fitted, then, asking the finisher
+// again, its table; the booklet and folded-paper trays are asked at their words.
+inline constexpr ConvGate kWithoutFinisher[] = {{807, kFinishers, true}};
+inline constexpr ConverterSpec kOutBinMainTray{"AC_OutBin", 1001, tembrol::kOutBinT, tembrol::kOutBinRows,
+                                               kWithoutFinisher};
 inline constexpr ConverterSpec kOutBinFinisher{"AC_OutBin", 1001, vantoro::kOutBinT, sorquin4::kOutBinFinisher4Rows,
                                                kWithFinisher, vantoro::kFinisher4Trays};
-inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinFinisher}, {&tembrol::kOutBinMainTray}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+inline constexpr ConverterChoice kOutBinChoices[] = {{&kOutBinMainTray}, {&kOutBinFinisher}};
+inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheGatesInTurn({"AC_OutBin", kOutBinChoices});
 
 inline constexpr ConverterSpec kOffsetFinisher{"AC_OffsetCatch", 1055, tembrol::kOffsetCatchT,
                                                tembrol::kOffsetCatchRows, kWithFinisher};
@@ -117,8 +121,8 @@ inline constexpr ConverterChoice kPunchHolesChoices[] = {
 inline constexpr ChoiceSpec AC_NumOfPunchHoles = TargetsBeforeTheChoice({"AC_NumOfPunchHoles", kPunchHolesChoices});
 
 // ---- folding (4097), its variant (4112) and the staple (326): "FoldingNone" asks whether the fold was a
-// booklet fold and then clears the staple too; the folio folds need the booklet tray (794), the tri-folds the
-// folded-paper tray (793), and ask nothing else
+// booklet fold and then clears the staple too; any other word asks the booklet tray (794) for the folio folds,
+// then the folded-paper tray (793) for the tri-folds
 
 class AC_Folding : public CAttrConverter {
  public:

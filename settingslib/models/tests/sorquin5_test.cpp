@@ -106,7 +106,7 @@ TEST_F(Sorquin5, Converters) {
 }
 
 // Folding asks whether the fold was a booklet fold only for "FoldingNone", the word that clears the staple;
-// the other words ask their tray alone, so 4097 is read as often as the variant beside it.
+// the other words ask the trays alone, so 4097 is read as often as the variant beside it.
 TEST_F(Sorquin5, FoldingAsksItsOwnItemOnlyToClear) {
   Sorquin5Items();
   ASSERT_NE(Open(), nullptr);
@@ -478,7 +478,7 @@ TEST_F(Sorquin5, PositionRulesTryTheUnsizedRowsBeforeTheSizeOperation) {
   Close();
 }
 
-// The defaults, output, offset, tray and punch-hole converters look their targets up, then read each of their
+// The defaults, offset, tray and punch-hole converters look their targets up, then read each of their
 // conditions once; the defaults ask the finisher only once their empty value matched.
 // The staple converter tests the finisher once "None" did not match (none fitted: nothing else), then once more
 // before the four-point words (type 4 only), whatever the word; a position word reads the sheet it needs.
@@ -532,7 +532,8 @@ TEST_F(Sorquin5, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   defaultReads.push_back(807);
   for (int pass = 0; pass < 2; ++pass) defaultReads.insert(defaultReads.end(), defaults.begin(), defaults.end());
   RunConverterReads(*h->object, {{"AC_SPL_SetDefault", 1134, "", defaultItems, 1, defaultReads}});
-  // With a finisher the output bin asks the booklet and folded-paper trays only at their words; the selection
+  // With a finisher the output bin asks it again for its own words, and the booklet and folded-paper trays only
+  // at their words; the selection
   // tests its cases in turn, the first that holds deciding; the trays ask the feeder and the finisher at the
   // words that need them.
   const std::vector<Item> selection = {{444, 0}, {266, 0}, {807, 16}, {794, 1}, {4097, 4}, {793, 1}, {326, 0}, {331, 0}};
@@ -549,9 +550,9 @@ TEST_F(Sorquin5, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   const std::vector<Item> cover = {{407, 0}, {810, 2}, {807, 4}};
   RunConverterReads(*h->object, {
       {"AC_OutBin", 1001, "FoldedPaperTray", {{266, 1}, {444, 0}, {807, 4}, {794, 0}, {793, 1}}, 1,
-       {266, 444, 807, 793, 266, 444, 266, 444}},
+       {266, 444, 807, 807, 793, 266, 444, 266, 444}},
       {"AC_OutBin", 1001, "Finisher", {{266, 1}, {444, 0}, {807, 4}, {794, 0}, {793, 1}}, 1,
-       {266, 444, 807, 266, 444, 266, 444}},
+       {266, 444, 807, 807, 266, 444, 266, 444}},
       {"AC_OutputSelection", 1168, "NotSpecified", with(selection, {{807, 0}}), 1, then({444, 266, 807})},
       {"AC_OutputSelection", 1168, "NotSpecified", selection, 1, then({444, 266, 807, 794, 4097})},
       {"AC_OutputSelection", 1168, "NotSpecified", with(selection, {{794, 0}, {4097, 2}}), 1,
@@ -563,6 +564,42 @@ TEST_F(Sorquin5, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_BackCoverBin", 1139, "Tray7", {{408, 0}, {810, 2}, {807, 4}}, 1, {408, 810, 408, 408}},
       {"AC_InsertSheetInterposerBin", 1140, "TrayT1", {{409, 0}, {810, 2}, {807, 4}}, 1, {409, 807, 409, 409}},
       {"AC_SeparatorSheet", 1395, "Off", {{4116, 0}, {810, 2}, {807, 4}}, 1, {4116, 4116, 4116}},
+  });
+  Close();
+}
+
+// The output bin asks the finisher in each of its two steps: once for the main tray alone, again for the
+// finisher's words. Folding asks the booklet tray in its second step and the folded-paper tray in its third,
+// whatever word reaches them.
+TEST_F(Sorquin5, OutputBinAndFoldingAskTheirConditionsInEachStep) {
+  Sorquin5Items();
+  ASSERT_NE(Open(), nullptr);
+  auto bin = [](LONG finisher, LONG booklet = 0) {
+    return std::vector<Item>{{266, 5}, {444, 0}, {807, finisher}, {794, booklet}, {793, 0}};
+  };
+  auto folding = [](LONG booklet, LONG folded) {
+    return std::vector<Item>{{4097, 0}, {4112, 0}, {326, 0}, {794, booklet}, {793, folded}};
+  };
+  const std::vector<DWORD> binWrite = {266, 444, 266, 444}, foldWrite = {4097, 4112, 326, 4097, 4112, 326,
+                                                                          4097, 4112, 326};
+  auto then = [](std::vector<DWORD> reads, const std::vector<DWORD>& write) {
+    reads.insert(reads.end(), write.begin(), write.end());
+    return reads;
+  };
+  RunConverterReads(*h->object, {
+      {"AC_OutBin", 1001, "MainTray", bin(0), 1, then({266, 444, 807}, binWrite)},
+      {"AC_OutBin", 1001, "Finisher", bin(0), 0, {266, 444, 807}},
+      {"AC_OutBin", 1001, "MainTray", bin(16), 1, then({266, 444, 807, 807}, binWrite)},
+      {"AC_OutBin", 1001, "Finisher", bin(4), 1, then({266, 444, 807, 807}, binWrite)},
+      {"AC_OutBin", 1001, "Sepia", bin(16), 0, {266, 444, 807, 807}},
+      {"AC_OutBin", 1001, "BookletTray", bin(16), 0, {266, 444, 807, 807, 794}},
+      {"AC_OutBin", 1001, "BookletTray", bin(4, 1), 1, then({266, 444, 807, 807, 794}, binWrite)},
+      {"AC_Folding", 1172, "FoldingFolio", folding(1, 0), 1, then({4097, 4112, 326, 794}, foldWrite)},
+      {"AC_Folding", 1172, "FoldingFolio", folding(0, 1), 0, {4097, 4112, 326, 794, 793}},
+      {"AC_Folding", 1172, "Folding3Outside", folding(0, 1), 1, then({4097, 4112, 326, 794, 793}, foldWrite)},
+      {"AC_Folding", 1172, "Folding3Inside", folding(1, 1), 1, then({4097, 4112, 326, 794, 793}, foldWrite)},
+      {"AC_Folding", 1172, "Folding3Inside", folding(1, 0), 0, {4097, 4112, 326, 794, 793}},
+      {"AC_Folding", 1172, "Sepia", folding(1, 1), 0, {4097, 4112, 326, 794, 793}},
   });
   Close();
 }
