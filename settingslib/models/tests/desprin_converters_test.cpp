@@ -378,4 +378,33 @@ TEST_F(DesprinConverters, UserNameCorrectionAsksThePrintTypeOnce) {
   Close();
 }
 
+// The output selection and the staple look their targets up once: an accepted word is written through them, so
+// after the lookup and the conditions each target is read only by the write (checked, then set).
+TEST_F(DesprinConverters, OutputSelectionAndStapleLookTheirTargetsUpOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> output = {444, 266}, staple = {320, 326, 342, 7};
+  const auto outputItems = [](LONG faceUp, LONG finisher) {
+    return std::vector<Item>{{444, 0}, {266, 0}, {780, faceUp}, {807, finisher}, {320, 0}, {770, 1}, {331, 0}};
+  };
+  const auto stapleItems = [](LONG finisher) {
+    return std::vector<Item>{{320, 0}, {326, 0}, {342, 0}, {7, 1}, {807, finisher}, {295, 1}};
+  };
+  const std::vector<DWORD> sheet = Then(staple, {807, 295, 7});
+  RunConverterReads(*h->object, {
+      {"AC_OutputSelection", 1168, "FaceUpTray", outputItems(1, 0), 1, Written(Then(output, {780}), output)},
+      {"AC_OutputSelection", 1168, "NotSpecified", outputItems(0, 0), 1, Written(Then(output, {780, 807}), output)},
+      {"AC_OutputSelection", 1168, "NotSpecified", outputItems(0, 1), 1,
+       Written(Then(output, {780, 807, 320, 770}), output)},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", outputItems(0, 1), 1,
+       Written(Then(output, {780, 807}), output)},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", outputItems(0, 0), 0, Then(output, {780, 807})},
+      {"AC_Staple", 1006, "None", stapleItems(0), 1, Written(staple, staple)},
+      {"AC_Staple", 1006, "UpperLeft", stapleItems(1), 1, Written(sheet, staple)},
+      {"AC_Staple", 1006, "MixSize", stapleItems(1), 1, Written(sheet, staple)},
+      {"AC_Staple", 1006, "LeftDoubleLAND", stapleItems(1), 1, Written(sheet, staple)},
+      {"AC_Staple", 1006, "UpperLeft", stapleItems(0), 0, Then(staple, {807})},
+  });
+  Close();
+}
+
 }  // namespace
