@@ -16,11 +16,13 @@ bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word)
 
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (keywordId != 1168 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG selection, LONG bin) {
     const Arg v[] = {selection, bin};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (Is(set, 773, 1)) {
     if (IsWord(value, "NotSpecified")) {
@@ -41,11 +43,12 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
 // The finisher, then the word; the sheet only as the position's code needs it, the orientation first.
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 342, 7};
-  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG position, LONG code, LONG mixed, Arg orientation) {
     const Arg v[] = {position, code, mixed, orientation};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (IsWord(value, "None")) return write(0, 0, 0, kAnyValue);
   if (!Is(set, 773, 1)) return CAttrConverter::Convert(keywordId, value, set);

@@ -237,10 +237,34 @@ TEST_F(PallundConverters, ConvertersLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_SPL_SetDefault", 1134, "", defaultItems, 1, reads(asked, defaults, 2)},
       {"AC_OffsetCatch", 1055, "None", {{331, 0}, {770, 1}, {773, 1}}, 1, {331, 331, 331}},
       {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 0}, {773, 1}}, 1, {331, 770, 773, 331, 331}},
-      {"AC_Staple", 1006, "UpperLeft", sheet, 1, reads({320, 326, 342, 7, 773, 7, 295}, staple, 3)},
-      {"AC_Staple", 1006, "UpperLeftLAND", sheet, 1, reads({320, 326, 342, 7, 773, 295}, staple, 3)},
+      {"AC_Staple", 1006, "UpperLeft", sheet, 1, reads({320, 326, 342, 7, 773, 7, 295}, staple, 2)},
+      {"AC_Staple", 1006, "UpperLeftLAND", sheet, 1, reads({320, 326, 342, 7, 773, 295}, staple, 2)},
       {"AC_Staple", 1006, "Fold", sheet, 0, {320, 326, 342, 7, 773}},
-      {"AC_Staple", 1006, "MixSize", sheet, 1, reads({320, 326, 342, 7, 773}, staple, 3)},
+      {"AC_Staple", 1006, "MixSize", sheet, 1, reads({320, 326, 342, 7, 773}, staple, 2)},
+  });
+  Close();
+}
+
+// The output selection and the staple look their targets up once: an accepted word is written through them, so
+// after the lookup and the conditions each target is read only by the write (checked, then set).
+TEST_F(PallundConverters, OutputSelectionAndStapleLookTheirTargetsUpOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> output = {444, 266}, staple = {320, 326, 342, 7};
+  const auto outputItems = [](LONG finisher, LONG innerTray, LONG faceUp) {
+    return std::vector<Item>{{444, 0}, {266, 0}, {773, finisher}, {798, innerTray}, {780, faceUp}};
+  };
+  const auto stapleItems = [](LONG finisher) {
+    return std::vector<Item>{{320, 0}, {326, 0}, {342, 0}, {7, 1}, {773, finisher}, {295, 1}};
+  };
+  RunConverterReads(*h->object, {
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", outputItems(1, 0, 0), 1, Written(Then(output, {773}), output)},
+      {"AC_OutputSelection", 1168, "CenterTray", outputItems(0, 1, 0), 1, Written(Then(output, {773, 798}), output)},
+      {"AC_OutputSelection", 1168, "NotSpecified", outputItems(0, 0, 0), 1, Written(Then(output, {773, 798}), output)},
+      {"AC_OutputSelection", 1168, "FaceUpTray", outputItems(0, 0, 1), 1,
+       Written(Then(output, {773, 798, 780}), output)},
+      {"AC_OutputSelection", 1168, "FaceUpTray", outputItems(0, 0, 0), 0, Then(output, {773, 798, 780})},
+      {"AC_Staple", 1006, "None", stapleItems(0), 1, Written(staple, staple)},
+      {"AC_Staple", 1006, "MixSize2", stapleItems(1), 1, Written(Then(staple, {773}), staple)},
   });
   Close();
 }
