@@ -42,11 +42,13 @@ int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {326, 342, 7, 4097};
-  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation, kAny};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAny);
   if (Is(set, 807, 0)) return CAttrConverter::Convert(keywordId, value, set);
@@ -62,11 +64,12 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {344, 343, 7};
-  if (keywordId != 1042 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAny);
   if (!Is(set, 807, 3)) return CAttrConverter::Convert(keywordId, value, set);

@@ -266,7 +266,8 @@ TEST_F(OrbaldiPModel, ConvertersLookTheirTargetsUpFirst) {
 }
 
 // A plain position word reads the orientation, then the pages per sheet, after the finisher; its LAND and PORT
-// forms name the orientation and read the pages alone; the other words and an unknown one look at neither.
+// forms name the orientation and read the pages alone; the other words and an unknown one look at neither. The
+// targets are looked up once: an accepted word reads each again only as it is written (checked, then set).
 TEST_F(OrbaldiPModel, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> staple = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 3}, {295, 8}};
@@ -278,15 +279,17 @@ TEST_F(OrbaldiPModel, PositionWordsReadTheSheetAsTheirCodeNeeds) {
     return all;
   };
   RunConverterReads(*h->object, {
-      {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, {807, 7, 295}, s, s, s})},
-      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, reads({s, {807, 295}, s, s, s})},
-      {"AC_Staple", 1006, "TopLeft", staple, 1, reads({s, {807}, s, s, s})},
-      {"AC_Staple", 1006, "MixSize2", staple, 1, reads({s, {807}, s, s, s})},
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, {807, 7, 295}, s, s})},
+      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, reads({s, {807, 295}, s, s})},
+      {"AC_Staple", 1006, "TopLeft", staple, 1, reads({s, {807}, s, s})},
+      {"AC_Staple", 1006, "MixSize2", staple, 1, reads({s, {807}, s, s})},
       {"AC_Staple", 1006, "Nope", staple, 0, reads({s, {807}})},
-      {"AC_Punch", 1042, "Left", punch, 1, reads({p, {807, 7, 295}, p, p, p})},
-      {"AC_Punch", 1042, "LeftPORT", punch, 1, reads({p, {807, 295}, p, p, p})},
-      {"AC_Punch", 1042, "MixSize", punch, 1, reads({p, {807}, p, p, p})},
+      {"AC_Punch", 1042, "Left", punch, 1, reads({p, {807, 7, 295}, p, p})},
+      {"AC_Punch", 1042, "LeftPORT", punch, 1, reads({p, {807, 295}, p, p})},
+      {"AC_Punch", 1042, "MixSize", punch, 1, reads({p, {807}, p, p})},
       {"AC_Punch", 1042, "Nope", punch, 0, reads({p, {807}})},
+      {"AC_Staple", 1006, "None", staple, 1, reads({s, s, s})},
+      {"AC_Punch", 1042, "None", punch, 1, reads({p, p, p})},
   });
   Close();
 }
