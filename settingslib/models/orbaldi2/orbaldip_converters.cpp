@@ -83,16 +83,17 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int DEVAC_HDDtoPrintType::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
-  if (!set || !AllTargetsPresent(set, kTargets) || !Is(set, 771, 0) || !Is(set, 1429, 0) || Is(set, 334, 0)) return 1;
-  const Arg values[] = {0};
-  return Correct(set, kTargets, values);
+  // The targets are looked up once; the correction is written through them.
+  value_tests::Targets t(set, kTargets);
+  if (t && Is(set, 771, 0) && Is(set, 1429, 0) && !Is(set, 334, 0)) t.Write({0});
+  return 1;
 }
 
 int DEVAC_RAMDisk::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {803};
-  if (!set || !AllTargetsPresent(set, kTargets) || !Is(set, 1429, 1) || !Is(set, 803, 0)) return 1;
-  const Arg values[] = {1};
-  return Correct(set, kTargets, values);
+  value_tests::Targets t(set, kTargets);
+  if (t && Is(set, 1429, 1) && Is(set, 803, 0)) t.Write({1});
+  return 1;
 }
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
@@ -115,19 +116,23 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_Finisher2::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 327, 321, 296};
-  if (!set || !AllTargetsPresent(set, kTargets) || !IsAny(set, 807, {7, 3})) return 1;
+  value_tests::Targets t(set, kTargets);
+  if (!t || !IsAny(set, 807, {7, 3})) return 1;
   Arg values[] = {kAny, kAny, kAny, kAny, kAny};
   if (IsAny(set, 8, kLayoutResetSizes)) values[0] = 9, values[2] = 8, values[3] = 0, values[4] = 514;
   if (IsAny(set, 262, {311, 312})) values[1] = words::kSameAsPaperSize;
-  return Correct(set, kTargets, values);
+  t.Write(values);
+  return 1;
 }
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {445, 344};
-  if (!set || !AllTargetsPresent(set, kTargets)) return 1;
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
   const LONG unit = GetAttrInt(set, 1058);
   const Arg values[] = {unit == 3 ? 2 : 0, unit == 3 || unit == 1 ? Arg(kAny) : Arg(0)};
-  return Correct(set, kTargets, values);
+  t.Write(values);
+  return 1;
 }
 
 }  // namespace orbaldip

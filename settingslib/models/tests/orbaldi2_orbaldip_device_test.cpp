@@ -91,6 +91,34 @@ TEST_F(OrbaldiPDevice, OptionConvertersLookTheirTargetsUpFirst) {
   Close();
 }
 
+// The device-option converters with fixed targets look them up once: a correction is written through them, so
+// after the lookup and the options each target is read only by the write (checked, then set).
+TEST_F(OrbaldiPDevice, OptionConvertersLookTheirTargetsUpOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> sizes = {8, 262, 327, 321, 296};
+  const std::vector<Item> sizeItems = {{8, 307}, {262, 311}, {327, 0}, {321, 1}, {296, 0}, {807, 3}};
+  RunConverterCallReads(*h->object, {},
+                        {
+                            {"DEVAC_HDDtoPrintType", 0, nullptr,
+                             {.items = {{334, 2}, {771, 0}, {1429, 0}}, .answer = 1,
+                              .order = std::vector<DWORD>{334, 771, 1429, 334, 334, 334}, .after = {{334, 0}}}},
+                            {"DEVAC_HDDtoPrintType", 0, nullptr,
+                             {.items = {{334, 2}, {771, 1}, {1429, 0}}, .answer = 1,
+                              .order = std::vector<DWORD>{334, 771}, .after = {{334, 2}}}},
+                            {"DEVAC_RAMDisk", 0, nullptr,
+                             {.items = {{803, 0}, {1429, 1}}, .answer = 1,
+                              .order = std::vector<DWORD>{803, 1429, 803, 803, 803}, .after = {{803, 1}}}},
+                            {"DEVAC_Finisher2", 0, nullptr,
+                             {.items = sizeItems, .answer = 1, .order = Written(Then(sizes, {807, 8, 262}), sizes),
+                              .after = {{8, 9}, {262, 267}, {327, 8}, {321, 0}, {296, 514}}}},
+                            {"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
+                             {.items = {{445, 0}, {344, 1}, {1058, 1}}, .answer = 1,
+                              .order = std::vector<DWORD>{445, 344, 1058, 445, 344, 445, 344},
+                              .after = {{445, 0}, {344, 1}}}},
+                        });
+  Close();
+}
+
 // The status record: layout, toner save by both items, scaling.
 TEST_F(OrbaldiPDevice, StatusFields) {
   RunStatusFields({
