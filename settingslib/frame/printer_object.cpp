@@ -466,7 +466,7 @@ int CDrvQvBase::SetAttribute(LONG keywordId, const char* value) {
 int CDrvQvBase::SetDeviceAttribute() {
   CTraceScope scope(u"CDrvQvBase::SetDeviceAttribute()", u"", owner_, logFlags_);
   Sleep(0);
-  if (!CreatePDInfo()) return 0;
+  if (!initialised_ || !CreatePDInfo()) return 0;
   for (CAttrConverter* c : deviceConverters)
     if (!c->Convert(0, nullptr, &working_)) return 0;
   return 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -248,6 +249,39 @@ TEST_F(ExportsTest, ResetOfTheFaxTextRows) {
   ASSERT_EQ(h->object->GetData(title, sizeof title, 0xA001), 1);
   EXPECT_STREQ(title, "Kept");
   EXPECT_EQ(qvPAPI_Destroy(h), 1);
+}
+
+// On an object that is not initialised every setting operation answers 0 at once: only its own scope is
+// traced, and nothing is built or asked.
+TEST_F(ExportsTest, SettingOperationsOfAClosedObjectAnswerAtOnce) {
+  const struct {
+    const char* what;
+    std::function<int(CDrvQvBase&)> call;
+    const char* scope;
+  } cases[] = {
+      {"set", [](CDrvQvBase& o) { return o.SetAttribute(1004, "LongEdge"); }, "CDrvQvBase::SetAttribute(){"},
+      {"device options", [](CDrvQvBase& o) { return o.SetDeviceAttribute(); }, "CDrvQvBase::SetDeviceAttribute(){"},
+      {"update", [](CDrvQvBase& o) { return o.UpdatePrinter(0, 1); }, "印刷属性更新 CDrvQvBase::UpdatePrinter(){"},
+      {"device update", [](CDrvQvBase& o) { return o.UpdateComdevInfo(); },
+       "デバイス情報更新 CDrvQvBase::UpdateComdevInfo(){"},
+      {"reset one", [](CDrvQvBase& o) { return o.ResetAttribute(1004); },
+       "印刷属性リセット CDrvQvBase::ResetAttribute(){"},
+      {"reset a fax row", [](CDrvQvBase& o) { return o.ResetAttribute(1023); },
+       "印刷属性リセット CDrvQvBase::ResetAttribute(){"},
+      {"restore", [](CDrvQvBase& o) { return o.ResetDefaultPrinter(); },
+       "印刷属性初期化 CDrvQvBase::ResetDefaultPrinter(){"},
+  };
+  for (const auto& c : cases) {
+    SinkScope s;
+    ApiHandle* h = qvPAPI_Create(nullptr, "Office", kLogTrace);
+    ASSERT_NE(h, nullptr);
+    h->object->Terminate();
+    s.sink.rows.clear();
+    EXPECT_EQ(c.call(*h->object), 0) << c.what;
+    EXPECT_EQ(s.sink.Texts(), (std::vector<std::string>{c.scope, "}"})) << c.what;
+    EXPECT_EQ(h->object->masterData(), nullptr) << c.what;
+    EXPECT_EQ(qvPAPI_Destroy(h), 1);
+  }
 }
 
 // The generic exports hand kinds 2 and 3 to the family variants, which trace their own texts (the reset
