@@ -638,14 +638,14 @@ int CDrvQvBase::ResetAttribute(LONG keywordId) {
   const bool inTable = keywordId == 1017 || keywordId == 1018 || keywordId == 1043 ||
                        std::any_of(std::begin(kTexts), std::end(kTexts),
                                    [&](const Clear& c) { return c.keyword == keywordId; });
+  CreatePDInfo();
+  int count = 0;
+  if (!GetData(&count, kind_ == 102 ? 0xC005 : 380)) count = 0;
   // A keyword outside the reset table is refused, and its applied settings stay.
   if (!inTable) {
     scope.TraceResult(u"Result", 0);
     return 0;
   }
-  CreatePDInfo();
-  int count = 0;
-  if (!GetData(&count, kind_ == 102 ? 0xC005 : 380)) count = 0;
   std::vector<LONG> forget;
   if (keywordId == 1043)
     forget = {1014, 1015, 1016, 1154, 1408};

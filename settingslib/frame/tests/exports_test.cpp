@@ -251,6 +251,26 @@ TEST_F(ExportsTest, ResetOfTheFaxTextRows) {
   EXPECT_EQ(qvPAPI_Destroy(h), 1);
 }
 
+// A reset of a keyword outside the reset table still builds the driver data first, so the printer's data is
+// read and kept for the restore, as for the keywords of the table.
+TEST_F(ExportsTest, EveryResetOfOneKeywordBuildsTheDriverDataFirst) {
+  const struct {
+    LONG keyword;
+    int result;
+  } cases[] = {{1004, 0}, {1061, 0}, {1016, 0}, {1023, 1}, {1043, 1}};
+  for (const auto& c : cases) {
+    ApiHandle* h = qvPAPI_Create(nullptr, "Office", 0);
+    ASSERT_NE(h, nullptr);
+    ASSERT_EQ(h->object->masterData(), nullptr) << c.keyword;
+    EXPECT_EQ(h->object->ResetAttribute(c.keyword), c.result) << c.keyword;
+    EXPECT_NE(h->object->masterData(), nullptr) << c.keyword;
+    EXPECT_NE(h->object->rollbackData(), nullptr) << c.keyword;
+    EXPECT_TRUE(h->object->applied().empty()) << c.keyword;
+    EXPECT_EQ(qvPAPI_ResetDefaultPrinter(h), 1) << c.keyword;  // the restore has the data read
+    EXPECT_EQ(qvPAPI_Destroy(h), 1);
+  }
+}
+
 // On an object that is not initialised every setting operation answers 0 at once: only its own scope is
 // traced, and nothing is built or asked.
 TEST_F(ExportsTest, SettingOperationsOfAClosedObjectAnswerAtOnce) {
