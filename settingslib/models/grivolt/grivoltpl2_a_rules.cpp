@@ -2,6 +2,7 @@
 #include "settingslib/models/grivolt/grivoltpl2_a_rules.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
@@ -93,8 +94,10 @@ int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 320, 326, 4112, 4097, 1062};
   CAttrSet local(false);
   if (!Gather(set, kTargets, local)) return 1;
-  const bool finisher3 = Is(set, 807, 3);
-  if (!finisher3 && !Is(set, 807, 4)) return 1;
+  // The finisher kind picks the row pair; it is asked once.
+  const std::optional<LONG> finisher = value_tests::IntIn(set, 807);
+  if (finisher != 3 && finisher != 4) return 1;
+  const bool finisher3 = *finisher == 3;
   const LONG mainTray = finisher3 ? 23 : 1;
   if (Is(set, 320, 11)) {
     const Arg values[] = {mainTray, 0, 0, 0, 0, 15};

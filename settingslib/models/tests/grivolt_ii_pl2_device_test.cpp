@@ -169,4 +169,21 @@ TEST_F(GrivoltPL2Options, DeviceConvertersAskEachItemOncePerStep) {
   Close();
 }
 
+// The booklet-tray correction asks the finisher kind once, whichever kind it is, then takes that kind's rows.
+TEST_F(GrivoltPL2Options, BookletTrayAsksTheFinisherOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* booklet = ConverterNamed(h->object->deviceConverters, "DEVAC_BookletTray");
+  ASSERT_NE(booklet, nullptr);
+  const std::vector<Item> items = {{794, 0}, {266, 12}, {320, 11}, {326, 2056}, {4112, 2}, {4097, 5}, {1062, 50}};
+  // Finisher kind, its reads, and the output bin, staple position, folding and booklet sheets after.
+  for (const auto& [kind, reads, bin, staple, fold, sheets] :
+       {std::tuple{3, 1, 23, 0, 0, 15}, {4, 1, 1, 0, 0, 15}, {0, 1, 12, 11, 5, 50}, {2, 1, 12, 11, 5, 50},
+        {kAbsent, 0, 12, 11, 5, 50}})
+    ExpectCallReads("finisher " + std::to_string(kind), [&](CAttrSet* set) { return booklet->Convert(0, nullptr, set); },
+                    {{"finisher", {807}}},
+                    {.items = With(items, {{807, kind}}), .answer = 1, .counts = {reads},
+                     .after = {{266, bin}, {320, staple}, {4097, fold}, {1062, sheets}}});
+  Close();
+}
+
 }  // namespace
