@@ -2,6 +2,7 @@
 #include "settingslib/models/grivolt/grivoltii_rules.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "platform/win/winbase.h"
@@ -108,10 +109,12 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kFeeder1[] = {273, kListEnd};
   static constexpr LONG kFeeder3[] = {words::kTray6, kListEnd};
   static constexpr LONG kNone[] = {kListEnd};
-  const std::span<const LONG> missing = Is(set, 810, 0)   ? std::span<const LONG>(kNoFeeder)
-                                        : Is(set, 810, 1) ? std::span<const LONG>(kFeeder1)
-                                        : Is(set, 810, 3) ? std::span<const LONG>(kFeeder3)
-                                                          : std::span<const LONG>(kNone);
+  // The feeder kind is asked once for the codes.
+  const std::optional<LONG> feeder = value_tests::IntIn(set, 810);
+  const std::span<const LONG> missing = feeder == 0   ? std::span<const LONG>(kNoFeeder)
+                                        : feeder == 1 ? std::span<const LONG>(kFeeder1)
+                                        : feeder == 3 ? std::span<const LONG>(kFeeder3)
+                                                      : std::span<const LONG>(kNone);
   if (AttrValueIn(set, 265, missing)) Put<n>(local, 0, words::kAutoTray);
   if (AttrValueIn(set, 389, missing)) {
     const Arg values[] = {X, 0, words::kAutoTray, X, X, X, X, X};

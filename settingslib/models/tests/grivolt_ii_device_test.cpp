@@ -85,15 +85,15 @@ TEST_F(GrivoltIIOptions, FeederAndRom) {
   });
 }
 
-// The feeder correction asks the feeder once for each "when" of its first step, in turn, and once more for its
-// second step's "0 or 1".
+// The feeder correction asks the feeder once for the Tray6 codes it cannot serve, and once more for its second
+// step's "0 or 1".
 TEST_F(GrivoltIIOptions, FeederAskedOncePerTest) {
   ASSERT_NE(Open(), nullptr);
   CAttrConverter* feeder = ConverterNamed(h->object->deviceConverters, "DEVAC_OptionHCFSelect");
   ASSERT_NE(feeder, nullptr);
   const std::vector<Item> trays = {{265, 273}, {481, 0}, {389, 1}, {407, 1}, {408, 1}, {409, 1}, {262, 9}, {4102, 54}};
   // Feeder, its reads, and the paper source and automatic-selection type after.
-  for (const auto& [kind, reads, source, type] : {std::tuple{0, 2, 7, 48}, {1, 3, 7, 48}, {3, 4, 273, 54}, {2, 4, 273, 54}})
+  for (const auto& [kind, reads, source, type] : {std::tuple{0, 2, 7, 48}, {1, 2, 7, 48}, {3, 2, 273, 54}, {2, 2, 273, 54}})
     ExpectCallReads("feeder " + std::to_string(kind), [&](CAttrSet* set) { return feeder->Convert(0, nullptr, set); },
                     {{"feeder", {810}}},
                     {.items = With(trays, {{810, kind}}), .answer = 1, .counts = {reads}, .after = {{265, source}, {4102, type}}});
