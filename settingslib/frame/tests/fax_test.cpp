@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -874,6 +876,68 @@ TEST_F(FaxTest, DeletingTheBookRemovesOnlyFilesOfTheFolder) {
   obj->GetData(path, sizeof path, 375);
   EXPECT_STREQ(path, "");
   EXPECT_EQ(TheBook()->GetItem(0)[2], 0);
+}
+
+// Takes the destination keywords and the fax title as given.
+class CDestinationTestObject : public CFaxTestObject {
+ public:
+  class Taker : public CAttrConverter {
+   public:
+    using CAttrConverter::CAttrConverter;
+    int Convert(LONG id, const char*, CAttrSet*) override {
+      return id == 1014 || id == 1015 || id == 1016 || id == 1154 || id == 1408 || id == 1023;
+    }
+  };
+  CDestinationTestObject(DWORD flags, const char* printer, const char* driver, LONG kind, LONG detail, LONG model,
+                         DWORD version, LONG margin)
+      : CFaxTestObject(flags, printer, driver, kind, detail, model, version, margin) {
+    Make<Taker>("AC_Destinations");
+  }
+};
+
+// Resetting the destination numbers forgets every applied destination keyword, deletes the work files the two
+// path items name (only files of the fax folder), empties both items and the count, and zeroes the book.
+TEST_F(FaxTest, ResettingTheDestinationNumbersDropsTheirFiles) {
+  enum Where { kNone, kFolder, kOutside };
+  const struct {
+    const char* what;
+    Where property, oneTime;
+  } cases[] = {{"both work files", kFolder, kFolder},
+               {"a property path outside the folder", kOutside, kFolder},
+               {"no paths", kNone, kNone}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedTempDir temp;
+    Open(catalogue::kFixtel42Fax, kKindFax, "2.9.0.0", 1039, false, "Fax", CreatePrtObj<CDestinationTestObject>);
+    for (const auto& [id, value] : std::vector<std::pair<LONG, const char*>>{
+             {1016, "0312"}, {1154, "12"}, {1023, "Report"}, {1014, "0"}, {1015, "9"}, {1408, "sip:a"}, {1016, "0399"}})
+      ASSERT_EQ(obj->SetAttribute(id, value), 1);
+    Book({Entry(0, "1"), Entry(0, "2")});
+    auto place = [&](Where w, DWORD item) {
+      std::string path = w == kFolder ? faxfiles::NewFile() : temp.path() + "/keep" + std::to_string(item);
+      if (w == kOutside) std::ofstream(path) << "x";
+      if (w != kNone) obj->SetData(path.c_str(), item);
+      return w == kNone ? std::string() : path;
+    };
+    const std::string property = place(c.property, 374), oneTime = place(c.oneTime, 375);
+    EXPECT_EQ(obj->ResetAttribute(1043), 1);
+    ASSERT_EQ(obj->applied().size(), 1u);
+    EXPECT_EQ(obj->applied()[0].keywordId, 1023);
+    for (const auto& [w, path, item] : {std::tuple{c.property, property, 374u}, std::tuple{c.oneTime, oneTime, 375u}}) {
+      if (w != kNone) {
+        EXPECT_EQ(fs::exists(w == kFolder ? fs::path(Native(path)) : fs::path(path)), w == kOutside) << item;
+      }
+      char text[129] = "unread";
+      EXPECT_EQ(obj->GetData(text, sizeof text, item), w == kNone ? 0 : 1) << item;
+      EXPECT_STREQ(text, w == kNone ? "unread" : "") << item;
+    }
+    int count = -1;
+    EXPECT_EQ(obj->GetData(&count, 380), 1);
+    EXPECT_EQ(count, 0);
+    const BYTE* book = TheBook()->GetItem(0);
+    EXPECT_EQ(std::count(book, book + 2 * 378, 0), 2 * 378);
+    Close();
+  }
 }
 
 TEST_F(FaxTest, AccessRights) {
