@@ -153,26 +153,23 @@ int DEVAC_ColorModeIcmMode::Convert(LONG, const char*, CAttrSet* set) {
 
 namespace {
 
-// The paper size and its pair become A4, then an output size of the list "SameAsPaperSize".
-void ReplaceSizes(CAttrSet* set, std::initializer_list<LONG> sizes) {
-  static constexpr DWORD kTargets[] = {8, 262, 327};
-  if (OneOf(GetAttrInt(set, 8), sizes)) {
-    const Arg values[] = {9, kAnyValue, 8};
-    WriteTargets(set, kTargets, values);
-  }
-  if (OneOf(GetAttrInt(set, 262), sizes)) {
-    const Arg values[] = {kAnyValue, kSameAsPaperSize, kAnyValue};
-    WriteTargets(set, kTargets, values);
-  }
+// The paper size and its pair (the targets) become A4, then an output size of the list "SameAsPaperSize".
+void ReplaceSizes(CAttrSet* set, value_tests::Targets& targets, std::initializer_list<LONG> sizes) {
+  if (OneOf(GetAttrInt(set, 8), sizes)) targets.Write({9, kAnyValue, 8});
+  if (OneOf(GetAttrInt(set, 262), sizes)) targets.Write({kAnyValue, kSameAsPaperSize, kAnyValue});
 }
 
 }  // namespace
 
 int DEVAC_SWITCHPAPERSIZE::Convert(LONG, const char*, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {8, 262, 327};
+  // The targets are looked up once, before the switch; both sizes are written through them.
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
   // The switch read once for the variant it selects.
   const std::optional<LONG> variant = value_tests::IntIn(set, 806);
-  if (variant == 0) ReplaceSizes(set, {282, 283});
-  if (variant == 1) ReplaceSizes(set, {257, 258});
+  if (variant == 0) ReplaceSizes(set, t, {282, 283});
+  if (variant == 1) ReplaceSizes(set, t, {257, 258});
   return 1;
 }
 

@@ -199,8 +199,8 @@ TEST_F(SelmontDevice, UserFormLimits) {
 
 namespace {
 
-// The colour and user-name option converters look their targets up first, then test the option or the name
-// (one read each), then write the targets (two passes over them); with a target missing they read no further.
+// The option converters look their targets up first, then test the option or the name (one read each), then
+// write the targets (two passes over them per write); with a target missing they read no further.
 TEST_F(SelmontDevice, OptionConvertersGatherTheirTargetsFirst) {
   ASSERT_NE(Open(), nullptr);
   const struct {
@@ -220,6 +220,13 @@ TEST_F(SelmontDevice, OptionConvertersGatherTheirTargetsFirst) {
       {"DEVAC_DuplexUnit", {{16, 2}, {321, 2}, {775, 0}}, nullptr, {16, 321, 775, 16, 321, 16, 321, 16, 321}, {321, 0}},
       {"DEVAC_DuplexUnit", {{16, 2}, {775, 0}}, nullptr, {16}, {16, 2}},
       {"DEVAC_HDD", {{334, 1}, {771, 0}}, nullptr, {334, 771, 334, 334}, {334, 0}},
+      // The size switch: both sizes written through the one lookup.
+      {"DEVAC_SWITCHPAPERSIZE", {{8, 282}, {262, 283}, {327, 0}, {806, 0}}, nullptr,
+       {8, 262, 327, 806, 8, 8, 262, 327, 8, 262, 327, 262, 8, 262, 327, 8, 262, 327}, {262, 267}},
+      {"DEVAC_SWITCHPAPERSIZE", {{8, 257}, {262, 9}, {327, 0}, {806, 1}}, nullptr,
+       {8, 262, 327, 806, 8, 8, 262, 327, 8, 262, 327, 262}, {327, 8}},
+      {"DEVAC_SWITCHPAPERSIZE", {{8, 282}, {262, 283}, {327, 0}, {806, 2}}, nullptr, {8, 262, 327, 806}, {8, 282}},
+      {"DEVAC_SWITCHPAPERSIZE", {{8, 282}, {262, 283}, {806, 0}}, nullptr, {8, 262}, {8, 282}},
   };
   for (const auto& c : cases) {
     CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, c.converter);
