@@ -31,10 +31,10 @@ int OutPaperToPaperType(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int DEVAC_OutputTrayModule::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || !value_tests::Is(set, 823, 0)) return 1;
   static constexpr DWORD kTargets[] = {444, 266};
-  const Arg values[] = {0, 1};
-  WriteTargets(set, kTargets, values);
+  // The targets are looked up before the option is read.
+  value_tests::Targets t(set, kTargets);
+  if (t && value_tests::Is(set, 823, 0)) t.Write({0, 1});
   return 1;
 }
 

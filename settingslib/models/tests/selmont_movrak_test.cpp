@@ -314,4 +314,24 @@ TEST_F(Movrak, OutputTrayModuleAskedOnce) {
   Close();
 }
 
+// The output-tray-module correction looks its targets up before it asks the module; with one missing it reads
+// no further and changes nothing.
+TEST_F(Movrak, OutputTrayModuleLooksItsTargetsUpFirst) {
+  ASSERT_NE(Open(), nullptr);
+  RunConverterCallReads(*h->object, {},
+                        {
+                            {"DEVAC_OutputTrayModule", 0, nullptr,
+                             {.items = {{444, 1}, {266, 12}, {823, 0}}, .answer = 1,
+                              .order = std::vector<DWORD>{444, 266, 823, 444, 266, 444, 266},
+                              .after = {{444, 0}, {266, 1}}}},
+                            {"DEVAC_OutputTrayModule", 0, nullptr,
+                             {.items = {{444, 1}, {266, 12}, {823, 1}}, .answer = 1,
+                              .order = std::vector<DWORD>{444, 266, 823}, .after = {{444, 1}, {266, 12}}}},
+                            {"DEVAC_OutputTrayModule", 0, nullptr,
+                             {.items = {{444, 1}, {823, 0}}, .answer = 1, .order = std::vector<DWORD>{444},
+                              .after = {{444, 1}}}},
+                        });
+  Close();
+}
+
 }  // namespace
