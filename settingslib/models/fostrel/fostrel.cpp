@@ -29,11 +29,13 @@ bool Is(const char* value, const char* word) { return lstrcmpiA(value, word) == 
 
 int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4112, 320, 326, 4097};
-  if (keywordId != 1165 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1165 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg finishing, Arg choice, Arg pair, Arg folding) {
     const Arg v[] = {finishing, choice, pair, folding};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (Is(value, "No")) {
     const Arg rest = AttrValueIn(set, 4112, kZero) ? Arg(kAnyValue) : Arg(0);
@@ -48,11 +50,13 @@ int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* se
 
 int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4097, 4112, 320, 326};
-  if (keywordId != 1172 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1172 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg folding, Arg finishing, Arg staple) {
     const Arg v[] = {folding, finishing, staple, staple};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (Is(value, "FoldingNone")) return write(0, 0, AttrValueIn(set, 4097, kFive) ? Arg(0) : Arg(kAnyValue));
   const bool multi = Is(value, "FoldingFolioMulti");
@@ -70,12 +74,14 @@ bool BookletFinishing(const CAttrSet* set) {
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 342, 7, 4097, 4112};
-  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   if (Is(value, "None")) {
     const Arg clearsFold = set && GetAttrInt(set, 320) == 11 ? Arg(0) : Arg(X);
     const Arg values[] = {0, 0, 0, X, clearsFold, clearsFold};
-    return WriteTargets(set, kTargets, values);
+    return set ? AssignAttributeValues(&local, values) : 1;
   }
   // The position words with a finisher: a plain word takes the row of the pages per sheet and the sheet's
   // orientation, read in that order; a suffixed one the pages and its own orientation; the mixed sizes one code.
@@ -99,12 +105,12 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
       }
       const Arg values[] = {p.position, across ? p.across : p.upright, p.mixed,
                             orientation ? Arg(orientation) : Arg(X), X, X};
-      return WriteTargets(set, kTargets, values);
+      return set ? AssignAttributeValues(&local, values) : 1;
     }
   if (Is(value, "SaddleStich")) {
     if (!GateHolds(set, kBookletTray)) return CAttrConverter::Convert(keywordId, value, set);
     const Arg values[] = {11, 0x0808, 0, X, 5, 2};
-    return WriteTargets(set, kTargets, values);
+    return set ? AssignAttributeValues(&local, values) : 1;
   }
   return CAttrConverter::Convert(keywordId, value, set);
 }
@@ -117,16 +123,18 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   };
   static constexpr Position kPositions[] = {
       {"Left", 1, 771, 514}, {"Upper", 2, 257, 771}, {"Right", 3, 1028, 257}, {"Bottom", 4, 514, 1028}};
-  if (keywordId != 1042 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   if (Is(value, "None")) {
     const Arg values[] = {0, 0, 0, X};
-    return WriteTargets(set, kTargets, values);
+    return set ? AssignAttributeValues(&local, values) : 1;
   }
   if (!GateHolds(set, kPunchingFinisher)) return CAttrConverter::Convert(keywordId, value, set);
   if (Is(value, "MixSize")) {
     const Arg values[] = {5, 0x0606, 1, X};
-    return WriteTargets(set, kTargets, values);
+    return set ? AssignAttributeValues(&local, values) : 1;
   }
   for (const Position& p : kPositions) {
     const std::string word = p.word;
@@ -144,7 +152,7 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const bool turning = AttrValueIn(set, 295, kTurningPageCounts);
     const bool across = orientation ? turning : (GetAttrInt(set, 7) == words::kLandscape) != turning;
     const Arg values[] = {p.number, across ? p.across : p.upright, 0, orientation ? Arg(orientation) : Arg(X)};
-    return WriteTargets(set, kTargets, values);
+    return set ? AssignAttributeValues(&local, values) : 1;
   }
   return CAttrConverter::Convert(keywordId, value, set);
 }

@@ -210,6 +210,44 @@ TEST_F(Fostrel, FinishingWordsReadTheirCasesInTheirOrder) {
   Close();
 }
 
+// The finishing converters look their targets up once: after the lookup and the conditions a word reaches, an
+// accepted word is written through them (each target checked, then set); a refused word reads no target again.
+TEST_F(Fostrel, FinishingConvertersLookTheirTargetsUpOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> staple = {320, 326, 342, 7, 4097, 4112}, punch = {341, 344, 343, 7};
+  const std::vector<DWORD> saddle = {4112, 320, 326, 4097}, folding = {4097, 4112, 320, 326};
+  const auto stapleItems = [](LONG kind, LONG stapled) {
+    return std::vector<Item>{{320, stapled}, {326, 0}, {342, 0}, {7, 1}, {4097, 0}, {4112, 0},
+                             {807, kind},    {295, 1}, {794, 1}};
+  };
+  const auto punchItems = [](LONG kind) {
+    return std::vector<Item>{{341, 0}, {344, 0}, {343, 0}, {7, 2}, {807, kind}, {295, 2}};
+  };
+  const std::vector<Item> saddleItems = {{4112, 2}, {320, 0}, {326, 0}, {4097, 0}, {794, 1}};
+  const std::vector<Item> foldingItems = {{4097, 5}, {4112, 0}, {320, 0}, {326, 0}, {794, 1}};
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "None", stapleItems(0, 11), 1, Written(Then(staple, {320}), staple)},
+      {"AC_Staple", 1006, "UpperLeft", stapleItems(2, 0), 1, Written(Then(staple, {807, 295, 7}), staple)},
+      {"AC_Staple", 1006, "RightDoubleLAND", stapleItems(3, 0), 1, Written(Then(staple, {807, 295}), staple)},
+      {"AC_Staple", 1006, "MixSize2", stapleItems(3, 0), 1, Written(Then(staple, {807}), staple)},
+      {"AC_Staple", 1006, "SaddleStich", stapleItems(0, 0), 1, Written(Then(staple, {807, 794}), staple)},
+      {"AC_Staple", 1006, "UpperLeft", stapleItems(0, 0), 0, Then(staple, {807})},
+      {"AC_Punch", 1042, "None", punchItems(0), 1, Written(punch, punch)},
+      {"AC_Punch", 1042, "Bottom", punchItems(3), 1, Written(Then(punch, {807, 295, 7}), punch)},
+      {"AC_Punch", 1042, "UpperPORT", punchItems(3), 1, Written(Then(punch, {807, 295}), punch)},
+      {"AC_Punch", 1042, "MixSize", punchItems(3), 1, Written(Then(punch, {807}), punch)},
+      {"AC_Punch", 1042, "Left", punchItems(2), 0, Then(punch, {807})},
+      {"AC_UseSaddleStapler", 1165, "No", saddleItems, 1, Written(Then(saddle, {4112}), saddle)},
+      {"AC_UseSaddleStapler", 1165, "Yes", saddleItems, 1, Written(Then(saddle, {794}), saddle)},
+      {"AC_UseSaddleStapler", 1165, "Fold", saddleItems, 1, Written(Then(saddle, {794}), saddle)},
+      {"AC_Folding", 1172, "FoldingNone", foldingItems, 1, Written(Then(folding, {4097}), folding)},
+      {"AC_Folding", 1172, "FoldingFolio", foldingItems, 1, Written(Then(folding, {794}), folding)},
+      {"AC_Folding", 1172, "FoldingFolioMulti", foldingItems, 1, Written(Then(folding, {794, 320}), folding)},
+      {"AC_Folding", 1172, "Folding", foldingItems, 0, folding},
+  });
+  Close();
+}
+
 // The output selection asks the staple and folding settings and the booklet unit only for "NotSpecified" with a
 // finisher, each condition in turn; the other words do not read them.
 TEST_F(Fostrel, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBin) {
