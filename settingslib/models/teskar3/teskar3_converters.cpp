@@ -50,7 +50,10 @@ LONG Orientation(const char* value, const Position& p) {
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 342, 7, 4097, 4112};
-  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   // The six conditions, read before any word: saddle stitching set, no finisher, finisher type 10, the booklet
   // tray, the turning page counts and landscape.
   static constexpr LONG kSaddleStitch[] = {11, kListEnd};
@@ -63,33 +66,33 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (Is(value, "None")) {
     const Arg fold = saddleStitch ? Arg(0) : Arg(X);
     const Arg v[] = {0, 0, 0, X, fold, fold};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   }
   // Column B when exactly one of "landscape" and "eight or thirty-two pages" holds.
   auto write = [&](const Position& p, LONG orientation) {
     const bool across = (orientation ? orientation == words::kLandscape : landscape) != turning;
     const Arg v[] = {p.number, across ? p.turned : p.plain, 0, orientation ? Arg(orientation) : Arg(X), X, X};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (!noFinisher) {
     for (const Position& p : kCorners)
       if (const LONG o = Orientation(value, p); o >= 0) return write(p, o);
     if (Is(value, "MixSize")) {
       const Arg v[] = {9, 0x0606, 1, X, X, X};
-      return WriteTargets(set, kTargets, v);
+      return set ? AssignAttributeValues(&local, v) : 1;
     }
     if (!finisher10) {
       for (const Position& p : kDoubles)
         if (const LONG o = Orientation(value, p); o >= 0) return write(p, o);
       if (Is(value, "MixSize2")) {
         const Arg v[] = {10, 0x0707, 1, X, X, X};
-        return WriteTargets(set, kTargets, v);
+        return set ? AssignAttributeValues(&local, v) : 1;
       }
     }
   }
   if (Is(value, "SaddleStich") && bookletTray) {
     const Arg v[] = {11, 0x0808, 0, X, 5, 2};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   }
   return CAttrConverter::Convert(keywordId, value, set);
 }
@@ -97,16 +100,19 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {341, 344, 343, 7};
   static constexpr ConvGate kPunchUnit{1058, kZero, true};
-  if (keywordId != 1042 || !value || !AllTargetsPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   if (Is(value, "None")) {
     const Arg v[] = {0, 0, 0, X};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   }
   const bool punches = (GateHolds(set, kFinisher7) && GateHolds(set, kPunchUnit)) || GateHolds(set, kFinisher3);
   if (!punches) return CAttrConverter::Convert(keywordId, value, set);
   if (Is(value, "MixSize")) {
     const Arg v[] = {5, 0x0606, 1, X};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   }
   const bool turning = AttrValueIn(set, 295, kTurningPageCounts);
   const bool landscape = AttrValueIn(set, 7, kLandscapeList);
@@ -116,7 +122,7 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     // A suffixed word takes the position of the upright sheet and only sets the orientation.
     const bool across = o ? turning : landscape != turning;
     const Arg v[] = {p.number, across ? p.turned : p.plain, 0, o ? Arg(o) : Arg(X)};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   }
   return CAttrConverter::Convert(keywordId, value, set);
 }

@@ -232,8 +232,36 @@ TEST_F(TeskarIII, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   std::vector<Item> items;
   for (DWORD id : staple) items.push_back({id, id == 320 ? 11 : 0});
   items.insert(items.end(), {{807, 3}, {794, 1}, {295, 8}});
-  for (int n = 0; n < 3; ++n) stapleReads.insert(stapleReads.end(), staple.begin(), staple.end());
-  RunConverterReads(*h->object, {{"AC_Staple", 1006, "None", items, 1, stapleReads}});
+  RunConverterReads(*h->object, {{"AC_Staple", 1006, "None", items, 1, Written(stapleReads, staple)}});
+  Close();
+}
+
+// The staple and punch converters look their targets up once: after the lookup and the conditions an accepted
+// word is written through them (each target checked, then set); a refused word reads no target again.
+TEST_F(TeskarIII, StapleAndPunchLookTheirTargetsUpOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> staple = {320, 326, 342, 7, 4097, 4112}, punch = {341, 344, 343, 7};
+  const std::vector<DWORD> stapleTests = Then(staple, {320, 807, 807, 794, 295, 7});
+  const auto stapleItems = [](LONG kind, LONG stapled) {
+    return std::vector<Item>{{320, stapled}, {326, 0}, {342, 0}, {7, 1}, {4097, 0}, {4112, 0},
+                             {807, kind},    {794, 1}, {295, 8}};
+  };
+  const auto punchItems = [](LONG kind, LONG unit) {
+    return std::vector<Item>{{341, 0}, {344, 0}, {343, 0}, {7, 2}, {807, kind}, {1058, unit}, {295, 1}};
+  };
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "None", stapleItems(3, 11), 1, Written(stapleTests, staple)},
+      {"AC_Staple", 1006, "UpperLeft", stapleItems(3, 0), 1, Written(stapleTests, staple)},
+      {"AC_Staple", 1006, "LeftDoubleLAND", stapleItems(3, 0), 1, Written(stapleTests, staple)},
+      {"AC_Staple", 1006, "MixSize2", stapleItems(3, 0), 1, Written(stapleTests, staple)},
+      {"AC_Staple", 1006, "SaddleStich", stapleItems(0, 0), 1, Written(stapleTests, staple)},
+      {"AC_Staple", 1006, "LeftDouble", stapleItems(10, 0), 0, stapleTests},
+      {"AC_Punch", 1042, "None", punchItems(0, 0), 1, Written(punch, punch)},
+      {"AC_Punch", 1042, "Left", punchItems(7, 1), 1, Written(Then(punch, {807, 1058, 295, 7}), punch)},
+      {"AC_Punch", 1042, "RightLAND", punchItems(3, 0), 1, Written(Then(punch, {807, 807, 295, 7}), punch)},
+      {"AC_Punch", 1042, "MixSize", punchItems(3, 0), 1, Written(Then(punch, {807, 807}), punch)},
+      {"AC_Punch", 1042, "Left", punchItems(7, 0), 0, Then(punch, {807, 1058, 807})},
+  });
   Close();
 }
 
