@@ -373,6 +373,25 @@ TEST_F(ZubrinConverters, ColourModeAsksEveryConditionBeforeTheWords) {
   Close();
 }
 
+// The colour mode looks its targets up once: after the lookup and its eight conditions an accepted word is
+// written through them (each target checked, then set); a refused word reads no target again.
+TEST_F(ZubrinConverters, ColourModeLooksItsTargetsUpOnce) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> colour = {270, 968};
+  const std::vector<DWORD> tests = Then(colour, {1106, 9490, 8240, 8240, 8240, 8240, 8240, 8240});
+  const auto items = [](LONG restricted) {
+    return std::vector<Item>{{270, 3}, {968, 1}, {1106, restricted}, {9490, 1}, {8240, 4}};
+  };
+  RunConverterReads(*h->object, {
+      {"AC_SPL_SetColorMode", 1076, "Auto", items(0), 1, Written(tests, colour)},
+      {"AC_SPL_SetColorMode", 1076, "DualColor", items(0), 1, Written(tests, colour)},
+      {"AC_SPL_SetColorMode", 1076, "BlackAndWhite", items(1), 1, Written(tests, colour)},
+      {"AC_SPL_SetColorMode", 1076, "Auto", items(1), 0, tests},
+  });
+  Close();
+}
+
 // The N-up words look their three targets up before the word, a refused word too.
 TEST_F(ZubrinConverters, NupWordsLookTheirTargetsUpFirst) {
   StartItems();

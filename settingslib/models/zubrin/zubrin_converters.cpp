@@ -15,9 +15,9 @@ bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word)
 int AC_SPL_SetColorMode::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {270, 968};
   if (keywordId != 1076 || !value) return CAttrConverter::Convert(keywordId, value, set);
-  if (set)
-    for (DWORD id : kTargets)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   // Every condition before the words: colour allowed, dual colour, then each of the six hues.
   const bool colour = Is(set, 1106, 0);
   const bool dual = Is(set, 9490, 1);
@@ -26,15 +26,15 @@ int AC_SPL_SetColorMode::Convert(LONG keywordId, const char* value, CAttrSet* se
     if (Is(set, 8240, k) && hue < 0) hue = k;
   if (colour && IsWord(value, "Auto")) {
     const Arg v[] = {0, kAnyValue};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   }
   if (colour && dual && hue >= 0 && IsWord(value, "DualColor")) {
     const Arg v[] = {4 + hue, 0};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   }
   if (IsWord(value, "BlackAndWhite")) {
     const Arg v[] = {1, kAnyValue};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   }
   return CAttrConverter::Convert(keywordId, value, set);
 }
