@@ -15,7 +15,6 @@ using finishing::PositionChoice;
 // The sheet is turned by the orientation, then the pages per sheet, read in that order as the word needs.
 constexpr auto kOrientationFirst = finishing::SheetReads::OrientationFirst;
 
-using value_tests::Correct;
 using value_tests::Is;
 using value_tests::IsAny;
 
@@ -97,19 +96,23 @@ int DEVAC_RAMDisk::Convert(LONG, const char*, CAttrSet* set) {
 }
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
-  // The finisher read once for its cases.
+  // The finisher read once for its cases; each case looks its targets up before it tests them.
   const std::optional<LONG> kind = value_tests::IntIn(set, 807);
   if (kind == 0) {
     static constexpr DWORD kTargets[] = {266, 444, 326, 344};
+    value_tests::Targets t(set, kTargets);
+    if (!t) return 1;
     const Arg values[] = {IsAny(set, 266, {12, 23, 24}) ? Arg(1) : Arg(kAny), IsAny(set, 444, {14, 1}) ? Arg(0) : Arg(kAny),
                           0, 0};
-    return Correct(set, kTargets, values);
+    t.Write(values);
   }
   if (kind == 7) {
     static constexpr DWORD kTargets[] = {266, 444, 344};
+    value_tests::Targets t(set, kTargets);
+    if (!t) return 1;
     const Arg values[] = {Is(set, 266, 23) ? Arg(Is(set, 344, 0) ? 24 : 12) : Arg(kAny),
                           Is(set, 444, 14) ? Arg(0) : Arg(kAny), 0};
-    return Correct(set, kTargets, values);
+    t.Write(values);
   }
   return 1;
 }

@@ -91,11 +91,13 @@ TEST_F(OrbaldiPDevice, OptionConvertersLookTheirTargetsUpFirst) {
   Close();
 }
 
-// The device-option converters with fixed targets look them up once: a correction is written through them, so
-// after the lookup and the options each target is read only by the write (checked, then set).
+// The device-option converters look their targets up once (the finisher correction after the finisher, which
+// names them), before they test them: a correction is written through them, so after the lookup and the options
+// each target is read only by the write (checked, then set); with one missing they read no further.
 TEST_F(OrbaldiPDevice, OptionConvertersLookTheirTargetsUpOnce) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> sizes = {8, 262, 327, 321, 296};
+  const std::vector<DWORD> fourTargets = {266, 444, 326, 344}, threeTargets = {266, 444, 344};
   const std::vector<Item> sizeItems = {{8, 307}, {262, 311}, {327, 0}, {321, 1}, {296, 0}, {807, 3}};
   RunConverterCallReads(*h->object, {},
                         {
@@ -111,6 +113,18 @@ TEST_F(OrbaldiPDevice, OptionConvertersLookTheirTargetsUpOnce) {
                             {"DEVAC_Finisher2", 0, nullptr,
                              {.items = sizeItems, .answer = 1, .order = Written(Then(sizes, {807, 8, 262}), sizes),
                               .after = {{8, 9}, {262, 267}, {327, 8}, {321, 0}, {296, 514}}}},
+                            {"DEVAC_Finisher", 0, nullptr,
+                             {.items = {{266, 12}, {444, 1}, {326, 3}, {344, 2}, {807, 0}}, .answer = 1,
+                              .order = Written(Then(std::vector<DWORD>{807}, Then(fourTargets, {266, 444})), fourTargets),
+                              .after = {{266, 1}, {444, 0}, {326, 0}, {344, 0}}}},
+                            {"DEVAC_Finisher", 0, nullptr,
+                             {.items = {{266, 23}, {444, 14}, {326, 3}, {344, 0}, {807, 7}}, .answer = 1,
+                              .order = Written(Then(std::vector<DWORD>{807}, Then(threeTargets, {266, 344, 444})),
+                                               threeTargets),
+                              .after = {{266, 24}, {444, 0}, {326, 3}, {344, 0}}}},
+                            {"DEVAC_Finisher", 0, nullptr,
+                             {.items = {{266, 23}, {444, 14}, {326, 3}, {807, 7}}, .answer = 1,
+                              .order = std::vector<DWORD>{807, 266, 444}, .after = {{266, 23}, {444, 14}}}},
                             {"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
                              {.items = {{445, 0}, {344, 1}, {1058, 1}}, .answer = 1,
                               .order = std::vector<DWORD>{445, 344, 1058, 445, 344, 445, 344},
