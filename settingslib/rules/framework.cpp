@@ -378,6 +378,24 @@ bool CTableConverter::WordKnown(size_t line, const CAttrSet* set, const uint64_t
   return true;
 }
 
+bool CTableConverter::WordKnownReadingOnce(size_t line, const CAttrSet* set, ItemReads& reads) const {
+  for (size_t k = 0; k < spec_.wordGates.size(); ++k) {
+    const WordGate& w = spec_.wordGates[k];
+    if (!spec_.Covers(w, line)) continue;
+    size_t at = 0;
+    while (at < reads.count && reads.items[at].id != w.gate.id) ++at;
+    if (at == reads.count) {
+      if (reads.count == std::size(reads.items)) return GateHolds(set, w.gate);
+      CAttrValue* v = FindAttr(set, w.gate.id);
+      const bool isInt = v && v->GetType() == kAttrInt;
+      reads.items[reads.count++] = {w.gate.id, isInt, isInt ? static_cast<CAttrIntValue*>(v)->GetValue() : 0};
+    }
+    const ItemReads::Read& r = reads.items[at];
+    if (!GateHoldsFor(r.isInt, r.value, w.gate, set != nullptr)) return false;
+  }
+  return true;
+}
+
 bool CTableConverter::WordGatesHoldAsReached(size_t line, const CAttrSet* set, uint64_t& asked,
                                             uint64_t& held) const {
   for (size_t k = 0; k < spec_.wordGates.size(); ++k) {
@@ -408,11 +426,12 @@ int CTableConverter::Run(LONG keywordId, const char* value, CAttrSet* set, bool 
   if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
   // The targets are looked up before the value is tested; the conditions before or after them.
   const ConvConditions when = spec_.conditions;
-  const bool askOnce = when != ConvConditions::AtTheirWord;
+  const bool atWord = when == ConvConditions::AtTheirWord || when == ConvConditions::AtTheirWordEachItemOnce;
+  const bool askOnce = !atWord;
   uint64_t asked = 0;
   bool gates = true;
-  const bool gatesFirst = when == ConvConditions::AtTheirWord || when == ConvConditions::AtTheFirstGatedWord ||
-                          when == ConvConditions::BeforeTheirWords;
+  const bool gatesFirst =
+      atWord || when == ConvConditions::AtTheFirstGatedWord || when == ConvConditions::BeforeTheirWords;
   if (gatesFirst && !gatesHeld && !GatesHold(set)) return CAttrConverter::Convert(keywordId, value, set);
   if (when == ConvConditions::BeforeTheTargets) gates = AskConditionsOnce(set, !gatesHeld, &asked);
   CAttrSet own(false);
@@ -423,6 +442,7 @@ int CTableConverter::Run(LONG keywordId, const char* value, CAttrSet* set, bool 
   switch (spec_.kind) {
     case ConvKind::Words: {
       size_t stride = spec_.stride();
+      ItemReads itemReads;
       bool reached = false;
       uint64_t held = 0;
       for (size_t at = 0; at + stride <= spec_.rows.size(); at += stride) {
@@ -440,7 +460,10 @@ int CTableConverter::Run(LONG keywordId, const char* value, CAttrSet* set, bool 
           AskConditionsOnce(set, false, &asked);
         }
         if (!IsWord(value, spec_.rows[at])) continue;
-        if (!WordKnown(at / stride, set, askOnce ? &asked : nullptr)) {
+        const bool known = when == ConvConditions::AtTheirWordEachItemOnce
+                               ? WordKnownReadingOnce(at / stride, set, itemReads)
+                               : WordKnown(at / stride, set, askOnce ? &asked : nullptr);
+        if (!known) {
           if (wordRefused) *wordRefused = true;
           continue;
         }

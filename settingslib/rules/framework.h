@@ -226,9 +226,11 @@ struct WordGate {
 // name it: after the lookup (before the words), before the lookup, or (the word gates only, the gates as by
 // default) when the comparison reaches the first word a word gate covers. `BeforeTheirWords`: each word gate
 // asked once, when the comparison reaches the first word it covers and before that word is compared (a gate
-// inside one that failed is not asked).
+// inside one that failed is not asked). `AtTheirWordEachItemOnce`: as by default, but an item that gates several
+// rows of one word (a word held twice) is read once, at the first of them.
 enum class ConvConditions : unsigned char {
   AtTheirWord,
+  AtTheirWordEachItemOnce,
   AfterTheTargets,
   BeforeTheTargets,
   AtTheFirstGatedWord,
@@ -364,6 +366,17 @@ class CTableConverter : public CAttrConverter {
   // whether word gate k holds.
   bool AskConditionsOnce(const CAttrSet* set, bool withGates, uint64_t* wordGates) const;
   bool WordKnown(size_t line, const CAttrSet* set, const uint64_t* asked) const;
+  // The items a call has read for its word gates, each once.
+  struct ItemReads {
+    struct Read {
+      DWORD id;
+      bool isInt;
+      LONG value;
+    };
+    Read items[8];
+    size_t count = 0;
+  };
+  bool WordKnownReadingOnce(size_t line, const CAttrSet* set, ItemReads& reads) const;
   // Whether the line's word gates hold, asking those not yet asked (bits of `asked`, results in `held`).
   bool WordGatesHoldAsReached(size_t line, const CAttrSet* set, uint64_t& asked, uint64_t& held) const;
   bool WordGated(size_t line) const;

@@ -232,7 +232,7 @@ inline constexpr auto kTrays1 = words::Rows(kFixedTrayRows, kModule1Rows);
 inline constexpr auto kSources1 = words::Rows(kAutoRows, kTrays1);
 inline constexpr auto kSeparators1 = words::Rows(kOffRows, kTrays1);
 inline constexpr WordGate kTray6Gate[] = {{"Tray6", "Tray6", kWithHighCapacity}};
-// One table of every tray word: "Tray3" and "Tray4" ask the tray module's type at their word (1, then 2).
+// One table of every tray word: "Tray3" and "Tray4" ask the tray module's type once, at their word.
 inline constexpr Arg kModuleRows[] = {
     "Tray3", 2,
     "Tray3", 261,
@@ -251,7 +251,8 @@ inline constexpr WordGate kTrayGates[] = {{"Tray6", "Tray6", kWithHighCapacity},
 template <const char* const& Name, LONG Keyword, const DWORD& Target, const auto& Rows>
 struct TrayTable {
   static constexpr DWORD kTargets[] = {Target};
-  static constexpr ConverterSpec kSpec{Name, Keyword, kTargets, Rows, {}, kTrayGates};
+  static constexpr ConverterSpec kSpec =
+      AskingConditions({Name, Keyword, kTargets, Rows, {}, kTrayGates}, ConvConditions::AtTheirWordEachItemOnce);
 };
 inline constexpr const char* kPaperSourceName = "AC_PaperSource";
 inline constexpr const char* kOhpSheetBinName = "AC_OHPInsertSheetBin";

@@ -388,8 +388,8 @@ TEST_F(Brund3, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
-// The tray words ask their own option only when compared: the tray module at "Tray3" and "Tray4" (type 1,
-// then type 2), the big tray at "Tray6"; the other words read their target alone.
+// The tray words ask their own option only when compared: the tray module once at "Tray3" and "Tray4" (whichever
+// type it is), the big tray at "Tray6"; the other words read their target alone.
 TEST_F(Brund3, TrayWordsAskTheirOptionAtTheirWord) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> source = {{265, 0}, {805, 2}, {810, 1}};
@@ -401,16 +401,20 @@ TEST_F(Brund3, TrayWordsAskTheirOptionAtTheirWord) {
   RunConverterReads(*h->object, {
       {"AC_PaperSource", 1000, "Tray1", source, 1, then({265})},
       {"AC_PaperSource", 1000, "Auto", source, 1, then({265})},
-      {"AC_PaperSource", 1000, "Tray3", source, 1, then({265, 805, 805})},
+      {"AC_PaperSource", 1000, "Tray3", source, 1, then({265, 805})},
       {"AC_PaperSource", 1000, "Tray4", {{265, 0}, {805, 1}, {810, 1}}, 1, then({265, 805})},
-      {"AC_PaperSource", 1000, "Tray4", {{265, 0}, {805, 3}, {810, 1}}, 0, {265, 805, 805}},
+      {"AC_PaperSource", 1000, "Tray4", {{265, 0}, {805, 3}, {810, 1}}, 0, {265, 805}},
+      {"AC_PaperSource", 1000, "Tray3", {{265, 0}, {805, 0}, {810, 1}}, 0, {265, 805}},
+      {"AC_OHPInsertSheetBin", 1075, "Tray4", {{389, 0}, {805, 2}}, 1, {389, 805, 389, 389}},
+      {"AC_FrontCoverBin", 1138, "Tray3", {{407, 0}, {805, 2}}, 1, {407, 805, 407, 407}},
+      {"AC_InsertSheetInterposerBin", 1140, "Tray4", {{409, 0}, {805, 3}}, 0, {409, 805}},
       {"AC_PaperSource", 1000, "Tray6", source, 1, then({265, 810})},
       {"AC_OHPInsertSheetBin", 1075, "MSI", {{389, 0}, {805, 1}}, 1, {389, 389, 389}},
       {"AC_FrontCoverBin", 1138, "Tray2", {{407, 0}, {805, 1}}, 1, {407, 407, 407}},
       {"AC_BackCoverBin", 1139, "Tray3", {{408, 0}, {805, 1}}, 1, {408, 805, 408, 408}},
       {"AC_InsertSheetInterposerBin", 1140, "Tray5", {{409, 0}, {805, 2}}, 1, {409, 409, 409}},
       {"AC_SeparatorSheet", 1395, "Off", {{4116, 0}, {805, 1}}, 1, {4116, 4116, 4116}},
-      {"AC_SeparatorSheet", 1395, "Tray4", {{4116, 0}, {805, 2}}, 1, {4116, 805, 805, 4116, 4116}},
+      {"AC_SeparatorSheet", 1395, "Tray4", {{4116, 0}, {805, 2}}, 1, {4116, 805, 4116, 4116}},
   });
   Close();
 }

@@ -694,6 +694,48 @@ TEST(TableConverter, WordGatesNameTheRowOfAWordTheTableHoldsTwice) {
   }
 }
 
+// Asked at their word, each item once: a word held twice reads its item at its first row only, and an item of
+// another word's gate is still read only at that word.
+constexpr Arg kOnceRows[] = {
+    "Plain", 1,
+    "Wide",  2,
+    "Wide",  5,
+    "Tall",  7,
+};
+constexpr WordGate kOnceGates[] = {
+    {"Wide", "Wide", {71, kOneOnly}}, {"Wide", "Wide", {71, kFiveOnly}, 1}, {"Tall", "Tall", {72, kOneOnly}}};
+constexpr ConverterSpec AC_Once = AskingConditions({"AC_Once", 1092, kKindTarget, kOnceRows, {}, kOnceGates},
+                                                   ConvConditions::AtTheirWordEachItemOnce);
+
+TEST(TableConverter, AnItemGatingBothRowsOfAWordIsReadOnce) {
+  Owner o;
+  auto& once = o.Make<CTableConverter>(AC_Once);
+  struct Case {
+    const char* word;
+    LONG wide;  // attribute 71
+    LONG tall;  // attribute 72
+    int result;
+    LONG written;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {"Plain", 5, 1, 1, 1, {}},   {"Wide", 1, 0, 1, 2, {71}},   {"Wide", 5, 0, 1, 5, {71}},
+      {"wide", 0, 1, 0, 9, {71}},  {"Tall", 5, 1, 1, 7, {72}},   {"Tall", 1, 0, 0, 9, {72}},
+      {"Other", 1, 1, 0, 9, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    Put(set, 70, 9);
+    modeltest::AddNotedInts(set, {{71, c.wide}, {72, c.tall}}, reads);
+    EXPECT_EQ(once.Convert(1092, c.word, &set), c.result) << c.word << " " << c.wide;
+    EXPECT_EQ(GetAttrInt(&set, 70), c.written) << c.word << " " << c.wide;
+    EXPECT_EQ(reads, c.reads) << c.word << " " << c.wide;
+  }
+  // Without a set no gated word is known.
+  EXPECT_EQ(once.Convert(1092, "Wide", nullptr), 0);
+  EXPECT_EQ(once.Convert(1092, "Plain", nullptr), 1);
+}
+
 // A gate that needs its attribute fails without it, negated or not.
 TEST(TableConverter, PresentGatesFailOnAnAbsentAttribute) {
   CAttrSet set(true);
