@@ -1,6 +1,8 @@
 // The rule decisions and device-option converters of CQvDdmLorvan, and its sheet-orientation fact.
 #include "settingslib/models/lorvan/lorvan_rules.h"
 
+#include <algorithm>
+
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/output_size_kit.h"
@@ -75,10 +77,13 @@ int DEVAC_TrayMoculeSelect::Convert(LONG, const char*, CAttrSet* set) {
   CAttrSet local(false);
   if (!GatherTargets(set, kTargets, local)) return 1;
   auto moved = [&](DWORD id, LONG to) { return GetAttrInt(set, id) == 3 ? Arg(to) : Arg(kAnyValue); };
-  bool needsModule = false;
-  for (LONG t : apsTypes_) needsModule = needsModule || GetAttrInt(set, 4102) == t;
-  const Arg values[] = {moved(265, 7), moved(407, 1), moved(408, 1), moved(409, 1),
-                        needsModule ? Arg(48) : Arg(kAnyValue)};
+  // The automatic-selection paper type is read once, after the trays.
+  auto anything = [&] {
+    const LONG type = GetAttrInt(set, 4102);
+    return std::find(apsTypes_.begin(), apsTypes_.end(), type) != apsTypes_.end() ? Arg(48) : Arg(kAnyValue);
+  };
+  // The tests in the order of the values (a braced list is evaluated left to right).
+  const Arg values[] = {moved(265, 7), moved(407, 1), moved(408, 1), moved(409, 1), anything()};
   AssignAttributeValues(&local, values);
   return 1;
 }
