@@ -308,4 +308,22 @@ TEST_F(V7QAConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+// The mailbox password looks its target up once, before it reads the text, and writes an accepted text through
+// it; a refused text reads the target only for the lookup.
+TEST_F(V7QAConverters, MailboxPasswordLooksItsTargetUpOnce) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> box = {436};
+  const auto passwordCase = [](const char* word, int answer, std::vector<DWORD> reads) {
+    return ConverterCallCase{"AC_SintenBoxPassword", 1159, word, {{}, answer, {}, reads, {}, 0, {}, {{436, "9"}}}};
+  };
+  RunConverterCallReads(*h->object, {}, {
+      passwordCase("0123", 1, Written(box, box)),
+      passwordCase("", 1, Written(box, box)),
+      passwordCase("01234", 0, box),
+      passwordCase("01a3", 0, box),
+  });
+  Close();
+}
+
 }  // namespace

@@ -181,12 +181,15 @@ constexpr PaperWindow kModuleTrayWindows[] = {
 
 int AC_SintenBoxPassword::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {436};
-  if (keywordId != 1159 || !value || !AllTargetsPresent(set, kTargets) || std::strlen(value) > 4)
+  if (keywordId != 1159 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The target is looked up once; an accepted text is written through it.
+  CAttrSet local(false);
+  if ((set && !GatherTargets(set, kTargets, local)) || std::strlen(value) > 4)
     return CAttrConverter::Convert(keywordId, value, set);
   for (const char* p = value; *p; ++p)
     if (*p < '0' || *p > '9') return CAttrConverter::Convert(keywordId, value, set);
   const Arg v[] = {value};
-  return WriteTargets(set, kTargets, v);
+  return set ? AssignAttributeValues(&local, v) : 1;
 }
 
 int BoxNumberGiven(CMemberLists&, CAttrSet& set, int* result) {
