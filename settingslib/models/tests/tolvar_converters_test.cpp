@@ -192,16 +192,16 @@ TEST_F(TolvarConverters, StaplePositions) {
   }, kWorkingOnly);
 }
 
-// The staple positions look their targets up, then ask the finisher; the sheet (pages per sheet, then the
-// orientation) only as the matched word's code needs it.
+// The staple positions look their targets up once, then ask the finisher; the sheet (pages per sheet, then the
+// orientation) only as the matched word's code needs it. An accepted word is written through the targets found.
 TEST_F(TolvarConverters, StapleAsksTheFinisherBeforeTheSheet) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> staple = {326, 342, 7, 4097};
   const auto stapler = [](LONG finisher) {
     return std::vector<Item>{{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, finisher}, {295, 2}};
   };
-  // The write checks and sets the four targets, each looked up once more first.
-  const auto written = [&](const std::vector<DWORD>& asked) { return Then(Written(Then(staple, asked), staple), staple); };
+  // The write checks and sets the four targets, with no second lookup.
+  const auto written = [&](const std::vector<DWORD>& asked) { return Written(Then(staple, asked), staple); };
   RunConverterReads(*h->object, {
       {"AC_Staple", 1006, "Other", stapler(7), 0, Then(staple, {807})},
       {"AC_Staple", 1006, "UpperLeft", stapler(0), 0, Then(staple, {807})},
@@ -209,6 +209,7 @@ TEST_F(TolvarConverters, StapleAsksTheFinisherBeforeTheSheet) {
       {"AC_Staple", 1006, "UpperLeft", stapler(7), 1, written({807, 295, 7})},
       {"AC_Staple", 1006, "UpperLeftLAND", stapler(16), 1, written({807, 295})},
       {"AC_Staple", 1006, "TopLeft", stapler(7), 1, written({807})},
+      {"AC_Staple", 1006, "MixSize2", stapler(16), 1, written({807})},
   });
   Close();
 }

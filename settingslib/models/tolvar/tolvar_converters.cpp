@@ -27,12 +27,12 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kStaplePosition, kStapleMixed, kOrientation, kFoldingType};
   if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
-  if (set)
-    for (DWORD id : kTargets)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG code, LONG mixed, Arg orientation) {
     const Arg v[] = {code, mixed, orientation, kAnyValue};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (!Is(set, kFinisher, kNoFinisher)) {
     if (IsWord(value, "TopLeft")) return write(0x0306, 0, kAnyValue);
