@@ -385,7 +385,8 @@ TEST_F(DorvelMainte, DefaultsLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
-// The finishing converters look their targets up first; each word then reads only its own conditions, a
+// The finishing converters look their targets up first, once: an accepted word is written through them (each
+// target checked, then set). Each word reads only its own conditions, a
 // position word the sheet as its code needs (the orientation before the pages; a LAND or PORT form the pages
 // alone), and "NotSpecified" the finisher type once, then its bin's table row by row.
 TEST_F(DorvelMainte, FinishingWordsLookTheirTargetsUpFirst) {
@@ -402,8 +403,7 @@ TEST_F(DorvelMainte, FinishingWordsLookTheirTargetsUpFirst) {
   const auto reads = [](std::vector<DWORD> targets, std::vector<DWORD> between) {
     std::vector<DWORD> all = targets;
     all.insert(all.end(), between.begin(), between.end());
-    for (int i = 0; i < 3; ++i) all.insert(all.end(), targets.begin(), targets.end());
-    return all;
+    return Written(all, targets);
   };
   const auto items = [](const std::vector<DWORD>& targets, std::vector<Item> options) {
     std::vector<Item> all;
