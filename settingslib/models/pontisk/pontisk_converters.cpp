@@ -19,16 +19,17 @@ bool Word(const char* value, const char* word) { return lstrcmpiA(value, word) =
 
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (keywordId != 1168 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
-  return ConvertWord(keywordId, value, set);
+  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
+  return ConvertWord(keywordId, value, set, local);
 }
 
-int AC_OutputSelection::ConvertWord(LONG keywordId, const char* value, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {444, 266};
+int AC_OutputSelection::ConvertWord(LONG keywordId, const char* value, CAttrSet* set, CAttrSet& local) {
   auto write = [&](Arg destination, Arg bin) {
     const Arg v[] = {destination, bin};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (Word(value, "NotSpecified")) {
     // The finisher first, then what its row asks.

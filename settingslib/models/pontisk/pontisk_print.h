@@ -91,8 +91,9 @@ class AC_OutputSelection : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 
  protected:
-  // The words, once the targets are found.
-  int ConvertWord(LONG keywordId, const char* value, CAttrSet* set);
+  // The words, once the targets are found (`local` holds them when there is a set); a word is written through
+  // them.
+  int ConvertWord(LONG keywordId, const char* value, CAttrSet* set, CAttrSet& local);
 };
 
 // ---- device converters: the settings brought in line with the device options; each answers 1.

@@ -154,11 +154,13 @@ constexpr DeviceGeneration kGeneration{kFirstSeriesMemory, kLaterSecondSeriesMem
 
 int AC_OutBin::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444};
-  if (keywordId != 1001 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1001 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg bin, Arg destination) {
     const Arg v[] = {bin, destination};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   const bool finisher3 = Is(set, 807, 3);
   if (Is(set, 807, 1) && Word(value, "Finisher")) return write(12, kAnyValue);
@@ -178,13 +180,15 @@ int AC_OutBin::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (keywordId != 1168 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   if (const int n = MailboxOfWord(value); UsableMailbox(set, n)) {
     const Arg v[] = {n + 2, n + 1};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   }
-  return ConvertWord(keywordId, value, set);
+  return ConvertWord(keywordId, value, set, local);
 }
 
 bool MailboxBin(CMemberLists&, CAttrSet& set) {

@@ -319,7 +319,8 @@ TEST_F(PontiskPL2, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
 }
 
 // The mailbox bins of the output bin are asked after the booklet tray: the sorter, then the named bin (the
-// finisher was asked once for the whole block). Writing reads each target twice.
+// finisher was asked once for the whole block). Writing reads each target twice, with no second lookup; the
+// output selection's mailbox words are written the same way.
 TEST_F(PontiskPL2, OutBinAsksTheMailboxSorterThenTheBin) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -327,11 +328,15 @@ TEST_F(PontiskPL2, OutBinAsksTheMailboxSorterThenTheBin) {
   const std::vector<DWORD> head = {266, 444, 807, 807, 794};
   const std::vector<DWORD> targets = {266, 444};
   const auto then = [&](const std::vector<DWORD>& tail) { return Then(head, tail); };
-  const auto wrote = [&](const std::vector<DWORD>& reads) { return Written(Then(reads, targets), targets); };
+  const auto wrote = [&](const std::vector<DWORD>& reads) { return Written(reads, targets); };
+  const std::vector<DWORD> selection = {444, 266};
+  const std::vector<Item> mailbox = {{444, 0}, {266, 0}, {807, 3}, {772, 1}, {815, 1}};
   RunConverterCallReads(*h->object, {}, {
       {"AC_OutBin", 1001, "MailBox3", {items, 1, {}, wrote(then({772, 815})), {}, 0, {{266, 4}, {444, 5}}}},
       {"AC_OutBin", 1001, "MailBox3", {{{266, 0}, {444, 0}, {807, 3}, {794, 1}, {772, 0}}, 0, {}, then({772})}},
       {"AC_OutBin", 1001, "BookletTray", {items, 1, {}, wrote(head), {}, 0, {{266, 21}, {444, 0}}}},
+      {"AC_OutputSelection", 1168, "MailBox3",
+       {mailbox, 1, {}, Written(Then(selection, {807, 772, 815}), selection), {}, 0, {{444, 5}, {266, 4}}}},
   });
   Close();
 }

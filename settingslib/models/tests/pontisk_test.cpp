@@ -207,8 +207,8 @@ TEST_F(Pontisk, ResolutionAsksItsConditionsAtAuto) {
   }, kWorkingOnly);
 }
 
-// The output selection looks its targets up first; "NotSpecified" then asks the finisher before the staple
-// position, row by row.
+// The output selection looks its targets up first, once; "NotSpecified" then asks the finisher before the staple
+// position, row by row, and is written through the targets found (each checked, then set).
 TEST_F(Pontisk, OutputSelectionLooksItsTargetsUpFirst) {
   Use(0);
   StartItems();
@@ -217,7 +217,7 @@ TEST_F(Pontisk, OutputSelectionLooksItsTargetsUpFirst) {
   const auto reads = [](std::vector<DWORD> between) {
     std::vector<DWORD> all = {444, 266};
     all.insert(all.end(), between.begin(), between.end());
-    for (int i = 0; i < 3; ++i) all.insert(all.end(), {444, 266});
+    for (int i = 0; i < 2; ++i) all.insert(all.end(), {444, 266});
     return all;
   };
   const auto items = [](std::vector<Item> options) {
@@ -232,6 +232,8 @@ TEST_F(Pontisk, OutputSelectionLooksItsTargetsUpFirst) {
       {"AC_OutputSelection", 1168, "NotSpecified", items({{807, 3}, {794, 0}, {320, 0}}), 1,
        reads({807, 807, 794, 320})},
       {"AC_OutputSelection", 1168, "NotSpecified", items({{807, 0}, {320, 2}}), 1, reads({807, 807})},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", items({{807, 3}}), 1, reads({807})},
+      {"AC_OutputSelection", 1168, "FaceUpTray", items({{807, 0}, {780, 1}}), 1, reads({780})},
   });
   Close();
 }
