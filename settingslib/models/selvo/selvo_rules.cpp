@@ -108,7 +108,8 @@ int DEVAC_TrayMoculeSelect::Convert(LONG, const char*, CAttrSet* set) {
   auto reset = [&](DWORD id, LONG to) { return In(GetAttrInt(set, id), lacked) ? Arg(to) : Arg(kAnyValue); };
   const Arg values[] = {reset(265, words::kAutoTray), reset(407, words::kTray1), reset(408, words::kTray1),
                         reset(409, words::kTray1)};
-  WriteTargets(set, kTargets, values);
+  // Written through the trays found above.
+  AssignAttributeValues(&local, values);
   return 1;
 }
 

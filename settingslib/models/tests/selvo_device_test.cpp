@@ -5,6 +5,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/catalogue/selvo_drivers.h"
 #include "settingslib/models/selvo/selvo.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/selvo_items.h"
 
 namespace {
@@ -184,6 +185,32 @@ TEST_F(SelvoDevice, DeviceOptions) {
       {"name type 1 with a hidden name", {{4131, 1}}, 1, {}, "", {{1033, "", kDdmClassWriteOnlyText}}},
       {"name type 0 without a name", {{4131, 0}}, 1, {}, "", {{1033, ""}}},
   });
+}
+
+// The tray module's device converter looks its four trays up once, reads the module, then each tray in turn, and
+// writes through the trays it found: none is looked up again. A missing tray stops it before the module.
+TEST_F(SelvoDevice, TrayModuleLooksItsTraysUpOnce) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_TrayMoculeSelect");
+  ASSERT_NE(converter, nullptr);
+  const std::vector<DWORD> trays = {265, 407, 408, 409};
+  const auto items = [](LONG module) {
+    return std::vector<Item>{{265, 285}, {407, 1}, {408, 3}, {409, 4}, {805, module}};
+  };
+  const auto call = [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); };
+  const struct {
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+    std::vector<Item> after;
+  } cases[] = {
+      {items(0), Written(Then(Then(trays, {805}), trays), trays), {{265, 7}, {407, 1}, {408, 1}, {409, 4}}},
+      {items(4), Written(Then(Then(trays, {805}), trays), trays), {{265, 7}, {407, 1}, {408, 3}, {409, 4}}},
+      {items(7), Then(trays, {805}), {{265, 285}, {407, 1}, {408, 3}, {409, 4}}},
+      {{{265, 285}, {407, 1}, {408, 3}, {805, 0}}, {265, 407, 408}, {{265, 285}, {407, 1}, {408, 3}}},
+  };
+  for (const auto& c : cases) ExpectCallReads("DEVAC_TrayMoculeSelect", call, {}, {c.items, 1, {}, c.reads, {}, 0, c.after});
+  Close();
 }
 
 // Margins by paper name, and user papers at the edges of this model's limits.
