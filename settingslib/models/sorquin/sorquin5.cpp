@@ -62,12 +62,12 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   } kFolds[] = {{"FoldingFolio", 4, 0, 794},    {"FoldingFolioMulti", 5, 1, 794}, {"FoldingSaddleStich", 5, 2, 794},
                 {"Folding3Outside", 2, 0, 793}, {"Folding3Inside", 3, 0, 793}};
   if (keywordId != 1172 || !value) return CAttrConverter::Convert(keywordId, value, set);
-  // With a set, every target is looked up before the value is looked at.
-  for (DWORD id : kTargets)
-    if (set && GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  // With a set, every target is looked up once, before the value is looked at; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg folding, Arg variant, Arg staple) {
     const Arg v[] = {folding, variant, staple};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (lstrcmpiA(value, "FoldingNone") == 0) return write(0, 0, Is(set, 4097, 5) ? Arg(0) : Arg(kAny));
   // Each tray once, in its own step, before its words.

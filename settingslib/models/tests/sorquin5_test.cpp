@@ -580,8 +580,8 @@ TEST_F(Sorquin5, OutputBinAndFoldingAskTheirConditionsInEachStep) {
   auto folding = [](LONG booklet, LONG folded) {
     return std::vector<Item>{{4097, 0}, {4112, 0}, {326, 0}, {794, booklet}, {793, folded}};
   };
-  const std::vector<DWORD> binWrite = {266, 444, 266, 444}, foldWrite = {4097, 4112, 326, 4097, 4112, 326,
-                                                                          4097, 4112, 326};
+  // A write checks and sets the targets found by the lookup, without looking them up again.
+  const std::vector<DWORD> binWrite = {266, 444, 266, 444}, foldWrite = {4097, 4112, 326, 4097, 4112, 326};
   auto then = [](std::vector<DWORD> reads, const std::vector<DWORD>& write) {
     reads.insert(reads.end(), write.begin(), write.end());
     return reads;
@@ -600,6 +600,7 @@ TEST_F(Sorquin5, OutputBinAndFoldingAskTheirConditionsInEachStep) {
       {"AC_Folding", 1172, "Folding3Inside", folding(1, 1), 1, then({4097, 4112, 326, 794, 793}, foldWrite)},
       {"AC_Folding", 1172, "Folding3Inside", folding(1, 0), 0, {4097, 4112, 326, 794, 793}},
       {"AC_Folding", 1172, "Sepia", folding(1, 1), 0, {4097, 4112, 326, 794, 793}},
+      {"AC_Folding", 1172, "FoldingNone", folding(0, 0), 1, then({4097, 4112, 326, 4097}, foldWrite)},
   });
   Close();
 }
