@@ -206,20 +206,21 @@ TEST_F(Vantoro2Converters, PrintModeTabsNumbersAndTheSecureBox) {
   }
 }
 
-// The output selection looks its targets up first, then the finisher and the finishing.
+// The output selection looks its targets up first, once, then the finisher and the finishing; an accepted word
+// is written through the targets found.
 TEST_F(Vantoro2Converters, OutputSelectionLooksItsTargetsUpFirst) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> items = {{444, 0}, {266, 1}, {807, 16}, {794, 1}, {4112, 1}};
   RunConverterReads(*h->object, {
       {"AC_OutputSelection", 1168, "Other", items, 0, {444, 266, 807}},
-      {"AC_OutputSelection", 1168, "NotSpecified", items, 1, {444, 266, 807, 794, 4112, 444, 266, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "NotSpecified", items, 1, {444, 266, 807, 794, 4112, 444, 266, 444, 266}},
       {"AC_OutputSelection", 1168, "NotSpecified", {{266, 1}, {807, 16}}, 0, {}},
   });
   Close();
 }
 
-// A punch word looks its targets up and reads the finisher and the punch unit; a plain edge word then reads the
+// A punch word looks its targets up once and reads the finisher and the punch unit; a plain edge word then reads the
 // orientation and the pages per sheet to know whether the page is turned, a LAND or PORT form the pages alone,
 // the other words and an unknown one neither.
 TEST_F(Vantoro2Converters, PunchWordsReadTheSheetAsTheirCodeNeeds) {
@@ -232,11 +233,11 @@ TEST_F(Vantoro2Converters, PunchWordsReadTheSheetAsTheirCodeNeeds) {
     return all;
   };
   RunConverterReads(*h->object, {
-      {"AC_Punch", 1042, "Left", items, 1, reads({p, {807, 1058, 7, 295}, p, p, p})},
-      {"AC_Punch", 1042, "UpperLAND", items, 1, reads({p, {807, 1058, 295}, p, p, p})},
-      {"AC_Punch", 1042, "RightPORT", items, 1, reads({p, {807, 1058, 295}, p, p, p})},
-      {"AC_Punch", 1042, "MixSize", items, 1, reads({p, {807, 1058}, p, p, p})},
-      {"AC_Punch", 1042, "None", items, 1, reads({p, {807, 1058}, p, p, p})},
+      {"AC_Punch", 1042, "Left", items, 1, reads({p, {807, 1058, 7, 295}, p, p})},
+      {"AC_Punch", 1042, "UpperLAND", items, 1, reads({p, {807, 1058, 295}, p, p})},
+      {"AC_Punch", 1042, "RightPORT", items, 1, reads({p, {807, 1058, 295}, p, p})},
+      {"AC_Punch", 1042, "MixSize", items, 1, reads({p, {807, 1058}, p, p})},
+      {"AC_Punch", 1042, "None", items, 1, reads({p, {807, 1058}, p, p})},
       {"AC_Punch", 1042, "Nope", items, 0, reads({p, {807, 1058}})},
   });
   Close();

@@ -213,19 +213,19 @@ TEST_F(Vantoro2PL, DeviceRecordWritten) {
   });
 }
 
-// The output selection looks its targets up first, then the finisher and the finishing; the booklet tray, the
-// sorter and the bin only for a mailbox word.
+// The output selection looks its targets up first, once, then the finisher and the finishing; the booklet tray,
+// the sorter and the bin only for a mailbox word. An accepted word is written through the targets found.
 TEST_F(Vantoro2PL, OutputSelectionLooksItsTargetsUpFirst) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> items = {{444, 0}, {266, 1}, {807, 3}};
   const std::vector<Item> sorter = {{444, 0}, {266, 1}, {807, 16}, {794, 1}, {772, 1}, {814, 1}};
   RunConverterReads(*h->object, {
-      {"AC_OutputSelection", 1168, "NotSpecified", items, 1, {444, 266, 807, 807, 444, 266, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "NotSpecified", items, 1, {444, 266, 807, 807, 444, 266, 444, 266}},
       {"AC_OutputSelection", 1168, "NotSpecified", {{266, 1}, {807, 3}}, 0, {}},
-      {"AC_OutputSelection", 1168, "HighCapacityStacker", sorter, 1, {444, 266, 807, 444, 266, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", sorter, 1, {444, 266, 807, 444, 266, 444, 266}},
       {"AC_OutputSelection", 1168, "MailBox2", sorter, 1,
-       {444, 266, 807, 794, 772, 814, 444, 266, 444, 266, 444, 266}},
+       {444, 266, 807, 794, 772, 814, 444, 266, 444, 266}},
       {"AC_OutputSelection", 1168, "ZzNoSuchWord", sorter, 0, {444, 266, 807}},
   });
   Close();

@@ -23,13 +23,13 @@ bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word)
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
   if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
-  // The targets are looked up before the finisher and the finishing are asked.
-  if (set)
-    for (DWORD id : kTargets)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once, before the finisher and the finishing are asked; a word is written through
+  // them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg selection, Arg bin) {
     const Arg v[] = {selection, bin};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (!Is(set, 807, 16)) return IsWord(value, "NotSpecified") ? write(0, 1) : CAttrConverter::Convert(keywordId, value, set);
   if (IsWord(value, "NotSpecified")) {
@@ -47,19 +47,15 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
-bool PunchTargetsFound(CAttrSet* set) {
+bool PunchTargetsFound(CAttrSet* set, CAttrSet& local) {
   static constexpr DWORD kTargets[] = {344, 343, 7};
-  if (set)
-    for (DWORD id : kTargets)
-      if (GetAttrType(set, id) == 0) return false;
-  return true;
+  return !set || GatherTargets(set, kTargets, local);
 }
 
-int PunchWords(const char* value, CAttrSet* set, bool punching) {
-  static constexpr DWORD kTargets[] = {344, 343, 7};
+int PunchWords(const char* value, CAttrSet* set, CAttrSet& local, bool punching) {
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (punching) {
     if (const PositionChoice c =
@@ -74,8 +70,9 @@ int PunchWords(const char* value, CAttrSet* set, bool punching) {
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
-  if (!PunchTargetsFound(set)) return CAttrConverter::Convert(keywordId, value, set);
-  const int taken = PunchWords(value, set, Is(set, 807, 16) && !Is(set, 1058, 0));
+  CAttrSet local(false);
+  if (!PunchTargetsFound(set, local)) return CAttrConverter::Convert(keywordId, value, set);
+  const int taken = PunchWords(value, set, local, Is(set, 807, 16) && !Is(set, 1058, 0));
   return taken >= 0 ? taken : CAttrConverter::Convert(keywordId, value, set);
 }
 

@@ -146,12 +146,12 @@ class AC_Punch : public CAttrConverter {
   explicit AC_Punch(CMemberLists& owner) : CAttrConverter(owner, "AC_Punch") {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
-// The punch targets (344, 343, 7) are in the set with a type, or no set is given; looked up before the
-// finisher and the punch unit are asked.
-bool PunchTargetsFound(CAttrSet* set);
-// The punch words, the edges and "MixSize" only while `punching`: the answer of the word's write, or -1 for a
-// word that is not taken.
-int PunchWords(const char* value, CAttrSet* set, bool punching);
+// The punch targets (344, 343, 7) are in the set with a type, or no set is given; looked up once, into
+// `local`, before the finisher and the punch unit are asked.
+bool PunchTargetsFound(CAttrSet* set, CAttrSet& local);
+// The punch words, the edges and "MixSize" only while `punching`: the answer of the word's write through the
+// targets in `local`, or -1 for a word that is not taken.
+int PunchWords(const char* value, CAttrSet* set, CAttrSet& local, bool punching);
 
 using vantoro::AC_NumberInSequence;
 using vantoro::AC_PrintMode;

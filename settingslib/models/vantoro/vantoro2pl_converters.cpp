@@ -18,13 +18,13 @@ bool IsWord(const char* value, const char* word) { return lstrcmpiA(value, word)
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
   if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
-  // The targets are looked up before the finisher and the finishing are asked.
-  if (set)
-    for (DWORD id : kTargets)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once, before the finisher and the finishing are asked; a word is written through
+  // them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg selection, Arg bin) {
     const Arg v[] = {selection, bin};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   const bool finisher16 = Is(set, 807, 16);
   if (!finisher16 && !Is(set, 807, 4))
@@ -54,8 +54,9 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
-  if (!PunchTargetsFound(set)) return CAttrConverter::Convert(keywordId, value, set);
-  const int taken = PunchWords(value, set, !Is(set, 807, 0) && !Is(set, 1058, 0));
+  CAttrSet local(false);
+  if (!PunchTargetsFound(set, local)) return CAttrConverter::Convert(keywordId, value, set);
+  const int taken = PunchWords(value, set, local, !Is(set, 807, 0) && !Is(set, 1058, 0));
   return taken >= 0 ? taken : CAttrConverter::Convert(keywordId, value, set);
 }
 

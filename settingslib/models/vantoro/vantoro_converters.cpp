@@ -17,12 +17,13 @@ constexpr auto kOrientationFirst = finishing::SheetReads::OrientationFirst;
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {326, 342, 7, 4097};
   if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  CAttrSet local(false);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation, kAnyValue};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
-  // The targets are looked up, then the finisher asked, before any word.
-  if (!AllTargetsPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once, then the finisher asked, before any word; a word is written through them.
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   const bool finisher = !AttrValueIn(set, 807, kZero);
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAnyValue);
   if (!finisher) return CAttrConverter::Convert(keywordId, value, set);
@@ -39,12 +40,14 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {344, 343, 7};
   if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  CAttrSet local(false);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
-  // The targets are looked up, then the finisher and the punch unit asked, before any word.
-  if (!AllTargetsPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once, then the finisher and the punch unit asked, before any word; a word is
+  // written through them.
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   const bool punching = !AttrValueIn(set, 807, kZero) && !AttrValueIn(set, 1058, kZero);
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, kAnyValue);
   if (!punching) return CAttrConverter::Convert(keywordId, value, set);
@@ -64,11 +67,13 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     DWORD tray;
   } kFolds[] = {{"FoldingFolio", 4, 0, 794},    {"FoldingFolioMulti", 5, 1, 794}, {"FoldingSaddleStich", 5, 2, 794},
                 {"Folding3Outside", 2, 0, 793}, {"Folding3Inside", 3, 0, 793}};
-  if (keywordId != 1172 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1172 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg folding, Arg sub, Arg staple) {
     const Arg v[] = {folding, sub, staple, 0};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   // After the targets the booklet and folded-paper trays are asked before any word; the folding kind only
   // decides what "FoldingNone" writes.
