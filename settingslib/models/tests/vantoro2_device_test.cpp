@@ -123,6 +123,36 @@ TEST_F(Vantoro2Device, NoFinisherAsksTheOffsetTrayAfterTheReset) {
   }
 }
 
+// The finisher, print-mode and fuser corrections write through the targets they looked up: no target is looked
+// up a second time (the offset stacking, a step of its own, looks up its one item).
+TEST_F(Vantoro2Device, CorrectionsWriteThroughTheTargetsTheyFound) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* finisher = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
+  CAttrConverter* polish = ConverterNamed(h->object->deviceConverters, "DEVAC_POLISH");
+  CAttrConverter* fuser = ConverterNamed(h->object->deviceConverters, "DEVAC_FuserTray");
+  ASSERT_NE(finisher, nullptr);
+  ASSERT_NE(polish, nullptr);
+  ASSERT_NE(fuser, nullptr);
+  const std::vector<DWORD> targets = {266, 444, 326, 344, 4112, 4097, 331, 1058, 445, 407, 408, 409, 4116};
+  std::vector<Item> items = AtZero(targets, {{807, 0}, {770, 1}});
+  const struct {
+    CAttrConverter* converter;
+    std::vector<Item> items;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {finisher, items, Then(Written(Then(targets, {807}), targets), {770})},
+      {finisher, ItemsWithValues(items, {{770, 0}}), Then(Written(Then(targets, {807}), targets), {770, 331, 331, 331})},
+      {finisher, ItemsWithValues(items, {{807, 16}}), Then(targets, {807})},
+      {polish, {{271, 1288}, {799, 0}}, Written({271, 799, 271}, {271})},
+      {polish, {{271, 1288}, {799, 1}}, {271, 799}},
+      // The paper type for automatic selection is no target: its write looks it up.
+      {fuser, {{388, 26}, {9485, 0}, {4102, 26}}, Then(Written({388, 9485, 388}, {388}), {4102, 4102, 4102, 4102})},
+  };
+  for (const auto& c : cases)
+    ExpectCallReads("device correction", [&](CAttrSet* set) { return c.converter->Convert(0, nullptr, set); }, {},
+                    {c.items, 1, {}, c.reads});
+}
+
 TEST_F(Vantoro2Device, UserPapers) {
   StartItems();
   ASSERT_NE(Open(), nullptr);

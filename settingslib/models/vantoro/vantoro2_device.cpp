@@ -12,9 +12,8 @@ namespace {
 
 using value_tests::OneOf;
 
-// Every target is in the set with a type.
-bool Present(CAttrSet* set, std::span<const DWORD> targets) {
-  CAttrSet local{false};
+// Every target is in the set with a type; `local` then holds them, for the writes.
+bool Present(CAttrSet* set, std::span<const DWORD> targets, CAttrSet& local) {
   return set && GatherTargets(set, targets, local);
 }
 
@@ -44,7 +43,8 @@ void ResetTrayCode(CAttrSet* set, LONG code) {
 
 int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4102, 4116};
-  if (!Present(set, kTargets)) return 1;
+  CAttrSet local{false};
+  if (!Present(set, kTargets, local)) return 1;
   // The sixth-tray codes each kind does not have, reset one after the other.
   static constexpr LONG kNoTray[] = {11, 283};
   static constexpr LONG kKind1[] = {283};
@@ -73,9 +73,10 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 326, 344, 4112, 4097, 331, 1058, 445, 407, 408, 409, 4116};
-  if (!Present(set, kTargets) || GetAttrInt(set, 807) != 0) return 1;
+  CAttrSet local{false};
+  if (!Present(set, kTargets, local) || GetAttrInt(set, 807) != 0) return 1;
   const Arg values[] = {1, 0, 0, 0, 0, 0, _, 1, 0, _, _, _, _};
-  WriteTargets(set, kTargets, values);
+  AssignAttributeValues(&local, values);
   // Then offset stacking, by the offset catch tray.
   if (GetAttrInt(set, 770) == 0) WriteOne(set, 331, 0);
   return 1;
@@ -84,10 +85,11 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
 int DEVAC_FuserTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kPaperType[] = {388};
   static constexpr DWORD kApsPaperType[] = {4102};
-  if (!Present(set, kPaperType) || GetAttrInt(set, 9485) != 0) return 1;
+  CAttrSet local{false};
+  if (!Present(set, kPaperType, local) || GetAttrInt(set, 9485) != 0) return 1;
   if (GetAttrInt(set, 388) == 26) {
     const Arg v[] = {0};
-    WriteTargets(set, kPaperType, v);
+    AssignAttributeValues(&local, v);
   }
   if (GetAttrInt(set, 4102) == 26) {
     const Arg v[] = {48};
@@ -98,10 +100,11 @@ int DEVAC_FuserTray::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_POLISH::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {271};
-  if (!Present(set, kTargets)) return 1;
+  CAttrSet local{false};
+  if (!Present(set, kTargets, local)) return 1;
   if (GetAttrInt(set, 799) == 0 && GetAttrInt(set, 271) == 1288) {
     const Arg v[] = {264};
-    WriteTargets(set, kTargets, v);
+    AssignAttributeValues(&local, v);
   }
   return 1;
 }

@@ -6,9 +6,8 @@
 namespace vantoro::v2pl {
 namespace {
 
-// Every target is in the set with a type.
-bool Present(CAttrSet* set, std::span<const DWORD> targets) {
-  CAttrSet local{false};
+// Every target is in the set with a type; `local` then holds them, for the writes.
+bool Present(CAttrSet* set, std::span<const DWORD> targets, CAttrSet& local) {
   return set && GatherTargets(set, targets, local);
 }
 
@@ -24,7 +23,8 @@ void WriteOne(CAttrSet* set, DWORD id, LONG value) {
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {445, 344};
-  if (!Present(set, kTargets)) return 1;
+  CAttrSet local{false};
+  if (!Present(set, kTargets, local)) return 1;
   const LONG unit = GetAttrInt(set, 1058), holes = GetAttrInt(set, 445);
   Arg values[] = {_, _};
   if (unit == 2 || unit == 4) {
@@ -35,13 +35,14 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
     values[0] = 0;
     values[1] = 0;
   }
-  WriteTargets(set, kTargets, values);
+  AssignAttributeValues(&local, values);
   return 1;
 }
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 326, 344, 4112, 4097, 331, 407, 408, 409, 4116, 447};
-  if (!Present(set, kTargets)) return 1;
+  CAttrSet local{false};
+  if (!Present(set, kTargets, local)) return 1;
   const LONG finisher = GetAttrInt(set, 807);
   if (finisher != 0 && finisher != 16) return 1;
   // Step by step, each testing what the one before left.
@@ -62,21 +63,23 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_MailBox::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266, 972};
-  if (!Present(set, kTargets) || GetAttrInt(set, 772) != 0) return 1;
+  CAttrSet local{false};
+  if (!Present(set, kTargets, local) || GetAttrInt(set, 772) != 0) return 1;
   const LONG selection = GetAttrInt(set, 444);
   const bool mailBin = selection >= 3 && selection <= 12;
   const Arg values[] = {mailBin ? Arg(0) : _, mailBin ? Arg(1) : _, GetAttrInt(set, 972) == 1 ? Arg(0) : _};
-  WriteTargets(set, kTargets, values);
+  AssignAttributeValues(&local, values);
   return 1;
 }
 
 int DEVAC_MailBoxBinN::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (!Present(set, kTargets)) return 1;
+  CAttrSet local{false};
+  if (!Present(set, kTargets, local)) return 1;
   for (LONG k = 1; k <= 10; ++k)
     if (GetAttrInt(set, 812 + static_cast<DWORD>(k)) == 0 && GetAttrInt(set, 444) == k + 2) {
       const Arg values[] = {0, 23};
-      WriteTargets(set, kTargets, values);
+      AssignAttributeValues(&local, values);
       break;
     }
   return 1;
