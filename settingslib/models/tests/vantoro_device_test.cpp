@@ -140,6 +140,7 @@ TEST_F(VantoroDevice, SettingsFollowTheOptions) {
 // The Vantoro fields over the Tembrol record.
 // The finisher converter in its steps: without a finisher the reset, then the offset catch tray, then the trays;
 // the punch unit is asked only by the finisher types whose steps test it, and another type reads nothing more.
+// Each step writes through the targets looked up first.
 TEST_F(VantoroDevice, FinisherConverterAsksEachItemInItsStep) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -165,20 +166,23 @@ TEST_F(VantoroDevice, FinisherConverterAsksEachItemInItsStep) {
     a.insert(a.end(), trays.begin(), trays.end());
     return a;
   };
-  // The punch unit's reads count its look-up with the targets and its writes' own look-ups (three a write).
-  const std::vector<ReadTally> tallies = {{"punch unit", {1058}}, {"offset catch tray", {770}}};
+  // Every step writes through the targets found (each checked, then set); none is looked up again.
+  const auto w = [&](std::vector<DWORD> r) { return Written(std::move(r), lookups); };
+  const auto traySteps = [&](std::vector<DWORD> r) { return w(Then(w(Then(w(Then(w(Then(r, {407})), {408, 409})), {4116})), {447})); };
   std::vector<Item> unitOne = with({{807, 4}, {770, 0}});
   for (Item& i : unitOne)
     if (i.id == 1058) i.value = 1;
   const std::vector<CallReadsCase> cases = {
-      {with({{807, 0}, {770, 0}}), 1, {4, 1}, std::nullopt, reads({807, 266}), 0,
+      {with({{807, 0}, {770, 0}}), 1, {}, traySteps(Then(w(Then(w(reads({807})), {770})), {})), {}, 0,
        after({{266, 1}, {444, 0}, {326, 0}, {344, 0}, {4112, 0}, {4097, 0}, {331, 0}, {1058, 1}, {445, 0}})},
-      {with({{807, 3}, {770, 0}}), 1, {5, 0}, std::nullopt, reads({807, 1058}), 0,
+      {with({{807, 0}, {770, 1}}), 1, {}, traySteps(Then(w(reads({807})), {770})), {}, 0,
+       after({{266, 1}, {331, 2}, {1058, 1}, {445, 0}})},
+      {with({{807, 3}, {770, 0}}), 1, {}, traySteps(w(reads({807, 1058}))), {}, 0,
        after({{266, 12}, {331, 2}, {1058, 3}, {445, 2}})},
-      {unitOne, 1, {5, 0}, std::nullopt, reads({807, 1058}), 0, {{1058, 2}, {445, 0}, {407, 264}, {447, 1}}},
-      {with({{807, 5}, {770, 0}}), 1, {1, 0}, reads({807}), {}, 0, targets},
+      {unitOne, 1, {}, w(reads({807, 1058})), {}, 0, {{1058, 2}, {445, 0}, {407, 264}, {447, 1}}},
+      {with({{807, 5}, {770, 0}}), 1, {}, reads({807}), {}, 0, targets},
   };
-  for (const CallReadsCase& c : cases) ExpectCallReads("DEVAC_Finisher", convert, tallies, c);
+  for (const CallReadsCase& c : cases) ExpectCallReads("DEVAC_Finisher", convert, {}, c);
   Close();
 }
 

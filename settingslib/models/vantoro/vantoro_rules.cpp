@@ -191,12 +191,6 @@ constexpr LONG kFeederKind5Types[] = {84, 85, 92, 93, 96, 97, 87, 98, 99, 59, 60
 // `value`, when the item holds `from`; else unchanged.
 Arg When(const CAttrSet* set, DWORD id, LONG from, LONG value) { return Is(set, id, from) ? value : kAny; }
 
-void WriteOne(CAttrSet* set, DWORD id, LONG value) {
-  const DWORD target[] = {id};
-  const Arg v[] = {value};
-  WriteTargets(set, target, v);
-}
-
 }  // namespace
 
 int DEVAC_POLISH::Convert(LONG, const char*, CAttrSet* set) {
@@ -235,34 +229,36 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 326, 344, 4112, 4097, 331, 1058, 445, 407, 408, 409, 4116, 447};
-  if (!value_tests::Targets(set, kTargets)) return 1;
+  value_tests::Targets t(set, kTargets);
+  if (!t) return 1;
+  // Each step writes through the targets found: the places it names take their values, the others stay.
+  auto put = [&](std::initializer_list<std::pair<size_t, Arg>> changes) {
+    Arg values[std::size(kTargets)];
+    std::fill(std::begin(values), std::end(values), Arg(kAny));
+    for (const auto& [at, v] : changes) values[at] = v;
+    t.Write(values);
+  };
+  constexpr size_t kUnit = 7, kHoles = 8;
   const LONG finisher = GetAttrInt(set, 807);
-  static constexpr DWORD kPunchUnit[] = {1058, 445};
   if (finisher == 4) {
     const LONG unit = GetAttrInt(set, 1058);
-    if (unit == 3 || unit == 1) {
-      const Arg holes[] = {unit == 3 ? 3 : 2, unit == 3 ? 2 : 0};
-      WriteTargets(set, kPunchUnit, holes);
-    }
+    if (unit == 3 || unit == 1) put({{kUnit, unit == 3 ? 3 : 2}, {kHoles, unit == 3 ? 2 : 0}});
     return 1;
   }
   if (finisher == 0) {
-    static constexpr DWORD kFinishing[] = {266, 444, 326, 344, 4112, 4097, 1058, 445};
-    const Arg reset[] = {1, 0, 0, 0, 0, 0, 1, 0};
-    WriteTargets(set, kFinishing, reset);
-    if (Is(set, 770, 0)) WriteOne(set, 331, 0);
+    put({{0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {kUnit, 1}, {kHoles, 0}});
+    if (Is(set, 770, 0)) put({{6, 0}});
   } else if (finisher == 3) {
     const bool threeHoles = Is(set, 1058, 3);
-    const Arg holes[] = {threeHoles ? 3 : 1, threeHoles ? 2 : 0};
-    WriteTargets(set, kPunchUnit, holes);
+    put({{kUnit, threeHoles ? 3 : 1}, {kHoles, threeHoles ? 2 : 0}});
   } else {
     return 1;
   }
   // Tray8 and the index tabs are the finisher of kind 4's: each tested in turn.
-  for (DWORD id : {407u, 408u, 409u})
-    if (Is(set, id, 264)) WriteOne(set, id, 1);
-  if (Is(set, 4116, 264)) WriteOne(set, 4116, 0);
-  if (Is(set, 447, 1)) WriteOne(set, 447, 0);
+  for (size_t at : {9u, 10u, 11u})
+    if (Is(set, kTargets[at], 264)) put({{at, 1}});
+  if (Is(set, 4116, 264)) put({{12, 0}});
+  if (Is(set, 447, 1)) put({{13, 0}});
   return 1;
 }
 
