@@ -17,8 +17,10 @@ bool LiesAcross(LONG orientation, const CAttrSet* set) {
 }  // namespace
 
 int CSheetPositionConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != spec_.keywordId || !value || !AllTargetsPresent(set, spec_.targets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, spec_.targets, local)) return CAttrConverter::Convert(keywordId, value, set);
   for (const SheetPosition& p : spec_.positions) {
     LONG orientation = 0;  // 0: the word leaves the orientation
     if (lstrcmpiA(value, p.word) != 0) {
@@ -37,7 +39,7 @@ int CSheetPositionConverter::Convert(LONG keywordId, const char* value, CAttrSet
         (turns || spec_.asksSheetForEveryWord) && LiesAcross(orientation ? orientation : GetAttrInt(set, 7), set);
     const Arg values[] = {p.position, across ? p.across : p.upright, p.mixed,
                           orientation ? Arg(orientation) : Arg(rule_values::X)};
-    return WriteTargets(set, spec_.targets, values);
+    return AssignAttributeValues(&local, values);
   }
   return CAttrConverter::Convert(keywordId, value, set);
 }

@@ -14,10 +14,12 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {320, 326, 342, 7};
   if (keywordId != 1006 || !value || lstrcmpiA(value, "SaddleStich") != 0)
     return CSheetPositionConverter::Convert(keywordId, value, set);
-  if (!AllTargetsPresent(set, kTargets) || !GateHolds(set, kBookletTray))
+  // The targets are looked up once; the word is written through them.
+  CAttrSet local(false);
+  if ((set && !GatherTargets(set, kTargets, local)) || !GateHolds(set, kBookletTray))
     return CAttrConverter::Convert(keywordId, value, set);
   const Arg values[] = {11, 0x0808, 0, X};
-  return WriteTargets(set, kTargets, values);
+  return AssignAttributeValues(&local, values);
 }
 
 bool BookletFinishing(const CAttrSet* set) {

@@ -330,6 +330,25 @@ TEST_F(DumarelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+// The staple and punch look their targets up once: a word then reads the sheet (the orientation before the pages,
+// a LAND or PORT form the pages alone) and is written through the targets (each checked, then set).
+TEST_F(DumarelConverters, StaplesAndPunchesLookTheirTargetsUpOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> staple = {320, 326, 342, 7}, punch = {341, 344, 343, 7};
+  const std::vector<Item> sheet = {{320, 0}, {326, 0}, {342, 0}, {341, 0}, {344, 0}, {343, 0}, {7, 1}, {295, 2}};
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "None", sheet, 1, Written(Then(staple, {7, 295}), staple)},
+      {"AC_Staple", 1006, "LeftDouble", sheet, 1, Written(Then(staple, {7, 295}), staple)},
+      {"AC_Staple", 1006, "UpperRightLAND", sheet, 1, Written(Then(staple, {295}), staple)},
+      {"AC_Staple", 1006, "MixSize2", sheet, 1, Written(Then(staple, {7, 295}), staple)},
+      {"AC_Staple", 1006, "BottomLeftLAND", sheet, 0, staple},
+      {"AC_Punch", 1042, "Left", sheet, 1, Written(Then(punch, {7, 295}), punch)},
+      {"AC_Punch", 1042, "RightPORT", sheet, 1, Written(Then(punch, {295}), punch)},
+      {"AC_Punch", 1042, "MixSize", sheet, 1, Written(Then(punch, {7, 295}), punch)},
+  });
+  Close();
+}
+
 // "Job" and "Set" ask the offset stacking (770) and then the finisher (807); "None" asks neither. The
 // guarantee's words ask the print mode (271); the output bin's words their own trays; the empty default value
 // the exit-2 tray and then the paper type; the print mode's words the automatic resolution (443), "Normal"

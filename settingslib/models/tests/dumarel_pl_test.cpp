@@ -217,7 +217,8 @@ TEST_F(DumarelPL, DeviceOptionsWriteThroughTheTargetsTheyCollected) {
 // asking its conditions once its word is matched. The defaults ask the centre tray (and then
 // the finisher) for the empty value only; the staple reads the orientation and then the pages per sheet for a
 // plain position word, the pages alone for a suffixed one, neither for "None" and the mixed sizes, and looks its
-// targets up before it asks the booklet tray for "SaddleStich" (the write looks the targets up again).
+// targets up once, before it asks the booklet tray for "SaddleStich": every accepted word is written through
+// them (each target checked, then set).
 TEST_F(DumarelPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> defaults = {8,   262, 265, 481, 320, 326, 267,  325, 321, 332, 336,
@@ -262,12 +263,12 @@ TEST_F(DumarelPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_SPL_SetDefault", 1134, "x", defaultSet(1, 2), 0, defaults},
       {"AC_SPL_SetDefault", 1134, "", defaultSet(1, 2), 1, then(defaults, {{798}, defaults, defaults})},
       {"AC_SPL_SetDefault", 1134, "", defaultSet(0, 2), 1, then(defaults, {{798, 807}, defaults, defaults})},
-      {"AC_Staple", 1006, "None", sheet, 1, then(staple, {staple, staple, staple})},
-      {"AC_Staple", 1006, "MixSize", sheet, 1, then(staple, {staple, staple, staple})},
-      {"AC_Staple", 1006, "MixSize2", sheet, 1, then(staple, {staple, staple, staple})},
-      {"AC_Staple", 1006, "UpperLeft", sheet, 1, then(staple, {{7, 295}, staple, staple, staple})},
-      {"AC_Staple", 1006, "UpperLeftLAND", sheet, 1, then(staple, {{295}, staple, staple, staple})},
-      {"AC_Staple", 1006, "SaddleStich", sheet, 1, then(staple, {{794}, staple, staple, staple})},
+      {"AC_Staple", 1006, "None", sheet, 1, then(staple, {staple, staple})},
+      {"AC_Staple", 1006, "MixSize", sheet, 1, then(staple, {staple, staple})},
+      {"AC_Staple", 1006, "MixSize2", sheet, 1, then(staple, {staple, staple})},
+      {"AC_Staple", 1006, "UpperLeft", sheet, 1, then(staple, {{7, 295}, staple, staple})},
+      {"AC_Staple", 1006, "UpperLeftLAND", sheet, 1, then(staple, {{295}, staple, staple})},
+      {"AC_Staple", 1006, "SaddleStich", sheet, 1, then(staple, {{794}, staple, staple})},
       {"AC_Staple", 1006, "SaddleStich", {{320, 0}, {326, 0}, {7, 1}, {794, 1}}, 0, {320, 326}},
   });
   Close();
