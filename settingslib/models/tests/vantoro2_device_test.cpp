@@ -85,6 +85,13 @@ TEST_F(Vantoro2Device, SixthTrayCodesResetOneAfterTheOther) {
     for (int c = 0; c < codes; ++c) all.insert(all.end(), {265, 407, 408, 409, 389, 4116});
     return all;
   };
+  // Each reset writes through the targets found.
+  const std::vector<DWORD> targets = {265, 407, 408, 409, 481, 389, 4102, 4116};
+  const auto w = [&](std::vector<DWORD> r) { return Written(std::move(r), targets); };
+  std::vector<DWORD> resets = w(Then(targets, {810, 4102}));
+  for (const std::vector<DWORD>& step : {std::vector<DWORD>{265}, {407, 408, 409}, {389, 4116}, {265, 407}})
+    resets = w(Then(resets, step));
+  resets = Then(resets, {408, 409, 389});
   const std::vector<CallReadsCase> cases = {
       {kind(0), 1, {}, reads({810, 4102}, 2), {}, 0, kept},
       {kind(1), 1, {}, reads({810, 4102}, 1), {}, 0, kept},
@@ -92,7 +99,7 @@ TEST_F(Vantoro2Device, SixthTrayCodesResetOneAfterTheOther) {
       {{{265, 11}, {407, 283}, {408, 3}, {409, 11}, {481, 1}, {389, 283}, {4102, 26}, {4116, 11}, {810, 0}},
        1,
        {},
-       std::nullopt,
+       Then(w(resets), {4116}),
        {},
        0,
        {{265, 7}, {407, 1}, {408, 3}, {409, 1}, {481, 0}, {389, 7}, {4102, 48}, {4116, 0}}},
@@ -124,7 +131,7 @@ TEST_F(Vantoro2Device, NoFinisherAsksTheOffsetTrayAfterTheReset) {
 }
 
 // The finisher, print-mode and fuser corrections write through the targets they looked up: no target is looked
-// up a second time (the offset stacking, a step of its own, looks up its one item).
+// up a second time, also by the offset stacking, a step of its own.
 TEST_F(Vantoro2Device, CorrectionsWriteThroughTheTargetsTheyFound) {
   ASSERT_NE(Open(), nullptr);
   CAttrConverter* finisher = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
@@ -141,7 +148,7 @@ TEST_F(Vantoro2Device, CorrectionsWriteThroughTheTargetsTheyFound) {
     std::vector<DWORD> reads;
   } cases[] = {
       {finisher, items, Then(Written(Then(targets, {807}), targets), {770})},
-      {finisher, ItemsWithValues(items, {{770, 0}}), Then(Written(Then(targets, {807}), targets), {770, 331, 331, 331})},
+      {finisher, ItemsWithValues(items, {{770, 0}}), Written(Then(Written(Then(targets, {807}), targets), {770}), targets)},
       {finisher, ItemsWithValues(items, {{807, 16}}), Then(targets, {807})},
       {polish, {{271, 1288}, {799, 0}}, Written({271, 799, 271}, {271})},
       {polish, {{271, 1288}, {799, 1}}, {271, 799}},

@@ -183,7 +183,8 @@ TEST_F(Vantoro2FO, StackerTypeRulesReadTheFinisherOnce) {
 }
 
 // The finisher device converter looks its targets up once and asks the finisher's type once, then runs its
-// steps, the four-point position last: the type's reads and the index tab's (a lookup, then its step).
+// steps, the four-point position last: the type's reads and the index tab's (a lookup, its step, and two reads
+// for each step's write through the targets).
 TEST_F(Vantoro2FO, FinisherConverterAsksTheFinisherOnce) {
   ASSERT_NE(Open(), nullptr);
   CAttrConverter* finisher = ConverterNamed(h->object->deviceConverters, "DEVAC_Finisher");
@@ -195,9 +196,9 @@ TEST_F(Vantoro2FO, FinisherConverterAsksTheFinisherOnce) {
   };
   auto call = [&](CAttrSet* set) { return finisher->Convert(0, "", set); };
   ExpectCallReads("type 4", call, tallies, {.items = items(4), .answer = 1, .counts = {1, 1}, .after = {{326, 0x0B0B}}});
-  ExpectCallReads("type 16", call, tallies, {.items = items(16), .answer = 1, .counts = {1, 2}, .after = {{326, 0}}});
+  ExpectCallReads("type 16", call, tallies, {.items = items(16), .answer = 1, .counts = {1, 4}, .after = {{326, 0}}});
   ExpectCallReads("none", call, tallies,
-                  {.items = items(0), .answer = 1, .counts = {1, 2}, .after = {{326, 0}, {266, 1}, {331, 1}}});
+                  {.items = items(0), .answer = 1, .counts = {1, 4}, .after = {{326, 0}, {266, 1}, {331, 1}}});
   Close();
 }
 

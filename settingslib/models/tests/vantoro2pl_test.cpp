@@ -324,7 +324,8 @@ TEST_F(Vantoro2PL, PunchRuleReadsTheOutputSelectionOnceAfterItsFirstRow) {
 }
 
 // The finisher converter in its steps: without a finisher the finishing reset first and the offset catch tray
-// only then; each tray, the separator tray and the tabs tested in turn after it.
+// only then; each tray, the separator tray and the tabs tested in turn after it, each step written through the
+// targets looked up first.
 TEST_F(Vantoro2PL, FinisherConverterAsksTheOffsetTrayAfterTheReset) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -352,8 +353,13 @@ TEST_F(Vantoro2PL, FinisherConverterAsksTheOffsetTrayAfterTheReset) {
     a.push_back({331, offset});
     return a;
   };
+  // Each step writes through the targets found.
+  const auto w = [&](std::vector<DWORD> r) { return Written(std::move(r), lookups); };
+  std::vector<DWORD> steps = w(first({807}));
+  for (const std::vector<DWORD>& step : {std::vector<DWORD>{770}, {407}, {408, 409}, {4116}, {447}})
+    steps = w(Then(steps, step));
   const std::vector<CallReadsCase> cases = {
-      {with({{807, 0}, {770, 0}}), 1, {1}, std::nullopt, first({807, 266}), 0, after(reset, 0)},
+      {with({{807, 0}, {770, 0}}), 1, {1}, steps, {}, 0, after(reset, 0)},
       {with({{807, 0}, {770, 1}}), 1, {1}, std::nullopt, first({807, 266}), 0, after(reset, 2)},
       {with({{807, 16}, {770, 0}}), 1, {0}, std::nullopt, first({807, 407}), 0,
        after({{266, 12}, {444, 1}, {326, 771}, {344, 257}, {4112, 1}, {4097, 4}}, 2)},

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "settingslib/rules/value_kit.h"
 
@@ -19,24 +21,23 @@ bool Present(CAttrSet* set, std::span<const DWORD> targets, CAttrSet& local) {
 
 constexpr Arg _ = kAnyValue;
 
-void WriteOne(CAttrSet* set, DWORD id, LONG value) {
-  const DWORD target[] = {id};
-  const Arg v[] = {value};
-  WriteTargets(set, target, v);
+// One write through the targets found (`count` of them): the places named take their values, the others stay.
+void Put(CAttrSet& local, size_t count, std::initializer_list<std::pair<size_t, Arg>> changes) {
+  std::vector<Arg> values(count, Arg(kAnyValue));
+  for (const auto& [at, v] : changes) values[at] = v;
+  AssignAttributeValues(&local, values);
 }
 
-// Every tray holding `code`, item by item: the paper source to "Auto", the cover and insert trays to "Tray1",
-// the OHP tray to "Auto" with the OHP insert sheets off, the separator tray off.
-void ResetTrayCode(CAttrSet* set, LONG code) {
-  if (GetAttrInt(set, 265) == code) WriteOne(set, 265, words::kAutoTray);
-  for (DWORD id : {407u, 408u, 409u})
-    if (GetAttrInt(set, id) == code) WriteOne(set, id, words::kTray1);
-  if (GetAttrInt(set, 389) == code) {
-    static constexpr DWORD kOhp[] = {389, 481};
-    const Arg v[] = {words::kAutoTray, 0};
-    WriteTargets(set, kOhp, v);
-  }
-  if (GetAttrInt(set, 4116) == code) WriteOne(set, 4116, 0);
+// Every tray holding `code`, item by item, written through the targets found (265, 407, 408, 409, 481, 389,
+// 4102, 4116): the paper source to "Auto", the cover and insert trays to "Tray1", the OHP tray to "Auto" with the
+// OHP insert sheets off, the separator tray off.
+void ResetTrayCode(CAttrSet* set, CAttrSet& local, LONG code) {
+  constexpr size_t kCount = 8;
+  if (GetAttrInt(set, 265) == code) Put(local, kCount, {{0, words::kAutoTray}});
+  for (size_t at : {1u, 2u, 3u})
+    if (GetAttrInt(set, 406 + static_cast<DWORD>(at)) == code) Put(local, kCount, {{at, words::kTray1}});
+  if (GetAttrInt(set, 389) == code) Put(local, kCount, {{5, words::kAutoTray}, {4, 0}});
+  if (GetAttrInt(set, 4116) == code) Put(local, kCount, {{7, 0}});
 }
 
 }  // namespace
@@ -66,8 +67,8 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
       return 1;
   }
   if (heavierTypes && OneOf(GetAttrInt(set, 4102), {84, 85, 92, 93, 96, 97, 18, 26, 87, 98, 99, 59, 60, 6}))
-    WriteOne(set, 4102, 48);
-  for (LONG code : missing) ResetTrayCode(set, code);
+    Put(local, std::size(kTargets), {{6, 48}});
+  for (LONG code : missing) ResetTrayCode(set, local, code);
   return 1;
 }
 
@@ -78,7 +79,7 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   const Arg values[] = {1, 0, 0, 0, 0, 0, _, 1, 0, _, _, _, _};
   AssignAttributeValues(&local, values);
   // Then offset stacking, by the offset catch tray.
-  if (GetAttrInt(set, 770) == 0) WriteOne(set, 331, 0);
+  if (GetAttrInt(set, 770) == 0) Put(local, std::size(kTargets), {{6, 0}});
   return 1;
 }
 

@@ -2,6 +2,10 @@
 #include "settingslib/models/vantoro/vantoro2pl_device.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace vantoro::v2pl {
 namespace {
@@ -13,10 +17,11 @@ bool Present(CAttrSet* set, std::span<const DWORD> targets, CAttrSet& local) {
 
 constexpr Arg _ = kAnyValue;
 
-void WriteOne(CAttrSet* set, DWORD id, LONG value) {
-  const DWORD target[] = {id};
-  const Arg v[] = {value};
-  WriteTargets(set, target, v);
+// One write through the targets found (`count` of them): the places named take their values, the others stay.
+void Put(CAttrSet& local, size_t count, std::initializer_list<std::pair<size_t, Arg>> changes) {
+  std::vector<Arg> values(count, Arg(kAnyValue));
+  for (const auto& [at, v] : changes) values[at] = v;
+  AssignAttributeValues(&local, values);
 }
 
 }  // namespace
@@ -46,18 +51,18 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   const LONG finisher = GetAttrInt(set, 807);
   if (finisher != 0 && finisher != 16) return 1;
   // Step by step, each testing what the one before left.
+  // Each step writes through the targets found.
+  constexpr size_t kCount = std::size(kTargets);
   if (finisher == 0) {
-    static constexpr DWORD kFinishing[] = {266, 444, 326, 344, 4112, 4097};
-    const Arg reset[] = {1, 0, 0, 0, 0, 0};
-    WriteTargets(set, kFinishing, reset);
-    if (GetAttrInt(set, 770) == 0) WriteOne(set, 331, 0);
+    Put(local, kCount, {{0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}});
+    if (GetAttrInt(set, 770) == 0) Put(local, kCount, {{6, 0}});
   }
-  for (DWORD id : {407u, 408u, 409u})
-    if (GetAttrInt(set, id) == 264) WriteOne(set, id, words::kTray1);
-  if (GetAttrInt(set, 4116) == 264) WriteOne(set, 4116, 0);
-  if (GetAttrInt(set, 447) == 1) WriteOne(set, 447, 0);
+  for (size_t at : {7u, 8u, 9u})
+    if (GetAttrInt(set, kTargets[at]) == 264) Put(local, kCount, {{at, words::kTray1}});
+  if (GetAttrInt(set, 4116) == 264) Put(local, kCount, {{10, 0}});
+  if (GetAttrInt(set, 447) == 1) Put(local, kCount, {{11, 0}});
   if (!clearedPositions_.empty() && std::ranges::find(clearedPositions_, GetAttrInt(set, 326)) != clearedPositions_.end())
-    WriteOne(set, 326, 0);
+    Put(local, kCount, {{2, 0}});
   return 1;
 }
 
