@@ -435,17 +435,15 @@ TEST_F(FrelskPL2Converters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
-// The finishing words look their targets up first; a position word then reads the sheet only as its code needs
-// (a LAND or PORT form the pages alone), and "NotSpecified" asks its bin's table row by row.
+// The finishing words look their targets up first, once, and write an accepted word through them (each target
+// checked, then set); a position word reads the sheet only as its code needs (a LAND or PORT form the pages
+// alone), and "NotSpecified" asks its bin's table row by row.
 TEST_F(FrelskPL2Converters, FinishingWordsReadTheSheetAndTheBinTableAsTheyNeedThem) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> staple = {320, 326, 342, 7}, punch = {341, 344, 343, 7}, output = {444, 266};
-  const auto reads = [](std::vector<DWORD> targets, std::vector<DWORD> between, int writes = 3) {
-    std::vector<DWORD> all = targets;
-    all.insert(all.end(), between.begin(), between.end());
-    for (int i = 0; i < writes; ++i) all.insert(all.end(), targets.begin(), targets.end());
-    return all;
+  const auto reads = [](const std::vector<DWORD>& targets, const std::vector<DWORD>& between) {
+    return Written(Then(targets, between), targets);
   };
   const std::vector<Item> stapler = {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {807, 3}, {794, 1}, {295, 2}};
   const std::vector<Item> puncher = {{341, 0}, {344, 0}, {343, 0}, {7, 1}, {807, 3}, {295, 2}};
