@@ -244,7 +244,8 @@ TEST_F(GorvicConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   for (DWORD id : resetTargets) reset.push_back({id, id == 388 ? 10 : 1});
   std::vector<DWORD> resetReads = resetTargets;
   resetReads.insert(resetReads.end(), {808, 388});
-  for (int pass = 0; pass < 3; ++pass) resetReads.insert(resetReads.end(), resetTargets.begin(), resetTargets.end());
+  // The defaults are written through the targets looked up first: each checked, then set.
+  resetReads = Written(resetReads, resetTargets);
   RunConverterReads(*h->object, {
       {"AC_PaperSource", 1000, "Tray2", {{265, 0}, {808, 0}, {809, 5}}, 1, {265, 808, 809, 265, 265}},
       {"AC_SPL_SetDefault", 1134, "", reset, 1, resetReads},
