@@ -162,25 +162,31 @@ TEST_F(OrbaldiClassicConverters, PaperSizes) {
 
 // The finisher is read once; a plain position word, a double one too, reads the orientation, then the pages
 // per sheet, once; a LAND or PORT form names its orientation and reads the pages alone; an unknown word reads
-// neither.
+// neither. The targets are looked up once: an accepted word is written through them (each checked, then set).
 TEST_F(OrbaldiClassicConverters, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   ASSERT_NE(Open(), nullptr);
-  const std::vector<Item> staple = {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {4097, 0}, {4112, 0}, {807, 3}, {295, 8}};
+  const std::vector<Item> staple = {{320, 0}, {326, 0}, {342, 0}, {7, 1},   {4097, 0},
+                                    {4112, 0}, {807, 3}, {295, 8}, {794, 1}};
   const std::vector<Item> punch = {{341, 0}, {344, 0}, {343, 0}, {7, 1}, {807, 3}, {1058, 1}, {295, 8}};
   const std::vector<DWORD> s = {320, 326, 342, 7, 4097, 4112}, p = {341, 344, 343, 7};
+  const std::vector<DWORD> saddle = {4112, 320, 326, 4097}, folding = {4097, 4112, 320, 326};
   auto reads = [](std::vector<std::vector<DWORD>> parts) {
     std::vector<DWORD> all;
     for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
     return all;
   };
   RunConverterReads(*h->object, {
-      {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, {807, 7, 295}, s, s, s})},
-      {"AC_Staple", 1006, "LeftDouble", staple, 1, reads({s, {807, 7, 295}, s, s, s})},
-      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, reads({s, {807, 295}, s, s, s})},
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, {807, 7, 295}, s, s})},
+      {"AC_Staple", 1006, "LeftDouble", staple, 1, reads({s, {807, 7, 295}, s, s})},
+      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, reads({s, {807, 295}, s, s})},
       {"AC_Staple", 1006, "Nope", staple, 0, reads({s, {807}})},
-      {"AC_Punch", 1042, "Left", punch, 1, reads({p, {807, 1058, 7, 295}, p, p, p})},
-      {"AC_Punch", 1042, "LeftPORT", punch, 1, reads({p, {807, 1058, 295}, p, p, p})},
+      {"AC_Punch", 1042, "Left", punch, 1, reads({p, {807, 1058, 7, 295}, p, p})},
+      {"AC_Punch", 1042, "LeftPORT", punch, 1, reads({p, {807, 1058, 295}, p, p})},
       {"AC_Punch", 1042, "Nope", punch, 0, reads({p, {807, 1058}})},
+      {"AC_Staple", 1006, "SaddleStich", staple, 1, reads({s, {794}, s, s})},
+      {"AC_Staple", 1006, "None", staple, 1, reads({s, {320}, s, s})},
+      {"AC_UseSaddleStapler", 1165, "Yes", staple, 1, reads({saddle, {794}, saddle, saddle})},
+      {"AC_Folding", 1172, "FoldingFolio", staple, 1, reads({folding, {794}, folding, folding})},
   });
   Close();
 }
