@@ -21,12 +21,13 @@ struct PositionWords {
   LONG mixSize, mixSize2;          // codes of "MixSize" and "MixSize2" (0: no such word)
 };
 
+// `local` holds the targets looked up from `set`; a word is written through them.
 int ConvertPosition(CAttrConverter& self, const PositionWords& w, bool onlyNone, LONG keywordId, const char* value,
-                    CAttrSet* set) {
+                    CAttrSet* set, CAttrSet& local) {
   const size_t extra = w.targets.size() - 3;
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     Arg values[4] = {position, mixed, orientation, X};
-    return WriteTargets(set, w.targets, std::span<const Arg>(values, 3 + extra));
+    return set ? AssignAttributeValues(&local, std::span<const Arg>(values, 3 + extra)) : 1;
   };
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, X);
   if (onlyNone) return self.CAttrConverter::Convert(keywordId, value, set);
@@ -61,38 +62,46 @@ inline constexpr PositionWords kPunchWords{kPunchPositions, kPunchSuffixed, kPun
 int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kRotate[] = {437};
   static constexpr Arg kCleared[] = {0};
-  if (keywordId == 1041 && set && AttrValueIn(set, 498, kOne) && GetAttrType(set, 437) != 0)
-    WriteTargets(set, kRotate, kCleared);
+  if (keywordId == 1041 && set && AttrValueIn(set, 498, kOne)) {
+    // The rotation is looked up once and cleared through it.
+    CAttrSet rotate(false);
+    if (GatherTargets(set, kRotate, rotate)) AssignAttributeValues(&rotate, kCleared);
+  }
   return CChoiceConverter::Convert(keywordId, value, set);
 }
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kStapleT))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kStapleT, local)) return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "TopLeft") == 0 && !(set && AttrValueIn(set, 807, kZero))) {
     const Arg values[] = {774, 0, X, X};
-    return WriteTargets(set, kStapleT, values);
+    return set ? AssignAttributeValues(&local, values) : 1;
   }
-  return ConvertPosition(*this, kStapleWords, set && AttrValueIn(set, 807, kZero), keywordId, value, set);
+  return ConvertPosition(*this, kStapleWords, set && AttrValueIn(set, 807, kZero), keywordId, value, set, local);
 }
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != 1042 || !value || !AllTargetsPresent(set, kPunchT))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kPunchT, local)) return CAttrConverter::Convert(keywordId, value, set);
   const bool onlyNone = set && (AttrValueIn(set, 807, kZero) || AttrValueIn(set, 1058, kZero));
-  return ConvertPosition(*this, kPunchWords, onlyNone, keywordId, value, set);
+  return ConvertPosition(*this, kPunchWords, onlyNone, keywordId, value, set, local);
 }
 
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
   static constexpr LONG kFolioKinds[] = {4, 5, 7, kListEnd};
   static constexpr LONG kThreeFoldKinds[] = {2, 3, kListEnd};
-  if (keywordId != 1168 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto is = [&](DWORD id, std::span<const LONG> values) { return set && AttrValueIn(set, id, values); };
   auto write = [&](LONG selection, LONG bin) {
     const Arg values[] = {selection, bin};
-    return WriteTargets(set, kTargets, values);
+    return set ? AssignAttributeValues(&local, values) : 1;
   };
   auto word = [&](const char* w) { return lstrcmpiA(value, w) == 0; };
   const bool notSpecified = word("NotSpecified");
@@ -124,7 +133,9 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
 
 int AC_TrimmingSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4125};
-  if (keywordId != 1413 || !value || !set || !AllTargetsPresent(set, kTargets) || !AttrValueIn(set, 828, kOne))
+  // The target is looked up once; the amount is written through it.
+  CAttrSet local(false);
+  if (keywordId != 1413 || !value || !set || !GatherTargets(set, kTargets, local) || !AttrValueIn(set, 828, kOne))
     return CAttrConverter::Convert(keywordId, value, set);
   LONG entered = 0, size = 0;
   CDrvQvBase* object = OwnerObject(owner_);
@@ -134,15 +145,17 @@ int AC_TrimmingSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
                                              CDrvQvBase::TrimmingWidth::kSigned16))
     return CAttrConverter::Convert(keywordId, value, set);
   const Arg values[] = {size};
-  return WriteTargets(set, kTargets, values);
+  return AssignAttributeValues(&local, values);
 }
 
 int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  if (keywordId != 1165 || !value || !AllTargetsPresent(set, kSaddleStaplerT))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1165 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kSaddleStaplerT, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg stapler, Arg folding, Arg direction) {
     const Arg v[] = {stapler, folding, direction};
-    return WriteTargets(set, kSaddleStaplerT, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (lstrcmpiA(value, "No") == 0) return write(0, AttrValueIn(set, 4112, kZero) ? Arg(kAnyValue) : Arg(0), kAnyValue);
   if (!GateHolds(set, kBookletTray)) return CAttrConverter::Convert(keywordId, value, set);

@@ -315,9 +315,35 @@ TEST_F(QuorvelConverters, OutputSelectionAsksTheFinishingOnlyWhereTheBinNeedsIt)
     return all;
   };
   RunConverterReads(*h->object, {
-      {"AC_OutputSelection", 1168, "Stacker", items, 1, then({444, 266, 444, 266, 444, 266})},
+      {"AC_OutputSelection", 1168, "Stacker", items, 1, then({444, 266, 444, 266})},
       {"AC_OutputSelection", 1168, "NotSpecified", ItemsWithValues(items, {{807, 1}, {823, 0}}), 1,
-       then({326, 331, 4121, 444, 266, 444, 266, 444, 266})},
+       then({326, 331, 4121, 444, 266, 444, 266})},
+  });
+  Close();
+}
+
+// The finishing words and the trimming size look their targets up once and write an accepted word through them
+// (each target checked, then set); the paper size clears the rotation through the one lookup it makes of it.
+TEST_F(QuorvelConverters, FinishingWordsLookTheirTargetsUpOnce) {
+  StartItems();
+  Given({{828, 1}, {794, 1}});
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(qvPAPI_SetEX(h, "OutPaper:A3"), 1);
+  const std::vector<DWORD> staple = {326, 342, 7, 4097}, punch = {344, 343, 7}, saddle = {4112, 4097, 4099};
+  const std::vector<Item> finisher = {{326, 0}, {342, 0}, {7, 1},   {4097, 0}, {344, 0}, {343, 0},
+                                      {807, 1}, {1058, 1}, {295, 1}, {4112, 0}, {4099, 0}, {794, 1}};
+  const std::vector<Item> paper = {{498, 1}, {8, 0}, {327, 0}, {437, 1}, {804, 0}, {806, 0}};
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "TopLeft", finisher, 1, Written(Then(staple, {807}), staple)},
+      {"AC_Staple", 1006, "None", finisher, 1, Written(Then(staple, {807}), staple)},
+      {"AC_Staple", 1006, "UpperLeft", finisher, 1, Written(Then(staple, {807, 295, 7}), staple)},
+      {"AC_Staple", 1006, "MixSize2", finisher, 1, Written(Then(staple, {807}), staple)},
+      {"AC_Punch", 1042, "Left", finisher, 1, Written(Then(punch, {807, 1058, 295, 7}), punch)},
+      {"AC_Punch", 1042, "RightPORT", finisher, 1, Written(Then(punch, {807, 1058, 295}), punch)},
+      {"AC_UseSaddleStapler", 1165, "Yes", finisher, 1, Written(Then(saddle, {794}), saddle)},
+      {"AC_TrimmingSize", 1413, "2000", {{4125, 0}, {828, 1}}, 1, Written({4125, 828}, {4125})},
+      {"AC_TrimmingSize", 1413, "2090", {{4125, 0}, {828, 1}}, 0, {4125, 828}},
+      {"AC_PaperSize", 1041, "A4", paper, 1, Written({498, 437, 437, 437, 8, 327, 437, 804, 806}, {8, 327, 437})},
   });
   Close();
 }
