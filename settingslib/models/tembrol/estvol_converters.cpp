@@ -20,11 +20,13 @@ using value_tests::OneOf;
 int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {435};
   LONG n = 0;
-  // With a set the target is looked up before the number is read.
-  if (keywordId != 1158 || (set && GetAttrType(set, 435) == 0) || !ReadNumber(value, &n) || n < 1 || n > 500)
+  // With a set the target is looked up once, before the number is read; the text is written through it.
+  CAttrSet local(false);
+  if (keywordId != 1158 || (set && !GatherTargets(set, kTargets, local)) || !ReadNumber(value, &n) || n < 1 ||
+      n > 500)
     return CAttrConverter::Convert(keywordId, value, set);
   const Arg v[] = {value};
-  return WriteTargets(set, kTargets, v);
+  return set ? AssignAttributeValues(&local, v) : 1;
 }
 
 // Each looks its targets up before it reads the ROM version.

@@ -16,18 +16,24 @@ using finishing::PositionChoice;
 int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {435};
   LONG n = 0;
-  if (keywordId != 1158 || !AllTargetsPresent(set, kTargets) || !ReadNumber(value, &n) || n < 1 || n > 200)
+  // The target is looked up once, before the number is read; the text is written through it.
+  CAttrSet local(false);
+  if (keywordId != 1158 || (set && !GatherTargets(set, kTargets, local)) || !ReadNumber(value, &n) || n < 1 ||
+      n > 200)
     return CAttrConverter::Convert(keywordId, value, set);
   const Arg v[] = {value};
-  return WriteTargets(set, kTargets, v);
+  return set ? AssignAttributeValues(&local, v) : 1;
 }
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {326, 342, 7, 4097};
-  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation, kAnyValue};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   // Without a finisher only "None"; the finisher is asked before any word, "None" compared last.
   if (!AttrValueIn(set, 807, kZero)) {
@@ -47,10 +53,13 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {344, 343, 7};
-  if (keywordId != 1042 || !value || !AllTargetsPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   // Positions only with the finisher of kind 7 and a punch unit (an absent one counts as one), asked before
   // any word; "None" compared last.
@@ -66,10 +75,13 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4112, 4097};
-  if (keywordId != 1165 || !value || !AllTargetsPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1165 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg saddle, Arg folding) {
     const Arg v[] = {saddle, folding};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (lstrcmpiA(value, "No") == 0) return write(0, AttrValueIn(set, 4112, kZero) ? Arg(kAnyValue) : Arg(0));
   if (!AttrValueIn(set, 794, kOne)) return CAttrConverter::Convert(keywordId, value, set);
@@ -84,10 +96,13 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const char* word;
     LONG folding, saddle;
   } kFolds[] = {{"FoldingFolio", 4, 0}, {"FoldingFolioMulti", 5, 1}, {"FoldingSaddleStich", 5, 2}};
-  if (keywordId != 1172 || !value || !AllTargetsPresent(set, kTargets)) return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1172 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg folding, Arg saddle, Arg staple) {
     const Arg v[] = {folding, saddle, staple};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (lstrcmpiA(value, "FoldingNone") == 0) return write(0, 0, AttrValueIn(set, 4097, kFive) ? Arg(0) : Arg(kAnyValue));
   const auto bookletUnit = [&] { return AttrValueIn(set, 794, kOne); };

@@ -189,7 +189,8 @@ TEST_P(EstvolConverters, BoxNumbers) {
   });
 }
 
-// The box number looks its target up before it reads the number, also for a number it refuses.
+// The box number looks its target up before it reads the number, also for a number it refuses; an accepted
+// number's text is written through that one lookup (checked, then set).
 TEST_P(EstvolConverters, BoxNumberLooksItsTargetUpFirst) {
   EstvolItems();
   ASSERT_NE(Open(), nullptr);
@@ -199,6 +200,11 @@ TEST_P(EstvolConverters, BoxNumberLooksItsTargetUpFirst) {
     EXPECT_EQ(ReadsOf({{435, 0}}, [&](CAttrSet* set) { return converter->Convert(1158, value, set); }),
               std::vector<DWORD>{435})
         << value;
+  const auto accepted = [](const char* word) {
+    return ConverterCallCase{"AC_SintenBoxNumber", 1158, word,
+                             {{}, 1, {}, Written({435}, {435}), {}, 0, {}, {{435, "3"}}}};
+  };
+  RunConverterCallReads(*h->object, {}, {accepted("1"), accepted("200"), accepted(" 12abc")});
   Close();
 }
 

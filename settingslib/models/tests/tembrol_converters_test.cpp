@@ -229,7 +229,8 @@ TEST_F(TembrolConverters, StapleAndPunchPositionsFollowTheSheet) {
 
 // The staple and punch converters look their targets up, then ask the finisher (and the punch unit) before they
 // compare any word, "None" last; the sheet is read only as a position word's code needs it: a plain position
-// the pages per sheet and the orientation, a LAND or PORT form the pages alone, other words neither.
+// the pages per sheet and the orientation, a LAND or PORT form the pages alone, other words neither. An accepted
+// word is written through the targets looked up first (each checked, then set).
 TEST_F(TembrolConverters, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> stapleTargets = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {295, 1}};
@@ -242,23 +243,23 @@ TEST_F(TembrolConverters, PositionWordsReadTheSheetAsTheirCodeNeeds) {
     return all;
   };
   RunConverterReads(*h->object, {
-      {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, {807, 295, 7}, s, s, s})},
-      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, reads({s, {807, 295}, s, s, s})},
-      {"AC_Staple", 1006, "TopLeft", staple, 1, reads({s, {807}, s, s, s})},
-      {"AC_Staple", 1006, "MixSize", staple, 1, reads({s, {807}, s, s, s})},
-      {"AC_Staple", 1006, "LeftDouble", staple, 1, reads({s, {807, 807, 295, 7}, s, s, s})},
-      {"AC_Staple", 1006, "RightDoublePORT", staple, 1, reads({s, {807, 807, 295}, s, s, s})},
-      {"AC_Staple", 1006, "MixSize2", staple, 1, reads({s, {807, 807}, s, s, s})},
-      {"AC_Staple", 1006, "None", staple, 1, reads({s, {807, 807}, s, s, s})},
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, {807, 295, 7}, s, s})},
+      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, reads({s, {807, 295}, s, s})},
+      {"AC_Staple", 1006, "TopLeft", staple, 1, reads({s, {807}, s, s})},
+      {"AC_Staple", 1006, "MixSize", staple, 1, reads({s, {807}, s, s})},
+      {"AC_Staple", 1006, "LeftDouble", staple, 1, reads({s, {807, 807, 295, 7}, s, s})},
+      {"AC_Staple", 1006, "RightDoublePORT", staple, 1, reads({s, {807, 807, 295}, s, s})},
+      {"AC_Staple", 1006, "MixSize2", staple, 1, reads({s, {807, 807}, s, s})},
+      {"AC_Staple", 1006, "None", staple, 1, reads({s, {807, 807}, s, s})},
       {"AC_Staple", 1006, "Nope", staple, 0, reads({s, {807, 807}})},
       {"AC_Staple", 1006, "LeftDouble", With(stapleTargets, {{807, 10}}), 0, reads({s, {807, 807}})},
-      {"AC_Staple", 1006, "None", With(stapleTargets, kNoFinisher), 1, reads({s, {807}, s, s, s})},
-      {"AC_Punch", 1042, "Left", punch, 1, reads({p, {807, 1058, 295, 7}, p, p, p})},
-      {"AC_Punch", 1042, "RightLAND", punch, 1, reads({p, {807, 1058, 295}, p, p, p})},
-      {"AC_Punch", 1042, "MixSize", punch, 1, reads({p, {807, 1058}, p, p, p})},
-      {"AC_Punch", 1042, "None", punch, 1, reads({p, {807, 1058}, p, p, p})},
+      {"AC_Staple", 1006, "None", With(stapleTargets, kNoFinisher), 1, reads({s, {807}, s, s})},
+      {"AC_Punch", 1042, "Left", punch, 1, reads({p, {807, 1058, 295, 7}, p, p})},
+      {"AC_Punch", 1042, "RightLAND", punch, 1, reads({p, {807, 1058, 295}, p, p})},
+      {"AC_Punch", 1042, "MixSize", punch, 1, reads({p, {807, 1058}, p, p})},
+      {"AC_Punch", 1042, "None", punch, 1, reads({p, {807, 1058}, p, p})},
       {"AC_Punch", 1042, "Nope", punch, 0, reads({p, {807, 1058}})},
-      {"AC_Punch", 1042, "None", With(punchTargets, kNoFinisher), 1, reads({p, {807}, p, p, p})},
+      {"AC_Punch", 1042, "None", With(punchTargets, kNoFinisher), 1, reads({p, {807}, p, p})},
   });
   Close();
 }
@@ -299,7 +300,8 @@ TEST_F(TembrolConverters, OutputSelectionAsksTheFinishingOnlyForTheUnspecifiedBi
   Close();
 }
 
-// The confidential box number looks its target up before it reads the number, also for a number it refuses.
+// The confidential box number looks its target up before it reads the number, also for a number it refuses; an
+// accepted number's text is written through that one lookup (checked, then set).
 TEST_F(TembrolConverters, ConfidentialBoxNumberLooksItsTargetUpFirst) {
   ASSERT_NE(Open(), nullptr);
   CAttrConverter* converter = ConverterNamed(*h->object, "AC_SintenBoxNumber");
@@ -308,6 +310,11 @@ TEST_F(TembrolConverters, ConfidentialBoxNumberLooksItsTargetUpFirst) {
     EXPECT_EQ(ReadsOf({{435, 0}}, [&](CAttrSet* set) { return converter->Convert(1158, value, set); }),
               std::vector<DWORD>{435})
         << value;
+  const auto accepted = [](const char* word) {
+    return ConverterCallCase{"AC_SintenBoxNumber", 1158, word,
+                             {{}, 1, {}, Written({435}, {435}), {}, 0, {}, {{435, "3"}}}};
+  };
+  RunConverterCallReads(*h->object, {}, {accepted("1"), accepted("200"), accepted("12abc")});
   Close();
 }
 
@@ -423,7 +430,8 @@ TEST_F(TembrolConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
 }
 
 // A device-option test is made once the comparison reaches the words it guards, before them: a refused word
-// asks it, a word ahead of the guarded ones does not.
+// asks it, a word ahead of the guarded ones does not. An accepted word is written through the targets looked up
+// first (each checked, then set).
 TEST_F(TembrolConverters, DeviceOptionTestsComeBeforeTheWordsTheyGuard) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -437,11 +445,11 @@ TEST_F(TembrolConverters, DeviceOptionTestsComeBeforeTheWordsTheyGuard) {
       {"AC_SPL_SetColorMode", 1076, "BlackAndWhite", {{270, 0}, {1106, 1}}, 1, {270, 1106, 270, 270}},
       {"AC_AdjustQuality", 1079, "Offer", {{293, 0}, {8201, 1}, {1106, 0}}, 1, {293, 8201, 293, 8201, 293, 8201}},
       {"AC_UseSaddleStapler", 1165, "No", {{4112, 2}, {4097, 5}, {794, 1}}, 1,
-       {4112, 4097, 4112, 4112, 4097, 4112, 4097, 4112, 4097}},
+       {4112, 4097, 4112, 4112, 4097, 4112, 4097}},
       {"AC_UseSaddleStapler", 1165, "Fold", {{4112, 0}, {4097, 0}, {794, 1}}, 1,
-       {4112, 4097, 794, 4112, 4097, 4112, 4097, 4112, 4097}},
+       {4112, 4097, 794, 4112, 4097, 4112, 4097}},
       {"AC_Folding", 1172, "FoldingNone", {{4097, 5}, {4112, 2}, {326, 3}, {794, 0}}, 1,
-       {4097, 4112, 326, 4097, 4097, 4112, 326, 4097, 4112, 326, 4097, 4112, 326}},
+       {4097, 4112, 326, 4097, 4097, 4112, 326, 4097, 4112, 326}},
       {"AC_Folding", 1172, "FoldingFolio", {{4097, 0}, {4112, 0}, {326, 3}, {794, 0}}, 0, {4097, 4112, 326, 794}},
   });
   Close();
