@@ -273,11 +273,9 @@ TEST_F(ZimekoConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_BackCoverBin", 1139, {408}},
       {"AC_InsertSheetInterposerBin", 1140, {409}},
   });
-  // The reads of a call: the asked ids, then the targets looked up three times as the values are written.
-  auto written = [](std::vector<DWORD> asked, const std::vector<DWORD>& targets) {
-    for (int n = 0; n < 3; ++n) asked.insert(asked.end(), targets.begin(), targets.end());
-    return asked;
-  };
+  // The reads of a call: the asked ids, then the write through the targets looked up first (each checked, then
+  // set).
+  auto written = [](std::vector<DWORD> asked, const std::vector<DWORD>& targets) { return Written(asked, targets); };
   const std::vector<DWORD> staple = {326, 342, 7, 4097}, punch = {344, 343, 7};
   const std::vector<Item> stapler = {{326, 0}, {342, 0}, {7, 2}, {4097, 0}, {807, 17}, {295, 2}};
   const std::vector<Item> bins = {{266, 0}, {444, 0}, {780, 0}, {807, 16}, {794, 1}, {793, 1}, {798, 0}};
@@ -295,8 +293,8 @@ TEST_F(ZimekoConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_PaperSource", 1000, "Tray3", {{265, 0}, {805, 2}, {810, 1}}, 1, {265, 805, 265, 265}},
       {"AC_PaperSource", 1000, "Tray6", {{265, 0}, {805, 2}, {810, 1}}, 1, {265, 810, 265, 265}},
       {"AC_OutBin", 1001, "Fold", bins, 0, {266, 444, 780, 807, 807, 807, 798}},
-      {"AC_OutBin", 1001, "BookletTray", bins, 1, {266, 444, 780, 807, 807, 807, 794, 266, 444, 266, 444, 266, 444}},
-      {"AC_OutBin", 1001, "FoldedPaperTray", bins, 1, {266, 444, 780, 807, 807, 807, 793, 266, 444, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "BookletTray", bins, 1, {266, 444, 780, 807, 807, 807, 794, 266, 444, 266, 444}},
+      {"AC_OutBin", 1001, "FoldedPaperTray", bins, 1, {266, 444, 780, 807, 807, 807, 793, 266, 444, 266, 444}},
       {"AC_Staple", 1006, "Fold", stapler, 0, {326, 342, 7, 4097, 807, 807}},
       {"AC_Staple", 1006, "UpperLeft", stapler, 1, written({326, 342, 7, 4097, 807, 295, 7}, staple)},
       {"AC_Staple", 1006, "UpperLeftLAND", stapler, 1, written({326, 342, 7, 4097, 807, 295}, staple)},

@@ -19,11 +19,13 @@ constexpr Arg _ = kAnyValue;
 
 int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kOutputSelection, kOutputBin};
-  if (keywordId != 1168 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1168 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG selection, LONG bin) {
     const Arg v[] = {selection, bin};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (IsWord(value, "NotSpecified")) return write(0, UnspecifiedOutputBin(set, {11}, {7, 17}));
   const bool stacker = IsWord(value, "HighCapacityStacker");
@@ -41,11 +43,13 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
 
 int AC_OutBin::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kOutputBin, kOutputSelection};
-  if (keywordId != 1001 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1001 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG bin, Arg selection) {
     const Arg v[] = {bin, selection};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   const bool mainTray = IsWord(value, "MainTray");
   if (Is(set, kSideTray, 1) && IsWord(value, "SideJun")) return write(15, 2);
@@ -75,11 +79,13 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   };
   static constexpr Fixed kFixed[] = {{"TopLeft", 774, 0}, {"MixSize", 1542, 1}, {"MixSize2", 1799, 1}};
   static constexpr LONG kStapleLess = 4096;
-  if (keywordId != 1006 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG code, LONG mixed, Arg orientation) {
     const Arg v[] = {code, mixed, orientation, _};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   auto positions = [&](const char* suffix, LONG offset, int* result) {
     for (const Fixed& f : kFixed)
@@ -103,11 +109,13 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {kPunchPosition, kPunchMixed, kOrientation};
-  if (keywordId != 1042 || !value || !AllTargetsPresent(set, kTargets))
-    return CAttrConverter::Convert(keywordId, value, set);
+  if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](LONG code, LONG mixed, Arg orientation) {
     const Arg v[] = {code, mixed, orientation};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   const bool punching = value_tests::IsAny(set, kFinisher, {7, 16, 17}) &&
                         !Is(set, kPunchUnit, 0);
