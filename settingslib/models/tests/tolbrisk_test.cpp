@@ -113,6 +113,30 @@ TEST_F(Tolbrisk, WordsWithoutASet) {
 // Output bins by output size: the booklet tray, the side tray, and with finisher 3 12X18, the custom size and
 // the user papers within the range.
 // A Tolbrisk that counts the calls of its portrait operation.
+// The tray-module correction looks the separator sheet up once and switches it off through that lookup (checked,
+// then set); a tray the module keeps is left as it was.
+TEST_F(Tolbrisk, TrayModuleCorrectionLooksTheSeparatorSheetUpOnce) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* converter = ConverterNamed(h->object->deviceConverters, "DEVAC_TrayModuleSelect2");
+  ASSERT_NE(converter, nullptr);
+  const struct {
+    LONG module, tray;
+    std::vector<DWORD> reads;
+    LONG after;
+  } cases[] = {
+      {1, 261, {4116, 805, 4116, 4116, 4116}, 0},
+      {2, 257, {4116, 805, 4116, 4116, 4116}, 0},
+      {1, 2, {4116, 805, 4116}, 2},
+      {2, 262, {4116, 805, 4116}, 262},
+  };
+  for (const auto& c : cases)
+    ExpectCallReads("module " + std::to_string(c.module) + " tray " + std::to_string(c.tray),
+                    [&](CAttrSet* set) { return converter->Convert(0, nullptr, set); }, {},
+                    {.items = {{4116, c.tray}, {805, c.module}}, .answer = 1, .order = c.reads,
+                     .after = {{4116, c.after}}});
+  Close();
+}
+
 class CountingTolbrisk : public CQvDdmTolbrisk {
  public:
   using CQvDdmTolbrisk::CQvDdmTolbrisk;

@@ -94,12 +94,14 @@ int SheetThenThreeHoles(CMemberLists& owner, CAttrSet& set) {
 }
 
 int DEVAC_TrayModuleSelect2::Convert(LONG, const char*, CAttrSet* set) {
-  if (GetAttrType(set, 4116) == 0) return 1;
+  static constexpr DWORD kTargets[] = {4116};
+  // The separator sheet is looked up once; it is switched off through that lookup.
+  CAttrSet local(false);
+  if (!GatherTargets(set, kTargets, local)) return 1;
   const LONG module = GetAttrInt(set, 805), tray = GetAttrInt(set, 4116);
   if ((module == 1 && (tray == 261 || tray == 262)) || (module == 2 && (tray == 2 || tray == 257))) {
-    static constexpr DWORD kTargets[] = {4116};
     const Arg off[] = {0};
-    WriteTargets(set, kTargets, off);
+    AssignAttributeValues(&local, off);
   }
   return 1;
 }
