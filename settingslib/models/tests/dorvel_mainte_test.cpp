@@ -454,39 +454,31 @@ TEST_F(DorvelMainte, FinisherTypeReadOnce) {
 TEST_F(DorvelMainte, OutputAndFoldingCasesReadTheirItemOnce) {
   Use(6);
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* converter;
-    LONG keyword;
-    const char* word;
-    std::vector<Item> items;
-    std::vector<Item> after;
-    long finisherReads, stapleReads;
-  };
   // The staple position's reads beyond those of the saddle stapler, which the folding reads only as a target.
-  const std::vector<Case> cases = {
-      {"AC_OutputSelection", 1168, "NotSpecified", {{444, 5}, {266, 5}, {807, 0}}, {{444, 0}, {266, 1}}, 1, 0},
-      {"AC_OutputSelection", 1168, "NotSpecified", {{444, 5}, {266, 5}, {807, 2}}, {{266, 1}}, 1, 0},
-      {"AC_OutputSelection", 1168, "NotSpecified", {{444, 5}, {266, 5}, {807, 3}, {794, 1}, {320, 2}, {4097, 0}},
-       {{266, 12}}, 1, 2},
-      {"AC_OutputSelection", 1168, "NotSpecified", {{444, 5}, {266, 5}, {807, 3}, {794, 0}, {320, 0}},
-       {{266, 23}}, 1, 1},
-      {"AC_OutputSelection", 1168, "NotSpecified", {{444, 5}, {266, 5}, {807, 1}, {770, 0}, {320, 0}, {331, 0}},
-       {{266, 1}}, 1, 1},
-      {"AC_Folding", 1172, "FoldingFolioMulti", {{4097, 0}, {4112, 0}, {320, 0}, {326, 0}, {794, 1}, {1029, 2}},
-       {{4097, 5}, {4112, 1}}, 0, 1},
-      {"AC_Folding", 1172, "FoldingFolioMulti", {{4097, 0}, {4112, 0}, {320, 3}, {326, 0}, {794, 1}, {1029, 4}},
-       {{4097, 5}, {4112, 0}}, 0, 1},
-      {"AC_Folding", 1172, "FoldingFolioMulti", {{4097, 0}, {4112, 2}, {320, 11}, {326, 0}, {794, 1}, {1029, 1}},
-       {{4097, 5}, {4112, 2}}, 0, 1},
-  };
-  for (const Case& c : cases) {
-    CAttrConverter* converter = ConverterNamed(*h->object, c.converter);
-    ASSERT_NE(converter, nullptr) << c.converter;
-    ExpectCallReads(std::string(c.converter) + " " + c.word,
-                    [&](CAttrSet* set) { return converter->Convert(c.keyword, c.word, set); },
-                    {{"finisher", {807}}, {"staple position", {320}, {4112}}},
-                    {.items = c.items, .answer = 1, .counts = {c.finisherReads, c.stapleReads}, .after = c.after});
-  }
+  RunConverterCallReads(*h->object, {{"finisher", {807}}, {"staple position", {320}, {4112}}}, {
+      {"AC_OutputSelection", 1168, "NotSpecified",
+       {.items = {{444, 5}, {266, 5}, {807, 0}}, .answer = 1, .counts = {1, 0}, .after = {{444, 0}, {266, 1}}}},
+      {"AC_OutputSelection", 1168, "NotSpecified",
+       {.items = {{444, 5}, {266, 5}, {807, 2}}, .answer = 1, .counts = {1, 0}, .after = {{266, 1}}}},
+      {"AC_OutputSelection", 1168, "NotSpecified",
+       {.items = {{444, 5}, {266, 5}, {807, 3}, {794, 1}, {320, 2}, {4097, 0}},
+        .answer = 1, .counts = {1, 2}, .after = {{266, 12}}}},
+      {"AC_OutputSelection", 1168, "NotSpecified",
+       {.items = {{444, 5}, {266, 5}, {807, 3}, {794, 0}, {320, 0}},
+        .answer = 1, .counts = {1, 1}, .after = {{266, 23}}}},
+      {"AC_OutputSelection", 1168, "NotSpecified",
+       {.items = {{444, 5}, {266, 5}, {807, 1}, {770, 0}, {320, 0}, {331, 0}},
+        .answer = 1, .counts = {1, 1}, .after = {{266, 1}}}},
+      {"AC_Folding", 1172, "FoldingFolioMulti",
+       {.items = {{4097, 0}, {4112, 0}, {320, 0}, {326, 0}, {794, 1}, {1029, 2}},
+        .answer = 1, .counts = {0, 1}, .after = {{4097, 5}, {4112, 1}}}},
+      {"AC_Folding", 1172, "FoldingFolioMulti",
+       {.items = {{4097, 0}, {4112, 0}, {320, 3}, {326, 0}, {794, 1}, {1029, 4}},
+        .answer = 1, .counts = {0, 1}, .after = {{4097, 5}, {4112, 0}}}},
+      {"AC_Folding", 1172, "FoldingFolioMulti",
+       {.items = {{4097, 0}, {4112, 2}, {320, 11}, {326, 0}, {794, 1}, {1029, 1}},
+        .answer = 1, .counts = {0, 1}, .after = {{4097, 5}, {4112, 2}}}},
+  });
   Close();
 }
 

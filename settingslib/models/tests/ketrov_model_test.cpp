@@ -148,17 +148,13 @@ TEST_F(KetrovFOModel, StapleMaskTriesEachSizeOnceInTableOrder) {
     return model->LO_CSR_PAPERSIZEtoSTAPLEPOSITION(set, std::make_unique<CConstraintRule>(*model, ""), 0, 0, 0);
   };
   const std::vector<ReadTally> tallies = {{"output size", {262}}, {"paper size", {8}}};
-  const struct {
-    const char* what;
-    CallReadsCase c;
-  } cases[] = {
+  RunCallReads(mask, tallies, {
       {"output A4", {{{8, 13}, {262, 9}, {807, 7}}, 291, {2, 1}}},
       {"output A3", {{{8, 13}, {262, 8}, {807, 7}}, 34, {3, 1}}},
       {"B5 at its size", {{{8, 13}, {262, 267}, {807, 7}}, 1, {19, 4}}},
       {"8.5X11 at its size", {{{8, 1}, {262, 267}, {807, 7}}, 291, {19, 7}}},
       {"a user size on A5", {{{8, 287}, {262, 11}, {807, 7}}, 35, {18, 19}}},
-  };
-  for (const auto& c : cases) ExpectCallReads(c.what, mask, tallies, c.c);
+  });
   Close();
 }
 

@@ -820,6 +820,11 @@ void RunConverterFirstReads(CDrvQvBase& object, const std::vector<ConverterFirst
   }
 }
 
+void RunCallReads(const std::function<int(CAttrSet*)>& call, const std::vector<ReadTally>& tallies,
+                  const std::vector<NamedCallReadsCase>& cases) {
+  for (const NamedCallReadsCase& c : cases) ExpectCallReads(c.what, call, tallies, c.reads);
+}
+
 void RunConverterCallReads(CDrvQvBase& object, const std::vector<ReadTally>& tallies,
                            const std::vector<ConverterCallCase>& cases) {
   for (const ConverterCallCase& c : cases) {

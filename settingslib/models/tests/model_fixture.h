@@ -439,6 +439,13 @@ std::vector<DWORD> ReadsOf(const std::vector<Item>& items, const std::function<i
                            int* answer = nullptr);
 void ExpectCallReads(const std::string& what, const std::function<int(CAttrSet*)>& call,
                      const std::vector<ReadTally>& tallies, const CallReadsCase& c);
+// Cases of one call, each told by its label.
+struct NamedCallReadsCase {
+  std::string what;
+  CallReadsCase reads;
+};
+void RunCallReads(const std::function<int(CAttrSet*)>& call, const std::vector<ReadTally>& tallies,
+                  const std::vector<NamedCallReadsCase>& cases);
 
 // A converter, its keyword and the ids it reads, in order, when given a word it does not know; it must refuse the
 // word. The set holds those items and every other id below 5000 (each 0), so a read left off the list shows.

@@ -94,6 +94,11 @@ TEST_F(ModelFixture, ReadRunnerTellsTheAnswerTheCountsAndTheOrder) {
   ExpectCallReads("skip", call, {}, {kind7, std::nullopt, {}, tail, std::nullopt, 8});
   EXPECT_NONFATAL_FAILURE(ExpectCallReads("first", call, {}, {kind7, 1, {}, std::nullopt, tail}), "*c.first");
   EXPECT_NONFATAL_FAILURE(ExpectCallReads("skip", call, {}, {kind7, 1, {}, tail, std::nullopt, 7}), "*c.order");
+  // The labelled runner runs every case, each told by its label.
+  RunCallReads(call, {{"finisher kind", {807}}}, {{"kind 7", {kind7, 1, {1}, order}}, {"no kind", {items, 1, {0}}}});
+  EXPECT_NONFATAL_FAILURE(RunCallReads(call, {{"finisher kind", {807}}},
+                                       {{"kind 7", {kind7, 1, {1}}}, {"no kind", {items, 1, {1}}}}),
+                          "no kind");
   // The values the set holds afterwards; looking at them counts no read.
   auto none = [](CAttrSet*) { return 1; };
   ExpectCallReads("after", none, {}, {.items = {{444, 3}}, .answer = 1, .order = std::vector<DWORD>{}, .after = {{444, 3}}});

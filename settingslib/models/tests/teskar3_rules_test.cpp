@@ -183,23 +183,18 @@ TEST_F(TeskarIIIHelpers, PunchClassesReadTheFinisherKindAtTheLetterSmallRow) {
   // The inputs, then each of the seventeen rows before "8X10" tested on its three hole columns.
   std::vector<DWORD> beforeLetterSmall = {262, 445};
   for (int k = 0; k < 17 * 3; ++k) beforeLetterSmall.push_back(262);
-  struct Case {
-    const char* what;
-    std::vector<Item> items;
-    int punches;
-    std::vector<DWORD> reads;
-  };
-  const Case cases[] = {
-      {"A3 two holes", {{262, 8}, {445, 0}, {807, 3}}, 2, {262, 445, 262, 262, 262, 262, 445}},
-      {"no output size", {{445, 0}, {807, 3}}, 0, {}},
-      {"no hole count", {{262, 259}, {807, 3}}, 0, {262}},
-      {"8X10 two holes, third kind", {{262, 259}, {445, 0}, {807, 3}}, 3, Then(beforeLetterSmall, {807, 262, 445})},
-      {"8X10 two holes, other kind", {{262, 259}, {445, 0}, {807, 7}}, 1, Then(beforeLetterSmall, {807, 262, 445})},
-      {"8X10 four holes", {{262, 259}, {445, 1}, {807, 3}}, 0,
-       Then(beforeLetterSmall, {807, 262, 445, 262, 445, 262, 445})},
-      {"no class", {{262, 267}, {445, 0}, {807, 3}}, 0, Then(beforeLetterSmall, {807, 262, 262, 262})},
-  };
-  for (const Case& c : cases) ExpectCallReads(c.what, call, {}, {c.items, c.punches, {}, c.reads});
+  RunCallReads(call, {}, {
+      {"A3 two holes", {{{262, 8}, {445, 0}, {807, 3}}, 2, {}, std::vector<DWORD>{262, 445, 262, 262, 262, 262, 445}}},
+      {"no output size", {{{445, 0}, {807, 3}}, 0, {}, std::vector<DWORD>{}}},
+      {"no hole count", {{{262, 259}, {807, 3}}, 0, {}, std::vector<DWORD>{262}}},
+      {"8X10 two holes, third kind", {{{262, 259}, {445, 0}, {807, 3}}, 3, {},
+       Then(beforeLetterSmall, {807, 262, 445})}},
+      {"8X10 two holes, other kind", {{{262, 259}, {445, 0}, {807, 7}}, 1, {},
+       Then(beforeLetterSmall, {807, 262, 445})}},
+      {"8X10 four holes", {{{262, 259}, {445, 1}, {807, 3}}, 0, {},
+       Then(beforeLetterSmall, {807, 262, 445, 262, 445, 262, 445})}},
+      {"no class", {{{262, 267}, {445, 0}, {807, 3}}, 0, {}, Then(beforeLetterSmall, {807, 262, 262, 262})}},
+  });
   Close();
 }
 

@@ -425,31 +425,19 @@ TEST_F(Vantoro2PL, RulesByTheFinisherReadItsTypeOnce) {
 TEST_F(Vantoro2PL, FoldingRulesReadTheFinisherTypeOnce) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  struct Case {
-    const char* rule;
-    std::vector<Item> items;
-    int answer;
-    long finisherReads;
-  };
   const std::vector<Item> bypassCover = {{404, 1}, {407, 4}, {405, 0}, {406, 0}};
-  const std::vector<Case> cases = {
-      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 59}, {4097, 4}, {807, 16}}, 0, 1},
-      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 59}, {4097, 4}, {807, 4}}, 1, 1},
-      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 84}, {4097, 4}, {807, 3}}, 1, 1},
-      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 84}, {4097, 4}, {807, kAbsent}}, 1, 0},
-      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 92}, {4097, 5}, {807, 4}}, 1, 1},
-      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 92}, {4097, 5}, {807, 0}}, 1, 1},
-      {"CSR_COVERBINtoFOLDING", With({{388, 60}, {4097, 4}, {807, 4}}, bypassCover), 1, 1},
-      {"CSR_COVERBINtoFOLDING", With({{388, 60}, {4097, 4}, {807, 3}}, bypassCover), 1, 1},
-      {"CSR_COVERBINtoFOLDING", With({{388, 60}, {4097, 4}, {807, 16}}, bypassCover), 0, 1},
-      {"CSR_COVERBINtoFOLDING", {{388, 60}, {4097, 4}, {807, 3}, {404, 0}, {405, 0}, {406, 0}}, 1, 0},
-  };
-  for (const Case& c : cases) {
-    CConstraintRule* rule = RuleNamed(*h->object, c.rule);
-    ASSERT_NE(rule, nullptr) << c.rule;
-    ExpectCallReads(c.rule, [&](CAttrSet* set) { return rule->Check(set); }, {{"finisher", {807}}},
-                    {.items = c.items, .answer = c.answer, .counts = {c.finisherReads}});
-  }
+  RunRuleReadCounts(*h->object, {
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 59}, {4097, 4}, {807, 16}}, 0, 807, 1},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 59}, {4097, 4}, {807, 4}}, 1, 807, 1},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 84}, {4097, 4}, {807, 3}}, 1, 807, 1},
+      {"CSR_FOLDINGtoPAPERTYPE", {{265, 4}, {388, 84}, {4097, 4}, {807, kAbsent}}, 1, 807, 0},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 92}, {4097, 5}, {807, 4}}, 1, 807, 1},
+      {"CSR_FOLDINGtoAPSPAPERTYPE", {{265, 7}, {4102, 92}, {4097, 5}, {807, 0}}, 1, 807, 1},
+      {"CSR_COVERBINtoFOLDING", With({{388, 60}, {4097, 4}, {807, 4}}, bypassCover), 1, 807, 1},
+      {"CSR_COVERBINtoFOLDING", With({{388, 60}, {4097, 4}, {807, 3}}, bypassCover), 1, 807, 1},
+      {"CSR_COVERBINtoFOLDING", With({{388, 60}, {4097, 4}, {807, 16}}, bypassCover), 0, 807, 1},
+      {"CSR_COVERBINtoFOLDING", {{388, 60}, {4097, 4}, {807, 3}, {404, 0}, {405, 0}, {406, 0}}, 1, 807, 0},
+  });
   Close();
 }
 
