@@ -170,6 +170,33 @@ TEST_F(VantoroPL, CoatedPaperRowsReadTheFinisherAfterTheTable) {
   }
 }
 
+// The sixth tray's kind (810) decides only the postcard and envelope rows, the last of the size rules: it is
+// read when the rows reach them, not for a size an earlier row judged.
+TEST_F(VantoroPL, SixthTrayKindReadAtThePostcardRows) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<ReadTally> tallies = {{"sixth tray kind", {810}}};
+  for (const char* name : {"CSR_PAPERSOURCEtoPAPERSIZE", "CSR_PAPERSIZEtoOHPINSERTSHEETBIN"}) {
+    SCOPED_TRACE(name);
+    CConstraintRule* rule = RuleNamed(*h->object, name);
+    ASSERT_NE(rule, nullptr);
+    const DWORD tray = std::string(name) == "CSR_PAPERSOURCEtoPAPERSIZE" ? 265 : 389;
+    const auto items = [&](LONG out, LONG size, LONG from, LONG kind) {
+      return std::vector<Item>{{262, out}, {8, size}, {tray, from}, {481, 1}, {810, kind}};
+    };
+    RunCallReads([&](CAttrSet* set) { return rule->Check(set); }, tallies,
+                 {
+                     {"A6 from Tray1", {items(267, 70, 1, 5), 0, {0}}},
+                     {"A4 out as A3 from Tray6 of kind 5", {items(8, 9, 283, 5), 1, {0}}},
+                     {"A4, no row", {items(267, 9, 7, 5), 1, {1}}},
+                     {"C5 from Auto, kind 5", {items(267, 28, 7, 5), 1, {1}}},
+                     {"C5 from Auto, kind 1", {items(267, 28, 7, 1), 0, {1}}},
+                     {"Hagaki out from Tray1", {items(43, 9, 1, 5), 0, {1}}},
+                     {"C4 out from Tray6 of kind 5", {items(30, 9, 283, 1), 1, {1}}},
+                 });
+  }
+}
+
 // Without the envelope fuser envelope paper becomes plain and the envelope type of automatic selection
 // "Anything"; without a bypass paper type nothing changes.
 TEST_F(VantoroPL, FuserTray) {

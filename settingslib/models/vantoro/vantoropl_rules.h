@@ -28,27 +28,23 @@ constexpr std::array<LONG, 8> TrayAnswers(LONG size) {
     if (s.size == size) return s.answers;
   throw "a size without its tray answers";
 }
-// Postcards and envelopes: from Auto only with the sixth tray of kind 5 (810), else from the bypass and that
-// tray.
+// Postcards and envelopes: from Auto only with the sixth tray of kind 5 (810, flag 0, read when the rows reach
+// them), else from the bypass and that tray.
 inline constexpr LONG kPostcardSizes[] = {43, 73, 71, 30, 28};
-template <LONG Auto>
-constexpr std::array<LONG, 8> PostcardAnswers(LONG) {
-  return {Auto, P, P, P, P, A, P, A};
-}
+constexpr std::array<LONG, 8> PostcardAnswers(LONG) { return {Flag(0), P, P, P, P, A, P, A}; }
 inline constexpr auto kOtherSizeRows =
     EffectiveSizeRows<kOtherSizeList, 0, 8>(kSameAsPaperFirst, {}, TrayAnswers);
-inline constexpr auto kSizeRowsAuto =
-    words::Rows(kOtherSizeRows, EffectiveSizeRows<kPostcardSizes, 0, 8>(kSameAsPaperFirst, {}, PostcardAnswers<A>));
-inline constexpr auto kSizeRowsNoAuto =
-    words::Rows(kOtherSizeRows, EffectiveSizeRows<kPostcardSizes, 0, 8>(kSameAsPaperFirst, {}, PostcardAnswers<P>));
-inline constexpr RuleGroup kSizeGroups[] = {{810, 5, kSizeRowsAuto}, {0, 0, kSizeRowsNoAuto}};
+inline constexpr auto kSizeRows =
+    words::Rows(kOtherSizeRows, EffectiveSizeRows<kPostcardSizes, 0, 8>(kSameAsPaperFirst, {}, PostcardAnswers));
 
 // 3. Sizes by paper source.
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, kSourceSizeIn, kSourceCols,
-                                                     {}, 1, nullptr, kSizeGroups};
+                                                     kSizeRows, 1, nullptr, {}, SixthTrayOfKind5,
+                                                     FlagCall::AtFirstFlagRow};
 // 4. The OHP insert-sheet tray by the size, while the insert sheets are not off.
 inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPINSERTSHEETBIN", kOwner, kOhpTraySizeIn,
-                                                           kSourceCols, {}, 1, OhpSheetsOff, kSizeGroups};
+                                                           kSourceCols, kSizeRows, 1, OhpSheetsOff, {},
+                                                           SixthTrayOfKind5, FlagCall::AtFirstFlagRow};
 
 // 5 to 7. A cover or interposer sheet that is on, by the size and its tray; envelopes also from Tray6 of
 // kind 5.
