@@ -46,6 +46,13 @@ class CQvDdmPruvel : public CQvDdmKelvaro90 {
   // The custom paper's high-capacity stacker and stacker flags; answers 0.
   virtual int LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                           int* highCapacity, int* stacker, int unused);
+  // As the chain's, without its yield: this family's rule operations do not yield.
+  int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int unused1,
+                                  int unused2) override;
+  int LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                      int unused1, int unused2) override;
+  int LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int unused1,
+                                     int unused2) override;
 };
 
 // The second generation: job offset, sequence numbering and the screen choice, tab paper in place of the tab

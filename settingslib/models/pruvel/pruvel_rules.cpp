@@ -327,3 +327,47 @@ int CQvDdmPruvel::LO_CSR_FOLIOtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_
   scratch.reset();
   return 1;
 }
+
+namespace {
+
+// The sheet leaves upright at 1, 4 or 16 pages per sheet in portrait and at 2, 8 or 32 in landscape.
+bool OneFourSixteen(LONG nup) { return nup == 1 || nup == 4 || nup == 16; }
+
+// The edge code whose double staples (less 4) or punch edges (less 2) the sheet refuses.
+LONG RefusedEdge(LONG nup, LONG orientation, LONG upright, LONG crosswise) {
+  return (orientation == words::kPortrait) == OneFourSixteen(nup) ? upright : crosswise;
+}
+
+}  // namespace
+
+int CQvDdmPruvel::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int,
+                                              int) {
+  CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);
+  const LONG nup = GetAttrInt(set, 295), orientation = GetAttrInt(set, 7);
+  const bool twoEightThirtyTwo = nup == 2 || nup == 8 || nup == 32;
+  if (flag && (OneFourSixteen(nup) || twoEightThirtyTwo))
+    *flag = (orientation == words::kPortrait) == OneFourSixteen(nup) ? 1 : 0;
+  scratch.reset();
+  return 1;
+}
+
+// Pages per sheet, the position, then the orientation.
+int CQvDdmPruvel::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                                  int, int) {
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
+  const LONG nup = GetAttrInt(set, 295), staple = GetAttrInt(set, 320);
+  const LONG edge = RefusedEdge(nup, GetAttrInt(set, 7), 7, 5);
+  if (flag) *flag = staple == edge || staple == edge - 4 ? 0 : 1;
+  scratch.reset();
+  return 1;
+}
+
+int CQvDdmPruvel::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                                 int, int) {
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
+  const LONG nup = GetAttrInt(set, 295), punch = GetAttrInt(set, 341);
+  const LONG edge = RefusedEdge(nup, GetAttrInt(set, 7), 4, 3);
+  if (flag) *flag = punch == edge || punch == edge - 2 ? 0 : 1;
+  scratch.reset();
+  return 1;
+}
