@@ -68,13 +68,13 @@ inline constexpr auto kPostcardRows = EffectiveSizeRows<kPostcard, 0, 11>(
     kSameAsPaperFirst, {}, [](LONG) { return kPostcardTrays; });
 inline constexpr auto kPostcardAutoRows = EffectiveSizeRows<kPostcard, 0, 11>(
     kSameAsPaperFirst, {}, [](LONG) { return kPostcardAutoTrays; });
-inline constexpr auto kSourceRows = words::Rows(kFeedRows, kPostcardRows);
-inline constexpr auto kSourceFeeder4Rows = words::Rows(kFeedRows, kPostcardAutoRows);
-inline constexpr RuleGroup kSourceGroups[] = {{810, 4, kSourceFeeder4Rows}, {0, 0, kSourceRows}};
+// The postcard rows come last; the feeder type is read once they are reached.
+inline constexpr RuleGroup kPostcardGroups[] = {{810, 4, kPostcardAutoRows}, {0, 0, kPostcardRows}};
 
 // 1. The effective size by the paper source; postcards from Auto with the feeder of type 4.
 inline constexpr RuleSpec CSR_PAPERSOURCEtoPAPERSIZE{"CSR_PAPERSOURCEtoPAPERSIZE", kOwner, quintar::kSourceSizeIn,
-                                                     kFeedCols, {}, 1, nullptr, kSourceGroups};
+                                                     kFeedCols, kFeedRows, 1, nullptr, kPostcardGroups,
+                                                     nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 // 2. The same for the OHP insert sheets' tray while they are on; the eight smallest sizes from no tray.
 inline constexpr auto kOhpSourceRows = words::Rows(kOhpFeedRows, kPostcardRows);
@@ -457,12 +457,13 @@ inline constexpr auto kBinderBinTypeRows = TypeRows<kBinderBinTypes>(kFromBypass
 inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPE{"CSR_OUTPUTSELECTtoPAPERTYPE", kOwner, quintar::kBinTypeIn,
                                                       kBinderBinCols, kBinderBinTypeRows};
 inline constexpr auto kBinderBinApsHead = TypeRows<kBinderBinApsTypes>(kFromAuto);
-inline constexpr auto kBinderBinApsRows = words::Rows(kBinderBinApsHead, TypeRows<kBinderBinCoated>(kFromAuto));
-inline constexpr auto kBinderBinApsLimitedRows =
-    words::Rows(kBinderBinApsHead, TypeRows<kBinderBinCoatedLimited>(kFromAuto));
-inline constexpr RuleGroup kBinderBinApsGroups[] = {{824, 0, kBinderBinApsLimitedRows}, {0, 0, kBinderBinApsRows}};
-inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{"CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner,
-                                                         quintar::kBinApsTypeIn, kBinderBinCols, {}, 1, nullptr,
-                                                         kBinderBinApsGroups};
+inline constexpr auto kBinderBinApsCoatedRows = TypeRows<kBinderBinCoated>(kFromAuto);
+inline constexpr auto kBinderBinApsCoatedLimitedRows = TypeRows<kBinderBinCoatedLimited>(kFromAuto);
+// The coated papers' rows come last; the paper-type limit (824) is read once they are reached.
+inline constexpr RuleGroup kBinderBinApsGroups[] = {{824, 0, kBinderBinApsCoatedLimitedRows},
+                                                    {0, 0, kBinderBinApsCoatedRows}};
+inline constexpr RuleSpec CSR_OUTPUTSELECTtoPAPERTYPEAPS{
+    "CSR_OUTPUTSELECTtoPAPERTYPEAPS", kOwner, quintar::kBinApsTypeIn, kBinderBinCols, kBinderBinApsHead, 1, nullptr,
+    kBinderBinApsGroups, nullptr, FlagCall::BeforeRows, nullptr, GroupCall::AfterOwnRows};
 
 }  // namespace quintarpl

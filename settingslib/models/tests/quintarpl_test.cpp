@@ -442,6 +442,24 @@ TEST_F(QuintarPLTest, CoverPaperTypeLimitReadOnlyAfterTheOtherRows) {
   Close();
 }
 
+// The feeder type (810) is read only once the postcard rows, the last rows, are reached, and the paper-type limit
+// (824) once the coated papers' rows are.
+TEST_F(QuintarPLTest, DeviceConditionsReadAtTheirRows) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReadCounts(*h->object, {
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 70}, {265, 4}, {810, 4}}, 1, 810, 0},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 70}, {265, 1}, {810, 4}}, 0, 810, 0},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 9}, {265, 1}, {810, 4}}, 1, 810, 1},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 267}, {8, 43}, {265, 7}, {810, 4}}, 1, 810, 1},
+      {"CSR_PAPERSOURCEtoPAPERSIZE", {{262, 43}, {8, 9}, {265, 7}, {810, 1}}, 0, 810, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 1}, {266, 12}, {824, 0}}, 1, 824, 0},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 2}, {266, 12}, {824, 0}}, 0, 824, 0},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 24}, {266, 21}, {824, 0}}, 0, 824, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 7}, {4102, 24}, {266, 21}, {824, 1}}, 1, 824, 1},
+      {"CSR_OUTPUTSELECTtoPAPERTYPEAPS", {{265, 4}, {4102, 66}, {266, 20}, {824, 1}}, 1, 824, 1},
+  });
+}
+
 // The output bin and the perfect-binding sizes and cover tray look their targets up, then read each of their
 // conditions once.
 TEST_F(QuintarPLTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
