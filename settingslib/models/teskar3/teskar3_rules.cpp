@@ -8,6 +8,7 @@
 #include "platform/win/winbase.h"
 #include "settingslib/frame/trace.h"
 #include "settingslib/rules/converter_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace teskar3 {
 
@@ -17,23 +18,19 @@ bool In(LONG v, std::initializer_list<LONG> values) {
   return std::find(values.begin(), values.end(), v) != values.end();
 }
 
-// Takes tray `tray` back from the paper source, the cover and insert-sheet trays, the OHP insert-sheet tray
-// (with the insert sheets) and the separator sheets.
-void TakeBackTray(CAttrSet* set, LONG tray) {
-  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4116};
-  auto is = [&](DWORD id) { return GetAttrInt(set, id) == tray; };
-  const bool ohp = is(389);
-  const Arg v[] = {is(265) ? Arg(words::kAutoTray) : Arg(X), is(407) ? Arg(1) : Arg(X), is(408) ? Arg(1) : Arg(X),
-                   is(409) ? Arg(1) : Arg(X),  ohp ? Arg(0) : Arg(X), ohp ? Arg(words::kAutoTray) : Arg(X),
-                   is(4116) ? Arg(0) : Arg(X)};
-  WriteTargets(set, kTargets, v);
-}
+using value_tests::GateAt;
+using value_tests::Targets;
 
-bool Present(const CAttrSet* set, std::span<const DWORD> targets) {
-  if (!set) return false;
-  for (DWORD id : targets)
-    if (GetAttrType(set, id) == 0) return false;
-  return true;
+constexpr DWORD kTrayTargets[] = {265, 407, 408, 409, 481, 389, 4116};
+
+// Takes tray `tray` back from the paper source, the cover and insert-sheet trays, the OHP insert-sheet tray
+// (with the insert sheets) and the separator sheets, written through the gathered targets.
+void TakeBackTray(CAttrSet* set, Targets& targets, LONG tray) {
+  auto is = [&](DWORD id) { return GetAttrInt(set, id) == tray; };
+  const bool paper = is(265), cover = is(407), insert = is(408), back = is(409), ohp = is(389), separator = is(4116);
+  targets.Write({paper ? Arg(words::kAutoTray) : Arg(X), cover ? Arg(1) : Arg(X), insert ? Arg(1) : Arg(X),
+                 back ? Arg(1) : Arg(X), ohp ? Arg(0) : Arg(X), ohp ? Arg(words::kAutoTray) : Arg(X),
+                 separator ? Arg(0) : Arg(X)});
 }
 
 }  // namespace
@@ -58,62 +55,71 @@ int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 320, 326, 341, 344};
   const LONG finisher = GetAttrInt(set, 807);
   if (finisher == 0 || finisher == 10) {
-    if (!Present(set, kTargets)) return 1;
+    Targets targets(set, kTargets);
+    if (!targets) return 1;
     const LONG bin = GetAttrInt(set, 266);
     if (finisher == 0) {
-      if (In(bin, {12, 23, 24})) WriteTargets(set, kTargets, std::array<Arg, 6>{1, X, X, X, X, X});
-      if (In(GetAttrInt(set, 444), {14, 1})) WriteTargets(set, kTargets, std::array<Arg, 6>{X, 0, X, X, X, X});
-      WriteTargets(set, kTargets, std::array<Arg, 6>{X, X, 0, 0, 0, 0});
+      if (In(bin, {12, 23, 24})) targets.Write({1, X, X, X, X, X});
+      if (In(GetAttrInt(set, 444), {14, 1})) targets.Write({X, 0, X, X, X, X});
+      targets.Write({X, X, 0, 0, 0, 0});
       return 1;
     }
-    if (In(bin, {23, 24})) WriteTargets(set, kTargets, std::array<Arg, 6>{12, X, X, X, X, X});
-    const LONG staple = GetAttrInt(set, 320), orientation = GetAttrInt(set, 7), size = GetAttrInt(set, 8);
-    const bool mixedAcross = staple == 9 && ((orientation == 1 && In(size, {8, 12, 3, 257, 282})) ||
-                                             (orientation == 2 && In(size, {9, 13, 1, 258, 283})));
-    if (In(staple, {1, 3, 5, 7, 10}) || mixedAcross)
-      WriteTargets(set, kTargets, std::array<Arg, 6>{X, X, 0, 0, X, X});
-    WriteTargets(set, kTargets, std::array<Arg, 6>{X, 0, X, X, 0, 0});
+    if (In(bin, {23, 24})) targets.Write({12, X, X, X, X, X});
+    // The mixed-size staple across the sheet: the orientation only for that staple, the size only for an
+    // orientation that has sizes.
+    const LONG staple = GetAttrInt(set, 320);
+    bool clear = In(staple, {1, 3, 5, 7, 10});
+    if (!clear && staple == 9) {
+      const LONG orientation = GetAttrInt(set, 7);
+      if (orientation == 1) clear = In(GetAttrInt(set, 8), {8, 12, 3, 257, 282});
+      else if (orientation == 2) clear = In(GetAttrInt(set, 8), {9, 13, 1, 258, 283});
+    }
+    if (clear) targets.Write({X, X, 0, 0, X, X});
+    targets.Write({X, 0, X, X, 0, 0});
   } else if (finisher == 7) {
     static constexpr DWORD kBinTargets[] = {266, 444};
-    if (!Present(set, kBinTargets)) return 1;
-    if (GetAttrInt(set, 266) == 23)
-      WriteTargets(set, kBinTargets, std::array<Arg, 2>{GetAttrInt(set, 341) == 0 ? 24 : 12, X});
-    if (GetAttrInt(set, 444) == 14) WriteTargets(set, kBinTargets, std::array<Arg, 2>{X, 0});
+    Targets targets(set, kBinTargets);
+    if (!targets) return 1;
+    if (GetAttrInt(set, 266) == 23) targets.Write({GetAttrInt(set, 341) == 0 ? 24 : 12, X});
+    if (GetAttrInt(set, 444) == 14) targets.Write({X, 0});
   }
   return 1;
 }
 
 int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 320, 326, 4112, 4097};
-  if (!AttrValueIn(set, 794, words::kZero) || !Present(set, kTargets)) return 1;
-  if (GetAttrInt(set, 320) == 11) WriteTargets(set, kTargets, std::array<Arg, 5>{24, 0, 0, 0, 0});
-  if (GetAttrInt(set, 4097) != 0) WriteTargets(set, kTargets, std::array<Arg, 5>{24, X, X, 0, 0});
+  Targets targets(set, kTargets, GateAt::BeforeTheTargets, [&] { return AttrValueIn(set, 794, words::kZero); });
+  if (!targets) return 1;
+  if (GetAttrInt(set, 320) == 11) targets.Write({24, 0, 0, 0, 0});
+  if (GetAttrInt(set, 4097) != 0) targets.Write({24, X, X, 0, 0});
   return 1;
 }
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {445, 341, 344};
-  if (!Present(set, kTargets)) return 1;
-  const LONG setting = GetAttrInt(set, 1058), holes = GetAttrInt(set, 445);
+  Targets targets(set, kTargets);
+  if (!targets) return 1;
+  // The hole count is asked only by the punch settings that keep some counts.
+  const LONG setting = GetAttrInt(set, 1058);
   if (setting == 1) {
-    if (holes == 2) WriteTargets(set, kTargets, std::array<Arg, 3>{0, X, X});
+    if (GetAttrInt(set, 445) == 2) targets.Write({0, X, X});
   } else if (setting == 2) {
-    if (holes == 1) WriteTargets(set, kTargets, std::array<Arg, 3>{0, X, X});
+    if (GetAttrInt(set, 445) == 1) targets.Write({0, X, X});
   } else {
-    WriteTargets(set, kTargets, std::array<Arg, 3>{0, 0, 0});
+    targets.Write({0, 0, 0});
   }
   return 1;
 }
 
 int DEVAC_LargeTray::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4116};
-  if (AttrValueIn(set, 810, words::kZero) && Present(set, kTargets)) TakeBackTray(set, words::kTray6);
+  Targets targets(set, kTrayTargets, GateAt::BeforeTheTargets, [&] { return AttrValueIn(set, 810, words::kZero); });
+  if (targets) TakeBackTray(set, targets, words::kTray6);
   return 1;
 }
 
 int DEVAC_TRAYMODULESELECT::Convert(LONG, const char*, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {265, 407, 408, 409, 481, 389, 4116};
-  if (Present(set, kTargets) && AttrValueIn(set, 805, words::kZero)) TakeBackTray(set, words::kTray4);
+  Targets targets(set, kTrayTargets, GateAt::AfterTheTargets, [&] { return AttrValueIn(set, 805, words::kZero); });
+  if (targets) TakeBackTray(set, targets, words::kTray4);
   return 1;
 }
 

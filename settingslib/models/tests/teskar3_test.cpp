@@ -1,5 +1,6 @@
 // The Teskar III printer class CQvDdmTeskarIII: its registrations, member lists, setting converters and device
 // options.
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -261,6 +262,64 @@ TEST_F(TeskarIII, StapleAndPunchLookTheirTargetsUpOnce) {
       {"AC_Punch", 1042, "RightLAND", punchItems(3, 0), 1, Written(Then(punch, {807, 807, 295, 7}), punch)},
       {"AC_Punch", 1042, "MixSize", punchItems(3, 0), 1, Written(Then(punch, {807, 807}), punch)},
       {"AC_Punch", 1042, "Left", punchItems(7, 0), 0, Then(punch, {807, 1058, 807})},
+  });
+  Close();
+}
+
+// The device-option corrections look their targets up once and write each change through them; an item a
+// change depends on is read only when the change is reached: the orientation and size only for the mixed-size
+// staple, the hole count only for the punch settings that keep some counts, the trays in their own order.
+TEST_F(TeskarIII, DeviceOptionsLookTheirTargetsUpOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> finisher = {266, 444, 320, 326, 341, 344}, bins = {266, 444},
+                           booklet = {266, 320, 326, 4112, 4097}, punch = {445, 341, 344},
+                           trays = {265, 407, 408, 409, 481, 389, 4116};
+  const auto set = [](const std::vector<DWORD>& ids, std::vector<Item> values) {
+    for (DWORD id : ids)
+      if (std::none_of(values.begin(), values.end(), [&](const Item& v) { return v.id == id; }))
+        values.push_back({id, 0});
+    return values;
+  };
+  const auto W = [](const std::vector<DWORD>& targets) { return Written({}, targets); };
+  const auto order = [](std::initializer_list<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& p : parts) all = Then(std::move(all), p);
+    return all;
+  };
+  const std::vector<DWORD> trayTests = {265, 407, 408, 409, 389, 4116};
+  RunConverterCallReads(*h->object, {}, {
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = set(finisher, {{807, 0}, {266, 23}, {444, 14}}), .answer = 1,
+        .order = order({{807}, finisher, {266}, W(finisher), {444}, W(finisher), W(finisher)}),
+        .after = {{266, 1}, {444, 0}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = set(finisher, {{807, 10}, {266, 23}, {320, 9}, {7, 1}, {8, 8}}), .answer = 1,
+        .order = order({{807}, finisher, {266}, W(finisher), {320, 7, 8}, W(finisher), W(finisher)}),
+        .after = {{266, 12}, {320, 0}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = set(finisher, {{807, 10}, {266, 1}, {320, 2}, {7, 1}, {8, 8}}), .answer = 1,
+        .order = order({{807}, finisher, {266}, {320}, W(finisher)}), .after = {{320, 2}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = set(finisher, {{807, 10}, {320, 9}, {7, 0}, {8, 8}}), .answer = 1,
+        .order = order({{807}, finisher, {266}, {320, 7}, W(finisher)}), .after = {{320, 9}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = set(bins, {{807, 7}, {266, 23}, {341, 1}, {444, 14}}), .answer = 1,
+        .order = order({{807}, bins, {266, 341}, W(bins), {444}, W(bins)}), .after = {{266, 12}, {444, 0}}}},
+      {"DEVAC_BookletTray", 0, nullptr,
+       {.items = set(booklet, {{794, 0}, {320, 11}, {4097, 5}}), .answer = 1,
+        .order = order({{794}, booklet, {320}, W(booklet), {4097}}), .after = {{266, 24}, {320, 0}}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
+       {.items = set(punch, {{1058, 1}, {445, 2}}), .answer = 1,
+        .order = order({punch, {1058, 445}, W(punch)}), .after = {{445, 0}}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
+       {.items = set(punch, {{1058, 0}, {445, 2}, {341, 1}}), .answer = 1,
+        .order = order({punch, {1058}, W(punch)}), .after = {{445, 0}, {341, 0}}}},
+      {"DEVAC_LargeTray", 0, nullptr,
+       {.items = set(trays, {{810, 0}, {265, 11}, {389, 11}, {481, 1}}), .answer = 1,
+        .order = order({{810}, trays, trayTests, W(trays)}), .after = {{265, 7}, {389, 7}, {481, 0}}}},
+      {"DEVAC_TRAYMODULESELECT", 0, nullptr,
+       {.items = set(trays, {{805, 0}, {265, 257}, {4116, 257}}), .answer = 1,
+        .order = order({trays, {805}, trayTests, W(trays)}), .after = {{265, 7}, {4116, 0}}}},
   });
   Close();
 }
