@@ -139,8 +139,8 @@ int TabCovers(CMemberLists&, CAttrSet& set, int* result) {
 }
 
 int TabPaperType(CMemberLists&, CAttrSet& set, int* result) {
-  const LONG source = GetAttrInt(&set, 265);
-  const LONG type = GetAttrInt(&set, source == 4 ? 388 : 4102);
+  const LONG type = GetAttrInt(&set, GetAttrInt(&set, 265) == 4 ? 388 : 4102);
+  const LONG source = GetAttrInt(&set, 265);  // read again for the source's own step
   *result = (source != 7 && source != 4) || GetAttrInt(&set, 4120) == 0 || type == 54 || type == 55 ? A : P;
   return 1;
 }

@@ -689,4 +689,18 @@ TEST_F(QuorvelRules, CreaseOrientationBypassAsksTheCreaseOnce) {
   Close();
 }
 
+// The tab paper-type rule reads the paper source for the paper type, then again for its own step, then the
+// tab printing only from Auto or the bypass tray.
+TEST_F(QuorvelRules, TabPaperTypeReadsTheSourceAtEachStep) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, {
+      {"CSR_TABPRINTtoPAPERTYPE", {{265, 4}, {388, 54}, {4102, 0}, {4120, 2}}, 1, {265, 388, 265, 4120}},
+      {"CSR_TABPRINTtoPAPERTYPE", {{265, 7}, {388, 54}, {4102, 48}, {4120, 2}}, 0, {265, 4102, 265, 4120}},
+      {"CSR_TABPRINTtoPAPERTYPE", {{265, 7}, {4102, 48}, {4120, 0}}, 1, {265, 4102, 265, 4120}},
+      {"CSR_TABPRINTtoPAPERTYPE", {{265, 1}, {4102, 48}, {4120, 2}}, 1, {265, 4102, 265}},
+  });
+  Close();
+}
+
 }  // namespace
