@@ -223,6 +223,28 @@ TEST_F(Sorquin4Device, OptionTraysLookTheirTargetsUpFirst) {
   Close();
 }
 
+// The number of holes: the targets, the punch unit, the holes where the unit asks them; a write only where a
+// value changes.
+TEST_F(Sorquin4Device, PunchHolesWriteOnlyWhatTheUnitChanges) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {445, 344}, asked = {445, 344, 1058, 445};
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 5}, {1058, 2}}, asked, {{445, 1}, {344, 5}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {344, 5}, {1058, 2}}, Written(asked, targets),
+       {{445, 0}, {344, 5}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {344, 5}, {1058, 4}}, asked, {{445, 2}, {344, 5}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 5}, {1058, 4}}, Written(asked, targets),
+       {{445, 0}, {344, 5}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 5}, {1058, 3}}, Written({445, 344, 1058}, targets),
+       {{445, 2}, {344, 5}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 5}, {1058, 1}}, Written({445, 344, 1058}, targets),
+       {{445, 0}, {344, 5}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 5}, {1058, 5}}, Written({445, 344, 1058}, targets),
+       {{445, 0}, {344, 0}}},
+  });
+  Close();
+}
+
 // The finisher and the punch unit are each read once for the cases they select.
 TEST_F(Sorquin4Device, OptionsReadOnceForTheirCases) {
   ASSERT_NE(Open(), nullptr);
