@@ -308,7 +308,11 @@ int CQvDdmKetrov::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr
                                                   int* result, int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
   scratch.reset();
-  if (result) *result = IsAny(set, kStaplePosition, {257, 514}) ? 0 : 1;
+  // The pages per sheet and the orientation are read as well; only the position decides.
+  GetAttrInt(set, kPagesPerSheet);
+  const LONG position = GetAttrInt(set, kStaplePosition);
+  GetAttrInt(set, kOrientation);
+  if (result) *result = position == 257 || position == 514 ? 0 : 1;
   return 1;
 }
 

@@ -339,6 +339,30 @@ TEST_F(KetrovHelpers, CoverTraysPortraitAndPositions) {
   }
 }
 
+// The tray staple flag reads the pages per sheet, the staple position and the orientation, each once, in that
+// order; the position alone decides.
+TEST_F(KetrovHelpers, TrayStapleFlagReadsPagesPositionAndOrientation) {
+  const struct {
+    std::vector<Item> items;
+    int flag;
+    std::vector<DWORD> reads;
+  } stapleReads[] = {
+      {{{7, 1}, {295, 2}, {326, 257}}, 0, {295, 326, 7}},
+      {{{7, 2}, {295, 1}, {326, 260}}, 1, {295, 326, 7}},
+      {{{7, 1}, {326, 514}}, 0, {326, 7}},
+      {{{295, 4}}, 1, {295}},
+  };
+  for (const auto& c : stapleReads) {
+    int flag = 9;
+    EXPECT_EQ(ReadsOf(c.items,
+                      [&](CAttrSet* set) {
+                        return Ketrov()->LO_CSR_INPUTBINtoSTAPLEPOSITION(set, Scratch(), &flag, 0, 0);
+                      }),
+              c.reads);
+    EXPECT_EQ(flag, c.flag);
+  }
+}
+
 TEST_F(KetrovHelpers, MarginsByPaperNameAndUserForms) {
   RunMarginCases({
       {"A4", {0, 0, 0, 0}, 1},          {"A4", {500, 500, 500, 500}, 1}, {"a4", {500, 500, 500, 500}, 1},
