@@ -85,15 +85,19 @@ bool ReadRegString(HKEY key, const char* name, std::string& out) {
 
 }  // namespace
 
-int GetPrinterDriverName(const char* printerName, DriverNameBuffer& driverName) {
+int GetPrinterDriverName(const char* printerName, char* driverName, size_t size) {
   std::string name;
   // A cut name would be another driver's.
-  if (!ReadDriverName(printerName, name) || name.size() >= kDriverNameMax) {
+  if (!driverName || !ReadDriverName(printerName, name) || name.size() >= size) {
     qvMFAPI_SetLastError(kDdmFatal | kDdmErrDriverName);
     return 0;
   }
   std::memcpy(driverName, name.c_str(), name.size() + 1);
   return 1;
+}
+
+int GetPrinterDriverName(const char* printerName, DriverNameBuffer& driverName) {
+  return GetPrinterDriverName(printerName, driverName, kDriverNameMax);
 }
 
 int GetPrinterDriverNameText(const char* printerName, std::string& text) {

@@ -21,6 +21,8 @@ DWORD PackDriverVersion(std::string_view text);
 using DriverNameBuffer = char[kDriverNameMax];
 // 0 with 1000 (fatal) when the name cannot be read or does not fit the buffer.
 int GetPrinterDriverName(const char* printerName, DriverNameBuffer& driverName);
+// The same into a buffer of `size` bytes.
+int GetPrinterDriverName(const char* printerName, char* driverName, size_t size);
 int GetPrinterDriverNameText(const char* printerName, std::string& text);
 // The installed driver's ProductVersion packed into *key (set to 0 first) and, when `text` is given, as is.
 int GetPrinterDriverVersion(const char* printerName, const char* driverName, DWORD* key, std::string* text);

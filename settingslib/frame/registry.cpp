@@ -12,6 +12,11 @@
 #include "settingslib/frame/trace.h"
 #include "settingslib/legacy/old_printers.h"
 
+namespace {
+// The driver name's buffer of the creation and of the version text.
+constexpr size_t kRegistryDriverName = 256;
+}  // namespace
+
 CPrtObjInfoList::CPrtObjInfoList() {
   InitializeCriticalSection(&createLock_);
   InitializeCriticalSection(&queryLock_);
@@ -146,10 +151,10 @@ const PrtObjInfo* CPrtObjInfoList::FindEntry(const char* driverName, DWORD versi
 
 CDrvQvBase* CPrtObjInfoList::CreateObject(HWND owner, const char* printerName, DWORD logFlags) {
   CTraceScope scope(u"プリンタオブジェクト生成 CPrtObjInfoList::CreateObject()", u"", nullptr, logFlags);
-  DriverNameBuffer driverName = {};
+  char driverName[kRegistryDriverName] = {};
   DWORD version = 0;
   // Both reads are made; either failing ends the creation.
-  const int nameRead = GetPrinterDriverName(printerName, driverName);
+  const int nameRead = GetPrinterDriverName(printerName, driverName, sizeof driverName);
   const int versionRead = GetPrinterDriverVersion(printerName, driverName, &version, nullptr);
   if (!nameRead || !versionRead) {
     scope.ShowErrorMessage(0, 4311, kLevelError);
@@ -172,9 +177,9 @@ CDrvQvBase* CPrtObjInfoList::CreateObject(HWND owner, const char* printerName, D
 
 int CPrtObjInfoList::GetDriverVersion(const char* printerName, char* text, size_t size) {
   EnterCriticalSection(&queryLock_);
-  DriverNameBuffer driverName = {};
+  char driverName[kRegistryDriverName] = {};
   // A driver name not read leaves the caller's buffer as it was.
-  int ok = GetPrinterDriverName(printerName, driverName);
+  int ok = GetPrinterDriverName(printerName, driverName, sizeof driverName);
   if (ok) {
     DWORD key = 0;
     std::string version;

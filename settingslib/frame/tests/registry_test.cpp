@@ -76,6 +76,33 @@ TEST(ModelRegistry, CreationReadsNameAndVersionBeforeRefusing) {
   EXPECT_EQ(qvMFAPI_GetLastError(), static_cast<DWORD>(kDdmFatal | kDdmErrDriverVersion));
 }
 
+// The version text asks the driver name into a 256-byte buffer: a name that does not fit it fails the call with
+// the caller's buffer as it was; a shorter one is read, and its version (whose key path is too long) is not.
+TEST(ModelRegistry, VersionTextNeedsADriverNameThatFitsItsBuffer) {
+  struct Case {
+    size_t length;
+    int answer;
+    const char* text;
+    DWORD error;
+  } cases[] = {
+      {255, 0, "", kDdmFatal | kDdmErrDriverVersion},
+      {256, 0, "untouched", kDdmFatal | kDdmErrDriverName},
+      {259, 0, "untouched", kDdmFatal | kDdmErrDriverName},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    plat::testing::MachineFixture machine;
+    plat::testing::PrinterSetup printer("Long");
+    printer.Driver(std::string(c.length, 'D'));
+    machine.AddPrinter(printer);
+    char text[64] = "untouched";
+    qvMFAPI_SetLastError(0);
+    EXPECT_EQ(PrtObjInfoList().GetDriverVersion("Long", text, sizeof text), c.answer);
+    EXPECT_STREQ(text, c.text);
+    EXPECT_EQ(qvMFAPI_GetLastError(), c.error);
+  }
+}
+
 // Every name of every family's block is served, as a printer driver or as the fax driver made from it: the
 // registry chooses a class for it and the supported-driver table lists it, whichever registration was made
 // last.
