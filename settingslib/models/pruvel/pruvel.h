@@ -47,6 +47,8 @@ class CQvDdmPruvel : public CQvDdmKelvaro90 {
   virtual int LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERPAPER(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                           int* highCapacity, int* stacker, int unused);
   // As the chain's, without its yield: this family's rule operations do not yield.
+  int LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flags,
+                                              int count, int unused) override;
   int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int unused1,
                                   int unused2) override;
   int LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,

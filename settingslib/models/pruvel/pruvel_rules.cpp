@@ -340,6 +340,15 @@ LONG RefusedEdge(LONG nup, LONG orientation, LONG upright, LONG crosswise) {
 
 }  // namespace
 
+// User papers 1 to `count` within the duplex range.
+int CQvDdmPruvel::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule> scratch,
+                                                          int* flags, int count, int) {
+  CTraceScope scope(u"", u"LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION", nullptr, 0);
+  UserPaperFlagsUpTo(*this, kDuplexWindow, flags, count);
+  scratch.reset();
+  return 1;
+}
+
 int CQvDdmPruvel::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int,
                                               int) {
   CTraceScope scope(u"", u"LO_CSR_IS_PAPER_IN_PORTRAIT", nullptr, 0);

@@ -527,6 +527,8 @@ TEST_F(PruvelRules, RuleOperationsDoNotYield) {
          20 * form},
         {"duplex custom paper", [&] { o->LO_CSR_DUPLEXtoPAPERSIZE_USERPAPER(&set, scratch(), 0, 0, 0); }, 0},
         {"stacker custom paper", [&] { o->LO_CSR_OUTPUTSELECTIONtoPAPERSIZE_USERPAPER(&set, scratch(), a, b, 0); }, 0},
+        {"duplex user papers", [&] { o->LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(&set, scratch(), flags, 20, 0); },
+         20 * form},
         {"sheet's turn", [&] { o->LO_CSR_IS_PAPER_IN_PORTRAIT(&set, scratch(), flags, 0, 0); }, 0},
         {"staple edges", [&] { o->LO_CSR_INPUTBINtoSTAPLEPOSITION(&set, scratch(), flags, 0, 0); }, 0},
         {"punch edges", [&] { o->LO_CSR_INPUTBINtoPUNCHPOSITION(&set, scratch(), flags, 0, 0); }, 0},
