@@ -303,7 +303,7 @@ void DeclarePasswordItems(CDrvQvBase& o, std::span<const DevicePassword> passwor
 }
 
 int CheckPaperMargins(CDrvQvBase& o, const char* paperName, const LONG* margins, std::span<const PaperExtent> papers,
-                      const DWORD limits[4]) {
+                      const DWORD limits[4], UserPaperEdges edges) {
   if (!paperName || !margins) return 0;
   LONG width = 0, length = 0;
   bool known = false;
@@ -320,6 +320,7 @@ int CheckPaperMargins(CDrvQvBase& o, const char* paperName, const LONG* margins,
     if (lstrcmpiA(paperName, user) != 0) continue;
     char formName[64] = {};
     if (!o.GetForm(n, &length, &width, formName, sizeof formName)) return 0;
+    if (edges == UserPaperEdges::LargerIsLength && width > length) std::swap(width, length);
     known = true;
   }
   if (!known) return 0;

@@ -202,7 +202,7 @@ CQvDdmGrivolt_a::CQvDdmGrivolt_a(DWORD logFlags, const char* printerName, const 
 CQvDdmGrivolt_a::~CQvDdmGrivolt_a() = default;
 
 int CQvDdmGrivolt_a::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500, UserPaperEdges::LargerIsLength);
 }
 
 void CQvDdmGrivolt_a::CreateIgnoreIDTable() {

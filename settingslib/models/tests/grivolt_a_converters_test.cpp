@@ -335,6 +335,18 @@ TEST_F(GrivoltAConverters, MarginsAgainstAStoredUserPaper) {
   EXPECT_EQ(h->object->GetPaperSizeByName("User7", over), 0);
 }
 
+// A user paper's larger edge is its length and the smaller its width, however its two sizes are stored.
+TEST_F(GrivoltAConverters, MarginsTakeAUserPaperLargerEdgeAsItsLength) {
+  Use9xFamily();
+  GrivoltAItems();
+  Given({{1317, 1480}, {1327, 1000}, {1318, 1000}, {1328, 1480}});  // paper 7 stored the other way round
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
+      {"User7", 0, 500, 0, 500, 1}, {"User7", 500, 0, 500, 0, 0}, {"User7", 250, 250, 250, 250, 1},
+      {"User8", 0, 500, 0, 500, 1}, {"User8", 500, 0, 500, 0, 0},
+  });
+}
+
 // The choices look their targets up, then read each of their conditions once; the output selection classifies
 // the set after the lookup (finisher, booklet output, staple, side tray), before it compares its words.
 TEST_F(GrivoltAConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {

@@ -83,4 +83,31 @@ TEST_F(PaperMarginKit, UserPapersOnlyByTheirWords) {
   EXPECT_EQ(CheckPaperMargins(*h->object, nullptr, margins, kPapers, kMarginsUpTo500), 0);
 }
 
+// A user paper stored with its sizes the other way round: as given its long-edge size is the length; with
+// LargerIsLength the larger size is, and both readings agree on one stored the usual way.
+TEST_F(PaperMarginKit, UserPaperEdgesAsGivenOrLargerAsLength) {
+  Use9xFamily();
+  CMemoryItems::items.clear();
+  Given({{1313, 1480}, {1323, 1000}, {1314, 1000}, {1324, 1480}});  // paper 3 reversed, paper 4 not
+  ASSERT_NE(Open(), nullptr);
+  struct Case {
+    const char* paper;
+    LONG margins[4];
+    UserPaperEdges edges;
+    int want;
+  } cases[] = {
+      {"User3", {0, 500, 0, 500}, UserPaperEdges::AsGiven, 0},
+      {"User3", {500, 0, 500, 0}, UserPaperEdges::AsGiven, 1},
+      {"User3", {0, 500, 0, 500}, UserPaperEdges::LargerIsLength, 1},
+      {"User3", {500, 0, 500, 0}, UserPaperEdges::LargerIsLength, 0},
+      {"User4", {0, 500, 0, 500}, UserPaperEdges::AsGiven, 1},
+      {"User4", {0, 500, 0, 500}, UserPaperEdges::LargerIsLength, 1},
+      {"User4", {500, 0, 500, 0}, UserPaperEdges::LargerIsLength, 0},
+      {"User5", {0, 0, 0, 0}, UserPaperEdges::LargerIsLength, 0},  // not stored
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CheckPaperMargins(*h->object, c.paper, c.margins, kPapers, kMarginsUpTo500, c.edges), c.want)
+        << c.paper << " " << c.margins[0] << " " << c.margins[1] << " " << static_cast<int>(c.edges);
+}
+
 }  // namespace
