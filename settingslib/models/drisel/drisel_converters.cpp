@@ -20,12 +20,14 @@ constexpr auto kOrientationFirst = finishing::SheetReads::OrientationFirst;
 int ConvertPosition(CAttrConverter& self, LONG keywordId, LONG keyword, const char* value, CAttrSet* set,
                     std::span<const DWORD> targets, std::span<const finishing::Position> positions, LONG mixedNumber,
                     bool secondMixed) {
-  if (keywordId != keyword || !value || !AllTargetsPresent(set, targets))
+  // The targets are looked up once; a word is written through them.
+  CAttrSet local(false);
+  if (keywordId != keyword || !value || (set && !GatherTargets(set, targets, local)))
     return self.CAttrConverter::Convert(keywordId, value, set);
   const bool finisher = Is(set, 773, 1);
   auto write = [&](LONG number, LONG code, LONG mixed, Arg orientation) {
     const Arg v[] = {number, code, mixed, orientation};
-    return WriteTargets(set, targets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, 0, kAny);
   if (!finisher) return self.CAttrConverter::Convert(keywordId, value, set);

@@ -324,4 +324,26 @@ TEST_F(DriselConverters, MatchedWordsReadWhatDecidesTheirValues) {
   Close();
 }
 
+// The staple and punch converters look their targets up once: an accepted word is written through them, so after
+// the lookup, the finisher and the sheet each target is read only by the write (checked, then set).
+TEST_F(DriselConverters, StapleAndPunchLookTheirTargetsUpOnce) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> staple = {320, 326, 342, 7}, punch = {341, 344, 343, 7};
+  const std::vector<Item> stapleItems = {{320, 0}, {326, 0}, {342, 0}, {7, 1}, {773, 1}, {295, 1}};
+  const std::vector<Item> punchItems = {{341, 0}, {344, 0}, {343, 0}, {7, 2}, {773, 1}, {295, 1}};
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "UpperLeft", stapleItems, 1, Written(Then(staple, {773, 7, 295}), staple)},
+      {"AC_Staple", 1006, "UpperLeftLAND", stapleItems, 1, Written(Then(staple, {773, 295}), staple)},
+      {"AC_Staple", 1006, "MixSize2", stapleItems, 1, Written(Then(staple, {773}), staple)},
+      {"AC_Staple", 1006, "None", Changed(stapleItems, {{773, 0}}), 1, Written(Then(staple, {773}), staple)},
+      {"AC_Staple", 1006, "UpperLeft", Changed(stapleItems, {{773, 0}}), 0, Then(staple, {773})},
+      {"AC_Punch", 1042, "Left", punchItems, 1, Written(Then(punch, {773, 7, 295}), punch)},
+      {"AC_Punch", 1042, "RightPORT", punchItems, 1, Written(Then(punch, {773, 295}), punch)},
+      {"AC_Punch", 1042, "MixSize", punchItems, 1, Written(Then(punch, {773}), punch)},
+      {"AC_Punch", 1042, "None", Changed(punchItems, {{773, 0}}), 1, Written(Then(punch, {773}), punch)},
+  });
+  Close();
+}
+
 }  // namespace
