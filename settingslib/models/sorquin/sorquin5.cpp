@@ -123,7 +123,8 @@ int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) 
     values[0] = 2;
   else
     values[1] = 0;
-  AssignAttributeValues(&local, values);
+  // Units 2 and 4 keep a number of holes they offer: nothing to write.
+  if (values[0].i != kAny || values[1].i != kAny) AssignAttributeValues(&local, values);
   return 1;
 }
 

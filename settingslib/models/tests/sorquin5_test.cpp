@@ -231,6 +231,28 @@ TEST_F(Sorquin5, PunchHoleConverterLooksItsTargetsUpFirst) {
   Close();
 }
 
+// The number of holes asks the punch unit in each step it reaches, the holes where a step asks them, and
+// writes only where a value changes.
+TEST_F(Sorquin5, PunchHolesWriteOnlyWhatTheUnitChanges) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {445, 344};
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 5}, {1058, 2}}, {445, 344, 1058, 445},
+       {{445, 1}, {344, 5}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {344, 5}, {1058, 2}}, Written({445, 344, 1058, 445}, targets),
+       {{445, 0}, {344, 5}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 2}, {344, 5}, {1058, 4}}, {445, 344, 1058, 1058, 445},
+       {{445, 2}, {344, 5}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 5}, {1058, 4}},
+       Written({445, 344, 1058, 1058, 445}, targets), {{445, 0}, {344, 5}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 5}, {1058, 3}},
+       Written({445, 344, 1058, 1058, 1058}, targets), {{445, 2}, {344, 5}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 5}, {1058, 0}},
+       Written({445, 344, 1058, 1058, 1058}, targets), {{445, 0}, {344, 0}}},
+  });
+  Close();
+}
+
 TEST_F(Sorquin5, Records) {
   RunStatusFields({
       {{{8277, 2}}, 1192, 3},
