@@ -218,7 +218,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<renvolt::DEVAC_BookletTrayAfterTheTargets>,
     MakeClass<renvolt::DEVAC_Finisher>,
     MakeClass<DEVAC_AFinisher>,
-    MakeClass<renvolt::DEVAC_PunchHoleStatusToPunchHole>,
+    MakeClass<renvolt::DEVAC_PunchHoleStatusToPunchHoleByCase>,
     MakePaperSizeGroup<renvolt::DEVAC_PaperSizeGroup>,
     MakeClass<renvolt::DEVAC_8K16K>,
     MakeClass<orbaldi::DEVAC_OptionHCFSelectAfterTheTargets>,

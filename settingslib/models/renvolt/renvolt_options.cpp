@@ -86,17 +86,19 @@ int CFinisherConverter::Convert(LONG, const char*, CAttrSet* set) {
   return 1;
 }
 
-int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
+int CPunchUnitConverter::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {445, 341, 344};
   Targets t(set, kTargets);
   if (!t) return 1;
-  if (IsAny(set, 1058, {2})) {
+  const std::optional<LONG> once = unitOnce_ ? value_tests::IntIn(set, 1058) : std::nullopt;
+  const auto unitIs = [&](LONG unit) { return unitOnce_ ? once == unit : IsAny(set, 1058, {unit}); };
+  if (unitIs(2)) {
     if (IsAny(set, 445, {2})) t.Write({0, kKeep, kKeep});
-  } else if (IsAny(set, 1058, {4})) {
+  } else if (unitIs(4)) {
     if (IsAny(set, 445, {1})) t.Write({0, kKeep, kKeep});
-  } else if (IsAny(set, 1058, {3})) {
+  } else if (unitIs(3)) {
     t.Write({2, kKeep, kKeep});
-  } else if (IsAny(set, 1058, {1})) {
+  } else if (unitIs(1)) {
     t.Write({0, kKeep, kKeep});
   } else {
     t.Write({0, 0, 0});

@@ -153,12 +153,25 @@ class DEVAC_Finisher : public CFinisherConverter {
   explicit DEVAC_Finisher(CMemberLists& owner) : CFinisherConverter(owner, kFinisherPolicy) {}
 };
 
-// The numbers of holes that the punch unit (1058) offers; no unit, no punching.
-class DEVAC_PunchHoleStatusToPunchHole : public CAttrConverter {
+// The numbers of holes that the punch unit (1058) offers; no unit, no punching. The unit is read once for
+// its cases, or (`unitOnce` false) once for each case tried in turn.
+class CPunchUnitConverter : public CAttrConverter {
  public:
-  explicit DEVAC_PunchHoleStatusToPunchHole(CMemberLists& owner)
-      : CAttrConverter(owner, "DEVAC_PunchHoleStatusToPunchHole") {}
+  CPunchUnitConverter(CMemberLists& owner, bool unitOnce)
+      : CAttrConverter(owner, "DEVAC_PunchHoleStatusToPunchHole"), unitOnce_(unitOnce) {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+
+ private:
+  bool unitOnce_;
+};
+class DEVAC_PunchHoleStatusToPunchHole : public CPunchUnitConverter {
+ public:
+  explicit DEVAC_PunchHoleStatusToPunchHole(CMemberLists& owner) : CPunchUnitConverter(owner, true) {}
+};
+// The same, the unit read again for each case.
+class DEVAC_PunchHoleStatusToPunchHoleByCase : public CPunchUnitConverter {
+ public:
+  explicit DEVAC_PunchHoleStatusToPunchHoleByCase(CMemberLists& owner) : CPunchUnitConverter(owner, false) {}
 };
 
 // The sizes each paper-size group lacks.

@@ -130,6 +130,28 @@ TEST_F(OrbaldiClassicDevice, SettingsFollowTheOptions) {
   });
 }
 
+// The punch option converter asks the punch unit again for each case it tries, in turn; each case changes the
+// holes.
+TEST_F(OrbaldiClassicDevice, PunchUnitAskedForEachCaseInTurn) {
+  ASSERT_NE(Open(), nullptr);
+  const auto unitCase = [](LONG unit, LONG holes, long asked, std::vector<Item> after) {
+    return ConverterCallCase{"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
+                             {.items = {{445, holes}, {341, 1}, {344, 257}, {1058, unit}},
+                              .answer = 1,
+                              .counts = {asked},
+                              .after = std::move(after)}};
+  };
+  RunConverterCallReads(*h->object, {{"punch unit", {1058}}},
+                        {
+                            unitCase(2, 2, 1, {{445, 0}, {341, 1}}),
+                            unitCase(4, 1, 2, {{445, 0}, {341, 1}}),
+                            unitCase(3, 0, 3, {{445, 2}, {341, 1}}),
+                            unitCase(1, 2, 4, {{445, 0}, {341, 1}}),
+                            unitCase(0, 2, 4, {{445, 0}, {341, 0}, {344, 0}}),
+                        });
+  Close();
+}
+
 TEST_F(OrbaldiClassicDevice, StatusFields) {
   RunStatusFields({
       {{{266, 24}}, 22, 1},          {{{266, 26}}, 22, 35},          {{{266, 13}}, 22, 0},

@@ -424,4 +424,24 @@ TEST_F(RenvoltDevice, FinisherKindReadOnce) {
   Close();
 }
 
+// The punch option converter reads the punch unit once for its cases; each case changes the holes.
+TEST_F(RenvoltDevice, PunchUnitReadOnce) {
+  ASSERT_NE(Open(), nullptr);
+  const auto punch = [](LONG unit, LONG holes) { return std::vector<Item>{{445, holes}, {341, 1}, {344, 257}, {1058, unit}}; };
+  const auto unitCase = [&](LONG unit, LONG holes, std::vector<Item> after) {
+    return ConverterCallCase{"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
+                             {.items = punch(unit, holes), .answer = 1, .counts = {1}, .after = std::move(after)}};
+  };
+  RunConverterCallReads(*h->object, {{"punch unit", {1058}}},
+                        {
+                            unitCase(2, 2, {{445, 0}, {341, 1}}),
+                            unitCase(4, 1, {{445, 0}, {341, 1}}),
+                            unitCase(3, 0, {{445, 2}, {341, 1}}),
+                            unitCase(1, 2, {{445, 0}, {341, 1}}),
+                            unitCase(0, 2, {{445, 0}, {341, 0}, {344, 0}}),
+                            unitCase(9, 1, {{445, 0}, {341, 0}, {344, 0}}),
+                        });
+  Close();
+}
+
 }  // namespace
