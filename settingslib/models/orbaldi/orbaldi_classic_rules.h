@@ -14,6 +14,7 @@
 #include "settingslib/models/renvolt/renvolt_rules.h"
 #include "settingslib/models/selmont/selmont_rules.h"
 #include "settingslib/models/tembrol/tembrol_rules.h"
+#include "settingslib/models/tembrol/tembrolfax_rules.h"
 #include "settingslib/models/yostra/yostra_rules.h"
 #include "settingslib/rules/common_rules.h"
 #include "settingslib/rules/framework.h"
@@ -171,9 +172,9 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoPUNCHPOSITION{
     "CSR_PAPERSIZEtoPUNCHPOSITION", kOwner, kPunchIn, {}, kPunchAlwaysRows, P, nullptr, kPunchGroups,
     MaskFlags<&C::LO_CSR_PAPERSIZEtoPUNCHPOSITION>, FlagCall::AfterOwnRows, nullptr, GroupCall::AfterOwnRows};
 
-// 11. The custom short side not longer than the long side.
+// 11. The custom short side not longer than the long side: the long side read first.
 inline constexpr RuleSpec CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE =
-    common::OwnedBy(yostra::CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE, kOwner);
+    common::OwnedBy(tembrol::fax::CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE, kOwner);
 
 // 12. While folding is set, only these output sizes fold, a user paper by the helper's flags, "12X18" with the
 // finisher of kind 3; "SameAsPaperSize" and the others are prohibited.

@@ -345,6 +345,9 @@ TEST_F(OrbaldiClassicRules, RulesReadTheirItemsInOrder) {
        1,
        {320, 266, 320, 320, 320, 320, 320, 320, 320, 320, 320, 320, 320, 807, 320}},
       {"CSR_OUTBINtoSTAPLEPOSITION", {{320, 2}, {266, 12}, {807, 7}}, 1, {320, 266, 320, 320, 320, 266}},
+      // The long side, then the short side it is held against.
+      {"CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE", {{555, 2000}, {556, 1500}}, 0, {555, 556, 556, 555}},
+      {"CSR_DMPAPERUSERtoLONGEGGE_SHORTEDGE", {{555, 2000}, {556, 3000}}, 1, {555, 556, 556, 555}},
   };
   RunRuleReads(*h->object, cases);
   Close();
