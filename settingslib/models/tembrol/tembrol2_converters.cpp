@@ -52,10 +52,9 @@ int AC_SPL_SetColorMode::Convert(LONG keywordId, const char* value, CAttrSet* se
 
 int DEVAC_SIDETRAY::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {444, 266};
-  if (set && Is(set, 780, 0) && Is(set, 266, 15)) {
-    const Arg values[] = {0, 1};
-    WriteTargets(set, kTargets, values);
-  }
+  value_tests::Targets targets(set, kTargets, value_tests::GateAt::AfterTheTargets,
+                               [set] { return Is(set, 780, 0) && Is(set, 266, 15); });
+  if (targets) targets.Write({0, 1});
   return 1;
 }
 

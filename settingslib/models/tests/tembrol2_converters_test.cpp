@@ -72,6 +72,26 @@ TEST_F(Tembrol2Converters, DeviceOptionCorrections) {
   });
 }
 
+// The side-tray correction looks its two targets up before it asks the side tray and the bin, and writes
+// through them; a missing target stops it before any test, as the Vreska line's correction of the same text.
+TEST_F(Tembrol2Converters, SideTrayLooksItsTargetsUpFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {444, 266};
+  RunConverterCallReads(*h->object, {}, {
+      {"DEVAC_SIDETRAY", 0, nullptr,
+       {.items = {{444, 2}, {266, 15}, {780, 0}}, .answer = 1, .order = Written({444, 266, 780, 266}, targets),
+        .after = {{444, 0}, {266, 1}}}},
+      {"DEVAC_SIDETRAY", 0, nullptr,
+       {.items = {{444, 2}, {266, 15}, {780, 1}}, .answer = 1, .order = std::vector<DWORD>{444, 266, 780},
+        .after = {{444, 2}, {266, 15}}}},
+      {"DEVAC_SIDETRAY", 0, nullptr,
+       {.items = {{444, kAbsent}, {266, 15}, {780, 0}}, .answer = 1, .order = std::vector<DWORD>{},
+        .after = {{266, 15}}}},
+  });
+  Close();
+}
+
 // The small sizes print on thick paper from "Tray5".
 const std::vector<Item> kThickFromTray5 = {{265, 4}, {388, 1}};
 
