@@ -33,15 +33,14 @@ int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {326, 342, 7, 4097};
   if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once, then the turn of the sheet (orientation, then pages per sheet), whether
+  // there is no finisher and whether it is of kind 10 read, before any word; a word is written through them.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation, kAny};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
-  // The targets are looked up, then the turn of the sheet (orientation, then pages per sheet), whether there is
-  // no finisher and whether it is of kind 10 read, before any word.
-  if (set)
-    for (DWORD id : kTargets)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
   const bool landscape = Is(set, 7, 2);
   const bool turned = finishing::TurnedPages(set, 295);
   const bool noFinisher = Is(set, 807, 0);
@@ -64,15 +63,14 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {344, 343, 7};
   if (keywordId != 1042 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  // The targets are looked up once, then the turn of the sheet (orientation, then pages per sheet) and the
+  // finisher read, before any word; an absent punch unit counts as one. A word is written through the targets.
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
   auto write = [&](Arg position, Arg mixed, Arg orientation) {
     const Arg v[] = {position, mixed, orientation};
-    return WriteTargets(set, kTargets, v);
+    return set ? AssignAttributeValues(&local, v) : 1;
   };
-  // The targets are looked up, then the turn of the sheet (orientation, then pages per sheet) and the finisher
-  // read, before any word; an absent punch unit counts as one.
-  if (set)
-    for (DWORD id : kTargets)
-      if (GetAttrType(set, id) == 0) return CAttrConverter::Convert(keywordId, value, set);
   const bool landscape = Is(set, 7, 2);
   const bool turned = finishing::TurnedPages(set, 295);
   const bool punching = AttrValueIn(set, 807, kPunchingFinishers) && !Is(set, 1058, 0);

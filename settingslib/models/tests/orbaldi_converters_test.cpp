@@ -163,9 +163,10 @@ TEST_F(OrbaldiConverters, DefaultsByTheFinisher) {
   }, kWorkingOnly);
 }
 
-// The staple and the punch look their targets up, then read their conditions, the turn of the sheet (the
+// The staple and the punch look their targets up once, then read their conditions, the turn of the sheet (the
 // orientation, then the pages per sheet) and the finisher (the staple whether it is none and whether it is of
-// kind 10, the punch with the punch unit only for a punching finisher), before any word.
+// kind 10, the punch with the punch unit only for a punching finisher), before any word; a word is written
+// through the targets looked up (each checked, then set).
 TEST_F(OrbaldiConverters, StapleAndPunchLookTheirTargetsUpThenReadTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> items = {{344, 0}, {343, 0}, {7, 1}, {807, 3}, {1058, 1}, {295, 8}};
@@ -181,24 +182,24 @@ TEST_F(OrbaldiConverters, StapleAndPunchLookTheirTargetsUpThenReadTheirCondition
     return all;
   };
   RunConverterReads(*h->object, {
-      {"AC_Staple", 1006, "TopLeft", staple, 1, reads({s, stapleConditions, s, s, s})},
-      {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, stapleConditions, s, s, s})},
-      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, reads({s, stapleConditions, s, s, s})},
-      {"AC_Staple", 1006, "LeftDouble", staple, 1, reads({s, stapleConditions, s, s, s})},
-      {"AC_Staple", 1006, "MixSize2", staple, 1, reads({s, stapleConditions, s, s, s})},
-      {"AC_Staple", 1006, "None", staple, 1, reads({s, stapleConditions, s, s, s})},
+      {"AC_Staple", 1006, "TopLeft", staple, 1, reads({s, stapleConditions, s, s})},
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, stapleConditions, s, s})},
+      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, reads({s, stapleConditions, s, s})},
+      {"AC_Staple", 1006, "LeftDouble", staple, 1, reads({s, stapleConditions, s, s})},
+      {"AC_Staple", 1006, "MixSize2", staple, 1, reads({s, stapleConditions, s, s})},
+      {"AC_Staple", 1006, "None", staple, 1, reads({s, stapleConditions, s, s})},
       {"AC_Staple", 1006, "Nope", staple, 0, reads({s, stapleConditions})},
       {"AC_Staple", 1006, "LeftDouble", stapleA, 0, reads({s, stapleConditions})},
       {"AC_Staple", 1006, "UpperLeft", stapleNone, 0, reads({s, stapleConditions})},
-      {"AC_Staple", 1006, "None", stapleNone, 1, reads({s, stapleConditions, s, s, s})},
+      {"AC_Staple", 1006, "None", stapleNone, 1, reads({s, stapleConditions, s, s})},
       {"AC_Staple", 1006, "None", {{326, 0}, {342, 0}, {7, 1}, {807, 7}}, 0, {326, 342, 7}},
-      {"AC_Punch", 1042, "Left", items, 1, reads({p, conditions, p, p, p})},
-      {"AC_Punch", 1042, "LeftPORT", items, 1, reads({p, conditions, p, p, p})},
-      {"AC_Punch", 1042, "MixSize", items, 1, reads({p, conditions, p, p, p})},
-      {"AC_Punch", 1042, "None", items, 1, reads({p, conditions, p, p, p})},
+      {"AC_Punch", 1042, "Left", items, 1, reads({p, conditions, p, p})},
+      {"AC_Punch", 1042, "LeftPORT", items, 1, reads({p, conditions, p, p})},
+      {"AC_Punch", 1042, "MixSize", items, 1, reads({p, conditions, p, p})},
+      {"AC_Punch", 1042, "None", items, 1, reads({p, conditions, p, p})},
       {"AC_Punch", 1042, "Nope", items, 0, reads({p, conditions})},
       {"AC_Punch", 1042, "Left", none, 0, reads({p, {7, 295, 807}})},
-      {"AC_Punch", 1042, "None", none, 1, reads({p, {7, 295, 807}, p, p, p})},
+      {"AC_Punch", 1042, "None", none, 1, reads({p, {7, 295, 807}, p, p})},
       {"AC_Punch", 1042, "Left", {{344, 0}, {343, 0}, {807, 3}}, 0, {344, 343}},
   });
   Close();
