@@ -58,13 +58,12 @@ int CQvDdmGrivoltMono_a::SetJobOwner(int mode, const char* name) {
 }
 
 int CQvDdmGrivoltMono_a::GetStatus(PrintStatus* status) {
-  // The trust marking is read after the texts, still inside the scope; the answer ends the trace.
+  // The answer ends the trace.
   return StatusBody(
       *this, status, u"サポート可能な全印刷情報の取得", u"CQvDdmGrivoltMono_a::GetStatus()",
       [this](PrintStatus* s) {
         CQvDdmBase::GetStatus(s);
         ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(s), kMonoStatus);
-        ReadRecordFields(*this, reinterpret_cast<BYTE*>(s), kTrustMarkingFields);
         CountInsertPositions(s);
       },
       StatusSpec{}, ResultLine::Traced);

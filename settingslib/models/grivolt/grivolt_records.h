@@ -56,10 +56,11 @@ inline constexpr RecordField kMonoFinishingFields[] = {
 inline constexpr RecordField kMonoLaterFields[] = {
     {1048, 4111, 0, kPlusOne}, {1050, 506, 0, kYesNo},
 };
-// The trust marking, read after the box password's texts.
+// The trust marking (the base class reads it after the box password's texts).
 inline constexpr RecordField kTrustMarkingFields[] = {{1074, 504, 0, kYesNo}};
-inline constexpr auto kMonoStatusFields =
-    words::Rows(words::Rows(kMonoFinishingFields, kInsertPositionFields), kMonoLaterFields);
+// The monochrome class reads the trust marking with its other integer items, before the texts.
+inline constexpr auto kMonoStatusFields = words::Rows(
+    words::Rows(words::Rows(kMonoFinishingFields, kInsertPositionFields), kMonoLaterFields), kTrustMarkingFields);
 // The box password's stored text; the mailbox password item itself is never copied into the record.
 // Both are traced masked.
 inline constexpr RecordTextField kMonoStatusTexts[] = {{3625, 30, 552}};

@@ -150,10 +150,11 @@ TEST_F(GrivoltMonoRecords, StatusTexts) {
     for (const char* secret : {"box-password", "item-password"}) EXPECT_EQ(t.find(secret), std::string::npos) << t;
 }
 
-// The box password's text is read after the buffer check and before the trust marking.
-TEST_F(GrivoltMonoRecords, StatusReadsTheTrustMarkingLast) {
+// The trust marking is read with the other integer items, after the buffer check; the box password's text
+// after them.
+TEST_F(GrivoltMonoRecords, StatusReadsTheTrustMarkingBeforeTheTexts) {
   startItems = nullptr;  // from no items, as the install leaves them
-  RunStatusReads("CQvDdmGrivoltMono_a::GetStatus()", {506, 552, 504}, {{}});
+  RunStatusReads("CQvDdmGrivoltMono_a::GetStatus()", {4111, 506, 504, 552}, {{}});
 }
 
 TEST_F(GrivoltMonoRecords, DeviceFieldsRead) {
