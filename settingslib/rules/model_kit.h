@@ -106,6 +106,23 @@ constexpr auto EffectiveSizeRows(SizeOrder order, std::array<LONG, Extra> extra,
   return rows;
 }
 
+// The same with the output-size run in the order of `OutputSizes` (the same sizes, listed otherwise).
+template <const auto& Sizes, const auto& OutputSizes, size_t Extra, size_t Cols, class Results>
+constexpr auto EffectiveSizeRows(SizeOrder order, std::array<LONG, Extra> extra, Results results) {
+  static_assert(std::size(Sizes) == std::size(OutputSizes), "both runs hold the same sizes");
+  constexpr size_t kHalf = std::size(Sizes) * (2 + Extra + Cols);
+  const auto same = EffectiveSizeRows<Sizes, Extra, Cols>(order, extra, results);
+  const auto output = EffectiveSizeRows<OutputSizes, Extra, Cols>(order, extra, results);
+  if (order.runs == SizeRuns::EachSizeInTurn) throw "two orders need the runs apart";
+  const bool sameFirst = order.runs == SizeRuns::SameAsPaperFirst;
+  std::remove_const_t<decltype(same)> rows{};
+  for (size_t k = 0; k < kHalf; ++k) {
+    rows[k] = sameFirst ? same[k] : output[k];
+    rows[kHalf + k] = sameFirst ? output[kHalf + k] : same[kHalf + k];
+  }
+  return rows;
+}
+
 // One size and its answers, for a fact written as a table of sizes.
 template <size_t Cols>
 struct SizeAnswer {

@@ -75,7 +75,9 @@ constexpr LONG ReadValue(int n) { return -0x52454130 - n; }
 // item as any row does. The first row that matches gives the result; otherwise, and when the rows do not apply,
 // the rule's default stands. A second block, `thenRows`, is tried after `rows` found no match, over the same
 // values read, when `thenApply` holds for them. With `readOn`, each value read but the last is handed to it with
-// those before it; when it answers false no further item is read and the rows do not apply.
+// those before it; when it answers false no further item is read and the rows do not apply. The items of
+// `readAgain` (some of `reads`) are read again before `thenApply` is asked, their new values taking the old ones'
+// places; with them the second block is asked also when `rows` did not apply.
 struct RowsOverRead {
   std::span<const DWORD> reads;
   bool (*apply)(std::span<const LONG> values);
@@ -85,6 +87,7 @@ struct RowsOverRead {
   bool (*thenApply)(std::span<const LONG> values) = nullptr;
   std::span<const Arg> thenRows = {};
   bool (*readOn)(std::span<const LONG> values) = nullptr;
+  std::span<const DWORD> readAgain = {};
 };
 inline constexpr size_t kMaxReadValues = 4;
 inline int TryRowsOverRead(CMemberLists& owner, CAttrSet& set, int* result, const RowsOverRead& spec) {
@@ -94,7 +97,8 @@ inline int TryRowsOverRead(CMemberLists& owner, CAttrSet& set, int* result, cons
     values[i] = GetAttrInt(&set, spec.reads[i]);
     if (spec.readOn && i + 1 < n && !spec.readOn(std::span<const LONG>(values, i + 1))) return 1;
   }
-  if (!spec.apply(std::span<const LONG>(values, n))) return 1;
+  const bool applies = spec.apply(std::span<const LONG>(values, n));
+  if (!applies && spec.readAgain.empty()) return 1;
   CConstraintRule rule(owner, "");
   for (const RuleInput& in : spec.inputs) rule.AddInput(in.id, in.type);
   if (!spec.columns.empty()) rule.SetColumns(spec.columns);
@@ -111,7 +115,13 @@ inline int TryRowsOverRead(CMemberLists& owner, CAttrSet& set, int* result, cons
     }
     return false;
   };
-  if (tryRows(spec.rows)) return 1;
+  if (applies && tryRows(spec.rows)) return 1;
+  for (DWORD id : spec.readAgain)
+    for (size_t i = 0; i < n; ++i)
+      if (spec.reads[i] == id) {
+        values[i] = GetAttrInt(&set, id);
+        break;
+      }
   if (spec.thenApply && spec.thenApply(std::span<const LONG>(values, n))) tryRows(spec.thenRows);
   return 1;
 }

@@ -154,11 +154,13 @@ inline constexpr RuleSpec CSR_PAPERSIZEtoOHPINSERTSHEETBIN{"CSR_PAPERSIZEtoOHPIN
                                                            rule_hooks::RowsOverReadHook<kInsertSheetRead>};
 
 // Covers from Tray1 to Tray4 refuse the small and envelope sizes; from Tray2 to Tray4 also A5 and 8.5X13. The
-// cover type is read, and for a cover the cover bin; the rows hold the two values read.
+// cover type is read, and for a cover the cover bin; the rows hold the two values read. The bin is read again
+// for the A5 and 8.5X13 rows.
 inline constexpr LONG kCoverSizes[] = {kA6,  kB6,    k55X85, k12X18, kHagaki, kC5,   kCom10,
                                        kDL,  kMonarch, kYou2, kYou3, kYou4, kChou3, kChou3You};
 inline constexpr LONG kCoverSizesBelow[] = {kA5, k85X13};
 inline constexpr DWORD kCoverRead[] = {332, 333};
+inline constexpr DWORD kCoverBinAgain[] = {333};
 inline constexpr std::array<LONG, 2> kCoverHeld{rule_hooks::ReadValue(0), rule_hooks::ReadValue(1)};
 inline constexpr auto kCoverRows = EffectiveSizeRows<kCoverSizes, 2, 1>(kSameAsPaperFirst, kCoverHeld, Refused);
 inline constexpr auto kCoverRowsBelow =
@@ -174,7 +176,8 @@ inline constexpr rule_hooks::RowsOverRead kCoverSizeRead{
     kCoverRows,
     [](std::span<const LONG> v) { return IsIn(v[1], {words::kTray2, words::kTray3, words::kTray4}); },
     kCoverRowsBelow,
-    [](std::span<const LONG> v) { return v[0] != 0; }};
+    [](std::span<const LONG> v) { return v[0] != 0; },
+    kCoverBinAgain};
 inline constexpr RuleSpec CSR_PAPERSIZEtoCOVERBIN{"CSR_PAPERSIZEtoCOVERBIN", kOwner, kCoverBinIn, {}, {}, 1,
                                                   rule_hooks::RowsOverReadHook<kCoverSizeRead>};
 
@@ -185,6 +188,12 @@ inline constexpr LONG kDuplexSizes[] = {
     kChou3You, k16Kai, k8Kai, 262,   263,   264,    265,      266,   287,    288,      289,    290,
     291,    292,    293,    294,     295,   296,    297,      298,   299,    300,      301};
 static_assert(std::size(kDuplexSizes) == 47);
+// The output-size rows take 5.5X8.5 and 7.25X10.5 before 8X10.
+inline constexpr LONG kDuplexOutputSizes[] = {
+    kA3,    kA4,    kA5,    kA6,     kB4,   kB5,    kB6,      k55X85, k725X105, k8X10, k85X11, k85X13,
+    k85X14, k11X17, k12X18, kHagaki, kC5,   kCom10, kDL,      kMonarch, kYou2, kYou3,  kYou4,  kChou3,
+    kChou3You, k16Kai, k8Kai, 262,   263,   264,    265,      266,   287,    288,      289,    290,
+    291,    292,    293,    294,     295,   296,    297,      298,   299,    300,      301};
 constexpr Duplexes DuplexFor(LONG size) {
   if (words::IsUserSize(size)) return {A, UserFlag(size), UserFlag(size)};
   if (IsIn(size, {kA6, kB6, k55X85, k12X18, kHagaki, kC5, kCom10, kDL, kMonarch, kYou2, kYou3, kYou4, kChou3,
@@ -192,7 +201,8 @@ constexpr Duplexes DuplexFor(LONG size) {
     return {A, P, P};
   return {A, A, A};
 }
-inline constexpr auto kDuplexSizeRows = EffectiveSizeRows<kDuplexSizes, 0, 3>(kSameAsPaperFirst, {}, DuplexFor);
+inline constexpr auto kDuplexSizeRows =
+    EffectiveSizeRows<kDuplexSizes, kDuplexOutputSizes, 0, 3>(kSameAsPaperFirst, {}, DuplexFor);
 inline constexpr RuleInput kDuplexSizeIn[] = {{262}, {8}, {16}};
 inline constexpr Arg kDuplexCols[] = {1, 2, 3};
 inline constexpr RuleSpec CSR_DUPLEXtoOUTPAPER{"CSR_DUPLEXtoOUTPAPER", kOwner, kDuplexSizeIn, kDuplexCols,

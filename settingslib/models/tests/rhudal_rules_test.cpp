@@ -263,8 +263,8 @@ namespace {
 
 // The insert-sheet rule reads the paper source once and, from "Tray5" or "Auto", tries its size rows holding the
 // source read; the cover rule reads the cover type and, for a cover, the cover bin, then tries its rows holding
-// both, and from "Tray2" to "Tray4" the A5 and 8.5X13 rows after them.
-TEST_F(RhudalRules, SheetAndCoverRulesReadTheirTraysOnceBeforeRowsHoldingThem) {
+// both; when none refuses it reads the cover bin again, and from "Tray2" to "Tray4" the A5 and 8.5X13 rows follow.
+TEST_F(RhudalRules, SheetAndCoverRulesReadTheirTraysBeforeRowsHoldingThem) {
   ASSERT_NE(Open(), nullptr);
   const auto times = [](int n, std::vector<DWORD> ids) {
     std::vector<DWORD> all;
@@ -287,11 +287,14 @@ TEST_F(RhudalRules, SheetAndCoverRulesReadTheirTraysOnceBeforeRowsHoldingThem) {
       {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 6}, {332, 1}, {333, 3}}, 0,
        then(then({332, 333}, times(2, {262, 8})), {262, 8, 332, 333})},
       {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 11}, {332, 1}, {333, 1}}, 1,
-       then(then({332, 333}, times(14, {262, 8})), times(14, {262}))},
+       then(then(then({332, 333}, times(14, {262, 8})), times(14, {262})), {333})},
       {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 11}, {332, 2}, {333, 257}}, 0,
-       then(then(then({332, 333}, times(14, {262, 8})), times(14, {262})), {262, 8, 332, 333})},
+       then(then(then({332, 333}, times(14, {262, 8})), times(14, {262})), {333, 262, 8, 332, 333})},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 14}, {8, 9}, {332, 1}, {333, 2}}, 0,
+       then(then({332, 333}, times(28, {262})), {333, 262, 262, 262, 262, 332, 333})},
       {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 11}, {332, 0}, {333, 3}}, 1, {332}},
-      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 6}, {332, 1}, {333, 4}}, 1, {332, 333}},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 6}, {332, 1}, {333, 4}}, 1, {332, 333, 333}},
+      {"CSR_PAPERSIZEtoCOVERBIN", {{262, 267}, {8, 11}, {332, 1}, {333, 5}}, 1, {332, 333, 333}},
   });
   Close();
 }
@@ -340,6 +343,26 @@ TEST_F(RhudalRules, PaperTypeRowsOnePerRefusedType) {
       {{{262, 27}, {8, 9}, {265, 4}, {388, 26}}, 1, {19, 19}},
       {{{262, 27}, {8, 9}, {265, 4}, {388, 0}}, 0, {4, 4}},
       {{{262, 267}, {8, 43}, {265, 1}, {388, 10}}, 1, {1, 18}},
+  });
+  Close();
+}
+
+}  // namespace
+
+namespace {
+
+// The duplex rule's output-size rows take 5.5X8.5 and 7.25X10.5 before 8X10, while its "SameAsPaperSize" rows
+// take 8X10 first: each of the 47 sizes' rows is tried once per duplex column.
+TEST_F(RhudalRules, DuplexOutputSizeRowsTakeTheSmallLetterSizesBefore8X10) {
+  ASSERT_NE(Open(), nullptr);
+  // 262 is read by the input, by each "SameAsPaperSize" sub-row (141), then by the output-size sub-rows up to the
+  // match; the duplex by the input and by each sub-row that got past the size.
+  RunReadCounts(*h->object, "CSR_DUPLEXtoOUTPAPER", {262, 16}, {
+      {{{262, 6}, {8, 9}, {16, 2}}, 0, {1 + 141 + 7 * 3 + 2, 1 + 2}},
+      {{{262, 7}, {8, 9}, {16, 3}}, 1, {1 + 141 + 8 * 3 + 3, 1 + 3}},
+      {{{262, 259}, {8, 9}, {16, 1}}, 1, {1 + 141 + 9 * 3 + 1, 1 + 1}},
+      {{{262, 1}, {8, 9}, {16, 2}}, 1, {1 + 141 + 10 * 3 + 2, 1 + 2}},
+      {{{262, 267}, {8, 259}, {16, 2}}, 1, {1 + 7 * 3 + 2, 1 + 2}},
   });
   Close();
 }

@@ -151,6 +151,19 @@ static_assert(kLorvanLayout[5].i == 267 && kLorvanLayout[6].i == 43 && kLorvanLa
 static_assert(kLorvanLayout[10].i == 9 && kLorvanLayout[11].i == X && kLorvanLayout[15].i == 43);
 static_assert(kStapleRows[0].i == X && kStapleRows[1].i == 9 && kStapleRows[2].i == 35);
 static_assert(kStapleRows[6].i == 9 && kStapleRows[7].i == 267);
+// The output-size run may list the sizes in an order of its own; the "SameAsPaperSize" run keeps the first.
+constexpr LONG kTwoSizesTurned[] = {43, 9};
+constexpr auto kTwoOrders = EffectiveSizeRows<kTwoSizes, kTwoSizesTurned, 1, 2>(
+    kSameAsPaperFirst, {5}, [](LONG size) { return size == 43 ? std::array<LONG, 2>{P, A} : std::array<LONG, 2>{A, A}; });
+static_assert(kTwoOrders.size() == 4 * 5);
+static_assert(kTwoOrders[0].i == 267 && kTwoOrders[1].i == 9 && kTwoOrders[6].i == 43);
+static_assert(kTwoOrders[10].i == 43 && kTwoOrders[11].i == X && kTwoOrders[13].i == P);
+static_assert(kTwoOrders[15].i == 9 && kTwoOrders[18].i == A && kTwoOrders[19].i == A);
+constexpr auto kTwoOrdersOutputFirst = EffectiveSizeRows<kTwoSizes, kTwoSizesTurned, 0, 1>(
+    SizeOrder{SizeInputs::OutputThenPaper, SizeRuns::OutputFirst}, {},
+    [](LONG size) { return std::array<LONG, 1>{size == 43 ? P : A}; });
+static_assert(kTwoOrdersOutputFirst[0].i == 43 && kTwoOrdersOutputFirst[3].i == 9);
+static_assert(kTwoOrdersOutputFirst[6].i == 267 && kTwoOrdersOutputFirst[7].i == 9 && kTwoOrdersOutputFirst[10].i == 43);
 
 // The portrait flag through the model's operation, with each preset, for counts it answers and those it
 // leaves open (3 pages per sheet, and none).

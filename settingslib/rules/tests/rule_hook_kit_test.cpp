@@ -205,6 +205,13 @@ inline constexpr rule_hooks::RowsOverRead kCoverThen{kTwoRead,        CoverFromF
 inline constexpr RuleSpec kCoverThenRule{"CSR_COVERTHEN", "Owner", kCoverThenIn, {}, {}, rule_values::A,
                                          rule_hooks::RowsOverReadHook<kCoverThen>};
 
+// The same with the tray read again for the second block, which is then asked also when the first did not apply.
+inline constexpr DWORD kTrayAgain[] = {333};
+inline constexpr rule_hooks::RowsOverRead kCoverAgain{kTwoRead,        CoverFromFirstTrays, kCoverThenIn,   {},
+                                                      kCoverFirstRows, FromTrayThree,       kCoverThenRows, Covered,
+                                                      kTrayAgain};
+inline constexpr RuleSpec kCoverAgainRule{"CSR_COVERAGAIN", "Owner", kCoverThenIn, {}, {}, rule_values::A,
+                                          rule_hooks::RowsOverReadHook<kCoverAgain>};
 TEST(RuleHookKit, RowsOverValuesReadFirst) {
   const struct {
     const RuleSpec* spec;
@@ -224,6 +231,12 @@ TEST(RuleHookKit, RowsOverValuesReadFirst) {
       {&kCoverThenRule, {{332, 1}, {333, 1}, {262, 13}}, 1, {332, 333, 262, 332, 333, 332, 333, 262}},
       {&kCoverThenRule, {{332, 1}, {333, 3}, {262, 9}}, 0, {332, 333, 262, 332, 333, 332, 333, 262}},
       {&kCoverThenRule, {{332, 0}, {333, 3}, {262, 13}}, 1, {332, 333, 262, 332}},
+      {&kCoverAgainRule, {{332, 1}, {333, 3}, {262, 13}}, 0,
+       {332, 333, 262, 332, 333, 332, 333, 262, 333, 332, 333, 262}},
+      {&kCoverAgainRule, {{332, 1}, {333, 3}, {262, 9}}, 0, {332, 333, 262, 332, 333, 332, 333, 262}},
+      {&kCoverAgainRule, {{332, 1}, {333, 1}, {262, 13}}, 1, {332, 333, 262, 332, 333, 332, 333, 262, 333}},
+      {&kCoverAgainRule, {{332, 1}, {333, 5}, {262, 13}}, 1, {332, 333, 262, 332, 333, 333}},
+      {&kCoverAgainRule, {{332, 0}, {333, 3}, {262, 13}}, 1, {332, 333, 262, 332}},
   };
   for (const auto& c : cases) {
     HookOwner owner;
