@@ -162,18 +162,19 @@ int AC_OutBin::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     const Arg v[] = {bin, destination};
     return set ? AssignAttributeValues(&local, v) : 1;
   };
-  const bool finisher3 = Is(set, 807, 3);
+  // Each step asks the finisher kind again.
   if (Is(set, 807, 1) && Word(value, "Finisher")) return write(12, kAnyValue);
-  if (finisher3) {
+  if (Is(set, 807, 3)) {
     if (Word(value, "MainTray")) return write(23, kAnyValue);
     if (Word(value, "Finisher")) return write(12, kAnyValue);
     if (Is(set, 794, 1)) {
       if (Word(value, "BookletTray")) return write(21, kAnyValue);
-      if (const int n = MailboxOfWord(value); SorterBin(set, n)) return write(n + 1, n + 2);
+      if (Is(set, 772, 1))
+        if (const int n = MailboxOfWord(value); n > 0 && Is(set, static_cast<DWORD>(812 + n), 1))
+          return write(n + 1, n + 2);
     }
-  } else if (Word(value, "MainTray")) {
-    return write(1, kAnyValue);
   }
+  if (!Is(set, 807, 3) && Word(value, "MainTray")) return write(1, kAnyValue);
   if (Is(set, 780, 1) && Word(value, "SideJun")) return write(15, 2);
   return CAttrConverter::Convert(keywordId, value, set);
 }

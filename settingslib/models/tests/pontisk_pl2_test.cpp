@@ -6,6 +6,7 @@
 
 #include "settingslib/catalogue/pontisk_drivers.h"
 #include "settingslib/models/pontisk/pontisk.h"
+#include "settingslib/models/tests/item_lists.h"
 #include "settingslib/models/tests/pontisk_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -302,7 +303,7 @@ TEST_F(PontiskPL2, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_Res", 1007, {20, 21, 443}},
-      {"AC_OutBin", 1001, {266, 444, 807, 807, 780}},
+      {"AC_OutBin", 1001, {266, 444, 807, 807, 807, 780}},
       {"AC_OutputSelection", 1168, {444, 266}},
       {"AC_UseFormName2", 1390, {4115, 1041}},
   });
@@ -318,8 +319,8 @@ TEST_F(PontiskPL2, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
-// The mailbox bins of the output bin are asked after the booklet tray: the sorter, then the named bin (the
-// finisher was asked once for the whole block). Writing reads each target twice, with no second lookup; the
+// The mailbox bins of the output bin are asked after the booklet tray: the sorter, then the named bin (each
+// step asks the finisher again). Writing reads each target twice, with no second lookup; the
 // output selection's mailbox words are written the same way.
 TEST_F(PontiskPL2, OutBinAsksTheMailboxSorterThenTheBin) {
   StartItems();
@@ -333,10 +334,36 @@ TEST_F(PontiskPL2, OutBinAsksTheMailboxSorterThenTheBin) {
   const std::vector<Item> mailbox = {{444, 0}, {266, 0}, {807, 3}, {772, 1}, {815, 1}};
   RunConverterCallReads(*h->object, {}, {
       {"AC_OutBin", 1001, "MailBox3", {items, 1, {}, wrote(then({772, 815})), {}, 0, {{266, 4}, {444, 5}}}},
-      {"AC_OutBin", 1001, "MailBox3", {{{266, 0}, {444, 0}, {807, 3}, {794, 1}, {772, 0}}, 0, {}, then({772})}},
+      {"AC_OutBin", 1001, "MailBox3", {{{266, 0}, {444, 0}, {807, 3}, {794, 1}, {772, 0}}, 0, {}, then({772, 807})}},
       {"AC_OutBin", 1001, "BookletTray", {items, 1, {}, wrote(head), {}, 0, {{266, 21}, {444, 0}}}},
       {"AC_OutputSelection", 1168, "MailBox3",
        {mailbox, 1, {}, Written(Then(selection, {807, 772, 815}), selection), {}, 0, {{444, 5}, {266, 4}}}},
+  });
+  Close();
+}
+
+// Each step of the output bin asks the finisher kind itself: the Finisher of kind 1, the words of kind 3, then
+// MainTray when it is not kind 3; the mailbox sorter is asked once the booklet tray did not match.
+TEST_F(PontiskPL2, OutBinAsksTheFinisherInEachStep) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> targets = {266, 444};
+  const auto wrote = [&](const std::vector<DWORD>& reads) { return Written(Then(targets, reads), targets); };
+  const auto asked = [&](const std::vector<DWORD>& reads) { return Then(targets, reads); };
+  const auto with = [](LONG finisher, const std::vector<Item>& more) {
+    return With({{266, 0}, {444, 0}, {807, finisher}}, more);
+  };
+  RunConverterCallReads(*h->object, {}, {
+      {"AC_OutBin", 1001, "Finisher", {with(1, {}), 1, {}, wrote({807}), {}, 0, {{266, 12}, {444, 0}}}},
+      {"AC_OutBin", 1001, "MainTray", {with(0, {}), 1, {}, wrote({807, 807, 807}), {}, 0, {{266, 1}, {444, 0}}}},
+      {"AC_OutBin", 1001, "MainTray", {with(3, {}), 1, {}, wrote({807, 807}), {}, 0, {{266, 23}, {444, 0}}}},
+      {"AC_OutBin", 1001, "SideJun",
+       {with(1, {{780, 1}}), 1, {}, wrote({807, 807, 807, 780}), {}, 0, {{266, 15}, {444, 2}}}},
+      {"AC_OutBin", 1001, "SideJun",
+       {with(3, {{794, 1}, {772, 1}, {780, 1}}), 1, {}, wrote({807, 807, 794, 772, 807, 780}), {}, 0,
+        {{266, 15}, {444, 2}}}},
+      {"AC_OutBin", 1001, "Finisher", {with(0, {{794, 1}, {780, 1}}), 0, {}, asked({807, 807, 807, 780})}},
+      {"AC_OutBin", 1001, "MainTray", {with(kAbsent, {{780, 0}}), 1, {}, wrote({}), {}, 0, {{266, 1}, {444, 0}}}},
   });
   Close();
 }
