@@ -24,10 +24,12 @@ using value_tests::Targets;
 constexpr DWORD kTrayTargets[] = {265, 407, 408, 409, 481, 389, 4116};
 
 // Takes tray `tray` back from the paper source, the cover and insert-sheet trays, the OHP insert-sheet tray
-// (with the insert sheets) and the separator sheets, written through the gathered targets.
+// (with the insert sheets) and the separator sheets, written through the gathered targets; nothing is
+// written when no tray holds it.
 void TakeBackTray(CAttrSet* set, Targets& targets, LONG tray) {
   auto is = [&](DWORD id) { return GetAttrInt(set, id) == tray; };
   const bool paper = is(265), cover = is(407), insert = is(408), back = is(409), ohp = is(389), separator = is(4116);
+  if (!(paper || cover || insert || back || ohp || separator)) return;  // nothing to take back
   targets.Write({paper ? Arg(words::kAutoTray) : Arg(X), cover ? Arg(1) : Arg(X), insert ? Arg(1) : Arg(X),
                  back ? Arg(1) : Arg(X), ohp ? Arg(0) : Arg(X), ohp ? Arg(words::kAutoTray) : Arg(X),
                  separator ? Arg(0) : Arg(X)});

@@ -268,7 +268,8 @@ TEST_F(TeskarIII, StapleAndPunchLookTheirTargetsUpOnce) {
 
 // The device-option corrections look their targets up once and write each change through them; an item a
 // change depends on is read only when the change is reached: the orientation and size only for the mixed-size
-// staple, the hole count only for the punch settings that keep some counts, the trays in their own order.
+// staple, the hole count only for the punch settings that keep some counts, the trays in their own order, and
+// nothing is written when no tray is taken back.
 TEST_F(TeskarIII, DeviceOptionsLookTheirTargetsUpOnce) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> finisher = {266, 444, 320, 326, 341, 344}, bins = {266, 444},
@@ -320,6 +321,9 @@ TEST_F(TeskarIII, DeviceOptionsLookTheirTargetsUpOnce) {
       {"DEVAC_TRAYMODULESELECT", 0, nullptr,
        {.items = set(trays, {{805, 0}, {265, 257}, {4116, 257}}), .answer = 1,
         .order = order({trays, {805}, trayTests, W(trays)}), .after = {{265, 7}, {4116, 0}}}},
+      {"DEVAC_TRAYMODULESELECT", 0, nullptr,
+       {.items = set(trays, {{805, 0}, {265, 1}, {4116, 11}}), .answer = 1, .order = order({trays, {805}, trayTests}),
+        .after = {{265, 1}, {4116, 11}}}},
   });
   Close();
 }
