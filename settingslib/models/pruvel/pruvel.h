@@ -51,6 +51,8 @@ class CQvDdmPruvel : public CQvDdmKelvaro90 {
                                               int count, int unused) override;
   int LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int unused1,
                                   int unused2) override;
+  int LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int unused1, int unused2,
+                                 int unused3) override;
   int LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                       int unused1, int unused2) override;
   int LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag, int unused1,

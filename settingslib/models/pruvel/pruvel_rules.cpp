@@ -360,6 +360,17 @@ int CQvDdmPruvel::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CCo
   return 1;
 }
 
+// 0 while a cover or insert sheet that is switched on (or not given) comes from "Tray5", else 1.
+int CQvDdmPruvel::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int) {
+  CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
+  static constexpr DWORD kSheets[3][2] = {{404, 407}, {405, 408}, {406, 409}};
+  int answer = 1;
+  for (const auto& [on, tray] : kSheets)
+    if (answer && GetAttrInt(set, on) != 0 && GetAttrInt(set, tray) == words::kTray5) answer = 0;
+  scratch.reset();
+  return answer;
+}
+
 // Pages per sheet, the position, then the orientation.
 int CQvDdmPruvel::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                                   int, int) {

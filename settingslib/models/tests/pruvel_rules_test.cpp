@@ -532,6 +532,7 @@ TEST_F(PruvelRules, RuleOperationsDoNotYield) {
         {"sheet's turn", [&] { o->LO_CSR_IS_PAPER_IN_PORTRAIT(&set, scratch(), flags, 0, 0); }, 0},
         {"staple edges", [&] { o->LO_CSR_INPUTBINtoSTAPLEPOSITION(&set, scratch(), flags, 0, 0); }, 0},
         {"punch edges", [&] { o->LO_CSR_INPUTBINtoPUNCHPOSITION(&set, scratch(), flags, 0, 0); }, 0},
+        {"cover trays", [&] { o->LO_CSR_COVERBINtoCOVERTYPE(&set, scratch(), 0, 0, 0); }, 0},
     };
     // The scratch rule handed in is made and dropped, and the operation's trace scope opened and closed.
     const auto own = YieldsOf([&] {
