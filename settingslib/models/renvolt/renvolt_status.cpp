@@ -57,6 +57,7 @@ constexpr RecordTextField kDeviceTextReads[] = {
 constexpr size_t kDeviceCleared[] = {278, 282, 288, 294, 296, 298, 300, 302, 314, 316, 318, 332, 334, 374, 376,
                                      380, 392, 394, 396, 398, 402, 404, 410, 412, 414, 764, 766, 768, 770};
 constexpr StatusSpec kDevice{kDeviceReads, kDeviceTextReads, kDeviceCleared, {}, kFitted};
+constexpr StatusSpec kNoMore{};
 
 // The hard disk and memory of the two model pairs: the first has its disk always, the second reads it.
 constexpr FixedWord kHardDiskFitted[] = {{290, 1}};
@@ -120,11 +121,11 @@ int CQvDdmRenvolt::GetDeviceInfo(DeviceInfo* info) {
         CDrvQvBase::GetDeviceInfo(d);
         if (FirstPair(model)) ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kFirstPair);
         if (SecondPair(model)) ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kSecondPair);
+        ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kDevice);
+        ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), IsFaxOwner(*this) ? kFaxDriverDevice : kPrinterDriverDevice);
       },
-      kDevice);
-  if (!result) return result;
-  ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(info), IsFaxOwner(*this) ? kFaxDriverDevice : kPrinterDriverDevice);
-  return 1;
+      kNoMore);
+  return result;
 }
 
 int CQvDdmRenvolt::SetDeviceInfo(DeviceInfo* info) {

@@ -12,6 +12,8 @@
 #include "settingslib/models/tests/renvolt_items.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/item_lists.h"
+#include "settingslib/models/tests/read_order.h"
+#include "settingslib/frame/tests/trace_support.h"
 
 extern "C" {
 int qvPAPI_GetStatus(ApiHandle*, PrintStatus*);
@@ -273,6 +275,59 @@ TEST_F(RenvoltDevice, DeviceRecordWrittenByAFaxDriver) {
         d.sPanchHoleSetting = 5;
         for (size_t at : {1746u, 715u, 739u, 1428u, 1520u}) reinterpret_cast<BYTE*>(&d)[at] = 0;
       });
+}
+
+// The device record's own reads, in order, all within the method's scope: the model pair's disk and memory,
+// the settings, the texts and, on a fax driver, its fax settings last.
+TEST_F(RenvoltDevice, DeviceRecordReadsWithinTheScope) {
+  const std::vector<unsigned> settings{1031, 807,  1037, 1055, 1058, 804,  1067, 1068, 1072, 1074, 1069, 1073, 1075,
+                                       1087, 1082, 1062, 798,  806,  1106, 1107, 1108, 811,  812,  1076, 1077,
+                                       1070, 1083, 1071, 1084, 1064, 1065, 1063, 1085, 1086};
+  auto with = [&](std::vector<unsigned> first, std::vector<unsigned> last) {
+    first.insert(first.end(), settings.begin(), settings.end());
+    first.insert(first.end(), last.begin(), last.end());
+    return first;
+  };
+  struct Case {
+    const char* what;
+    int driver;  // a printer of the catalogue, or -1 for the fax driver
+    std::vector<unsigned> reads;
+  };
+  const std::vector<Case> cases{
+      {"first pair", 0, with({803}, {})},
+      {"second pair", 3, with({771, 803}, {})},
+      {"fax driver", -1, with({771, 803}, {1081, 1043, 1044})},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<InstallUnregistered<CQvDdmRenvolt>> fax;
+    if (c.driver < 0)
+      fax = std::make_unique<InstallUnregistered<CQvDdmRenvolt>>(machine, std::string(catalogue::kFixtel42Fax.name),
+                                                                  "2.6.0.3", kKindFax, 151, 1180);
+    else
+      Install(catalogue::RenvoltDriverName(c.driver), "2.6.0.3", RenvoltItems);
+    RenvoltDeviceItems();
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr) << c.what;
+    DeviceInfo d{};
+    EXPECT_EQ(h->object->GetDeviceInfo(&d), 1) << c.what;
+    Close();
+    // The method's rows, from its opening row to its closing one; its own reads are one level in.
+    const auto& rows = s.sink.rows;
+    size_t open = 0;
+    while (open < rows.size() && plat::Utf16ToUtf8(rows[open].text).find("CQvDdmRenvolt::GetDeviceInfo()") ==
+                                     std::string::npos)
+      ++open;
+    ASSERT_LT(open, rows.size()) << c.what;
+    size_t close = open + 1;
+    while (close < rows.size() && !(rows[close].indent == rows[open].indent && rows[close].text == u"}")) ++close;
+    ASSERT_LT(close, rows.size()) << c.what;
+    std::vector<std::string> own, after;
+    for (size_t i = open + 1; i < close; ++i)
+      if (rows[i].indent == rows[open].indent + 1) own.push_back(plat::Utf16ToUtf8(rows[i].text));
+    for (size_t i = close + 1; i < rows.size(); ++i) after.push_back(plat::Utf16ToUtf8(rows[i].text));
+    EXPECT_EQ(ItemReads(own), c.reads) << c.what;
+    EXPECT_EQ(ItemReads(after), std::vector<unsigned>{}) << c.what;
+  }
 }
 
 // A paper within the family's limits goes on to the frame's registration.
