@@ -10,7 +10,6 @@
 
 namespace dorvel::mainte {
 
-using value_tests::Correct;
 using value_tests::Is;
 using words::kOne;
 using words::kZero;
@@ -124,38 +123,44 @@ int AC_OutputSelection::Convert(LONG keywordId, const char* value, CAttrSet* set
 
 int DEVAC_ROMVERSION::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {4097, 4112};
-  if (!AttrValueIn(set, 1029, kOneOrThreeRom) || Is(set, 320, 11) || !Is(set, 4097, 5)) return 1;
-  const Arg values[] = {0, 0};
-  return Correct(set, kTargets, values);
+  // The controller version first; then the targets, and the staple and folding through them.
+  value_tests::Targets targets(set, kTargets, value_tests::GateAt::BeforeTheTargets,
+                               [set] { return AttrValueIn(set, 1029, kOneOrThreeRom); });
+  if (targets && !Is(set, 320, 11) && Is(set, 4097, 5)) targets.Write({0, 0});
+  return 1;
 }
 
 int DEVAC_BookletTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 320, 326, 4112, 4097};
-  if (!set || !Is(set, 794, 0)) return 1;
-  if (Is(set, 320, 11)) {
-    const Arg values[] = {23, 0, 0, 0, 0};
-    Correct(set, kTargets, values);
-  }
+  value_tests::Targets targets(set, kTargets, value_tests::GateAt::BeforeTheTargets,
+                               [set] { return Is(set, 794, 0); });
+  if (!targets) return 1;
+  if (Is(set, 320, 11)) targets.Write({23, 0, 0, 0, 0});
   // The folding as it now stands.
-  if (Is(set, 4097, 0)) return 1;
-  const Arg values[] = {23, kAnyValue, kAnyValue, 0, 0};
-  return Correct(set, kTargets, values);
+  if (!Is(set, 4097, 0)) targets.Write({23, kAnyValue, kAnyValue, 0, 0});
+  return 1;
 }
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   if (!set) return 1;
-  // The finisher type read once for its cases.
+  // The finisher type read once for its cases; each case's targets looked up once, each change written
+  // through them.
+  constexpr Arg _ = kAnyValue;
   const std::optional<LONG> kind = value_tests::IntIn(set, 807);
   if (kind == 0) {
     static constexpr DWORD kTargets[] = {266, 320, 326, 341, 344, 444};
+    value_tests::Targets targets(set, kTargets);
+    if (!targets) return 1;
     const LONG bin = GetAttrInt(set, 266);
-    const Arg values[] = {bin == 12 || bin == 23 ? 1 : kAnyValue, 0, 0, 0, 0, Is(set, 444, 1) ? 0 : kAnyValue};
-    return Correct(set, kTargets, values);
-  }
-  if (kind == 1) {
+    if (bin == 12 || bin == 23) targets.Write({1, _, _, _, _, _});
+    if (Is(set, 444, 1)) targets.Write({_, _, _, _, _, 0});
+    targets.Write({_, 0, 0, 0, 0, _});
+  } else if (kind == 1) {
     static constexpr DWORD kTargets[] = {266, 341, 344};
-    const Arg values[] = {Is(set, 266, 23) ? 1 : kAnyValue, 0, 0};
-    return Correct(set, kTargets, values);
+    value_tests::Targets targets(set, kTargets);
+    if (!targets) return 1;
+    if (Is(set, 266, 23)) targets.Write({1, _, _});
+    targets.Write({_, 0, 0});
   }
   return 1;
 }
