@@ -158,8 +158,8 @@ constexpr auto kPapers = [] {
 // User papers the printer prints at all (0.1 mm, bounds included).
 constexpr PaperWindow kPrintableWindow{1000, 3050, 1000, 4830};
 
-using value_tests::Correct;
 using value_tests::Is;
+using value_tests::Targets;
 
 }  // namespace
 
@@ -206,33 +206,40 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return CAttrConverter::Convert(keywordId, value, set);
 }
 
+// The device corrections look their targets up first, then test, and write each change through them.
 int DEVAC_RestrictColorMode::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {270, 293};
-  if (!Is(set, 1106, 1)) return 1;
-  const Arg values[] = {1, 2};
-  return Correct(set, kTargets, values);
+  Targets targets(set, kTargets);
+  if (targets && Is(set, 1106, 1)) targets.Write({1, 2});
+  return 1;
 }
 
 int DEVAC_HDD::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 331};
-  if (!Is(set, 771, 0)) return 1;
-  const bool setOffsetCollated = Is(set, 331, 2) && Is(set, 18, 1);
-  const Arg values[] = {0, setOffsetCollated ? Arg(0) : Arg(kAnyValue)};
-  return Correct(set, kTargets, values);
+  Targets targets(set, kTargets);
+  if (!targets || !Is(set, 771, 0)) return 1;
+  // The offset per set first, then the print type.
+  if (Is(set, 331, 2) && Is(set, 18, 1)) targets.Write({kAnyValue, 0});
+  targets.Write({0, kAnyValue});
+  return 1;
 }
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 320, 326, 444};
-  if (!Is(set, 807, 0)) return 1;
-  const Arg values[] = {Is(set, 266, 12) ? Arg(1) : Arg(kAnyValue), 0, 0, Is(set, 444, 1) ? Arg(0) : Arg(kAnyValue)};
-  return Correct(set, kTargets, values);
+  constexpr Arg _ = kAnyValue;
+  Targets targets(set, kTargets);
+  if (!targets || !Is(set, 807, 0)) return 1;
+  if (Is(set, 266, 12)) targets.Write({1, _, _, _});
+  if (Is(set, 444, 1)) targets.Write({_, _, _, 0});
+  targets.Write({_, 0, 0, _});
+  return 1;
 }
 
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
-  if (!set || GetAttrStringLength(set, 1033) != 0 || !value_tests::IsAny(set, 334, {1, 2})) return 1;
-  const Arg values[] = {0};
-  return Correct(set, kTargets, values);
+  Targets targets(set, kTargets);
+  if (targets && GetAttrStringLength(set, 1033) == 0 && value_tests::IsAny(set, 334, {1, 2})) targets.Write({0});
+  return 1;
 }
 
 }  // namespace desprin

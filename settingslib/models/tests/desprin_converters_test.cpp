@@ -359,22 +359,67 @@ TEST_F(DesprinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
-// The user-name correction asks the print type once for "1 or 2" before it looks its target up: the type is
-// that target, so its look-up and its write read it as well.
-TEST_F(DesprinConverters, UserNameCorrectionAsksThePrintTypeOnce) {
+// The device corrections look their targets up first (a missing one stops them before any test), then ask
+// their conditions and write each change through them: the hard disk clears the offset, then the print type; the
+// finisher moves the bin, then the output selection, then clears the staple. No change, no write.
+TEST_F(DesprinConverters, DeviceCorrectionsLookTheirTargetsUpOnce) {
   ASSERT_NE(Open(), nullptr);
-  // Print type, its reads, and what it holds after.
-  RunConverterCallReads(*h->object, {{"print type", {334}}},
-                        {
-                            {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
-                             {.items = {{334, 1}}, .answer = 1, .counts = {4}, .after = {{334, 0}}, .texts = {{1033, ""}}}},
-                            {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
-                             {.items = {{334, 2}}, .answer = 1, .counts = {4}, .after = {{334, 0}}, .texts = {{1033, ""}}}},
-                            {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
-                             {.items = {{334, 3}}, .answer = 1, .counts = {1}, .after = {{334, 3}}, .texts = {{1033, ""}}}},
-                            {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
-                             {.items = {{334, 0}}, .answer = 1, .counts = {1}, .after = {{334, 0}}, .texts = {{1033, ""}}}},
-                        });
+  const std::vector<DWORD> color = {270, 293}, hdd = {334, 331}, finisher = {266, 320, 326, 444}, type = {334};
+  const auto finisherItems = [](LONG bin, LONG selection, LONG kind) {
+    return std::vector<Item>{{266, bin}, {320, 1}, {326, 5}, {444, selection}, {807, kind}};
+  };
+  RunConverterCallReads(*h->object, {}, {
+      {"DEVAC_RestrictColorMode", 0, nullptr,
+       {.items = {{270, 0}, {293, 0}, {1106, 1}}, .answer = 1, .order = Written(Then(color, {1106}), color),
+        .after = {{270, 1}, {293, 2}}}},
+      {"DEVAC_RestrictColorMode", 0, nullptr,
+       {.items = {{270, 0}, {293, 0}, {1106, 0}}, .answer = 1, .order = Then(color, {1106}),
+        .after = {{270, 0}, {293, 0}}}},
+      {"DEVAC_RestrictColorMode", 0, nullptr,
+       {.items = {{270, kAbsent}, {293, 0}, {1106, 1}}, .answer = 1, .order = std::vector<DWORD>{},
+        .after = {{293, 0}}}},
+      {"DEVAC_HDD", 0, nullptr,
+       {.items = {{334, 1}, {331, 2}, {771, 0}, {18, 1}}, .answer = 1,
+        .order = Written(Written(Then(hdd, {771, 331, 18}), hdd), hdd), .after = {{334, 0}, {331, 0}}}},
+      {"DEVAC_HDD", 0, nullptr,
+       {.items = {{334, 1}, {331, 2}, {771, 0}, {18, 0}}, .answer = 1,
+        .order = Written(Then(hdd, {771, 331, 18}), hdd), .after = {{334, 0}, {331, 2}}}},
+      {"DEVAC_HDD", 0, nullptr,
+       {.items = {{334, 1}, {331, 2}, {771, 1}, {18, 1}}, .answer = 1, .order = Then(hdd, {771}),
+        .after = {{334, 1}, {331, 2}}}},
+      {"DEVAC_HDD", 0, nullptr,
+       {.items = {{334, 1}, {331, kAbsent}, {771, 0}}, .answer = 1, .order = std::vector<DWORD>{334},
+        .after = {{334, 1}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = finisherItems(12, 1, 0), .answer = 1,
+        .order = Written(Written(Then(Written(Then(finisher, {807, 266}), finisher), {444}), finisher), finisher),
+        .after = {{266, 1}, {320, 0}, {326, 0}, {444, 0}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = finisherItems(15, 2, 0), .answer = 1, .order = Written(Then(finisher, {807, 266, 444}), finisher),
+        .after = {{266, 15}, {320, 0}, {326, 0}, {444, 2}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = finisherItems(12, 1, 1), .answer = 1, .order = Then(finisher, {807}),
+        .after = {{266, 12}, {320, 1}, {326, 5}, {444, 1}}}},
+      {"DEVAC_Finisher", 0, nullptr,
+       {.items = {{266, 12}, {320, 1}, {326, 5}, {444, kAbsent}, {807, 0}}, .answer = 1,
+        .order = std::vector<DWORD>{266, 320, 326}, .after = {{266, 12}, {320, 1}, {326, 5}}}},
+      {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+       {.items = {{334, 1}}, .answer = 1, .order = Written(Then(type, {1033, 334}), type), .after = {{334, 0}},
+        .texts = {{1033, ""}}}},
+      {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+       {.items = {{334, 2}}, .answer = 1, .order = Written(Then(type, {1033, 334}), type), .after = {{334, 0}},
+        .texts = {{1033, ""}}}},
+      {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+       {.items = {{334, 3}}, .answer = 1, .order = Then(type, {1033, 334}), .after = {{334, 3}},
+        .texts = {{1033, ""}}}},
+      {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+       {.items = {{334, 0}}, .answer = 1, .order = Then(type, {1033, 334}), .after = {{334, 0}},
+        .texts = {{1033, ""}}}},
+      {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+       {.items = {{334, 1}}, .answer = 1, .order = Then(type, {1033}), .after = {{334, 1}}, .texts = {{1033, "me"}}}},
+      {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+       {.items = {{334, kAbsent}}, .answer = 1, .order = std::vector<DWORD>{}, .texts = {{1033, ""}}}},
+  });
   Close();
 }
 
