@@ -11,7 +11,6 @@
 
 namespace casdro {
 
-using value_tests::Correct;
 using value_tests::Is;
 using value_tests::IsAny;
 using value_tests::OneOf;
@@ -45,9 +44,10 @@ int AnyMemoryOnModel4109(CMemberLists& owner, CAttrSet&, int* result) {
 
 int DEVAC_HDDRAMDisk::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
-  if (!Is(set, 771, 0) || !Is(set, 1429, 0) || !IsAny(set, 334, {1, 2})) return 1;
-  const Arg values[] = {0};
-  return Correct(set, kTargets, values);
+  // The print type looked up first, then the disks, then its "Yes" or "SamplePrint".
+  value_tests::Targets targets(set, kTargets);
+  if (targets && Is(set, 771, 0) && Is(set, 1429, 0) && IsAny(set, 334, {1, 2})) targets.Write({0});
+  return 1;
 }
 
 }  // namespace casdro

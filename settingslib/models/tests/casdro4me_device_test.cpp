@@ -50,6 +50,22 @@ TEST_F(Casdro4MeDevice, DiskOptionAlone) {
   });
 }
 
+// The disk option's correction looks the print type up before it asks the disks, then asks the type for "Yes"
+// or "SamplePrint" and writes it through the looked-up target; without the print type it asks nothing.
+TEST_F(Casdro4MeDevice, DiskOptionLooksThePrintTypeUpFirst) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> type = {334};
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_HDDRAMDisk", {{334, 2}, {771, 0}, {1429, 0}}, Written(Then(type, {771, 1429, 334}), type), {{334, 0}}},
+      {"DEVAC_HDDRAMDisk", {{334, 4}, {771, 0}, {1429, 0}}, Then(type, {771, 1429, 334}), {{334, 4}}},
+      {"DEVAC_HDDRAMDisk", {{334, 1}, {771, 0}, {1429, 1}}, Then(type, {771, 1429}), {{334, 1}}},
+      {"DEVAC_HDDRAMDisk", {{334, 1}, {771, 1}, {1429, 0}}, Then(type, {771}), {{334, 1}}},
+      {"DEVAC_HDDRAMDisk", {{334, kAbsent}, {771, 0}, {1429, 0}}, {}},
+  });
+  Close();
+}
+
 TEST_F(Casdro4MeDevice, HardDiskWithoutMemoryOnModel4109) {
   Use4109();
   RunOptionCases({{"any memory index", {{803, 0}}, 1}});
