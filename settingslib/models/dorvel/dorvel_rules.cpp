@@ -10,7 +10,6 @@
 
 namespace dorvel {
 
-using value_tests::Correct;
 using value_tests::Decide;
 using value_tests::Is;
 using rule_hooks::RowHolds;
@@ -41,18 +40,22 @@ bool CoverAndInsertTraysEqual(CMemberLists&, CAttrSet& set) { return rule_hooks:
 bool FormTextEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, 337) || TextEmpty(set, 338); }
 bool ReportAddressEmpty(CMemberLists&, CAttrSet& set) { return TextEmpty(set, 1051); }
 
+// The version class first; then the targets, and the print type and quality type through them.
 int DEVAC_ROMVERSION::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334, 390};
-  if (!set || Is(set, 1029, 2)) return 1;
-  const Arg values[] = {Is(set, 334, 3) ? 0 : kAnyValue, Is(set, 390, 3) ? 0 : kAnyValue};
-  return Correct(set, kTargets, values);
+  value_tests::Targets targets(set, kTargets, value_tests::GateAt::BeforeTheTargets,
+                               [set] { return !Is(set, 1029, 2); });
+  if (!targets) return 1;
+  if (Is(set, 334, 3)) targets.Write({0, Is(set, 390, 3) ? Arg(0) : Arg(kAnyValue)});
+  else if (Is(set, 390, 3)) targets.Write({kAnyValue, 0});
+  return 1;
 }
 
 int DEVAC_CONFIDENTIALUSERNAME::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {334};
-  if (!set || !TextEmpty(*set, 1033) || !value_tests::IsAny(set, 334, {1, 2})) return 1;
-  const Arg values[] = {0};
-  return Correct(set, kTargets, values);
+  value_tests::Targets targets(set, kTargets);
+  if (targets && TextEmpty(*set, 1033) && value_tests::IsAny(set, 334, {1, 2})) targets.Write({0});
+  return 1;
 }
 
 }  // namespace dorvel

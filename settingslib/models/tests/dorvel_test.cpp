@@ -541,23 +541,49 @@ TEST_F(Dorvel, CoverTrayRuleReadsItsTrayBeforeTheOhpTray) {
   Close();
 }
 
-// The user-name correction asks the print type once for "1 or 2" before it looks its target up: the type is
-// that target, so its look-up and its write read it as well.
-TEST_F(Dorvel, UserNameCorrectionAsksThePrintTypeOnce) {
+// The device corrections look their targets up before they test them (the version correction asks the version
+// class first) and write each change through them; a correction that changes nothing writes nothing.
+TEST_F(Dorvel, DeviceCorrectionsLookTheirTargetsUpOnce) {
   Use(0);
   ASSERT_NE(Open(), nullptr);
-  // Print type, its reads, and what it holds after.
-  RunConverterCallReads(*h->object, {{"print type", {334}}},
-                        {
-                            {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
-                             {.items = {{334, 1}}, .answer = 1, .counts = {4}, .after = {{334, 0}}, .texts = {{1033, ""}}}},
-                            {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
-                             {.items = {{334, 2}}, .answer = 1, .counts = {4}, .after = {{334, 0}}, .texts = {{1033, ""}}}},
-                            {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
-                             {.items = {{334, 3}}, .answer = 1, .counts = {1}, .after = {{334, 3}}, .texts = {{1033, ""}}}},
-                            {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
-                             {.items = {{334, 0}}, .answer = 1, .counts = {1}, .after = {{334, 0}}, .texts = {{1033, ""}}}},
-                        });
+  const std::vector<DWORD> version = {334, 390}, type = {334};
+  const std::vector<DWORD> typeAndQuality = Then(version, {334, 390});
+  RunConverterCallReads(*h->object, {}, {
+      {"DEVAC_ROMVERSION", 0, nullptr,
+       {.items = {{1029, 1}, {334, 3}, {390, 3}}, .answer = 1, .order = Written(Then({1029}, typeAndQuality), version),
+        .after = {{334, 0}, {390, 0}}}},
+      {"DEVAC_ROMVERSION", 0, nullptr,
+       {.items = {{1029, 3}, {334, 3}, {390, 0}}, .answer = 1, .order = Written(Then({1029}, typeAndQuality), version),
+        .after = {{334, 0}, {390, 0}}}},
+      {"DEVAC_ROMVERSION", 0, nullptr,
+       {.items = {{1029, 1}, {334, 1}, {390, 3}}, .answer = 1, .order = Written(Then({1029}, typeAndQuality), version),
+        .after = {{334, 1}, {390, 0}}}},
+      {"DEVAC_ROMVERSION", 0, nullptr,
+       {.items = {{1029, 1}, {334, 1}, {390, 1}}, .answer = 1, .order = Then({1029}, typeAndQuality),
+        .after = {{334, 1}, {390, 1}}}},
+      {"DEVAC_ROMVERSION", 0, nullptr,
+       {.items = {{1029, 2}, {334, 3}, {390, 3}}, .answer = 1, .order = std::vector<DWORD>{1029},
+        .after = {{334, 3}, {390, 3}}}},
+      {"DEVAC_ROMVERSION", 0, nullptr,
+       {.items = {{1029, 1}, {334, 3}, {390, kAbsent}}, .answer = 1, .order = std::vector<DWORD>{1029, 334},
+        .after = {{334, 3}}}},
+      {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+       {.items = {{334, 1}}, .answer = 1, .order = Written(Then(type, {1033, 334}), type), .after = {{334, 0}},
+        .texts = {{1033, ""}}}},
+      {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+       {.items = {{334, 2}}, .answer = 1, .order = Written(Then(type, {1033, 334}), type), .after = {{334, 0}},
+        .texts = {{1033, ""}}}},
+      {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+       {.items = {{334, 3}}, .answer = 1, .order = Then(type, {1033, 334}), .after = {{334, 3}},
+        .texts = {{1033, ""}}}},
+      {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+       {.items = {{334, 0}}, .answer = 1, .order = Then(type, {1033, 334}), .after = {{334, 0}},
+        .texts = {{1033, ""}}}},
+      {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+       {.items = {{334, 1}}, .answer = 1, .order = Then(type, {1033}), .after = {{334, 1}}, .texts = {{1033, "x"}}}},
+      {"DEVAC_CONFIDENTIALUSERNAME", 0, nullptr,
+       {.items = {{334, kAbsent}}, .answer = 1, .order = std::vector<DWORD>{}, .texts = {{1033, ""}}}},
+  });
   Close();
 }
 
