@@ -6,9 +6,9 @@
 
 namespace orbaldi2::pl2 {
 
-using value_tests::Correct;
 using value_tests::Is;
 using value_tests::IsAny;
+using value_tests::Targets;
 
 namespace {
 
@@ -16,25 +16,28 @@ bool IsLong(const CAttrSet* set, DWORD id) { return IsAny(set, id, {427, 428, 42
 
 }  // namespace
 
+// The device corrections look their targets up first, then test, and write each change through them.
 int DEVAC_LongPaperSupport::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 327};
-  Arg values[] = {kAnyValue, kAnyValue, kAnyValue};
+  constexpr Arg _ = kAnyValue;
+  Targets targets(set, kTargets);
+  if (!targets) return 1;
   if (Is(set, 9502, 0)) {
-    if (IsLong(set, 8)) values[0] = 9, values[2] = 8;
-    if (IsLong(set, 262)) values[1] = words::kSameAsPaperSize;
-  } else if (Is(set, 9502, 1) && !Is(set, 807, 0)) {
-    // The paper keeps its long size.
-    if (IsLong(set, 262)) values[1] = words::kSameAsPaperSize;
+    if (IsLong(set, 8)) targets.Write({9, _, 8});
+    if (IsLong(set, 262)) targets.Write({_, words::kSameAsPaperSize, _});
   }
-  return Correct(set, kTargets, values);
+  // The option asked again: the paper keeps its long size.
+  if (Is(set, 9502, 1) && !Is(set, 807, 0) && IsLong(set, 262)) targets.Write({_, words::kSameAsPaperSize, _});
+  return 1;
 }
 
 int DEVAC_FinisherA::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {262, 388};
-  if (!Is(set, 807, 10)) return 1;
-  const Arg values[] = {IsAny(set, 262, {261, 260}) ? Arg(words::kSameAsPaperSize) : Arg(kAnyValue),
-                        IsAny(set, 388, {84, 85}) ? Arg(0) : Arg(kAnyValue)};
-  return Correct(set, kTargets, values);
+  Targets targets(set, kTargets);
+  if (!targets || !Is(set, 807, 10)) return 1;
+  if (IsAny(set, 262, {261, 260})) targets.Write({words::kSameAsPaperSize, kAnyValue});
+  if (IsAny(set, 388, {84, 85})) targets.Write({kAnyValue, 0});
+  return 1;
 }
 
 }  // namespace orbaldi2::pl2

@@ -159,6 +159,56 @@ TEST_F(Orbaldi2PL2, LongPaperOptions) {
   });
 }
 
+// The long-paper and finisher corrections look their targets up first (a missing one stops them before any
+// test), then test and write each change through them. The long-paper correction asks the option again for its
+// second step; the finisher correction asks the finisher, then the output size, then the paper type.
+TEST_F(Orbaldi2PL2, DeviceCorrectionsLookTheirTargetsUpOnce) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> sizes = {8, 262, 327}, finisher = {262, 388};
+  const auto longItems = [](LONG paper, LONG output, LONG option) {
+    return std::vector<Item>{{8, paper}, {262, output}, {327, 5}, {9502, option}, {807, 1}};
+  };
+  RunConverterCallReads(*h->object, {}, {
+      {"DEVAC_LongPaperSupport", 0, nullptr,
+       {.items = longItems(429, 429, 0), .answer = 1,
+        .order = Then(Written(Then(Written(Then(sizes, {9502, 8}), sizes), {262}), sizes), {9502}),
+        .after = {{8, 9}, {262, 267}, {327, 8}}}},
+      {"DEVAC_LongPaperSupport", 0, nullptr,
+       {.items = longItems(9, 9, 0), .answer = 1, .order = Then(sizes, {9502, 8, 262, 9502}),
+        .after = {{8, 9}, {262, 9}, {327, 5}}}},
+      {"DEVAC_LongPaperSupport", 0, nullptr,
+       {.items = longItems(427, 428, 1), .answer = 1, .order = Written(Then(sizes, {9502, 9502, 807, 262}), sizes),
+        .after = {{8, 427}, {262, 267}, {327, 5}}}},
+      {"DEVAC_LongPaperSupport", 0, nullptr,
+       {.items = {{8, 427}, {262, 428}, {327, 5}, {9502, 1}, {807, 0}}, .answer = 1,
+        .order = Then(sizes, {9502, 9502, 807}), .after = {{8, 427}, {262, 428}, {327, 5}}}},
+      {"DEVAC_LongPaperSupport", 0, nullptr,
+       {.items = longItems(427, 428, 2), .answer = 1, .order = Then(sizes, {9502, 9502}),
+        .after = {{8, 427}, {262, 428}, {327, 5}}}},
+      {"DEVAC_LongPaperSupport", 0, nullptr,
+       {.items = {{8, 429}, {262, 429}, {327, kAbsent}, {9502, 0}}, .answer = 1, .order = std::vector<DWORD>{8, 262},
+        .after = {{8, 429}, {262, 429}}}},
+      {"DEVAC_FinisherA", 0, nullptr,
+       {.items = {{262, 261}, {388, 84}, {807, 10}}, .answer = 1,
+        .order = Written(Then(Written(Then(finisher, {807, 262}), finisher), {388}), finisher),
+        .after = {{262, 267}, {388, 0}}}},
+      {"DEVAC_FinisherA", 0, nullptr,
+       {.items = {{262, 9}, {388, 85}, {807, 10}}, .answer = 1, .order = Written(Then(finisher, {807, 262, 388}), finisher),
+        .after = {{262, 9}, {388, 0}}}},
+      {"DEVAC_FinisherA", 0, nullptr,
+       {.items = {{262, 9}, {388, 1}, {807, 10}}, .answer = 1, .order = Then(finisher, {807, 262, 388}),
+        .after = {{262, 9}, {388, 1}}}},
+      {"DEVAC_FinisherA", 0, nullptr,
+       {.items = {{262, 261}, {388, 84}, {807, 0}}, .answer = 1, .order = Then(finisher, {807}),
+        .after = {{262, 261}, {388, 84}}}},
+      {"DEVAC_FinisherA", 0, nullptr,
+       {.items = {{262, 261}, {388, kAbsent}, {807, 10}}, .answer = 1, .order = std::vector<DWORD>{262},
+        .after = {{262, 261}}}},
+  });
+  Close();
+}
+
 // User papers up to 1200 mm long with the option; margins against the long papers too.
 TEST_F(Orbaldi2PL2, UserPapersAndMargins) {
   RunUserFormsHJVer6({{4830, 3200, 1, true},
