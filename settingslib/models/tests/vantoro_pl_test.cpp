@@ -207,6 +207,25 @@ TEST_F(VantoroPL, FuserTray) {
   });
 }
 
+// The fuser correction looks the bypass paper type up once, before it asks the fuser, and writes it through
+// that look-up; the paper type for automatic selection is no target of its own: its write looks it up.
+TEST_F(VantoroPL, FuserTrayWritesThePaperTypeThroughItsLookUp) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> aps = Then({4102}, {4102, 4102, 4102});
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_FuserTray", {{388, 26}, {4102, 26}, {9485, 0}}, Then(Written({388, 9485, 388}, {388}), aps),
+       {{388, 0}, {4102, 48}}},
+      {"DEVAC_FuserTray", {{388, 26}, {4102, 1}, {9485, 0}}, Then(Written({388, 9485, 388}, {388}), {4102}),
+       {{388, 0}, {4102, 1}}},
+      {"DEVAC_FuserTray", {{388, 26}, {4102, kAbsent}, {9485, 0}}, Written({388, 9485, 388}, {388}), {{388, 0}}},
+      {"DEVAC_FuserTray", {{388, 1}, {4102, 26}, {9485, 0}}, Then({388, 9485, 388}, aps), {{388, 1}, {4102, 48}}},
+      {"DEVAC_FuserTray", {{388, 26}, {4102, 26}, {9485, 1}}, {388, 9485}, {{388, 26}, {4102, 26}}},
+      {"DEVAC_FuserTray", {{388, kAbsent}, {4102, 26}, {9485, 0}}, {}, {{4102, 26}}},
+  });
+  Close();
+}
+
 // The Vantoro records: the status fields, the options read and the device record applied.
 TEST_F(VantoroPL, Records) {
   VantoroItems();

@@ -12,6 +12,7 @@
 #include "settingslib/models/vantoro/vantoropl_print.h"
 #include "settingslib/models/vantoro/vantoropl_rules.h"
 #include "settingslib/rules/model_kit.h"
+#include "settingslib/rules/value_kit.h"
 
 namespace vantoro::pl {
 namespace {
@@ -49,20 +50,19 @@ constexpr MemberSpec kMembers[] = {
 };
 static_assert(std::size(kMembers) == 2 + 11 + 1);
 
-// Gathers the targets and assigns the values (kAnyValue leaves a target); nothing without every target.
-void Correct(CAttrSet* set, DWORD target, Arg value) {
-  const DWORD targets[] = {target};
-  const Arg values[] = {value};
-  CAttrSet local(false);
-  if (GatherTargets(set, targets, local)) AssignAttributeValues(&local, values);
-}
-
 }  // namespace
 
 int DEVAC_FuserTray::Convert(LONG, const char*, CAttrSet* set) {
-  if (!set || GetAttrType(set, 388) == 0 || GetAttrInt(set, 9485) != 0) return 1;
-  if (GetAttrInt(set, 388) == 26) Correct(set, 388, 0);
-  if (GetAttrInt(set, 4102) == 26) Correct(set, 4102, 48);
+  static constexpr DWORD kPaperType[] = {388};
+  static constexpr DWORD kApsPaperType[] = {4102};
+  // The bypass paper type is looked up once; the automatic-selection one only by its own write.
+  value_tests::Targets paperType(set, kPaperType);
+  if (!paperType || GetAttrInt(set, 9485) != 0) return 1;
+  if (GetAttrInt(set, 388) == 26) paperType.Write({0});
+  if (GetAttrInt(set, 4102) == 26) {
+    const Arg anything[] = {48};
+    value_tests::Correct(set, kApsPaperType, anything);
+  }
   return 1;
 }
 
