@@ -57,7 +57,7 @@ constexpr MemberSpec kMembers[] = {
     MakeClass<tembrol::AC_SintenBoxNumber>,  // the base's
     MakeClass<AC_Staple>,
     MakeClass<AC_Punch>,
-    tembrol::AC_SPL_SetColorMode,
+    AC_SPL_SetColorMode,
     MakeWordFirstChoice<AC_PrintMode>,
     tembrol::AC_Qualitytype,
     tembrol::AC_ImageAutoAdjust,

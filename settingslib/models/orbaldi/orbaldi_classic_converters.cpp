@@ -39,6 +39,10 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     if (!AttrValueIn(set, 794, kOne)) return CAttrConverter::Convert(keywordId, value, set);
     return write(11, 0x0808, 0, kAnyValue, 5, 2);
   }
+  // A word the converter does not list asks nothing.
+  if (lstrcmpiA(value, "MixSize") != 0 && lstrcmpiA(value, "MixSize2") != 0 &&
+      !finishing::ChoosePosition(value, finishing::kStaplePositions, false, false).matched)
+    return CAttrConverter::Convert(keywordId, value, set);
   // The finisher is read once: none takes no position, kind 10 no double position.
   const CAttrValue* finisher = FindAttr(set, 807);
   const bool isInt = finisher && finisher->GetType() == kAttrInt;
@@ -66,7 +70,10 @@ int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {
     return set ? AssignAttributeValues(&local, v) : 1;
   };
   if (lstrcmpiA(value, "None") == 0) return write(0, 0, 0, kAnyValue);
-  // An absent punch unit counts as one.
+  // A word the converter does not list asks nothing; an absent punch unit counts as one.
+  if (lstrcmpiA(value, "MixSize") != 0 &&
+      !finishing::ChoosePosition(value, finishing::kPunchPositions, false, false).matched)
+    return CAttrConverter::Convert(keywordId, value, set);
   if (!AttrValueIn(set, 807, kPunchFinishers) || AttrValueIn(set, 1058, kZero))
     return CAttrConverter::Convert(keywordId, value, set);
   if (lstrcmpiA(value, "MixSize") == 0) return write(5, 0x0606, 1, kAnyValue);

@@ -206,6 +206,10 @@ class AC_OutputSelection : public CStepwiseOutputSelection {
 
 // ---- finishing
 
+// The colour mode: "Auto" only where the device allows colour (1106), asked at that word.
+inline constexpr ConverterSpec AC_SPL_SetColorMode{"AC_SPL_SetColorMode", 1076, tembrol::kColorModeT,
+                                                   tembrol::kColorModeRows, {}, tembrol::kAutoColour};
+
 // Saddle stitching (4112) with the staple (320, 326) and folding (4097): "No" asks whether saddle finishing
 // was on and then clears the staple and the fold too; "Yes" and "Fold" need the booklet tray (794) and ask
 // nothing else.

@@ -161,8 +161,8 @@ TEST_F(OrbaldiClassicConverters, PaperSizes) {
 }
 
 // The finisher is read once; a plain position word, a double one too, reads the orientation, then the pages
-// per sheet, once; a LAND or PORT form names its orientation and reads the pages alone; an unknown word reads
-// neither. The targets are looked up once: an accepted word is written through them (each checked, then set).
+// per sheet, once; a LAND or PORT form names its orientation and reads the pages alone; a word the converter
+// does not list asks no condition. The targets are looked up once: an accepted word is written through them (each checked, then set).
 TEST_F(OrbaldiClassicConverters, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> staple = {{320, 0}, {326, 0}, {342, 0}, {7, 1},   {4097, 0},
@@ -179,14 +179,30 @@ TEST_F(OrbaldiClassicConverters, PositionWordsReadTheSheetAsTheirCodeNeeds) {
       {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, {807, 7, 295}, s, s})},
       {"AC_Staple", 1006, "LeftDouble", staple, 1, reads({s, {807, 7, 295}, s, s})},
       {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, reads({s, {807, 295}, s, s})},
-      {"AC_Staple", 1006, "Nope", staple, 0, reads({s, {807}})},
+      {"AC_Staple", 1006, "Nope", staple, 0, s},
+      {"AC_Staple", 1006, "BottomRightLAND", staple, 0, s},  // a corner without LAND and PORT forms
       {"AC_Punch", 1042, "Left", punch, 1, reads({p, {807, 1058, 7, 295}, p, p})},
       {"AC_Punch", 1042, "LeftPORT", punch, 1, reads({p, {807, 1058, 295}, p, p})},
-      {"AC_Punch", 1042, "Nope", punch, 0, reads({p, {807, 1058}})},
+      {"AC_Punch", 1042, "Nope", punch, 0, p},
+      {"AC_Punch", 1042, "BottomLAND", punch, 0, p},
+      {"AC_Punch", 1042, "MixSize", punch, 1, reads({p, {807, 1058}, p, p})},
       {"AC_Staple", 1006, "SaddleStich", staple, 1, reads({s, {794}, s, s})},
       {"AC_Staple", 1006, "None", staple, 1, reads({s, {320}, s, s})},
       {"AC_UseSaddleStapler", 1165, "Yes", staple, 1, reads({saddle, {794}, saddle, saddle})},
       {"AC_Folding", 1172, "FoldingFolio", staple, 1, reads({folding, {794}, folding, folding})},
+  });
+  Close();
+}
+
+// The colour mode asks whether the device allows colour (1106) only for "Auto".
+TEST_F(OrbaldiClassicConverters, ColourModeAsksTheDeviceOnlyForAuto) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> t = {270};
+  RunConverterReads(*h->object, {
+      {"AC_SPL_SetColorMode", 1076, "Auto", {{270, 1}, {1106, 0}}, 1, {270, 1106, 270, 270}},
+      {"AC_SPL_SetColorMode", 1076, "Auto", {{270, 1}, {1106, 1}}, 0, {270, 1106}},
+      {"AC_SPL_SetColorMode", 1076, "BlackAndWhite", {{270, 0}, {1106, 1}}, 1, {270, 270, 270}},
+      {"AC_SPL_SetColorMode", 1076, "Colour", {{270, 0}, {1106, 0}}, 0, t},
   });
   Close();
 }
