@@ -71,13 +71,16 @@ inline constexpr Arg kPrintModeFixedRows[] = {
     "HighMinute",  257,  300, X, X,
     "Polish",      1288, 600, X, X,
 };
-inline constexpr ConverterSpec kPrintModeKept{"AC_PrintMode", 1078, production::kPrintModeT, kPrintModeKeptRows,
-                                             production::kAutoResKept};
 inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, production::kPrintModeT, kPrintModeAutoRows,
                                              production::kAutoResOnly};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, production::kPrintModeT, kPrintModeFixedRows};
-inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeKept}, {&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
+// A word asks the resolution choice (443), and "Normal" then, with automatic resolution, whether the document's
+// properties are kept (440); each item read once.
+inline constexpr std::span<const Arg> kNormalKeptRows{kPrintModeKeptRows, 5};  // "Normal" alone
+inline constexpr ConverterSpec kNormalKept{"AC_PrintMode", 1078, production::kPrintModeT, kNormalKeptRows,
+                                           production::kAutoResKept};
+inline constexpr ConverterChoice kPrintModeAtTheWordChoices[] = {{&kNormalKept}, {&kPrintModeAuto}, {&kPrintModeFixed}};
+inline constexpr ChoiceSpec AC_PrintModeAtTheWord = WordBeforeItsConditions({"AC_PrintMode", kPrintModeAtTheWordChoices});
 
 inline constexpr DWORD kTrueTypeBitmapT[] = {500};
 inline constexpr ConverterSpec AC_TrueTypeBitmap{"AC_TrueTypeBitmap", 1115, kTrueTypeBitmapT, kYesNoRows};
@@ -122,23 +125,11 @@ inline constexpr auto kFoldingRows = std::to_array<Arg>({
     "FoldingFolioMulti", 5, Unstapled ? Arg(1) : Arg(X), X,                   X,
 });
 inline constexpr WordGate kFoldWordsGate[] = {{"FoldingFolio", "FoldingFolioMulti", kBookletTray}};
-inline constexpr ConvGate kMultiUnstapled[] = {kFoldedMulti, kNoStaple};
 inline constexpr ConvGate kMultiOnly[] = {kFoldedMulti};
-inline constexpr ConvGate kUnstapledOnly[] = {kNoStaple};
-inline constexpr ConverterSpec kFoldingMU{"AC_Folding", 1172, kFoldingT, kFoldingRows<true, true>, kMultiUnstapled,
-                                          kFoldWordsGate};
-inline constexpr ConverterSpec kFoldingM{"AC_Folding", 1172, kFoldingT, kFoldingRows<true, false>, kMultiOnly,
-                                         kFoldWordsGate};
-inline constexpr ConverterSpec kFoldingU{"AC_Folding", 1172, kFoldingT, kFoldingRows<false, true>, kUnstapledOnly,
-                                         kFoldWordsGate};
-inline constexpr ConverterSpec kFoldingPlain{"AC_Folding", 1172, kFoldingT, kFoldingRows<false, false>, {},
-                                             kFoldWordsGate};
-inline constexpr ConverterChoice kFoldingChoices[] = {{&kFoldingMU}, {&kFoldingM}, {&kFoldingU}, {&kFoldingPlain}};
-inline constexpr ChoiceSpec AC_Folding = TargetsBeforeTheChoice({"AC_Folding", kFoldingChoices});
 
 // The same as PL_a's own members: each word asks its conditions once it is the value ("No" whether the
 // stapler was off; "Yes" and "Fold" the booklet tray; "FoldingNone" whether the fold was multi-folding;
-// multi-folding the staple, then the booklet tray; "FoldingFolio" the booklet tray).
+// the other folding words the booklet tray, multi-folding then the staple; each item read once).
 inline constexpr std::span<const Arg> kSaddleStaplerWasOffRows{kSaddleStaplerOffRows, 5};  // "No" alone
 inline constexpr ConverterSpec kSaddleNoWasOff{"AC_UseSaddleStapler", 1165, kUseSaddleStaplerT,
                                                kSaddleStaplerWasOffRows, kWithStaplerOff};
@@ -154,12 +145,19 @@ inline constexpr Arg kFoldingFromMultiRows[] = {
 inline constexpr Arg kFoldingUnstapledRows[] = {
     "FoldingFolioMulti", 5, 1, X, X,
 };
-inline constexpr WordGate kMultiFoldGate[] = {{"FoldingFolioMulti", "FoldingFolioMulti", kBookletTray}};
 inline constexpr ConverterSpec kFoldingFromMulti{"AC_Folding", 1172, kFoldingT, kFoldingFromMultiRows, kMultiOnly};
-inline constexpr ConverterSpec kFoldingUnstapled{"AC_Folding", 1172, kFoldingT, kFoldingUnstapledRows,
-                                                 kUnstapledOnly, kMultiFoldGate};
+inline constexpr Arg kFoldingBookletRows[] = {
+    "FoldingFolio",      4, 0, X, X,
+    "FoldingFolioMulti", 5, X, X, X,
+};
+inline constexpr std::span<const Arg> kFoldingNoneRows{kFoldingRows<false, false>.data(), 5};  // "FoldingNone" alone
+inline constexpr ConvGate kBookletUnstapled[] = {kBookletTray, kNoStaple};
+inline constexpr ConverterSpec kFoldingMultiUnstapled{"AC_Folding", 1172, kFoldingT, kFoldingUnstapledRows,
+                                                      kBookletUnstapled};
+inline constexpr ConverterSpec kFoldingBooklet{"AC_Folding", 1172, kFoldingT, kFoldingBookletRows, kWithBookletTray};
+inline constexpr ConverterSpec kFoldingNone{"AC_Folding", 1172, kFoldingT, kFoldingNoneRows};
 inline constexpr ConverterChoice kFoldingAtTheWordChoices[] = {
-    {&kFoldingFromMulti}, {&kFoldingUnstapled}, {&kFoldingPlain}};
+    {&kFoldingFromMulti}, {&kFoldingMultiUnstapled}, {&kFoldingBooklet}, {&kFoldingNone}};
 inline constexpr ChoiceSpec AC_FoldingAtTheWord = WordBeforeItsConditions({"AC_Folding", kFoldingAtTheWordChoices});
 
 // ---- stapling
@@ -223,6 +221,19 @@ inline constexpr ConverterChoice kOutputSelectionChoices[] = {
     {&kOutputStitched}, {&kOutputFolded}, {&kOutputUnstapled}, {&kOutputFinisher}, {&kOutputPlain}};
 inline constexpr ChoiceSpec AC_OutputSelection =
     TargetsBeforeTheChoice({"AC_OutputSelection", kOutputSelectionChoices});
+// PL_a's own, each item read once: "NotSpecified" asks the finisher kind, then the booklet tray, the staple and
+// the folding as its bin needs them; "HighCapacityStacker" only the finisher kind.
+inline constexpr std::span<const Arg> kBookletBinRows{kToBookletTrayRows, 3};  // "NotSpecified" alone
+inline constexpr std::span<const Arg> kMainBinRows{kToMainTrayRows, 3};
+inline constexpr ConverterSpec kBinStitched{"AC_OutputSelection", 1168, kOutputSelectionT, kBookletBinRows,
+                                            kToBookletByStaple};
+inline constexpr ConverterSpec kBinFolded{"AC_OutputSelection", 1168, kOutputSelectionT, kBookletBinRows,
+                                          kToBookletByFold};
+inline constexpr ConverterSpec kBinUnstapled{"AC_OutputSelection", 1168, kOutputSelectionT, kMainBinRows, kUnstapled};
+inline constexpr ConverterChoice kOutputSelectionAtTheWordChoices[] = {
+    {&kBinStitched}, {&kBinFolded}, {&kBinUnstapled}, {&kOutputFinisher}, {&kOutputPlain}};
+inline constexpr ChoiceSpec AC_OutputSelectionAtTheWord =
+    WordBeforeItsConditions({"AC_OutputSelection", kOutputSelectionAtTheWordChoices});
 
 // The base's types for automatic selection, and the special papers with the large high-capacity feeder.
 inline constexpr Arg kSpecialTypeRows[] = {

@@ -133,19 +133,69 @@ TEST_F(GrivoltPLAConverters, OutputSelectionAndPaperTypes) {
   }, kWorkingOnly);
 }
 
-// The choices look their targets up, then read each of their conditions once.
+// The choices look their targets up; a word they do not know asks no condition.
 TEST_F(GrivoltPLAConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
-      {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21}},
+      {"AC_OutputSelection", 1168, {444, 266}},
+  });
+  Close();
+}
+
+// After the targets, a print-mode word asks the resolution choice, and "Normal" with automatic resolution then
+// whether the document's properties are kept; an output-selection word asks the finisher kind, and
+// "NotSpecified" with finisher kind 3 then the booklet tray, the staple (once) and the folding as its bin needs
+// them. Each item is read once; the written values follow.
+TEST_F(GrivoltPLAConverters, PrintModeAndOutputWordsAskWhatDecidesThem) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> mode = {271, 350, 20, 21};
+  const std::vector<DWORD> bin = {444, 266};
+  const auto then = [](std::vector<DWORD> asked, const std::vector<DWORD>& t, bool writes) {
+    if (writes)
+      for (int i = 0; i < 2; ++i) asked.insert(asked.end(), t.begin(), t.end());
+    return asked;
+  };
+  const auto modeItems = [](LONG res, LONG kept) {
+    return std::vector<Item>{{271, 1}, {350, 1}, {20, 200}, {21, 200}, {443, res}, {440, kept}};
+  };
+  const auto binItems = [](LONG finisher, LONG booklet, LONG staple, LONG fold) {
+    return std::vector<Item>{{444, 5}, {266, 5}, {807, finisher}, {794, booklet}, {320, staple}, {4097, fold}};
+  };
+  const auto out = [&](const char* word, std::vector<Item> items, int answer, std::vector<DWORD> asked,
+                       std::vector<Item> after) {
+    return ConverterCallCase{"AC_OutputSelection", 1168, word,
+                             {items, answer, {}, then(asked, bin, answer == 1), {}, 2, after}};
+  };
+  const auto pm = [&](const char* word, std::vector<Item> items, std::vector<DWORD> asked, std::vector<Item> after) {
+    return ConverterCallCase{"AC_PrintMode", 1078, word, {items, 1, {}, then(asked, mode, true), {}, 4, after}};
+  };
+  RunConverterCallReads(*h->object, {}, {
+      pm("Normal", modeItems(0, 1), {443, 440}, {{271, 264}, {20, 600}, {21, 600}}),
+      pm("Normal", modeItems(0, kAbsent), {443}, {{20, 300}, {21, 300}}),
+      pm("Normal", modeItems(2, 1), {443}, {{350, 200}, {20, 200}, {21, 200}}),
+      pm("Normal", modeItems(kAbsent, 1), {}, {{20, 200}, {21, 200}}),
+      pm("HighQuality", modeItems(0, 0), {443}, {{271, 776}, {20, 600}, {21, 600}}),
+      pm("Polish", modeItems(2, 1), {443}, {{271, 1288}, {20, 200}}),
+      out("HighCapacityStacker", binItems(1, 1, 11, 5), 0, {807}, {{444, 5}, {266, 5}}),
+      out("HighCapacityStacker", binItems(3, 1, 11, 5), 1, {807}, {{444, 1}, {266, 12}}),
+      out("NotSpecified", binItems(1, 1, 11, 5), 1, {807}, {{444, 0}, {266, 1}}),
+      out("NotSpecified", binItems(kAbsent, 1, 11, 5), 1, {}, {{266, 1}}),
+      out("NotSpecified", binItems(3, 1, 11, 0), 1, {807, 794, 320}, {{266, 21}}),
+      out("NotSpecified", binItems(3, 1, 0, 5), 1, {807, 794, 320, 4097}, {{266, 21}}),
+      out("NotSpecified", binItems(3, 1, 0, kAbsent), 1, {807, 794, 320}, {{266, 21}}),
+      out("NotSpecified", binItems(3, 1, 0, 0), 1, {807, 794, 320, 4097}, {{266, 23}}),
+      out("NotSpecified", binItems(3, 1, 2, 0), 1, {807, 794, 320, 4097}, {{266, 12}}),
+      out("NotSpecified", binItems(3, 0, 2, 5), 1, {807, 794, 320}, {{266, 12}}),
+      out("NotSpecified", binItems(3, kAbsent, 0, 5), 1, {807, 320}, {{266, 23}}),
   });
   Close();
 }
 
 // The saddle stapler and the folding ask a word's conditions only once that word is the value: "No" and
-// "FoldingNone" what was set, the others the booklet tray (and multi-folding the staple first).
+// "FoldingNone" what was set, the others the booklet tray (and multi-folding then the staple).
 TEST_F(GrivoltPLAConverters, SaddleAndFoldWordsAskTheirConditionsAtTheWord) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -165,8 +215,10 @@ TEST_F(GrivoltPLAConverters, SaddleAndFoldWordsAskTheirConditionsAtTheWord) {
        {4097, 4112, 320, 326, 4097, 4097, 4112, 320, 326, 4097, 4112, 320, 326}},
       {"AC_Folding", 1172, "FoldingFolio", saddle, 0, {4097, 4112, 320, 326, 794}},
       {"AC_Folding", 1172, "FoldingFolioMulti", booklet, 1,
-       {4097, 4112, 320, 326, 320, 794, 4097, 4112, 320, 326, 4097, 4112, 320, 326}},
-      {"AC_Folding", 1172, "FoldingFolioMulti", saddle, 0, {4097, 4112, 320, 326, 320, 794}},
+       {4097, 4112, 320, 326, 794, 320, 4097, 4112, 320, 326, 4097, 4112, 320, 326}},
+      {"AC_Folding", 1172, "FoldingFolioMulti", saddle, 0, {4097, 4112, 320, 326, 794}},
+      {"AC_Folding", 1172, "FoldingFolioMulti", {{4112, 2}, {320, 11}, {326, 2056}, {4097, 5}, {794, 1}}, 1,
+       {4097, 4112, 320, 326, 794, 320, 4097, 4112, 320, 326, 4097, 4112, 320, 326}},
   });
   Close();
 }
