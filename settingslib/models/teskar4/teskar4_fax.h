@@ -35,19 +35,17 @@ inline constexpr SizeWord kGroupSizes[] = {
     {"8X10",             259, X},
     {"8.46X12.4",        280, X},
 };
-inline constexpr WordGate kGroupGates[] = {
+// Each group's sizes are known only in that group (804, asked at the word); of the 8K/16K sizes the plain pair
+// needs the kind 806 = 0 and the wide pair another kind, asked after the group.
+inline constexpr WordGate kGroupAndKindGates[] = {
     {"Hagaki",  "OhhukuHagakiYoko", {804, kGroup1}},
     {"B4",      "B6",               {804, kGroups12}},
     {"4X6",     "Monarch",          {804, kGroups0234}},
     {"5.5X8.5", "8.46X12.4",        {804, kGroups034}},
     {"16KAI",   "8KAI",             {804, kTwo}},
-};
-inline constexpr WordGate kGroupGatesW[] = {
-    {"Hagaki",  "OhhukuHagakiYoko", {804, kGroup1}},
-    {"B4",      "B6",               {804, kGroups12}},
-    {"4X6",     "Monarch",          {804, kGroups0234}},
-    {"5.5X8.5", "8.46X12.4",        {804, kGroups034}},
     {"16KAIW",  "8KAIW",            {804, kTwo}},
+    {"16KAI",   "8KAI",             {806, tembrol::kZero}},
+    {"16KAIW",  "8KAIW",            {806, tembrol::kZero, true}},
 };
 
 // The sizes of every group are those of the Tembrol 2 fax.
@@ -60,28 +58,20 @@ inline constexpr auto kPaperSizeBaseRows = words::Rows(
                             OutputRows<kCommonTailSizes>()),
                 OutputRows<tembrol::kUserSizeWords>()),
     OutputRows<kGroupSizes>());
-inline constexpr auto kPaperSizeKaiRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kPaperSizeKaiWRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, tembrol::fax::kPaperSizeT, kPaperSizeKaiRows,
-                                             tembrol::fax::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, tembrol::fax::kPaperSizeT, kPaperSizeKaiWRows,
-                                              {}, kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
+inline constexpr auto kPaperSizeAllRows = words::Rows(
+    words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, tembrol::fax::kPaperSizeT, kPaperSizeAllRows, {},
+                                            kGroupAndKindGates};
 
 inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
     words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<kCommonSizes>()),
                             OutputRows<kCommonTailSizes>()),
                 OutputRows<tembrol::kUserSizeWords>()),
     OutputRows<kGroupSizes>());
-inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tembrol::fax::kOutPaperSizeT,
-                                                kOutPaperSizeKaiRows, tembrol::fax::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tembrol::fax::kOutPaperSizeT,
-                                                 kOutPaperSizeKaiWRows, {}, kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr auto kOutPaperSizeAllRows = words::Rows(
+    words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, tembrol::fax::kOutPaperSizeT,
+                                               kOutPaperSizeAllRows, {}, kGroupAndKindGates};
 
 // The custom edges in 0.1 mm: the user-paper limits of this generation.
 inline constexpr tembrol::fax::CustomEdge AC_CsutomPaperSizeS{"AC_CsutomPaperSizeS", 1382, {10, 555}, 889, 2970};
