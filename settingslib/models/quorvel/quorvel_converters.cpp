@@ -33,10 +33,12 @@ int ConvertPosition(CAttrConverter& self, const PositionWords& w, bool onlyNone,
   if (onlyNone) return self.CAttrConverter::Convert(keywordId, value, set);
   if (w.mixSize && lstrcmpiA(value, "MixSize") == 0) return write(w.mixSize, 1, X);
   if (w.mixSize2 && lstrcmpiA(value, "MixSize2") == 0) return write(w.mixSize2, 1, X);
-  const bool nupTurns = set && AttrValueIn(set, 295, kTurningNup);
+  // The sheet is asked once the word is known: the orientation, then the pages per sheet.
+  auto nupTurns = [&] { return set && AttrValueIn(set, 295, kTurningNup); };
   for (const SheetPosition& p : w.positions) {
     if (lstrcmpiA(value, p.word) != 0) continue;
-    const bool turned = (set && AttrValueIn(set, 7, kLandscapeList)) != nupTurns;
+    const bool landscape = set && AttrValueIn(set, 7, kLandscapeList);
+    const bool turned = landscape != nupTurns();
     return write(turned ? p.turned : p.upright, 0, X);
   }
   for (const char* word : w.suffixed)
@@ -45,7 +47,7 @@ int ConvertPosition(CAttrConverter& self, const PositionWords& w, bool onlyNone,
       if (lstrcmpiA(value, text.c_str()) != 0) continue;
       for (const SheetPosition& p : w.positions)
         if (std::string_view(p.word) == word) {
-          const bool turned = (orientation == words::kLandscape) != nupTurns;
+          const bool turned = (orientation == words::kLandscape) != nupTurns();
           return write(turned ? p.turned : p.upright, 0, orientation);
         }
     }
@@ -75,11 +77,13 @@ int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   // The targets are looked up once; a word is written through them.
   CAttrSet local(false);
   if (set && !GatherTargets(set, kStapleT, local)) return CAttrConverter::Convert(keywordId, value, set);
-  if (lstrcmpiA(value, "TopLeft") == 0 && !(set && AttrValueIn(set, 807, kZero))) {
+  // The finisher is asked once, before the words.
+  const bool onlyNone = set && AttrValueIn(set, 807, kZero);
+  if (!onlyNone && lstrcmpiA(value, "TopLeft") == 0) {
     const Arg values[] = {774, 0, X, X};
     return set ? AssignAttributeValues(&local, values) : 1;
   }
-  return ConvertPosition(*this, kStapleWords, set && AttrValueIn(set, 807, kZero), keywordId, value, set, local);
+  return ConvertPosition(*this, kStapleWords, onlyNone, keywordId, value, set, local);
 }
 
 int AC_Punch::Convert(LONG keywordId, const char* value, CAttrSet* set) {

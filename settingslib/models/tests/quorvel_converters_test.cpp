@@ -322,6 +322,32 @@ TEST_F(QuorvelConverters, OutputSelectionAsksTheFinishingOnlyWhereTheBinNeedsIt)
   Close();
 }
 
+// A staple or punch position asks the orientation, then the pages per sheet, once it is the word compared; a
+// suffixed position asks the pages per sheet alone, and a word that is no position asks neither. The finisher is
+// asked once.
+TEST_F(QuorvelConverters, PositionsAskTheSheetAtTheirWord) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> staple = {326, 342, 7, 4097}, punch = {344, 343, 7};
+  const std::vector<Item> finisher = {{326, 0}, {342, 0}, {7, 2}, {4097, 0}, {344, 0}, {343, 0},
+                                      {807, 12}, {1058, 2}, {295, 2}};
+  const std::vector<Item> none = ItemsWithValues(finisher, {{807, 0}});
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "BottomRight", finisher, 1, Written(Then(staple, {807, 7, 295}), staple)},
+      {"AC_Staple", 1006, "RightDoubleLAND", finisher, 1, Written(Then(staple, {807, 295}), staple)},
+      {"AC_Staple", 1006, "MixSize", finisher, 1, Written(Then(staple, {807}), staple)},
+      {"AC_Staple", 1006, "BottomLeftLAND", finisher, 0, Then(staple, {807})},
+      {"AC_Staple", 1006, "Foo", finisher, 0, Then(staple, {807})},
+      {"AC_Staple", 1006, "TopLeft", none, 0, Then(staple, {807})},
+      {"AC_Staple", 1006, "UpperLeft", none, 0, Then(staple, {807})},
+      {"AC_Punch", 1042, "Bottom", finisher, 1, Written(Then(punch, {807, 1058, 7, 295}), punch)},
+      {"AC_Punch", 1042, "UpperLAND", finisher, 1, Written(Then(punch, {807, 1058, 295}), punch)},
+      {"AC_Punch", 1042, "BottomLAND", finisher, 0, Then(punch, {807, 1058})},
+      {"AC_Punch", 1042, "MixSize2", finisher, 0, Then(punch, {807, 1058})},
+      {"AC_Punch", 1042, "Left", none, 0, Then(punch, {807})},
+  });
+  Close();
+}
+
 // The finishing words and the trimming size look their targets up once and write an accepted word through them
 // (each target checked, then set); the paper size clears the rotation through the one lookup it makes of it.
 TEST_F(QuorvelConverters, FinishingWordsLookTheirTargetsUpOnce) {
@@ -336,9 +362,9 @@ TEST_F(QuorvelConverters, FinishingWordsLookTheirTargetsUpOnce) {
   RunConverterReads(*h->object, {
       {"AC_Staple", 1006, "TopLeft", finisher, 1, Written(Then(staple, {807}), staple)},
       {"AC_Staple", 1006, "None", finisher, 1, Written(Then(staple, {807}), staple)},
-      {"AC_Staple", 1006, "UpperLeft", finisher, 1, Written(Then(staple, {807, 295, 7}), staple)},
+      {"AC_Staple", 1006, "UpperLeft", finisher, 1, Written(Then(staple, {807, 7, 295}), staple)},
       {"AC_Staple", 1006, "MixSize2", finisher, 1, Written(Then(staple, {807}), staple)},
-      {"AC_Punch", 1042, "Left", finisher, 1, Written(Then(punch, {807, 1058, 295, 7}), punch)},
+      {"AC_Punch", 1042, "Left", finisher, 1, Written(Then(punch, {807, 1058, 7, 295}), punch)},
       {"AC_Punch", 1042, "RightPORT", finisher, 1, Written(Then(punch, {807, 1058, 295}), punch)},
       {"AC_UseSaddleStapler", 1165, "Yes", finisher, 1, Written(Then(saddle, {794}), saddle)},
       {"AC_TrimmingSize", 1413, "2000", {{4125, 0}, {828, 1}}, 1, Written({4125, 828}, {4125})},
