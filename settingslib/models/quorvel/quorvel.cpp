@@ -31,7 +31,7 @@ constexpr MemberSpec kMembers[] = {
     // Print settings, first part.
     AC_SPL_SetDefault,
     MakeClass<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    MakeClass<AC_OutPaperSize>,
     MakeClass<common::AC_FitToOutPaperNineUpTargetsFirst>,
     MakeClass<common::AC_NupNineUpTargetsFirst>,
     MakeChoice<AC_OutBin>,

@@ -1,5 +1,5 @@
-// The hand-written converters of CQvDdmQuorvel: paper size, stapling, punching, output selection and the
-// trimming size.
+// The hand-written converters of CQvDdmQuorvel: paper and output sizes, stapling, punching, output selection
+// and the trimming size.
 #include <string>
 
 #include "platform/win/winbase.h"
@@ -59,17 +59,55 @@ inline constexpr DWORD kPunchT[] = {344, 343, 7};
 inline constexpr PositionWords kStapleWords{kStaplePositions, kStapleSuffixed, kStapleT, 1542, 1799};
 inline constexpr PositionWords kPunchWords{kPunchPositions, kPunchSuffixed, kPunchT, 1542, 0};
 
+
+// The values of `value`'s line in `rows` (a word, then `width` values), or null.
+const Arg* ValuesOf(std::span<const Arg> rows, size_t width, const char* value) {
+  for (size_t line = 0; line + width < rows.size(); line += width + 1)
+    if (lstrcmpiA(value, rows[line].text()) == 0) return &rows[line + 1];
+  return nullptr;
+}
+
+// The values of `value` by the steps of the size list; without a set no group holds.
+const Arg* SizeValues(const SizeSteps& steps, size_t width, const char* value, const CAttrSet* set) {
+  if (const Arg* v = ValuesOf(steps.always, width, value)) return v;
+  auto group = [&](std::span<const LONG> groups) { return set && AttrValueIn(set, 804, groups); };
+  if (group(kOne)) return ValuesOf(steps.group1, width, value);
+  if (group(kTwo)) {
+    if (const Arg* v = ValuesOf(steps.group2, width, value)) return v;
+    return ValuesOf(set && AttrValueIn(set, 806, kZero) ? steps.kai : steps.kaiW, width, value);
+  }
+  if (group(kGroupsWithoutB4)) return ValuesOf(steps.inch, width, value);
+  return nullptr;
+}
+
+// The targets looked up once, then the word by the size steps, written through that lookup.
+int ConvertSize(CAttrConverter& self, const SizeSteps& steps, std::span<const DWORD> targets, LONG keywordId,
+                const char* value, CAttrSet* set) {
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, targets, local)) return self.CAttrConverter::Convert(keywordId, value, set);
+  const Arg* values = SizeValues(steps, targets.size(), value, set);
+  if (!values) return self.CAttrConverter::Convert(keywordId, value, set);
+  return set ? AssignAttributeValues(&local, std::span<const Arg>(values, targets.size())) : 1;
+}
+
 }  // namespace
 
 int AC_PaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   static constexpr DWORD kRotate[] = {437};
   static constexpr Arg kCleared[] = {0};
-  if (keywordId == 1041 && set && AttrValueIn(set, 498, kOne)) {
+  if (keywordId != 1041) return CAttrConverter::Convert(keywordId, value, set);
+  if (set && AttrValueIn(set, 498, kOne)) {
     // The rotation is looked up once and cleared through it.
     CAttrSet rotate(false);
     if (GatherTargets(set, kRotate, rotate)) AssignAttributeValues(&rotate, kCleared);
   }
-  return CChoiceConverter::Convert(keywordId, value, set);
+  if (!value) return CAttrConverter::Convert(keywordId, value, set);
+  return ConvertSize(*this, kPaperSizeSteps, kPaperSizeT, keywordId, value, set);
+}
+
+int AC_OutPaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != 1002 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  return ConvertSize(*this, kOutPaperSteps, kOutPaperSizeT, keywordId, value, set);
 }
 
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {

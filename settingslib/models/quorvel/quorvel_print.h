@@ -32,6 +32,13 @@ inline constexpr Arg kSetDefaultRows[] = {
 };
 inline constexpr ConverterSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
 
+// A size list in its steps, one line per word: the words always known, then those of paper-size group 1;
+// otherwise of group 2 ("B4" and "4X6", then by the 8K/16K family: 0 the first list, else the second);
+// otherwise of groups 0, 3 and 4. Each step asks the group again.
+struct SizeSteps {
+  std::span<const Arg> always, group1, group2, kai, kaiW, inch;
+};
+
 // Paper size, its partner size (327) where it has one, and the rotation (kept).
 inline constexpr DWORD kPaperSizeT[] = {8, 327, 437};
 inline constexpr Arg kPaperSizeAlwaysRows[] = {
@@ -86,16 +93,16 @@ inline constexpr Arg kPaperSizeGroup1Rows[] = {
     "TokuA3",           314, X,  X,
     "TokuA4",           315, X,  X,
 };
-// Paper-size group 2, with the 8K/16K family the device uses.
-inline constexpr Arg kPaperSizeGroup2KaiRows[] = {
-    "B4",    12,  13,  X,
-    "4X6",   278, X,   X,
+// Paper-size group 2, then by the 8K/16K family the device uses.
+inline constexpr Arg kPaperSizeGroup2Rows[] = {
+    "B4",  12,  13, X,
+    "4X6", 278, X,  X,
+};
+inline constexpr Arg kPaperSizeKaiRows[] = {
     "16KAI", 258, 257, X,
     "8KAI",  257, 258, X,
 };
-inline constexpr Arg kPaperSizeGroup2KaiWRows[] = {
-    "B4",     12,  13,  X,
-    "4X6",    278, X,   X,
+inline constexpr Arg kPaperSizeKaiWRows[] = {
     "16KAIW", 283, 282, X,
     "8KAIW",  282, 283, X,
 };
@@ -107,34 +114,14 @@ inline constexpr Arg kPaperSizeInchRows[] = {
     "8X10",      259, X, X,
     "8.46X12.4", 280, X, X,
 };
-inline constexpr auto kPaperSizeG1 = words::Rows(kPaperSizeAlwaysRows, kPaperSizeGroup1Rows);
-inline constexpr auto kPaperSizeG2Kai = words::Rows(kPaperSizeAlwaysRows, kPaperSizeGroup2KaiRows);
-inline constexpr auto kPaperSizeG2KaiW = words::Rows(kPaperSizeAlwaysRows, kPaperSizeGroup2KaiWRows);
-inline constexpr auto kPaperSizeInch = words::Rows(kPaperSizeAlwaysRows, kPaperSizeInchRows);
-
-inline constexpr ConvGate kGroup1[] = {{804, kOne}};
-inline constexpr ConvGate kGroup2Kai[] = {{804, kTwo}, {806, kZero}};
-inline constexpr ConvGate kGroup2KaiW[] = {{804, kTwo}, {806, kZero, true}};
-inline constexpr ConvGate kGroupInch[] = {{804, kGroupsWithoutB4}};
-
-inline constexpr ConverterSpec kPaperSizeInGroup1{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeG1, kGroup1};
-inline constexpr ConverterSpec kPaperSizeInGroup2Kai{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeG2Kai,
-                                                     kGroup2Kai};
-inline constexpr ConverterSpec kPaperSizeInGroup2KaiW{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeG2KaiW,
-                                                      kGroup2KaiW};
-inline constexpr ConverterSpec kPaperSizeInGroupInch{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeInch, kGroupInch};
-inline constexpr ConverterSpec kPaperSizeAnyGroup{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeAlwaysRows};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {
-    {&kPaperSizeInGroup1}, {&kPaperSizeInGroup2Kai}, {&kPaperSizeInGroup2KaiW}, {&kPaperSizeInGroupInch},
-    {&kPaperSizeAnyGroup},
-};
-inline constexpr ChoiceSpec kPaperSizeChoice = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
+inline constexpr SizeSteps kPaperSizeSteps{kPaperSizeAlwaysRows, kPaperSizeGroup1Rows, kPaperSizeGroup2Rows,
+                                           kPaperSizeKaiRows,    kPaperSizeKaiWRows,   kPaperSizeInchRows};
 
 // The paper sizes by the paper-size group; with mixed sizes on (498 = 1) the rotation is cleared first,
 // whatever the value.
-class AC_PaperSize : public CChoiceConverter {
+class AC_PaperSize : public CAttrConverter {
  public:
-  explicit AC_PaperSize(CMemberLists& owner) : CChoiceConverter(owner, kPaperSizeChoice) {}
+  explicit AC_PaperSize(CMemberLists& owner) : CAttrConverter(owner, "AC_PaperSize") {}
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
@@ -168,15 +155,15 @@ inline constexpr Arg kOutPaperGroup1Rows[] = {
     "TokuA3",           314,
     "TokuA4",           315,
 };
-inline constexpr Arg kOutPaperGroup2KaiRows[] = {
-    "B4",    12,
-    "4X6",   278,
+inline constexpr Arg kOutPaperGroup2Rows[] = {
+    "B4",  12,
+    "4X6", 278,
+};
+inline constexpr Arg kOutPaperKaiRows[] = {
     "16KAI", 258,
     "8KAI",  257,
 };
-inline constexpr Arg kOutPaperGroup2KaiWRows[] = {
-    "B4",     12,
-    "4X6",    278,
+inline constexpr Arg kOutPaperKaiWRows[] = {
     "16KAIW", 283,
     "8KAIW",  282,
 };
@@ -187,23 +174,15 @@ inline constexpr Arg kOutPaperInchRows[] = {
     "8X10",      259,
     "8.46X12.4", 280,
 };
-inline constexpr auto kOutPaperG1 = words::Rows(kOutPaperAlwaysRows, kOutPaperGroup1Rows);
-inline constexpr auto kOutPaperG2Kai = words::Rows(kOutPaperAlwaysRows, kOutPaperGroup2KaiRows);
-inline constexpr auto kOutPaperG2KaiW = words::Rows(kOutPaperAlwaysRows, kOutPaperGroup2KaiWRows);
-inline constexpr auto kOutPaperInch = words::Rows(kOutPaperAlwaysRows, kOutPaperInchRows);
-inline constexpr ConverterSpec kOutPaperInGroup1{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperG1, kGroup1};
-inline constexpr ConverterSpec kOutPaperInGroup2Kai{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperG2Kai,
-                                                    kGroup2Kai};
-inline constexpr ConverterSpec kOutPaperInGroup2KaiW{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperG2KaiW,
-                                                     kGroup2KaiW};
-inline constexpr ConverterSpec kOutPaperInGroupInch{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperInch,
-                                                    kGroupInch};
-inline constexpr ConverterSpec kOutPaperAnyGroup{"AC_OutPaperSize", 1002, kOutPaperSizeT, kOutPaperAlwaysRows};
-inline constexpr ConverterChoice kOutPaperChoices[] = {
-    {&kOutPaperInGroup1}, {&kOutPaperInGroup2Kai}, {&kOutPaperInGroup2KaiW}, {&kOutPaperInGroupInch},
-    {&kOutPaperAnyGroup},
+inline constexpr SizeSteps kOutPaperSteps{kOutPaperAlwaysRows, kOutPaperGroup1Rows, kOutPaperGroup2Rows,
+                                          kOutPaperKaiRows,    kOutPaperKaiWRows,   kOutPaperInchRows};
+
+// The output sizes by the paper-size group, as the paper sizes.
+class AC_OutPaperSize : public CAttrConverter {
+ public:
+  explicit AC_OutPaperSize(CMemberLists& owner) : CAttrConverter(owner, "AC_OutPaperSize") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperChoices});
 
 // ---- output bin: the booklet and folded-paper trays when installed, then the words of the finisher and
 // stacker the device has

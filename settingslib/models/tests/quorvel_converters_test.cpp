@@ -256,14 +256,15 @@ TEST_F(QuorvelConverters, NupWordsLookTheirTargetsUpFirst) {
 }
 
 // The choices look their targets up, then read each of their conditions once; the paper size asks the
-// mixed-size setting before that; the trays ask no option for a word they do not know; the trimming size asks the
+// mixed-size setting before that, and the sizes ask the paper-size group at each of its three steps (group 0 the
+// last); the trays ask no option for a word they do not know; the trimming size asks the
 // trimmer after its target.
 TEST_F(QuorvelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_PaperSize", 1041, {498, 8, 327, 437, 804, 806}},
-      {"AC_OutPaperSize", 1002, {262, 804, 806}},
+      {"AC_PaperSize", 1041, {498, 8, 327, 437, 804, 804, 804}},
+      {"AC_OutPaperSize", 1002, {262, 804, 804, 804}},
       {"AC_OutBin", 1001, {266, 444, 807, 823, 334}},
       {"AC_PaperSource", 1000, {265}},
       {"AC_OHPInsertSheetBin", 1075, {389}},
@@ -275,6 +276,38 @@ TEST_F(QuorvelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
       {"AC_Folding", 1172, {4097, 4112, 326, 497, 4097}},
       {"AC_TrimmingSize", 1413, {4125, 828}},
+  });
+  Close();
+}
+
+// The sizes always known ask no option; then group 1's sizes, otherwise group 2's with the 8K/16K family asked
+// after "B4" and "4X6", otherwise those of groups 0, 3 and 4, each step asking the paper-size group again.
+TEST_F(QuorvelConverters, SizesAskTheGroupAtEachStep) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> paper = {8, 327, 437};
+  auto size = [&](LONG group, LONG family) {
+    return std::vector<Item>{{498, 0}, {8, 0}, {327, 0}, {437, 0}, {804, group}, {806, family}};
+  };
+  auto out = [&](LONG group, LONG family) { return std::vector<Item>{{262, 0}, {804, group}, {806, family}}; };
+  const std::vector<DWORD> start = {498, 8, 327, 437};
+  RunConverterReads(*h->object, {
+      {"AC_PaperSize", 1041, "A4", size(2, 0), 1, Written(start, paper)},
+      {"AC_PaperSize", 1041, "User20", size(kAbsent, 0), 1, Written(start, paper)},
+      {"AC_PaperSize", 1041, "B4", size(1, 0), 1, Written(Then(start, {804}), paper)},
+      {"AC_PaperSize", 1041, "8X10", size(1, 0), 0, Then(start, {804})},
+      {"AC_PaperSize", 1041, "B4", size(2, 0), 1, Written(Then(start, {804, 804}), paper)},
+      {"AC_PaperSize", 1041, "16KAI", size(2, 0), 1, Written(Then(start, {804, 804, 806}), paper)},
+      {"AC_PaperSize", 1041, "16KAI", size(2, 1), 0, Then(start, {804, 804, 806})},
+      {"AC_PaperSize", 1041, "8KAIW", size(2, 1), 1, Written(Then(start, {804, 804, 806}), paper)},
+      {"AC_PaperSize", 1041, "8X10", size(3, 0), 1, Written(Then(start, {804, 804, 804}), paper)},
+      {"AC_PaperSize", 1041, "B4", size(0, 0), 0, Then(start, {804, 804, 804})},
+      {"AC_PaperSize", 1041, "4X6", size(5, 0), 0, Then(start, {804, 804, 804})},
+      {"AC_OutPaperSize", 1002, "13X19", out(2, 0), 1, {262, 262, 262}},
+      {"AC_OutPaperSize", 1002, "Hagaki", out(1, 0), 1, {262, 804, 262, 262}},
+      {"AC_OutPaperSize", 1002, "4X6", out(2, 1), 1, {262, 804, 804, 262, 262}},
+      {"AC_OutPaperSize", 1002, "8KAI", out(2, 0), 1, {262, 804, 804, 806, 262, 262}},
+      {"AC_OutPaperSize", 1002, "4X6", out(4, 0), 1, {262, 804, 804, 804, 262, 262}},
+      {"AC_OutPaperSize", 1002, "A1", out(0, 0), 0, {262, 804, 804, 804}},
   });
   Close();
 }
@@ -369,7 +402,7 @@ TEST_F(QuorvelConverters, FinishingWordsLookTheirTargetsUpOnce) {
       {"AC_UseSaddleStapler", 1165, "Yes", finisher, 1, Written(Then(saddle, {794}), saddle)},
       {"AC_TrimmingSize", 1413, "2000", {{4125, 0}, {828, 1}}, 1, Written({4125, 828}, {4125})},
       {"AC_TrimmingSize", 1413, "2090", {{4125, 0}, {828, 1}}, 0, {4125, 828}},
-      {"AC_PaperSize", 1041, "A4", paper, 1, Written({498, 437, 437, 437, 8, 327, 437, 804, 806}, {8, 327, 437})},
+      {"AC_PaperSize", 1041, "A4", paper, 1, Written({498, 437, 437, 437, 8, 327, 437}, {8, 327, 437})},
   });
   Close();
 }
