@@ -106,4 +106,59 @@ TEST_F(QuorvelDevice, OptionsReadOnceForTheirChoice) {
   Close();
 }
 
+// Each correction looks its targets up once, before or after its option as it asks them, and writes each step
+// through that lookup (each target checked, then set); an option tested against several values is read once.
+TEST_F(QuorvelDevice, CorrectionsWriteEachStepThroughOneLookup) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> finisher = {266, 444, 326, 344, 4112, 4097, 331}, bins = {266, 444};
+  const std::vector<DWORD> sizes = {8, 262, 327, 437, 326, 344}, holes = {445, 344}, booklet = {266, 4112, 4097};
+  const std::vector<DWORD> folded = {266, 4097, 497}, trimmer = {974, 4125, 975, 4126};
+  const std::vector<DWORD> trays = {265, 481, 389, 407, 408, 409, 4102, 4116, 388};
+  const std::vector<DWORD> covers = {407, 408, 409, 4116, 447};
+  auto written = [](std::vector<DWORD> reads, const std::vector<DWORD>& targets, int steps) {
+    for (int i = 0; i < steps; ++i) reads = Written(std::move(reads), targets);
+    return reads;
+  };
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_Finisher",
+       {{807, 0}, {266, 12}, {444, 14}, {326, 774}, {344, 771}, {4112, 1}, {4097, 3}, {331, 1}},
+       written(Then(written(Then(Then({807}, finisher), {266}), finisher, 1), {444}), finisher, 2),
+       {{266, 28}, {444, 0}, {326, 0}, {344, 0}, {4112, 0}, {4097, 0}, {331, 0}}},
+      {"DEVAC_Finisher", {{807, 12}, {823, 0}, {266, 27}, {444, 18}},
+       written(Then(written(Then(Then({807, 823}, bins), {266}), bins, 1), {444}), bins, 1), {{266, 23}, {444, 0}}},
+      {"DEVAC_Finisher", {{807, 5}, {823, 0}, {266, 27}, {444, 18}}, {807}, {{266, 27}}},
+      {"DEVAC_HCS", {{266, 23}, {444, 1}, {807, 0}, {823, 1}},
+       written(Then(written(Then(bins, {823, 807, 266}), bins, 1), {444}), bins, 1), {{266, 28}, {444, 0}}},
+      {"DEVAC_HCS", {{266, 23}, {444, 1}, {807, 12}, {823, 1}}, Then(bins, {823, 807}), {{266, 23}}},
+      {"DEVAC_8K16K", {{8, 282}, {262, 267}, {327, 0}, {437, 1}, {326, 1542}, {344, 0}, {806, 0}},
+       Then(written(Then(written(Then(sizes, {806, 8}), sizes, 1), {262, 326}), sizes, 1), {262}),
+       {{8, 9}, {327, 8}, {437, 0}, {326, 0}, {262, 267}}},
+      {"DEVAC_OptionHCFSelect", {{265, 274}, {481, 1}, {389, 7}, {407, 1}, {408, 1}, {409, 1}, {4102, 48}, {4116, 0},
+                                 {388, 0}, {810, 0}},
+       Then(written(Then(trays, {810, 4102, 810, 265}), trays, 1), {389, 407, 408, 409, 4116}), {{265, 7}}},
+      {"DEVAC_INTERPOSER", {{407, 264}, {408, 1}, {409, 1}, {4116, 0}, {447, 1}, {782, 0}},
+       written(Then(written(Then(covers, {782, 407}), covers, 1), {408, 409, 4116, 447}), covers, 1),
+       {{407, 1}, {447, 0}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 771}, {1058, 0}}, written(Then(holes, {1058}), holes, 1),
+       {{445, 0}, {344, 0}}},
+      {"DEVAC_BookletTray", {{794, 0}, {266, 21}, {4112, 2}, {4097, 7}, {823, 1}},
+       written(Then(written(Then(Then({794}, booklet), {4097}), booklet, 1), {266, 823}), booklet, 1),
+       {{4112, 0}, {4097, 0}, {266, 28}}},
+      {"DEVAC_BookletTray", {{794, 0}, {266, 23}, {4112, 2}, {4097, 3}, {823, 1}}, Then(Then({794}, booklet), {4097, 266}),
+       {{266, 23}, {4097, 3}}},
+      {"DEVAC_FoldedPaperTray", {{793, 0}, {266, 20}, {4097, 3}, {497, 1}, {823, 0}},
+       written(Then(written(Then(Then({793}, folded), {4097}), folded, 2), {266, 823}), folded, 1),
+       {{4097, 0}, {497, 0}, {266, 23}}},
+      {"DEVAC_FOLDFIRMLY", {{987, 1}, {794, 1}, {834, 0}}, written({987, 794, 834}, {987}, 1), {{987, 0}}},
+      {"DEVAC_CREASE", {{4135, 4}, {834, 0}}, written({4135, 834}, {4135}, 1), {{4135, 0}}},
+  });
+  // The trimming unit's four settings in one step, then the size read back for the owner's check.
+  RunConverterCallReads(*h->object, {}, {
+      {"DEVAC_TRIMMER_SQUAREFOLD", 0, nullptr,
+       {.items = {{974, 1}, {4125, 120}, {975, 1}, {4126, 0}, {828, 0}}, .answer = std::nullopt, .counts = {},
+        .order = Then(written(Then(trimmer, {828}), trimmer, 1), {4125}), .after = {{4125, 80}, {4126, 2}}}},
+  });
+  Close();
+}
+
 }  // namespace
