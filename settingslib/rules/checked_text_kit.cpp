@@ -1,8 +1,16 @@
 #include "settingslib/rules/checked_text_kit.h"
 
+#include "settingslib/legacy/password_keywords.h"
+#include "settingslib/rules/converter_kit.h"
+
 bool IsPrintableOrHalfWidthKana(unsigned char b) { return (b >= 0x20 && b <= 0x7E) || (b >= 0xA1 && b <= 0xDF); }
 
 bool IsDecimalDigit(unsigned char b) { return b >= '0' && b <= '9'; }
+
+CCheckedTextConverter::CCheckedTextConverter(CMemberLists& owner, const CheckedTextSpec& spec)
+    : CAttrConverter(owner, spec.name), spec_(spec) {
+  if (IsPasswordKeyword(spec.keywordId)) DeclareSecretTargets(owner, std::span<const DWORD>(&spec.target, 1));
+}
 
 int CCheckedTextConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);

@@ -23,11 +23,11 @@ struct CheckedTextSpec {
   std::string_view excluded = {};  // bytes refused although `allowed` takes them
 };
 // The text is written to the one target when its length is within [minBytes, maxBytes] and each byte is
-// allowed and not excluded; with a set the target must be in it, looked up before the text is checked.
+// allowed and not excluded; with a set the target must be in it, looked up before the text is checked. The
+// target of a password keyword is a secret item of the owner.
 class CCheckedTextConverter : public CAttrConverter {
  public:
-  CCheckedTextConverter(CMemberLists& owner, const CheckedTextSpec& spec)
-      : CAttrConverter(owner, spec.name), spec_(spec) {}
+  CCheckedTextConverter(CMemberLists& owner, const CheckedTextSpec& spec);
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 
  private:

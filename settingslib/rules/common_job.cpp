@@ -28,11 +28,16 @@ int AC_SintenBoxNumber::Convert(LONG keywordId, const char* value, CAttrSet* set
   return WriteGathered(set, local, v);
 }
 
+constexpr DWORD kBoxPasswordTargets[] = {36869, 552};
+
+AC_SintenBoxPassword::AC_SintenBoxPassword(CMemberLists& owner) : CAttrConverter(owner, "AC_SintenBoxPassword") {
+  DeclareSecretTargets(owner, kBoxPasswordTargets);
+}
+
 int AC_SintenBoxPassword::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {36869, 552};
   if (keywordId != 1159 || !value) return CAttrConverter::Convert(keywordId, value, set);
   CAttrSet local(false);
-  if (!GatherBeforeTheValue(set, kTargets, local)) return 0;
+  if (!GatherBeforeTheValue(set, kBoxPasswordTargets, local)) return 0;
   for (const char* p = value; *p; ++p)
     if (*p < '0' || *p > '9') return CAttrConverter::Convert(keywordId, value, set);
   if (std::strlen(value) > 20) return CAttrConverter::Convert(keywordId, value, set);

@@ -29,10 +29,11 @@ class AC_SintenBoxNumber : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-// Up to 20 decimal digits (or the empty text) into the password attribute; the second attribute is emptied.
+// Up to 20 decimal digits (or the empty text) into the password attribute; the second attribute, its stored
+// text, is emptied. Both are secret items of the owner.
 class AC_SintenBoxPassword : public CAttrConverter {
  public:
-  explicit AC_SintenBoxPassword(CMemberLists& owner) : CAttrConverter(owner, "AC_SintenBoxPassword") {}
+  explicit AC_SintenBoxPassword(CMemberLists& owner);
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 

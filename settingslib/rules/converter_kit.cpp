@@ -302,6 +302,10 @@ void DeclarePasswordItems(CDrvQvBase& o, std::span<const DevicePassword> passwor
   for (const DevicePassword& p : passwords) o.DeclareSecretItems(std::span<const DWORD>(&p.storedId, 1));
 }
 
+void DeclareSecretTargets(CMemberLists& owner, std::span<const DWORD> targets) {
+  if (CDrvQvBase* o = OwnerObject(owner)) o->DeclareSecretItems(targets);
+}
+
 int CheckPaperMargins(CDrvQvBase& o, const char* paperName, const LONG* margins, std::span<const PaperExtent> papers,
                       const DWORD limits[4], UserPaperEdges edges) {
   if (!paperName || !margins) return 0;

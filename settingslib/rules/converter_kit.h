@@ -242,6 +242,9 @@ struct DevicePassword {
 bool WriteDevicePassword(CDrvQvBase& object, const BYTE* record, const DevicePassword& p);
 // Makes the passwords' stored-form items secret items of the object.
 void DeclarePasswordItems(CDrvQvBase& object, std::span<const DevicePassword> passwords);
+// Makes a converter's targets secret items of its owner (a password's items), when the owner is a printer
+// object.
+void DeclareSecretTargets(CMemberLists& owner, std::span<const DWORD> targets);
 
 struct ByteRange {
   size_t first, last;  // both included

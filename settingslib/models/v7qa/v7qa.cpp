@@ -180,11 +180,10 @@ constexpr PaperWindow kModuleTrayWindows[] = {
 }  // namespace
 
 int AC_SintenBoxPassword::Convert(LONG keywordId, const char* value, CAttrSet* set) {
-  static constexpr DWORD kTargets[] = {436};
   if (keywordId != 1159 || !value) return CAttrConverter::Convert(keywordId, value, set);
   // The target is looked up once; an accepted text is written through it.
   CAttrSet local(false);
-  if ((set && !GatherTargets(set, kTargets, local)) || std::strlen(value) > 4)
+  if ((set && !GatherTargets(set, kSintenBoxPasswordT, local)) || std::strlen(value) > 4)
     return CAttrConverter::Convert(keywordId, value, set);
   for (const char* p = value; *p; ++p)
     if (*p < '0' || *p > '9') return CAttrConverter::Convert(keywordId, value, set);

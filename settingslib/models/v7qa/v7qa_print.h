@@ -151,10 +151,13 @@ inline constexpr DWORD kSintenBoxNumberT[] = {435};
 inline constexpr ConverterSpec AC_SintenBoxNumber{"AC_SintenBoxNumber", 1158, kSintenBoxNumberT,
                                                   ConvKind::NumberText, 1, 500};
 
-// A mailbox password of at most four decimal digits (or the empty text).
+// A mailbox password of at most four decimal digits (or the empty text); its target is a secret item.
+inline constexpr DWORD kSintenBoxPasswordT[] = {436};
 class AC_SintenBoxPassword : public CAttrConverter {
  public:
-  explicit AC_SintenBoxPassword(CMemberLists& owner) : CAttrConverter(owner, "AC_SintenBoxPassword") {}
+  explicit AC_SintenBoxPassword(CMemberLists& owner) : CAttrConverter(owner, "AC_SintenBoxPassword") {
+    DeclareSecretTargets(owner, kSintenBoxPasswordT);
+  }
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/fixture.h"
+#include "settingslib/frame/printer_object.h"
+#include "settingslib/frame/registry.h"
 #include "settingslib/models/tests/noted_values.h"
 #include "settingslib/rules/checked_text_kit.h"
 
@@ -87,6 +89,27 @@ TEST(CheckedTextKitTest, TargetLookedUpBeforeTheText) {
     pin.Convert(1258, value, &set);
     ASSERT_FALSE(reads.empty()) << value;
     EXPECT_EQ(reads.front(), 207u) << value;
+  }
+}
+
+class CPinDevice : public CDrvQvBase {
+ public:
+  using CDrvQvBase::CDrvQvBase;
+};
+
+// A password keyword's target is a secret item of the printer object that owns the converter (its reads and
+// writes are traced masked); any other keyword's target is not.
+TEST(CheckedTextKitTest, APasswordTargetIsASecretItemOfItsObject) {
+  plat::testing::MachineFixture machine;
+  const struct {
+    const CheckedTextSpec& spec;
+    bool secret;
+  } cases[] = {{kPin, true}, {kName, false}};
+  for (const auto& c : cases) {
+    CPinDevice device(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46);
+    EXPECT_FALSE(device.IsSecretItem(c.spec.target));
+    CCheckedTextConverter converter(device, c.spec);
+    EXPECT_EQ(device.IsSecretItem(c.spec.target), c.secret) << c.spec.name;
   }
 }
 
