@@ -110,6 +110,32 @@ int AC_OutPaperSize::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return ConvertSize(*this, kOutPaperSteps, kOutPaperSizeT, keywordId, value, set);
 }
 
+int AC_OutBin::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr Arg kBookletBin[] = {21, X};
+  static constexpr Arg kFoldedBin[] = {20, X};
+  if (keywordId != 1001 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kOutBinT, local)) return CAttrConverter::Convert(keywordId, value, set);
+  auto is = [&](DWORD id, std::span<const LONG> values) { return set && AttrValueIn(set, id, values); };
+  const Arg* values = nullptr;
+  if (lstrcmpiA(value, "BookletTray") == 0 && GateHolds(set, kBookletTray)) {
+    values = kBookletBin;
+  } else if (lstrcmpiA(value, "FoldedPaperTray") == 0 && GateHolds(set, kFoldedPaperTray)) {
+    values = kFoldedBin;
+  } else {
+    std::span<const Arg> rows = kOutBinAllRows;
+    if (is(807, kZero) && !is(823, kZero))
+      rows = kOutBinStackerRows;
+    else if (!is(807, kZero) && is(823, kZero))
+      rows = kOutBinFinisherRows;
+    else if (is(334, kThree))
+      rows = kOutBinSintenBoxRows;
+    values = ValuesOf(rows, 2, value);
+  }
+  if (!values) return CAttrConverter::Convert(keywordId, value, set);
+  return set ? AssignAttributeValues(&local, std::span<const Arg>(values, 2)) : 1;
+}
+
 int AC_Staple::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != 1006 || !value) return CAttrConverter::Convert(keywordId, value, set);
   // The targets are looked up once; a word is written through them.

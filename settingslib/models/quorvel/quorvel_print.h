@@ -184,17 +184,11 @@ class AC_OutPaperSize : public CAttrConverter {
   int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
 };
 
-// ---- output bin: the booklet and folded-paper trays when installed, then the words of the finisher and
-// stacker the device has
+// ---- output bin: the booklet and folded-paper trays when installed, then the words of the first step that
+// applies: the stacker alone, the finisher alone, the mailbox print type, or every bin
 inline constexpr DWORD kOutBinT[] = {266, 444};
 inline constexpr ConvGate kBookletTray{794, kOne};
 inline constexpr ConvGate kFoldedPaperTray{793, kOne};
-inline constexpr WordGate kOutBinTrays[] = {{"BookletTray", "BookletTray", kBookletTray},
-                                            {"FoldedPaperTray", "FoldedPaperTray", kFoldedPaperTray}};
-inline constexpr Arg kOutBinTrayRows[] = {
-    "BookletTray",     21, X,
-    "FoldedPaperTray", 20, X,
-};
 inline constexpr Arg kOutBinStackerRows[] = {
     "MainTray", 28, X,
     "Stacker",  27, 18,
@@ -212,23 +206,13 @@ inline constexpr Arg kOutBinAllRows[] = {
     "Finisher",   12, X,
     "Stacker",    27, 18,
 };
-inline constexpr auto kOutBinStacker = words::Rows(kOutBinTrayRows, kOutBinStackerRows);
-inline constexpr auto kOutBinFinisher = words::Rows(kOutBinTrayRows, kOutBinFinisherRows);
-inline constexpr auto kOutBinSintenBox = words::Rows(kOutBinTrayRows, kOutBinSintenBoxRows);
-inline constexpr auto kOutBinAll = words::Rows(kOutBinTrayRows, kOutBinAllRows);
-inline constexpr ConvGate kStackerOnly[] = {{807, kZero}, {823, kZero, true}};
-inline constexpr ConvGate kFinisherOnly[] = {{807, kZero, true}, {823, kZero}};
-inline constexpr ConvGate kSintenBox[] = {{334, kThree}};
-inline constexpr ConverterSpec kOutBinWithStacker{"AC_OutBin", 1001, kOutBinT, kOutBinStacker, kStackerOnly,
-                                                  kOutBinTrays};
-inline constexpr ConverterSpec kOutBinWithFinisher{"AC_OutBin", 1001, kOutBinT, kOutBinFinisher, kFinisherOnly,
-                                                   kOutBinTrays};
-inline constexpr ConverterSpec kOutBinForSintenBox{"AC_OutBin", 1001, kOutBinT, kOutBinSintenBox, kSintenBox,
-                                                   kOutBinTrays};
-inline constexpr ConverterSpec kOutBinOtherwise{"AC_OutBin", 1001, kOutBinT, kOutBinAll, {}, kOutBinTrays};
-inline constexpr ConverterChoice kOutBinChoices[] = {
-    {&kOutBinWithStacker}, {&kOutBinWithFinisher}, {&kOutBinForSintenBox}, {&kOutBinOtherwise}};
-inline constexpr ChoiceSpec AC_OutBin = TargetsBeforeTheChoice({"AC_OutBin", kOutBinChoices});
+
+// Each step asks its own options: the finisher and the stacker again for the finisher alone.
+class AC_OutBin : public CAttrConverter {
+ public:
+  explicit AC_OutBin(CMemberLists& owner) : CAttrConverter(owner, "AC_OutBin") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 
 // ---- trays: the fixed trays, then trays 6 and 7 by the large-capacity option (810)
 inline constexpr Arg kSourceRows[] = {
@@ -258,11 +242,14 @@ inline constexpr WordGate kBigTrayGates[] = {
 };
 inline constexpr auto kSourceTrayRows = words::Rows(kSourceRows, kBigTrayRows);
 inline constexpr DWORD kPaperSourceT[] = {265};
-inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, kPaperSourceT, kSourceTrayRows, {},
-                                              kBigTrayGates};
+// The paper source and the OHP insert tray ask the large-capacity option once for the word's rows.
+inline constexpr ConverterSpec AC_PaperSource =
+    AskingConditions({"AC_PaperSource", 1000, kPaperSourceT, kSourceTrayRows, {}, kBigTrayGates},
+                     ConvConditions::AtTheirWordEachItemOnce);
 inline constexpr DWORD kOhpInsertSheetBinT[] = {389};
-inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, kOhpInsertSheetBinT,
-                                                    kSourceTrayRows, {}, kBigTrayGates};
+inline constexpr ConverterSpec AC_OHPInsertSheetBin =
+    AskingConditions({"AC_OHPInsertSheetBin", 1075, kOhpInsertSheetBinT, kSourceTrayRows, {}, kBigTrayGates},
+                     ConvConditions::AtTheirWordEachItemOnce);
 
 // Cover, insert-sheet and separator trays: the paper sources without "Auto", then trays 6 and 7, then the
 // interposer tray "TrayT1" when the interposer (782) is installed.
@@ -342,34 +329,29 @@ inline constexpr Arg kPaperTypeRows[] = {
     "PreprintedSuperThick3", 131,
     "PreprintedSuperThick4", 132,
 };
+// The last four only without the large-capacity option, asked once the comparison reaches them.
 inline constexpr WordGate kWithoutBigTray[] = {{"SuperThick3", "PreprintedSuperThick4", {810, kZero}}};
-inline constexpr ConverterSpec AC_PaperType{"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows, {}, kWithoutBigTray};
+inline constexpr ConverterSpec AC_PaperType = AskingConditions(
+    {"AC_PaperType", 1074, kPaperTypeT, kPaperTypeRows, {}, kWithoutBigTray}, ConvConditions::BeforeTheirWords);
 
 // Print type; "SintenBox" resets the finishing and sets the print mode, with 600 dpi when the resolution is
-// automatic (443 = 0).
+// automatic (443 = 0, asked for that word alone).
 inline constexpr DWORD kPrintTypeT[] = {334, 336, 404, 405, 406, 321, 267, 968, 440, 4120, 271, 350, 20, 21, 8234};
 inline constexpr Arg kPrintTypeRows[] = {
-    "No",          0, 0, X, X, X, X, X, X, X, 0, X, X, X, X, X,
-    "Yes",         1, 0, X, X, X, X, X, X, X, 0, X, X, X, X, X,
-    "SamplePrint", 2, 0, X, X, X, X, X, X, X, 0, X, X, X, X, X,
-    "Delayed",     4, 0, X, X, X, X, X, X, X, 0, X, X, X, X, X,
-    "CreateForm",  0, 1, X, X, X, X, X, X, X, 0, X, X, X, X, X,
-};
-inline constexpr Arg kSintenBoxAutoRows[] = {
-    "SintenBox", 3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 264, 200, 600, 600, 0,
-};
-inline constexpr Arg kSintenBoxKeepRows[] = {
-    "SintenBox", 3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 264, 200, X, X, 0,
+    "No",          0, 0, X, X, X, X, X, X, X, 0, X,   X,   X,   X,   X,
+    "Yes",         1, 0, X, X, X, X, X, X, X, 0, X,   X,   X,   X,   X,
+    "SamplePrint", 2, 0, X, X, X, X, X, X, X, 0, X,   X,   X,   X,   X,
+    "Delayed",     4, 0, X, X, X, X, X, X, X, 0, X,   X,   X,   X,   X,
+    "CreateForm",  0, 1, X, X, X, X, X, X, X, 0, X,   X,   X,   X,   X,
+    "SintenBox",   3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 264, 200, 600, 600, 0,
+    "SintenBox",   3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 264, 200, X,   X,   0,
 };
 inline constexpr LONG kAutoResolution[] = {0, kListEnd};
-inline constexpr ConvGate kResolutionAuto[] = {{443, kAutoResolution}};
-inline constexpr auto kPrintTypeAuto = words::Rows(kPrintTypeRows, kSintenBoxAutoRows);
-inline constexpr auto kPrintTypeKeep = words::Rows(kPrintTypeRows, kSintenBoxKeepRows);
-inline constexpr ConverterSpec kPrintTypeAutoRes{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeAuto,
-                                                 kResolutionAuto};
-inline constexpr ConverterSpec kPrintTypeOtherRes{"AC_PrintType", 1131, kPrintTypeT, kPrintTypeKeep};
-inline constexpr ConverterChoice kPrintTypeChoices[] = {{&kPrintTypeAutoRes}, {&kPrintTypeOtherRes}};
-inline constexpr ChoiceSpec AC_PrintType = TargetsBeforeTheChoice({"AC_PrintType", kPrintTypeChoices});
+inline constexpr ConvGate kResolutionAuto{443, kAutoResolution};
+inline constexpr WordGate kSintenBoxAutoRes[] = {{"SintenBox", "SintenBox", kResolutionAuto}};
+inline constexpr ConverterSpec AC_PrintType =
+    AskingConditions({"AC_PrintType", 1131, kPrintTypeT, kPrintTypeRows, {}, kSintenBoxAutoRes},
+                     ConvConditions::AtTheirWordEachItemOnce);
 
 // ---- stapling and punching: only with the finisher (and, for punching, the punch unit); a position's code
 // follows the sheet, turned when exactly one of landscape and 2, 8 or 32 pages per sheet holds.
@@ -411,20 +393,19 @@ class AC_Punch : public CAttrConverter {
 
 // ---- print mode, resolution and the other first-part words
 
+// The resolution follows the mode only when automatic (443 = 0), asked once the word is known.
 inline constexpr DWORD kPrintModeT[] = {271, 350, 20, 21};
-inline constexpr Arg kPrintModeAutoRows[] = {
+inline constexpr Arg kPrintModeRows[] = {
     "Normal",     264, 300, 600, 600,
+    "Normal",     264, 300, X,   X,
     "HighMinute", 257, 600, 600, 600,
+    "HighMinute", 257, 600, X,   X,
 };
-inline constexpr Arg kPrintModeKeepRows[] = {
-    "Normal",     264, 300, X, X,
-    "HighMinute", 257, 600, X, X,
-};
-inline constexpr ConverterSpec kPrintModeAutoRes{"AC_PrintMode", 1078, kPrintModeT, kPrintModeAutoRows,
-                                                 kResolutionAuto};
-inline constexpr ConverterSpec kPrintModeOtherRes{"AC_PrintMode", 1078, kPrintModeT, kPrintModeKeepRows};
-inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeAutoRes}, {&kPrintModeOtherRes}};
-inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
+inline constexpr WordGate kPrintModeAutoRes[] = {{"Normal", "Normal", kResolutionAuto},
+                                                 {"HighMinute", "HighMinute", kResolutionAuto}};
+inline constexpr ConverterSpec AC_PrintMode =
+    AskingConditions({"AC_PrintMode", 1078, kPrintModeT, kPrintModeRows, {}, kPrintModeAutoRes},
+                     ConvConditions::AtTheirWordEachItemOnce);
 
 inline constexpr DWORD kResT[] = {14, 20, 21, 443};
 inline constexpr Arg kResRows[] = {

@@ -255,25 +255,25 @@ TEST_F(QuorvelConverters, NupWordsLookTheirTargetsUpFirst) {
   Close();
 }
 
-// The choices look their targets up, then read each of their conditions once; the paper size asks the
-// mixed-size setting before that, and the sizes ask the paper-size group at each of its three steps (group 0 the
-// last); the trays ask no option for a word they do not know; the trimming size asks the
-// trimmer after its target.
+// The converters look their targets up, then read their conditions; the paper size asks the mixed-size setting
+// before that, and the sizes ask the paper-size group at each of its three steps (group 0 the last); the output bin
+// asks the options of each step it passes; the trays, the print type and the print mode ask no option for a word
+// they do not know; the trimming size asks the trimmer after its target.
 TEST_F(QuorvelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_PaperSize", 1041, {498, 8, 327, 437, 804, 804, 804}},
       {"AC_OutPaperSize", 1002, {262, 804, 804, 804}},
-      {"AC_OutBin", 1001, {266, 444, 807, 823, 334}},
+      {"AC_OutBin", 1001, {266, 444, 807, 823, 807, 334}},
       {"AC_PaperSource", 1000, {265}},
       {"AC_OHPInsertSheetBin", 1075, {389}},
       {"AC_FrontCoverBin", 1138, {407}},
       {"AC_BackCoverBin", 1139, {408}},
       {"AC_InsertSheetInterposerBin", 1140, {409}},
       {"AC_SeparatorSheet", 1395, {4116}},
-      {"AC_PrintType", 1131, {334, 336, 404, 405, 406, 321, 267, 968, 440, 4120, 271, 350, 20, 21, 8234, 443}},
-      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
+      {"AC_PrintType", 1131, {334, 336, 404, 405, 406, 321, 267, 968, 440, 4120, 271, 350, 20, 21, 8234}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21}},
       {"AC_Folding", 1172, {4097, 4112, 326, 497, 4097}},
       {"AC_TrimmingSize", 1413, {4125, 828}},
   });
@@ -312,25 +312,69 @@ TEST_F(QuorvelConverters, SizesAskTheGroupAtEachStep) {
   Close();
 }
 
-// The trays look their target up and ask the large-capacity option (810) only at "Tray6" and "Tray7", once for each
-// row of the word they compare, and the interposer (782) only at "TrayT1".
+// The trays look their target up and ask the large-capacity option (810) only at "Tray6" and "Tray7": the paper
+// source and the OHP insert tray once for the word, the cover and separator trays once for each row of the word they
+// compare; the interposer (782) only at "TrayT1".
 TEST_F(QuorvelConverters, TraysAskTheirOptionsAtTheirWord) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> big4 = {{265, 1}, {810, 4}, {782, 1}};
   const std::vector<Item> cover = {{407, 1}, {810, 3}, {782, 1}};
   RunConverterReads(*h->object, {
       {"AC_PaperSource", 1000, "Auto", big4, 1, {265, 265, 265}},
-      {"AC_PaperSource", 1000, "Tray6", big4, 1, {265, 810, 810, 810, 265, 265}},
-      {"AC_PaperSource", 1000, "Tray7", big4, 1, {265, 810, 810, 265, 265}},
+      {"AC_PaperSource", 1000, "Tray6", big4, 1, {265, 810, 265, 265}},
+      {"AC_PaperSource", 1000, "Tray7", big4, 1, {265, 810, 265, 265}},
       {"AC_PaperSource", 1000, "Tray6", {{265, 1}, {810, 2}}, 1, {265, 810, 265, 265}},
-      {"AC_PaperSource", 1000, "Tray7", {{265, 1}, {810, 3}}, 0, {265, 810, 810}},
-      {"AC_OHPInsertSheetBin", 1075, "Tray6", {{389, 7}, {810, 0}}, 0, {389, 810, 810, 810}},
+      {"AC_PaperSource", 1000, "Tray7", {{265, 1}, {810, 3}}, 0, {265, 810}},
+      {"AC_OHPInsertSheetBin", 1075, "Tray6", {{389, 7}, {810, 0}}, 0, {389, 810}},
       {"AC_FrontCoverBin", 1138, "Tray1", cover, 1, {407, 407, 407}},
       {"AC_FrontCoverBin", 1138, "Tray6", cover, 1, {407, 810, 810, 407, 407}},
       {"AC_FrontCoverBin", 1138, "TrayT1", cover, 1, {407, 782, 407, 407}},
       {"AC_BackCoverBin", 1139, "Tray7", {{408, 1}, {810, 2}}, 1, {408, 810, 408, 408}},
       {"AC_InsertSheetInterposerBin", 1140, "TrayT1", {{409, 1}, {782, 0}}, 0, {409, 782}},
       {"AC_SeparatorSheet", 1395, "Off", {{4116, 1}, {810, 4}}, 1, {4116, 4116, 4116}},
+  });
+  Close();
+}
+
+// The output bin asks the booklet and folded-paper trays at their words, then the finisher and the stacker for the
+// stacker alone, again for the finisher alone, then the print type; the first step that applies decides.
+TEST_F(QuorvelConverters, OutBinAsksEachStepsOptions) {
+  ASSERT_NE(Open(), nullptr);
+  auto bins = [](LONG finisher, LONG stacker, LONG type) {
+    return std::vector<Item>{{266, 0}, {444, 0}, {794, 1}, {793, 0}, {807, finisher}, {823, stacker}, {334, type}};
+  };
+  const std::vector<DWORD> bin = {266, 444};
+  RunConverterReads(*h->object, {
+      {"AC_OutBin", 1001, "BookletTray", bins(0, 1, 0), 1, Written(Then(bin, {794}), bin)},
+      {"AC_OutBin", 1001, "FoldedPaperTray", bins(0, 1, 0), 0, Then(bin, {793, 807, 823})},
+      {"AC_OutBin", 1001, "Stacker", bins(0, 1, 3), 1, Written(Then(bin, {807, 823}), bin)},
+      {"AC_OutBin", 1001, "Finisher", bins(12, 0, 3), 1, Written(Then(bin, {807, 807, 823}), bin)},
+      {"AC_OutBin", 1001, "MainTray", bins(0, 0, 3), 1, Written(Then(bin, {807, 823, 807, 334}), bin)},
+      {"AC_OutBin", 1001, "OutputTray", bins(12, 1, 0), 1, Written(Then(bin, {807, 807, 823, 334}), bin)},
+      {"AC_OutBin", 1001, "OutputTray", bins(12, 1, 3), 0, Then(bin, {807, 807, 823, 334})},
+  });
+  Close();
+}
+
+// The large-capacity option is asked once the paper types reach the four it allows, and the resolution only by
+// the print type "SintenBox" and by a print mode.
+TEST_F(QuorvelConverters, PaperTypeAndPrintTypeAskTheirOptionsAtTheirWords) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> type = {334, 336, 404, 405, 406, 321, 267, 968, 440, 4120, 271, 350, 20, 21, 8234};
+  const std::vector<DWORD> mode = {271, 350, 20, 21};
+  std::vector<Item> types;
+  for (DWORD id : type) types.push_back({id, 0});
+  types.push_back({443, 0});
+  const std::vector<Item> modes = {{271, 0}, {350, 0}, {20, 0}, {21, 0}, {443, 3}};
+  RunConverterReads(*h->object, {
+      {"AC_PaperType", 1074, "Preprinted", {{388, 0}, {810, 0}}, 1, {388, 388, 388}},
+      {"AC_PaperType", 1074, "SuperThick4", {{388, 0}, {810, 0}}, 1, {388, 810, 388, 388}},
+      {"AC_PaperType", 1074, "SuperThick4", {{388, 0}, {810, 2}}, 0, {388, 810}},
+      {"AC_PaperType", 1074, "Foo", {{388, 0}, {810, 0}}, 0, {388, 810}},
+      {"AC_PrintType", 1131, "SintenBox", types, 1, Written(Then(type, {443}), type)},
+      {"AC_PrintType", 1131, "Delayed", types, 1, Written(type, type)},
+      {"AC_PrintMode", 1078, "HighMinute", modes, 1, Written(Then(mode, {443}), mode)},
+      {"AC_PrintMode", 1078, "Foo", modes, 0, mode},
   });
   Close();
 }
