@@ -16,6 +16,7 @@
 #include "settingslib/models/frelsk/frelsk.h"
 #include "settingslib/models/tests/frelsk_items.h"
 #include "settingslib/models/tests/read_order.h"
+#include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/fax_destination.h"
 
 namespace {
@@ -307,6 +308,36 @@ TEST_F(FrelskDevice, FirstDeviceMembers) {
           {"tray module 0", [](DeviceInfo& d) { d.sTrayModuleSelect = 1; }, 0, {{805, 1}}},
           {"job owner 6 on the NT family", [](DeviceInfo&) {}, 1, {{1031, 6}}, {}, {{1031, 6}}},
       });
+}
+
+// The device corrections ask their condition, then look their targets up once and make each assignment in
+// its order through them.
+TEST_F(FrelskDevice, DeviceCorrectionsLookTheirTargetsUpOnce) {
+  Use(2, false, kFirstVersion);
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> duplex = {16, 321}, finisher = {266, 320, 326, 341, 344, 444}, side = {444, 266};
+  const auto order = [](std::initializer_list<std::vector<DWORD>> parts) {
+    std::vector<DWORD> all;
+    for (const auto& p : parts) all = Then(std::move(all), p);
+    return all;
+  };
+  const auto W = [](const std::vector<DWORD>& targets) { return Written({}, targets); };
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 2}, {321, 2}}, order({{775, 16}, duplex, W(duplex), {321}, W(duplex)}),
+       {{16, 1}, {321, 0}}},
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 3}, {321, 1}}, order({{775, 16}, duplex, W(duplex), {321}}),
+       {{16, 1}, {321, 1}}},
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 1}, {321, 2}}, {775, 16}, {{16, 1}, {321, 2}}},
+      {"DEVAC_Finisher", {{773, 0}, {266, 12}, {320, 2}, {326, 5}, {341, 1}, {344, 3}, {444, 1}},
+       order({{773}, finisher, {266}, W(finisher), {444}, W(finisher), W(finisher)}),
+       {{266, 1}, {320, 0}, {326, 0}, {341, 0}, {344, 0}, {444, 0}}},
+      {"DEVAC_Finisher", {{773, 0}, {266, 12}, {320, 2}, {326, kAbsent}, {341, 1}, {344, 3}, {444, 1}},
+       {773, 266, 320}, {{266, 12}, {320, 2}, {341, 1}, {344, 3}, {444, 1}}},
+      {"DEVAC_SideTray", {{780, 0}, {444, 2}, {266, 15}}, order({{780}, side, {266}, W(side)}), {{444, 0}, {266, 1}}},
+      {"DEVAC_SideTray", {{780, 0}, {444, 2}, {266, 12}}, order({{780}, side, {266}}), {{444, 2}, {266, 12}}},
+      {"DEVAC_SideTray", {{780, 1}, {444, 2}, {266, 15}}, {780}, {{444, 2}, {266, 15}}},
+  });
+  Close();
 }
 
 // A refused update leaves nothing for a later one: the next saves only its own fields.
