@@ -25,6 +25,7 @@ namespace {
 constexpr LONG kBinKind10[] = {10, kListEnd};
 constexpr LONG kBinKind7[] = {7, kListEnd};
 constexpr LONG kBinKind3[] = {3, kListEnd};
+constexpr LONG kBinKind3Or7[] = {3, 7, kListEnd};
 constexpr LONG kBinNone[] = {0, kListEnd};
 constexpr LONG kBinOn[] = {1, kListEnd};
 }  // namespace
@@ -41,5 +42,6 @@ LONG FinisherKindStepsBin(CAttrSet* set, const FinisherKindStepItems& items) {
     if (AttrValueIn(set, items.staple, kBinNone) && AttrValueIn(set, items.punch, kBinNone)) return 24;
     return AttrValueIn(set, items.staple, kBinNone) ? 23 : 12;
   }
+  if (items.lastStepAsksTheKind && AttrValueIn(set, 807, kBinKind3Or7)) return 1;
   return AttrValueIn(set, 798, kBinOn) ? 26 : 1;
 }

@@ -28,6 +28,7 @@ class CStepwiseOutputSelection : public CChoiceConverter {
 struct FinisherKindStepItems {
   DWORD staple = 320, punch = 341, fold = 4097;
   bool kind3Step = true;
+  bool lastStepAsksTheKind = false;  // the last step asks the kind again (neither 3 nor 7, else bin 1) first
 };
 
 // The bin by the finisher kind (807), each step asking its settings only when it is reached: kind 10 gives 12;

@@ -126,7 +126,11 @@ int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   return write(5, AttrValueIn(set, 320, kZero) ? Arg(1) : Arg(kAnyValue), kAnyValue, kAnyValue);
 }
 
-LONG AC_OutputSelection::Bin(CAttrSet* set) { return FinisherKindStepsBin(set); }
+LONG AC_OutputSelection::Bin(CAttrSet* set) {
+  // The step for a finisher of neither kind 3 nor 7 asks the kind once more.
+  static constexpr FinisherKindStepItems kSteps{.lastStepAsksTheKind = true};
+  return FinisherKindStepsBin(set, kSteps);
+}
 
 int AC_OutputSelection::ConvertOther(LONG keywordId, const char* value, CAttrSet* set) {
   return others_.Convert(keywordId, value, set);

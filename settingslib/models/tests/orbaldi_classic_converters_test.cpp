@@ -194,6 +194,23 @@ TEST_F(OrbaldiClassicConverters, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   Close();
 }
 
+// "NotSpecified" takes its bin by the finisher kind in steps, each asking the kind again: kind 10, kind 7, kind 3,
+// then neither 3 nor 7 before the centre tray.
+TEST_F(OrbaldiClassicConverters, UnspecifiedOutputAsksTheFinisherAtEachStep) {
+  ASSERT_NE(Open(), nullptr);
+  const auto with = [](LONG finisher, LONG centreTray) {
+    return std::vector<Item>{{444, 0}, {266, 0}, {807, finisher}, {798, centreTray}, {320, 0},
+                             {341, 0}, {4097, 0}, {794, 0},       {4112, 0}};
+  };
+  const std::vector<DWORD> t = {444, 266};
+  RunConverterReads(*h->object, {
+      {"AC_OutputSelection", 1168, "NotSpecified", with(0, 1), 1, {444, 266, 807, 807, 807, 807, 798, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "NotSpecified", with(10, 1), 1, {444, 266, 807, 444, 266, 444, 266}},
+      {"AC_OutputSelection", 1168, "NotSpecified", with(7, 0), 1, {444, 266, 807, 807, 320, 341, 4097, 444, 266, 444, 266}},
+  });
+  Close();
+}
+
 // The colour mode asks whether the device allows colour (1106) only for "Auto".
 TEST_F(OrbaldiClassicConverters, ColourModeAsksTheDeviceOnlyForAuto) {
   ASSERT_NE(Open(), nullptr);

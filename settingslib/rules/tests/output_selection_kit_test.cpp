@@ -159,6 +159,29 @@ TEST(StepwiseOutputSelection, FinisherKindStepsAskEachSettingWhereTheirStepReach
   }
 }
 
+// With the last step asking the kind again: another kind reads it once more before the centre tray.
+TEST(StepwiseOutputSelection, FinisherKindStepsAskTheKindAgainAtTheLastStep) {
+  FinisherKindStepItems items;
+  items.lastStepAsksTheKind = true;
+  const struct {
+    std::vector<std::pair<DWORD, LONG>> items;
+    LONG bin;
+    std::vector<DWORD> reads;
+  } cases[] = {
+      {{{807, 2}, {798, 1}}, 26, {807, 807, 807, 807, 798}},
+      {{{807, 0}, {798, 0}}, 1, {807, 807, 807, 807, 798}},
+      {{{807, 10}, {798, 1}}, 12, {807}},
+      {{{807, 3}, {794, 1}, {4112, 2}}, 21, {807, 807, 807, 794, 4112}},
+  };
+  for (const auto& c : cases) {
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    for (auto [id, v] : c.items) set.Add(id, std::make_unique<BinStepInt>(id, v, reads));
+    EXPECT_EQ(FinisherKindStepsBin(&set, items), c.bin) << c.items.front().second << " " << c.bin;
+    EXPECT_EQ(reads, c.reads) << c.items.front().second << " " << c.bin;
+  }
+}
+
 // The same steps over other staple and punch items and without the kind-3 step: kind 3 is asked as another kind.
 TEST(StepwiseOutputSelection, FinisherKindStepsTakeTheirItems) {
   const FinisherKindStepItems items{326, 344, 4097, false};
