@@ -221,22 +221,27 @@ inline constexpr Arg kPrintModeFixedRows[] = {
 };
 inline constexpr ConvGate kAutoResKept[] = {kAutoRes, kKeepsDocProps};
 inline constexpr ConvGate kAutoResOnly[] = {kAutoRes};
-inline constexpr ConverterSpec kPrintModeKept{"AC_PrintMode", 1078, kPrintModeT, kPrintModeKeptRows, kAutoResKept};
+// A word asks the resolution choice, and "Normal" then, with automatic resolution, whether the document's
+// properties are kept; each item read once.
+inline constexpr std::span<const Arg> kNormalKeptRows{kPrintModeKeptRows, 5};  // "Normal" alone
+inline constexpr ConverterSpec kNormalKept{"AC_PrintMode", 1078, kPrintModeT, kNormalKeptRows, kAutoResKept};
 inline constexpr ConverterSpec kPrintModeAuto{"AC_PrintMode", 1078, kPrintModeT, kPrintModeAutoRows, kAutoResOnly};
 inline constexpr ConverterSpec kPrintModeFixed{"AC_PrintMode", 1078, kPrintModeT, kPrintModeFixedRows};
-inline constexpr ConverterChoice kPrintModeChoices[] = {{&kPrintModeKept}, {&kPrintModeAuto}, {&kPrintModeFixed}};
-inline constexpr ChoiceSpec AC_PrintMode = TargetsBeforeTheChoice({"AC_PrintMode", kPrintModeChoices});
+inline constexpr ConverterChoice kPrintModeChoices[] = {{&kNormalKept}, {&kPrintModeAuto}, {&kPrintModeFixed}};
+inline constexpr ChoiceSpec AC_PrintMode = WordBeforeItsConditions({"AC_PrintMode", kPrintModeChoices});
 
 // Resolution (20, 21) and its choice (443); "Auto" is 300 only in normal print mode without the document's
-// properties kept.
+// properties kept, which only "Auto" asks.
 inline constexpr DWORD kResT[] = {20, 21, 443};
 inline constexpr const auto& kResLowAutoRows = words::kResAuto300Rows;
 using words::kResRows;
 inline constexpr ConvGate kNormalNotKept[] = {kNormalPrintMode, {440, kOne, true}};
 inline constexpr ConverterSpec kResLowAuto{"AC_Res", 1007, kResT, kResLowAutoRows, kNormalNotKept};
 inline constexpr ConverterSpec kResPlain{"AC_Res", 1007, kResT, kResRows};
-inline constexpr ConverterChoice kResChoices[] = {{&kResLowAuto}, {&kResPlain}};
-inline constexpr ChoiceSpec AC_Res = TargetsBeforeTheChoice({"AC_Res", kResChoices});
+inline constexpr std::span<const Arg> kResAutoLowRows{kResLowAutoRows + 12, 4};  // "Auto" alone
+inline constexpr ConverterSpec kResAutoLow{"AC_Res", 1007, kResT, kResAutoLowRows, kNormalNotKept};
+inline constexpr ConverterChoice kResChoices[] = {{&kResAutoLow}, {&kResPlain}};
+inline constexpr ChoiceSpec AC_Res = WordBeforeItsConditions({"AC_Res", kResChoices});
 
 // Keeping the document's properties (440); in normal print mode also the mode code and the resolution.
 inline constexpr DWORD kGuaranteeT[] = {440, 350, 20, 21};
@@ -251,46 +256,76 @@ inline constexpr ConverterSpec kGuaranteeNormal{"AC_GuaranteePrintDocProp", 1163
 inline constexpr ConverterSpec kGuaranteePlain{"AC_GuaranteePrintDocProp", 1163, kGuaranteeT, kGuaranteeRows};
 inline constexpr ConverterChoice kGuaranteeChoices[] = {{&kGuaranteeNormal}, {&kGuaranteePlain}};
 inline constexpr ChoiceSpec AC_GuaranteePrintDocProp =
-    TargetsBeforeTheChoice({"AC_GuaranteePrintDocProp", kGuaranteeChoices});
+    WordBeforeItsConditions({"AC_GuaranteePrintDocProp", kGuaranteeChoices});
 
 // ---- stapling and punching
 
-// Every position but "None" and saddle stitching needs a finisher; saddle stitching needs the booklet tray.
-inline constexpr WordGate kStapleGates[] = {{"LeftDouble", "RightDoublePORT", kFinisherFitted},
-                                            {"SaddleStich", "SaddleStich", kBookletTray}};
-inline constexpr ConverterSpec kStapleTL{"AC_Staple", 1006, kStapleT, kStapleRows<true, true>, kTurnedLandscape,
-                                         kStapleGates};
-inline constexpr ConverterSpec kStapleTP{"AC_Staple", 1006, kStapleT, kStapleRows<true, false>, kTurnedOnly,
-                                         kStapleGates};
-inline constexpr ConverterSpec kStapleUL{"AC_Staple", 1006, kStapleT, kStapleRows<false, true>, kLandscapeOnly,
-                                         kStapleGates};
-inline constexpr ConverterSpec kStapleUP{"AC_Staple", 1006, kStapleT, kStapleRows<false, false>, {}, kStapleGates};
-inline constexpr ConverterChoice kStapleChoices[] = {{&kStapleTL}, {&kStapleTP}, {&kStapleUL}, {&kStapleUP}};
-inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
-
-// Punch (341), punch code (344), mixed sizes (343), orientation (7): the LAND and PORT words are placed by the
-// orientation they set, as the staple words are.
-template <bool Turned, bool Landscape>
-inline constexpr auto kPunchRows = words::GeneratedRows<5, 12>([](auto line) {
-  line({"None", 0, 0, 0, X});
-  for (const Placement& p : kPunchPlacements) line({p.plain, p.code, Turned == Landscape ? p.same : p.differ, 0, X});
-  line({"MixSize", 5, 1542, 1, X});
-  for (const Placement& p : kPunchPlacements)
+// Staple and punch words ask what decides them, each item once: every position but "None" and saddle stitching
+// the finisher first; a plain position then the orientation and the pages per sheet, a LAND or PORT word (whose
+// orientation it writes) the pages alone; saddle stitching the booklet tray.
+inline constexpr ConvGate kFinisherLandscapeTurned[] = {kFinisherFitted, kLandscape, kTurned};
+inline constexpr ConvGate kFinisherLandscape[] = {kFinisherFitted, kLandscape};
+inline constexpr ConvGate kFinisherTurned[] = {kFinisherFitted, kTurned};
+inline constexpr ConvGate kFinisherOnly[] = {kFinisherFitted};
+// The plain positions as placed on a turned sheet or not, with the mixed-size words when `Mixed`.
+template <const auto& Places, LONG MixFrom, bool Turned, bool Mixed>
+inline constexpr auto kSheetRows = words::GeneratedRows<5, std::size(Places) + (Mixed ? (MixFrom == 9 ? 2 : 1) : 0)>(
+    [](auto line) {
+      for (const Placement& p : Places) line({p.plain, p.code, Turned ? p.differ : p.same, 0, X});
+      if (Mixed) {
+        line({"MixSize", MixFrom, 1542, 1, X});
+        if (MixFrom == 9) line({"MixSize2", 10, 1799, 1, X});
+      }
+    });
+constexpr size_t LandCount(std::span<const Placement> places) {
+  size_t n = 0;
+  for (const Placement& p : places) n += p.land ? 2 : 0;
+  return n;
+}
+// The LAND and PORT words by the pages per sheet alone.
+template <const auto& Places, bool Turned>
+inline constexpr auto kPageRows = words::GeneratedRows<5, LandCount(Places)>([](auto line) {
+  for (const Placement& p : Places)
     if (p.land) {
       line({p.land, p.code, Turned ? p.same : p.differ, 0, words::kLandscape});
       line({p.port, p.code, Turned ? p.differ : p.same, 0, words::kPortrait});
     }
 });
-inline constexpr WordGate kPunchGates[] = {{"Left", "RightPORT", kFinisherFitted}};
-inline constexpr ConverterSpec kPunchTL{"AC_Punch", 1042, kPunchT, kPunchRows<true, true>, kTurnedLandscape,
-                                        kPunchGates};
-inline constexpr ConverterSpec kPunchTP{"AC_Punch", 1042, kPunchT, kPunchRows<true, false>, kTurnedOnly,
-                                        kPunchGates};
-inline constexpr ConverterSpec kPunchUL{"AC_Punch", 1042, kPunchT, kPunchRows<false, true>, kLandscapeOnly,
-                                        kPunchGates};
-inline constexpr ConverterSpec kPunchUP{"AC_Punch", 1042, kPunchT, kPunchRows<false, false>, {}, kPunchGates};
-inline constexpr ConverterChoice kPunchChoices[] = {{&kPunchTL}, {&kPunchTP}, {&kPunchUL}, {&kPunchUP}};
-inline constexpr ChoiceSpec AC_Punch = TargetsBeforeTheChoice({"AC_Punch", kPunchChoices});
+inline constexpr Arg kStapleNoneRows[] = {"None", 0, 0, 0, X};
+inline constexpr Arg kSaddleStichRows[] = {"SaddleStich", 11, 2056, 0, X};
+inline constexpr ConverterSpec kStapleNone{"AC_Staple", 1006, kStapleT, kStapleNoneRows};
+inline constexpr ConverterSpec kStapleLandscapeTurned{"AC_Staple", 1006, kStapleT, kSheetRows<kStaplePlacements, 9, false, false>,
+                                         kFinisherLandscapeTurned};
+inline constexpr ConverterSpec kStapleLandscape{"AC_Staple", 1006, kStapleT, kSheetRows<kStaplePlacements, 9, true, false>,
+                                        kFinisherLandscape};
+inline constexpr ConverterSpec kStapleTurned{"AC_Staple", 1006, kStapleT, kSheetRows<kStaplePlacements, 9, true, false>,
+                                         kFinisherTurned};
+inline constexpr ConverterSpec kStaplePlain{"AC_Staple", 1006, kStapleT, kSheetRows<kStaplePlacements, 9, false, true>,
+                                            kFinisherOnly};
+inline constexpr ConverterSpec kStaplePageT{"AC_Staple", 1006, kStapleT, kPageRows<kStaplePlacements, true>, kFinisherTurned};
+inline constexpr ConverterSpec kStaplePage{"AC_Staple", 1006, kStapleT, kPageRows<kStaplePlacements, false>, kFinisherOnly};
+inline constexpr ConverterSpec kStapleSaddle{"AC_Staple", 1006, kStapleT, kSaddleStichRows, kWithBookletTray};
+inline constexpr ConverterChoice kStapleChoices[] = {{&kStapleNone}, {&kStapleLandscapeTurned},    {&kStapleLandscape},
+                                                     {&kStapleTurned},   {&kStaplePlain}, {&kStaplePageT},
+                                                     {&kStaplePage}, {&kStapleSaddle}};
+inline constexpr ChoiceSpec AC_Staple = WordBeforeItsConditions({"AC_Staple", kStapleChoices});
+
+// Punch (341), punch code (344), mixed sizes (343), orientation (7), the words asking as the staple words do.
+inline constexpr Arg kPunchNoneRows[] = {"None", 0, 0, 0, X};
+inline constexpr ConverterSpec kPunchNone{"AC_Punch", 1042, kPunchT, kPunchNoneRows};
+inline constexpr ConverterSpec kPunchLandscapeTurned{"AC_Punch", 1042, kPunchT, kSheetRows<kPunchPlacements, 5, false, false>,
+                                        kFinisherLandscapeTurned};
+inline constexpr ConverterSpec kPunchLandscape{"AC_Punch", 1042, kPunchT, kSheetRows<kPunchPlacements, 5, true, false>,
+                                       kFinisherLandscape};
+inline constexpr ConverterSpec kPunchTurned{"AC_Punch", 1042, kPunchT, kSheetRows<kPunchPlacements, 5, true, false>,
+                                        kFinisherTurned};
+inline constexpr ConverterSpec kPunchPlain{"AC_Punch", 1042, kPunchT, kSheetRows<kPunchPlacements, 5, false, true>,
+                                           kFinisherOnly};
+inline constexpr ConverterSpec kPunchPageT{"AC_Punch", 1042, kPunchT, kPageRows<kPunchPlacements, true>, kFinisherTurned};
+inline constexpr ConverterSpec kPunchPage{"AC_Punch", 1042, kPunchT, kPageRows<kPunchPlacements, false>, kFinisherOnly};
+inline constexpr ConverterChoice kPunchChoices[] = {{&kPunchNone},  {&kPunchLandscapeTurned},    {&kPunchLandscape},    {&kPunchTurned},
+                                                    {&kPunchPlain}, {&kPunchPageT}, {&kPunchPage}};
+inline constexpr ChoiceSpec AC_Punch = WordBeforeItsConditions({"AC_Punch", kPunchChoices});
 
 // The hole count: two holes with the two-hole unit (1058 = 0), three otherwise, each asked at its word.
 inline constexpr Arg kHoleCountRows[] = {

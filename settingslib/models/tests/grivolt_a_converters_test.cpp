@@ -347,17 +347,18 @@ TEST_F(GrivoltAConverters, MarginsTakeAUserPaperLargerEdgeAsItsLength) {
   });
 }
 
-// The choices look their targets up, then read each of their conditions once; the output selection classifies
-// the set after the lookup (finisher, booklet output, staple, side tray), before it compares its words.
+// The choices look their targets up; only the output selection then classifies the set (finisher, booklet
+// output, staple, side tray) before it compares its words, the others ask no condition for a word they do not
+// know.
 TEST_F(GrivoltAConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
-      {"AC_Res", 1007, {20, 21, 443, 271, 440}},
-      {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21, 271}},
-      {"AC_Staple", 1006, {320, 326, 342, 7, 295, 7}},
-      {"AC_Punch", 1042, {341, 344, 343, 7, 295, 7}},
+      {"AC_PrintMode", 1078, {271, 350, 20, 21}},
+      {"AC_Res", 1007, {20, 21, 443}},
+      {"AC_GuaranteePrintDocProp", 1163, {440, 350, 20, 21}},
+      {"AC_Staple", 1006, {320, 326, 342, 7}},
+      {"AC_Punch", 1042, {341, 344, 343, 7}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 794, 320, 4097, 496, 321, 780}},
   });
   Close();
@@ -388,6 +389,63 @@ TEST_F(GrivoltAConverters, WordConditionsAreAskedAtTheirWord) {
       {"AC_OffsetCatch", 1055, "Job", {{331, 0}, {770, 1}, {807, 0}}, 1, {331, 770, 331, 331}},
       {"AC_OffsetCatch", 1055, "Set", {{331, 0}, {770, 0}, {807, 3}}, 1, {331, 770, 807, 331, 331}},
       {"AC_OffsetCatch", 1055, "Set", {{331, 0}, {770, 0}, {807, 0}}, 0, {331, 770, 807}},
+  });
+  Close();
+}
+
+// After the targets each word asks what decides it, each item once: a print mode the resolution choice and
+// "Normal" then the kept document properties; "Auto" the print mode, then the document properties; the document
+// properties the print mode; a staple or punch position the finisher, then the orientation and the pages per
+// sheet (a LAND or PORT word the pages alone); saddle stitching the booklet tray; "None" and the mixed sizes
+// past the finisher nothing. The values written follow.
+TEST_F(GrivoltAConverters, WordsAskWhatDecidesThem) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const auto call = [](const char* converter, LONG keyword, const char* word, std::vector<Item> items,
+                       std::vector<DWORD> targets, int answer, std::vector<DWORD> asked, std::vector<Item> after) {
+    if (answer == 1)
+      for (int i = 0; i < 2; ++i) asked.insert(asked.end(), targets.begin(), targets.end());
+    return ConverterCallCase{converter, keyword, word, {items, answer, {}, asked, {}, targets.size(), after}};
+  };
+  const std::vector<DWORD> mode = {271, 350, 20, 21}, res = {20, 21, 443}, props = {440, 350, 20, 21};
+  const std::vector<DWORD> staple = {320, 326, 342, 7}, punch = {341, 344, 343, 7};
+  const auto modeItems = [](LONG choice, LONG kept) {
+    return std::vector<Item>{{271, 1}, {350, 1}, {20, 200}, {21, 200}, {443, choice}, {440, kept}};
+  };
+  const auto resItems = [](LONG printMode, LONG kept) {
+    return std::vector<Item>{{20, 1}, {21, 1}, {443, 9}, {271, printMode}, {440, kept}, {350, 1}};
+  };
+  const auto sheet = [](DWORD position, LONG orientation, LONG pages, LONG finisher, LONG booklet) {
+    return std::vector<Item>{{position, 3}, {position == 320 ? 326u : 344u, 9}, {position == 320 ? 342u : 343u, 9},
+                             {7, orientation}, {295, pages}, {807, finisher}, {794, booklet}};
+  };
+  RunConverterCallReads(*h->object, {}, {
+      call("AC_PrintMode", 1078, "Normal", modeItems(0, 1), mode, 1, {443, 440}, {{20, 600}, {21, 600}}),
+      call("AC_PrintMode", 1078, "Normal", modeItems(0, 0), mode, 1, {443, 440}, {{20, 300}}),
+      call("AC_PrintMode", 1078, "Normal", modeItems(2, 1), mode, 1, {443}, {{271, 264}, {20, 200}}),
+      call("AC_PrintMode", 1078, "HighQuality", modeItems(0, 0), mode, 1, {443}, {{271, 776}, {20, 600}}),
+      call("AC_PrintMode", 1078, "Polish", modeItems(kAbsent, 1), mode, 1, {}, {{271, 1288}, {20, 200}}),
+      call("AC_Res", 1007, "Auto", resItems(264, 0), res, 1, {271, 440}, {{20, 300}, {443, 0}}),
+      call("AC_Res", 1007, "Auto", resItems(264, 1), res, 1, {271, 440}, {{20, 600}}),
+      call("AC_Res", 1007, "Auto", resItems(776, 0), res, 1, {271}, {{20, 600}}),
+      call("AC_Res", 1007, "300", resItems(264, 0), res, 1, {}, {{20, 300}, {443, 1}}),
+      call("AC_GuaranteePrintDocProp", 1163, "No", resItems(264, 1), props, 1, {271}, {{440, 0}, {350, 200}, {20, 300}}),
+      call("AC_GuaranteePrintDocProp", 1163, "Yes", resItems(776, 0), props, 1, {271}, {{440, 1}, {350, 1}, {20, 1}}),
+      call("AC_Staple", 1006, "UpperLeft", sheet(320, 2, 2, 3, 0), staple, 1, {807, 7, 295}, {{320, 2}, {326, 259}}),
+      call("AC_Staple", 1006, "UpperLeft", sheet(320, 2, 1, 3, 0), staple, 1, {807, 7, 295}, {{326, 515}}),
+      call("AC_Staple", 1006, "UpperLeft", sheet(320, 1, 2, 3, 0), staple, 1, {807, 7, 295}, {{326, 515}}),
+      call("AC_Staple", 1006, "UpperLeft", sheet(320, 1, kAbsent, 3, 0), staple, 1, {807, 7}, {{326, 259}}),
+      call("AC_Staple", 1006, "UpperLeft", sheet(320, 2, 2, 0, 1), staple, 0, {807}, {{320, 3}}),
+      call("AC_Staple", 1006, "UpperLeftLAND", sheet(320, 1, 2, 3, 0), staple, 1, {807, 295}, {{326, 259}, {7, 2}}),
+      call("AC_Staple", 1006, "MixSize2", sheet(320, 2, 2, 3, 0), staple, 1, {807}, {{320, 10}, {342, 1}}),
+      call("AC_Staple", 1006, "None", sheet(320, 2, 2, 0, 0), staple, 1, {}, {{320, 0}, {326, 0}, {7, 2}}),
+      call("AC_Staple", 1006, "SaddleStich", sheet(320, 2, 2, 0, 1), staple, 1, {794}, {{320, 11}, {326, 2056}}),
+      call("AC_Staple", 1006, "SaddleStich", sheet(320, 2, 2, 3, 0), staple, 0, {794}, {{320, 3}}),
+      call("AC_Punch", 1042, "Left", sheet(341, 1, 8, 3, 0), punch, 1, {807, 7, 295}, {{341, 1}, {344, 514}}),
+      call("AC_Punch", 1042, "RightPORT", sheet(341, 2, 1, 3, 0), punch, 1, {807, 295}, {{344, 1028}, {7, 1}}),
+      call("AC_Punch", 1042, "Bottom", sheet(341, 2, 1, 0, 1), punch, 0, {807}, {{341, 3}}),
+      call("AC_Punch", 1042, "MixSize", sheet(341, 2, 2, 3, 0), punch, 1, {807}, {{341, 5}, {344, 1542}}),
+      call("AC_Punch", 1042, "SaddleStich", sheet(341, 2, 2, 3, 1), punch, 0, {}, {{341, 3}}),
   });
   Close();
 }
