@@ -53,7 +53,7 @@ constexpr MemberSpec kMembers[] = {
     MakeWordFirstChoice<language::AC_UseSaddleStaplerAtTheWord>,
     MakeWordFirstChoiceAskingOnce<AC_Folding>,
     MakeChoice<AC_Staple>,
-    MakeChoice<language::AC_OutputSelection>,
+    MakeWordFirstChoiceAskingOnce<language::AC_OutputSelectionAtTheWord>,
     // Rules: folding by size, layout, ROM version and OHP insert sheets.
     CSR_OUTPAPERtoFOLDING,
     CSR_PAGECOMPOSEtoFOLDING,

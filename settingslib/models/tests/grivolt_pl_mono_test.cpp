@@ -212,6 +212,29 @@ TEST_F(GrivoltMonoPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   Close();
 }
 
+// After its targets the output selection asks the finisher kind, then for "NotSpecified" with finisher kind 3
+// the booklet tray, the staple (read once) and the folding as its bin needs them; "HighCapacityStacker" and a
+// word it does not know ask no more.
+TEST_F(GrivoltMonoPL, OutputSelectionAsksWhatDecidesTheBin) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> bin = {444, 266};
+  const auto set = [&](LONG finisher, LONG booklet, LONG staple, LONG fold) {
+    return AtZero(bin, {{807, finisher}, {794, booklet}, {320, staple}, {4097, fold}});
+  };
+  ExpectRefusedWordReads(*h->object, {{"AC_OutputSelection", 1168, bin}});
+  RunConverterReads(*h->object, {
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", set(1, 1, 11, 5), 0, Then(bin, {807})},
+      {"AC_OutputSelection", 1168, "HighCapacityStacker", set(3, 1, 11, 5), 1, Written(Then(bin, {807}), bin)},
+      {"AC_OutputSelection", 1168, "NotSpecified", set(1, 1, 11, 5), 1, Written(Then(bin, {807}), bin)},
+      {"AC_OutputSelection", 1168, "NotSpecified", set(3, 1, 11, 0), 1, Written(Then(bin, {807, 794, 320}), bin)},
+      {"AC_OutputSelection", 1168, "NotSpecified", set(3, 1, 0, 0), 1,
+       Written(Then(bin, {807, 794, 320, 4097}), bin)},
+      {"AC_OutputSelection", 1168, "NotSpecified", set(3, 0, 3, 5), 1, Written(Then(bin, {807, 794, 320}), bin)},
+  });
+  Close();
+}
+
 // The saddle-stapler and folding rows are tried in order after the targets, each row asking its condition only
 // when its word is the value; multi-sheet folding asks the booklet tray, then the staple position.
 TEST_F(GrivoltMonoPL, SaddleStaplerAndFoldingAskTheirConditionsWithTheirWords) {
