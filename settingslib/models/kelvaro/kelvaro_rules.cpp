@@ -279,18 +279,15 @@ int CQvDdmKelvaro_a::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<C
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
   scratch.reset();
-  // Front cover, back cover and insert sheet, each with its tray.
-  static constexpr DWORD kSheets[3][2] = {{404, 407}, {405, 408}, {406, 409}};
-  for (const auto& [on, tray] : kSheets)
-    if (GetAttrInt(set, on) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
-  return 1;
+  return CoversAwayFromTray5(set);
 }
+
+namespace kelvaro {
 
 namespace {
 
 // The edge code whose double staples (less 4) or punch edges (less 2) the sheet refuses: `upright` on an
-// upright sheet, `crosswise` on a crosswise one. The operations read the pages per sheet, the position, then
-// the orientation.
+// upright sheet, `crosswise` on a crosswise one.
 LONG RefusedEdge(LONG nup, LONG orientation, LONG upright, LONG crosswise) {
   const bool oneFourSixteen = nup == 1 || nup == 4 || nup == 16;
   return (orientation == words::kPortrait) == oneFourSixteen ? upright : crosswise;
@@ -298,13 +295,33 @@ LONG RefusedEdge(LONG nup, LONG orientation, LONG upright, LONG crosswise) {
 
 }  // namespace
 
+int CoversAwayFromTray5(CAttrSet* set) {
+  // Front cover, back cover and insert sheet, each with its tray.
+  static constexpr DWORD kSheets[3][2] = {{404, 407}, {405, 408}, {406, 409}};
+  for (const auto& [on, tray] : kSheets)
+    if (GetAttrInt(set, on) != 0 && GetAttrInt(set, tray) == words::kTray5) return 0;
+  return 1;
+}
+
+void TrayStapleEdgeFlag(CAttrSet* set, int* flag) {
+  const LONG nup = GetAttrInt(set, 295), staple = GetAttrInt(set, 320);
+  const LONG edge = RefusedEdge(nup, GetAttrInt(set, 7), 7, 5);
+  if (flag) *flag = staple == edge || staple == edge - 4 ? 0 : 1;
+}
+
+void TrayPunchEdgeFlag(CAttrSet* set, int* flag) {
+  const LONG nup = GetAttrInt(set, 295), punch = GetAttrInt(set, 341);
+  const LONG edge = RefusedEdge(nup, GetAttrInt(set, 7), 4, 3);
+  if (flag) *flag = punch == edge || punch == edge - 2 ? 0 : 1;
+}
+
+}  // namespace kelvaro
+
 int CQvDdmKelvaro_a::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
                                                      int* flag, int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
-  const LONG nup = GetAttrInt(set, 295), staple = GetAttrInt(set, 320);
-  const LONG edge = RefusedEdge(nup, GetAttrInt(set, 7), 7, 5);
-  if (flag) *flag = staple == edge || staple == edge - 4 ? 0 : 1;
+  TrayStapleEdgeFlag(set, flag);
   scratch.reset();
   return 1;
 }
@@ -313,9 +330,7 @@ int CQvDdmKelvaro_a::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_p
                                                     int* flag, int, int) {
   Sleep(0);  // every test slot yields first
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
-  const LONG nup = GetAttrInt(set, 295), punch = GetAttrInt(set, 341);
-  const LONG edge = RefusedEdge(nup, GetAttrInt(set, 7), 4, 3);
-  if (flag) *flag = punch == edge || punch == edge - 2 ? 0 : 1;
+  TrayPunchEdgeFlag(set, flag);
   scratch.reset();
   return 1;
 }

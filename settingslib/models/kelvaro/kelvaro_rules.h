@@ -19,6 +19,14 @@ using namespace rule_values;
 using words::kUserSizes;
 
 inline constexpr const char* kOwner = "CQvDdmKelvaro_a";
+
+// The computations of the cover-tray check and the tray staple and punch edge flags, shared by the Kelvaro
+// chain's test slots (which yield first) and the Pruvel family's own operations (which do not). The cover
+// check answers 0 while a switched-on cover or insert sheet comes from "Tray5"; the edge flags read the pages
+// per sheet, the position, then the orientation, and set `flag` (when given) to 0 for the edge the sheet refuses.
+int CoversAwayFromTray5(CAttrSet* set);
+void TrayStapleEdgeFlag(CAttrSet* set, int* flag);
+void TrayPunchEdgeFlag(CAttrSet* set, int* flag);
 using Model = CQvDdmKelvaro_a;
 
 using value_tests::OneOf;

@@ -333,11 +333,6 @@ namespace {
 // The sheet leaves upright at 1, 4 or 16 pages per sheet in portrait and at 2, 8 or 32 in landscape.
 bool OneFourSixteen(LONG nup) { return nup == 1 || nup == 4 || nup == 16; }
 
-// The edge code whose double staples (less 4) or punch edges (less 2) the sheet refuses.
-LONG RefusedEdge(LONG nup, LONG orientation, LONG upright, LONG crosswise) {
-  return (orientation == words::kPortrait) == OneFourSixteen(nup) ? upright : crosswise;
-}
-
 }  // namespace
 
 // User papers 1 to `count` within the duplex range.
@@ -363,10 +358,7 @@ int CQvDdmPruvel::LO_CSR_IS_PAPER_IN_PORTRAIT(CAttrSet* set, std::unique_ptr<CCo
 // 0 while a cover or insert sheet that is switched on (or not given) comes from "Tray5", else 1.
 int CQvDdmPruvel::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int, int, int) {
   CTraceScope scope(u"", u"LO_CSR_COVERBINtoCOVERTYPE", nullptr, 0);
-  static constexpr DWORD kSheets[3][2] = {{404, 407}, {405, 408}, {406, 409}};
-  int answer = 1;
-  for (const auto& [on, tray] : kSheets)
-    if (answer && GetAttrInt(set, on) != 0 && GetAttrInt(set, tray) == words::kTray5) answer = 0;
+  const int answer = kelvaro::CoversAwayFromTray5(set);
   scratch.reset();
   return answer;
 }
@@ -375,9 +367,7 @@ int CQvDdmPruvel::LO_CSR_COVERBINtoCOVERTYPE(CAttrSet* set, std::unique_ptr<CCon
 int CQvDdmPruvel::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                                   int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoSTAPLEPOSITION", nullptr, 0);
-  const LONG nup = GetAttrInt(set, 295), staple = GetAttrInt(set, 320);
-  const LONG edge = RefusedEdge(nup, GetAttrInt(set, 7), 7, 5);
-  if (flag) *flag = staple == edge || staple == edge - 4 ? 0 : 1;
+  kelvaro::TrayStapleEdgeFlag(set, flag);
   scratch.reset();
   return 1;
 }
@@ -385,9 +375,7 @@ int CQvDdmPruvel::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr
 int CQvDdmPruvel::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                                  int, int) {
   CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
-  const LONG nup = GetAttrInt(set, 295), punch = GetAttrInt(set, 341);
-  const LONG edge = RefusedEdge(nup, GetAttrInt(set, 7), 4, 3);
-  if (flag) *flag = punch == edge || punch == edge - 2 ? 0 : 1;
+  kelvaro::TrayPunchEdgeFlag(set, flag);
   scratch.reset();
   return 1;
 }
