@@ -205,28 +205,22 @@ TEST_F(DorvelMainte, DeviceCorrectionsLookTheirTargetsUpOnce) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> booklet = {266, 320, 326, 4112, 4097}, rom = {4097, 4112},
                            none = {266, 320, 326, 341, 344, 444}, first = {266, 341, 344};
-  const auto order = [](std::initializer_list<std::vector<DWORD>> parts) {
-    std::vector<DWORD> all;
-    for (const auto& p : parts) all = Then(std::move(all), p);
-    return all;
-  };
-  const auto W = [](const std::vector<DWORD>& targets) { return Written({}, targets); };
   RunDeviceConverterReads(*h->object, {
       {"DEVAC_BookletTray", {{266, 21}, {320, 11}, {326, 9}, {4112, 2}, {4097, 5}, {794, 0}},
-       order({{794}, booklet, {320}, W(booklet), {4097}}), {{266, 23}, {320, 0}, {326, 0}, {4112, 0}, {4097, 0}}},
+       Joined({{794}, booklet, {320}, WriteReads(booklet), {4097}}), {{266, 23}, {320, 0}, {326, 0}, {4112, 0}, {4097, 0}}},
       {"DEVAC_BookletTray", {{266, 21}, {320, 2}, {326, 9}, {4112, 2}, {4097, 5}, {794, 0}},
-       order({{794}, booklet, {320, 4097}, W(booklet)}), {{266, 23}, {320, 2}, {326, 9}, {4112, 0}, {4097, 0}}},
+       Joined({{794}, booklet, {320, 4097}, WriteReads(booklet)}), {{266, 23}, {320, 2}, {326, 9}, {4112, 0}, {4097, 0}}},
       {"DEVAC_BookletTray", {{266, 21}, {320, 11}, {326, 9}, {4112, 2}, {4097, 5}, {794, 1}}, {794},
        {{266, 21}, {320, 11}, {326, 9}, {4112, 2}, {4097, 5}}},
       {"DEVAC_BookletTray", {{266, 21}, {320, 11}, {326, kAbsent}, {4112, 2}, {4097, 5}, {794, 0}}, {794, 266, 320},
        {{266, 21}, {320, 11}, {4112, 2}, {4097, 5}}},
-      {"DEVAC_ROMVERSION", {{1029, 1}, {320, 0}, {4097, 5}, {4112, 1}}, order({{1029}, rom, {320, 4097}, W(rom)}),
+      {"DEVAC_ROMVERSION", {{1029, 1}, {320, 0}, {4097, 5}, {4112, 1}}, Joined({{1029}, rom, {320, 4097}, WriteReads(rom)}),
        {{4097, 0}, {4112, 0}}},
       {"DEVAC_ROMVERSION", {{1029, 2}, {320, 0}, {4097, 5}, {4112, 1}}, {1029}, {{4097, 5}, {4112, 1}}},
       {"DEVAC_Finisher", {{807, 0}, {266, 23}, {320, 2}, {326, 1}, {341, 1}, {344, 1}, {444, 1}},
-       order({{807}, none, {266}, W(none), {444}, W(none), W(none)}),
+       Joined({{807}, none, {266}, WriteReads(none), {444}, WriteReads(none), WriteReads(none)}),
        {{266, 1}, {320, 0}, {326, 0}, {341, 0}, {344, 0}, {444, 0}}},
-      {"DEVAC_Finisher", {{807, 1}, {266, 23}, {341, 1}, {344, 1}}, order({{807}, first, {266}, W(first), W(first)}),
+      {"DEVAC_Finisher", {{807, 1}, {266, 23}, {341, 1}, {344, 1}}, Joined({{807}, first, {266}, WriteReads(first), WriteReads(first)}),
        {{266, 1}, {341, 0}, {344, 0}}},
   });
   Close();

@@ -316,25 +316,19 @@ TEST_F(FrelskDevice, DeviceCorrectionsLookTheirTargetsUpOnce) {
   Use(2, false, kFirstVersion);
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> duplex = {16, 321}, finisher = {266, 320, 326, 341, 344, 444}, side = {444, 266};
-  const auto order = [](std::initializer_list<std::vector<DWORD>> parts) {
-    std::vector<DWORD> all;
-    for (const auto& p : parts) all = Then(std::move(all), p);
-    return all;
-  };
-  const auto W = [](const std::vector<DWORD>& targets) { return Written({}, targets); };
   RunDeviceConverterReads(*h->object, {
-      {"DEVAC_DuplexUnit", {{775, 0}, {16, 2}, {321, 2}}, order({{775, 16}, duplex, W(duplex), {321}, W(duplex)}),
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 2}, {321, 2}}, Joined({{775, 16}, duplex, WriteReads(duplex), {321}, WriteReads(duplex)}),
        {{16, 1}, {321, 0}}},
-      {"DEVAC_DuplexUnit", {{775, 0}, {16, 3}, {321, 1}}, order({{775, 16}, duplex, W(duplex), {321}}),
+      {"DEVAC_DuplexUnit", {{775, 0}, {16, 3}, {321, 1}}, Joined({{775, 16}, duplex, WriteReads(duplex), {321}}),
        {{16, 1}, {321, 1}}},
       {"DEVAC_DuplexUnit", {{775, 0}, {16, 1}, {321, 2}}, {775, 16}, {{16, 1}, {321, 2}}},
       {"DEVAC_Finisher", {{773, 0}, {266, 12}, {320, 2}, {326, 5}, {341, 1}, {344, 3}, {444, 1}},
-       order({{773}, finisher, {266}, W(finisher), {444}, W(finisher), W(finisher)}),
+       Joined({{773}, finisher, {266}, WriteReads(finisher), {444}, WriteReads(finisher), WriteReads(finisher)}),
        {{266, 1}, {320, 0}, {326, 0}, {341, 0}, {344, 0}, {444, 0}}},
       {"DEVAC_Finisher", {{773, 0}, {266, 12}, {320, 2}, {326, kAbsent}, {341, 1}, {344, 3}, {444, 1}},
        {773, 266, 320}, {{266, 12}, {320, 2}, {341, 1}, {344, 3}, {444, 1}}},
-      {"DEVAC_SideTray", {{780, 0}, {444, 2}, {266, 15}}, order({{780}, side, {266}, W(side)}), {{444, 0}, {266, 1}}},
-      {"DEVAC_SideTray", {{780, 0}, {444, 2}, {266, 12}}, order({{780}, side, {266}}), {{444, 2}, {266, 12}}},
+      {"DEVAC_SideTray", {{780, 0}, {444, 2}, {266, 15}}, Joined({{780}, side, {266}, WriteReads(side)}), {{444, 0}, {266, 1}}},
+      {"DEVAC_SideTray", {{780, 0}, {444, 2}, {266, 12}}, Joined({{780}, side, {266}}), {{444, 2}, {266, 12}}},
       {"DEVAC_SideTray", {{780, 1}, {444, 2}, {266, 15}}, {780}, {{444, 2}, {266, 15}}},
   });
   Close();

@@ -273,23 +273,18 @@ TEST_F(OrbaldiPModel, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   const std::vector<Item> staple = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 3}, {295, 8}};
   const std::vector<Item> punch = {{344, 0}, {343, 0}, {7, 1}, {807, 3}, {295, 8}};
   const std::vector<DWORD> s = {326, 342, 7, 4097}, p = {344, 343, 7};
-  auto reads = [](std::vector<std::vector<DWORD>> parts) {
-    std::vector<DWORD> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-  };
   RunConverterReads(*h->object, {
-      {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, {807, 7, 295}, s, s})},
-      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, reads({s, {807, 295}, s, s})},
-      {"AC_Staple", 1006, "TopLeft", staple, 1, reads({s, {807}, s, s})},
-      {"AC_Staple", 1006, "MixSize2", staple, 1, reads({s, {807}, s, s})},
-      {"AC_Staple", 1006, "Nope", staple, 0, reads({s, {807}})},
-      {"AC_Punch", 1042, "Left", punch, 1, reads({p, {807, 7, 295}, p, p})},
-      {"AC_Punch", 1042, "LeftPORT", punch, 1, reads({p, {807, 295}, p, p})},
-      {"AC_Punch", 1042, "MixSize", punch, 1, reads({p, {807}, p, p})},
-      {"AC_Punch", 1042, "Nope", punch, 0, reads({p, {807}})},
-      {"AC_Staple", 1006, "None", staple, 1, reads({s, s, s})},
-      {"AC_Punch", 1042, "None", punch, 1, reads({p, p, p})},
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, Joined({s, {807, 7, 295}, s, s})},
+      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, Joined({s, {807, 295}, s, s})},
+      {"AC_Staple", 1006, "TopLeft", staple, 1, Joined({s, {807}, s, s})},
+      {"AC_Staple", 1006, "MixSize2", staple, 1, Joined({s, {807}, s, s})},
+      {"AC_Staple", 1006, "Nope", staple, 0, Joined({s, {807}})},
+      {"AC_Punch", 1042, "Left", punch, 1, Joined({p, {807, 7, 295}, p, p})},
+      {"AC_Punch", 1042, "LeftPORT", punch, 1, Joined({p, {807, 295}, p, p})},
+      {"AC_Punch", 1042, "MixSize", punch, 1, Joined({p, {807}, p, p})},
+      {"AC_Punch", 1042, "Nope", punch, 0, Joined({p, {807}})},
+      {"AC_Staple", 1006, "None", staple, 1, Joined({s, s, s})},
+      {"AC_Punch", 1042, "None", punch, 1, Joined({p, p, p})},
   });
   Close();
 }

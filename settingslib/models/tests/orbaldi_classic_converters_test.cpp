@@ -170,26 +170,21 @@ TEST_F(OrbaldiClassicConverters, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   const std::vector<Item> punch = {{341, 0}, {344, 0}, {343, 0}, {7, 1}, {807, 3}, {1058, 1}, {295, 8}};
   const std::vector<DWORD> s = {320, 326, 342, 7, 4097, 4112}, p = {341, 344, 343, 7};
   const std::vector<DWORD> saddle = {4112, 320, 326, 4097}, folding = {4097, 4112, 320, 326};
-  auto reads = [](std::vector<std::vector<DWORD>> parts) {
-    std::vector<DWORD> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-  };
   RunConverterReads(*h->object, {
-      {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, {807, 7, 295}, s, s})},
-      {"AC_Staple", 1006, "LeftDouble", staple, 1, reads({s, {807, 7, 295}, s, s})},
-      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, reads({s, {807, 295}, s, s})},
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, Joined({s, {807, 7, 295}, s, s})},
+      {"AC_Staple", 1006, "LeftDouble", staple, 1, Joined({s, {807, 7, 295}, s, s})},
+      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, Joined({s, {807, 295}, s, s})},
       {"AC_Staple", 1006, "Nope", staple, 0, s},
       {"AC_Staple", 1006, "BottomRightLAND", staple, 0, s},  // a corner without LAND and PORT forms
-      {"AC_Punch", 1042, "Left", punch, 1, reads({p, {807, 1058, 7, 295}, p, p})},
-      {"AC_Punch", 1042, "LeftPORT", punch, 1, reads({p, {807, 1058, 295}, p, p})},
+      {"AC_Punch", 1042, "Left", punch, 1, Joined({p, {807, 1058, 7, 295}, p, p})},
+      {"AC_Punch", 1042, "LeftPORT", punch, 1, Joined({p, {807, 1058, 295}, p, p})},
       {"AC_Punch", 1042, "Nope", punch, 0, p},
       {"AC_Punch", 1042, "BottomLAND", punch, 0, p},
-      {"AC_Punch", 1042, "MixSize", punch, 1, reads({p, {807, 1058}, p, p})},
-      {"AC_Staple", 1006, "SaddleStich", staple, 1, reads({s, {794}, s, s})},
-      {"AC_Staple", 1006, "None", staple, 1, reads({s, {320}, s, s})},
-      {"AC_UseSaddleStapler", 1165, "Yes", staple, 1, reads({saddle, {794}, saddle, saddle})},
-      {"AC_Folding", 1172, "FoldingFolio", staple, 1, reads({folding, {794}, folding, folding})},
+      {"AC_Punch", 1042, "MixSize", punch, 1, Joined({p, {807, 1058}, p, p})},
+      {"AC_Staple", 1006, "SaddleStich", staple, 1, Joined({s, {794}, s, s})},
+      {"AC_Staple", 1006, "None", staple, 1, Joined({s, {320}, s, s})},
+      {"AC_UseSaddleStapler", 1165, "Yes", staple, 1, Joined({saddle, {794}, saddle, saddle})},
+      {"AC_Folding", 1172, "FoldingFolio", staple, 1, Joined({folding, {794}, folding, folding})},
   });
   Close();
 }

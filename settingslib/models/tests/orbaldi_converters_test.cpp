@@ -176,30 +176,25 @@ TEST_F(OrbaldiConverters, StapleAndPunchLookTheirTargetsUpThenReadTheirCondition
   const std::vector<Item> stapleNone = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 0}, {295, 8}};
   const std::vector<DWORD> p = {344, 343, 7}, conditions = {7, 295, 807, 1058};
   const std::vector<DWORD> s = {326, 342, 7, 4097}, stapleConditions = {7, 295, 807, 807};
-  auto reads = [](std::vector<std::vector<DWORD>> parts) {
-    std::vector<DWORD> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-  };
   RunConverterReads(*h->object, {
-      {"AC_Staple", 1006, "TopLeft", staple, 1, reads({s, stapleConditions, s, s})},
-      {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, stapleConditions, s, s})},
-      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, reads({s, stapleConditions, s, s})},
-      {"AC_Staple", 1006, "LeftDouble", staple, 1, reads({s, stapleConditions, s, s})},
-      {"AC_Staple", 1006, "MixSize2", staple, 1, reads({s, stapleConditions, s, s})},
-      {"AC_Staple", 1006, "None", staple, 1, reads({s, stapleConditions, s, s})},
-      {"AC_Staple", 1006, "Nope", staple, 0, reads({s, stapleConditions})},
-      {"AC_Staple", 1006, "LeftDouble", stapleA, 0, reads({s, stapleConditions})},
-      {"AC_Staple", 1006, "UpperLeft", stapleNone, 0, reads({s, stapleConditions})},
-      {"AC_Staple", 1006, "None", stapleNone, 1, reads({s, stapleConditions, s, s})},
+      {"AC_Staple", 1006, "TopLeft", staple, 1, Joined({s, stapleConditions, s, s})},
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, Joined({s, stapleConditions, s, s})},
+      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, Joined({s, stapleConditions, s, s})},
+      {"AC_Staple", 1006, "LeftDouble", staple, 1, Joined({s, stapleConditions, s, s})},
+      {"AC_Staple", 1006, "MixSize2", staple, 1, Joined({s, stapleConditions, s, s})},
+      {"AC_Staple", 1006, "None", staple, 1, Joined({s, stapleConditions, s, s})},
+      {"AC_Staple", 1006, "Nope", staple, 0, Joined({s, stapleConditions})},
+      {"AC_Staple", 1006, "LeftDouble", stapleA, 0, Joined({s, stapleConditions})},
+      {"AC_Staple", 1006, "UpperLeft", stapleNone, 0, Joined({s, stapleConditions})},
+      {"AC_Staple", 1006, "None", stapleNone, 1, Joined({s, stapleConditions, s, s})},
       {"AC_Staple", 1006, "None", {{326, 0}, {342, 0}, {7, 1}, {807, 7}}, 0, {326, 342, 7}},
-      {"AC_Punch", 1042, "Left", items, 1, reads({p, conditions, p, p})},
-      {"AC_Punch", 1042, "LeftPORT", items, 1, reads({p, conditions, p, p})},
-      {"AC_Punch", 1042, "MixSize", items, 1, reads({p, conditions, p, p})},
-      {"AC_Punch", 1042, "None", items, 1, reads({p, conditions, p, p})},
-      {"AC_Punch", 1042, "Nope", items, 0, reads({p, conditions})},
-      {"AC_Punch", 1042, "Left", none, 0, reads({p, {7, 295, 807}})},
-      {"AC_Punch", 1042, "None", none, 1, reads({p, {7, 295, 807}, p, p})},
+      {"AC_Punch", 1042, "Left", items, 1, Joined({p, conditions, p, p})},
+      {"AC_Punch", 1042, "LeftPORT", items, 1, Joined({p, conditions, p, p})},
+      {"AC_Punch", 1042, "MixSize", items, 1, Joined({p, conditions, p, p})},
+      {"AC_Punch", 1042, "None", items, 1, Joined({p, conditions, p, p})},
+      {"AC_Punch", 1042, "Nope", items, 0, Joined({p, conditions})},
+      {"AC_Punch", 1042, "Left", none, 0, Joined({p, {7, 295, 807}})},
+      {"AC_Punch", 1042, "None", none, 1, Joined({p, {7, 295, 807}, p, p})},
       {"AC_Punch", 1042, "Left", {{344, 0}, {343, 0}, {807, 3}}, 0, {344, 343}},
   });
   Close();

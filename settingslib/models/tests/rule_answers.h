@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -204,6 +205,14 @@ inline std::vector<DWORD> Then(std::vector<DWORD> reads, const std::vector<DWORD
 inline std::vector<DWORD> Written(std::vector<DWORD> reads, const std::vector<DWORD>& targets) {
   for (int pass = 0; pass < 2; ++pass) reads = Then(std::move(reads), targets);
   return reads;
+}
+// One write through gathered targets: each target read twice (checked, then set).
+inline std::vector<DWORD> WriteReads(const std::vector<DWORD>& targets) { return Written({}, targets); }
+// Read lists one after the other.
+inline std::vector<DWORD> Joined(std::initializer_list<std::vector<DWORD>> parts) {
+  std::vector<DWORD> all;
+  for (const std::vector<DWORD>& part : parts) all = Then(std::move(all), part);
+  return all;
 }
 
 // A word of a converter that asks its own item's present value only for the word that clears it: the item's

@@ -237,29 +237,24 @@ TEST_F(TembrolConverters, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   const std::vector<Item> punchTargets = {{344, 0}, {343, 0}, {7, 1}, {1058, 2}, {295, 1}};
   const std::vector<Item> staple = With(stapleTargets, {{807, 7}}), punch = With(punchTargets, {{807, 7}});
   const std::vector<DWORD> s = {326, 342, 7, 4097}, p = {344, 343, 7};
-  auto reads = [](std::vector<std::vector<DWORD>> parts) {
-    std::vector<DWORD> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-  };
   RunConverterReads(*h->object, {
-      {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, {807, 295, 7}, s, s})},
-      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, reads({s, {807, 295}, s, s})},
-      {"AC_Staple", 1006, "TopLeft", staple, 1, reads({s, {807}, s, s})},
-      {"AC_Staple", 1006, "MixSize", staple, 1, reads({s, {807}, s, s})},
-      {"AC_Staple", 1006, "LeftDouble", staple, 1, reads({s, {807, 807, 295, 7}, s, s})},
-      {"AC_Staple", 1006, "RightDoublePORT", staple, 1, reads({s, {807, 807, 295}, s, s})},
-      {"AC_Staple", 1006, "MixSize2", staple, 1, reads({s, {807, 807}, s, s})},
-      {"AC_Staple", 1006, "None", staple, 1, reads({s, {807, 807}, s, s})},
-      {"AC_Staple", 1006, "Nope", staple, 0, reads({s, {807, 807}})},
-      {"AC_Staple", 1006, "LeftDouble", With(stapleTargets, {{807, 10}}), 0, reads({s, {807, 807}})},
-      {"AC_Staple", 1006, "None", With(stapleTargets, kNoFinisher), 1, reads({s, {807}, s, s})},
-      {"AC_Punch", 1042, "Left", punch, 1, reads({p, {807, 1058, 295, 7}, p, p})},
-      {"AC_Punch", 1042, "RightLAND", punch, 1, reads({p, {807, 1058, 295}, p, p})},
-      {"AC_Punch", 1042, "MixSize", punch, 1, reads({p, {807, 1058}, p, p})},
-      {"AC_Punch", 1042, "None", punch, 1, reads({p, {807, 1058}, p, p})},
-      {"AC_Punch", 1042, "Nope", punch, 0, reads({p, {807, 1058}})},
-      {"AC_Punch", 1042, "None", With(punchTargets, kNoFinisher), 1, reads({p, {807}, p, p})},
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, Joined({s, {807, 295, 7}, s, s})},
+      {"AC_Staple", 1006, "UpperLeftLAND", staple, 1, Joined({s, {807, 295}, s, s})},
+      {"AC_Staple", 1006, "TopLeft", staple, 1, Joined({s, {807}, s, s})},
+      {"AC_Staple", 1006, "MixSize", staple, 1, Joined({s, {807}, s, s})},
+      {"AC_Staple", 1006, "LeftDouble", staple, 1, Joined({s, {807, 807, 295, 7}, s, s})},
+      {"AC_Staple", 1006, "RightDoublePORT", staple, 1, Joined({s, {807, 807, 295}, s, s})},
+      {"AC_Staple", 1006, "MixSize2", staple, 1, Joined({s, {807, 807}, s, s})},
+      {"AC_Staple", 1006, "None", staple, 1, Joined({s, {807, 807}, s, s})},
+      {"AC_Staple", 1006, "Nope", staple, 0, Joined({s, {807, 807}})},
+      {"AC_Staple", 1006, "LeftDouble", With(stapleTargets, {{807, 10}}), 0, Joined({s, {807, 807}})},
+      {"AC_Staple", 1006, "None", With(stapleTargets, kNoFinisher), 1, Joined({s, {807}, s, s})},
+      {"AC_Punch", 1042, "Left", punch, 1, Joined({p, {807, 1058, 295, 7}, p, p})},
+      {"AC_Punch", 1042, "RightLAND", punch, 1, Joined({p, {807, 1058, 295}, p, p})},
+      {"AC_Punch", 1042, "MixSize", punch, 1, Joined({p, {807, 1058}, p, p})},
+      {"AC_Punch", 1042, "None", punch, 1, Joined({p, {807, 1058}, p, p})},
+      {"AC_Punch", 1042, "Nope", punch, 0, Joined({p, {807, 1058}})},
+      {"AC_Punch", 1042, "None", With(punchTargets, kNoFinisher), 1, Joined({p, {807}, p, p})},
   });
   Close();
 }

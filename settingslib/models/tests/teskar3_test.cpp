@@ -281,48 +281,42 @@ TEST_F(TeskarIII, DeviceOptionsLookTheirTargetsUpOnce) {
         values.push_back({id, 0});
     return values;
   };
-  const auto W = [](const std::vector<DWORD>& targets) { return Written({}, targets); };
-  const auto order = [](std::initializer_list<std::vector<DWORD>> parts) {
-    std::vector<DWORD> all;
-    for (const auto& p : parts) all = Then(std::move(all), p);
-    return all;
-  };
   const std::vector<DWORD> trayTests = {265, 407, 408, 409, 389, 4116};
   RunConverterCallReads(*h->object, {}, {
       {"DEVAC_Finisher", 0, nullptr,
        {.items = set(finisher, {{807, 0}, {266, 23}, {444, 14}}), .answer = 1,
-        .order = order({{807}, finisher, {266}, W(finisher), {444}, W(finisher), W(finisher)}),
+        .order = Joined({{807}, finisher, {266}, WriteReads(finisher), {444}, WriteReads(finisher), WriteReads(finisher)}),
         .after = {{266, 1}, {444, 0}}}},
       {"DEVAC_Finisher", 0, nullptr,
        {.items = set(finisher, {{807, 10}, {266, 23}, {320, 9}, {7, 1}, {8, 8}}), .answer = 1,
-        .order = order({{807}, finisher, {266}, W(finisher), {320, 7, 8}, W(finisher), W(finisher)}),
+        .order = Joined({{807}, finisher, {266}, WriteReads(finisher), {320, 7, 8}, WriteReads(finisher), WriteReads(finisher)}),
         .after = {{266, 12}, {320, 0}}}},
       {"DEVAC_Finisher", 0, nullptr,
        {.items = set(finisher, {{807, 10}, {266, 1}, {320, 2}, {7, 1}, {8, 8}}), .answer = 1,
-        .order = order({{807}, finisher, {266}, {320}, W(finisher)}), .after = {{320, 2}}}},
+        .order = Joined({{807}, finisher, {266}, {320}, WriteReads(finisher)}), .after = {{320, 2}}}},
       {"DEVAC_Finisher", 0, nullptr,
        {.items = set(finisher, {{807, 10}, {320, 9}, {7, 0}, {8, 8}}), .answer = 1,
-        .order = order({{807}, finisher, {266}, {320, 7}, W(finisher)}), .after = {{320, 9}}}},
+        .order = Joined({{807}, finisher, {266}, {320, 7}, WriteReads(finisher)}), .after = {{320, 9}}}},
       {"DEVAC_Finisher", 0, nullptr,
        {.items = set(bins, {{807, 7}, {266, 23}, {341, 1}, {444, 14}}), .answer = 1,
-        .order = order({{807}, bins, {266, 341}, W(bins), {444}, W(bins)}), .after = {{266, 12}, {444, 0}}}},
+        .order = Joined({{807}, bins, {266, 341}, WriteReads(bins), {444}, WriteReads(bins)}), .after = {{266, 12}, {444, 0}}}},
       {"DEVAC_BookletTray", 0, nullptr,
        {.items = set(booklet, {{794, 0}, {320, 11}, {4097, 5}}), .answer = 1,
-        .order = order({{794}, booklet, {320}, W(booklet), {4097}}), .after = {{266, 24}, {320, 0}}}},
+        .order = Joined({{794}, booklet, {320}, WriteReads(booklet), {4097}}), .after = {{266, 24}, {320, 0}}}},
       {"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
        {.items = set(punch, {{1058, 1}, {445, 2}}), .answer = 1,
-        .order = order({punch, {1058, 445}, W(punch)}), .after = {{445, 0}}}},
+        .order = Joined({punch, {1058, 445}, WriteReads(punch)}), .after = {{445, 0}}}},
       {"DEVAC_PunchHoleStatusToPunchHole", 0, nullptr,
        {.items = set(punch, {{1058, 0}, {445, 2}, {341, 1}}), .answer = 1,
-        .order = order({punch, {1058}, W(punch)}), .after = {{445, 0}, {341, 0}}}},
+        .order = Joined({punch, {1058}, WriteReads(punch)}), .after = {{445, 0}, {341, 0}}}},
       {"DEVAC_LargeTray", 0, nullptr,
        {.items = set(trays, {{810, 0}, {265, 11}, {389, 11}, {481, 1}}), .answer = 1,
-        .order = order({{810}, trays, trayTests, W(trays)}), .after = {{265, 7}, {389, 7}, {481, 0}}}},
+        .order = Joined({{810}, trays, trayTests, WriteReads(trays)}), .after = {{265, 7}, {389, 7}, {481, 0}}}},
       {"DEVAC_TRAYMODULESELECT", 0, nullptr,
        {.items = set(trays, {{805, 0}, {265, 257}, {4116, 257}}), .answer = 1,
-        .order = order({trays, {805}, trayTests, W(trays)}), .after = {{265, 7}, {4116, 0}}}},
+        .order = Joined({trays, {805}, trayTests, WriteReads(trays)}), .after = {{265, 7}, {4116, 0}}}},
       {"DEVAC_TRAYMODULESELECT", 0, nullptr,
-       {.items = set(trays, {{805, 0}, {265, 1}, {4116, 11}}), .answer = 1, .order = order({trays, {805}, trayTests}),
+       {.items = set(trays, {{805, 0}, {265, 1}, {4116, 11}}), .answer = 1, .order = Joined({trays, {805}, trayTests}),
         .after = {{265, 1}, {4116, 11}}}},
   });
   Close();

@@ -227,18 +227,13 @@ TEST_F(Vantoro2Converters, PunchWordsReadTheSheetAsTheirCodeNeeds) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> items = {{344, 0}, {343, 0}, {7, 1}, {807, 16}, {1058, 1}, {295, 8}};
   const std::vector<DWORD> p = {344, 343, 7};
-  auto reads = [](std::vector<std::vector<DWORD>> parts) {
-    std::vector<DWORD> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-  };
   RunConverterReads(*h->object, {
-      {"AC_Punch", 1042, "Left", items, 1, reads({p, {807, 1058, 7, 295}, p, p})},
-      {"AC_Punch", 1042, "UpperLAND", items, 1, reads({p, {807, 1058, 295}, p, p})},
-      {"AC_Punch", 1042, "RightPORT", items, 1, reads({p, {807, 1058, 295}, p, p})},
-      {"AC_Punch", 1042, "MixSize", items, 1, reads({p, {807, 1058}, p, p})},
-      {"AC_Punch", 1042, "None", items, 1, reads({p, {807, 1058}, p, p})},
-      {"AC_Punch", 1042, "Nope", items, 0, reads({p, {807, 1058}})},
+      {"AC_Punch", 1042, "Left", items, 1, Joined({p, {807, 1058, 7, 295}, p, p})},
+      {"AC_Punch", 1042, "UpperLAND", items, 1, Joined({p, {807, 1058, 295}, p, p})},
+      {"AC_Punch", 1042, "RightPORT", items, 1, Joined({p, {807, 1058, 295}, p, p})},
+      {"AC_Punch", 1042, "MixSize", items, 1, Joined({p, {807, 1058}, p, p})},
+      {"AC_Punch", 1042, "None", items, 1, Joined({p, {807, 1058}, p, p})},
+      {"AC_Punch", 1042, "Nope", items, 0, Joined({p, {807, 1058}})},
   });
   Close();
 }

@@ -83,22 +83,17 @@ TEST_F(Vantoro2FO, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   const std::vector<Item> items = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 4}, {295, 8}};
   const std::vector<Item> noFinisher = {{326, 0}, {342, 0}, {7, 1}, {4097, 0}, {807, 0}, {295, 8}};
   const std::vector<DWORD> s = {326, 342, 7, 4097};
-  auto reads = [](std::vector<std::vector<DWORD>> parts) {
-    std::vector<DWORD> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-  };
   RunConverterReads(*h->object, {
-      {"AC_Staple", 1006, "UpperLeft", items, 1, reads({s, {807, 295, 7}, s, s})},
-      {"AC_Staple", 1006, "UpperLeftLAND", items, 1, reads({s, {807, 295}, s, s})},
-      {"AC_Staple", 1006, "TopLeft", items, 1, reads({s, {807}, s, s})},
-      {"AC_Staple", 1006, "MixSize", items, 1, reads({s, {807}, s, s})},
-      {"AC_Staple", 1006, "LeftQuad", items, 1, reads({s, {807, 295, 7}, s, s})},
-      {"AC_Staple", 1006, "TopQuadLAND", items, 1, reads({s, {807, 295}, s, s})},
+      {"AC_Staple", 1006, "UpperLeft", items, 1, Joined({s, {807, 295, 7}, s, s})},
+      {"AC_Staple", 1006, "UpperLeftLAND", items, 1, Joined({s, {807, 295}, s, s})},
+      {"AC_Staple", 1006, "TopLeft", items, 1, Joined({s, {807}, s, s})},
+      {"AC_Staple", 1006, "MixSize", items, 1, Joined({s, {807}, s, s})},
+      {"AC_Staple", 1006, "LeftQuad", items, 1, Joined({s, {807, 295, 7}, s, s})},
+      {"AC_Staple", 1006, "TopQuadLAND", items, 1, Joined({s, {807, 295}, s, s})},
       {"AC_Staple", 1006, "Nope", items, 0, s},
-      {"AC_Staple", 1006, "None", items, 1, reads({s, s, s})},
-      {"AC_Staple", 1006, "UpperLeft", noFinisher, 0, reads({s, {807}})},
-      {"AC_Staple", 1006, "LeftQuad", noFinisher, 0, reads({s, {807}})},
+      {"AC_Staple", 1006, "None", items, 1, Joined({s, s, s})},
+      {"AC_Staple", 1006, "UpperLeft", noFinisher, 0, Joined({s, {807}})},
+      {"AC_Staple", 1006, "LeftQuad", noFinisher, 0, Joined({s, {807}})},
   });
   Close();
 }
@@ -132,29 +127,24 @@ TEST_F(Vantoro2FO, StapleRules) {
 TEST_F(Vantoro2FO, StapleRulesReadInTheirOrder) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<DWORD> eightMargins(8, 267);
-  auto cat = [](std::initializer_list<std::vector<DWORD>> parts) {
-    std::vector<DWORD> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-  };
   const std::vector<DWORD> marginAndStaple = {267, 326};
   RunRuleReads(*h->object,
                {
                    // Side 5: after sides 4 and 1, its fourth row is the four-point one.
                    {"CSR_MARGINSIDEtoSTAPLEPOSITION", {{267, 5}, {326, 2313}}, 1,
-                    cat({{267, 326, 267, 326, 326, 326}, eightMargins, marginAndStaple, marginAndStaple,
+                    Joined({{267, 326, 267, 326, 326, 326}, eightMargins, marginAndStaple, marginAndStaple,
                          marginAndStaple, marginAndStaple})},
                    {"CSR_DUPLEXtoSTAPLEPOSITION", {{16, 2}, {326, 2313}}, 0, {16, 326, 16, 326, 16, 326, 16, 326}},
                    {"CSR_DUPLEXtoSTAPLEPOSITION", {{16, 3}, {326, 2827}}, 0,
                     {16, 326, 16, 16, 16, 16, 16, 326, 16, 326, 16, 326}},
                    // Punch edge 0x0101 after the eight rows of 0x0303; its sixth row is 0x0B0B.
                    {"CSR_STAPLEPOSITIONtoPUNCHPOSITION", {{344, 257}, {326, 2827}}, 0,
-                    cat({{344, 326}, std::vector<DWORD>(8, 344), {344, 326, 344, 326, 344, 326, 344, 326, 344, 326,
+                    Joined({{344, 326}, std::vector<DWORD>(8, 344), {344, 326, 344, 326, 344, 326, 344, 326, 344, 326,
                                                                   344, 326}})},
                    {"CSR_OUTBINtoSTAPLEPOSITION", {{326, 0}, {266, 1}}, 1,
-                    cat({{326, 266, 326}, std::vector<DWORD>(16, 326)})},
+                    Joined({{326, 266, 326}, std::vector<DWORD>(16, 326)})},
                    {"CSR_OUTBINtoSTAPLEPOSITION", {{326, 2827}, {266, 1}}, 0,
-                    cat({{326, 266, 326}, std::vector<DWORD>(12, 326), {326, 266, 326, 326, 326}})},
+                    Joined({{326, 266, 326}, std::vector<DWORD>(12, 326), {326, 266, 326, 326, 326}})},
                    {"CSR_STAPLEto3PUNCH", {{8, 9}, {262, 267}, {344, 771}, {326, 2827}, {445, 0}}, 0,
                     {8, 262, 344, 326, 445, 262, 8, 262, 8, 262, 8, 262, 344, 326}},
                });

@@ -225,24 +225,19 @@ TEST_F(VantoroConverters, PositionWordsReadTheSheetAsTheirCodeNeeds) {
   const std::vector<Item> punch = {{344, 0}, {343, 0}, {7, 1}, {807, 1}, {1058, 1}, {295, 8}};
   const std::vector<Item> folding = {{4097, 5}, {4112, 1}, {326, 0}, {497, 0}, {794, 1}, {793, 0}};
   const std::vector<DWORD> s = {326, 342, 7, 4097}, p = {344, 343, 7}, f = {4097, 4112, 326, 497};
-  auto reads = [](std::vector<std::vector<DWORD>> parts) {
-    std::vector<DWORD> all;
-    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-  };
   RunConverterReads(*h->object, {
-      {"AC_Staple", 1006, "UpperLeft", staple, 1, reads({s, {807, 7, 295}, s, s})},
-      {"AC_Staple", 1006, "UpperLeftPORT", staple, 1, reads({s, {807, 295}, s, s})},
-      {"AC_Staple", 1006, "MixSize", staple, 1, reads({s, {807}, s, s})},
-      {"AC_Staple", 1006, "Nope", staple, 0, reads({s, {807}})},
-      {"AC_Punch", 1042, "Left", punch, 1, reads({p, {807, 1058, 7, 295}, p, p})},
-      {"AC_Punch", 1042, "RightLAND", punch, 1, reads({p, {807, 1058, 295}, p, p})},
-      {"AC_Punch", 1042, "Nope", punch, 0, reads({p, {807, 1058}})},
-      {"AC_Staple", 1006, "None", staple, 1, reads({s, {807}, s, s})},
-      {"AC_Punch", 1042, "None", punch, 1, reads({p, {807, 1058}, p, p})},
-      {"AC_Folding", 1172, "FoldingNone", folding, 1, reads({f, {794, 793, 4097}, f, f})},
-      {"AC_Folding", 1172, "FoldingFolio", folding, 1, reads({f, {794, 793}, f, f})},
-      {"AC_Folding", 1172, "Folding3Inside", folding, 0, reads({f, {794, 793}})},
+      {"AC_Staple", 1006, "UpperLeft", staple, 1, Joined({s, {807, 7, 295}, s, s})},
+      {"AC_Staple", 1006, "UpperLeftPORT", staple, 1, Joined({s, {807, 295}, s, s})},
+      {"AC_Staple", 1006, "MixSize", staple, 1, Joined({s, {807}, s, s})},
+      {"AC_Staple", 1006, "Nope", staple, 0, Joined({s, {807}})},
+      {"AC_Punch", 1042, "Left", punch, 1, Joined({p, {807, 1058, 7, 295}, p, p})},
+      {"AC_Punch", 1042, "RightLAND", punch, 1, Joined({p, {807, 1058, 295}, p, p})},
+      {"AC_Punch", 1042, "Nope", punch, 0, Joined({p, {807, 1058}})},
+      {"AC_Staple", 1006, "None", staple, 1, Joined({s, {807}, s, s})},
+      {"AC_Punch", 1042, "None", punch, 1, Joined({p, {807, 1058}, p, p})},
+      {"AC_Folding", 1172, "FoldingNone", folding, 1, Joined({f, {794, 793, 4097}, f, f})},
+      {"AC_Folding", 1172, "FoldingFolio", folding, 1, Joined({f, {794, 793}, f, f})},
+      {"AC_Folding", 1172, "Folding3Inside", folding, 0, Joined({f, {794, 793}})},
   });
   Close();
 }
