@@ -10,6 +10,7 @@
 #include "settingslib/ddm/registrations/ddm_module_registrations.h"
 #include "settingslib/models/tembrol/vreska.h"
 #include "settingslib/models/tests/lorvan_items.h"
+#include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/vreska_items.h"
 
@@ -175,6 +176,20 @@ TEST(ScopedSupportedDriverTest, AddsARowOnlyForAnUnlistedDriver) {
     EXPECT_TRUE(ScopedSupportedDriver::Listed(other));
   }
   EXPECT_FALSE(ScopedSupportedDriver::Listed(other));
+}
+
+// A method's scope rows: its own rows one level in (a nested scope's inner rows left out), up to its closing
+// row, then every row after it; a caption without its closing row finds nothing.
+TEST(ScopeRowsTest, OwnRowsThenTheRowsAfterTheScope) {
+  const std::vector<TraceRow> rows = {{u"before", 0},   {u"X::M(){", 0}, {u"a", 1}, {u"Y::N(){", 1},
+                                      {u"inner", 2},    {u"}", 1},       {u"b", 1}, {u"}", 0},
+                                      {u"later", 0}};
+  const ScopeRows scope = RowsOfScope(rows, "X::M()");
+  ASSERT_TRUE(scope.found);
+  EXPECT_EQ(scope.own, (std::vector<std::string>{"a", "Y::N(){", "}", "b"}));
+  EXPECT_EQ(scope.after, (std::vector<std::string>{"later"}));
+  EXPECT_FALSE(RowsOfScope(rows, "Z::Q()").found);
+  EXPECT_FALSE(RowsOfScope({{u"X::M(){", 0}, {u"a", 1}}, "X::M()").found);
 }
 
 }  // namespace

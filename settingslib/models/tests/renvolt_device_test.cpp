@@ -311,22 +311,11 @@ TEST_F(RenvoltDevice, DeviceRecordReadsWithinTheScope) {
     DeviceInfo d{};
     EXPECT_EQ(h->object->GetDeviceInfo(&d), 1) << c.what;
     Close();
-    // The method's rows, from its opening row to its closing one; its own reads are one level in.
-    const auto& rows = s.sink.rows;
-    size_t open = 0;
-    while (open < rows.size() && plat::Utf16ToUtf8(rows[open].text).find("CQvDdmRenvolt::GetDeviceInfo()") ==
-                                     std::string::npos)
-      ++open;
-    ASSERT_LT(open, rows.size()) << c.what;
-    size_t close = open + 1;
-    while (close < rows.size() && !(rows[close].indent == rows[open].indent && rows[close].text == u"}")) ++close;
-    ASSERT_LT(close, rows.size()) << c.what;
-    std::vector<std::string> own, after;
-    for (size_t i = open + 1; i < close; ++i)
-      if (rows[i].indent == rows[open].indent + 1) own.push_back(plat::Utf16ToUtf8(rows[i].text));
-    for (size_t i = close + 1; i < rows.size(); ++i) after.push_back(plat::Utf16ToUtf8(rows[i].text));
-    EXPECT_EQ(ItemReads(own), c.reads) << c.what;
-    EXPECT_EQ(ItemReads(after), std::vector<unsigned>{}) << c.what;
+    // The method's own reads are one level inside its scope; none come after it.
+    const ScopeRows scope = RowsOfScope(s.sink.rows, "CQvDdmRenvolt::GetDeviceInfo()");
+    ASSERT_TRUE(scope.found) << c.what;
+    EXPECT_EQ(ItemReads(scope.own), c.reads) << c.what;
+    EXPECT_EQ(ItemReads(scope.after), std::vector<unsigned>{}) << c.what;
   }
 }
 
