@@ -212,4 +212,25 @@ TEST_F(TolvarDevice, FinisherOptionReadsTheFinisherTypeOnce) {
   }
 }
 
+// The small-size staple option reads the output size once; the paper size only when the output size is not one of
+// the small sizes, and counts it only with "SameAsPaperSize".
+TEST_F(TolvarDevice, SmallSizeStapleReadsThePaperSizeWhenTheOutputSizeIsNotSmall) {
+  ASSERT_NE(Open(), nullptr);
+  CAttrConverter* conv = ConverterNamed(h->object->deviceConverters, "DEVAC_PAPERSTAPLINGFINISHER");
+  ASSERT_NE(conv, nullptr);
+  RunCallReads([&](CAttrSet* set) { return conv->Convert(0, nullptr, set); }, {},
+               {
+                   {"small output size", {{{326, 259}, {807, 11}, {262, 280}, {8, 9}}, 1, {},
+                    std::vector<DWORD>{326, 807, 262, 326, 326, 326}, std::nullopt, 0, {{326, 0}}}},
+                   {"small paper size, same as paper", {{{326, 259}, {807, 11}, {262, 267}, {8, 44}}, 1, {},
+                    std::vector<DWORD>{326, 807, 262, 8, 326, 326, 326}, std::nullopt, 0, {{326, 0}}}},
+                   {"small paper size, own output size", {{{326, 259}, {807, 11}, {262, 9}, {8, 44}}, 1, {},
+                    std::vector<DWORD>{326, 807, 262, 8}, std::nullopt, 0, {{326, 259}}}},
+                   {"neither small", {{{326, 259}, {807, 11}, {262, 9}, {8, 9}}, 1, {},
+                    std::vector<DWORD>{326, 807, 262, 8}, std::nullopt, 0, {{326, 259}}}},
+                   {"finisher 7", {{{326, 259}, {807, 7}, {262, 280}, {8, 44}}, 1, {}, std::vector<DWORD>{326, 807},
+                    std::nullopt, 0, {{326, 259}}}},
+               });
+}
+
 }  // namespace

@@ -143,7 +143,10 @@ int DEVAC_PAPERSTAPLINGFINISHER::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr LONG kSmallSizes[] = {259, 280, 276, 281, 44};
   Targets t(set, kTargets);
   if (!t || !Is(set, kFinisher, 11)) return 1;
-  const bool small = OneOf(EffectiveOutputSize(set), kSmallSizes);
+  // The output size, read once; the paper size only when the output size is not small.
+  const LONG output = GetAttrInt(set, kOutputPaperSize);
+  const bool small = OneOf(output, kSmallSizes) ||
+                     (OneOf(GetAttrInt(set, kPaperSize), kSmallSizes) && output == words::kSameAsPaperSize);
   if (small && IsAny(set, kStaplePosition, {259, 260, 516, 515, 771, 257, 1028, 514, 774}))
     t.Write(std::array<Arg, 1>{0});
   return 1;
