@@ -147,23 +147,25 @@ int CQvDdmPallund_a::GetStatus(PrintStatus* status) {
 }
 
 int CQvDdmPallund_a::GetDeviceInfo(DeviceInfo* info) {
-  const int result =
-      DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmPallund_a::GetDeviceInfo()",
-                     [this](DeviceInfo* d) { return CDrvQvBase::GetDeviceInfo(d); },
-                     IsSecondEdition() ? kDeviceSecond : kDeviceFirst);
-  if (!result) return result;
-  if (IsSecondEdition() && !IsFaxModel()) {
-    PutWord(info, 270, 1);
-    PutWord(info, 272, 1);
-    PutWord(info, 290, 1);
-  } else if (!IsFaxModel()) {
-    static constexpr RecordField kHardDisk[] = {{290, 771, 0, kYesNo}};
-    ReadRecordFields(*this, reinterpret_cast<BYTE*>(info), kHardDisk);
-  } else {
-    static constexpr RecordField kSendMarker[] = {{388, 1043, 0, kYesNo}};
-    ReadRecordFields(*this, reinterpret_cast<BYTE*>(info), kSendMarker);
-  }
-  return result;
+  // The model's own fields come last, within the method's scope.
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmPallund_a::GetDeviceInfo()",
+                        [this](DeviceInfo* d) {
+                          CDrvQvBase::GetDeviceInfo(d);
+                          BYTE* record = reinterpret_cast<BYTE*>(d);
+                          ApplyStatusSpec(*this, record, IsSecondEdition() ? kDeviceSecond : kDeviceFirst);
+                          if (IsSecondEdition() && !IsFaxModel()) {
+                            PutWord(d, 270, 1);
+                            PutWord(d, 272, 1);
+                            PutWord(d, 290, 1);
+                          } else if (!IsFaxModel()) {
+                            static constexpr RecordField kHardDisk[] = {{290, 771, 0, kYesNo}};
+                            ReadRecordFields(*this, record, kHardDisk);
+                          } else {
+                            static constexpr RecordField kSendMarker[] = {{388, 1043, 0, kYesNo}};
+                            ReadRecordFields(*this, record, kSendMarker);
+                          }
+                        },
+                        StatusSpec{});
 }
 
 int CQvDdmPallund_a::SetDeviceInfo(DeviceInfo* info) {

@@ -9,6 +9,8 @@
 #include "settingslib/models/pallund/pallund.h"
 #include "settingslib/models/tests/pallund_items.h"
 #include "settingslib/models/tests/job_owner_reads.h"
+#include "settingslib/models/tests/read_order.h"
+#include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/rules/fax_destination.h"
 
@@ -68,6 +70,45 @@ TEST_F(PallundDevice, DeviceFieldsRead) {
   const std::vector<BYTE> d = Device({}, {{1070, "admin"}, {1086, "plain-5"}});
   EXPECT_EQ(TextAt(d.data(), 1368, 34), "admin");
   EXPECT_EQ(TextAt(d.data(), 1534, 18), "plain-5");
+}
+
+// The device record's reads, in order, all within the method's scope: the settings and texts, then by model
+// the hard disk (first edition printers) or the send marker (fax drivers); second edition printers read
+// neither.
+TEST_F(PallundDevice, DeviceRecordReadsWithinTheScope) {
+  const std::vector<unsigned> settings{1031, 805,  804,  798,  806,  803,  1081, 1067, 1068, 1072,
+                                       1074, 1076, 1069, 1073, 1075, 1077, 1087, 1082, 1037,
+                                       // the texts
+                                       1070, 1083, 1071, 1084, 1063, 1065, 1064, 1085, 1086};
+  auto then = [&](std::vector<unsigned> last) {
+    std::vector<unsigned> all = settings;
+    all.insert(all.end(), last.begin(), last.end());
+    return all;
+  };
+  struct Case {
+    int driver;
+    bool fax;
+    std::vector<unsigned> reads;
+  };
+  const std::vector<Case> cases{
+      {0, false, then({771})}, {1, false, then({771})}, {2, false, then({})}, {3, false, then({})},
+      {0, true, then({1043})}, {2, true, then({1043})},
+  };
+  for (const Case& c : cases) {
+    const std::string name =
+        c.fax ? catalogue::PallundFaxDriverName(c.driver) : catalogue::PallundDriverName(c.driver);
+    Install(name, "2.5.5.6", c.fax ? PallundFaxItems : PallundItems);
+    if (c.fax) PallundFaxItems(); else PallundItems();
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr) << name;
+    DeviceInfo d{};
+    EXPECT_EQ(h->object->GetDeviceInfo(&d), 1) << name;
+    Close();
+    const ScopeRows scope = RowsOfScope(s.sink.rows, "CQvDdmPallund_a::GetDeviceInfo()");
+    ASSERT_TRUE(scope.found) << name;
+    EXPECT_EQ(ItemReads(scope.own), c.reads) << name;
+    EXPECT_EQ(ItemReads(scope.after), std::vector<unsigned>{}) << name;
+  }
 }
 
 // The second edition reports duplex and hard disk as fitted and keeps its own memory table.
