@@ -374,8 +374,10 @@ int GetImpl(const char* printerName, const char* stampName, Record* record, bool
   if (!extended && newer) return 0;
   StampSession m(printer);
   if (!m.KeepsStamps()) return 0;
-  std::memset(record, 0, sizeof *record);
-  const int read = ReadStamp(m, stampName, record, newer);
+  // The extended record is zeroed by the export; the plain one is filled only by a read that succeeded.
+  Record filled{};
+  const int read = ReadStamp(m, stampName, &filled, newer);
+  if (extended || read != 0) *record = filled;
   if (read == 0) return 0;
   // The defaults answer 1 for either generation.
   return extended && !newer && read == 1 ? -1 : 1;

@@ -188,6 +188,39 @@ TEST_F(StampTest, ReadingAStoredStamp) {
   for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(fields[i].got, fields[i].want) << i;
 }
 
+// A read that fails leaves the caller's record as it was; the extended record is zeroed by the export.
+TEST_F(StampTest, AFailedReadLeavesTheCallersRecord) {
+  Install(1000);
+  struct Case {
+    const char* what;
+    const char* stamp;
+    void (*spoil)(json&);
+  } cases[] = {
+      {"an item of the stamp unreadable", "Copy",
+       [](json& s) {
+         s["values"].erase("300");
+         s["lists"]["2"][1]["values"].erase("300");
+       }},
+      {"the stamp missing", "Missing", [](json&) {}},
+      {"the current name unreadable", "Copy", [](json& s) { s["strings"].erase("298"); }},
+  };
+  for (const Case& c : cases) {
+    json store = Store();
+    c.spoil(store);
+    plat::WriteJsonFileAtomic(machine.folder() / "ddm" / "Stamps.json", store);
+    StampRecord r, before;
+    std::memset(&r, 0x5A, sizeof r);
+    before = r;
+    EXPECT_EQ(qvPAPI_GetStamp("Stamps", c.stamp, &r), 0) << c.what;
+    EXPECT_EQ(Hex(&r, sizeof r), Hex(&before, sizeof before)) << c.what;
+    StampRecordEx x;
+    std::memset(&x, 0x5A, sizeof x);
+    EXPECT_EQ(qvPAPI_GetStampEX("Stamps", c.stamp, &x), 0) << c.what;
+    EXPECT_EQ(Hex(&x, sizeof x), std::string(2 * sizeof x, '0')) << c.what;
+    EXPECT_EQ(Kept(), store) << c.what;
+  }
+}
+
 TEST_F(StampTest, NewerDriversUseTheExtendedRecord) {
   Install(1039);
   StampRecord r{};
