@@ -58,17 +58,19 @@ int CQvDdmQuorvel::GetStatus(PrintStatus* status) {
 int CQvDdmQuorvel::GetDeviceInfo(DeviceInfo* info) {
   static constexpr StatusSpec kDevice{kDeviceReads, kDeviceTextReads, kDeviceClearedWords, kDeviceClearedRanges,
                                       kDeviceFixed};
-  const int result = DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmQuorvel::GetDeviceInfo()",
-                                    [this](DeviceInfo* d) { return CDrvQvBase::GetDeviceInfo(d); }, kDevice);
-  // The large-capacity option by the model id's table.
-  const LONG model = modelId_;
-  if (result && (model == 1540 || model == 1541 || model == 1542)) {
-    const RecordField bigTray[] = {
-        {294, 810, 0, model == 1542 ? std::span<const ValueMapEntry>(TblQuorvelBigTray1542)
-                                    : std::span<const ValueMapEntry>(TblQuorvelBigTray)}};
-    ReadRecordFields(*this, reinterpret_cast<BYTE*>(info), bigTray);
-  }
-  return result;
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmQuorvel::GetDeviceInfo()",
+                        [this](DeviceInfo* d) {
+                          CDrvQvBase::GetDeviceInfo(d);
+                          // The large-capacity option first, by the model id's table.
+                          const LONG model = modelId_;
+                          if (model != 1540 && model != 1541 && model != 1542) return;
+                          const RecordField bigTray[] = {
+                              {294, 810, 0,
+                               model == 1542 ? std::span<const ValueMapEntry>(TblQuorvelBigTray1542)
+                                             : std::span<const ValueMapEntry>(TblQuorvelBigTray)}};
+                          ReadRecordFields(*this, reinterpret_cast<BYTE*>(d), bigTray);
+                        },
+                        kDevice);
 }
 
 int CQvDdmQuorvel::SetDeviceInfo(DeviceInfo* info) {

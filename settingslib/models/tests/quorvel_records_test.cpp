@@ -5,6 +5,8 @@
 #include "settingslib/catalogue/quorvel_drivers.h"
 #include "settingslib/models/quorvel/quorvel.h"
 #include "settingslib/models/tests/quorvel_items.h"
+#include "settingslib/models/tests/read_order.h"
+#include "settingslib/frame/tests/trace_support.h"
 
 namespace {
 
@@ -80,6 +82,30 @@ TEST_F(QuorvelRecords, RefusedTrimmerUpdateLeavesNothing) {
   EXPECT_EQ(Int(824), 1);
   EXPECT_EQ(Int(1031), 0);
   EXPECT_EQ(Int(974), 1);
+}
+
+// The device record's reads, in order, all within the method's scope: the large-capacity option first, then
+// the other settings and the texts.
+TEST_F(QuorvelRecords, DeviceRecordReadsWithinTheScope) {
+  const std::vector<unsigned> reads{810,  1031, 807,  1037, 1055, 1058, 804,  1067, 1068, 1072, 1074, 1076,
+                                    1069, 1073, 1075, 1077, 1087, 1082, 1062, 806,  1107, 1108, 811,  812,
+                                    823,  824,  828,  9491, 834,  835,
+                                    // the texts
+                                    1063, 1070, 1083, 1085, 1071, 1084, 1086, 1052, 1056, 1065, 1064, 1117,
+                                    1118, 1119};
+  for (int driver = 0; driver < catalogue::kQuorvelDriverCount; ++driver) {
+    Install(catalogue::QuorvelDriverName(driver), "6.11.1.1", QuorvelItems);
+    QuorvelItems();
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr) << driver;
+    DeviceInfo d{};
+    EXPECT_EQ(h->object->GetDeviceInfo(&d), 1) << driver;
+    Close();
+    const ScopeRows scope = RowsOfScope(s.sink.rows, "CQvDdmQuorvel::GetDeviceInfo()");
+    ASSERT_TRUE(scope.found) << driver;
+    EXPECT_EQ(ItemReads(scope.own), reads) << driver;
+    EXPECT_EQ(ItemReads(scope.after), std::vector<unsigned>{}) << driver;
+  }
 }
 
 // The third driver has no large-capacity option 3: it neither reads nor writes that value.
