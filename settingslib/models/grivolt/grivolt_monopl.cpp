@@ -52,7 +52,7 @@ constexpr MemberSpec kMembers[] = {
     AC_TrueTypeBitmap,
     MakeWordFirstChoice<language::AC_UseSaddleStaplerAtTheWord>,
     MakeWordFirstChoiceAskingOnce<AC_Folding>,
-    MakeChoice<AC_Staple>,
+    MakeEveryConditionChoice<AC_Staple>,
     MakeWordFirstChoiceAskingOnce<language::AC_OutputSelectionAtTheWord>,
     // Rules: folding by size, layout, ROM version and OHP insert sheets.
     CSR_OUTPAPERtoFOLDING,

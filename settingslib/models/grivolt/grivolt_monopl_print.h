@@ -6,6 +6,7 @@
 
 #include "settingslib/models/grivolt/grivolt_print.h"
 #include "settingslib/models/grivolt/grivoltpl_a_print.h"
+#include "settingslib/rules/every_condition_choice_kit.h"
 #include "settingslib/rules/word_first_choice_kit.h"
 
 namespace grivolt::monopl {
@@ -58,7 +59,9 @@ inline constexpr ConverterChoice kFoldingChoices[] = {
 inline constexpr ChoiceSpec AC_Folding = WordBeforeItsConditions({"AC_Folding", kFoldingChoices});
 
 // Staple positions placed by the page's turn and orientation, "None" also clearing folding and the saddle
-// stapler when leaving saddle stitching; only saddle stitching needs an option (the booklet tray).
+// stapler when leaving saddle stitching; only saddle stitching needs an option (the booklet tray). After the
+// targets the booklet tray, the pages per sheet, the orientation and the staple position are read once each,
+// before the word.
 template <bool Turned, bool Landscape, bool Saddle>
 inline constexpr ConverterSpec kStapleTable{"AC_Staple",
                                             1006,
@@ -71,6 +74,7 @@ inline constexpr ConverterChoice kStapleChoices[] = {
     {&kStapleTable<false, false, true>}, {&kStapleTable<true, true, false>},  {&kStapleTable<true, false, false>},
     {&kStapleTable<false, true, false>}, {&kStapleTable<false, false, false>},
 };
-inline constexpr ChoiceSpec AC_Staple = TargetsBeforeTheChoice({"AC_Staple", kStapleChoices});
+inline constexpr DWORD kStapleAsks[] = {794, 295, 7, 320};
+inline constexpr ChoiceSpec AC_Staple = EveryConditionBeforeTheWordsInOrder({"AC_Staple", kStapleChoices}, kStapleAsks);
 
 }  // namespace grivolt::monopl

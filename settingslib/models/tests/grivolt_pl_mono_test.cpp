@@ -198,7 +198,7 @@ TEST_F(GrivoltMonoPL, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 326, 481, 267, 325, 321, 332, 336, 339, 293, 334, 331, 444,
                                    266, 4102, 388, 341, 344, 4097, 4112}},
-      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 295, 7, 320}},
+      {"AC_Staple", 1006, {320, 326, 342, 7, 4097, 4112, 794, 295, 7, 320}},
   });
   const std::vector<DWORD> defaults = {8,   262, 265, 320, 326, 481, 267, 325, 321, 332,  336, 339,
                                        293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 4112};
@@ -231,6 +231,28 @@ TEST_F(GrivoltMonoPL, OutputSelectionAsksWhatDecidesTheBin) {
       {"AC_OutputSelection", 1168, "NotSpecified", set(3, 1, 0, 0), 1,
        Written(Then(bin, {807, 794, 320, 4097}), bin)},
       {"AC_OutputSelection", 1168, "NotSpecified", set(3, 0, 3, 5), 1, Written(Then(bin, {807, 794, 320}), bin)},
+  });
+  Close();
+}
+
+// After its targets the staple reads what its words test once each, the booklet tray, the pages per sheet, the
+// orientation and the staple position, before it compares the word; none is read again.
+TEST_F(GrivoltMonoPL, StapleReadsItsTestsOnceBeforeTheWord) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> staple = {320, 326, 342, 7, 4097, 4112}, tests = Then(staple, {794, 295, 7, 320});
+  const auto set = [&](LONG booklet, LONG pages, LONG orientation, LONG position) {
+    return AtZero(staple, {{794, booklet}, {295, pages}, {7, orientation}, {320, position}});
+  };
+  ExpectRefusedWordReads(*h->object, {{"AC_Staple", 1006, tests}});
+  RunConverterReads(*h->object, {
+      {"AC_Staple", 1006, "UpperLeft", set(0, 2, 1, 0), 1, Written(tests, staple)},
+      {"AC_Staple", 1006, "UpperLeftLAND", set(0, 1, 1, 3), 1, Written(tests, staple)},
+      {"AC_Staple", 1006, "MixSize", set(1, 8, 2, 3), 1, Written(tests, staple)},
+      {"AC_Staple", 1006, "SaddleStich", set(1, 1, 1, 0), 1, Written(tests, staple)},
+      {"AC_Staple", 1006, "SaddleStich", set(0, 1, 1, 0), 0, tests},
+      {"AC_Staple", 1006, "None", set(0, 1, 1, 11), 1, Written(tests, staple)},
+      {"AC_Staple", 1006, "None", set(1, 32, 2, 4), 1, Written(tests, staple)},
   });
   Close();
 }
