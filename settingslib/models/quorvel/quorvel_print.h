@@ -275,14 +275,20 @@ inline constexpr DWORD kFrontCoverBinT[] = {407};
 inline constexpr DWORD kBackCoverBinT[] = {408};
 inline constexpr DWORD kInsertSheetBinT[] = {409};
 inline constexpr DWORD kSeparatorSheetT[] = {4116};
-inline constexpr ConverterSpec AC_FrontCoverBin{"AC_FrontCoverBin", 1138, kFrontCoverBinT, kCoverTrays, {},
-                                                kCoverTrayGates};
-inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCoverBinT, kCoverTrays, {},
-                                               kCoverTrayGates};
-inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
-                                                           kCoverTrays, {}, kCoverTrayGates};
-inline constexpr ConverterSpec AC_SeparatorSheet{"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorTrays, {},
-                                                 kCoverTrayGates};
+// The cover, insert-sheet and separator trays ask the large-capacity option once for the word's rows, as the
+// paper source does.
+inline constexpr ConverterSpec AC_FrontCoverBin =
+    AskingConditions({"AC_FrontCoverBin", 1138, kFrontCoverBinT, kCoverTrays, {}, kCoverTrayGates},
+                     ConvConditions::AtTheirWordEachItemOnce);
+inline constexpr ConverterSpec AC_BackCoverBin =
+    AskingConditions({"AC_BackCoverBin", 1139, kBackCoverBinT, kCoverTrays, {}, kCoverTrayGates},
+                     ConvConditions::AtTheirWordEachItemOnce);
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin =
+    AskingConditions({"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT, kCoverTrays, {}, kCoverTrayGates},
+                     ConvConditions::AtTheirWordEachItemOnce);
+inline constexpr ConverterSpec AC_SeparatorSheet =
+    AskingConditions({"AC_SeparatorSheet", 1395, kSeparatorSheetT, kSeparatorTrays, {}, kCoverTrayGates},
+                     ConvConditions::AtTheirWordEachItemOnce);
 
 // ---- copies, offset, poster, paper type, print type
 

@@ -312,9 +312,8 @@ TEST_F(QuorvelConverters, SizesAskTheGroupAtEachStep) {
   Close();
 }
 
-// The trays look their target up and ask the large-capacity option (810) only at "Tray6" and "Tray7": the paper
-// source and the OHP insert tray once for the word, the cover and separator trays once for each row of the word they
-// compare; the interposer (782) only at "TrayT1".
+// The trays look their target up and ask the large-capacity option (810) only at "Tray6" and "Tray7", once for
+// the word (the cover and separator trays as the paper source); the interposer (782) only at "TrayT1".
 TEST_F(QuorvelConverters, TraysAskTheirOptionsAtTheirWord) {
   ASSERT_NE(Open(), nullptr);
   const std::vector<Item> big4 = {{265, 1}, {810, 4}, {782, 1}};
@@ -327,11 +326,15 @@ TEST_F(QuorvelConverters, TraysAskTheirOptionsAtTheirWord) {
       {"AC_PaperSource", 1000, "Tray7", {{265, 1}, {810, 3}}, 0, {265, 810}},
       {"AC_OHPInsertSheetBin", 1075, "Tray6", {{389, 7}, {810, 0}}, 0, {389, 810}},
       {"AC_FrontCoverBin", 1138, "Tray1", cover, 1, {407, 407, 407}},
-      {"AC_FrontCoverBin", 1138, "Tray6", cover, 1, {407, 810, 810, 407, 407}},
+      {"AC_FrontCoverBin", 1138, "Tray6", cover, 1, {407, 810, 407, 407}},
+      {"AC_FrontCoverBin", 1138, "Tray7", {{407, 1}, {810, 4}}, 1, {407, 810, 407, 407}},
+      {"AC_FrontCoverBin", 1138, "Tray6", {{407, 1}, {810, 0}}, 0, {407, 810}},
       {"AC_FrontCoverBin", 1138, "TrayT1", cover, 1, {407, 782, 407, 407}},
       {"AC_BackCoverBin", 1139, "Tray7", {{408, 1}, {810, 2}}, 1, {408, 810, 408, 408}},
       {"AC_InsertSheetInterposerBin", 1140, "TrayT1", {{409, 1}, {782, 0}}, 0, {409, 782}},
       {"AC_SeparatorSheet", 1395, "Off", {{4116, 1}, {810, 4}}, 1, {4116, 4116, 4116}},
+      {"AC_SeparatorSheet", 1395, "Tray6", {{4116, 0}, {810, 4}}, 1, {4116, 810, 4116, 4116}},
+      {"AC_InsertSheetInterposerBin", 1140, "Tray7", {{409, 1}, {810, 3}}, 0, {409, 810}},
   });
   Close();
 }
