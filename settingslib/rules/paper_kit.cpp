@@ -36,6 +36,14 @@ void UserPaperFlagsUpTo(CDrvQvBase& o, const PaperWindow& w, int* flags, int cou
     if (UserPaperInWindow(o, n, w)) flags[n - 1] = 1;
 }
 
+void UserPaperFlagsUpToOneBuffer(CDrvQvBase& o, const PaperWindow& w, int* flags, int count) {
+  if (!flags) return;
+  LONG x = 0, y = 0;
+  char name[64] = {};
+  for (int n = 1; n <= std::min(count, 20); ++n)
+    if (o.GetForm(n, &x, &y, name, sizeof name) && EdgesInWindow(w, x, y)) flags[n - 1] = 1;
+}
+
 void UserPaperFlagsEach(CDrvQvBase& o, std::span<const PaperWindow> windows, std::span<int* const> flags,
                         int count) {
   const size_t arrays = std::min(windows.size(), flags.size());

@@ -18,6 +18,9 @@ bool UserPaperInWindow(CDrvQvBase& object, int n, const PaperWindow& window);
 int UserPaperWindowOf(CDrvQvBase& object, int n, std::span<const PaperWindow> windows);
 // Sets flags[k] to 1 for each user paper k + 1 up to `count` (held to 20) within the window; clears none.
 void UserPaperFlagsUpTo(CDrvQvBase& object, const PaperWindow& window, int* flags, int count);
+// The same with one name buffer and one pair of edges for all the reads, cleared once before the first: each
+// read is handed what the one before it left.
+void UserPaperFlagsUpToOneBuffer(CDrvQvBase& object, const PaperWindow& window, int* flags, int count);
 // As UserPaperFlags with a count (all twenty read), for a rule that gives each paper `stride` places: the flag
 // of user paper k + 1 below `count` (held to 20) goes to flags[k * stride + first]; clears none.
 void UserPaperFlagsAtStride(CDrvQvBase& object, const PaperWindow& window, int* flags, int count, int stride,

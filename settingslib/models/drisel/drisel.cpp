@@ -172,11 +172,16 @@ static_assert(std::size(kMembers) == 133);
 constexpr PaperWindow kTrayWindow{1473, 2972, 2100, 4320};
 constexpr PaperWindow kDuplexWindow{1397, 2972, 1473, 4320};
 
-// Flags 0 to count - 1 from the window, traced silently under the operation's name.
-int WindowFlags(CDrvQvBase& object, std::u16string_view name, const PaperWindow& window, int* flags, int count) {
+// Flags 0 to count - 1 from the window, traced silently under the operation's name; the trays' reads share one
+// buffer, cleared before the first.
+int WindowFlags(CDrvQvBase& object, std::u16string_view name, const PaperWindow& window, int* flags, int count,
+                bool oneBuffer = false) {
   CTraceScope scope(u"", name, nullptr, 0);
   if (!flags) return 1;
-  UserPaperFlagsUpTo(object, window, flags, count);
+  if (oneBuffer)
+    UserPaperFlagsUpToOneBuffer(object, window, flags, count);
+  else
+    UserPaperFlagsUpTo(object, window, flags, count);
   return 1;
 }
 
@@ -227,7 +232,7 @@ int CQvDdmDrisel_40::LO_CSR_INPUTBIN_NUP_ORIENTATION(CAttrSet* set, std::unique_
 int CQvDdmDrisel_40::LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>,
                                                                    int* flags, int count, int) {
   Sleep(0);  // every test slot yields first
-  return WindowFlags(*this, u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", kTrayWindow, flags, count);
+  return WindowFlags(*this, u"LO_CSR_PAPERSOURCEtoPAPERSIZE_USERDEFINITION", kTrayWindow, flags, count, true);
 }
 
 int CQvDdmDrisel_40::LO_CSR_DUPLEXtoPAPERSIZE_USERDEFINITION(CAttrSet*, std::unique_ptr<CConstraintRule>, int* flags,

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/spool/winspool.h"
@@ -170,6 +172,42 @@ TEST_F(PaperKitObject, SeveralWindowsFromOneReadOfEachPaper) {
   EXPECT_EQ(reads(), 3);
   EXPECT_EQ(UserPaperWindowOf(*h->object, 21, windows), -1);
   EXPECT_EQ(reads(), 0);
+}
+
+// User papers from a table, noting what each read is handed: the number, whether the name buffer is all zero and
+// the two edges on the way in.
+class CFormNotingObject : public CQvDdmBase {
+ public:
+  using CQvDdmBase::CQvDdmBase;
+  std::vector<std::tuple<int, bool, LONG, LONG>> reads;
+  int GetForm(int n, LONG* longEdge, LONG* shortEdge, char* name, size_t nameSize) override {
+    reads.emplace_back(n, std::all_of(name, name + nameSize, [](char c) { return c == 0; }), *longEdge, *shortEdge);
+    std::snprintf(name, nameSize, "Paper %d", n);
+    if (n == 3) return 0;
+    *longEdge = 2000 + n;
+    *shortEdge = 1400 + n;
+    return 1;
+  }
+};
+
+// One buffer for all the reads: cleared before the first, each later read handed what the one before left (an
+// unreadable paper leaves the edges as they were); flags as UserPaperFlagsUpTo sets them.
+TEST(PaperKit, UserPaperFlagsFromOneBuffer) {
+  CFormNotingObject object(0, "Model", "D", kKindPrinter, 0, 1, 0x02000000, 46);
+  constexpr PaperWindow window{1402, 2970, 1820, 4320};
+  int flags[20] = {};
+  UserPaperFlagsUpToOneBuffer(object, window, flags, 4);
+  EXPECT_EQ(object.reads, (std::vector<std::tuple<int, bool, LONG, LONG>>{
+                              {1, true, 0, 0}, {2, false, 2001, 1401}, {3, false, 2002, 1402}, {4, false, 2002, 1402}}));
+  EXPECT_EQ(std::vector<int>(flags, flags + 5), (std::vector<int>{0, 1, 0, 1, 0}));
+  object.reads.clear();
+  UserPaperFlagsUpToOneBuffer(object, window, flags, 99);
+  EXPECT_EQ(object.reads.size(), 20u);
+  EXPECT_EQ(flags[19], 1);
+  object.reads.clear();
+  UserPaperFlagsUpToOneBuffer(object, window, nullptr, 20);
+  UserPaperFlagsUpToOneBuffer(object, window, flags, 0);
+  EXPECT_TRUE(object.reads.empty());
 }
 
 }  // namespace
