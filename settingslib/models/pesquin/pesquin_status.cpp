@@ -147,6 +147,43 @@ void FaxLineStep(CDrvQvBase& o, CTraceScope&, DeviceInfo* info) {
   for (DWORD id : {1046u, 1048u, 1049u}) o.SetData(0, id);
 }
 
+// The fields of the model's group over the frame's record and the owner settings.
+void ReadModelFields(CDrvQvBase& o, LONG model, DeviceInfo* info) {
+  const ModelGroup group = GroupOf(model);
+  BYTE* record = reinterpret_cast<BYTE*>(info);
+  if (group != ModelGroup::Multifunction) {
+    ReadRecordFields(o, record, group == ModelGroup::Printer1001 ? std::span<const RecordField>(kPrinter1001Reads)
+                                                               : std::span<const RecordField>(kOtherPrinterReads));
+    ReadRecordFields(o, record, kTrayModuleReads);
+    PutWord(info, 298, info->sMemorySelect == 32 ? 2 : 1);
+    PutWords(info, {380, 276, 296, 282, 384}, 0);
+  } else {
+    if (HasRomVersion(model))
+      ReadRecordFields(o, record, kRomVersionReads);
+    else
+      info->sRomVersion = 0;
+    if (IsWelmoModel(model)) {
+      PutWords(info, {314, 316}, 1);
+      ReadRecordFields(o, record, kWelmoReads);
+      PutWord(info, 318, 0);
+    } else {
+      ReadRecordFields(o, record, kMultifunctionReads);
+    }
+    ReadRecordFields(o, record, kFinishingReads);
+    PutWords(info, {298, 380}, 2);
+    const SHORT memory = info->sMemorySelect;
+    if (memory == 128) PutWord(info, 298, 1);
+    if (memory == 192 || memory == 256 || memory == 320 || memory == 384 || memory == 512) PutWords(info, {298, 380}, 1);
+    PutWords(info, {300, 302}, 0);
+  }
+  if (ClearsMissingOptions(model)) ClearRecordWords(record, kMissingOnPrinters);
+  if (IsFaxModel(model)) {
+    ReadRecordFields(o, record, kFaxReads);
+    info->sFaxLineExtentionKit = 1;
+    ClearRecordWords(record, kMissingOnFax);
+  }
+}
+
 }  // namespace
 
 int CQvDdmPesquin::GetStatus(PrintStatus* status) {
@@ -156,44 +193,15 @@ int CQvDdmPesquin::GetStatus(PrintStatus* status) {
 
 int CQvDdmPesquin::GetDeviceInfo(DeviceInfo* info) {
   const LONG model = modelId_;
-  const ModelGroup group = GroupOf(model);
-  const int result = DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmPesquin::GetDeviceInfo()",
-                                    [this](DeviceInfo* d) { return CDrvQvBase::GetDeviceInfo(d); },
-                                    StatusSpec{kOwnerReads});
-  if (!result) return result;
-  BYTE* record = reinterpret_cast<BYTE*>(info);
-  if (group != ModelGroup::Multifunction) {
-    ReadRecordFields(*this, record, group == ModelGroup::Printer1001 ? std::span<const RecordField>(kPrinter1001Reads)
-                                                                     : std::span<const RecordField>(kOtherPrinterReads));
-    ReadRecordFields(*this, record, kTrayModuleReads);
-    PutWord(info, 298, info->sMemorySelect == 32 ? 2 : 1);
-    PutWords(info, {380, 276, 296, 282, 384}, 0);
-  } else {
-    if (HasRomVersion(model))
-      ReadRecordFields(*this, record, kRomVersionReads);
-    else
-      info->sRomVersion = 0;
-    if (IsWelmoModel(model)) {
-      PutWords(info, {314, 316}, 1);
-      ReadRecordFields(*this, record, kWelmoReads);
-      PutWord(info, 318, 0);
-    } else {
-      ReadRecordFields(*this, record, kMultifunctionReads);
-    }
-    ReadRecordFields(*this, record, kFinishingReads);
-    PutWords(info, {298, 380}, 2);
-    const SHORT memory = info->sMemorySelect;
-    if (memory == 128) PutWord(info, 298, 1);
-    if (memory == 192 || memory == 256 || memory == 320 || memory == 384 || memory == 512) PutWords(info, {298, 380}, 1);
-    PutWords(info, {300, 302}, 0);
-  }
-  if (ClearsMissingOptions(model)) ClearRecordWords(record, kMissingOnPrinters);
-  if (IsFaxModel(model)) {
-    ReadRecordFields(*this, record, kFaxReads);
-    info->sFaxLineExtentionKit = 1;
-    ClearRecordWords(record, kMissingOnFax);
-  }
-  return 1;
+  // Every read within the method's scope.
+  return DeviceInfoBody(*this, info, u"デバイス情報取得", u"CQvDdmPesquin::GetDeviceInfo()",
+                        [this, model](DeviceInfo* d) {
+                          CDrvQvBase::GetDeviceInfo(d);
+                          ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), StatusSpec{kOwnerReads});
+                          ReadModelFields(*this, model, d);
+                          return 1;
+                        },
+                        StatusSpec{});
 }
 
 int CQvDdmPesquin::SetDeviceInfo(DeviceInfo* info) {

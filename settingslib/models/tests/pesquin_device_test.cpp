@@ -6,6 +6,7 @@
 
 #include "settingslib/catalogue/pesquin_drivers.h"
 #include "settingslib/models/tests/pesquin_items.h"
+#include "settingslib/models/tests/read_order.h"
 
 namespace {
 
@@ -238,6 +239,47 @@ TEST_F(PesquinDevice, RefusedUpdateThenAnother) {
   EXPECT_EQ(Int(770), 1);
   EXPECT_EQ(Int(771), 0);
   EXPECT_EQ(Int(1032), 0);
+}
+
+// The device record's own reads, in order, all within the method's scope: the owner settings, then each
+// model group's options and, on a fax driver, its fax settings last.
+TEST_F(PesquinDevice, DeviceRecordReadsWithinTheScope) {
+  const std::vector<unsigned> owner{1067, 1031, 1082};
+  const std::vector<unsigned> trays{805, 805, 805, 805, 805};
+  auto with = [&](std::vector<std::vector<unsigned>> parts) {
+    std::vector<unsigned> all = owner;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+  };
+  struct Case {
+    std::string driver;
+    const char* version;
+    void (*items)();
+    std::vector<unsigned> reads;
+  };
+  const std::vector<Case> cases{
+      {PesquinDriverName(), kPesquinVersion, PesquinItems, with({{803, 1029}, trays})},
+      {PesquinHantrelDriverName(), kPesquinVersion, PesquinItems, with({{803, 1029}, trays})},
+      {PesquinMFDriverName(0), kPesquinVersion, PesquinItems, with({{805, 805, 805, 803, 780, 807}})},
+      {PesquinMFDriverName(1), "2.5.21.0", PesquinItems, with({{1029, 805, 805, 805, 803, 780, 807}})},
+      {WelmoVariant1DriverName(), "2.5.22.1", PesquinItems, with({{803, 780, 807}})},
+      {WelmoFaxDriverName(), kPesquinVersion, PesquinFaxItems,
+       with({{805, 805, 805, 803, 780, 807}, {1081, 1043, 1044}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.driver);
+    Use(c.driver, c.items, c.version);
+    StartItems();
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr);
+    DeviceInfo d{};
+    EXPECT_EQ(h->object->GetDeviceInfo(&d), 1);
+    Close();
+    const ScopeRows scope = RowsOfScope(s.sink.rows, "CQvDdmPesquin::GetDeviceInfo()");
+    ASSERT_TRUE(scope.found);
+    EXPECT_EQ(ItemReads(scope.own), c.reads);
+    EXPECT_EQ(ItemReads(scope.after), std::vector<unsigned>{});
+  }
 }
 
 }  // namespace
