@@ -21,12 +21,7 @@ constexpr LONG kPunchingFinishers[] = {3, 7, kListEnd};
 
 using value_tests::Is;
 using value_tests::IsAny;
-// Writes the values (kAnyValue leaves a target) when every target is present; a device option answers 1
-// whatever it changed.
-int Correct(CAttrSet* set, std::span<const DWORD> targets, std::span<const Arg> values) {
-  WriteTargets(set, targets, values);
-  return 1;
-}
+using value_tests::Targets;
 
 }  // namespace
 
@@ -114,25 +109,29 @@ int DEVAC_OptionHCFSelect::Convert(LONG, const char*, CAttrSet* set) {
 
 int DEVAC_Finisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {266, 444, 326, 344};
-  if (!set) return 1;
-  // The finisher kind read once for its cases.
+  static constexpr DWORD kBinTargets[] = {266, 444};
+  // The finisher kind read once for its cases; its targets looked up, then each step that applies writes.
   const std::optional<LONG> kind = value_tests::IntIn(set, 807);
   if (kind == 0) {
-    const Arg values[] = {IsAny(set, 266, {12, 23, 24}) ? 1 : kAny, IsAny(set, 444, {14, 1}) ? 0 : kAny, 0, 0};
-    return Correct(set, kTargets, values);
-  }
-  if (kind == 10) {
-    const bool mixedOff =
-        Is(set, 326, 1542) && ((Is(set, 7, words::kPortrait) && IsAny(set, 8, {8, 12, 3, 257, 282})) ||
-                               (Is(set, 7, words::kLandscape) && IsAny(set, 8, {9, 13, 1, 258, 283})));
-    const bool stapleOff = IsAny(set, 326, {771, 257, 1028, 514, 1799}) || mixedOff;
-    const Arg values[] = {IsAny(set, 266, {23, 24}) ? 12 : kAny, 0, stapleOff ? 0 : kAny, 0};
-    return Correct(set, kTargets, values);
-  }
-  if (kind == 7) {
-    static constexpr DWORD kBinTargets[] = {266, 444};
-    const Arg values[] = {Is(set, 266, 23) ? (Is(set, 344, 0) ? 24 : 12) : kAny, Is(set, 444, 14) ? 0 : kAny};
-    return Correct(set, kBinTargets, values);
+    Targets t(set, kTargets);
+    if (!t) return 1;
+    if (IsAny(set, 266, {12, 23, 24})) t.Write({1, kAny, kAny, kAny});
+    if (IsAny(set, 444, {14, 1})) t.Write({kAny, 0, kAny, kAny});
+    t.Write({kAny, kAny, 0, 0});
+  } else if (kind == 10) {
+    Targets t(set, kTargets);
+    if (!t) return 1;
+    if (IsAny(set, 266, {23, 24})) t.Write({12, kAny, kAny, kAny});
+    if (IsAny(set, 326, {771, 257, 1028, 514, 1799})) t.Write({kAny, kAny, 0, kAny});
+    if (Is(set, 326, 1542) && ((Is(set, 7, words::kPortrait) && IsAny(set, 8, {8, 12, 3, 257, 282})) ||
+                               (Is(set, 7, words::kLandscape) && IsAny(set, 8, {9, 13, 1, 258, 283}))))
+      t.Write({kAny, kAny, 0, kAny});
+    t.Write({kAny, 0, kAny, 0});
+  } else if (kind == 7) {
+    Targets t(set, kBinTargets);
+    if (!t) return 1;
+    if (Is(set, 266, 23)) t.Write({Is(set, 344, 0) ? Arg(24) : Arg(12), kAny});
+    if (Is(set, 444, 14)) t.Write({kAny, 0});
   }
   return 1;
 }
@@ -141,25 +140,33 @@ int DEVAC_AFinisher::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {8, 262, 327, 388};
   static constexpr LONG kEnvelopesAndCards[] = {43, 82, 278, 279, 73, 30, 28, 20, 27, 37, kListEnd};
   static constexpr LONG kSuperThick3[] = {84, 85, kListEnd};
-  if (!set || !Is(set, 807, 10) || !Is(set, 444, 0)) return 1;
-  if (!AttrValueIn(set, 388, kSuperThick3)) return 1;
-  const bool paper = AttrValueIn(set, 8, kEnvelopesAndCards), output = AttrValueIn(set, 262, kEnvelopesAndCards);
-  const Arg values[] = {paper ? 9 : kAny, output ? words::kSameAsPaperSize : kAny, paper ? 8 : kAny, 0};
-  return Correct(set, kTargets, values);
+  if (!Is(set, 807, 10) || !Is(set, 444, 0)) return 1;
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  if (AttrValueIn(set, 8, kEnvelopesAndCards) && AttrValueIn(set, 388, kSuperThick3)) t.Write({9, kAny, 8, 0});
+  if (AttrValueIn(set, 262, kEnvelopesAndCards) && AttrValueIn(set, 388, kSuperThick3))
+    t.Write({kAny, words::kSameAsPaperSize, kAny, 0});
+  if (AttrValueIn(set, 388, kSuperThick3)) t.Write({kAny, kAny, kAny, 0});
+  return 1;
 }
 
 int DEVAC_PunchHoleStatusToPunchHole::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kTargets[] = {445, 344};
-  if (!set) return 1;
-  const LONG unit = GetAttrInt(set, 1058);
-  Arg values[] = {0, 0};
-  if (unit == 2 || unit == 4)
-    values[0] = Is(set, 445, unit == 2 ? 2 : 1) ? 0 : kAny, values[1] = kAny;
-  else if (unit == 3)
-    values[0] = 2, values[1] = kAny;
-  else if (unit == 1)
-    values[1] = kAny;
-  return Correct(set, kTargets, values);
+  // The unit tested again for each case in turn.
+  Targets t(set, kTargets);
+  if (!t) return 1;
+  if (Is(set, 1058, 2)) {
+    if (Is(set, 445, 2)) t.Write({0, kAny});
+  } else if (Is(set, 1058, 4)) {
+    if (Is(set, 445, 1)) t.Write({0, kAny});
+  } else if (Is(set, 1058, 3)) {
+    t.Write({2, kAny});
+  } else if (Is(set, 1058, 1)) {
+    t.Write({0, kAny});
+  } else {
+    t.Write({0, 0});
+  }
+  return 1;
 }
 
 LONG COrbaldiOutputSelection::Bin(CAttrSet* set) {

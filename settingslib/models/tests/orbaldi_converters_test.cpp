@@ -290,10 +290,13 @@ TEST_F(OrbaldiConverters, DeviceOptions) {
       {"finisher 10 drops double staples", With(kFinisher10Device, {{326, 771}}), 1, {{326, 0}}},
       {"finisher 7 output tray unpunched", {{266, 23}, {444, 14}}, 1, {{266, 24}, {444, 0}}},
       {"finisher 7 output tray punched", {{266, 23}, {344, 771}}, 1, {{266, 12}, {344, 771}}},
+      // The paper's step clears the paper type, so the output size's step no longer applies.
       {"finisher 10 envelope on super-thick paper",
        With(kFinisher10Device, {{8, 43}, {262, 73}, {388, 84}}),
        1,
-       {{8, 9}, {327, 8}, {262, 267}, {388, 0}}},
+       {{8, 9}, {327, 8}, {262, 73}, {388, 0}}},
+      {"finisher 10 envelope output on super-thick paper", With(kFinisher10Device, {{262, 73}, {388, 84}}), 1,
+       {{262, 267}, {388, 0}}},
       {"finisher 10 super-thick A4", With(kFinisher10Device, {{388, 85}}), 1, {{8, 9}, {388, 0}}},
       // The finisher's correction clears the output selection before the super-thick paper is looked at.
       {"finisher 10 with an output selection", With(kFinisher10Device, {{444, 13}, {388, 84}}), 1,

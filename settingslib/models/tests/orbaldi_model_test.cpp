@@ -219,3 +219,53 @@ TEST_F(OrbaldiModel, FinisherKindReadOnce) {
 }
 
 }  // namespace
+
+// The finisher, its envelope corrections and the punch unit look their targets up (after the finisher kind,
+// or after the finisher gate) before their steps; each step that applies writes on its own and a step that
+// does not apply writes nothing. The punch unit is tested again for each of its cases in turn.
+TEST_F(OrbaldiModel, FinishingOptionsWriteEachStepThatApplies) {
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> t = {266, 444, 326, 344}, bins = {266, 444}, sizes = {8, 262, 327, 388},
+                           punch = {445, 344};
+  const std::vector<DWORD> w = WriteReads(t), wb = WriteReads(bins), ws = WriteReads(sizes), wp = WriteReads(punch);
+  RunDeviceConverterReads(*h->object, {
+      {"DEVAC_Finisher", {{266, 23}, {444, 14}, {326, 771}, {344, 3}, {807, 0}},
+       Joined({{807}, t, {266}, w, {444}, w, w}), {{266, 1}, {444, 0}, {326, 0}, {344, 0}}},
+      {"DEVAC_Finisher", {{266, 1}, {444, 0}, {326, 0}, {344, 0}, {807, 0}}, Joined({{807}, t, {266, 444}, w}),
+       {{266, 1}, {444, 0}, {326, 0}, {344, 0}}},
+      {"DEVAC_Finisher", {{266, 24}, {444, 2}, {326, 1542}, {344, 3}, {807, 10}, {7, 1}, {8, 8}},
+       Joined({{807}, t, {266}, w, {326, 326, 7, 8}, w, w}), {{266, 12}, {444, 0}, {326, 0}, {344, 0}}},
+      {"DEVAC_Finisher", {{266, 1}, {444, 2}, {326, 771}, {344, 3}, {807, 10}, {7, 1}, {8, 8}},
+       Joined({{807}, t, {266, 326}, w, {326}, w}), {{266, 1}, {444, 0}, {326, 0}, {344, 0}}},
+      {"DEVAC_Finisher", {{266, 12}, {444, 2}, {326, 1542}, {344, 0}, {807, 10}, {7, 1}, {8, 9}},
+       Joined({{807}, t, {266, 326, 326, 7, 8, 7}, w}), {{266, 12}, {444, 0}, {326, 1542}, {344, 0}}},
+      {"DEVAC_Finisher", {{266, 24}, {444, 2}, {326, kAbsent}, {344, 0}, {807, 10}}, {807, 266, 444},
+       {{266, 24}, {444, 2}}},
+      {"DEVAC_Finisher", {{266, 1}, {444, 2}, {326, 0}, {344, 3}, {807, 7}}, {807, 266, 444, 266, 444},
+       {{266, 1}, {444, 2}}},
+      {"DEVAC_Finisher", {{266, 23}, {444, 14}, {344, 3}, {807, 7}}, Joined({{807}, bins, {266, 344}, wb, {444}, wb}),
+       {{266, 12}, {444, 0}}},
+      {"DEVAC_AFinisher", {{8, 43}, {262, 43}, {327, 1}, {388, 84}, {807, 10}, {444, 0}},
+       Joined({{807, 444}, sizes, {8, 388}, ws, {262, 388, 388}}), {{8, 9}, {262, 43}, {327, 8}, {388, 0}}},
+      {"DEVAC_AFinisher", {{8, 9}, {262, 20}, {327, 1}, {388, 85}, {807, 10}, {444, 0}},
+       Joined({{807, 444}, sizes, {8, 262, 388}, ws, {388}}), {{8, 9}, {262, 267}, {327, 1}, {388, 0}}},
+      {"DEVAC_AFinisher", {{8, 43}, {262, 43}, {327, 1}, {388, 1}, {807, 10}, {444, 0}},
+       Joined({{807, 444}, sizes, {8, 388, 262, 388, 388}}), {{8, 43}, {388, 1}}},
+      {"DEVAC_AFinisher", {{8, 43}, {262, 43}, {327, 1}, {388, 84}, {807, 7}, {444, 0}}, {807}, {{388, 84}}},
+      {"DEVAC_AFinisher", {{8, 43}, {262, 43}, {327, kAbsent}, {388, 84}, {807, 10}, {444, 0}},
+       {807, 444, 8, 262}, {{8, 43}, {388, 84}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 3}, {1058, 2}}, Joined({punch, {1058, 445}}),
+       {{445, 1}, {344, 3}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 3}, {1058, 4}}, Joined({punch, {1058, 1058, 445}, wp}),
+       {{445, 0}, {344, 3}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 0}, {344, 3}, {1058, 3}}, Joined({punch, {1058, 1058, 1058}, wp}),
+       {{445, 2}, {344, 3}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 3}, {1058, 1}},
+       Joined({punch, {1058, 1058, 1058, 1058}, wp}), {{445, 0}, {344, 3}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 3}, {1058, 0}},
+       Joined({punch, {1058, 1058, 1058, 1058}, wp}), {{445, 0}, {344, 0}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {344, 3}}, Joined({punch, wp}), {{445, 0}, {344, 0}}},
+      {"DEVAC_PunchHoleStatusToPunchHole", {{445, 1}, {1058, 3}}, {445}, {{445, 1}}},
+  });
+  Close();
+}
