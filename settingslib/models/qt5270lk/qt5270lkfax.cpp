@@ -113,7 +113,7 @@ CQvDdmQT5270LKFAX::CQvDdmQT5270LKFAX(DWORD logFlags, const char* printerName, co
 CQvDdmQT5270LKFAX::~CQvDdmQT5270LKFAX() = default;
 
 int CQvDdmQT5270LKFAX::GetPaperSizeByName(const char* paperName, const LONG* margins) {
-  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500);
+  return CheckPaperMargins(*this, paperName, margins, kPapers, kMarginsUpTo500, UserPaperEdges::LargerIsLength);
 }
 
 LONG CQvDdmQT5270LKFAX::GetMaxFaxAddressCount() { return MaxFaxAddress200(); }

@@ -290,3 +290,19 @@ TEST_F(QT5270LKFaxTest, OptionsReadWhereTheValueUsesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A user paper's shorter edge is its width and the longer its length, however its two sizes are stored.
+TEST_F(QT5270LKFaxTest, MarginsTakeAUserPaperShorterEdgeAsItsWidth) {
+  Use9xFamily();
+  QT5270LKFaxItems();
+  Given({{1317, 1480}, {1327, 1000}, {1318, 1000}, {1328, 1480}});  // paper 7 stored the other way round
+  ASSERT_NE(Open(), nullptr);
+  RunMarginCases({
+      {"User7", 0, 500, 0, 500, 1}, {"User7", 500, 0, 500, 0, 0}, {"User7", 250, 250, 250, 250, 1},
+      {"User8", 0, 500, 0, 500, 1}, {"User8", 500, 0, 500, 0, 0},
+  });
+}
+
+}  // namespace
