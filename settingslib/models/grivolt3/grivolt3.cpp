@@ -51,7 +51,7 @@ constexpr MemberSpec kMembers[] = {
     // Print settings.
     AC_Copies,
     AC_EnableZFolding,
-    MakeWordFirstChoiceAskingOnce<AC_Folding>,
+    MakeWordFirstChoice<AC_Folding>,
     AC_BarcodeMode,
     AC_TabPrint,
     AC_PaperColorAPS,
@@ -62,7 +62,7 @@ constexpr MemberSpec kMembers[] = {
     AC_NumberInSequence,
     AC_PaperType,
     AC_PaperTypeForAPS,
-    MakeWordFirstChoiceAskingOnce<AC_SeparatorSheet>,
+    MakeWordFirstChoice<AC_SeparatorSheet>,
     AC_ScreenAdjust,
     AC_SpecifyScreen,
     AC_SpecifyMailBoxBin,

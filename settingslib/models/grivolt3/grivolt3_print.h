@@ -143,10 +143,10 @@ inline constexpr ConverterSpec AC_EnableZFolding{"AC_EnableZFolding", 1166, pl2:
                                                  kZFoldGate};
 
 // Folding (4097), the saddle stapler's use (4112), staple position and code, Z-fold half sheet (497). The rows
-// are tried in order after the targets, each asking its conditions with its word: leaving multi-folding clears
-// the staple; the folio words need the booklet tray, multi-folding without a staple (asked next) folds with the
-// saddle stapler; the other folds need the folded-paper tray, and only the Z-fold of mixed sizes sets the half
-// sheet.
+// are tried in order after the targets, each row asking its own conditions with its word: leaving multi-folding
+// clears the staple; the folio words need the booklet tray, multi-folding without a staple (asked next) folds
+// with the saddle stapler; the other folds need the folded-paper tray, and only the Z-fold of mixed sizes sets
+// the half sheet.
 inline constexpr Arg kNoneFromMultiRows[] = {"FoldingNone", 0, 0, 0, 0, 0};
 inline constexpr Arg kNoneRows[] = {"FoldingNone", 0, 0, X, X, 0};
 inline constexpr Arg kFolioRows[] = {"FoldingFolio", 4, 0, X, X, 0};
@@ -176,7 +176,7 @@ inline constexpr ChoiceSpec AC_Folding = WordBeforeItsConditions({"AC_Folding", 
 // ---- separator sheets, screens and the mail-box bins
 
 // The separator sheets' tray (4116) by the paper source's codes, rows in order after the target, each word
-// asking its condition with it: "Tray6" by the large-capacity tray's kind (1 or 3, read once), "Tray8" with
+// asking its condition with it: each "Tray6" row by the large-capacity tray's kind (1, then 3), "Tray8" with
 // finisher 4.
 inline constexpr Arg kSeparatorTrayRows[] = {
     "Off",   0,

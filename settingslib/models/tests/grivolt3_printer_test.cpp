@@ -440,6 +440,27 @@ TEST_F(GrivoltIIIPrinter, DeviceUpdateStores) {
   });
 }
 
+// The folding rows are tried in order after the targets, each row asking its own conditions when its word is
+// the value: both multi-sheet rows ask the booklet tray, the first of them then the staple position.
+TEST_F(GrivoltIIIPrinter, FoldingRowsAskTheirConditionsRowByRow) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> folding = {4097, 4112, 320, 326, 497};
+  const auto set = [&](LONG was, LONG booklet, LONG staple, LONG folder) {
+    return AtZero(folding, {{4097, was}, {794, booklet}, {320, staple}, {793, folder}});
+  };
+  RunConverterReads(*h->object, {
+      {"AC_Folding", 1172, "FoldingFolioMulti", set(0, 1, 0, 1), 1, Written(Then(folding, {794, 320}), folding)},
+      {"AC_Folding", 1172, "FoldingFolioMulti", set(0, 1, 11, 1), 1,
+       Written(Then(folding, {794, 320, 794}), folding)},
+      {"AC_Folding", 1172, "FoldingFolioMulti", set(0, 0, 0, 1), 0, Then(folding, {794, 794})},
+      {"AC_Folding", 1172, "FoldingFolio", set(0, 0, 0, 1), 0, Then(folding, {794})},
+      {"AC_Folding", 1172, "FoldingNone", set(4, 1, 3, 1), 1, Written(Then(folding, {4097}), folding)},
+      {"AC_Folding", 1172, "FoldingZMixSize", set(0, 1, 0, 0), 0, Then(folding, {793})},
+  });
+  Close();
+}
+
 // The choices look their targets up; a word they do not know asks no condition.
 TEST_F(GrivoltIIIPrinter, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
@@ -453,7 +474,7 @@ TEST_F(GrivoltIIIPrinter, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
 }
 
 // The separator sheet and the resolution try their rows in order after the targets, each word asking its
-// conditions with it: "Tray6" the large-capacity tray's kind (once), "Tray8" the finisher, "Auto" the print
+// conditions with it: each "Tray6" row the large-capacity tray's kind, "Tray8" the finisher, "Auto" the print
 // mode and then the kept document properties; the other words ask nothing.
 TEST_F(GrivoltIIIPrinter, SeparatorAndResolutionAskEachConditionAtItsWord) {
   const std::vector<Item> sheet = {{4116, 5}, {810, 3}, {807, 4}};
@@ -470,11 +491,11 @@ TEST_F(GrivoltIIIPrinter, SeparatorAndResolutionAskEachConditionAtItsWord) {
   RunConverterCallReads(*h->object, {}, {
       {"AC_SeparatorSheet", 1395, "Off", {sheet, 1, {}, reads(s, {}, true), {}, 0, {{4116, 0}, {810, 3}}}},
       {"AC_SeparatorSheet", 1395, "Tray4", {sheet, 1, {}, reads(s, {}, true), {}, 0, {{4116, 257}}}},
-      {"AC_SeparatorSheet", 1395, "Tray6", {sheet, 1, {}, reads(s, {810}, true), {}, 0, {{4116, 273}}}},
+      {"AC_SeparatorSheet", 1395, "Tray6", {sheet, 1, {}, reads(s, {810, 810}, true), {}, 0, {{4116, 273}}}},
       {"AC_SeparatorSheet", 1395, "Tray6",
        {ItemsWithValues(sheet, {{810, 1}}), 1, {}, reads(s, {810}, true), {}, 0, {{4116, 11}}}},
       {"AC_SeparatorSheet", 1395, "Tray6",
-       {ItemsWithValues(sheet, {{810, 0}}), 0, {}, reads(s, {810}, false), {}, 0, {{4116, 5}}}},
+       {ItemsWithValues(sheet, {{810, 0}}), 0, {}, reads(s, {810, 810}, false), {}, 0, {{4116, 5}}}},
       {"AC_SeparatorSheet", 1395, "Tray8", {sheet, 1, {}, reads(s, {807}, true), {}, 0, {{4116, 264}}}},
       {"AC_SeparatorSheet", 1395, "Tray8",
        {ItemsWithValues(sheet, {{807, 0}}), 0, {}, reads(s, {807}, false), {}, 0, {{4116, 5}}}},
