@@ -34,7 +34,7 @@ const VupRegistration kPrinter5{5};
 constexpr MemberSpec kMembers[] = {
     // Print settings: Z-folding and folding.
     AC_EnableZFolding,
-    MakeWordFirstChoiceAskingOnce<AC_Folding>,
+    MakeWordFirstChoice<AC_Folding>,
     // Rules: fold types.
     CSR_OUTPAPERtoFOLDING,
     CSR_FOLDINGtoINPUTBIN,
