@@ -50,8 +50,8 @@ constexpr MemberSpec kMembers[] = {
     AC_InsertSheetInterposerBin,
     AC_PosterDivision,
     AC_TrueTypeBitmap,
-    MakeWordFirstChoice<language::AC_UseSaddleStaplerAtTheWord>,
-    MakeWordFirstChoiceAskingOnce<AC_Folding>,
+    MakeWordFirstChoice<AC_UseSaddleStapler>,
+    MakeWordFirstChoice<AC_Folding>,
     MakeEveryConditionChoice<AC_Staple>,
     MakeWordFirstChoiceAskingOnce<language::AC_OutputSelectionAtTheWord>,
     // Rules: folding by size, layout, ROM version and OHP insert sheets.

@@ -36,13 +36,34 @@ inline constexpr ConverterSpec AC_BackCoverBin{"AC_BackCoverBin", 1139, kBackCov
 inline constexpr ConverterSpec AC_InsertSheetInterposerBin{"AC_InsertSheetInterposerBin", 1140, kInsertSheetBinT,
                                                            kTrayRows, {}, kTray6Gate};
 
+// The saddle stapler's use (4112), staple position and code and the folding, the rows tried in order after the
+// targets, each asking its own condition with its word: "No" keeps the others while the stapler is off and
+// clears them while it is on; "Yes" and "Fold" need the booklet tray.
+inline constexpr Arg kSaddleNoOffRows[] = {"No", 0, X, X, X};
+inline constexpr Arg kSaddleNoOnRows[] = {"No", 0, 0, 0, 0};
+inline constexpr std::span<const Arg> kSaddleUseRows{language::kSaddleStaplerOnRows + 5, 10};  // "Yes", "Fold"
+inline constexpr ConvGate kStaplerOff[] = {language::kSaddleStaplerOff};
+inline constexpr ConvGate kStaplerOn[] = {{4112, words::kZero, true}};
+inline constexpr ConverterSpec kSaddleNoOff{"AC_UseSaddleStapler", 1165, language::kUseSaddleStaplerT,
+                                            kSaddleNoOffRows, kStaplerOff};
+inline constexpr ConverterSpec kSaddleNoOn{"AC_UseSaddleStapler", 1165, language::kUseSaddleStaplerT,
+                                           kSaddleNoOnRows, kStaplerOn};
+inline constexpr ConverterSpec kSaddleUse{"AC_UseSaddleStapler", 1165, language::kUseSaddleStaplerT, kSaddleUseRows,
+                                          {}, language::kSaddleWordsGate};
+inline constexpr ConverterChoice kSaddleChoices[] = {{&kSaddleNoOff}, {&kSaddleNoOn}, {&kSaddleUse}};
+inline constexpr ChoiceSpec AC_UseSaddleStapler = WordBeforeItsConditions({"AC_UseSaddleStapler", kSaddleChoices});
+
 // Folding (4097) with the saddle stapler's use, staple position and code, the rows tried in order after the
-// targets, each asking its conditions with its word: leaving multi-sheet folding clears the staple; the folio
-// words need the booklet tray, multi-sheet folding without a staple (asked next) uses the stapler to fold.
+// targets, each asking its own conditions with its word: leaving multi-sheet folding clears the staple; the
+// folio words need the booklet tray, multi-sheet folding without a staple (asked next) uses the stapler to
+// fold, with one (both asked again) keeps it.
 inline constexpr LONG kNoStaple[] = {0, kListEnd};
+inline constexpr LONG kFolioMulti[] = {5, kListEnd};
 inline constexpr ConvGate kLeavingMulti[] = {language::kFoldedMulti};
+inline constexpr ConvGate kNotLeavingMulti[] = {{4097, kFolioMulti, true}};
 inline constexpr ConvGate kBooklet[] = {grivolt::kBookletTray};
 inline constexpr ConvGate kBookletUnstapled[] = {grivolt::kBookletTray, {320, kNoStaple}};
+inline constexpr ConvGate kBookletStapled[] = {grivolt::kBookletTray, {320, kNoStaple, true}};
 inline constexpr Arg kNoneFromMultiRows[] = {"FoldingNone", 0, 0, 0, 0};
 inline constexpr Arg kNoneRows[] = {"FoldingNone", 0, 0, X, X};
 inline constexpr Arg kFolioRows[] = {"FoldingFolio", 4, 0, X, X};
@@ -50,10 +71,10 @@ inline constexpr Arg kMultiFoldOnlyRows[] = {"FoldingFolioMulti", 5, 1, X, X};
 inline constexpr Arg kMultiKeepingRows[] = {"FoldingFolioMulti", 5, X, X, X};
 using language::kFoldingT;
 inline constexpr ConverterSpec kNoneFromMulti{"AC_Folding", 1172, kFoldingT, kNoneFromMultiRows, kLeavingMulti};
-inline constexpr ConverterSpec kNone{"AC_Folding", 1172, kFoldingT, kNoneRows};
+inline constexpr ConverterSpec kNone{"AC_Folding", 1172, kFoldingT, kNoneRows, kNotLeavingMulti};
 inline constexpr ConverterSpec kFolio{"AC_Folding", 1172, kFoldingT, kFolioRows, kBooklet};
 inline constexpr ConverterSpec kMultiFoldOnly{"AC_Folding", 1172, kFoldingT, kMultiFoldOnlyRows, kBookletUnstapled};
-inline constexpr ConverterSpec kMultiKeeping{"AC_Folding", 1172, kFoldingT, kMultiKeepingRows, kBooklet};
+inline constexpr ConverterSpec kMultiKeeping{"AC_Folding", 1172, kFoldingT, kMultiKeepingRows, kBookletStapled};
 inline constexpr ConverterChoice kFoldingChoices[] = {
     {&kNoneFromMulti}, {&kNone}, {&kFolio}, {&kMultiFoldOnly}, {&kMultiKeeping}};
 inline constexpr ChoiceSpec AC_Folding = WordBeforeItsConditions({"AC_Folding", kFoldingChoices});

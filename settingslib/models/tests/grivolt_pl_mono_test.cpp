@@ -258,7 +258,7 @@ TEST_F(GrivoltMonoPL, StapleReadsItsTestsOnceBeforeTheWord) {
 }
 
 // The saddle-stapler and folding rows are tried in order after the targets, each row asking its condition only
-// when its word is the value; multi-sheet folding asks the booklet tray, then the staple position.
+// when its word is the value; each multi-sheet folding row asks the booklet tray, then the staple position.
 TEST_F(GrivoltMonoPL, SaddleStaplerAndFoldingAskTheirConditionsWithTheirWords) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -269,13 +269,31 @@ TEST_F(GrivoltMonoPL, SaddleStaplerAndFoldingAskTheirConditionsWithTheirWords) {
   });
   RunConverterReads(*h->object, {
       {"AC_Folding", 1172, "FoldingFolioMulti", AtZero(folding, {{794, 1}, {320, 3}}), 1,
-       Written(Then(folding, {794, 320}), folding)},
-      {"AC_Folding", 1172, "FoldingFolioMulti", AtZero(folding, {{794, 0}}), 0, Then(folding, {794})},
+       Written(Then(folding, {794, 320, 794, 320}), folding)},
+      {"AC_Folding", 1172, "FoldingFolioMulti", AtZero(folding, {{794, 0}}), 0, Then(folding, {794, 794})},
       {"AC_Folding", 1172, "FoldingFolio", AtZero(folding, {{794, 1}}), 1, Written(Then(folding, {794}), folding)},
       {"AC_Folding", 1172, "FoldingNone", AtZero(folding, {{4097, 5}, {794, 1}}), 1,
        Written(Then(folding, {4097}), folding)},
       {"AC_UseSaddleStapler", 1165, "Fold", AtZero(saddle, {{794, 1}}), 1, Written(Then(saddle, {794}), saddle)},
       {"AC_UseSaddleStapler", 1165, "No", AtZero(saddle, {{794, 1}}), 1, Written(Then(saddle, {4112}), saddle)},
+  });
+  Close();
+}
+
+// The second row of "No" and of "FoldingNone" and of "FoldingFolioMulti" asks its own condition again once the
+// first row of its word fails: the stapler's use, the folding, the booklet tray and the staple position.
+TEST_F(GrivoltMonoPL, SecondRowsOfAWordAskTheirOwnConditions) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<DWORD> folding = {4097, 4112, 320, 326}, saddle = {4112, 320, 326, 4097};
+  RunConverterReads(*h->object, {
+      {"AC_UseSaddleStapler", 1165, "No", AtZero(saddle, {{4112, 2}}), 1, Written(Then(saddle, {4112, 4112}), saddle)},
+      {"AC_UseSaddleStapler", 1165, "No", AtZero(saddle, {{4112, 0}}), 1, Written(Then(saddle, {4112}), saddle)},
+      {"AC_Folding", 1172, "FoldingNone", AtZero(folding, {{4097, 4}}), 1,
+       Written(Then(folding, {4097, 4097}), folding)},
+      {"AC_Folding", 1172, "FoldingFolioMulti", AtZero(folding, {{794, 1}, {320, 3}}), 1,
+       Written(Then(folding, {794, 320, 794, 320}), folding)},
+      {"AC_Folding", 1172, "FoldingFolioMulti", AtZero(folding, {{794, 0}, {320, 3}}), 0, Then(folding, {794, 794})},
   });
   Close();
 }
