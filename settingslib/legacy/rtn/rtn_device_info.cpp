@@ -544,6 +544,14 @@ int SetDeviceInfoRtn(const char* printerName, const DeviceInfo* info, int layout
   if (!PutStores(pd, dm, flags, kind >= 0 ? kind : -1)) return 0;
   // The items of the printer data; a field beyond the stored data refuses the whole change.
   if (!pd.empty()) WriteItems(pd, info, family);
+  // The device-option word as the get reports it: 1 on, 2 off (driver class 2 has none; the Windows 95 map
+  // offers no writer for it).
+  if (Nt() && !pd.empty() && GetRtnDriverClass() != 2) {
+    const SHORT code = Get(info, kOptionWord);
+    const bool on = (NT40GetPdField0x374ValueRtn(pd.data()) & 0xFFFF) != 0;
+    if (code == 1 && !on) NT40SetPdField0x374ValueRtn(pd.data(), 1);
+    else if (code == 2 && on) NT40SetPdField0x374ValueRtn(pd.data(), 0);
+  }
   if (!NothingBeyondStored(pd, size) || !NothingBeyondStored(dm, dmSize)) return 0;
   // Every store read is written back, changed or not; the answer is that of all the writes.
   if (!dm.empty() && !Win95WriteDefaultDevModeValueRtn(printerName, dm.data(), dmSize)) return 0;

@@ -272,6 +272,36 @@ TEST(RtnClassify, DeviceInformationReportsTheDeviceOptionWord) {
   }
 }
 
+// The set writes the device-option word the get reports: 1 turns it on, 2 off, any other code keeps it; driver
+// class 2 has none.
+TEST(RtnClassify, DeviceInformationSetWritesTheDeviceOptionWord) {
+  struct Case {
+    const char* mainFile;
+    DWORD stored;
+    SHORT field;
+    DWORD after;
+  } cases[] = {{"rtnpg0.dll", 0, 1, 1}, {"rtnpg0.dll", 1, 2, 0}, {"rtnpg0.dll", 5, 1, 5}, {"rtnpg0.dll", 1, 3, 1},
+               {"rtnpg0.dll", 1, 0, 1}, {"rtnpg0.dll", 0, 2, 0}, {"rtnpg2.dll", 0, 1, 0}, {"rtnpg2.dll", 1, 2, 1}};
+  for (const Case& c : cases) {
+    rtntest::Machine x(rtntest::Xp());
+    rtntest::Printer p;
+    p.mainFile = c.mainFile;
+    p.version = "1.5.60";
+    x.Add(p);
+    ASSERT_EQ(ClassifyPrinterRtn("RTN", 0), 1);
+    ASSERT_EQ(NT40WritePdField0x8Rtn("RTN", 0x4 | 0x40), 1);
+    ASSERT_EQ(NT40WritePdField0x374Rtn("RTN", c.stored), 1);
+    DeviceInfo change{};
+    SetField(change, 320, c.field);
+    EXPECT_EQ(SetDeviceInfoRtn("RTN", &change, 0), 1) << c.mainFile << " " << c.stored << " " << c.field;
+    EXPECT_EQ(NT40ReadPdField0x374Rtn("RTN"), c.after) << c.mainFile << " " << c.stored << " " << c.field;
+    EXPECT_EQ(NT40ReadPdField0x8Rtn("RTN"), 0x4u | 0x40u);  // the option bits stay
+    DeviceInfo info{};
+    ASSERT_EQ(GetDeviceInfoRtn("RTN", &info, 0), 1);
+    EXPECT_EQ(Field(info, 320), c.after && std::string(c.mainFile) != "rtnpg2.dll" ? 1 : 3);
+  }
+}
+
 // The set writes the printer data back even when no field changes it; the answer is that write's.
 TEST(RtnClassify, DeviceInformationSetWritesThePrinterDataBack) {
   rtntest::Machine x(rtntest::Xp());
