@@ -166,14 +166,27 @@ inline constexpr RuleSpec CSR_OHPINSERTSHEETBINtoPAPERTYPE = OwnedBy(dumarel::CS
 inline constexpr RuleSpec CSR_DUPLEXtoOHPINSERTSHEET = OwnedBy(dumarel::CSR_DUPLEXtoOHPINSERTSHEET, kOwner);
 // 83. OHP insert sheets not from the tray that feeds the paper, unless that is "Auto".
 inline constexpr RuleSpec CSR_INPUTBINtoOHPINSERTSHEETBIN = OwnedBy(dumarel::CSR_INPUTBINtoOHPINSERTSHEETBIN, kOwner);
-// 84 to 86. A cover or insert sheet that is on not from the OHP insert sheets' tray (trays compared as read,
-// an absent one as -1).
-inline constexpr RuleSpec CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN =
-    OwnedBy(grivolt::CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN, kOwner);
-inline constexpr RuleSpec CSR_BACKCOVERBINtoOHPINSERTSHEETBIN =
-    OwnedBy(grivolt::CSR_BACKCOVERBINtoOHPINSERTSHEETBIN, kOwner);
-inline constexpr RuleSpec CSR_INSERTSHEETtoOHPINSERTSHEETBIN =
-    OwnedBy(grivolt::CSR_INSERTSHEETtoOHPINSERTSHEETBIN, kOwner);
+// 84 to 86. A cover or insert sheet that is on not from the OHP insert sheets' tray: the row applies only while
+// the two trays, read as integers (an absent one as -1), are equal; the insert sheets' tray (389) is read first.
+template <DWORD TrayId>
+bool OhpTraySameAsSheetTray(CMemberLists&, CAttrSet& set) {
+  return rule_hooks::SameValuesInTurn(set, 389, TrayId);
+}
+inline constexpr Arg kSheetOhpTrayRows[] = {
+    1, 1, P,
+};
+inline constexpr RuleGroup kFrontOhpTrayGroups[] = {{0, 0, kSheetOhpTrayRows, OhpTraySameAsSheetTray<407>}};
+inline constexpr RuleGroup kBackOhpTrayGroups[] = {{0, 0, kSheetOhpTrayRows, OhpTraySameAsSheetTray<408>}};
+inline constexpr RuleGroup kInsertOhpTrayGroups[] = {{0, 0, kSheetOhpTrayRows, OhpTraySameAsSheetTray<409>}};
+inline constexpr RuleSpec CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN{"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", kOwner,
+                                                               grivolt::kFrontOhpIn, {}, {}, A, nullptr,
+                                                               kFrontOhpTrayGroups};
+inline constexpr RuleSpec CSR_BACKCOVERBINtoOHPINSERTSHEETBIN{"CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", kOwner,
+                                                              grivolt::kBackOhpIn, {}, {}, A, nullptr,
+                                                              kBackOhpTrayGroups};
+inline constexpr RuleSpec CSR_INSERTSHEETtoOHPINSERTSHEETBIN{"CSR_INSERTSHEETtoOHPINSERTSHEETBIN", kOwner,
+                                                             grivolt::kInsertOhpIn, {}, {}, A, nullptr,
+                                                             kInsertOhpTrayGroups};
 // 87. No OHP insert sheets with the high-capacity stacker; other output selections are refused.
 inline constexpr RuleInput kSelectionOhpIn[] = {{444}, {481}};
 inline constexpr Arg kSelectionOhpRows[] = {

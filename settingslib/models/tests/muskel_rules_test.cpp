@@ -550,6 +550,19 @@ TEST_F(MuskelRules, OhpInsertSheets) {
                              });
 }
 
+// The cover and insert-sheet tray rules read the OHP insert sheets' tray, then the sheet's own tray, then the row.
+TEST_F(MuskelRules, SheetTrayRulesReadTheOhpTrayBeforeTheirTray) {
+  ASSERT_NE(Open(), nullptr);
+  RunRuleReads(*h->object, {
+      {"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", {{404, 1}, {481, 1}, {389, 3}, {407, 3}}, 0, {404, 481, 389, 407, 404, 481}},
+      {"CSR_FRONTCOVERBINtoOHPINSERTSHEETBIN", {{404, 1}, {481, 1}, {389, 4}, {407, 3}}, 1, {404, 481, 389, 407}},
+      {"CSR_BACKCOVERBINtoOHPINSERTSHEETBIN", {{405, 1}, {481, 1}, {389, 3}, {408, 3}}, 0, {405, 481, 389, 408, 405, 481}},
+      {"CSR_INSERTSHEETtoOHPINSERTSHEETBIN", {{406, 1}, {481, 0}, {389, 3}, {409, 3}}, 1, {406, 481, 389, 409, 406, 481}},
+      {"CSR_INSERTSHEETtoOHPINSERTSHEETBIN", {{406, 1}, {481, 1}, {389, kAbsent}, {409, 3}}, 1, {406, 481, 409}},
+  });
+  Close();
+}
+
 // Covers and insert sheets with booklets and posters, the colour adjustment and form creation.
 TEST_F(MuskelRules, CoversColourAndForms) {
   const std::vector<Item> booklet = {{321, 2}, {16, 2}, {262, 9}, {404, 1}};
