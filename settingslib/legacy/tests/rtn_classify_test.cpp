@@ -300,6 +300,24 @@ TEST(RtnClassify, DeviceInformationSetWritesTheDeviceOptionWord) {
     ASSERT_EQ(GetDeviceInfoRtn("RTN", &info, 0), 1);
     EXPECT_EQ(Field(info, 320), c.after && std::string(c.mainFile) != "rtnpg2.dll" ? 1 : 3);
   }
+  // Printer data that ends before the word refuses the change and keeps every stored byte.
+  rtntest::Machine x(rtntest::Xp());
+  rtntest::Printer p;
+  p.mainFile = "rtnpg0.dll";
+  p.version = "1.5.60";
+  p.dataSize = 880;
+  x.Add(p);
+  ASSERT_EQ(ClassifyPrinterRtn("RTN", 0), 1);
+  ASSERT_EQ(NT40WritePdField0x8Rtn("RTN", 0x4), 1);
+  std::vector<BYTE> before;
+  ASSERT_EQ(ReadRtnPrinterData("RTN", true, &before), 1);
+  DeviceInfo change{};
+  SetField(change, 320, 1);
+  SetField(change, 290, 2);
+  EXPECT_EQ(SetDeviceInfoRtn("RTN", &change, 0), 0);
+  std::vector<BYTE> after;
+  ASSERT_EQ(ReadRtnPrinterData("RTN", true, &after), 1);
+  EXPECT_EQ(after, before);
 }
 
 // The set writes the printer data back even when no field changes it; the answer is that write's.
