@@ -98,7 +98,7 @@ class StampSession {
     fn().GetLogFontData(s(), id, nullptr, &size);
     if (size == 0) return false;
     std::vector<BYTE> buffer(std::max<DWORD>(size, sizeof(LOGFONTA)), 0);
-    DWORD got = static_cast<DWORD>(buffer.size());
+    DWORD got = size;  // the size asked for, in a buffer that holds a whole LOGFONT
     if (fn().GetLogFontData(s(), id, buffer.data(), &got) != kDdmOk) return false;
     std::memcpy(font, buffer.data(), sizeof(LOGFONTA));
     font->lfFaceName[LF_FACESIZE - 1] = 0;

@@ -267,6 +267,21 @@ TEST_F(StampTest, NewerDriversUseTheExtendedRecord) {
   }
 }
 
+// The stamp's font is read with the size the module gives for it: a font stored as 59 bytes reads as well.
+TEST_F(StampTest, TheFontIsReadWithTheSizeAsked) {
+  Install(1039);
+  for (size_t bytes : {59u, 60u}) {
+    json store = Store();
+    store["exactFontReads"] = true;
+    store["lists"]["2"][1]["fonts"]["304"] = Font("Gothic", 48, 700).substr(0, 2 * bytes);
+    plat::WriteJsonFileAtomic(machine.folder() / "ddm" / "Stamps.json", store);
+    StampRecordEx x{};
+    EXPECT_EQ(qvPAPI_GetStampEX("Stamps", "Copy", &x), 1) << bytes;
+    EXPECT_EQ(x.size, 48) << bytes;
+    EXPECT_STREQ(x.face, "Gothic") << bytes;
+  }
+}
+
 TEST_F(StampTest, StoringChecksTheRecordAndTheFace) {
   Install(1000);
   StampRecord r = NewStamp("Urgent");

@@ -10,6 +10,7 @@
 //    "unsupported": ["DdmDLL_GetSupportIDList", "list:3"],  answer -12
 //    "faults": {"DdmDLL_GetValue": -3},           forced results
 //    "sizeQuery": 1,                               the device-mode size query's answer (default -5), size given
+//    "exactFontReads": false,                      a font read must hand the font's own size
 //    "failInitialize": false}
 // SaveData writes the session's state back; SaveDataForUser does the same. The build switches
 // DDM_DOUBLE_NO_OPTIONAL and DDM_DOUBLE_NO_REPLACEDATA leave out the optional exports or a required one.
@@ -57,6 +58,7 @@ struct Session {
   std::set<std::string> unsupported;
   std::map<std::string, int> faults;
   int sizeQuery = kDdmBufferTooSmall;
+  bool exactFontReads = false;
 };
 
 // The sender list: an entry's name is also its item 539.
@@ -138,6 +140,7 @@ Session* Load(const std::string& printer, bool& failInit) {
     for (auto e = f->begin(); e != f->end(); ++e) s->faults[e.key()] = e->get<int>();
   failInit = j.value("failInitialize", false);
   s->sizeQuery = j.value("sizeQuery", int{kDdmBufferTooSmall});
+  s->exactFontReads = j.value("exactFontReads", false);
   return s;
 }
 
@@ -326,7 +329,7 @@ DDM_EXPORT int DdmDLL_GetLogFontData(DdmModuleSession session, int id, void* buf
     *size = n;
     return n ? kDdmBufferTooSmall : kDdmOk;
   }
-  if (*size < n) {
+  if (*size < n || (s->exactFontReads && *size != n)) {
     *size = n;
     return kDdmBufferTooSmall;
   }
