@@ -144,8 +144,8 @@ inline constexpr ConverterSpec AC_CsutomPaperSizeL{"AC_CsutomPaperSizeL", 1383, 
 
 // ---- trays
 
-// The paper source (265) and the OHP interleaf tray (389): "Tray6" is 11 on feeder 1; feeder 2 has "Tray6" 273
-// and "Tray7" 268.
+// The paper source (265) and the OHP interleaf tray (389): "Tray6" 11 on feeder 1, else 273 on feeder 2, and
+// "Tray7" 268 on feeder 2; each row asks the feeder when its word is compared equal.
 inline constexpr Arg kAutoRow[] = {
     "Auto", 7,
 };
@@ -158,6 +158,35 @@ inline constexpr Arg kTrayRows[] = {
     "MSI",   4,
 };
 inline constexpr auto kSourceRows = words::Rows(kAutoRow, kTrayRows);
+inline constexpr Arg kFeederRows[] = {
+    "Tray6", 11,
+    "Tray6", 273,
+    "Tray7", 268,
+};
+inline constexpr WordGate kFeederGates[] = {
+    {"Tray6", "Tray6", kFeeder1}, {"Tray6", "Tray6", kFeeder2, 1}, {"Tray7", "Tray7", kFeeder2}};
+inline constexpr auto kSourceTrayWords = words::Rows(kSourceRows, kFeederRows);
+inline constexpr ConverterSpec AC_PaperSource{"AC_PaperSource", 1000, grivolt::kPaperSourceT, kSourceTrayWords, {},
+                                              kFeederGates};
+inline constexpr ConverterSpec AC_OHPInsertSheetBin{"AC_OHPInsertSheetBin", 1075, grivolt::kOHPInsertSheetBinT,
+                                                    kSourceTrayWords, {}, kFeederGates};
+
+// The cover and insert-sheet trays (407, 408, 409): the paper sources but "Auto", and "Tray8" with finisher 4.
+inline constexpr Arg kTray8Rows[] = {
+    "Tray8", 264,
+};
+inline constexpr auto kCoverTrayWords = words::Rows(words::Rows(kTrayRows, kFeederRows), kTray8Rows);
+inline constexpr auto kCoverTrayWordGates =
+    words::Rows(kFeederGates, std::array<WordGate, 1>{{{"Tray8", "Tray8", grivolt::pl2::kFinisher4}}});
+inline constexpr ConverterSpec AC_FrontCoverBin{grivolt::ii::kFrontCoverBinName, 1138, grivolt::kFrontCoverBinT,
+                                                kCoverTrayWords, {}, kCoverTrayWordGates};
+inline constexpr ConverterSpec AC_BackCoverBin{grivolt::ii::kBackCoverBinName, 1139, grivolt::kBackCoverBinT,
+                                               kCoverTrayWords, {}, kCoverTrayWordGates};
+inline constexpr ConverterSpec AC_InsertSheetInterposerBin{grivolt::ii::kInsertSheetBinName, 1140,
+                                                           grivolt::kInsertSheetBinT, kCoverTrayWords, {},
+                                                           kCoverTrayWordGates};
+
+// The later generation's separator tables: one feeder's trays each.
 inline constexpr Arg kFeeder1Rows[] = {
     "Tray6", 11,
 };
@@ -165,45 +194,9 @@ inline constexpr Arg kFeeder2Rows[] = {
     "Tray6", 273,
     "Tray7", 268,
 };
-inline constexpr auto kSourceFeeder1Rows = words::Rows(kSourceRows, kFeeder1Rows);
-inline constexpr auto kSourceFeeder2Rows = words::Rows(kSourceRows, kFeeder2Rows);
-inline constexpr WordGate kTray6Feeder1[] = {{"Tray6", "Tray6", kFeeder1}};
-template <const DWORD (&T)[1], const char* Name, LONG Keyword>
-struct SourceTray {
-  static constexpr ConverterSpec feeder2{Name, Keyword, T, kSourceFeeder2Rows, kWithFeeder2};
-  static constexpr ConverterSpec other{Name, Keyword, T, kSourceFeeder1Rows, {}, kTray6Feeder1};
-  static constexpr ConverterChoice choices[] = {{&feeder2}, {&other}};
-  static constexpr ChoiceSpec spec = EveryConditionBeforeTheWords({Name, choices});
-};
-inline constexpr char kPaperSourceName[] = "AC_PaperSource";
-inline constexpr char kOhpTrayName[] = "AC_OHPInsertSheetBin";
-inline constexpr const ChoiceSpec& AC_PaperSource =
-    SourceTray<grivolt::kPaperSourceT, kPaperSourceName, 1000>::spec;
-inline constexpr const ChoiceSpec& AC_OHPInsertSheetBin =
-    SourceTray<grivolt::kOHPInsertSheetBinT, kOhpTrayName, 1075>::spec;
-
-// The cover and insert-sheet trays (407, 408, 409): the paper sources but "Auto", and "Tray8" with finisher 4.
-inline constexpr Arg kTray8Rows[] = {
-    "Tray8", 264,
-};
 inline constexpr auto kCoverTray1Rows = words::Rows(words::Rows(kTrayRows, kFeeder1Rows), kTray8Rows);
 inline constexpr auto kCoverTray2Rows = words::Rows(words::Rows(kTrayRows, kFeeder2Rows), kTray8Rows);
 inline constexpr WordGate kCoverTray2Gates[] = {{"Tray8", "Tray8", grivolt::pl2::kFinisher4}};
-inline constexpr WordGate kCoverTray1Gates[] = {{"Tray6", "Tray6", kFeeder1},
-                                                {"Tray8", "Tray8", grivolt::pl2::kFinisher4}};
-template <const DWORD (&T)[1], const char* Name, LONG Keyword>
-struct CoverTray {
-  static constexpr ConverterSpec feeder2{Name, Keyword, T, kCoverTray2Rows, kWithFeeder2, kCoverTray2Gates};
-  static constexpr ConverterSpec other{Name, Keyword, T, kCoverTray1Rows, {}, kCoverTray1Gates};
-  static constexpr ConverterChoice choices[] = {{&feeder2}, {&other}};
-  static constexpr ChoiceSpec spec = EveryConditionBeforeTheWords({Name, choices});
-};
-inline constexpr const ChoiceSpec& AC_FrontCoverBin =
-    CoverTray<grivolt::kFrontCoverBinT, grivolt::ii::kFrontCoverBinName, 1138>::spec;
-inline constexpr const ChoiceSpec& AC_BackCoverBin =
-    CoverTray<grivolt::kBackCoverBinT, grivolt::ii::kBackCoverBinName, 1139>::spec;
-inline constexpr const ChoiceSpec& AC_InsertSheetInterposerBin =
-    CoverTray<grivolt::kInsertSheetBinT, grivolt::ii::kInsertSheetBinName, 1140>::spec;
 
 // ---- output
 

@@ -225,23 +225,44 @@ TEST_F(SorquinConverters, TheNewKeywordsAndTheRefusedOnes) {
 
 // The word converters look their targets up, then read each of their conditions once: the paper sizes the
 // size group five times over (0 to 4) and the 8K/16K variant, the others each option and setting once, those
-// of single words too, before the words.
+// of single words too, before the words. The trays ask their options only at their words.
 TEST_F(SorquinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_PaperSize", 1041, {8, 327, 804, 804, 804, 804, 804, 806}},
       {"AC_OutPaperSize", 1002, {262, 804, 804, 804, 804, 804, 806}},
-      {"AC_PaperSource", 1000, {265, 810}},
-      {"AC_OHPInsertSheetBin", 1075, {389, 810}},
-      {"AC_FrontCoverBin", 1138, {407, 810, 807}},
-      {"AC_BackCoverBin", 1139, {408, 810, 807}},
-      {"AC_InsertSheetInterposerBin", 1140, {409, 810, 807}},
+      {"AC_PaperSource", 1000, {265}},
+      {"AC_OHPInsertSheetBin", 1075, {389}},
+      {"AC_FrontCoverBin", 1138, {407}},
+      {"AC_BackCoverBin", 1139, {408}},
+      {"AC_InsertSheetInterposerBin", 1140, {409}},
       {"AC_OutBin", 1001, {266, 807, 794, 793}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 320, 793, 331}},
       {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320, 794, 793}},
       {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112, 794}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
+  });
+  Close();
+}
+
+// A tray asks the feeder (810) when it compares "Tray6" or "Tray7" equal, once for each of the word's rows it
+// tries ("Tray6" on feeder 1, then on feeder 2), and the finisher (807) only at "Tray8".
+TEST_F(SorquinConverters, TraysAskTheirOptionsAtTheirWords) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  RunConverterReads(*h->object, {
+      {"AC_PaperSource", 1000, "Tray1", {{265, 7}, {810, 2}}, 1, {265, 265, 265}},
+      {"AC_PaperSource", 1000, "Tray6", {{265, 7}, {810, 1}}, 1, {265, 810, 265, 265}},
+      {"AC_PaperSource", 1000, "Tray6", {{265, 7}, {810, 2}}, 1, {265, 810, 810, 265, 265}},
+      {"AC_PaperSource", 1000, "Tray6", {{265, 7}, {810, 0}}, 0, {265, 810, 810}},
+      {"AC_PaperSource", 1000, "Tray7", {{265, 7}, {810, 2}}, 1, {265, 810, 265, 265}},
+      {"AC_OHPInsertSheetBin", 1075, "Tray7", {{389, 7}, {810, 1}}, 0, {389, 810}},
+      {"AC_OHPInsertSheetBin", 1075, "Zz", {{389, 7}, {810, 2}}, 0, {389}},
+      {"AC_FrontCoverBin", 1138, "Tray8", {{407, 1}, {810, 2}, {807, 4}}, 1, {407, 807, 407, 407}},
+      {"AC_BackCoverBin", 1139, "Tray8", {{408, 1}, {807, 3}}, 0, {408, 807}},
+      {"AC_BackCoverBin", 1139, "MSI", {{408, 1}, {810, 2}, {807, 4}}, 1, {408, 408, 408}},
+      {"AC_InsertSheetInterposerBin", 1140, "Tray6", {{409, 1}, {810, 2}, {807, 4}}, 1, {409, 810, 810, 409, 409}},
   });
   Close();
 }
