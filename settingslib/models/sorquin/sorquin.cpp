@@ -62,8 +62,8 @@ constexpr MemberSpec kMembers[] = {
     AC_InsertSheetInterposerBin,
     AC_OHPInsertSheetBin,
     // Print settings: folding, the saddle stapler, print mode and resolution.
-    MakeEveryConditionChoice<AC_Folding>,
-    MakeEveryConditionChoice<AC_UseSaddleStapler>,
+    MakeClass<AC_Folding>,
+    MakeClass<AC_UseSaddleStapler>,
     MakeChoice<AC_PrintMode>,
     AC_Res,
     // Print settings: duplex switching, dashed lines, tab paper and screen.
@@ -199,7 +199,59 @@ constexpr MemberSpec kFaxMembers[] = {
 };
 static_assert(std::size(kFaxMembers) == 6);
 
+constexpr LONG kFive[] = {5};
+
 }  // namespace
+
+int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != 1172 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kFoldingT, local)) return CAttrConverter::Convert(keywordId, value, set);
+  auto is = [&](const char* word) { return lstrcmpiA(value, word) == 0; };
+  // Each option and setting is asked once its word compared equal.
+  auto booklet = [&] { return AttrValueIn(set, 794, kOne); };
+  auto folded = [&] { return AttrValueIn(set, 793, kOne); };
+  std::array<Arg, 5> values{};
+  if (is("FoldingNone")) {
+    const Arg staple = AttrValueIn(set, 4097, kFive) ? Arg(0) : X;
+    values = {0, 0, staple, staple, 0};
+  } else if (is("FoldingFolio") && booklet()) {
+    values = {4, 0, X, X, 0};
+  } else if (is("FoldingFolioMulti") && booklet()) {
+    values = {5, AttrValueIn(set, 320, kZero) ? Arg(1) : X, X, X, 0};
+  } else if (is("FoldingZ") && folded()) {
+    values = {1, 0, X, X, 1};
+  } else if (is("Folding3Outside") && folded()) {
+    values = {2, 0, X, X, 0};
+  } else if (is("Folding3Inside") && folded()) {
+    values = {3, 0, X, X, 0};
+  } else {
+    return CAttrConverter::Convert(keywordId, value, set);
+  }
+  return set ? AssignAttributeValues(&local, values) : 1;
+}
+
+int AC_UseSaddleStapler::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (keywordId != 1165 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kUseSaddleStaplerT, local)) return CAttrConverter::Convert(keywordId, value, set);
+  auto is = [&](const char* word) { return lstrcmpiA(value, word) == 0; };
+  std::array<Arg, 4> values{};
+  if (is("No")) {
+    if (AttrValueIn(set, 4112, kZero))
+      values = {0, X, X, X};
+    else
+      values = {0, 0, 0, 0};
+  } else if (is("Yes") && AttrValueIn(set, 794, kOne)) {
+    values = {2, 11, 2056, 5};
+  } else if (is("Fold") && AttrValueIn(set, 794, kOne)) {
+    values = {1, 0, 0, 5};
+  } else {
+    return CAttrConverter::Convert(keywordId, value, set);
+  }
+  return set ? AssignAttributeValues(&local, values) : 1;
+}
+
 }  // namespace sorquin
 
 CQvDdmSorquin::CQvDdmSorquin(DWORD logFlags, const char* printerName, const char* driverName, LONG kind,

@@ -256,12 +256,22 @@ inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, gr
 
 // ---- folding, the saddle stapler, print mode and resolution
 
-// Folding and the saddle stapler as the second generation's: the folio foldings need the booklet tray, the
-// others the folded-paper tray.
-inline constexpr ChoiceSpec AC_Folding =
-    EveryConditionBeforeTheWords({"AC_Folding", grivolt::ii::kFoldingChoices});
-inline constexpr ChoiceSpec AC_UseSaddleStapler =
-    EveryConditionBeforeTheWords({"AC_UseSaddleStapler", grivolt::language::kUseSaddleStaplerChoices});
+// Folding (4097, 4112, 320, 326, 497): "FoldingNone" clears the staple too when the fold was 5; the folio
+// foldings need the booklet tray, the others the folded-paper tray; each option is asked at its word.
+inline constexpr DWORD kFoldingT[] = {4097, 4112, 320, 326, 497};
+class AC_Folding : public CAttrConverter {
+ public:
+  explicit AC_Folding(CMemberLists& owner) : CAttrConverter(owner, "AC_Folding") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
+// The saddle stapler (4112, 320, 326, 4097): "No" keeps the staple when the stapler was off; "Yes" and "Fold"
+// need the booklet tray, asked at their words.
+inline constexpr DWORD kUseSaddleStaplerT[] = {4112, 320, 326, 4097};
+class AC_UseSaddleStapler : public CAttrConverter {
+ public:
+  explicit AC_UseSaddleStapler(CMemberLists& owner) : CAttrConverter(owner, "AC_UseSaddleStapler") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 
 // "Normal" and "HighMinute", the resolution set only while it is automatic.
 inline constexpr const auto& kPrintModeKeptRows = words::kPrintModeTwoGuaranteedRows;

@@ -225,7 +225,8 @@ TEST_F(SorquinConverters, TheNewKeywordsAndTheRefusedOnes) {
 
 // The word converters look their targets up, then read each of their conditions once: the paper sizes the
 // size group five times over (0 to 4) and the 8K/16K variant, the others each option and setting once, those
-// of single words too, before the words. The trays ask their options only at their words.
+// of single words too, before the words. The trays, the folding and the saddle stapler ask theirs only at
+// their words.
 TEST_F(SorquinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -239,8 +240,8 @@ TEST_F(SorquinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_InsertSheetInterposerBin", 1140, {409}},
       {"AC_OutBin", 1001, {266, 807, 794, 793}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 320, 793, 331}},
-      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497, 4097, 320, 794, 793}},
-      {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097, 4112, 794}},
+      {"AC_Folding", 1172, {4097, 4112, 320, 326, 497}},
+      {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443, 440}},
   });
   Close();
@@ -263,6 +264,36 @@ TEST_F(SorquinConverters, TraysAskTheirOptionsAtTheirWords) {
       {"AC_BackCoverBin", 1139, "Tray8", {{408, 1}, {807, 3}}, 0, {408, 807}},
       {"AC_BackCoverBin", 1139, "MSI", {{408, 1}, {810, 2}, {807, 4}}, 1, {408, 408, 408}},
       {"AC_InsertSheetInterposerBin", 1140, "Tray6", {{409, 1}, {810, 2}, {807, 4}}, 1, {409, 810, 810, 409, 409}},
+  });
+  Close();
+}
+
+// Folding and the saddle stapler ask each option or setting when the word it decides compared equal: the fold
+// of 5 at "FoldingNone", the booklet tray at the folio foldings (then the staple at "FoldingFolioMulti"), the
+// folded-paper tray at the others, the stapler at "No".
+TEST_F(SorquinConverters, FoldingAsksItsOptionsAtTheirWords) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> fold = {{4097, 5}, {4112, 0}, {320, 0}, {326, 0}, {497, 0}, {794, 1}, {793, 1}};
+  const std::vector<unsigned> foldT = {4097, 4112, 320, 326, 497};
+  auto with = [](std::vector<unsigned> first, std::vector<unsigned> then, std::vector<unsigned> written) {
+    first.insert(first.end(), then.begin(), then.end());
+    first.insert(first.end(), written.begin(), written.end());
+    first.insert(first.end(), written.begin(), written.end());
+    return first;
+  };
+  const std::vector<Item> saddle = {{4112, 2}, {320, 0}, {326, 0}, {4097, 0}, {794, 0}};
+  const std::vector<unsigned> saddleT = {4112, 320, 326, 4097};
+  RunConverterReads(*h->object, {
+      {"AC_Folding", 1172, "FoldingNone", fold, 1, with(foldT, {4097}, foldT)},
+      {"AC_Folding", 1172, "FoldingFolio", fold, 1, with(foldT, {794}, foldT)},
+      {"AC_Folding", 1172, "FoldingFolioMulti", fold, 1, with(foldT, {794, 320}, foldT)},
+      {"AC_Folding", 1172, "Folding3Inside", fold, 1, with(foldT, {793}, foldT)},
+      {"AC_Folding", 1172, "FoldingZ", {{4097, 0}, {4112, 0}, {320, 0}, {326, 0}, {497, 0}, {793, 0}}, 0,
+       with(foldT, {793}, {})},
+      {"AC_UseSaddleStapler", 1165, "No", saddle, 1, with(saddleT, {4112}, saddleT)},
+      {"AC_UseSaddleStapler", 1165, "Yes", saddle, 0, with(saddleT, {794}, {})},
+      {"AC_UseSaddleStapler", 1165, "Zz", saddle, 0, saddleT},
   });
   Close();
 }
