@@ -544,13 +544,18 @@ int SetDeviceInfoRtn(const char* printerName, const DeviceInfo* info, int layout
   if (!PutStores(pd, dm, flags, kind >= 0 ? kind : -1)) return 0;
   // The items of the printer data; a field beyond the stored data refuses the whole change.
   if (!pd.empty()) WriteItems(pd, info, family);
-  // The device-option word as the get reports it: 1 on, 2 off (driver class 2 has none; the Windows 95 map
-  // offers no writer for it).
-  if (Nt() && !pd.empty() && GetRtnDriverClass() != 2) {
+  // The device-option word as the get reports it: 1 on, 2 off (driver class 2 has none). NT 4 keeps it in the
+  // printer data, Windows 95 in the default device mode of the first layouts.
+  if (GetRtnDriverClass() != 2) {
+    std::vector<BYTE>& store = Nt() ? pd : dm;
+    DWORD (*get)(void*) = Nt() ? &NT40GetPdField0x374ValueRtn : &W95GetDmField0x36CValueRtn;
+    int (*set)(void*, DWORD) = Nt() ? &NT40SetPdField0x374ValueRtn : &W95SetDmField0x422ValueRtn;
     const SHORT code = Get(info, kOptionWord);
-    const bool on = (NT40GetPdField0x374ValueRtn(pd.data()) & 0xFFFF) != 0;
-    if (code == 1 && !on) NT40SetPdField0x374ValueRtn(pd.data(), 1);
-    else if (code == 2 && on) NT40SetPdField0x374ValueRtn(pd.data(), 0);
+    if (!store.empty() && (Nt() || W95GetDmLayoutRtn() <= 4) && (code == 1 || code == 2)) {
+      const bool on = (get(store.data()) & 0xFFFF) != 0;
+      if (code == 1 && !on) set(store.data(), 1);
+      else if (code == 2 && on) set(store.data(), 0);
+    }
   }
   if (!NothingBeyondStored(pd, size) || !NothingBeyondStored(dm, dmSize)) return 0;
   // Every store read is written back, changed or not; the answer is that of all the writes.

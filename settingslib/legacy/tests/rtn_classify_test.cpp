@@ -18,6 +18,7 @@
 #include "settingslib/legacy/rtn/rtn_classify.h"
 #include "settingslib/legacy/rtn/rtn_current_model.h"
 #include "settingslib/legacy/rtn/rtn_device_info.h"
+#include "settingslib/legacy/rtn/rtn_dispatch.h"
 #include "settingslib/legacy/rtn/rtn_family.h"
 #include "settingslib/legacy/rtn/rtn_stores.h"
 #include "settingslib/legacy/tests/rtn_machine.h"
@@ -273,32 +274,51 @@ TEST(RtnClassify, DeviceInformationReportsTheDeviceOptionWord) {
 }
 
 // The set writes the device-option word the get reports: 1 turns it on, 2 off, any other code keeps it; driver
-// class 2 has none.
+// class 2 has none. NT 4 keeps the word in the printer data, Windows 95 (layouts 1 to 4) in the default device mode.
 TEST(RtnClassify, DeviceInformationSetWritesTheDeviceOptionWord) {
   struct Case {
+    bool w95;
     const char* mainFile;
     DWORD stored;
     SHORT field;
     DWORD after;
-  } cases[] = {{"rtnpg0.dll", 0, 1, 1}, {"rtnpg0.dll", 1, 2, 0}, {"rtnpg0.dll", 5, 1, 5}, {"rtnpg0.dll", 1, 3, 1},
-               {"rtnpg0.dll", 1, 0, 1}, {"rtnpg0.dll", 0, 2, 0}, {"rtnpg2.dll", 0, 1, 0}, {"rtnpg2.dll", 1, 2, 1}};
+  } cases[] = {{false, "rtnpg0.dll", 0, 1, 1}, {false, "rtnpg0.dll", 1, 2, 0}, {false, "rtnpg0.dll", 5, 1, 5},
+               {false, "rtnpg0.dll", 1, 3, 1}, {false, "rtnpg0.dll", 1, 0, 1}, {false, "rtnpg0.dll", 0, 2, 0},
+               {false, "rtnpg2.dll", 0, 1, 0}, {false, "rtnpg2.dll", 1, 2, 1}, {true, "rtnpg0.drv", 0, 1, 1},
+               {true, "rtnpg0.drv", 1, 2, 0}, {true, "rtnpg0.drv", 1, 3, 1}, {true, "rtnpg0.drv", 0, 0, 0}};
   for (const Case& c : cases) {
-    rtntest::Machine x(rtntest::Xp());
+    SCOPED_TRACE(testing::Message() << c.mainFile << " stored " << c.stored << " field " << c.field);
+    rtntest::Machine x(c.w95 ? rtntest::Win98() : rtntest::Xp());
     rtntest::Printer p;
     p.mainFile = c.mainFile;
-    p.version = "1.5.60";
+    p.version = c.w95 ? "1.2.0" : "1.5.60";
     x.Add(p);
     ASSERT_EQ(ClassifyPrinterRtn("RTN", 0), 1);
-    ASSERT_EQ(NT40WritePdField0x8Rtn("RTN", 0x4 | 0x40), 1);
-    ASSERT_EQ(NT40WritePdField0x374Rtn("RTN", c.stored), 1);
+    if (c.w95) {
+      ASSERT_EQ(W95GetDmLayoutRtn(), 3);
+      HGLOBAL block = 0;
+      BYTE* dm = nullptr;
+      ASSERT_EQ(GetPrinterDevModeBlockRtn("RTN", &block, &dm, 0), 1);
+      const auto* pub = reinterpret_cast<const DEVMODEA*>(dm);
+      ASSERT_EQ(Win95WriteDefaultDevModeValueRtn("RTN", dm, pub->dmSize + pub->dmDriverExtra), 1);
+      FreeGlobalBlock(block);
+      ASSERT_EQ(Win95WriteDmField0x1B6Rtn("RTN", 0x4 | 0x40), 1);
+      ASSERT_EQ(Win95WriteDmField0x422Rtn("RTN", c.stored), 1);
+    } else {
+      ASSERT_EQ(NT40WritePdField0x8Rtn("RTN", 0x4 | 0x40), 1);
+      ASSERT_EQ(NT40WritePdField0x374Rtn("RTN", c.stored), 1);
+    }
+    auto word = [&] { return c.w95 ? Win95ReadDmField0x36CRtn("RTN") : NT40ReadPdField0x374Rtn("RTN"); };
+    auto flags = [&] { return c.w95 ? Win95ReadDmField0x1B6Rtn("RTN") : NT40ReadPdField0x8Rtn("RTN"); };
+    ASSERT_EQ(word(), c.stored);
     DeviceInfo change{};
     SetField(change, 320, c.field);
-    EXPECT_EQ(SetDeviceInfoRtn("RTN", &change, 0), 1) << c.mainFile << " " << c.stored << " " << c.field;
-    EXPECT_EQ(NT40ReadPdField0x374Rtn("RTN"), c.after) << c.mainFile << " " << c.stored << " " << c.field;
-    EXPECT_EQ(NT40ReadPdField0x8Rtn("RTN"), 0x4u | 0x40u);  // the option bits stay
+    EXPECT_EQ(SetDeviceInfoRtn("RTN", &change, 0), 1);
+    EXPECT_EQ(word(), c.after);
+    EXPECT_EQ(flags(), 0x4u | 0x40u);  // the option bits stay
     DeviceInfo info{};
     ASSERT_EQ(GetDeviceInfoRtn("RTN", &info, 0), 1);
-    EXPECT_EQ(Field(info, 320), c.after && std::string(c.mainFile) != "rtnpg2.dll" ? 1 : 3);
+    EXPECT_EQ(Field(info, 320), c.after && std::string(c.mainFile).find("rtnpg2") ? 1 : 3);
   }
   // Printer data that ends before the word refuses the change and keeps every stored byte.
   rtntest::Machine x(rtntest::Xp());
