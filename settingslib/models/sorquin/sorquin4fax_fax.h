@@ -123,9 +123,15 @@ inline constexpr FaxBookParams kBook{.maxEntries = 200,
                                      .withoutSet = FaxWithoutSet::CheckText};
 using fax_record::kDialled;
 using fax_record::kSip;
-// "G4" with the G4 kit and card type 2 on every destination keyword.
-using tembrol::fax2::kDestination;
-using tembrol::fax_variant::kSipDestination;
+// "G4" with the G4 kit and card type 2 on every destination keyword; box and relay station numbers of digits
+// only.
+inline constexpr FaxDestinationSyntax kDestination{.digitsOnly = true,
+                                                   .g4WordGates = tembrol::fax_variant::kCardTwoAtG4};
+inline constexpr FaxDestinationSyntax kSipDestination{.maxNumber = 128,
+                                                      .numberChar = IsPrintableAscii,
+                                                      .digitsOnly = true,
+                                                      .splitAtLast = true,
+                                                      .g4WordGates = tembrol::fax_variant::kCardTwoAtG4};
 using tembrol::fax_variant::kSipGate;
 // The count found, a text is refused at once without a fax card (826) or, a SIP address, without SIP fax (827);
 // the G4 kit is asked at a "G4" mode word, the extended memory at a short number's range.
