@@ -144,11 +144,12 @@ inline constexpr ConverterSpec AC_PaperTypeForAPS{"AC_PaperTypeForAPS", 1182, se
                                                   kPaperTypeForApsRows};
 
 // ---- output: Renvolt's tables without finisher 3; the side tray (780) asked with the other conditions, before
-// any word
+// any word, in the order of the words: the side tray, the finisher, the centre tray
 
 inline constexpr ConverterChoice kOutBinChoices[] = {
     {&renvolt::kOutBin10}, {&renvolt::kOutBin7}, {&renvolt::kOutBinExit2}, {&renvolt::kOutBinMain}};
-inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWords({"AC_OutBin", kOutBinChoices});
+inline constexpr DWORD kOutBinAsks[] = {780, 807, 798};
+inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWordsInOrder({"AC_OutBin", kOutBinChoices}, kOutBinAsks);
 // The centre tray with the second exit tray on any finisher but 7.
 inline constexpr LONG kFinisher7[] = {7, kListEnd};
 inline constexpr ConvGate kNotFinisher7Exit2[] = {{807, kFinisher7, true}, {798, kOne}};

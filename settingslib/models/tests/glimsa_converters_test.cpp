@@ -176,12 +176,13 @@ TEST_F(GlimsaConverters, TraysAskTheTrayModuleOnceAfterTheTarget) {
 }
 
 // The output bin and selection, paper sizes, punching and holes look their targets up, then read each of their
-// conditions once, those of single words too, before any word.
+// conditions once, those of single words too, before any word, in the order of their words: the output bin the
+// side tray of "SideJun" first, then the finisher and the centre tray of "MainTray".
 TEST_F(GlimsaConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_OutBin", 1001, {266, 444, 807, 798, 780}},
+      {"AC_OutBin", 1001, {266, 444, 780, 807, 798}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 320, 341, 4097, 798, 780}},
       {"AC_PaperSize", 1041, {8, 327, 804, 806}},
       {"AC_OutPaperSize", 1002, {262, 804, 806}},
