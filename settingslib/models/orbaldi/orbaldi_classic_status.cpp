@@ -25,6 +25,8 @@ bool MapsOf(LONG model, ModelMaps* maps) {
   }
 }
 
+constexpr StatusSpec kNoMore{};
+
 }  // namespace
 
 void WriteFaxMemory(CDrvQvBase& o, CTraceScope& scope, DeviceInfo* info) {
@@ -60,14 +62,16 @@ int CQvDdmOrbaldi::GetDeviceInfo(DeviceInfo* info) {
       [this](DeviceInfo* d) {
         CDrvQvBase::GetDeviceInfo(d);
         ModelMaps maps;
-        if (!MapsOf(modelId_, &maps)) return;
-        const RecordField fields[] = {{336, 807, 0, maps.finisher}, {772, 803, 0, maps.memory}};
-        ReadRecordFields(*this, reinterpret_cast<BYTE*>(d), fields);
+        if (MapsOf(modelId_, &maps)) {
+          const RecordField fields[] = {{336, 807, 0, maps.finisher}, {772, 803, 0, maps.memory}};
+          ReadRecordFields(*this, reinterpret_cast<BYTE*>(d), fields);
+        }
+        // The settings, then the driver kind's own fields, all within the method's scope.
+        ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kDevice);
+        ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(d), kind_ == kKindFax ? kFaxDevice : kPrinterDevice);
       },
-      kDevice, FirstYield::No);
-  if (!result) return result;
-  ApplyStatusSpec(*this, reinterpret_cast<BYTE*>(info), kind_ == kKindFax ? kFaxDevice : kPrinterDevice);
-  return 1;
+      kNoMore, FirstYield::No);
+  return result;
 }
 
 int CQvDdmOrbaldi::SetDeviceInfo(DeviceInfo* info) {

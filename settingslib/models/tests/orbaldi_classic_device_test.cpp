@@ -11,8 +11,10 @@
 #include "settingslib/models/orbaldi/orbaldi_classic.h"
 #include "settingslib/models/tests/muskel_items.h"
 #include "settingslib/models/tests/orbaldi_classic_items.h"
+#include "settingslib/models/tests/read_order.h"
 #include "settingslib/models/tests/rule_answers.h"
 #include "settingslib/models/tests/trovin_items.h"
+#include "settingslib/frame/tests/trace_support.h"
 #include "settingslib/rules/tests/trace_lines.h"
 
 namespace {
@@ -234,6 +236,44 @@ TEST_F(OrbaldiClassicDevice, DeviceRecordOfAFaxDriver) {
   EXPECT_EQ(Word(d, 996), 3);
   for (size_t at : {294u, 270u, 272u, 290u, 284u, 286u, 336u, 408u, 772u, 942u, 954u}) EXPECT_EQ(Word(d, at), 0) << at;
   EXPECT_TRUE(Zero(d, 774, 798));
+}
+
+// The device record's own reads, in order, all within the method's scope: the model pair's finisher and
+// memory, the settings, the texts and, on a fax driver, its fax settings last.
+TEST_F(OrbaldiClassicDevice, DeviceRecordReadsWithinTheScope) {
+  const std::vector<unsigned> settings{810,  1058, 1062, 804,  806,  798,  811,  812,  1037, 1055, 1106, 1031,
+                                       1082, 1067, 1107, 1108, 1068, 1072, 1074, 1069, 1073, 1075, 1087, 1076,
+                                       1077, 1070, 1083, 1071, 1084, 1064, 1065, 1063, 1085, 1086};
+  auto with = [&](std::vector<unsigned> first, const std::vector<unsigned>& last) {
+    first.insert(first.end(), settings.begin(), settings.end());
+    first.insert(first.end(), last.begin(), last.end());
+    return first;
+  };
+  struct Case {
+    const char* what;
+    bool fax;
+    std::vector<unsigned> reads;
+  };
+  const std::vector<Case> cases{
+      {"printer", false, with({807, 803}, {})},
+      {"fax driver", true, with({}, {1081, 1043, 1044, 827, 826})},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<InstallUnregistered<CQvDdmOrbaldi>> fax;
+    if (c.fax)
+      fax = std::make_unique<InstallUnregistered<CQvDdmOrbaldi>>(machine, std::string(catalogue::kFixtel42Fax.name),
+                                                                  "2.7.0.7", kKindFax, 178, 1264);
+    OrbaldiClassicDeviceItems();
+    SinkScope s;
+    ASSERT_NE(Open(kLogTrace | kLogVerbose), nullptr) << c.what;
+    DeviceInfo d{};
+    EXPECT_EQ(h->object->GetDeviceInfo(&d), 1) << c.what;
+    Close();
+    const ScopeRows scope = RowsOfScope(s.sink.rows, "CQvDdmOrbaldi::GetDeviceInfo()");
+    ASSERT_TRUE(scope.found) << c.what;
+    EXPECT_EQ(ItemReads(scope.own), c.reads) << c.what;
+    EXPECT_EQ(ItemReads(scope.after), std::vector<unsigned>{}) << c.what;
+  }
 }
 
 TEST_F(OrbaldiClassicDevice, DeviceRecordWritten) {
