@@ -210,21 +210,30 @@ TEST_F(VantoroFaxTest, PaperSizeGroupChange) {
   });
 }
 
-// The paper sizes of the first class and of the second variant look their target up, then read the 8K/16K kind
-// once, before any word is compared.
-TEST_F(VantoroFaxTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
-  for (const VantoroFaxDriver& driver : {VantoroFaxDrivers()[0], VantoroFaxDrivers()[3]}) {
+// The paper sizes look their target up; a group's word then asks the paper-size group, and an 8K/16K size asks
+// the 8K/16K kind after the group; the words of every group ask neither.
+TEST_F(VantoroFaxTest, PaperSizesAskTheGroupAndTheKindAtTheirWord) {
+  const std::vector<Item> group2 = {{8, 0}, {804, 2}, {806, 0}};
+  const std::vector<Item> group2W = {{262, 0}, {804, 2}, {806, 1}};
+  for (const VantoroFaxDriver& driver : VantoroFaxDrivers()) {
     SCOPED_TRACE(driver.what);
     InstallDriver(driver);
     StartItems();
     ASSERT_NE(Open(), nullptr);
     ExpectRefusedWordReads(*h->object, {
-        {"AC_PaperSize", 1041, {8, 806}},
-        {"AC_OutPaperSize", 1002, {262, 806}},
+        {"AC_PaperSize", 1041, {8}},
+        {"AC_OutPaperSize", 1002, {262}},
     });
     RunConverterReads(*h->object, {
-        {"AC_PaperSize", 1041, "8KAIW", {{8, 0}, {804, 2}, {806, 1}}, 1, {8, 806, 804, 8, 8}},
-        {"AC_OutPaperSize", 1002, "16KAI", {{262, 0}, {804, 2}, {806, 0}}, 1, {262, 806, 804, 262, 262}},
+        {"AC_PaperSize", 1041, "A4", group2, 1, {8, 8, 8}},
+        {"AC_PaperSize", 1041, "B4", group2, 1, {8, 804, 8, 8}},
+        {"AC_PaperSize", 1041, "16KAI", group2, 1, {8, 804, 806, 8, 8}},
+        {"AC_PaperSize", 1041, "16KAIW", group2, 0, {8, 804, 806}},
+        {"AC_PaperSize", 1041, "8KAI", {{8, 0}, {804, 1}, {806, 0}}, 0, {8, 804}},
+        {"AC_PaperSize", 1041, "8KAIW", {{8, 0}, {804, 2}}, 1, {8, 804, 8, 8}},
+        {"AC_OutPaperSize", 1002, "SameAsPaperSize", group2W, 1, {262, 262, 262}},
+        {"AC_OutPaperSize", 1002, "8KAIW", group2W, 1, {262, 804, 806, 262, 262}},
+        {"AC_OutPaperSize", 1002, "16KAI", group2W, 0, {262, 804, 806}},
     });
     Close();
   }

@@ -35,8 +35,8 @@ const RegisterModel<CQvDdmVantoro2FAXVariant2> kVariant2Registrations[] = {
 // In construction order, after the CQvDdmVantoro2FAXVariant1 part; each replaces an inherited member.
 constexpr MemberSpec kMembers[] = {
     // Paper and print settings.
-    MakeChoice<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    AC_PaperSize,
+    AC_OutPaperSize,
     AC_Rotate,
 };
 static_assert(std::size(kMembers) == 3);

@@ -28,8 +28,8 @@ const RegisterModel<CQvDdmVantoroFAX> kRegistrations[] = {
 // In construction order; each member but the SIP destinations replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
     // Paper settings.
-    MakeChoice<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    AC_PaperSize,
+    AC_OutPaperSize,
     tf::MakeCustomEdge<AC_CsutomPaperSizeS>,
     tf::MakeCustomEdge<AC_CsutomPaperSizeL>,
     // Fax destinations.

@@ -44,19 +44,17 @@ inline constexpr SizeWord kGroupSizes[] = {
     {"8.46X12.4",        280, X},
 };
 namespace tf = tembrol::fax;
-inline constexpr WordGate kGroupGates[] = {
+// Each group's sizes are known only in that group (804, asked at the word); of the 8K/16K sizes the plain pair
+// needs the kind 806 = 0 and the wide pair another kind, asked after the group.
+inline constexpr WordGate kGroupAndKindGates[] = {
     {"Hagaki",  "JENVKAKU2", {804, tf::kGroup1}},
     {"B4",      "B6",        {804, tf::kGroups12}},
     {"4X6",     "4X6",       {804, tf::kGroups0234}},
     {"5.5X8.5", "8.46X12.4", {804, tf::kGroups034}},
     {"16KAI",   "8KAI",      {804, tembrol::kTwo}},
-};
-inline constexpr WordGate kGroupGatesW[] = {
-    {"Hagaki",  "JENVKAKU2", {804, tf::kGroup1}},
-    {"B4",      "B6",        {804, tf::kGroups12}},
-    {"4X6",     "4X6",       {804, tf::kGroups0234}},
-    {"5.5X8.5", "8.46X12.4", {804, tf::kGroups034}},
     {"16KAIW",  "8KAIW",     {804, tembrol::kTwo}},
+    {"16KAI",   "8KAI",      {806, tembrol::kZero}},
+    {"16KAIW",  "8KAIW",     {806, tembrol::kZero, true}},
 };
 
 inline constexpr auto kPaperSizeBaseRows = words::Rows(
@@ -65,28 +63,20 @@ inline constexpr auto kPaperSizeBaseRows = words::Rows(
                             OutputRows<kTailSizes>()),
                 OutputRows<tembrol::kUserSizeWords>()),
     OutputRows<kGroupSizes>());
-inline constexpr auto kPaperSizeKaiRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kPaperSizeKaiWRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, tf::kPaperSizeT, kPaperSizeKaiRows,
-                                             tf::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, tf::kPaperSizeT, kPaperSizeKaiWRows, {},
-                                              kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
+inline constexpr auto kPaperSizeAllRows = words::Rows(
+    words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, tf::kPaperSizeT, kPaperSizeAllRows, {},
+                                            kGroupAndKindGates};
 
 inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
     words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<tf::kCommonSizes>()),
                             OutputRows<kTailSizes>()),
                 OutputRows<tembrol::kUserSizeWords>()),
     OutputRows<kGroupSizes>());
-inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tf::kOutPaperSizeT, kOutPaperSizeKaiRows,
-                                                tf::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tf::kOutPaperSizeT, kOutPaperSizeKaiWRows,
-                                                 {}, kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr auto kOutPaperSizeAllRows = words::Rows(
+    words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, tf::kOutPaperSizeT, kOutPaperSizeAllRows, {},
+                                               kGroupAndKindGates};
 
 inline constexpr tf::CustomEdge AC_CsutomPaperSizeS{"AC_CsutomPaperSizeS", 1382, {10, 555}, 1000, 3300};
 inline constexpr tf::CustomEdge AC_CsutomPaperSizeL{"AC_CsutomPaperSizeL", 1383, {9, 556}, 1480, 4880};
@@ -202,28 +192,20 @@ inline constexpr auto kPaperSizeBaseRows = words::Rows(
                             OutputRows<kTailSizes>()),
                 OutputRows<tembrol::kUserSizeWords>()),
     OutputRows<tf::kGroupSizes>());
-inline constexpr auto kPaperSizeKaiRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kPaperSizeKaiWRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, tf::kPaperSizeT, kPaperSizeKaiRows,
-                                             tf::kKaiKindZero, tf::kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, tf::kPaperSizeT, kPaperSizeKaiWRows, {},
-                                              tf::kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
+inline constexpr auto kPaperSizeAllRows = words::Rows(
+    words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, tf::kPaperSizeT, kPaperSizeAllRows, {},
+                                            tf::kGroupAndKindGates};
 
 inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
     words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<tf::kCommonSizes>()),
                             OutputRows<kTailSizes>()),
                 OutputRows<tembrol::kUserSizeWords>()),
     OutputRows<tf::kGroupSizes>());
-inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tf::kOutPaperSizeT, kOutPaperSizeKaiRows,
-                                                tf::kKaiKindZero, tf::kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tf::kOutPaperSizeT, kOutPaperSizeKaiWRows,
-                                                 {}, tf::kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr auto kOutPaperSizeAllRows = words::Rows(
+    words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, tf::kOutPaperSizeT, kOutPaperSizeAllRows, {},
+                                               tf::kGroupAndKindGates};
 
 inline constexpr DWORD kRotateT[] = {437};
 inline constexpr Arg kRotateRows[] = {
