@@ -33,8 +33,8 @@ namespace vf = vantoro::fax;
 // In construction order, the members of the Vantoro fax class; each replaces an inherited one of the same name.
 constexpr MemberSpec kMembers[] = {
     // Paper settings.
-    MakeChoice<AC_PaperSize>,
-    MakeChoice<AC_OutPaperSize>,
+    AC_PaperSize,
+    AC_OutPaperSize,
     tf::MakeCustomEdge<AC_CsutomPaperSizeS>,
     tf::MakeCustomEdge<AC_CsutomPaperSizeL>,
     // Fax destinations.

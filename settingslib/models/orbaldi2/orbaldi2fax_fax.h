@@ -36,19 +36,17 @@ inline constexpr SizeWord kGroupSizes[] = {
     {"8X10",             259, X},
     {"8.46X12.4",        280, X},
 };
-inline constexpr WordGate kGroupGates[] = {
+// The group (804) asked at a group's word; the narrow 8K/16K pair then needs the kind 806 = 0 and the wide pair
+// another kind, asked after the group.
+inline constexpr WordGate kGroupAndKindGates[] = {
     {"Hagaki",  "You4",      {804, tf::kGroup1}},
     {"B4",      "B6",        {804, tf::kGroups12}},
     {"4X6",     "Monarch",   {804, tf::kGroups0234}},
     {"5.5X8.5", "8.46X12.4", {804, tf::kGroups034}},
     {"16KAI",   "8KAI",      {804, tembrol::kTwo}},
-};
-inline constexpr WordGate kGroupGatesW[] = {
-    {"Hagaki",  "You4",      {804, tf::kGroup1}},
-    {"B4",      "B6",        {804, tf::kGroups12}},
-    {"4X6",     "Monarch",   {804, tf::kGroups0234}},
-    {"5.5X8.5", "8.46X12.4", {804, tf::kGroups034}},
     {"16KAIW",  "8KAIW",     {804, tembrol::kTwo}},
+    {"16KAI",   "8KAI",      {806, tembrol::kZero}},
+    {"16KAIW",  "8KAIW",     {806, tembrol::kZero, true}},
 };
 
 // The words every group takes are those of the Vantoro fax variant without the widest sheets.
@@ -59,28 +57,20 @@ inline constexpr auto kPaperSizeBaseRows = words::Rows(
                             OutputRows<kTailSizes>()),
                 OutputRows<tembrol::kUserSizeWords>()),
     OutputRows<kGroupSizes>());
-inline constexpr auto kPaperSizeKaiRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kPaperSizeKaiWRows = words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, tf::kPaperSizeT, kPaperSizeKaiRows,
-                                             tf::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, tf::kPaperSizeT, kPaperSizeKaiWRows, {},
-                                              kGroupGatesW};
-inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_PaperSize = TargetsBeforeTheChoice({"AC_PaperSize", kPaperSizeChoices});
+inline constexpr auto kPaperSizeAllRows = words::Rows(
+    words::Rows(kPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec AC_PaperSize{"AC_PaperSize", 1041, tf::kPaperSizeT, kPaperSizeAllRows, {},
+                                            kGroupAndKindGates};
 
 inline constexpr auto kOutPaperSizeBaseRows = words::Rows(
     words::Rows(words::Rows(words::Rows(tembrol::kSameAsPaperSizeRow, OutputRows<tf::kCommonSizes>()),
                             OutputRows<kTailSizes>()),
                 OutputRows<tembrol::kUserSizeWords>()),
     OutputRows<kGroupSizes>());
-inline constexpr auto kOutPaperSizeKaiRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>());
-inline constexpr auto kOutPaperSizeKaiWRows = words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiWSizes>());
-inline constexpr ConverterSpec kOutPaperSizeKai{"AC_OutPaperSize", 1002, tf::kOutPaperSizeT, kOutPaperSizeKaiRows,
-                                                tf::kKaiKindZero, kGroupGates};
-inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, tf::kOutPaperSizeT, kOutPaperSizeKaiWRows,
-                                                 {}, kGroupGatesW};
-inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
-inline constexpr ChoiceSpec AC_OutPaperSize = TargetsBeforeTheChoice({"AC_OutPaperSize", kOutPaperSizeChoices});
+inline constexpr auto kOutPaperSizeAllRows = words::Rows(
+    words::Rows(kOutPaperSizeBaseRows, OutputRows<tembrol::kKaiSizes>()), OutputRows<tembrol::kKaiWSizes>());
+inline constexpr ConverterSpec AC_OutPaperSize{"AC_OutPaperSize", 1002, tf::kOutPaperSizeT, kOutPaperSizeAllRows,
+                                               {}, kGroupAndKindGates};
 
 inline constexpr tf::CustomEdge AC_CsutomPaperSizeS{"AC_CsutomPaperSizeS", 1382, {10, 555}, 890, 3200};
 inline constexpr tf::CustomEdge AC_CsutomPaperSizeL{"AC_CsutomPaperSizeL", 1383, {9, 556}, 980, 4830};

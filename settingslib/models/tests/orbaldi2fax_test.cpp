@@ -189,14 +189,35 @@ TEST_F(Orbaldi2FaxTest, DeviceRecordAppliedByCardType) {
       start, lineKit);
 }
 
-// The paper sizes look their target up, then read the 8K/16K kind once, before any word is compared, as the
-// first fax class's do.
+// The paper sizes look their target up; a word they do not list asks nothing more.
 TEST_F(Orbaldi2FaxTest, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_PaperSize", 1041, {8, 806}},
-      {"AC_OutPaperSize", 1002, {262, 806}},
+      {"AC_PaperSize", 1041, {8}},
+      {"AC_OutPaperSize", 1002, {262}},
+  });
+  Close();
+}
+
+// A size of every group asks no condition; a group's size asks the group (804) at its word, and the 8K/16K
+// sizes then the kind (806).
+TEST_F(Orbaldi2FaxTest, PaperSizesAskTheGroupAndTheKindAtTheirWord) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> group2 = {{8, 0}, {804, 2}, {806, 0}};
+  const std::vector<Item> group2W = {{262, 0}, {804, 2}, {806, 1}};
+  RunConverterReads(*h->object, {
+      {"AC_PaperSize", 1041, "A4", group2, 1, {8, 8, 8}},
+      {"AC_PaperSize", 1041, "DL", group2, 1, {8, 804, 8, 8}},
+      {"AC_PaperSize", 1041, "16KAI", group2, 1, {8, 804, 806, 8, 8}},
+      {"AC_PaperSize", 1041, "16KAIW", group2, 0, {8, 804, 806}},
+      {"AC_PaperSize", 1041, "8KAI", {{8, 0}, {804, 1}, {806, 0}}, 0, {8, 804}},
+      {"AC_PaperSize", 1041, "8KAIW", {{8, 0}, {804, 2}}, 1, {8, 804, 8, 8}},
+      {"AC_OutPaperSize", 1002, "SameAsPaperSize", group2W, 1, {262, 262, 262}},
+      {"AC_OutPaperSize", 1002, "You3", {{262, 0}, {804, 1}, {806, 1}}, 1, {262, 804, 262, 262}},
+      {"AC_OutPaperSize", 1002, "8KAIW", group2W, 1, {262, 804, 806, 262, 262}},
+      {"AC_OutPaperSize", 1002, "16KAI", group2W, 0, {262, 804, 806}},
   });
   Close();
 }
