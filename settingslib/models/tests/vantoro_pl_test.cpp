@@ -207,20 +207,21 @@ TEST_F(VantoroPL, FuserTray) {
   });
 }
 
-// The fuser correction looks the bypass paper type up once, before it asks the fuser, and writes it through
-// that look-up; the paper type for automatic selection is no target of its own: its write looks it up.
-TEST_F(VantoroPL, FuserTrayWritesThePaperTypeThroughItsLookUp) {
+// The fuser correction looks both paper types up once, first (the bypass one must be there, the one for
+// automatic selection may be missing), then asks the fuser, then tests and writes each through its look-up.
+TEST_F(VantoroPL, FuserTrayLooksBothPaperTypesUpFirst) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
-  const std::vector<DWORD> aps = Then({4102}, {4102, 4102, 4102});
+  const std::vector<DWORD> first = {388, 4102, 9485, 388};
   RunDeviceConverterReads(*h->object, {
-      {"DEVAC_FuserTray", {{388, 26}, {4102, 26}, {9485, 0}}, Then(Written({388, 9485, 388}, {388}), aps),
+      {"DEVAC_FuserTray", {{388, 26}, {4102, 26}, {9485, 0}}, Then(Written(first, {388}), Written({4102}, {4102})),
        {{388, 0}, {4102, 48}}},
-      {"DEVAC_FuserTray", {{388, 26}, {4102, 1}, {9485, 0}}, Then(Written({388, 9485, 388}, {388}), {4102}),
+      {"DEVAC_FuserTray", {{388, 26}, {4102, 1}, {9485, 0}}, Then(Written(first, {388}), {4102}),
        {{388, 0}, {4102, 1}}},
       {"DEVAC_FuserTray", {{388, 26}, {4102, kAbsent}, {9485, 0}}, Written({388, 9485, 388}, {388}), {{388, 0}}},
-      {"DEVAC_FuserTray", {{388, 1}, {4102, 26}, {9485, 0}}, Then({388, 9485, 388}, aps), {{388, 1}, {4102, 48}}},
-      {"DEVAC_FuserTray", {{388, 26}, {4102, 26}, {9485, 1}}, {388, 9485}, {{388, 26}, {4102, 26}}},
+      {"DEVAC_FuserTray", {{388, 1}, {4102, 26}, {9485, 0}}, Then(first, Written({4102}, {4102})),
+       {{388, 1}, {4102, 48}}},
+      {"DEVAC_FuserTray", {{388, 26}, {4102, 26}, {9485, 1}}, {388, 4102, 9485}, {{388, 26}, {4102, 26}}},
       {"DEVAC_FuserTray", {{388, kAbsent}, {4102, 26}, {9485, 0}}, {}, {{4102, 26}}},
   });
   Close();

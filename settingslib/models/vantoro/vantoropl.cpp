@@ -55,14 +55,13 @@ static_assert(std::size(kMembers) == 2 + 11 + 1);
 int DEVAC_FuserTray::Convert(LONG, const char*, CAttrSet* set) {
   static constexpr DWORD kPaperType[] = {388};
   static constexpr DWORD kApsPaperType[] = {4102};
-  // The bypass paper type is looked up once; the automatic-selection one only by its own write.
+  // Both paper types are looked up once, first; the bypass one must be there, the other may be missing.
   value_tests::Targets paperType(set, kPaperType);
-  if (!paperType || GetAttrInt(set, 9485) != 0) return 1;
+  if (!paperType) return 1;
+  value_tests::Targets apsPaperType(set, kApsPaperType);
+  if (GetAttrInt(set, 9485) != 0) return 1;
   if (GetAttrInt(set, 388) == 26) paperType.Write({0});
-  if (GetAttrInt(set, 4102) == 26) {
-    const Arg anything[] = {48};
-    value_tests::Correct(set, kApsPaperType, anything);
-  }
+  if (apsPaperType && GetAttrInt(set, 4102) == 26) apsPaperType.Write({48});
   return 1;
 }
 
