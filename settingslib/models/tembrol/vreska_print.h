@@ -72,6 +72,8 @@ constexpr auto OutPaperSizeRows() {
                      OutputRows<Kai>());
 }
 
+// The paper-size group is asked before the 8K/16K kind, as the words name them.
+inline constexpr DWORD kGroupThenKind[] = {804, 806};
 inline constexpr auto kPaperSizeKaiRows = PaperSizeRows<kGroupSizes, tembrol::kKaiSizes>();
 inline constexpr auto kPaperSizeKaiWRows = PaperSizeRows<kGroupSizes, tembrol::kKaiWSizes>();
 inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiRows,
@@ -79,10 +81,11 @@ inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, kPaperSizeT, 
 inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, kPaperSizeT, kPaperSizeKaiWRows, {},
                                               kGroupGatesW};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-// On mixed sizes (498 = 1) the rotation is cleared once the targets are there, before the size kind and the
-// paper-size group are asked (each once, before any word) and whether or not the word is taken.
-inline constexpr ChoiceSpec AC_PaperSize =
-    ClearingRotationForMixedSizes(EveryConditionBeforeTheWords({"AC_PaperSize", kPaperSizeChoices}));
+// On mixed sizes (498 = 1) the rotation is cleared once the targets are there, before the paper-size group and
+// the size kind are asked (each once, in the order of their words, before any word) and whether or not the word
+// is taken.
+inline constexpr ChoiceSpec AC_PaperSize = ClearingRotationForMixedSizes(
+    EveryConditionBeforeTheWordsInOrder({"AC_PaperSize", kPaperSizeChoices}, kGroupThenKind));
 
 inline constexpr auto kOutPaperSizeKaiRows = OutPaperSizeRows<kGroupSizes, tembrol::kKaiSizes>();
 inline constexpr auto kOutPaperSizeKaiWRows = OutPaperSizeRows<kGroupSizes, tembrol::kKaiWSizes>();
@@ -92,7 +95,7 @@ inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, kOutPa
                                                  kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
 inline constexpr ChoiceSpec AC_OutPaperSize =
-    EveryConditionBeforeTheWords({"AC_OutPaperSize", kOutPaperSizeChoices});
+    EveryConditionBeforeTheWordsInOrder({"AC_OutPaperSize", kOutPaperSizeChoices}, kGroupThenKind);
 
 
 // ---- paper types
@@ -377,10 +380,11 @@ inline constexpr ConverterSpec kPaperSizeKai{"AC_PaperSize", 1041, vreska::kPape
 inline constexpr ConverterSpec kPaperSizeKaiW{"AC_PaperSize", 1041, vreska::kPaperSizeT, kPaperSizeKaiWRows, {},
                                               kGroupGatesW};
 inline constexpr ConverterChoice kPaperSizeChoices[] = {{&kPaperSizeKai}, {&kPaperSizeKaiW}};
-// On mixed sizes (498 = 1) the rotation is cleared once the targets are there, before the size kind and the
-// paper-size group are asked (each once, before any word) and whether or not the word is taken.
-inline constexpr ChoiceSpec AC_PaperSize =
-    ClearingRotationForMixedSizes(EveryConditionBeforeTheWords({"AC_PaperSize", kPaperSizeChoices}));
+// On mixed sizes (498 = 1) the rotation is cleared once the targets are there, before the paper-size group and
+// the size kind are asked (each once, in the order of their words, before any word) and whether or not the word
+// is taken.
+inline constexpr ChoiceSpec AC_PaperSize = ClearingRotationForMixedSizes(
+    EveryConditionBeforeTheWordsInOrder({"AC_PaperSize", kPaperSizeChoices}, vreska::kGroupThenKind));
 
 inline constexpr auto kOutPaperSizeKaiRows = OutPaperSizeRows<kGroupSizes, tembrol::kKaiSizes>();
 inline constexpr auto kOutPaperSizeKaiWRows = OutPaperSizeRows<kGroupSizes, tembrol::kKaiWSizes>();
@@ -390,7 +394,7 @@ inline constexpr ConverterSpec kOutPaperSizeKaiW{"AC_OutPaperSize", 1002, vreska
                                                  kOutPaperSizeKaiWRows, {}, kGroupGatesW};
 inline constexpr ConverterChoice kOutPaperSizeChoices[] = {{&kOutPaperSizeKai}, {&kOutPaperSizeKaiW}};
 inline constexpr ChoiceSpec AC_OutPaperSize =
-    EveryConditionBeforeTheWords({"AC_OutPaperSize", kOutPaperSizeChoices});
+    EveryConditionBeforeTheWordsInOrder({"AC_OutPaperSize", kOutPaperSizeChoices}, vreska::kGroupThenKind);
 
 // Paper types of the tray (388) and of the automatic selection (4102), in the order each is matched.
 inline constexpr Arg kPaperTypeRows[] = {

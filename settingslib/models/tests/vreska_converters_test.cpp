@@ -492,37 +492,37 @@ TEST_F(VreskaConverters, TargetsAreLookedUpBeforeTheOptions) {
 }
 
 // The choices look their targets up once, then read each condition once, those of single words too, before
-// any word.
+// any word, in the order of their words: the paper sizes the paper-size group, then the 8K/16K kind.
 TEST_F(VreskaConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
       {"AC_SPL_SetDefault", 1134, {8, 262, 265, 320, 267, 325, 321, 404, 405, 406, 336, 339, 293, 334, 331, 444, 266, 4102, 388, 341, 344, 4097, 271, 4112, 807, 798}},
-      {"AC_OutPaperSize", 1002, {262, 806, 804}},
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
       {"AC_OutBin", 1001, {266, 444, 807, 798, 780}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 326, 344, 4097, 798, 780}},
       {"AC_NumOfPunchHoles", 1169, {445, 1058}},
       {"AC_PrintType", 1131, {334, 336, 404, 405, 406, 321, 267, 440, 271, 350, 20, 21, 968, 443}},
       {"AC_PrintMode", 1078, {271, 350, 20, 21, 443}},
       {"AC_EnableMixsizePrint", 1167, {498, 437, 8232}},
-      {"AC_PaperSize", 1041, {8, 327, 437, 498, 806, 804}},
+      {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
   });
   Close();
 }
 
-// Prazel's own paper sizes look their targets up once, then mixed sizes, then the 8K/16K kind and the
-// paper-size group, before any word.
+// Prazel's own paper sizes look their targets up once, then mixed sizes, then the paper-size group and the
+// 8K/16K kind, before any word.
 TEST_F(PrazelConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
   ExpectRefusedWordReads(*h->object, {
-      {"AC_OutPaperSize", 1002, {262, 806, 804}},
-      {"AC_PaperSize", 1041, {8, 327, 437, 498, 806, 804}},
+      {"AC_OutPaperSize", 1002, {262, 804, 806}},
+      {"AC_PaperSize", 1041, {8, 327, 437, 498, 804, 806}},
   });
   const std::vector<Item> group1 = {{8, 0}, {327, 0}, {437, 0}, {262, 0}, {498, 0}, {804, 1}, {806, 0}};
   RunConverterReads(*h->object, {
-      {"AC_PaperSize", 1041, "A4", group1, 1, {8, 327, 437, 498, 806, 804, 8, 327, 437, 8, 327, 437}},
-      {"AC_OutPaperSize", 1002, "JENVKAKU6", group1, 1, {262, 806, 804, 262, 262}},
+      {"AC_PaperSize", 1041, "A4", group1, 1, {8, 327, 437, 498, 804, 806, 8, 327, 437, 8, 327, 437}},
+      {"AC_OutPaperSize", 1002, "JENVKAKU6", group1, 1, {262, 804, 806, 262, 262}},
   });
   Close();
 }
