@@ -76,7 +76,7 @@ constexpr MemberSpec kMembers[] = {
     // Device options.
     MakePaperSizeGroup<DEVAC_PaperSizeGroup>,
     MakeClass<qt5270lk::DEVAC_8K16K>,
-    MakeClass<DEVAC_G4FAX>,
+    MakeClass<DEVAC_G4FAXNeedsCount>,
     DEVCSR_JobOwnerName,
     DEVCSR_JOBENDREPORTtoJOBREPORTMAILADDRESS,
 };
