@@ -423,6 +423,7 @@ int CTableConverter::Convert(LONG keywordId, const char* value, CAttrSet* set) {
 
 int CTableConverter::Run(LONG keywordId, const char* value, CAttrSet* set, bool gatesHeld, CAttrSet* gathered,
                          bool* wordRefused) {
+  if (!value && spec_.noneIsEmpty) value = "";
   if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
   // The targets are looked up before the value is tested; the conditions before or after them.
   const ConvConditions when = spec_.conditions;

@@ -253,6 +253,8 @@ struct ConverterSpec {
   std::span<const DWORD> ntSecond = {};
   bool secondUnless9x = false;
   ConvConditions conditions = ConvConditions::AtTheirWord;
+  // No value text reads as the empty one (else it is refused before the targets are looked up).
+  bool noneIsEmpty = false;
 
   static constexpr size_t kMaxWordGates = 64;
   static constexpr size_t kMaxConditions = 80;
@@ -311,6 +313,12 @@ constexpr ConverterSpec SplitUnless9x(ConverterSpec spec, std::span<const DWORD>
 // The converter asking its conditions at another time (see ConvConditions).
 constexpr ConverterSpec AskingConditions(ConverterSpec spec, ConvConditions when) {
   spec.conditions = when;
+  return spec;
+}
+
+// The converter reading no value text as the empty one.
+constexpr ConverterSpec NoneAsEmpty(ConverterSpec spec) {
+  spec.noneIsEmpty = true;
   return spec;
 }
 

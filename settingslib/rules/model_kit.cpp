@@ -249,6 +249,7 @@ void FormFlagsForPaper(CDrvQvBase& o, CTraceScope& scope, bool user, int flags, 
 }
 
 int CInsertSheetPositions::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  if (!value && spec_.noneIsEmpty) value = "";
   if (keywordId != spec_.keywordId || !value) return CAttrConverter::Convert(keywordId, value, set);
   std::vector<DWORD> targets(static_cast<size_t>(spec_.count));
   for (int i = 0; i < spec_.count; ++i) targets[i] = spec_.firstId + static_cast<DWORD>(i);

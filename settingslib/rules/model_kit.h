@@ -535,6 +535,7 @@ struct InsertSheetPositions {
   DWORD firstId;
   int count;
   LONG min, max;
+  bool noneIsEmpty = false;  // no value text clears the list as the empty one does
 };
 class CInsertSheetPositions : public CAttrConverter {
  public:

@@ -361,6 +361,50 @@ TEST(TableConverter, WordsNumbersTextsAndGates) {
   EXPECT_EQ(duplex.Convert(1004, "LongEdge", &noTargets), 0);
 }
 
+// A converter that reads no value text as the empty one: its empty word (or an empty text) is taken, the
+// targets looked up first; without that no value text is refused before the lookup.
+constexpr DWORD kResetTargets[] = {70, 71};
+constexpr Arg kResetRows[] = {
+    "", 1, 2,
+    "Keep", kAnyValue, 3,
+};
+constexpr ConverterSpec AC_Reset{"AC_Reset", 1134, kResetTargets, kResetRows};
+constexpr DWORD kNameTarget[] = {72};
+constexpr ConverterSpec AC_ShortName{"AC_ShortName", 1132, kNameTarget, ConvKind::Text, 0, 8};
+
+TEST(TableConverter, NoValueReadsAsTheEmptyOneWhereTheConverterSaysSo) {
+  struct Case {
+    const ConverterSpec* spec;
+    bool noneIsEmpty;
+    int result;
+    std::vector<DWORD> reads;
+    LONG first, second;
+    const char* name;
+  };
+  static constexpr ConverterSpec kReset = NoneAsEmpty(AC_Reset), kShortName = NoneAsEmpty(AC_ShortName);
+  const Case cases[] = {
+      {&AC_Reset, false, 0, {}, 9, 9, "old"},
+      {&kReset, true, 1, {70, 71, 70, 71, 70, 71}, 1, 2, "old"},
+      {&AC_ShortName, false, 0, {}, 9, 9, "old"},
+      {&kShortName, true, 1, {72, 72, 72}, 9, 9, ""},
+  };
+  for (const Case& c : cases) {
+    Owner o;
+    auto& conv = o.Make<CTableConverter>(*c.spec);
+    std::vector<DWORD> reads;
+    CAttrSet set(true);
+    set.Add(70, std::make_unique<modeltest::NotedInt>(70, 9, reads));
+    set.Add(71, std::make_unique<modeltest::NotedInt>(71, 9, reads));
+    set.Add(72, std::make_unique<modeltest::NotedText>(72, "old", reads));
+    EXPECT_EQ(conv.Convert(c.spec->keywordId, nullptr, &set), c.result) << c.spec->name;
+    EXPECT_EQ(reads, c.reads) << c.spec->name;
+    EXPECT_EQ(GetAttrInt(&set, 70), c.first) << c.spec->name;
+    EXPECT_EQ(GetAttrInt(&set, 71), c.second) << c.spec->name;
+    EXPECT_STREQ(GetAttrString(&set, 72), c.name) << c.spec->name;
+    EXPECT_EQ(conv.Convert(c.spec->keywordId, nullptr, nullptr), c.result) << c.spec->name;
+  }
+}
+
 // A mailbox number written as its own text.
 constexpr DWORD kBoxTarget[] = {60};
 constexpr ConverterSpec AC_Box{"AC_Box", 1158, kBoxTarget, ConvKind::NumberText, 1, 200};

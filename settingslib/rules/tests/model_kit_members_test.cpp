@@ -993,6 +993,7 @@ TEST(ModelKitBodies, UserFormIndexAndFaxBook) {
 }
 
 constexpr InsertSheetPositions kFourPositions{"AC_InsertSheetPos", 1141, 415, 4, 2, 9999};
+constexpr InsertSheetPositions kFourPositionsNoneEmpty{"AC_InsertSheetPos", 1141, 415, 4, 2, 9999, true};
 
 TEST(ModelKitBodies, InsertSheetPositions) {
   CQvDdmBase owner(0, "P", "D", kKindPrinter, 0, 1, 0x01000000, 46);
@@ -1021,15 +1022,19 @@ TEST(ModelKitBodies, InsertSheetPositions) {
       {&kFourPositions, {0, 0, 0, 0}, "\t 12x", 1, {12, 0, 0, 0}},
       {&kFourPositions, {0, 0, 0, 0}, "-5", 0, {0, 0, 0, 0}},
       {&kFourPositions, {0, 0, 0, 0}, "+", 0, {0, 0, 0, 0}},
+      // No value text: refused, or read as the empty one (the list cleared).
+      {&kFourPositions, {3, 4, 0, 0}, nullptr, 0, {3, 4, 0, 0}},
+      {&kFourPositionsNoneEmpty, {3, 4, 0, 0}, nullptr, 1, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     auto set = std::make_unique<CAttrSet>(true);
     for (size_t i = 0; i < c.before.size(); ++i)
       set->Add(415 + static_cast<DWORD>(i), std::make_unique<CAttrIntValue>(c.before[i]));
     CInsertSheetPositions conv(owner, *c.spec);
-    EXPECT_EQ(conv.Convert(1141, c.value, set.get()), c.result) << c.value;
+    const char* label = c.value ? c.value : "<none>";
+    EXPECT_EQ(conv.Convert(1141, c.value, set.get()), c.result) << label;
     for (size_t i = 0; i < c.after.size(); ++i)
-      EXPECT_EQ(GetAttrInt(set.get(), 415 + static_cast<DWORD>(i)), c.after[i]) << c.value << " " << i;
+      EXPECT_EQ(GetAttrInt(set.get(), 415 + static_cast<DWORD>(i)), c.after[i]) << label << " " << i;
   }
   auto missing = Set({{415, 0}, {416, 0}, {417, 0}});
   CInsertSheetPositions conv(owner, kFourPositions);
