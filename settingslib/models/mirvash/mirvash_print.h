@@ -16,12 +16,13 @@ using rule_values::X;
 using words::kOne;
 using words::kYesNoRows;
 
-// Only the empty value: the fifteen targets back to their defaults.
+// Only the empty value (no value text reads as it): the fifteen targets back to their defaults.
 inline constexpr DWORD kSetDefaultT[] = {8, 262, 265, 267, 325, 321, 404, 405, 406, 336, 339, 334, 4102, 388, 271};
 inline constexpr Arg kSetDefaultRows[] = {
     "", 9, 267, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 48, 0, 264,
 };
-inline constexpr ConverterSpec AC_SPL_SetDefault{"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows};
+inline constexpr ConverterSpec AC_SPL_SetDefault =
+    NoneAsEmpty({"AC_SPL_SetDefault", 1134, kSetDefaultT, kSetDefaultRows});
 
 inline constexpr DWORD kPaperSizeT[] = {8};
 inline constexpr Arg kPaperWordRows[] = {
@@ -277,12 +278,13 @@ inline constexpr Arg kFontRows[] = {
 inline constexpr ConverterSpec AC_FontName{"AC_FontName", 1265, kFontT, kFontRows};
 inline constexpr ConverterSpec AC_UserFontName{"AC_UserFontName", 1049, kFontT, kFontRows};
 
-// The document name of a confidential print: at most 8 bytes.
+// The document name of a confidential print: at most 8 bytes; no value text is the empty name.
 inline constexpr DWORD kConfidentialDocumentNameT[] = {347};
-inline constexpr ConverterSpec AC_ConfidentialDocumentName{"AC_ConfidentialDocumentName", 1132,
-                                                           kConfidentialDocumentNameT, ConvKind::Text, 0, 8};
+inline constexpr ConverterSpec AC_ConfidentialDocumentName = NoneAsEmpty(
+    {"AC_ConfidentialDocumentName", 1132, kConfidentialDocumentNameT, ConvKind::Text, 0, 8});
 
-inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999};
+// No value text clears the positions as the empty one does.
+inline constexpr InsertSheetPositions AC_InsertSheetPos{"AC_InsertSheetPos", 1141, 415, 20, 2, 9999, true};
 
 // On/off settings: "Yes" 1, "No" 0.
 inline constexpr DWORD kCollateT[] = {18};

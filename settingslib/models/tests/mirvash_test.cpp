@@ -1,5 +1,6 @@
 // The Mirvash printer class: registrations, member lists, converters, rules and paper margins.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -141,6 +142,39 @@ TEST_F(MirvashTest, InsertPositionsAndDocumentName) {
   ASSERT_NE(Open(), nullptr);
   EXPECT_EQ(qvPAPI_SetEX(h, "ConfidentialDocumentName:12345678"), 1);
   EXPECT_EQ(qvPAPI_SetEX(h, "ConfidentialDocumentName:123456789"), 0);
+}
+
+// No value text counts as the empty one: the defaults are set, the insert positions cleared and the document
+// name emptied; a converter without an empty word still refuses it.
+TEST_F(MirvashTest, NoValueTextIsTheEmptyOne) {
+  struct Case {
+    const char* converter;
+    LONG keyword;
+    std::vector<DWORD> targets;
+    int answer;
+    std::vector<Item> after;
+  };
+  const std::vector<DWORD> defaults{8, 262, 265, 267, 325, 321, 404, 405, 406, 336, 339, 334, 4102, 388, 271};
+  std::vector<DWORD> positions;
+  for (DWORD id = 415; id <= 434; ++id) positions.push_back(id);
+  const std::vector<Case> cases{
+      {"AC_SPL_SetDefault", 1134, defaults, 1, {{8, 9}, {262, 267}, {265, 7}, {4102, 48}, {388, 0}, {271, 264}}},
+      {"AC_InsertSheetPos", 1141, positions, 1, {{415, 0}, {416, 0}, {434, 0}}},
+      {"AC_ConfidentialDocumentName", 1132, {}, 1, {}},
+      {"AC_PaperSize", 1041, {8}, 0, {{8, 3}}},
+  };
+  ASSERT_NE(Open(), nullptr);
+  for (const Case& c : cases) {
+    CAttrConverter* conv = ConverterNamed(*h->object, c.converter);
+    ASSERT_NE(conv, nullptr) << c.converter;
+    CAttrSet set(true);
+    for (DWORD id : c.targets) set.Add(id, std::make_unique<CAttrIntValue>(3));
+    set.Add(347, std::make_unique<CAttrStringValue>("old"));
+    EXPECT_EQ(conv->Convert(c.keyword, nullptr, &set), c.answer) << c.converter;
+    for (const Item& i : c.after) EXPECT_EQ(GetAttrInt(&set, i.id), i.value) << c.converter << " " << i.id;
+    EXPECT_STREQ(GetAttrString(&set, 347), c.keyword == 1132 ? "" : "old") << c.converter;
+    EXPECT_EQ(conv->Convert(c.keyword, nullptr, nullptr), c.answer) << c.converter;
+  }
 }
 
 TEST_F(MirvashTest, WithdrawnKeywords) {
