@@ -217,6 +217,12 @@ TEST_F(ZimekoDevice, OptionConvertersReadTheDecidingItemOnceFirst) {
       {"DEVAC_Finisher", with(807, 16), reads({{807, 326, 326}, write({326})})},
       {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 16}, {262, 11}, {8, 9}, {326, 771}}, reads({{326, 807, 262, 326}, write({326})})},
       {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 3}, {262, 11}, {8, 9}, {326, 771}}, {326, 807}},
+      // The paper size is asked whenever the output size is not one of the sizes, and counts only with
+      // "SameAsPaperSize".
+      {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 11}, {262, 9}, {8, 44}, {326, 771}}, {326, 807, 262, 8}},
+      {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 11}, {262, 267}, {8, 44}, {326, 771}},
+       reads({{326, 807, 262, 8, 326}, write({326})})},
+      {"DEVAC_PAPERSTAPLINGFINISHER", {{807, 7}, {262, 9}, {8, 9}, {326, 771}}, {326, 807, 262, 8}},
   };
   ASSERT_NE(Open(), nullptr);
   RunDeviceConverterReads(*h->object, cases);

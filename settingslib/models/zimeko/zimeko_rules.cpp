@@ -159,7 +159,10 @@ int DEVAC_PAPERSTAPLINGFINISHER::Convert(LONG, const char*, CAttrSet* set) {
     sizes = kFolderSizes;
   else
     return 1;
-  const bool unstapled = OneOf(EffectiveOutputSize(set), sizes);
+  // The output size, read once; the paper size whenever the output size is not one of the sizes.
+  const LONG output = GetAttrInt(set, kOutputPaperSize);
+  const bool unstapled =
+      OneOf(output, sizes) || (OneOf(GetAttrInt(set, kPaperSize), sizes) && output == words::kSameAsPaperSize);
   if (unstapled && OneOf(GetAttrInt(set, kStaplePosition), kStapledCodes)) t.Write(std::array<Arg, 1>{0});
   return 1;
 }
