@@ -53,7 +53,7 @@ constexpr MemberSpec kMembers[] = {
     AC_CsutomPaperSizeL,
     // Print settings: trays, output and paper types.
     AC_PaperSource,
-    MakeEveryConditionChoice<AC_OutBin>,
+    MakeClass<AC_OutBin>,
     MakeChoice<AC_OutputSelection>,
     AC_PaperType,
     AC_PaperTypeForAPS,
@@ -202,6 +202,32 @@ static_assert(std::size(kFaxMembers) == 6);
 constexpr LONG kFive[] = {5};
 
 }  // namespace
+
+int AC_OutBin::Convert(LONG keywordId, const char* value, CAttrSet* set) {
+  static constexpr DWORD kTargets[] = {266};
+  if (keywordId != 1001 || !value) return CAttrConverter::Convert(keywordId, value, set);
+  CAttrSet local(false);
+  if (set && !GatherTargets(set, kTargets, local)) return CAttrConverter::Convert(keywordId, value, set);
+  auto is = [&](const char* word) { return lstrcmpiA(value, word) == 0; };
+  const bool known = is("MainTray") || is("Finisher") || is("BookletTray") || is("FoldedPaperTray");
+  if (!known) return CAttrConverter::Convert(keywordId, value, set);
+  // The finisher kind, read once.
+  const LONG finisher = GetAttrInt(set, 807);
+  const bool fitted = finisher == 3 || finisher == 4;
+  Arg bin = X;
+  if (is("MainTray"))
+    bin = finisher == 3 ? 23 : 1;
+  else if (is("Finisher") && fitted)
+    bin = 12;
+  else if (is("BookletTray") && fitted && AttrValueIn(set, 794, kOne))
+    bin = 21;
+  else if (is("FoldedPaperTray") && finisher == 4 && AttrValueIn(set, 793, kOne))
+    bin = 20;
+  else
+    return CAttrConverter::Convert(keywordId, value, set);
+  const Arg values[] = {bin};
+  return set ? AssignAttributeValues(&local, values) : 1;
+}
 
 int AC_Folding::Convert(LONG keywordId, const char* value, CAttrSet* set) {
   if (keywordId != 1172 || !value) return CAttrConverter::Convert(keywordId, value, set);

@@ -201,7 +201,13 @@ inline constexpr WordGate kCoverTray2Gates[] = {{"Tray8", "Tray8", grivolt::pl2:
 // ---- output
 
 // The output bins by the finisher kind, as the third class's.
-inline constexpr ChoiceSpec AC_OutBin = EveryConditionBeforeTheWords({"AC_OutBin", grivolt::pl2::kOutBinChoices});
+// The finisher kind (807) is asked once its word compared equal, then the booklet tray (794) at "BookletTray"
+// and the folded-paper tray (793) at "FoldedPaperTray".
+class AC_OutBin : public CAttrConverter {
+ public:
+  explicit AC_OutBin(CMemberLists& owner) : CAttrConverter(owner, "AC_OutBin") {}
+  int Convert(LONG keywordId, const char* value, CAttrSet* set) override;
+};
 
 // Output selection as the third class's; with finisher 4 the main tray only without a staple and without
 // offset catch.

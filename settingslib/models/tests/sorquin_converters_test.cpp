@@ -225,8 +225,8 @@ TEST_F(SorquinConverters, TheNewKeywordsAndTheRefusedOnes) {
 
 // The word converters look their targets up, then read each of their conditions once: the paper sizes the
 // size group five times over (0 to 4) and the 8K/16K variant, the others each option and setting once, those
-// of single words too, before the words. The trays, the folding and the saddle stapler ask theirs only at
-// their words.
+// of single words too, before the words. The trays, the output bin, the folding and the saddle stapler ask
+// theirs only at their words.
 TEST_F(SorquinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
   StartItems();
   ASSERT_NE(Open(), nullptr);
@@ -238,7 +238,7 @@ TEST_F(SorquinConverters, ChoicesLookTheirTargetsUpBeforeTheirConditions) {
       {"AC_FrontCoverBin", 1138, {407}},
       {"AC_BackCoverBin", 1139, {408}},
       {"AC_InsertSheetInterposerBin", 1140, {409}},
-      {"AC_OutBin", 1001, {266, 807, 794, 793}},
+      {"AC_OutBin", 1001, {266}},
       {"AC_OutputSelection", 1168, {444, 266, 807, 794, 4097, 320, 793, 331}},
       {"AC_Folding", 1172, {4097, 4112, 320, 326, 497}},
       {"AC_UseSaddleStapler", 1165, {4112, 320, 326, 4097}},
@@ -294,6 +294,24 @@ TEST_F(SorquinConverters, FoldingAsksItsOptionsAtTheirWords) {
       {"AC_UseSaddleStapler", 1165, "No", saddle, 1, with(saddleT, {4112}, saddleT)},
       {"AC_UseSaddleStapler", 1165, "Yes", saddle, 0, with(saddleT, {794}, {})},
       {"AC_UseSaddleStapler", 1165, "Zz", saddle, 0, saddleT},
+  });
+  Close();
+}
+
+// The output bin asks the finisher kind once its word compared equal, then the booklet tray at "BookletTray"
+// and the folded-paper tray at "FoldedPaperTray" (with a finisher that has them).
+TEST_F(SorquinConverters, OutputBinAsksItsOptionsAtItsWords) {
+  StartItems();
+  ASSERT_NE(Open(), nullptr);
+  const std::vector<Item> fitted = {{266, 1}, {807, 4}, {794, 1}, {793, 1}};
+  RunConverterReads(*h->object, {
+      {"AC_OutBin", 1001, "MainTray", fitted, 1, {266, 807, 266, 266}},
+      {"AC_OutBin", 1001, "Finisher", fitted, 1, {266, 807, 266, 266}},
+      {"AC_OutBin", 1001, "BookletTray", fitted, 1, {266, 807, 794, 266, 266}},
+      {"AC_OutBin", 1001, "FoldedPaperTray", fitted, 1, {266, 807, 793, 266, 266}},
+      {"AC_OutBin", 1001, "BookletTray", {{266, 1}, {807, 0}, {794, 1}}, 0, {266, 807}},
+      {"AC_OutBin", 1001, "FoldedPaperTray", {{266, 1}, {807, 3}, {793, 1}}, 0, {266, 807}},
+      {"AC_OutBin", 1001, "Zz", fitted, 0, {266}},
   });
   Close();
 }
