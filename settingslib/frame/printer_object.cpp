@@ -829,7 +829,8 @@ static int ReadInt(CDrvQvBase& o, CAttrSet& set, T* out, DWORD id, const char16_
   CAttrValue* v = Typed(set, id, kAttrInt);
   if (!v || !out) return 0;
   *out = static_cast<T>(static_cast<CAttrIntValue*>(v)->GetValue());
-  scope.TraceNumber(u"Result", static_cast<long>(*out));
+  // The trace takes the value as the 32-bit signed number the item holds (a DWORD of all ones shows -1).
+  scope.TraceNumber(u"Result", static_cast<LONG>(*out));
   return 1;
 }
 

@@ -72,6 +72,19 @@ TEST(TraceScopesTest, OperationsOpenTheirScopesWithTheirCaptionAndName) {
          p.GetData(&v, 0x9001);
        },
        {"CDrvQvBase::GetData( int ):値の取得 (0x00009001){", "Result : 7", "}"}},
+      // A 32-bit value traced as the signed number it is, whatever the width of the output.
+      {"GetData DWORD of all ones, verbose", kVerbose,
+       [](CDrvQvBase& p) {
+         DWORD v = 0;
+         p.GetData(&v, 0x9003);
+       },
+       {"CDrvQvBase::GetData( DWORD ):値の取得 (0x00009003){", "Result : -1", "}"}},
+      {"GetData WORD of all ones", kTrace,
+       [](CDrvQvBase& p) {
+         WORD v = 0;
+         p.GetData(&v, 0x9003);
+       },
+       {"CDrvQvBase::GetData( WORD ){", "Result : 65535", "}"}},
       {"GetData string, verbose", kVerbose,
        [](CDrvQvBase& p) {
          char v[8];
@@ -149,6 +162,7 @@ TEST(TraceScopesTest, OperationsOpenTheirScopesWithTheirCaptionAndName) {
     ASSERT_EQ(o.Initialize(nullptr, 0), 1);
     o.SetData(7, 0x9001);
     o.SetData("Abc", 0x9002);
+    o.SetData(-1, 0x9003);
     SinkScope sink;
     ASSERT_EQ(o.Initialize(nullptr, c.flags), 1);
     sink.sink.rows.clear();
