@@ -29,4 +29,7 @@ class CQvDdmQuintar : public CQvDdmVantoro {
   // `flag` 0 when the staple position (326) is one of the double staples along the upper or bottom edge.
   int LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
                                       int unused1, int unused2) override;
+  // The same for the punch position (344) along the upper or bottom edge.
+  int LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch, int* flag,
+                                     int unused1, int unused2) override;
 };

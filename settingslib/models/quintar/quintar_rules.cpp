@@ -116,3 +116,12 @@ int CQvDdmQuintar::LO_CSR_INPUTBINtoSTAPLEPOSITION(CAttrSet* set, std::unique_pt
   if (flag) *flag = OneOf(GetAttrInt(set, 326), {257, 514}) ? 0 : 1;
   return 1;
 }
+
+int CQvDdmQuintar::LO_CSR_INPUTBINtoPUNCHPOSITION(CAttrSet* set, std::unique_ptr<CConstraintRule> scratch,
+                                                  int* flag, int, int) {
+  Sleep(0);  // every test slot yields first
+  CTraceScope scope(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0);
+  scratch.reset();
+  if (flag) *flag = OneOf(GetAttrInt(set, 344), {257, 514}) ? 0 : 1;
+  return 1;
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settingslib/catalogue/driver_catalogue.h"
+#include "settingslib/frame/trace.h"
 #include "settingslib/models/quintar/quintar.h"
 #include "settingslib/models/tests/rule_answers.h"
 
@@ -442,5 +443,45 @@ TEST_F(QuintarTest, PaperTypeLimitReadOnlyAfterTheCommonRows) {
   ExpectCallReads("face down index", face, limit, {{{388, 0}, {4102, 54}, {265, 7}, {8234, 1}, {824, 0}}, 0, {0}});
   ExpectCallReads("face down coated", face, limit, {{{388, 0}, {4102, 24}, {265, 7}, {8234, 3}, {824, 0}}, 0, {1}});
   ExpectCallReads("face down coated, allowed", face, limit, {{{388, 0}, {4102, 24}, {265, 7}, {8234, 3}, {824, 1}}, 1, {1}});
+  Close();
+}
+
+// The tray operations of staples and punching each yield first and read only their own position, whatever the
+// orientation and N-up of the sheet.
+TEST_F(QuintarTest, TrayOperationsYieldFirstAndReadTheirPositionAlone) {
+  ASSERT_NE(Open(), nullptr);
+  CQvDdmQuintar* m = Model();
+  ASSERT_NE(m, nullptr);
+  using Slot = int (CQvDdmVantoro::*)(CAttrSet*, std::unique_ptr<CConstraintRule>, int*, int, int);
+  const struct {
+    const char* what;
+    Slot slot;
+    DWORD position;
+  } slots[] = {
+      {"staple", &CQvDdmVantoro::LO_CSR_INPUTBINtoSTAPLEPOSITION, 326},
+      {"punch", &CQvDdmVantoro::LO_CSR_INPUTBINtoPUNCHPOSITION, 344},
+  };
+  const struct {
+    LONG position, orientation, nup;
+    int flag;
+  } cases[] = {
+      {257, 1, 1, 0}, {514, 2, 2, 0}, {771, 1, 2, 1}, {1028, 2, 1, 1}, {0, 1, 4, 1},
+  };
+  // What an operation's own silent scope yields, besides the operation's first yield.
+  const uint64_t scope = YieldsOf([] { CTraceScope silent(u"", u"LO_CSR_INPUTBINtoPUNCHPOSITION", nullptr, 0); });
+  for (const auto& s : slots)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(s.what) + " " + std::to_string(c.position));
+      int flag = -1;
+      std::vector<DWORD> reads;
+      const uint64_t yields = YieldsOf([&] {
+        reads = ReadsOf({{s.position, c.position}, {7, c.orientation}, {295, c.nup}}, [&](CAttrSet* set) {
+          return (m->*s.slot)(set, std::make_unique<CConstraintRule>(*m, ""), &flag, 0, 0);
+        });
+      });
+      EXPECT_EQ(reads, std::vector<DWORD>{s.position});
+      EXPECT_EQ(flag, c.flag);
+      EXPECT_EQ(yields, scope + 1);
+    }
   Close();
 }
