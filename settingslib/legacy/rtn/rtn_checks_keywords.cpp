@@ -30,7 +30,8 @@ bool FinisherTray(int t) { return t == 12 || Between(t, 18, 21); }
 bool MailboxOrFinisher(int t) { return Between(t, 2, 12) || Between(t, 18, 21); }
 bool CoverModel(int model) { return In(static_cast<int16_t>(model), {3, 114, 120}); }
 bool GroupB(int model) { return IsRtnModelGroupB(model) != 0; }
-// The source with 17 (as the application chose) replaced by the device's.
+// The source with 17 (as the application chose) replaced by the device's, for the checks that take the
+// device's source; the others test the source as they are handed it.
 int Source(const RtnEffective& e, int source) { return source == 17 ? e.deviceSource : source; }
 int Source(const RtnEffective& e) { return Source(e, e.paperSource); }
 int Placement(const LegacyPrinterHandle* h, const LegacySettings* s, const RtnEffective& e, int outPaper,
@@ -203,7 +204,7 @@ int CheckOrientationValueRtn(const LegacyPrinterHandle* h, const LegacySettings*
                              int model) {
   return Run(h, kOrientation, [&]() -> int {
     if (!IsBindingMarginPlaceableRtn(e.bindingMargin, s->orientation, e.nupIndex, e.duplex)) return No(h, 4560);
-    return Placement(h, s, e, e.outPaper, e.paperSize, s->orientation, e.staple, Source(e), model);
+    return Placement(h, s, e, e.outPaper, e.paperSize, s->orientation, e.staple, e.paperSource, model);
   });
 }
 
@@ -225,7 +226,7 @@ int CheckFitToOutPaperValueRtn(const LegacyPrinterHandle* h, const LegacySetting
 
 int CheckStapleValueRtn(const LegacyPrinterHandle* h, const LegacySettings* s, const RtnEffective& e, int model) {
   return Run(h, kStaple, [&]() -> int {
-    const int st = s->staple, c = Class(), src = Source(e);
+    const int st = s->staple, c = Class(), src = e.paperSource;
     if (st == 1) return 1;
     if (!Between(e.paperSize, 2, 5) && st == 10) return No(h, 4627);
     if (!CheckStapleForSizeRtn(h, s, e.outPaper, e.nupIndex, e.orientation, st, e.sizes) ||
@@ -254,7 +255,7 @@ int CheckPunchValueRtn(const LegacyPrinterHandle* h, const LegacySettings* s, co
     if (!CoverModel(model) && e.outBin != 12) return No(h, 4642);
     if (!Between(e.paperSize, 2, 5) && pu == 6) return No(h, 4628);
     if (!CheckPunchForSizeRtn(h, s, e.outPaper, e.nupIndex, e.orientation, pu, model) ||
-        !CheckPunchForSourceRtn(h, s, Source(e), pu) || !CheckPunchForBindingMarginRtn(h, s, e.bindingMargin, pu) ||
+        !CheckPunchForSourceRtn(h, s, e.paperSource, pu) || !CheckPunchForBindingMarginRtn(h, s, e.bindingMargin, pu) ||
         !CheckPunchForDuplexRtn(h, s, e.duplex, e.nupIndex, e.orientation, pu, model))
       return 0;
     if (e.pageComposeType != 1) return No(h, 4632);
@@ -404,7 +405,7 @@ int CheckOHPInsertSheetBinValueRtn(const LegacyPrinterHandle* h, const LegacySet
     } else if (e.copies > 1 && e.collate == 2) {
       return No(h, 4520);
     }
-    const int src = Source(e);
+    const int src = e.paperSource;
     if (e.paperType != 6) return No(h, 4521);
     if (src != 6 && src != 7) return No(h, 4522);
     // The size rule takes the interleaf setting stored in the block.
@@ -441,7 +442,7 @@ int CheckCopiesValueRtn(const LegacyPrinterHandle* h, const LegacySettings* s, c
     if (n == 1 && e.printType == 3) return No(h, 4767);
     if (n == 1 || !(c == 6 || c == 7 || !rtnset::LayoutIs1(g))) return 1;
     if (!CheckCoverForCopiesRtn(h, s, n, e.flags, e.collate, e.coverType) ||
-        !CheckOHPInsertForCopiesRtn(h, s, n, e.ohpInsertSheetBin, e.collate, e.paperType, Source(e), model))
+        !CheckOHPInsertForCopiesRtn(h, s, n, e.ohpInsertSheetBin, e.collate, e.paperType, e.paperSource, model))
       return 0;
     return !CoverModel(model) || EachCoverCopies(h, e, n, e.collate);
   });

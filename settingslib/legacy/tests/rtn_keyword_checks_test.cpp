@@ -396,6 +396,75 @@ TEST(RtnKeywordChecks, InterleafTrayTakesTheStoredInterleaf) {
   });
 }
 
+// Source 17 (the source the application chose) and a device reporting another: the checks that take the
+// device's source put it in place of 17; the others test the source as handed to them.
+TEST(RtnKeywordChecks, SourceSeventeenAsEachCheckTakesIt) {
+  auto chosen = [](RtnEffective& e, int device) {
+    e.paperSource = 17;
+    e.deviceSource = device;
+  };
+  RunCases({
+      {"duplex: the device's bypass tray", 850, 0,
+       [=](auto h, auto s, auto& e) {
+         chosen(e, 6);
+         s->duplex = 2;
+         return CheckDuplexValueRtn(h, s, e, 1);
+       },
+       4588},
+      {"booklet: the device's bypass tray", 850, 0,
+       [=](auto h, auto s, auto& e) {
+         chosen(e, 7);
+         s->pageComposeType = 3;
+         e.duplex = 3;
+         return CheckPageComposeTypeValueRtn(h, s, e);
+       },
+       4612},
+      {"mixed-size stapling from source 17, to the main tray", 850, 0,
+       [=](auto h, auto s, auto& e) {
+         chosen(e, 2);
+         s->staple = 10;
+         e.outPaper = 1;
+         return CheckStapleValueRtn(h, s, e, 1);
+       },
+       4642},
+      {"mixed-size punching from source 17", 850, 0,
+       [=](auto h, auto s, auto& e) {
+         chosen(e, 3);
+         s->punch = 6;
+         e.outPaper = 1;
+         e.outBin = 12;
+         return CheckPunchValueRtn(h, s, e, 1);
+       },
+       0},
+      {"class 3: upper-left staple on a portrait A4 from source 17", 100, 3,
+       [=](auto h, auto s, auto& e) {
+         chosen(e, 6);
+         s->orientation = 1;
+         e.staple = 2;
+         return CheckOrientationValueRtn(h, s, e, 1);
+       },
+       0},
+      {"class 2: copies with an interleaf tray and transparencies from source 17", 7, 2,
+       [=](auto h, auto s, auto& e) {
+         chosen(e, 6);
+         s->copies = 2;
+         e.copies = 2;
+         e.paperType = 6;
+         e.ohpInsertSheetBin = 2;
+         return CheckCopiesValueRtn(h, s, e, 1, 1);
+       },
+       0},
+      {"OHP interleaf tray: transparencies from source 17", 850, 0,
+       [=](auto h, auto s, auto& e) {
+         chosen(e, 6);
+         s->ohpInsertSheetBin = 2;
+         e.paperType = 6;
+         return CheckOHPInsertSheetBinValueRtn(h, s, e, 1);
+       },
+       4522},
+  });
+}
+
 TEST(RtnKeywordChecks, PaperSourceSizeAndOutputSize) {
   RunCases({
       {"class 6: the bypass tray to a mailbox passes at once", 600, 6,
